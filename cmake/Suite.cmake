@@ -1,0 +1,54 @@
+# Build conventions shared by every module of the suite.
+
+# Text inside the programs is Shift-JIS: sources are UTF-8 and every literal is
+# compiled to code page 932.
+add_compile_options(-fexec-charset=CP932 -Wall -Wextra -Werror)
+
+if(SUITE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+endif()
+
+# The staged program folder: bin/ (programs), sys/ (engine data), common/
+# (shared data); work/ is made by the programs at start.
+set(SUITE_STAGE_DIR ${CMAKE_BINARY_DIR}/stage CACHE INTERNAL "")
+file(MAKE_DIRECTORY ${SUITE_STAGE_DIR}/bin ${SUITE_STAGE_DIR}/sys ${SUITE_STAGE_DIR}/common)
+
+# suite_library(name SOURCES ... [DEPS ...]): one static library of a module.
+function(suite_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# suite_program(name SOURCES ... [DEPS ...]): a program staged in bin/.
+function(suite_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_STAGE_DIR}/bin)
+endfunction()
+
+# suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable whose cases
+# are registered with CTest one by one.
+function(suite_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SUITE_STAGE_DIR="${SUITE_STAGE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}")
+endfunction()
+
+# suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.
+function(suite_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+endfunction()
