@@ -52,3 +52,15 @@ function(suite_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()
+
+# suite_add_subdirs(): adds every immediate sub-folder that has a CMakeLists.txt,
+# so that the parts of a module build independently of each other.
+macro(suite_add_subdirs)
+  file(GLOB _suite_subdirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _suite_subdirs)
+  foreach(_d IN LISTS _suite_subdirs)
+    if(IS_DIRECTORY ${_d} AND EXISTS ${_d}/CMakeLists.txt)
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endmacro()
