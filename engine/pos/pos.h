@@ -132,7 +132,7 @@ struct PosRule {
   uint16_t sentenceCode;
   uint8_t condition;
   uint8_t rootPosition;  // 255: the phrase gets no template position
-  int16_t firstPair;     // -1: no template pairs
+  int16_t firstPair;     // its elementCount pairs start here
   uint32_t wordFlags;
 };
 struct PosRuleElement {
