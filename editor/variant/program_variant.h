@@ -1,0 +1,24 @@
+// What the editor library needs to know of the program it runs in: which of
+// the two editors it is (jedesk, Japanese to English, or ejdesk, English to
+// Japanese) and the program folder. Everything that differs between the two
+// editors in the shared code is read from the one ProgramVariant object.
+#pragma once
+
+#include <string>
+
+struct ProgramVariant {
+    const char* programName;     // "jedesk" or "ejdesk"
+    const char* workFilePrefix;  // names the per-document work files
+};
+
+inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE"};
+inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ"};
+
+// The variant of this process; jedesk until the program sets another.
+const ProgramVariant& program_variant();
+void set_program_variant(const ProgramVariant& variant);
+
+// The program folder as the settings store found it (empty until set). The
+// work files live in its folder "work".
+const std::string& editor_program_folder();
+void editor_set_program_folder(const std::string& folder);
