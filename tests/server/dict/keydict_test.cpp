@@ -1,0 +1,331 @@
+#include "server/dict/keydict.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "platform/status.h"
+#include "server/dict/keycmp.h"
+#include "server/dict/keydict_writer.h"
+#include "server/dict/temp_dir.h"
+
+namespace {
+
+// An entry whose items name its records: item i has code 16 * (i + 1) and
+// points at record i % records.
+DkyEntry entry(const std::string& hw, int32_t firstRecord, int records = 1, int items = 1) {
+    DkyEntry e;
+    e.headword = hw;
+    for (int i = 0; i < records; ++i) e.records.push_back(firstRecord + i * 4);
+    for (int i = 0; i < items; ++i)
+        e.items.push_back({uint16_t(16 * (i + 1)), uint8_t(i % std::max(records, 1)), uint8_t(i)});
+    return e;
+}
+
+std::vector<KeyItem> current_items() {
+    KeyItem items[DKY_MAX_ITEMS];
+    int n = dky_items(items);
+    if (n < 0) return {};
+    return std::vector<KeyItem>(items, items + n);
+}
+
+// Checks that the current entry's items are those written for e.
+void expect_items_of(const DkyEntry& e) {
+    std::vector<KeyItem> items = current_items();
+    ASSERT_EQ(items.size(), e.items.size()) << e.headword;
+    for (size_t i = 0; i < items.size(); ++i) {
+        int32_t stored = e.records[e.items[i].record];
+        EXPECT_EQ(items[i].code, e.items[i].code);
+        EXPECT_EQ(items[i].last, e.items[i].last);
+        EXPECT_EQ(items[i].kind, stored >= 0 ? 0x80 : 0x40);
+        EXPECT_EQ(items[i].record, stored >= 0 ? stored : ~stored);
+    }
+}
+
+// A few hundred headwords: mixed case, multi-word keys, Shift-JIS, and runs of
+// long headwords that share their first 14 bytes across several pages.
+std::vector<DkyEntry> sample_entries() {
+    std::vector<DkyEntry> v;
+    const char* words[] = {"a", "A", "apple", "Apple", "APPLE", "book", "take", "take off",
+                           "take care of", "takeover", "the", "The", "US", "us", "run",
+                           "running", "ran", "本", "日本", "-ness", "'s", "x-ray"};
+    int32_t rec = 24;
+    for (const char* w : words) v.push_back(entry(w, rec += 40, 1 + int(v.size() % 3), 1 + int(v.size() % 4)));
+    for (int i = 0; i < 300; ++i) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "internationalisation%03d", i);
+        v.push_back(entry(buf, rec += 40, 2, 3));
+        std::snprintf(buf, sizeof buf, "word%03d", i);
+        v.push_back(entry(buf, rec += 40));
+    }
+    return v;
+}
+
+std::vector<std::string> sorted_headwords(const std::vector<DkyEntry>& v) {
+    std::vector<std::string> hw;
+    for (const DkyEntry& e : v) hw.push_back(e.headword);
+    std::sort(hw.begin(), hw.end(), [](const std::string& a, const std::string& b) {
+        return dic_key_order(a.c_str(), b.c_str()) < 0;
+    });
+    return hw;
+}
+
+class KeyDictTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        dky_close();
+        dic_set_case_mode(DIC_CASE_EXACT);
+    }
+    std::string write(const std::string& name, const std::vector<DkyEntry>& v) {
+        std::string stem = dir_.file(name);
+        EXPECT_EQ(dky_write(stem.c_str(), v), 0);
+        return stem;
+    }
+    // Every headword the merged dictionary yields from the start.
+    std::vector<std::string> walk() {
+        std::vector<std::string> out;
+        EXPECT_EQ(dky_find("", 0), nullptr);
+        for (const char* hw = dky_next(); hw; hw = dky_next()) out.push_back(hw);
+        return out;
+    }
+    TempDir dir_;
+};
+
+TEST_F(KeyDictTest, EveryHeadwordIsFoundWithItsItems) {
+    std::vector<DkyEntry> v = sample_entries();
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    for (const DkyEntry& e : v) {
+        const char* hw = dky_find(e.headword.c_str(), int(e.headword.size()));
+        ASSERT_NE(hw, nullptr) << e.headword;
+        EXPECT_EQ(std::string(hw), e.headword);
+        expect_items_of(e);
+        EXPECT_EQ(dky_marked(), 0);
+    }
+    EXPECT_EQ(dky_find("apples", 6), nullptr);
+    EXPECT_EQ(dky_find("internationalisation", 20), nullptr);
+    EXPECT_EQ(dky_find("zzz", 3), nullptr);
+}
+
+TEST_F(KeyDictTest, EnumerationWalksTheKeysInFileOrder) {
+    std::vector<DkyEntry> v = sample_entries();
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    EXPECT_EQ(walk(), sorted_headwords(v));
+    // After a find the walk goes on with the following keys.
+    ASSERT_NE(dky_find("take", 4), nullptr);
+    EXPECT_STREQ(dky_next(), "take care of");
+    EXPECT_STREQ(dky_next(), "take off");
+    EXPECT_STREQ(dky_next(), "takeover");
+}
+
+TEST_F(KeyDictTest, KeyTextGoesOnBeyondTheKeyLength) {
+    std::vector<DkyEntry> v = {entry("take off", 24), entry("take", 64), entry("tale", 104)};
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    // The text is the sentence: "take" is the first word, "take off" follows.
+    const char* text = "take off the hat";
+    EXPECT_STREQ(dky_find(text, 4), "take");
+    EXPECT_STREQ(dky_next(), "take off");
+}
+
+TEST_F(KeyDictTest, CaseModesOfTheSearch) {
+    std::vector<DkyEntry> v = {entry("the", 24), entry("apple", 64), entry("Bob", 104)};
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    struct Case {
+        int mode;
+        const char* key;
+        const char* found;
+    } cases[] = {
+        {0, "the", "the"}, {0, "The", nullptr}, {1, "The", "the"}, {1, "THE", nullptr},
+        {2, "THE", "the"}, {2, "APPLE", "apple"}, {0, "bob", nullptr}, {2, "bob", "Bob"},
+    };
+    for (const Case& c : cases) {
+        dic_set_case_mode(c.mode);
+        const char* hw = dky_find(c.key, int(std::strlen(c.key)));
+        if (c.found) {
+            ASSERT_NE(hw, nullptr) << c.mode << " " << c.key;
+            EXPECT_STREQ(hw, c.found);
+        } else {
+            EXPECT_EQ(hw, nullptr) << c.mode << " " << c.key;
+        }
+    }
+}
+
+// The merge of a main and a second dictionary.
+TEST_F(KeyDictTest, SecondDictionaryOverridesAndHides) {
+    std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("book", 64), entry("cat", 104),
+                                  entry("dog", 144)};
+    DkyEntry apple2 = entry("apple", ~200, 1, 3);  // negative: the second system dictionary
+    DkyEntry book2 = entry("book", ~240, 1, 0);    // no items: hides "book"
+    DkyEntry cow2 = entry("cow", ~280);            // only in the second
+    DkyEntry egg2 = entry("egg", ~320, 1, 0);      // hides nothing in main
+    std::string m = write("sys", main);
+    std::string s = write("second", {apple2, book2, cow2, egg2});
+    ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
+
+    ASSERT_STREQ(dky_find("apple", 5), "apple");
+    expect_items_of(apple2);
+    EXPECT_EQ(dky_find("book", 4), nullptr);
+    EXPECT_EQ(dky_find("egg", 3), nullptr);
+    ASSERT_STREQ(dky_find("cow", 3), "cow");
+    expect_items_of(cow2);
+    ASSERT_STREQ(dky_find("cat", 3), "cat");
+    expect_items_of(main[2]);
+    EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "cat", "cow", "dog"}));
+
+    // Returning to an entry by its noted positions.
+    ASSERT_STREQ(dky_find("apple", 5), "apple");
+    long mp = -1, sp = -1;
+    dky_positions(&mp, &sp);
+    EXPECT_GE(mp, DKY_HEAD_SIZE);
+    EXPECT_GE(sp, DKY_HEAD_SIZE);
+    ASSERT_STREQ(dky_find("dog", 3), "dog");
+    ASSERT_STREQ(dky_find_at("apple", 5, mp, sp), "apple");
+    expect_items_of(apple2);
+    EXPECT_STREQ(dky_next(), "cat");
+    ASSERT_STREQ(dky_find_at("apple", 5, mp, -1), "apple");  // second skipped
+    expect_items_of(main[0]);
+    EXPECT_EQ(dky_find_at("apples", 6, mp, -1), nullptr);
+}
+
+TEST_F(KeyDictTest, WithoutSecondPathTheMainAnswersAlone) {
+    std::vector<DkyEntry> main = {entry("apple", 24), entry("book", 64)};
+    std::string m = write("sys", main);
+    for (const char* second : {static_cast<const char*>(nullptr), "", "/nonexistent/second"}) {
+        ASSERT_EQ(dky_open(m.c_str(), second), 0);
+        ASSERT_STREQ(dky_find("book", 4), "book");
+        expect_items_of(main[1]);
+        long mp = 0, sp = 0;
+        dky_positions(&mp, &sp);
+        EXPECT_EQ(sp, -1);
+        EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "book"}));
+    }
+    EXPECT_EQ(dky_open(dir_.file("missing").c_str(), nullptr), ST_FILE_OPEN);
+    EXPECT_EQ(dky_find("book", 4), nullptr);
+    EXPECT_EQ(dky_next(), nullptr);
+    EXPECT_EQ(dky_marked(), 0);
+}
+
+TEST_F(KeyDictTest, EmptyDictionaryFindsNothing) {
+    ASSERT_EQ(dky_open(write("sys", {}).c_str(), nullptr), 0);
+    EXPECT_EQ(dky_find("a", 1), nullptr);
+    EXPECT_EQ(dky_next(), nullptr);
+    KeyItem items[DKY_MAX_ITEMS];
+    EXPECT_EQ(dky_items(items), ST_FILE_READ);
+}
+
+TEST_F(KeyDictTest, MarkerBitIsReported) {
+    DkyEntry marked = entry("marked", 24);
+    marked.marked = true;
+    ASSERT_EQ(dky_open(write("sys", {marked, entry("plain", 64)}).c_str(), nullptr), 0);
+    ASSERT_NE(dky_find("marked", 6), nullptr);
+    EXPECT_EQ(dky_marked(), 1);
+    ASSERT_NE(dky_find("plain", 5), nullptr);
+    EXPECT_EQ(dky_marked(), 0);
+}
+
+// Records of 600 to 1900 bytes: windows end inside records, and some pages
+// have no record starting in them.
+TEST_F(KeyDictTest, LargeRecordsStraddleWindowsAndPages) {
+    std::vector<DkyEntry> v;
+    for (int i = 0; i < 60; ++i) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "big%02d", i);
+        v.push_back(entry(buf, 24 + 4000 * i, 127, 150 + (i * 37) % 100));
+    }
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    EXPECT_EQ(walk(), sorted_headwords(v));
+    for (const DkyEntry& e : v) {
+        ASSERT_STREQ(dky_find(e.headword.c_str(), int(e.headword.size())), e.headword.c_str());
+        expect_items_of(e);
+    }
+}
+
+TEST_F(KeyDictTest, WriterRefusesBadEntries) {
+    std::string stem = dir_.file("bad");
+    DkyEntry tooMany = entry("x", 24, DKY_MAX_RECORDS + 1);
+    DkyEntry badItem = entry("x", 24, 1, 1);
+    badItem.items[0].record = 1;
+    DkyEntry tooLong = entry(std::string(2100, 'x'), 24);
+    for (const DkyEntry& e : {tooMany, badItem, tooLong, entry("", 24)})
+        EXPECT_EQ(dky_write(stem.c_str(), {e}), ST_BAD_ARG);
+    EXPECT_EQ(dky_write(stem.c_str(), {entry("same", 24), entry("same", 64)}), ST_BAD_ARG);
+    EXPECT_EQ(dky_write((dir_.file("no/such/folder/sys")).c_str(), {entry("a", 24)}), ST_FILE_OPEN);
+}
+
+// Damaged files give a status at open or at look-up, never a crash.
+class DamagedKeyDict : public KeyDictTest {
+protected:
+    std::vector<uint8_t> read(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    void put(const std::string& path, const std::vector<uint8_t>& b) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                    std::streamsize(b.size()));
+    }
+};
+
+TEST_F(DamagedKeyDict, TableOfDamages) {
+    std::vector<DkyEntry> v = sample_entries();
+    std::string good = write("good", v);
+    const std::vector<uint8_t> dky = read(good + ".dky"), dkp = read(good + ".dkp");
+    const size_t first = DKY_HEAD_SIZE;  // the first key record
+    struct Damage {
+        const char* what;
+        bool opens;
+        void (*apply)(std::vector<uint8_t>& dky, std::vector<uint8_t>& dkp, size_t first);
+    } damages[] = {
+        {"no key file", false, [](auto& k, auto&, size_t) { k.clear(); }},
+        {"short head", false, [](auto& k, auto&, size_t) { k.resize(5); }},
+        {"no page file", false, [](auto&, auto& p, size_t) { p.clear(); }},
+        {"page count beyond the file", false, [](auto&, auto& p, size_t) { p[3] = 0x7F; }},
+        {"page offset 600", false, [](auto&, auto& p, size_t) { p[4] = 0x58; p[5] = 0x02; }},
+        {"truncated key file", true, [](auto& k, auto&, size_t) { k.resize(k.size() / 2 + 3); }},
+        {"record size 0", true, [](auto& k, auto&, size_t f) { k[f] = 0; k[f + 1] = 0; }},
+        {"record size beyond the window", true,
+         [](auto& k, auto&, size_t f) { k[f] = 0xFF; k[f + 1] = 0x7F; }},
+        {"item index beyond the records", true,
+         [](auto& k, auto&, size_t f) { k[f + 4 + 4 * (k[f + 2] & 0x7F) + 2] = 0x7F; }},
+        {"headword without NUL", true, [](auto& k, auto&, size_t f) {
+             size_t size = size_t(k[f] | k[f + 1] << 8);
+             k[f + size - 1] = 'x';
+         }},
+        {"garbage records", true, [](auto& k, auto&, size_t) {
+             for (size_t i = DKY_HEAD_SIZE; i < k.size(); ++i) k[i] = uint8_t(i * 131 + 7);
+         }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::vector<uint8_t> k = dky, p = dkp;
+        d.apply(k, p, first);
+        std::string stem = dir_.file("damaged");
+        std::remove((stem + ".dky").c_str());
+        std::remove((stem + ".dkp").c_str());
+        if (!k.empty()) put(stem + ".dky", k);
+        if (!p.empty()) put(stem + ".dkp", p);
+        int st = dky_open(stem.c_str(), nullptr);
+        if (!d.opens) {
+            EXPECT_EQ(st, ST_FILE_OPEN);
+            continue;
+        }
+        ASSERT_EQ(st, 0);
+        int found = 0;
+        for (const DkyEntry& e : v) {
+            if (dky_find(e.headword.c_str(), int(e.headword.size()))) {
+                ++found;
+                KeyItem items[DKY_MAX_ITEMS];
+                EXPECT_GE(dky_items(items), 0);
+            }
+        }
+        EXPECT_LT(found, int(v.size()));
+        int walked = 0;
+        dky_find("", 0);
+        while (dky_next() && walked <= int(v.size())) ++walked;
+        EXPECT_LT(walked, int(v.size()));
+    }
+}
+
+}  // namespace
