@@ -1,7 +1,7 @@
 // The application object as far as messages need it: its title, its string
 // table, whether the main window exists, and the status bar of the main
 // window. The window layer replaces the main-window flag and the status bar
-// with real windows; callers keep using these members.
+// with real windows; callers keep using these members. UI thread only.
 #pragma once
 
 #include <string>

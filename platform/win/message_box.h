@@ -1,6 +1,7 @@
 // Message boxes. A box is answered by the installed responder (a test's
 // scripted answers, later the display); with none, the box takes its default
-// button and is written to the standard error stream.
+// button and is written to the standard error stream. Boxes are shown from
+// the UI thread only.
 #pragma once
 
 #include <string>
