@@ -25,10 +25,10 @@ void format_v(Buffer& buf, const char* format, va_list args) {
   terminate(buf, n < 0 ? 0 : static_cast<std::size_t>(n));
 }
 
-void format(Buffer& buf, const char* format, ...) {
+void format(Buffer& buf, const char* fmt, ...) {
   va_list args;
-  va_start(args, format);
-  format_v(buf, format, args);
+  va_start(args, fmt);
+  format_v(buf, fmt, args);
   va_end(args);
 }
 
