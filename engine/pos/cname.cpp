@@ -114,3 +114,9 @@ const char* cname_name(int code) {
     if (g_entries[i].code == code) return g_entries[i].name.c_str();
   return "";
 }
+
+const char* cname_entry(int i, int* code) {
+  if (i < 0 || static_cast<std::size_t>(i) >= g_entries.size()) return nullptr;
+  *code = g_entries[i].code;
+  return g_entries[i].name.c_str();
+}

@@ -13,3 +13,6 @@ void cname_free();
 int cname_code(const char* name);
 // Name of a code, "" for code 0 and for unknown codes.
 const char* cname_name(int code);
+// Entry i in file order (its name, and its code into *code), null past the
+// end; for tools that print the table.
+const char* cname_entry(int i, int* code);

@@ -16,20 +16,8 @@ namespace {
 PosGroupTables g_groups;
 PosRuleTables g_rules;
 
-// The frequently used groups and the word class each one gives.
-struct FrequentGroup {
-  const char* code;
-  int wordClass;
-};
-constexpr FrequentGroup kFrequent[] = {
-    {"V", 0},  {"VI", 0}, {"VT", 0}, {"BE", 0}, {"HV", 0}, {"BV", 0}, {"GV", 0}, {"RV", 0},
-    {"PV", 0}, {"X", 1},  {"A", 2},  {"AR", 2}, {"DE", 2}, {"PR", 2}, {"D", 3},  {"RD", 3},
-    {"N", 4},  {"PN", 4}, {"PO", 4}, {"NM", 4}, {"UT", 4}, {"C", 5},  {"R", 6},  {"Z", 7},
-    {"WH", 7}, {"IT", 7}, {"PP", 7}, {"RP", 7}, {"RC", 7}, {"SY", -1},
-};
-constexpr int kFrequentCount = sizeof kFrequent / sizeof kFrequent[0];
 // Group number of each frequent group in the loaded table, -1 when absent.
-int64_t g_frequentGroup[kFrequentCount];
+int64_t g_frequentGroup[POS_FREQUENT_GROUPS];
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -44,9 +32,9 @@ bool readExactly(std::FILE* f, std::string& buf, std::size_t n) {
 const uint8_t* bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 void findFrequentGroups() {
-  for (int i = 0; i < kFrequentCount; ++i) {
+  for (int i = 0; i < POS_FREQUENT_GROUPS; ++i) {
     char padded[4] = {};
-    std::memcpy(padded, kFrequent[i].code, std::strlen(kFrequent[i].code));
+    std::memcpy(padded, POS_FREQUENT[i].code, std::strlen(POS_FREQUENT[i].code));
     g_frequentGroup[i] = -1;
     for (std::size_t g = 0; g < g_groups.groups.size(); ++g)
       if (std::memcmp(g_groups.groups[g].code, padded, 4) == 0) g_frequentGroup[i] = g;
@@ -215,8 +203,8 @@ char* pos_group_name_of(int code, char* out) { return pos_group_name(pos_group(c
 int pos_word_class(int code) {
   const PosNameEntry* n = nameOf(code);
   if (n == nullptr) return -1;
-  for (int i = 0; i < kFrequentCount; ++i)
-    if (g_frequentGroup[i] == n->group) return kFrequent[i].wordClass;
+  for (int i = 0; i < POS_FREQUENT_GROUPS; ++i)
+    if (g_frequentGroup[i] == n->group) return POS_FREQUENT[i].wordClass;
   return -1;
 }
 

@@ -27,6 +27,19 @@ bool validRange(int first, int count, int size) {
 
 }  // namespace
 
+const PosFrequentGroup POS_FREQUENT[POS_FREQUENT_GROUPS] = {
+    {"V", 0},  {"VI", 0}, {"VT", 0}, {"BE", 0}, {"HV", 0}, {"BV", 0}, {"GV", 0}, {"RV", 0},
+    {"PV", 0}, {"X", 1},  {"A", 2},  {"AR", 2}, {"DE", 2}, {"PR", 2}, {"D", 3},  {"RD", 3},
+    {"N", 4},  {"PN", 4}, {"PO", 4}, {"NM", 4}, {"UT", 4}, {"C", 5},  {"R", 6},  {"Z", 7},
+    {"WH", 7}, {"IT", 7}, {"PP", 7}, {"RP", 7}, {"RC", 7}, {"SY", -1},
+};
+
+int pos_group_code_class(const char* code) {
+  for (const auto& f : POS_FREQUENT)
+    if (strncmp(code, f.code, 4) == 0) return f.wordClass;
+  return -1;
+}
+
 int pos_gtb_counts(const uint8_t* h, PosGtbCounts& c) {
   c.names = gets16(h + 16);
   c.categories = gets16(h + 18);

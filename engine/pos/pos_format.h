@@ -34,6 +34,17 @@ constexpr std::size_t POS_RTB_PAIR = 2;
 constexpr int POS_MAX_CODES = 4096;    // codes are 12-bit
 constexpr int POS_MAX_PREFIXES = 15;   // prefix index 15 means "none"
 
+// The groups whose codes the engine looks up after loading, with the word
+// class each one gives (SY gives none, like every other group).
+struct PosFrequentGroup {
+  const char* code;
+  int wordClass;
+};
+constexpr int POS_FREQUENT_GROUPS = 30;
+extern const PosFrequentGroup POS_FREQUENT[POS_FREQUENT_GROUPS];
+// Word class of a group code (NUL-padded, 4 bytes), -1 when it gives none.
+int pos_group_code_class(const char* code);
+
 // Header counts of rules.gtb, as stored.
 struct PosGtbCounts {
   int names, categories, codes, index;             // signed 16-bit
