@@ -1,0 +1,89 @@
+// Test fixtures of the vocabulary tables, made with the table compiler's own
+// parsers and writers in a private temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/pos/pos_format.h"
+#include "platform/status.h"
+#include "tools/tablec/tablec.h"
+
+class TablesDir {
+ public:
+  TablesDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tablesXXXXXX").string();
+    dir_ = mkdtemp(tmpl.data());
+  }
+  ~TablesDir() { std::filesystem::remove_all(dir_); }
+  TablesDir(const TablesDir&) = delete;
+  TablesDir& operator=(const TablesDir&) = delete;
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Writes bytes to a file of the folder and returns its path.
+  std::string write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+    return path(name);
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// Sources are UTF-8, while plain literals of the tests are Shift-JIS.
+inline const char* utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+inline std::string diagText(const TcDiag& d) {
+  std::string s;
+  for (const auto& e : d.errors) s += e + "\n";
+  return s;
+}
+
+// Compiles a part-of-speech source; the test fails when it is refused.
+inline PosGroupTables compilePos(const TablesDir& dir, const std::string& source) {
+  PosGroupTables t;
+  TcDiag d;
+  EXPECT_TRUE(tc_parse_pos(dir.write("pos.def", source), t, d)) << diagText(d);
+  return t;
+}
+
+inline std::string gtbBytes(const PosGroupTables& t) {
+  std::string bytes;
+  EXPECT_EQ(pos_gtb_encode(t, bytes), ST_OK);
+  return bytes;
+}
+
+// Compiles a part-of-speech source into rules.gtb and returns its path.
+inline std::string writeGtb(const TablesDir& dir, const std::string& source) {
+  return dir.write("rules.gtb", gtbBytes(compilePos(dir, source)));
+}
+
+inline PosRuleTables compileGrammar(const TablesDir& dir, const PosGroupTables& pos,
+                                    const std::string& source) {
+  PosRuleTables t;
+  TcDiag d;
+  EXPECT_TRUE(tc_parse_grammar(dir.write("grammar.rul", source), pos, t, d)) << diagText(d);
+  return t;
+}
+
+inline std::string rtbBytes(const PosRuleTables& t) {
+  std::string bytes;
+  EXPECT_EQ(pos_rtb_encode(t, bytes), ST_OK);
+  return bytes;
+}
+
+// Reads a source file of the repository.
+inline std::string repoFile(const std::string& relative) {
+  std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
