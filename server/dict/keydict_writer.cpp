@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
@@ -54,20 +55,9 @@ void put_prefix(Bytes& b, const std::string& headword) {
 }
 
 int write_file(const std::string& path, const Bytes& data) {
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return ST_FILE_OPEN;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::remove(tmp.c_str());
-        return ST_FILE_WRITE;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return ST_FILE_RENAME;
-    }
-    return 0;
+    return safe_save(path, [&](std::FILE* f) {
+        return std::fwrite(data.data(), 1, data.size(), f) == data.size() ? 0 : ST_FILE_WRITE;
+    });
 }
 
 }  // namespace

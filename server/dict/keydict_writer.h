@@ -22,5 +22,5 @@ struct DkyEntry {
 // Writes stem.dky and stem.dkp, each through a temporary file renamed over
 // the target. 0; -1001 for an entry outside the limits above, a record that
 // would not fit the reader's window, or two entries with the same headword;
-// -2000 / -2004 / -2015 when a file cannot be created, written or renamed.
+// the status of safe_save (platform/fs) when a file cannot be written.
 int dky_write(const char* stem, std::vector<DkyEntry> entries);

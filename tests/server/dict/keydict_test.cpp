@@ -252,7 +252,7 @@ TEST_F(KeyDictTest, WriterRefusesBadEntries) {
     for (const DkyEntry& e : {tooMany, badItem, tooLong, entry("", 24)})
         EXPECT_EQ(dky_write(stem.c_str(), {e}), ST_BAD_ARG);
     EXPECT_EQ(dky_write(stem.c_str(), {entry("same", 24), entry("same", 64)}), ST_BAD_ARG);
-    EXPECT_EQ(dky_write((dir_.file("no/such/folder/sys")).c_str(), {entry("a", 24)}), ST_FILE_OPEN);
+    EXPECT_EQ(dky_write((dir_.file("no/such/folder/sys")).c_str(), {entry("a", 24)}), ST_TEMP_OPEN);
 }
 
 // Damaged files give a status at open or at look-up, never a crash.

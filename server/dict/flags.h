@@ -1,0 +1,39 @@
+// Conjugation and dictionary-flag helpers of the record store, over the code
+// tables of the entry syntax (server/entry/codes.h), and the columns of the
+// conjugation-form table that generation reads.
+#pragma once
+
+#include <cstdint>
+
+#include "server/entry/codes.h"
+
+// Per conjugation form (same rows as REC_CONJ_FORMS): the skip length of
+// rec_stem_end, the base-form index, and the flag masks set on and cleared
+// from a generated word.
+struct ConjFormGeneration {
+    uint8_t skip;
+    uint8_t base;
+    uint32_t setMask;
+    uint32_t clearMask;
+};
+extern const ConjFormGeneration REC_CONJ_FORM_GENERATION[REC_CONJ_FORM_COUNT];
+
+// For a type in 0..29 whose ending is not longer than the word: 1 with the
+// word without its ending in out when the word ends with it, else 0 with the
+// whole word in out. For any other type: 1 with the whole word. out needs
+// strlen(word) + 1 bytes.
+int rec_strip_conj_ending(int type, const char* word, char* out);
+// text + the form's skip length; text itself when it is 0 (or the form is
+// not a row); the text's NUL when the text is shorter.
+const char* rec_stem_end(int form, const char* text);
+// The OR of the added masks of every flag-implication row whose test mask
+// shares a bit with flags (flags themselves not included).
+uint32_t rec_flag_mask(uint32_t flags);
+// (a | b) with bit 0x200 = a's XOR b's; then 0x1000 cleared when 0x40000 is
+// set too; then 0x10000000 and 0x1000 both cleared when both are still set.
+uint32_t rec_merge_flags(uint32_t a, uint32_t b);
+// a | (b & 0x00FFFFFD), bit 0x2 = a's XOR b's, then the two clearing rules.
+uint32_t rec_merge_flags2(uint32_t a, uint32_t b);
+// Writes the letters of flag word 1 in table order, then the field letter of
+// number (1..15) when flags has 0x20000, then NUL; out needs 32 bytes. 0.
+int rec_flag_letters(uint32_t flags, int number, char* out);

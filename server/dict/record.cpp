@@ -1,0 +1,155 @@
+// DictRecord layout: header access, sense and case conversion, validation.
+#include "server/dict/record.h"
+
+#include <cstring>
+
+namespace {
+
+int16_t get16(const uint8_t* p) { return int16_t(p[0] | p[1] << 8); }
+void put16(uint8_t* p, int v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+uint32_t get32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+void put32(uint8_t* p, uint32_t v) {
+    put16(p, int(v & 0xFFFF));
+    put16(p + 2, int(v >> 16));
+}
+
+// Whether the section [offset, offset + count * width) starts at or after
+// end, lies inside the data, and moves end behind it.
+bool section_ok(int offset, int count, int width, int dataSize, int& end) {
+    if (count == 0) return true;
+    if (offset < end || offset > dataSize) return false;
+    end = offset + count * width;
+    return true;
+}
+
+}  // namespace
+
+RecordHeader rec_header(const uint8_t* r) {
+    return {get16(r), get16(r + 2), get16(r + 4), get16(r + 6), get16(r + 8), r[10], r[11], r[12], r[13]};
+}
+
+void rec_put_header(uint8_t* r, const RecordHeader& h) {
+    put16(r, h.dataSize);
+    put16(r + 2, h.senseOffset);
+    put16(r + 4, h.caseOffset);
+    put16(r + 6, h.listOffset);
+    put16(r + 8, h.poolOffset);
+    r[10] = h.senseCount;
+    r[11] = h.caseCount;
+    r[12] = h.listCount;
+    r[13] = h.groupCount;
+    r[14] = 0;
+    r[15] = 0;
+}
+
+void rec_get_sense(const uint8_t* p, SenseRecord* s) {
+    std::memcpy(s->pos, p, 5);
+    s->group = p[5];
+    s->twin = p[6];
+    s->weight = p[7];
+    s->restriction = get32(p + 8);
+    s->flags = get32(p + 12);
+    s->field = p[16];
+    s->conj = p[17];
+    s->equivalent = uint16_t(get16(p + 18));
+    s->featureCount = p[20];
+    s->firstFeature = p[21];
+    s->caseCount = p[22];
+    s->firstCase = p[23];
+}
+
+void rec_put_sense(uint8_t* p, const SenseRecord& s) {
+    std::memcpy(p, s.pos, 5);
+    p[5] = s.group;
+    p[6] = s.twin;
+    p[7] = s.weight;
+    put32(p + 8, s.restriction);
+    put32(p + 12, s.flags);
+    p[16] = s.field;
+    p[17] = s.conj;
+    put16(p + 18, s.equivalent);
+    p[20] = s.featureCount;
+    p[21] = s.firstFeature;
+    p[22] = s.caseCount;
+    p[23] = s.firstCase;
+}
+
+void rec_get_case(const uint8_t* p, CaseSlot* c) {
+    c->label = p[0];
+    c->category = p[1];
+    c->form = p[2];
+    c->word = p[3];
+    c->feature = p[4];
+    c->firstList = p[5];
+    c->okurigana = uint16_t(get16(p + 6));
+}
+
+void rec_put_case(uint8_t* p, const CaseSlot& c) {
+    p[0] = c.label;
+    p[1] = c.category;
+    p[2] = c.form;
+    p[3] = c.word;
+    p[4] = c.feature;
+    p[5] = c.firstList;
+    put16(p + 6, c.okurigana);
+}
+
+int rec_validate(const uint8_t* record) {
+    RecordHeader h = rec_header(record);
+    int size = h.dataSize;
+    if (size < 0 || size > REC_MAX_DATA || h.groupCount == 0 || h.senseCount == 0) return -1;
+    if (h.senseOffset < REC_GROUP_SIZE * h.groupCount || h.senseOffset > size) return -1;
+    int end = h.senseOffset + REC_SENSE_SIZE * h.senseCount;
+    if (!section_ok(h.caseOffset, h.caseCount, REC_CASE_SIZE, size, end) ||
+        !section_ok(h.listOffset, h.listCount, 2, size, end))
+        return -1;
+    if (h.poolOffset < end || h.poolOffset >= size) return -1;
+
+    // Indexes and pool offsets inside the record.
+    const uint8_t* data = record + REC_HEADER_SIZE;
+    const int poolSize = size - h.poolOffset;
+    if (data[size - 1] != 0) return -1;
+    auto poolOk = [&](int offset) { return offset >= 0 && offset < poolSize; };
+    auto listOk = [&](int first, int count) {
+        if (first + count > h.listCount) return false;
+        for (int i = first; i < first + count; ++i) {
+            int v = rec_get_list(data + h.listOffset, i);
+            if (v < 0 && !poolOk(-v)) return false;
+        }
+        return true;
+    };
+    for (int g = 0; g < h.groupCount; ++g) {
+        const uint8_t* grp = data + REC_GROUP_SIZE * g;
+        if (grp[11] + grp[10] > h.senseCount) return -1;
+    }
+    for (int i = 0; i < h.senseCount; ++i) {
+        SenseRecord s;
+        rec_get_sense(data + h.senseOffset + REC_SENSE_SIZE * i, &s);
+        if (!poolOk(s.equivalent) || !listOk(s.firstFeature, s.featureCount) ||
+            s.firstCase + s.caseCount > h.caseCount)
+            return -1;
+    }
+    for (int i = 0; i < h.caseCount; ++i) {
+        CaseSlot c;
+        rec_get_case(data + h.caseOffset + REC_CASE_SIZE * i, &c);
+        if (c.okurigana != CASE_NO_OKURIGANA && !poolOk(c.okurigana)) return -1;
+        if (!listOk(c.firstList, (c.word & 15) + (c.feature & 15))) return -1;
+    }
+    return 0;
+}
+
+int rec_view(uint8_t* record, RecordView* view) {
+    RecordHeader h = rec_header(record);
+    view->record = record;
+    view->data = record + REC_HEADER_SIZE;
+    view->senses = view->data + h.senseOffset;
+    view->cases = view->data + h.caseOffset;
+    view->list = view->data + h.listOffset;
+    view->pool = reinterpret_cast<char*>(view->data + h.poolOffset);
+    return 0;
+}
