@@ -7,6 +7,8 @@
 #include "engine/pos/pos.h"
 #include "platform/status.h"
 
+#include <new>
+
 namespace entry_detail {
 
 const char kFormatError[] = "書式に誤りがあります (以降を無視します)";
@@ -291,16 +293,22 @@ int ent_compile_sense(const char* text, EntryAreas* areas, int index)
     const int cases = areas->caseCount;
     const int list = areas->listCount;
     const int pool = areas->poolUsed;
-    Compiler compiler(text, areas);
+    int status;
     SenseRecord s{};
-    int status = compiler.run(text, s);
+    try {
+        Compiler compiler(text, areas);
+        status = compiler.run(text, s);
+        if (status == ST_OK)
+            compiler.link_variant(s, index);
+    } catch (const std::bad_alloc&) {
+        status = ST_NO_MEMORY;
+    }
     if (status != ST_OK) {
         areas->caseCount = cases;
         areas->listCount = list;
         areas->poolUsed = pool;
         return status;
     }
-    compiler.link_variant(s, index);
     areas->senses[index] = s;
     return ST_OK;
 }

@@ -82,8 +82,10 @@ constexpr int ENT_BAD_HEAD = -1;
 // Compiles one entry text into senses[index], appending its case slots, list
 // entries and pool strings, and links it into its variant group. Returns 0;
 // ENT_BAD_HEAD; ST_CAPACITY when an area, or a one-byte index or count of
-// the records, cannot take what the text holds; ST_BAD_ARG for an index
-// outside the sense array. On failure the counts of the areas are as before.
+// the records, cannot take what the text holds, or a quoted string would lie
+// at pool offset 0 (the pool must begin with the headword); ST_BAD_ARG for an
+// index outside the sense array; ST_NO_MEMORY. On failure the counts of the
+// areas are as before and the sense is not written.
 // Needs the part-of-speech tables and the code names loaded.
 int ent_compile_sense(const char* text, EntryAreas* areas, int index);
 
