@@ -1,16 +1,43 @@
 // One writer at a time: a writable open locks the file against other
-// writers; readers share it. Also a failed write leaves a readable file.
+// writers; readers share it. A write that fails (a full disk) gives its status
+// and leaves a file that still reads.
 #include "recorddb_fixture.h"
 
 #include "platform/status.h"
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Files of this process cannot grow past `size` bytes while it lives: writes
+// beyond fail as on a full disk.
+class DiskFull {
+public:
+    explicit DiskFull(std::uint64_t size)
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldAction_);
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        rlimit limit = oldLimit_;
+        limit.rlim_cur = size;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        sigaction(SIGXFSZ, &oldAction_, nullptr);
+    }
+
+private:
+    struct sigaction oldAction_ {};
+    rlimit oldLimit_{};
+};
 
 struct LockCase {
     const char* name;
@@ -90,16 +117,8 @@ TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
     }
     ASSERT_EQ(db.Close(), 0);
 
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = ReadBytes(path).size();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-
     int status = 0;
+    auto full = std::make_unique<DiskFull>(ReadBytes(path).size());
     ASSERT_EQ(db.Open(path.c_str(), "r+", 0, 4, 8), 0);
     for (int i = 6; i < 20 && status == 0; ++i) {
         std::string k = "k" + std::to_string(i);
@@ -108,8 +127,7 @@ TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
             expected.push_back({k, i, i});
     }
     int closed = db.Close();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &old, nullptr);
+    full.reset();
     EXPECT_EQ(status, ST_FILE_WRITE);
     EXPECT_EQ(closed, 0);
     std::sort(expected.begin(), expected.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
@@ -118,6 +136,22 @@ TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
     int walked = -1;
     EXPECT_EQ(WalkForward(db, &walked), expected);
     EXPECT_EQ(walked, 0);
+}
+
+// An in-memory image that cannot be written back whole at close.
+TEST_F(RecordDbTest, ImageNotWrittenBackGivesCloseStatus)
+{
+    std::string path = PathOf("image.db");
+    StringDb db;
+    ASSERT_EQ(db.Open(path.c_str(), "w+1000000", 0, 4, 8), 0);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(db.Insert("k" + std::to_string(i), i, i), 0);
+    int closed;
+    {
+        DiskFull full(100);
+        closed = db.Close();
+    }
+    EXPECT_EQ(closed, ST_FILE_CLOSE);
 }
 
 } // namespace
