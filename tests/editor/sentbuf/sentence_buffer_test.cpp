@@ -2,6 +2,7 @@
 // with their attribute and user words, runs, and search.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "editor/sentbuf/sentence_buffer.h"
@@ -36,9 +37,9 @@ TEST(SjisToCells, Conversion) {
     EXPECT_EQ(sjis_to_cells("abcdef", cells, 4), 4);
     EXPECT_EQ(sjis_to_cells(nullptr, cells, 4), 0xFFFF);
     // A string that ends in a lone lead byte: the lead byte stands alone and
-    // nothing behind the NUL is read.
-    const char truncated[] = {'a', '\x88', '\0', 'X', 'Y'};
-    EXPECT_EQ(sjis_to_cells(truncated, cells, 7), 2);
+    // nothing behind the NUL is read (the block holds exactly the string).
+    std::unique_ptr<char[]> truncated(new char[3]{'a', '\x88', '\0'});
+    EXPECT_EQ(sjis_to_cells(truncated.get(), cells, 7), 2);
     EXPECT_EQ(cells[2], 0x8800);
 }
 

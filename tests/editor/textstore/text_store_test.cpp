@@ -77,8 +77,14 @@ TEST(GapArrayTest, DeleteMovesLaterItemsDown) {
 TEST_F(GapArrayMemory, GrowthSteps) {
     GapArray a("fText", 100, 16384);
     const uint16_t w = 0;
-    for (int i = 0; i < 101; ++i) ASSERT_EQ(a.InsertItem(a.GetCount(), &w, 1), 0);
-    EXPECT_EQ(a.GetAllocatedBytes(), 2u * 16384);  // bounds grew (once), the words did not
+    editor_fail_allocations_after(1);  // bounds may grow once
+    for (int i = 0; i < 199; ++i) ASSERT_EQ(a.InsertItem(a.GetCount(), &w, 1), 0) << i;
+    EXPECT_EQ(a.InsertItem(a.GetCount(), &w, 1), -2);  // the second growth of bounds
+    editor_fail_allocations_after(-1);
+    EXPECT_EQ(Ids(), std::vector<int>{40073});
+    EXPECT_EQ(a.GetCount(), 199u);
+    EXPECT_EQ(a.GetAllocatedBytes(), 2u * 16384);  // the words never grew
+    Ids().clear();
     // A gap of 2 words and an item of 16384 words: one growth step is enough.
     GapArray b("fText", 100, 16384);
     ASSERT_EQ(b.InsertFilled(0, 1, 1, 16382), 0);
