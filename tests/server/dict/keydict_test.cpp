@@ -153,28 +153,54 @@ TEST_F(KeyDictTest, CaseModesOfTheSearch) {
     }
 }
 
-// The merge of a main and a second dictionary.
-TEST_F(KeyDictTest, SecondDictionaryOverridesAndHides) {
-    std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("book", 64), entry("cat", 104),
-                                  entry("dog", 144)};
-    DkyEntry apple2 = entry("apple", ~200, 1, 3);  // negative: the second system dictionary
-    DkyEntry book2 = entry("book", ~240, 1, 0);    // no items: hides "book"
-    DkyEntry cow2 = entry("cow", ~280);            // only in the second
-    DkyEntry egg2 = entry("egg", ~320, 1, 0);      // hides nothing in main
-    std::string m = write("sys", main);
-    std::string s = write("second", {apple2, book2, cow2, egg2});
+// The edge cases of the merge, as a table: what dky_find gives for a key and
+// whose items it carries ('m' main, 's' second, '-' nothing), and the walk.
+TEST_F(KeyDictTest, MergeEdgeCases) {
+    const std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("book", 64), entry("dog", 104)};
+    const std::vector<DkyEntry> second = {entry("apple", ~200, 1, 3), entry("book", ~240, 1, 0),
+                                          entry("cow", ~280), entry("egg", ~320, 1, 0)};
+    std::string m = write("sys", main), s = write("second", second);
+    struct Case {
+        const char* what;
+        bool withSecond;
+        const char* key;
+        char from;
+    } cases[] = {
+        {"in both: the second's items", true, "apple", 's'},
+        {"second without items hides the main's", true, "book", '-'},
+        {"second without items, main without key", true, "egg", '-'},
+        {"only in the second", true, "cow", 's'},
+        {"only in the main", true, "dog", 'm'},
+        {"no second: main alone", false, "apple", 'm'},
+        {"no second: book found", false, "book", 'm'},
+        {"no second: cow absent", false, "cow", '-'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(dky_open(m.c_str(), c.withSecond ? s.c_str() : nullptr), 0);
+        const char* hw = dky_find(c.key, int(std::strlen(c.key)));
+        if (c.from == '-') {
+            EXPECT_EQ(hw, nullptr);
+            continue;
+        }
+        ASSERT_STREQ(hw, c.key);
+        const std::vector<DkyEntry>& source = c.from == 'm' ? main : second;
+        for (const DkyEntry& e : source)
+            if (e.headword == c.key) expect_items_of(e);
+    }
     ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
+    EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "cow", "dog"}));
+    ASSERT_EQ(dky_open(m.c_str(), nullptr), 0);
+    EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "book", "dog"}));
+}
 
-    ASSERT_STREQ(dky_find("apple", 5), "apple");
-    expect_items_of(apple2);
-    EXPECT_EQ(dky_find("book", 4), nullptr);
-    EXPECT_EQ(dky_find("egg", 3), nullptr);
-    ASSERT_STREQ(dky_find("cow", 3), "cow");
-    expect_items_of(cow2);
-    ASSERT_STREQ(dky_find("cat", 3), "cat");
-    expect_items_of(main[2]);
-    EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "cat", "cow", "dog"}));
-
+// Returning to entries by their positions, in a merge of two dictionaries.
+TEST_F(KeyDictTest, FindAtReturnsToNotedPositions) {
+    std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("cat", 104), entry("dog", 144)};
+    DkyEntry apple2 = entry("apple", ~200, 1, 3);
+    std::string m = write("sys", main);
+    std::string s = write("second", {apple2, entry("cow", ~280)});
+    ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
     // Returning to an entry by its noted positions.
     ASSERT_STREQ(dky_find("apple", 5), "apple");
     long mp = -1, sp = -1;
