@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the suite, stages the program folder and runs its main job on the
-# bundled default data.
+# bundled default data. The translation programs do not run yet: the job today
+# is compiling the engine data into sys/ and reading it back through the
+# engine's own loaders and dictionary look-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -8,5 +10,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 stage=build/stage
 mkdir -p "$stage/work"
-echo "program folder: $stage"
-ls -R "$stage"
+echo "== program folder $stage"
+ls -l "$stage/bin" "$stage/sys"
+echo "== part-of-speech table (first lines of its dump)"
+"$stage/bin/tablec" dump "$stage/sys/rules.gtb" | head -20
+echo "== system dictionary look-up"
+build/bench/lookup/lookup_bench "$stage/sys/sys" 200
