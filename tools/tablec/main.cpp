@@ -2,8 +2,10 @@
 //
 //   tablec pos SOURCE OUT.gtb
 //   tablec rules SOURCE TABLE.gtb OUT.rtb
-//   tablec names SOURCE OUT.ft
-//   tablec dump FILE.gtb | FILE.ft
+//   tablec features SOURCE OUT.ft     (also writes OUT.ftm and OUT.fta)
+//   tablec counters SOURCE FEATURES.ft OUT.ftn
+//   tablec subst SOURCE OUT.tbl
+//   tablec dump FILE.gtb | FILE.ft | FILE.ftn | FILE.tbl
 //   tablec dump FILE.rtb TABLE.gtb
 #include <cstdio>
 #include <string>
@@ -18,8 +20,10 @@ int usage() {
   std::fputs(
       "usage: tablec pos SOURCE OUT.gtb\n"
       "       tablec rules SOURCE TABLE.gtb OUT.rtb\n"
-      "       tablec names SOURCE OUT.ft\n"
-      "       tablec dump FILE.gtb|FILE.ft\n"
+      "       tablec features SOURCE OUT.ft\n"
+      "       tablec counters SOURCE FEATURES.ft OUT.ftn\n"
+      "       tablec subst SOURCE OUT.tbl\n"
+      "       tablec dump FILE.gtb|FILE.ft|FILE.ftn|FILE.tbl\n"
       "       tablec dump FILE.rtb TABLE.gtb\n",
       stderr);
   return 2;
@@ -48,10 +52,19 @@ bool run(int argc, char** argv, TcDiag& diag, std::string& text) {
     return tc_read_gtb(argv[3], pos, diag) && tc_parse_grammar(argv[2], pos, t, diag) &&
            encoded(pos_rtb_encode(t, bytes), argv[2], diag) && tc_write_file(argv[4], bytes, diag);
   }
-  if (cmd == "names" && argc == 4) {
+  if (cmd == "features" && argc == 4) {
+    TcFeatures f;
+    return tc_parse_features(argv[2], f, diag) && tc_write_features(argv[3], f, diag);
+  }
+  if (cmd == "counters" && argc == 5) {
     std::vector<TcCodeName> names;
-    return tc_parse_code_names(argv[2], names, diag) &&
-           tc_write_file(argv[3], tc_code_names_text(names), diag);
+    std::vector<TcCounter> counters;
+    return tc_read_code_names(argv[3], names, diag) && tc_parse_counters(argv[2], names, counters, diag) &&
+           tc_write_file(argv[4], tc_counters_text(counters), diag);
+  }
+  if (cmd == "subst" && argc == 4) {
+    std::vector<TcSubst> pairs;
+    return tc_parse_subst(argv[2], pairs, diag) && tc_write_file(argv[3], tc_subst_text(pairs), diag);
   }
   std::string file = argc > 2 ? argv[2] : "";
   if (cmd == "dump" && argc == 3 && endsWith(file, ".gtb")) {
@@ -61,9 +74,21 @@ bool run(int argc, char** argv, TcDiag& diag, std::string& text) {
     return true;
   }
   if (cmd == "dump" && argc == 3 && endsWith(file, ".ft")) {
-    std::vector<TcCodeName> names;
-    if (!tc_read_code_names(file, names, diag)) return false;
-    text = tc_dump_code_names(names);
+    TcFeatures f;
+    if (!tc_read_features(file, f, diag)) return false;
+    text = tc_dump_features(f);
+    return true;
+  }
+  if (cmd == "dump" && argc == 3 && endsWith(file, ".ftn")) {
+    std::vector<TcCounter> counters;
+    if (!tc_read_counters(file, counters, diag)) return false;
+    text = tc_dump_counters(counters);
+    return true;
+  }
+  if (cmd == "dump" && argc == 3 && endsWith(file, ".tbl")) {
+    std::vector<TcSubst> pairs;
+    if (!tc_read_subst(file, pairs, diag)) return false;
+    text = tc_dump_subst(pairs);
     return true;
   }
   if (cmd == "dump" && argc == 4 && endsWith(file, ".rtb")) {

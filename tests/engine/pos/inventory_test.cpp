@@ -1,10 +1,10 @@
 // The shipped inventory: source -> compiler -> loader gives back the source,
-// and it holds every name, group and code name the engine uses by its text.
+// and it holds every name and group the engine uses by its text (the code
+// names are tested with the semantic features, tests/data/features).
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/pos/pos_format.h"
 #include "platform/status.h"
@@ -131,29 +131,6 @@ TEST_F(InventoryTest, GrammarRoundTrip) {
   EXPECT_EQ(t.firstWord.size(), src_.names.size());
   EXPECT_EQ(t.firstPhrase.size(), src_.categories.size());
   pos_free_rules();
-}
-
-TEST(CodeNameInventory, RequiredNamesAndCodeRanges) {
-  TablesDir dir;
-  std::vector<TcCodeName> names;
-  TcDiag d;
-  ASSERT_TRUE(tc_parse_code_names(std::string(SUITE_SOURCE_DIR) + "/data/pos/codenames.def", names, d))
-      << diagText(d);
-  cname_free();
-  ASSERT_EQ(cname_load(dir.write("sys.ft", tc_code_names_text(names)).c_str()), ST_OK);
-  const char* categories[] = {
-      "MATTER", "HUMAN", "ANIMATE", "LOCATION", "TIME", "DAY", "MONTH", "MOMENT", "IN_DAY", "ERA",
-      "ACTION", "ANIMAL", "BUILDING", "COLOR", "COMPUTER", "CONDITION", "FOOD", "GAS", "IDEA", "LAW",
-      "MACHINE", "MATERIAL", "MEDICINE", "METHOD", "NATION", "ORGANIZATION", "PERIOD", "PICTURE", "PLANT",
-      "PLAY", "POSITION", "RELATION", "RIGHT", "SOUND", "THING", "VEHICLE", "WEATHER"};
-  const char* plain[] = {"DIGIT", "ORDINAL", "YEAR_NUM", "HOUR", "MINUTE", "LABEL", "MONEY", "UNIT",
-                         "NUMBER", "FRACTION", "$claim$"};
-  const char* words[] = {"it", "oneself", "be", "exist", "move", "placed", "of"};
-  for (const char* n : categories) EXPECT_NE(cname_code(n) & 0x7000, 0) << n;
-  for (const char* n : plain) EXPECT_TRUE(cname_code(n) >= 256 && cname_code(n) < 0x1000) << n;
-  for (const char* n : words) EXPECT_TRUE(cname_code(n) > 0 && cname_code(n) < 256) << n;
-  for (const auto& n : names) EXPECT_STREQ(cname_name(n.code), n.name.c_str());
-  cname_free();
 }
 
 }  // namespace

@@ -87,3 +87,22 @@ inline std::string repoFile(const std::string& relative) {
   std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/" + relative, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A source the compiler must refuse, the line named and a part of the message.
+struct BadSource {
+  const char* source;
+  int line;
+  const char* message;
+};
+
+// Expects the source to be refused with a message naming the file and line.
+inline void expectRefused(const TablesDir& dir, const BadSource& c,
+                          bool (*compile)(const std::string&, TcDiag&)) {
+  std::string path = dir.write("bad.src", c.source);
+  TcDiag d;
+  EXPECT_FALSE(compile(path, d)) << c.source;
+  std::string expected = path + ":" + std::to_string(c.line) + ": ";
+  ASSERT_FALSE(d.errors.empty()) << c.source;
+  EXPECT_EQ(d.errors[0].rfind(expected, 0), 0u) << d.errors[0] << "\nexpected " << expected;
+  EXPECT_NE(d.errors[0].find(c.message), std::string::npos) << d.errors[0];
+}

@@ -14,24 +14,6 @@
 
 namespace {
 
-struct BadSource {
-  const char* source;
-  int line;
-  const char* message;  // a part of the message
-};
-
-// Expects the source to be refused with a message naming the file and line.
-void expectRefused(const TablesDir& dir, const BadSource& c,
-                   bool (*compile)(const std::string&, TcDiag&)) {
-  std::string path = dir.write("bad.src", c.source);
-  TcDiag d;
-  EXPECT_FALSE(compile(path, d)) << c.source;
-  std::string expected = path + ":" + std::to_string(c.line) + ": ";
-  ASSERT_FALSE(d.errors.empty()) << c.source;
-  EXPECT_EQ(d.errors[0].rfind(expected, 0), 0u) << d.errors[0] << "\nexpected " << expected;
-  EXPECT_NE(d.errors[0].find(c.message), std::string::npos) << d.errors[0];
-}
-
 bool compilePosSource(const std::string& path, TcDiag& d) {
   PosGroupTables t;
   return tc_parse_pos(path, t, d);
@@ -130,37 +112,6 @@ TEST(TablecGrammar, MalformedSourcesAreRefused) {
   for (const auto& c : cases) expectRefused(dir, c, compileGrammarSource);
 }
 
-bool compileNamesSource(const std::string& path, TcDiag& d) {
-  std::vector<TcCodeName> names;
-  return tc_parse_code_names(path, names, d);
-}
-
-TEST(TablecCodeNames, MalformedSourcesAreRefused) {
-  std::string many;
-  for (int i = 0; i < 1201; ++i) many += "N" + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
-  const BadSource cases[] = {
-      {"HUMAN\n", 1, "NAME CODE"},
-      {"# c\nHUMAN 1 2\n", 2, "NAME CODE"},
-      {"HUMAN 0\n", 1, "nonzero"},
-      {"HUMAN x\n", 1, "nonzero"},
-      {"HUMAN 4294967296\n", 1, "nonzero"},
-      {"|HUMAN 1\n", 1, "'|'"},
-      {"A 1\nB 2\nA 3\n", 3, "declared twice"},
-      {many.c_str(), 1201, "more than 1200"},
-  };
-  TablesDir dir;
-  for (const auto& c : cases) expectRefused(dir, c, compileNamesSource);
-}
-
-TEST(TablecCodeNames, WrittenSortedByBytes) {
-  TablesDir dir;
-  std::vector<TcCodeName> names;
-  TcDiag d;
-  ASSERT_TRUE(tc_parse_code_names(dir.write("n.def", "of 1\nHUMAN 0x1400\n$claim$ 266\nANIMAL 6144\n"), names, d));
-  EXPECT_EQ(tc_code_names_text(names), "| code names\r\n$claim$ 266\r\nANIMAL 6144\r\nHUMAN 5120\r\nof 1\r\n");
-}
-
-// Every field away from its default survives dump and compile.
 TEST(TablecRoundTrip, FixtureWithEveryField) {
   TablesDir dir;
   const char* pos = utf8(u8R"(group V 動詞
@@ -215,20 +166,27 @@ std::string run(const std::string& command) {
 TEST(TablecProgram, ShippedSourcesRoundTrip) {
   TablesDir dir;
   std::string tablec = std::string(SUITE_STAGE_DIR) + "/bin/tablec";
-  std::string data = std::string(SUITE_SOURCE_DIR) + "/data/pos/";
+  std::string data = std::string(SUITE_SOURCE_DIR) + "/data/";
   std::string gtb = dir.path("rules.gtb"), rtb = dir.path("rules.rtb"), ft = dir.path("sys.ft");
-  ASSERT_EQ(run(tablec + " pos " + data + "pos.def " + gtb), "0:");
-  ASSERT_EQ(run(tablec + " rules " + data + "grammar.rul " + gtb + " " + rtb), "0:");
-  ASSERT_EQ(run(tablec + " names " + data + "codenames.def " + ft), "0:");
+  ASSERT_EQ(run(tablec + " pos " + data + "pos/pos.def " + gtb), "0:");
+  ASSERT_EQ(run(tablec + " rules " + data + "pos/grammar.rul " + gtb + " " + rtb), "0:");
+  ASSERT_EQ(run(tablec + " features " + data + "features/features.def " + ft), "0:");
+  ASSERT_EQ(run(tablec + " counters " + data + "counters/counters.def " + ft + " " + dir.path("sys.ftn")), "0:");
+  ASSERT_EQ(run(tablec + " subst " + data + "subst/subst.def " + dir.path("chdb.tbl")), "0:");
   ASSERT_EQ(run(tablec + " dump " + gtb + " > " + dir.path("pos.txt")), "0:");
   ASSERT_EQ(run(tablec + " dump " + rtb + " " + gtb + " > " + dir.path("grammar.txt")), "0:");
-  ASSERT_EQ(run(tablec + " dump " + ft + " > " + dir.path("names.txt")), "0:");
+  ASSERT_EQ(run(tablec + " dump " + ft + " > " + dir.path("features.txt")), "0:");
+  ASSERT_EQ(run(tablec + " dump " + dir.path("sys.ftn") + " > " + dir.path("counters.txt")), "0:");
+  ASSERT_EQ(run(tablec + " dump " + dir.path("chdb.tbl") + " > " + dir.path("subst.txt")), "0:");
   ASSERT_EQ(run(tablec + " pos " + dir.path("pos.txt") + " " + dir.path("2.gtb")), "0:");
   ASSERT_EQ(run(tablec + " rules " + dir.path("grammar.txt") + " " + gtb + " " + dir.path("2.rtb")), "0:");
-  ASSERT_EQ(run(tablec + " names " + dir.path("names.txt") + " " + dir.path("2.ft")), "0:");
-  EXPECT_EQ(dir.read("2.gtb"), dir.read("rules.gtb"));
-  EXPECT_EQ(dir.read("2.rtb"), dir.read("rules.rtb"));
-  EXPECT_EQ(dir.read("2.ft"), dir.read("sys.ft"));
+  ASSERT_EQ(run(tablec + " features " + dir.path("features.txt") + " " + dir.path("2.ft")), "0:");
+  ASSERT_EQ(run(tablec + " counters " + dir.path("counters.txt") + " " + ft + " " + dir.path("2.ftn")), "0:");
+  ASSERT_EQ(run(tablec + " subst " + dir.path("subst.txt") + " " + dir.path("2.tbl")), "0:");
+  const std::pair<const char*, const char*> again[] = {
+      {"rules.gtb", "2.gtb"}, {"rules.rtb", "2.rtb"}, {"sys.ft", "2.ft"},    {"sys.ftm", "2.ftm"},
+      {"sys.fta", "2.fta"},   {"sys.ftn", "2.ftn"},   {"chdb.tbl", "2.tbl"}};
+  for (const auto& [first, second] : again) EXPECT_EQ(dir.read(second), dir.read(first)) << first;
 }
 
 TEST(TablecProgram, RefusedSourceWritesNothing) {
