@@ -1,0 +1,384 @@
+#include "server/entrycomp/record.h"
+
+#include <cstring>
+#include <map>
+
+#include "platform/status.h"
+
+namespace {
+
+uint16_t rd16(const char* p)
+{
+    return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
+}
+
+uint32_t rd32(const char* p)
+{
+    return rd16(p) | static_cast<uint32_t>(rd16(p + 2)) << 16;
+}
+
+void put8(std::vector<char>& b, int v)
+{
+    b.push_back(static_cast<char>(v & 0xFF));
+}
+
+void put16(std::vector<char>& b, int v)
+{
+    put8(b, v);
+    put8(b, v >> 8);
+}
+
+void put32(std::vector<char>& b, uint32_t v)
+{
+    put16(b, static_cast<int>(v & 0xFFFF));
+    put16(b, static_cast<int>(v >> 16));
+}
+
+char form_letter(char c)
+{
+    return c == 'n' || c == 'l' ? 's' : c;
+}
+
+// Restriction word, field, features and case frames as variant twins
+// compare them (form byte and okurigana left out).
+bool same_variant(const EntSense& a, const EntSense& b)
+{
+    if (a.restriction != b.restriction || a.field != b.field || a.features != b.features ||
+        a.slots.size() != b.slots.size())
+        return false;
+    for (size_t i = 0; i < a.slots.size(); ++i) {
+        const EntSlot& x = a.slots[i];
+        const EntSlot& y = b.slots[i];
+        if (x.label != y.label || x.category != y.category || x.wordFlags != y.wordFlags ||
+            x.featureFlags != y.featureFlags || x.words != y.words || x.features != y.features)
+            return false;
+    }
+    return true;
+}
+
+// Builds the sections of a record: the string pool (headword first, quoted
+// strings stored once) and the list, case and sense arrays.
+class Layout {
+public:
+    explicit Layout(const std::string& headword) { add_string(headword); }
+
+    int add_string(const std::string& s)
+    {
+        int at = static_cast<int>(pool_.size());
+        pool_.insert(pool_.end(), s.begin(), s.end());
+        pool_.push_back('\0');
+        return at;
+    }
+    int16_t entry(const EntItem& item)
+    {
+        if (item.code != 0 || item.text.empty())
+            return item.code;
+        auto found = quoted_.find(item.text);
+        int at = found != quoted_.end() ? found->second : add_string(item.text);
+        quoted_.emplace(item.text, at);
+        return static_cast<int16_t>(at > ENT_POOL_LIMIT ? 0 : -at);
+    }
+    int add_items(const std::vector<EntItem>& items)
+    {
+        int first = static_cast<int>(list_.size());
+        for (const EntItem& item : items)
+            list_.push_back(entry(item));
+        return first;
+    }
+    void add_slot(const EntSlot& s)
+    {
+        int first = add_items(s.words);
+        add_items(s.features);
+        put8(cases_, s.label);
+        put8(cases_, s.category);
+        put8(cases_, s.form);
+        put8(cases_, (s.wordFlags & 0xF0) | static_cast<int>(s.words.size() & 15));
+        put8(cases_, (s.featureFlags & 0xF0) | static_cast<int>(s.features.size() & 15));
+        put8(cases_, first);
+        put16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
+        ++caseCount_;
+    }
+    void add_sense(const EntSense& s)
+    {
+        int stem = add_string(s.stem);
+        int firstFeature = add_items(s.features);
+        int firstCase = caseCount_;
+        for (const EntSlot& slot : s.slots)
+            add_slot(slot);
+        senses_.insert(senses_.end(), s.pos, s.pos + 5);
+        put8(senses_, s.group);
+        put8(senses_, s.twin);
+        put8(senses_, s.weight);
+        put32(senses_, s.restriction);
+        put32(senses_, s.flags);
+        put8(senses_, s.field);
+        put8(senses_, s.conj);
+        put16(senses_, stem);
+        put8(senses_, static_cast<int>(s.features.size()));
+        put8(senses_, firstFeature);
+        put8(senses_, static_cast<int>(s.slots.size()));
+        put8(senses_, firstCase);
+        ++senseCount_;
+    }
+
+    std::vector<char> pool_;
+    std::vector<int16_t> list_;
+    std::vector<char> cases_;
+    std::vector<char> senses_;
+    int caseCount_ = 0;
+    int senseCount_ = 0;
+
+private:
+    std::map<std::string, int> quoted_;
+};
+
+// A NUL-terminated string of the pool at `at`, or false when it does not fit.
+bool pool_string(const char* pool, int poolLength, int at, std::string& out)
+{
+    if (at < 0 || at >= poolLength)
+        return false;
+    const void* nul = std::memchr(pool + at, '\0', poolLength - at);
+    if (nul == nullptr)
+        return false;
+    out.assign(pool + at, static_cast<const char*>(nul));
+    return true;
+}
+
+// Reads a stored record field by field, checking every length and offset.
+class Reader {
+public:
+    Reader(const char* body, int length) : body_(body), length_(length) {}
+
+    bool read(EntEntry& e);
+
+    const char* body_;
+    int length_;
+    int senseAt_ = 0, caseAt_ = 0, listAt_ = 0, poolAt_ = 0;
+    int senses_ = 0, cases_ = 0, list_ = 0, forms_ = 0;
+
+    bool items(int first, int count, std::vector<EntItem>& out) const
+    {
+        if (first + count > list_)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            auto v = static_cast<int16_t>(rd16(body_ + listAt_ + 2 * (first + i)));
+            EntItem item;
+            if (v < 0 && !pool_string(body_ + poolAt_, length_ - poolAt_, -v, item.text))
+                return false;
+            item.code = v < 0 ? 0 : v;
+            out.push_back(item);
+        }
+        return true;
+    }
+    bool slot(int index, EntSlot& s) const
+    {
+        const char* p = body_ + caseAt_ + ENT_CASE_SIZE * index;
+        s.label = static_cast<uint8_t>(p[0]);
+        s.category = static_cast<uint8_t>(p[1]);
+        s.form = static_cast<uint8_t>(p[2]);
+        s.wordFlags = static_cast<uint8_t>(p[3] & 0xF0);
+        s.featureFlags = static_cast<uint8_t>(p[4] & 0xF0);
+        const int first = static_cast<uint8_t>(p[5]);
+        const int words = p[3] & 15;
+        if (!items(first, words, s.words) || !items(first + words, p[4] & 15, s.features))
+            return false;
+        const uint16_t okurigana = rd16(p + 6);
+        s.hasOkurigana = okurigana != 0xFFFF;
+        return !s.hasOkurigana || pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
+    }
+    bool sense(int index, EntSense& s) const
+    {
+        const char* p = body_ + senseAt_ + ENT_SENSE_SIZE * index;
+        std::memcpy(s.pos, p, 5);
+        if (std::memchr(s.pos, '\0', 5) == nullptr)
+            return false;
+        s.group = static_cast<uint8_t>(p[5]);
+        s.twin = static_cast<uint8_t>(p[6]);
+        s.weight = static_cast<uint8_t>(p[7]);
+        s.restriction = rd32(p + 8);
+        s.flags = rd32(p + 12);
+        s.field = static_cast<uint8_t>(p[16]);
+        s.conj = static_cast<uint8_t>(p[17]);
+        if (!pool_string(body_ + poolAt_, length_ - poolAt_, rd16(p + 18), s.stem))
+            return false;
+        if (!items(static_cast<uint8_t>(p[21]), static_cast<uint8_t>(p[20]), s.features))
+            return false;
+        const int count = static_cast<uint8_t>(p[22]), first = static_cast<uint8_t>(p[23]);
+        if (first + count > cases_)
+            return false;
+        s.slots.resize(count);
+        for (int i = 0; i < count; ++i) {
+            if (!slot(first + i, s.slots[i]))
+                return false;
+        }
+        return true;
+    }
+    bool form(int index, EntForm& f) const
+    {
+        const char* p = body_ + ENT_FORM_SIZE * index;
+        f.wordClass = static_cast<uint8_t>(p[0]);
+        int irregular = static_cast<uint8_t>(p[1]);
+        f.explicitPos = irregular >= ENT_EXPLICIT_POS;
+        if (f.explicitPos)
+            irregular -= ENT_EXPLICIT_POS;
+        int at = rd16(p + 2);
+        for (int i = 0; i < irregular; ++i) {
+            std::string s;
+            if (!pool_string(body_ + poolAt_, length_ - poolAt_, at, s))
+                return false;
+            at += static_cast<int>(s.size()) + 1;
+            f.irregulars.push_back(s);
+        }
+        if (std::memchr(p + 4, '\0', 6) == nullptr)
+            return false;
+        f.codes = p + 4;
+        const int count = static_cast<uint8_t>(p[10]), first = static_cast<uint8_t>(p[11]);
+        if (first + count > senses_)
+            return false;
+        f.senses.resize(count);
+        for (int i = 0; i < count; ++i) {
+            if (!sense(first + i, f.senses[i]))
+                return false;
+        }
+        return true;
+    }
+};
+
+bool Reader::read(EntEntry& e)
+{
+    if (!pool_string(body_ + poolAt_, length_ - poolAt_, 0, e.headword))
+        return false;
+    e.forms.resize(forms_);
+    for (int i = 0; i < forms_; ++i) {
+        if (!form(i, e.forms[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ent_same_sense(const EntSense& a, const EntSense& b, bool restriction)
+{
+    return std::memcmp(a.pos, b.pos, 5) == 0 && a.weight == b.weight && a.stem == b.stem && a.conj == b.conj &&
+           a.flags == b.flags && a.field == b.field && a.features == b.features && a.slots == b.slots &&
+           (!restriction || a.restriction == b.restriction);
+}
+
+bool ent_same_form(const EntForm& a, const EntForm& b)
+{
+    return a.wordClass == b.wordClass && a.explicitPos == b.explicitPos && a.codes == b.codes &&
+           a.irregulars == b.irregulars;
+}
+
+void ent_link_variants(EntEntry& entry)
+{
+    std::vector<EntSense*> all;
+    for (EntForm& f : entry.forms) {
+        for (EntSense& s : f.senses)
+            all.push_back(&s);
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        EntSense& s = *all[i];
+        s.group = s.twin = static_cast<uint8_t>(i);
+        if (i == 0)
+            continue;
+        const EntSense& prev = *all[i - 1];
+        if (prev.weight != s.weight || std::memcmp(prev.pos, s.pos, 3) != 0 ||
+            form_letter(prev.pos[3]) != form_letter(s.pos[3]))
+            continue;
+        s.group = prev.group;
+        for (size_t j = i; j-- > s.group;) {
+            if (same_variant(*all[j], s)) {
+                s.twin = all[j]->twin;
+                break;
+            }
+        }
+    }
+}
+
+int ent_record_write(EntEntry& entry, std::vector<char>& record)
+{
+    if (entry.forms.size() > static_cast<size_t>(ENT_MAX_FORMS))
+        return ST_CAPACITY;
+    ent_link_variants(entry);
+    Layout layout(entry.headword);
+    std::vector<char> forms;
+    for (const EntForm& f : entry.forms) {
+        if (f.codes.size() > 5 || f.irregulars.size() >= ENT_EXPLICIT_POS)
+            return ST_CAPACITY;
+        int irregular = f.irregulars.empty() ? 0 : static_cast<int>(layout.pool_.size());
+        for (const std::string& s : f.irregulars)
+            layout.add_string(s);
+        const int firstSense = layout.senseCount_;
+        for (const EntSense& s : f.senses)
+            layout.add_sense(s);
+        put8(forms, f.wordClass);
+        put8(forms, static_cast<int>(f.irregulars.size()) + (f.explicitPos ? ENT_EXPLICIT_POS : 0));
+        put16(forms, irregular);
+        char codes[6] = {};
+        std::memcpy(codes, f.codes.data(), f.codes.size());
+        forms.insert(forms.end(), codes, codes + 6);
+        put8(forms, static_cast<int>(f.senses.size()));
+        put8(forms, firstSense);
+        if (f.senses.size() > static_cast<size_t>(ENT_MAX_COUNT) || firstSense > ENT_MAX_COUNT)
+            return ST_CAPACITY;
+    }
+    if (layout.senseCount_ > ENT_MAX_COUNT || layout.caseCount_ > ENT_MAX_COUNT ||
+        layout.list_.size() > static_cast<size_t>(ENT_MAX_COUNT) ||
+        layout.pool_.size() >= static_cast<size_t>(ENT_POOL_LIMIT))
+        return ST_CAPACITY;
+    const int senseAt = static_cast<int>(forms.size());
+    const int caseAt = senseAt + static_cast<int>(layout.senses_.size());
+    const int listAt = caseAt + static_cast<int>(layout.cases_.size());
+    const int poolAt = listAt + 2 * static_cast<int>(layout.list_.size());
+    const int body = poolAt + static_cast<int>(layout.pool_.size());
+    if (body >= ENT_BODY_LIMIT)
+        return ST_CAPACITY;
+    record.clear();
+    put16(record, body);
+    put16(record, senseAt);
+    put16(record, caseAt);
+    put16(record, listAt);
+    put16(record, poolAt);
+    put8(record, layout.senseCount_);
+    put8(record, layout.caseCount_);
+    put8(record, static_cast<int>(layout.list_.size()));
+    put8(record, static_cast<int>(entry.forms.size()));
+    put16(record, 0);
+    record.insert(record.end(), forms.begin(), forms.end());
+    record.insert(record.end(), layout.senses_.begin(), layout.senses_.end());
+    record.insert(record.end(), layout.cases_.begin(), layout.cases_.end());
+    for (int16_t v : layout.list_)
+        put16(record, static_cast<uint16_t>(v));
+    record.insert(record.end(), layout.pool_.begin(), layout.pool_.end());
+    return ST_OK;
+}
+
+int ent_record_read(const char* data, int length, EntEntry& entry)
+{
+    entry = EntEntry{};
+    if (data == nullptr || length < ENT_RECORD_HEAD)
+        return ST_BAD_DATA_HEADER;
+    const int body = rd16(data);
+    if (body > length - ENT_RECORD_HEAD)
+        return ST_BAD_DATA_HEADER;
+    Reader r(data + ENT_RECORD_HEAD, body);
+    r.senseAt_ = rd16(data + 2);
+    r.caseAt_ = rd16(data + 4);
+    r.listAt_ = rd16(data + 6);
+    r.poolAt_ = rd16(data + 8);
+    r.senses_ = static_cast<uint8_t>(data[10]);
+    r.cases_ = static_cast<uint8_t>(data[11]);
+    r.list_ = static_cast<uint8_t>(data[12]);
+    r.forms_ = static_cast<uint8_t>(data[13]);
+    const bool fits = r.forms_ * ENT_FORM_SIZE <= r.senseAt_ &&
+                      r.senseAt_ + r.senses_ * ENT_SENSE_SIZE <= r.caseAt_ &&
+                      r.caseAt_ + r.cases_ * ENT_CASE_SIZE <= r.listAt_ && r.listAt_ + 2 * r.list_ <= r.poolAt_ &&
+                      r.poolAt_ < body;
+    if (!fits || !r.read(entry)) {
+        entry = EntEntry{};
+        return ST_BAD_DATA_HEADER;
+    }
+    return ST_OK;
+}
