@@ -29,8 +29,9 @@ TEST_F(EntKeys, HeadwordKeyHasAnItemPerVariantGroup)
 
 TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
 {
-    if (!add_key_rewrites_keys())
-        GTEST_SKIP() << "ixf_add_key keeps the old key of an existing entry";
+    // A form made twice (past and participle) extends its key; that needs the
+    // index to store the longer key (checked only where it does).
+    const bool extends = add_key_rewrites_keys();
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t ref = 0;
     std::vector<EntKeyItem> items;
@@ -48,7 +49,10 @@ TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
         std::vector<EntKeyItem> formItems;
         ASSERT_TRUE(key_of(f.form, &formRef, &formItems)) << f.form;
         EXPECT_EQ(formRef, ref) << f.form;
-        ASSERT_EQ(formItems.size(), f.names.size()) << f.form;
+        if (extends || std::strcmp(f.form, "stopped") != 0) {
+            EXPECT_EQ(formItems.size(), f.names.size()) << f.form;
+        }
+        ASSERT_LE(formItems.size(), f.names.size()) << f.form;
         for (size_t i = 0; i < formItems.size(); ++i) {
             EXPECT_EQ(formItems[i].ref, ref);
             EXPECT_EQ(formItems[i].code, code_of(f.names[i])) << f.form << " " << f.names[i];
@@ -90,8 +94,9 @@ TEST_F(EntKeys, ClassesWithoutFormsAddNoKeysAndLaterItemsStillDo)
 
 TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
 {
-    if (!add_key_rewrites_keys())
-        GTEST_SKIP() << "ixf_add_key keeps the old key of an existing entry";
+    // The keys of the forms exist already; rebuilding them needs the index
+    // to store the new key (checked only where it does).
+    const bool rebuilds = add_key_rewrites_keys();
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t oldRef = 0;
     std::vector<EntKeyItem> items;
@@ -101,6 +106,8 @@ TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
     ASSERT_TRUE(key_of("stop", &newRef, &items));
     EXPECT_NE(newRef, oldRef);
     for (const char* form : {"stop", "stopped", "stops", "stopping"}) {
+        if (!rebuilds && std::strcmp(form, "stop") != 0)
+            continue;
         int32_t ref = 0;
         ASSERT_TRUE(key_of(form, &ref, &items)) << form;
         for (const EntKeyItem& item : items)
