@@ -92,7 +92,9 @@ bool blank_text(const std::string& s)
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == ' ' || s[i] == '\t')
             continue;
-        if (static_cast<unsigned char>(s[i]) == 0x81 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x40) {
+        const bool wide = i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 &&
+                          static_cast<unsigned char>(s[i + 1]) == 0x40;
+        if (wide) {
             ++i;
             continue;
         }
@@ -111,10 +113,12 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
     if (!blank_text(line.equivalent)) {
         int type = 0;
         if (line.hasConj) {
-            const char* at = line.conj.size() <= 1
-                                 ? std::strchr(ENT_CONJ_LETTERS, line.conj.empty() ? ' ' : std::toupper(line.conj[0]))
-                                 : nullptr;
-            if (at == nullptr || *at == '\0')
+            // One letter, upper-cased; "()" is the blank type.
+            if (line.conj.size() > 1)
+                return ST_ENTRY_CONJ_TYPE;
+            const int letter = line.conj.empty() ? ' ' : std::toupper(static_cast<unsigned char>(line.conj[0]));
+            const char* at = std::strchr(ENT_CONJ_LETTERS, letter);
+            if (at == nullptr || letter == '\0')
                 return ST_ENTRY_CONJ_TYPE;
             type = static_cast<int>(at - ENT_CONJ_LETTERS);
         } else {
