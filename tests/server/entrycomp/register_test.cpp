@@ -72,6 +72,18 @@ TEST_F(EntRoundTrip, SensesOfTheClassAreStoredAndOnlyTheFirstRendered)
     EXPECT_EQ(s[3].conj, 14) << "X";
 }
 
+TEST_F(EntRoundTrip, AnotherHeadwordStoresThePendingRecordFirst)
+{
+    // The third line fails, but the record of the first headword was stored
+    // when the second headword came.
+    EXPECT_EQ(register_text("cat(n):猫\ncat(n):ネコ\ndog(n):犬\ndog(n):犬"), REG_DUPLICATE);
+    const EntEntry e = record_of("cat");
+    ASSERT_EQ(e.forms.size(), 1u);
+    EXPECT_EQ(e.forms[0].senses.size(), 2u);
+    EXPECT_EQ(render("cat"), "cat(n):猫\ncat(n):ネコ\n");
+    EXPECT_EQ(render("dog"), "");
+}
+
 TEST_F(EntRoundTrip, ALaterCallAddsToTheStoredRecord)
 {
     ASSERT_EQ(register_text("cat(n):猫"), ST_OK);
