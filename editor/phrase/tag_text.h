@@ -1,0 +1,47 @@
+// Lifting HTML anchors and images out of a sentence's text, and putting them
+// back. The lifter removes the tags, leaves a placeholder where a tag had no
+// text of its own ("<null>" for an empty anchor, "<IMG>" for an image) and
+// records in a TagBlock which bytes of the tag-free text each tag covered.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int kTagBlockEntries = 31;
+constexpr int kTagBlockTextBytes = 1024;
+
+struct TagBlockEntry {
+    int16_t first;        // byte offset of the first byte the tag covers
+    int16_t last;         // byte offset of the last byte it covers
+    uint16_t textOffset;  // of its NUL-terminated tag text in the text area
+};
+
+// Entries made by the lifter are sorted by first offset, the longer span
+// first among equal ones (an enclosing anchor before what it encloses).
+struct TagBlock {
+    TagBlockEntry entries[kTagBlockEntries];
+    char text[kTagBlockTextBytes];
+    uint16_t count;
+    uint16_t textUsed;  // bytes of the text area in use
+};
+
+void tagblock_clear(TagBlock& block);
+// Appends an entry (sorted when `sorted`) whose tag text is `text` plus a
+// NUL. Returns 0; 1 when the block already holds 31 entries (nothing
+// added); ST_CAPACITY when the text does not fit the text area.
+int tagblock_add(TagBlock& block, int first, int last, std::string_view text, bool sorted);
+// The tag text of entry i, without its NUL.
+std::string_view tagblock_text(const TagBlock& block, int i);
+
+// Lifts the anchors and images of `text` (Shift-JIS, NUL-terminated) into
+// `block` and gives the tag-free text in `out`. Tags beyond the 31st are
+// removed without an entry. Returns 0, or ST_CAPACITY when the tag texts
+// exceed the 1024-byte text area or the text exceeds 32767 bytes.
+int tags_lift(const char* text, std::string& out, TagBlock& block);
+
+// Rebuilds `text` with the tags of `block` put back: at each byte offset the
+// start tags of the entries that start there are written in block order,
+// a placeholder under a '*' entry is skipped, and after the byte the end
+// tags of the entries that end there are written, innermost first.
+void tags_restore(std::string_view text, std::string& out, const TagBlock& block);
