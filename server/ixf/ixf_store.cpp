@@ -119,6 +119,23 @@ int make_room(File& f, const void* key, int key_size, int limit) {
   return status;
 }
 
+// Points the existing entry `i` at `position`; with keys both ways the
+// caller's spelling of the key is stored anew below the key heap (the old
+// copy stays until the block is compacted). The caller made room for it.
+void repoint_entry(File& f, int i, const void* key, int key_size, int32_t position,
+                   int32_t length) {
+  Block& b = f.block;
+  wr32(b.entry(i) + ENT_POS, position);
+  wr32(b.entry(i) + ENT_LEN, length);
+  if (f.has(IXF_KEYS_BOTH_WAYS)) {
+    int heap = b.heap() - key_size;
+    std::memcpy(&b.bytes[heap], key, key_size);
+    b.set_word(BLK_HEAP, heap);
+    wr32(b.entry(i) + ENT_KEY, heap);
+  }
+  f.dirty = true;
+}
+
 // Replaces the entry `i` of a unique key with a new record.
 int replace_entry(File& f, int i, const void* key, int key_size, int length, const void* data,
                   bool write, int32_t* position) {
@@ -140,15 +157,7 @@ int replace_entry(File& f, int i, const void* key, int key_size, int length, con
     if (status == ST_OK && f.has(IXF_REFS) && !deleted) status = ref_change(f, old, -1, nullptr);
     if (status < 0) return status;
   }
-  wr32(b.entry(i) + ENT_POS, stored);
-  wr32(b.entry(i) + ENT_LEN, length);
-  if (f.has(IXF_KEYS_BOTH_WAYS)) {
-    int heap = b.heap() - key_size;
-    std::memcpy(&b.bytes[heap], key, key_size);
-    b.set_word(BLK_HEAP, heap);
-    wr32(b.entry(i) + ENT_KEY, heap);
-  }
-  f.dirty = true;
+  repoint_entry(f, i, key, key_size, stored, length);
   *position = stored;
   return ST_OK;
 }
@@ -189,12 +198,11 @@ int add_key(File& f, const void* key, int length, int32_t ref_id) {
   if (status < 0) return status;
   Slot slot = search_block(f, key, f.compare);
   if (f.has(IXF_UNIQUE) && slot.hit) {
-    wr32(f.block.entry(slot.index) + ENT_POS, ref_id);
-    wr32(f.block.entry(slot.index) + ENT_LEN, length);
+    repoint_entry(f, slot.index, key, key_size, ref_id, length);
   } else {
     put_entry(f.block, slot.index, key, key_size, ref_id, length);
+    f.dirty = true;
   }
-  f.dirty = true;
   f.has_cursor = true;
   f.cursor = slot.index;
   return ST_OK;

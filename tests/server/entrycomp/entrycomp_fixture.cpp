@@ -94,27 +94,6 @@ EntEntry EntryFile::record_of(const std::string& headword)
     return e;
 }
 
-bool EntryFile::add_key_rewrites_keys()
-{
-    const int probe = ixf_open(0x255 | 0x100, (dir_ + "/probe.udc").c_str(), (dir_ + "/probe.key").c_str(), 8192,
-                               ent_key_length, ent_key_compare_stored, 81920, 256000, 102400);
-    EXPECT_GE(probe, 0);
-    int32_t ref = 0;
-    const std::vector<char> bare = ent_key_make("probe", {});
-    EXPECT_EQ(ixf_write(probe, bare.data(), 1, "x", &ref), ST_OK);
-    const std::vector<char> itemized = ent_key_make("probe", {{1, 2, ref}});
-    EXPECT_EQ(ixf_add_key(probe, itemized.data(), 1, ref), ST_OK);
-    std::vector<char> key = ent_key_make("probe", {});
-    key.resize(16384);
-    int length = 1 << 20;
-    int32_t position = 0;
-    EXPECT_EQ(ixf_find(probe, key.data(), &length, &position), 1);
-    EXPECT_EQ(ixf_close(probe), ST_OK);
-    std::string headword;
-    std::vector<EntKeyItem> items;
-    return ent_key_parse(key.data(), static_cast<int>(key.size()), headword, items) && items.size() == 1;
-}
-
 uint16_t EntryFile::code_of(const char* pos)
 {
     return static_cast<uint16_t>(pos_code(pos) * 16 + pos_prefix_index('X'));

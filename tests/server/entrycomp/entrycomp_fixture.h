@@ -27,9 +27,6 @@ protected:
     bool key_of(const std::string& headword, int32_t* ref, std::vector<EntKeyItem>* items);
     // The stored record of a headword.
     EntEntry record_of(const std::string& headword);
-    // Whether ixf_add_key stores the caller's key anew when the key is
-    // there already, which the items of an existing inflected-form key need.
-    bool add_key_rewrites_keys();
     // Sense code of a part-of-speech name with weight X.
     static uint16_t code_of(const char* pos);
 

@@ -2,7 +2,6 @@
 // every stored record readable.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,7 @@ TEST_F(EntKeys, HeadwordKeyHasAnItemPerVariantGroup)
 
 TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
 {
-    // A form made twice (past and participle) extends its key; that needs the
-    // index to store the longer key (checked only where it does).
-    const bool extends = add_key_rewrites_keys();
+    // A form made twice (past and participle) extends its key.
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t ref = 0;
     std::vector<EntKeyItem> items;
@@ -49,10 +46,7 @@ TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
         std::vector<EntKeyItem> formItems;
         ASSERT_TRUE(key_of(f.form, &formRef, &formItems)) << f.form;
         EXPECT_EQ(formRef, ref) << f.form;
-        if (extends || std::strcmp(f.form, "stopped") != 0) {
-            EXPECT_EQ(formItems.size(), f.names.size()) << f.form;
-        }
-        ASSERT_LE(formItems.size(), f.names.size()) << f.form;
+        ASSERT_EQ(formItems.size(), f.names.size()) << f.form;
         for (size_t i = 0; i < formItems.size(); ++i) {
             EXPECT_EQ(formItems[i].ref, ref);
             EXPECT_EQ(formItems[i].code, code_of(f.names[i])) << f.form << " " << f.names[i];
@@ -94,9 +88,7 @@ TEST_F(EntKeys, ClassesWithoutFormsAddNoKeysAndLaterItemsStillDo)
 
 TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
 {
-    // The keys of the forms exist already; rebuilding them needs the index
-    // to store the new key (checked only where it does).
-    const bool rebuilds = add_key_rewrites_keys();
+    // The keys of the forms exist already and are rebuilt.
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t oldRef = 0;
     std::vector<EntKeyItem> items;
@@ -106,8 +98,6 @@ TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
     ASSERT_TRUE(key_of("stop", &newRef, &items));
     EXPECT_NE(newRef, oldRef);
     for (const char* form : {"stop", "stopped", "stops", "stopping"}) {
-        if (!rebuilds && std::strcmp(form, "stop") != 0)
-            continue;
         int32_t ref = 0;
         ASSERT_TRUE(key_of(form, &ref, &items)) << form;
         for (const EntKeyItem& item : items)

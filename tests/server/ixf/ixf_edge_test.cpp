@@ -1,6 +1,7 @@
 // The indexed record file's behaviour at its edges: handles, block
 // creation and splits, replacing, repeated keys, deletion, short buffers,
 // the empty file and the path helpers.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,38 @@ TEST_F(IxfEdgeTest, KeysBothWaysReturnAndReplaceTheStoredSpelling) {
   ASSERT_EQ(put(h, "ABC", "2"), ST_OK);
   ASSERT_EQ(ixf_find(h, key, &len, &pos), 1);
   EXPECT_STREQ(key, "ABC");
+}
+
+TEST_F(IxfEdgeTest, KeysBothWaysAddingAKeyAgainStoresTheNewSpelling) {
+  // Keys compare by the text before '|'; what follows differs in length.
+  auto head = [](const void* a, const void* b) {
+    const char* x = static_cast<const char*>(a);
+    const char* y = static_cast<const char*>(b);
+    size_t n = std::strcspn(x, "|"), m = std::strcspn(y, "|");
+    int c = std::strncmp(x, y, std::min(n, m));
+    return c != 0 ? c : int(n) - int(m);
+  };
+  int h = ixf_open(kRefs | IXF_KEYS_BOTH_WAYS, path("t.dat").c_str(), path("t.idx").c_str(), 512,
+                   text_key_length, head, 4096, 4096, 0);
+  ASSERT_GE(h, 0);
+  int32_t id, record, count;
+  ASSERT_EQ(ixf_write(h, "form|1", 3, "REC", &id), ST_OK);
+  ASSERT_EQ(ixf_add_key(h, "form|1,2,3", 3, id), ST_OK);
+  ASSERT_EQ(put(h, "other", "x"), ST_OK);  // the cursor leaves the entry
+  char key[64] = "form";
+  int len = 8;
+  int32_t pos;
+  ASSERT_EQ(ixf_find(h, key, &len, &pos), 1);
+  EXPECT_STREQ(key, "form|1,2,3");
+  EXPECT_EQ(pos, id);
+  ASSERT_EQ(ixf_ref_get(h, id, &record, &count), ST_OK);
+  EXPECT_EQ(count, 2);  // the repointed entry releases nothing
+  ASSERT_EQ(ixf_close(h), ST_OK);
+  h = ixf_open(kRefs | IXF_KEYS_BOTH_WAYS, path("t.dat").c_str(), path("t.idx").c_str(), 512,
+               text_key_length, head, 4096, 4096, 0);
+  std::strcpy(key, "form");
+  ASSERT_EQ(ixf_find(h, key, &len, &pos), 1);
+  EXPECT_STREQ(key, "form|1,2,3") << "the new spelling reaches the file";
 }
 
 TEST_F(IxfEdgeTest, OverwriteFlagReusesTheRecordWhenTheNewOneIsNotLonger) {
