@@ -1,0 +1,702 @@
+# Core lexicon: the English function words (articles, pronouns, determiners,
+# auxiliaries and modals, prepositions, conjunctions, relatives, negation).
+# Format: docs/engine-data.md ("System dictionary"). Weight ' ' is a word's
+# usual reading, '@' a rarer one. Part-of-speech names used here:
+#   ar2 the definite article, ar4 the indefinite one, ar3 demonstratives,
+#   det other determiners, pad possessive adjectives, pn1 pronouns (s third
+#   person singular agreement, p the others), pn2 possessive pronouns, it0 the
+#   empty subject, wh1 interrogatives, rp1 relative pronouns, rd1 relative
+#   adverbs, aux modals (auxc their past forms), pre prepositions (btw for
+#   "between"), cco coordinating conjunctions, cif conditional ones, co3
+#   adverbial-clause conjunctions, co4 complementisers.
+# Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
+# letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
+
+# --- Articles and demonstratives ------------------------------------------------
+a
+(a)
+= ar4:::: {}
+an
+(a)
+= ar4:::: {}
+the
+(a)
+= ar2:::: {}
+this
+(n)
+= pn1s:::: {これ}
+(a)
+= ar3:::: {この}
+that
+(n)
+= pn1s:::: {それ}
+= rp1:::: {}
+(a)
+= ar3:::: {その}
+(conj)
+= co4:::: {ということ}
+these
+(n)
+= pn1p:::: {これら}
+(a)
+= ar3:::: {これらの}
+those
+(n)
+= pn1p:::: {それら}
+(a)
+= ar3:::: {それらの}
+
+# --- Personal pronouns -----------------------------------------------------------
+I
+(n)
+= pn1p:::HUMAN: {私}
+me
+(n)
+= pn1p:::HUMAN: {私}
+my
+(a)
+= pad:::: {私の}
+mine
+(n)
+= pn2c:::: {私のもの}
+myself
+(n)
+= pn1p:::HUMAN,oneself: {私自身}
+you
+(n)
+= pn1p:::HUMAN: {あなた}
+your
+(a)
+= pad:::: {あなたの}
+yours
+(n)
+= pn2c:::: {あなたのもの}
+yourself
+(n)
+= pn1p:::HUMAN,oneself: {あなた自身}
+yourselves
+(n)
+= pn1p:::HUMAN,oneself: {あなたたち自身}
+he
+(n)
+= pn1s:::HUMAN: {彼}
+him
+(n)
+= pn1s:::HUMAN: {彼}
+his
+(a)
+= pad:::: {彼の}
+(n)
+= pn2c:::: {彼のもの}
+himself
+(n)
+= pn1s:::HUMAN,oneself: {彼自身}
+she
+(n)
+= pn1s:::HUMAN: {彼女}
+her
+(n)
+= pn1s:::HUMAN: {彼女}
+(a)
+= pad:::: {彼女の}
+hers
+(n)
+= pn2c:::: {彼女のもの}
+herself
+(n)
+= pn1s:::HUMAN,oneself: {彼女自身}
+it
+(n)
+= pn1s:::: {それ}
+=@it0:::it: {}
+its
+(a)
+= pad:::: {その}
+itself
+(n)
+= pn1s:::oneself: {それ自体}
+we
+(n)
+= pn1p:::HUMAN: {私たち}
+us
+(n)
+= pn1p:::HUMAN: {私たち}
+our
+(a)
+= pad:::: {私たちの}
+ours
+(n)
+= pn2c:::: {私たちのもの}
+ourselves
+(n)
+= pn1p:::HUMAN,oneself: {私たち自身}
+they
+(n)
+= pn1p:::: {彼ら}
+them
+(n)
+= pn1p:::: {彼ら}
+their
+(a)
+= pad:::: {彼らの}
+theirs
+(n)
+= pn2c:::: {彼らのもの}
+themselves
+(n)
+= pn1p:::oneself: {彼ら自身}
+oneself
+(n)
+= pn1s:::oneself: {自分自身}
+
+# --- Indefinite pronouns and determiners --------------------------------------
+someone
+(n)
+= pn1s:::HUMAN: {誰か}
+somebody
+(n)
+= pn1s:::HUMAN: {誰か}
+something
+(n)
+= pn1s:::: {何か}
+anyone
+(n)
+= pn1s:::HUMAN: {誰か}
+anybody
+(n)
+= pn1s:::HUMAN: {誰か}
+anything
+(n)
+= pn1s:::: {何か}
+everyone
+(n)
+= pn1s:::HUMAN: {みんな}
+everybody
+(n)
+= pn1s:::HUMAN: {みんな}
+everything
+(n)
+= pn1s:::: {すべて}
+nobody
+(n)
+= pn1s:X::HUMAN: {誰も}
+nothing
+(n)
+= pn1s:X::: {何も}
+none
+(n)
+= pn1c:X::: {どれも}
+each
+(a)
+= det:::: {それぞれの}
+(n)
+= pn1s:::: {それぞれ}
+every
+(a)
+= det:::: {すべての}
+either
+(a)
+= det:::: {どちらかの}
+(n)
+= pn1s:::: {どちらか}
+neither
+(a)
+= det:X::: {どちらの}
+(n)
+= pn1s:X::: {どちらも}
+both
+(a)
+= det:::: {両方の}
+(n)
+= pn1p:::: {両方}
+all
+(a)
+= det:::: {すべての}
+(n)
+= pn1c:::: {すべて}
+some
+(a)
+= det:::: {いくつかの}
+(n)
+= pn1c:::: {いくつか}
+any
+(a)
+= det:::: {どんな}
+(n)
+= pn1c:::: {どれでも}
+many
+(a,99,more,most)
+= det:::: {多くの}
+(n)
+= pn1p:::: {多く}
+much
+(a,99,more,most)
+= det:::: {多くの}
+(adv)
+= av1:::: {とても}
+few
+(a,00)
+= det:::: {少数の}
+(n)
+= pn1p:::: {少数}
+little
+(a,99,less,least)
+= adj::::A{小さい}
+=@det:::: {少しの}
+(adv)
+= av1:::: {少し}
+several
+(a)
+= det:::: {いくつかの}
+enough
+(a)
+= det::::V{十分な}
+(adv)
+= av1:::: {十分に}
+other
+(a)
+= det:::: {他の}
+(n)
+= pn1s:::: {他のもの}
+another
+(a)
+= det:::: {もう一つの}
+(n)
+= pn1s:::: {もう一つ}
+such
+(a)
+= det:::: {そのような}
+own
+(a)
+= adj::::O{自身の}
+(v,0000)
+= it1::::X{所有する} [ON]{を}
+
+# --- Interrogatives and relatives ---------------------------------------------
+who
+(rel)
+= wh1:::HUMAN: {誰}
+= rp1:::HUMAN: {}
+whom
+(rel)
+= wh1:::HUMAN: {誰}
+= rp1:::HUMAN: {}
+whose
+(rel)
+= wh1:::: {誰の}
+= rp1:::: {}
+what
+(rel)
+= wh1:::: {何}
+= rp1:::: {もの}
+which
+(rel)
+= wh1:::: {どれ}
+= rp1:::: {}
+where
+(rel)
+= wh1:::LOCATION: {どこ}
+= rd1:::: {}
+when
+(rel)
+= wh1:::TIME: {いつ}
+= rd1:::: {}
+(conj)
+= co3:::: {とき}
+why
+(rel)
+= wh1:::: {なぜ}
+how
+(rel)
+= wh1:::: {どのように}
+whatever
+(rel)
+= rp1:::: {何でも}
+whoever
+(rel)
+= rp1:::HUMAN: {誰でも}
+whichever
+(rel)
+= rp1:::: {どれでも}
+wherever
+(conj)
+= co3:::: {どこでも}
+whenever
+(conj)
+= co3:::: {いつでも}
+however
+(adv)
+= av1:::: {しかし}
+(conj)
+= co3:::: {どんなに}
+
+# --- Be, have, do and the modals ------------------------------------------------
+be
+(v,9999,was,been,is,being)
+= bev::::3{である}
+=@bev::::R{ある}
+am
+(v)
+= bevp::::3{である}
+are
+(v)
+= bevp::::3{である}
+were
+(v)
+= bevc::::3{である}
+have
+(v,9990,had,had,has)
+= hav:R:::T{持つ} [ON]{を}
+do
+(v,9999,did,done,does,doing)
+= dov::::X{する} [ON]{を}
+can
+(aux)
+= aux:c:::I{できる}
+(n,0)
+=@nous:::THING: {缶}
+could
+(aux)
+= auxc:c:::I{できる}
+may
+(aux)
+= aux:M::: {かもしれない}
+=@aux:a::: {てもよい}
+might
+(aux)
+= auxc:M::: {かもしれない}
+must
+(aux)
+= aux:y::: {なければならない}
+shall
+(aux)
+= aux:S::: {だろう}
+should
+(aux)
+= auxc:Z::: {べきだ}
+will
+(aux)
+= aux:::: {}
+(n,0)
+=@nous:::IDEA: {意志}
+would
+(aux)
+= auxc:S::: {だろう}
+ought
+(aux)
+= aux:Z::: {べきだ}
+need
+(aux)
+= aux:H::: {必要}
+(v,0000)
+= it1::::X{必要とする} [ON]{を}
+(n,0)
+=@nous:::CONDITION: {必要}
+dare
+(aux)
+= aux:::: {あえて}
+(v,0000)
+= it1::::W{あえて行う} [ON]{を}
+
+# --- Negation, answers and place words -------------------------------------------
+not
+(adv)
+= av1:X::: {ない}
+never
+(adv)
+= av1:X::: {決して}
+no
+(a)
+= det:X::: {何も}
+(adv)
+=@av1:::: {いいえ}
+yes
+(adv)
+= av1:::: {はい}
+please
+(adv)
+= av1:::: {どうぞ}
+(v,0000)
+=@it1::::I{満足させる} [ON]{を}
+there
+(adv)
+= av1:::LOCATION: {そこに}
+(n)
+=@it0:::: {}
+here
+(adv)
+= av1:::LOCATION: {ここに}
+
+# --- Prepositions ------------------------------------------------------------------
+about
+(prep)
+= pre:::: {について}
+(adv)
+=@av1:::: {約}
+above
+(prep)
+= pre:::: {の上に}
+across
+(prep)
+= pre:::: {を横切って}
+after
+(prep)
+= pre:::: {の後で}
+(conj)
+= co3:::: {後で}
+against
+(prep)
+= pre:::: {に対して}
+along
+(prep)
+= pre:::: {に沿って}
+among
+(prep)
+= pre:::: {の間で}
+around
+(prep)
+= pre:::: {の周りに}
+(adv)
+=@av1:::: {およそ}
+as
+(prep)
+= pre:::: {として}
+(conj)
+= co3:::: {ので}
+at
+(prep)
+= pre:::: {で}
+before
+(prep)
+= pre:::: {の前に}
+(conj)
+= co3:::: {前に}
+(adv)
+=@av1:::: {以前に}
+behind
+(prep)
+= pre:::: {の後ろに}
+below
+(prep)
+= pre:::: {の下に}
+beneath
+(prep)
+= pre:::: {の下に}
+beside
+(prep)
+= pre:::: {のそばに}
+besides
+(prep)
+= pre:::: {の他に}
+between
+(prep)
+= btw:::: {の間に}
+beyond
+(prep)
+= pre:::: {を越えて}
+but
+(conj)
+= cco:::: {しかし}
+(prep)
+=@pre:::: {を除いて}
+by
+(prep)
+= pre:::: {によって}
+despite
+(prep)
+= pre:::: {にもかかわらず}
+down
+(adv)
+= av1:::: {下に}
+(prep)
+= pre:::: {を下って}
+during
+(prep)
+= pre:::: {の間}
+except
+(prep)
+= pre:::: {を除いて}
+for
+(prep)
+= pre:::: {のために}
+from
+(prep)
+= pre:::: {から}
+in
+(prep)
+= pre:::: {で}
+=@pre:::: {の中に}
+inside
+(prep)
+= pre:::: {の中に}
+into
+(prep)
+= pre:::: {の中に}
+like
+(prep)
+= pre:::: {のように}
+(v,0000)
+= it1::::M{好む} [ON]{を}
+near
+(prep)
+= pre:::: {の近くに}
+(a,00)
+=@adj::::A{近い}
+of
+(prep)
+= pre:::: {の}
+off
+(adv)
+= av1:::: {離れて}
+(prep)
+= pre:::: {から離れて}
+on
+(prep)
+= pre:::: {に}
+=@pre:::: {の上に}
+onto
+(prep)
+= pre:::: {の上に}
+opposite
+(prep)
+= pre:::: {の向かいに}
+out
+(adv)
+= av1:::: {外に}
+(prep)
+= pre:::: {から}
+outside
+(prep)
+= pre:::: {の外に}
+over
+(prep)
+= pre:::: {の上に}
+(adv)
+=@av1:::: {終わって}
+past
+(prep)
+= pre:::: {を過ぎて}
+(n)
+=@nouc:::PERIOD: {過去}
+per
+(prep)
+= pre:::: {につき}
+plus
+(prep)
+= pre:::: {に加えて}
+round
+(prep)
+= pre:::: {の周りに}
+(a,00)
+=@adj::::A{丸い}
+since
+(prep)
+= pre:::: {以来}
+(conj)
+= co3:::: {ので}
+than
+(prep)
+= pre:::: {より}
+through
+(prep)
+= pre:::: {を通して}
+throughout
+(prep)
+= pre:::: {の至る所で}
+till
+(prep)
+= pre:::: {まで}
+to
+(prep)
+= pre:::: {に}
+toward
+(prep)
+= pre:::: {の方へ}
+towards
+(prep)
+= pre:::: {の方へ}
+under
+(prep)
+= pre:::: {の下に}
+underneath
+(prep)
+= pre:::: {の下に}
+unlike
+(prep)
+= pre:::: {と違って}
+until
+(prep)
+= pre:::: {まで}
+(conj)
+= co3:::: {まで}
+up
+(adv)
+= av1:::: {上に}
+(prep)
+= pre:::: {の上へ}
+upon
+(prep)
+= pre:::: {に}
+via
+(prep)
+= pre:::: {経由で}
+with
+(prep)
+= pre:::: {と}
+=@pre:::: {で}
+within
+(prep)
+= pre:::: {以内に}
+without
+(prep)
+= pre:::: {なしで}
+
+# --- Conjunctions ------------------------------------------------------------------
+and
+(conj)
+= cco:::: {と}
+or
+(conj)
+= cco:::: {または}
+nor
+(conj)
+= cco:X::: {も}
+so
+(conj)
+= cco:::: {だから}
+(adv)
+= av1:::: {とても}
+yet
+(conj)
+= cco:::: {しかし}
+(adv)
+= av1:::: {まだ}
+because
+(conj)
+= co3:::: {ので}
+although
+(conj)
+= co3:::: {けれども}
+though
+(conj)
+= co3:::: {けれども}
+while
+(conj)
+= co3:::: {間}
+whereas
+(conj)
+= co3:::: {一方}
+if
+(conj)
+= cif:::: {もし}
+unless
+(conj)
+= cif:X::: {もし}
+whether
+(conj)
+= co4:::: {かどうか}
+once
+(adv)
+= av1:::: {一度}
+(conj)
+= co3:::: {いったん}
