@@ -354,12 +354,17 @@ int TextModel::InsertPair(uint32_t k, const SentenceBuffer& source, const Senten
     return 0;
 }
 
-int TextModel::DeleteSentence(uint32_t k) {
+int TextModel::DeleteSentence(uint32_t k, int keepWorkRecord) {
     if (int r = Commit(); r < 0) return r;
     if (k == 0 || k > GetCount()) return -1;
     RemoveFromMemory(k);
-    // The record is kept behind the live ones, so that an undo can put it back.
-    if (workFile) wrk_delete(workFile, static_cast<int>(k) - 1);
+    // The record is kept behind the live ones, so that an undo can put it
+    // back; a record kept for nothing would be put back in place of the
+    // one an undo wants.
+    if (workFile) {
+        if (keepWorkRecord) wrk_delete(workFile, static_cast<int>(k) - 1);
+        else wrk_discard(workFile, static_cast<int>(k) - 1);
+    }
     modified = 1;
     return 0;
 }

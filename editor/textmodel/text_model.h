@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "editor/edits/selection.h"
 #include "editor/sentbuf/sentence_buffer.h"
 #include "editor/textmodel/sentence_info.h"
 #include "editor/textstore/text_store.h"
@@ -93,7 +94,9 @@ public:
                        int16_t gapNumber, uint16_t tagItem, int reuseWorkRecord);
     int InsertPair(uint32_t k, const SentenceBuffer& source, const SentenceBuffer& translation,
                    const SentenceInfoRecord* info, int16_t gapNumber, uint16_t tagItem);
-    int DeleteSentence(uint32_t k);
+    // The work record of the sentence is kept for an undo to put back,
+    // unless `keepWorkRecord` is 0 (a sentence no undo brings back).
+    int DeleteSentence(uint32_t k, int keepWorkRecord = 1);
 
     // The sentence's work record: 1, 0 without a work file, else the work
     // file's status.
@@ -116,6 +119,13 @@ public:
     int SaveForUndo(uint32_t k);
     void ClearUndo();
 
+    // Multi-sentence edits and their undo (editor/edits).
+    int DeleteSelection(const SelectionRecord& selection, CaretRecord* caret);
+    int RecordPaste(const SelectionRecord& record);
+    int SplitSentence(uint32_t k, int pos, int side);
+    int JoinSentences(uint32_t k, int side, int force);
+    int Undo(SelectionRecord* record);
+
     PhraseTable* phraseTable = nullptr;
     uint16_t style;
     uint16_t bufferFlags;
@@ -131,6 +141,8 @@ public:
     uint16_t editState = 0;
     TextStore undoStore;
     SentenceInfoTable undoInfoTable;
+    SelectionRecord undoRecord{};    // typing, paste, split and join
+    SelectionRecord deleteRecord{};  // the last deletion
     uint16_t maxSentenceBytes = 0;
     uint32_t maxSentences = 0;
     uint32_t maxStoreBytes = 0;

@@ -6,6 +6,7 @@
 
 #include "editor/support/support.h"
 #include "editor/variant/program_variant.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
 
 namespace {
@@ -70,8 +71,10 @@ void free_context(WorkFile* wf) {
 std::string wrk_file_name(const std::string& folder, const char* prefix, int32_t number) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%05d", prefix, number);
+    std::string native;
     if (folder.empty()) return name;
-    return folder + (folder.back() == '/' ? "" : "/") + "work/" + name;
+    if (path_to_native(path_join(path_join(folder, "work"), name), native) != ST_OK) return {};
+    return native;
 }
 
 WorkFile* wrk_open(int32_t documentNumber, int withGaps) {
@@ -94,7 +97,7 @@ WorkFile* wrk_open(int32_t documentNumber, int withGaps) {
         wf->gapCapacity = kInitialCapacity;
     }
     wf->path = wrk_file_name(editor_program_folder(), program_variant().workFilePrefix, documentNumber);
-    wf->stream = std::fopen(wf->path.c_str(), "w+b");
+    wf->stream = wf->path.empty() ? nullptr : std::fopen(wf->path.c_str(), "w+b");
     if (!wf->stream) {
         free_context(wf);
         return nullptr;
@@ -218,6 +221,13 @@ int wrk_delete(WorkFile* wf, int index) {
     wf->lastError = 0;
     if (index < 0 || index >= wf->recordCount) return -1;
     wf->deleted.push_back(wf->records[index]);  // kept for wrk_insert_slot; its data stays in the file
+    std::memmove(wf->records + index, wf->records + index + 1, sizeof(WorkRecord) * (wf->recordCount - index - 1));
+    return --wf->recordCount;
+}
+
+int wrk_discard(WorkFile* wf, int index) {
+    wf->lastError = 0;
+    if (index < 0 || index >= wf->recordCount) return -1;
     std::memmove(wf->records + index, wf->records + index + 1, sizeof(WorkRecord) * (wf->recordCount - index - 1));
     return --wf->recordCount;
 }

@@ -51,8 +51,10 @@ struct WorkFile {
     std::string path;
 };
 
-// The file's name: <folder>/work/<prefix><number in five digits>, or only the
-// last part when no folder is known.
+// The file's Linux path: <folder>/work/<prefix><number in five digits>, the
+// program folder (Shift-JIS, either separator) mapped by the path module; only
+// the last part when no folder is known; empty when the folder is not valid
+// Shift-JIS.
 std::string wrk_file_name(const std::string& folder, const char* prefix, int32_t number);
 
 // Creates the file named by the program folder, the program variant's prefix
@@ -71,6 +73,7 @@ int wrk_read(WorkFile* wf, int index, int16_t* gapNumberOut, void* bufferA, int3
              uint16_t* lengthAOut, void* bufferB, int32_t capacityB, uint16_t* lengthBOut);
 int wrk_delete(WorkFile* wf, int index);        // the new count, or -1
 int wrk_insert_slot(WorkFile* wf, int after);   // puts the last deleted record back: the new count, or -1
+int wrk_discard(WorkFile* wf, int index);       // removes a record for good: the new count, or -1
 
 // Gaps.
 int32_t wrk_append_gap_text(WorkFile* wf, const char* bytes, int32_t n);

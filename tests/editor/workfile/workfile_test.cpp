@@ -81,6 +81,10 @@ TEST(WorkFileName, Table) {
         {"/x/", "#JE", 7, "/x/work/#JE00007"},
         {"/x", "#EJ", 12345, "/x/work/#EJ12345"},
         {"", "#JE", 7, "#JE00007"},
+        {"C:\\X", "#JE", 7, "C:/X/work/#JE00007"},
+        {"C:\\X\\", "#JE", 7, "C:/X/work/#JE00007"},
+        {"/x/\x95\x5C", "#JE", 7, "/x/\xE8\xA1\xA8/work/#JE00007"},
+        {"/x/\xFF", "#JE", 7, ""},
     };
     for (const auto& r : rows) EXPECT_EQ(wrk_file_name(r.folder, r.prefix, r.number), r.name);
 }
@@ -179,8 +183,15 @@ TEST_F(WorkFileTest, DeletedRecordsComeBackInReverseOrder) {
     EXPECT_EQ(wrk_insert_slot(wf, 3), 6);
     EXPECT_EQ(read_record(wf, 4), "d|dd");
     EXPECT_EQ(wrk_insert_slot(wf, 0), -1);  // nothing left to put back
-    EXPECT_EQ(wrk_delete(wf, 6), -1);
-    EXPECT_EQ(wrk_insert_slot(wf, 7), -1);
+    // A discarded record is gone for good and leaves the deleted ones alone.
+    EXPECT_EQ(wrk_delete(wf, 4), 5);
+    EXPECT_EQ(wrk_discard(wf, 0), 4);
+    EXPECT_EQ(wrk_insert_slot(wf, 2), 5);
+    EXPECT_EQ(read_record(wf, 3), "d|dd");
+    EXPECT_EQ(wrk_insert_slot(wf, 0), -1);
+    EXPECT_EQ(wrk_discard(wf, 5), -1);
+    EXPECT_EQ(wrk_delete(wf, 5), -1);
+    EXPECT_EQ(wrk_insert_slot(wf, 6), -1);
     wrk_close(wf);
 }
 
