@@ -66,10 +66,10 @@ be
 (v,9999,was,been,is,being)
 =+bev::::3{である}
 are
-(v)
+(v,iiii)
 =+bevp::::3{である}
 were
-(v)
+(v,cccc)
 =+bevc::::3{である}
 have
 (v,9990,had,had,has)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/infl/infl.h"
 #include "engine/pos/pos.h"
 #include "platform/status.h"
 #include "server/dict/dbsfile.h"
@@ -11,20 +12,29 @@
 #include "server/dict/keydict_writer.h"
 #include "server/dict/recstore.h"
 #include "server/entry/entry.h"
-#include "tools/lexc/inflect.h"
 
 namespace {
 
-// Word classes: the group's kind byte and the inflection class.
+// Word classes: the group's kind byte, the inflection class and the number
+// of inflected forms it asks the inflection for.
 struct ClassRow {
     const char* name;
     char letter;
     int inflection;
+    int forms;
 };
 constexpr ClassRow CLASSES[] = {
-    {"n", 'N', 0},     {"v", 'V', 9},     {"vi", 'V', 10},  {"vt", 'V', 11},
-    {"a", 'A', 3},     {"adv", 'D', 6},   {"rel", 'R', 29}, {"conj", 'C', 27},
-    {"prep", 'Z', 28}, {"aux", 'X', 30},  {"unit", 'N', 31},
+    {"n", 'N', INFL_NOUN, 1},
+    {"v", 'V', INFL_VERB, 4},
+    {"vi", 'V', INFL_VERB_INTRANSITIVE, 4},
+    {"vt", 'V', INFL_VERB_TRANSITIVE, 4},
+    {"a", 'A', INFL_ADJECTIVE, 2},
+    {"adv", 'D', INFL_ADVERB, 2},
+    {"rel", 'R', INFL_RELATIVE, 0},
+    {"conj", 'C', INFL_CONJUNCTION, 0},
+    {"prep", 'Z', INFL_PREPOSITION, 0},
+    {"aux", 'X', INFL_AUXILIARY, 0},
+    {"unit", 'N', INFL_UNIT, 1},
 };
 
 const ClassRow* class_row(const std::string& name) {
@@ -165,6 +175,40 @@ DkyEntry& key_of(Keys& keys, const std::string& text) {
     return e;
 }
 
+// An inflected form and the registration row the inflection gives it.
+struct Form {
+    std::string text;
+    int row;
+};
+
+// The inflected forms of a group, made by the engine's inflection from the
+// group's codes and irregular forms, as user dictionaries make them.
+int inflect(const std::string& headword, const LexGroup& g, const ClassRow& cls,
+            std::vector<Form>* forms, std::string* error) {
+    std::string irregulars;
+    for (const std::string& f : g.irregulars) irregulars += (irregulars.empty() ? "" : ",") + f;
+    int st = infl_check_class_block(cls.name, g.codes.c_str(), irregulars.c_str());
+    std::string codes(g.codes.size() + irregulars.size() + 2, '\0');  // a ',' behind the last form
+    if (st == 0) st = infl_join_codes(g.codes.c_str(), irregulars.c_str(), codes.data(), codes.size());
+    if (st != 0) {
+        *error = "the inflection codes do not suit the class or the irregular forms";
+        return st;
+    }
+    // Room for the longest form: an irregular one, or a suffix and a doubled letter.
+    std::vector<char> word(headword.size() + codes.size() + 8);
+    const char* cursor = codes.c_str();
+    for (int form = 1; form <= cls.forms; ++form) {
+        std::memcpy(word.data(), headword.c_str(), headword.size() + 1);
+        int row = infl_form(word.data(), word.size(), cls.inflection, form, &cursor);
+        if (row < 0) {
+            *error = "the inflection code of form " + std::to_string(form) + " is not valid";
+            return row;
+        }
+        if (row < INFL_NO_FORM) forms->push_back({word.data(), row});
+    }
+    return 0;
+}
+
 // Compiles one group: its record into the image, its items under the
 // headword and its inflected forms' keys. 0 or a status with *error set.
 int compile_group(const std::string& headword, const LexGroup& g, DbsImage* image, Keys* keys,
@@ -194,12 +238,9 @@ int compile_group(const std::string& headword, const LexGroup& g, DbsImage* imag
     for (const Item& it : items)
         if (st == 0) st = add_item(key_of(*keys, headword), id, it.code, it.field);
 
-    std::vector<LexForm> forms;
-    if (st == 0 && lex_inflect(headword, cls->inflection, g.codes, g.irregulars, &forms) != 0) {
-        *error = "the inflection codes do not suit the class or the irregular forms";
-        return ST_ENTRY_IRREGULAR;
-    }
-    for (const LexForm& f : forms) {
+    std::vector<Form> forms;
+    if (st == 0) st = inflect(headword, g, *cls, &forms, error);
+    for (const Form& f : forms) {
         for (const Item& it : items) {
             for (int slot : form_slots(f.row)) {
                 int code = ((it.code >> 4) & ~7) | slot;

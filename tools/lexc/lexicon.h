@@ -8,13 +8,15 @@
 //                               so "\#" is the headword "#"
 //   (class[,codes[,forms...]])  opens a group of the headword: its word class
 //                               (n v vi vt a adv rel conj prep aux unit), its
-//                               inflection codes and irregular forms
+//                               inflection codes and irregular forms, read as
+//                               a registration line's (engine/infl)
 //   =entry text                 an entry line of the group (the text after
 //                               '='; its first character is the weight)
 // Each group becomes one record built by dic_build_record with the class
 // letter as kind byte; its key items are one per run of senses with the same
-// weight and part of speech. Every inflected form of a group is a key of its
-// own whose items point at the group's record with the form's codes.
+// weight and part of speech. Every inflected form of a group, made by the
+// engine's English inflection, is a key of its own whose items point at the
+// group's record with the form's codes.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/infl/infl.h"
 #include "engine/pos/pos.h"
 #include "platform/status.h"
 #include "server/dict/dbsfile.h"
@@ -14,7 +15,6 @@
 #include "server/dict/keydict.h"
 #include "server/dict/recstore.h"
 #include "server/dict/temp_dir.h"
-#include "tools/lexc/inflect.h"
 #include "tools/lexc/lexicon.h"
 
 namespace {
@@ -180,6 +180,8 @@ TEST_F(Lexc, SourceErrorsAreReported) {
         {"entry warning", "book\n(n)\n=+nous:::NOSUCHFEATURE: {本}\n", ST_SYNTAX},
         {"codes unfit for the class", "go\n(v,99,went,gone)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
         {"irregular forms without 9", "go\n(v,0000,went)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
+        {"more 9s than forms", "go\n(v,9900,went)\n=+ii1::::K{行く}\n", REG_IRREGULAR_COUNT},
+        {"unknown inflection code", "go\n(v,x000)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -192,49 +194,49 @@ TEST_F(Lexc, SourceErrorsAreReported) {
     EXPECT_NE(dky_find("#tag", 4), nullptr);
 }
 
-TEST(LexInflect, RegularAndIrregularForms) {
-    struct Case {
-        const char* word;
-        int cls;
-        const char* codes;
-        std::vector<std::string> irregular;
-        std::vector<std::string> forms;
+// The keys of inflected forms are the forms the engine's inflection makes
+// from the group's codes, with the codes of their registration rows.
+TEST_F(Lexc, InflectedFormsComeFromTheEnginesInflection) {
+    const std::string source =
+        "stop\n(vt,0000)\n=+it1:::\"s\":R{止める} [ON]{を}\n"
+        "walk\n(vi)\n=+ii1:::\"w\":K{歩く}\n"            // no codes: automatic
+        "were\n(v,cccc)\n=+bevc:::\"b\":3{である}\n"  // itself a form
+        "knife\n(n,0)\n=+nous:::\"k\": {ナイフ}\n"
+        "analysis\n(n,0)\n=+nous:::\"a\": {分析}\n"
+        "ox\n(n,9,oxen)\n=+nous:::\"o\": {雄牛}\n"
+        "sheep\n(n,c)\n=+nous:::\"h\": {羊}\n"
+        "big\n(a,00)\n=+adj:::\"g\":A{大きい}\n"
+        "fast\n(adv,00)\n=+av1:::\"f\": {速く}\n"
+        "meter\n(unit,0)\n=!unts:::\"m\": {メートル}\n";
+    std::string error;
+    ASSERT_EQ(compile(source, &error), 0) << error;
+    open();
+    using Found = std::multiset<std::tuple<std::string, std::string, std::string>>;
+    const struct {
+        const char* key;
+        Found found;
     } cases[] = {
-        {"cat", 0, "0", {}, {"cats"}},
-        {"box", 0, "0", {}, {"boxes"}},
-        {"city", 0, "0", {}, {"cities"}},
-        {"day", 0, "0", {}, {"days"}},
-        {"water", 0, "", {}, {}},
-        {"child", 0, "9", {"children"}, {"children"}},
-        {"sheep", 0, "c", {}, {}},
-        {"big", 3, "99", {"bigger", "biggest"}, {"bigger", "biggest"}},
-        {"happy", 3, "00", {}, {"happier", "happiest"}},
-        {"late", 6, "00", {}, {"later", "latest"}},
-        {"walk", 9, "0000", {}, {"walked", "walked", "walks", "walking"}},
-        {"study", 11, "0000", {}, {"studied", "studied", "studies", "studying"}},
-        {"like", 10, "0000", {}, {"liked", "liked", "likes", "liking"}},
-        {"die", 10, "0000", {}, {"died", "died", "dies", "dying"}},
-        {"go", 10, "9990", {"went", "gone", "goes"}, {"went", "gone", "goes", "going"}},
-        {"meter", 31, "0", {}, {"meters"}},
-        {"and", 27, "", {}, {}},
+        {"stopped", {{"stop", "+vt1c", "s"}, {"stop", "+pt1", "s"}}},
+        {"stops", {{"stop", "+vt1s", "s"}}},
+        {"stopping", {{"stop", "+rt1", "s"}, {"stop", "+gt1s", "s"}}},
+        {"walked", {{"walk", "+vi1c", "w"}, {"walk", "+pi1", "w"}}},
+        {"walks", {{"walk", "+vi1s", "w"}}},
+        {"walking", {{"walk", "+ri1", "w"}, {"walk", "+gi1s", "w"}}},
+        {"knives", {{"knife", "+noup", "k"}}},
+        {"analyses", {{"analysis", "+noup", "a"}}},
+        {"oxen", {{"ox", "+noup", "o"}}},
+        {"bigger", {{"big", "+adk", "g"}}},
+        {"biggest", {{"big", "+adz", "g"}}},
+        {"faster", {{"fast", "+av6", "f"}}},
+        {"fastest", {{"fast", "+av7", "f"}}},
+        {"meters", {{"meter", "!untp", "m"}}},
+        // No form: the stand-in spellings, codes that make none.
+        {"stoped", {}}, {"knifes", {}}, {"biger", {}}, {"sheeps", {}}, {"wered", {}}, {"weres", {}},
     };
-    for (const Case& c : cases) {
-        std::vector<LexForm> out;
-        ASSERT_EQ(lex_inflect(c.word, c.cls, c.codes, c.irregular, &out), 0) << c.word;
-        std::vector<std::string> texts;
-        for (const LexForm& f : out) texts.push_back(f.text);
-        EXPECT_EQ(texts, c.forms) << c.word;
+    for (const auto& c : cases) {
+        EXPECT_EQ(lookup(c.key), c.found) << c.key;
+        dic_new_sentence();
     }
-    std::vector<LexForm> out;
-    lex_inflect("go", 9, "0000", {}, &out);
-    ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[0].row, 15);
-    EXPECT_EQ(out[1].row, 18);
-    EXPECT_EQ(out[2].row, 12);
-    EXPECT_EQ(out[3].row, 24);
-    EXPECT_EQ(lex_inflect("go", 9, "00", {}, &out), ST_ENTRY_IRREGULAR);
-    EXPECT_EQ(lex_inflect("go", 9, "9000", {}, &out), ST_ENTRY_IRREGULAR);
-    EXPECT_EQ(lex_inflect("and", 27, "0", {}, &out), ST_ENTRY_IRREGULAR);
 }
 
 // Damaged record files: a status at open or look-up, never a crash.
