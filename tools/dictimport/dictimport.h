@@ -1,0 +1,61 @@
+// The bulk import: English headwords and senses of the English-Japanese
+// FreeDict dictionary, the conjugation classes of their Japanese equivalents
+// from EDICT and the English parts of speech and irregular forms from
+// WordNet, turned into a lexicon source of the lexicon compiler (lexc).
+// Headwords of the core lexicon are left to it. Japanese text is handled as
+// Shift-JIS inside and written out as UTF-8, the sources' encoding.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// One FreeDict entry: a headword, its part-of-speech tag ("n", "v", "adj",
+// ...) and its senses, each a list of Japanese translations (Shift-JIS).
+struct ImpEntry {
+  std::string headword;
+  std::string tag;
+  std::vector<std::vector<std::string>> senses;
+};
+
+// EDICT: part-of-speech tags ("v5k", "vt", "adj-i", "vs", ...) of every
+// Japanese headword and reading (Shift-JIS).
+using ImpEdict = std::map<std::string, std::set<std::string>>;
+
+// WordNet: the number of senses of a lemma per part of speech (noun, verb,
+// adjective, adverb) and the irregular forms of each base word.
+struct ImpWordNet {
+  std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
+  std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
+  std::set<std::string> inflected;  // every irregular form
+};
+
+// What the import did: the numbers written and the reasons for what it left out.
+struct ImpStats {
+  int headwords = 0;
+  int senses = 0;
+  std::map<std::string, int> skipped;
+};
+
+// Readers. The FreeDict entries are cut from the dictionary text (as dictd
+// stores it, uncompressed) at the offsets its index gives.
+std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
+ImpEdict imp_read_edict(const std::string& sjisText);
+// Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,
+// adverb) or an exception list (forms of pos 0-2).
+void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
+void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
+
+// The headwords of lexicon sources (UTF-8), to be left out of the import.
+std::set<std::string> imp_source_headwords(const std::string& source);
+
+// The lexicon source (UTF-8) of every importable entry whose headword is not
+// in core.
+std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict, const ImpWordNet& wn,
+                      const std::set<std::string>& core, ImpStats& stats);
+
+// The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
+// when it cannot be written as a verb; *transitive tells whether EDICT marks it
+// transitive. Exposed for the tests.
+char imp_verb_type(const std::string& sjis, const ImpEdict& edict, bool* transitive);
