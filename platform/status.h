@@ -110,6 +110,12 @@ constexpr int ST_ENTRY_NOT_PREP = -10005;     // not usable as a preposition
 constexpr int ST_ENTRY_FLAG = -10006;         // bad dictionary flag
 constexpr int ST_ENTRY_IRREGULAR = -10007;    // bad English irregular form
 constexpr int ST_ENTRY_FORMAT = -10008;       // bad dictionary format
+constexpr int ST_ENTRY_EMPTY_LINE = -10009;   // nothing but blanks before the line end
+constexpr int ST_ENTRY_IRREGULAR_COUNT = -10012; // codes 9 and irregular forms differ in number
+constexpr int ST_ENTRY_CASE_WORD = -10013;    // missing or unknown word in a case frame's list
+constexpr int ST_ENTRY_EMPTY_HEADWORD = -10014; // empty headword or a lone quote
+constexpr int ST_ENTRY_NO_EQUIVALENT = -10015; // empty equivalent without flags or okurigana
+constexpr int ST_ENTRY_DUPLICATE = -10016;    // the sense is already in the entry
 constexpr int ST_ENTRY_LAST = -10016;
 constexpr int ST_ENTRY_FREED = -10100;        // reference to a freed entry
 

@@ -16,14 +16,6 @@
 
 #include <cstddef>
 
-// Registration statuses that platform/status.h does not name.
-constexpr int REG_EMPTY_LINE = -10009;       // nothing but blanks before the line end
-constexpr int REG_IRREGULAR_COUNT = -10012;  // codes 9 and irregular forms differ in number
-constexpr int REG_CASE_WORD = -10013;        // missing or unknown word in a case frame
-constexpr int REG_EMPTY_HEADWORD = -10014;   // empty headword or a lone quote
-constexpr int REG_NO_EQUIVALENT = -10015;    // empty equivalent without flags or okurigana
-constexpr int REG_DUPLICATE = -10016;        // the sense is already in the entry
-
 // Word classes (also the first registration row of the class).
 constexpr int INFL_NOUN = 0;
 constexpr int INFL_ADJECTIVE = 3;
@@ -81,7 +73,7 @@ const char* infl_class_name(int code);
 // ST_ENTRY_IRREGULAR when irregular forms come without a code 9 or the
 // number of codes does not suit the class (2 for a and adv, 4 for the verb
 // classes, at most 1 otherwise; none at all is always allowed);
-// REG_IRREGULAR_COUNT when the number of codes 9 differs from the number of
+// ST_ENTRY_IRREGULAR_COUNT when the number of codes 9 differs from the number of
 // irregular forms;
 // ST_ENTRY_POS for an unknown class.
 int infl_check_class_block(const char* name, const char* codes, const char* irregulars);

@@ -100,7 +100,7 @@ int infl_check_class_block(const char* name, const char* codes, const char* irre
         if (wanted == 1 ? count > 1 : count != wanted)
             return ST_ENTRY_IRREGULAR;
     }
-    return nines == forms ? ST_OK : REG_IRREGULAR_COUNT;
+    return nines == forms ? ST_OK : ST_ENTRY_IRREGULAR_COUNT;
 }
 
 int infl_frame_allowed(const char* name, int label, int category)

@@ -130,7 +130,7 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
         for (const EntFrame& f : line.frames)
             okurigana = okurigana || f.hasOkurigana;
         if (!okurigana)
-            return REG_NO_EQUIVALENT;
+            return ST_ENTRY_NO_EQUIVALENT;
     }
     status = ent_stem(line.equivalent.c_str(), s.conj, s.stem);
     if (status == ST_OK)
@@ -146,7 +146,7 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
                                              : f.category == 'W'                     ? 'C'
                                                                                      : f.category);
         slot.form = f.formLetter != 0 ? static_cast<uint8_t>(rec_conj_form_of_letter(f.formLetter)) : 0;
-        status = resolve_items(f.words, REG_CASE_WORD, slot.words, &quoted);
+        status = resolve_items(f.words, ST_ENTRY_CASE_WORD, slot.words, &quoted);
         if (status == ST_OK)
             status = resolve_items(f.features, ST_ENTRY_FEATURE, slot.features, &quoted);
         if (status != ST_OK)
@@ -234,7 +234,7 @@ int add_sense(EntEntry& pending, const EntForm& key, const EntSense& s)
         for (const EntSense& earlier : f.senses) {
             if (ent_same_sense(earlier, s, false)) {
                 take_back();
-                return REG_DUPLICATE;
+                return ST_ENTRY_DUPLICATE;
             }
         }
     }
@@ -257,7 +257,7 @@ void ent_clear_pending(EntState& state)
 int ent_compile_entry(EntState& state, int file, const EntLine& line, int mode)
 {
     if (line.headword.empty() || line.headword == "'" || line.headword == "\"")
-        return REG_EMPTY_HEADWORD;
+        return ST_ENTRY_EMPTY_HEADWORD;
     const int wordClass = infl_class_code(line.className.c_str());
     if (wordClass < 0)
         return wordClass;

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/infl/infl.h"  // REG_... statuses
 #include "server/entrycomp/record.h"
 
 // Field limits of a registration line (bytes, NUL included).
@@ -106,9 +105,9 @@ struct EntState {
 };
 
 // Reads one registration line at p (p moves behind what was read). 0;
-// REG_EMPTY_LINE for a line of blanks; ST_ENTRY_FORMAT without ':' (and for
+// ST_ENTRY_EMPTY_LINE for a line of blanks; ST_ENTRY_FORMAT without ':' (and for
 // a field that runs to the end of the text); the statuses of the class
-// block, flags, frames (ST_ENTRY_CASE, ST_ENTRY_CONJ_FORM, REG_CASE_WORD)
+// block, flags, frames (ST_ENTRY_CASE, ST_ENTRY_CONJ_FORM, ST_ENTRY_CASE_WORD)
 // and related forms (ST_ENTRY_NOT_PREP). An empty headword takes the
 // previous line's headword and class block. `widen` widens half-width
 // katakana in the headword and equivalent too.
@@ -120,7 +119,7 @@ constexpr int ENT_MODE_LINE = 2;   // a single line
 
 // Adds the senses of a parsed line to the pending record; a line of another
 // headword first stores the pending record in `file`. 0 or a negative
-// status (REG_DUPLICATE for a sense the record already holds).
+// status (ST_ENTRY_DUPLICATE for a sense the record already holds).
 int ent_compile_entry(EntState& state, int file, const EntLine& line, int mode);
 // Stores the pending record, merged with the headword's stored record, under
 // its keys and the keys of its inflected forms, and clears it. 0 when

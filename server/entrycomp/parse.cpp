@@ -97,7 +97,7 @@ int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
         if (status != ST_OK)
             return status;
         if (f.words.empty())
-            return REG_CASE_WORD;
+            return ST_ENTRY_CASE_WORD;
         f.hasWords = true;
     }
     if (*p == '<') {
@@ -111,7 +111,7 @@ int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
         return ST_ENTRY_CASE;
     ++p;
     if (!f.hasWords && ((f.label == 'P' && f.category == 'N') || (f.label == 'D' && f.category == 'D')))
-        return REG_CASE_WORD;
+        return ST_ENTRY_CASE_WORD;
     int status = infl_frame_allowed(line.className.c_str(), f.label, f.category);
     if (status != ST_OK)
         return status;
@@ -162,7 +162,7 @@ int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
     line = EntLine{};
     skip_spaces(p);
     if (line_end(*p))
-        return REG_EMPTY_LINE;
+        return ST_ENTRY_EMPTY_LINE;
     const int wide = widen ? ENT_FIELD_WIDEN : 0;
     int status = field_status(ent_take_field(ENT_HEADWORD_MAX, line.headword, p, "(:|\r\n", ENT_FIELD_CLOSED | wide));
     if (status != ST_OK)
@@ -189,7 +189,7 @@ int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
         state.previous = line;
     }
     if (!headword_ok(line.headword))
-        return REG_EMPTY_HEADWORD;
+        return ST_ENTRY_EMPTY_HEADWORD;
     status = infl_check_class_block(line.className.c_str(), line.codes.c_str(), line.irregulars.c_str());
     if (status != ST_OK)
         return status;

@@ -42,9 +42,9 @@ TEST(InflCheckClassBlock, CodesAndIrregularForms)
         {"n", "00", "", ST_ENTRY_IRREGULAR},
         {"conj", "0", "", ST_OK},
         {"n", "0", "mice", ST_ENTRY_IRREGULAR},
-        {"n", "9", "", REG_IRREGULAR_COUNT},
-        {"v", "9900", "went", REG_IRREGULAR_COUNT},
-        {"v", "9000", "went,gone", REG_IRREGULAR_COUNT},
+        {"n", "9", "", ST_ENTRY_IRREGULAR_COUNT},
+        {"v", "9900", "went", ST_ENTRY_IRREGULAR_COUNT},
+        {"v", "9000", "went,gone", ST_ENTRY_IRREGULAR_COUNT},
         {"n", "9", "a\\,b", ST_OK},
         {"x", "", "", ST_ENTRY_POS},
     };

@@ -50,7 +50,7 @@ int EntryFile::register_text(const std::string& text, int mode)
         const char* p = line.c_str();
         EntLine fields;
         int status = ent_parse_line(state_, p, fields, false);
-        if (status == REG_EMPTY_LINE)
+        if (status == ST_ENTRY_EMPTY_LINE)
             continue;
         if (status == ST_OK)
             status = ent_compile_entry(state_, file_, fields, mode);

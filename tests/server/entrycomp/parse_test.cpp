@@ -133,18 +133,18 @@ TEST_F(EntLineStatus, EachMalformedFieldHasItsStatus)
         {"can(aux):できる:!", ST_ENTRY_FLAG},
         {"book(n,00):本", ST_ENTRY_IRREGULAR},
         {"book(n,0,books):本", ST_ENTRY_IRREGULAR},
-        {"book(n,9,):本", REG_IRREGULAR_COUNT},
-        {"go(v,9000,went,gone):行く", REG_IRREGULAR_COUNT},
+        {"book(n,9,):本", ST_ENTRY_IRREGULAR_COUNT},
+        {"go(v,9000,went,gone):行く", ST_ENTRY_IRREGULAR_COUNT},
         {"go(v,9900,went,'):行く", ST_ENTRY_IRREGULAR},
-        {"run(v):走る::[PN]", REG_CASE_WORD},
-        {"run(v):走る::[PN()]", REG_CASE_WORD},
-        {"run(v):走る::[PN(nope)]", REG_CASE_WORD},
-        {"run(v):走る::[DD]", REG_CASE_WORD},
+        {"run(v):走る::[PN]", ST_ENTRY_CASE_WORD},
+        {"run(v):走る::[PN()]", ST_ENTRY_CASE_WORD},
+        {"run(v):走る::[PN(nope)]", ST_ENTRY_CASE_WORD},
+        {"run(v):走る::[DD]", ST_ENTRY_CASE_WORD},
         {"run(v):走る::[PN(\"on\")]", ST_OK},
-        {"':x", REG_EMPTY_HEADWORD},
-        {"\"(n):x", REG_EMPTY_HEADWORD},
-        {"x(n):", REG_NO_EQUIVALENT},
-        {"x(n): \x81\x40", REG_NO_EQUIVALENT},
+        {"':x", ST_ENTRY_EMPTY_HEADWORD},
+        {"\"(n):x", ST_ENTRY_EMPTY_HEADWORD},
+        {"x(n):", ST_ENTRY_NO_EQUIVALENT},
+        {"x(n): \x81\x40", ST_ENTRY_NO_EQUIVALENT},
         {"x(n)::N", ST_OK},
         {"x(v):::[CV]S{る}", ST_OK},
     };
@@ -154,12 +154,12 @@ TEST_F(EntLineStatus, EachMalformedFieldHasItsStatus)
 
 TEST_F(EntLineStatus, EmptyHeadwordWithoutAPreviousLine)
 {
-    EXPECT_EQ(register_text(":本"), REG_EMPTY_HEADWORD);
+    EXPECT_EQ(register_text(":本"), ST_ENTRY_EMPTY_HEADWORD);
 }
 
 TEST_F(EntLineStatus, EmptyEquivalentRegistersAsASingleLine)
 {
-    EXPECT_EQ(register_text("x(n):", ENT_MODE_LINES), REG_NO_EQUIVALENT);
+    EXPECT_EQ(register_text("x(n):", ENT_MODE_LINES), ST_ENTRY_NO_EQUIVALENT);
     EXPECT_EQ(register_text("x(n):", ENT_MODE_LINE), ST_OK);
     const EntEntry e = record_of("x");
     ASSERT_EQ(e.forms.size(), 1u);

@@ -76,7 +76,7 @@ TEST_F(EntRoundTrip, AnotherHeadwordStoresThePendingRecordFirst)
 {
     // The third line fails, but the record of the first headword was stored
     // when the second headword came.
-    EXPECT_EQ(register_text("cat(n):猫\ncat(n):ネコ\ndog(n):犬\ndog(n):犬"), REG_DUPLICATE);
+    EXPECT_EQ(register_text("cat(n):猫\ncat(n):ネコ\ndog(n):犬\ndog(n):犬"), ST_ENTRY_DUPLICATE);
     const EntEntry e = record_of("cat");
     ASSERT_EQ(e.forms.size(), 1u);
     EXPECT_EQ(e.forms[0].senses.size(), 2u);
@@ -108,7 +108,7 @@ TEST_F(EntRoundTrip, TenFramesAreRefused)
 TEST_F(EntRoundTrip, Duplicates)
 {
     // In one call the second equal sense fails the line.
-    EXPECT_EQ(register_text("run(v):走る\nrun(v):走る"), REG_DUPLICATE);
+    EXPECT_EQ(register_text("run(v):走る\nrun(v):走る"), ST_ENTRY_DUPLICATE);
     EXPECT_EQ(render("run"), "");
     // In a later call the equal sense is left out when merging.
     ASSERT_EQ(register_text("run(v):走る"), ST_OK);

@@ -180,7 +180,7 @@ TEST_F(Lexc, SourceErrorsAreReported) {
         {"entry warning", "book\n(n)\n=+nous:::NOSUCHFEATURE: {本}\n", ST_SYNTAX},
         {"codes unfit for the class", "go\n(v,99,went,gone)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
         {"irregular forms without 9", "go\n(v,0000,went)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
-        {"more 9s than forms", "go\n(v,9900,went)\n=+ii1::::K{行く}\n", REG_IRREGULAR_COUNT},
+        {"more 9s than forms", "go\n(v,9900,went)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR_COUNT},
         {"unknown inflection code", "go\n(v,x000)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
     };
     for (const Case& c : cases) {
