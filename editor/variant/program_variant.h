@@ -9,10 +9,11 @@
 struct ProgramVariant {
     const char* programName;     // "jedesk" or "ejdesk"
     const char* workFilePrefix;  // names the per-document work files
+    unsigned char translationFileMinor;  // the minor format number of the translation files it writes and reads
 };
 
-inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE"};
-inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ"};
+inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2};
+inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1};
 
 // The variant of this process; jedesk until the program sets another.
 const ProgramVariant& program_variant();
