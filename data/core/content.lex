@@ -7,6 +7,22 @@
 # ii2 [CA] complement, it3 [ON][CA] object and complement; the particle of
 # each slot follows it.
 
+pen
+(n,0)
+= nous:::TOOL: {ペン}
+library
+(n,0)
+= nous:::BUILDING: {図書館}
+= nous:::BOOK: {蔵書}
+cat
+(n,0)
+= nous:::ANIMAL: {猫}
+pencil
+(n,0)
+= nous:::TOOL: {鉛筆}
+desk
+(n,0)
+= nous:::THING: {机}
 person
 (n,0)
 = nous:::HUMAN: {人}
@@ -4175,3 +4191,1937 @@ understanding
 woods
 (n,9,woods)
 = nous:::LOCATION: {森}
+accomplish
+(v,0000)
+= it1::::I{成し遂げる} [ON]{を}
+= it1::::X{達成する} [ON]{を}
+beginning
+(n,0)
+= nous:::MOMENT: {始まり}
+= nous:::MOMENT: {最初}
+bother
+(v,0000)
+= it1::::I{悩ませる} [ON]{を}
+= it1::::X{邪魔する} [ON]{を}
+chapter
+(n,0)
+= nous:::BOOK: {章}
+circle
+(n,0)
+= nous:::PICTURE: {円}
+= nous:::ORGANIZATION: {仲間}
+(v,0000)
+=@it1::::M{囲む} [ON]{を}
+class
+(n,0)
+= nous:::ORGANIZATION: {クラス}
+= nous:::ORGANIZATION: {学級}
+= nous:::ABSTRACT: {階級}
+= nous:::ABSTRACT: {種類}
+= nous:::ACTION: {授業}
+double
+(a,00)
+= adj::::O{二倍の}
+= adj::::O{二重の}
+(v,0000)
+=@it1::::X{二倍にする} [ON]{を}
+dry
+(a,00)
+= adj::::0{乾いた}
+(v,0000)
+=@it1::::S{乾かす} [ON]{を}
+=@ii1::::K{乾く}
+gather
+(v,0000)
+= it1::::I{集める} [ON]{を}
+= ii1::::R{集まる}
+grass
+(n)
+= nouc:::PLANT: {草}
+= nouc:::PLANT: {芝生}
+intend
+(v,0000)
+= it1::::X{意図する} [ON]{を}
+= it1::::3{つもりである} [ON]{を}
+neighborhood
+(n,0)
+= nous:::AREA: {近所}
+= nous:::AREA: {地域}
+onset
+(n,0)
+= nous:::MOMENT: {始まり}
+= nous:::MOMENT: {発病}
+proper
+(a)
+= adj::::V{適切な}
+= adj::::A{正しい}
+relationship
+(n,0)
+= nous:::RELATION: {関係}
+successful
+(a)
+= adj::::0{成功した}
+teacher
+(n,0)
+= nous:::HUMAN: {先生}
+= nous:::HUMAN: {教師}
+tooth
+(n,9,teeth)
+= nous:::BODY: {歯}
+victory
+(n,0)
+= nous:::EVENT: {勝利}
+warm
+(a,00)
+= adj::::A{暖かい}
+= adj::::A{温かい}
+(v,0000)
+=@it1::::I{温める} [ON]{を}
+wash
+(v,0000)
+= it1::::W{洗う} [ON]{を}
+weight
+(n,0)
+= nous:::QUANTITY: {重さ}
+= nous:::QUANTITY: {体重}
+atmosphere
+(n,0)
+= nous:::GAS: {大気}
+= nous:::CONDITION: {雰囲気}
+attract
+(v,0000)
+= it1::::I{引きつける} [ON]{を}
+= it1::::X{魅了する} [ON]{を}
+brown
+(a,00)
+= adj::::O{茶色の}
+(n)
+=@nouc:::COLOR: {茶色}
+burst
+(v,9900,burst,burst)
+= ii1::::X{破裂する}
+= it1::::I{破裂させる} [ON]{を}
+depth
+(n,0)
+= nous:::QUANTITY: {深さ}
+essential
+(a)
+= adj::::V{不可欠な}
+= adj::::V{本質的な}
+illustrate
+(v,0000)
+= it1::::X{説明する} [ON]{を}
+= it1::::X{図解する} [ON]{を}
+intensity
+(n)
+= nouc:::QUANTITY: {強さ}
+= nouc:::QUANTITY: {強度}
+mission
+(n,0)
+= nous:::ACTION: {任務}
+= nous:::ACTION: {使命}
+= nous:::ORGANIZATION: {使節団}
+news
+(n)
+= nouc:::IDEA: {ニュース}
+= nouc:::IDEA: {知らせ}
+oppose
+(v,0000)
+= it1::::X{反対する} [ON]{を}
+portion
+(n,0)
+= nous:::QUANTITY: {部分}
+= nous:::QUANTITY: {一部}
+presence
+(n)
+= nouc:::CONDITION: {存在}
+= nouc:::CONDITION: {出席}
+preserve
+(v,0000)
+= it1::::X{保存する} [ON]{を}
+= it1::::R{守る} [ON]{を}
+previous
+(a)
+= adj::::O{前の}
+= adj::::O{以前の}
+respond
+(v,0000)
+= ii1::::X{応答する}
+= ii1::::X{反応する}
+sea
+(n,0)
+= nous:::LOCATION: {海}
+slide
+(v,9900,slid,slid)
+= ii1::::R{滑る}
+(n,9,slid)
+=@nous:::PICTURE: {スライド}
+slow
+(a,00)
+= adj::::A{遅い}
+= adj::::0{ゆっくりした}
+(v,0000)
+=@it1::::X{遅くする} [ON]{を}
+southern
+(a)
+= adj::::O{南の}
+standard
+(n,0)
+= nous:::QUANTITY: {基準}
+= nous:::QUANTITY: {標準}
+(a)
+=@adj::::O{標準の}
+stock
+(n,0)
+= nous:::QUANTITY: {在庫}
+= nous:::QUANTITY: {株}
+thick
+(a,00)
+= adj::::A{厚い}
+= adj::::A{太い}
+= adj::::A{濃い}
+tissue
+(n,0)
+= nous:::BODY: {組織}
+= nous:::MATERIAL: {ティッシュ}
+writer
+(n,0)
+= nous:::HUMAN: {作家}
+= nous:::HUMAN: {筆者}
+acquire
+(v,0000)
+= it1::::X{獲得する} [ON]{を}
+= it1::::I{身につける} [ON]{を}
+America
+(n)
+= nams:::NATION: {アメリカ}
+arrange
+(v,0000)
+= it1::::I{並べる} [ON]{を}
+= it1::::X{手配する} [ON]{を}
+aware
+(a)
+= adj::::I{気づいている}
+= adj::::I{知っている}
+climb
+(v,0000)
+= it1::::R{登る} [ON]{を}
+combine
+(v,0000)
+= it1::::X{結合する} [ON]{を}
+= it1::::I{組み合わせる} [ON]{を}
+corporation
+(n,0)
+= nous:::ORGANIZATION: {会社}
+= nous:::ORGANIZATION: {法人}
+device
+(n,0)
+= nous:::MACHINE: {装置}
+= nous:::METHOD: {工夫}
+disappear
+(v,0000)
+= ii1::::I{消える}
+= ii1::::R{見えなくなる}
+flower
+(n,0)
+= nous:::PLANT: {花}
+hurt
+(v,9900,hurt,hurt)
+= it1::::I{傷つける} [ON]{を}
+= it1::::I{痛める} [ON]{を}
+= ii1::::M{痛む}
+ignore
+(v,0000)
+= it1::::X{無視する} [ON]{を}
+lean
+(v,0000)
+= ii1::::K{傾く}
+= ii1::::R{寄りかかる}
+(a,99,leaned,leaned)
+=@adj::::0{やせた}
+manage
+(v,0000)
+= it1::::X{管理する} [ON]{を}
+= it1::::X{経営する} [ON]{を}
+= ii1::::X{なんとかする}
+pair
+(n,0)
+= nous:::QUANTITY: {一対}
+= nous:::QUANTITY: {組}
+quickly
+(adv)
+= av1:::: {速く}
+= av1:::: {すぐに}
+rapidly
+(adv)
+= av1:::: {急速に}
+soil
+(n)
+= nouc:::MATERIAL: {土}
+= nouc:::MATERIAL: {土壌}
+stream
+(n,0)
+= nous:::LOCATION: {小川}
+= nous:::LOCATION: {流れ}
+succeed
+(v,0000)
+= ii1::::X{成功する}
+= it1::::G{継ぐ} [ON]{を}
+suspect
+(v,0000)
+= it1::::W{疑う} [ON]{を}
+(n,0)
+=@nous:::HUMAN: {容疑者}
+sweep
+(v,9900,swept,swept)
+= it1::::K{掃く} [ON]{を}
+= it1::::X{一掃する} [ON]{を}
+technical
+(a)
+= adj::::V{技術的な}
+= adj::::V{専門的な}
+trust
+(v,0000)
+= it1::::X{信頼する} [ON]{を}
+(n)
+=@nouc:::FEELING: {信頼}
+achievement
+(n,0)
+= nous:::ACTION: {業績}
+= nous:::ACTION: {達成}
+adjust
+(v,0000)
+= it1::::X{調整する} [ON]{を}
+branch
+(n,0)
+= nous:::PLANT: {枝}
+= nous:::ORGANIZATION: {支店}
+= nous:::ORGANIZATION: {部門}
+called
+(a)
+= adj::::I{と呼ばれる}
+communism
+(n)
+= nouc:::IDEA: {共産主義}
+defend
+(v,0000)
+= it1::::R{守る} [ON]{を}
+= it1::::X{防御する} [ON]{を}
+divide
+(v,0000)
+= it1::::I{分ける} [ON]{を}
+= it1::::R{割る} [ON]{を}
+England
+(n)
+= nams:::NATION: {イングランド}
+= nams:::NATION: {イギリス}
+exactly
+(adv)
+= av1:::: {正確に}
+= av1:::: {ちょうど}
+flash
+(n,0)
+= nous:::THING: {閃光}
+= nous:::THING: {フラッシュ}
+(v,0000)
+=@ii1::::R{ぴかっと光る}
+frequently
+(adv)
+= av1:::: {しばしば}
+= av1:::: {頻繁に}
+glass
+(n)
+= nouc:::MATERIAL: {ガラス}
+= nous:::THING: {コップ}
+= nous:::THING: {グラス}
+hardly
+(adv)
+= av1:::: {ほとんど……ない}
+hotel
+(n,0)
+= nous:::BUILDING: {ホテル}
+judgment
+(n,0)
+= nous:::IDEA: {判断}
+= nous:::LAW: {判決}
+meeting
+(n,0)
+= nous:::EVENT: {会議}
+= nous:::EVENT: {会合}
+= nous:::EVENT: {集まり}
+mg
+(n,0)
+= nous:::UNIT: {ミリグラム}
+mount
+(v,0000)
+= it1::::R{登る} [ON]{を}
+= it1::::I{取り付ける} [ON]{を}
+(n,0)
+=@nous:::LOCATION: {山}
+occupy
+(v,0000)
+= it1::::I{占める} [ON]{を}
+= it1::::X{占領する} [ON]{を}
+oxygen
+(n)
+= nouc:::GAS: {酸素}
+pace
+(n,0)
+= nous:::QUANTITY: {歩調}
+= nous:::QUANTITY: {ペース}
+prefer
+(v,9909,preferred,preferred,preferring)
+= it1::::M{好む} [ON]{を}
+professional
+(a)
+= adj::::V{専門的な}
+= adj::::O{プロの}
+(n,0)
+=@nous:::HUMAN: {専門家}
+=@nous:::HUMAN: {プロ}
+reality
+(n)
+= nouc:::CONDITION: {現実}
+rear
+(n,0)
+= nous:::POSITION: {後部}
+(v,0000)
+=@it1::::I{育てる} [ON]{を}
+recently
+(adv)
+= av1:::: {最近}
+rush
+(v,0000)
+= ii1::::G{急ぐ}
+= ii1::::X{突進する}
+(n,0)
+=@nous:::ACTION: {殺到}
+tie
+(v,0000)
+= it1::::B{結ぶ} [ON]{を}
+(n,0)
+=@nous:::CLOTHING: {ネクタイ}
+toss
+(v,0000)
+= it1::::I{投げる} [ON]{を}
+yellow
+(a,00)
+= adj::::A{黄色い}
+(n)
+=@nouc:::COLOR: {黄色}
+bond
+(n,0)
+= nous:::RELATION: {きずな}
+= nous:::RELATION: {結合}
+= nous:::BOOK: {債券}
+box
+(n,0)
+= nous:::THING: {箱}
+concentration
+(n)
+= nouc:::ACTION: {集中}
+= nouc:::QUANTITY: {濃度}
+conclusion
+(n,0)
+= nous:::IDEA: {結論}
+= nous:::MOMENT: {終わり}
+content
+(n,0)
+= nous:::THING: {内容}
+= nous:::THING: {中身}
+(a)
+=@adj::::0{満足して}
+couple
+(n,0)
+= nous:::HUMAN: {夫婦}
+= nous:::HUMAN: {カップル}
+= nous:::QUANTITY: {二つ}
+decision
+(n,0)
+= nous:::IDEA: {決定}
+= nous:::IDEA: {決心}
+district
+(n,0)
+= nous:::AREA: {地区}
+= nous:::AREA: {地域}
+evening
+(n,0)
+= nous:::IN_DAY: {夕方}
+= nous:::IN_DAY: {晩}
+examine
+(v,0000)
+= it1::::I{調べる} [ON]{を}
+= it1::::X{検査する} [ON]{を}
+= it1::::X{診察する} [ON]{を}
+extent
+(n,0)
+= nous:::QUANTITY: {程度}
+= nous:::QUANTITY: {範囲}
+fix
+(v,0000)
+= it1::::X{修理する} [ON]{を}
+= it1::::X{固定する} [ON]{を}
+= it1::::I{決める} [ON]{を}
+forest
+(n,0)
+= nous:::LOCATION: {森林}
+= nous:::LOCATION: {森}
+gas
+(n,0)
+= nous:::GAS: {気体}
+= nous:::GAS: {ガス}
+= nouc:::LIQUID: {ガソリン}
+hide
+(v,9900,hid,hidden)
+= it1::::S{隠す} [ON]{を}
+= ii1::::I{隠れる}
+machine
+(n,0)
+= nous:::MACHINE: {機械}
+marriage
+(n,0)
+= nous:::EVENT: {結婚}
+official
+(n,0)
+= nous:::HUMAN: {役人}
+= nous:::HUMAN: {公務員}
+(a)
+=@adj::::O{公式の}
+operator
+(n,0)
+= nous:::HUMAN: {操作員}
+= nous:::HUMAN: {オペレーター}
+police
+(n)
+= nouc:::ORGANIZATION: {警察}
+promote
+(v,0000)
+= it1::::X{促進する} [ON]{を}
+= it1::::I{昇進させる} [ON]{を}
+protest
+(n,0)
+= nous:::ACTION: {抗議}
+(v,0000)
+=@ii1::::X{抗議する}
+quick
+(a,00)
+= adj::::A{速い}
+= adj::::A{すばやい}
+relate
+(v,0000)
+= it1::::I{関係づける} [ON]{を}
+= it1::::S{話す} [ON]{を}
+relief
+(n)
+= nouc:::FEELING: {安心}
+= nouc:::ACTION: {救済}
+ring
+(n,9,rang)
+= nous:::THING: {指輪}
+= nous:::THING: {輪}
+(v,9900,rang,rung)
+=@ii1::::R{鳴る}
+=@it1::::S{鳴らす} [ON]{を}
+soft
+(a,00)
+= adj::::A{柔らかい}
+throat
+(n,0)
+= nous:::BODY: {のど}
+afford
+(v,0000)
+= it1::::R{余裕がある} [ON]{を}
+= it1::::I{与える} [ON]{を}
+bar
+(n,0)
+= nous:::BUILDING: {酒場}
+= nous:::BUILDING: {バー}
+= nous:::THING: {棒}
+belief
+(n,0)
+= nous:::IDEA: {信念}
+= nous:::IDEA: {信仰}
+chair
+(n,0)
+= nous:::THING: {いす}
+concept
+(n,0)
+= nous:::IDEA: {概念}
+contract
+(n,0)
+= nous:::LAW: {契約}
+(v,0000)
+=@it1::::X{契約する} [ON]{を}
+=@ii1::::M{縮む}
+exchange
+(v,0000)
+= it1::::X{交換する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {交換}
+=@nous:::BUILDING: {取引所}
+facility
+(n,0)
+= nous:::BUILDING: {施設}
+= nous:::BUILDING: {設備}
+flag
+(n,0)
+= nous:::THING: {旗}
+flee
+(v,9900,fled,fled)
+= ii1::::I{逃げる}
+green
+(a,00)
+= adj::::O{緑の}
+(n)
+=@nouc:::COLOR: {緑}
+moreover
+(adv)
+= av1:::: {さらに}
+= av1:::: {その上}
+regular
+(a)
+= adj::::V{規則的な}
+= adj::::V{定期的な}
+= adj::::O{普通の}
+reject
+(v,0000)
+= it1::::X{拒否する} [ON]{を}
+= it1::::R{断る} [ON]{を}
+sponsor
+(n,0)
+= nous:::HUMAN: {スポンサー}
+(v,0000)
+=@it1::::X{後援する} [ON]{を}
+submit
+(v,9909,submitted,submitted,submitting)
+= it1::::X{提出する} [ON]{を}
+= ii1::::X{服従する}
+variation
+(n,0)
+= nous:::EVENT: {変化}
+= nous:::EVENT: {変動}
+wind
+(n)
+= nouc:::WEATHER: {風}
+(v,9900,wound,wound)
+=@it1::::K{巻く} [ON]{を}
+witness
+(n,0)
+= nous:::HUMAN: {証人}
+= nous:::HUMAN: {目撃者}
+(v,0000)
+=@it1::::X{目撃する} [ON]{を}
+worker
+(n,0)
+= nous:::HUMAN: {労働者}
+= nous:::HUMAN: {働き手}
+associate
+(v,0000)
+= it1::::I{関連づける} [ON]{を}
+= it1::::I{結びつける} [ON]{を}
+(n,0)
+=@nous:::HUMAN: {仲間}
+bill
+(n,0)
+= nous:::BOOK: {請求書}
+= nous:::BOOK: {法案}
+= nous:::QUANTITY: {紙幣}
+communication
+(n)
+= nouc:::ACTION: {伝達}
+= nouc:::ACTION: {通信}
+culture
+(n,0)
+= nous:::IDEA: {文化}
+= nouc:::ACTION: {栽培}
+curse
+(v,0000)
+= it1::::W{のろう} [ON]{を}
+(n,0)
+=@nous:::LANGUAGE: {のろい}
+emphasize
+(v,0000)
+= it1::::X{強調する} [ON]{を}
+explanation
+(n,0)
+= nous:::LANGUAGE: {説明}
+fast
+(a,00)
+= adj::::A{速い}
+(adv)
+=@av1:::: {速く}
+(v,0000)
+=@ii1::::X{断食する}
+female
+(a,00)
+= adj::::O{女性の}
+= adj::::O{雌の}
+(n,0)
+=@nous:::HUMAN: {女性}
+liquid
+(n,0)
+= nous:::LIQUID: {液体}
+(a)
+=@adj::::O{液体の}
+locate
+(v,0000)
+= it1::::I{位置を突き止める} [ON]{を}
+= it1::::K{置く} [ON]{を}
+ordinary
+(a)
+= adj::::O{普通の}
+= adj::::V{平凡な}
+principle
+(n,0)
+= nous:::IDEA: {原理}
+= nous:::IDEA: {原則}
+race
+(n,0)
+= nous:::EVENT: {競走}
+= nous:::EVENT: {レース}
+= nous:::HUMAN: {人種}
+rank
+(n,0)
+= nous:::QUANTITY: {地位}
+= nous:::QUANTITY: {階級}
+(v,0000)
+=@it1::::I{位置づける} [ON]{を}
+relative
+(n,0)
+= nous:::HUMAN: {親戚}
+(a)
+=@adj::::V{相対的な}
+relatively
+(adv)
+= av1:::: {比較的}
+remind
+(v,0000)
+= it1::::I{思い出させる} [ON]{を}
+roof
+(n,0)
+= nous:::BUILDING: {屋根}
+slip
+(v,9909,slipped,slipped,slipping)
+= ii1::::R{滑る}
+tear
+(v,9900,tore,torn)
+= it1::::K{裂く} [ON]{を}
+= it1::::R{破る} [ON]{を}
+(n,9,tore)
+=@nous:::LIQUID: {涙}
+village
+(n,0)
+= nous:::AREA: {村}
+western
+(a)
+= adj::::O{西の}
+= adj::::O{西洋の}
+actual
+(a)
+= adj::::O{実際の}
+brain
+(n,0)
+= nous:::BODY: {脳}
+bullet
+(n,0)
+= nous:::TOOL: {弾丸}
+chest
+(n,0)
+= nous:::BODY: {胸}
+= nous:::THING: {箱}
+complex
+(a)
+= adj::::V{複雑な}
+(n,0)
+=@nous:::BUILDING: {複合施設}
+compute
+(v,0000)
+= it1::::X{計算する} [ON]{を}
+construct
+(v,0000)
+= it1::::X{建設する} [ON]{を}
+= it1::::I{組み立てる} [ON]{を}
+county
+(n,0)
+= nous:::AREA: {郡}
+current
+(a)
+= adj::::O{現在の}
+(n,0)
+=@nous:::LIQUID: {流れ}
+=@nous:::LIQUID: {電流}
+curve
+(n,0)
+= nous:::PICTURE: {曲線}
+= nous:::PICTURE: {カーブ}
+(v,0000)
+=@ii1::::R{曲がる}
+devote
+(v,0000)
+= it1::::I{ささげる} [ON]{を}
+distant
+(a)
+= adj::::A{遠い}
+failure
+(n,0)
+= nous:::EVENT: {失敗}
+= nous:::CONDITION: {故障}
+foreign
+(a)
+= adj::::O{外国の}
+goal
+(n,0)
+= nous:::IDEA: {目標}
+= nous:::IDEA: {ゴール}
+guide
+(n,0)
+= nous:::HUMAN: {案内人}
+= nous:::HUMAN: {ガイド}
+(v,0000)
+=@it1::::X{案内する} [ON]{を}
+=@it1::::K{導く} [ON]{を}
+independent
+(a)
+= adj::::0{独立した}
+= adj::::0{自立した}
+judge
+(n,0)
+= nous:::HUMAN: {裁判官}
+= nous:::HUMAN: {審判}
+(v,0000)
+=@it1::::X{判断する} [ON]{を}
+known
+(a,00)
+= adj::::I{知られている}
+= adj::::V{有名な}
+men
+(n,9,men)
+= nous:::HUMAN: {男たち}
+non
+(a,00)
+= adj::::O{非……の}
+observation
+(n,0)
+= nous:::ACTION: {観察}
+= nous:::ACTION: {観測}
+original
+(a)
+= adj::::O{元の}
+= adj::::V{独創的な}
+(n,0)
+=@nous:::THING: {原物}
+page
+(n,0)
+= nous:::BOOK: {ページ}
+parent
+(n,0)
+= nous:::HUMAN: {親}
+perceive
+(v,0000)
+= it1::::X{知覚する} [ON]{を}
+= it1::::K{気づく} [ON]{を}
+polynomial
+(n,0)
+= nous:::NUMBER: {多項式}
+population
+(n,0)
+= nous:::QUANTITY: {人口}
+primary
+(a)
+= adj::::V{主要な}
+= adj::::O{第一の}
+quiet
+(a,00)
+= adj::::V{静かな}
+rage
+(n)
+= nouc:::FEELING: {激怒}
+scream
+(v,0000)
+= ii1::::B{叫ぶ}
+= ii1::::I{悲鳴をあげる}
+silence
+(n)
+= nouc:::SOUND: {沈黙}
+= nouc:::SOUND: {静けさ}
+solve
+(v,0000)
+= it1::::K{解く} [ON]{を}
+= it1::::X{解決する} [ON]{を}
+taste
+(n,0)
+= nous:::FEELING: {味}
+= nous:::FEELING: {好み}
+(v,0000)
+=@it1::::W{味わう} [ON]{を}
+tattered
+(a)
+= adj::::O{ぼろぼろの}
+variety
+(n,0)
+= nous:::ABSTRACT: {多様性}
+= nous:::ABSTRACT: {種類}
+yell
+(v,0000)
+= ii1::::B{叫ぶ}
+abandon
+(v,0000)
+= it1::::I{捨てる} [ON]{を}
+= it1::::X{放棄する} [ON]{を}
+approve
+(v,0000)
+= it1::::X{承認する} [ON]{を}
+broad
+(a,00)
+= adj::::A{広い}
+busy
+(a,00)
+= adj::::A{忙しい}
+= adj::::V{にぎやかな}
+capacity
+(n,0)
+= nous:::QUANTITY: {容量}
+= nous:::QUANTITY: {能力}
+coat
+(n,0)
+= nous:::CLOTHING: {コート}
+= nous:::CLOTHING: {上着}
+companion
+(n,0)
+= nous:::HUMAN: {仲間}
+= nous:::HUMAN: {連れ}
+component
+(n,0)
+= nous:::THING: {部品}
+= nous:::THING: {成分}
+congregation
+(n,0)
+= nous:::HUMAN: {会衆}
+construction
+(n)
+= nouc:::ACTION: {建設}
+= nouc:::ACTION: {工事}
+= nous:::BUILDING: {建造物}
+crawl
+(v,0000)
+= ii1::::W{はう}
+date
+(n,0)
+= nous:::DAY: {日付}
+= nous:::EVENT: {デート}
+(v,0000)
+=@it1::::K{日付を書く} [ON]{を}
+defeat
+(v,0000)
+= it1::::S{負かす} [ON]{を}
+= it1::::R{破る} [ON]{を}
+(n,0)
+=@nous:::EVENT: {敗北}
+defense
+(n)
+= nouc:::ACTION: {防御}
+= nouc:::ACTION: {防衛}
+dollar
+(n,0)
+= nous:::UNIT: {ドル}
+drag
+(v,9909,dragged,dragged,dragging)
+= it1::::R{引きずる} [ON]{を}
+earn
+(v,0000)
+= it1::::G{稼ぐ} [ON]{を}
+= it1::::I{得る} [ON]{を}
+easily
+(adv)
+= av1:::: {簡単に}
+= av1:::: {容易に}
+faith
+(n)
+= nouc:::FEELING: {信頼}
+= nouc:::FEELING: {信仰}
+guard
+(n,0)
+= nous:::HUMAN: {警備員}
+(v,0000)
+=@it1::::R{守る} [ON]{を}
+guy
+(n,0)
+= nous:::HUMAN: {男}
+= nous:::HUMAN: {やつ}
+heavily
+(adv)
+= av1:::: {ひどく}
+= av1:::: {重く}
+hill
+(n,0)
+= nous:::LOCATION: {丘}
+hire
+(v,0000)
+= it1::::W{雇う} [ON]{を}
+jump
+(v,0000)
+= ii1::::B{跳ぶ}
+= ii1::::I{跳ねる}
+(n,0)
+=@nous:::ACTION: {跳躍}
+lock
+(n,0)
+= nous:::TOOL: {錠}
+(v,0000)
+=@it1::::I{鍵をかける} [ON]{を}
+medical
+(a)
+= adj::::O{医学の}
+= adj::::O{医療の}
+neck
+(n,0)
+= nous:::BODY: {首}
+nose
+(n,0)
+= nous:::BODY: {鼻}
+obvious
+(a)
+= adj::::V{明らかな}
+park
+(n,0)
+= nous:::LOCATION: {公園}
+(v,0000)
+=@it1::::X{駐車する} [ON]{を}
+peer
+(n,0)
+= nous:::HUMAN: {同僚}
+= nous:::HUMAN: {仲間}
+(v,0000)
+=@ii1::::I{じっと見る}
+principal
+(a)
+= adj::::V{主な}
+(n,0)
+=@nous:::HUMAN: {校長}
+reference
+(n,0)
+= nous:::BOOK: {参照}
+= nous:::BOOK: {参考文献}
+= nous:::ACTION: {言及}
+retain
+(v,0000)
+= it1::::T{保つ} [ON]{を}
+= it1::::X{保持する} [ON]{を}
+secure
+(a)
+= adj::::V{安全な}
+(v,0000)
+=@it1::::X{確保する} [ON]{を}
+serum
+(n)
+= nouc:::LIQUID: {血清}
+shadow
+(n,0)
+= nous:::THING: {影}
+snow
+(n)
+= nouc:::WEATHER: {雪}
+(v,0000)
+=@ii1::::R{雪が降る}
+solution
+(n,0)
+= nous:::IDEA: {解決策}
+= nous:::LIQUID: {溶液}
+stone
+(n,0)
+= nous:::MATERIAL: {石}
+tube
+(n,0)
+= nous:::THING: {管}
+= nous:::THING: {チューブ}
+union
+(n,0)
+= nous:::ORGANIZATION: {組合}
+= nous:::ORGANIZATION: {連合}
+university
+(n,0)
+= nous:::ORGANIZATION: {大学}
+absence
+(n)
+= nouc:::CONDITION: {不在}
+= nouc:::CONDITION: {欠席}
+afraid
+(a)
+= adj::::0{恐れて}
+= adj::::0{怖がって}
+agent
+(n,0)
+= nous:::HUMAN: {代理人}
+= nous:::HUMAN: {スパイ}
+ahead
+(adv)
+= av1:::: {前方に}
+= av1:::: {先に}
+bitter
+(a)
+= adj::::A{苦い}
+= adj::::A{つらい}
+bright
+(a,00)
+= adj::::A{明るい}
+= adj::::A{賢い}
+career
+(n,0)
+= nous:::PERIOD: {経歴}
+= nous:::PERIOD: {職業}
+cast
+(v,9900,cast,cast)
+= it1::::I{投げる} [ON]{を}
+(n,9,cast)
+=@nous:::HUMAN: {配役}
+colonel
+(n,0)
+= nous:::HUMAN: {大佐}
+conceive
+(v,0000)
+= it1::::K{思いつく} [ON]{を}
+= it1::::X{想像する} [ON]{を}
+danger
+(n)
+= nouc:::CONDITION: {危険}
+exceed
+(v,0000)
+= it1::::I{超える} [ON]{を}
+fashion
+(n,0)
+= nous:::METHOD: {流行}
+= nous:::METHOD: {やり方}
+fence
+(n,0)
+= nous:::THING: {柵}
+= nous:::THING: {塀}
+gaze
+(v,0000)
+= ii1::::I{じっと見る}
+(n,0)
+=@nous:::ACTION: {凝視}
+given
+(a)
+= adj::::0{与えられた}
+= adj::::O{一定の}
+instant
+(n,0)
+= nous:::MOMENT: {瞬間}
+(a)
+=@adj::::O{即座の}
+interpret
+(v,0000)
+= it1::::X{解釈する} [ON]{を}
+= it1::::X{通訳する} [ON]{を}
+main
+(a,00)
+= adj::::V{主な}
+provision
+(n,0)
+= nous:::QUANTITY: {供給}
+= nous:::LAW: {規定}
+response
+(n,0)
+= nous:::ACTION: {反応}
+= nous:::ACTION: {応答}
+retire
+(v,0000)
+= ii1::::X{引退する}
+= ii1::::X{退職する}
+sink
+(v,9900,sank,sunk)
+= ii1::::M{沈む}
+(n,9,sank)
+=@nous:::THING: {流し}
+smaller
+(a)
+= adj::::A{より小さい}
+staining
+(n)
+= nouc:::ACTION: {染色}
+sudden
+(a)
+= adj::::O{突然の}
+Sunday
+(n,0)
+= nous:::DAY: {日曜日}
+survive
+(v,0000)
+= ii1::::R{生き残る}
+= it1::::I{切り抜ける} [ON]{を}
+task
+(n,0)
+= nous:::ACTION: {仕事}
+= nous:::ACTION: {課題}
+trip
+(n,0)
+= nous:::ACTION: {旅行}
+(v,9909,tripped,tripped,tripping)
+=@ii1::::K{つまずく}
+truth
+(n)
+= nouc:::IDEA: {真実}
+= nouc:::IDEA: {真理}
+Washington
+(n)
+= nams:::AREA: {ワシントン}
+accompany
+(v,0000)
+= it1::::X{同行する} [ON]{を}
+= it1::::W{伴う} [ON]{を}
+affair
+(n,0)
+= nous:::EVENT: {事件}
+= nous:::EVENT: {出来事}
+= nous:::RELATION: {情事}
+apartment
+(n,0)
+= nous:::BUILDING: {アパート}
+= nous:::BUILDING: {マンション}
+apparent
+(a)
+= adj::::V{明らかな}
+= adj::::O{見かけの}
+appeal
+(n,0)
+= nous:::ACTION: {訴え}
+= nous:::ACTION: {魅力}
+(v,0000)
+=@ii1::::I{訴える}
+authorize
+(v,0000)
+= it1::::I{権限を与える} [ON]{を}
+= it1::::X{認可する} [ON]{を}
+battery
+(n,0)
+= nous:::MACHINE: {電池}
+= nous:::MACHINE: {バッテリー}
+beam
+(n,0)
+= nous:::THING: {光線}
+= nous:::THING: {梁}
+cease
+(v,0000)
+= ii1::::M{やむ}
+= it1::::I{やめる} [ON]{を}
+chlorine
+(n)
+= nouc:::GAS: {塩素}
+connection
+(n,0)
+= nous:::RELATION: {関係}
+= nous:::RELATION: {接続}
+considerable
+(a)
+= adj::::O{かなりの}
+= adj::::V{相当な}
+constitute
+(v,0000)
+= it1::::X{構成する} [ON]{を}
+crash
+(n,0)
+= nous:::EVENT: {衝突}
+= nous:::EVENT: {墜落}
+(v,0000)
+=@ii1::::X{衝突する}
+credit
+(n)
+= nouc:::QUANTITY: {信用}
+= nouc:::QUANTITY: {クレジット}
+= nous:::RIGHT: {単位}
+extreme
+(a)
+= adj::::V{極端な}
+fully
+(adv)
+= av1:::: {十分に}
+= av1:::: {完全に}
+fund
+(n,0)
+= nous:::QUANTITY: {基金}
+= nous:::QUANTITY: {資金}
+grab
+(v,9909,grabbed,grabbed,grabbing)
+= it1::::M{つかむ} [ON]{を}
+imply
+(v,0000)
+= it1::::X{暗示する} [ON]{を}
+= it1::::X{意味する} [ON]{を}
+invite
+(v,0000)
+= it1::::X{招待する} [ON]{を}
+= it1::::K{招く} [ON]{を}
+minimum
+(n,0)
+= nous:::QUANTITY: {最小}
+= nous:::QUANTITY: {最低限}
+(a)
+=@adj::::O{最小の}
+mistake
+(n,0)
+= nous:::ACTION: {間違い}
+= nous:::ACTION: {誤り}
+(v,0000)
+=@it1::::I{間違える} [ON]{を}
+moral
+(a)
+= adj::::O{道徳の}
+= adj::::V{道徳的な}
+(n,0)
+=@nous:::IDEA: {教訓}
+naturally
+(adv)
+= av1:::: {当然}
+= av1:::: {自然に}
+occurrence
+(n,0)
+= nous:::EVENT: {出来事}
+= nous:::EVENT: {発生}
+opinion
+(n,0)
+= nous:::IDEA: {意見}
+pale
+(a,00)
+= adj::::A{青白い}
+= adj::::A{淡い}
+percentage
+(n,0)
+= nous:::QUANTITY: {百分率}
+= nous:::QUANTITY: {割合}
+planning
+(n)
+= nouc:::ACTION: {計画}
+= nouc:::ACTION: {立案}
+probability
+(n,0)
+= nous:::QUANTITY: {確率}
+= nous:::CONDITION: {見込み}
+reading
+(n)
+= nouc:::ACTION: {読書}
+= nouc:::ACTION: {読み}
+request
+(n,0)
+= nous:::ACTION: {依頼}
+= nous:::ACTION: {要請}
+(v,0000)
+=@it1::::M{頼む} [ON]{を}
+=@it1::::X{要請する} [ON]{を}
+review
+(n,0)
+= nous:::ACTION: {再検討}
+= nous:::BOOK: {批評}
+(v,0000)
+=@it1::::S{見直す} [ON]{を}
+row
+(n,0)
+= nous:::THING: {列}
+(v,0000)
+=@ii1::::G{こぐ}
+russian
+(a)
+= adj::::O{ロシアの}
+(n,0)
+=@nous:::HUMAN: {ロシア人}
+=@nouc:::LANGUAGE: {ロシア語}
+safe
+(a,00)
+= adj::::V{安全な}
+(n,0)
+=@nous:::THING: {金庫}
+science
+(n)
+= nouc:::IDEA: {科学}
+sigh
+(v,0000)
+= ii1::::K{ため息をつく}
+(n,0)
+=@nous:::SOUND: {ため息}
+significant
+(a)
+= adj::::V{重要な}
+= adj::::R{意味のある}
+species
+(n,9,species)
+= nous:::ANIMAL: {種}
+tale
+(n,0)
+= nous:::BOOK: {話}
+= nous:::BOOK: {物語}
+undertake
+(v,9900,undertook,undertaken)
+= it1::::I{引き受ける} [ON]{を}
+= it1::::X{着手する} [ON]{を}
+upper
+(a)
+= adj::::O{上の}
+= adj::::O{上流の}
+assert
+(v,0000)
+= it1::::X{主張する} [ON]{を}
+= it1::::X{断言する} [ON]{を}
+assistance
+(n)
+= nouc:::ACTION: {援助}
+= nouc:::ACTION: {助力}
+blind
+(a,00)
+= adj::::A{目の見えない}
+= adj::::O{盲目の}
+breath
+(n)
+= nouc:::GAS: {息}
+= nouc:::GAS: {呼吸}
+cm
+(n,0)
+= nous:::UNIT: {センチメートル}
+commission
+(n,0)
+= nous:::ORGANIZATION: {委員会}
+= nous:::QUANTITY: {手数料}
+cook
+(v,0000)
+= it1::::X{料理する} [ON]{を}
+(n,0)
+=@nous:::HUMAN: {料理人}
+=@nous:::HUMAN: {コック}
+correct
+(a)
+= adj::::A{正しい}
+(v,0000)
+=@it1::::X{訂正する} [ON]{を}
+damn
+(a,00)
+= adj::::A{いまいましい}
+drug
+(n,0)
+= nous:::MEDICINE: {薬}
+= nous:::MEDICINE: {麻薬}
+expose
+(v,0000)
+= it1::::S{さらす} [ON]{を}
+= it1::::X{暴露する} [ON]{を}
+fighting
+(n)
+= nouc:::ACTION: {戦闘}
+= nouc:::ACTION: {けんか}
+fresh
+(a,00)
+= adj::::V{新鮮な}
+furnish
+(v,0000)
+= it1::::I{備え付ける} [ON]{を}
+= it1::::X{供給する} [ON]{を}
+hat
+(n,0)
+= nous:::CLOTHING: {帽子}
+kick
+(v,0000)
+= it1::::R{ける} [ON]{を}
+(n,0)
+=@nous:::ACTION: {けること}
+limited
+(a)
+= adj::::0{限られた}
+load
+(n,0)
+= nous:::QUANTITY: {荷物}
+= nous:::QUANTITY: {負担}
+(v,0000)
+=@it1::::M{積む} [ON]{を}
+mad
+(a,99,madder,maddest)
+= adj::::0{狂った}
+= adj::::0{怒った}
+marketing
+(n)
+= nouc:::ACTION: {マーケティング}
+message
+(n,0)
+= nous:::LANGUAGE: {伝言}
+= nous:::LANGUAGE: {メッセージ}
+moon
+(n,0)
+= nous:::THING: {月}
+negro
+(n,0)
+= nous:::HUMAN: {黒人}
+otherwise
+(adv)
+= av1:::: {さもなければ}
+= av1:::: {別の方法で}
+overcome
+(v,9900,overcame,overcome)
+= it1::::X{克服する} [ON]{を}
+= it1::::T{打ち勝つ} [ON]{を}
+president
+(n,0)
+= nous:::HUMAN: {大統領}
+= nous:::HUMAN: {社長}
+rock
+(n,0)
+= nous:::MATERIAL: {岩}
+= nous:::MATERIAL: {石}
+= nouc:::SOUND: {ロック}
+saline
+(a)
+= adj::::M{塩分を含む}
+(n)
+=@nouc:::LIQUID: {食塩水}
+seat
+(n,0)
+= nous:::THING: {座席}
+= nous:::THING: {いす}
+stain
+(n,0)
+= nous:::THING: {しみ}
+= nous:::THING: {汚れ}
+(v,0000)
+=@it1::::S{汚す} [ON]{を}
+=@it1::::I{染める} [ON]{を}
+strain
+(n,0)
+= nous:::CONDITION: {緊張}
+= nous:::CONDITION: {負担}
+(v,0000)
+=@it1::::I{緊張させる} [ON]{を}
+strip
+(v,9909,stripped,stripped,stripping)
+= it1::::G{はぐ} [ON]{を}
+= it1::::G{脱ぐ} [ON]{を}
+(n,0)
+=@nous:::THING: {細長い切れ}
+swear
+(v,9900,swore,sworn)
+= ii1::::W{誓う}
+= ii1::::R{ののしる}
+telephone
+(n,0)
+= nous:::MACHINE: {電話}
+(v,0000)
+=@it1::::X{電話する} [ON]{に}
+usual
+(a)
+= adj::::O{いつもの}
+= adj::::O{普通の}
+vision
+(n)
+= nouc:::FEELING: {視力}
+= nous:::IDEA: {展望}
+= nous:::IDEA: {幻}
+weapon
+(n,0)
+= nous:::TOOL: {武器}
+apart
+(adv)
+= av1:::: {離れて}
+= av1:::: {ばらばらに}
+authority
+(n)
+= nouc:::RIGHT: {権威}
+= nouc:::RIGHT: {権限}
+= nous:::ORGANIZATION: {当局}
+bird
+(n,0)
+= nous:::BIRD: {鳥}
+blame
+(v,0000)
+= it1::::X{非難する} [ON]{を}
+= it1::::I{責める} [ON]{を}
+(n)
+=@nouc:::ACTION: {責任}
+=@nouc:::ACTION: {非難}
+bottle
+(n,0)
+= nous:::THING: {びん}
+= nous:::THING: {ボトル}
+capable
+(a)
+= adj::::V{有能な}
+= adj::::I{できる}
+challenge
+(n,0)
+= nous:::ACTION: {挑戦}
+(v,0000)
+=@it1::::X{挑戦する} [ON]{を}
+consideration
+(n)
+= nouc:::IDEA: {考慮}
+= nouc:::IDEA: {熟慮}
+dinner
+(n,0)
+= nous:::FOOD: {夕食}
+= nous:::FOOD: {ディナー}
+director
+(n,0)
+= nous:::HUMAN: {取締役}
+= nous:::HUMAN: {監督}
+= nous:::HUMAN: {所長}
+discharge
+(v,0000)
+= it1::::X{放出する} [ON]{を}
+= it1::::X{解雇する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {放出}
+domestic
+(a)
+= adj::::O{家庭の}
+= adj::::O{国内の}
+error
+(n,0)
+= nous:::ACTION: {誤り}
+= nous:::ACTION: {間違い}
+expense
+(n,0)
+= nous:::QUANTITY: {費用}
+= nous:::QUANTITY: {出費}
+gesture
+(n,0)
+= nous:::ACTION: {身振り}
+= nous:::ACTION: {ジェスチャー}
+greatest
+(a)
+= adj::::O{最大の}
+= adj::::V{最も偉大な}
+hero
+(n,9,heroes)
+= nous:::HUMAN: {英雄}
+= nous:::HUMAN: {主人公}
+hole
+(n,0)
+= nous:::THING: {穴}
+illusion
+(n,0)
+= nous:::IDEA: {幻想}
+= nous:::IDEA: {錯覚}
+incident
+(n,0)
+= nous:::EVENT: {出来事}
+= nous:::EVENT: {事件}
+increased
+(a)
+= adj::::0{増加した}
+institution
+(n,0)
+= nous:::ORGANIZATION: {機関}
+= nous:::ORGANIZATION: {施設}
+= nous:::LAW: {制度}
+key
+(n,0)
+= nous:::TOOL: {鍵}
+= nous:::IDEA: {手がかり}
+(a,00)
+=@adj::::V{重要な}
+lady
+(n,0)
+= nous:::HUMAN: {女性}
+= nous:::HUMAN: {婦人}
+leap
+(v,0000)
+= ii1::::B{跳ぶ}
+(n,9,leaped)
+=@nous:::ACTION: {跳躍}
+lung
+(n,0)
+= nous:::BODY: {肺}
+market
+(n,0)
+= nous:::LOCATION: {市場}
+(v,0000)
+=@it1::::S{売り出す} [ON]{を}
+notion
+(n,0)
+= nous:::IDEA: {考え}
+= nous:::IDEA: {観念}
+occasionally
+(adv)
+= av1:::: {時折}
+petitioner
+(n,0)
+= nous:::HUMAN: {請願者}
+= nous:::HUMAN: {申立人}
+phenomenon
+(n,9,phenomena)
+= nous:::EVENT: {現象}
+popular
+(a)
+= adj::::R{人気のある}
+= adj::::O{大衆の}
+pour
+(v,0000)
+= it1::::G{注ぐ} [ON]{を}
+= ii1::::G{降り注ぐ}
+predict
+(v,0000)
+= it1::::X{予言する} [ON]{を}
+= it1::::X{予測する} [ON]{を}
+previously
+(adv)
+= av1:::: {以前に}
+pursue
+(v,0000)
+= it1::::X{追跡する} [ON]{を}
+= it1::::X{追求する} [ON]{を}
+quote
+(v,0000)
+= it1::::X{引用する} [ON]{を}
+(n,0)
+=@nous:::LANGUAGE: {引用}
+reader
+(n,0)
+= nous:::HUMAN: {読者}
+reasonable
+(a)
+= adj::::V{合理的な}
+= adj::::V{手ごろな}
+resume
+(v,0000)
+= it1::::X{再開する} [ON]{を}
+scale
+(n,0)
+= nous:::QUANTITY: {規模}
+= nous:::QUANTITY: {目盛り}
+= nous:::TOOL: {はかり}
+significance
+(n)
+= nouc:::ABSTRACT: {重要性}
+= nouc:::ABSTRACT: {意義}
+sin
+(n,0)
+= nous:::ACTION: {罪}
+somewhere
+(adv)
+= av1:::: {どこかに}
+soul
+(n,0)
+= nous:::IDEA: {魂}
+speech
+(n,0)
+= nous:::LANGUAGE: {演説}
+= nous:::LANGUAGE: {スピーチ}
+= nous:::LANGUAGE: {話し方}
+steal
+(v,9900,stole,stolen)
+= it1::::M{盗む} [ON]{を}
+suffering
+(n,0)
+= nous:::FEELING: {苦しみ}
+sufficient
+(a)
+= adj::::V{十分な}
+thrust
+(v,9900,thrust,thrust)
+= it1::::S{押す} [ON]{を}
+= it1::::S{突き出す} [ON]{を}
+vast
+(a,00)
+= adj::::V{広大な}
+= adj::::V{莫大な}
+wheel
+(n,0)
+= nous:::THING: {車輪}
+= nous:::THING: {ハンドル}
+worth
+(a,00)
+= adj::::R{価値がある}
+(n)
+=@nouc:::QUANTITY: {価値}
+account
+(n,0)
+= nous:::BOOK: {説明}
+= nous:::BOOK: {報告}
+= nous:::QUANTITY: {口座}
+(v,0000)
+=@ii1::::X{説明する}
+alter
+(v,0000)
+= it1::::I{変える} [ON]{を}
+anxiety
+(n,0)
+= nous:::FEELING: {不安}
+= nous:::FEELING: {心配}
+application
+(n,0)
+= nous:::BOOK: {申し込み}
+= nouc:::ACTION: {応用}
+= nous:::COMPUTER: {アプリケーション}
+assemble
+(v,0000)
+= it1::::I{組み立てる} [ON]{を}
+= it1::::I{集める} [ON]{を}
+= ii1::::R{集まる}
+assumption
+(n,0)
+= nous:::IDEA: {仮定}
+= nous:::IDEA: {想定}
+attach
+(v,0000)
+= it1::::I{付ける} [ON]{を}
+= it1::::X{添付する} [ON]{を}
+central
+(a)
+= adj::::O{中心の}
+= adj::::O{中央の}
+citizen
+(n,0)
+= nous:::HUMAN: {市民}
+= nous:::HUMAN: {国民}
+club
+(n,0)
+= nous:::ORGANIZATION: {クラブ}
+= nous:::TOOL: {こん棒}
+commit
+(v,9909,committed,committed,committing)
+= it1::::S{犯す} [ON]{を}
+= it1::::I{委ねる} [ON]{を}
+communist
+(n,0)
+= nous:::HUMAN: {共産主義者}
+(a)
+=@adj::::O{共産主義の}
+complain
+(v,0000)
+= ii1::::W{不平を言う}
+= ii1::::W{苦情を言う}
+concerned
+(a)
+= adj::::0{心配して}
+= adj::::I{関係している}
+darkness
+(n)
+= nouc:::CONDITION: {暗やみ}
+deserve
+(v,0000)
+= it1::::X{値する} [ON]{を}
+exhibit
+(v,0000)
+= it1::::X{展示する} [ON]{を}
+= it1::::S{示す} [ON]{を}
+(n,0)
+=@nous:::THING: {展示品}
+farmer
+(n,0)
+= nous:::HUMAN: {農民}
+= nous:::HUMAN: {農場主}
+food
+(n)
+= nouc:::FOOD: {食べ物}
+= nouc:::FOOD: {食料}
+fraction
+(n,0)
+= nous:::NUMBER: {分数}
+= nous:::QUANTITY: {一部}
+friendly
+(a,00)
+= adj::::A{親しい}
+= adj::::V{友好的な}
+imagination
+(n)
+= nouc:::IDEA: {想像力}
+= nouc:::IDEA: {想像}
+install
+(v,0000)
+= it1::::X{設置する} [ON]{を}
+= it1::::X{インストールする} [ON]{を}
+lot
+(n,0)
+= nous:::QUANTITY: {たくさん}
+= nous:::LOCATION: {区画}
+nice
+(a,00)
+= adj::::V{素敵な}
+= adj::::V{親切な}
+organize
+(v,0000)
+= it1::::X{組織する} [ON]{を}
+= it1::::X{準備する} [ON]{を}
+participate
+(v,0000)
+= ii1::::X{参加する}
+persuade
+(v,0000)
+= it1::::X{説得する} [ON]{を}
+plot
+(n,0)
+= nous:::BOOK: {筋}
+= nous:::IDEA: {陰謀}
+= nous:::LOCATION: {区画}
+politics
+(n)
+= nouc:::IDEA: {政治}
+positive
+(a)
+= adj::::V{肯定的な}
+= adj::::V{積極的な}
+= adj::::O{正の}
+render
+(v,0000)
+= it1::::I{与える} [ON]{を}
+= it1::::X{表現する} [ON]{を}
+rich
+(a,00)
+= adj::::O{金持ちの}
+= adj::::V{豊かな}
+satisfy
+(v,0000)
+= it1::::I{満足させる} [ON]{を}
+services
+(n,0)
+= nous:::ACTION: {サービス}
+= nous:::ACTION: {業務}
+steps
+(n,0)
+= nous:::BUILDING: {階段}
+stick
+(n,9,stuck)
+= nous:::THING: {棒}
+= nous:::THING: {つえ}
+(v,9900,stuck,stuck)
+=@it1::::R{貼る} [ON]{を}
+=@it1::::S{刺す} [ON]{を}
+=@ii1::::K{くっつく}
+substitute
+(n,0)
+= nous:::THING: {代用品}
+= nous:::HUMAN: {代理人}
+(v,0000)
+=@it1::::X{代用する} [ON]{を}
+thyroid
+(n,0)
+= nous:::BODY: {甲状腺}
+tremendous
+(a)
+= adj::::A{途方もない}
+= adj::::V{莫大な}
+twist
+(v,0000)
+= it1::::R{ねじる} [ON]{を}
+wound
+(n,0)
+= nous:::BODY: {傷}
+(v,0000)
+=@it1::::I{傷つける} [ON]{を}
+yield
+(v,0000)
+= it1::::X{産出する} [ON]{を}
+= ii1::::X{屈する}
+(n,0)
+=@nous:::QUANTITY: {収穫}
+ability
+(n,0)
+= nous:::ABSTRACT: {能力}
+appreciate
+(v,0000)
+= it1::::X{感謝する} [ON]{を}
+= it1::::X{理解する} [ON]{を}
+= it1::::X{鑑賞する} [ON]{を}
+arrangement
+(n,0)
+= nous:::METHOD: {配置}
+= nous:::METHOD: {取り決め}
+= nous:::METHOD: {手配}
+arrest
+(v,0000)
+= it1::::X{逮捕する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {逮捕}
