@@ -3,13 +3,6 @@
 
 #include <cstring>
 
-const ConjFormGeneration REC_CONJ_FORM_GENERATION[REC_CONJ_FORM_COUNT] = {
-    {0, 0, 0, 0},           {0, 1, 0, 0},        {2, 2, 0x10000000, 0x2000}, {0, 3, 0, 0},
-    {0, 4, 0, 0},           {0, 5, 0, 0},        {0, 6, 0, 0},               {0, 7, 0, 0},
-    {0, 8, 0, 0},           {0, 9, 0, 0},        {0, 10, 0x4, 0},            {0, 11, 0, 0},
-    {2, 2, 0x1000, 0},      {2, 5, 0x200000, 0}, {0, 6, 0, 0x48300017},      {4, 7, 0x200, 0},
-};
-
 namespace {
 
 struct Implication {
@@ -43,7 +36,7 @@ int rec_strip_conj_ending(int type, const char* word, char* out) {
 
 const char* rec_stem_end(int form, const char* text) {
     if (form < 0 || form >= REC_CONJ_FORM_COUNT) return text;
-    size_t skip = REC_CONJ_FORM_GENERATION[form].skip;
+    size_t skip = REC_CONJ_FORMS[form].skip;
     size_t n = std::strlen(text);
     return text + (n < skip ? n : skip);
 }

@@ -1,22 +1,10 @@
 // Conjugation and dictionary-flag helpers of the record store, over the code
-// tables of the entry syntax (server/entry/codes.h), and the columns of the
-// conjugation-form table that generation reads.
+// tables of the entry syntax (server/entry/codes.h).
 #pragma once
 
 #include <cstdint>
 
 #include "server/entry/codes.h"
-
-// Per conjugation form (same rows as REC_CONJ_FORMS): the skip length of
-// rec_stem_end, the base-form index, and the flag masks set on and cleared
-// from a generated word.
-struct ConjFormGeneration {
-    uint8_t skip;
-    uint8_t base;
-    uint32_t setMask;
-    uint32_t clearMask;
-};
-extern const ConjFormGeneration REC_CONJ_FORM_GENERATION[REC_CONJ_FORM_COUNT];
 
 // For a type in 0..29 whose ending is not longer than the word: 1 with the
 // word without its ending in out when the word ends with it, else 0 with the

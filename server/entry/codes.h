@@ -28,13 +28,19 @@ struct ConjTypeRow {
 constexpr int REC_CONJ_TYPE_COUNT = 30;
 extern const ConjTypeRow REC_CONJ_TYPES[REC_CONJ_TYPE_COUNT];
 
-// A conjugation form: its letter, name, ending, and how many bytes of the
-// ending an okurigana written with the form's letter must begin with.
+// A conjugation form: its letter, name and ending; how many bytes of the
+// ending an okurigana written with the form's letter must begin with; and
+// what generation reads: the skip length of rec_stem_end, the base-form
+// index, and the flag masks set on and cleared from a generated word.
 struct ConjFormRow {
     char letter;
     const char* name;
     const char* ending;
     uint8_t checkLength;
+    uint8_t skip;
+    uint8_t base;
+    uint32_t setMask;
+    uint32_t clearMask;
 };
 constexpr int REC_CONJ_FORM_COUNT = 16;
 extern const ConjFormRow REC_CONJ_FORMS[REC_CONJ_FORM_COUNT];

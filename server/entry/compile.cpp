@@ -261,24 +261,12 @@ bool Compiler::same_content(const SenseRecord& a, const SenseRecord& b) const
     return true;
 }
 
-// Joins the sense to the previous record's group when weight and part of
-// speech agree, and finds its twin among the records of that group.
+// Links the sense into its variant group among the senses before it.
 void Compiler::link_variant(SenseRecord& s, int index)
 {
-    s.group = s.twin = static_cast<uint8_t>(index);
-    if (index == 0)
-        return;
-    const SenseRecord& prev = areas_->senses[index - 1];
-    if (prev.weight != s.weight || std::memcmp(prev.pos, s.pos, 3) != 0 ||
-        form_letter(prev.pos[3]) != form_letter(s.pos[3]))
-        return;
-    s.group = prev.group;
-    for (int j = index - 1; j >= s.group; --j) {
-        if (same_content(areas_->senses[j], s)) {
-            s.twin = areas_->senses[j].twin;
-            return;
-        }
-    }
+    ent_link_variant(
+        s, index, [this](int j) -> const SenseRecord& { return areas_->senses[j]; },
+        [this](const SenseRecord& a, const SenseRecord& b) { return same_content(a, b); });
 }
 
 } // namespace entry_detail

@@ -39,12 +39,6 @@ inline bool is_ascii_alnum(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// The fourth letter of a part-of-speech name as variant linking compares it.
-inline char form_letter(char c)
-{
-    return c == 'n' || c == 'l' ? 's' : c;
-}
-
 // One byte holds the first index of a run in the list and case arrays, and
 // the counts of a sense.
 constexpr int kByteMax = 255;

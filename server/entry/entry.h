@@ -76,6 +76,37 @@ struct EntryAreas {
     int poolUsed;
 };
 
+// Variant groups. Sense `index` of a record joins the group of the sense
+// before it when weight and part of speech agree (the fourth letters n and l
+// counting as s); its twin is the twin of the nearest earlier sense of the
+// group for which same(earlier, sense) holds, else the sense itself. Works on
+// any sense model with `pos`, `weight`, `group` and `twin`: at(j) gives the
+// earlier sense j, and what makes two senses twins is the caller's `same`.
+inline bool ent_same_variant_name(uint8_t weightA, const char* posA, uint8_t weightB, const char* posB)
+{
+    auto form = [](char c) { return c == 'n' || c == 'l' ? 's' : c; };
+    return weightA == weightB && posA[0] == posB[0] && posA[1] == posB[1] && posA[2] == posB[2] &&
+           form(posA[3]) == form(posB[3]);
+}
+
+template <class Sense, class At, class Same>
+void ent_link_variant(Sense& s, int index, At at, Same same)
+{
+    s.group = s.twin = static_cast<uint8_t>(index);
+    if (index == 0)
+        return;
+    const Sense& prev = at(index - 1);
+    if (!ent_same_variant_name(prev.weight, prev.pos, s.weight, s.pos))
+        return;
+    s.group = prev.group;
+    for (int j = index - 1; j >= s.group; --j) {
+        if (same(at(j), s)) {
+            s.twin = at(j).twin;
+            return;
+        }
+    }
+}
+
 // The head of the entry (part of speech up to the equivalent) cannot be parsed.
 constexpr int ENT_BAD_HEAD = -1;
 

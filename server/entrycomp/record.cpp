@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/status.h"
+#include "server/entry/entry.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ void put32(std::vector<char>& b, uint32_t v)
 {
     put16(b, static_cast<int>(v & 0xFFFF));
     put16(b, static_cast<int>(v >> 16));
-}
-
-char form_letter(char c)
-{
-    return c == 'n' || c == 'l' ? 's' : c;
 }
 
 // Restriction word, field, features and case frames as variant twins
@@ -278,23 +274,9 @@ void ent_link_variants(EntEntry& entry)
         for (EntSense& s : f.senses)
             all.push_back(&s);
     }
-    for (size_t i = 0; i < all.size(); ++i) {
-        EntSense& s = *all[i];
-        s.group = s.twin = static_cast<uint8_t>(i);
-        if (i == 0)
-            continue;
-        const EntSense& prev = *all[i - 1];
-        if (prev.weight != s.weight || std::memcmp(prev.pos, s.pos, 3) != 0 ||
-            form_letter(prev.pos[3]) != form_letter(s.pos[3]))
-            continue;
-        s.group = prev.group;
-        for (size_t j = i; j-- > s.group;) {
-            if (same_variant(*all[j], s)) {
-                s.twin = all[j]->twin;
-                break;
-            }
-        }
-    }
+    for (size_t i = 0; i < all.size(); ++i)
+        ent_link_variant(*all[i], static_cast<int>(i), [&](int j) -> const EntSense& { return *all[j]; },
+                         same_variant);
 }
 
 int ent_record_write(EntEntry& entry, std::vector<char>& record)

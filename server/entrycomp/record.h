@@ -91,7 +91,8 @@ bool ent_same_sense(const EntSense& a, const EntSense& b, bool restriction);
 // explicit-part-of-speech state.
 bool ent_same_form(const EntForm& a, const EntForm& b);
 
-// Sets the variant group and twin of every sense, in order over the record:
+// Sets the variant group and twin of every sense, in order over the record
+// (ent_link_variant of the entry syntax):
 // a sense joins the group of the sense before it when weight and part of
 // speech agree (the fourth letters n and l counting as s); its twin is the
 // earliest sense of the group with equal restriction word, field, features
