@@ -20,9 +20,6 @@ cat
 pencil
 (n,0)
 = nous:::TOOL: {鉛筆}
-desk
-(n,0)
-= nous:::THING: {机}
 person
 (n,0)
 = nous:::HUMAN: {人}
@@ -6125,3 +6122,5172 @@ arrest
 = it1::::X{逮捕する} [ON]{を}
 (n,0)
 =@nous:::ACTION: {逮捕}
+band
+(n,0)
+= nous:::ORGANIZATION: {楽団}
+= nous:::ORGANIZATION: {バンド}
+= nous:::THING: {帯}
+= nous:::THING: {ひも}
+belong
+(v,0000)
+= ii1::::X{属する}
+calm
+(a,00)
+= adj::::V{穏やかな}
+= adj::::V{冷静な}
+(v,0000)
+=@it1::::I{落ち着かせる} [ON]{を}
+commercial
+(a)
+= adj::::O{商業の}
+(n,0)
+=@nous:::PICTURE: {コマーシャル}
+convert
+(v,0000)
+= it1::::I{変える} [ON]{を}
+= it1::::X{転換する} [ON]{を}
+department
+(n,0)
+= nous:::ORGANIZATION: {部門}
+= nous:::ORGANIZATION: {学科}
+= nous:::ORGANIZATION: {売り場}
+detective
+(n,0)
+= nous:::HUMAN: {探偵}
+= nous:::HUMAN: {刑事}
+diameter
+(n,0)
+= nous:::QUANTITY: {直径}
+differ
+(v,0000)
+= ii1::::R{異なる}
+= ii1::::W{違う}
+emotional
+(a)
+= adj::::V{感情的な}
+essentially
+(adv)
+= av1:::: {本質的に}
+Europe
+(n)
+= nams:::AREA: {ヨーロッパ}
+explode
+(v,0000)
+= ii1::::X{爆発する}
+funny
+(a,00)
+= adj::::A{おかしい}
+= adj::::A{面白い}
+greek
+(a,00)
+= adj::::O{ギリシャの}
+(n,0)
+=@nous:::HUMAN: {ギリシャ人}
+=@nouc:::LANGUAGE: {ギリシャ語}
+historical
+(a)
+= adj::::V{歴史的な}
+= adj::::O{歴史の}
+instrument
+(n,0)
+= nous:::TOOL: {道具}
+= nous:::TOOL: {器具}
+= nous:::SOUND: {楽器}
+investigate
+(v,0000)
+= it1::::X{調査する} [ON]{を}
+justify
+(v,0000)
+= it1::::X{正当化する} [ON]{を}
+link
+(n,0)
+= nous:::RELATION: {関連}
+= nous:::RELATION: {つながり}
+(v,0000)
+=@it1::::G{つなぐ} [ON]{を}
+maturity
+(n)
+= nouc:::CONDITION: {成熟}
+Monday
+(n,0)
+= nous:::DAY: {月曜日}
+network
+(n,0)
+= nous:::ORGANIZATION: {ネットワーク}
+= nous:::ORGANIZATION: {網}
+nevertheless
+(adv)
+= av1:::: {それにもかかわらず}
+primarily
+(adv)
+= av1:::: {主に}
+reserve
+(v,0000)
+= it1::::X{予約する} [ON]{を}
+= it1::::K{取っておく} [ON]{を}
+(n,0)
+=@nous:::QUANTITY: {蓄え}
+secretary
+(n,0)
+= nous:::HUMAN: {秘書}
+= nous:::HUMAN: {長官}
+silent
+(a)
+= adj::::V{静かな}
+= adj::::O{無言の}
+sketch
+(n,0)
+= nous:::PICTURE: {写生}
+= nous:::PICTURE: {スケッチ}
+(v,0000)
+=@it1::::X{スケッチする} [ON]{を}
+stomach
+(n,0)
+= nous:::BODY: {胃}
+= nous:::BODY: {腹}
+trace
+(n,0)
+= nous:::THING: {跡}
+(v,0000)
+=@it1::::R{たどる} [ON]{を}
+typical
+(a)
+= adj::::V{典型的な}
+veteran
+(n,0)
+= nous:::HUMAN: {退役軍人}
+= nous:::HUMAN: {ベテラン}
+waste
+(n)
+= nouc:::THING: {廃棄物}
+(v,0000)
+=@it1::::X{浪費する} [ON]{を}
+weakness
+(n,0)
+= nous:::CONDITION: {弱さ}
+= nous:::CONDITION: {弱点}
+wet
+(a,99,wetter,wettest)
+= adj::::0{ぬれた}
+= adj::::0{湿った}
+whisper
+(v,0000)
+= ii1::::K{ささやく}
+(n,0)
+=@nous:::SOUND: {ささやき}
+wire
+(n,0)
+= nous:::THING: {針金}
+= nous:::THING: {電線}
+agency
+(n,0)
+= nous:::ORGANIZATION: {代理店}
+= nous:::ORGANIZATION: {機関}
+appearance
+(n,0)
+= nous:::ABSTRACT: {外見}
+= nous:::EVENT: {出現}
+assist
+(v,0000)
+= it1::::I{助ける} [ON]{を}
+= it1::::W{手伝う} [ON]{を}
+beautiful
+(a)
+= adj::::A{美しい}
+= adj::::V{きれいな}
+bounce
+(v,0000)
+= ii1::::I{跳ねる}
+campaign
+(n,0)
+= nous:::ACTION: {運動}
+= nous:::ACTION: {キャンペーン}
+= nous:::EVENT: {戦役}
+compose
+(v,0000)
+= it1::::X{作曲する} [ON]{を}
+= it1::::X{構成する} [ON]{を}
+constant
+(a)
+= adj::::O{一定の}
+= adj::::A{絶え間ない}
+crack
+(n,0)
+= nous:::THING: {ひび}
+(v,0000)
+=@ii1::::I{割れる}
+curious
+(a)
+= adj::::A{好奇心の強い}
+= adj::::V{奇妙な}
+debate
+(n,0)
+= nous:::ACTION: {討論}
+(v,0000)
+=@it1::::X{討論する} [ON]{を}
+description
+(n,0)
+= nous:::LANGUAGE: {描写}
+= nous:::LANGUAGE: {説明}
+drill
+(n,0)
+= nous:::TOOL: {ドリル}
+= nous:::ACTION: {訓練}
+duty
+(n,0)
+= nous:::ACTION: {義務}
+= nous:::ACTION: {職務}
+= nous:::QUANTITY: {関税}
+erect
+(v,0000)
+= it1::::I{建てる} [ON]{を}
+(a)
+=@adj::::0{直立した}
+exclude
+(v,0000)
+= it1::::X{除外する} [ON]{を}
+extension
+(n,0)
+= nous:::ACTION: {延長}
+= nous:::ACTION: {拡張}
+= nous:::MACHINE: {内線}
+fat
+(n)
+= nouc:::FOOD: {脂肪}
+(a,99,fatter,fattest)
+=@adj::::0{太った}
+finance
+(n)
+= nouc:::QUANTITY: {財政}
+= nouc:::QUANTITY: {金融}
+fluid
+(n,0)
+= nous:::LIQUID: {流体}
+= nous:::LIQUID: {液体}
+folklore
+(n)
+= nouc:::IDEA: {民間伝承}
+frame
+(n,0)
+= nous:::THING: {枠}
+= nous:::THING: {骨組み}
+freedom
+(n)
+= nouc:::RIGHT: {自由}
+gram
+(n,0)
+= nous:::UNIT: {グラム}
+hypothalamic
+(a)
+= adj::::O{視床下部の}
+industrial
+(a)
+= adj::::O{産業の}
+= adj::::O{工業の}
+interesting
+(a)
+= adj::::A{面白い}
+= adj::::A{興味深い}
+international
+(a)
+= adj::::V{国際的な}
+involved
+(a)
+= adj::::I{関係している}
+= adj::::V{複雑な}
+launch
+(v,0000)
+= it1::::I{打ち上げる} [ON]{を}
+= it1::::X{開始する} [ON]{を}
+literary
+(a)
+= adj::::O{文学の}
+management
+(n)
+= nouc:::ACTION: {経営}
+= nouc:::ACTION: {管理}
+= nouc:::HUMAN: {経営陣}
+narrow
+(a,00)
+= adj::::A{狭い}
+= adj::::A{細い}
+painting
+(n,0)
+= nous:::PICTURE: {絵}
+= nous:::PICTURE: {絵画}
+personnel
+(n)
+= nouc:::HUMAN: {職員}
+= nouc:::HUMAN: {人員}
+photograph
+(n,0)
+= nous:::PICTURE: {写真}
+pool
+(n,0)
+= nous:::LOCATION: {プール}
+= nous:::LOCATION: {水たまり}
+possibly
+(adv)
+= av1:::: {ひょっとすると}
+practically
+(adv)
+= av1:::: {実際に}
+= av1:::: {ほとんど}
+precisely
+(adv)
+= av1:::: {正確に}
+proclaim
+(v,0000)
+= it1::::X{宣言する} [ON]{を}
+protection
+(n)
+= nouc:::ACTION: {保護}
+shoe
+(n,0)
+= nous:::CLOTHING: {靴}
+station
+(n,0)
+= nous:::BUILDING: {駅}
+= nous:::BUILDING: {局}
+thermal
+(a)
+= adj::::O{熱の}
+tomorrow
+(adv)
+= av1:::: {明日}
+(n,0)
+=@nous:::DAY: {明日}
+transform
+(v,0000)
+= it1::::I{変える} [ON]{を}
+= it1::::I{変形させる} [ON]{を}
+troops
+(n,9,troops)
+= nous:::ORGANIZATION: {軍隊}
+vague
+(a)
+= adj::::V{あいまいな}
+valley
+(n,0)
+= nous:::LOCATION: {谷}
+visual
+(a)
+= adj::::O{視覚の}
+warn
+(v,0000)
+= it1::::X{警告する} [ON]{を}
+wing
+(n,0)
+= nous:::BODY: {翼}
+= nous:::BODY: {羽}
+approximately
+(adv)
+= av1:::: {およそ}
+= av1:::: {約}
+bit
+(n,0)
+= nous:::QUANTITY: {少し}
+= nous:::COMPUTER: {ビット}
+chicken
+(n,0)
+= nous:::BIRD: {鶏}
+= nouc:::FOOD: {鶏肉}
+chief
+(n,0)
+= nous:::HUMAN: {長}
+(a,00)
+=@adj::::V{主要な}
+compel
+(v,9909,compelled,compelled,compelling)
+= it1::::I{強いる} [ON]{を}
+confirm
+(v,0000)
+= it1::::X{確認する} [ON]{を}
+detailed
+(a)
+= adj::::V{詳細な}
+disease
+(n,0)
+= nous:::CONDITION: {病気}
+emphasis
+(n)
+= nouc:::ACTION: {強調}
+exception
+(n,0)
+= nous:::THING: {例外}
+filled
+(a)
+= adj::::0{満たされた}
+flight
+(n,0)
+= nous:::ACTION: {飛行}
+= nous:::VEHICLE: {便}
+german
+(a)
+= adj::::O{ドイツの}
+(n,0)
+=@nous:::HUMAN: {ドイツ人}
+=@nouc:::LANGUAGE: {ドイツ語}
+growing
+(a)
+= adj::::X{増大する}
+guest
+(n,0)
+= nous:::HUMAN: {客}
+halt
+(v,0000)
+= it1::::I{止める} [ON]{を}
+= ii1::::R{止まる}
+hr
+(n,0)
+= nous:::UNIT: {時間}
+humor
+(n)
+= nouc:::FEELING: {ユーモア}
+inner
+(a)
+= adj::::O{内部の}
+interested
+(a)
+= adj::::R{興味がある}
+June
+(n,0)
+= nous:::MONTH: {六月}
+mere
+(a,00)
+= adj::::0{単なる}
+metal
+(n,0)
+= nous:::MATERIAL: {金属}
+middle
+(n,0)
+= nous:::POSITION: {真ん中}
+(a,00)
+=@adj::::O{真ん中の}
+milligram
+(n,0)
+= nous:::UNIT: {ミリグラム}
+motion
+(n,0)
+= nous:::ACTION: {動き}
+= nous:::ACTION: {運動}
+= nous:::LAW: {動議}
+movie
+(n,0)
+= nous:::PICTURE: {映画}
+multiply
+(v,0000)
+= it1::::I{掛ける} [ON]{を}
+= it1::::S{増やす} [ON]{を}
+occasion
+(n,0)
+= nous:::EVENT: {機会}
+= nous:::EVENT: {場合}
+peace
+(n)
+= nouc:::CONDITION: {平和}
+pocket
+(n,0)
+= nous:::CLOTHING: {ポケット}
+pond
+(n,0)
+= nous:::LOCATION: {池}
+post
+(n,0)
+= nous:::THING: {柱}
+= nous:::POSITION: {地位}
+= nouc:::THING: {郵便}
+radio
+(n,0)
+= nous:::MACHINE: {ラジオ}
+= nouc:::SOUND: {無線}
+react
+(v,0000)
+= ii1::::X{反応する}
+recommendation
+(n,0)
+= nous:::ACTION: {推薦}
+= nous:::ACTION: {勧告}
+register
+(v,0000)
+= it1::::X{登録する} [ON]{を}
+(n,0)
+=@nous:::BOOK: {名簿}
+related
+(a)
+= adj::::R{関係のある}
+relax
+(v,0000)
+= ii1::::G{くつろぐ}
+= ii1::::X{リラックスする}
+resist
+(v,0000)
+= it1::::X{抵抗する} [ON]{を}
+resolve
+(v,0000)
+= it1::::X{解決する} [ON]{を}
+= it1::::X{決心する} [ON]{を}
+Saturday
+(n,0)
+= nous:::DAY: {土曜日}
+self
+(n,0)
+= nous:::HUMAN: {自己}
+= nous:::HUMAN: {自分}
+sheet
+(n,0)
+= nous:::THING: {シーツ}
+= nous:::THING: {一枚}
+slightly
+(adv)
+= av1:::: {わずかに}
+stride
+(v,9900,strode,stridden)
+= ii1::::K{大またで歩く}
+(n,9,strode)
+=@nous:::ACTION: {大また}
+sweet
+(a,00)
+= adj::::A{甘い}
+(n,0)
+=@nous:::FOOD: {菓子}
+traditional
+(a)
+= adj::::V{伝統的な}
+unusual
+(a)
+= adj::::A{珍しい}
+= adj::::A{普通でない}
+wavelength
+(n,0)
+= nous:::QUANTITY: {波長}
+welcome
+(v,0000)
+= it1::::X{歓迎する} [ON]{を}
+(a)
+=@adj::::I{歓迎される}
+winter
+(n,0)
+= nous:::SEASON: {冬}
+yesterday
+(adv)
+= av1:::: {昨日}
+(n,0)
+=@nous:::DAY: {昨日}
+absorb
+(v,0000)
+= it1::::X{吸収する} [ON]{を}
+academic
+(a)
+= adj::::O{学問の}
+= adj::::V{学術的な}
+accord
+(n,0)
+= nous:::RELATION: {一致}
+= nous:::RELATION: {協定}
+(v,0000)
+=@ii1::::X{一致する}
+advise
+(v,0000)
+= it1::::X{忠告する} [ON]{を}
+= it1::::X{助言する} [ON]{を}
+agreement
+(n,0)
+= nous:::LAW: {協定}
+= nous:::LAW: {合意}
+= nouc:::RELATION: {一致}
+await
+(v,0000)
+= it1::::T{待つ} [ON]{を}
+binomial
+(n,0)
+= nous:::NUMBER: {二項式}
+(a)
+=@adj::::O{二項の}
+bound
+(a,00)
+= adj::::0{縛られた}
+(v,0000)
+=@ii1::::I{跳ねる}
+brilliant
+(a)
+= adj::::A{輝かしい}
+= adj::::V{優秀な}
+candidate
+(n,0)
+= nous:::HUMAN: {候補者}
+cattle
+(n,9,cattle)
+= nous:::ANIMAL: {牛}
+Chicago
+(n)
+= nams:::AREA: {シカゴ}
+choice
+(n,0)
+= nous:::ACTION: {選択}
+(a,00)
+=@adj::::0{精選された}
+colored
+(a)
+= adj::::0{色のついた}
+competition
+(n,0)
+= nous:::EVENT: {競争}
+= nous:::EVENT: {試合}
+concrete
+(n)
+= nouc:::MATERIAL: {コンクリート}
+(a)
+=@adj::::V{具体的な}
+congress
+(n,0)
+= nous:::ORGANIZATION: {議会}
+= nous:::ORGANIZATION: {会議}
+consequence
+(n,0)
+= nous:::EVENT: {結果}
+= nouc:::ABSTRACT: {重要性}
+cup
+(n,0)
+= nous:::THING: {カップ}
+= nous:::THING: {茶わん}
+customer
+(n,0)
+= nous:::HUMAN: {顧客}
+= nous:::HUMAN: {客}
+damage
+(n)
+= nouc:::ACTION: {損害}
+= nouc:::ACTION: {被害}
+(v,0000)
+=@it1::::W{損なう} [ON]{を}
+decade
+(n,0)
+= nous:::PERIOD: {十年}
+detergent
+(n)
+= nouc:::MATERIAL: {洗剤}
+dirt
+(n)
+= nouc:::MATERIAL: {泥}
+= nouc:::MATERIAL: {ほこり}
+disclose
+(v,0000)
+= it1::::X{明らかにする} [ON]{を}
+= it1::::X{暴露する} [ON]{を}
+distinct
+(a)
+= adj::::V{明確な}
+= adj::::R{異なる}
+employment
+(n)
+= nouc:::ACTION: {雇用}
+= nouc:::ACTION: {職}
+entertain
+(v,0000)
+= it1::::I{楽しませる} [ON]{を}
+= it1::::S{もてなす} [ON]{を}
+evident
+(a)
+= adj::::V{明らかな}
+familiar
+(a)
+= adj::::0{よく知られた}
+= adj::::A{親しい}
+flat
+(a,99,flatter,flattest)
+= adj::::V{平らな}
+(n,0)
+=@nous:::BUILDING: {アパート}
+forgive
+(v,9900,forgave,forgiven)
+= it1::::S{許す} [ON]{を}
+frequency
+(n,0)
+= nous:::QUANTITY: {頻度}
+= nous:::QUANTITY: {周波数}
+grip
+(v,9909,gripped,gripped,gripping)
+= it1::::R{握る} [ON]{を}
+(n,0)
+=@nous:::ACTION: {握ること}
+hence
+(adv)
+= av1:::: {それゆえ}
+hesitate
+(v,0000)
+= ii1::::W{ためらう}
+hospital
+(n,0)
+= nous:::BUILDING: {病院}
+insure
+(v,0000)
+= it1::::I{保険をかける} [ON]{を}
+= it1::::X{保証する} [ON]{を}
+kiss
+(v,0000)
+= it1::::X{キスする} [ON]{を}
+(n,0)
+=@nous:::ACTION: {キス}
+master
+(n,0)
+= nous:::HUMAN: {主人}
+= nous:::HUMAN: {名人}
+(v,0000)
+=@it1::::X{習得する} [ON]{を}
+milk
+(n)
+= nouc:::DRINK: {牛乳}
+= nouc:::DRINK: {ミルク}
+musical
+(a)
+= adj::::O{音楽の}
+(n,0)
+=@nous:::EVENT: {ミュージカル}
+mutter
+(v,0000)
+= ii1::::K{つぶやく}
+passage
+(n,0)
+= nous:::BOOK: {一節}
+= nous:::LOCATION: {通路}
+= nouc:::ACTION: {通過}
+pitch
+(n,0)
+= nous:::SOUND: {音の高さ}
+(v,0000)
+=@it1::::I{投げる} [ON]{を}
+pleasure
+(n,0)
+= nous:::FEELING: {喜び}
+= nous:::FEELING: {楽しみ}
+relation
+(n,0)
+= nous:::RELATION: {関係}
+= nous:::HUMAN: {親戚}
+rural
+(a)
+= adj::::O{田舎の}
+secret
+(n,0)
+= nous:::IDEA: {秘密}
+(a)
+=@adj::::O{秘密の}
+seize
+(v,0000)
+= it1::::M{つかむ} [ON]{を}
+= it1::::X{押収する} [ON]{を}
+shine
+(v,9900,shone,shone)
+= ii1::::K{輝く}
+= ii1::::R{光る}
+shooting
+(n)
+= nouc:::ACTION: {射撃}
+= nouc:::ACTION: {撮影}
+smooth
+(a,00)
+= adj::::V{滑らかな}
+soviet
+(a)
+= adj::::O{ソビエトの}
+strengthen
+(v,0000)
+= it1::::I{強める} [ON]{を}
+= it1::::X{強化する} [ON]{を}
+suit
+(n,0)
+= nous:::CLOTHING: {スーツ}
+= nous:::LAW: {訴訟}
+(v,0000)
+=@it1::::W{合う} [ON]{を}
+tonight
+(adv)
+= av1:::: {今夜}
+(n,0)
+=@nous:::IN_DAY: {今夜}
+translate
+(v,0000)
+= it1::::X{翻訳する} [ON]{を}
+= it1::::S{訳す} [ON]{を}
+twice
+(adv)
+= av1:::: {二度}
+= av1:::: {二倍}
+unable
+(a)
+= adj::::A{できない}
+vacation
+(n,0)
+= nous:::PERIOD: {休暇}
+wagon
+(n,0)
+= nous:::VEHICLE: {荷馬車}
+= nous:::VEHICLE: {ワゴン}
+years
+(n,9,years)
+= nous:::PERIOD: {年月}
+acknowledge
+(v,0000)
+= it1::::I{認める} [ON]{を}
+anger
+(n)
+= nouc:::FEELING: {怒り}
+arouse
+(v,0000)
+= it1::::S{起こす} [ON]{を}
+= it1::::X{刺激する} [ON]{を}
+blanket
+(n,0)
+= nous:::THING: {毛布}
+breathe
+(v,0000)
+= ii1::::X{呼吸する}
+calculate
+(v,0000)
+= it1::::X{計算する} [ON]{を}
+closed
+(a)
+= adj::::0{閉じた}
+= adj::::0{閉鎖された}
+comparison
+(n,0)
+= nous:::ACTION: {比較}
+compete
+(v,0000)
+= ii1::::X{競争する}
+composer
+(n,0)
+= nous:::HUMAN: {作曲家}
+concentrate
+(v,0000)
+= ii1::::X{集中する}
+= it1::::I{集中させる} [ON]{を}
+desk
+(n,0)
+= nous:::THING: {机}
+detect
+(v,0000)
+= it1::::X{検出する} [ON]{を}
+= it1::::I{見つける} [ON]{を}
+distinguish
+(v,0000)
+= it1::::X{区別する} [ON]{を}
+distribute
+(v,0000)
+= it1::::X{分配する} [ON]{を}
+= it1::::X{配布する} [ON]{を}
+division
+(n,0)
+= nous:::ORGANIZATION: {部門}
+= nous:::ORGANIZATION: {師団}
+= nous:::ACTION: {分割}
+= nous:::NUMBER: {割り算}
+downtown
+(n,0)
+= nous:::AREA: {繁華街}
+= nous:::AREA: {中心街}
+(adv)
+=@av1:::: {繁華街へ}
+elect
+(v,0000)
+= it1::::B{選ぶ} [ON]{を}
+= it1::::X{選出する} [ON]{を}
+enforce
+(v,0000)
+= it1::::X{施行する} [ON]{を}
+= it1::::X{強制する} [ON]{を}
+evil
+(a)
+= adj::::V{邪悪な}
+(n)
+=@nouc:::IDEA: {悪}
+existing
+(a)
+= adj::::O{既存の}
+expand
+(v,0000)
+= it1::::X{拡大する} [ON]{を}
+= it1::::I{広げる} [ON]{を}
+fair
+(a,00)
+= adj::::V{公平な}
+(n,0)
+=@nous:::EVENT: {博覧会}
+fixed
+(a)
+= adj::::0{固定した}
+gone
+(a,00)
+= adj::::0{去った}
+grade
+(n,0)
+= nous:::QUANTITY: {等級}
+= nous:::QUANTITY: {成績}
+= nous:::ORGANIZATION: {学年}
+grin
+(v,9909,grinned,grinned,grinning)
+= ii1::::W{にやりと笑う}
+(n,0)
+=@nous:::ACTION: {にやにや笑い}
+host
+(n,0)
+= nous:::HUMAN: {主人}
+= nous:::HUMAN: {主催者}
+(v,0000)
+=@it1::::X{主催する} [ON]{を}
+induce
+(v,0000)
+= it1::::X{誘発する} [ON]{を}
+= it1::::X{説得する} [ON]{を}
+integration
+(n)
+= nouc:::ACTION: {統合}
+interview
+(n,0)
+= nous:::ACTION: {面接}
+= nous:::ACTION: {インタビュー}
+(v,0000)
+=@it1::::X{面接する} [ON]{を}
+investigation
+(n,0)
+= nous:::ACTION: {調査}
+= nous:::ACTION: {捜査}
+jerk
+(v,0000)
+= it1::::K{ぐいと引く} [ON]{を}
+(n,0)
+=@nous:::ACTION: {急な動き}
+joy
+(n)
+= nouc:::FEELING: {喜び}
+largely
+(adv)
+= av1:::: {主に}
+= av1:::: {大部分は}
+living
+(a)
+= adj::::I{生きている}
+(n)
+=@nouc:::ACTION: {生活}
+minimal
+(a)
+= adj::::O{最小の}
+owner
+(n,0)
+= nous:::HUMAN: {所有者}
+= nous:::HUMAN: {持ち主}
+pile
+(n,0)
+= nous:::THING: {山}
+= nous:::THING: {積み重ね}
+(v,0000)
+=@it1::::I{積み重ねる} [ON]{を}
+player
+(n,0)
+= nous:::HUMAN: {選手}
+= nous:::HUMAN: {演奏者}
+resemble
+(v,0000)
+= it1::::I{似ている} [ON]{を}
+scientific
+(a)
+= adj::::V{科学的な}
+= adj::::O{科学の}
+shear
+(v,0000)
+= it1::::R{刈る} [ON]{を}
+(n,0)
+=@nous:::QUANTITY: {せん断}
+signal
+(n,0)
+= nous:::THING: {信号}
+= nous:::THING: {合図}
+(v,9909,signalled,signalled,signalling)
+=@it1::::X{合図する} [ON]{を}
+softly
+(adv)
+= av1:::: {そっと}
+= av1:::: {静かに}
+staff
+(n)
+= nouc:::HUMAN: {職員}
+= nouc:::HUMAN: {スタッフ}
+stir
+(v,9909,stirred,stirred,stirring)
+= it1::::I{かき混ぜる} [ON]{を}
+suggestion
+(n,0)
+= nous:::IDEA: {提案}
+sympathetic
+(a)
+= adj::::V{同情的な}
+threat
+(n,0)
+= nous:::ACTION: {脅威}
+= nous:::ACTION: {脅迫}
+uniform
+(n,0)
+= nous:::CLOTHING: {制服}
+(a)
+=@adj::::V{一様な}
+unity
+(n)
+= nouc:::CONDITION: {統一}
+= nouc:::CONDITION: {調和}
+weigh
+(v,0000)
+= it1::::R{重さを量る} [ON]{を}
+= ii1::::R{重さがある}
+wood
+(n)
+= nouc:::MATERIAL: {木材}
+= nous:::LOCATION: {森}
+advantage
+(n,0)
+= nous:::CONDITION: {利点}
+= nous:::CONDITION: {有利}
+analyze
+(v,0000)
+= it1::::X{分析する} [ON]{を}
+anti
+(a)
+= adj::::O{反対の}
+anticipate
+(v,0000)
+= it1::::X{予想する} [ON]{を}
+= it1::::X{期待する} [ON]{を}
+association
+(n,0)
+= nous:::ORGANIZATION: {協会}
+= nous:::RELATION: {関連}
+background
+(n,0)
+= nous:::POSITION: {背景}
+= nous:::POSITION: {経歴}
+baseball
+(n)
+= nouc:::PLAY: {野球}
+bow
+(v,0000)
+= ii1::::X{おじぎする}
+(n,0)
+=@nous:::TOOL: {弓}
+closely
+(adv)
+= av1:::: {密接に}
+= av1:::: {綿密に}
+coach
+(n,0)
+= nous:::HUMAN: {コーチ}
+= nous:::VEHICLE: {客車}
+condemn
+(v,0000)
+= it1::::X{非難する} [ON]{を}
+= it1::::X{宣告する} [ON]{を}
+conjugate
+(v,0000)
+= it1::::I{活用させる} [ON]{を}
+(a)
+=@adj::::O{共役の}
+consult
+(v,0000)
+= it1::::X{相談する} [ON]{を}
+= it1::::I{調べる} [ON]{を}
+critical
+(a)
+= adj::::V{批判的な}
+= adj::::V{重大な}
+dangerous
+(a)
+= adj::::V{危険な}
+daughter
+(n,0)
+= nous:::HUMAN: {娘}
+despair
+(n)
+= nouc:::FEELING: {絶望}
+(v,0000)
+=@ii1::::X{絶望する}
+distinction
+(n,0)
+= nous:::RELATION: {区別}
+= nous:::RELATION: {差異}
+= nouc:::RIGHT: {名誉}
+economy
+(n,0)
+= nous:::ORGANIZATION: {経済}
+= nouc:::ACTION: {節約}
+entitle
+(v,0000)
+= it1::::I{資格を与える} [ON]{を}
+expenditure
+(n,0)
+= nous:::QUANTITY: {支出}
+expert
+(n,0)
+= nous:::HUMAN: {専門家}
+(a)
+=@adj::::0{熟練した}
+fairly
+(adv)
+= av1:::: {かなり}
+= av1:::: {公平に}
+flux
+(n,0)
+= nous:::EVENT: {流れ}
+= nous:::EVENT: {流動}
+focus
+(n,0)
+= nous:::POSITION: {焦点}
+(v,0000)
+=@ii1::::X{集中する}
+gradually
+(adv)
+= av1:::: {徐々に}
+grasp
+(v,0000)
+= it1::::M{つかむ} [ON]{を}
+= it1::::X{理解する} [ON]{を}
+greatly
+(adv)
+= av1:::: {大いに}
+hen
+(n,0)
+= nous:::BIRD: {めんどり}
+holder
+(n,0)
+= nous:::HUMAN: {所有者}
+= nous:::THING: {入れ物}
+huge
+(a,00)
+= adj::::V{巨大な}
+ice
+(n)
+= nouc:::MATERIAL: {氷}
+impose
+(v,0000)
+= it1::::S{課す} [ON]{を}
+= it1::::I{押しつける} [ON]{を}
+impress
+(v,0000)
+= it1::::I{感銘を与える} [ON]{を}
+independence
+(n)
+= nouc:::CONDITION: {独立}
+jury
+(n,0)
+= nous:::ORGANIZATION: {陪審}
+justice
+(n)
+= nouc:::LAW: {正義}
+= nouc:::LAW: {司法}
+leader
+(n,0)
+= nous:::HUMAN: {指導者}
+= nous:::HUMAN: {リーダー}
+majority
+(n,0)
+= nous:::QUANTITY: {大多数}
+= nous:::QUANTITY: {過半数}
+mud
+(n)
+= nouc:::MATERIAL: {泥}
+neighbor
+(n,0)
+= nous:::HUMAN: {隣人}
+= nous:::HUMAN: {近所の人}
+novel
+(n,0)
+= nous:::BOOK: {小説}
+(a)
+=@adj::::A{新しい}
+occasional
+(a)
+= adj::::O{時々の}
+papa
+(n,0)
+= nous:::HUMAN: {パパ}
+pick
+(v,0000)
+= it1::::B{選ぶ} [ON]{を}
+= it1::::M{摘む} [ON]{を}
+potential
+(n)
+= nouc:::CONDITION: {可能性}
+= nouc:::CONDITION: {潜在力}
+(a)
+=@adj::::V{潜在的な}
+powerful
+(a)
+= adj::::V{強力な}
+practical
+(a)
+= adj::::V{実際的な}
+= adj::::V{実用的な}
+pray
+(v,0000)
+= ii1::::R{祈る}
+protein
+(n,0)
+= nous:::FOOD: {たんぱく質}
+pure
+(a,00)
+= adj::::V{純粋な}
+rebel
+(n,0)
+= nous:::HUMAN: {反逆者}
+(v,9909,rebelled,rebelled,rebelling)
+=@ii1::::X{反抗する}
+recreation
+(n)
+= nouc:::PLAY: {娯楽}
+= nouc:::PLAY: {レクリエーション}
+rough
+(a,00)
+= adj::::A{粗い}
+= adj::::V{乱暴な}
+= adj::::O{おおよその}
+security
+(n)
+= nouc:::CONDITION: {安全}
+= nous:::ORGANIZATION: {警備}
+sequence
+(n,0)
+= nous:::THING: {連続}
+= nous:::THING: {順序}
+session
+(n,0)
+= nous:::EVENT: {会期}
+= nous:::EVENT: {集まり}
+shade
+(n,0)
+= nous:::THING: {日陰}
+= nous:::THING: {色合い}
+snake
+(n,0)
+= nous:::ANIMAL: {蛇}
+snap
+(v,9909,snapped,snapped,snapping)
+= it1::::R{ぽきっと折る} [ON]{を}
+= ii1::::R{ぱちんと鳴る}
+somehow
+(adv)
+= av1:::: {どうにかして}
+= av1:::: {なぜか}
+stuff
+(n)
+= nouc:::THING: {物}
+= nouc:::THING: {材料}
+(v,0000)
+=@it1::::I{詰める} [ON]{を}
+substantial
+(a)
+= adj::::V{相当な}
+= adj::::V{実質的な}
+sufficiently
+(adv)
+= av1:::: {十分に}
+superior
+(a)
+= adj::::0{優れた}
+= adj::::O{上位の}
+surround
+(v,0000)
+= it1::::M{囲む} [ON]{を}
+ultimate
+(a)
+= adj::::O{究極の}
+= adj::::V{最終的な}
+undergo
+(v,9900,underwent,undergone)
+= it1::::X{経験する} [ON]{を}
+= it1::::I{受ける} [ON]{を}
+useful
+(a)
+= adj::::T{役に立つ}
+= adj::::V{有用な}
+valuable
+(a)
+= adj::::V{貴重な}
+= adj::::R{価値のある}
+Virginia
+(n)
+= nams:::AREA: {バージニア}
+willing
+(a)
+= adj::::X{喜んで……する}
+accuse
+(v,0000)
+= it1::::X{告発する} [ON]{を}
+= it1::::X{非難する} [ON]{を}
+adequate
+(a)
+= adj::::V{十分な}
+= adj::::V{適切な}
+annual
+(a)
+= adj::::O{毎年の}
+= adj::::O{年一回の}
+apparatus
+(n,9,apparatus)
+= nous:::MACHINE: {装置}
+= nous:::MACHINE: {器具}
+April
+(n,0)
+= nous:::MONTH: {四月}
+attain
+(v,0000)
+= it1::::X{達成する} [ON]{を}
+= it1::::X{到達する} [ON]{を}
+barn
+(n,0)
+= nous:::BUILDING: {納屋}
+bastard
+(n,0)
+= nous:::HUMAN: {野郎}
+bedroom
+(n,0)
+= nous:::BUILDING: {寝室}
+behave
+(v,0000)
+= ii1::::W{振る舞う}
+brief
+(a,00)
+= adj::::A{短い}
+= adj::::V{簡潔な}
+camera
+(n,0)
+= nous:::MACHINE: {カメラ}
+capital
+(n,0)
+= nous:::AREA: {首都}
+= nouc:::QUANTITY: {資本}
+= nous:::LANGUAGE: {大文字}
+careful
+(a)
+= adj::::A{注意深い}
+cheek
+(n,0)
+= nous:::BODY: {ほお}
+cite
+(v,0000)
+= it1::::X{引用する} [ON]{を}
+combat
+(n)
+= nouc:::ACTION: {戦闘}
+(v,9909,combatted,combatted,combatting)
+=@it1::::W{戦う} [ON]{を}
+confidence
+(n)
+= nouc:::FEELING: {自信}
+= nouc:::FEELING: {信頼}
+conviction
+(n,0)
+= nous:::IDEA: {確信}
+= nous:::LAW: {有罪判決}
+corpse
+(n,0)
+= nous:::BODY: {死体}
+decline
+(v,0000)
+= it1::::R{断る} [ON]{を}
+= ii1::::I{衰える}
+(n,0)
+=@nous:::EVENT: {衰退}
+discovery
+(n,0)
+= nous:::EVENT: {発見}
+drama
+(n,0)
+= nous:::BOOK: {劇}
+= nous:::BOOK: {ドラマ}
+eager
+(a)
+= adj::::V{熱心な}
+environment
+(n,0)
+= nous:::CONDITION: {環境}
+financial
+(a)
+= adj::::O{財政の}
+= adj::::O{金融の}
+garden
+(n,0)
+= nous:::LOCATION: {庭}
+= nous:::LOCATION: {庭園}
+gold
+(n)
+= nouc:::MATERIAL: {金}
+govern
+(v,0000)
+= it1::::I{治める} [ON]{を}
+= it1::::X{統治する} [ON]{を}
+grim
+(a,99,grimmer,grimmest)
+= adj::::A{厳しい}
+= adj::::A{恐ろしい}
+ideal
+(n,0)
+= nous:::IDEA: {理想}
+(a)
+=@adj::::V{理想的な}
+identity
+(n)
+= nouc:::ABSTRACT: {身元}
+= nouc:::ABSTRACT: {同一性}
+immediate
+(a)
+= adj::::O{即座の}
+= adj::::O{直接の}
+initial
+(a)
+= adj::::O{最初の}
+(n,0)
+=@nous:::LANGUAGE: {頭文字}
+instance
+(n,0)
+= nous:::IDEA: {例}
+= nous:::IDEA: {場合}
+interrupt
+(v,0000)
+= it1::::X{邪魔する} [ON]{を}
+= it1::::X{中断する} [ON]{を}
+label
+(n,0)
+= nous:::THING: {ラベル}
+(v,9909,labelled,labelled,labelling)
+=@it1::::R{ラベルを貼る} [ON]{を}
+leadership
+(n)
+= nouc:::ACTION: {指導力}
+= nouc:::ACTION: {指導}
+loan
+(n,0)
+= nous:::QUANTITY: {貸付}
+= nous:::QUANTITY: {ローン}
+(v,0000)
+=@it2::::S{貸す} [QN]{に}[ON]{を}
+negative
+(a)
+= adj::::V{否定的な}
+= adj::::O{負の}
+northern
+(a)
+= adj::::O{北の}
+November
+(n,0)
+= nous:::MONTH: {十一月}
+organic
+(a)
+= adj::::O{有機の}
+pa
+(n,0)
+= nous:::HUMAN: {パパ}
+parallel
+(a)
+= adj::::V{平行な}
+(n,0)
+=@nous:::RELATION: {類似}
+planet
+(n,0)
+= nous:::THING: {惑星}
+powder
+(n,0)
+= nous:::MATERIAL: {粉}
+pretend
+(v,0000)
+= it1::::X{ふりをする} [ON]{を}
+prior
+(a,00)
+= adj::::O{前の}
+= adj::::X{優先する}
+prominent
+(a)
+= adj::::T{目立つ}
+= adj::::V{著名な}
+properly
+(adv)
+= av1:::: {適切に}
+= av1:::: {きちんと}
+quantity
+(n,0)
+= nous:::QUANTITY: {量}
+resource
+(n,0)
+= nous:::QUANTITY: {資源}
+= nous:::QUANTITY: {資産}
+shut
+(v,9909,shut,shut,shutting)
+= it1::::I{閉める} [ON]{を}
+= it1::::I{閉じる} [ON]{を}
+skin
+(n,0)
+= nous:::BODY: {皮膚}
+= nous:::BODY: {肌}
+slight
+(a,00)
+= adj::::V{わずかな}
+steel
+(n)
+= nouc:::MATERIAL: {鋼鉄}
+stumble
+(v,0000)
+= ii1::::K{つまずく}
+substance
+(n,0)
+= nous:::MATTER: {物質}
+= nouc:::IDEA: {内容}
+suburban
+(a)
+= adj::::O{郊外の}
+supplement
+(n,0)
+= nous:::THING: {補足}
+= nous:::THING: {付録}
+(v,0000)
+=@it1::::W{補う} [ON]{を}
+swallow
+(v,0000)
+= it1::::M{飲み込む} [ON]{を}
+(n,0)
+=@nous:::BIRD: {つばめ}
+swell
+(v,0900,swollen)
+= ii1::::I{はれる}
+= ii1::::M{ふくらむ}
+tendency
+(n,0)
+= nous:::CONDITION: {傾向}
+tool
+(n,0)
+= nous:::TOOL: {道具}
+trail
+(n,0)
+= nous:::LOCATION: {小道}
+= nous:::LOCATION: {跡}
+(v,0000)
+=@it1::::X{追跡する} [ON]{を}
+tsunami
+(n,0)
+= nous:::EVENT: {津波}
+unique
+(a)
+= adj::::O{唯一の}
+= adj::::V{独特な}
+unknown
+(a)
+= adj::::O{未知の}
+= adj::::A{知られていない}
+virtually
+(adv)
+= av1:::: {事実上}
+warning
+(n,0)
+= nous:::ACTION: {警告}
+writing
+(n)
+= nouc:::ACTION: {書くこと}
+= nouc:::ACTION: {著作}
+admire
+(v,0000)
+= it1::::X{称賛する} [ON]{を}
+= it1::::X{感心する} [ON]{を}
+alternative
+(n,0)
+= nous:::METHOD: {代案}
+= nous:::METHOD: {選択肢}
+(a)
+=@adj::::O{代わりの}
+appoint
+(v,0000)
+= it1::::X{任命する} [ON]{を}
+article
+(n,0)
+= nous:::BOOK: {記事}
+= nous:::THING: {品物}
+= nous:::LANGUAGE: {冠詞}
+artistic
+(a)
+= adj::::V{芸術的な}
+bat
+(n,0)
+= nous:::TOOL: {バット}
+= nous:::ANIMAL: {こうもり}
+bench
+(n,0)
+= nous:::THING: {ベンチ}
+bind
+(v,9900,bound,bound)
+= it1::::R{縛る} [ON]{を}
+borrow
+(v,0000)
+= it1::::I{借りる} [ON]{を}
+c
+(n,0)
+= nous:::LANGUAGE: {シー}
+chain
+(n,0)
+= nous:::THING: {鎖}
+= nous:::ORGANIZATION: {チェーン}
+Christ
+(n)
+= nams:::HUMAN: {キリスト}
+coast
+(n,0)
+= nous:::LOCATION: {海岸}
+= nous:::LOCATION: {沿岸}
+combination
+(n,0)
+= nous:::RELATION: {組み合わせ}
+complement
+(n,0)
+= nous:::THING: {補完物}
+= nous:::THING: {補語}
+(v,0000)
+=@it1::::W{補う} [ON]{を}
+conflict
+(n,0)
+= nous:::EVENT: {紛争}
+= nous:::EVENT: {対立}
+(v,0000)
+=@ii1::::X{対立する}
+confusion
+(n)
+= nouc:::CONDITION: {混乱}
+consciousness
+(n)
+= nouc:::CONDITION: {意識}
+contemplate
+(v,0000)
+= it1::::X{熟考する} [ON]{を}
+continually
+(adv)
+= av1:::: {絶えず}
+contribution
+(n,0)
+= nous:::ACTION: {貢献}
+= nous:::ACTION: {寄付}
+copy
+(n,0)
+= nous:::BOOK: {写し}
+= nous:::BOOK: {部}
+(v,0000)
+=@it1::::S{写す} [ON]{を}
+=@it1::::X{コピーする} [ON]{を}
+cow
+(n,0)
+= nous:::ANIMAL: {雌牛}
+= nous:::ANIMAL: {牛}
+cure
+(v,0000)
+= it1::::S{治す} [ON]{を}
+(n,0)
+=@nous:::MEDICINE: {治療法}
+decrease
+(v,0000)
+= ii1::::X{減少する}
+(n,0)
+=@nous:::EVENT: {減少}
+definition
+(n,0)
+= nous:::LANGUAGE: {定義}
+delay
+(v,0000)
+= it1::::I{遅らせる} [ON]{を}
+(n,0)
+=@nous:::PERIOD: {遅れ}
+democratic
+(a)
+= adj::::V{民主的な}
+= adj::::O{民主主義の}
+devil
+(n,0)
+= nous:::HUMAN: {悪魔}
+dominate
+(v,0000)
+= it1::::X{支配する} [ON]{を}
+dull
+(a,00)
+= adj::::V{退屈な}
+= adj::::A{鈍い}
+efficiency
+(n)
+= nouc:::QUANTITY: {効率}
+establishment
+(n,0)
+= nous:::ORGANIZATION: {施設}
+= nous:::ORGANIZATION: {組織}
+= nouc:::ACTION: {設立}
+extensive
+(a)
+= adj::::V{広範囲な}
+famous
+(a)
+= adj::::V{有名な}
+float
+(v,0000)
+= ii1::::B{浮かぶ}
+flood
+(n,0)
+= nous:::EVENT: {洪水}
+(v,0000)
+=@it1::::I{氾濫させる} [ON]{を}
+formation
+(n,0)
+= nous:::ACTION: {形成}
+= nous:::ABSTRACT: {構成}
+generation
+(n,0)
+= nous:::PERIOD: {世代}
+= nouc:::ACTION: {発生}
+health
+(n)
+= nouc:::CONDITION: {健康}
+identical
+(a)
+= adj::::O{同一の}
+imitation
+(n,0)
+= nous:::ACTION: {模倣}
+= nous:::THING: {偽物}
+impression
+(n,0)
+= nous:::IDEA: {印象}
+iron
+(n)
+= nouc:::MATERIAL: {鉄}
+= nous:::TOOL: {アイロン}
+king
+(n,0)
+= nous:::HUMAN: {王}
+= nous:::HUMAN: {国王}
+legal
+(a)
+= adj::::O{法律の}
+= adj::::V{合法的な}
+mexican
+(a)
+= adj::::O{メキシコの}
+(n,0)
+=@nous:::HUMAN: {メキシコ人}
+needed
+(a)
+= adj::::V{必要な}
+neglect
+(v,0000)
+= it1::::R{怠る} [ON]{を}
+= it1::::X{無視する} [ON]{を}
+(n)
+=@nouc:::ACTION: {怠慢}
+nest
+(n,0)
+= nous:::BUILDING: {巣}
+overall
+(a)
+= adj::::O{全体の}
+(adv)
+=@av1:::: {全体として}
+pack
+(v,0000)
+= it1::::I{詰める} [ON]{を}
+(n,0)
+=@nous:::THING: {包み}
+path
+(n,0)
+= nous:::LOCATION: {小道}
+= nous:::LOCATION: {進路}
+perfect
+(a)
+= adj::::V{完全な}
+= adj::::V{完璧な}
+philosophy
+(n,0)
+= nous:::IDEA: {哲学}
+plenty
+(n)
+= nouc:::QUANTITY: {たくさん}
+= nouc:::QUANTITY: {豊富}
+porch
+(n,0)
+= nous:::BUILDING: {玄関}
+= nous:::BUILDING: {ポーチ}
+preparation
+(n)
+= nouc:::ACTION: {準備}
+= nous:::MEDICINE: {調合剤}
+queen
+(n,0)
+= nous:::HUMAN: {女王}
+rapid
+(a)
+= adj::::A{速い}
+= adj::::V{急速な}
+ratio
+(n,0)
+= nous:::QUANTITY: {比率}
+= nous:::QUANTITY: {割合}
+representation
+(n)
+= nouc:::ACTION: {表現}
+= nouc:::ACTION: {代表}
+responsibility
+(n,0)
+= nous:::ACTION: {責任}
+satisfactory
+(a)
+= adj::::V{満足な}
+scan
+(v,9909,scanned,scanned,scanning)
+= it1::::X{走査する} [ON]{を}
+= it1::::S{目を通す} [ON]{を}
+seriously
+(adv)
+= av1:::: {真剣に}
+= av1:::: {ひどく}
+sex
+(n)
+= nouc:::ACTION: {性}
+= nouc:::ACTION: {セックス}
+= nous:::ABSTRACT: {性別}
+similarly
+(adv)
+= av1:::: {同様に}
+spare
+(a,00)
+= adj::::O{予備の}
+(v,0000)
+=@it1::::K{割く} [ON]{を}
+=@it1::::X{容赦する} [ON]{を}
+split
+(v,9909,split,split,splitting)
+= it1::::X{分割する} [ON]{を}
+= it1::::R{割る} [ON]{を}
+= ii1::::I{割れる}
+status
+(n)
+= nouc:::POSITION: {地位}
+= nouc:::POSITION: {状態}
+survey
+(n,0)
+= nous:::ACTION: {調査}
+(v,0000)
+=@it1::::X{調査する} [ON]{を}
+=@it1::::S{見渡す} [ON]{を}
+sympathy
+(n)
+= nouc:::FEELING: {同情}
+= nouc:::FEELING: {共感}
+tip
+(n,0)
+= nous:::POSITION: {先端}
+= nous:::QUANTITY: {チップ}
+= nous:::IDEA: {助言}
+truck
+(n,0)
+= nous:::VEHICLE: {トラック}
+truly
+(adv)
+= av1:::: {本当に}
+universal
+(a)
+= adj::::V{普遍的な}
+= adj::::O{全体の}
+values
+(n,9,values)
+= nous:::IDEA: {価値観}
+velocity
+(n,0)
+= nous:::QUANTITY: {速度}
+weak
+(a,00)
+= adj::::A{弱い}
+weather
+(n)
+= nouc:::WEATHER: {天気}
+= nouc:::WEATHER: {天候}
+whip
+(n,0)
+= nous:::TOOL: {むち}
+(v,9909,whipped,whipped,whipping)
+=@it1::::T{むちで打つ} [ON]{を}
+withdraw
+(v,9900,withdrew,withdrawn)
+= it1::::S{引き出す} [ON]{を}
+= it1::::X{撤回する} [ON]{を}
+= ii1::::X{撤退する}
+wounded
+(a)
+= adj::::0{負傷した}
+alert
+(a)
+= adj::::A{油断のない}
+= adj::::0{警戒した}
+(n,0)
+=@nous:::ACTION: {警報}
+arrow
+(n,0)
+= nous:::TOOL: {矢}
+= nous:::TOOL: {矢印}
+bee
+(n,0)
+= nous:::INSECT: {蜂}
+bet
+(v,9909,bet,bet,betting)
+= it1::::I{賭ける} [ON]{を}
+(n,9,bet)
+=@nous:::ACTION: {賭け}
+category
+(n,0)
+= nous:::ABSTRACT: {範疇}
+= nous:::ABSTRACT: {カテゴリー}
+chemical
+(a)
+= adj::::O{化学の}
+(n,0)
+=@nous:::MATERIAL: {化学薬品}
+clutch
+(v,0000)
+= it1::::M{つかむ} [ON]{を}
+(n,0)
+=@nous:::MACHINE: {クラッチ}
+collapse
+(v,0000)
+= ii1::::X{崩壊する}
+= ii1::::I{倒れる}
+(n,0)
+=@nous:::EVENT: {崩壊}
+comedy
+(n,0)
+= nous:::BOOK: {喜劇}
+concede
+(v,0000)
+= it1::::I{認める} [ON]{を}
+connect
+(v,0000)
+= it1::::G{つなぐ} [ON]{を}
+= it1::::X{接続する} [ON]{を}
+continuous
+(a)
+= adj::::V{連続的な}
+conversation
+(n,0)
+= nous:::ACTION: {会話}
+cooperate
+(v,0000)
+= ii1::::X{協力する}
+cop
+(n,0)
+= nous:::HUMAN: {警官}
+crime
+(n,0)
+= nous:::ACTION: {犯罪}
+cultural
+(a)
+= adj::::V{文化的な}
+depart
+(v,0000)
+= ii1::::X{出発する}
+doctrine
+(n,0)
+= nous:::IDEA: {教義}
+= nous:::IDEA: {主義}
+east
+(n)
+= nouc:::POSITION: {東}
+(a,00)
+=@adj::::O{東の}
+egg
+(n,0)
+= nous:::FOOD: {卵}
+elaborate
+(a)
+= adj::::V{精巧な}
+(v,0000)
+=@ii1::::I{詳しく述べる}
+eventually
+(adv)
+= av1:::: {結局}
+= av1:::: {ついに}
+excitement
+(n)
+= nouc:::FEELING: {興奮}
+exert
+(v,0000)
+= it1::::X{発揮する} [ON]{を}
+explore
+(v,0000)
+= it1::::X{探検する} [ON]{を}
+= it1::::X{探究する} [ON]{を}
+finding
+(n,0)
+= nous:::IDEA: {発見}
+= nous:::IDEA: {調査結果}
+fist
+(n,0)
+= nous:::BODY: {こぶし}
+flesh
+(n)
+= nouc:::BODY: {肉}
+fog
+(n)
+= nouc:::WEATHER: {霧}
+gay
+(a,00)
+= adj::::O{同性愛の}
+= adj::::V{陽気な}
+glow
+(v,0000)
+= ii1::::K{輝く}
+(n,0)
+=@nous:::THING: {輝き}
+greet
+(v,0000)
+= it1::::X{挨拶する} [ON]{を}
+= it1::::I{迎える} [ON]{を}
+historian
+(n,0)
+= nous:::HUMAN: {歴史家}
+identification
+(n)
+= nouc:::ACTION: {身元確認}
+= nouc:::ACTION: {識別}
+injury
+(n,0)
+= nous:::CONDITION: {けが}
+= nous:::CONDITION: {負傷}
+inspire
+(v,0000)
+= it1::::I{奮い立たせる} [ON]{を}
+= it1::::I{着想を与える} [ON]{を}
+intense
+(a)
+= adj::::A{激しい}
+= adj::::V{強烈な}
+knock
+(v,0000)
+= ii1::::X{ノックする}
+= it1::::T{打つ} [ON]{を}
+l
+(n,0)
+= nous:::LANGUAGE: {エル}
+leaf
+(n,9,leaves)
+= nous:::PLANT: {葉}
+lick
+(v,0000)
+= it1::::R{なめる} [ON]{を}
+located
+(a)
+= adj::::I{位置している}
+manufacturer
+(n,0)
+= nous:::ORGANIZATION: {製造業者}
+= nous:::ORGANIZATION: {メーカー}
+meal
+(n,0)
+= nous:::FOOD: {食事}
+mood
+(n,0)
+= nous:::FEELING: {気分}
+normally
+(adv)
+= av1:::: {普通は}
+observer
+(n,0)
+= nous:::HUMAN: {観察者}
+= nous:::HUMAN: {オブザーバー}
+oxidation
+(n)
+= nouc:::ACTION: {酸化}
+Paris
+(n)
+= nams:::AREA: {パリ}
+persist
+(v,0000)
+= ii1::::X{固執する}
+= ii1::::K{続く}
+phone
+(n,0)
+= nous:::MACHINE: {電話}
+(v,0000)
+=@it1::::X{電話する} [ON]{に}
+plunge
+(v,0000)
+= ii1::::M{飛び込む}
+= ii1::::M{突っ込む}
+profound
+(a)
+= adj::::A{深い}
+= adj::::V{深遠な}
+qualify
+(v,0000)
+= ii1::::I{資格を得る}
+recognition
+(n)
+= nouc:::ACTION: {認識}
+= nouc:::ACTION: {承認}
+reduction
+(n,0)
+= nous:::ACTION: {削減}
+= nous:::ACTION: {減少}
+reflection
+(n,0)
+= nous:::IDEA: {反省}
+= nous:::IDEA: {熟考}
+= nouc:::THING: {反射}
+= nouc:::THING: {反映}
+relieve
+(v,0000)
+= it1::::I{和らげる} [ON]{を}
+= it1::::I{安心させる} [ON]{を}
+representative
+(n,0)
+= nous:::HUMAN: {代表者}
+(a)
+=@adj::::V{代表的な}
+resolution
+(n,0)
+= nous:::IDEA: {決議}
+= nous:::IDEA: {決心}
+= nouc:::QUANTITY: {解像度}
+restrict
+(v,0000)
+= it1::::X{制限する} [ON]{を}
+reverse
+(v,0000)
+= it1::::X{逆にする} [ON]{を}
+(a)
+=@adj::::O{逆の}
+rub
+(v,9909,rubbed,rubbed,rubbing)
+= it1::::X{こする} [ON]{を}
+salesman
+(n,9,salesmen)
+= nous:::HUMAN: {販売員}
+= nous:::HUMAN: {セールスマン}
+sensitive
+(a)
+= adj::::V{敏感な}
+= adj::::V{繊細な}
+shell
+(n,0)
+= nous:::THING: {殻}
+= nous:::THING: {貝殻}
+= nous:::TOOL: {砲弾}
+shock
+(n,0)
+= nous:::EVENT: {衝撃}
+= nous:::EVENT: {ショック}
+(v,0000)
+=@it1::::I{衝撃を与える} [ON]{を}
+simultaneously
+(adv)
+= av1:::: {同時に}
+sister
+(n,0)
+= nous:::HUMAN: {姉妹}
+= nous:::HUMAN: {姉}
+= nous:::HUMAN: {妹}
+specialist
+(n,0)
+= nous:::HUMAN: {専門家}
+spectrum
+(n,0)
+= nous:::QUANTITY: {スペクトル}
+= nous:::QUANTITY: {範囲}
+squeeze
+(v,0000)
+= it1::::R{絞る} [ON]{を}
+= it1::::R{握る} [ON]{を}
+stimulate
+(v,0000)
+= it1::::X{刺激する} [ON]{を}
+symbol
+(n,0)
+= nous:::LANGUAGE: {象徴}
+= nous:::LANGUAGE: {記号}
+tight
+(a,00)
+= adj::::A{きつい}
+= adj::::A{堅い}
+tongue
+(n,0)
+= nous:::BODY: {舌}
+= nous:::LANGUAGE: {言語}
+tough
+(a,00)
+= adj::::V{困難な}
+= adj::::V{丈夫な}
+= adj::::A{厳しい}
+tremble
+(v,0000)
+= ii1::::I{震える}
+trend
+(n,0)
+= nous:::CONDITION: {傾向}
+= nous:::CONDITION: {流行}
+weep
+(v,9900,wept,wept)
+= ii1::::K{泣く}
+widely
+(adv)
+= av1:::: {広く}
+worse
+(a,00)
+= adj::::A{より悪い}
+(adv)
+=@av1:::: {より悪く}
+worship
+(n)
+= nouc:::ACTION: {崇拝}
+= nouc:::ACTION: {礼拝}
+(v,9909,worshipped,worshipped,worshipping)
+=@it1::::X{崇拝する} [ON]{を}
+atom
+(n,0)
+= nous:::THING: {原子}
+attribute
+(n,0)
+= nous:::ABSTRACT: {属性}
+= nous:::ABSTRACT: {特質}
+(v,0000)
+=@it1::::X{せいにする} [ON]{を}
+briefly
+(adv)
+= av1:::: {簡潔に}
+= av1:::: {少しの間}
+brigade
+(n,0)
+= nous:::ORGANIZATION: {旅団}
+capture
+(v,0000)
+= it1::::I{捕らえる} [ON]{を}
+(n,0)
+=@nous:::ACTION: {捕獲}
+celebrate
+(v,0000)
+= it1::::W{祝う} [ON]{を}
+comfort
+(n)
+= nouc:::FEELING: {快適さ}
+= nouc:::FEELING: {慰め}
+(v,0000)
+=@it1::::I{慰める} [ON]{を}
+comfortable
+(a)
+= adj::::V{快適な}
+conscience
+(n)
+= nouc:::IDEA: {良心}
+conscious
+(a)
+= adj::::I{意識している}
+= adj::::R{意識のある}
+considerably
+(adv)
+= av1:::: {かなり}
+contemporary
+(a)
+= adj::::O{現代の}
+= adj::::O{同時代の}
+(n,0)
+=@nous:::HUMAN: {同時代の人}
+convenient
+(a)
+= adj::::V{便利な}
+creature
+(n,0)
+= nous:::ANIMAL: {生き物}
+crew
+(n,0)
+= nous:::HUMAN: {乗組員}
+curiosity
+(n)
+= nouc:::FEELING: {好奇心}
+Dallas
+(n)
+= nams:::AREA: {ダラス}
+deeply
+(adv)
+= av1:::: {深く}
+denote
+(v,0000)
+= it1::::S{示す} [ON]{を}
+= it1::::S{表す} [ON]{を}
+dislike
+(v,0000)
+= it1::::W{嫌う} [ON]{を}
+(n,0)
+=@nous:::FEELING: {嫌悪}
+dismiss
+(v,0000)
+= it1::::X{解雇する} [ON]{を}
+= it1::::I{退ける} [ON]{を}
+effluent
+(n)
+= nouc:::LIQUID: {廃水}
+entry
+(n,0)
+= nous:::ACTION: {入場}
+= nous:::ACTION: {参加}
+= nous:::BOOK: {項目}
+equivalent
+(a)
+= adj::::O{同等の}
+(n,0)
+=@nous:::THING: {同等物}
+everywhere
+(adv)
+= av1:::: {どこでも}
+= av1:::: {いたる所に}
+experimental
+(a)
+= adj::::V{実験的な}
+fasten
+(v,0000)
+= it1::::I{締める} [ON]{を}
+= it1::::I{留める} [ON]{を}
+fish
+(n,9,fish)
+= nous:::FISH: {魚}
+(v,0000)
+=@ii1::::X{釣りをする}
+formula
+(n,0)
+= nous:::METHOD: {公式}
+= nous:::METHOD: {方式}
+fun
+(n)
+= nouc:::PLAY: {楽しみ}
+= nouc:::PLAY: {面白さ}
+funds
+(n,9,funds)
+= nous:::QUANTITY: {資金}
+furthermore
+(adv)
+= av1:::: {さらに}
+gate
+(n,0)
+= nous:::BUILDING: {門}
+generate
+(v,0000)
+= it1::::S{生み出す} [ON]{を}
+= it1::::I{発生させる} [ON]{を}
+giant
+(n,0)
+= nous:::HUMAN: {巨人}
+(a)
+=@adj::::V{巨大な}
+graduate
+(n,0)
+= nous:::HUMAN: {卒業生}
+(v,0000)
+=@ii1::::X{卒業する}
+healthy
+(a,00)
+= adj::::V{健康な}
+hearing
+(n)
+= nouc:::FEELING: {聴覚}
+= nous:::EVENT: {聴聞会}
+height
+(n,0)
+= nous:::QUANTITY: {高さ}
+= nous:::QUANTITY: {身長}
+Holmes
+(n)
+= nams:::HUMAN: {ホームズ}
+horror
+(n)
+= nouc:::FEELING: {恐怖}
+insert
+(v,0000)
+= it1::::X{挿入する} [ON]{を}
+interval
+(n,0)
+= nous:::PERIOD: {間隔}
+invent
+(v,0000)
+= it1::::X{発明する} [ON]{を}
+laboratory
+(n,0)
+= nous:::BUILDING: {研究所}
+= nous:::BUILDING: {実験室}
+largest
+(a)
+= adj::::O{最大の}
+lost
+(a,00)
+= adj::::0{失われた}
+= adj::::0{迷った}
+male
+(a,00)
+= adj::::O{男性の}
+= adj::::O{雄の}
+(n,0)
+=@nous:::HUMAN: {男性}
+membership
+(n)
+= nouc:::RELATION: {会員資格}
+motive
+(n,0)
+= nous:::IDEA: {動機}
+nonspecific
+(a)
+= adj::::V{非特異的な}
+nuclear
+(a)
+= adj::::O{核の}
+= adj::::O{原子力の}
+opening
+(n,0)
+= nous:::MOMENT: {開始}
+= nous:::THING: {穴}
+owe
+(v,0000)
+= it1::::I{借りている} [ON]{を}
+= it1::::I{負っている} [ON]{を}
+pansy
+(n,0)
+= nous:::PLANT: {パンジー}
+partly
+(adv)
+= av1:::: {部分的に}
+plead
+(v,0000)
+= ii1::::X{嘆願する}
+= ii1::::X{弁論する}
+praise
+(v,0000)
+= it1::::I{ほめる} [ON]{を}
+(n)
+=@nouc:::ACTION: {称賛}
+precede
+(v,0000)
+= it1::::X{先行する} [ON]{を}
+professor
+(n,0)
+= nous:::HUMAN: {教授}
+pursuant
+(a)
+= adj::::0{従った}
+quack
+(v,0000)
+= ii1::::K{がーがー鳴く}
+(n,0)
+=@nous:::HUMAN: {やぶ医者}
+readily
+(adv)
+= av1:::: {容易に}
+= av1:::: {快く}
+recording
+(n,0)
+= nous:::SOUND: {録音}
+= nous:::SOUND: {録画}
+root
+(n,0)
+= nous:::PLANT: {根}
+= nous:::IDEA: {根源}
+sacrifice
+(n,0)
+= nous:::ACTION: {犠牲}
+(v,0000)
+=@it1::::X{犠牲にする} [ON]{を}
+safety
+(n)
+= nouc:::CONDITION: {安全}
+sail
+(v,0000)
+= ii1::::X{航海する}
+(n,0)
+=@nous:::THING: {帆}
+scratch
+(v,0000)
+= it1::::K{ひっかく} [ON]{を}
+(n,0)
+=@nous:::THING: {ひっかき傷}
+sewage
+(n)
+= nouc:::LIQUID: {下水}
+sharply
+(adv)
+= av1:::: {鋭く}
+= av1:::: {急に}
+sir
+(n,0)
+= nous:::HUMAN: {閣下}
+= nous:::HUMAN: {先生}
+slave
+(n,0)
+= nous:::HUMAN: {奴隷}
+southerner
+(n,0)
+= nous:::HUMAN: {南部の人}
+stagger
+(v,0000)
+= ii1::::K{よろめく}
+stall
+(n,0)
+= nous:::BUILDING: {売店}
+= nous:::BUILDING: {屋台}
+(v,0000)
+=@ii1::::R{止まる}
+star
+(n,0)
+= nous:::THING: {星}
+= nous:::HUMAN: {スター}
+strive
+(v,9900,strove,striven)
+= ii1::::X{努力する}
+= ii1::::M{励む}
+sum
+(n,0)
+= nous:::QUANTITY: {合計}
+= nous:::QUANTITY: {金額}
+tap
+(v,9909,tapped,tapped,tapping)
+= it1::::K{軽くたたく} [ON]{を}
+(n,0)
+=@nous:::TOOL: {蛇口}
+target
+(n,0)
+= nous:::IDEA: {目標}
+= nous:::IDEA: {標的}
+tension
+(n)
+= nouc:::CONDITION: {緊張}
+tiny
+(a,00)
+= adj::::A{とても小さい}
+tsh
+(n,0)
+= nous:::MEDICINE: {甲状腺刺激ホルモン}
+wander
+(v,0000)
+= ii1::::W{さまよう}
+whisky
+(n)
+= nouc:::DRINK: {ウイスキー}
+administer
+(v,0000)
+= it1::::X{管理する} [ON]{を}
+= it1::::X{投与する} [ON]{を}
+advice
+(n)
+= nouc:::IDEA: {助言}
+= nouc:::IDEA: {忠告}
+anaconda
+(n,0)
+= nous:::ANIMAL: {アナコンダ}
+angry
+(a,00)
+= adj::::0{怒った}
+awake
+(a,99,awoke,awoken)
+= adj::::I{目が覚めている}
+(v,9900,awoke,awoken)
+=@ii1::::I{目覚める}
+awful
+(a)
+= adj::::A{ひどい}
+= adj::::A{恐ろしい}
+based
+(a)
+= adj::::0{基づいた}
+basement
+(n,0)
+= nous:::BUILDING: {地下室}
+beauty
+(n)
+= nouc:::ABSTRACT: {美しさ}
+= nous:::HUMAN: {美人}
+beer
+(n)
+= nouc:::DRINK: {ビール}
+beg
+(v,9909,begged,begged,begging)
+= it1::::M{頼む} [ON]{を}
+= it1::::W{乞う} [ON]{を}
+bloom
+(v,0000)
+= ii1::::K{咲く}
+(n,0)
+=@nous:::PLANT: {花}
+bottom
+(n,0)
+= nous:::POSITION: {底}
+= nous:::POSITION: {下部}
+broken
+(a)
+= adj::::0{壊れた}
+= adj::::0{折れた}
+bury
+(v,0000)
+= it1::::I{埋める} [ON]{を}
+= it1::::X{埋葬する} [ON]{を}
+clarity
+(n)
+= nouc:::ABSTRACT: {明快さ}
+= nouc:::ABSTRACT: {透明さ}
+coincide
+(v,0000)
+= ii1::::X{一致する}
+= ii1::::R{同時に起こる}
+conception
+(n,0)
+= nous:::IDEA: {概念}
+= nous:::IDEA: {構想}
+context
+(n,0)
+= nous:::ABSTRACT: {文脈}
+= nous:::ABSTRACT: {状況}
+conventional
+(a)
+= adj::::V{慣習的な}
+= adj::::O{従来の}
+coordinate
+(v,0000)
+= it1::::X{調整する} [ON]{を}
+(n,0)
+=@nous:::NUMBER: {座標}
+correspond
+(v,0000)
+= ii1::::X{一致する}
+= ii1::::X{文通する}
+crouch
+(v,0000)
+= ii1::::M{かがむ}
+demonstration
+(n,0)
+= nous:::ACTION: {実演}
+= nous:::ACTION: {デモ}
+developed
+(a)
+= adj::::0{発達した}
+= adj::::O{先進の}
+dignity
+(n)
+= nouc:::ABSTRACT: {尊厳}
+= nouc:::ABSTRACT: {威厳}
+din
+(n)
+= nouc:::SOUND: {騒音}
+dozen
+(n,0)
+= nous:::QUANTITY: {ダース}
+dramatic
+(a)
+= adj::::V{劇的な}
+drift
+(v,0000)
+= ii1::::W{漂う}
+entrance
+(n,0)
+= nous:::LOCATION: {入り口}
+= nouc:::ACTION: {入場}
+evaluate
+(v,0000)
+= it1::::X{評価する} [ON]{を}
+extremely
+(adv)
+= av1:::: {極端に}
+= av1:::: {非常に}
+factory
+(n,0)
+= nous:::BUILDING: {工場}
+filter
+(n,0)
+= nous:::TOOL: {フィルター}
+(v,0000)
+=@it1::::X{ろ過する} [ON]{を}
+firmly
+(adv)
+= av1:::: {しっかりと}
+forever
+(adv)
+= av1:::: {永遠に}
+formal
+(a)
+= adj::::O{正式の}
+= adj::::V{形式的な}
+french
+(a,00)
+= adj::::O{フランスの}
+(n,0)
+=@nous:::HUMAN: {フランス人}
+=@nouc:::LANGUAGE: {フランス語}
+Friday
+(n,0)
+= nous:::DAY: {金曜日}
+fundamental
+(a)
+= adj::::V{基本的な}
+= adj::::V{根本的な}
+Georgia
+(n)
+= nams:::AREA: {ジョージア}
+glue
+(n)
+= nouc:::MATERIAL: {接着剤}
+hatred
+(n)
+= nouc:::FEELING: {憎しみ}
+honest
+(a)
+= adj::::V{正直な}
+hut
+(n,0)
+= nous:::BUILDING: {小屋}
+hypothalamus
+(n,0)
+= nous:::BODY: {視床下部}
+impact
+(n,0)
+= nous:::EVENT: {衝撃}
+= nous:::EVENT: {影響}
+improvement
+(n,0)
+= nous:::EVENT: {改善}
+= nous:::EVENT: {向上}
+instruct
+(v,0000)
+= it1::::X{指示する} [ON]{を}
+= it1::::I{教える} [ON]{を}
+instruction
+(n,0)
+= nous:::ACTION: {指示}
+= nouc:::ACTION: {教育}
+journey
+(n,0)
+= nous:::ACTION: {旅}
+= nous:::ACTION: {旅行}
+liquor
+(n)
+= nouc:::DRINK: {酒}
+longer
+(a)
+= adj::::A{より長い}
+(adv)
+=@av1:::: {もっと長く}
+loose
+(a,00)
+= adj::::A{ゆるい}
+machinery
+(n)
+= nouc:::MACHINE: {機械類}
+marked
+(a)
+= adj::::A{著しい}
+= adj::::0{印のついた}
+mate
+(n,0)
+= nous:::HUMAN: {仲間}
+= nous:::HUMAN: {連れ合い}
+modify
+(v,0000)
+= it1::::X{修正する} [ON]{を}
+= it1::::X{変更する} [ON]{を}
+mountain
+(n,0)
+= nous:::LOCATION: {山}
+murmur
+(v,0000)
+= ii1::::K{つぶやく}
+(n,0)
+=@nous:::SOUND: {ささやき}
+musician
+(n,0)
+= nous:::HUMAN: {音楽家}
+mysterious
+(a)
+= adj::::V{神秘的な}
+mystery
+(n,0)
+= nous:::IDEA: {神秘}
+= nous:::IDEA: {謎}
+necessity
+(n,0)
+= nous:::CONDITION: {必要}
+= nous:::CONDITION: {必需品}
+numerous
+(a)
+= adj::::O{多数の}
+older
+(a)
+= adj::::A{より古い}
+= adj::::O{年上の}
+outcome
+(n,0)
+= nous:::EVENT: {結果}
+outline
+(n,0)
+= nous:::PICTURE: {輪郭}
+= nous:::IDEA: {概要}
+pitcher
+(n,0)
+= nous:::HUMAN: {投手}
+= nous:::THING: {水差し}
+plug
+(n,0)
+= nous:::MACHINE: {プラグ}
+= nous:::MACHINE: {栓}
+prevail
+(v,0000)
+= ii1::::X{普及する}
+= ii1::::T{勝つ}
+prevention
+(n)
+= nouc:::ACTION: {予防}
+= nouc:::ACTION: {防止}
+proof
+(n,0)
+= nous:::IDEA: {証拠}
+= nous:::IDEA: {証明}
+proposal
+(n,0)
+= nous:::IDEA: {提案}
+quietly
+(adv)
+= av1:::: {静かに}
+radical
+(a)
+= adj::::V{根本的な}
+= adj::::V{急進的な}
+regional
+(a)
+= adj::::O{地域の}
+regret
+(v,9909,regretted,regretted,regretting)
+= it1::::X{後悔する} [ON]{を}
+(n,0)
+=@nous:::FEELING: {後悔}
+residential
+(a)
+= adj::::O{住宅の}
+respectively
+(adv)
+= av1:::: {それぞれ}
+routine
+(n,0)
+= nous:::ACTION: {日課}
+(a)
+=@adj::::0{決まりきった}
+seed
+(n,0)
+= nous:::PLANT: {種}
+September
+(n,0)
+= nous:::MONTH: {九月}
+shop
+(n,0)
+= nous:::BUILDING: {店}
+(v,9909,shopped,shopped,shopping)
+=@ii1::::X{買い物をする}
+shore
+(n,0)
+= nous:::LOCATION: {岸}
+sick
+(a,00)
+= adj::::O{病気の}
+= adj::::A{気分が悪い}
+sport
+(n,0)
+= nous:::PLAY: {スポーツ}
+stockholder
+(n,0)
+= nous:::HUMAN: {株主}
+strongly
+(adv)
+= av1:::: {強く}
+swiftly
+(adv)
+= av1:::: {素早く}
+talent
+(n,0)
+= nous:::ABSTRACT: {才能}
+tangent
+(n,0)
+= nous:::NUMBER: {接線}
+= nous:::NUMBER: {正接}
+theology
+(n)
+= nouc:::IDEA: {神学}
+tumor
+(n,0)
+= nous:::BODY: {腫瘍}
+upstairs
+(adv)
+= av1:::: {階上へ}
+utilize
+(v,0000)
+= it1::::X{利用する} [ON]{を}
+violence
+(n)
+= nouc:::ACTION: {暴力}
+wipe
+(v,0000)
+= it1::::K{ふく} [ON]{を}
+= it1::::W{ぬぐう} [ON]{を}
+abroad
+(adv)
+= av1:::: {海外に}
+= av1:::: {外国へ}
+absolute
+(a)
+= adj::::V{絶対的な}
+alive
+(a)
+= adj::::I{生きている}
+antibody
+(n,0)
+= nous:::BODY: {抗体}
+automatically
+(adv)
+= av1:::: {自動的に}
+awaken
+(v,0000)
+= it1::::I{目覚めさせる} [ON]{を}
+= ii1::::I{目覚める}
+baby
+(n,0)
+= nous:::HUMAN: {赤ちゃん}
+bag
+(n,0)
+= nous:::THING: {かばん}
+= nous:::THING: {袋}
+bid
+(v,9909,bid,bid,bidding)
+= it1::::X{入札する} [ON]{を}
+(n,9,bid)
+=@nous:::ACTION: {入札}
+bite
+(v,9900,bit,bitten)
+= it1::::M{かむ} [ON]{を}
+(n,9,bit)
+=@nous:::ACTION: {かむこと}
+cap
+(n,0)
+= nous:::CLOTHING: {帽子}
+= nous:::THING: {ふた}
+cent
+(n,0)
+= nous:::UNIT: {セント}
+characterize
+(v,0000)
+= it1::::I{特徴づける} [ON]{を}
+civilization
+(n)
+= nouc:::IDEA: {文明}
+cluster
+(n,0)
+= nous:::THING: {集団}
+= nous:::THING: {房}
+collage
+(n,0)
+= nous:::PICTURE: {コラージュ}
+commence
+(v,0000)
+= it1::::X{開始する} [ON]{を}
+committee
+(n,0)
+= nous:::ORGANIZATION: {委員会}
+communicate
+(v,0000)
+= ii1::::X{伝達する}
+= ii1::::X{連絡する}
+commute
+(v,0000)
+= ii1::::X{通勤する}
+competitive
+(a)
+= adj::::O{競争の}
+= adj::::R{競争力のある}
+contend
+(v,0000)
+= ii1::::W{争う}
+= it1::::X{主張する} [ON]{を}
+convey
+(v,0000)
+= it1::::I{伝える} [ON]{を}
+= it1::::B{運ぶ} [ON]{を}
+corresponding
+(a)
+= adj::::X{対応する}
+creep
+(v,9900,crept,crept)
+= ii1::::W{はう}
+= ii1::::R{忍び寄る}
+criminal
+(n,0)
+= nous:::HUMAN: {犯罪者}
+(a)
+=@adj::::O{犯罪の}
+crisis
+(n,9,crises)
+= nous:::CONDITION: {危機}
+Cuba
+(n)
+= nams:::NATION: {キューバ}
+damned
+(a)
+= adj::::A{いまいましい}
+delight
+(n)
+= nouc:::FEELING: {喜び}
+(v,0000)
+=@it1::::I{喜ばせる} [ON]{を}
+density
+(n,0)
+= nous:::QUANTITY: {密度}
+descend
+(v,0000)
+= ii1::::I{降りる}
+= ii1::::R{下る}
+discourage
+(v,0000)
+= it1::::I{落胆させる} [ON]{を}
+= it1::::I{思いとどまらせる} [ON]{を}
+disk
+(n,0)
+= nous:::COMPUTER: {ディスク}
+= nous:::THING: {円盤}
+disturb
+(v,0000)
+= it1::::X{邪魔する} [ON]{を}
+= it1::::S{乱す} [ON]{を}
+driver
+(n,0)
+= nous:::HUMAN: {運転手}
+= nous:::COMPUTER: {ドライバー}
+duck
+(n,0)
+= nous:::BIRD: {あひる}
+= nous:::BIRD: {かも}
+earthquake
+(n,0)
+= nous:::EVENT: {地震}
+editor
+(n,0)
+= nous:::HUMAN: {編集者}
+enact
+(v,0000)
+= it1::::X{制定する} [ON]{を}
+enormous
+(a)
+= adj::::V{巨大な}
+= adj::::V{莫大な}
+examination
+(n,0)
+= nous:::ACTION: {試験}
+= nous:::ACTION: {検査}
+= nous:::ACTION: {診察}
+excellent
+(a)
+= adj::::0{優れた}
+= adj::::A{すばらしい}
+excuse
+(n,0)
+= nous:::IDEA: {言い訳}
+(v,0000)
+=@it1::::S{許す} [ON]{を}
+folk
+(n)
+= nouc:::HUMAN: {人々}
+(a,00)
+=@adj::::O{民間の}
+formulate
+(v,0000)
+= it1::::X{公式化する} [ON]{を}
+= it1::::X{策定する} [ON]{を}
+grave
+(n,0)
+= nous:::LOCATION: {墓}
+(a,00)
+=@adj::::V{重大な}
+impulse
+(n,0)
+= nous:::FEELING: {衝動}
+inquire
+(v,0000)
+= ii1::::I{尋ねる}
+intellectual
+(a)
+= adj::::V{知的な}
+(n,0)
+=@nous:::HUMAN: {知識人}
+interior
+(n,0)
+= nous:::POSITION: {内部}
+(a)
+=@adj::::O{内部の}
+iodine
+(n)
+= nouc:::MATERIAL: {ヨウ素}
+isolate
+(v,0000)
+= it1::::I{孤立させる} [ON]{を}
+= it1::::X{分離する} [ON]{を}
+isolated
+(a)
+= adj::::0{孤立した}
+jacket
+(n,0)
+= nous:::CLOTHING: {上着}
+= nous:::CLOTHING: {ジャケット}
+landscape
+(n,0)
+= nous:::PICTURE: {風景}
+= nous:::PICTURE: {景色}
+lesson
+(n,0)
+= nous:::ACTION: {授業}
+= nous:::ACTION: {教訓}
+ma
+(n,0)
+= nous:::HUMAN: {ママ}
+magnitude
+(n,0)
+= nous:::QUANTITY: {大きさ}
+= nous:::QUANTITY: {規模}
+mail
+(n)
+= nouc:::THING: {郵便}
+(v,0000)
+=@it1::::X{郵送する} [ON]{を}
+married
+(a)
+= adj::::I{結婚している}
+medium
+(n,9,media)
+= nous:::METHOD: {媒体}
+(a)
+=@adj::::O{中くらいの}
+mixture
+(n,0)
+= nous:::THING: {混合物}
+nail
+(n,0)
+= nous:::TOOL: {くぎ}
+= nous:::BODY: {つめ}
+negotiate
+(v,0000)
+= ii1::::X{交渉する}
+oath
+(n,0)
+= nous:::LANGUAGE: {誓い}
+odd
+(a,00)
+= adj::::V{奇妙な}
+= adj::::O{奇数の}
+pilot
+(n,0)
+= nous:::HUMAN: {操縦士}
+= nous:::HUMAN: {パイロット}
+pistol
+(n,0)
+= nous:::TOOL: {ピストル}
+plate
+(n,0)
+= nous:::THING: {皿}
+= nous:::THING: {板}
+precise
+(a)
+= adj::::V{正確な}
+primitive
+(a)
+= adj::::V{原始的な}
+print
+(v,0000)
+= it1::::X{印刷する} [ON]{を}
+(n)
+=@nouc:::BOOK: {印刷}
+proportion
+(n,0)
+= nous:::QUANTITY: {割合}
+= nous:::QUANTITY: {比率}
+rent
+(n)
+= nouc:::QUANTITY: {家賃}
+(v,0000)
+=@it1::::I{借りる} [ON]{を}
+=@it1::::S{貸す} [ON]{を}
+repair
+(v,0000)
+= it1::::X{修理する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {修理}
+restore
+(v,0000)
+= it1::::I{回復させる} [ON]{を}
+= it1::::X{修復する} [ON]{を}
+saddle
+(n,0)
+= nous:::TOOL: {鞍}
+salt
+(n)
+= nouc:::FOOD: {塩}
+sexual
+(a)
+= adj::::V{性的な}
+shower
+(n,0)
+= nous:::WEATHER: {にわか雨}
+= nous:::THING: {シャワー}
+smart
+(a,00)
+= adj::::A{賢い}
+= adj::::V{おしゃれな}
+steady
+(a,00)
+= adj::::0{安定した}
+= adj::::V{着実な}
+straighten
+(v,0000)
+= it1::::X{まっすぐにする} [ON]{を}
+suitable
+(a)
+= adj::::0{適した}
+= adj::::A{ふさわしい}
+surely
+(adv)
+= av1:::: {確かに}
+= av1:::: {きっと}
+surge
+(n,0)
+= nous:::EVENT: {急増}
+= nous:::EVENT: {高まり}
+(v,0000)
+=@ii1::::I{押し寄せる}
+suspend
+(v,0000)
+= it1::::X{停止する} [ON]{を}
+= it1::::S{つるす} [ON]{を}
+sustain
+(v,0000)
+= it1::::X{維持する} [ON]{を}
+= it1::::I{支える} [ON]{を}
+tent
+(n,0)
+= nous:::BUILDING: {テント}
+texture
+(n,0)
+= nous:::ABSTRACT: {手触り}
+= nous:::ABSTRACT: {質感}
+thank
+(v,0000)
+= it1::::X{感謝する} [ON]{を}
+tumble
+(v,0000)
+= ii1::::B{転ぶ}
+= ii1::::R{転がる}
+utopia
+(n,0)
+= nous:::IDEA: {ユートピア}
+= nous:::IDEA: {理想郷}
+utopian
+(a)
+= adj::::O{理想郷の}
+vanish
+(v,0000)
+= ii1::::I{消える}
+venture
+(n,0)
+= nous:::ACTION: {冒険}
+= nous:::ACTION: {事業}
+(v,0000)
+=@ii1::::X{思い切って……する}
+wise
+(a,00)
+= adj::::A{賢い}
+abstract
+(a)
+= adj::::V{抽象的な}
+(n,0)
+=@nous:::BOOK: {要約}
+administrative
+(a)
+= adj::::O{行政の}
+= adj::::O{管理の}
+advanced
+(a)
+= adj::::0{進んだ}
+= adj::::V{高度な}
+antenna
+(n,0)
+= nous:::MACHINE: {アンテナ}
+anyway
+(adv)
+= av1:::: {とにかく}
+aside
+(adv)
+= av1:::: {わきに}
+blaze
+(n,0)
+= nous:::THING: {炎}
+(v,0000)
+=@ii1::::R{燃え上がる}
+brass
+(n)
+= nouc:::MATERIAL: {真ちゅう}
+brood
+(v,0000)
+= ii1::::I{くよくよ考える}
+bunk
+(n,0)
+= nous:::THING: {寝台}
+champion
+(n,0)
+= nous:::HUMAN: {優勝者}
+= nous:::HUMAN: {チャンピオン}
+cheer
+(v,0000)
+= it1::::S{励ます} [ON]{を}
+= it1::::X{声援する} [ON]{を}
+(n,0)
+=@nous:::SOUND: {歓声}
+chin
+(n,0)
+= nous:::BODY: {あご}
+cigarette
+(n,0)
+= nous:::THING: {たばこ}
+cling
+(v,9900,clung,clung)
+= ii1::::K{しがみつく}
+clock
+(n,0)
+= nous:::MACHINE: {時計}
+cloth
+(n)
+= nouc:::MATERIAL: {布}
+conference
+(n,0)
+= nous:::EVENT: {会議}
+conservative
+(a)
+= adj::::V{保守的な}
+constantly
+(adv)
+= av1:::: {絶えず}
+creative
+(a)
+= adj::::V{創造的な}
+deduct
+(v,0000)
+= it1::::K{差し引く} [ON]{を}
+deduction
+(n,0)
+= nous:::QUANTITY: {控除}
+= nous:::IDEA: {推論}
+desirable
+(a)
+= adj::::A{望ましい}
+dot
+(n,0)
+= nous:::PICTURE: {点}
+drinking
+(n)
+= nouc:::ACTION: {飲酒}
+electric
+(a)
+= adj::::O{電気の}
+electrical
+(a)
+= adj::::O{電気の}
+endure
+(v,0000)
+= it1::::I{耐える} [ON]{を}
+equally
+(adv)
+= av1:::: {等しく}
+essay
+(n,0)
+= nous:::BOOK: {随筆}
+= nous:::BOOK: {小論文}
+European
+(a)
+= adj::::O{ヨーロッパの}
+(n,0)
+=@nous:::HUMAN: {ヨーロッパ人}
+exact
+(a)
+= adj::::V{正確な}
+exaggerate
+(v,0000)
+= it1::::X{誇張する} [ON]{を}
+extra
+(a)
+= adj::::V{余分な}
+= adj::::O{追加の}
+faint
+(a,00)
+= adj::::V{かすかな}
+(v,0000)
+=@ii1::::X{気絶する}
+fan
+(n,0)
+= nous:::HUMAN: {ファン}
+= nous:::MACHINE: {扇風機}
+February
+(n,0)
+= nous:::MONTH: {二月}
+forbid
+(v,9909,forbade,forbidden,forbidding)
+= it1::::I{禁じる} [ON]{を}
+fulfill
+(v,0000)
+= it1::::S{果たす} [ON]{を}
+= it1::::S{満たす} [ON]{を}
+glory
+(n)
+= nouc:::RIGHT: {栄光}
+graph
+(n,0)
+= nous:::PICTURE: {グラフ}
+guarantee
+(v,0000)
+= it1::::X{保証する} [ON]{を}
+(n,0)
+=@nous:::LAW: {保証}
+hasten
+(v,0000)
+= it1::::I{急がせる} [ON]{を}
+hills
+(n,9,hills)
+= nous:::LOCATION: {丘陵}
+horizon
+(n,0)
+= nous:::LOCATION: {地平線}
+= nous:::LOCATION: {水平線}
+hunting
+(n)
+= nouc:::ACTION: {狩猟}
+implication
+(n,0)
+= nous:::IDEA: {含意}
+= nous:::IDEA: {影響}
+impressive
+(a)
+= adj::::V{印象的な}
+increasingly
+(adv)
+= av1:::: {ますます}
+inning
+(n,0)
+= nous:::PERIOD: {回}
+= nous:::PERIOD: {イニング}
+instantly
+(adv)
+= av1:::: {即座に}
+interpretation
+(n,0)
+= nous:::IDEA: {解釈}
+irish
+(a)
+= adj::::O{アイルランドの}
+(n,0)
+=@nous:::HUMAN: {アイルランド人}
+lend
+(v,9900,lent,lent)
+= it2::::S{貸す} [QN]{に}[ON]{を}
+linguist
+(n,0)
+= nous:::HUMAN: {言語学者}
+luck
+(n)
+= nouc:::CONDITION: {運}
+= nouc:::CONDITION: {幸運}
+lyric
+(n,0)
+= nous:::BOOK: {歌詞}
+= nous:::BOOK: {叙情詩}
+(a)
+=@adj::::V{叙情的な}
+magazine
+(n,0)
+= nous:::BOOK: {雑誌}
+meanwhile
+(adv)
+= av1:::: {その間に}
+= av1:::: {一方}
+mental
+(a)
+= adj::::V{精神的な}
+mess
+(n)
+= nouc:::CONDITION: {混乱}
+= nouc:::CONDITION: {散らかり}
+mixed
+(a)
+= adj::::0{混ざった}
+mm
+(n,0)
+= nous:::UNIT: {ミリメートル}
+necessitate
+(v,0000)
+= it1::::X{必要とする} [ON]{を}
+neutral
+(a)
+= adj::::O{中立の}
+nucleus
+(n,9,nuclei)
+= nous:::THING: {核}
+= nous:::THING: {中心}
+oil
+(n)
+= nouc:::LIQUID: {油}
+= nouc:::LIQUID: {石油}
+opposition
+(n)
+= nouc:::ACTION: {反対}
+= nous:::ORGANIZATION: {野党}
+origin
+(n,0)
+= nous:::IDEA: {起源}
+= nous:::LOCATION: {出身}
+originate
+(v,0000)
+= ii1::::I{生じる}
+= ii1::::R{始まる}
+outlook
+(n,0)
+= nous:::IDEA: {見通し}
+= nous:::IDEA: {見解}
+partner
+(n,0)
+= nous:::HUMAN: {相手}
+= nous:::HUMAN: {パートナー}
+patrol
+(n,0)
+= nous:::ACTION: {巡回}
+= nous:::ACTION: {パトロール}
+(v,9909,patrolled,patrolled,patrolling)
+=@it1::::X{巡回する} [ON]{を}
+personality
+(n,0)
+= nous:::ABSTRACT: {個性}
+= nous:::ABSTRACT: {人格}
+personally
+(adv)
+= av1:::: {個人的に}
+philosopher
+(n,0)
+= nous:::HUMAN: {哲学者}
+phrase
+(n,0)
+= nous:::LANGUAGE: {句}
+= nous:::LANGUAGE: {言い回し}
+plain
+(a,00)
+= adj::::V{明白な}
+= adj::::V{質素な}
+(n,0)
+=@nous:::LOCATION: {平野}
+polish
+(v,0000)
+= it1::::K{磨く} [ON]{を}
+(n,0)
+=@nous:::MATERIAL: {磨き粉}
+possession
+(n)
+= nouc:::ACTION: {所有}
+= nous:::THING: {所有物}
+presumably
+(adv)
+= av1:::: {おそらく}
+pride
+(n)
+= nouc:::FEELING: {誇り}
+= nouc:::FEELING: {自尊心}
+producer
+(n,0)
+= nous:::HUMAN: {生産者}
+= nous:::HUMAN: {プロデューサー}
+proud
+(a,00)
+= adj::::I{誇りに思っている}
+= adj::::V{高慢な}
+psychologist
+(n,0)
+= nous:::HUMAN: {心理学者}
+rarely
+(adv)
+= av1:::: {めったに……ない}
+recover
+(v,0000)
+= ii1::::X{回復する}
+= it1::::S{取り戻す} [ON]{を}
+recruit
+(v,0000)
+= it1::::X{募集する} [ON]{を}
+(n,0)
+=@nous:::HUMAN: {新兵}
+=@nous:::HUMAN: {新人}
+residence
+(n,0)
+= nous:::BUILDING: {住居}
+= nouc:::ACTION: {居住}
+restrain
+(v,0000)
+= it1::::I{抑える} [ON]{を}
+rhythm
+(n,0)
+= nous:::SOUND: {リズム}
+risk
+(n,0)
+= nous:::CONDITION: {危険}
+= nous:::CONDITION: {リスク}
+(v,0000)
+=@it1::::S{危険にさらす} [ON]{を}
+roleplaying
+(n)
+= nouc:::PLAY: {ロールプレイ}
+screen
+(n,0)
+= nous:::THING: {画面}
+= nous:::THING: {スクリーン}
+selection
+(n,0)
+= nous:::ACTION: {選択}
+sensation
+(n,0)
+= nous:::FEELING: {感覚}
+= nous:::EVENT: {大評判}
+shame
+(n)
+= nouc:::FEELING: {恥}
+shirt
+(n,0)
+= nous:::CLOTHING: {シャツ}
+sidewalk
+(n,0)
+= nous:::LOCATION: {歩道}
+silver
+(n)
+= nouc:::MATERIAL: {銀}
+slam
+(v,9909,slammed,slammed,slamming)
+= it1::::I{ばたんと閉める} [ON]{を}
+spark
+(n,0)
+= nous:::THING: {火花}
+specify
+(v,0000)
+= it1::::X{指定する} [ON]{を}
+spin
+(v,9909,spun,spun,spinning)
+= it1::::S{回す} [ON]{を}
+= ii1::::R{回る}
+squat
+(v,9909,squatted,squatted,squatting)
+= ii1::::M{しゃがむ}
+string
+(n,9,strung)
+= nous:::THING: {ひも}
+= nous:::THING: {弦}
+suburb
+(n,0)
+= nous:::AREA: {郊外}
+sway
+(v,0000)
+= ii1::::I{揺れる}
+sweat
+(n)
+= nouc:::LIQUID: {汗}
+(v,0000)
+=@ii1::::K{汗をかく}
+switch
+(n,0)
+= nous:::MACHINE: {スイッチ}
+(v,0000)
+=@it1::::I{切り替える} [ON]{を}
+symbolize
+(v,0000)
+= it1::::X{象徴する} [ON]{を}
+thunder
+(n)
+= nouc:::WEATHER: {雷}
+thyroglobulin
+(n)
+= nouc:::BODY: {サイログロブリン}
+toe
+(n,0)
+= nous:::BODY: {つま先}
+uphold
+(v,9900,upheld,upheld)
+= it1::::X{支持する} [ON]{を}
+visible
+(a)
+= adj::::I{目に見える}
+wooden
+(a)
+= adj::::O{木製の}
+zero
+(n,0)
+= nous:::NUMBER: {ゼロ}
+accommodate
+(v,0000)
+= it1::::X{収容する} [ON]{を}
+= it1::::I{適応させる} [ON]{を}
+ace
+(n,0)
+= nous:::HUMAN: {エース}
+acre
+(n,0)
+= nous:::UNIT: {エーカー}
+aircraft
+(n,9,aircraft)
+= nous:::VEHICLE: {航空機}
+Alaska
+(n)
+= nams:::AREA: {アラスカ}
+ancient
+(a)
+= adj::::O{古代の}
+approval
+(n)
+= nouc:::ACTION: {承認}
+= nouc:::ACTION: {賛成}
+August
+(n,0)
+= nous:::MONTH: {八月}
+automobile
+(n,0)
+= nous:::VEHICLE: {自動車}
+avocado
+(n,0)
+= nous:::FOOD: {アボカド}
+barrel
+(n,0)
+= nous:::THING: {たる}
+= nous:::UNIT: {バレル}
+betray
+(v,0000)
+= it1::::R{裏切る} [ON]{を}
+bridge
+(n,0)
+= nous:::BUILDING: {橋}
+cancer
+(n)
+= nouc:::CONDITION: {がん}
+catcher
+(n,0)
+= nous:::HUMAN: {捕手}
+= nous:::HUMAN: {キャッチャー}
+ceremony
+(n,0)
+= nous:::EVENT: {式}
+= nous:::EVENT: {儀式}
+chart
+(n,0)
+= nous:::PICTURE: {図表}
+= nous:::PICTURE: {グラフ}
+chase
+(v,0000)
+= it1::::I{追いかける} [ON]{を}
+clarify
+(v,0000)
+= it1::::X{明らかにする} [ON]{を}
+classification
+(n)
+= nouc:::ACTION: {分類}
+clinical
+(a)
+= adj::::O{臨床の}
+collection
+(n,0)
+= nous:::THING: {収集品}
+= nous:::THING: {コレクション}
+comprise
+(v,0000)
+= it1::::X{構成する} [ON]{を}
+= it1::::M{含む} [ON]{を}
+confuse
+(v,0000)
+= it1::::I{混乱させる} [ON]{を}
+conversion
+(n)
+= nouc:::ACTION: {転換}
+= nouc:::ACTION: {変換}
+convince
+(v,0000)
+= it1::::I{納得させる} [ON]{を}
+= it1::::I{確信させる} [ON]{を}
+core
+(n,0)
+= nous:::POSITION: {核心}
+= nous:::POSITION: {中心}
+courage
+(n)
+= nouc:::FEELING: {勇気}
+crazy
+(a,00)
+= adj::::0{狂った}
+= adj::::V{夢中な}
+delicate
+(a)
+= adj::::V{繊細な}
+= adj::::V{微妙な}
+devise
+(v,0000)
+= it1::::X{考案する} [ON]{を}
+dirty
+(a,00)
+= adj::::A{汚い}
+disaster
+(n,0)
+= nous:::EVENT: {災害}
+= nous:::EVENT: {大惨事}
+drunk
+(a,00)
+= adj::::0{酔った}
+evidently
+(adv)
+= av1:::: {明らかに}
+exciting
+(a)
+= adj::::X{わくわくする}
+extraordinary
+(a)
+= adj::::V{異常な}
+= adj::::0{並外れた}
+fate
+(n)
+= nouc:::CONDITION: {運命}
+feeding
+(n)
+= nouc:::ACTION: {給餌}
+= nouc:::ACTION: {授乳}
+flame
+(n,0)
+= nous:::THING: {炎}
+found
+(v,0000)
+= it1::::X{設立する} [ON]{を}
+= it1::::X{創設する} [ON]{を}
+freeze
+(v,9900,froze,frozen)
+= ii1::::R{凍る}
+= it1::::I{凍らせる} [ON]{を}
+gift
+(n,0)
+= nous:::THING: {贈り物}
+= nous:::ABSTRACT: {才能}
+glare
+(v,0000)
+= ii1::::M{にらむ}
+(n,0)
+=@nous:::THING: {まぶしい光}
+gradient
+(n,0)
+= nous:::QUANTITY: {勾配}
+harbor
+(n,0)
+= nous:::LOCATION: {港}
+haste
+(n)
+= nouc:::ACTION: {急ぎ}
+helium
+(n)
+= nouc:::GAS: {ヘリウム}
+hell
+(n,0)
+= nous:::LOCATION: {地獄}
+highest
+(a)
+= adj::::O{最高の}
+honey
+(n)
+= nouc:::FOOD: {蜂蜜}
+innocent
+(a)
+= adj::::O{無実の}
+= adj::::V{無邪気な}
+insight
+(n,0)
+= nous:::IDEA: {洞察}
+institute
+(n,0)
+= nous:::ORGANIZATION: {研究所}
+= nous:::ORGANIZATION: {協会}
+(v,0000)
+=@it1::::I{設ける} [ON]{を}
+interaction
+(n,0)
+= nous:::RELATION: {相互作用}
+intimate
+(a)
+= adj::::V{親密な}
+invention
+(n,0)
+= nous:::THING: {発明}
+island
+(n,0)
+= nous:::LOCATION: {島}
+jazz
+(n)
+= nouc:::SOUND: {ジャズ}
+joke
+(n,0)
+= nous:::LANGUAGE: {冗談}
+lap
+(n,0)
+= nous:::BODY: {ひざ}
+= nous:::ACTION: {一周}
+laughter
+(n)
+= nouc:::SOUND: {笑い}
+lawyer
+(n,0)
+= nous:::HUMAN: {弁護士}
+legend
+(n,0)
+= nous:::BOOK: {伝説}
+loom
+(v,0000)
+= ii1::::I{ぼんやり現れる}
+(n,0)
+=@nous:::MACHINE: {織機}
+metropolitan
+(a)
+= adj::::O{大都市の}
+minor
+(a)
+= adj::::A{小さい}
+= adj::::A{重要でない}
+(n,0)
+=@nous:::HUMAN: {未成年者}
+moderate
+(a)
+= adj::::V{適度な}
+= adj::::V{穏健な}
+nearby
+(a,00)
+= adj::::O{近くの}
+(adv)
+=@av1:::: {近くに}
+nigger
+(n,0)
+= nous:::HUMAN: {黒人}
+objection
+(n,0)
+= nous:::ACTION: {反対}
+= nous:::ACTION: {異議}
+obligation
+(n,0)
+= nous:::ACTION: {義務}
+oblige
+(v,0000)
+= it1::::I{義務づける} [ON]{を}
+orange
+(n,0)
+= nous:::FOOD: {オレンジ}
+(a)
+=@adj::::O{オレンジ色の}
+orbit
+(n,0)
+= nous:::LOCATION: {軌道}
+painter
+(n,0)
+= nous:::HUMAN: {画家}
+= nous:::HUMAN: {ペンキ屋}
+patch
+(n,0)
+= nous:::THING: {継ぎ当て}
+= nous:::THING: {小区画}
+peculiar
+(a)
+= adj::::V{奇妙な}
+= adj::::O{特有の}
+perception
+(n)
+= nouc:::FEELING: {知覚}
+= nouc:::FEELING: {認識}
+perfectly
+(adv)
+= av1:::: {完全に}
+Plato
+(n)
+= nams:::HUMAN: {プラトン}
+prepared
+(a)
+= adj::::0{準備のできた}
+presentation
+(n,0)
+= nous:::ACTION: {発表}
+= nous:::ACTION: {提示}
+priest
+(n,0)
+= nous:::HUMAN: {司祭}
+= nous:::HUMAN: {僧}
+quit
+(v,9909,quit,quit,quitting)
+= it1::::I{やめる} [ON]{を}
+remarkable
+(a)
+= adj::::0{注目すべき}
+= adj::::A{著しい}
+republican
+(a)
+= adj::::O{共和国の}
+= adj::::O{共和党の}
+(n,0)
+=@nous:::HUMAN: {共和党員}
+required
+(a)
+= adj::::V{必要な}
+= adj::::O{必須の}
+rumor
+(n,0)
+= nous:::LANGUAGE: {うわさ}
+satisfaction
+(n)
+= nouc:::FEELING: {満足}
+scope
+(n,0)
+= nous:::QUANTITY: {範囲}
+= nous:::QUANTITY: {視野}
+sensitivity
+(n)
+= nouc:::ABSTRACT: {感受性}
+= nouc:::ABSTRACT: {感度}
+severe
+(a)
+= adj::::A{厳しい}
+= adj::::V{深刻な}
+sheep
+(n,9,sheep)
+= nous:::ANIMAL: {羊}
+slap
+(v,9909,slapped,slapped,slapping)
+= it1::::X{平手打ちする} [ON]{を}
+slash
+(v,0000)
+= it1::::I{切りつける} [ON]{を}
+= it1::::X{大幅に削減する} [ON]{を}
+slope
+(n,0)
+= nous:::LOCATION: {坂}
+= nous:::LOCATION: {斜面}
+sorry
+(a,00)
+= adj::::W{すまないと思う}
+= adj::::V{気の毒な}
+span
+(n,0)
+= nous:::QUANTITY: {期間}
+= nous:::QUANTITY: {幅}
+stairs
+(n,9,stairs)
+= nous:::BUILDING: {階段}
+stranger
+(n,0)
+= nous:::HUMAN: {見知らぬ人}
+= nous:::HUMAN: {よそ者}
+studio
+(n,0)
+= nous:::BUILDING: {スタジオ}
+= nous:::BUILDING: {アトリエ}
+successfully
+(adv)
+= av1:::: {うまく}
+= av1:::: {首尾よく}
+supplies
+(n,9,supplies)
+= nous:::THING: {必需品}
+= nous:::THING: {物資}
+surplus
+(n,0)
+= nous:::QUANTITY: {余剰}
+= nous:::QUANTITY: {黒字}
+surprised
+(a)
+= adj::::0{驚いた}
+swift
+(a,00)
+= adj::::A{速い}
+television
+(n,0)
+= nous:::MACHINE: {テレビ}
+= nouc:::PICTURE: {テレビ放送}
+terrible
+(a)
+= adj::::A{ひどい}
+= adj::::A{恐ろしい}
+theological
+(a)
+= adj::::O{神学の}
+thereby
+(adv)
+= av1:::: {それによって}
+thoroughly
+(adv)
+= av1:::: {徹底的に}
+troop
+(n,0)
+= nous:::ORGANIZATION: {部隊}
+= nous:::ORGANIZATION: {軍隊}
+uneasy
+(a)
+= adj::::V{不安な}
+variable
+(n,0)
+= nous:::NUMBER: {変数}
+(a)
+=@adj::::A{変わりやすい}
+vehicle
+(n,0)
+= nous:::VEHICLE: {乗り物}
+= nous:::VEHICLE: {車両}
+version
+(n,0)
+= nous:::BOOK: {版}
+= nous:::BOOK: {バージョン}
+wildly
+(adv)
+= av1:::: {乱暴に}
+= av1:::: {激しく}
+wink
+(v,0000)
+= ii1::::X{ウインクする}
+absent
+(a)
+= adj::::O{欠席の}
+= adj::::O{不在の}
+actor
+(n,0)
+= nous:::HUMAN: {俳優}
+Adam
+(n)
+= nams:::HUMAN: {アダム}
+administration
+(n,0)
+= nous:::ORGANIZATION: {政府}
+= nous:::ORGANIZATION: {行政}
+= nouc:::ACTION: {管理}
+affirm
+(v,0000)
+= it1::::X{断言する} [ON]{を}
+amateur
+(n,0)
+= nous:::HUMAN: {アマチュア}
+(a)
+=@adj::::O{アマチュアの}
+ambiguous
+(a)
+= adj::::V{あいまいな}
+angle
+(n,0)
+= nous:::QUANTITY: {角度}
+= nous:::IDEA: {観点}
+anxious
+(a)
+= adj::::0{心配して}
+= adj::::0{切望して}
+anyhow
+(adv)
+= av1:::: {とにかく}
+aqueous
+(a)
+= adj::::O{水の}
+= adj::::O{水性の}
+assault
+(n,0)
+= nous:::ACTION: {暴行}
+= nous:::ACTION: {襲撃}
+(v,0000)
+=@it1::::W{襲う} [ON]{を}
+assess
+(v,0000)
+= it1::::X{評価する} [ON]{を}
+athabascan
+(a)
+= adj::::O{アサバスカの}
+bacterial
+(a)
+= adj::::O{細菌の}
+bang
+(n,0)
+= nous:::SOUND: {ばたん}
+= nous:::SOUND: {どかん}
+(v,0000)
+=@it1::::K{ばたんとたたく} [ON]{を}
+beach
+(n,0)
+= nous:::LOCATION: {浜辺}
+= nous:::LOCATION: {海岸}
+boast
+(v,0000)
+= ii1::::X{自慢する}
+boat
+(n,0)
+= nous:::VEHICLE: {ボート}
+= nous:::VEHICLE: {船}
+boot
+(n,0)
+= nous:::CLOTHING: {ブーツ}
+= nous:::CLOTHING: {長靴}
+breakfast
+(n,0)
+= nous:::FOOD: {朝食}
+british
+(a)
+= adj::::O{イギリスの}
+brow
+(n,0)
+= nous:::BODY: {まゆ}
+= nous:::BODY: {額}
+button
+(n,0)
+= nous:::THING: {ボタン}
+classify
+(v,0000)
+= it1::::X{分類する} [ON]{を}
+compound
+(n,0)
+= nous:::MATERIAL: {化合物}
+(a)
+=@adj::::O{複合の}
+cooperative
+(a)
+= adj::::V{協力的な}
+(n,0)
+=@nous:::ORGANIZATION: {協同組合}
+creation
+(n,0)
+= nous:::ACTION: {創造}
+= nous:::THING: {作品}
+December
+(n,0)
+= nous:::MONTH: {十二月}
+definite
+(a)
+= adj::::V{明確な}
+= adj::::O{一定の}
+deliberately
+(adv)
+= av1:::: {故意に}
+= av1:::: {慎重に}
+depict
+(v,0000)
+= it1::::K{描く} [ON]{を}
+= it1::::X{描写する} [ON]{を}
+destruction
+(n)
+= nouc:::ACTION: {破壊}
+diagonalizable
+(a)
+= adj::::V{対角化可能な}
+dig
+(v,9909,dug,dug,digging)
+= it1::::R{掘る} [ON]{を}
+dimension
+(n,0)
+= nous:::QUANTITY: {寸法}
+= nous:::QUANTITY: {次元}
+divorce
+(n,0)
+= nous:::EVENT: {離婚}
+(v,0000)
+=@it1::::X{離婚する} [ON]{を}
+drawing
+(n,0)
+= nous:::PICTURE: {絵}
+= nous:::PICTURE: {図面}
+effectiveness
+(n)
+= nouc:::ABSTRACT: {有効性}
+electricity
+(n)
+= nouc:::THING: {電気}
+elsewhere
+(adv)
+= av1:::: {他の所で}
+employer
+(n,0)
+= nous:::HUMAN: {雇い主}
+enlist
+(v,0000)
+= ii1::::X{入隊する}
+= it1::::I{協力を得る} [ON]{を}
+era
+(n,0)
+= nous:::ERA: {時代}
+external
+(a)
+= adj::::O{外部の}
+extract
+(v,0000)
+= it1::::X{抽出する} [ON]{を}
+= it1::::K{引き抜く} [ON]{を}
+(n,0)
+=@nous:::LIQUID: {エキス}
+fade
+(v,0000)
+= ii1::::I{薄れる}
+= ii1::::C{消えていく}
+fault
+(n,0)
+= nous:::ACTION: {欠点}
+= nous:::ACTION: {過失}
+fiber
+(n,0)
+= nous:::MATERIAL: {繊維}
+fiction
+(n)
+= nouc:::BOOK: {小説}
+= nouc:::BOOK: {作り話}
+fierce
+(a,00)
+= adj::::A{激しい}
+= adj::::V{どう猛な}
+firing
+(n)
+= nouc:::ACTION: {発砲}
+= nouc:::ACTION: {解雇}
+fling
+(v,9900,flung,flung)
+= it1::::I{投げつける} [ON]{を}
+foe
+(n,0)
+= nous:::HUMAN: {敵}
+formulation
+(n,0)
+= nous:::METHOD: {定式化}
+= nous:::THING: {製剤}
+frequent
+(a)
+= adj::::V{頻繁な}
+fruit
+(n,0)
+= nous:::FOOD: {果物}
+= nous:::PLANT: {実}
+garage
+(n,0)
+= nous:::BUILDING: {車庫}
+= nous:::BUILDING: {ガレージ}
+gentle
+(a,00)
+= adj::::A{優しい}
+= adj::::V{穏やかな}
+grounds
+(n,0)
+= nous:::LOCATION: {敷地}
+= nous:::IDEA: {根拠}
+habit
+(n,0)
+= nous:::ACTION: {習慣}
+= nous:::ACTION: {癖}
+heave
+(v,0000)
+= it1::::I{持ち上げる} [ON]{を}
+helpful
+(a)
+= adj::::T{役に立つ}
+= adj::::V{親切な}
+hidden
+(a)
+= adj::::0{隠れた}
+horn
+(n,0)
+= nous:::BODY: {角}
+= nous:::SOUND: {警笛}
+= nous:::SOUND: {ホルン}
+illuminate
+(v,0000)
+= it1::::S{照らす} [ON]{を}
+= it1::::X{明らかにする} [ON]{を}
+immortality
+(n)
+= nouc:::CONDITION: {不死}
+= nouc:::CONDITION: {不滅}
+inadequate
+(a)
+= adj::::V{不十分な}
+increasing
+(a)
+= adj::::X{増加する}
+indian
+(a)
+= adj::::O{インドの}
+(n,0)
+=@nous:::HUMAN: {インド人}
+=@nous:::HUMAN: {先住民}
+inherit
+(v,0000)
+= it1::::X{相続する} [ON]{を}
+= it1::::G{受け継ぐ} [ON]{を}
+initiate
+(v,0000)
+= it1::::I{始める} [ON]{を}
+= it1::::X{開始する} [ON]{を}
+inspect
+(v,0000)
+= it1::::X{検査する} [ON]{を}
+= it1::::X{視察する} [ON]{を}
+intent
+(n,0)
+= nous:::IDEA: {意図}
+(a)
+=@adj::::V{熱心な}
+interfere
+(v,0000)
+= ii1::::X{干渉する}
+= ii1::::X{邪魔する}
+intermediate
+(a)
+= adj::::O{中間の}
+= adj::::O{中級の}
+lamp
+(n,0)
+= nous:::THING: {ランプ}
+= nous:::THING: {電灯}
+lawn
+(n,0)
+= nous:::LOCATION: {芝生}
+lord
+(n,0)
+= nous:::HUMAN: {君主}
+= nous:::HUMAN: {貴族}
+Mars
+(n)
+= nams:::LOCATION: {火星}
+mature
+(a)
+= adj::::0{成熟した}
+(v,0000)
+=@ii1::::X{成熟する}
+merit
+(n,0)
+= nous:::ABSTRACT: {長所}
+= nous:::ABSTRACT: {価値}
+mighty
+(a,00)
+= adj::::V{強力な}
+minimize
+(v,0000)
+= it1::::X{最小にする} [ON]{を}
+missile
+(n,0)
+= nous:::TOOL: {ミサイル}
+mouse
+(n,9,mice)
+= nous:::ANIMAL: {ねずみ}
+= nous:::COMPUTER: {マウス}
+myth
+(n,0)
+= nous:::BOOK: {神話}
+native
+(a)
+= adj::::0{生まれた}
+= adj::::O{土着の}
+(n,0)
+=@nous:::HUMAN: {先住民}
+net
+(n,0)
+= nous:::TOOL: {網}
+= nous:::TOOL: {ネット}
+(a,00)
+=@adj::::O{正味の}
+obey
+(v,0000)
+= it1::::W{従う} [ON]{を}
+operational
+(a)
+= adj::::O{運用の}
+= adj::::O{操作上の}
+opium
+(n)
+= nouc:::MEDICINE: {あへん}
+physiological
+(a)
+= adj::::V{生理学的な}
+pink
+(a,00)
+= adj::::O{ピンクの}
+(n)
+=@nouc:::COLOR: {ピンク}
+poem
+(n,0)
+= nous:::BOOK: {詩}
+poet
+(n,0)
+= nous:::HUMAN: {詩人}
+pole
+(n,0)
+= nous:::THING: {棒}
+= nous:::THING: {柱}
+= nous:::LOCATION: {極}
+portray
+(v,0000)
+= it1::::K{描く} [ON]{を}
+= it1::::I{演じる} [ON]{を}
+pot
+(n,0)
+= nous:::THING: {つぼ}
+= nous:::THING: {鍋}
+prime
+(a,00)
+= adj::::V{最も重要な}
+= adj::::V{主要な}
+profile
+(n,0)
+= nous:::PICTURE: {横顔}
+= nous:::BOOK: {人物紹介}
+projection
+(n,0)
+= nous:::PICTURE: {投影}
+= nous:::IDEA: {予測}
+prospect
+(n,0)
+= nous:::CONDITION: {見込み}
+= nous:::CONDITION: {展望}
+raw
+(a,00)
+= adj::::O{生の}
+= adj::::O{未加工の}
+realism
+(n)
+= nouc:::IDEA: {現実主義}
+= nouc:::IDEA: {写実主義}
+relations
+(n,9,relations)
+= nous:::RELATION: {関係}
+reproduce
+(v,0000)
+= it1::::X{再生する} [ON]{を}
+= it1::::X{複製する} [ON]{を}
+rescue
+(v,0000)
+= it1::::X{救助する} [ON]{を}
+(n)
+=@nouc:::ACTION: {救助}
+resent
+(v,0000)
+= it1::::R{憤る} [ON]{を}
+scramble
+(v,0000)
+= ii1::::R{はい上がる}
+= ii1::::W{奪い合う}
+sculpture
+(n,0)
+= nous:::PICTURE: {彫刻}
+settlement
+(n,0)
+= nous:::AREA: {入植地}
+= nous:::ACTION: {解決}
+= nous:::ACTION: {和解}
+snatch
+(v,0000)
+= it1::::E{ひったくる} [ON]{を}
+sphere
+(n,0)
+= nous:::PICTURE: {球}
+= nous:::AREA: {領域}
+stamp
+(n,0)
+= nous:::THING: {切手}
+= nous:::THING: {スタンプ}
+(v,0000)
+=@it1::::S{押す} [ON]{を}
+storm
+(n,0)
+= nous:::WEATHER: {嵐}
+striking
+(a)
+= adj::::A{著しい}
+= adj::::T{目立つ}
+supper
+(n,0)
+= nous:::FOOD: {夕食}
+supposed
+(a)
+= adj::::0{想定された}
+symptom
+(n,0)
+= nous:::CONDITION: {症状}
+= nous:::CONDITION: {兆候}
+technology
+(n)
+= nouc:::METHOD: {技術}
+= nouc:::METHOD: {科学技術}
+testify
+(v,0000)
+= ii1::::X{証言する}
+Texas
+(n)
+= nams:::AREA: {テキサス}
+theme
+(n,0)
+= nous:::IDEA: {主題}
+= nous:::IDEA: {テーマ}
+theorem
+(n,0)
+= nous:::IDEA: {定理}
+tire
+(n,0)
+= nous:::THING: {タイヤ}
+(v,0000)
+=@ii1::::I{疲れる}
+traffic
+(n)
+= nouc:::VEHICLE: {交通}
+transition
+(n,0)
+= nous:::EVENT: {移行}
+= nous:::EVENT: {変遷}
+trap
+(n,0)
+= nous:::TOOL: {わな}
+(v,9909,trapped,trapped,trapping)
+=@it1::::I{わなで捕らえる} [ON]{を}
+unite
+(v,0000)
+= it1::::X{結合する} [ON]{を}
+= it1::::I{団結させる} [ON]{を}
+universe
+(n,0)
+= nous:::LOCATION: {宇宙}
+utter
+(v,0000)
+= it1::::S{口に出す} [ON]{を}
+(a)
+=@adj::::O{全くの}
+vacuum
+(n,0)
+= nous:::LOCATION: {真空}
+= nous:::MACHINE: {掃除機}
+vaguely
+(adv)
+= av1:::: {ぼんやりと}
+valued
+(a)
+= adj::::V{貴重な}
+vein
+(n,0)
+= nous:::BODY: {静脈}
+viewpoint
+(n,0)
+= nous:::IDEA: {観点}
+= nous:::IDEA: {見地}
+vigorous
+(a)
+= adj::::V{活発な}
+= adj::::V{精力的な}
+vivid
+(a)
+= adj::::V{鮮やかな}
+= adj::::0{生き生きした}
+wake
+(v,9900,woke,woken)
+= ii1::::S{目を覚ます}
+= it1::::S{起こす} [ON]{を}
+warrant
+(n,0)
+= nous:::LAW: {令状}
+(v,0000)
+=@it1::::X{正当化する} [ON]{を}
+washing
+(n)
+= nouc:::ACTION: {洗濯}
+wonderful
+(a)
+= adj::::A{すばらしい}
+worthy
+(a,00)
+= adj::::X{値する}
+= adj::::V{立派な}
+absolutely
+(adv)
+= av1:::: {絶対に}
+= av1:::: {完全に}
+adapt
+(v,0000)
+= it1::::I{適応させる} [ON]{を}
+= it1::::X{改作する} [ON]{を}
+= ii1::::X{適応する}
+addition
+(n)
+= nouc:::ACTION: {追加}
+= nouc:::ACTION: {足し算}
+= nous:::THING: {付加物}
+adventure
+(n,0)
+= nous:::EVENT: {冒険}
+advertising
+(n)
+= nouc:::ACTION: {広告}
+afterward
+(adv)
+= av1:::: {その後}
+amazement
+(n)
+= nouc:::FEELING: {驚き}
+analytic
+(a)
+= adj::::V{分析的な}
+applicant
+(n,0)
+= nous:::HUMAN: {応募者}
+= nous:::HUMAN: {志願者}
+assurance
+(n)
+= nouc:::FEELING: {確信}
+= nouc:::FEELING: {保証}
+automatic
+(a)
+= adj::::O{自動の}
+autonomic
+(a)
+= adj::::O{自律の}
+barely
+(adv)
+= av1:::: {かろうじて}
+belt
+(n,0)
+= nous:::CLOTHING: {ベルト}
+= nous:::CLOTHING: {帯}
+Bible
+(n)
+= nams:::BOOK: {聖書}
+blink
+(v,0000)
+= ii1::::X{まばたきする}
+bold
+(a,00)
+= adj::::V{大胆な}
+bone
+(n,0)
+= nous:::BODY: {骨}
+boss
+(n,0)
+= nous:::HUMAN: {上司}
+= nous:::HUMAN: {ボス}
+Boston
+(n)
+= nams:::AREA: {ボストン}
+brand
+(n,0)
+= nous:::ABSTRACT: {銘柄}
+= nous:::ABSTRACT: {ブランド}
+brave
+(a,00)
+= adj::::V{勇敢な}
+bronchiole
+(n,0)
+= nous:::BODY: {細気管支}
+buffer
+(n,0)
+= nous:::THING: {緩衝物}
+= nous:::COMPUTER: {バッファー}
+bumblebee
+(n,0)
+= nous:::INSECT: {マルハナバチ}
+bunch
+(n,0)
+= nous:::QUANTITY: {束}
+= nous:::QUANTITY: {房}
+cafeteria
+(n,0)
+= nous:::BUILDING: {カフェテリア}
+= nous:::BUILDING: {食堂}
+California
+(n)
+= nams:::AREA: {カリフォルニア}
+camping
+(n)
+= nouc:::PLAY: {キャンプ}
+caution
+(n)
+= nouc:::ACTION: {用心}
+= nouc:::ACTION: {注意}
+(v,0000)
+=@it1::::X{警告する} [ON]{を}
+changing
+(a)
+= adj::::R{変わりつつある}
+cherish
+(v,0000)
+= it1::::X{大切にする} [ON]{を}
+choke
+(v,0000)
+= it1::::I{窒息させる} [ON]{を}
+= ii1::::I{むせる}
+clamor
+(n)
+= nouc:::SOUND: {叫び声}
+= nouc:::SOUND: {騒ぎ}
+classic
+(a)
+= adj::::V{古典的な}
+= adj::::V{典型的な}
+(n,0)
+=@nous:::BOOK: {古典}
+cleaning
+(n)
+= nouc:::ACTION: {掃除}
+clergyman
+(n,9,clergymen)
+= nous:::HUMAN: {聖職者}
+= nous:::HUMAN: {牧師}
+commander
+(n,0)
+= nous:::HUMAN: {指揮官}
+= nous:::HUMAN: {司令官}
+composition
+(n,0)
+= nous:::ABSTRACT: {構成}
+= nous:::SOUND: {作曲}
+= nous:::BOOK: {作文}
+confess
+(v,0000)
+= it1::::X{告白する} [ON]{を}
+= it1::::X{白状する} [ON]{を}
+confused
+(a)
+= adj::::0{混乱した}
+consent
+(n)
+= nouc:::ACTION: {同意}
+(v,0000)
+=@ii1::::X{同意する}
+convinced
+(a)
+= adj::::I{確信している}
+counterpart
+(n,0)
+= nous:::THING: {対応するもの}
+= nous:::THING: {相当物}
+crimson
+(a)
+= adj::::O{深紅の}
+(n)
+=@nouc:::COLOR: {深紅色}
+criticize
+(v,0000)
+= it1::::X{批判する} [ON]{を}
+crush
+(v,0000)
+= it1::::S{押しつぶす} [ON]{を}
+dawn
+(n,0)
+= nous:::IN_DAY: {夜明け}
+dear
+(a,00)
+= adj::::V{親愛な}
+= adj::::A{いとしい}
+deem
+(v,0000)
+= it3::::S{みなす} [ON]{を}[CA]{に}
+denounce
+(v,0000)
+= it1::::X{非難する} [ON]{を}
+desert
+(n,0)
+= nous:::LOCATION: {砂漠}
+(v,0000)
+=@it1::::I{見捨てる} [ON]{を}
+designate
+(v,0000)
+= it1::::X{指定する} [ON]{を}
+= it1::::X{任命する} [ON]{を}
+desperate
+(a)
+= adj::::O{必死の}
+= adj::::V{絶望的な}
+due
+(a,00)
+= adj::::0{予定された}
+= adj::::O{当然の}
+dump
+(v,0000)
+= it1::::I{捨てる} [ON]{を}
+(n,0)
+=@nous:::LOCATION: {ごみ捨て場}
+ease
+(n)
+= nouc:::CONDITION: {容易さ}
+= nouc:::CONDITION: {気楽さ}
+(v,0000)
+=@it1::::I{和らげる} [ON]{を}
+effectively
+(adv)
+= av1:::: {効果的に}
+engineer
+(n,0)
+= nous:::HUMAN: {技師}
+= nous:::HUMAN: {エンジニア}
+enterprise
+(n,0)
+= nous:::ORGANIZATION: {企業}
+= nous:::ACTION: {事業}
+enthusiasm
+(n)
+= nouc:::FEELING: {熱意}
+evoke
+(v,0000)
+= it1::::S{呼び起こす} [ON]{を}
+exclaim
+(v,0000)
+= ii1::::B{叫ぶ}
+expensive
+(a)
+= adj::::V{高価な}
+exploit
+(v,0000)
+= it1::::X{利用する} [ON]{を}
+= it1::::X{搾取する} [ON]{を}
+exposure
+(n)
+= nouc:::ACTION: {暴露}
+= nouc:::ACTION: {露出}
+flourish
+(v,0000)
+= ii1::::X{繁栄する}
+= ii1::::I{栄える}
+foster
+(v,0000)
+= it1::::X{育成する} [ON]{を}
+= it1::::X{促進する} [ON]{を}
+furious
+(a)
+= adj::::0{激怒した}
+= adj::::V{猛烈な}
+gallop
+(v,0000)
+= ii1::::X{疾走する}
+gasp
+(v,0000)
+= ii1::::G{あえぐ}
+gently
+(adv)
+= av1:::: {優しく}
+= av1:::: {穏やかに}
+glad
+(a,99,gladder,gladdest)
+= adj::::A{うれしい}
+goods
+(n,9,goods)
+= nous:::THING: {商品}
+= nous:::THING: {品物}
+grunt
+(v,0000)
+= ii1::::R{うなる}
+guidance
+(n)
+= nouc:::ACTION: {指導}
+= nouc:::ACTION: {案内}
+haul
+(v,0000)
+= it1::::R{引っ張る} [ON]{を}
+= it1::::B{運ぶ} [ON]{を}
+holiday
+(n,0)
+= nous:::DAY: {休日}
+= nous:::DAY: {祝日}
+Homer
+(n)
+= nams:::HUMAN: {ホメロス}
+howl
+(v,0000)
+= ii1::::I{ほえる}
+= ii1::::X{遠ぼえする}
+indication
+(n,0)
+= nous:::IDEA: {兆候}
+= nous:::IDEA: {指示}
+indicator
+(n,0)
+= nous:::TOOL: {指標}
+= nous:::TOOL: {表示器}
+infantry
+(n)
+= nouc:::ORGANIZATION: {歩兵}
+intention
+(n,0)
+= nous:::IDEA: {意図}
+= nous:::IDEA: {意向}
+internal
+(a)
+= adj::::O{内部の}
+= adj::::O{国内の}
+July
+(n,0)
+= nous:::MONTH: {七月}
+Laos
+(n)
+= nams:::NATION: {ラオス}
+lecture
+(n,0)
+= nous:::ACTION: {講義}
+= nous:::ACTION: {講演}
+logical
+(a)
+= adj::::V{論理的な}
+London
+(n)
+= nams:::AREA: {ロンドン}
+lunch
+(n,0)
+= nous:::FOOD: {昼食}
+maid
+(n,0)
+= nous:::HUMAN: {メイド}
+= nous:::HUMAN: {お手伝い}
+mechanical
+(a)
+= adj::::O{機械の}
+= adj::::V{機械的な}
+mechanism
+(n,0)
+= nous:::MACHINE: {機構}
+= nous:::MACHINE: {仕組み}
+merge
+(v,0000)
+= ii1::::X{合併する}
+= ii1::::X{融合する}
+minister
+(n,0)
+= nous:::HUMAN: {大臣}
+= nous:::HUMAN: {牧師}
+mirror
+(n,0)
+= nous:::THING: {鏡}
+ml
+(n,0)
+= nous:::UNIT: {ミリリットル}
+mob
+(n,0)
+= nous:::HUMAN: {暴徒}
+= nous:::HUMAN: {群衆}
+mode
+(n,0)
+= nous:::METHOD: {方式}
+= nous:::METHOD: {様式}
+= nous:::METHOD: {モード}
+morality
+(n)
+= nouc:::IDEA: {道徳}
+mostly
+(adv)
+= av1:::: {主に}
+= av1:::: {たいてい}
+musketry
+(n)
+= nouc:::ACTION: {小銃射撃}
+obscure
+(a)
+= adj::::V{あいまいな}
+= adj::::O{無名の}
+October
+(n,0)
+= nous:::MONTH: {十月}
+openly
+(adv)
+= av1:::: {公然と}
+papers
+(n,9,papers)
+= nous:::BOOK: {書類}
+paramagnetic
+(a)
+= adj::::O{常磁性の}
+participation
+(n)
+= nouc:::ACTION: {参加}
+pat
+(v,9909,patted,patted,patting)
+= it1::::K{軽くたたく} [ON]{を}
+permanent
+(a)
+= adj::::O{永久の}
+= adj::::V{永続的な}
+pity
+(n)
+= nouc:::FEELING: {哀れみ}
+= nouc:::FEELING: {残念なこと}
+politician
+(n,0)
+= nous:::HUMAN: {政治家}
+pose
+(v,0000)
+= it1::::X{提起する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {姿勢}
+=@nous:::ACTION: {ポーズ}
+preach
+(v,0000)
+= ii1::::X{説教する}
+probable
+(a)
+= adj::::V{ありそうな}
+productivity
+(n)
+= nouc:::QUANTITY: {生産性}
+prompt
+(a,00)
+= adj::::O{即座の}
+(v,0000)
+=@it1::::S{促す} [ON]{を}
+quarrel
+(n,0)
+= nous:::ACTION: {けんか}
+= nous:::ACTION: {口論}
+(v,9909,quarrelled,quarrelled,quarrelling)
+=@ii1::::X{口論する}
+railroad
+(n,0)
+= nous:::VEHICLE: {鉄道}
+regulation
+(n,0)
+= nous:::LAW: {規則}
+= nous:::LAW: {規制}
+remote
+(a)
+= adj::::A{遠い}
+= adj::::O{遠隔の}
+resistance
+(n)
+= nouc:::ACTION: {抵抗}
+respiratory
+(a)
+= adj::::O{呼吸の}
+retreat
+(v,0000)
+= ii1::::X{退却する}
+(n,0)
+=@nous:::ACTION: {退却}
+revive
+(v,0000)
+= it1::::I{生き返らせる} [ON]{を}
+= it1::::I{復活させる} [ON]{を}
+rider
+(n,0)
+= nous:::HUMAN: {乗り手}
+= nous:::HUMAN: {騎手}
+Rousseau
+(n)
+= nams:::HUMAN: {ルソー}
+route
+(n,0)
+= nous:::LOCATION: {道筋}
+= nous:::LOCATION: {ルート}
+scatter
+(v,0000)
+= it1::::S{まき散らす} [ON]{を}
+secede
+(v,0000)
+= ii1::::X{脱退する}
+sentiment
+(n,0)
+= nous:::FEELING: {感情}
+= nous:::FEELING: {感傷}
+shrug
+(v,9909,shrugged,shrugged,shrugging)
+= it1::::I{肩をすくめる} [ON]{を}
+skeletal
+(a)
+= adj::::O{骨格の}
+smash
+(v,0000)
+= it1::::X{粉砕する} [ON]{を}
