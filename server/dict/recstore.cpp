@@ -50,6 +50,7 @@ struct Store {
     Heap* heap = nullptr;
     uint32_t sentence = 0;
     DicRecordReader reader = nullptr;
+    const DicCompanionCache* companion = nullptr;
     uint8_t fetch[REC_MAX_SIZE];
 };
 Store g;
@@ -164,16 +165,25 @@ int rec_pool_init(uint8_t* base, uint32_t capacity) {
 
 const uint8_t* rec_data_header() { return g.header; }
 
+void rec_set_companion_cache(const DicCompanionCache* cache) { g.companion = cache; }
+
 void dic_init_caches() {
+    if (g.companion) g.companion->init();
     if (g.cache) return;
     g.heap = heap_create(REC_CACHE_HEAP);
     g.cache = cache_create(REC_CACHE_NODES, CACHE_HEAD + sizeof(CacheBody), TABLE_BUCKETS, key_hash,
                            key_equal, evict_copy, prefer_older_sentence);
-    if (!g.heap || !g.cache) dic_free_caches();
+    if (!g.heap || !g.cache) {
+        cache_destroy(g.cache);
+        heap_destroy(g.heap);
+        g.cache = nullptr;
+        g.heap = nullptr;
+    }
     g.sentence = 0;
 }
 
 void dic_free_caches() {
+    if (g.companion) g.companion->free();
     cache_destroy(g.cache);
     heap_destroy(g.heap);
     g.cache = nullptr;
@@ -181,6 +191,7 @@ void dic_free_caches() {
 }
 
 int dic_clear_cache() {
+    if (g.companion) g.companion->clear();
     if (g.cache) {
         heap_reset(g.heap);
         cache_clear(g.cache);

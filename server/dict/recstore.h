@@ -47,11 +47,23 @@ int rec_pool_init(uint8_t* base, uint32_t capacity);
 // The main file's 24-byte header (build date and time), zeros when none.
 const uint8_t* rec_data_header();
 
-// Creates the record cache (256 records in 256 KB); without memory the engine
-// runs without it. dic_free_caches frees it.
+// A cache of another layer that lives with the record cache (the look-up
+// result cache of the multi-dictionary look-up, which registers itself here):
+// created first by dic_init_caches, freed by dic_free_caches and emptied by
+// dic_clear_cache. nullptr removes it.
+struct DicCompanionCache {
+    int (*init)();
+    void (*free)();
+    void (*clear)();
+};
+void rec_set_companion_cache(const DicCompanionCache* cache);
+
+// Creates the companion cache and the record cache (256 records in 256 KB);
+// without memory the engine runs without them. dic_free_caches frees both.
 void dic_init_caches();
 void dic_free_caches();
-// Empties the record cache and sets the sentence counter to 0. 0.
+// Empties the companion cache and the record cache and sets the sentence
+// counter to 0. 0.
 int dic_clear_cache();
 
 // --- Per sentence ------------------------------------------------------------

@@ -1,0 +1,65 @@
+// Tokens of entry texts compiled on the fly, and the part-of-speech filter of
+// the lookup flags that every source applies.
+#include <cstring>
+
+#include "engine/pos/pos.h"
+#include "platform/status.h"
+#include "server/dict/recstore.h"
+#include "server/lookup/lookup.h"
+
+namespace {
+
+constexpr int HEADWORD_MAX = 1024;
+
+// The part-of-speech name of an entry line: the text before its first ':'.
+int name_length(const char* line) {
+    const char* colon = std::strchr(line, ':');
+    return colon ? int(colon - line) : int(std::strlen(line));
+}
+
+}  // namespace
+
+bool dic_filter_passes(int code, uint32_t filter) {
+    if (!(filter & LOOKUP_FILTERS)) return true;
+    int value = int(lookup_filter_value(filter));
+    int posCode = (code >> 4) & 0xFFF;
+    if ((filter & LOOKUP_FILTER_CLASS) && pos_word_class(posCode) == value) return true;
+    if ((filter & LOOKUP_FILTER_GROUP) && pos_group(posCode) == value) return true;
+    return (filter & LOOKUP_FILTER_CODE) && (((filter >> 20) ^ uint32_t(posCode)) & 0xFF0) == 0;
+}
+
+int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length,
+                     int start, int tokenFlags, int recordKind, const char* const* lines,
+                     int count, uint32_t filter) {
+    if (length < 0 || length >= HEADWORD_MAX || count < 0) return ST_BAD_ARG;
+    char word[HEADWORD_MAX];
+    std::memcpy(word, headword, size_t(length));
+    word[length] = 0;
+    int offset = dic_add_text_record(word, recordKind, lines, count);
+    if (offset < 0) return offset;
+    if (uint64_t(tokens->used) + uint64_t(TOKEN_SIZE) * uint64_t(count) > tokens->capacity)
+        return ST_CAPACITY;
+    if (filter & LOOKUP_FILTER_GROUP) tokenFlags |= TOKEN_GROUP_FILTERED;
+    int appended = 0;
+    const char* last = nullptr;
+    int lastLength = 0;
+    for (int i = 0; i < count; ++i) {
+        int n = name_length(lines[i]);
+        // A prefix and at most four letters; a longer name is unknown.
+        char name[POS_PREFIXED_NAME_SIZE] = {};
+        int code = 0;
+        if (n < POS_PREFIXED_NAME_SIZE) {
+            std::memcpy(name, lines[i], size_t(n));
+            code = pos_code_prefixed(name);
+        }
+        if (!dic_filter_passes(code, filter)) continue;
+        if (last && n == lastLength && std::memcmp(last, lines[i], size_t(n)) == 0) continue;
+        TokenRecord t{uint16_t(start), uint16_t(length), uint16_t(code), uint8_t(i), uint8_t(kindByte),
+                      uint32_t(offset), uint16_t(tokenFlags), 0};
+        tok_append(tokens, t);
+        ++appended;
+        last = lines[i];
+        lastLength = n;
+    }
+    return appended;
+}
