@@ -116,22 +116,27 @@ std::string classLine(const std::string& cls, const std::vector<std::string>& fo
   return "(" + cls + (codes.empty() ? "" : "," + codes + irregular) + ")";
 }
 
-// Irregular forms by WordNet: the form among the base's exceptions that
-// ends as wanted, else the regular one.
-std::string pick(const std::vector<std::string>* forms, const std::string& regular,
-                 bool (*fits)(const std::string&)) {
-  if (forms)
-    for (const auto& f : *forms)
-      if (fits(f)) return f;
-  return regular;
-}
-
+// Irregular forms by WordNet, which does not say which form is which: the
+// -ing form ends so; of two other forms the past participle is the one ending
+// in "n" or "ne" (taken, gone); a single other form is both.
 std::string verbClass(const std::string& w, const ImpWordNet& wn) {
+  std::string past = addEd(w), pp = past, ing = addIng(w);
   auto it = wn.verbForms.find(w);
-  const std::vector<std::string>* f = it == wn.verbForms.end() ? nullptr : &it->second;
-  std::string ing = pick(f, addIng(w), [](const std::string& s) { return endsWith(s, "ing"); });
-  std::string past = pick(f, addEd(w), [](const std::string& s) { return !endsWith(s, "ing") && !endsWith(s, "n"); });
-  std::string pp = pick(f, past, [](const std::string& s) { return !endsWith(s, "ing") && endsWith(s, "n"); });
+  if (it != wn.verbForms.end()) {
+    std::vector<std::string> other;
+    for (const auto& f : it->second) {
+      if (endsWith(f, "ing")) ing = f;
+      else other.push_back(f);
+    }
+    if (other.size() == 1) past = pp = other[0];
+    if (other.size() > 1) {
+      for (const auto& f : other)
+        if (endsWith(f, "n") || endsWith(f, "ne")) pp = f;
+      for (const auto& f : other)
+        if (f != pp) past = f;
+      if (pp == addEd(w)) pp = past;  // no form looked like a participle
+    }
+  }
   return classLine("v", {past, pp, addS(w), ing}, {addEd(w), addEd(w), addS(w), addIng(w)});
 }
 

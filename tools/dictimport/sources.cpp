@@ -116,7 +116,8 @@ ImpEdict imp_read_edict(const std::string& sjisText) {
       std::size_t close = l.find(')', p);
       if (close == std::string::npos) break;
       std::string group = l.substr(p + 1, close - p - 1);
-      if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) {
+      if (group.empty() || std::all_of(group.begin(), group.end(), isDigit) ||
+          !std::all_of(group.begin(), group.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-' || c == ',';
           }))
         continue;
