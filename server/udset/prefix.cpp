@@ -1,0 +1,234 @@
+// Prefix key search: the keys that begin with the text's first word are a
+// contiguous run of the index, because the index orders headwords by their
+// case-folded bytes (exact bytes breaking ties). A search places the cursor
+// just before that run and walks it; keys that are prefixes of the text come
+// in order of length.
+#include "server/udset/prefix.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/pos/pos.h"
+#include "platform/status.h"
+#include "server/dict/keycmp.h"
+#include "server/entry/entry.h"
+#include "server/entrycomp/entrycomp.h"
+#include "server/ixf/ixf.h"
+#include "server/udic/udf.h"
+
+namespace {
+
+DicNoteFn g_note = nullptr;
+
+int rd16(const uint8_t* p)
+{
+    return p[0] | p[1] << 8;
+}
+
+void wr16(uint8_t* p, int v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+const char* headword_of(const void* key)
+{
+    const auto* k = static_cast<const char*>(key);
+    return k + rd16(reinterpret_cast<const uint8_t*>(k));
+}
+
+// Compares the search word with the stored headword's first bytes, case
+// folded: 0 when the headword begins with the word.
+int range_compare(const void* key, const void* stored)
+{
+    const char* word = headword_of(key);
+    const char* headword = headword_of(stored);
+    const std::string start(headword, strnlen(headword, std::strlen(word)));
+    return ent_key_compare(word, start.c_str(), 2);
+}
+
+// Never equal: a search with it ends just before the run of the word.
+int before_range(const void* key, const void* stored)
+{
+    const int c = range_compare(key, stored);
+    return c == 0 ? -1 : c;
+}
+
+bool separator(char c)
+{
+    return dic_is_separator(static_cast<unsigned char>(c));
+}
+
+bool accepted(const char* text, int first, int rest, const char* key, int n)
+{
+    if (n < first || n > rest || dic_key_compare(text, key, n) != 0)
+        return false;
+    return separator(text[n]) || (n == 1 && separator(text[0]));
+}
+
+// Walks the run from the cursor to the next accepted key.
+int walk(int handle, const char* text, int first, int rest, char* buffer, int32_t* id, int kind, bool note)
+{
+    if (first < 1 || rest < first)
+        return 0;
+    const std::vector<char> key = ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+    for (;;) {
+        int length = INT_MAX;
+        int32_t position = 0;
+        const int r = ixf_next_match(handle, buffer, key.data(), range_compare, &length, &position);
+        if (r <= 0)
+            return r;
+        const char* headword = headword_of(buffer);
+        const int n = static_cast<int>(std::strlen(headword));
+        if (note && g_note != nullptr &&
+            ((n >= first && separator(headword[first])) || (first == 1 && separator(headword[0])))) {
+            g_note(headword, kind, first, n);
+            note = false;
+        }
+        if (accepted(text, first, rest, headword, n)) {
+            *id = position;
+            return n;
+        }
+    }
+}
+
+} // namespace
+
+void token_put(uint8_t* at, const TokenRecord& t)
+{
+    wr16(at, t.start);
+    wr16(at + 2, t.length);
+    wr16(at + 4, t.code);
+    at[6] = t.field;
+    at[7] = t.kind;
+    wr16(at + 8, static_cast<uint16_t>(t.id));
+    wr16(at + 10, static_cast<uint16_t>(static_cast<uint32_t>(t.id) >> 16));
+    wr16(at + 12, t.flags);
+    wr16(at + 14, 0);
+}
+
+TokenRecord token_get(const uint8_t* at)
+{
+    return {static_cast<uint16_t>(rd16(at)), static_cast<uint16_t>(rd16(at + 2)), static_cast<uint16_t>(rd16(at + 4)),
+            at[6], at[7], static_cast<int32_t>(rd16(at + 8) | static_cast<uint32_t>(rd16(at + 10)) << 16),
+            static_cast<uint16_t>(rd16(at + 12))};
+}
+
+bool token_append(TokenBuffer& tokens, const TokenRecord& t)
+{
+    if (tokens.used + DIC_TOKEN_SIZE > tokens.capacity)
+        return false;
+    token_put(tokens.base + tokens.used, t);
+    tokens.used += DIC_TOKEN_SIZE;
+    return true;
+}
+
+void dic_set_note_hook(DicNoteFn hook)
+{
+    g_note = hook;
+}
+
+int dic_prefix_first(int handle, const char* text, int first, int rest, char* buffer, int32_t* id)
+{
+    return dic_prefix_first_noted(handle, text, first, rest, buffer, id, 0, false);
+}
+
+int dic_prefix_first_noted(int handle, const char* text, int first, int rest, char* buffer, int32_t* id,
+                           int kind, bool note)
+{
+    if (first < 1 || rest < first)
+        return 0;
+    const std::vector<char> key = ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+    int length = INT_MAX;
+    int32_t position = 0;
+    const int r = ixf_find_with(handle, key.data(), nullptr, before_range, &length, &position);
+    if (r < 0)
+        return r;
+    return walk(handle, text, first, rest, buffer, id, kind, note);
+}
+
+int dic_prefix_first_if(int handle, const char* text, int first, int rest, int flag, char* buffer, int32_t* id)
+{
+    return flag == 0 ? 0 : dic_prefix_first(handle, text, first, rest, buffer, id);
+}
+
+int dic_prefix_next(int handle, const char* text, int first, int rest, char* buffer, int32_t* id)
+{
+    return walk(handle, text, first, rest, buffer, id, 0, false);
+}
+
+int dic_read_user_record(int handle, int32_t id, uint8_t* buffer)
+{
+    return udf_read_record(handle, id, buffer);
+}
+
+int entry_item_count(const char* entries)
+{
+    const int count = static_cast<int16_t>(rd16(reinterpret_cast<const uint8_t*>(entries) + 2));
+    return count < 0 ? 0 : count;
+}
+
+EntryItem entry_item(const char* entries, int i)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(entries) + 4 + 8 * i;
+    return {static_cast<uint16_t>(rd16(p)), p[2], static_cast<int16_t>(rd16(p + 2)),
+            static_cast<int32_t>(rd16(p + 4) | static_cast<uint32_t>(rd16(p + 6)) << 16)};
+}
+
+bool dic_filter_passes(int code, int filter)
+{
+    if ((filter & 0x700) == 0)
+        return true;
+    const int wanted = (filter >> 12) & 0xFF;
+    return ((filter & 0x100) && pos_word_class(code >> 4) == wanted) ||
+           ((filter & 0x200) && pos_group(code >> 4) == wanted) ||
+           ((filter & 0x400) && (((filter >> 20) ^ (code >> 4)) & 0xFF0) == 0);
+}
+
+int dic_emit_entry_tokens(TokenBuffer& tokens, int length, int start, int flags, int kind, int precedence,
+                          const char* entries, int filter)
+{
+    const int count = entry_item_count(entries);
+    int appended = 0;
+    for (int i = 0; i < count; ++i) {
+        const EntryItem item = entry_item(entries, i);
+        if (!dic_filter_passes(item.code, filter))
+            continue;
+        bool repeated = false;
+        for (int j = 0; j < i && !(filter & 0x10); ++j)
+            repeated = repeated || entry_item(entries, j).code >> 4 == item.code >> 4;
+        if (repeated)
+            continue;
+        if (tokens.used + DIC_TOKEN_SIZE > tokens.capacity)
+            break;
+        if (filter & 0x200)
+            flags |= 0x4000;
+        const TokenRecord t{static_cast<uint16_t>(start), static_cast<uint16_t>(length),
+                            static_cast<uint16_t>(dic_adjust_pos_prefix(item.code, precedence)), item.field,
+                            static_cast<uint8_t>(kind), item.id, static_cast<uint16_t>(flags)};
+        token_append(tokens, t);
+        ++appended;
+    }
+    return appended;
+}
+
+int dic_adjust_pos_prefix(int code, int precedence)
+{
+    const int c = pos_prefix_char(code & 15);
+    if (c < ' ' || c > 'X')
+        return code;
+    int to = -1;
+    if (precedence == 1) {
+        if (std::strchr(" !$+@X", c) != nullptr)
+            to = '!';
+        else if (c == '%' || c == '&')
+            to = '-';
+    } else if (std::strchr(" !$%&+@X", c) != nullptr) {
+        to = '-';
+    }
+    if (to < 0)
+        return code;
+    return (code & 0xFFF0) + (pos_prefix_index(to) & 15);
+}

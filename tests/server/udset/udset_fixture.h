@@ -1,0 +1,49 @@
+// A temporary folder with the engine's part-of-speech table loaded, for the
+// user-dictionary set and the prefix search.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/pos/pos.h"
+#include "platform/status.h"
+#include "server/dict/keycmp.h"
+#include "server/entrycomp/entrycomp.h"
+#include "server/udic/udf.h"
+#include "server/udset/udset.h"
+
+class DictFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "udset.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
+        ent_key_set_case_mode(0);
+        dic_set_case_mode(DIC_CASE_EXACT);
+    }
+    void TearDown() override
+    {
+        uds_close_all();
+        dic_set_case_mode(DIC_CASE_EXACT);
+        std::filesystem::remove_all(dir_);
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    // A closed user dictionary holding the version entry and the lines.
+    std::string make(const std::string& name, const std::string& lines)
+    {
+        const std::string p = path(name);
+        EXPECT_EQ(uds_create(p.c_str()), ST_OK);
+        const int h = udf_open(UDF_OPEN_OR_CREATE, p.c_str());
+        EXPECT_GE(h, 0);
+        EXPECT_EQ(udf_register_lines(h, lines.c_str()), ST_OK) << lines;
+        EXPECT_EQ(udf_close(h), ST_OK);
+        return p;
+    }
+
+    std::string dir_;
+};
