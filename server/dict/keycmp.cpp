@@ -7,19 +7,30 @@
 
 #include <climits>
 
+#include "server/util/sjis.h"
+
 namespace {
 
 int g_caseMode = DIC_CASE_EXACT;
 
 using Bytes = const unsigned char*;
 
-int fold(unsigned c) { return (c >= 'A' && c <= 'Z') ? int(c) + 32 : int(c); }
+// The walks below track whether the byte they stand on is the second byte of
+// a double-byte character. Two texts that agree up to a position (exactly or
+// folded) agree on that too, as folding never makes or unmakes a lead byte.
+bool next_is_trail(unsigned c, bool trail) { return !trail && sjis_is_lead(static_cast<unsigned char>(c)); }
 
-// The folded comparison from byte i up to n (or the end of both strings);
-// d decides when the folded bytes agree.
-int folded_rest(Bytes t, Bytes k, long i, long n, int d) {
-    for (; i < n; ++i) {
-        int a = fold(t[i]), b = fold(k[i]);
+// Lower-cases an ASCII capital, but never the second byte of a double-byte
+// character (0x41-0x5A are valid second bytes of different characters).
+int fold(unsigned c, bool trail) { return (!trail && c >= 'A' && c <= 'Z') ? int(c) + 32 : int(c); }
+
+bool is_separator(unsigned c, bool trail) { return !trail && dic_is_separator(static_cast<unsigned char>(c)); }
+
+// The folded comparison from byte i (whose trail state is given) up to n or
+// the end of both strings; d decides when the folded bytes agree.
+int folded_rest(Bytes t, Bytes k, long i, long n, bool trail, int d) {
+    for (; i < n; trail = next_is_trail(t[i], trail), ++i) {
+        int a = fold(t[i], trail), b = fold(k[i], trail);
         if (a != b) return a - b;
         if (a == 0) break;
     }
@@ -30,21 +41,22 @@ int folded_rest(Bytes t, Bytes k, long i, long n, int d) {
 // either way round, or only as the lower case of the text's letter.
 enum class Fold { Both, KeyLower };
 
-bool folds_equal(unsigned t, unsigned k, Fold rule) {
-    return rule == Fold::Both ? fold(t) == fold(k) : int(k) == fold(t);
+bool folds_equal(unsigned t, unsigned k, bool trail, Fold rule) {
+    return rule == Fold::Both ? fold(t, trail) == fold(k, trail) : int(k) == fold(t, trail);
 }
 
 int compare(Bytes t, Bytes k, long n, int mode, Fold firstRule) {
-    for (long i = 0; i < n; ++i) {
+    bool trail = false;
+    for (long i = 0; i < n; trail = next_is_trail(t[i], trail), ++i) {
         if (t[i] == k[i]) {
             if (k[i] == 0) return 0;
             continue;
         }
         bool first = mode == DIC_CASE_CAPITALISED && i == 0;
-        if (mode == DIC_CASE_FOLDED && folds_equal(t[i], k[i], Fold::Both)) continue;
-        if (first && folds_equal(t[i], k[i], firstRule)) continue;
-        int d = first ? fold(t[i]) - int(k[i]) : int(t[i]) - int(k[i]);
-        return folded_rest(t, k, i, n, d);
+        if (mode == DIC_CASE_FOLDED && folds_equal(t[i], k[i], trail, Fold::Both)) continue;
+        if (first && folds_equal(t[i], k[i], trail, firstRule)) continue;
+        int d = first ? fold(t[i], trail) - int(k[i]) : int(t[i]) - int(k[i]);
+        return folded_rest(t, k, i, n, trail, d);
     }
     return 0;
 }
@@ -84,22 +96,24 @@ int dic_key_order(const char* a, const char* b) {
 int dic_headword_compare(const char* text, const char* key, int n) {
     Bytes t = Bytes(text), k = Bytes(key);
     long i = 0;
-    // Leading separators of the text must be the key's, exactly.
+    // Leading separators of the text must be the key's, exactly. Separators
+    // are single bytes, so the byte behind them starts a character.
     for (; i < n && t[i] != 0 && dic_is_separator(t[i]); ++i) {
         if (k[i] == 0) return 0;
         if (k[i] != t[i]) return -int(k[i]);
     }
     const long first = i;
-    for (; i < n; ++i) {
-        if (k[i] == 0) return dic_is_separator(t[i]) ? 0 : 1;
+    bool trail = false;
+    for (; i < n; trail = next_is_trail(t[i], trail), ++i) {
+        if (k[i] == 0) return is_separator(t[i], trail) ? 0 : 1;
         if (t[i] == k[i]) continue;
         bool folded = g_caseMode == DIC_CASE_FOLDED ||
                       (g_caseMode == DIC_CASE_CAPITALISED && i == first);
-        if (folded && folds_equal(t[i], k[i], Fold::KeyLower)) continue;
-        if (dic_is_separator(t[i])) return -int(k[i]);
-        return folded_rest(t, k, i, n, int(t[i]) - int(k[i]));
+        if (folded && folds_equal(t[i], k[i], trail, Fold::KeyLower)) continue;
+        if (is_separator(t[i], trail)) return -int(k[i]);
+        return folded_rest(t, k, i, n, trail, int(t[i]) - int(k[i]));
     }
-    return dic_is_separator(t[n]) ? 0 : 1;
+    return is_separator(t[n], trail) ? 0 : 1;
 }
 
 int dic_word_compare(const char* text, const char* key, int n) {

@@ -2,9 +2,12 @@
 //
 // The case mode is one value for the engine: 0 exact, 1 capitalised (the first
 // letter of the text may be the capital of the key's), 2 case-folded. Every
-// comparison here works on unsigned bytes; only ASCII letters are folded, so
-// Shift-JIS bytes always compare exactly. Texts and keys are NUL-terminated:
-// a comparison never reads past the NUL of either.
+// comparison here works on unsigned bytes and walks Shift-JIS characters:
+// only ASCII letters are folded, and the second byte of a double-byte
+// character is never folded nor taken for a separator (its values include
+// the capitals, '\', '|', '[' ...), so double-byte characters always compare
+// exactly. Texts and keys are NUL-terminated: a comparison never reads past
+// the NUL of either.
 #pragma once
 
 enum : int { DIC_CASE_EXACT = 0, DIC_CASE_CAPITALISED = 1, DIC_CASE_FOLDED = 2 };
@@ -13,7 +16,8 @@ void dic_set_case_mode(int mode);  // values other than 0..2 are taken as 0
 int dic_case_mode();
 
 // Separators end a word in a key match: the bytes 0x00-0x20, 0x7F and
-// ! " ' ( ) , - . / : ; ? [ \ ] ` { | }. Bytes 0x80 and above are word bytes.
+// ! " ' ( ) , - . / : ; ? [ \ ] ` { | } outside double-byte characters.
+// Bytes 0x80 and above are word bytes.
 bool dic_is_separator(unsigned char c);
 
 // 0 when the key matches the text over n bytes under the case mode (a key

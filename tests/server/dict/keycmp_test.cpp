@@ -98,6 +98,52 @@ TEST_F(KeyCompare, HeadwordCompareAsksForASeparatorAfterTheHeadword) {
     EXPECT_EQ(dic_headword_compare("takeover", "take", 4), 1);
 }
 
+// Japanese headwords whose second bytes are capitals (ア 83 41, キ 83 4C) or
+// separators (ソ 83 5C '\\', ポ 83 7C '|', ゼ 83 5B '[', チ 83 60 '`', 表 95 5C):
+// those bytes are never folded nor read as separators, in every comparison.
+TEST_F(KeyCompare, SecondBytesOfDoubleByteCharactersAreNeitherFoldedNorSeparators) {
+    enum Fn { Key, Strcmp, Headword, Order };
+    const struct {
+        Fn fn;
+        int mode;
+        const char* text;
+        const char* key;
+        int n;
+        int expected;  // sign of the result
+    } cases[] = {
+        {Key, 2, "ア", "ヂ", 2, -1},            // 83 41 against 83 61
+        {Key, 2, "ヂ", "ア", 2, 1},
+        {Key, 2, "アイ", "ヂイ", 4, -1},
+        {Key, 2, "キ", "ャ", 2, -1},            // 83 4C against 83 6C
+        {Key, 2, "アB", "アb", 3, 0},           // a letter after the character folds
+        {Key, 2, "ソA", "ソa", 3, 0},           // ... also after a second byte 0x5C
+        {Strcmp, 2, "ア", "ヂ", -1, -1},
+        {Strcmp, 1, "ア", "ヂ", -1, -1},
+        {Headword, 2, "ア", "ヂ", 2, -1},
+        {Headword, 2, "アの", "ア", 2, 1},      // a character follows, not a separator
+        {Headword, 0, "ソ", "ア", 2, 1},        // 5C is no separator facing 41
+        {Headword, 0, "ポ", "ア", 2, 1},
+        {Headword, 0, "チ", "ア", 2, 1},
+        {Headword, 0, "ソ", "\x83", 1, 1},      // a key cut inside a character
+        {Headword, 0, "表", "\x95", 1, 1},
+        {Headword, 0, "ゼ", "\x83", 1, 1},
+        {Headword, 0, "ソ ", "ソ", 2, 0},
+        {Headword, 2, "表B c", "表b", 3, 0},
+        {Order, 0, "アc", "ヂb", -1, -1},       // folded first: 41 before 61
+        {Order, 0, "ア", "ヂ", -1, -1},
+        {Order, 0, "ソ", "ア", -1, 1},
+    };
+    for (const auto& c : cases) {
+        dic_set_case_mode(c.mode);
+        int r = c.fn == Key        ? dic_key_compare(c.text, c.key, c.n)
+                : c.fn == Strcmp   ? dic_key_strcmp(c.text, c.key)
+                : c.fn == Headword ? dic_headword_compare(c.text, c.key, c.n)
+                                   : dic_key_order(c.text, c.key);
+        EXPECT_EQ(sign(r), c.expected) << "function " << c.fn << " mode " << c.mode << " case "
+                                       << (&c - cases);
+    }
+}
+
 TEST_F(KeyCompare, SeparatorSet) {
     for (int c = 0; c < 256; ++c) {
         bool expected = c <= 0x20 || c == 0x7F ||

@@ -153,6 +153,34 @@ TEST_F(KeyDictTest, CaseModesOfTheSearch) {
     }
 }
 
+// Japanese headwords whose second bytes are capitals or separators, some
+// long enough that the 14-byte page prefixes cut them inside a character:
+// the writer's order and the search agree in every case mode, and each
+// headword finds itself, not another one that folding would make equal.
+TEST_F(KeyDictTest, JapaneseHeadwordsFindThemselvesInEveryCaseMode) {
+    const char* words[] = {"ア", "ヂ", "キ", "ャ", "ソ", "ソフト", "ポ", "チーズ", "表", "表現",
+                           "ゼロ"};
+    std::vector<DkyEntry> v;
+    int32_t rec = 24;
+    for (const char* w : words) v.push_back(entry(w, rec += 40));
+    for (int i = 0; i < 40; ++i) {
+        for (const char* w : {"ア", "ヂ", "xソソソソソソソ", "xソソソソソソア", "xポポポポポポ"}) {
+            v.push_back(entry(w + std::to_string(i), rec += 40, 2, 3));
+        }
+    }
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    EXPECT_EQ(walk(), sorted_headwords(v));
+    for (int mode : {DIC_CASE_EXACT, DIC_CASE_CAPITALISED, DIC_CASE_FOLDED}) {
+        dic_set_case_mode(mode);
+        for (const DkyEntry& e : v) {
+            const char* hw = dky_find(e.headword.c_str(), int(e.headword.size()));
+            ASSERT_NE(hw, nullptr) << "mode " << mode << " " << e.headword;
+            EXPECT_EQ(std::string(hw), e.headword) << "mode " << mode;
+            expect_items_of(e);
+        }
+    }
+}
+
 // The edge cases of the merge, as a table: what dky_find gives for a key and
 // whose items it carries ('m' main, 's' second, '-' nothing), and the walk.
 TEST_F(KeyDictTest, MergeEdgeCases) {
