@@ -42,8 +42,10 @@ int hash_image(const void* key) {
 bool equal_image(const void* key, const void* body) {
     const auto* k = static_cast<const Image*>(key);
     if (k->node) return key == body;
+    // Same first-word length too: over the shorter word alone, "the" would
+    // find the node of "then".
     const auto* b = static_cast<const Body*>(body);
-    return dic_key_compare(k->text, b->image.text, k->first) == 0;
+    return b->image.first == k->first && dic_key_compare(k->text, b->image.text, k->first) == 0;
 }
 
 int free_key(Cache*, void* node) {
