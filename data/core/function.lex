@@ -336,13 +336,13 @@ be
 = bev::::3{である}
 =@bev::::R{ある}
 am
-(v)
+(v,iiii)
 = bevp::::3{である}
 are
-(v)
+(v,iiii)
 = bevp::::3{である}
 were
-(v)
+(v,cccc)
 = bevc::::3{である}
 have
 (v,9990,had,had,has)
