@@ -2,7 +2,7 @@
 // table with its tag item, and loading a block that comes from a file.
 #include <cstring>
 
-#include "editor/phrase/le16.h"
+#include "platform/bytes.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/text_model.h"
 #include "platform/status.h"
@@ -16,13 +16,13 @@ int PhraseTable::PackBlock(uint32_t k, std::vector<unsigned char>& phraseBlock) 
     const int entryBytes = kPhraseEntryBytes * count;
     phraseBlock.resize(kPhraseBlockHeader + entryBytes + (item ? itemSize : 0));
     unsigned char* p = phraseBlock.data();
-    le16_put(p, uint16_t(phraseBlock.size()));
-    le16_put(p + 2, uint16_t(count));
-    le16_put(p + 4, item ? tagItem : 0);
+    le_put16(p, uint16_t(phraseBlock.size()));
+    le_put16(p + 2, uint16_t(count));
+    le_put16(p + 4, item ? tagItem : 0);
     for (int i = 0; i < count; ++i) {
         const PhraseEntry& e = entries[i];
         const uint16_t words[6] = {e.kind, e.number, e.sourceFirst, e.sourceLast, e.translationFirst, e.translationLast};
-        for (int w = 0; w < 6; ++w) le16_put(p + kPhraseBlockHeader + kPhraseEntryBytes * i + 2 * w, words[w]);
+        for (int w = 0; w < 6; ++w) le_put16(p + kPhraseBlockHeader + kPhraseEntryBytes * i + 2 * w, words[w]);
     }
     if (item) std::memcpy(p + kPhraseBlockHeader + entryBytes, item, itemSize);
     return 0;
@@ -42,18 +42,18 @@ int PhraseTable::LoadBlock(uint32_t k, int size, const unsigned char* phraseBloc
     count = 0;
     tagItem = 0;
     if (!phraseBlock || size < kPhraseBlockHeader) return 0;
-    const int n = le16_get(phraseBlock + 2);
-    if (le16_get(phraseBlock) != size || n > kMaxPhrases) return -1;
+    const int n = le_get16(phraseBlock + 2);
+    if (le_get16(phraseBlock) != size || n > kMaxPhrases) return -1;
     if (n < 1) return 0;
     const int entriesEnd = kPhraseBlockHeader + kPhraseEntryBytes * n;
-    const uint16_t item = le16_get(phraseBlock + 4);
+    const uint16_t item = le_get16(phraseBlock + 4);
     // The block comes from a file: its tag item must be whole and well formed.
     if (size < entriesEnd || (item == 0 ? size != entriesEnd : !tag_item_valid(phraseBlock + entriesEnd, size - entriesEnd)))
         return -1;
     for (int i = 0; i < n; ++i) {
         const unsigned char* p = phraseBlock + kPhraseBlockHeader + kPhraseEntryBytes * i;
-        entries[i] = PhraseEntry{le16_get(p), le16_get(p + 2), le16_get(p + 4),
-                                 le16_get(p + 6), le16_get(p + 8), le16_get(p + 10)};
+        entries[i] = PhraseEntry{le_get16(p), le_get16(p + 2), le_get16(p + 4),
+                                 le_get16(p + 6), le_get16(p + 8), le_get16(p + 10)};
     }
     if (item != 0) {
         const int number = Pool().Add(phraseBlock + entriesEnd, size - entriesEnd);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "editor/phrase/le16.h"
+#include "platform/bytes.h"
 #include "editor/textmodel/text_model.h"
 #include "platform/status.h"
 
@@ -159,16 +159,16 @@ int PhraseTable::ApplyPhrases(uint32_t k) {
 }
 
 void PhraseTable::BuildSpans(const SentenceBuffer& text, bool translation, unsigned char* spanBlock) const {
-    le16_put(spanBlock, uint16_t(count));
+    le_put16(spanBlock, uint16_t(count));
     for (int i = 0; i < count; ++i) {
         const PhraseEntry& e = entries[i];
         const uint16_t first = translation ? e.translationFirst : e.sourceFirst;
         const uint16_t last = translation ? e.translationLast : e.sourceLast;
         unsigned char* p = spanBlock + 2 + 6 * i;
-        le16_put(p, PhraseServerCode(e.kind, e.number >= 1 && tagItem != 0));
+        le_put16(p, PhraseServerCode(e.kind, e.number >= 1 && tagItem != 0));
         const bool valid = valid_span(first, last);
-        le16_put(p + 2, valid ? uint16_t(bytes_through(text, first - 1)) : kNoPosition);
-        le16_put(p + 4, valid ? uint16_t(bytes_through(text, last) - 1) : kNoPosition);
+        le_put16(p + 2, valid ? uint16_t(bytes_through(text, first - 1)) : kNoPosition);
+        le_put16(p + 4, valid ? uint16_t(bytes_through(text, last) - 1) : kNoPosition);
     }
 }
 
@@ -182,12 +182,12 @@ int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
 }
 
 int PhraseTable::SetTranslationSpans(uint32_t k, const unsigned char* spanBlock) {
-    if (k != sentence || le16_get(spanBlock) != count) return -1;
+    if (k != sentence || le_get16(spanBlock) != count) return -1;
     SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
     if (textModel.GetSentence(k, text, 1) < 0) return -1;
     for (int i = 0; i < count; ++i) {
-        const int16_t first = static_cast<int16_t>(le16_get(spanBlock + 2 + 6 * i + 2));
-        const int16_t last = static_cast<int16_t>(le16_get(spanBlock + 2 + 6 * i + 4));
+        const int16_t first = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 2));
+        const int16_t last = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 4));
         PhraseEntry& e = entries[i];
         if (first < 0 || last < 0 || first > last) {
             e.translationFirst = e.translationLast = kNoPosition;

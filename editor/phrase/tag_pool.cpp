@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/phrase/le16.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
@@ -14,11 +14,11 @@ constexpr int kMaxPool = 32767;  // the pool's counts are signed 16-bit
 
 bool tag_item_valid(const unsigned char* item, int size) {
     if (!item || size < 2) return false;
-    const int n = le16_get(item);
+    const int n = le_get16(item);
     if (n < 1 || n > kMaxTagTexts || size < 2 + 2 * n) return false;
     int at = 2 + 2 * n;
     for (int i = 0; i < n; ++i) {
-        const int length = le16_get(item + 2 + 2 * i);
+        const int length = le_get16(item + 2 + 2 * i);
         if (length < 1 || length > size - at) return false;
         const void* nul = std::memchr(item + at, 0, length);
         if (nul != item + at + length - 1) return false;
@@ -30,9 +30,9 @@ bool tag_item_valid(const unsigned char* item, int size) {
 std::vector<unsigned char> tag_item_build(const std::vector<std::string>& texts) {
     const int n = static_cast<int>(texts.size());
     std::vector<unsigned char> item(2 + 2 * n);
-    le16_put(item.data(), static_cast<uint16_t>(n));
+    le_put16(item.data(), static_cast<uint16_t>(n));
     for (int i = 0; i < n; ++i) {
-        le16_put(item.data() + 2 + 2 * i, static_cast<uint16_t>(texts[i].size() + 1));
+        le_put16(item.data() + 2 + 2 * i, static_cast<uint16_t>(texts[i].size() + 1));
         item.insert(item.end(), texts[i].begin(), texts[i].end());
         item.push_back(0);
     }
@@ -40,11 +40,11 @@ std::vector<unsigned char> tag_item_build(const std::vector<std::string>& texts)
 }
 
 std::vector<std::string_view> tag_item_texts(const unsigned char* item) {
-    const int n = le16_get(item);
+    const int n = le_get16(item);
     std::vector<std::string_view> texts;
     const char* at = reinterpret_cast<const char*>(item + 2 + 2 * n);
     for (int i = 0; i < n; ++i) {
-        const int length = le16_get(item + 2 + 2 * i);
+        const int length = le_get16(item + 2 + 2 * i);
         texts.emplace_back(at, length - 1);
         at += length;
     }

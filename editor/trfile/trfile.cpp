@@ -15,12 +15,12 @@ constexpr int kMajor = 4, kMinor = 5, kMaker = 8, kInfoSize = 24, kFirstGap = 26
               kSettings = 96, kGapTable = 112, kGapText = 128;
 
 void encode_block(const TrfBlockEntry& b, unsigned char* p) {
-    trf_put32(p, b.size);
-    trf_put32(p + 4, b.offset);
-    trf_put16(p + 8, b.present);
+    le_put32(p, b.size);
+    le_put32(p + 4, b.offset);
+    le_put16(p + 8, b.present);
 }
 
-TrfBlockEntry decode_block(const unsigned char* p) { return TrfBlockEntry{trf_get32(p), trf_get32(p + 4), trf_get16(p + 8)}; }
+TrfBlockEntry decode_block(const unsigned char* p) { return TrfBlockEntry{le_get32(p), le_get32(p + 4), le_get16(p + 8)}; }
 
 }  // namespace
 
@@ -29,13 +29,13 @@ void trf_encode_header(const TranslationFileHeader& h, unsigned char* out) {
     out[kMajor] = h.major;
     out[kMinor] = h.minor;
     std::memcpy(out + kMaker, kTrfMaker, sizeof kTrfMaker);
-    trf_put16(out + kInfoSize, h.infoSize);
-    trf_put16(out + kFirstGap, h.firstGap);
-    trf_put16(out + kTailGap, h.tailGap);
+    le_put16(out + kInfoSize, h.infoSize);
+    le_put16(out + kFirstGap, h.firstGap);
+    le_put16(out + kTailGap, h.tailGap);
     out[kHtml] = h.htmlOrigin;
-    trf_put32(out + kRecordBytes, h.recordBytes);
-    trf_put32(out + kFirstRecord, h.firstRecord);
-    trf_put16(out + kRecordCount, h.recordCount);
+    le_put32(out + kRecordBytes, h.recordBytes);
+    le_put32(out + kFirstRecord, h.firstRecord);
+    le_put16(out + kRecordCount, h.recordCount);
     encode_block(h.dict, out + kDict);
     encode_block(h.settings, out + kSettings);
     encode_block(h.gapTable, out + kGapTable);
@@ -45,13 +45,13 @@ void trf_encode_header(const TranslationFileHeader& h, unsigned char* out) {
 bool trf_decode_header(const unsigned char* in, TranslationFileHeader& h) {
     h.major = in[kMajor];
     h.minor = in[kMinor];
-    h.infoSize = trf_get16(in + kInfoSize);
-    h.firstGap = trf_get16(in + kFirstGap);
-    h.tailGap = trf_get16(in + kTailGap);
+    h.infoSize = le_get16(in + kInfoSize);
+    h.firstGap = le_get16(in + kFirstGap);
+    h.tailGap = le_get16(in + kTailGap);
     h.htmlOrigin = in[kHtml];
-    h.recordBytes = trf_get32(in + kRecordBytes);
-    h.firstRecord = trf_get32(in + kFirstRecord);
-    h.recordCount = trf_get16(in + kRecordCount);
+    h.recordBytes = le_get32(in + kRecordBytes);
+    h.firstRecord = le_get32(in + kFirstRecord);
+    h.recordCount = le_get16(in + kRecordCount);
     h.recordsRead = 0;  // the file's field is 0; the reader counts here
     h.dict = decode_block(in + kDict);
     h.settings = decode_block(in + kSettings);

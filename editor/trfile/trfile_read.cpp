@@ -128,12 +128,12 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
     unsigned char head[kTrfRecordHeaderBytes];
     if (start < 0 || !read(ctx, head, sizeof head)) return fail(ST_FILE_READ);
 
-    const uint32_t size = trf_get32(head);
-    const uint32_t infoLength = trf_get32(head + 4);
-    const uint16_t gap = trf_get16(head + 8);
-    const uint32_t sourceLength = trf_get16(head + 10);
-    const uint32_t translationLength = trf_get16(head + 12);
-    const uint32_t blockLength = h.major < kTrfMajor ? 0 : trf_get16(head + 14);
+    const uint32_t size = le_get32(head);
+    const uint32_t infoLength = le_get32(head + 4);
+    const uint16_t gap = le_get16(head + 8);
+    const uint32_t sourceLength = le_get16(head + 10);
+    const uint32_t translationLength = le_get16(head + 12);
+    const uint32_t blockLength = h.major < kTrfMajor ? 0 : le_get16(head + 14);
     // The record lies inside the file, its parts add up to its size, and its
     // text part fits the reader's buffer.
     const int64_t textPart = int64_t(size) - kTrfRecordHeaderBytes - infoLength - blockLength;
@@ -153,7 +153,7 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
     } else if (!seek(ctx, uint64_t(start) + size)) {
         return fail(0);
     }
-    if (infoOut) *infoOut = SentenceInfoRecord{trf_get16(info), trf_get16(info + 2)};
+    if (infoOut) *infoOut = SentenceInfoRecord{le_get16(info), le_get16(info + 2)};
     if (gapOut) *gapOut = static_cast<int16_t>(gap);
     return 1;
 }

@@ -107,14 +107,14 @@ int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* sour
         return trf_fail(ctx, ST_BAD_ARG);
 
     std::vector<unsigned char> part(textPart, 0);
-    trf_put32(part.data(), static_cast<uint32_t>(recordSize));
-    trf_put32(part.data() + 4, infoLength);
-    trf_put16(part.data() + 8, static_cast<uint16_t>(gapNumber));
-    trf_put16(part.data() + 10, static_cast<uint16_t>(sourceLength));
-    trf_put16(part.data() + 12, static_cast<uint16_t>(translationLength));
-    trf_put16(part.data() + 14, static_cast<uint16_t>(blockLength));
-    trf_put16(part.data() + 16, info.type);
-    trf_put16(part.data() + 18, info.flags);
+    le_put32(part.data(), static_cast<uint32_t>(recordSize));
+    le_put32(part.data() + 4, infoLength);
+    le_put16(part.data() + 8, static_cast<uint16_t>(gapNumber));
+    le_put16(part.data() + 10, static_cast<uint16_t>(sourceLength));
+    le_put16(part.data() + 12, static_cast<uint16_t>(translationLength));
+    le_put16(part.data() + 14, static_cast<uint16_t>(blockLength));
+    le_put16(part.data() + 16, info.type);
+    le_put16(part.data() + 18, info.flags);
     if (sourceLength) std::memcpy(part.data() + 20, source, sourceLength);
     if (translationLength) std::memcpy(part.data() + 20 + sourceLength, translation, translationLength);
 

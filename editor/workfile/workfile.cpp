@@ -6,6 +6,7 @@
 
 #include "editor/support/support.h"
 #include "editor/variant/program_variant.h"
+#include "platform/bytes.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 
@@ -49,14 +50,6 @@ int write_data(WorkFile* wf, uint32_t offset, const void* a, uint32_t lengthA, c
     if (pad && std::fwrite(zeros, 1, pad, wf->stream) != pad) return ST_FILE_WRITE;
     if (std::fflush(wf->stream) != 0) return ST_FILE_WRITE;
     return 0;
-}
-
-void put_le32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-uint32_t get_le32(const unsigned char* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 void free_context(WorkFile* wf) {
@@ -354,8 +347,8 @@ int wrk_store_gap_table(WorkFile* wf, unsigned char* out, int32_t size) {
         return 0;
     }
     for (int i = 0; i < wf->gapCount; ++i) {
-        put_le32(out + kGapEntryBytes * i, static_cast<uint32_t>(wf->gaps[i].offset));
-        put_le32(out + kGapEntryBytes * i + 4, wf->gaps[i].length);
+        le_put32(out + kGapEntryBytes * i, static_cast<uint32_t>(wf->gaps[i].offset));
+        le_put32(out + kGapEntryBytes * i + 4, wf->gaps[i].length);
     }
     return 1;
 }
@@ -369,8 +362,8 @@ int wrk_load_gap_table(WorkFile* wf, const unsigned char* bytes, int32_t size) {
     }
     if (!wrk_set_gap_count(wf, size)) return 0;
     for (int i = 0; i < wf->gapCount; ++i) {
-        wf->gaps[i].offset = static_cast<int32_t>(get_le32(bytes + kGapEntryBytes * i));
-        wf->gaps[i].length = get_le32(bytes + kGapEntryBytes * i + 4);
+        wf->gaps[i].offset = static_cast<int32_t>(le_get32(bytes + kGapEntryBytes * i));
+        wf->gaps[i].length = le_get32(bytes + kGapEntryBytes * i + 4);
     }
     return 1;
 }

@@ -3,20 +3,14 @@
 
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
 
-uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-int16_t gets16(const uint8_t* p) { return static_cast<int16_t>(get16(p)); }
-uint32_t get32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+int16_t gets16(const uint8_t* p) { return static_cast<int16_t>(le_get16(p)); }
 
 void put8(std::string& s, unsigned v) { s.push_back(static_cast<char>(v & 0xFF)); }
-void put16(std::string& s, unsigned v) { put8(s, v); put8(s, v >> 8); }
-void put32(std::string& s, uint32_t v) { put16(s, v & 0xFFFF); put16(s, v >> 16); }
 void putBytes(std::string& s, const char* p, std::size_t n) { s.append(p, n); }
 
 bool fits16(std::size_t n) { return n <= 0x7FFF; }
@@ -66,7 +60,7 @@ int pos_gtb_decode(const PosGtbCounts& c, const uint8_t* p, PosGroupTables& t) {
   for (auto& n : t.names) {
     std::memcpy(n.letters, p, 3);
     n.attr = p[3];
-    n.group = get32(p + 4);
+    n.group = le_get32(p + 4);
     p += POS_GTB_NAME;
   }
   t.categories.resize(c.categories);
@@ -77,7 +71,7 @@ int pos_gtb_decode(const PosGtbCounts& c, const uint8_t* p, PosGroupTables& t) {
   }
   t.prefixes.resize(c.prefixes);
   for (auto& x : t.prefixes) {
-    x.costClass = get16(p);
+    x.costClass = le_get16(p);
     x.ch = p[2];
     p += POS_GTB_PREFIX;
   }
@@ -103,7 +97,7 @@ int pos_gtb_decode(const PosGtbCounts& c, const uint8_t* p, PosGroupTables& t) {
   }
   t.codes.resize(c.codes);
   for (auto& e : t.codes) {
-    e.nameIndex = get16(p);
+    e.nameIndex = le_get16(p);
     e.suffix = p[2];
     p += POS_GTB_CODE;
     if (e.nameIndex != POS_NO_NAME && (e.nameIndex & 0xFFF) >= c.names) return ST_FILE_READ;
@@ -111,7 +105,7 @@ int pos_gtb_decode(const PosGtbCounts& c, const uint8_t* p, PosGroupTables& t) {
   }
   t.index.resize(c.index);
   for (auto& e : t.index) {
-    e.code = get16(p);
+    e.code = le_get16(p);
     std::memcpy(e.letters, p + 2, 4);
     p += POS_GTB_INDEX;
     if (e.code >= c.codes) return ST_FILE_READ;
@@ -129,10 +123,10 @@ int pos_gtb_encode(const PosGroupTables& t, std::string& s) {
   char tag[16] = {};
   std::memcpy(tag, POS_GTB_TAG, sizeof POS_GTB_TAG);
   putBytes(s, tag, sizeof tag);
-  put16(s, t.names.size());
-  put16(s, t.categories.size());
-  put16(s, t.codes.size());
-  put16(s, t.index.size());
+  le_append16(s, t.names.size());
+  le_append16(s, t.categories.size());
+  le_append16(s, t.codes.size());
+  le_append16(s, t.index.size());
   put8(s, t.prefixes.size());
   put8(s, t.costs.size());
   put8(s, t.groups.size());
@@ -140,21 +134,21 @@ int pos_gtb_encode(const PosGroupTables& t, std::string& s) {
   for (const auto& n : t.names) {
     putBytes(s, n.letters, 3);
     put8(s, n.attr);
-    put32(s, n.group);
+    le_append32(s, n.group);
   }
   for (const auto& k : t.categories) {
     putBytes(s, k.letters, 2);
     put8(s, 0);
     put8(s, k.attr);
-    put32(s, 0);
+    le_append32(s, 0);
   }
   for (const auto& x : t.prefixes) {
-    put16(s, x.costClass);
+    le_append16(s, x.costClass);
     put8(s, x.ch);
     put8(s, 0);
   }
   for (const auto& x : t.costs) {
-    put16(s, static_cast<uint16_t>(x.cost));
+    le_append16(s, static_cast<uint16_t>(x.cost));
     put8(s, x.parser[0]);
     put8(s, x.parser[1]);
   }
@@ -167,12 +161,12 @@ int pos_gtb_encode(const PosGroupTables& t, std::string& s) {
     put8(s, m.attr);
   }
   for (const auto& e : t.codes) {
-    put16(s, e.nameIndex);
+    le_append16(s, e.nameIndex);
     put8(s, e.suffix);
     put8(s, 0);
   }
   for (const auto& e : t.index) {
-    put16(s, e.code);
+    le_append16(s, e.code);
     putBytes(s, e.letters, 4);
   }
   return ST_OK;
@@ -200,8 +194,8 @@ int pos_rtb_decode(const uint8_t* h, const PosRtbCounts& c, const uint8_t* p, Po
   std::memcpy(t.time, h + 8, 8);
   t.firstWord.resize(c.firstWord);
   for (auto& r : t.firstWord) {
-    r.first = get16(p);
-    r.count = get16(p + 2);
+    r.first = le_get16(p);
+    r.count = le_get16(p + 2);
     p += POS_RTB_RANGE;
     if (!validRange(r.first, r.count, c.rules)) return ST_FILE_READ;
   }
@@ -219,11 +213,11 @@ int pos_rtb_decode(const uint8_t* h, const PosRtbCounts& c, const uint8_t* p, Po
     r.costIndex = p[2];
     r.elementCount = p[3];
     r.firstElement = gets16(p + 4);
-    r.sentenceCode = get16(p + 6);
+    r.sentenceCode = le_get16(p + 6);
     r.condition = p[8];
     r.rootPosition = p[9];
     r.firstPair = gets16(p + 10);
-    r.wordFlags = get32(p + 12);
+    r.wordFlags = le_get32(p + 12);
     p += POS_RTB_RULE;
     if (r.category >= c.firstPhrase) return ST_FILE_READ;
     if (!validRange(r.firstElement, r.elementCount, c.elements)) return ST_FILE_READ;
@@ -237,7 +231,7 @@ int pos_rtb_decode(const uint8_t* h, const PosRtbCounts& c, const uint8_t* p, Po
     e.attr = p[3];
     e.context = p[4];
     e.targetKind = p[5];
-    e.target = get16(p + 6);
+    e.target = le_get16(p + 6);
     p += POS_RTB_ELEMENT;
     if (e.targetKind == POS_TARGET_READING ? e.target >= c.firstWord
         : e.targetKind == POS_TARGET_PHRASE ? e.target >= c.firstPhrase
@@ -265,30 +259,30 @@ int pos_rtb_encode(const PosRuleTables& t, std::string& s) {
   std::memcpy(stamp, t.date, strnlen(t.date, 8));
   std::memcpy(stamp + 8, t.time, strnlen(t.time, 8));
   putBytes(s, stamp, sizeof stamp);
-  put16(s, t.firstWord.size());
-  put16(s, t.firstPhrase.size());
-  put16(s, t.rules.size());
-  put16(s, t.elements.size());
-  put16(s, t.pairs.size());
+  le_append16(s, t.firstWord.size());
+  le_append16(s, t.firstPhrase.size());
+  le_append16(s, t.rules.size());
+  le_append16(s, t.elements.size());
+  le_append16(s, t.pairs.size());
   for (const auto& r : t.firstWord) {
-    put16(s, r.first);
-    put16(s, r.count);
+    le_append16(s, r.first);
+    le_append16(s, r.count);
   }
   for (const auto& r : t.firstPhrase) {
-    put16(s, r.first);
-    put16(s, r.count);
+    le_append16(s, r.first);
+    le_append16(s, r.count);
   }
   for (const auto& r : t.rules) {
     put8(s, r.category);
     put8(s, r.agreement);
     put8(s, r.costIndex);
     put8(s, r.elementCount);
-    put16(s, static_cast<uint16_t>(r.firstElement));
-    put16(s, r.sentenceCode);
+    le_append16(s, static_cast<uint16_t>(r.firstElement));
+    le_append16(s, r.sentenceCode);
     put8(s, r.condition);
     put8(s, r.rootPosition);
-    put16(s, static_cast<uint16_t>(r.firstPair));
-    put32(s, r.wordFlags);
+    le_append16(s, static_cast<uint16_t>(r.firstPair));
+    le_append32(s, r.wordFlags);
   }
   for (const auto& e : t.elements) {
     put8(s, e.continuation);
@@ -297,7 +291,7 @@ int pos_rtb_encode(const PosRuleTables& t, std::string& s) {
     put8(s, e.attr);
     put8(s, e.context);
     put8(s, e.targetKind);
-    put16(s, e.target);
+    le_append16(s, e.target);
   }
   for (const auto& x : t.pairs) {
     put8(s, x.parent);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/phrase/le16.h"
+#include "platform/bytes.h"
 #include "editor/phrase/tag_text.h"
 #include "phrase_fixture.h"
 #include "platform/status.h"
@@ -134,17 +134,17 @@ TEST(PhraseBlock, DamagedBlocksAreRefused) {
     const Row rows[] = {
         {"as written", [](auto&) {}, 2},
         {"shorter than a header", [](auto& v) { v.resize(5); }, 0},
-        {"total size differs", [](auto& v) { le16_put(v.data(), uint16_t(v.size() + 1)); }, -1},
-        {"32 phrases", [](auto& v) { le16_put(v.data() + 2, 32); }, -1},
-        {"no phrases", [](auto& v) { le16_put(v.data() + 2, 0); }, 0},
-        {"entries past the block", [](auto& v) { le16_put(v.data() + 2, 31); }, -1},
-        {"tag item of no texts", [](auto& v) { le16_put(v.data() + 6 + 24, 0); }, -1},
-        {"tag item of 32 texts", [](auto& v) { le16_put(v.data() + 6 + 24, 32); }, -1},
-        {"tag text past the item", [](auto& v) { le16_put(v.data() + 6 + 24 + 2, 0x7FFF); }, -1},
+        {"total size differs", [](auto& v) { le_put16(v.data(), uint16_t(v.size() + 1)); }, -1},
+        {"32 phrases", [](auto& v) { le_put16(v.data() + 2, 32); }, -1},
+        {"no phrases", [](auto& v) { le_put16(v.data() + 2, 0); }, 0},
+        {"entries past the block", [](auto& v) { le_put16(v.data() + 2, 31); }, -1},
+        {"tag item of no texts", [](auto& v) { le_put16(v.data() + 6 + 24, 0); }, -1},
+        {"tag item of 32 texts", [](auto& v) { le_put16(v.data() + 6 + 24, 32); }, -1},
+        {"tag text past the item", [](auto& v) { le_put16(v.data() + 6 + 24 + 2, 0x7FFF); }, -1},
         {"tag text without NUL", [](auto& v) { v.back() = 'x'; }, -1},
-        {"tag item cut short", [](auto& v) { v.pop_back(); le16_put(v.data(), uint16_t(v.size())); }, -1},
-        {"bytes after the tag item", [](auto& v) { v.push_back(0); le16_put(v.data(), uint16_t(v.size())); }, -1},
-        {"tag item number 0 with an item", [](auto& v) { le16_put(v.data() + 4, 0); }, -1},
+        {"tag item cut short", [](auto& v) { v.pop_back(); le_put16(v.data(), uint16_t(v.size())); }, -1},
+        {"bytes after the tag item", [](auto& v) { v.push_back(0); le_put16(v.data(), uint16_t(v.size())); }, -1},
+        {"tag item number 0 with an item", [](auto& v) { le_put16(v.data() + 4, 0); }, -1},
     };
     for (const Row& r : rows) {
         std::vector<unsigned char> block = good;

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "editor/phrase/le16.h"
+#include "platform/bytes.h"
 #include "phrase_fixture.h"
 #include "platform/status.h"
 
 namespace {
 
 std::vector<uint16_t> words_of(const unsigned char* block) {
-    std::vector<uint16_t> w{le16_get(block)};
-    for (int i = 0; i < 3 * w[0]; ++i) w.push_back(le16_get(block + 2 + 2 * i));
+    std::vector<uint16_t> w{le_get16(block)};
+    for (int i = 0; i < 3 * w[0]; ++i) w.push_back(le_get16(block + 2 + 2 * i));
     return w;
 }
 
@@ -51,9 +51,9 @@ TEST(PhraseTable, ThirtySecondPhraseIsReportedAndDropped) {
     std::vector<unsigned char> block;
     EXPECT_EQ(d.table.Pack(1, block), ST_ED_PHRASES_LOST);
     ASSERT_EQ(block.size(), 6u + 12 * 31);
-    EXPECT_EQ(le16_get(block.data() + 2), 31);
-    EXPECT_EQ(le16_get(block.data() + 6 + 12 * 30 + 4), 61);  // the 31st phrase, whole
-    EXPECT_EQ(le16_get(block.data() + 6 + 12 * 30 + 6), 61);
+    EXPECT_EQ(le_get16(block.data() + 2), 31);
+    EXPECT_EQ(le_get16(block.data() + 6 + 12 * 30 + 4), 61);  // the 31st phrase, whole
+    EXPECT_EQ(le_get16(block.data() + 6 + 12 * 30 + 6), 61);
 }
 
 TEST(PhraseTable, SpanBlocksCountBytes) {
@@ -74,7 +74,7 @@ TEST(PhraseTable, SpanBlocksCountBytes) {
     };
     for (const Row& r : rows) {
         unsigned char in[kSpanBlockBytes] = {};
-        for (size_t i = 0; i < r.in.size(); ++i) le16_put(in + 2 * i, r.in[i]);
+        for (size_t i = 0; i < r.in.size(); ++i) le_put16(in + 2 * i, r.in[i]);
         ASSERT_EQ(d.table.SetTranslationSpans(1, in), 0);
         EXPECT_EQ(d.table.entries[0].translationFirst, r.f0);
         EXPECT_EQ(d.table.entries[0].translationLast, r.l0);
@@ -82,7 +82,7 @@ TEST(PhraseTable, SpanBlocksCountBytes) {
         EXPECT_EQ(d.table.entries[1].translationLast, r.l1);
     }
     unsigned char two[kSpanBlockBytes] = {};
-    le16_put(two, 3);
+    le_put16(two, 3);
     EXPECT_EQ(d.table.SetTranslationSpans(1, two), -1);  // the table holds 2
     EXPECT_EQ(d.table.SetTranslationSpans(2, spans), -1);
 }
@@ -96,7 +96,7 @@ TEST(PhraseTable, StoredTranslationSpansMarkTheTranslation) {
     ASSERT_EQ(d.table.GetSpans(1, spans), 0);
     unsigned char back[kSpanBlockBytes] = {};
     const uint16_t words[] = {2, 8, 3, 5, 12, 4, 4};
-    for (int i = 0; i < 7; ++i) le16_put(back + 2 * i, words[i]);
+    for (int i = 0; i < 7; ++i) le_put16(back + 2 * i, words[i]);
     std::vector<unsigned char> block;
     ASSERT_EQ(d.table.StoreTranslationSpans(1, back, block), 0);
     // Translation characters 4-6 belong to phrase 1, character 5 to phrase 2 inside it.
