@@ -1,5 +1,6 @@
 // Test doubles of the engine-stage calls that the dictionary look-up makes
-// (engine/stages/lexical.h): a scripted special-expression recogniser, a
+// (engine/stages/lexical.h) and word-level retranslation makes (engine/stages/generate.h,
+// gen_doubles.cpp): a scripted special-expression recogniser, a
 // fallback that appends one token and counts its calls, and a token filter
 // that moves prefixes on the loaded prefix table as the stage does.
 #pragma once
