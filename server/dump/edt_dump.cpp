@@ -8,6 +8,7 @@
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
+#include "platform/bytes.h"
 #include "server/util/sjis.h"
 
 namespace {
@@ -34,10 +35,6 @@ void put_number(uint8_t* key, int32_t n) {
 int compare_numbers(const void* key, const void* stored) {
   int32_t a = number_of(key), b = number_of(stored);
   return (a > b) - (a < b);
-}
-
-uint16_t u16_at(const std::vector<char>& r, size_t at) {
-  return uint16_t(uint8_t(r[at]) | uint8_t(r[at + 1]) << 8);
 }
 
 // The NUL-terminated text at `offset`, ending at the record's end at the
@@ -102,9 +99,9 @@ int edt_next(int handle, int64_t* number, std::string& key, std::string& value) 
     if (status < 0) return status;
     *number = int64_t(found) + 1;
     if (record.size() < kValueField + 2) return ST_BAD_DATA_HEADER;
-    if (u16_at(record, 0) & EDT_DELETED) continue;
-    if (!text_at(record, u16_at(record, kKeyField), key) ||
-        !text_at(record, u16_at(record, kValueField), value))
+    if (le_get16(record.data()) & EDT_DELETED) continue;
+    if (!text_at(record, le_get16(record.data() + kKeyField), key) ||
+        !text_at(record, le_get16(record.data() + kValueField), value))
       return ST_BAD_DATA_HEADER;
     return length;
   }

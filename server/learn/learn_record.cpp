@@ -6,20 +6,10 @@
 
 #include "platform/status.h"
 #include "server/dict/recstore.h"
+#include "platform/bytes.h"
 #include "server/learn/learn.h"
 
 namespace {
-
-int rd16(const uint8_t* p)
-{
-    return p[0] | p[1] << 8;
-}
-
-void wr16(uint8_t* p, int v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
 
 // The group kind of a system dictionary's class letter.
 uint8_t class_number(uint8_t letter)
@@ -76,13 +66,13 @@ int lrn_build_record(int kind, const RecordView& view, int group, int index, uin
     std::memcpy(g, view.data + REC_GROUP_SIZE * group, REC_GROUP_SIZE);
     const int strings = g[1] >= 20 ? g[1] - 20 : g[1];
     const int groupStrings = static_cast<int>(pool.bytes.size());
-    for (int i = 0, at = rd16(g + 2); i < strings; ++i) {
+    for (int i = 0, at = le_get16(g + 2); i < strings; ++i) {
         const int copied = pool.copy(at);
         if (copied < 0)
             return ST_BAD_DATA_HEADER;
         at += static_cast<int>(pool.bytes.size()) - copied;
     }
-    wr16(g + 2, groupStrings);
+    le_put16(g + 2, groupStrings);
     g[10] = 1;
     g[11] = 0;
     if (kind == DIC_KIND_MAIN || kind == DIC_KIND_SECOND) {
@@ -91,7 +81,7 @@ int lrn_build_record(int kind, const RecordView& view, int group, int index, uin
         g[0] = class_number(g[0]);
         int word = 0;
         for (int at = 4; at <= 8; at += 2)
-            word = rd16(g + at) != 0 ? rd16(g + at) : word;
+            word = le_get16(g + at) != 0 ? le_get16(g + at) : word;
         for (int i = 0; i < 4; ++i)
             g[4 + i] = word == 0 ? 0 : static_cast<uint8_t>('0' + ((word >> (12 - 4 * i)) & 15));
         g[8] = g[9] = 0;

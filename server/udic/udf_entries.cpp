@@ -9,6 +9,7 @@
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
+#include "platform/bytes.h"
 #include "server/udic/udf_internal.h"
 
 namespace udf {
@@ -51,11 +52,6 @@ int read_by_key(int handle, const std::string& headword, std::vector<char>& reco
 namespace {
 
 UdfProgress g_progress{-1, 0};
-
-int rd16(const uint8_t* p)
-{
-    return p[0] | p[1] << 8;
-}
 
 // Registers one parsed-in-place line into the engine's pending record.
 int register_one(int handle, const char* line, bool widen, int mode)
@@ -148,7 +144,7 @@ int delete_headword(int handle, const char* headword, bool rewrite)
         status = udf_read_record(handle, item.ref, buffer);
         if (status != ST_OK)
             return status;
-        std::vector<char> record(buffer, buffer + ENT_RECORD_HEAD + rd16(buffer));
+        std::vector<char> record(buffer, buffer + ENT_RECORD_HEAD + le_get16(buffer));
         std::string owner;
         std::vector<std::string> forms;
         status = record_forms(record, owner, forms);
@@ -261,9 +257,9 @@ int udf_store_record(int handle, const char* headword, const uint8_t* record, co
 {
     if (handle < 0)
         return ST_BAD_HANDLE;
-    const int length = ENT_RECORD_HEAD + rd16(record);
-    const int pool = rd16(record + 8);
-    if (pool >= rd16(record) || std::memchr(record + ENT_RECORD_HEAD + pool, '\0', length - ENT_RECORD_HEAD - pool) ==
+    const int length = ENT_RECORD_HEAD + le_get16(record);
+    const int pool = le_get16(record + 8);
+    if (pool >= le_get16(record) || std::memchr(record + ENT_RECORD_HEAD + pool, '\0', length - ENT_RECORD_HEAD - pool) ==
                                     nullptr ||
         std::strcmp(reinterpret_cast<const char*>(record) + ENT_RECORD_HEAD + pool, headword) != 0)
         return ST_BAD_ARG;
@@ -288,7 +284,7 @@ int udf_read_record(int handle, int32_t id, uint8_t* buffer)
     status = ixf_fread_at(position, buffer, 1, ENT_RECORD_HEAD, data);
     if (status != ST_OK)
         return status;
-    const int size = static_cast<int16_t>(rd16(buffer));
+    const int size = static_cast<int16_t>(le_get16(buffer));
     if (size < 0 || size >= ENT_BODY_LIMIT)
         return ST_FILE_READ;
     return ixf_fread_at(-1, buffer + ENT_RECORD_HEAD, 1, static_cast<size_t>(size), data);

@@ -8,16 +8,12 @@
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
 #include "server/udic/udf_internal.h"
+#include "platform/bytes.h"
 #include "server/util/sjis.h"
 
 namespace {
 
 constexpr size_t kValueRoom = 1024;
-
-int rd16(const char* p)
-{
-    return static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8;
-}
 
 // The registration line of a reserved entry: the value with every character
 // that the line syntax would read as a delimiter escaped. Trail bytes of
@@ -60,14 +56,14 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out)
         return ST_RESERVED_MISSING;
     // The pool string at the first sense's equivalent offset.
     const int length = static_cast<int>(record.size());
-    const int body = rd16(record.data());
-    const int senses = rd16(record.data() + 2), pool = rd16(record.data() + 8);
+    const int body = le_get16(record.data());
+    const int senses = le_get16(record.data() + 2), pool = le_get16(record.data() + 8);
     const int senseCount = static_cast<uint8_t>(record[10]), forms = static_cast<uint8_t>(record[13]);
     if (body == 0 || senseCount == 0 || forms == 0 || body > length - ENT_RECORD_HEAD ||
         senses + ENT_SENSE_SIZE > body || pool >= body)
         return ST_BAD_DATA_HEADER;
     const char* data = record.data() + ENT_RECORD_HEAD;
-    const int at = pool + rd16(data + senses + 18);
+    const int at = pool + le_get16(data + senses + 18);
     if (at >= body || std::memchr(data + at, '\0', body - at) == nullptr)
         return ST_BAD_DATA_HEADER;
     // The line "headword : value" may leave the blank after the colon in

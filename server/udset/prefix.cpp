@@ -16,27 +16,17 @@
 #include "server/entry/entry.h"
 #include "server/entrycomp/entrycomp.h"
 #include "server/ixf/ixf.h"
+#include "platform/bytes.h"
 #include "server/udic/udf.h"
 
 namespace {
 
 DicNoteFn g_note = nullptr;
 
-int rd16(const uint8_t* p)
-{
-    return p[0] | p[1] << 8;
-}
-
-void wr16(uint8_t* p, int v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
 const char* headword_of(const void* key)
 {
     const auto* k = static_cast<const char*>(key);
-    return k + rd16(reinterpret_cast<const uint8_t*>(k));
+    return k + le_get16(k);
 }
 
 // Compares the search word with the stored headword's first bytes, case
@@ -98,22 +88,21 @@ int walk(int handle, const char* text, int first, int rest, char* buffer, int32_
 
 void token_put(uint8_t* at, const TokenRecord& t)
 {
-    wr16(at, t.start);
-    wr16(at + 2, t.length);
-    wr16(at + 4, t.code);
+    le_put16(at, t.start);
+    le_put16(at + 2, t.length);
+    le_put16(at + 4, t.code);
     at[6] = t.field;
     at[7] = t.kind;
-    wr16(at + 8, static_cast<uint16_t>(t.id));
-    wr16(at + 10, static_cast<uint16_t>(static_cast<uint32_t>(t.id) >> 16));
-    wr16(at + 12, t.flags);
-    wr16(at + 14, 0);
+    le_put32(at + 8, static_cast<uint32_t>(t.id));
+    le_put16(at + 12, t.flags);
+    le_put16(at + 14, 0);
 }
 
 TokenRecord token_get(const uint8_t* at)
 {
-    return {static_cast<uint16_t>(rd16(at)), static_cast<uint16_t>(rd16(at + 2)), static_cast<uint16_t>(rd16(at + 4)),
-            at[6], at[7], static_cast<int32_t>(rd16(at + 8) | static_cast<uint32_t>(rd16(at + 10)) << 16),
-            static_cast<uint16_t>(rd16(at + 12))};
+    return {static_cast<uint16_t>(le_get16(at)), static_cast<uint16_t>(le_get16(at + 2)), static_cast<uint16_t>(le_get16(at + 4)),
+            at[6], at[7], static_cast<int32_t>(le_get32(at + 8)),
+            static_cast<uint16_t>(le_get16(at + 12))};
 }
 
 bool token_append(TokenBuffer& tokens, const TokenRecord& t)
@@ -166,15 +155,15 @@ int dic_read_user_record(int handle, int32_t id, uint8_t* buffer)
 
 int entry_item_count(const char* entries)
 {
-    const int count = static_cast<int16_t>(rd16(reinterpret_cast<const uint8_t*>(entries) + 2));
+    const int count = static_cast<int16_t>(le_get16(entries + 2));
     return count < 0 ? 0 : count;
 }
 
 EntryItem entry_item(const char* entries, int i)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(entries) + 4 + 8 * i;
-    return {static_cast<uint16_t>(rd16(p)), p[2], static_cast<int16_t>(rd16(p + 2)),
-            static_cast<int32_t>(rd16(p + 4) | static_cast<uint32_t>(rd16(p + 6)) << 16)};
+    return {static_cast<uint16_t>(le_get16(p)), p[2], static_cast<int16_t>(le_get16(p + 2)),
+            static_cast<int32_t>(le_get32(p + 4))};
 }
 
 bool dic_filter_passes(int code, int filter)
