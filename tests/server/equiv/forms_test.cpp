@@ -136,7 +136,11 @@ protected:
         f.close();
         ASSERT_EQ(cname_load(dir.file("sys.ft").c_str()), 0);
     }
-    void TearDown() override { cname_free(); }
+    // The staged table again, for the tests that run later.
+    void TearDown() override {
+        cname_free();
+        cname_load((std::string(SUITE_STAGE_DIR) + "/sys/sys.ft").c_str());
+    }
     TempDir dir;
 };
 
