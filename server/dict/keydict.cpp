@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 
@@ -19,11 +20,6 @@ struct PageEntry {
     int offset;                          // -1: no record starts in the page
     char prefix[DKY_PREFIX_SIZE + 1];    // NUL-terminated copy of the prefix
 };
-
-uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -44,7 +40,7 @@ namespace {
 int check_record(const KeyDict* kd, int o) {
     if (o + 4 > kd->valid) return 0;
     const uint8_t* r = kd->window + o;
-    int size = get16(r), a = r[2] & 0x7F, b = r[3];
+    int size = le_get16(r), a = r[2] & 0x7F, b = r[3];
     int fixed = 4 + 4 * a + 4 * b;
     if (size < fixed + 1) return -1;
     if (o + size > kd->valid) return 0;
@@ -77,7 +73,7 @@ int load(KeyDict* kd, long pos) {
 // Moves to the next record: 1, 0 at the end, or a status.
 int next_record(KeyDict* kd) {
     if (kd->recOffset < 0) return 0;
-    int o = kd->recOffset + get16(current(kd));
+    int o = kd->recOffset + le_get16(current(kd));
     int c = check_record(kd, o);
     if (c < 0) {
         kd->recOffset = -1;
@@ -224,7 +220,7 @@ KeyDict* dky_open_file(const char* path) {
     uint8_t buf[16];
     if (ok) ok = std::fread(buf, 1, 4, f) == 4;
     if (ok) {
-        uint32_t n = get32(buf);
+        uint32_t n = le_get32(buf);
         // The count must be what the file holds; nothing is allocated before.
         ok = std::fseek(f, 0, SEEK_END) == 0 && (uint64_t(std::ftell(f)) - 4) / 16 >= n &&
              std::fseek(f, 4, SEEK_SET) == 0;
@@ -232,7 +228,7 @@ KeyDict* dky_open_file(const char* path) {
         for (uint32_t i = 0; ok && i < n; ++i) {
             ok = std::fread(buf, 1, 16, f) == 16;
             if (!ok) break;
-            int off = int16_t(get16(buf));
+            int off = int16_t(le_get16(buf));
             ok = off == -1 || (off >= 0 && off < DKY_PAGE_SIZE);
             PageEntry& e = kd->pages[i];
             e.offset = off;
@@ -317,10 +313,10 @@ int dky_items(KeyItem* items) {
     int a = r[2] & 0x7F, b = r[3];
     for (int i = 0; i < b; ++i) {
         const uint8_t* it = r + 4 + 4 * a + 4 * i;
-        int32_t number = int32_t(get32(r + 4 + 4 * (it[2] & 0x7F)));
+        int32_t number = int32_t(le_get32(r + 4 + 4 * (it[2] & 0x7F)));
         items[i].record = number >= 0 ? number : ~number;
         items[i].kind = number >= 0 ? 0x80 : 0x40;
-        items[i].code = get16(it);
+        items[i].code = le_get16(it);
         items[i].last = it[3];
     }
     return b;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/fs/safe_save.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void put16(Bytes& b, unsigned v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(Bytes& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
 
 bool entry_ok(const DkyEntry& e) {
     if (e.headword.empty() || e.headword.find('\0') != std::string::npos) return false;
@@ -36,12 +28,12 @@ bool entry_ok(const DkyEntry& e) {
 
 void put_record(Bytes& b, const DkyEntry& e) {
     size_t size = 4 + 4 * e.records.size() + 4 * e.items.size() + e.headword.size() + 1;
-    put16(b, unsigned(size));
+    le_append16(b, unsigned(size));
     b.push_back(uint8_t(e.records.size() | (e.marked ? 0x80 : 0)));
     b.push_back(uint8_t(e.items.size()));
-    for (int32_t r : e.records) put32(b, uint32_t(r));
+    for (int32_t r : e.records) le_append32(b, uint32_t(r));
     for (const DkyItem& it : e.items) {
-        put16(b, it.code);
+        le_append16(b, it.code);
         b.push_back(it.record);
         b.push_back(it.last);
     }
@@ -74,7 +66,7 @@ int dky_write(const char* stem, std::vector<DkyEntry> entries) {
 
     // The head is ours: a tag and the number of keys.
     Bytes dky = {'D', 'K', 'Y', '1'};
-    put32(dky, uint32_t(entries.size()));
+    le_append32(dky, uint32_t(entries.size()));
     std::vector<size_t> starts;
     for (const DkyEntry& e : entries) {
         starts.push_back(dky.size());
@@ -86,16 +78,16 @@ int dky_write(const char* stem, std::vector<DkyEntry> entries) {
     // prefixes stay in key order for the bisection.
     size_t pageCount = (dky.size() + DKY_PAGE_SIZE - 1) / DKY_PAGE_SIZE;
     Bytes dkp;
-    put32(dkp, uint32_t(pageCount));
+    le_append32(dkp, uint32_t(pageCount));
     size_t next = 0;  // first record not yet placed on a page
     for (size_t page = 0; page < pageCount; ++page) {
         size_t begin = page * DKY_PAGE_SIZE, end = begin + DKY_PAGE_SIZE;
         if (next < starts.size() && starts[next] < end) {
-            put16(dkp, unsigned(starts[next] - begin));
+            le_append16(dkp, unsigned(starts[next] - begin));
             put_prefix(dkp, entries[next].headword);
             while (next < starts.size() && starts[next] < end) ++next;
         } else {
-            put16(dkp, 0xFFFF);
+            le_append16(dkp, 0xFFFF);
             put_prefix(dkp, next > 0 ? entries[next - 1].headword : std::string());
         }
     }

@@ -1,22 +1,12 @@
 // DictRecord layout: header access, sense and case conversion, validation.
 #include "server/dict/record.h"
+#include "platform/bytes.h"
 
 #include <cstring>
 
 namespace {
 
-int16_t get16(const uint8_t* p) { return int16_t(p[0] | p[1] << 8); }
-void put16(uint8_t* p, int v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-void put32(uint8_t* p, uint32_t v) {
-    put16(p, int(v & 0xFFFF));
-    put16(p + 2, int(v >> 16));
-}
+int16_t get16(const uint8_t* p) { return int16_t(le_get16(p)); }
 
 // Whether the section [offset, offset + count * width) starts at or after
 // end, lies inside the data, and moves end behind it.
@@ -34,11 +24,11 @@ RecordHeader rec_header(const uint8_t* r) {
 }
 
 void rec_put_header(uint8_t* r, const RecordHeader& h) {
-    put16(r, h.dataSize);
-    put16(r + 2, h.senseOffset);
-    put16(r + 4, h.caseOffset);
-    put16(r + 6, h.listOffset);
-    put16(r + 8, h.poolOffset);
+    le_put16(r, h.dataSize);
+    le_put16(r + 2, h.senseOffset);
+    le_put16(r + 4, h.caseOffset);
+    le_put16(r + 6, h.listOffset);
+    le_put16(r + 8, h.poolOffset);
     r[10] = h.senseCount;
     r[11] = h.caseCount;
     r[12] = h.listCount;
@@ -52,8 +42,8 @@ void rec_get_sense(const uint8_t* p, SenseRecord* s) {
     s->group = p[5];
     s->twin = p[6];
     s->weight = p[7];
-    s->restriction = get32(p + 8);
-    s->flags = get32(p + 12);
+    s->restriction = le_get32(p + 8);
+    s->flags = le_get32(p + 12);
     s->field = p[16];
     s->conj = p[17];
     s->equivalent = uint16_t(get16(p + 18));
@@ -68,11 +58,11 @@ void rec_put_sense(uint8_t* p, const SenseRecord& s) {
     p[5] = s.group;
     p[6] = s.twin;
     p[7] = s.weight;
-    put32(p + 8, s.restriction);
-    put32(p + 12, s.flags);
+    le_put32(p + 8, s.restriction);
+    le_put32(p + 12, s.flags);
     p[16] = s.field;
     p[17] = s.conj;
-    put16(p + 18, s.equivalent);
+    le_put16(p + 18, s.equivalent);
     p[20] = s.featureCount;
     p[21] = s.firstFeature;
     p[22] = s.caseCount;
@@ -96,7 +86,7 @@ void rec_put_case(uint8_t* p, const CaseSlot& c) {
     p[3] = c.word;
     p[4] = c.feature;
     p[5] = c.firstList;
-    put16(p + 6, c.okurigana);
+    le_put16(p + 6, c.okurigana);
 }
 
 int rec_validate(const uint8_t* record) {

@@ -2,34 +2,24 @@
 
 #include "server/entry/entry.h"
 #include "server/entrycomp/entrycomp.h"
+#include "platform/bytes.h"
 
 namespace {
 
 int g_caseMode = 0;
-
-uint16_t rd16(const char* p)
-{
-    return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
-}
-
-void put16(std::vector<char>& b, uint32_t v)
-{
-    b.push_back(static_cast<char>(v & 0xFF));
-    b.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
 
 } // namespace
 
 std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items)
 {
     std::vector<char> key;
-    put16(key, static_cast<uint32_t>(4 + 8 * items.size()));
-    put16(key, static_cast<uint32_t>(items.size()));
+    le_append16(key, static_cast<uint32_t>(4 + 8 * items.size()));
+    le_append16(key, static_cast<uint32_t>(items.size()));
     for (const EntKeyItem& item : items) {
-        put16(key, item.code);
-        put16(key, item.group);
-        put16(key, static_cast<uint32_t>(item.ref) & 0xFFFF);
-        put16(key, static_cast<uint32_t>(item.ref) >> 16);
+        le_append16(key, item.code);
+        le_append16(key, item.group);
+        le_append16(key, static_cast<uint32_t>(item.ref) & 0xFFFF);
+        le_append16(key, static_cast<uint32_t>(item.ref) >> 16);
     }
     key.insert(key.end(), headword.begin(), headword.end());
     do
@@ -43,11 +33,11 @@ bool ent_key_parse(const char* key, int room, std::string& headword, std::vector
     const int size = ent_key_length(key, room);
     if (size < 0)
         return false;
-    const int n = rd16(key + 2);
+    const int n = le_get16(key + 2);
     items.clear();
     for (int i = 0; i < n; ++i) {
         const char* p = key + 4 + 8 * i;
-        items.push_back({rd16(p), rd16(p + 2), static_cast<int32_t>(rd16(p + 4) | uint32_t{rd16(p + 6)} << 16)});
+        items.push_back({le_get16(p), le_get16(p + 2), static_cast<int32_t>(le_get16(p + 4) | uint32_t{le_get16(p + 6)} << 16)});
     }
     headword = key + 4 + 8 * n;
     return true;
@@ -58,7 +48,7 @@ int ent_key_length(const void* key, int room)
     const char* k = static_cast<const char*>(key);
     if (room < 8)
         return -1;
-    const int offset = rd16(k), n = rd16(k + 2);
+    const int offset = le_get16(k), n = le_get16(k + 2);
     if (offset != 4 + 8 * n || offset >= room)
         return -1;
     const void* nul = std::memchr(k + offset, '\0', room - offset);
@@ -73,7 +63,7 @@ int ent_key_compare_stored(const void* key, const void* stored)
 {
     const char* a = static_cast<const char*>(key);
     const char* b = static_cast<const char*>(stored);
-    return ent_key_compare(a + rd16(a), b + rd16(b), g_caseMode);
+    return ent_key_compare(a + le_get16(a), b + le_get16(b), g_caseMode);
 }
 
 void ent_key_set_case_mode(int mode)

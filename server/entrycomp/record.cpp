@@ -3,36 +3,15 @@
 #include <cstring>
 #include <map>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/entry/entry.h"
 
 namespace {
 
-uint16_t rd16(const char* p)
-{
-    return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
-}
-
-uint32_t rd32(const char* p)
-{
-    return rd16(p) | static_cast<uint32_t>(rd16(p + 2)) << 16;
-}
-
 void put8(std::vector<char>& b, int v)
 {
     b.push_back(static_cast<char>(v & 0xFF));
-}
-
-void put16(std::vector<char>& b, int v)
-{
-    put8(b, v);
-    put8(b, v >> 8);
-}
-
-void put32(std::vector<char>& b, uint32_t v)
-{
-    put16(b, static_cast<int>(v & 0xFFFF));
-    put16(b, static_cast<int>(v >> 16));
 }
 
 // Restriction word, field, features and case frames as variant twins
@@ -91,7 +70,7 @@ public:
         put8(cases_, (s.wordFlags & 0xF0) | static_cast<int>(s.words.size() & 15));
         put8(cases_, (s.featureFlags & 0xF0) | static_cast<int>(s.features.size() & 15));
         put8(cases_, first);
-        put16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
+        le_append16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
         ++caseCount_;
     }
     void add_sense(const EntSense& s)
@@ -105,11 +84,11 @@ public:
         put8(senses_, s.group);
         put8(senses_, s.twin);
         put8(senses_, s.weight);
-        put32(senses_, s.restriction);
-        put32(senses_, s.flags);
+        le_append32(senses_, s.restriction);
+        le_append32(senses_, s.flags);
         put8(senses_, s.field);
         put8(senses_, s.conj);
-        put16(senses_, stem);
+        le_append16(senses_, stem);
         put8(senses_, static_cast<int>(s.features.size()));
         put8(senses_, firstFeature);
         put8(senses_, static_cast<int>(s.slots.size()));
@@ -157,7 +136,7 @@ public:
         if (first + count > list_)
             return false;
         for (int i = 0; i < count; ++i) {
-            auto v = static_cast<int16_t>(rd16(body_ + listAt_ + 2 * (first + i)));
+            auto v = static_cast<int16_t>(le_get16(body_ + listAt_ + 2 * (first + i)));
             EntItem item;
             if (v < 0 && !pool_string(body_ + poolAt_, length_ - poolAt_, -v, item.text))
                 return false;
@@ -178,7 +157,7 @@ public:
         const int words = p[3] & 15;
         if (!items(first, words, s.words) || !items(first + words, p[4] & 15, s.features))
             return false;
-        const uint16_t okurigana = rd16(p + 6);
+        const uint16_t okurigana = le_get16(p + 6);
         s.hasOkurigana = okurigana != 0xFFFF;
         return !s.hasOkurigana || pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
     }
@@ -191,11 +170,11 @@ public:
         s.group = static_cast<uint8_t>(p[5]);
         s.twin = static_cast<uint8_t>(p[6]);
         s.weight = static_cast<uint8_t>(p[7]);
-        s.restriction = rd32(p + 8);
-        s.flags = rd32(p + 12);
+        s.restriction = le_get32(p + 8);
+        s.flags = le_get32(p + 12);
         s.field = static_cast<uint8_t>(p[16]);
         s.conj = static_cast<uint8_t>(p[17]);
-        if (!pool_string(body_ + poolAt_, length_ - poolAt_, rd16(p + 18), s.stem))
+        if (!pool_string(body_ + poolAt_, length_ - poolAt_, le_get16(p + 18), s.stem))
             return false;
         if (!items(static_cast<uint8_t>(p[21]), static_cast<uint8_t>(p[20]), s.features))
             return false;
@@ -217,7 +196,7 @@ public:
         f.explicitPos = irregular >= ENT_EXPLICIT_POS;
         if (f.explicitPos)
             irregular -= ENT_EXPLICIT_POS;
-        int at = rd16(p + 2);
+        int at = le_get16(p + 2);
         for (int i = 0; i < irregular; ++i) {
             std::string s;
             if (!pool_string(body_ + poolAt_, length_ - poolAt_, at, s))
@@ -297,7 +276,7 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record)
             layout.add_sense(s);
         put8(forms, f.wordClass);
         put8(forms, static_cast<int>(f.irregulars.size()) + (f.explicitPos ? ENT_EXPLICIT_POS : 0));
-        put16(forms, irregular);
+        le_append16(forms, irregular);
         char codes[6] = {};
         std::memcpy(codes, f.codes.data(), f.codes.size());
         forms.insert(forms.end(), codes, codes + 6);
@@ -318,21 +297,21 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record)
     if (body >= ENT_BODY_LIMIT)
         return ST_CAPACITY;
     record.clear();
-    put16(record, body);
-    put16(record, senseAt);
-    put16(record, caseAt);
-    put16(record, listAt);
-    put16(record, poolAt);
+    le_append16(record, body);
+    le_append16(record, senseAt);
+    le_append16(record, caseAt);
+    le_append16(record, listAt);
+    le_append16(record, poolAt);
     put8(record, layout.senseCount_);
     put8(record, layout.caseCount_);
     put8(record, static_cast<int>(layout.list_.size()));
     put8(record, static_cast<int>(entry.forms.size()));
-    put16(record, 0);
+    le_append16(record, 0);
     record.insert(record.end(), forms.begin(), forms.end());
     record.insert(record.end(), layout.senses_.begin(), layout.senses_.end());
     record.insert(record.end(), layout.cases_.begin(), layout.cases_.end());
     for (int16_t v : layout.list_)
-        put16(record, static_cast<uint16_t>(v));
+        le_append16(record, static_cast<uint16_t>(v));
     record.insert(record.end(), layout.pool_.begin(), layout.pool_.end());
     return ST_OK;
 }
@@ -342,14 +321,14 @@ int ent_record_read(const char* data, int length, EntEntry& entry)
     entry = EntEntry{};
     if (data == nullptr || length < ENT_RECORD_HEAD)
         return ST_BAD_DATA_HEADER;
-    const int body = rd16(data);
+    const int body = le_get16(data);
     if (body > length - ENT_RECORD_HEAD)
         return ST_BAD_DATA_HEADER;
     Reader r(data + ENT_RECORD_HEAD, body);
-    r.senseAt_ = rd16(data + 2);
-    r.caseAt_ = rd16(data + 4);
-    r.listAt_ = rd16(data + 6);
-    r.poolAt_ = rd16(data + 8);
+    r.senseAt_ = le_get16(data + 2);
+    r.caseAt_ = le_get16(data + 4);
+    r.listAt_ = le_get16(data + 6);
+    r.poolAt_ = le_get16(data + 8);
     r.senses_ = static_cast<uint8_t>(data[10]);
     r.cases_ = static_cast<uint8_t>(data[11]);
     r.list_ = static_cast<uint8_t>(data[12]);

@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
 
 namespace ixf {
 
-inline int32_t rd32(const uint8_t* p) {
-  uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-  return static_cast<int32_t>(v);
-}
-inline void wr32(uint8_t* p, int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
+inline int32_t rd32(const uint8_t* p) { return static_cast<int32_t>(le_get32(p)); }
+inline void wr32(uint8_t* p, int32_t value) { le_put32(p, static_cast<uint32_t>(value)); }
 
 // Block head words and entry fields (byte offsets).
 constexpr int BLK_FIRST_KEY = 0;
