@@ -204,6 +204,19 @@ TEST_F(LookupTest, MatchSpansWidenAndReset) {
     EXPECT_EQ(fake_user().resets, resets + 1);
 }
 
+TEST_F(LookupTest, FailedSearchEndsTheLookUpWithItsStatus) {
+    open_keys({key_entry("dog", {"+nous"})});
+    struct Case {
+        int learning, user;
+    } cases[] = {{-2002, 0}, {0, -1011}};
+    for (const Case& c : cases) {
+        fake_learning().failure = c.learning;
+        fake_user().failure = c.user;
+        EXPECT_EQ(lookup("dog", 0, 3, LOOKUP_FALLBACK), c.learning ? c.learning : c.user);
+        EXPECT_EQ(stage_double().fallbackCalls, 0);
+    }
+}
+
 TEST_F(LookupTest, BadRequestIsRefused) {
     open_keys({key_entry("a", {"+ar2"})});
     request = LookupRequest{5, 2, 1, 0, 0, 0, 0};

@@ -15,6 +15,7 @@ void logged(FakeDict& d, const char* what) {
 }
 
 int search(FakeDict& d, const char* text, int first, int rest, bool note) {
+    if (d.failure) return d.failure;
     d.matches.clear();
     d.current = 0;
     bool noted = !note;
