@@ -232,7 +232,7 @@ int lrn_next_match(const char* text, int first, int rest)
     return r;
 }
 
-int lrn_emit_tokens(TokenBuffer& tokens, int length, int start, int flags, int filter, int* learnedGroup)
+int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter, int* learnedGroup)
 {
     if (!consulted())
         return 0;
@@ -247,12 +247,13 @@ int lrn_emit_tokens(TokenBuffer& tokens, int length, int start, int flags, int f
             continue;
         if (*learnedGroup >= 0 && pos_group(item.code >> 4) != *learnedGroup)
             continue;
-        if (filter & 0x200)
-            flags |= 0x4000;
+        if (filter & LOOKUP_FILTER_GROUP)
+            flags |= TOKEN_GROUP_FILTERED;
         if (is_learned_pos(item))
             continue;
-        if (!token_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length), item.code,
-                                   item.field, DIC_KIND_LEARNING, item.id, static_cast<uint16_t>(flags)}))
+        if (!tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length), item.code,
+                                 item.field, DIC_KIND_LEARNING, static_cast<uint32_t>(item.id),
+                                 static_cast<uint16_t>(flags), 0}))
             break;
         ++appended;
     }

@@ -58,7 +58,7 @@ int lrn_next_match(const char* text, int first, int rest);
 // Tokens of the current match. A learned part of speech sets *learnedGroup to
 // its group (the caller passes -1); while it is set, items of other groups
 // give no token. Learned equivalents give tokens of kind 32.
-int lrn_emit_tokens(TokenBuffer& tokens, int length, int start, int flags, int filter, int* learnedGroup);
+int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter, int* learnedGroup);
 // ST_BAD_HANDLE when closed, else dic_read_user_record.
 int lrn_read_record(int kind, int32_t id, uint8_t* buffer);
 

@@ -1,11 +1,11 @@
-// Tokens of entry texts compiled on the fly, and the part-of-speech filter of
-// the lookup flags that every source applies.
+// Tokens of entry texts compiled on the fly.
 #include <cstring>
 
 #include "engine/pos/pos.h"
 #include "platform/status.h"
 #include "server/dict/recstore.h"
 #include "server/lookup/lookup.h"
+#include "server/udset/prefix.h"
 
 namespace {
 
@@ -18,15 +18,6 @@ int name_length(const char* line) {
 }
 
 }  // namespace
-
-bool dic_filter_passes(int code, uint32_t filter) {
-    if (!(filter & LOOKUP_FILTERS)) return true;
-    int value = int(lookup_filter_value(filter));
-    int posCode = (code >> 4) & 0xFFF;
-    if ((filter & LOOKUP_FILTER_CLASS) && pos_word_class(posCode) == value) return true;
-    if ((filter & LOOKUP_FILTER_GROUP) && pos_group(posCode) == value) return true;
-    return (filter & LOOKUP_FILTER_CODE) && (((filter >> 20) ^ uint32_t(posCode)) & 0xFF0) == 0;
-}
 
 int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length,
                      int start, int tokenFlags, int recordKind, const char* const* lines,

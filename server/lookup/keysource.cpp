@@ -9,6 +9,7 @@
 #include "server/dict/keydict.h"
 #include "server/lookup/lookup.h"
 #include "server/lookup/lookup_cache.h"
+#include "server/udset/prefix.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ int lookup_first(const char* text, int first, int rest, int position) {
             k = dic_key_first_cached(text, first, rest, (kinds & CACHED_MAIN_KEYS) ? n.mainPos : -1,
                                      (kinds & CACHED_SECOND_KEYS) ? n.secondPos : -1);
     } else {
-        if (g.learning) l = g.learning->first_match(text, first, rest, 1);
+        if (g.learning) l = g.learning->first_match(text, first, rest, true);
         if (l >= 0 && g.users) u = g.users->first_match(text, first, rest, position);
         if (l >= 0 && u >= 0) k = dic_key_first(text, first, rest);
     }

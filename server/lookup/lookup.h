@@ -56,18 +56,13 @@ MatchSpan dic_special_span();
 // Compiles the lines (entry texts) into a record of the sentence pool under
 // the headword's first length bytes (dic_add_text_record with recordKind) and
 // appends one token per run of lines with the same part-of-speech name that
-// passes the filter: {start, length, code, field = the line's index, kindByte,
-// the record's offset, tokenFlags}. The number of tokens, -1002 when the
-// buffer cannot take one token per line, or the record's status.
+// passes the filter (dic_filter_passes, server/udset/prefix.h): {start,
+// length, code, field = the line's index, kindByte, the record's offset,
+// tokenFlags}. The number of tokens, -1002 when the buffer cannot take one
+// token per line, or the record's status.
 int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length,
                      int start, int tokenFlags, int recordKind, const char* const* lines,
                      int count, uint32_t filter);
-
-// The part-of-speech filter of the lookup flags for a token code (code x 16 +
-// prefix): true when the filter has none of 0x100, 0x200, 0x400, or the code
-// passes one that it has (0x100 word class, 0x200 group, equal to filter bits
-// 12-19; 0x400 code family equal to that of filter bits 20-31).
-bool dic_filter_passes(int code, uint32_t filter);
 
 // --- The key-dictionary source ----------------------------------------------
 // The length of the first key-dictionary headword that matches the text (not

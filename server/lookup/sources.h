@@ -17,7 +17,7 @@ struct LearningSource {
     int (*init)();
     int (*term)();  // closes the learning dictionary
     // note: whether the first word of a key met is noted in the look-up cache.
-    int (*first_match)(const char* text, int first, int rest, int note);
+    int (*first_match)(const char* text, int first, int rest, bool note);
     // flag: the learning byte of the look-up cache node; no search when 0.
     int (*first_match_cached)(const char* text, int first, int rest, int flag);
     int (*next_match)(const char* text, int first, int rest);

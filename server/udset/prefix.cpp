@@ -86,34 +86,6 @@ int walk(int handle, const char* text, int first, int rest, char* buffer, int32_
 
 } // namespace
 
-void token_put(uint8_t* at, const TokenRecord& t)
-{
-    le_put16(at, t.start);
-    le_put16(at + 2, t.length);
-    le_put16(at + 4, t.code);
-    at[6] = t.field;
-    at[7] = t.kind;
-    le_put32(at + 8, static_cast<uint32_t>(t.id));
-    le_put16(at + 12, t.flags);
-    le_put16(at + 14, 0);
-}
-
-TokenRecord token_get(const uint8_t* at)
-{
-    return {static_cast<uint16_t>(le_get16(at)), static_cast<uint16_t>(le_get16(at + 2)), static_cast<uint16_t>(le_get16(at + 4)),
-            at[6], at[7], static_cast<int32_t>(le_get32(at + 8)),
-            static_cast<uint16_t>(le_get16(at + 12))};
-}
-
-bool token_append(TokenBuffer& tokens, const TokenRecord& t)
-{
-    if (tokens.used + DIC_TOKEN_SIZE > tokens.capacity)
-        return false;
-    token_put(tokens.base + tokens.used, t);
-    tokens.used += DIC_TOKEN_SIZE;
-    return true;
-}
-
 void dic_set_note_hook(DicNoteFn hook)
 {
     g_note = hook;
@@ -166,18 +138,19 @@ EntryItem entry_item(const char* entries, int i)
             static_cast<int32_t>(le_get32(p + 4))};
 }
 
-bool dic_filter_passes(int code, int filter)
+bool dic_filter_passes(int code, uint32_t filter)
 {
-    if ((filter & 0x700) == 0)
+    if ((filter & LOOKUP_FILTERS) == 0)
         return true;
-    const int wanted = (filter >> 12) & 0xFF;
-    return ((filter & 0x100) && pos_word_class(code >> 4) == wanted) ||
-           ((filter & 0x200) && pos_group(code >> 4) == wanted) ||
-           ((filter & 0x400) && (((filter >> 20) ^ (code >> 4)) & 0xFF0) == 0);
+    const int wanted = static_cast<int>(lookup_filter_value(filter));
+    const int posCode = (code >> 4) & 0xFFF;
+    return ((filter & LOOKUP_FILTER_CLASS) && pos_word_class(posCode) == wanted) ||
+           ((filter & LOOKUP_FILTER_GROUP) && pos_group(posCode) == wanted) ||
+           ((filter & LOOKUP_FILTER_CODE) && (((filter >> 20) ^ static_cast<uint32_t>(posCode)) & 0xFF0) == 0);
 }
 
-int dic_emit_entry_tokens(TokenBuffer& tokens, int length, int start, int flags, int kind, int precedence,
-                          const char* entries, int filter)
+int dic_emit_entry_tokens(TokenBuffer* tokens, int length, int start, int flags, int kind, int precedence,
+                          const char* entries, uint32_t filter)
 {
     const int count = entry_item_count(entries);
     int appended = 0;
@@ -186,18 +159,18 @@ int dic_emit_entry_tokens(TokenBuffer& tokens, int length, int start, int flags,
         if (!dic_filter_passes(item.code, filter))
             continue;
         bool repeated = false;
-        for (int j = 0; j < i && !(filter & 0x10); ++j)
+        for (int j = 0; j < i && !(filter & LOOKUP_EVERY_ITEM); ++j)
             repeated = repeated || entry_item(entries, j).code >> 4 == item.code >> 4;
         if (repeated)
             continue;
-        if (tokens.used + DIC_TOKEN_SIZE > tokens.capacity)
+        if (!tok_has_room(tokens))
             break;
-        if (filter & 0x200)
-            flags |= 0x4000;
-        const TokenRecord t{static_cast<uint16_t>(start), static_cast<uint16_t>(length),
+        if (filter & LOOKUP_FILTER_GROUP)
+            flags |= TOKEN_GROUP_FILTERED;
+        tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length),
                             static_cast<uint16_t>(dic_adjust_pos_prefix(item.code, precedence)), item.field,
-                            static_cast<uint8_t>(kind), item.id, static_cast<uint16_t>(flags)};
-        token_append(tokens, t);
+                            static_cast<uint8_t>(kind), static_cast<uint32_t>(item.id),
+                            static_cast<uint16_t>(flags), 0});
         ++appended;
     }
     return appended;

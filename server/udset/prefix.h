@@ -16,30 +16,9 @@
 
 #include <cstdint>
 
+#include "engine/stages/token.h"
+
 constexpr int DIC_KEY_BUFFER = 32768;  // room for an entry list
-constexpr int DIC_TOKEN_SIZE = 16;
-
-// The tokenizer's token buffer: capacity and used are bytes.
-struct TokenBuffer {
-    uint8_t* base;
-    int capacity;
-    int used;
-};
-
-// One 16-byte token record.
-struct TokenRecord {
-    uint16_t start;
-    uint16_t length;
-    uint16_t code;   // part-of-speech code * 16 + prefix index
-    uint8_t field;   // first sense of the entry's group for that code
-    uint8_t kind;    // dictionary kind of the record
-    int32_t id;      // record id
-    uint16_t flags;
-};
-void token_put(uint8_t* at, const TokenRecord& t);
-TokenRecord token_get(const uint8_t* at);
-// Appends a token: false when the buffer has no room for it.
-bool token_append(TokenBuffer& tokens, const TokenRecord& t);
 
 // Called with the first key met whose first word is complete: the key text,
 // the dictionary kind, the first-word length and the key's length. The
@@ -64,16 +43,19 @@ int dic_prefix_next(int handle, const char* text, int first, int rest, char* buf
 // bytes): 0, ST_FILE_SEEK, ST_FILE_READ (short read, data size 16384 or more).
 int dic_read_user_record(int handle, int32_t id, uint8_t* buffer);
 
-// Appends a token for each item of the entry list that passes the filter:
-// 0x100 word class, 0x200 group (filter bits 12-19), 0x400 code bits (filter
-// bits 20-31); unless the filter has 0x10, one token per part of speech. With
-// 0x200 the tokens carry the flag 0x4000. Emission stops without error when
-// the buffer is full. The number of tokens appended.
-int dic_emit_entry_tokens(TokenBuffer& tokens, int length, int start, int flags, int kind, int precedence,
-                          const char* entries, int filter);
-// Whether an item passes the filter's part-of-speech tests (0x100, 0x200,
-// 0x400; a filter without them passes every item).
-bool dic_filter_passes(int code, int filter);
+// Appends a token for each item of the entry list that passes the filter
+// (dic_filter_passes); unless the filter has LOOKUP_EVERY_ITEM, one token per
+// part of speech. With LOOKUP_FILTER_GROUP the tokens carry
+// TOKEN_GROUP_FILTERED. Emission stops without error when the buffer is full.
+// The number of tokens appended.
+int dic_emit_entry_tokens(TokenBuffer* tokens, int length, int start, int flags, int kind, int precedence,
+                          const char* entries, uint32_t filter);
+// The part-of-speech filter of the lookup flags for a token code (code x 16 +
+// prefix), which every dictionary source applies: true when the filter has
+// none of 0x100, 0x200, 0x400, or the code passes one that it has (0x100 word
+// class, 0x200 group, equal to filter bits 12-19; 0x400 code family equal to
+// that of filter bits 20-31).
+bool dic_filter_passes(int code, uint32_t filter);
 // The prefix of a dictionary's part of speech by its place in the list:
 // before the system dictionary (precedence 1) blank, !, $, +, @ and X become
 // '!', % and & become '-'; after it all of them become '-'.

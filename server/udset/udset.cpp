@@ -316,7 +316,7 @@ int uds_next_match(const char* text, int first, int rest, int position)
     return smallest();
 }
 
-int uds_emit_tokens(TokenBuffer& tokens, int position, int flags, int filter)
+int uds_emit_tokens(TokenBuffer* tokens, int position, int flags, uint32_t filter)
 {
     int appended = 0;
     if (g.current == UDS_NO_LENGTH)

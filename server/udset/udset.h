@@ -70,6 +70,6 @@ int uds_first_match_cached(const char* text, int first, int rest, int position, 
 // length, 0 when none is left.
 int uds_next_match(const char* text, int first, int rest, int position);
 // Tokens of the slots whose current match has the smallest length.
-int uds_emit_tokens(TokenBuffer& tokens, int position, int flags, int filter);
+int uds_emit_tokens(TokenBuffer* tokens, int position, int flags, uint32_t filter);
 // Every slot's span of the furthest-reaching match becomes (-1, -1).
 void uds_reset_spans();

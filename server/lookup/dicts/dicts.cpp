@@ -1,62 +1,50 @@
 // The tables of operations that bind the dictionaries to the look-up and to
-// word-level retranslation, through the bridge.
+// word-level retranslation.
 #include "server/lookup/dicts/dicts.h"
 
 #include <string>
 
 #include "server/equiv/services.h"
-#include "server/lookup/dicts/bridge.h"
+#include "server/learn/learn.h"
 #include "server/lookup/lookup_cache.h"
 #include "server/lookup/sources.h"
+#include "server/udset/prefix.h"
+#include "server/udset/udset.h"
 
 namespace {
-
-BridgeTokens fields(const TokenBuffer* t) {
-    return BridgeTokens{reinterpret_cast<uint8_t*>(t->base), int(t->capacity), int(t->used)};
-}
-
-int learning_emit(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter, int* group) {
-    BridgeTokens b = fields(tokens);
-    int n = bridge_lrn_emit(&b, length, start, flags, filter, group);
-    tokens->used = uint32_t(b.used);
-    return n;
-}
-
-int user_emit(TokenBuffer* tokens, int position, int flags, uint32_t filter) {
-    BridgeTokens b = fields(tokens);
-    int n = bridge_uds_emit(&b, position, flags, filter);
-    tokens->used = uint32_t(b.used);
-    return n;
-}
 
 void note(const char* key, int kind, int first, int length) {
     LookupCacheKey k{key, kind, first, length};
     dic_cache_note(&k, -1);
 }
 
-const LearningSource kLearning{bridge_lrn_init, bridge_lrn_term, bridge_lrn_first,
-                               bridge_lrn_first_cached, bridge_lrn_next, learning_emit};
-const UserDictSource kUsers{bridge_uds_forget_all, bridge_uds_close_all, bridge_uds_reset_spans,
-                            bridge_uds_first, bridge_uds_first_cached, bridge_uds_next, user_emit};
+const LearningSource kLearning{lrn_init, lrn_term, lrn_first_match, lrn_first_match_cached,
+                               lrn_next_match, lrn_emit_tokens};
+const UserDictSource kUsers{uds_forget_all, uds_close_all, uds_reset_spans, uds_first_match,
+                            uds_first_match_cached, uds_next_match, uds_emit_tokens};
 
 // The learning dictionary's word operations take NUL-terminated words.
 int learned_pos(const char* word, int length, int* code) {
-    return bridge_lrn_learned_pos(std::string(word, size_t(length)).c_str(), code);
+    return lrn_learned_pos(std::string(word, size_t(length)).c_str(), code);
 }
 int learn_pos(const char* word, int length, int code) {
-    return bridge_lrn_learn_pos(std::string(word, size_t(length)).c_str(), code);
+    return lrn_learn_pos(std::string(word, size_t(length)).c_str(), code);
+}
+int learns_pos() { return lrn_learns_pos() ? 1 : 0; }
+int learn_equivalent(int kind, const RecordView* view, int index) {
+    return lrn_learn_equivalent(kind, *view, index);
 }
 
 // The dictionary listing's senses and the client's dictionary numbers come
 // from the dictionary services and the engine control, which are not here.
-const EquivServices kServices{bridge_uds_description, learned_pos, bridge_lrn_learns_pos,
-                              bridge_lrn_learn_equivalent, learn_pos, nullptr, nullptr};
+const EquivServices kServices{uds_description, learned_pos, learns_pos, learn_equivalent, learn_pos,
+                              nullptr, nullptr};
 
 }  // namespace
 
 void dic_use_dictionaries() {
     dic_set_learning_source(&kLearning);
     dic_set_user_source(&kUsers);
-    bridge_set_note_hook(note);
+    dic_set_note_hook(note);
     eqv_set_services(&kServices);
 }

@@ -78,12 +78,11 @@ protected:
         std::vector<TokenRecord> out;
         if (lrn_first_match(word, length, length, false) != length)
             return out;
-        std::vector<uint8_t> bytes(16 * 16);
-        TokenBuffer buffer{bytes.data(), static_cast<int>(bytes.size()), 0};
+        std::vector<TokenRecord> records(16);
+        TokenBuffer buffer{records.data(), static_cast<uint32_t>(records.size() * TOKEN_SIZE), 0};
         int learnedGroup = -1;
-        const int n = lrn_emit_tokens(buffer, length, 0, 0, 0, &learnedGroup);
-        for (int i = 0; i < n; ++i)
-            out.push_back(token_get(&bytes[16 * i]));
+        const int n = lrn_emit_tokens(&buffer, length, 0, 0, 0, &learnedGroup);
+        out.assign(records.begin(), records.begin() + n);
         if (group != nullptr)
             *group = learnedGroup;
         return out;

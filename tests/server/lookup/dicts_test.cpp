@@ -3,11 +3,23 @@
 
 #include "lookup_fixture.h"
 #include "server/dict/engine_tables.h"
+#include "server/entrycomp/entrycomp.h"
 #include "server/lookup/dicts/dicts.h"
 #include "server/lookup/lookup_cache.h"
-#include "user_dict_setup.h"
+#include "server/udic/udf.h"
+#include "server/udset/udset.h"
 
 namespace {
+
+// Opens a user dictionary made for the test with the given registration
+// lines, as the writable dictionary of slot 0.
+int open_user_dictionary(const std::string& path, const std::string& lines) {
+    ent_key_set_case_mode(0);
+    int st = uds_create(path.c_str());
+    if (st == 0) st = uds_open_writable(path.c_str(), 0, false, 1);
+    if (st == 0) st = udf_register_lines(uds_writable_handle(), lines.c_str());
+    return st;
+}
 
 const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
 
@@ -18,7 +30,7 @@ protected:
         dic_use_dictionaries();
     }
     void TearDown() override {
-        close_user_dictionaries();
+        uds_close_all();
         LookupTest::TearDown();
     }
     // Lengths and kinds of the tokens got, each run of equal ones once (a

@@ -5,6 +5,7 @@
 #include "server/dict/keycmp.h"
 #include "server/lookup/lookup.h"
 #include "server/lookup/lookup_cache.h"
+#include "server/udset/prefix.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ int emit(FakeDict& d, TokenBuffer* tokens, int start, int tokenFlags, uint32_t f
 const LearningSource kLearning{
     [] { return ++g_learning.inits, 0; },
     [] { return ++g_learning.terms, 0; },
-    [](const char* text, int first, int rest, int note) {
+    [](const char* text, int first, int rest, bool note) {
         ++g_learning.firsts;
         logged(g_learning, "first");
-        return search(g_learning, text, first, rest, note != 0);
+        return search(g_learning, text, first, rest, note);
     },
     [](const char* text, int first, int rest, int flag) {
         ++g_learning.cachedFirsts;

@@ -108,13 +108,13 @@ protected:
     int emit(const std::vector<EntKeyItem>& items, int filter, int capacity = 16 * 8, int flags = 0)
     {
         const std::vector<char> list = ent_key_make("word", items);
-        bytes_.assign(static_cast<size_t>(capacity), 0);
-        tokens_ = {bytes_.data(), capacity, 0};
-        return dic_emit_entry_tokens(tokens_, 4, 2, flags, 16 + 3, 0, list.data(), filter);
+        records_.assign(static_cast<size_t>(capacity) / TOKEN_SIZE, TokenRecord{});
+        tokens_ = {records_.data(), static_cast<uint32_t>(capacity), 0};
+        return dic_emit_entry_tokens(&tokens_, 4, 2, flags, 16 + 3, 0, list.data(), filter);
     }
-    TokenRecord token(int i) const { return token_get(&bytes_[16 * i]); }
+    TokenRecord token(int i) const { return records_[static_cast<size_t>(i)]; }
 
-    std::vector<uint8_t> bytes_;
+    std::vector<TokenRecord> records_;
     TokenBuffer tokens_{};
 };
 

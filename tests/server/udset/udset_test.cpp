@@ -103,14 +103,14 @@ TEST_F(UserDictSet, SearchOverSlotsShortestFirst)
     ASSERT_EQ(uds_open_optional(path("b").c_str(), 0, 1), ST_OK);
     const char* text = "take off the hat now";
     const int rest = 20;
-    std::vector<uint8_t> bytes(16 * 64);
-    TokenBuffer tokens{bytes.data(), static_cast<int>(bytes.size()), 0};
+    std::vector<TokenRecord> records(64);
+    TokenBuffer tokens{records.data(), static_cast<uint32_t>(records.size() * TOKEN_SIZE), 0};
     std::vector<std::pair<int, int>> seen;  // length, slot kind of each token
     for (int n = uds_first_match(text, 4, rest, 0); n > 0; n = uds_next_match(text, 4, rest, 0)) {
-        const int before = tokens.used;
-        uds_emit_tokens(tokens, 0, 0, 0);
-        for (int at = before; at < tokens.used; at += 16) {
-            const TokenRecord t = token_get(&bytes[at]);
+        const int before = tok_count(&tokens);
+        uds_emit_tokens(&tokens, 0, 0, 0);
+        for (int i = before; i < tok_count(&tokens); ++i) {
+            const TokenRecord& t = records[static_cast<size_t>(i)];
             EXPECT_EQ(t.length, n);
             seen.emplace_back(n, t.kind);
         }
@@ -124,7 +124,7 @@ TEST_F(UserDictSet, SearchOverSlotsShortestFirst)
 
     // Records of a slot reach the record store's reader by kind and id.
     uint8_t record[REC_MAX_SIZE];
-    const TokenRecord last = token_get(&bytes[tokens.used - 16]);
+    const TokenRecord last = records[static_cast<size_t>(tok_count(&tokens) - 1)];
     ASSERT_EQ(uds_read_record(last.kind, last.id, record), ST_OK);
     EXPECT_EQ(rec_validate(record), 0);
     EXPECT_EQ(uds_read_record(16 + 5, last.id, record), ST_BAD_HANDLE);
