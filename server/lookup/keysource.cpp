@@ -53,7 +53,7 @@ void note_positions(const char* headword, int first) {
 
 // Walks from headword on until one of at least first bytes matches the text
 // as a whole word: its length (0 when longer than rest); 0 when a headword
-// sorts behind the text or the keys end. With note set, the first headword
+// sorts behind the text in key order or the keys end. With note set, the first headword
 // met that shares the text's first word is noted in the look-up cache.
 int walk(const char* text, int first, int rest, const char* headword, bool note) {
     bool noted = !note;
@@ -65,7 +65,10 @@ int walk(const char* text, int first, int rest, const char* headword, bool note)
         }
         int c = dic_headword_compare(text, headword, len);
         if (c == 0 && len >= first) return len <= rest ? len : 0;
-        if (c < 0) return 0;
+        // Keys are in case-folded order: a key that differs from the text
+        // only in letter case may stand before keys that match, so the walk
+        // ends only at a key that sorts behind the text in that order.
+        if (c < 0 && dic_key_order(text, headword) < 0) return 0;
     }
     return 0;
 }

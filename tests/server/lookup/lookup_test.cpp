@@ -54,6 +54,29 @@ TEST_F(LookupTest, KeyDictionaryMatchesWholeWordsOnly) {
     }
 }
 
+// Keys are in case-folded order, so a key that differs from the text only in
+// letter case ("new") may stand before the capitalised keys the text matches.
+TEST_F(LookupTest, KeysDifferingOnlyInCaseDoNotEndTheWalk) {
+    open_keys({key_entry("new", {"+nouc"}), key_entry("New York", {"+nams"}),
+               key_entry("newborn", {"+nous"}), key_entry("New Yorker", {"+nous"})});
+    struct Case {
+        const char* text;
+        int start, first;
+        Tokens tokens;
+    } cases[] = {
+        {"in New York.", 3, 3, {"3 8 +nams 128"}},
+        {"a new car", 2, 3, {"2 3 +nouc 128"}},
+        {"in New Yorker", 3, 3, {"3 10 +nous 128"}},
+        {"in New Jersey", 3, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dic_reset_match_spans();
+        EXPECT_EQ(lookup(c.text, c.start, c.first), int(c.tokens.size()));
+        EXPECT_EQ(got, c.tokens);
+    }
+}
+
 TEST_F(LookupTest, FallbackOnlyWithFlag8AndNothingFound) {
     stage_double().fallbackCode = code_of("+nous");
     open_keys({key_entry("dog", {"+nous"})});
