@@ -389,7 +389,7 @@ study
 =@nous:::ACTION: {研究}
 =@nous:::ACTION: {勉強}
 open
-(v,0000)
+(v,1101)
 = it1::::I{開ける} [ON]{を}
 = ii1::::K{開く}
 (a)
@@ -555,7 +555,7 @@ problem
 (n,0)
 = nous:::CONDITION: {問題}
 develop
-(v,0000)
+(v,1101)
 = it1::::X{開発する} [ON]{を}
 = it1::::I{発達させる} [ON]{を}
 = ii1::::X{発達する}
@@ -836,7 +836,7 @@ learn
 = it1::::B{学ぶ} [ON]{を}
 = it1::::W{習う} [ON]{を}
 offer
-(v,0000)
+(v,1101)
 = it2::::I{申し出る} [QN]{に}[ON]{を}
 = it2::::X{提供する} [QN]{に}[ON]{を}
 (n,0)
@@ -1848,7 +1848,7 @@ enjoy
 human
 (a)
 = adj::::O{人間の}
-(n,0)
+(n,2)
 =@nous:::HUMAN: {人間}
 money
 (n)
@@ -2681,7 +2681,7 @@ south
 (a,00)
 =@adj::::O{南の}
 suffer
-(v,0000)
+(v,1101)
 = ii1::::M{苦しむ}
 = it1::::I{受ける} [ON]{を}
 tend
@@ -4735,7 +4735,7 @@ bar
 = nous:::BUILDING: {バー}
 = nous:::THING: {棒}
 belief
-(n,0)
+(n,2)
 = nous:::IDEA: {信念}
 = nous:::IDEA: {信仰}
 chair
@@ -4895,7 +4895,7 @@ remind
 (v,0000)
 = it1::::I{思い出させる} [ON]{を}
 roof
-(n,0)
+(n,2)
 = nous:::BUILDING: {屋根}
 slip
 (v,9909,slipped,slipped,slipping)
@@ -5524,7 +5524,7 @@ russian
 safe
 (a,00)
 = adj::::V{安全な}
-(n,0)
+(n,2)
 =@nous:::THING: {金庫}
 science
 (n)
@@ -6159,7 +6159,7 @@ diameter
 (n,0)
 = nous:::QUANTITY: {直径}
 differ
-(v,0000)
+(v,1101)
 = ii1::::R{異なる}
 = ii1::::W{違う}
 emotional
@@ -6242,7 +6242,7 @@ sketch
 (v,0000)
 =@it1::::X{スケッチする} [ON]{を}
 stomach
-(n,0)
+(n,2)
 = nous:::BODY: {胃}
 = nous:::BODY: {腹}
 trace
@@ -6493,7 +6493,7 @@ chicken
 = nous:::BIRD: {鶏}
 = nouc:::FOOD: {鶏肉}
 chief
-(n,0)
+(n,2)
 = nous:::HUMAN: {長}
 (a,00)
 =@adj::::V{主要な}
@@ -8892,7 +8892,7 @@ mountain
 (n,0)
 = nous:::LOCATION: {山}
 murmur
-(v,0000)
+(v,1101)
 = ii1::::K{つぶやく}
 (n,0)
 =@nous:::SOUND: {ささやき}
@@ -8941,7 +8941,7 @@ prevention
 = nouc:::ACTION: {予防}
 = nouc:::ACTION: {防止}
 proof
-(n,0)
+(n,2)
 = nous:::IDEA: {証拠}
 = nous:::IDEA: {証明}
 proposal
@@ -11055,7 +11055,7 @@ furious
 = adj::::0{激怒した}
 = adj::::V{猛烈な}
 gallop
-(v,0000)
+(v,1101)
 = ii1::::X{疾走する}
 gasp
 (v,0000)

@@ -47,13 +47,30 @@ ImpEdict imp_read_edict(const std::string& sjisText);
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
 
-// The headwords of lexicon sources (UTF-8), to be left out of the import.
-std::set<std::string> imp_source_headwords(const std::string& source);
+// A group of a lexicon source (UTF-8): its headword and class line.
+struct ImpSourceGroup {
+  std::string headword, wordClass, codes;
+  std::vector<std::string> irregulars;
+  int line;  // of the class line
+};
+std::vector<ImpSourceGroup> imp_source_groups(const std::string& source);
+
+// The core lexicon as the import sees it: its headwords, left out of the
+// import, and the forms of its verbs (past, participle, third person, -ing),
+// which phrases beginning with one of them take.
+struct ImpCore {
+  std::set<std::string> headwords;
+  std::map<std::string, std::vector<std::string>> verbForms;
+};
+// Adds one core source (UTF-8).
+void imp_read_core(const std::string& source, ImpCore& core);
+
+struct ImpWords;
 
 // The lexicon source (UTF-8) of every importable entry whose headword is not
-// in core.
+// in the core; inflected forms are spelled by the word list (spelling.h).
 std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict, const ImpWordNet& wn,
-                      const std::set<std::string>& core, ImpStats& stats);
+                      const ImpCore& core, const ImpWords& words, ImpStats& stats);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

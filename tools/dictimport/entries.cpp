@@ -5,7 +5,9 @@
 
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "engine/infl/infl.h"
 #include "tools/dictimport/dictimport.h"
+#include "tools/dictimport/spelling.h"
 
 namespace {
 
@@ -83,80 +85,75 @@ bool adjective(const std::string& t, const ImpEdict& edict, std::string& text, c
   return true;
 }
 
-// English inflection as the lexicon compiler spells regular forms.
-bool consonantY(const std::string& w) {
-  return w.size() >= 2 && w.back() == 'y' && std::string("aeiou").find(w[w.size() - 2]) == std::string::npos;
-}
-std::string addS(const std::string& w) {
-  if (consonantY(w)) return w.substr(0, w.size() - 1) + "ies";
-  for (const char* t : {"s", "x", "z", "ch", "sh"})
-    if (endsWith(w, t)) return w + "es";
-  return w + "s";
-}
-std::string addEd(const std::string& w) {
-  if (consonantY(w)) return w.substr(0, w.size() - 1) + "ied";
-  return endsWith(w, "e") ? w + "d" : w + "ed";
-}
-std::string addIng(const std::string& w) {
-  if (endsWith(w, "ie")) return w.substr(0, w.size() - 2) + "ying";
-  if (endsWith(w, "e") && !endsWith(w, "ee") && !endsWith(w, "ye") && !endsWith(w, "oe"))
-    return w.substr(0, w.size() - 1) + "ing";
-  return w + "ing";
-}
-
-// "(class,codes,irregular...)": a code per form, '0' for the regular
-// spelling, '9' for the next irregular form.
-std::string classLine(const std::string& cls, const std::vector<std::string>& forms,
-                      const std::vector<std::string>& regular) {
-  std::string codes, irregular;
-  for (std::size_t i = 0; i < forms.size(); ++i) {
-    codes += forms[i] == regular[i] ? '0' : '9';
-    if (forms[i] != regular[i]) irregular += "," + forms[i];
+// WordNet's irregular forms of a verb (past, participle, third person, -ing;
+// "" where it gives none). WordNet does not say which form is which; a
+// phrase's forms are judged by their first word. The -ing form ends so; a
+// form the third-person suffix rules make is the third person (debusses); of
+// two other forms the past participle is the one ending in "n" or "ne"
+// (taken, gone); a single other form is both, unless it is the word with "n"
+// or "en" added (shown, proven), which is the participle alone.
+std::vector<std::string> listedVerbForms(const std::string& w, const std::vector<std::string>& listed) {
+  std::size_t blank = std::min(w.find(' '), w.size());
+  const std::string head = w.substr(0, blank), rest = w.substr(blank);
+  std::vector<std::string> s(4), other, otherHeads;
+  for (const auto& f : listed) {
+    std::string fhead = endsWith(f, rest) ? f.substr(0, f.size() - rest.size()) : f;
+    bool third = false;
+    for (char code : std::string("01234")) third = third || fhead == imp_form_by_code(head, INFL_VERB, 3, code);
+    if (endsWith(fhead, "ing")) s[3] = f;
+    else if (third) s[2] = f;
+    else other.push_back(f), otherHeads.push_back(fhead);
   }
-  return "(" + cls + (codes.empty() ? "" : "," + codes + irregular) + ")";
+  if (other.size() == 1) {
+    s[1] = other[0];
+    if (otherHeads[0] != head + "n" && otherHeads[0] != head + "en") s[0] = other[0];
+  }
+  if (other.size() > 1) {
+    for (std::size_t i = 0; i < other.size(); ++i)
+      if (endsWith(otherHeads[i], "n") || endsWith(otherHeads[i], "ne")) s[1] = other[i];
+    for (const auto& f : other)
+      if (f != s[1]) s[0] = f;
+    if (s[1].empty()) s[1] = s[0];  // no form looked like a participle
+  }
+  return s;
 }
 
-// Irregular forms by WordNet, which does not say which form is which: the
-// -ing form ends so; of two other forms the past participle is the one ending
-// in "n" or "ne" (taken, gone); a single other form is both.
-std::string verbClass(const std::string& w, const ImpWordNet& wn) {
-  std::string past = addEd(w), pp = past, ing = addIng(w);
+// A verb's forms: WordNet's, else regular ones spelled by the word list. A
+// phrase (give up) inflects its first word as that word's own forms are
+// spelled: the core lexicon's forms when it is a core verb.
+std::vector<std::string> verbForms(const std::string& w, const ImpWordNet& wn, const ImpCore& core,
+                                   const ImpWords& words) {
   auto it = wn.verbForms.find(w);
-  if (it != wn.verbForms.end()) {
-    std::vector<std::string> other;
-    for (const auto& f : it->second) {
-      if (endsWith(f, "ing")) ing = f;
-      else other.push_back(f);
-    }
-    if (other.size() == 1) past = pp = other[0];
-    if (other.size() > 1) {
-      for (const auto& f : other)
-        if (endsWith(f, "n") || endsWith(f, "ne")) pp = f;
-      for (const auto& f : other)
-        if (f != pp) past = f;
-      if (pp == addEd(w)) pp = past;  // no form looked like a participle
+  std::vector<std::string> s = it == wn.verbForms.end() ? std::vector<std::string>(4) : listedVerbForms(w, it->second);
+  std::size_t blank = w.find(' ');
+  std::vector<std::string> first;
+  if (blank != std::string::npos) {
+    std::string head = w.substr(0, blank);
+    first = verbForms(head, wn, core, words);
+    auto c = core.verbForms.find(head);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      if (c != core.verbForms.end() && !c->second[i].empty()) first[i] = c->second[i];
+      first[i] += w.substr(blank);
     }
   }
-  return classLine("v", {past, pp, addS(w), ing}, {addEd(w), addEd(w), addS(w), addIng(w)});
+  for (int f = 0; f < 4; ++f)
+    if (s[f].empty()) s[f] = blank != std::string::npos ? first[f] : imp_choose_form(w, INFL_VERB, f + 1, words);
+  return s;
 }
 
-std::string nounClass(const std::string& w, const ImpWordNet& wn) {
+std::string nounClass(const std::string& w, const ImpWordNet& wn, const ImpWords& words) {
   auto it = wn.nounForms.find(w);
-  std::string plural = it == wn.nounForms.end() ? addS(w) : it->second.front();
-  return classLine("n", {plural}, {addS(w)});
+  return imp_class_line("n", w, {it == wn.nounForms.end() ? imp_choose_form(w, INFL_NOUN, 1, words) : it->second.front()});
 }
 
+// Adjectives compare with -er and -est only where WordNet lists the forms.
 std::string adjectiveClass(const std::string& w, const ImpWordNet& wn) {
   auto it = wn.adjForms.find(w);
   if (it == wn.adjForms.end()) return "(a)";
   std::string er, est;
   for (const auto& f : it->second) (endsWith(f, "est") ? est : er) = f;
   if (er.empty() || est.empty()) return "(a)";
-  auto reg = [&](const char* s) {
-    if (consonantY(w)) return w.substr(0, w.size() - 1) + "i" + s;
-    return endsWith(w, "e") ? w + (s + 1) : w + s;
-  };
-  return classLine("a", {er, est}, {reg("er"), reg("est")});
+  return imp_class_line("a", w, {er, est});
 }
 
 bool headwordOk(const std::string& w) {
@@ -187,13 +184,13 @@ char imp_verb_type(const std::string& t, const ImpEdict& edict, bool* transitive
 }
 
 std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict, const ImpWordNet& wn,
-                      const std::set<std::string>& core, ImpStats& stats) {
+                      const ImpCore& core, const ImpWords& words, ImpStats& stats) {
   std::string out;
   for (std::size_t i = 0; i < entries.size();) {
     const std::string& word = entries[i].headword;
     std::size_t end = i;
     while (end < entries.size() && entries[end].headword == word) ++end;
-    std::string why = core.count(word) ? "in the core lexicon"
+    std::string why = core.headwords.count(word) ? "in the core lexicon"
                       : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
                       : wn.inflected.count(word) ? "an inflected form of another word"
                                                  : "";
@@ -216,8 +213,9 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
       Group& g = groups[cls];
       if (g.line.empty()) {
         g.rank = wnCounts == wn.senses.end() ? 0 : wnCounts->second[pos];
-        g.line = cls == "v" ? verbClass(word, wn) : cls == "a" ? adjectiveClass(word, wn)
-                 : cls == "adv" || e.tag == "pn" ? "(" + cls + ")" : nounClass(word, wn);
+        g.line = cls == "v" ? imp_class_line("v", word, verbForms(word, wn, core, words))
+                 : cls == "a" ? adjectiveClass(word, wn)
+                 : cls == "adv" || e.tag == "pn" ? "(" + cls + ")" : nounClass(word, wn, words);
       }
       for (const auto& sense : e.senses)
         for (const auto& t : sense) {

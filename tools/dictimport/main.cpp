@@ -1,7 +1,10 @@
 // dictimport: turns Debian's dictionaries into a lexicon source, and reports
 // on a compiled system dictionary.
 //
-//   dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR CORE.lex...
+//   dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS CORE.lex...
+//
+// WORDS is an English word list with inflected forms (one word a line) that
+// spells the imported words' inflected forms.
 //   dictimport report STEM
 #include <iconv.h>
 #include <zlib.h>
@@ -14,6 +17,7 @@
 #include "server/dict/dbsfile.h"
 #include "server/dict/record.h"
 #include "tools/dictimport/dictimport.h"
+#include "tools/dictimport/spelling.h"
 
 namespace {
 
@@ -71,17 +75,19 @@ int import(int argc, char** argv) {
     imp_read_wordnet_index(text, pos, wn);
     if (pos < 3 && readFile(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text)) imp_read_wordnet_exceptions(text, pos, wn);
   }
-  std::set<std::string> core;
-  for (int i = 6; i < argc; ++i) {
+  std::string wordList;
+  if (!readFile(argv[6], wordList)) return fail(std::string("cannot read the word list ") + argv[6]);
+  ImpWords words = imp_read_words(wordList);
+  ImpCore core;
+  for (int i = 7; i < argc; ++i) {
     std::string text;
     if (!readFile(argv[i], text)) return fail(std::string("cannot read ") + argv[i]);
-    std::set<std::string> words = imp_source_headwords(text);
-    core.insert(words.begin(), words.end());
+    imp_read_core(text, core);
   }
   ImpStats stats;
   std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
   std::string source = "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not edited.\n" +
-                       imp_build(entries, imp_read_edict(edictText), wn, core, stats);
+                       imp_build(entries, imp_read_edict(edictText), wn, core, words, stats);
   std::string temp = std::string(argv[1]) + ".tmp";
   if (!(std::ofstream(temp, std::ios::binary) << source) || std::rename(temp.c_str(), argv[1]) != 0)
     return fail(std::string("cannot write ") + argv[1]);
@@ -119,8 +125,8 @@ int report(const char* stem) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "report") return report(argv[2]);
-  if (argc >= 6) return import(argc, argv);
-  std::fputs("usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR CORE.lex...\n"
+  if (argc >= 7) return import(argc, argv);
+  std::fputs("usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS CORE.lex...\n"
              "       dictimport report STEM\n", stderr);
   return 2;
 }

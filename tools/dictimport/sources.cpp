@@ -5,6 +5,7 @@
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
+#include "tools/dictimport/spelling.h"
 
 namespace {
 
@@ -167,13 +168,36 @@ void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& w
   }
 }
 
-std::set<std::string> imp_source_headwords(const std::string& source) {
-  std::set<std::string> out;
+std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
+  std::vector<ImpSourceGroup> out;
+  std::string headword;
+  int lineNo = 0;
   for (auto l : lines(source)) {
+    ++lineNo;
     while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.pop_back();
-    if (l.empty() || l[0] == '#' || l[0] == '(' || l[0] == '=' || l[0] == ' ' || l[0] == '\t') continue;
-    if (l[0] == '\\') l.erase(0, 1);
-    out.insert(l);
+    if (l.empty() || l[0] == '#' || l[0] == '=' || l[0] == ' ' || l[0] == '\t') continue;
+    if (l[0] != '(') {
+      headword = l[0] == '\\' ? l.substr(1) : l;
+      continue;
+    }
+    if (l.back() != ')') continue;  // the lexicon compiler reports it
+    std::vector<std::string> parts;
+    std::istringstream in(l.substr(1, l.size() - 2));
+    for (std::string p; std::getline(in, p, ',');) parts.push_back(p);
+    if (parts.empty()) continue;
+    ImpSourceGroup g{headword, parts[0], parts.size() > 1 ? parts[1] : "", {}, lineNo};
+    if (parts.size() > 2) g.irregulars.assign(parts.begin() + 2, parts.end());
+    out.push_back(g);
   }
   return out;
+}
+
+void imp_read_core(const std::string& source, ImpCore& core) {
+  for (const auto& g : imp_source_groups(source)) {
+    core.headwords.insert(g.headword);
+    std::vector<std::string> forms;
+    if ((g.wordClass == "v" || g.wordClass == "vi" || g.wordClass == "vt") && !core.verbForms.count(g.headword) &&
+        imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
+      core.verbForms[g.headword] = forms;
+  }
 }

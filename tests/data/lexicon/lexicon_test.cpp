@@ -147,4 +147,35 @@ TEST_F(SystemDictionary, InflectedFormsCarryTheirCodes) {
   }
 }
 
+// Forms are spelled as English spells them, also where the automatic rules
+// of the inflection would not (openned, offerred): a key for the right form,
+// none for the wrong one. Slots: plural and third person 2, past 5, -ing 6.
+TEST_F(SystemDictionary, InflectedFormsAreEnglish) {
+  const struct {
+    const char* right;
+    int slot;
+    const char* wrong;  // nullptr where the other spelling is a word of its own
+  } cases[] = {
+      {"opened", 5, "openned"},    {"opening", 6, "openning"},   {"offered", 5, "offerred"},
+      {"edited", 5, "editted"},    {"visited", 5, "visitted"},   {"listened", 5, "listenned"},
+      {"happened", 5, "happenned"}, {"differed", 5, "differred"}, {"suffered", 5, "sufferred"},
+      {"suffering", 6, "sufferring"}, {"limited", 5, "limitted"}, {"exited", 5, "exitted"},
+      {"galloped", 5, "gallopped"}, {"travelled", 5, nullptr},    {"stopped", 5, "stoped"},
+      {"stopping", 6, "stoping"},  {"planned", 5, nullptr},      {"referred", 5, "refered"},
+      {"preferred", 5, "prefered"}, {"knives", 2, nullptr},      {"boxes", 2, "boxs"},
+      {"tried", 5, "tryed"},       {"tries", 2, "trys"},         {"dying", 6, "dieing"},
+      {"beliefs", 2, nullptr},     {"humans", 2, "humen"},       {"roofs", 2, "rooves"},
+  };
+  for (const auto& c : cases) {
+    bool found = false;
+    for (const KeyItem& item : items(c.right)) found = found || ((item.code >> 4) & 7) == c.slot;
+    EXPECT_TRUE(found) << c.right;
+    if (c.wrong) {
+      bool wrong = false;
+      for (const KeyItem& item : items(c.wrong)) wrong = wrong || ((item.code >> 4) & 7) == c.slot;
+      EXPECT_FALSE(wrong) << c.wrong;
+    }
+  }
+}
+
 }  // namespace

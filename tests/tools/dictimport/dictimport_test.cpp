@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
+#include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
+#include "tools/dictimport/spelling.h"
 #include "tools/lexc/lexicon.h"
 
 namespace {
@@ -125,7 +128,9 @@ class DictImportBuild : public ::testing::Test {
 
 TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
   ImpStats stats;
-  std::string out = imp_build(entries_, edict_, wn_, {"book"}, stats);
+  ImpCore core;
+  core.headwords = {"book"};
+  std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
   EXPECT_EQ(out, u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
                     u8"quiet\n(a)\n= adj::::V{静かな}\n"
                     u8"study\n(n,0)\n= nous:::: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
@@ -145,7 +150,7 @@ TEST_F(DictImportBuild, OutputCompiles) {
   ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
   ImpStats stats;
   std::string source;
-  ASSERT_EQ(text_to_sjis(imp_build(entries_, edict_, wn_, {}, stats), source), 0);
+  ASSERT_EQ(text_to_sjis(imp_build(entries_, edict_, wn_, {}, {}, stats), source), 0);
   Lexicon lexicon;
   std::string error;
   ASSERT_EQ(lex_parse(source, "import.lex", &lexicon, &error), 0) << error;
@@ -155,6 +160,139 @@ TEST_F(DictImportBuild, OutputCompiles) {
   std::filesystem::remove_all(dir);
   pos_free_groups();
   cname_free();
+}
+
+// A word list of the forms the spelling tests need, some of them traps: a
+// word that another candidate would spell (shoe, pass).
+ImpWords testWords() {
+  return imp_read_words(
+      "opened\nopening\noffered\nedited\nexited\ngalloped\ntravelled\ntraveled\nstopped\nstopping\n"
+      "planned\nreferred\nknives\nboxes\ntried\ndying\nadmitted\nhoping\nphotos\nvolcanoes\nquizzes\n"
+      "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\n");
+}
+
+// The spelling of one regular form: the automatic one when the list has it,
+// else an attested candidate, else the automatic one.
+TEST(DictImportSpelling, ChoosesTheFormTheWordListHas) {
+  ImpWords words = testWords();
+  const struct {
+    const char* word;
+    int cls, form;
+    const char* spelling;
+    char code;
+  } cases[] = {
+      {"open", INFL_VERB, 1, "opened", '1'},     {"open", INFL_VERB, 4, "opening", '1'},
+      {"offer", INFL_VERB, 2, "offered", '1'},   {"edit", INFL_VERB, 1, "edited", '1'},
+      {"exit", INFL_VERB, 1, "exited", '1'},     {"gallop", INFL_VERB, 1, "galloped", '1'},
+      {"admit", INFL_VERB, 1, "admitted", '4'},  {"travel", INFL_VERB, 1, "travelled", '0'},
+      {"stop", INFL_VERB, 1, "stopped", '0'},    {"stop", INFL_VERB, 4, "stopping", '0'},
+      {"plan", INFL_VERB, 1, "planned", '0'},    {"refer", INFL_VERB, 1, "referred", '0'},
+      {"try", INFL_VERB, 1, "tried", '0'},       {"die", INFL_VERB, 4, "dying", '0'},
+      {"hope", INFL_VERB, 4, "hoping", '0'},     {"knife", INFL_NOUN, 1, "knives", '0'},
+      {"box", INFL_NOUN, 1, "boxes", '0'},       {"photo", INFL_NOUN, 1, "photos", '2'},
+      {"volcano", INFL_NOUN, 1, "volcanoes", '1'}, {"quiz", INFL_NOUN, 1, "quizzes", '4'},
+      {"human", INFL_NOUN, 1, "humans", '2'},    {"stomach", INFL_NOUN, 1, "stomachs", '2'},
+      {"chief", INFL_NOUN, 1, "chiefs", '2'},    {"German", INFL_NOUN, 1, "Germans", '2'},
+      {"ice cream", INFL_NOUN, 1, "ice creams", '0'}, {"big", INFL_ADJECTIVE, 1, "bigger", '0'},
+      // Nothing attested: the automatic form stays.
+      {"listen", INFL_VERB, 1, "listened", '0'}, {"zorp", INFL_VERB, 1, "zorped", '0'},
+      // Candidates that would spell another word are not taken.
+      {"sho", INFL_NOUN, 1, "shos", '0'},        {"pas", INFL_NOUN, 1, "pases", '0'},
+      {"e", INFL_NOUN, 1, "e's", '0'},
+  };
+  for (const auto& c : cases) {
+    std::string spelling = imp_choose_form(c.word, c.cls, c.form, words);
+    EXPECT_EQ(spelling, c.spelling) << c.word << " " << c.form;
+    EXPECT_EQ(imp_code_for(c.word, c.cls, c.form, spelling), c.code) << c.word << " " << c.form;
+  }
+}
+
+// Class lines write each spelling with the code that makes it.
+TEST(DictImportSpelling, ClassLinesMakeTheSpellings) {
+  const struct {
+    const char* cls;
+    const char* word;
+    std::vector<std::string> spellings;
+    const char* line;
+  } cases[] = {
+      {"v", "open", {"opened", "opened", "opens", "opening"}, "(v,1101)"},
+      {"v", "go", {"went", "gone", "goes", "going"}, "(v,9900,went,gone)"},
+      {"v", "cut", {"cut", "cut", "cuts", "cutting"}, "(v,8800)"},
+      {"v", "give up", {"gave up", "given up", "gives up", "giving up"}, "(v,9999,gave up,given up,gives up,giving up)"},
+      {"n", "photo", {"photos"}, "(n,2)"},
+      {"a", "good", {"better", "best"}, "(a,99,better,best)"},
+      {"adv", "soon", {}, "(adv)"},
+  };
+  for (const auto& c : cases) {
+    std::string line = imp_class_line(c.cls, c.word, c.spellings);
+    EXPECT_EQ(line, c.line);
+    if (c.spellings.empty()) continue;
+    ImpSourceGroup g = imp_source_groups(std::string(c.word) + "\n" + line + "\n").at(0);
+    std::vector<std::string> forms;
+    ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms)) << line;
+    EXPECT_EQ(forms, c.spellings) << line;
+  }
+  std::vector<std::string> forms;
+  EXPECT_FALSE(imp_group_forms("open", "v", "00", {}, &forms));
+  EXPECT_FALSE(imp_group_forms("go", "v", "9900", {"went"}, &forms));
+}
+
+// Verbs of the import: WordNet's forms told apart, regular forms spelled by
+// the word list, phrases inflecting their first word as the core does.
+TEST(DictImportSpelling, ImportedVerbForms) {
+  FreeDict fd;
+  for (const char* w : {"debus", "open", "show", "take off", "take pains", "win", "be able to"})
+    fd.add(std::string(w) + u8(u8" <v>\n1. 行く\n"));
+  fd.add(u8(u8"photo <n>\n1. 写真\n"));
+  ImpWordNet wn;
+  imp_read_wordnet_exceptions("debussed debus\ndebusses debus\ndebussing debus\nshown show\ntook take\n"
+                              "taken take\ntaken_pains take_pains\ntakes_pains take_pains\ntaking_pains take_pains\n"
+                              "took_pains take_pains\nwon win\nwinning win\n", 1, wn);
+  ImpCore core;
+  imp_read_core("be\n(v,9999,was,been,is,being)\n= bev:::: {である}\n", core);
+  EXPECT_EQ(core.verbForms["be"], (std::vector<std::string>{"was", "been", "is", "being"}));
+  ImpStats stats;
+  std::string out = imp_build(imp_read_freedict(fd.index, fd.text), imp_read_edict("行く [いく] /(v5k-s,vi) to go/\n"),
+                              wn, core, testWords(), stats);
+  std::vector<ImpSourceGroup> groups = imp_source_groups(out);
+  std::map<std::string, std::string> lines;
+  for (const auto& g : groups) {
+    std::vector<std::string> forms;
+    ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms)) << g.headword;
+    std::string joined;
+    for (const auto& f : forms) joined += f + "/";
+    lines[g.headword] = joined;
+  }
+  EXPECT_EQ(lines["be able to"], "was able to/been able to/is able to/being able to/");
+  EXPECT_EQ(lines["debus"], "debussed/debussed/debusses/debussing/");
+  EXPECT_EQ(lines["open"], "opened/opened/opens/opening/");
+  EXPECT_EQ(lines["photo"], "photos/");
+  EXPECT_EQ(lines["show"], "showed/shown/shows/showing/");
+  EXPECT_EQ(lines["take off"], "took off/taken off/takes off/taking off/");
+  EXPECT_EQ(lines["take pains"], "took pains/taken pains/takes pains/taking pains/");
+  EXPECT_EQ(lines["win"], "won/won/wins/winning/");
+}
+
+// The check of a hand-written source names each form the word list lacks
+// while another spelling is in it, with the code that makes that one.
+TEST(DictImportSpelling, CheckOfASource) {
+  ImpWordNet wn;
+  imp_read_wordnet_exceptions("gotten get\n", 1, wn);
+  const std::string source =
+      "open\n(v,0000)\n= it1:::: {開ける} [ON]{を}\n"     // openned, openning
+      "edit\n(v,1101)\n= it1:::: {編集する} [ON]{を}\n"   // right
+      "get\n(v,9909,got,gotten,getting)\n= it1:::: {得る} [ON]{を}\n"  // gotten is WordNet's
+      "zorp\n(v,0000)\n= ii1:::: {ぞる}\n"                // nothing attested
+      "photo\n(n,0)\n= nous:::: {写真}\n"                 // photoes
+      "go\n(v,99,went)\n= ii1:::: {行く}\n";              // codes that do not suit
+  std::vector<std::string> messages = imp_check_source(source, "x.lex", testWords(), wn);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+                          "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+                          "x.lex:2: open: \"openning\" is not in the word list; \"opening\" (code 1) is",
+                          "x.lex:14: photo: \"photoes\" is not in the word list; \"photos\" (code 2) is",
+                          "x.lex:17: go: codes that do not suit the class",
+                      }));
 }
 
 }  // namespace
