@@ -29,6 +29,7 @@ const char* candidateCodes(const std::string& word, int inflClass, int form, con
   if (last == 's') return "";
   return last == 'o' && !words.attested(word + "e") ? "214" : "24";
 }
+
 // Codes that may write a form without spelling it out.
 constexpr const char* kSuffixCodes = "12345678";
 

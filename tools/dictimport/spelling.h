@@ -32,7 +32,8 @@ std::string imp_form_by_code(const std::string& word, int inflClass, int form, c
 // it, else the first the list has of the plain suffix (opened, photos), the
 // doubled last letter (admitted, quizzes) and, by the word's ending, the
 // e-dropping suffix (hoping) or "es" after "o" (volcanoes); the automatic one
-// when the list has none of them.
+// when the list has none of them. Candidates that would spell another word's
+// form are not tried (faux pas: "passes", sho: "shoes").
 std::string imp_choose_form(const std::string& word, int inflClass, int form, const ImpWords& words);
 
 // The code that makes spelling as the form of word: '0' when the automatic
