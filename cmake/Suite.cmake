@@ -3,8 +3,10 @@
 # Text inside the programs is Shift-JIS: sources are UTF-8 and every literal is
 # compiled to code page 932.
 add_compile_options(-fexec-charset=CP932 -Wall -Wextra -Werror)
-# GCC 12 reports false overlaps inside std::string at -O2 (-Wrestrict).
-add_compile_options(-Wno-restrict)
+# GCC 12 reports false overlaps inside std::string (-Wrestrict) and false
+# uninitialised members of aggregates holding vectors (-Wmaybe-uninitialized)
+# at -O2; the sanitizer build finds real ones.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 
 if(SUITE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined

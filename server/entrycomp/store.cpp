@@ -25,7 +25,7 @@ constexpr int32_t kMarkerRef = -2;
 uint16_t sense_code(const char* pos, int weight, int slot = -1)
 {
     char name[5] = {};
-    std::strncpy(name, pos, 4);
+    std::memcpy(name, pos, strnlen(pos, 4));
     int code = pos_code(name);
     if (slot >= 0)
         code = (code & ~7) | slot;
