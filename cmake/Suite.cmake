@@ -3,10 +3,8 @@
 # Text inside the programs is Shift-JIS: sources are UTF-8 and every literal is
 # compiled to code page 932.
 add_compile_options(-fexec-charset=CP932 -Wall -Wextra -Werror)
-# GCC 12 reports false overlaps inside std::string (-Wrestrict) and false
-# uninitialised members of aggregates holding vectors (-Wmaybe-uninitialized)
-# at -O2; the sanitizer build finds real ones.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# GCC 12 reports false overlaps inside std::string at -O2 (-Wrestrict).
+add_compile_options(-Wno-restrict)
 
 if(SUITE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
@@ -43,6 +41,10 @@ function(suite_test name)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tables of test cases holding vectors draw GCC 12's false uninitialised and
+  # use-after-free reports at -O2; the tests run under the sanitizers, which
+  # find the real ones.
+  target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SUITE_STAGE_DIR="${SUITE_STAGE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -106,7 +106,8 @@ TEST(TagItem, ValidityTable) {
     EXPECT_FALSE(changed([](auto& v) { v[2] = 0xFF; v[3] = 0x7F; }));  // a length past the item
     EXPECT_FALSE(changed([](auto& v) { v[2] = 0; }));                  // a text of no bytes
     EXPECT_FALSE(changed([](auto& v) { v[6 + 3] = 0; }));              // a NUL inside a text
-    EXPECT_FALSE(changed([](auto& v) { v.back() = 'x'; }));            // no NUL at the end
+    const size_t last = good.size() - 1;
+    EXPECT_FALSE(changed([last](auto& v) { v[last] = 'x'; }));         // no NUL at the end
     EXPECT_FALSE(tag_item_valid(good.data(), 1));
     const auto texts = tag_item_texts(good.data());
     ASSERT_EQ(texts.size(), 2u);

@@ -11,7 +11,7 @@ namespace {
 EntSense sense(const char* pos, const std::string& stem)
 {
     EntSense s;
-    std::strncpy(s.pos, pos, 4);
+    std::memcpy(s.pos, pos, strnlen(pos, sizeof s.pos - 1));
     s.weight = 'X';
     s.stem = stem;
     return s;
