@@ -118,6 +118,9 @@ private:
     int SearchIndex(const char* key, std::size_t& place);
     int SearchBlock(const char* key);
     int LoadBlock(std::size_t i);
+    // Moves to the first entry of the first non-empty block from block `first` on:
+    // 1, 0 when there is none, or a status.
+    int FirstEntryFrom(std::size_t first);
     int WriteCurrentBlock();
     const char* IndexKey(std::size_t i) const;
     bool OnEntry() const;

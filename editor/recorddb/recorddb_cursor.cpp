@@ -130,11 +130,9 @@ int RecordDb::Seek(const char* key)
     return 1;
 }
 
-int RecordDb::MoveFirst()
+int RecordDb::FirstEntryFrom(std::size_t first)
 {
-    if (!open_)
-        return 0;
-    for (std::size_t i = 0; i < index_.size(); ++i) {
+    for (std::size_t i = first; i < index_.size(); ++i) {
         int status = LoadBlock(i);
         if (status != ST_OK)
             return status;
@@ -144,6 +142,11 @@ int RecordDb::MoveFirst()
         }
     }
     return 0;
+}
+
+int RecordDb::MoveFirst()
+{
+    return open_ ? FirstEntryFrom(0) : 0;
 }
 
 int RecordDb::MoveNext()
@@ -156,16 +159,7 @@ int RecordDb::MoveNext()
         onEntry_ = true;
         return 1;
     }
-    for (std::size_t i = std::size_t(indexCursor_) + 1; i < index_.size(); ++i) {
-        int status = LoadBlock(i);
-        if (status != ST_OK)
-            return status;
-        if (block_.Count() > 0) {
-            onEntry_ = true;
-            return 1;
-        }
-    }
-    return 0;
+    return FirstEntryFrom(std::size_t(indexCursor_) + 1);
 }
 
 int RecordDb::MovePrev()
