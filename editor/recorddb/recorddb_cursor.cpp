@@ -10,19 +10,23 @@ const char* RecordDb::IndexKey(std::size_t i) const { return indexKeys_.data() +
 
 bool RecordDb::OnEntry() const { return open_ && onEntry_ && blockOffset_ >= 0; }
 
-// Finds the first index entry whose key equals `key`: 1 with it in `place`,
-// or 0 with `place` the number of entries that sort before the key.
-int RecordDb::SearchIndex(const char* key, std::size_t& place)
+namespace {
+
+// Bisects `count` sorted keys, `cmp(i)` comparing the sought key with key i:
+// true with `place` on the first equal key, false with `place` where the key
+// would go.
+template <class Cmp>
+bool bisect(std::size_t count, Cmp cmp, std::size_t& place)
 {
-    std::size_t lo = 0, hi = index_.size();
+    std::size_t lo = 0, hi = count;
     while (lo < hi) {
         std::size_t mid = lo + (hi - lo) / 2;
-        int c = Compare(key, IndexKey(mid));
+        int c = cmp(mid);
         if (c == 0) {
-            while (mid > 0 && Compare(key, IndexKey(mid - 1)) == 0)
+            while (mid > 0 && cmp(mid - 1) == 0)
                 --mid;
             place = mid;
-            return 1;
+            return true;
         }
         if (c < 0)
             hi = mid;
@@ -30,32 +34,27 @@ int RecordDb::SearchIndex(const char* key, std::size_t& place)
             lo = mid + 1;
     }
     place = lo;
-    return 0;
+    return false;
+}
+
+}  // namespace
+
+// Finds the first index entry whose key equals `key`: 1 with it in `place`,
+// or 0 with `place` the number of entries that sort before the key.
+int RecordDb::SearchIndex(const char* key, std::size_t& place)
+{
+    return bisect(index_.size(), [&](std::size_t i) { return Compare(key, IndexKey(i)); }, place) ? 1 : 0;
 }
 
 // Searches the current block: 1 with the cursor on the first equal entry,
 // or 0 with the cursor off the entries at the place where the key would go.
 int RecordDb::SearchBlock(const char* key)
 {
-    std::uint32_t lo = 0, hi = block_.Count();
-    while (lo < hi) {
-        std::uint32_t mid = lo + (hi - lo) / 2;
-        int c = Compare(key, block_.Key(mid));
-        if (c == 0) {
-            while (mid > 0 && Compare(key, block_.Key(mid - 1)) == 0)
-                --mid;
-            blockPos_ = mid;
-            onEntry_ = true;
-            return 1;
-        }
-        if (c < 0)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    blockPos_ = lo;
-    onEntry_ = false;
-    return 0;
+    std::size_t place = 0;
+    onEntry_ = bisect(block_.Count(), [&](std::size_t i) { return Compare(key, block_.Key(std::uint32_t(i))); },
+                      place);
+    blockPos_ = std::uint32_t(place);
+    return onEntry_ ? 1 : 0;
 }
 
 int RecordDb::WriteCurrentBlock()
