@@ -34,6 +34,17 @@ function(suite_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_STAGE_DIR}/bin)
 endfunction()
 
+# suite_tool(name SOURCES ... [DEPS ...]): a build tool (table and dictionary
+# compilers), kept out of the program folder in build/tools/.
+set(SUITE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools/bin CACHE INTERNAL "")
+function(suite_tool name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TOOLS_DIR})
+endfunction()
+
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable whose cases
 # are registered with CTest one by one.
 function(suite_test name)
@@ -45,8 +56,8 @@ function(suite_test name)
   # use-after-free reports at -O2; the tests run under the sanitizers, which
   # find the real ones.
   target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
-  target_compile_definitions(${name} PRIVATE
-    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SUITE_STAGE_DIR="${SUITE_STAGE_DIR}")
+  target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}")
 endfunction()

@@ -13,6 +13,6 @@ mkdir -p "$stage/work"
 echo "== program folder $stage"
 ls -l "$stage/bin" "$stage/sys"
 echo "== part-of-speech table (first lines of its dump)"
-"$stage/bin/tablec" dump "$stage/sys/rules.gtb" | sed -n 1,20p
+build/tools/bin/tablec dump "$stage/sys/rules.gtb" | sed -n 1,20p
 echo "== system dictionary look-up"
 build/bench/lookup/lookup_bench "$stage/sys/sys" 10

@@ -165,7 +165,7 @@ std::string run(const std::string& command) {
 // The shipped sources through the program: compile, dump, compile again.
 TEST(TablecProgram, ShippedSourcesRoundTrip) {
   TablesDir dir;
-  std::string tablec = std::string(SUITE_STAGE_DIR) + "/bin/tablec";
+  std::string tablec = std::string(SUITE_TOOLS_DIR) + "/tablec";
   std::string data = std::string(SUITE_SOURCE_DIR) + "/data/";
   std::string gtb = dir.path("rules.gtb"), rtb = dir.path("rules.rtb"), ft = dir.path("sys.ft");
   ASSERT_EQ(run(tablec + " pos " + data + "pos/pos.def " + gtb), "0:");
@@ -191,7 +191,7 @@ TEST(TablecProgram, ShippedSourcesRoundTrip) {
 
 TEST(TablecProgram, RefusedSourceWritesNothing) {
   TablesDir dir;
-  std::string tablec = std::string(SUITE_STAGE_DIR) + "/bin/tablec";
+  std::string tablec = std::string(SUITE_TOOLS_DIR) + "/tablec";
   std::string src = dir.write("bad.def", "name nou - 0\nfamily 4.1 nouq:0\n");
   EXPECT_EQ(run(tablec + " pos " + src + " " + dir.path("out.gtb")),
             "1:" + src + ":2: 'nouq' has a suffix letter outside spcyxzw\n");
