@@ -3,7 +3,6 @@
 // [-N<-ANIMAL>]" and "{2匹} [P(of)N<-ANIMAL>]{のうちの}", all compiled into
 // the one record of the number, so the table must leave that record within
 // the one-byte counts of its senses, case slots and list entries.
-#include <fstream>
 #include <set>
 
 #include "platform/status.h"
@@ -110,14 +109,10 @@ std::string tc_counters_text(const std::vector<TcCounter>& counters) {
 // Reads sys.ftn as the engine does: a line with a ':' is a counter and the
 // restriction after it; other lines are passed over.
 bool tc_read_counters(const std::string& path, std::vector<TcCounter>& out, TcDiag& diag) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    diag.error(path, 0, "cannot open");
-    return false;
-  }
+  std::vector<std::string> lines;
+  if (!tc_read_lines(path, lines, diag)) return false;
   out.clear();
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : lines) {
     std::size_t colon = findColon(line);
     if (colon == std::string::npos) continue;
     if (out.size() == kMaxCounters) {

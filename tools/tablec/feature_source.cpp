@@ -7,7 +7,6 @@
 // number of children needs (the root's field ends at bit 14).
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -170,20 +169,6 @@ class FeatureBuilder {
   std::size_t items_ = 0;
 };
 
-bool slurpLines(const std::string& path, std::vector<std::string>& lines, TcDiag& diag) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    diag.error(path, 0, "cannot open");
-    return false;
-  }
-  lines.clear();
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool tc_parse_features(const std::string& path, TcFeatures& out, TcDiag& diag) {
@@ -255,8 +240,8 @@ bool tc_write_features(const std::string& ftPath, const TcFeatures& f, TcDiag& d
 bool tc_read_features(const std::string& ftPath, TcFeatures& out, TcDiag& diag) {
   std::vector<TcCodeName> names;
   std::vector<std::string> ftm, fta;
-  if (!tc_read_code_names(ftPath, names, diag) || !slurpLines(ftPath + "m", ftm, diag) ||
-      !slurpLines(ftPath + "a", fta, diag))
+  if (!tc_read_code_names(ftPath, names, diag) || !tc_read_lines(ftPath + "m", ftm, diag) ||
+      !tc_read_lines(ftPath + "a", fta, diag))
     return false;
   std::map<int, std::string> byCode;
   for (const auto& n : names) byCode[n.code] = n.name;

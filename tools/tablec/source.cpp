@@ -164,3 +164,17 @@ bool tc_read_rtb(const std::string& path, PosRuleTables& out, TcDiag& diag) {
   }
   return true;
 }
+
+bool tc_read_lines(const std::string& path, std::vector<std::string>& lines, TcDiag& diag) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    diag.error(path, 0, "cannot open");
+    return false;
+  }
+  lines.clear();
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return true;
+}

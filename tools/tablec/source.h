@@ -18,6 +18,10 @@ struct TcLine {
 // Reads the non-empty lines of a UTF-8 source (LF or CR LF).
 bool tc_read_source(const std::string& path, std::vector<TcLine>& lines, TcDiag& diag);
 
+// Reads a compiled text table's lines as the engine does (a CR before the LF
+// dropped); false with a diagnostic when the file cannot be opened.
+bool tc_read_lines(const std::string& path, std::vector<std::string>& lines, TcDiag& diag);
+
 // Where messages about one source go.
 struct TcSource {
   const std::string& path;

@@ -2,7 +2,6 @@
 // and the way back. A pair names an English ending and the katakana ending
 // whose final long-vowel mark is left out when a word ends with both.
 #include <cctype>
-#include <fstream>
 #include <set>
 
 #include "platform/status.h"
@@ -65,13 +64,10 @@ std::string tc_subst_text(const std::vector<TcSubst>& pairs) {
 // Reads chdb.tbl as the engine does: the first two blank-separated tokens of
 // a line; a line with fewer is passed over.
 bool tc_read_subst(const std::string& path, std::vector<TcSubst>& out, TcDiag& diag) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    diag.error(path, 0, "cannot open");
-    return false;
-  }
+  std::vector<std::string> lines;
+  if (!tc_read_lines(path, lines, diag)) return false;
   out.clear();
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : lines) {
     std::vector<std::string> tokens;
     for (std::size_t i = 0; i < line.size() && tokens.size() < 2;) {
       if (std::isspace(static_cast<unsigned char>(line[i]))) {
