@@ -22,7 +22,8 @@ inline void le_put16(void* at, uint32_t v) {
 
 inline void le_put32(void* at, uint32_t v) {
     auto* p = static_cast<unsigned char*>(at);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
 // Appends a field to a byte container (std::string, std::vector<char> or

@@ -36,11 +36,11 @@ void ShowMessageBySeverity(UINT id, short severity);
 // Message boxes by string-table id. A missing id shows the fallback message
 // IDS_NO_MESSAGE with the id, or "No Message ID. ID = <id>" when that is
 // missing too.
-void ShowErrorMessage(UINT id, ...);       // OK, stop icon
-void ShowWarningMessage(UINT id, ...);     // OK, exclamation icon
-void ShowInfoMessage(UINT id, ...);        // OK, information icon
-int AskYesNo(UINT id, ...);                // 1 for Yes, else 0
-int AskYesNoCancel(UINT id, ...);          // 2 for Cancel, 1 for Yes, else 0
+void ShowErrorMessage(UINT id, ...);    // OK, stop icon
+void ShowWarningMessage(UINT id, ...);  // OK, exclamation icon
+void ShowInfoMessage(UINT id, ...);     // OK, information icon
+int AskYesNo(UINT id, ...);             // 1 for Yes, else 0
+int AskYesNoCancel(UINT id, ...);       // 2 for Cancel, 1 for Yes, else 0
 
 // Puts message `id` in the status bar and repaints it at once; does nothing
 // while there is no main window.

@@ -30,7 +30,8 @@ long run(const std::vector<std::string>& keys) {
             int n = dky_items(items);
             for (int i = 0; i < n; ++i) {
                 uint8_t* record = nullptr;
-                if (dic_get_record(items[i].kind, uint32_t(items[i].record), &record) == 0) ++fetched;
+                if (dic_get_record(items[i].kind, uint32_t(items[i].record), &record) == 0)
+                    ++fetched;
             }
         }
         if (++inSentence == 20) {  // a sentence of twenty words
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     for (const auto* set : {&hits, &misses}) {
         double start = now_seconds();
         long fetched = 0;
-        for (int r = 0; r < rounds; ++r) fetched += run(*set);
+        for (int r = 0; r < rounds; ++r)
+            fetched += run(*set);
         double seconds = now_seconds() - start;
         double lookups = double(set->size()) * rounds;
         std::printf("%-7s keys %zu  rounds %d  look-ups/s %.0f  records fetched/s %.0f\n",

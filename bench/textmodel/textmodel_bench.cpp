@@ -25,7 +25,8 @@ double now_us() {
 template <typename Op>
 void measure(const char* name, int n, Op op) {
     const double start = now_us();
-    for (int i = 0; i < n; ++i) op(i);
+    for (int i = 0; i < n; ++i)
+        op(i);
     const double us = now_us() - start;
     std::printf("%-34s %7d ops %10.3f us/op\n", name, n, us / n);
 }
@@ -41,13 +42,15 @@ SentenceBuffer buffer_of(const std::string& s) {
 int main() {
     constexpr int kSentences = 9999;
     char pattern[] = "/tmp/tmbenchXXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    if (!mkdtemp(pattern))
+        return 1;
     const std::filesystem::path folder = pattern;
     std::filesystem::create_directory(folder / "work");
     editor_set_program_folder(folder.string());
 
     WorkFile* wf = wrk_open(1, 1);
-    if (!wf) return 1;
+    if (!wf)
+        return 1;
     TextModel model(0x12FE);
     model.SetWorkFile(wf);
     std::mt19937 rng(7);
@@ -55,7 +58,8 @@ int main() {
     // A Japanese source of about 40 characters and an English translation of
     // about 100 bytes; a 200-byte information block and a 60-byte phrase block.
     std::string source;
-    for (int i = 0; i < 8; ++i) source += "翻訳する文章の例";
+    for (int i = 0; i < 8; ++i)
+        source += "翻訳する文章の例";
     source += "。";
     const std::string translation =
         "This is an example of a sentence that the engine translated into English for the user.";
@@ -63,23 +67,21 @@ int main() {
     const SentenceBuffer translationBuffer = buffer_of(translation);
     const std::string info(200, '\x11'), phrases(60, '\x22');
 
-    measure("insert sentence pair", kSentences, [&](int i) {
-        model.InsertPair(i, sourceBuffer, translationBuffer, nullptr, 0, 0);
-    });
-    measure("store work record (200+60 bytes)", kSentences, [&](int i) {
-        model.UpdateWorkRecord(i + 1, info.data(), 200, phrases.data(), 60);
-    });
+    measure("insert sentence pair", kSentences,
+            [&](int i) { model.InsertPair(i, sourceBuffer, translationBuffer, nullptr, 0, 0); });
+    measure("store work record (200+60 bytes)", kSentences,
+            [&](int i) { model.UpdateWorkRecord(i + 1, info.data(), 200, phrases.data(), 60); });
     measure("type a character, random sentence", 20000, [&](int) {
         const uint32_t k = 1 + rng() % kSentences;
         model.InsertChar(k, 3, CharInfo{0, 0x8341, 0, 0}, rng() % 2);
     });
     measure("type 20 characters in one sentence", 1000, [&](int) {
         const uint32_t k = 1 + rng() % kSentences;
-        for (int c = 0; c < 20; ++c) model.InsertChar(k, 5 + c, CharInfo{0, 0x6100, 0, 0}, 1);
+        for (int c = 0; c < 20; ++c)
+            model.InsertChar(k, 5 + c, CharInfo{0, 0x6100, 0, 0}, 1);
     });
-    measure("delete a character, random sentence", 20000, [&](int) {
-        model.DeleteChar(1 + rng() % kSentences, 2, rng() % 2);
-    });
+    measure("delete a character, random sentence", 20000,
+            [&](int) { model.DeleteChar(1 + rng() % kSentences, 2, rng() % 2); });
     measure("read work record", 20000, [&](int) {
         char a[256], b[256];
         uint16_t la, lb;
@@ -87,7 +89,8 @@ int main() {
     });
     measure("grow work record (moves it)", 2000, [&](int i) {
         const std::string bigger(300 + i % 50, '\x33');
-        model.UpdateWorkRecord(1 + rng() % kSentences, bigger.data(), static_cast<int32_t>(bigger.size()), nullptr, 0);
+        model.UpdateWorkRecord(1 + rng() % kSentences, bigger.data(),
+                               static_cast<int32_t>(bigger.size()), nullptr, 0);
     });
     measure("delete and restore a sentence", 2000, [&](int) {
         const uint32_t k = 1 + rng() % (kSentences - 1);
@@ -108,9 +111,10 @@ int main() {
 
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("sentences %u, work file %u bytes, source store %u bytes, translation store %u bytes\n",
-                model.GetCount(), wf->endOffset, model.sourceStore->GetAllocatedBytes(),
-                model.translationStore->GetAllocatedBytes());
+    std::printf(
+        "sentences %u, work file %u bytes, source store %u bytes, translation store %u bytes\n",
+        model.GetCount(), wf->endOffset, model.sourceStore->GetAllocatedBytes(),
+        model.translationStore->GetAllocatedBytes());
     std::printf("peak resident memory %ld KB\n", usage.ru_maxrss);
 
     wrk_close(wf);

@@ -32,7 +32,8 @@ long peak_kb() {
 
 int main() {
     char pattern[] = "/tmp/trfbenchXXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    if (!mkdtemp(pattern))
+        return 1;
     const std::string path = std::string(pattern) + "/bench.jtw";
     // Sentences of about the size a translated document has: a 120-byte
     // source, a 160-byte translation, a small phrase block and 200 bytes of
@@ -45,11 +46,14 @@ int main() {
 
     double start = now_s();
     TranslationFile* t = trf_alloc();
-    int ok = trf_create(t, path) && trf_write_settings_block(t, "settings", 8) && trf_write_dict_block(t, "dict", 4) &&
-             trf_write_gap_table_block(t, gaps.data(), int32_t(gaps.size())) && trf_write_gap_text_block(t, "g", 1);
+    int ok = trf_create(t, path) && trf_write_settings_block(t, "settings", 8) &&
+             trf_write_dict_block(t, "dict", 4) &&
+             trf_write_gap_table_block(t, gaps.data(), int32_t(gaps.size())) &&
+             trf_write_gap_text_block(t, "g", 1);
     for (int i = 0; ok && i < kSentences; ++i)
-        ok = trf_write_sentence(t, int16_t(i % 100), source.c_str(), translation.c_str(), SentenceInfoRecord{0, 2},
-                                info.data(), int32_t(info.size()), block.data(), int32_t(block.size()));
+        ok = trf_write_sentence(t, int16_t(i % 100), source.c_str(), translation.c_str(),
+                                SentenceInfoRecord{0, 2}, info.data(), int32_t(info.size()),
+                                block.data(), int32_t(block.size()));
     ok = ok && trf_finish(t);
     const double save = now_s() - start;
     const long afterSave = peak_kb();
@@ -65,7 +69,8 @@ int main() {
         int16_t gap;
         std::string s, tr;
         SentenceInfoRecord record;
-        while (trf_read_sentence(t, &gap, s, tr, &record, ti, pb) == 1) ++read;
+        while (trf_read_sentence(t, &gap, s, tr, &record, ti, pb) == 1)
+            ++read;
         trf_close(t);
     }
     const double load = now_s() - start;
@@ -76,7 +81,8 @@ int main() {
         std::printf("translation file bench failed (%d sentences read)\n", read);
         return 1;
     }
-    std::printf("translation file of %d sentences, %ju bytes\n", kSentences, static_cast<uintmax_t>(bytes));
+    std::printf("translation file of %d sentences, %ju bytes\n", kSentences,
+                static_cast<uintmax_t>(bytes));
     std::printf("save: %.3f s, peak memory after save %ld KB\n", save, afterSave);
     std::printf("load: %.3f s, peak memory after load %ld KB\n", load, peak_kb());
     return 0;

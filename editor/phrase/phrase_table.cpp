@@ -5,21 +5,27 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/bytes.h"
 #include "editor/textmodel/text_model.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
 
-uint16_t level1_number(uint16_t user) { return (user >> 3) & 0x1F; }
-uint16_t level2_number(uint16_t user) { return (user >> 11) & 0x1F; }
+uint16_t level1_number(uint16_t user) {
+    return (user >> 3) & 0x1F;
+}
+uint16_t level2_number(uint16_t user) {
+    return (user >> 11) & 0x1F;
+}
 
 bool valid_span(uint16_t first, uint16_t last) {
     return first >= 1 && last >= 1 && first != kNoPosition && last != kNoPosition;
 }
 
 // Bytes of characters 1 to n.
-int bytes_through(const SentenceBuffer& text, int n) { return n < 1 ? 0 : text.GetByteOffset(n); }
+int bytes_through(const SentenceBuffer& text, int n) {
+    return n < 1 ? 0 : text.GetByteOffset(n);
+}
 
 // Marks character `pos` as a member of a phrase: of level 2 when it is
 // already in a level-1 phrase, else of level 1. `userNumber` goes into the
@@ -43,13 +49,20 @@ void mark(SentenceBuffer& text, int pos, uint16_t kind, uint16_t userNumber, boo
 
 uint16_t PhraseServerCode(uint16_t kind, bool isTag) {
     switch (kind) {
-        case 0: return isTag ? 15 : 0;
-        case 1: return 12;
-        case 2: return 8;
-        case 3: return 9;
-        case 4: return 11;
-        case 5: return 10;
-        default: return 0;
+        case 0:
+            return isTag ? 15 : 0;
+        case 1:
+            return 12;
+        case 2:
+            return 8;
+        case 3:
+            return 9;
+        case 4:
+            return 11;
+        case 5:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -63,7 +76,8 @@ void PhraseTable::Reset() {
 }
 
 TagTextPool& PhraseTable::Pool() {
-    if (!tagPool) tagPool = std::make_unique<TagTextPool>();
+    if (!tagPool)
+        tagPool = std::make_unique<TagTextPool>();
     return *tagPool;
 }
 
@@ -81,7 +95,8 @@ int PhraseTable::Collect(uint32_t k) {
     count = 0;
     tagItem = SentenceTagItem(k);
     SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 0) < 0) return -1;
+    if (textModel.GetSentence(k, text, 0) < 0)
+        return -1;
     const int length = text.GetLength();
     int open1 = -1, open2 = -1;
     bool overflow = false;
@@ -97,23 +112,31 @@ int PhraseTable::Collect(uint32_t k) {
     for (int pos = 1; pos <= length; ++pos) {
         const uint16_t bits = text.GetAttr(pos) & PH_LEVELS;
         const uint16_t user = text.GetUser(pos);
-        if (open1 >= 0 && bits == 0) entries[std::exchange(open1, -1)].sourceLast = uint16_t(pos - 1);
-        if (open2 >= 0 && !(bits & PH_LEVEL2)) entries[std::exchange(open2, -1)].sourceLast = uint16_t(pos - 1);
+        if (open1 >= 0 && bits == 0)
+            entries[std::exchange(open1, -1)].sourceLast = uint16_t(pos - 1);
+        if (open2 >= 0 && !(bits & PH_LEVEL2))
+            entries[std::exchange(open2, -1)].sourceLast = uint16_t(pos - 1);
         // Phrases beyond the 31st are not kept, but the walk goes on so that
         // the kept ones get their ends.
-        if (prev == 0 && (bits & PH_LEVEL1)) open1 = append(user & 0x07, level1_number(user), pos);
-        if ((bits & PH_LEVEL2) && !(prev & PH_LEVEL2)) open2 = append((user >> 8) & 0x07, level2_number(user), pos);
+        if (prev == 0 && (bits & PH_LEVEL1))
+            open1 = append(user & 0x07, level1_number(user), pos);
+        if ((bits & PH_LEVEL2) && !(prev & PH_LEVEL2))
+            open2 = append((user >> 8) & 0x07, level2_number(user), pos);
         prev = bits;
     }
-    if (open1 >= 0) entries[open1].sourceLast = uint16_t(length);
-    if (open2 >= 0) entries[open2].sourceLast = uint16_t(length);
+    if (open1 >= 0)
+        entries[open1].sourceLast = uint16_t(length);
+    if (open2 >= 0)
+        entries[open2].sourceLast = uint16_t(length);
     return overflow ? ST_ED_PHRASES_LOST : count;
 }
 
 int PhraseTable::MatchTranslation(uint32_t k) {
-    if (k != sentence) return -1;
+    if (k != sentence)
+        return -1;
     SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 1) < 0) return -1;
+    if (textModel.GetSentence(k, text, 1) < 0)
+        return -1;
     const int length = text.GetLength();
     for (int i = 1; i <= count; ++i) {
         PhraseEntry& e = entries[i - 1];
@@ -123,25 +146,33 @@ int PhraseTable::MatchTranslation(uint32_t k) {
             return level1_number(user) == i || level2_number(user) == i;
         };
         int pos = 1;
-        while (pos <= length && !holds(pos)) ++pos;
-        if (pos > length) continue;
+        while (pos <= length && !holds(pos))
+            ++pos;
+        if (pos > length)
+            continue;
         e.translationFirst = uint16_t(pos);
-        while (pos <= length && holds(pos)) ++pos;
+        while (pos <= length && holds(pos))
+            ++pos;
         e.translationLast = uint16_t(pos - 1);
     }
     return 0;
 }
 
 int PhraseTable::ApplyPhrases(uint32_t k) {
-    if (k != sentence) return -1;
-    if (int r = textModel.Commit(); r < 0) return r;
+    if (k != sentence)
+        return -1;
+    if (int r = textModel.Commit(); r < 0)
+        return r;
     SentenceInfo* info = textModel.infoTable ? textModel.infoTable->Get(k) : nullptr;
-    if (!info) return -1;
+    if (!info)
+        return -1;
     info->tagItem = tagItem;
     for (int side = 0; side <= 1; ++side) {
-        TextStore* store = side == 0 ? textModel.sourceStore.get() : textModel.translationStore.get();
+        TextStore* store =
+            side == 0 ? textModel.sourceStore.get() : textModel.translationStore.get();
         SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-        if (!store || store->Load(k, text) < 0) return -1;
+        if (!store || store->Load(k, text) < 0)
+            return -1;
         text.SetFlags(SB_FLAGS);
         text.ResetMarks();
         const int length = text.GetLength();
@@ -149,16 +180,20 @@ int PhraseTable::ApplyPhrases(uint32_t k) {
             const PhraseEntry& e = entries[i];
             const uint16_t first = side == 0 ? e.sourceFirst : e.translationFirst;
             const uint16_t last = side == 0 ? e.sourceLast : e.translationLast;
-            if (!valid_span(first, last)) continue;
+            if (!valid_span(first, last))
+                continue;
             const uint16_t number = side == 0 ? e.number : uint16_t(i + 1);
-            for (int pos = first; pos <= std::min<int>(last, length); ++pos) mark(text, pos, e.kind, number, e.number > 0);
+            for (int pos = first; pos <= std::min<int>(last, length); ++pos)
+                mark(text, pos, e.kind, number, e.number > 0);
         }
-        if (store->Replace(k, text) < 0) return -1;
+        if (store->Replace(k, text) < 0)
+            return -1;
     }
     return 0;
 }
 
-void PhraseTable::BuildSpans(const SentenceBuffer& text, bool translation, unsigned char* spanBlock) const {
+void PhraseTable::BuildSpans(const SentenceBuffer& text, bool translation,
+                             unsigned char* spanBlock) const {
     le_put16(spanBlock, uint16_t(count));
     for (int i = 0; i < count; ++i) {
         const PhraseEntry& e = entries[i];
@@ -174,7 +209,8 @@ void PhraseTable::BuildSpans(const SentenceBuffer& text, bool translation, unsig
 
 int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
     const int r = Collect(k);
-    if (r == -1) return -1;
+    if (r == -1)
+        return -1;
     SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
     textModel.GetSentence(k, text, 0);
     BuildSpans(text, false, spanBlock);
@@ -182,9 +218,11 @@ int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
 }
 
 int PhraseTable::SetTranslationSpans(uint32_t k, const unsigned char* spanBlock) {
-    if (k != sentence || le_get16(spanBlock) != count) return -1;
+    if (k != sentence || le_get16(spanBlock) != count)
+        return -1;
     SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 1) < 0) return -1;
+    if (textModel.GetSentence(k, text, 1) < 0)
+        return -1;
     for (int i = 0; i < count; ++i) {
         const int16_t first = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 2));
         const int16_t last = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 4));
@@ -202,12 +240,15 @@ int PhraseTable::SetTranslationSpans(uint32_t k, const unsigned char* spanBlock)
 int PhraseTable::StoreTranslationSpans(uint32_t k, const unsigned char* spanBlock,
                                        std::vector<unsigned char>& phraseBlock) {
     phraseBlock.clear();
-    if (int r = SetTranslationSpans(k, spanBlock); r < 0) return r;
-    if (int r = ApplyPhrases(k); r < 0) return r;
+    if (int r = SetTranslationSpans(k, spanBlock); r < 0)
+        return r;
+    if (int r = ApplyPhrases(k); r < 0)
+        return r;
     return PackBlock(k, phraseBlock);
 }
 
 int PhraseTable::GetPhraseNumberAt(uint32_t k, int n) {
-    if (Collect(k) == -1 || n < 1 || n > count) return 0;
+    if (Collect(k) == -1 || n < 1 || n > count)
+        return 0;
     return entries[n - 1].number;
 }

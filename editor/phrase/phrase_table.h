@@ -73,7 +73,8 @@ public:
 
     int GetSpans(uint32_t k, unsigned char* spanBlock);  // 0 or -999
     int SetTranslationSpans(uint32_t k, const unsigned char* spanBlock);
-    int StoreTranslationSpans(uint32_t k, const unsigned char* spanBlock, std::vector<unsigned char>& phraseBlock);
+    int StoreTranslationSpans(uint32_t k, const unsigned char* spanBlock,
+                              std::vector<unsigned char>& phraseBlock);
 
     // 0, or -999 when phrases beyond 31 were dropped; an empty block when
     // the sentence has no phrases and no tag item.
@@ -83,8 +84,8 @@ public:
     // that is not well formed included), or ST_NO_MEMORY when the pool is full.
     int LoadBlock(uint32_t k, int size, const unsigned char* phraseBlock);
     int Load(uint32_t k, int size, const unsigned char* phraseBlock);
-    int LoadWorkBlock(uint32_t k, int size, const unsigned char* phraseBlock, unsigned char* sourceSpans,
-                      unsigned char* translationSpans);
+    int LoadWorkBlock(uint32_t k, int size, const unsigned char* phraseBlock,
+                      unsigned char* sourceSpans, unsigned char* translationSpans);
 
     // HTML tags.
     int PackTags(uint32_t k, std::vector<unsigned char>& phraseBlock);

@@ -13,15 +13,19 @@ constexpr int kMaxPool = 32767;  // the pool's counts are signed 16-bit
 }  // namespace
 
 bool tag_item_valid(const unsigned char* item, int size) {
-    if (!item || size < 2) return false;
+    if (!item || size < 2)
+        return false;
     const int n = le_get16(item);
-    if (n < 1 || n > kMaxTagTexts || size < 2 + 2 * n) return false;
+    if (n < 1 || n > kMaxTagTexts || size < 2 + 2 * n)
+        return false;
     int at = 2 + 2 * n;
     for (int i = 0; i < n; ++i) {
         const int length = le_get16(item + 2 + 2 * i);
-        if (length < 1 || length > size - at) return false;
+        if (length < 1 || length > size - at)
+            return false;
         const void* nul = std::memchr(item + at, 0, length);
-        if (nul != item + at + length - 1) return false;
+        if (nul != item + at + length - 1)
+            return false;
         at += length;
     }
     return at == size;
@@ -51,10 +55,15 @@ std::vector<std::string_view> tag_item_texts(const unsigned char* item) {
     return texts;
 }
 
-TagTextPool::TagTextPool() : offsetCapacity(kOffsetStep), offsets(kOffsetStep), byteCapacity(kByteStep), bytes(kByteStep) {}
+TagTextPool::TagTextPool()
+    : offsetCapacity(kOffsetStep),
+      offsets(kOffsetStep),
+      byteCapacity(kByteStep),
+      bytes(kByteStep) {}
 
 int TagTextPool::Add(const unsigned char* data, int size) {
-    if (size < 0 || itemCount == kMaxPool || size > kMaxPool - usedBytes) return ST_NO_MEMORY;
+    if (size < 0 || itemCount == kMaxPool || size > kMaxPool - usedBytes)
+        return ST_NO_MEMORY;
     if (itemCount == offsetCapacity) {
         offsetCapacity = static_cast<int16_t>(std::min(offsetCapacity + kOffsetStep, kMaxPool));
         offsets.resize(offsetCapacity);
@@ -64,13 +73,15 @@ int TagTextPool::Add(const unsigned char* data, int size) {
         bytes.resize(byteCapacity);
     }
     offsets[itemCount] = usedBytes;
-    if (size) std::memcpy(bytes.data() + usedBytes, data, size);
+    if (size)
+        std::memcpy(bytes.data() + usedBytes, data, size);
     usedBytes = static_cast<int16_t>(usedBytes + size);
     return ++itemCount;
 }
 
 const unsigned char* TagTextPool::Get(int number, int* size) const {
-    if (number < 1 || number > itemCount) return nullptr;
+    if (number < 1 || number > itemCount)
+        return nullptr;
     const int32_t start = offsets[number - 1];
     *size = (number < itemCount ? offsets[number] : usedBytes) - start;
     return bytes.data() + start;

@@ -41,9 +41,9 @@ public:
     const unsigned char* Get(int number, int* size) const;
 
     int16_t itemCount = 0;
-    int16_t offsetCapacity = 0;   // grown by 50
-    std::vector<int32_t> offsets; // byte offset of each item
+    int16_t offsetCapacity = 0;    // grown by 50
+    std::vector<int32_t> offsets;  // byte offset of each item
     int16_t usedBytes = 0;
-    int16_t byteCapacity = 0;     // grown by 10240
+    int16_t byteCapacity = 0;  // grown by 10240
     std::vector<unsigned char> bytes;
 };

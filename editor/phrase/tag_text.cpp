@@ -11,8 +11,12 @@ namespace {
 
 constexpr int kMaxText = 32767;  // offsets of the block are signed 16-bit
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Bytes of the character at `i` (2 for a lead byte followed by a trail).
 size_t char_bytes(std::string_view s, size_t i) {
@@ -26,15 +30,18 @@ size_t tag_end(std::string_view s, size_t i) {
 }
 
 bool starts_with_nocase(std::string_view s, size_t i, std::string_view word) {
-    if (s.size() - i < word.size()) return false;
+    if (s.size() - i < word.size())
+        return false;
     for (size_t k = 0; k < word.size(); ++k)
-        if (upper(s[i + k]) != word[k]) return false;
+        if (upper(s[i + k]) != word[k])
+            return false;
     return true;
 }
 
 class Lifter {
 public:
-    Lifter(std::string_view in, std::string& out, TagBlock& block) : in_(in), out_(out), block_(block) {}
+    Lifter(std::string_view in, std::string& out, TagBlock& block)
+        : in_(in), out_(out), block_(block) {}
 
     int Run() {
         size_t i = 0;
@@ -46,18 +53,24 @@ public:
             }
             afterStart_ = false;
             size_t next = i;
-            if (c == '<' && i + 1 < in_.size() && upper(in_[i + 1]) == 'A') next = StartAnchor(i);
-            else if (c == '<' && starts_with_nocase(in_, i, "</A")) next = EndAnchor(i);
-            else if (c == '<' && starts_with_nocase(in_, i, "<IMG")) next = Image(i);
-            else if (c == '\\' && i + 1 < in_.size() && (in_[i + 1] == '[' || in_[i + 1] == ']')) next = Bracket(i);
+            if (c == '<' && i + 1 < in_.size() && upper(in_[i + 1]) == 'A')
+                next = StartAnchor(i);
+            else if (c == '<' && starts_with_nocase(in_, i, "</A"))
+                next = EndAnchor(i);
+            else if (c == '<' && starts_with_nocase(in_, i, "<IMG"))
+                next = Image(i);
+            else if (c == '\\' && i + 1 < in_.size() && (in_[i + 1] == '[' || in_[i + 1] == ']'))
+                next = Bracket(i);
             else {
                 next = i + char_bytes(in_, i);
                 out_.append(in_.substr(i, next - i));
             }
-            if (status_) return status_;
+            if (status_)
+                return status_;
             i = next;
         }
-        if (open_) Close("");
+        if (open_)
+            Close("");
         return status_;
     }
 
@@ -66,7 +79,8 @@ private:
         const size_t end = tag_end(in_, i);
         afterStart_ = true;
         if (!open_ && block_.count < kTagBlockEntries) {
-            if (!out_.empty()) out_ += ' ';
+            if (!out_.empty())
+                out_ += ' ';
             open_ = true;
             start_ = out_.size();
             startTag_ = in_.substr(i, end - i);
@@ -77,7 +91,8 @@ private:
     size_t EndAnchor(size_t i) {
         const size_t end = tag_end(in_, i);
         if (!open_) {  // the anchor began in an earlier sentence
-            if (block_.count >= kTagBlockEntries) return end;
+            if (block_.count >= kTagBlockEntries)
+                return end;
             start_ = 0;
             startTag_ = {};
         }
@@ -88,7 +103,8 @@ private:
     void Close(std::string_view endTag) {
         open_ = false;
         const bool empty = out_.size() == start_;
-        if (empty) out_ += "<null>";
+        if (empty)
+            out_ += "<null>";
         std::string text(1, empty ? kTagMarkPlaceholder : kTagMarkText);
         text.append(startTag_).append(1, '\t').append(endTag);
         Add(start_, out_.size() - 1, text);
@@ -96,8 +112,10 @@ private:
 
     size_t Image(size_t i) {
         const size_t end = tag_end(in_, i);
-        if (block_.count >= kTagBlockEntries) return end;
-        if (!out_.empty()) out_ += ' ';
+        if (block_.count >= kTagBlockEntries)
+            return end;
+        if (!out_.empty())
+            out_ += ' ';
         const size_t at = out_.size();
         out_ += "<IMG>";
         Add(at, at + 4, std::string(1, kTagMarkPlaceholder).append(in_.substr(i, end - i)));
@@ -107,7 +125,8 @@ private:
     // "\[" or "\]" before '&' starts a run kept as it stands up to the next
     // "\]"; any other "\[" or "\]" is dropped.
     size_t Bracket(size_t i) {
-        if (i + 2 >= in_.size() || in_[i + 2] != '&') return i + 2;
+        if (i + 2 >= in_.size() || in_[i + 2] != '&')
+            return i + 2;
         out_ += "\\[";
         size_t k = i + 2;
         while (k < in_.size()) {
@@ -115,7 +134,8 @@ private:
             const size_t n = close ? 2 : char_bytes(in_, k);
             out_.append(in_.substr(k, n));
             k += n;
-            if (close) break;
+            if (close)
+                break;
         }
         return k;
     }
@@ -125,7 +145,9 @@ private:
             status_ = ST_CAPACITY;
             return;
         }
-        if (int r = tagblock_add(block_, static_cast<int>(first), static_cast<int>(last), text, true); r < 0)
+        if (int r =
+                tagblock_add(block_, static_cast<int>(first), static_cast<int>(last), text, true);
+            r < 0)
             status_ = r;
     }
 
@@ -147,19 +169,24 @@ void tagblock_clear(TagBlock& block) {
 }
 
 int tagblock_add(TagBlock& block, int first, int last, std::string_view text, bool sorted) {
-    if (block.count >= kTagBlockEntries) return 1;
-    if (text.size() + 1 > size_t(kTagBlockTextBytes - block.textUsed)) return ST_CAPACITY;
+    if (block.count >= kTagBlockEntries)
+        return 1;
+    if (text.size() + 1 > size_t(kTagBlockTextBytes - block.textUsed))
+        return ST_CAPACITY;
     int at = block.count;
     if (sorted) {
         // An entry added later with an equal start and a span at least as
         // long encloses the earlier ones: it goes before them.
         at = 0;
-        while (at < block.count && (block.entries[at].first < first ||
-                                    (block.entries[at].first == first && block.entries[at].last > last)))
+        while (at < block.count &&
+               (block.entries[at].first < first ||
+                (block.entries[at].first == first && block.entries[at].last > last)))
             ++at;
     }
-    std::memmove(block.entries + at + 1, block.entries + at, sizeof(TagBlockEntry) * (block.count - at));
-    block.entries[at] = TagBlockEntry{static_cast<int16_t>(first), static_cast<int16_t>(last), block.textUsed};
+    std::memmove(block.entries + at + 1, block.entries + at,
+                 sizeof(TagBlockEntry) * (block.count - at));
+    block.entries[at] =
+        TagBlockEntry{static_cast<int16_t>(first), static_cast<int16_t>(last), block.textUsed};
     std::memcpy(block.text + block.textUsed, text.data(), text.size());
     block.text[block.textUsed + text.size()] = 0;
     block.textUsed = static_cast<uint16_t>(block.textUsed + text.size() + 1);
@@ -167,13 +194,16 @@ int tagblock_add(TagBlock& block, int first, int last, std::string_view text, bo
     return 0;
 }
 
-std::string_view tagblock_text(const TagBlock& block, int i) { return block.text + block.entries[i].textOffset; }
+std::string_view tagblock_text(const TagBlock& block, int i) {
+    return block.text + block.entries[i].textOffset;
+}
 
 int tags_lift(const char* text, std::string& out, TagBlock& block) {
     out.clear();
     tagblock_clear(block);
     const std::string_view in = text ? text : "";
-    if (in.size() > size_t(kMaxText)) return ST_CAPACITY;
+    if (in.size() > size_t(kMaxText))
+        return ST_CAPACITY;
     return Lifter(in, out, block).Run();
 }
 
@@ -182,18 +212,25 @@ void tags_restore(std::string_view text, std::string& out, const TagBlock& block
     int skipTo = -1;  // the last byte of a placeholder being skipped
     for (int i = 0; i < static_cast<int>(text.size()); ++i) {
         for (int e = 0; e < block.count; ++e) {
-            if (block.entries[e].first != i) continue;
+            if (block.entries[e].first != i)
+                continue;
             const std::string_view t = tagblock_text(block, e);
-            if (t.empty()) continue;
-            out.append(t.substr(1, t.find('\t') == std::string_view::npos ? t.npos : t.find('\t') - 1));
-            if (t[0] == kTagMarkPlaceholder) skipTo = std::max<int>(skipTo, block.entries[e].last);
+            if (t.empty())
+                continue;
+            out.append(
+                t.substr(1, t.find('\t') == std::string_view::npos ? t.npos : t.find('\t') - 1));
+            if (t[0] == kTagMarkPlaceholder)
+                skipTo = std::max<int>(skipTo, block.entries[e].last);
         }
-        if (i > skipTo) out += text[i];
+        if (i > skipTo)
+            out += text[i];
         for (int e = block.count - 1; e >= 0; --e) {
-            if (block.entries[e].last != i) continue;
+            if (block.entries[e].last != i)
+                continue;
             const std::string_view t = tagblock_text(block, e);
             const size_t tab = t.find('\t');
-            if (tab != std::string_view::npos) out.append(t.substr(tab + 1));
+            if (tab != std::string_view::npos)
+                out.append(t.substr(tab + 1));
         }
     }
 }

@@ -10,19 +10,22 @@
 
 namespace {
 constexpr std::uint32_t kHeaderSize = 36;
-constexpr std::uint32_t kIndexHead = 8;   // capacity word and entry count
+constexpr std::uint32_t kIndexHead = 8;  // capacity word and entry count
 constexpr std::uint32_t kIndexEntry = 16;
 // Largest data block accepted, from a file or from the sizes asked for; the
 // usual block is 16 KB.
 constexpr std::uint64_t kMaxBlockSize = 16u << 20;
-} // namespace
+}  // namespace
 
-RecordDb::RecordDb() { Reset(); }
+RecordDb::RecordDb() {
+    Reset();
+}
 
-RecordDb::~RecordDb() { Close(); }
+RecordDb::~RecordDb() {
+    Close();
+}
 
-void RecordDb::Reset()
-{
+void RecordDb::Reset() {
     hdr_ = Header{};
     std::memcpy(hdr_.tag, "DBII", 4);
     hdr_.version = 1;
@@ -43,8 +46,8 @@ void RecordDb::Reset()
     blockDirty_ = false;
 }
 
-int RecordDb::Open(const char* path, const char* mode, int keyCount, int keysPerBlock, int keySize)
-{
+int RecordDb::Open(const char* path, const char* mode, int keyCount, int keysPerBlock,
+                   int keySize) {
     Close();
     Reset();
     int status = stream_.Open(path, mode);
@@ -66,8 +69,7 @@ int RecordDb::Open(const char* path, const char* mode, int keyCount, int keysPer
     return ST_OK;
 }
 
-int RecordDb::ReadHeader(bool& isNew)
-{
+int RecordDb::ReadHeader(bool& isNew) {
     unsigned char raw[kHeaderSize];
     std::uint64_t fileSize = stream_.Size();
     if (fileSize < kHeaderSize) {
@@ -97,31 +99,33 @@ int RecordDb::ReadHeader(bool& isNew)
     if (hdr_.version > 1)
         return ST_MISSING_RECORD;
     if (hdr_.indexOffset < kHeaderSize || hdr_.blockSize > kMaxBlockSize ||
-        (hdr_.indexSize != 0 && (hdr_.indexSize < kIndexHead || (hdr_.indexSize - kIndexHead) % kIndexEntry != 0)))
+        (hdr_.indexSize != 0 &&
+         (hdr_.indexSize < kIndexHead || (hdr_.indexSize - kIndexHead) % kIndexEntry != 0)))
         return ST_MISSING_RECORD;
     if (std::uint64_t(hdr_.indexOffset) + hdr_.indexSize + hdr_.keyAreaSize > fileSize)
         return ST_FILE_READ;
     return ST_OK;
 }
 
-int RecordDb::SizeParts(int keyCount, int keysPerBlock, int keySize)
-{
+int RecordDb::SizeParts(int keyCount, int keysPerBlock, int keySize) {
     if (keyCount < 0 || keysPerBlock < 0 || keySize < 0)
         return ST_BAD_ARG;
     std::uint64_t keyBytes = keySize == 0 ? 16 : std::uint64_t(keySize);
     std::uint64_t perBlock = keysPerBlock == 0 ? 512 : std::uint64_t(keysPerBlock);
-    std::uint64_t blocks = keysPerBlock != 0 ? std::uint64_t(keyCount) : keyCount > 0 ? keyCount / 512 : 512;
+    std::uint64_t blocks = keysPerBlock != 0 ? std::uint64_t(keyCount)
+                           : keyCount > 0    ? keyCount / 512
+                                             : 512;
     indexRoom_ = std::max<std::uint64_t>(hdr_.indexSize, kIndexHead + kIndexEntry * blocks);
     indexKeysRoom_ = std::max<std::uint64_t>(hdr_.keyAreaSize, keyBytes * blocks);
-    std::uint64_t blockSize = std::max<std::uint64_t>(hdr_.blockSize, (keyBytes + 16) * perBlock + 12);
+    std::uint64_t blockSize =
+        std::max<std::uint64_t>(hdr_.blockSize, (keyBytes + 16) * perBlock + 12);
     if (blockSize > kMaxBlockSize || indexRoom_ > UINT32_MAX || indexKeysRoom_ > UINT32_MAX)
         return ST_NO_MEMORY;
     hdr_.blockSize = std::uint32_t(blockSize);
     return block_.Reserve(hdr_.blockSize, swapped_);
 }
 
-int RecordDb::ReadIndex()
-{
+int RecordDb::ReadIndex() {
     std::vector<unsigned char> raw;
     try {
         raw.resize(hdr_.indexSize);
@@ -131,7 +135,8 @@ int RecordDb::ReadIndex()
     }
     int status = stream_.ReadAt(hdr_.indexOffset, raw.data(), raw.size());
     if (status == ST_OK)
-        status = stream_.ReadAt(std::uint64_t(hdr_.indexOffset) + hdr_.indexSize, indexKeys_.data(), hdr_.keyAreaSize);
+        status = stream_.ReadAt(std::uint64_t(hdr_.indexOffset) + hdr_.indexSize, indexKeys_.data(),
+                                hdr_.keyAreaSize);
     if (status != ST_OK)
         return status;
     indexKeysUsed_ = hdr_.keyAreaSize;
@@ -157,15 +162,15 @@ int RecordDb::ReadIndex()
         // Every block lies in the data area and fits the block buffer; every
         // first key lies in the key area.
         if (e.blockOffset < kHeaderSize || e.blockSize < RecordDbBlock::kHeaderSize ||
-            e.blockSize > block_.Room() || std::uint64_t(e.blockOffset) + e.blockSize > hdr_.indexOffset ||
+            e.blockSize > block_.Room() ||
+            std::uint64_t(e.blockOffset) + e.blockSize > hdr_.indexOffset ||
             e.keyOffset > indexKeysUsed_ || e.keyLength > indexKeysUsed_ - e.keyOffset)
             return ST_MISSING_RECORD;
     }
     return ST_OK;
 }
 
-int RecordDb::WriteHeader()
-{
+int RecordDb::WriteHeader() {
     unsigned char raw[kHeaderSize] = {};
     std::memcpy(raw, hdr_.tag, 4);
     rdb_put16(raw + 4, hdr_.version, swapped_);
@@ -178,8 +183,7 @@ int RecordDb::WriteHeader()
     return stream_.WriteAt(0, raw, kHeaderSize) == ST_OK ? ST_OK : ST_FILE_WRITE;
 }
 
-int RecordDb::WriteIndex()
-{
+int RecordDb::WriteIndex() {
     std::uint32_t indexSize = kIndexHead + kIndexEntry * std::uint32_t(index_.size());
     std::vector<unsigned char> raw;
     try {
@@ -200,15 +204,15 @@ int RecordDb::WriteIndex()
     if (status != ST_OK)
         return status;
     hdr_.indexSize = indexSize;
-    if (stream_.WriteAt(std::uint64_t(hdr_.indexOffset) + indexSize, indexKeys_.data(), indexKeysUsed_) != ST_OK)
+    if (stream_.WriteAt(std::uint64_t(hdr_.indexOffset) + indexSize, indexKeys_.data(),
+                        indexKeysUsed_) != ST_OK)
         return ST_FILE_WRITE;
     hdr_.keyAreaSize = indexKeysUsed_;
     indexChanged_ = false;
     return ST_OK;
 }
 
-int RecordDb::Close()
-{
+int RecordDb::Close() {
     if (!open_)
         return ST_OK;
     open_ = false;

@@ -92,17 +92,17 @@ private:
     struct Header {
         char tag[4];
         std::uint16_t version;
-        std::uint32_t indexSize;   // bytes of the block index
-        std::uint32_t keyAreaSize; // bytes of the index key area
+        std::uint32_t indexSize;    // bytes of the block index
+        std::uint32_t keyAreaSize;  // bytes of the index key area
         std::uint32_t blockSize;
-        std::uint32_t keyCount;    // keys inserted so far
-        std::int32_t maxValueA;    // largest value A inserted so far
-        std::uint32_t indexOffset; // end of the data blocks: where the next block goes
+        std::uint32_t keyCount;     // keys inserted so far
+        std::int32_t maxValueA;     // largest value A inserted so far
+        std::uint32_t indexOffset;  // end of the data blocks: where the next block goes
     };
     struct IndexEntry {
         std::uint32_t blockOffset;
         std::uint32_t blockSize;
-        std::uint32_t keyOffset; // of the block's first key in the index key area
+        std::uint32_t keyOffset;  // of the block's first key in the index key area
         std::uint32_t keyLength;
     };
 
@@ -126,10 +126,13 @@ private:
     bool OnEntry() const;
 
     // recorddb_insert.cpp: insertion, splits and index growth.
-    int InsertFirstBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA, std::int32_t valueB);
-    int InsertInNewBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA, std::int32_t valueB);
+    int InsertFirstBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA,
+                         std::int32_t valueB);
+    int InsertInNewBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA,
+                         std::int32_t valueB);
     int SplitCurrent();
-    int AddIndexEntry(std::size_t at, std::uint32_t blockSize, const char* key, std::uint32_t keyLength);
+    int AddIndexEntry(std::size_t at, std::uint32_t blockSize, const char* key,
+                      std::uint32_t keyLength);
     int AppendIndexKey(const char* key, std::uint32_t keyLength, std::uint32_t& offset);
     int AppendBlock(const RecordDbBlock& block, std::size_t at, std::uint32_t& offset);
     int SetFirstIndexKey(const char* key, std::uint32_t keyLength);
@@ -152,7 +155,7 @@ private:
     // The current data block. blockPos_ is the current entry when onEntry_,
     // else the place where the last searched key would go.
     RecordDbBlock block_;
-    std::int64_t blockOffset_ = -1; // -1: no block loaded
+    std::int64_t blockOffset_ = -1;  // -1: no block loaded
     std::uint32_t blockPos_ = 0;
     bool onEntry_ = false;
     bool blockDirty_ = false;

@@ -48,8 +48,8 @@ public:
     bool HasRoom(std::uint32_t keyLength) const;
 
     // Puts an entry at position `pos` (0..Count()); needs HasRoom.
-    void InsertEntry(std::uint32_t pos, const char* key, std::uint32_t keyLength, std::int32_t valueA,
-                     std::int32_t valueB);
+    void InsertEntry(std::uint32_t pos, const char* key, std::uint32_t keyLength,
+                     std::int32_t valueA, std::int32_t valueB);
 
     // Copies entries [first, last) of `from` (same size) into this block,
     // emptied first, repacking their keys.

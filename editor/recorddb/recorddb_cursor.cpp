@@ -6,9 +6,13 @@
 
 #include <cstring>
 
-const char* RecordDb::IndexKey(std::size_t i) const { return indexKeys_.data() + index_[i].keyOffset; }
+const char* RecordDb::IndexKey(std::size_t i) const {
+    return indexKeys_.data() + index_[i].keyOffset;
+}
 
-bool RecordDb::OnEntry() const { return open_ && onEntry_ && blockOffset_ >= 0; }
+bool RecordDb::OnEntry() const {
+    return open_ && onEntry_ && blockOffset_ >= 0;
+}
 
 namespace {
 
@@ -16,8 +20,7 @@ namespace {
 // true with `place` on the first equal key, false with `place` where the key
 // would go.
 template <class Cmp>
-bool bisect(std::size_t count, Cmp cmp, std::size_t& place)
-{
+bool bisect(std::size_t count, Cmp cmp, std::size_t& place) {
     std::size_t lo = 0, hi = count;
     while (lo < hi) {
         std::size_t mid = lo + (hi - lo) / 2;
@@ -41,24 +44,25 @@ bool bisect(std::size_t count, Cmp cmp, std::size_t& place)
 
 // Finds the first index entry whose key equals `key`: 1 with it in `place`,
 // or 0 with `place` the number of entries that sort before the key.
-int RecordDb::SearchIndex(const char* key, std::size_t& place)
-{
-    return bisect(index_.size(), [&](std::size_t i) { return Compare(key, IndexKey(i)); }, place) ? 1 : 0;
+int RecordDb::SearchIndex(const char* key, std::size_t& place) {
+    return bisect(
+               index_.size(), [&](std::size_t i) { return Compare(key, IndexKey(i)); }, place)
+               ? 1
+               : 0;
 }
 
 // Searches the current block: 1 with the cursor on the first equal entry,
 // or 0 with the cursor off the entries at the place where the key would go.
-int RecordDb::SearchBlock(const char* key)
-{
+int RecordDb::SearchBlock(const char* key) {
     std::size_t place = 0;
-    onEntry_ = bisect(block_.Count(), [&](std::size_t i) { return Compare(key, block_.Key(std::uint32_t(i))); },
-                      place);
+    onEntry_ = bisect(
+        block_.Count(), [&](std::size_t i) { return Compare(key, block_.Key(std::uint32_t(i))); },
+        place);
     blockPos_ = std::uint32_t(place);
     return onEntry_ ? 1 : 0;
 }
 
-int RecordDb::WriteCurrentBlock()
-{
+int RecordDb::WriteCurrentBlock() {
     if (blockOffset_ < 0)
         return ST_OK;
     int status = stream_.WriteAt(std::uint64_t(blockOffset_), block_.Bytes(), block_.Size());
@@ -69,8 +73,7 @@ int RecordDb::WriteCurrentBlock()
 
 // Makes block i of the index current (reading it unless it is loaded
 // already) with the cursor off its entries.
-int RecordDb::LoadBlock(std::size_t i)
-{
+int RecordDb::LoadBlock(std::size_t i) {
     const IndexEntry& e = index_[i];
     if (blockOffset_ != std::int64_t(e.blockOffset)) {
         if (blockDirty_) {
@@ -97,8 +100,7 @@ int RecordDb::LoadBlock(std::size_t i)
     return ST_OK;
 }
 
-int RecordDb::Seek(const char* key)
-{
+int RecordDb::Seek(const char* key) {
     if (!open_ || key == nullptr)
         return ST_BAD_ARG;
     onEntry_ = false;
@@ -129,8 +131,7 @@ int RecordDb::Seek(const char* key)
     return 1;
 }
 
-int RecordDb::FirstEntryFrom(std::size_t first)
-{
+int RecordDb::FirstEntryFrom(std::size_t first) {
     for (std::size_t i = first; i < index_.size(); ++i) {
         int status = LoadBlock(i);
         if (status != ST_OK)
@@ -143,13 +144,11 @@ int RecordDb::FirstEntryFrom(std::size_t first)
     return 0;
 }
 
-int RecordDb::MoveFirst()
-{
+int RecordDb::MoveFirst() {
     return open_ ? FirstEntryFrom(0) : 0;
 }
 
-int RecordDb::MoveNext()
-{
+int RecordDb::MoveNext() {
     if (!open_ || indexCursor_ < 0 || blockOffset_ < 0)
         return 0;
     std::uint32_t next = onEntry_ ? blockPos_ + 1 : blockPos_;
@@ -161,8 +160,7 @@ int RecordDb::MoveNext()
     return FirstEntryFrom(std::size_t(indexCursor_) + 1);
 }
 
-int RecordDb::MovePrev()
-{
+int RecordDb::MovePrev() {
     if (!open_ || indexCursor_ < 0 || blockOffset_ < 0)
         return 0;
     if (blockPos_ > 0) {
@@ -183,10 +181,11 @@ int RecordDb::MovePrev()
     return 0;
 }
 
-bool RecordDb::IsAtFirst() const { return OnEntry() && indexCursor_ == 0 && blockPos_ == 0; }
+bool RecordDb::IsAtFirst() const {
+    return OnEntry() && indexCursor_ == 0 && blockPos_ == 0;
+}
 
-int RecordDb::GetKey(int* length, char* buffer) const
-{
+int RecordDb::GetKey(int* length, char* buffer) const {
     if (!OnEntry() || length == nullptr)
         return 0;
     std::uint32_t needed = block_.KeyLength(blockPos_);
@@ -199,8 +198,7 @@ int RecordDb::GetKey(int* length, char* buffer) const
     return 1;
 }
 
-int RecordDb::GetValues(std::int32_t* valueA, std::int32_t* valueB) const
-{
+int RecordDb::GetValues(std::int32_t* valueA, std::int32_t* valueB) const {
     if (!OnEntry())
         return 0;
     if (valueA != nullptr)
@@ -210,8 +208,7 @@ int RecordDb::GetValues(std::int32_t* valueA, std::int32_t* valueB) const
     return 1;
 }
 
-int RecordDb::Delete()
-{
+int RecordDb::Delete() {
     if (!OnEntry())
         return 0;
     if (stream_.IsReadOnly())

@@ -13,8 +13,7 @@
 #include <new>
 #include <utility>
 
-int RecordDb::Insert(const char* key, int keyLength, std::int32_t valueA, std::int32_t valueB)
-{
+int RecordDb::Insert(const char* key, int keyLength, std::int32_t valueA, std::int32_t valueB) {
     if (!open_)
         return ST_BAD_ARG;
     if (stream_.IsReadOnly())
@@ -61,8 +60,8 @@ int RecordDb::Insert(const char* key, int keyLength, std::int32_t valueA, std::i
 }
 
 // The file's first block, holding the key alone.
-int RecordDb::InsertFirstBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA, std::int32_t valueB)
-{
+int RecordDb::InsertFirstBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA,
+                               std::int32_t valueB) {
     if (!RecordDbBlock::FitsEmpty(hdr_.blockSize, keyLength))
         return ST_CAPACITY;
     RecordDbBlock block;
@@ -86,8 +85,8 @@ int RecordDb::InsertFirstBlock(const char* key, std::uint32_t keyLength, std::in
 
 // A key that does not fit beside the single entry of the current block gets
 // a new block of its own, placed before or after the current one.
-int RecordDb::InsertInNewBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA, std::int32_t valueB)
-{
+int RecordDb::InsertInNewBlock(const char* key, std::uint32_t keyLength, std::int32_t valueA,
+                               std::int32_t valueB) {
     RecordDbBlock block;
     int status = block.Reserve(block_.Room(), swapped_);
     if (status == ST_OK && blockDirty_)
@@ -110,8 +109,7 @@ int RecordDb::InsertInNewBlock(const char* key, std::uint32_t keyLength, std::in
 }
 
 // Moves the upper half of the current block's entries to a new block.
-int RecordDb::SplitCurrent()
-{
+int RecordDb::SplitCurrent() {
     std::uint32_t count = block_.Count();
     std::uint32_t keep = (count + 1) / 2;
     RecordDbBlock lower, upper;
@@ -135,8 +133,7 @@ int RecordDb::SplitCurrent()
 
 // Writes `block` after the last data block and gives it index entry `at`,
 // keyed by its first key. Nothing changes when the write fails.
-int RecordDb::AppendBlock(const RecordDbBlock& block, std::size_t at, std::uint32_t& offset)
-{
+int RecordDb::AppendBlock(const RecordDbBlock& block, std::size_t at, std::uint32_t& offset) {
     std::uint32_t keyLength = block.KeyLength(0);
     try {
         index_.reserve(index_.size() + 1);
@@ -157,7 +154,8 @@ int RecordDb::AppendBlock(const RecordDbBlock& block, std::size_t at, std::uint3
     }
     std::uint32_t keyOffset;
     AppendIndexKey(block.Key(0), keyLength, keyOffset);
-    index_.insert(index_.begin() + std::ptrdiff_t(at), IndexEntry{offset, block.Size(), keyOffset, keyLength});
+    index_.insert(index_.begin() + std::ptrdiff_t(at),
+                  IndexEntry{offset, block.Size(), keyOffset, keyLength});
     if (indexCursor_ >= std::ptrdiff_t(at))
         ++indexCursor_;
     std::uint64_t needed = 8 + 16 * std::uint64_t(index_.size());
@@ -169,8 +167,7 @@ int RecordDb::AppendBlock(const RecordDbBlock& block, std::size_t at, std::uint3
 }
 
 // Adds a key, padded with zeros to a multiple of 4, to the index key area.
-int RecordDb::AppendIndexKey(const char* key, std::uint32_t keyLength, std::uint32_t& offset)
-{
+int RecordDb::AppendIndexKey(const char* key, std::uint32_t keyLength, std::uint32_t& offset) {
     std::uint64_t needed = indexKeysUsed_ + rdb_round4(keyLength);
     if (needed > UINT32_MAX - 4)
         return ST_CAPACITY;
@@ -192,8 +189,7 @@ int RecordDb::AppendIndexKey(const char* key, std::uint32_t keyLength, std::uint
 
 // The key that becomes the first of the first block also keys the index:
 // in its old slot when it fits there, else appended to the key area.
-int RecordDb::SetFirstIndexKey(const char* key, std::uint32_t keyLength)
-{
+int RecordDb::SetFirstIndexKey(const char* key, std::uint32_t keyLength) {
     IndexEntry& first = index_[0];
     std::uint32_t offset = first.keyOffset;
     if (rdb_round4(keyLength) <= rdb_round4(first.keyLength) &&

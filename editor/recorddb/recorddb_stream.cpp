@@ -4,20 +4,19 @@
 
 #include "platform/status.h"
 
-#include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
+#include <new>
 
 namespace {
 
 enum class Access { Read, Update, Create };
 
 // Splits "r", "r+" or "w+" and an optional decimal image size (0: none).
-bool parse_mode(const char* mode, Access& access, std::size_t& imageSize)
-{
+bool parse_mode(const char* mode, Access& access, std::size_t& imageSize) {
     if (mode == nullptr)
         return false;
     const char* p = mode;
@@ -43,12 +42,13 @@ bool parse_mode(const char* mode, Access& access, std::size_t& imageSize)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-RecordDbStream::~RecordDbStream() { Close(); }
+RecordDbStream::~RecordDbStream() {
+    Close();
+}
 
-int RecordDbStream::Open(const char* path, const char* mode)
-{
+int RecordDbStream::Open(const char* path, const char* mode) {
     Close();
     Access access;
     std::size_t imageSize;
@@ -94,29 +94,29 @@ int RecordDbStream::Open(const char* path, const char* mode)
     return ST_OK;
 }
 
-int RecordDbStream::LoadImage(std::size_t imageSize)
-{
+int RecordDbStream::LoadImage(std::size_t imageSize) {
     std::uint64_t length = Size();
     try {
         image_.assign(imageSize, 0);
     } catch (const std::bad_alloc&) {
         return ST_NO_MEMORY;
     }
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fread(image_.data(), 1, length, file_) != length)
+    if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+        std::fread(image_.data(), 1, length, file_) != length)
         return ST_FILE_OPEN;
     imaged_ = true;
     imageLength_ = length;
     return ST_OK;
 }
 
-int RecordDbStream::Close()
-{
+int RecordDbStream::Close() {
     if (file_ == nullptr)
         return ST_OK;
     int status = ST_OK;
     if (imaged_ && !readOnly_) {
         if (std::fseek(file_, 0, SEEK_SET) != 0 ||
-            std::fwrite(image_.data(), 1, imageLength_, file_) != imageLength_ || std::fflush(file_) != 0)
+            std::fwrite(image_.data(), 1, imageLength_, file_) != imageLength_ ||
+            std::fflush(file_) != 0)
             status = ST_FILE_CLOSE;
     }
     if (std::fclose(file_) != 0 && status == ST_OK)
@@ -129,8 +129,7 @@ int RecordDbStream::Close()
     return status;
 }
 
-std::uint64_t RecordDbStream::Size() const
-{
+std::uint64_t RecordDbStream::Size() const {
     if (imaged_)
         return imageLength_;
     struct stat st;
@@ -139,8 +138,7 @@ std::uint64_t RecordDbStream::Size() const
     return std::uint64_t(st.st_size);
 }
 
-int RecordDbStream::ReadAt(std::uint64_t offset, void* buffer, std::size_t n)
-{
+int RecordDbStream::ReadAt(std::uint64_t offset, void* buffer, std::size_t n) {
     if (imaged_) {
         if (offset > imageLength_ || n > imageLength_ - offset)
             return ST_FILE_READ;
@@ -152,8 +150,7 @@ int RecordDbStream::ReadAt(std::uint64_t offset, void* buffer, std::size_t n)
     return std::fread(buffer, 1, n, file_) == n ? ST_OK : ST_FILE_READ;
 }
 
-int RecordDbStream::WriteAt(std::uint64_t offset, const void* data, std::size_t n)
-{
+int RecordDbStream::WriteAt(std::uint64_t offset, const void* data, std::size_t n) {
     if (readOnly_)
         return ST_FILE_WRITE;
     if (imaged_) {

@@ -32,7 +32,7 @@ public:
 
     bool IsOpen() const { return file_ != nullptr; }
     bool IsReadOnly() const { return readOnly_; }
-    bool IsCreated() const { return created_; } // opened with "w+"
+    bool IsCreated() const { return created_; }  // opened with "w+"
     std::FILE* File() const { return file_; }
     const std::string& Path() const { return path_; }
     const std::string& Mode() const { return mode_; }

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-constexpr uint16_t SB_ATTR = 0x8000;          // the buffer has attribute words
-constexpr uint16_t SB_USER = 0x4000;          // the buffer has user words
+constexpr uint16_t SB_ATTR = 0x8000;  // the buffer has attribute words
+constexpr uint16_t SB_USER = 0x4000;  // the buffer has user words
 constexpr uint16_t SB_FLAGS = SB_ATTR | SB_USER;
 constexpr uint16_t SB_LENGTH_MASK = 0x3FFF;
 constexpr uint16_t SB_MAX_CHARS = 16383;
-constexpr uint16_t SB_WORK_MAX = 2047;         // the string form holds at most 2046 bytes
-constexpr uint16_t ATTR_PLAIN = 210;           // attribute word of unmarked text
+constexpr uint16_t SB_WORK_MAX = 2047;  // the string form holds at most 2046 bytes
+constexpr uint16_t ATTR_PLAIN = 210;    // attribute word of unmarked text
 constexpr uint16_t USER_PLAIN = 0;
 
 // Search flags.
@@ -89,7 +89,8 @@ public:
 
     int Clear();
     int CopyContent(const SentenceBuffer& other);
-    int SetFromArrays(const uint16_t* text, const uint16_t* attrs, const uint16_t* users, int count);
+    int SetFromArrays(const uint16_t* text, const uint16_t* attrs, const uint16_t* users,
+                      int count);
     int Insert(int pos, const SentenceBuffer& other);
     int Append(const SentenceBuffer& other) { return Insert(GetLength(), other); }
     int CopyRange(int pos, int count, SentenceBuffer& target) const;
@@ -110,5 +111,5 @@ private:
     std::vector<uint16_t> attributes_;  // capacity + 1 words when SB_ATTR, else empty
     std::vector<uint16_t> userWords_;   // capacity + 1 words when SB_USER, else empty
     uint16_t workSize_ = 0;
-    std::vector<char> work_;            // receives the string form
+    std::vector<char> work_;  // receives the string form
 };

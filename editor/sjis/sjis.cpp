@@ -72,29 +72,38 @@ constexpr unsigned char kSemiVoicedMark = 0xDF;
 // when the pair has no merged form.
 uint16_t merged_kana(unsigned char c, unsigned char next) {
     if (next == kVoicedMark) {
-        if (c == 0xB3) return 0x8394;                          // ｳﾞ -> ヴ
+        if (c == 0xB3)
+            return 0x8394;  // ｳﾞ -> ヴ
         if ((c >= 0xB6 && c <= 0xC4) || (c >= 0xCA && c <= 0xCE))
-            return kKanaWide[c - 0xA0] + 1;                    // ｶﾞ -> ガ, ﾊﾞ -> バ
+            return kKanaWide[c - 0xA0] + 1;  // ｶﾞ -> ガ, ﾊﾞ -> バ
     } else if (next == kSemiVoicedMark && c >= 0xCA && c <= 0xCE) {
-        return kKanaWide[c - 0xA0] + 2;                        // ﾊﾟ -> パ
+        return kKanaWide[c - 0xA0] + 2;  // ﾊﾟ -> パ
     }
     return 0;
 }
 
 }  // namespace
 
-bool sjis_is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool sjis_is_trail_byte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-bool sjis_is_half_width_kana(unsigned char c) { return c >= 0xA0 && c <= 0xDF; }
+bool sjis_is_lead_byte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+bool sjis_is_trail_byte(unsigned char c) {
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+bool sjis_is_half_width_kana(unsigned char c) {
+    return c >= 0xA0 && c <= 0xDF;
+}
 
 bool IsBreakChar(uint16_t cell) {
-    if (cell & 0xFF) return true;
+    if (cell & 0xFF)
+        return true;
     const unsigned char c = cell >> 8;
     return c != 0 && std::strchr("\t\n\r !&()*+,-./:;<=>?[\\]{}", c) != nullptr;
 }
 
 uint16_t sjis_kana_to_full_width(char* dst, const char* src, uint16_t length) {
-    if (!dst) return 0;
+    if (!dst)
+        return 0;
     const auto* in = reinterpret_cast<const unsigned char*>(src);
     auto* out = reinterpret_cast<unsigned char*>(dst);
     uint16_t pos = 0, n = 0;
@@ -104,7 +113,8 @@ uint16_t sjis_kana_to_full_width(char* dst, const char* src, uint16_t length) {
         const unsigned char next = pos + 1 < length ? in[pos + 1] : 0;
         if (sjis_is_lead_byte(c)) {
             out[n++] = c;
-            if (pos + 1 < length) out[n++] = next;
+            if (pos + 1 < length)
+                out[n++] = next;
             pos += 2;
         } else if (sjis_is_half_width_kana(c)) {
             uint16_t wide = merged_kana(c, next);
@@ -126,17 +136,20 @@ uint16_t sjis_kana_to_full_width(char* dst, const char* src, uint16_t length) {
 }
 
 uint16_t sjis_strip_half_width_kana(char* dst, const char* src, uint16_t length) {
-    if (!src) return 0;
+    if (!src)
+        return 0;
     const auto* in = reinterpret_cast<const unsigned char*>(src);
     uint16_t pos = 0, n = 0, dropped = 0;
     while (pos < length && in[pos] != 0) {
         const unsigned char c = in[pos];
         if (sjis_is_lead_byte(c)) {
-            if (dst) dst[n++] = static_cast<char>(c);
+            if (dst)
+                dst[n++] = static_cast<char>(c);
             // A lead byte at the end keeps no trail byte: neither the NUL
             // nor a byte past `length` is taken.
             if (pos + 1 < length && in[pos + 1] != 0) {
-                if (dst) dst[n++] = static_cast<char>(in[pos + 1]);
+                if (dst)
+                    dst[n++] = static_cast<char>(in[pos + 1]);
                 pos += 2;
             } else {
                 pos += 1;
@@ -145,17 +158,21 @@ uint16_t sjis_strip_half_width_kana(char* dst, const char* src, uint16_t length)
             ++dropped;
             ++pos;
         } else {
-            if (dst) dst[n++] = static_cast<char>(c);
+            if (dst)
+                dst[n++] = static_cast<char>(c);
             ++pos;
         }
     }
-    if (dst) dst[n] = 0;
+    if (dst)
+        dst[n] = 0;
     return dropped;
 }
 
 uint16_t sjis_to_full_width_char(unsigned char c) {
-    if (c >= 0x20 && c <= 0x7E) return kAsciiWide[c - 0x20];
-    if (sjis_is_half_width_kana(c)) return kKanaWide[c - 0xA0];
+    if (c >= 0x20 && c <= 0x7E)
+        return kAsciiWide[c - 0x20];
+    if (sjis_is_half_width_kana(c))
+        return kKanaWide[c - 0xA0];
     return c;
 }
 
@@ -172,7 +189,8 @@ uint16_t sjis_to_half_width_char(uint16_t code) {
     } else if (code >= 0x829F && code <= 0x82F1) {
         // Hiragana read the katakana row, which has no character at 0x837F.
         unsigned index = code - 0x829F;
-        if (code >= 0x82DE) ++index;
+        if (code >= 0x82DE)
+            ++index;
         narrow = kKatakanaNarrow[index];
     } else if (code >= 0x8340 && code <= 0x8396) {
         narrow = kKatakanaNarrow[code - 0x8340];

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-bool sjis_is_lead_byte(unsigned char c);      // 0x81-0x9F, 0xE0-0xFC
-bool sjis_is_trail_byte(unsigned char c);     // 0x40-0x7E, 0x80-0xFC
-bool sjis_is_half_width_kana(unsigned char c); // 0xA0-0xDF
+bool sjis_is_lead_byte(unsigned char c);        // 0x81-0x9F, 0xE0-0xFC
+bool sjis_is_trail_byte(unsigned char c);       // 0x40-0x7E, 0x80-0xFC
+bool sjis_is_half_width_kana(unsigned char c);  // 0xA0-0xDF
 
 // True for every double-byte cell and for the single-byte tab, LF, CR, space
 // and ! & ( ) * + , - . / : ; < = > ? [ \ ] { } ; false otherwise.

@@ -13,7 +13,7 @@ constexpr uint16_t SI_PARAGRAPH = 0x0010;
 constexpr uint16_t SI_HEADING = 0x0020;
 constexpr uint16_t SI_LIST_ITEM = 0x0040;
 constexpr uint16_t SI_TABULAR = 0x0080;
-constexpr uint16_t SI_TYPE_KEPT = 15;            // type of a unit the import keeps untranslated
+constexpr uint16_t SI_TYPE_KEPT = 15;  // type of a unit the import keeps untranslated
 
 struct SentenceInfo {
     uint16_t flags;
@@ -46,5 +46,6 @@ private:
     uint16_t mode_;
     uint16_t count_ = 0;
     uint32_t capacity_ = 0;
-    SentenceInfo* entries_ = nullptr;  // capacity + 2 entries; entry 0 and the one after the last stay zero
+    SentenceInfo* entries_ =
+        nullptr;  // capacity + 2 entries; entry 0 and the one after the last stay zero
 };

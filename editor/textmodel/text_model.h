@@ -23,11 +23,12 @@ class PhraseTable;
 
 // Modes: the style word's high nibble.
 constexpr uint16_t TM_MODE_MASK = 0xF000;
-constexpr uint16_t TM_MODE_PLAIN = 0x0000;      // source only, attribute words
-constexpr uint16_t TM_MODE_MARKED = 0x4000;     // source only, attribute and user words
-constexpr uint16_t TM_MODE_PAIRS = 0x1000;      // source and translation, limits
-constexpr uint16_t TM_MODE_PAIRS_SMALL = 0x5000;// as PAIRS, a byte limit per store, no lock bit
-constexpr uint16_t TM_STYLE_PAIRED = 0x0008;    // inserting or deleting a sentence does so on both sides
+constexpr uint16_t TM_MODE_PLAIN = 0x0000;        // source only, attribute words
+constexpr uint16_t TM_MODE_MARKED = 0x4000;       // source only, attribute and user words
+constexpr uint16_t TM_MODE_PAIRS = 0x1000;        // source and translation, limits
+constexpr uint16_t TM_MODE_PAIRS_SMALL = 0x5000;  // as PAIRS, a byte limit per store, no lock bit
+constexpr uint16_t TM_STYLE_PAIRED =
+    0x0008;  // inserting or deleting a sentence does so on both sides
 
 // Edit states (one level of undo).
 constexpr uint16_t ES_TYPING = 0x01;
@@ -61,7 +62,9 @@ public:
     int GetCharInfo(uint32_t k, int pos, CharInfo* info, int side) const;
     int IsDoubleByte(uint32_t k, int pos, int side) const;
     uint16_t GetAttr(uint32_t k, int pos, int side) const;
-    uint16_t GetAttrFlags(uint32_t k, int pos, int side) const { return GetAttr(k, pos, side) & 0xFF00; }
+    uint16_t GetAttrFlags(uint32_t k, int pos, int side) const {
+        return GetAttr(k, pos, side) & 0xFF00;
+    }
     uint16_t GetUser(uint32_t k, int pos, int side) const;
 
     // Sentence information.
@@ -90,8 +93,9 @@ public:
 
     // Whole sentences. A work-file failure undoes the change in memory, so
     // the model and its work file always hold the same sentences.
-    int InsertSentence(uint32_t k, const SentenceBuffer& buffer, int side, const SentenceInfoRecord* info,
-                       int16_t gapNumber, uint16_t tagItem, int reuseWorkRecord);
+    int InsertSentence(uint32_t k, const SentenceBuffer& buffer, int side,
+                       const SentenceInfoRecord* info, int16_t gapNumber, uint16_t tagItem,
+                       int reuseWorkRecord);
     int InsertPair(uint32_t k, const SentenceBuffer& source, const SentenceBuffer& translation,
                    const SentenceInfoRecord* info, int16_t gapNumber, uint16_t tagItem);
     // The work record of the sentence is kept for an undo to put back,
@@ -100,13 +104,15 @@ public:
 
     // The sentence's work record: 1, 0 without a work file, else the work
     // file's status.
-    int InsertWorkRecord(uint32_t k, int16_t gapNumber, const void* dataA, int32_t lengthA, const void* dataB,
-                         int32_t lengthB);
+    int InsertWorkRecord(uint32_t k, int16_t gapNumber, const void* dataA, int32_t lengthA,
+                         const void* dataB, int32_t lengthB);
     int InsertWorkSlot(uint32_t k);
     int DeleteWorkRecord(uint32_t k);
-    int UpdateWorkRecord(uint32_t k, const void* dataA, int32_t lengthA, const void* dataB, int32_t lengthB);
-    int ReadWorkRecord(uint32_t k, int16_t* gapNumberOut, void* bufferA, int32_t capacityA, uint16_t* lengthAOut,
-                       void* bufferB, int32_t capacityB, uint16_t* lengthBOut);
+    int UpdateWorkRecord(uint32_t k, const void* dataA, int32_t lengthA, const void* dataB,
+                         int32_t lengthB);
+    int ReadWorkRecord(uint32_t k, int16_t* gapNumberOut, void* bufferA, int32_t capacityA,
+                       uint16_t* lengthAOut, void* bufferB, int32_t capacityB,
+                       uint16_t* lengthBOut);
 
     void MarkEdited(uint32_t k, int side);
     int CheckLimits(uint32_t newSentences, int sourceChars, int translationChars) const;
@@ -150,7 +156,9 @@ public:
 
 private:
     TextStore* Store(int side) const;
-    bool IsLoaded(uint32_t k, int side) const { return loadedSentence && loadedSentence == k && loadedSide == side; }
+    bool IsLoaded(uint32_t k, int side) const {
+        return loadedSentence && loadedSentence == k && loadedSide == side;
+    }
     bool IsTwoSided() const { return translationStore != nullptr; }
     int Edited(uint32_t k, int side, int result);  // marks a successful edit
     int CheckSideBytes(int bytes) const;

@@ -31,7 +31,8 @@ GapArray::~GapArray() {
 }
 
 void GapArray::Clear() {
-    if (!IsUsable()) return;
+    if (!IsUsable())
+        return;
     // The gap spans every word already held.
     const uint32_t allocated = bounds_[count_ + 1];
     count_ = gapAfter_ = 0;
@@ -40,7 +41,8 @@ void GapArray::Clear() {
 }
 
 int GapArray::MoveGap(uint32_t k) {
-    if (!IsUsable() || k > count_) return -1;
+    if (!IsUsable() || k > count_)
+        return -1;
     const uint32_t g = gapAfter_;
     if (k == g || count_ == 0) {
         gapAfter_ = k;
@@ -49,22 +51,28 @@ int GapArray::MoveGap(uint32_t k) {
     const uint32_t s = GapSize();
     if (k > g) {
         // Items g+1..k move down into the gap.
-        std::memmove(words_ + bounds_[g], words_ + bounds_[g + 1], (bounds_[k + 1] - bounds_[g + 1]) * sizeof(uint16_t));
-        for (uint32_t j = g + 1; j <= k; ++j) bounds_[j] = bounds_[j + 1] - s;
+        std::memmove(words_ + bounds_[g], words_ + bounds_[g + 1],
+                     (bounds_[k + 1] - bounds_[g + 1]) * sizeof(uint16_t));
+        for (uint32_t j = g + 1; j <= k; ++j)
+            bounds_[j] = bounds_[j + 1] - s;
     } else {
         // Items k+1..g move up to the end of the gap.
-        std::memmove(words_ + bounds_[k] + s, words_ + bounds_[k], (bounds_[g] - bounds_[k]) * sizeof(uint16_t));
-        for (uint32_t j = g; j >= k + 1; --j) bounds_[j] = bounds_[j - 1] + s;
+        std::memmove(words_ + bounds_[k] + s, words_ + bounds_[k],
+                     (bounds_[g] - bounds_[k]) * sizeof(uint16_t));
+        for (uint32_t j = g; j >= k + 1; --j)
+            bounds_[j] = bounds_[j - 1] + s;
     }
     gapAfter_ = k;
     return 0;
 }
 
 int GapArray::EnsureRoom(uint32_t n) {
-    if (!IsUsable()) return -1;
+    if (!IsUsable())
+        return -1;
     if (boundsCapacity_ - count_ < 2) {
         const uint32_t capacity = boundsCapacity_ + boundsStep_;
-        auto* grown = static_cast<uint32_t*>(editor_realloc(bounds_, (size_t(capacity) + 2) * sizeof(uint32_t)));
+        auto* grown = static_cast<uint32_t*>(
+            editor_realloc(bounds_, (size_t(capacity) + 2) * sizeof(uint32_t)));
         if (!grown) {
             editor_warning(40073, "エディタのインデックスメモリー確保に失敗しました。");
             return -2;
@@ -81,8 +89,10 @@ int GapArray::EnsureRoom(uint32_t n) {
         const uint64_t missing = n > gap ? n - gap : 0;
         const uint64_t steps = std::max<uint64_t>(1, (missing + wordStep_ - 1) / wordStep_);
         const uint64_t total = bounds_[count_ + 1] + steps * wordStep_;
-        auto* grown = total > UINT32_MAX ? nullptr
-                                         : static_cast<uint16_t*>(editor_realloc(words_, total * sizeof(uint16_t)));
+        auto* grown =
+            total > UINT32_MAX
+                ? nullptr
+                : static_cast<uint16_t*>(editor_realloc(words_, total * sizeof(uint16_t)));
         if (!grown) {
             editor_warning(40074, "エディタのメモリー確保に失敗しました。");
             return -3;
@@ -95,8 +105,10 @@ int GapArray::EnsureRoom(uint32_t n) {
 
 uint16_t* GapArray::OpenItem(uint32_t k, uint32_t n, int* status) {
     *status = -1;
-    if (!IsUsable() || k > count_ || n > kMaxItemWords) return nullptr;
-    if ((*status = EnsureRoom(n)) < 0) return nullptr;
+    if (!IsUsable() || k > count_ || n > kMaxItemWords)
+        return nullptr;
+    if ((*status = EnsureRoom(n)) < 0)
+        return nullptr;
     MoveGap(k);
     std::memmove(bounds_ + k + 2, bounds_ + k + 1, (count_ + 1 - k) * sizeof(uint32_t));
     bounds_[k + 1] = bounds_[k] + n;
@@ -108,15 +120,18 @@ uint16_t* GapArray::OpenItem(uint32_t k, uint32_t n, int* status) {
 int GapArray::InsertItem(uint32_t k, const uint16_t* data, uint32_t n) {
     int status;
     uint16_t* item = OpenItem(k, n, &status);
-    if (!item) return status;
-    if (n) std::memcpy(item, data, n * sizeof(uint16_t));
+    if (!item)
+        return status;
+    if (n)
+        std::memcpy(item, data, n * sizeof(uint16_t));
     return 0;
 }
 
 int GapArray::InsertFilled(uint32_t k, uint16_t first, uint16_t fill, uint32_t n) {
     int status;
     uint16_t* item = OpenItem(k, n, &status);
-    if (!item) return status;
+    if (!item)
+        return status;
     if (n) {
         item[0] = first;
         std::fill(item + 1, item + n, fill);
@@ -125,7 +140,8 @@ int GapArray::InsertFilled(uint32_t k, uint16_t first, uint16_t fill, uint32_t n
 }
 
 int GapArray::DeleteItem(uint32_t k) {
-    if (!IsUsable() || k == 0 || k > count_) return -1;
+    if (!IsUsable() || k == 0 || k > count_)
+        return -1;
     MoveGap(k);
     std::memmove(bounds_ + k, bounds_ + k + 1, (count_ + 1 - k) * sizeof(uint32_t));
     --count_;
@@ -135,26 +151,32 @@ int GapArray::DeleteItem(uint32_t k) {
 
 int GapArray::ReplaceItem(uint32_t k, const uint16_t* data, uint32_t n) {
     // Room is made before the old item goes, so a failure keeps it.
-    if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords) return -1;
-    if (int status = EnsureRoom(n); status < 0) return status;
+    if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords)
+        return -1;
+    if (int status = EnsureRoom(n); status < 0)
+        return status;
     DeleteItem(k);
     return InsertItem(k - 1, data, n);
 }
 
 int GapArray::ReplaceFilled(uint32_t k, uint16_t first, uint16_t fill, uint32_t n) {
-    if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords) return -1;
-    if (int status = EnsureRoom(n); status < 0) return status;
+    if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords)
+        return -1;
+    if (int status = EnsureRoom(n); status < 0)
+        return status;
     DeleteItem(k);
     return InsertFilled(k - 1, first, fill, n);
 }
 
 uint16_t GapArray::GetItem(uint32_t k, uint16_t** words) const {
     if (!IsUsable() || k == 0 || k > count_) {
-        if (words) *words = nullptr;
+        if (words)
+            *words = nullptr;
         return 0xFFFF;
     }
     const uint32_t j = Interval(k);
-    if (words) *words = words_ + bounds_[j];
+    if (words)
+        *words = words_ + bounds_[j];
     return static_cast<uint16_t>(bounds_[j + 1] - bounds_[j]);
 }
 
@@ -164,7 +186,9 @@ uint16_t* GapArray::GetItemPointer(uint32_t k) const {
     return words;
 }
 
-uint16_t GapArray::GetItemLength(uint32_t k) const { return GetItem(k, nullptr); }
+uint16_t GapArray::GetItemLength(uint32_t k) const {
+    return GetItem(k, nullptr);
+}
 
 uint16_t GapArray::GetFirstWord(uint32_t k) const {
     uint16_t* words;
@@ -175,10 +199,15 @@ uint16_t GapArray::GetFirstWord(uint32_t k) const {
 int GapArray::SetFirstWord(uint32_t k, uint16_t word) {
     uint16_t* words;
     const uint16_t n = GetItem(k, &words);
-    if (n == 0xFFFF || n == 0) return -1;
+    if (n == 0xFFFF || n == 0)
+        return -1;
     words[0] = word;
     return 0;
 }
 
-uint32_t GapArray::GetAllocatedBytes() const { return IsUsable() ? bounds_[count_ + 1] * 2 : 0; }
-uint32_t GapArray::GetFreeBytes() const { return IsUsable() ? GapSize() * 2 : 0; }
+uint32_t GapArray::GetAllocatedBytes() const {
+    return IsUsable() ? bounds_[count_ + 1] * 2 : 0;
+}
+uint32_t GapArray::GetFreeBytes() const {
+    return IsUsable() ? GapSize() * 2 : 0;
+}

@@ -48,7 +48,7 @@ private:
     std::string name_;
     uint32_t count_ = 0;
     uint32_t gapAfter_ = 0;
-    uint32_t* bounds_ = nullptr;   // boundsCapacity_ + 2 word positions
+    uint32_t* bounds_ = nullptr;  // boundsCapacity_ + 2 word positions
     uint32_t boundsStep_;
     uint32_t boundsCapacity_ = 0;
     uint16_t* words_ = nullptr;

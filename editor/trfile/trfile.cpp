@@ -10,8 +10,8 @@
 namespace {
 
 // Offsets of the header fields.
-constexpr int kMajor = 4, kMinor = 5, kMaker = 8, kInfoSize = 24, kFirstGap = 26, kTailGap = 28, kHtml = 62,
-              kRecordBytes = 64, kFirstRecord = 68, kRecordCount = 72, kDict = 80,
+constexpr int kMajor = 4, kMinor = 5, kMaker = 8, kInfoSize = 24, kFirstGap = 26, kTailGap = 28,
+              kHtml = 62, kRecordBytes = 64, kFirstRecord = 68, kRecordCount = 72, kDict = 80,
               kSettings = 96, kGapTable = 112, kGapText = 128;
 
 void encode_block(const TrfBlockEntry& b, unsigned char* p) {
@@ -20,7 +20,9 @@ void encode_block(const TrfBlockEntry& b, unsigned char* p) {
     le_put16(p + 8, b.present);
 }
 
-TrfBlockEntry decode_block(const unsigned char* p) { return TrfBlockEntry{le_get32(p), le_get32(p + 4), le_get16(p + 8)}; }
+TrfBlockEntry decode_block(const unsigned char* p) {
+    return TrfBlockEntry{le_get32(p), le_get32(p + 4), le_get16(p + 8)};
+}
 
 }  // namespace
 
@@ -71,8 +73,10 @@ TranslationFile* trf_alloc() {
 }
 
 void trf_free(TranslationFile* ctx) {
-    if (!ctx) return;
-    if (ctx->stream) std::fclose(ctx->stream);
+    if (!ctx)
+        return;
+    if (ctx->stream)
+        std::fclose(ctx->stream);
     delete ctx;
 }
 
@@ -80,7 +84,8 @@ int trf_close(TranslationFile* ctx) {
     ctx->image.clear();
     ctx->image.shrink_to_fit();
     ctx->target.clear();
-    if (!ctx->stream) return 1;
+    if (!ctx->stream)
+        return 1;
     const bool failed = std::ferror(ctx->stream) != 0;
     const bool closed = std::fclose(ctx->stream) == 0;
     ctx->stream = nullptr;

@@ -37,24 +37,24 @@ struct TrfBlockEntry {
 
 struct TranslationFileHeader {
     uint8_t major, minor;
-    uint16_t infoSize;       // bytes of sentence information in each record
+    uint16_t infoSize;  // bytes of sentence information in each record
     uint16_t firstGap, tailGap;
     uint8_t htmlOrigin;
-    uint32_t recordBytes;    // all sentence records together
-    uint32_t firstRecord;    // file offset of the first record
+    uint32_t recordBytes;  // all sentence records together
+    uint32_t firstRecord;  // file offset of the first record
     uint16_t recordCount;
-    uint16_t recordsRead;    // the reader's count; 0 in the file
+    uint16_t recordsRead;  // the reader's count; 0 in the file
     TrfBlockEntry dict, settings, gapTable, gapText;
 };
 
 struct TranslationFile {
-    std::FILE* stream;                // the reader's
+    std::FILE* stream;  // the reader's
     TranslationFileHeader header;
-    uint32_t writeOffset;             // the file's size so far
+    uint32_t writeOffset;  // the file's size so far
     int32_t lastError;
-    std::vector<unsigned char> image; // the writer's file, built in memory
-    std::string target;               // the writer's Linux path
-    uint64_t fileSize;                // the reader's
+    std::vector<unsigned char> image;  // the writer's file, built in memory
+    std::string target;                // the writer's Linux path
+    uint64_t fileSize;                 // the reader's
     bool oldForm, oldEnded;
 };
 
@@ -68,17 +68,20 @@ int trf_write_dict_block(TranslationFile* ctx, const void* data, int32_t size);
 int trf_write_gap_table_block(TranslationFile* ctx, const void* data, int32_t size);
 int trf_write_gap_text_block(TranslationFile* ctx, const void* data, int32_t size);
 // `source` and `translation` are NUL-terminated or null.
-int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* source, const char* translation,
-                       const SentenceInfoRecord& info, const void* translationInfo, int32_t translationInfoLength,
+int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* source,
+                       const char* translation, const SentenceInfoRecord& info,
+                       const void* translationInfo, int32_t translationInfoLength,
                        const void* phraseBlock, int32_t phraseBlockLength);
-void trf_set_header_fields(TranslationFile* ctx, uint8_t htmlOrigin, uint16_t firstGap, uint16_t tailGap);
+void trf_set_header_fields(TranslationFile* ctx, uint8_t htmlOrigin, uint16_t firstGap,
+                           uint16_t tailGap);
 int trf_finish(TranslationFile* ctx);
 // Closes a reader; a writer that was not finished is dropped unsaved.
 int trf_close(TranslationFile* ctx);
 
 // Reading. Only files of this program's minor format number are accepted.
 int trf_open(TranslationFile* ctx, const std::string& path);
-uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut, uint16_t* tailGapOut);
+uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut,
+                              uint16_t* tailGapOut);
 // Each gives the block's bytes and returns its size; 0 when the block is
 // absent; -1 on an error.
 int32_t trf_read_settings_block(TranslationFile* ctx, std::vector<unsigned char>& out);
@@ -89,8 +92,9 @@ uint32_t trf_gap_table_block_size(const TranslationFile* ctx);
 uint32_t trf_gap_text_block_size(const TranslationFile* ctx);
 // 1 for a record read, 0 after the last one or on an error. Files of a major
 // number below 3 give no phrase block and no translation information.
-int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source, std::string& translation,
-                      SentenceInfoRecord* infoOut, std::vector<unsigned char>& translationInfo,
+int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source,
+                      std::string& translation, SentenceInfoRecord* infoOut,
+                      std::vector<unsigned char>& translationInfo,
                       std::vector<unsigned char>& phraseBlock);
 
 // The older line form: a first line beginning "VerbantJE", then per sentence

@@ -9,7 +9,6 @@
 
 inline constexpr char kTrfMaker[16] = "ZENK Inc. Tokyo";  // with its NUL: 16 bytes
 
-
 void trf_encode_header(const TranslationFileHeader& h, unsigned char* out);
 // False when the bytes do not carry the maker string.
 bool trf_decode_header(const unsigned char* in, TranslationFileHeader& h);

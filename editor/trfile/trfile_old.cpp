@@ -24,13 +24,18 @@ bool read_line(std::FILE* f, std::string& line) {
         any = true;
         line += static_cast<char>(c);
     }
-    if (!any && c == EOF) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!any && c == EOF)
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
     if (line.size() > size_t(kTrfOldLineLimit)) {
         size_t i = 0;
         while (i < line.size()) {
-            const size_t w = sjis_is_lead_byte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
-            if (i + w > size_t(kTrfOldLineLimit)) break;
+            const size_t w =
+                sjis_is_lead_byte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2
+                                                                                              : 1;
+            if (i + w > size_t(kTrfOldLineLimit))
+                break;
             i += w;
         }
         line.resize(i);
@@ -43,9 +48,11 @@ bool read_line(std::FILE* f, std::string& line) {
 int trf_open_old(TranslationFile* ctx, const std::string& path) {
     ctx->lastError = 0;
     std::string native;
-    if (path_resolve(path, native) != ST_OK) return trf_fail(ctx, ST_FILE_OPEN);
+    if (path_resolve(path, native) != ST_OK)
+        return trf_fail(ctx, ST_FILE_OPEN);
     ctx->stream = std::fopen(native.c_str(), "rb");
-    if (!ctx->stream) return trf_fail(ctx, ST_FILE_OPEN);
+    if (!ctx->stream)
+        return trf_fail(ctx, ST_FILE_OPEN);
     ctx->oldForm = true;
     ctx->oldEnded = false;
     std::string first;
@@ -61,24 +68,28 @@ int trf_read_old_sentence(TranslationFile* ctx, std::string& source, std::string
                           SentenceInfoRecord* infoOut) {
     source.clear();
     translation.clear();
-    if (!ctx->stream || !ctx->oldForm || ctx->oldEnded) return 0;
+    if (!ctx->stream || !ctx->oldForm || ctx->oldEnded)
+        return 0;
     std::string header;
     int kind = 0, flags = 0;
     for (;;) {
-        if (!read_line(ctx->stream, header)) break;
+        if (!read_line(ctx->stream, header))
+            break;
         kind = flags = 0;
         std::sscanf(header.c_str(), "%d %d", &kind, &flags);
         if (kind != kKindSkip) {
             if (read_line(ctx->stream, source) && read_line(ctx->stream, translation)) {
                 if (infoOut)
-                    *infoOut = SentenceInfoRecord{uint16_t(kind == 0 ? SI_TYPE_KEPT : 0),
-                                                  uint16_t(flags & kOldLockBit ? SI_LOCK : SI_CHANGED)};
+                    *infoOut =
+                        SentenceInfoRecord{uint16_t(kind == 0 ? SI_TYPE_KEPT : 0),
+                                           uint16_t(flags & kOldLockBit ? SI_LOCK : SI_CHANGED)};
                 return 1;
             }
             break;
         }
         std::string skipped;
-        if (!read_line(ctx->stream, skipped)) break;
+        if (!read_line(ctx->stream, skipped))
+            break;
     }
     ctx->oldEnded = true;
     source.clear();

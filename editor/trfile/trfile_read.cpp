@@ -20,7 +20,8 @@ int seek(TranslationFile* ctx, uint64_t offset) {
 }
 
 int read(TranslationFile* ctx, void* out, size_t n) {
-    if (n && std::fread(out, 1, n, ctx->stream) != n) return trf_fail(ctx, ST_FILE_READ);
+    if (n && std::fread(out, 1, n, ctx->stream) != n)
+        return trf_fail(ctx, ST_FILE_READ);
     return 1;
 }
 
@@ -34,27 +35,32 @@ int read_into(TranslationFile* ctx, std::vector<unsigned char>& out, size_t n) {
     return read(ctx, out.data(), n);
 }
 
-int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry, std::vector<unsigned char>& out) {
+int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry,
+                   std::vector<unsigned char>& out) {
     out.clear();
     ctx->lastError = 0;
     if (!ctx->stream || ctx->oldForm) {
         ctx->lastError = ST_FILE_READ;
         return -1;
     }
-    if (entry.size == 0) return 0;
+    if (entry.size == 0)
+        return 0;
     if (uint64_t(entry.offset) + entry.size > ctx->fileSize || entry.size > uint32_t(INT32_MAX)) {
         ctx->lastError = ST_FILE_READ;
         return -1;
     }
-    if (!seek(ctx, entry.offset) || !read_into(ctx, out, entry.size)) return -1;
+    if (!seek(ctx, entry.offset) || !read_into(ctx, out, entry.size))
+        return -1;
     return static_cast<int32_t>(entry.size);
 }
 
 // A text of `length` bytes with its NUL at `p`; false when the NUL is missing.
 bool take_text(const unsigned char* p, uint32_t length, std::string& out) {
     out.clear();
-    if (length == 0) return true;
-    if (p[length - 1] != 0) return false;
+    if (length == 0)
+        return true;
+    if (p[length - 1] != 0)
+        return false;
     out.assign(reinterpret_cast<const char*>(p));
     return true;
 }
@@ -64,13 +70,16 @@ bool take_text(const unsigned char* p, uint32_t length, std::string& out) {
 int trf_open(TranslationFile* ctx, const std::string& path) {
     ctx->lastError = 0;
     std::string native;
-    if (path_resolve(path, native) != ST_OK) return trf_fail(ctx, ST_FILE_OPEN);
+    if (path_resolve(path, native) != ST_OK)
+        return trf_fail(ctx, ST_FILE_OPEN);
     ctx->stream = std::fopen(native.c_str(), "rb");
-    if (!ctx->stream) return trf_fail(ctx, ST_FILE_OPEN);
+    if (!ctx->stream)
+        return trf_fail(ctx, ST_FILE_OPEN);
     ctx->oldForm = false;
     unsigned char header[kTrfHeaderBytes];
     long size = -1;
-    if (std::fseek(ctx->stream, 0, SEEK_END) == 0) size = std::ftell(ctx->stream);
+    if (std::fseek(ctx->stream, 0, SEEK_END) == 0)
+        size = std::ftell(ctx->stream);
     const bool ok = size >= kTrfHeaderBytes && std::fseek(ctx->stream, 0, SEEK_SET) == 0 &&
                     std::fread(header, 1, sizeof header, ctx->stream) == sizeof header &&
                     trf_decode_header(header, ctx->header) &&
@@ -84,9 +93,12 @@ int trf_open(TranslationFile* ctx, const std::string& path) {
     return 1;
 }
 
-uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut, uint16_t* tailGapOut) {
-    if (firstGapOut) *firstGapOut = ctx->header.firstGap;
-    if (tailGapOut) *tailGapOut = ctx->header.tailGap;
+uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut,
+                              uint16_t* tailGapOut) {
+    if (firstGapOut)
+        *firstGapOut = ctx->header.firstGap;
+    if (tailGapOut)
+        *tailGapOut = ctx->header.tailGap;
     return ctx->header.htmlOrigin;
 }
 
@@ -102,11 +114,16 @@ int32_t trf_read_gap_table_block(TranslationFile* ctx, std::vector<unsigned char
 int32_t trf_read_gap_text_block(TranslationFile* ctx, std::vector<unsigned char>& out) {
     return read_block(ctx, ctx->header.gapText, out);
 }
-uint32_t trf_gap_table_block_size(const TranslationFile* ctx) { return ctx->header.gapTable.size; }
-uint32_t trf_gap_text_block_size(const TranslationFile* ctx) { return ctx->header.gapText.size; }
+uint32_t trf_gap_table_block_size(const TranslationFile* ctx) {
+    return ctx->header.gapTable.size;
+}
+uint32_t trf_gap_text_block_size(const TranslationFile* ctx) {
+    return ctx->header.gapText.size;
+}
 
-int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source, std::string& translation,
-                      SentenceInfoRecord* infoOut, std::vector<unsigned char>& translationInfo,
+int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source,
+                      std::string& translation, SentenceInfoRecord* infoOut,
+                      std::vector<unsigned char>& translationInfo,
                       std::vector<unsigned char>& phraseBlock) {
     ctx->lastError = 0;
     source.clear();
@@ -114,19 +131,23 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
     translationInfo.clear();
     phraseBlock.clear();
     TranslationFileHeader& h = ctx->header;
-    if (!ctx->stream || ctx->oldForm || h.recordsRead >= h.recordCount) return 0;
+    if (!ctx->stream || ctx->oldForm || h.recordsRead >= h.recordCount)
+        return 0;
     // After a damaged record nothing more is read.
     auto fail = [&](int status) {
         h.recordsRead = h.recordCount;
-        if (status) ctx->lastError = status;
+        if (status)
+            ctx->lastError = status;
         return 0;
     };
     ++h.recordsRead;
-    if (h.recordsRead == 1 && (h.firstRecord < uint32_t(kTrfHeaderBytes) || !seek(ctx, h.firstRecord)))
+    if (h.recordsRead == 1 &&
+        (h.firstRecord < uint32_t(kTrfHeaderBytes) || !seek(ctx, h.firstRecord)))
         return fail(ST_FILE_READ);
     const long start = std::ftell(ctx->stream);
     unsigned char head[kTrfRecordHeaderBytes];
-    if (start < 0 || !read(ctx, head, sizeof head)) return fail(ST_FILE_READ);
+    if (start < 0 || !read(ctx, head, sizeof head))
+        return fail(ST_FILE_READ);
 
     const uint32_t size = le_get32(head);
     const uint32_t infoLength = le_get32(head + 4);
@@ -142,18 +163,23 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
         textPart > kTrfTextPartLimit)
         return fail(ST_FILE_READ);
     unsigned char part[kTrfTextPartLimit];
-    if (!read(ctx, part, size_t(textPart))) return fail(0);
+    if (!read(ctx, part, size_t(textPart)))
+        return fail(0);
     unsigned char info[4] = {};
     std::memcpy(info, part, std::min<size_t>(h.infoSize, sizeof info));
     if (!take_text(part + h.infoSize, sourceLength, source) ||
         !take_text(part + h.infoSize + sourceLength, translationLength, translation))
         return fail(ST_FILE_READ);
     if (h.major >= kTrfMajor) {
-        if (!read_into(ctx, phraseBlock, blockLength) || !read_into(ctx, translationInfo, infoLength)) return fail(0);
+        if (!read_into(ctx, phraseBlock, blockLength) ||
+            !read_into(ctx, translationInfo, infoLength))
+            return fail(0);
     } else if (!seek(ctx, uint64_t(start) + size)) {
         return fail(0);
     }
-    if (infoOut) *infoOut = SentenceInfoRecord{le_get16(info), le_get16(info + 2)};
-    if (gapOut) *gapOut = static_cast<int16_t>(gap);
+    if (infoOut)
+        *infoOut = SentenceInfoRecord{le_get16(info), le_get16(info + 2)};
+    if (gapOut)
+        *gapOut = static_cast<int16_t>(gap);
     return 1;
 }

@@ -20,8 +20,10 @@ constexpr uint32_t kMaxField16 = 0xFFFF;
 
 // Appends bytes to the image; ST_NO_MEMORY when it cannot grow.
 int append(TranslationFile* ctx, const void* data, size_t n) {
-    if (n == 0) return 1;
-    if (n > UINT32_MAX - ctx->writeOffset) return trf_fail(ctx, ST_BAD_ARG);
+    if (n == 0)
+        return 1;
+    if (n > UINT32_MAX - ctx->writeOffset)
+        return trf_fail(ctx, ST_BAD_ARG);
     try {
         const auto* p = static_cast<const unsigned char*>(data);
         ctx->image.insert(ctx->image.end(), p, p + n);
@@ -34,10 +36,13 @@ int append(TranslationFile* ctx, const void* data, size_t n) {
 
 int write_block(TranslationFile* ctx, TrfBlockEntry& entry, const void* data, int32_t size) {
     ctx->lastError = 0;
-    if (ctx->target.empty()) return trf_fail(ctx, ST_FILE_WRITE);
+    if (ctx->target.empty())
+        return trf_fail(ctx, ST_FILE_WRITE);
     entry = TrfBlockEntry{0, ctx->writeOffset, 1};
-    if (size < 1) return 1;
-    if (!append(ctx, data, size)) return 0;
+    if (size < 1)
+        return 1;
+    if (!append(ctx, data, size))
+        return 0;
     entry.size = static_cast<uint32_t>(size);
     return 1;
 }
@@ -45,9 +50,12 @@ int write_block(TranslationFile* ctx, TrfBlockEntry& entry, const void* data, in
 // The folder the file goes into must exist and be writable.
 bool folder_writable(const std::string& native) {
     const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : native.substr(0, slash);
     struct stat st;
-    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK) == 0;
+    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           access(folder.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -87,23 +95,28 @@ int trf_write_gap_text_block(TranslationFile* ctx, const void* data, int32_t siz
     return write_block(ctx, ctx->header.gapText, data, size);
 }
 
-int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* source, const char* translation,
-                       const SentenceInfoRecord& info, const void* translationInfo, int32_t translationInfoLength,
+int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* source,
+                       const char* translation, const SentenceInfoRecord& info,
+                       const void* translationInfo, int32_t translationInfoLength,
                        const void* phraseBlock, int32_t phraseBlockLength) {
     ctx->lastError = 0;
-    if (ctx->target.empty()) return trf_fail(ctx, ST_FILE_WRITE);
+    if (ctx->target.empty())
+        return trf_fail(ctx, ST_FILE_WRITE);
     const uint32_t sourceLength = source ? static_cast<uint32_t>(std::strlen(source)) + 1 : 0;
-    const uint32_t translationLength = translation ? static_cast<uint32_t>(std::strlen(translation)) + 1 : 0;
-    const uint32_t blockLength = phraseBlockLength > 0 ? static_cast<uint32_t>(phraseBlockLength) : 0;
-    const uint32_t infoLength = translationInfoLength > 0 ? static_cast<uint32_t>(translationInfoLength) : 0;
+    const uint32_t translationLength =
+        translation ? static_cast<uint32_t>(std::strlen(translation)) + 1 : 0;
+    const uint32_t blockLength =
+        phraseBlockLength > 0 ? static_cast<uint32_t>(phraseBlockLength) : 0;
+    const uint32_t infoLength =
+        translationInfoLength > 0 ? static_cast<uint32_t>(translationInfoLength) : 0;
     // Every length must fit its field; the record, the file's 32 bits.
-    if (sourceLength > kMaxField16 || translationLength > kMaxField16 || blockLength > kMaxField16 ||
-        infoLength > UINT32_MAX / 2)
+    if (sourceLength > kMaxField16 || translationLength > kMaxField16 ||
+        blockLength > kMaxField16 || infoLength > UINT32_MAX / 2)
         return trf_fail(ctx, ST_BAD_ARG);
     const uint32_t textPart = (20 + sourceLength + translationLength + 1) & ~1u;
     const uint64_t recordSize = uint64_t(textPart) + blockLength + infoLength;
-    if (recordSize > UINT32_MAX - ctx->writeOffset || recordSize > UINT32_MAX - ctx->header.recordBytes ||
-        ctx->header.recordCount == kMaxField16)
+    if (recordSize > UINT32_MAX - ctx->writeOffset ||
+        recordSize > UINT32_MAX - ctx->header.recordBytes || ctx->header.recordCount == kMaxField16)
         return trf_fail(ctx, ST_BAD_ARG);
 
     std::vector<unsigned char> part(textPart, 0);
@@ -115,8 +128,10 @@ int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* sour
     le_put16(part.data() + 14, static_cast<uint16_t>(blockLength));
     le_put16(part.data() + 16, info.type);
     le_put16(part.data() + 18, info.flags);
-    if (sourceLength) std::memcpy(part.data() + 20, source, sourceLength);
-    if (translationLength) std::memcpy(part.data() + 20 + sourceLength, translation, translationLength);
+    if (sourceLength)
+        std::memcpy(part.data() + 20, source, sourceLength);
+    if (translationLength)
+        std::memcpy(part.data() + 20 + sourceLength, translation, translationLength);
 
     const uint32_t at = ctx->writeOffset;
     if (!append(ctx, part.data(), part.size()) || !append(ctx, phraseBlock, blockLength) ||
@@ -125,13 +140,15 @@ int trf_write_sentence(TranslationFile* ctx, int16_t gapNumber, const char* sour
         ctx->writeOffset = at;
         return 0;
     }
-    if (ctx->header.recordCount == 0) ctx->header.firstRecord = at;
+    if (ctx->header.recordCount == 0)
+        ctx->header.firstRecord = at;
     ctx->header.recordBytes += static_cast<uint32_t>(recordSize);
     ++ctx->header.recordCount;
     return 1;
 }
 
-void trf_set_header_fields(TranslationFile* ctx, uint8_t htmlOrigin, uint16_t firstGap, uint16_t tailGap) {
+void trf_set_header_fields(TranslationFile* ctx, uint8_t htmlOrigin, uint16_t firstGap,
+                           uint16_t tailGap) {
     ctx->header.htmlOrigin = htmlOrigin;
     ctx->header.firstGap = firstGap;
     ctx->header.tailGap = tailGap;
@@ -139,13 +156,18 @@ void trf_set_header_fields(TranslationFile* ctx, uint8_t htmlOrigin, uint16_t fi
 
 int trf_finish(TranslationFile* ctx) {
     ctx->lastError = 0;
-    if (ctx->target.empty() || ctx->image.size() < size_t(kTrfHeaderBytes)) return trf_fail(ctx, ST_FILE_WRITE);
+    if (ctx->target.empty() || ctx->image.size() < size_t(kTrfHeaderBytes))
+        return trf_fail(ctx, ST_FILE_WRITE);
     trf_encode_header(ctx->header, ctx->image.data());
     const int st = safe_save(ctx->target, [ctx](std::FILE* f) {
-        return std::fwrite(ctx->image.data(), 1, ctx->image.size(), f) == ctx->image.size() ? ST_OK : ST_FILE_WRITE;
+        return std::fwrite(ctx->image.data(), 1, ctx->image.size(), f) == ctx->image.size()
+                   ? ST_OK
+                   : ST_FILE_WRITE;
     });
     trf_close(ctx);
-    if (st == ST_TEMP_OPEN || st == ST_FILE_RENAME) return trf_fail(ctx, ST_FILE_OPEN);
-    if (st != ST_OK) return trf_fail(ctx, ST_FILE_WRITE);
+    if (st == ST_TEMP_OPEN || st == ST_FILE_RENAME)
+        return trf_fail(ctx, ST_FILE_OPEN);
+    if (st != ST_OK)
+        return trf_fail(ctx, ST_FILE_WRITE);
     return 1;
 }

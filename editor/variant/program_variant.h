@@ -7,9 +7,10 @@
 #include <string>
 
 struct ProgramVariant {
-    const char* programName;     // "jedesk" or "ejdesk"
-    const char* workFilePrefix;  // names the per-document work files
-    unsigned char translationFileMinor;  // the minor format number of the translation files it writes and reads
+    const char* programName;             // "jedesk" or "ejdesk"
+    const char* workFilePrefix;          // names the per-document work files
+    unsigned char translationFileMinor;  // the minor format number of the translation files it
+                                         // writes and reads
 };
 
 inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2};

@@ -19,7 +19,7 @@
 #include "editor/workfile/strbuf.h"
 
 struct WorkRecord {
-    uint32_t offset;    // of the record's data in the file
+    uint32_t offset;  // of the record's data in the file
     uint16_t lengthB;
     int16_t gapNumber;  // the gap that precedes the sentence
     uint16_t lengthA;
@@ -38,11 +38,11 @@ constexpr uint16_t kNoGap = 0xFFFF;
 struct WorkFile {
     FILE* stream;
     StrBuf gapTexts;
-    uint32_t endOffset;       // first free byte at the end of the file
+    uint32_t endOffset;  // first free byte at the end of the file
     int32_t documentNumber;
     int32_t lastError;
-    uint16_t firstGap;        // the gap before the first sentence, kNoGap when none
-    uint16_t tailGap;         // the gap after the last sentence of an HTML document
+    uint16_t firstGap;  // the gap before the first sentence, kNoGap when none
+    uint16_t tailGap;   // the gap after the last sentence of an HTML document
     uint16_t recordCount, recordCapacity;
     uint16_t gapCount, gapCapacity;  // a gap capacity of 0: no gaps are kept
     WorkRecord* records;
@@ -66,14 +66,16 @@ void wrk_close(WorkFile* wf);
 // `after` at or beyond the count appends. A failure leaves the index as it was.
 int wrk_insert(WorkFile* wf, int after, int16_t gapNumber, const void* dataA, int32_t lengthA,
                const void* dataB, int32_t lengthB);
-int wrk_update(WorkFile* wf, int index, const void* dataA, int32_t lengthA, const void* dataB, int32_t lengthB);
+int wrk_update(WorkFile* wf, int index, const void* dataA, int32_t lengthA, const void* dataB,
+               int32_t lengthB);
 // Gives the gap number, and each part whose buffer is given; a part longer
 // than its buffer's capacity is refused (ST_CAPACITY) with its length given.
 int wrk_read(WorkFile* wf, int index, int16_t* gapNumberOut, void* bufferA, int32_t capacityA,
              uint16_t* lengthAOut, void* bufferB, int32_t capacityB, uint16_t* lengthBOut);
-int wrk_delete(WorkFile* wf, int index);        // the new count, or -1
-int wrk_insert_slot(WorkFile* wf, int after);   // puts the last deleted record back: the new count, or -1
-int wrk_discard(WorkFile* wf, int index);       // removes a record for good: the new count, or -1
+int wrk_delete(WorkFile* wf, int index);  // the new count, or -1
+int wrk_insert_slot(WorkFile* wf,
+                    int after);  // puts the last deleted record back: the new count, or -1
+int wrk_discard(WorkFile* wf, int index);  // removes a record for good: the new count, or -1
 
 // Gaps.
 int32_t wrk_append_gap_text(WorkFile* wf, const char* bytes, int32_t n);

@@ -7,30 +7,25 @@
 
 namespace {
 
-bool is_lead(char c)
-{
+bool is_lead(char c) {
     auto u = static_cast<unsigned char>(c);
     return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
 }
 
-char lower(char c)
-{
+char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool one_of(char c, const char* set)
-{
+bool one_of(char c, const char* set) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
 // Letters as the rules compare them: lower-case vowels and consonants.
-bool vowel(char c)
-{
+bool vowel(char c) {
     return one_of(c, "aeiou");
 }
 
-bool consonant(char c)
-{
+bool consonant(char c) {
     return c >= 'a' && c <= 'z' && !vowel(c);
 }
 
@@ -42,8 +37,7 @@ public:
 
     std::string& text() { return text_; }
     size_t size() const { return text_.size(); }
-    char at_end(size_t back, bool folded) const
-    {
+    char at_end(size_t back, bool folded) const {
         if (back >= text_.size())
             return '\0';
         char c = text_[text_.size() - 1 - back];
@@ -51,8 +45,7 @@ public:
     }
 
     // Byte length of the last character (2 for a double-byte character).
-    size_t last_length() const
-    {
+    size_t last_length() const {
         size_t i = 0, last = 0;
         while (i < text_.size()) {
             last = is_lead(text_[i]) && i + 1 < text_.size() ? 2 : 1;
@@ -60,8 +53,7 @@ public:
         }
         return last;
     }
-    void drop(size_t characters)
-    {
+    void drop(size_t characters) {
         for (size_t k = 0; k < characters && !text_.empty(); ++k)
             text_.resize(text_.size() - last_length());
     }
@@ -74,13 +66,12 @@ private:
 
 // The next code at the cursor: blanks and tabs are passed over, and so is a
 // full-width space that ends the string. NUL at the end of the codes.
-char peek_code(const char*& p)
-{
+char peek_code(const char*& p) {
     for (;;) {
         if (*p == ' ' || *p == '\t') {
             ++p;
-        } else if (static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x40 &&
-                   p[2] == '\0') {
+        } else if (static_cast<unsigned char>(p[0]) == 0x81 &&
+                   static_cast<unsigned char>(p[1]) == 0x40 && p[2] == '\0') {
             p += 2;
         } else {
             return *p;
@@ -90,8 +81,7 @@ char peek_code(const char*& p)
 
 // The irregular form after a code 9: up to the next ',' (consumed) or the
 // end; a backslash takes the next character literally.
-std::string take_irregular(const char*& p)
-{
+std::string take_irregular(const char*& p) {
     std::string out;
     while (*p != '\0' && *p != ',') {
         if (*p == '\\' && p[1] != '\0')
@@ -109,8 +99,7 @@ constexpr int kFailed = ST_ENTRY_IRREGULAR;
 
 // --- Nouns -------------------------------------------------------------------
 
-void automatic_plural(Word& w)
-{
+void automatic_plural(Word& w) {
     if (w.size() == 1) {
         w.append("'s");
         return;
@@ -145,52 +134,79 @@ void automatic_plural(Word& w)
     }
 }
 
-int noun_form(Word& w, const char*& p)
-{
+int noun_form(Word& w, const char*& p) {
     const char code = peek_code(p);
     if (code == '\0')
         return INFL_NO_FORM + 2;
     switch (code) {
-    case '*':
-    case '0': automatic_plural(w); break;
-    case '1': w.append("es"); break;
-    case '2': w.append("s"); break;
-    case '3': w.drop(1); w.append("ies"); break;
-    case '4': w.double_last(); w.append("es"); break;
-    case '6': w.drop(1); w.append("ves"); break;
-    case '7':
-        if (w.size() < 2)
+        case '*':
+        case '0':
+            automatic_plural(w);
+            break;
+        case '1':
+            w.append("es");
+            break;
+        case '2':
+            w.append("s");
+            break;
+        case '3':
+            w.drop(1);
+            w.append("ies");
+            break;
+        case '4':
+            w.double_last();
+            w.append("es");
+            break;
+        case '6':
+            w.drop(1);
+            w.append("ves");
+            break;
+        case '7':
+            if (w.size() < 2)
+                return kFailed;
+            w.drop(2);
+            w.append("ves");
+            break;
+        case '8':
+            break;
+        case '9':
+            w.text() = take_irregular(++p);
+            return 1;
+        case 'c':
+            ++p;
+            return INFL_NO_FORM + 2;
+        case 'p':
+            ++p;
+            return INFL_NO_FORM + 1;
+        case 's':
+            ++p;
+            return INFL_NO_FORM;
+        default:
             return kFailed;
-        w.drop(2);
-        w.append("ves");
-        break;
-    case '8': break;
-    case '9': w.text() = take_irregular(++p); return 1;
-    case 'c': ++p; return INFL_NO_FORM + 2;
-    case 'p': ++p; return INFL_NO_FORM + 1;
-    case 's': ++p; return INFL_NO_FORM;
-    default: return kFailed;
     }
     ++p;
     return 1;
 }
 
-int unit_form(Word& w, const char*& p)
-{
+int unit_form(Word& w, const char*& p) {
     const int result = noun_form(w, p);
     switch (result) {
-    case 1: return INFL_UNIT + 1;
-    case INFL_NO_FORM: return INFL_NO_FORM + INFL_UNIT;
-    case INFL_NO_FORM + 1: return INFL_NO_FORM + INFL_UNIT + 1;
-    case INFL_NO_FORM + 2: return INFL_NO_FORM + INFL_UNIT + 2;
-    default: return result < 0 ? result : kFailed;
+        case 1:
+            return INFL_UNIT + 1;
+        case INFL_NO_FORM:
+            return INFL_NO_FORM + INFL_UNIT;
+        case INFL_NO_FORM + 1:
+            return INFL_NO_FORM + INFL_UNIT + 1;
+        case INFL_NO_FORM + 2:
+            return INFL_NO_FORM + INFL_UNIT + 2;
+        default:
+            return result < 0 ? result : kFailed;
     }
 }
 
 // --- Adjectives and adverbs --------------------------------------------------
 
-void automatic_comparison(Word& w, bool superlative)
-{
+void automatic_comparison(Word& w, bool superlative) {
     if (w.size() > 8)
         return;
     const char c = w.at_end(0, true), p = w.at_end(1, true), q = w.at_end(2, true);
@@ -214,27 +230,45 @@ void automatic_comparison(Word& w, bool superlative)
     }
 }
 
-int adjective_form(Word& w, int form, const char*& p)
-{
+int adjective_form(Word& w, int form, const char*& p) {
     const bool sup = form == 2;
     const char code = peek_code(p);
     if (code == '\0')
         return INFL_NO_FORM + 3;
     switch (code) {
-    case '1': w.append(sup ? "est" : "er"); break;
-    case '2': w.append(sup ? "st" : "r"); break;
-    case '3': w.drop(1); w.append(sup ? "iest" : "ier"); break;
-    case '4': w.double_last(); w.append(sup ? "est" : "er"); break;
-    case '5': w.append(sup ? "kest" : "ker"); break;
-    case '8': break;
-    case '9': w.text() = take_irregular(++p); return sup ? 5 : 4;
-    case 'c': ++p; return INFL_NO_FORM + 4;
-    case 's': ++p; return INFL_NO_FORM + 5;
-    default:
-        if (code != '0' && !(lower(code) >= 'a' && lower(code) <= 'z'))
-            return kFailed;
-        automatic_comparison(w, sup);
-        break;
+        case '1':
+            w.append(sup ? "est" : "er");
+            break;
+        case '2':
+            w.append(sup ? "st" : "r");
+            break;
+        case '3':
+            w.drop(1);
+            w.append(sup ? "iest" : "ier");
+            break;
+        case '4':
+            w.double_last();
+            w.append(sup ? "est" : "er");
+            break;
+        case '5':
+            w.append(sup ? "kest" : "ker");
+            break;
+        case '8':
+            break;
+        case '9':
+            w.text() = take_irregular(++p);
+            return sup ? 5 : 4;
+        case 'c':
+            ++p;
+            return INFL_NO_FORM + 4;
+        case 's':
+            ++p;
+            return INFL_NO_FORM + 5;
+        default:
+            if (code != '0' && !(lower(code) >= 'a' && lower(code) <= 'z'))
+                return kFailed;
+            automatic_comparison(w, sup);
+            break;
     }
     ++p;
     return sup ? 5 : 4;
@@ -246,8 +280,7 @@ enum VerbForm { kPast = 1, kParticiple = 2, kThird = 3, kIng = 4 };
 
 // Doubling rules that past and -ing share for m, n, r and t. The previous
 // letters are compared as written.
-bool doubles_mnrt(char c, char p, char q, size_t length)
-{
+bool doubles_mnrt(char c, char p, char q, size_t length) {
     if (c == 'm' || c == 'n')
         return vowel(p) && consonant(q) && length < 6;
     if (c == 'r')
@@ -257,11 +290,11 @@ bool doubles_mnrt(char c, char p, char q, size_t length)
     return false;
 }
 
-void automatic_verb(Word& w, int form)
-{
+void automatic_verb(Word& w, int form) {
     const char c = w.at_end(0, true), p = w.at_end(1, false), q = w.at_end(2, false);
     if (form == kThird) {
-        if ((c == 'h' && (p == 'c' || p == 's')) || one_of(c, "sxz") || (c == 'o' && one_of(p, "tgr"))) {
+        if ((c == 'h' && (p == 'c' || p == 's')) || one_of(c, "sxz") ||
+            (c == 'o' && one_of(p, "tgr"))) {
             w.append("es");
         } else if (c == 'y' && consonant(p)) {
             w.drop(1);
@@ -301,70 +334,96 @@ void automatic_verb(Word& w, int form)
     }
 }
 
-int verb_form(Word& w, int form, const char*& p)
-{
+int verb_form(Word& w, int form, const char*& p) {
     static const int kResults[] = {0, 15, 18, 12, 24};
     const bool ing = form == kIng, third = form == kThird;
     const char code = peek_code(p);
     switch (code) {
-    case '\0':
-    case '*': automatic_verb(w, form); return kResults[form];
-    case '0': automatic_verb(w, form); break;
-    case '1': w.append(ing ? "ing" : third ? "es" : "ed"); break;
-    case '2':
-        if (ing)
-            w.drop(1);
-        w.append(ing ? "ing" : third ? "s" : "d");
-        break;
-    case '3':
-        if (ing && w.size() < 2)
+        case '\0':
+        case '*':
+            automatic_verb(w, form);
+            return kResults[form];
+        case '0':
+            automatic_verb(w, form);
+            break;
+        case '1':
+            w.append(ing ? "ing" : third ? "es" : "ed");
+            break;
+        case '2':
+            if (ing)
+                w.drop(1);
+            w.append(ing ? "ing" : third ? "s" : "d");
+            break;
+        case '3':
+            if (ing && w.size() < 2)
+                return kFailed;
+            w.drop(ing ? 2 : 1);
+            w.append(ing ? "ying" : third ? "ies" : "ied");
+            break;
+        case '4':
+            w.double_last();
+            w.append(ing ? "ing" : third ? "es" : "ed");
+            break;
+        case '5':
+            if (third)
+                return kFailed;
+            w.append(ing ? "king" : "ked");
+            break;
+        case '8':
+            break;
+        case '9':
+            w.text() = take_irregular(++p);
+            return kResults[form];
+        case 'c':
+            ++p;
+            return INFL_NO_FORM + 15;
+        case 'd':
+            ++p;
+            return INFL_NO_FORM + 21;
+        case 'g':
+            ++p;
+            return INFL_NO_FORM + 24;
+        case 'i':
+            ++p;
+            return INFL_NO_FORM + 9;
+        case 'p':
+            ++p;
+            return INFL_NO_FORM + 18;
+        case 's':
+            ++p;
+            return INFL_NO_FORM + 12;
+        default:
             return kFailed;
-        w.drop(ing ? 2 : 1);
-        w.append(ing ? "ying" : third ? "ies" : "ied");
-        break;
-    case '4': w.double_last(); w.append(ing ? "ing" : third ? "es" : "ed"); break;
-    case '5':
-        if (third)
-            return kFailed;
-        w.append(ing ? "king" : "ked");
-        break;
-    case '8': break;
-    case '9': w.text() = take_irregular(++p); return kResults[form];
-    case 'c': ++p; return INFL_NO_FORM + 15;
-    case 'd': ++p; return INFL_NO_FORM + 21;
-    case 'g': ++p; return INFL_NO_FORM + 24;
-    case 'i': ++p; return INFL_NO_FORM + 9;
-    case 'p': ++p; return INFL_NO_FORM + 18;
-    case 's': ++p; return INFL_NO_FORM + 12;
-    default: return kFailed;
     }
     ++p;
     return kResults[form];
 }
 
 // The highest form number of a class, 0 for a code that is no class.
-int form_count(int wordClass)
-{
+int form_count(int wordClass) {
     switch (wordClass) {
-    case INFL_NOUN:
-    case INFL_UNIT:
-    case INFL_CONJUNCTION:
-    case INFL_PREPOSITION:
-    case INFL_RELATIVE:
-    case INFL_AUXILIARY: return 1;
-    case INFL_ADJECTIVE:
-    case INFL_ADVERB: return 2;
-    case INFL_VERB:
-    case INFL_VERB_INTRANSITIVE:
-    case INFL_VERB_TRANSITIVE: return 4;
-    default: return 0;
+        case INFL_NOUN:
+        case INFL_UNIT:
+        case INFL_CONJUNCTION:
+        case INFL_PREPOSITION:
+        case INFL_RELATIVE:
+        case INFL_AUXILIARY:
+            return 1;
+        case INFL_ADJECTIVE:
+        case INFL_ADVERB:
+            return 2;
+        case INFL_VERB:
+        case INFL_VERB_INTRANSITIVE:
+        case INFL_VERB_TRANSITIVE:
+            return 4;
+        default:
+            return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
-int infl_form(char* word, size_t size, int wordClass, int form, const char** codes)
-{
+int infl_form(char* word, size_t size, int wordClass, int form, const char** codes) {
     if (form < 1 || form > form_count(wordClass))
         return ST_ENTRY_POS;
     if (word == nullptr || word[0] == '\0')
@@ -376,15 +435,23 @@ int infl_form(char* word, size_t size, int wordClass, int form, const char** cod
     Word w(word);
     int result;
     switch (wordClass) {
-    case INFL_NOUN: result = noun_form(w, p); break;
-    case INFL_UNIT: result = unit_form(w, p); break;
-    case INFL_ADJECTIVE: result = adjective_form(w, form, p); break;
-    case INFL_ADVERB:
-        result = adjective_form(w, form, p);
-        if (result >= 0)
-            result += 3;
-        break;
-    default: result = verb_form(w, form, p); break;
+        case INFL_NOUN:
+            result = noun_form(w, p);
+            break;
+        case INFL_UNIT:
+            result = unit_form(w, p);
+            break;
+        case INFL_ADJECTIVE:
+            result = adjective_form(w, form, p);
+            break;
+        case INFL_ADVERB:
+            result = adjective_form(w, form, p);
+            if (result >= 0)
+                result += 3;
+            break;
+        default:
+            result = verb_form(w, form, p);
+            break;
     }
     if (result < 0)
         return result;
@@ -400,8 +467,7 @@ int infl_form(char* word, size_t size, int wordClass, int form, const char** cod
     return result;
 }
 
-int infl_join_codes(const char* codes, const char* irregulars, char* out, size_t size)
-{
+int infl_join_codes(const char* codes, const char* irregulars, char* out, size_t size) {
     std::string joined;
     const char* irr = irregulars != nullptr ? irregulars : "";
     for (const char* c = codes != nullptr ? codes : ""; *c != '\0'; ++c) {
@@ -428,8 +494,7 @@ int infl_join_codes(const char* codes, const char* irregulars, char* out, size_t
     return ST_OK;
 }
 
-int infl_class_letter_test(int label, int category)
-{
+int infl_class_letter_test(int label, int category) {
     if (label == '-' || label == '=' || label == 'T')
         return 0;
     return category != '\0' && std::strchr("VACGM", category) != nullptr ? 1 : 0;

@@ -29,8 +29,7 @@ const WordClass kClasses[] = {
     {"unit", INFL_UNIT, "=A =N", ""},
 };
 
-const WordClass* find_class(const char* name)
-{
+const WordClass* find_class(const char* name) {
     if (name == nullptr)
         return nullptr;
     for (const WordClass& c : kClasses) {
@@ -40,16 +39,14 @@ const WordClass* find_class(const char* name)
     return nullptr;
 }
 
-bool is_lead(char c)
-{
+bool is_lead(char c) {
     auto u = static_cast<unsigned char>(c);
     return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
 }
 
 // Number of items of a comma-separated list (escapes and double-byte
 // characters respected); 0 for an empty text.
-int count_items(const char* text)
-{
+int count_items(const char* text) {
     if (text == nullptr || *text == '\0')
         return 0;
     int n = 1;
@@ -62,16 +59,14 @@ int count_items(const char* text)
     return n;
 }
 
-} // namespace
+}  // namespace
 
-int infl_class_code(const char* name)
-{
+int infl_class_code(const char* name) {
     const WordClass* c = find_class(name);
     return c != nullptr ? c->code : ST_ENTRY_POS;
 }
 
-const char* infl_class_name(int code)
-{
+const char* infl_class_name(int code) {
     for (const WordClass& c : kClasses) {
         if (c.code == code)
             return c.name;
@@ -79,8 +74,7 @@ const char* infl_class_name(int code)
     return nullptr;
 }
 
-int infl_check_class_block(const char* name, const char* codes, const char* irregulars)
-{
+int infl_check_class_block(const char* name, const char* codes, const char* irregulars) {
     const WordClass* c = find_class(name);
     if (c == nullptr)
         return ST_ENTRY_POS;
@@ -103,8 +97,7 @@ int infl_check_class_block(const char* name, const char* codes, const char* irre
     return nines == forms ? ST_OK : ST_ENTRY_IRREGULAR_COUNT;
 }
 
-int infl_frame_allowed(const char* name, int label, int category)
-{
+int infl_frame_allowed(const char* name, int label, int category) {
     const WordClass* c = find_class(name);
     if (c == nullptr)
         return ST_ENTRY_POS;
@@ -119,8 +112,7 @@ int infl_frame_allowed(const char* name, int label, int category)
     return ST_ENTRY_CASE;
 }
 
-int infl_flags_allowed(const char* name, const char* letters)
-{
+int infl_flags_allowed(const char* name, const char* letters) {
     const WordClass* c = find_class(name);
     if (c == nullptr)
         return ST_ENTRY_POS;

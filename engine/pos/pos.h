@@ -68,48 +68,48 @@ int pos_word_class(int code);
 
 // --- Loaded tables, for the phrase builder and the parser ------------------
 struct PosNameEntry {
-  char letters[3];
-  uint8_t attr;
-  uint32_t group;
+    char letters[3];
+    uint8_t attr;
+    uint32_t group;
 };
 struct PosCategory {
-  char letters[2];
-  uint8_t attr;
+    char letters[2];
+    uint8_t attr;
 };
 struct PosPrefix {
-  uint16_t costClass;
-  uint8_t ch;
+    uint16_t costClass;
+    uint8_t ch;
 };
 struct PosCost {
-  int16_t cost;
-  uint8_t parser[2];
+    int16_t cost;
+    uint8_t parser[2];
 };
 struct PosGroup {
-  char code[4];      // NUL-padded letters
-  char display[16];  // NUL-terminated Shift-JIS
+    char code[4];      // NUL-padded letters
+    char display[16];  // NUL-terminated Shift-JIS
 };
 struct PosCategoryMap {  // indexed by the parser's template category
-  uint8_t output;
-  uint8_t attr;
+    uint8_t output;
+    uint8_t attr;
 };
 struct PosCodeEntry {
-  uint16_t nameIndex;  // low 12 bits select a name; POS_NO_NAME none
-  uint8_t suffix;      // index into POS_SUFFIXES
+    uint16_t nameIndex;  // low 12 bits select a name; POS_NO_NAME none
+    uint8_t suffix;      // index into POS_SUFFIXES
 };
 struct PosIndexEntry {
-  uint16_t code;
-  char letters[4];
+    uint16_t code;
+    char letters[4];
 };
 
 struct PosGroupTables {
-  std::vector<PosNameEntry> names;
-  std::vector<PosCategory> categories;
-  std::vector<PosPrefix> prefixes;
-  std::vector<PosCost> costs;
-  std::vector<PosGroup> groups;
-  std::vector<PosCategoryMap> categoryMap;
-  std::vector<PosCodeEntry> codes;
-  std::vector<PosIndexEntry> index;
+    std::vector<PosNameEntry> names;
+    std::vector<PosCategory> categories;
+    std::vector<PosPrefix> prefixes;
+    std::vector<PosCost> costs;
+    std::vector<PosGroup> groups;
+    std::vector<PosCategoryMap> categoryMap;
+    std::vector<PosCodeEntry> codes;
+    std::vector<PosIndexEntry> index;
 };
 
 // What a rule element matches (kept in its otherwise unused bytes 5-7).
@@ -120,43 +120,43 @@ constexpr uint8_t POS_TARGET_PHRASE = 2;   // a phrase node of the category row
 constexpr uint8_t POS_ELEMENT_OPTIONAL = 0x40;
 
 struct PosRuleRange {
-  int first;
-  int count;
+    int first;
+    int count;
 };
 struct PosRule {
-  uint8_t category;
-  uint8_t agreement;
-  uint8_t costIndex;
-  uint8_t elementCount;
-  int16_t firstElement;
-  uint16_t sentenceCode;
-  uint8_t condition;
-  uint8_t rootPosition;  // 255: the phrase gets no template position
-  int16_t firstPair;     // its elementCount pairs start here
-  uint32_t wordFlags;
+    uint8_t category;
+    uint8_t agreement;
+    uint8_t costIndex;
+    uint8_t elementCount;
+    int16_t firstElement;
+    uint16_t sentenceCode;
+    uint8_t condition;
+    uint8_t rootPosition;  // 255: the phrase gets no template position
+    int16_t firstPair;     // its elementCount pairs start here
+    uint32_t wordFlags;
 };
 struct PosRuleElement {
-  uint8_t continuation;  // element position within the rule
-  uint8_t flags;
-  uint8_t weight;
-  uint8_t attr;
-  uint8_t context;
-  uint8_t targetKind;    // POS_TARGET_...
-  uint16_t target;       // name index or phrase category row
+    uint8_t continuation;  // element position within the rule
+    uint8_t flags;
+    uint8_t weight;
+    uint8_t attr;
+    uint8_t context;
+    uint8_t targetKind;  // POS_TARGET_...
+    uint16_t target;     // name index or phrase category row
 };
 struct PosTemplatePair {
-  uint8_t parent;
-  uint8_t category;  // 255: no node of its own
+    uint8_t parent;
+    uint8_t category;  // 255: no node of its own
 };
 
 struct PosRuleTables {
-  char date[9];  // as stored, NUL-terminated
-  char time[9];
-  std::vector<PosRuleRange> firstWord;    // by name index
-  std::vector<PosRuleRange> firstPhrase;  // by phrase category row
-  std::vector<PosRule> rules;
-  std::vector<PosRuleElement> elements;
-  std::vector<PosTemplatePair> pairs;
+    char date[9];  // as stored, NUL-terminated
+    char time[9];
+    std::vector<PosRuleRange> firstWord;    // by name index
+    std::vector<PosRuleRange> firstPhrase;  // by phrase category row
+    std::vector<PosRule> rules;
+    std::vector<PosRuleElement> elements;
+    std::vector<PosTemplatePair> pairs;
 };
 
 // The loaded tables (empty vectors when nothing is loaded).

@@ -31,14 +31,14 @@ constexpr std::size_t POS_RTB_ELEMENT = 8;
 constexpr std::size_t POS_RTB_PAIR = 2;
 
 // Fixed limits of the code system.
-constexpr int POS_MAX_CODES = 4096;    // codes are 12-bit
-constexpr int POS_MAX_PREFIXES = 15;   // prefix index 15 means "none"
+constexpr int POS_MAX_CODES = 4096;   // codes are 12-bit
+constexpr int POS_MAX_PREFIXES = 15;  // prefix index 15 means "none"
 
 // The groups whose codes the engine looks up after loading, with the word
 // class each one gives (SY gives none, like every other group).
 struct PosFrequentGroup {
-  const char* code;
-  int wordClass;
+    const char* code;
+    int wordClass;
 };
 constexpr int POS_FREQUENT_GROUPS = 30;
 extern const PosFrequentGroup POS_FREQUENT[POS_FREQUENT_GROUPS];
@@ -47,8 +47,8 @@ int pos_group_code_class(const char* code);
 
 // Header counts of rules.gtb, as stored.
 struct PosGtbCounts {
-  int names, categories, codes, index;             // signed 16-bit
-  int prefixes, costs, groups, categoryMap;        // 8-bit
+    int names, categories, codes, index;       // signed 16-bit
+    int prefixes, costs, groups, categoryMap;  // 8-bit
 };
 // Reads the 28-byte header. ST_FILE_READ when a count is negative or out of
 // the code system's limits.
@@ -63,7 +63,7 @@ int pos_gtb_decode(const PosGtbCounts& counts, const uint8_t* body, PosGroupTabl
 int pos_gtb_encode(const PosGroupTables& tables, std::string& out);
 
 struct PosRtbCounts {
-  int firstWord, firstPhrase, rules, elements, pairs;  // signed 16-bit
+    int firstWord, firstPhrase, rules, elements, pairs;  // signed 16-bit
 };
 int pos_rtb_counts(const uint8_t* header, PosRtbCounts& counts);
 std::size_t pos_rtb_body_size(const PosRtbCounts& counts);

@@ -15,9 +15,9 @@ constexpr uint8_t WORD_CASE_MODE_BITS = 0x3;
 constexpr uint8_t WORD_POS_CHOSEN = 0x4;
 constexpr uint8_t WORD_EQUIV_CHOSEN = 0x8;
 
-struct ResultWord {              // 36 bytes
+struct ResultWord {  // 36 bytes
     uint16_t sourceStart;
-    uint16_t sourceLength;       // read as signed: a negative length has no source
+    uint16_t sourceLength;  // read as signed: a negative length has no source
     uint16_t posCode;
     uint8_t mark1, mark2;
     uint16_t dictNumber;
@@ -31,7 +31,7 @@ struct ResultWord {              // 36 bytes
     uint32_t formFlags;
     int16_t head;
     uint16_t owner;
-    int16_t span;                // the word's main span, -1 none
+    int16_t span;  // the word's main span, -1 none
     uint16_t firstLink;
     uint8_t linkCount;
     uint8_t origin;
@@ -45,10 +45,10 @@ constexpr uint16_t SPAN_STANDS_FOR = 0x8000;
 constexpr uint16_t SPAN_TRAILING = 0x4000;
 constexpr uint16_t SPAN_INDEX_BITS = 0x0FFF;
 
-struct ResultSpan {              // 8 bytes
-    int16_t start;               // byte offset in the output text
+struct ResultSpan {  // 8 bytes
+    int16_t start;   // byte offset in the output text
     int16_t length;
-    int16_t word;                // -1: text without a word
+    int16_t word;  // -1: text without a word
     uint16_t tag;
 };
 static_assert(sizeof(ResultSpan) == 8);
@@ -56,7 +56,7 @@ static_assert(sizeof(ResultSpan) == 8);
 constexpr uint8_t LINK_ARGUMENT = 0x04;  // set on every link
 constexpr uint8_t LINK_HAS_TEXT = 0x40;
 
-struct ResultLink {              // 12 bytes
+struct ResultLink {  // 12 bytes
     uint8_t role;
     uint8_t role2;
     uint8_t slotFlags;
@@ -64,7 +64,7 @@ struct ResultLink {              // 12 bytes
     int16_t value;
     int16_t text;
     int16_t node;
-    uint16_t span;               // target span of the filler; 0xFFFF none
+    uint16_t span;  // target span of the filler; 0xFFFF none
 };
 static_assert(sizeof(ResultLink) == 12);
 
@@ -85,12 +85,12 @@ struct SentenceResult {
     uint32_t unitValue;
     int16_t endWord;
     const char* sourceText;
-    char* outputText;            // RESULT_OUTPUT_SIZE bytes
+    char* outputText;  // RESULT_OUTPUT_SIZE bytes
     ResultWord* words;
     ResultSpan* spans;
     ResultLink* links;
     char* extra;
-    uint16_t wordCapacity;       // entries free behind the counts
+    uint16_t wordCapacity;  // entries free behind the counts
     uint16_t spanCapacity;
     uint16_t linkCapacity;
     uint16_t extraCapacity;

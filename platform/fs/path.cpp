@@ -11,149 +11,166 @@
 namespace {
 
 std::size_t char_width(std::string_view s, std::size_t i) {
-  bool pair = text_is_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size();
-  return pair ? 2 : 1;
+    bool pair = text_is_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size();
+    return pair ? 2 : 1;
 }
 
 // Byte offsets of the separators of `path`.
 template <typename F>
 void for_each_separator(std::string_view path, F f) {
-  for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
-    if (path_is_separator(path[i])) f(i);
-  }
+    for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
+        if (path_is_separator(path[i]))
+            f(i);
+    }
 }
 
 bool ends_with_separator(std::string_view path) {
-  bool last = false;
-  for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
-    last = path_is_separator(path[i]);
-  }
-  return last;
+    bool last = false;
+    for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
+        last = path_is_separator(path[i]);
+    }
+    return last;
 }
 
 bool exists(const std::string& native) {
-  struct stat st;
-  return lstat(native.c_str(), &st) == 0;
+    struct stat st;
+    return lstat(native.c_str(), &st) == 0;
 }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
+    }
+    return true;
 }
 
 // The entry of folder `dir` whose name equals `name` but for letter case;
 // the smallest such name when there are several, empty when there is none.
 std::string find_entry(const std::string& dir, const std::string& name) {
-  std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.empty() ? "." : dir.c_str()), closedir);
-  std::string best;
-  if (!d) return best;
-  while (dirent* e = readdir(d.get())) {
-    std::string_view entry(e->d_name);
-    if (equal_ignoring_case(entry, name) && (best.empty() || entry < best)) best = entry;
-  }
-  return best;
+    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.empty() ? "." : dir.c_str()), closedir);
+    std::string best;
+    if (!d)
+        return best;
+    while (dirent* e = readdir(d.get())) {
+        std::string_view entry(e->d_name);
+        if (equal_ignoring_case(entry, name) && (best.empty() || entry < best))
+            best = entry;
+    }
+    return best;
 }
 
 // Linux paths are UTF-8, where '/' is always a separator by itself.
 std::vector<std::string> split_native(std::string_view native) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= native.size()) {
-    std::size_t end = native.find('/', start);
-    if (end == std::string_view::npos) end = native.size();
-    if (end > start) parts.emplace_back(native.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= native.size()) {
+        std::size_t end = native.find('/', start);
+        if (end == std::string_view::npos)
+            end = native.size();
+        if (end > start)
+            parts.emplace_back(native.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
 }
 
 std::string join_native(const std::string& dir, const std::string& name) {
-  if (dir.empty()) return name;
-  return dir.back() == '/' ? dir + name : dir + '/' + name;
+    if (dir.empty())
+        return name;
+    return dir.back() == '/' ? dir + name : dir + '/' + name;
 }
 
 }  // namespace
 
 std::vector<std::string> path_split(std::string_view path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  auto take = [&](std::size_t end) {
-    if (end > start) parts.emplace_back(path.substr(start, end - start));
-    start = end + 1;
-  };
-  for_each_separator(path, take);
-  take(path.size());
-  return parts;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    auto take = [&](std::size_t end) {
+        if (end > start)
+            parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    };
+    for_each_separator(path, take);
+    take(path.size());
+    return parts;
 }
 
 bool path_is_absolute(std::string_view path) {
-  if (path.empty()) return false;
-  if (path_is_separator(path[0])) return true;
-  char c = ascii_lower(path[0]);
-  return path.size() >= 2 && c >= 'a' && c <= 'z' && path[1] == ':';
+    if (path.empty())
+        return false;
+    if (path_is_separator(path[0]))
+        return true;
+    char c = ascii_lower(path[0]);
+    return path.size() >= 2 && c >= 'a' && c <= 'z' && path[1] == ':';
 }
 
 std::string path_join(std::string_view dir, std::string_view name) {
-  std::string out(dir);
-  if (!dir.empty() && !ends_with_separator(dir)) out += '/';
-  out += name;
-  return out;
+    std::string out(dir);
+    if (!dir.empty() && !ends_with_separator(dir))
+        out += '/';
+    out += name;
+    return out;
 }
 
 int path_to_native(std::string_view path, std::string& native) {
-  std::string slashed(path);
-  for_each_separator(path, [&](std::size_t i) { slashed[i] = '/'; });
-  return text_to_utf8(slashed, native);
+    std::string slashed(path);
+    for_each_separator(path, [&](std::size_t i) { slashed[i] = '/'; });
+    return text_to_utf8(slashed, native);
 }
 
 int path_from_native(std::string_view native, std::string& path) {
-  return text_to_sjis(native, path);
+    return text_to_sjis(native, path);
 }
 
 int path_find_case(std::string_view native, std::string& found) {
-  found.clear();
-  bool absolute = !native.empty() && native[0] == '/';
-  bool trailing = !native.empty() && native.back() == '/';
-  std::vector<std::string> parts = split_native(native);
-  std::string dir = absolute ? "/" : "";
-  bool missing = parts.empty();
-  for (const std::string& part : parts) {
-    std::string name = part;
-    if (!missing && !exists(join_native(dir, part))) {
-      name = find_entry(dir, part);
-      if (name.empty()) {
-        missing = true;
-        name = part;
-      }
+    found.clear();
+    bool absolute = !native.empty() && native[0] == '/';
+    bool trailing = !native.empty() && native.back() == '/';
+    std::vector<std::string> parts = split_native(native);
+    std::string dir = absolute ? "/" : "";
+    bool missing = parts.empty();
+    for (const std::string& part : parts) {
+        std::string name = part;
+        if (!missing && !exists(join_native(dir, part))) {
+            name = find_entry(dir, part);
+            if (name.empty()) {
+                missing = true;
+                name = part;
+            }
+        }
+        dir = join_native(dir, name);
     }
-    dir = join_native(dir, name);
-  }
-  found = dir;
-  if (trailing && !parts.empty()) found += '/';
-  return missing ? ST_FILE_OPEN : ST_OK;
+    found = dir;
+    if (trailing && !parts.empty())
+        found += '/';
+    return missing ? ST_FILE_OPEN : ST_OK;
 }
 
 int path_resolve(std::string_view path, std::string& native) {
-  std::string mapped;
-  int st = path_to_native(path, mapped);
-  if (st != ST_OK) {
-    native.clear();
-    return st;
-  }
-  return path_find_case(mapped, native);
+    std::string mapped;
+    int st = path_to_native(path, mapped);
+    if (st != ST_OK) {
+        native.clear();
+        return st;
+    }
+    return path_find_case(mapped, native);
 }
 
 bool path_confine(std::string_view folder, std::string_view name, std::string& out) {
-  out.clear();
-  if (name.empty() || path_is_absolute(name) || name.find('\0') != std::string_view::npos) return false;
-  for (const std::string& part : path_split(name)) {
-    if (part == "..") return false;
-  }
-  out = path_join(folder, name);
-  return true;
+    out.clear();
+    if (name.empty() || path_is_absolute(name) || name.find('\0') != std::string_view::npos)
+        return false;
+    for (const std::string& part : path_split(name)) {
+        if (part == "..")
+            return false;
+    }
+    out = path_join(folder, name);
+    return true;
 }

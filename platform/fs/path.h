@@ -10,7 +10,9 @@
 #include <vector>
 
 // True for '/' or '\' at a character boundary.
-constexpr bool path_is_separator(char c) { return c == '/' || c == '\\'; }
+constexpr bool path_is_separator(char c) {
+    return c == '/' || c == '\\';
+}
 
 // The components of `path`, split at '/' and '\'. Empty components (from a
 // leading, trailing or doubled separator) are dropped.

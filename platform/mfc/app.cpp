@@ -6,24 +6,31 @@ namespace {
 CWinApp* g_app = nullptr;
 }
 
-CWinApp::CWinApp(std::string title) : previous_(g_app), title_(std::move(title)) { g_app = this; }
+CWinApp::CWinApp(std::string title) : previous_(g_app), title_(std::move(title)) {
+    g_app = this;
+}
 
 CWinApp::~CWinApp() {
-  if (g_app == this) g_app = previous_;
+    if (g_app == this)
+        g_app = previous_;
 }
 
 int CWinApp::DoMessageBox(const char* text, UINT type) {
-  if ((type & MB_ICONMASK) == 0) {
-    UINT buttons = type & MB_TYPEMASK;
-    type |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
-  }
-  // Windows do not exist yet, so the box has no owner.
-  return MessageBox(nullptr, text, title_.c_str(), type);
+    if ((type & MB_ICONMASK) == 0) {
+        UINT buttons = type & MB_TYPEMASK;
+        type |=
+            buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+    }
+    // Windows do not exist yet, so the box has no owner.
+    return MessageBox(nullptr, text, title_.c_str(), type);
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 int AfxMessageBox(const char* text, UINT type) {
-  if (g_app != nullptr) return g_app->DoMessageBox(text, type);
-  return MessageBox(nullptr, text, "", type);
+    if (g_app != nullptr)
+        return g_app->DoMessageBox(text, type);
+    return MessageBox(nullptr, text, "", type);
 }

@@ -12,50 +12,50 @@
 
 // The first pane of the main window's status bar.
 class StatusBar {
- public:
-  void SetWindowText(std::string_view text) { text_ = text; }
-  const std::string& GetWindowText() const { return text_; }
-  // Repaints at once, without waiting for the message loop.
-  void UpdateWindow() { shown_ = text_; }
-  // The text as last painted.
-  const std::string& shown() const { return shown_; }
+public:
+    void SetWindowText(std::string_view text) { text_ = text; }
+    const std::string& GetWindowText() const { return text_; }
+    // Repaints at once, without waiting for the message loop.
+    void UpdateWindow() { shown_ = text_; }
+    // The text as last painted.
+    const std::string& shown() const { return shown_; }
 
- private:
-  std::string text_;
-  std::string shown_;
+private:
+    std::string text_;
+    std::string shown_;
 };
 
 class CWinApp {
- public:
-  // The object becomes the current application (AfxGetApp) while it lives.
-  explicit CWinApp(std::string title);
-  virtual ~CWinApp();
-  CWinApp(const CWinApp&) = delete;
-  CWinApp& operator=(const CWinApp&) = delete;
+public:
+    // The object becomes the current application (AfxGetApp) while it lives.
+    explicit CWinApp(std::string title);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
 
-  // The title, used as the caption of message boxes.
-  const std::string& GetTitle() const { return title_; }
+    // The title, used as the caption of message boxes.
+    const std::string& GetTitle() const { return title_; }
 
-  StringTable& strings() { return strings_; }
-  const StringTable& strings() const { return strings_; }
+    StringTable& strings() { return strings_; }
+    const StringTable& strings() const { return strings_; }
 
-  bool HasMainWindow() const { return has_main_window_; }
-  void SetMainWindow(bool exists) { has_main_window_ = exists; }
+    bool HasMainWindow() const { return has_main_window_; }
+    void SetMainWindow(bool exists) { has_main_window_ = exists; }
 
-  // The status bar of the main window; null while there is no main window.
-  StatusBar* GetStatusBar() { return has_main_window_ ? &status_bar_ : nullptr; }
+    // The status bar of the main window; null while there is no main window.
+    StatusBar* GetStatusBar() { return has_main_window_ ? &status_bar_ : nullptr; }
 
-  // The application's message-box service: the title as caption; a box
-  // without an icon gets the exclamation icon (OK) or the question icon
-  // (Yes/No). Returns the button that closed the box.
-  virtual int DoMessageBox(const char* text, UINT type);
+    // The application's message-box service: the title as caption; a box
+    // without an icon gets the exclamation icon (OK) or the question icon
+    // (Yes/No). Returns the button that closed the box.
+    virtual int DoMessageBox(const char* text, UINT type);
 
- private:
-  CWinApp* previous_;
-  std::string title_;
-  StringTable strings_;
-  bool has_main_window_ = false;
-  StatusBar status_bar_;
+private:
+    CWinApp* previous_;
+    std::string title_;
+    StringTable strings_;
+    bool has_main_window_ = false;
+    StatusBar status_bar_;
 };
 
 // The current application, or null.

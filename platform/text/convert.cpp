@@ -1,7 +1,7 @@
 #include "platform/text/convert.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 #include "platform/status.h"
 
@@ -10,57 +10,60 @@ namespace {
 // An iconv descriptor per thread and direction: descriptors carry shift state
 // and must not be shared between threads.
 class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (ok()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  int run(std::string_view in, std::string& out) {
-    out.clear();
-    if (!ok()) return ST_NOT_INITIALISED;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset the state
-    char* src = const_cast<char*>(in.data());
-    size_t src_left = in.size();
-    char chunk[1024];
-    while (src_left > 0) {
-      char* dst = chunk;
-      size_t dst_left = sizeof chunk;
-      size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
-      out.append(chunk, dst - chunk);
-      if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-        out.clear();
-        return ST_BAD_ARG;  // EILSEQ, or EINVAL for a cut character at the end
-      }
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok())
+            iconv_close(cd_);
     }
-    return ST_OK;
-  }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
- private:
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t cd_;
+    int run(std::string_view in, std::string& out) {
+        out.clear();
+        if (!ok())
+            return ST_NOT_INITIALISED;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset the state
+        char* src = const_cast<char*>(in.data());
+        size_t src_left = in.size();
+        char chunk[1024];
+        while (src_left > 0) {
+            char* dst = chunk;
+            size_t dst_left = sizeof chunk;
+            size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
+            out.append(chunk, dst - chunk);
+            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+                out.clear();
+                return ST_BAD_ARG;  // EILSEQ, or EINVAL for a cut character at the end
+            }
+        }
+        return ST_OK;
+    }
+
+private:
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
 };
 
 }  // namespace
 
 int text_to_sjis(std::string_view utf8, std::string& out) {
-  thread_local Converter conv("CP932", "UTF-8");
-  return conv.run(utf8, out);
+    thread_local Converter conv("CP932", "UTF-8");
+    return conv.run(utf8, out);
 }
 
 int text_to_utf8(std::string_view sjis, std::string& out) {
-  thread_local Converter conv("UTF-8", "CP932");
-  return conv.run(sjis, out);
+    thread_local Converter conv("UTF-8", "CP932");
+    return conv.run(sjis, out);
 }
 
 std::size_t text_fit(std::string_view sjis, std::size_t max_bytes) {
-  std::size_t i = 0;
-  while (i < sjis.size()) {
-    std::size_t width = text_is_lead(static_cast<unsigned char>(sjis[i])) ? 2 : 1;
-    if (i + width > max_bytes || i + width > sjis.size()) break;
-    i += width;
-  }
-  return i;
+    std::size_t i = 0;
+    while (i < sjis.size()) {
+        std::size_t width = text_is_lead(static_cast<unsigned char>(sjis[i])) ? 2 : 1;
+        if (i + width > max_bytes || i + width > sjis.size())
+            break;
+        i += width;
+    }
+    return i;
 }

@@ -10,7 +10,7 @@
 
 // True for a byte that starts a two-byte Shift-JIS character.
 constexpr bool text_is_lead(unsigned char c) {
-  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
 // Converts UTF-8 to Shift-JIS. Returns ST_OK, or ST_BAD_ARG when the input is

@@ -28,21 +28,21 @@ constexpr int IDNO = 7;
 
 // One box as shown: Shift-JIS text and caption, buttons and icon in `type`.
 struct MessageBoxRequest {
-  HWND owner = nullptr;
-  std::string text;
-  std::string caption;
-  UINT type = MB_OK;
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
 
-  UINT buttons() const { return type & MB_TYPEMASK; }
-  UINT icon() const { return type & MB_ICONMASK; }
+    UINT buttons() const { return type & MB_TYPEMASK; }
+    UINT icon() const { return type & MB_ICONMASK; }
 };
 
 class MessageBoxResponder {
- public:
-  virtual ~MessageBoxResponder() = default;
-  // The result of the box: normally one of its buttons; anything else counts
-  // as a box closed without a button.
-  virtual int Answer(const MessageBoxRequest& box) = 0;
+public:
+    virtual ~MessageBoxResponder() = default;
+    // The result of the box: normally one of its buttons; anything else counts
+    // as a box closed without a button.
+    virtual int Answer(const MessageBoxRequest& box) = 0;
 };
 
 // Installs `responder` (null removes it) and returns the one it replaces.

@@ -15,23 +15,23 @@
 #include "platform/win/types.h"
 
 class StringTable {
- public:
-  // Replaces the texts with those of the resource file at Linux path
-  // `native`. Returns ST_OK, ST_FILE_OPEN or ST_FILE_READ when the file
-  // cannot be read, or what Parse returns.
-  int Load(const std::string& native, int* bad_line = nullptr);
+public:
+    // Replaces the texts with those of the resource file at Linux path
+    // `native`. Returns ST_OK, ST_FILE_OPEN or ST_FILE_READ when the file
+    // cannot be read, or what Parse returns.
+    int Load(const std::string& native, int* bad_line = nullptr);
 
-  // Replaces the texts with those of `content`, the text of a resource file.
-  // Returns ST_OK, or ST_FILE_FORMAT for a malformed line, a repeated id or
-  // a text that Shift-JIS cannot hold; `bad_line` then receives the line
-  // number (from 1) and the table is left empty.
-  int Parse(std::string_view content, int* bad_line = nullptr);
+    // Replaces the texts with those of `content`, the text of a resource file.
+    // Returns ST_OK, or ST_FILE_FORMAT for a malformed line, a repeated id or
+    // a text that Shift-JIS cannot hold; `bad_line` then receives the line
+    // number (from 1) and the table is left empty.
+    int Parse(std::string_view content, int* bad_line = nullptr);
 
-  // The Shift-JIS text of `id`, or null when the table has none.
-  const std::string* Find(UINT id) const;
+    // The Shift-JIS text of `id`, or null when the table has none.
+    const std::string* Find(UINT id) const;
 
-  bool empty() const { return texts_.empty(); }
+    bool empty() const { return texts_.empty(); }
 
- private:
-  std::map<UINT, std::string> texts_;
+private:
+    std::map<UINT, std::string> texts_;
 };

@@ -10,20 +10,20 @@
 #include "platform/win/message_box.h"
 
 class TestBoxResponder : public MessageBoxResponder {
- public:
-  TestBoxResponder();
-  ~TestBoxResponder() override;
-  TestBoxResponder(const TestBoxResponder&) = delete;
-  TestBoxResponder& operator=(const TestBoxResponder&) = delete;
+public:
+    TestBoxResponder();
+    ~TestBoxResponder() override;
+    TestBoxResponder(const TestBoxResponder&) = delete;
+    TestBoxResponder& operator=(const TestBoxResponder&) = delete;
 
-  // Queues the results of the next boxes.
-  void Script(std::initializer_list<int> answers);
-  const std::vector<MessageBoxRequest>& boxes() const { return boxes_; }
+    // Queues the results of the next boxes.
+    void Script(std::initializer_list<int> answers);
+    const std::vector<MessageBoxRequest>& boxes() const { return boxes_; }
 
-  int Answer(const MessageBoxRequest& box) override;
+    int Answer(const MessageBoxRequest& box) override;
 
- private:
-  MessageBoxResponder* previous_;
-  std::deque<int> answers_;
-  std::vector<MessageBoxRequest> boxes_;
+private:
+    MessageBoxResponder* previous_;
+    std::deque<int> answers_;
+    std::vector<MessageBoxRequest> boxes_;
 };

@@ -25,17 +25,24 @@ int probe_compare(uint32_t, const void* node) {
     return g_probe.table->equal(g_probe.key, body) ? 0 : 1;
 }
 
-void set_probe(const KeyedTable* table, const void* key) { g_probe = {table, key}; }
+void set_probe(const KeyedTable* table, const void* key) {
+    g_probe = {table, key};
+}
 
-uint8_t* node_at(const Cache* c, int i) { return c->nodes + size_t(i) * c->nodeSize; }
-uint32_t& use_of(void* node) { return static_cast<uint32_t*>(node)[0]; }
+uint8_t* node_at(const Cache* c, int i) {
+    return c->nodes + size_t(i) * c->nodeSize;
+}
+uint32_t& use_of(void* node) {
+    return static_cast<uint32_t*>(node)[0];
+}
 
 }  // namespace
 
 KeyedTable* keyed_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash,
                          KeyEqualFn equal, uint32_t bodyOffset) {
     auto* t = static_cast<KeyedTable*>(std::calloc(1, sizeof(KeyedTable)));
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     t->table = hash_create(nodeCount, nodeSize, bucketCount, probe_hash, probe_compare);
     if (!t->table) {
         std::free(t);
@@ -48,7 +55,8 @@ KeyedTable* keyed_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn
 }
 
 void keyed_destroy(KeyedTable* t) {
-    if (!t) return;
+    if (!t)
+        return;
     hash_destroy(t->table);
     std::free(t);
 }
@@ -68,13 +76,17 @@ void* keyed_remove(KeyedTable* t, const void* key) {
     return hash_remove(t->table, 0);
 }
 
-void keyed_clear(KeyedTable* t) { hash_clear(t->table); }
+void keyed_clear(KeyedTable* t) {
+    hash_clear(t->table);
+}
 
-Cache* cache_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash,
-                    KeyEqualFn equal, CacheEvictFn onEvict, CachePreferFn prefer) {
-    if (nodeSize <= int(CACHE_HEAD) || nodeSize % 4 != 0) return nullptr;
+Cache* cache_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash, KeyEqualFn equal,
+                    CacheEvictFn onEvict, CachePreferFn prefer) {
+    if (nodeSize <= int(CACHE_HEAD) || nodeSize % 4 != 0)
+        return nullptr;
     auto* c = static_cast<Cache*>(std::calloc(1, sizeof(Cache)));
-    if (!c) return nullptr;
+    if (!c)
+        return nullptr;
     c->keyed = keyed_create(nodeCount, nodeSize, bucketCount, hash, equal, CACHE_HEAD);
     if (!c->keyed) {
         std::free(c);
@@ -85,32 +97,39 @@ Cache* cache_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash
     c->nodeSize = c->keyed->table->nodeSize;
     c->onEvict = onEvict;
     c->prefer = prefer;
-    for (int i = 0; i < nodeCount; ++i) use_of(node_at(c, i)) = CACHE_FREE;
+    for (int i = 0; i < nodeCount; ++i)
+        use_of(node_at(c, i)) = CACHE_FREE;
     return c;
 }
 
 void cache_destroy(Cache* c) {
-    if (!c) return;
+    if (!c)
+        return;
     keyed_destroy(c->keyed);
     std::free(c);
 }
 
 void* cache_insert(Cache* c, const void* node) {
-    if (c->used >= c->capacity) cache_evict(c);
+    if (c->used >= c->capacity)
+        cache_evict(c);
     const auto* key = static_cast<const uint8_t*>(node) + CACHE_HEAD;
     void* n = keyed_insert(c->keyed, key, node);
-    if (!n) return nullptr;
+    if (!n)
+        return nullptr;
     use_of(n) = 1;
     static_cast<uint32_t*>(n)[1] = c->nextStamp++;
     ++c->used;
     return n;
 }
 
-void* cache_peek(Cache* c, const void* key) { return keyed_find(c->keyed, key); }
+void* cache_peek(Cache* c, const void* key) {
+    return keyed_find(c->keyed, key);
+}
 
 void* cache_find(Cache* c, const void* key) {
     void* n = keyed_find(c->keyed, key);
-    if (n) ++use_of(n);
+    if (n)
+        ++use_of(n);
     return n;
 }
 
@@ -123,7 +142,8 @@ int cache_remove(Cache* c, void* node) {
 }
 
 void cache_evict(Cache* c) {
-    if (c->used == 0) return;
+    if (c->used == 0)
+        return;
     uint8_t* candidate = node_at(c, 0);
     for (int i = 1; i < c->capacity; ++i) {
         uint8_t* n = node_at(c, i);
@@ -132,12 +152,14 @@ void cache_evict(Cache* c) {
                        c->prefer && c->prefer(c, n)))
             candidate = n;
     }
-    if (cache_use_count(candidate) != CACHE_FREE) cache_remove(c, candidate);
+    if (cache_use_count(candidate) != CACHE_FREE)
+        cache_remove(c, candidate);
 }
 
 void cache_clear(Cache* c) {
     keyed_clear(c->keyed);
-    for (int i = 0; i < c->capacity; ++i) use_of(node_at(c, i)) = CACHE_FREE;
+    for (int i = 0; i < c->capacity; ++i)
+        use_of(node_at(c, i)) = CACHE_FREE;
     c->used = 0;
     c->nextStamp = 0;
 }

@@ -47,22 +47,28 @@ using CachePreferFn = bool (*)(Cache* cache, const void* node);
 
 struct Cache {
     KeyedTable* keyed;
-    int capacity;       // nodes
+    int capacity;  // nodes
     int used;
-    uint8_t* nodes;     // node i at nodes + i * nodeSize
+    uint8_t* nodes;  // node i at nodes + i * nodeSize
     uint32_t nodeSize;
     uint32_t nextStamp;
     CacheEvictFn onEvict;
     CachePreferFn prefer;  // may be null
 };
 
-inline uint32_t cache_use_count(const void* node) { return static_cast<const uint32_t*>(node)[0]; }
-inline uint32_t cache_stamp(const void* node) { return static_cast<const uint32_t*>(node)[1]; }
-inline void* cache_body(void* node) { return static_cast<uint8_t*>(node) + CACHE_HEAD; }
+inline uint32_t cache_use_count(const void* node) {
+    return static_cast<const uint32_t*>(node)[0];
+}
+inline uint32_t cache_stamp(const void* node) {
+    return static_cast<const uint32_t*>(node)[1];
+}
+inline void* cache_body(void* node) {
+    return static_cast<uint8_t*>(node) + CACHE_HEAD;
+}
 
 // nodeSize includes the 8-byte head. nullptr when memory runs out.
-Cache* cache_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash,
-                    KeyEqualFn equal, CacheEvictFn onEvict, CachePreferFn prefer);
+Cache* cache_create(int nodeCount, int nodeSize, int bucketCount, KeyHashFn hash, KeyEqualFn equal,
+                    CacheEvictFn onEvict, CachePreferFn prefer);
 void cache_destroy(Cache* cache);
 // Inserts a copy of node (nodeSize bytes; its body holds the key) with use
 // count 1 and the next stamp, evicting one node first when the cache is full.

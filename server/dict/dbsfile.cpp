@@ -20,32 +20,41 @@ constexpr size_t MAX_PATH_LENGTH = 255;
 }
 
 DbsFile* rec_file_open(const char* stem) {
-    if (!stem) return nullptr;
+    if (!stem)
+        return nullptr;
     std::string path = std::string(stem) + ".Dbs";
-    if (path.size() > MAX_PATH_LENGTH) return nullptr;
+    if (path.size() > MAX_PATH_LENGTH)
+        return nullptr;
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
+    if (!f)
+        return nullptr;
     return new DbsFile{stem, f};
 }
 
 long rec_file_read(DbsFile* file, long offset, uint8_t* buffer) {
-    if (offset < 0 || std::fseek(file->file, offset, SEEK_SET) != 0) return -1;
-    if (std::fread(buffer, 1, REC_HEADER_SIZE, file->file) != size_t(REC_HEADER_SIZE)) return 0;
+    if (offset < 0 || std::fseek(file->file, offset, SEEK_SET) != 0)
+        return -1;
+    if (std::fread(buffer, 1, REC_HEADER_SIZE, file->file) != size_t(REC_HEADER_SIZE))
+        return 0;
     int size = rec_header(buffer).dataSize;
-    if (size < 1 || size > REC_MAX_DATA) return 0;
-    if (std::fread(buffer + REC_HEADER_SIZE, 1, size_t(size), file->file) != size_t(size)) return -1;
+    if (size < 1 || size > REC_MAX_DATA)
+        return 0;
+    if (std::fread(buffer + REC_HEADER_SIZE, 1, size_t(size), file->file) != size_t(size))
+        return -1;
     return offset + REC_HEADER_SIZE + size;
 }
 
 int rec_file_header(DbsFile* file, uint8_t* out) {
-    if (std::fseek(file->file, 0, SEEK_SET) != 0) return -1;
+    if (std::fseek(file->file, 0, SEEK_SET) != 0)
+        return -1;
     size_t n = std::fread(out, 1, DBS_HEADER_SIZE, file->file);
     std::rewind(file->file);
     return n == size_t(DBS_HEADER_SIZE) ? 0 : -1;
 }
 
 void rec_file_close(DbsFile* file) {
-    if (!file) return;
+    if (!file)
+        return;
     std::fclose(file->file);
     delete file;
 }
@@ -58,7 +67,8 @@ void dbs_init(DbsImage* image, const char* date, const char* time) {
 
 uint32_t dbs_add(DbsImage* image, const uint8_t* record) {
     int size = rec_header(record).dataSize;
-    if (size < 1 || size > REC_MAX_DATA) return 0;
+    if (size < 1 || size > REC_MAX_DATA)
+        return 0;
     auto id = uint32_t(image->bytes.size());
     image->bytes.insert(image->bytes.end(), record, record + REC_HEADER_SIZE + size);
     return id;

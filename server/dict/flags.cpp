@@ -10,14 +10,16 @@ struct Implication {
     uint32_t added;
 };
 constexpr Implication IMPLICATIONS[] = {
-    {0x10000, 0x200000}, {0x8000, 0x100000}, {0x4000, 0x2000}, {0x2000, 0x1000},
-    {0x800, 0x400},      {0x400, 0x1000000}, {0x200, 0x800},   {0x100, 0x2},
-    {0x40000, 0x200},    {0x800000, 0x40000000}, {0x400000, 0x4}, {0x20000, 0x1},
+    {0x10000, 0x200000}, {0x8000, 0x100000},     {0x4000, 0x2000}, {0x2000, 0x1000},
+    {0x800, 0x400},      {0x400, 0x1000000},     {0x200, 0x800},   {0x100, 0x2},
+    {0x40000, 0x200},    {0x800000, 0x40000000}, {0x400000, 0x4},  {0x20000, 0x1},
 };
 
 uint32_t clear_conflicts(uint32_t r) {
-    if ((r & 0x40000) && (r & 0x1000)) r &= ~0x1000u;
-    if ((r & 0x10000000) && (r & 0x1000)) r &= ~0x10001000u;
+    if ((r & 0x40000) && (r & 0x1000))
+        r &= ~0x1000u;
+    if ((r & 0x10000000) && (r & 0x1000))
+        r &= ~0x10001000u;
     return r;
 }
 
@@ -26,16 +28,19 @@ uint32_t clear_conflicts(uint32_t r) {
 int rec_strip_conj_ending(int type, const char* word, char* out) {
     size_t n = std::strlen(word);
     std::memcpy(out, word, n + 1);
-    if (type < 0 || type >= REC_CONJ_TYPE_COUNT) return 1;
+    if (type < 0 || type >= REC_CONJ_TYPE_COUNT)
+        return 1;
     const char* ending = REC_CONJ_TYPES[type].ending;
     size_t e = std::strlen(ending);
-    if (e > n || std::memcmp(word + n - e, ending, e) != 0) return 0;
+    if (e > n || std::memcmp(word + n - e, ending, e) != 0)
+        return 0;
     out[n - e] = '\0';
     return 1;
 }
 
 const char* rec_stem_end(int form, const char* text) {
-    if (form < 0 || form >= REC_CONJ_FORM_COUNT) return text;
+    if (form < 0 || form >= REC_CONJ_FORM_COUNT)
+        return text;
     size_t skip = REC_CONJ_FORMS[form].skip;
     size_t n = std::strlen(text);
     return text + (n < skip ? n : skip);
@@ -44,7 +49,8 @@ const char* rec_stem_end(int form, const char* text) {
 uint32_t rec_flag_mask(uint32_t flags) {
     uint32_t mask = 0;
     for (const Implication& row : IMPLICATIONS)
-        if (flags & row.test) mask |= row.added;
+        if (flags & row.test)
+            mask |= row.added;
     return mask;
 }
 
@@ -61,8 +67,10 @@ uint32_t rec_merge_flags2(uint32_t a, uint32_t b) {
 int rec_flag_letters(uint32_t flags, int number, char* out) {
     char* p = out;
     for (const DictFlagRow& row : REC_DICT_FLAGS)
-        if (row.word1 != 0 && (row.word1 & flags)) *p++ = row.letter;
-    if ((flags & REC_FLAG_FIELD) && number >= 1 && number <= 15) *p++ = REC_FIELD_LETTERS[number - 1];
+        if (row.word1 != 0 && (row.word1 & flags))
+            *p++ = row.letter;
+    if ((flags & REC_FLAG_FIELD) && number >= 1 && number <= 15)
+        *p++ = REC_FIELD_LETTERS[number - 1];
     *p = '\0';
     return 0;
 }

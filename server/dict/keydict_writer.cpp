@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/fs/safe_save.h"
 #include "platform/bytes.h"
+#include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
@@ -17,11 +17,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 bool entry_ok(const DkyEntry& e) {
-    if (e.headword.empty() || e.headword.find('\0') != std::string::npos) return false;
+    if (e.headword.empty() || e.headword.find('\0') != std::string::npos)
+        return false;
     if (e.records.size() > size_t(DKY_MAX_RECORDS) || e.items.size() > size_t(DKY_MAX_ITEMS))
         return false;
     for (const DkyItem& it : e.items)
-        if (it.record >= e.records.size()) return false;
+        if (it.record >= e.records.size())
+            return false;
     size_t size = 4 + 4 * e.records.size() + 4 * e.items.size() + e.headword.size() + 1;
     return size <= size_t(DKY_WINDOW_SIZE);
 }
@@ -31,7 +33,8 @@ void put_record(Bytes& b, const DkyEntry& e) {
     le_append16(b, unsigned(size));
     b.push_back(uint8_t(e.records.size() | (e.marked ? 0x80 : 0)));
     b.push_back(uint8_t(e.items.size()));
-    for (int32_t r : e.records) le_append32(b, uint32_t(r));
+    for (int32_t r : e.records)
+        le_append32(b, uint32_t(r));
     for (const DkyItem& it : e.items) {
         le_append16(b, it.code);
         b.push_back(it.record);
@@ -55,14 +58,17 @@ int write_file(const std::string& path, const Bytes& data) {
 }  // namespace
 
 int dky_write(const char* stem, std::vector<DkyEntry> entries) {
-    if (!stem || !*stem) return ST_BAD_ARG;
+    if (!stem || !*stem)
+        return ST_BAD_ARG;
     for (const DkyEntry& e : entries)
-        if (!entry_ok(e)) return ST_BAD_ARG;
+        if (!entry_ok(e))
+            return ST_BAD_ARG;
     std::stable_sort(entries.begin(), entries.end(), [](const DkyEntry& a, const DkyEntry& b) {
         return dic_key_order(a.headword.c_str(), b.headword.c_str()) < 0;
     });
     for (size_t i = 1; i < entries.size(); ++i)
-        if (entries[i].headword == entries[i - 1].headword) return ST_BAD_ARG;
+        if (entries[i].headword == entries[i - 1].headword)
+            return ST_BAD_ARG;
 
     // The head is ours: a tag and the number of keys.
     Bytes dky = {'D', 'K', 'Y', '1'};
@@ -85,7 +91,8 @@ int dky_write(const char* stem, std::vector<DkyEntry> entries) {
         if (next < starts.size() && starts[next] < end) {
             le_append16(dkp, unsigned(starts[next] - begin));
             put_prefix(dkp, entries[next].headword);
-            while (next < starts.size() && starts[next] < end) ++next;
+            while (next < starts.size() && starts[next] < end)
+                ++next;
         } else {
             le_append16(dkp, 0xFFFF);
             put_prefix(dkp, next > 0 ? entries[next - 1].headword : std::string());
@@ -94,6 +101,7 @@ int dky_write(const char* stem, std::vector<DkyEntry> entries) {
 
     std::string base = stem;
     int st = write_file(base + ".dky", dky);
-    if (st == 0) st = write_file(base + ".dkp", dkp);
+    if (st == 0)
+        st = write_file(base + ".dkp", dkp);
     return st;
 }

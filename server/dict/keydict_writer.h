@@ -7,9 +7,9 @@
 #include <vector>
 
 struct DkyItem {
-    uint16_t code;    // part-of-speech code x 16 + prefix index
-    uint8_t record;   // index of the item's record number in DkyEntry::records
-    uint8_t last;     // the item's last byte (the field index of its first sense)
+    uint16_t code;   // part-of-speech code x 16 + prefix index
+    uint8_t record;  // index of the item's record number in DkyEntry::records
+    uint8_t last;    // the item's last byte (the field index of its first sense)
 };
 
 struct DkyEntry {

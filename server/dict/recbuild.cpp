@@ -24,7 +24,8 @@ struct Sections {
 // the data would exceed room or the record's limits.
 int lay_out(const Sections& s, uint8_t* out, int room) {
     int n = int(s.senses.size()), c = int(s.cases.size()), l = int(s.list.size());
-    if (n > MAX_COUNT || c > MAX_COUNT || l > MAX_COUNT) return ST_CAPACITY;
+    if (n > MAX_COUNT || c > MAX_COUNT || l > MAX_COUNT)
+        return ST_CAPACITY;
     RecordHeader h{};
     h.senseOffset = REC_GROUP_SIZE;
     h.caseOffset = int16_t(h.senseOffset + REC_SENSE_SIZE * n);
@@ -32,7 +33,8 @@ int lay_out(const Sections& s, uint8_t* out, int room) {
     h.poolOffset = int16_t(h.listOffset + 2 * l);
     int dataSize = h.poolOffset + int(s.pool.size());
     int size = rec_rounded_size(dataSize);
-    if (dataSize > REC_MAX_DATA || size - REC_HEADER_SIZE > room) return ST_CAPACITY;
+    if (dataSize > REC_MAX_DATA || size - REC_HEADER_SIZE > room)
+        return ST_CAPACITY;
     h.dataSize = int16_t(dataSize);
     h.senseCount = uint8_t(n);
     h.caseCount = uint8_t(c);
@@ -41,9 +43,12 @@ int lay_out(const Sections& s, uint8_t* out, int room) {
     rec_put_header(out, h);
     uint8_t* data = out + REC_HEADER_SIZE;
     std::memcpy(data, s.group, REC_GROUP_SIZE);
-    for (int i = 0; i < n; ++i) rec_put_sense(data + h.senseOffset + REC_SENSE_SIZE * i, s.senses[size_t(i)]);
-    for (int i = 0; i < c; ++i) rec_put_case(data + h.caseOffset + REC_CASE_SIZE * i, s.cases[size_t(i)]);
-    for (int i = 0; i < l; ++i) rec_put_list(data + h.listOffset, i, s.list[size_t(i)]);
+    for (int i = 0; i < n; ++i)
+        rec_put_sense(data + h.senseOffset + REC_SENSE_SIZE * i, s.senses[size_t(i)]);
+    for (int i = 0; i < c; ++i)
+        rec_put_case(data + h.caseOffset + REC_CASE_SIZE * i, s.cases[size_t(i)]);
+    for (int i = 0; i < l; ++i)
+        rec_put_list(data + h.listOffset, i, s.list[size_t(i)]);
     std::memcpy(data + h.poolOffset, s.pool.data(), s.pool.size());
     std::memset(data + dataSize, 0, size_t(size - REC_HEADER_SIZE - dataSize));
     return size;
@@ -57,7 +62,8 @@ int dic_build_record(const char* headword, int kindByte, const char* const* line
     if (count < 0 || room < REC_GROUP_SIZE || room < REC_SENSE_SIZE * count + REC_GROUP_SIZE)
         return ST_CAPACITY;
     size_t headwordSize = std::strlen(headword) + 1;
-    if (headwordSize > size_t(REC_MAX_DATA)) return ST_CAPACITY;
+    if (headwordSize > size_t(REC_MAX_DATA))
+        return ST_CAPACITY;
 
     // Work areas as large as a record can use.
     static SenseRecord senses[MAX_COUNT];
@@ -65,13 +71,15 @@ int dic_build_record(const char* headword, int kindByte, const char* const* line
     static int16_t list[MAX_COUNT];
     static char pool[REC_MAX_DATA];
     std::memcpy(pool, headword, headwordSize);
-    EntryAreas a{senses, MAX_COUNT, cases, MAX_COUNT, 0, list, MAX_COUNT, 0,
-                 pool, REC_MAX_DATA, int(headwordSize)};
+    EntryAreas a{senses, MAX_COUNT, cases,        MAX_COUNT,        0, list, MAX_COUNT,
+                 0,      pool,      REC_MAX_DATA, int(headwordSize)};
     int n = 0;
     for (int i = 0; i < count; ++i) {
         int st = ent_compile_sense(lines[i], &a, n);
-        if (st == ST_CAPACITY) return ST_CAPACITY;
-        if (st == 0) ++n;  // a rejected line takes no sense record
+        if (st == ST_CAPACITY)
+            return ST_CAPACITY;
+        if (st == 0)
+            ++n;  // a rejected line takes no sense record
     }
 
     Sections s;
@@ -88,7 +96,8 @@ void rec_adjust_extracted_pos(SenseRecord* sense, const uint8_t* cases) {
     for (int i = 0; i < sense->caseCount; ++i) {
         CaseSlot c;
         rec_get_case(cases + REC_CASE_SIZE * (sense->firstCase + i), &c);
-        if (c.label != '-') continue;
+        if (c.label != '-')
+            continue;
         if (c.category == 'N' && std::strcmp(sense->pos, "pre") == 0) {
             std::strcpy(sense->pos, "npr");
             return;
@@ -103,17 +112,21 @@ void rec_adjust_extracted_pos(SenseRecord* sense, const uint8_t* cases) {
 int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, RecordView* view) {
     uint8_t* src = nullptr;
     int st = dic_get_record(kind, id, &src);
-    if (st != 0) return st;
-    if (rec_validate(src) != 0) return ST_BAD_DATA_HEADER;
+    if (st != 0)
+        return st;
+    if (rec_validate(src) != 0)
+        return ST_BAD_DATA_HEADER;
     RecordHeader h = rec_header(src);
     RecordView sv;
     rec_view(src, &sv);
     const uint8_t* group = nullptr;
     for (int g = 0; g < h.groupCount && !group; ++g) {
         const uint8_t* grp = sv.data + REC_GROUP_SIZE * g;
-        if (grp[11] <= index && index < grp[11] + grp[10]) group = grp;
+        if (grp[11] <= index && index < grp[11] + grp[10])
+            group = grp;
     }
-    if (!group) return ST_BAD_DATA_HEADER;
+    if (!group)
+        return ST_BAD_DATA_HEADER;
 
     Sections s;
     std::memcpy(s.group, group, 10);
@@ -121,7 +134,8 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
     SenseRecord sense;
     rec_get_sense(sv.senses + REC_SENSE_SIZE * index, &sense);
     auto take_list = [&](int first, int count) {
-        for (int i = first; i < first + count; ++i) s.list.push_back(rec_get_list(sv.list, i));
+        for (int i = first; i < first + count; ++i)
+            s.list.push_back(rec_get_list(sv.list, i));
     };
     auto add_string = [&](const char* text) {
         auto offset = uint16_t(s.pool.size());
@@ -140,13 +154,16 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
         int first = c.firstList;
         c.firstList = uint8_t(s.list.size());
         take_list(first, count);
-        if (c.okurigana != CASE_NO_OKURIGANA) c.okurigana = add_string(sv.pool + c.okurigana);
+        if (c.okurigana != CASE_NO_OKURIGANA)
+            c.okurigana = add_string(sv.pool + c.okurigana);
         s.cases.push_back(c);
     }
     // Quoted strings of the list entries move into the new pool with them.
     for (int16_t& v : s.list)
-        if (v < 0) v = int16_t(-int(add_string(sv.pool - v)));
-    while (s.pool.size() % 4) s.pool.push_back('\0');
+        if (v < 0)
+            v = int16_t(-int(add_string(sv.pool - v)));
+    while (s.pool.size() % 4)
+        s.pool.push_back('\0');
 
     sense.group = sense.twin = 0;
     sense.firstFeature = 0;
@@ -158,7 +175,8 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
     rec_adjust_extracted_pos(&sense, caseBytes);
     s.senses.push_back(sense);
     st = lay_out(s, out, REC_MAX_DATA);
-    if (st < 0) return st;
+    if (st < 0)
+        return st;
     rec_view(out, view);
     return 0;
 }

@@ -6,13 +6,17 @@
 
 namespace {
 
-int16_t get16(const uint8_t* p) { return int16_t(le_get16(p)); }
+int16_t get16(const uint8_t* p) {
+    return int16_t(le_get16(p));
+}
 
 // Whether the section [offset, offset + count * width) starts at or after
 // end, lies inside the data, and moves end behind it.
 bool section_ok(int offset, int count, int width, int dataSize, int& end) {
-    if (count == 0) return true;
-    if (offset < end || offset > dataSize) return false;
+    if (count == 0)
+        return true;
+    if (offset < end || offset > dataSize)
+        return false;
     end = offset + count * width;
     return true;
 }
@@ -20,7 +24,8 @@ bool section_ok(int offset, int count, int width, int dataSize, int& end) {
 }  // namespace
 
 RecordHeader rec_header(const uint8_t* r) {
-    return {get16(r), get16(r + 2), get16(r + 4), get16(r + 6), get16(r + 8), r[10], r[11], r[12], r[13]};
+    return {get16(r), get16(r + 2), get16(r + 4), get16(r + 6), get16(r + 8),
+            r[10],    r[11],        r[12],        r[13]};
 }
 
 void rec_put_header(uint8_t* r, const RecordHeader& h) {
@@ -92,30 +97,37 @@ void rec_put_case(uint8_t* p, const CaseSlot& c) {
 int rec_validate(const uint8_t* record) {
     RecordHeader h = rec_header(record);
     int size = h.dataSize;
-    if (size < 0 || size > REC_MAX_DATA || h.groupCount == 0 || h.senseCount == 0) return -1;
-    if (h.senseOffset < REC_GROUP_SIZE * h.groupCount || h.senseOffset > size) return -1;
+    if (size < 0 || size > REC_MAX_DATA || h.groupCount == 0 || h.senseCount == 0)
+        return -1;
+    if (h.senseOffset < REC_GROUP_SIZE * h.groupCount || h.senseOffset > size)
+        return -1;
     int end = h.senseOffset + REC_SENSE_SIZE * h.senseCount;
     if (!section_ok(h.caseOffset, h.caseCount, REC_CASE_SIZE, size, end) ||
         !section_ok(h.listOffset, h.listCount, 2, size, end))
         return -1;
-    if (h.poolOffset < end || h.poolOffset >= size) return -1;
+    if (h.poolOffset < end || h.poolOffset >= size)
+        return -1;
 
     // Indexes and pool offsets inside the record.
     const uint8_t* data = record + REC_HEADER_SIZE;
     const int poolSize = size - h.poolOffset;
-    if (data[size - 1] != 0) return -1;
+    if (data[size - 1] != 0)
+        return -1;
     auto poolOk = [&](int offset) { return offset >= 0 && offset < poolSize; };
     auto listOk = [&](int first, int count) {
-        if (first + count > h.listCount) return false;
+        if (first + count > h.listCount)
+            return false;
         for (int i = first; i < first + count; ++i) {
             int v = rec_get_list(data + h.listOffset, i);
-            if (v < 0 && !poolOk(-v)) return false;
+            if (v < 0 && !poolOk(-v))
+                return false;
         }
         return true;
     };
     for (int g = 0; g < h.groupCount; ++g) {
         const uint8_t* grp = data + REC_GROUP_SIZE * g;
-        if (grp[11] + grp[10] > h.senseCount) return -1;
+        if (grp[11] + grp[10] > h.senseCount)
+            return -1;
     }
     for (int i = 0; i < h.senseCount; ++i) {
         SenseRecord s;
@@ -127,8 +139,10 @@ int rec_validate(const uint8_t* record) {
     for (int i = 0; i < h.caseCount; ++i) {
         CaseSlot c;
         rec_get_case(data + h.caseOffset + REC_CASE_SIZE * i, &c);
-        if (c.okurigana != CASE_NO_OKURIGANA && !poolOk(c.okurigana)) return -1;
-        if (!listOk(c.firstList, (c.word & 15) + (c.feature & 15))) return -1;
+        if (c.okurigana != CASE_NO_OKURIGANA && !poolOk(c.okurigana))
+            return -1;
+        if (!listOk(c.firstList, (c.word & 15) + (c.feature & 15)))
+            return -1;
     }
     return 0;
 }

@@ -54,7 +54,9 @@ void rec_put_header(uint8_t* record, const RecordHeader& h);  // bytes 14 and 15
 
 // 16 + data size, rounded up to a multiple of 4: the room a record takes in
 // the sentence pool and the caches.
-inline int rec_rounded_size(int dataSize) { return (REC_HEADER_SIZE + dataSize + 3) & ~3; }
+inline int rec_rounded_size(int dataSize) {
+    return (REC_HEADER_SIZE + dataSize + 3) & ~3;
+}
 
 // Field-by-field conversion between the byte layout and the structures of
 // the entry syntax.

@@ -55,7 +55,9 @@ struct Store {
 };
 Store g;
 
-int key_hash(const void* key) { return int(static_cast<const RecordKey*>(key)->id % TABLE_BUCKETS); }
+int key_hash(const void* key) {
+    return int(static_cast<const RecordKey*>(key)->id % TABLE_BUCKETS);
+}
 
 // Pool nodes and cache bodies both begin with kind and id.
 bool key_equal(const void* key, const void* body) {
@@ -77,9 +79,13 @@ int evict_copy(Cache*, void* node) {
 }
 
 // Among equally used records, one first cached in an earlier sentence goes first.
-bool prefer_older_sentence(Cache*, const void* node) { return body_of(node).sentence != g.sentence; }
+bool prefer_older_sentence(Cache*, const void* node) {
+    return body_of(node).sentence != g.sentence;
+}
 
-bool is_text_kind(int kind) { return (kind & 0x4) && !(kind & 0x10) && kind != DIC_KIND_CHOSEN; }
+bool is_text_kind(int kind) {
+    return (kind & 0x4) && !(kind & 0x10) && kind != DIC_KIND_CHOSEN;
+}
 
 // Reads (kind, id) from its dictionary into buffer: true when read.
 bool read_record(int kind, uint32_t id, uint8_t* buffer) {
@@ -99,12 +105,14 @@ void cache_record(int kind, uint32_t id, const uint8_t* record, int size) {
         cache_evict(g.cache);
         copy = heap_alloc(g.heap, uint32_t(size));
     }
-    if (!copy) return;
+    if (!copy)
+        return;
     std::memcpy(copy, record, size_t(size));
     uint8_t node[CACHE_HEAD + sizeof(CacheBody)] = {};
     CacheBody body{kind, id, uint32_t(static_cast<uint8_t*>(copy) - g.heap->base), g.sentence};
     std::memcpy(node + CACHE_HEAD, &body, sizeof body);
-    if (!cache_insert(g.cache, node)) heap_free(g.heap, copy);
+    if (!cache_insert(g.cache, node))
+        heap_free(g.heap, copy);
 }
 
 }  // namespace
@@ -123,7 +131,8 @@ void rec_close() {
     g.table = nullptr;
     hnd_destroy(g.memory);
     g.memory = nullptr;
-    if (g.ownPool) std::free(g.poolBase);
+    if (g.ownPool)
+        std::free(g.poolBase);
     g.poolBase = nullptr;
     g.ownPool = false;
     g.poolCapacity = g.poolUsed = 0;
@@ -140,12 +149,14 @@ int rec_open_files(const char* stem, const char* secondStem) {
         std::memset(g.header, 0, sizeof g.header);
         return ST_FILE_OPEN;
     }
-    if (secondStem && *secondStem) g.second = rec_file_open(secondStem);
+    if (secondStem && *secondStem)
+        g.second = rec_file_open(secondStem);
     return 0;
 }
 
 int rec_pool_init(uint8_t* base, uint32_t capacity) {
-    if (g.table) return 0;
+    if (g.table)
+        return 0;
     g.table = keyed_create(TABLE_NODES, sizeof(PoolNode), TABLE_BUCKETS, key_hash, key_equal);
     g.memory = hnd_create(MEMORY_HANDLES);
     if (!base) {
@@ -163,13 +174,19 @@ int rec_pool_init(uint8_t* base, uint32_t capacity) {
     return 0;
 }
 
-const uint8_t* rec_data_header() { return g.header; }
+const uint8_t* rec_data_header() {
+    return g.header;
+}
 
-void rec_set_companion_cache(const DicCompanionCache* cache) { g.companion = cache; }
+void rec_set_companion_cache(const DicCompanionCache* cache) {
+    g.companion = cache;
+}
 
 void dic_init_caches() {
-    if (g.companion) g.companion->init();
-    if (g.cache) return;
+    if (g.companion)
+        g.companion->init();
+    if (g.cache)
+        return;
     g.heap = heap_create(REC_CACHE_HEAP);
     g.cache = cache_create(REC_CACHE_NODES, CACHE_HEAD + sizeof(CacheBody), TABLE_BUCKETS, key_hash,
                            key_equal, evict_copy, prefer_older_sentence);
@@ -183,7 +200,8 @@ void dic_init_caches() {
 }
 
 void dic_free_caches() {
-    if (g.companion) g.companion->free();
+    if (g.companion)
+        g.companion->free();
     cache_destroy(g.cache);
     heap_destroy(g.heap);
     g.cache = nullptr;
@@ -191,7 +209,8 @@ void dic_free_caches() {
 }
 
 int dic_clear_cache() {
-    if (g.companion) g.companion->clear();
+    if (g.companion)
+        g.companion->clear();
     if (g.cache) {
         heap_reset(g.heap);
         cache_clear(g.cache);
@@ -205,18 +224,21 @@ void dic_new_sentence() {
         keyed_clear(g.table);
         g.poolUsed = 0;
     }
-    if (g.cache) ++g.sentence;
+    if (g.cache)
+        ++g.sentence;
 }
 
 int dic_get_record(int kind, uint32_t id, uint8_t** out) {
-    if (!g.table) return ST_NOT_INITIALISED;
+    if (!g.table)
+        return ST_NOT_INITIALISED;
     if (kind == DIC_KIND_MEMORY || kind == DIC_KIND_CHOSEN) {
         *out = static_cast<uint8_t*>(hnd_get(g.memory, id));
         return *out ? 0 : ST_MISSING_RECORD;
     }
     if (is_text_kind(kind)) {
         // Only a record compiled into this sentence's pool.
-        if (uint64_t(id) + REC_HEADER_SIZE > g.poolUsed) return ST_MISSING_RECORD;
+        if (uint64_t(id) + REC_HEADER_SIZE > g.poolUsed)
+            return ST_MISSING_RECORD;
         int size = rec_header(g.poolBase + id).dataSize;
         if (size < 0 || uint64_t(id) + uint32_t(rec_rounded_size(size)) > g.poolUsed)
             return ST_MISSING_RECORD;
@@ -229,8 +251,10 @@ int dic_get_record(int kind, uint32_t id, uint8_t** out) {
         return 0;
     }
     int size = rec_fetch(kind, id, g.fetch);
-    if (size == 0) return ST_MISSING_RECORD;
-    if (uint32_t(size) > g.poolCapacity - g.poolUsed) return ST_CAPACITY;
+    if (size == 0)
+        return ST_MISSING_RECORD;
+    if (uint32_t(size) > g.poolCapacity - g.poolUsed)
+        return ST_CAPACITY;
     uint8_t* at = g.poolBase + g.poolUsed;
     std::memcpy(at, g.fetch, size_t(size));
     PoolNode node{kind, id, g.poolUsed};
@@ -241,24 +265,30 @@ int dic_get_record(int kind, uint32_t id, uint8_t** out) {
 }
 
 int dic_add_text_record(const char* headword, int kindByte, const char* const* lines, int count) {
-    if (!g.table) return ST_NOT_INITIALISED;
+    if (!g.table)
+        return ST_NOT_INITIALISED;
     uint32_t room = g.poolCapacity - g.poolUsed;
     int size = dic_build_record(headword, kindByte, lines, count, g.poolBase + g.poolUsed,
                                 room > 0x7FFFFFFF ? 0x7FFFFFFF : int(room));
-    if (size < 0) return size;
+    if (size < 0)
+        return size;
     int offset = int(g.poolUsed);
     g.poolUsed += uint32_t(size);
     return offset;
 }
 
-uint32_t dic_memory_record_id(uint8_t* record) { return g.memory ? hnd_add(g.memory, record) : 0; }
+uint32_t dic_memory_record_id(uint8_t* record) {
+    return g.memory ? hnd_add(g.memory, record) : 0;
+}
 
 void dic_memory_record_release(uint32_t id) {
-    if (g.memory) hnd_release(g.memory, id);
+    if (g.memory)
+        hnd_release(g.memory, id);
 }
 
 int rec_fetch(int kind, uint32_t id, uint8_t* buffer) {
-    if (kind < 0) return 0;
+    if (kind < 0)
+        return 0;
     RecordKey key{kind, id};
     if (g.cache) {
         if (void* node = cache_find(g.cache, &key)) {
@@ -268,12 +298,16 @@ int rec_fetch(int kind, uint32_t id, uint8_t* buffer) {
             return size;
         }
     }
-    if (!read_record(kind, id, buffer) || rec_validate(buffer) != 0) return 0;
+    if (!read_record(kind, id, buffer) || rec_validate(buffer) != 0)
+        return 0;
     int dataSize = rec_header(buffer).dataSize;
     int size = rec_rounded_size(dataSize);
     std::memset(buffer + REC_HEADER_SIZE + dataSize, 0, size_t(size - REC_HEADER_SIZE - dataSize));
-    if (g.cache) cache_record(kind, id, buffer, size);
+    if (g.cache)
+        cache_record(kind, id, buffer, size);
     return size;
 }
 
-void rec_set_dictionary_reader(DicRecordReader reader) { g.reader = reader; }
+void rec_set_dictionary_reader(DicRecordReader reader) {
+    g.reader = reader;
+}

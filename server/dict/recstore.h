@@ -27,7 +27,7 @@ constexpr int DIC_KIND_TEXT = 4;
 constexpr int DIC_KIND_MEMORY = 2;
 constexpr int DIC_KIND_CHOSEN = 7;
 
-constexpr uint32_t REC_POOL_DEFAULT = 0x20000;   // pool allocated when none is given
+constexpr uint32_t REC_POOL_DEFAULT = 0x20000;  // pool allocated when none is given
 constexpr int REC_CACHE_NODES = 256;
 constexpr uint32_t REC_CACHE_HEAP = 0x40000;
 

@@ -16,8 +16,7 @@ const char kFormatError[] = "書式に誤りがあります (以降を無視し�
 // Parses a comma-separated list of feature names and quoted strings into
 // list entries; returns the number of entries added (-1 when the list array
 // is full).
-int Compiler::parse_list(char* text)
-{
+int Compiler::parse_list(char* text) {
     int added = 0;
     char* item = text;
     while (true) {
@@ -55,8 +54,7 @@ int Compiler::parse_list(char* text)
 
 // Adds a quoted string's entry, repeating the entry of an equal string
 // already in the list array.
-int Compiler::add_string(const char* s)
-{
+int Compiler::add_string(const char* s) {
     for (int i = 0; i < areas_->listCount; ++i) {
         int entry = areas_->list[i];
         if (entry < 0 && -entry < areas_->poolUsed && std::strcmp(areas_->pool - entry, s) == 0)
@@ -73,8 +71,7 @@ int Compiler::add_string(const char* s)
     return push_list(static_cast<int16_t>(-at)) ? 0 : -1;
 }
 
-void Compiler::parse_flags(const char* p, SenseRecord& s, uint32_t& word2)
-{
+void Compiler::parse_flags(const char* p, SenseRecord& s, uint32_t& word2) {
     bool reported = false;
     bool haveField = false;
     for (const char* c = field_.c_str(); *c != '\0'; c += char_length(c)) {
@@ -103,20 +100,30 @@ void Compiler::parse_flags(const char* p, SenseRecord& s, uint32_t& word2)
     }
 }
 
-uint32_t Compiler::parse_restriction(const char* p)
-{
+uint32_t Compiler::parse_restriction(const char* p) {
     uint32_t bits = 0;
     bool reported = false;
     for (const char* c = field_.c_str(); *c != '\0'; c += char_length(c)) {
         uint32_t bit = 0;
         if (char_length(c) == 1) {
             switch (*c) {
-            case 'x': bit = ENT_RESTRICT_X; break;
-            case '?': bit = ENT_RESTRICT_QUERY; break;
-            case '!': bit = ENT_RESTRICT_BANG; break;
-            case '%': bit = ENT_RESTRICT_PERCENT; break;
-            case '$': bit = ENT_RESTRICT_DOLLAR; break;
-            default: break;
+                case 'x':
+                    bit = ENT_RESTRICT_X;
+                    break;
+                case '?':
+                    bit = ENT_RESTRICT_QUERY;
+                    break;
+                case '!':
+                    bit = ENT_RESTRICT_BANG;
+                    break;
+                case '%':
+                    bit = ENT_RESTRICT_PERCENT;
+                    break;
+                case '$':
+                    bit = ENT_RESTRICT_DOLLAR;
+                    break;
+                default:
+                    break;
             }
         }
         if (bit == 0 && !reported) {
@@ -128,8 +135,7 @@ uint32_t Compiler::parse_restriction(const char* p)
     return bits;
 }
 
-int Compiler::run(const char* text, SenseRecord& s)
-{
+int Compiler::run(const char* text, SenseRecord& s) {
     const char* p = text;
 
     // Weight: one of the prefix characters of the part-of-speech table.
@@ -218,7 +224,8 @@ int Compiler::run(const char* text, SenseRecord& s)
     const char* ending = REC_CONJ_TYPES[s.conj].ending;
     size_t endingLength = std::strlen(ending);
     size_t length = std::strlen(plain_.c_str());
-    if (length >= endingLength && std::memcmp(plain_.c_str() + length - endingLength, ending, endingLength) == 0)
+    if (length >= endingLength &&
+        std::memcmp(plain_.c_str() + length - endingLength, ending, endingLength) == 0)
         plain_[length - endingLength] = '\0';
     else
         ent_report(2, p, "訳語の語尾と活用型が一致しません");
@@ -232,8 +239,7 @@ int Compiler::run(const char* text, SenseRecord& s)
 }
 
 // True when count list entries from a and from b are equal.
-bool Compiler::same_entries(int a, int b, int count) const
-{
+bool Compiler::same_entries(int a, int b, int count) const {
     if (a + count > areas_->listCount || b + count > areas_->listCount)
         return false;
     return std::memcmp(areas_->list + a, areas_->list + b, count * sizeof(int16_t)) == 0;
@@ -241,19 +247,20 @@ bool Compiler::same_entries(int a, int b, int count) const
 
 // Restriction word, field number, features and case frames (label,
 // category, word and feature bytes and entries) of two senses are equal.
-bool Compiler::same_content(const SenseRecord& a, const SenseRecord& b) const
-{
+bool Compiler::same_content(const SenseRecord& a, const SenseRecord& b) const {
     if (a.restriction != b.restriction || a.field != b.field || a.featureCount != b.featureCount ||
         a.caseCount != b.caseCount)
         return false;
     if (!same_entries(a.firstFeature, b.firstFeature, a.featureCount))
         return false;
-    if (a.firstCase + a.caseCount > areas_->caseCount || b.firstCase + b.caseCount > areas_->caseCount)
+    if (a.firstCase + a.caseCount > areas_->caseCount ||
+        b.firstCase + b.caseCount > areas_->caseCount)
         return false;
     for (int i = 0; i < a.caseCount; ++i) {
         const CaseSlot& x = areas_->cases[a.firstCase + i];
         const CaseSlot& y = areas_->cases[b.firstCase + i];
-        if (x.label != y.label || x.category != y.category || x.word != y.word || x.feature != y.feature)
+        if (x.label != y.label || x.category != y.category || x.word != y.word ||
+            x.feature != y.feature)
             return false;
         if (!same_entries(x.firstList, y.firstList, (x.word & 15) + (x.feature & 15)))
             return false;
@@ -262,20 +269,18 @@ bool Compiler::same_content(const SenseRecord& a, const SenseRecord& b) const
 }
 
 // Links the sense into its variant group among the senses before it.
-void Compiler::link_variant(SenseRecord& s, int index)
-{
+void Compiler::link_variant(SenseRecord& s, int index) {
     ent_link_variant(
         s, index, [this](int j) -> const SenseRecord& { return areas_->senses[j]; },
         [this](const SenseRecord& a, const SenseRecord& b) { return same_content(a, b); });
 }
 
-} // namespace entry_detail
+}  // namespace entry_detail
 
 using entry_detail::Compiler;
 using entry_detail::kByteMax;
 
-int ent_compile_sense(const char* text, EntryAreas* areas, int index)
-{
+int ent_compile_sense(const char* text, EntryAreas* areas, int index) {
     if (index < 0 || index >= areas->senseCapacity || index > kByteMax)
         return ST_BAD_ARG;
     const int cases = areas->caseCount;

@@ -11,31 +11,26 @@
 
 namespace entry_detail {
 
-inline bool is_blank(char c)
-{
+inline bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-inline const char* skip_blanks(const char* p)
-{
+inline const char* skip_blanks(const char* p) {
     while (is_blank(*p))
         ++p;
     return p;
 }
 
-inline bool is_lead(char c)
-{
+inline bool is_lead(char c) {
     return sjis_is_lead(static_cast<unsigned char>(c));
 }
 
 // Bytes of the character at p (a double-byte character is taken whole).
-inline int char_length(const char* p)
-{
+inline int char_length(const char* p) {
     return is_lead(*p) && p[1] != '\0' ? 2 : 1;
 }
 
-inline bool is_ascii_alnum(char c)
-{
+inline bool is_ascii_alnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
@@ -48,9 +43,7 @@ enum class Frame { Done, Failed, Full };
 class Compiler {
 public:
     Compiler(const char* text, EntryAreas* areas)
-        : areas_(areas), field_(std::strlen(text) + 1, '\0'), plain_(field_.size(), '\0')
-    {
-    }
+        : areas_(areas), field_(std::strlen(text) + 1, '\0'), plain_(field_.size(), '\0') {}
 
     int run(const char* text, SenseRecord& s);
     void link_variant(SenseRecord& s, int index);
@@ -61,13 +54,11 @@ private:
     std::string plain_;  // a field with its escapes dropped
     bool full_ = false;  // an area ran out of room
 
-    const char* read_field(const char* p, char delimiter)
-    {
+    const char* read_field(const char* p, char delimiter) {
         return ent_read_field(p, delimiter, field_.data(), field_.size());
     }
 
-    bool push_list(int16_t entry)
-    {
+    bool push_list(int16_t entry) {
         if (areas_->listCount >= areas_->listCapacity) {
             full_ = true;
             return false;
@@ -78,8 +69,7 @@ private:
 
     // Appends a string to the pool: its offset, or -1 when it does not fit
     // or its offset would not fit limit.
-    int pool_add(const char* s, int limit)
-    {
+    int pool_add(const char* s, int limit) {
         int length = static_cast<int>(std::strlen(s)) + 1;
         int at = areas_->poolUsed;
         if (at > limit || length > areas_->poolCapacity - at) {
@@ -101,4 +91,4 @@ private:
     bool same_entries(int a, int b, int count) const;
 };
 
-} // namespace entry_detail
+}  // namespace entry_detail

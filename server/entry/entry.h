@@ -27,7 +27,7 @@ struct SenseRecord {
     uint8_t featureCount;
     uint8_t firstFeature;  // index into the list array
     uint8_t caseCount;
-    uint8_t firstCase;     // index into the case array
+    uint8_t firstCase;  // index into the case array
 };
 static_assert(sizeof(SenseRecord) == 24, "sense records are 24 bytes");
 
@@ -35,12 +35,12 @@ static_assert(sizeof(SenseRecord) == 24, "sense records are 24 bytes");
 struct CaseSlot {
     uint8_t label;
     uint8_t category;
-    uint8_t form;       // form index of an okurigana letter, else 16 '<+', 32 '<-', 0;
-                        // bit 7: the case may be omitted
-    uint8_t word;       // bits 0-3 restriction-word count; 'x' 16, '?' 32, '!' 64, '%' 128
-    uint8_t feature;    // bits 0-3 feature count; '-' 16, '=' 32, '+' 64, '$' 128
-    uint8_t firstList;  // index of its restriction words, then its features, in the list array
-    uint16_t okurigana; // pool offset, CASE_NO_OKURIGANA when none
+    uint8_t form;        // form index of an okurigana letter, else 16 '<+', 32 '<-', 0;
+                         // bit 7: the case may be omitted
+    uint8_t word;        // bits 0-3 restriction-word count; 'x' 16, '?' 32, '!' 64, '%' 128
+    uint8_t feature;     // bits 0-3 feature count; '-' 16, '=' 32, '+' 64, '$' 128
+    uint8_t firstList;   // index of its restriction words, then its features, in the list array
+    uint16_t okurigana;  // pool offset, CASE_NO_OKURIGANA when none
 };
 static_assert(sizeof(CaseSlot) == 8, "case slots are 8 bytes");
 
@@ -52,11 +52,11 @@ constexpr uint8_t CASE_FORM_MINUS = 32;
 constexpr int CASE_MAX_LIST = 15;
 
 // Restriction-flag characters and their bits in the restriction word.
-constexpr uint32_t ENT_RESTRICT_X = 0x4000000;       // 'x'
-constexpr uint32_t ENT_RESTRICT_QUERY = 0x80000000;  // '?'
-constexpr uint32_t ENT_RESTRICT_BANG = 0x40000000;   // '!'
-constexpr uint32_t ENT_RESTRICT_PERCENT = 0x10000000;// '%'
-constexpr uint32_t ENT_RESTRICT_DOLLAR = 0x8000000;  // '$'
+constexpr uint32_t ENT_RESTRICT_X = 0x4000000;         // 'x'
+constexpr uint32_t ENT_RESTRICT_QUERY = 0x80000000;    // '?'
+constexpr uint32_t ENT_RESTRICT_BANG = 0x40000000;     // '!'
+constexpr uint32_t ENT_RESTRICT_PERCENT = 0x10000000;  // '%'
+constexpr uint32_t ENT_RESTRICT_DOLLAR = 0x8000000;    // '$'
 
 // The work areas of one entry, with their sizes. The list array holds signed
 // 16-bit entries: a positive entry is a code name's code, a negative one is
@@ -82,16 +82,15 @@ struct EntryAreas {
 // group for which same(earlier, sense) holds, else the sense itself. Works on
 // any sense model with `pos`, `weight`, `group` and `twin`: at(j) gives the
 // earlier sense j, and what makes two senses twins is the caller's `same`.
-inline bool ent_same_variant_name(uint8_t weightA, const char* posA, uint8_t weightB, const char* posB)
-{
+inline bool ent_same_variant_name(uint8_t weightA, const char* posA, uint8_t weightB,
+                                  const char* posB) {
     auto form = [](char c) { return c == 'n' || c == 'l' ? 's' : c; };
     return weightA == weightB && posA[0] == posB[0] && posA[1] == posB[1] && posA[2] == posB[2] &&
            form(posA[3]) == form(posB[3]);
 }
 
 template <class Sense, class At, class Same>
-void ent_link_variant(Sense& s, int index, At at, Same same)
-{
+void ent_link_variant(Sense& s, int index, At at, Same same) {
     s.group = s.twin = static_cast<uint8_t>(index);
     if (index == 0)
         return;

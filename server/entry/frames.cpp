@@ -4,8 +4,7 @@
 
 namespace entry_detail {
 
-void Compiler::parse_frames(const char* p, SenseRecord& s)
-{
+void Compiler::parse_frames(const char* p, SenseRecord& s) {
     int firstCase = areas_->caseCount;
     int frames = 0;
     while (*p != '\0') {
@@ -36,8 +35,7 @@ void Compiler::parse_frames(const char* p, SenseRecord& s)
 
 // Parses one case frame at p into the next case slot and moves p to where
 // the next frame starts.
-Frame Compiler::parse_frame(const char*& p)
-{
+Frame Compiler::parse_frame(const char*& p) {
     if (areas_->caseCount >= areas_->caseCapacity) {
         full_ = true;
         return Frame::Full;
@@ -97,11 +95,23 @@ Frame Compiler::parse_frame(const char*& p)
         if (words == 0)
             ent_report(1, p, "ケースカテゴリが省略されています");
         switch (slot.label) {
-        case 'S': case 'O': case 'P': slot.category = 'N'; break;
-        case 'C': slot.category = 'A'; break;
-        case 'V': slot.category = 'V'; break;
-        case 'D': slot.category = 'D'; break;
-        default: ent_report(2, p, "ケースカテゴリを推定できませんでした"); break;
+            case 'S':
+            case 'O':
+            case 'P':
+                slot.category = 'N';
+                break;
+            case 'C':
+                slot.category = 'A';
+                break;
+            case 'V':
+                slot.category = 'V';
+                break;
+            case 'D':
+                slot.category = 'D';
+                break;
+            default:
+                ent_report(2, p, "ケースカテゴリを推定できませんでした");
+                break;
         }
     }
 
@@ -136,15 +146,33 @@ Frame Compiler::parse_frame(const char*& p)
     if (*p == ':') {
         for (++p; *p != '\0' && *p != ']'; p += char_length(p)) {
             switch (*p) {
-            case 'x': slot.word |= 16; break;
-            case '?': slot.word |= 32; break;
-            case '!': slot.word |= 64; break;
-            case '%': slot.word |= 128; break;
-            case '-': slot.feature |= 16; break;
-            case '=': slot.feature |= 32; break;
-            case '+': slot.feature |= 64; break;
-            case '$': slot.feature |= 128; break;
-            default: ent_report(1, p, "制限情報の指定が間違っています"); break;
+                case 'x':
+                    slot.word |= 16;
+                    break;
+                case '?':
+                    slot.word |= 32;
+                    break;
+                case '!':
+                    slot.word |= 64;
+                    break;
+                case '%':
+                    slot.word |= 128;
+                    break;
+                case '-':
+                    slot.feature |= 16;
+                    break;
+                case '=':
+                    slot.feature |= 32;
+                    break;
+                case '+':
+                    slot.feature |= 64;
+                    break;
+                case '$':
+                    slot.feature |= 128;
+                    break;
+                default:
+                    ent_report(1, p, "制限情報の指定が間違っています");
+                    break;
             }
         }
     }
@@ -175,7 +203,8 @@ Frame Compiler::parse_frame(const char*& p)
             if (std::strncmp(field_.c_str(), row.ending, row.checkLength) != 0)
                 ent_report(1, brace, "送りが正しくない可能性があります");
         }
-        if (ent_find_char(field_.c_str(), ']') != nullptr || ent_find_char(field_.c_str(), '>') != nullptr)
+        if (ent_find_char(field_.c_str(), ']') != nullptr ||
+            ent_find_char(field_.c_str(), '>') != nullptr)
             ent_report(1, brace, "送りが } で閉じられる前に > ] が使われています");
         int at = pool_add(field_.c_str(), CASE_NO_OKURIGANA - 1);
         if (at < 0)
@@ -196,4 +225,4 @@ Frame Compiler::parse_frame(const char*& p)
     return Frame::Done;
 }
 
-} // namespace entry_detail
+}  // namespace entry_detail

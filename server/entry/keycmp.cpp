@@ -13,21 +13,18 @@ using Byte = unsigned char;
 // Lower-cases an ASCII letter unless it is the second byte of a double-byte
 // character, whose value 0x41-0x5A would otherwise fold two different
 // characters into one.
-int fold(Byte c, bool trail)
-{
+int fold(Byte c, bool trail) {
     return trail ? c : utl_tolower(c);
 }
 
 // The byte at i + 1 is a trail byte when the byte at i is a lead byte that is
 // not itself a trail byte.
-bool next_is_trail(Byte c, bool trail)
-{
+bool next_is_trail(Byte c, bool trail) {
     return !trail && sjis_is_lead(c);
 }
 
 // '#' orders before the double quote when the first characters differ.
-int first_char_order(Byte a, Byte b, int difference)
-{
+int first_char_order(Byte a, Byte b, int difference) {
     if (a == '#' && b == '"')
         return -1;
     if (a == '"' && b == '#')
@@ -35,17 +32,15 @@ int first_char_order(Byte a, Byte b, int difference)
     return difference;
 }
 
-bool is_separator(Byte c, bool trail)
-{
+bool is_separator(Byte c, bool trail) {
     if (trail)
         return false;
     return c < 0x20 || c == 0x7F || (c != 0 && std::strchr(" !\"'(),-./:;?[\\]`{|}", c) != nullptr);
 }
 
-} // namespace
+}  // namespace
 
-int ent_key_compare(const char* a, const char* b, int mode)
-{
+int ent_key_compare(const char* a, const char* b, int mode) {
     const auto* p = reinterpret_cast<const Byte*>(a);
     const auto* q = reinterpret_cast<const Byte*>(b);
     size_t i = 0;
@@ -85,14 +80,13 @@ namespace {
 // folding (counted into caseOnly from position firstCounted on).
 struct PrefixResult {
     int difference;
-    int exact;        // first difference before folding
-    size_t end;       // position behind the compared bytes
-    bool endTrail;    // the byte at end is the second byte of a character
-    int caseOnly;     // bytes that agreed only after folding, from firstCounted
+    int exact;      // first difference before folding
+    size_t end;     // position behind the compared bytes
+    bool endTrail;  // the byte at end is the second byte of a character
+    int caseOnly;   // bytes that agreed only after folding, from firstCounted
 };
 
-PrefixResult compare_prefix(const Byte* a, const Byte* b, size_t n, size_t countFrom)
-{
+PrefixResult compare_prefix(const Byte* a, const Byte* b, size_t n, size_t countFrom) {
     PrefixResult r{};
     size_t i = 0;
     while (a[i] != 0 && is_separator(a[i], false)) {
@@ -126,10 +120,9 @@ PrefixResult compare_prefix(const Byte* a, const Byte* b, size_t n, size_t count
     return r;
 }
 
-} // namespace
+}  // namespace
 
-int ent_prefix_compare(const char* a, const char* b, size_t n)
-{
+int ent_prefix_compare(const char* a, const char* b, size_t n) {
     const auto* p = reinterpret_cast<const Byte*>(a);
     PrefixResult r = compare_prefix(p, reinterpret_cast<const Byte*>(b), n, 0);
     if (r.difference != 0)
@@ -139,8 +132,7 @@ int ent_prefix_compare(const char* a, const char* b, size_t n)
     return is_separator(p[r.end], r.endTrail) ? 0 : 1;
 }
 
-int ent_prefix_compare_mode(const char* a, const char* b, size_t n, int mode)
-{
+int ent_prefix_compare_mode(const char* a, const char* b, size_t n, int mode) {
     const auto* q = reinterpret_cast<const Byte*>(b);
     // Mode 0 counts every byte that differs in case, mode 1 all but the
     // first, mode 2 none.

@@ -16,8 +16,7 @@ namespace {
 // Bytes of the character or escape at p that a delimiter search steps over
 // as a whole: a double-byte character, or a backslash and the single-byte
 // character it makes literal.
-size_t unit_length(const char* p)
-{
+size_t unit_length(const char* p) {
     if (sjis_is_lead(static_cast<unsigned char>(p[0])) && p[1] != '\0')
         return 2;
     if (p[0] == '\\' && p[1] != '\0' && !sjis_is_lead(static_cast<unsigned char>(p[1])))
@@ -25,10 +24,9 @@ size_t unit_length(const char* p)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-const char* ent_find_char(const char* text, char c)
-{
+const char* ent_find_char(const char* text, char c) {
     for (const char* p = text; *p != '\0'; p += unit_length(p)) {
         if (*p == c && unit_length(p) == 1)
             return p;
@@ -36,8 +34,7 @@ const char* ent_find_char(const char* text, char c)
     return nullptr;
 }
 
-const char* ent_read_field(const char* text, char delimiter, char* out, size_t outSize)
-{
+const char* ent_read_field(const char* text, char delimiter, char* out, size_t outSize) {
     const char* end = ent_find_char(text, delimiter);
     size_t length = end != nullptr ? static_cast<size_t>(end - text) : std::strlen(text);
     if (length >= outSize) {
@@ -50,8 +47,7 @@ const char* ent_read_field(const char* text, char delimiter, char* out, size_t o
     return end != nullptr ? end + 1 : nullptr;
 }
 
-void ent_unescape(const char* text, char* out)
-{
+void ent_unescape(const char* text, char* out) {
     const char* p = text;
     while (*p != '\0') {
         if (sjis_is_lead(static_cast<unsigned char>(*p)) && p[1] != '\0') {

@@ -11,15 +11,13 @@
 
 namespace {
 
-bool is_lead(char c)
-{
+bool is_lead(char c) {
     return sjis_is_lead(static_cast<unsigned char>(c));
 }
 
 // Splits a comma-separated list at the commas outside double-byte
 // characters and escapes; empty items are dropped.
-std::vector<std::string> split_list(const std::string& text, bool keepEmpty)
-{
+std::vector<std::string> split_list(const std::string& text, bool keepEmpty) {
     std::vector<std::string> items(1);
     for (size_t i = 0; i < text.size(); ++i) {
         if ((text[i] == '\\' || is_lead(text[i])) && i + 1 < text.size()) {
@@ -39,8 +37,7 @@ std::vector<std::string> split_list(const std::string& text, bool keepEmpty)
 // List items: a double-quoted string stays text, any other item is a code
 // name. `unknown` for a name the code-name table does not hold. The bytes of
 // quoted strings are counted in *quoted.
-int resolve_items(const std::string& text, int unknown, std::vector<EntItem>& out, size_t* quoted)
-{
+int resolve_items(const std::string& text, int unknown, std::vector<EntItem>& out, size_t* quoted) {
     for (const std::string& item : split_list(text, false)) {
         EntItem e;
         if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
@@ -62,8 +59,7 @@ int resolve_items(const std::string& text, int unknown, std::vector<EntItem>& ou
 
 // Flag letters into flag word 1 and the field number; the letters of flag
 // word 2 are accepted and not kept.
-int parse_flags(const std::string& letters, EntSense& s)
-{
+int parse_flags(const std::string& letters, EntSense& s) {
     bool field = false;
     for (char c : letters) {
         if (c >= 'a' && c <= 'z') {
@@ -87,8 +83,7 @@ int parse_flags(const std::string& letters, EntSense& s)
     return ST_OK;
 }
 
-bool blank_text(const std::string& s)
-{
+bool blank_text(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == ' ' || s[i] == '\t')
             continue;
@@ -105,8 +100,7 @@ bool blank_text(const std::string& s)
 
 // Everything a line gives each of its senses: features, equivalent,
 // conjugation type, flags and case slots.
-int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
-{
+int build_common(const EntLine& line, int wordClass, int mode, EntSense& s) {
     int status = resolve_items(line.features, ST_ENTRY_FEATURE, s.features, nullptr);
     if (status != ST_OK)
         return status;
@@ -116,7 +110,8 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
             // One letter, upper-cased; "()" is the blank type.
             if (line.conj.size() > 1)
                 return ST_ENTRY_CONJ_TYPE;
-            const int letter = line.conj.empty() ? ' ' : std::toupper(static_cast<unsigned char>(line.conj[0]));
+            const int letter =
+                line.conj.empty() ? ' ' : std::toupper(static_cast<unsigned char>(line.conj[0]));
             const char* at = std::strchr(ENT_CONJ_LETTERS, letter);
             if (at == nullptr || letter == '\0')
                 return ST_ENTRY_CONJ_TYPE;
@@ -143,9 +138,10 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
         EntSlot slot;
         slot.label = static_cast<uint8_t>(f.label);
         slot.category = static_cast<uint8_t>(f.category == 'M' || f.category == 'G' ? 'V'
-                                             : f.category == 'W'                     ? 'C'
-                                                                                     : f.category);
-        slot.form = f.formLetter != 0 ? static_cast<uint8_t>(rec_conj_form_of_letter(f.formLetter)) : 0;
+                                             : f.category == 'W'                    ? 'C'
+                                                                                    : f.category);
+        slot.form =
+            f.formLetter != 0 ? static_cast<uint8_t>(rec_conj_form_of_letter(f.formLetter)) : 0;
         status = resolve_items(f.words, ST_ENTRY_CASE_WORD, slot.words, &quoted);
         if (status == ST_OK)
             status = resolve_items(f.features, ST_ENTRY_FEATURE, slot.features, &quoted);
@@ -180,8 +176,7 @@ int build_common(const EntLine& line, int wordClass, int mode, EntSense& s)
 
 // Sets the weight and part-of-speech text of a name; adds the feature UNIT
 // to unit parts of speech.
-int set_pos(EntSense& s, const std::string& name)
-{
+int set_pos(EntSense& s, const std::string& name) {
     if (name.size() < 2 || name.size() > 5)
         return ST_ENTRY_POS;
     s.weight = static_cast<uint8_t>(name[0]);
@@ -201,8 +196,7 @@ int set_pos(EntSense& s, const std::string& name)
 
 // Appends a sense to the pending record: to its last form item when that
 // item is of the same class block, otherwise to a new one.
-int add_sense(EntEntry& pending, const EntForm& key, const EntSense& s)
-{
+int add_sense(EntEntry& pending, const EntForm& key, const EntSense& s) {
     EntForm* form = nullptr;
     if (!pending.forms.empty()) {
         EntForm& last = pending.forms.back();
@@ -246,16 +240,14 @@ int add_sense(EntEntry& pending, const EntForm& key, const EntSense& s)
     return status;
 }
 
-} // namespace
+}  // namespace
 
-void ent_clear_pending(EntState& state)
-{
+void ent_clear_pending(EntState& state) {
     state.hasPending = false;
     state.pending = EntEntry{};
 }
 
-int ent_compile_entry(EntState& state, int file, const EntLine& line, int mode)
-{
+int ent_compile_entry(EntState& state, int file, const EntLine& line, int mode) {
     if (line.headword.empty() || line.headword == "'" || line.headword == "\"")
         return ST_ENTRY_EMPTY_HEADWORD;
     const int wordClass = infl_class_code(line.className.c_str());
@@ -274,9 +266,10 @@ int ent_compile_entry(EntState& state, int file, const EntLine& line, int mode)
         EntPosIter it;
         char name[ENT_POS_NAME_SIZE];
         int r;
-        while ((r = ent_class_pos_name(it, line.headword.c_str(), line.className.c_str(), line.codes.c_str(),
-                                       line.irregulars.c_str(), line.flags.c_str(), frames.data(),
-                                       static_cast<int>(frames.size()), name)) == 1)
+        while (
+            (r = ent_class_pos_name(it, line.headword.c_str(), line.className.c_str(),
+                                    line.codes.c_str(), line.irregulars.c_str(), line.flags.c_str(),
+                                    frames.data(), static_cast<int>(frames.size()), name)) == 1)
             names.emplace_back(name);
         if (r < 0)
             return r;

@@ -31,23 +31,25 @@ constexpr size_t ENT_IRREGULAR_MAX = 512;
 constexpr size_t ENT_EQUIVALENT_MAX = 512;
 constexpr size_t ENT_OKURIGANA_MAX = 64;
 constexpr int ENT_MAX_FRAMES = 9;
-constexpr int ENT_MAX_FRAME_ITEMS = 15;     // words, and features, of one frame
-constexpr int ENT_MAX_FEATURES = 12;        // of the semantic block
-constexpr size_t ENT_QUOTED_POOL = 1024;    // quoted strings of one line's frames
+constexpr int ENT_MAX_FRAME_ITEMS = 15;   // words, and features, of one frame
+constexpr int ENT_MAX_FEATURES = 12;      // of the semantic block
+constexpr size_t ENT_QUOTED_POOL = 1024;  // quoted strings of one line's frames
 
 // Field reader modes.
-constexpr int ENT_FIELD_CLOSED = 1;  // the field must end at a delimiter, not at NUL
-constexpr int ENT_FIELD_ESCAPES = 2; // escaping backslashes stay in the output
-constexpr int ENT_FIELD_WIDEN = 4;   // half-width katakana become full width
+constexpr int ENT_FIELD_CLOSED = 1;   // the field must end at a delimiter, not at NUL
+constexpr int ENT_FIELD_ESCAPES = 2;  // escaping backslashes stay in the output
+constexpr int ENT_FIELD_WIDEN = 4;    // half-width katakana become full width
 
 // Copies the text at p up to the first delimiter of `delimiters` that is
 // outside a double-byte character and not escaped; the delimiter is not
 // consumed. Tabs become blanks; trailing blanks and full-width spaces are
 // cut. 0; ST_SYNTAX when ENT_FIELD_CLOSED is set and the text ends first;
 // ST_CAPACITY when the output reaches `maximum` bytes.
-int ent_take_field(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode);
+int ent_take_field(size_t maximum, std::string& out, const char*& p, const char* delimiters,
+                   int mode);
 // As ent_take_field after passing over blanks, tabs and full-width spaces.
-int ent_skip_blanks(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode);
+int ent_skip_blanks(size_t maximum, std::string& out, const char*& p, const char* delimiters,
+                    int mode);
 
 // One case frame: '[' label category ['(' words ')'] ['<' features '>'] ']'
 // [form letter] ['{' okurigana '}'].
@@ -75,13 +77,13 @@ struct EntRelated {
 struct EntLine {
     std::string headword;
     std::string className;
-    std::string pos;         // explicit part of speech: weight and code text
+    std::string pos;  // explicit part of speech: weight and code text
     std::string codes;
     std::string irregulars;  // comma-separated, escapes kept
     std::string features;    // the semantic block
     std::string equivalent;
-    bool hasConj = false;    // a conjugation block was given
-    std::string conj;        // its text ("" for "()")
+    bool hasConj = false;  // a conjugation block was given
+    std::string conj;      // its text ("" for "()")
     std::string flags;
     std::vector<EntFrame> frames;
     std::vector<EntRelated> related;
@@ -163,4 +165,5 @@ struct EntKeyItem {
 };
 // Builds a key; reads one (false when malformed).
 std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items);
-bool ent_key_parse(const char* key, int room, std::string& headword, std::vector<EntKeyItem>& items);
+bool ent_key_parse(const char* key, int room, std::string& headword,
+                   std::vector<EntKeyItem>& items);

@@ -6,20 +6,17 @@
 
 namespace {
 
-bool is_lead(char c)
-{
+bool is_lead(char c) {
     return sjis_is_lead(static_cast<unsigned char>(c));
 }
 
-bool is_fullwidth_space(const char* p)
-{
+bool is_fullwidth_space(const char* p) {
     return static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x40;
 }
 
 // Cuts trailing blanks and full-width spaces, walking characters so that a
 // trail byte is never taken for the start of a space.
-void cut_trailing_blanks(std::string& s)
-{
+void cut_trailing_blanks(std::string& s) {
     size_t keep = 0;
     for (size_t i = 0; i < s.size();) {
         const size_t n = is_lead(s[i]) && i + 1 < s.size() ? 2 : 1;
@@ -31,10 +28,10 @@ void cut_trailing_blanks(std::string& s)
     s.resize(keep);
 }
 
-} // namespace
+}  // namespace
 
-int ent_take_field(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode)
-{
+int ent_take_field(size_t maximum, std::string& out, const char*& p, const char* delimiters,
+                   int mode) {
     out.clear();
     while (*p != '\0') {
         if (is_lead(*p) && p[1] != '\0') {
@@ -68,8 +65,8 @@ int ent_take_field(size_t maximum, std::string& out, const char*& p, const char*
     return ST_OK;
 }
 
-int ent_skip_blanks(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode)
-{
+int ent_skip_blanks(size_t maximum, std::string& out, const char*& p, const char* delimiters,
+                    int mode) {
     for (;;) {
         if (*p == ' ' || *p == '\t')
             ++p;

@@ -1,17 +1,16 @@
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "server/entry/entry.h"
 #include "server/entrycomp/entrycomp.h"
-#include "platform/bytes.h"
 
 namespace {
 
 int g_caseMode = 0;
 
-} // namespace
+}  // namespace
 
-std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items)
-{
+std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items) {
     std::vector<char> key;
     le_append16(key, static_cast<uint32_t>(4 + 8 * items.size()));
     le_append16(key, static_cast<uint32_t>(items.size()));
@@ -28,8 +27,8 @@ std::vector<char> ent_key_make(const std::string& headword, const std::vector<En
     return key;
 }
 
-bool ent_key_parse(const char* key, int room, std::string& headword, std::vector<EntKeyItem>& items)
-{
+bool ent_key_parse(const char* key, int room, std::string& headword,
+                   std::vector<EntKeyItem>& items) {
     const int size = ent_key_length(key, room);
     if (size < 0)
         return false;
@@ -37,14 +36,14 @@ bool ent_key_parse(const char* key, int room, std::string& headword, std::vector
     items.clear();
     for (int i = 0; i < n; ++i) {
         const char* p = key + 4 + 8 * i;
-        items.push_back({le_get16(p), le_get16(p + 2), static_cast<int32_t>(le_get16(p + 4) | uint32_t{le_get16(p + 6)} << 16)});
+        items.push_back({le_get16(p), le_get16(p + 2),
+                         static_cast<int32_t>(le_get16(p + 4) | uint32_t{le_get16(p + 6)} << 16)});
     }
     headword = key + 4 + 8 * n;
     return true;
 }
 
-int ent_key_length(const void* key, int room)
-{
+int ent_key_length(const void* key, int room) {
     const char* k = static_cast<const char*>(key);
     if (room < 8)
         return -1;
@@ -59,14 +58,12 @@ int ent_key_length(const void* key, int room)
     return size <= room ? size : -1;
 }
 
-int ent_key_compare_stored(const void* key, const void* stored)
-{
+int ent_key_compare_stored(const void* key, const void* stored) {
     const char* a = static_cast<const char*>(key);
     const char* b = static_cast<const char*>(stored);
     return ent_key_compare(a + le_get16(a), b + le_get16(b), g_caseMode);
 }
 
-void ent_key_set_case_mode(int mode)
-{
+void ent_key_set_case_mode(int mode) {
     g_caseMode = mode;
 }

@@ -9,17 +9,16 @@ namespace {
 
 constexpr char kLabels[] = "SOQCVDPTU-=";
 
-bool line_end(char c)
-{
+bool line_end(char c) {
     return c == '\0' || c == '|' || c == '\r' || c == '\n';
 }
 
-void skip_spaces(const char*& p)
-{
+void skip_spaces(const char*& p) {
     for (;;) {
         if (*p == ' ' || *p == '\t')
             ++p;
-        else if (static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x40)
+        else if (static_cast<unsigned char>(p[0]) == 0x81 &&
+                 static_cast<unsigned char>(p[1]) == 0x40)
             p += 2;
         else
             return;
@@ -27,16 +26,14 @@ void skip_spaces(const char*& p)
 }
 
 // A field that runs to the end of the text is a format error of the line.
-int field_status(int status)
-{
+int field_status(int status) {
     return status == ST_SYNTAX ? ST_ENTRY_FORMAT : status;
 }
 
 // Reads a field closed by `closer` and consumes the closer; `missing` when
 // another character, or the end of the text, ends it.
-int closed_field(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode, char closer,
-                 int missing)
-{
+int closed_field(size_t maximum, std::string& out, const char*& p, const char* delimiters, int mode,
+                 char closer, int missing) {
     int status = ent_skip_blanks(maximum, out, p, delimiters, mode | ENT_FIELD_CLOSED);
     if (status == ST_SYNTAX || (status == ST_OK && *p != closer))
         return missing;
@@ -46,8 +43,7 @@ int closed_field(size_t maximum, std::string& out, const char*& p, const char* d
     return ST_OK;
 }
 
-int parse_class_block(const char*& p, EntLine& line)
-{
+int parse_class_block(const char*& p, EntLine& line) {
     const int mode = ENT_FIELD_CLOSED | ENT_FIELD_WIDEN;
     int status = field_status(ent_skip_blanks(ENT_FIELD_MAX, line.className, p, ":,)|\r\n", mode));
     if (status == ST_OK && *p == ':') {
@@ -60,8 +56,8 @@ int parse_class_block(const char*& p, EntLine& line)
     }
     if (status == ST_OK && *p == ',') {
         ++p;
-        status = field_status(
-            ent_skip_blanks(ENT_IRREGULAR_MAX, line.irregulars, p, ")|\r\n", mode | ENT_FIELD_ESCAPES));
+        status = field_status(ent_skip_blanks(ENT_IRREGULAR_MAX, line.irregulars, p, ")|\r\n",
+                                              mode | ENT_FIELD_ESCAPES));
     }
     if (status != ST_OK)
         return status;
@@ -72,13 +68,11 @@ int parse_class_block(const char*& p, EntLine& line)
 }
 
 // A headword is neither empty nor a lone quote.
-bool headword_ok(const std::string& h)
-{
+bool headword_ok(const std::string& h) {
     return !h.empty() && h != "'" && h != "\"";
 }
 
-int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
-{
+int parse_frame(const char*& p, const EntLine& line, EntFrame& f) {
     const int mode = ENT_FIELD_WIDEN;
     ++p;  // '['
     f.label = *p;
@@ -110,12 +104,14 @@ int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
     if (*p != ']')
         return ST_ENTRY_CASE;
     ++p;
-    if (!f.hasWords && ((f.label == 'P' && f.category == 'N') || (f.label == 'D' && f.category == 'D')))
+    if (!f.hasWords &&
+        ((f.label == 'P' && f.category == 'N') || (f.label == 'D' && f.category == 'D')))
         return ST_ENTRY_CASE_WORD;
     int status = infl_frame_allowed(line.className.c_str(), f.label, f.category);
     if (status != ST_OK)
         return status;
-    if (*p != '{' && *p != '[' && *p != '<' && *p != ',' && *p != ' ' && *p != '\t' && !line_end(*p)) {
+    if (*p != '{' && *p != '[' && *p != '<' && *p != ',' && *p != ' ' && *p != '\t' &&
+        !line_end(*p)) {
         f.formLetter = *p++;
         if (*p != '{')
             return ST_ENTRY_CASE;
@@ -126,7 +122,8 @@ int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
     }
     if (*p == '{') {
         ++p;
-        status = closed_field(ENT_OKURIGANA_MAX, f.okurigana, p, "}|\r\n", mode, '}', ST_ENTRY_CASE);
+        status =
+            closed_field(ENT_OKURIGANA_MAX, f.okurigana, p, "}|\r\n", mode, '}', ST_ENTRY_CASE);
         if (status != ST_OK)
             return status;
         f.hasOkurigana = true;
@@ -134,8 +131,7 @@ int parse_frame(const char*& p, const EntLine& line, EntFrame& f)
     return ST_OK;
 }
 
-int parse_related(const char*& p, EntRelated& r)
-{
+int parse_related(const char*& p, EntRelated& r) {
     const int mode = ENT_FIELD_WIDEN;
     ++p;  // '<' or ','
     int status = closed_field(ENT_FIELD_MAX, r.words, p, "[|\r\n", mode, '[', ST_ENTRY_NOT_PREP);
@@ -155,16 +151,16 @@ int parse_related(const char*& p, EntRelated& r)
     return ST_OK;
 }
 
-} // namespace
+}  // namespace
 
-int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
-{
+int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen) {
     line = EntLine{};
     skip_spaces(p);
     if (line_end(*p))
         return ST_ENTRY_EMPTY_LINE;
     const int wide = widen ? ENT_FIELD_WIDEN : 0;
-    int status = field_status(ent_take_field(ENT_HEADWORD_MAX, line.headword, p, "(:|\r\n", ENT_FIELD_CLOSED | wide));
+    int status = field_status(
+        ent_take_field(ENT_HEADWORD_MAX, line.headword, p, "(:|\r\n", ENT_FIELD_CLOSED | wide));
     if (status != ST_OK)
         return status;
     const bool hasClass = *p == '(';
@@ -190,7 +186,8 @@ int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
     }
     if (!headword_ok(line.headword))
         return ST_ENTRY_EMPTY_HEADWORD;
-    status = infl_check_class_block(line.className.c_str(), line.codes.c_str(), line.irregulars.c_str());
+    status =
+        infl_check_class_block(line.className.c_str(), line.codes.c_str(), line.irregulars.c_str());
     if (status != ST_OK)
         return status;
     if (*p != ':')
@@ -201,7 +198,8 @@ int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
     status = ent_take_field(ENT_EQUIVALENT_MAX, line.equivalent, p, "[(:{|\r\n", wide);
     if (status == ST_OK && *p == '[') {
         ++p;
-        status = closed_field(ENT_FIELD_MAX, line.features, p, "]|\r\n", ENT_FIELD_WIDEN, ']', ST_ENTRY_FORMAT);
+        status = closed_field(ENT_FIELD_MAX, line.features, p, "]|\r\n", ENT_FIELD_WIDEN, ']',
+                              ST_ENTRY_FORMAT);
         if (status == ST_OK)
             status = ent_take_field(ENT_EQUIVALENT_MAX, line.equivalent, p, "(:|\r\n", wide);
     }
@@ -211,7 +209,8 @@ int ent_parse_line(EntState& state, const char*& p, EntLine& line, bool widen)
         line.equivalent.erase(0, 2);
     if (*p == '(') {
         ++p;
-        status = closed_field(ENT_FIELD_MAX, line.conj, p, ")|\r\n", ENT_FIELD_WIDEN, ')', ST_ENTRY_FORMAT);
+        status = closed_field(ENT_FIELD_MAX, line.conj, p, ")|\r\n", ENT_FIELD_WIDEN, ')',
+                              ST_ENTRY_FORMAT);
         if (status != ST_OK)
             return status;
         line.hasConj = true;

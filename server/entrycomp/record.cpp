@@ -9,15 +9,13 @@
 
 namespace {
 
-void put8(std::vector<char>& b, int v)
-{
+void put8(std::vector<char>& b, int v) {
     b.push_back(static_cast<char>(v & 0xFF));
 }
 
 // Restriction word, field, features and case frames as variant twins
 // compare them (form byte and okurigana left out).
-bool same_variant(const EntSense& a, const EntSense& b)
-{
+bool same_variant(const EntSense& a, const EntSense& b) {
     if (a.restriction != b.restriction || a.field != b.field || a.features != b.features ||
         a.slots.size() != b.slots.size())
         return false;
@@ -37,15 +35,13 @@ class Layout {
 public:
     explicit Layout(const std::string& headword) { add_string(headword); }
 
-    int add_string(const std::string& s)
-    {
+    int add_string(const std::string& s) {
         int at = static_cast<int>(pool_.size());
         pool_.insert(pool_.end(), s.begin(), s.end());
         pool_.push_back('\0');
         return at;
     }
-    int16_t entry(const EntItem& item)
-    {
+    int16_t entry(const EntItem& item) {
         if (item.code != 0 || item.text.empty())
             return item.code;
         auto found = quoted_.find(item.text);
@@ -53,15 +49,13 @@ public:
         quoted_.emplace(item.text, at);
         return static_cast<int16_t>(at > ENT_POOL_LIMIT ? 0 : -at);
     }
-    int add_items(const std::vector<EntItem>& items)
-    {
+    int add_items(const std::vector<EntItem>& items) {
         int first = static_cast<int>(list_.size());
         for (const EntItem& item : items)
             list_.push_back(entry(item));
         return first;
     }
-    void add_slot(const EntSlot& s)
-    {
+    void add_slot(const EntSlot& s) {
         int first = add_items(s.words);
         add_items(s.features);
         put8(cases_, s.label);
@@ -73,8 +67,7 @@ public:
         le_append16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
         ++caseCount_;
     }
-    void add_sense(const EntSense& s)
-    {
+    void add_sense(const EntSense& s) {
         int stem = add_string(s.stem);
         int firstFeature = add_items(s.features);
         int firstCase = caseCount_;
@@ -108,8 +101,7 @@ private:
 };
 
 // A NUL-terminated string of the pool at `at`, or false when it does not fit.
-bool pool_string(const char* pool, int poolLength, int at, std::string& out)
-{
+bool pool_string(const char* pool, int poolLength, int at, std::string& out) {
     if (at < 0 || at >= poolLength)
         return false;
     const void* nul = std::memchr(pool + at, '\0', poolLength - at);
@@ -131,8 +123,7 @@ public:
     int senseAt_ = 0, caseAt_ = 0, listAt_ = 0, poolAt_ = 0;
     int senses_ = 0, cases_ = 0, list_ = 0, forms_ = 0;
 
-    bool items(int first, int count, std::vector<EntItem>& out) const
-    {
+    bool items(int first, int count, std::vector<EntItem>& out) const {
         if (first + count > list_)
             return false;
         for (int i = 0; i < count; ++i) {
@@ -145,8 +136,7 @@ public:
         }
         return true;
     }
-    bool slot(int index, EntSlot& s) const
-    {
+    bool slot(int index, EntSlot& s) const {
         const char* p = body_ + caseAt_ + ENT_CASE_SIZE * index;
         s.label = static_cast<uint8_t>(p[0]);
         s.category = static_cast<uint8_t>(p[1]);
@@ -159,10 +149,10 @@ public:
             return false;
         const uint16_t okurigana = le_get16(p + 6);
         s.hasOkurigana = okurigana != 0xFFFF;
-        return !s.hasOkurigana || pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
+        return !s.hasOkurigana ||
+               pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
     }
-    bool sense(int index, EntSense& s) const
-    {
+    bool sense(int index, EntSense& s) const {
         const char* p = body_ + senseAt_ + ENT_SENSE_SIZE * index;
         std::memcpy(s.pos, p, 5);
         if (std::memchr(s.pos, '\0', 5) == nullptr)
@@ -188,8 +178,7 @@ public:
         }
         return true;
     }
-    bool form(int index, EntForm& f) const
-    {
+    bool form(int index, EntForm& f) const {
         const char* p = body_ + ENT_FORM_SIZE * index;
         f.wordClass = static_cast<uint8_t>(p[0]);
         int irregular = static_cast<uint8_t>(p[1]);
@@ -219,8 +208,7 @@ public:
     }
 };
 
-bool Reader::read(EntEntry& e)
-{
+bool Reader::read(EntEntry& e) {
     if (!pool_string(body_ + poolAt_, length_ - poolAt_, 0, e.headword))
         return false;
     e.forms.resize(forms_);
@@ -231,35 +219,33 @@ bool Reader::read(EntEntry& e)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool ent_same_sense(const EntSense& a, const EntSense& b, bool restriction)
-{
-    return std::memcmp(a.pos, b.pos, 5) == 0 && a.weight == b.weight && a.stem == b.stem && a.conj == b.conj &&
-           a.flags == b.flags && a.field == b.field && a.features == b.features && a.slots == b.slots &&
+bool ent_same_sense(const EntSense& a, const EntSense& b, bool restriction) {
+    return std::memcmp(a.pos, b.pos, 5) == 0 && a.weight == b.weight && a.stem == b.stem &&
+           a.conj == b.conj && a.flags == b.flags && a.field == b.field &&
+           a.features == b.features && a.slots == b.slots &&
            (!restriction || a.restriction == b.restriction);
 }
 
-bool ent_same_form(const EntForm& a, const EntForm& b)
-{
+bool ent_same_form(const EntForm& a, const EntForm& b) {
     return a.wordClass == b.wordClass && a.explicitPos == b.explicitPos && a.codes == b.codes &&
            a.irregulars == b.irregulars;
 }
 
-void ent_link_variants(EntEntry& entry)
-{
+void ent_link_variants(EntEntry& entry) {
     std::vector<EntSense*> all;
     for (EntForm& f : entry.forms) {
         for (EntSense& s : f.senses)
             all.push_back(&s);
     }
     for (size_t i = 0; i < all.size(); ++i)
-        ent_link_variant(*all[i], static_cast<int>(i), [&](int j) -> const EntSense& { return *all[j]; },
-                         same_variant);
+        ent_link_variant(
+            *all[i], static_cast<int>(i), [&](int j) -> const EntSense& { return *all[j]; },
+            same_variant);
 }
 
-int ent_record_write(EntEntry& entry, std::vector<char>& record)
-{
+int ent_record_write(EntEntry& entry, std::vector<char>& record) {
     if (entry.forms.size() > static_cast<size_t>(ENT_MAX_FORMS))
         return ST_CAPACITY;
     ent_link_variants(entry);
@@ -316,8 +302,7 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record)
     return ST_OK;
 }
 
-int ent_record_read(const char* data, int length, EntEntry& entry)
-{
+int ent_record_read(const char* data, int length, EntEntry& entry) {
     entry = EntEntry{};
     if (data == nullptr || length < ENT_RECORD_HEAD)
         return ST_BAD_DATA_HEADER;
@@ -335,8 +320,8 @@ int ent_record_read(const char* data, int length, EntEntry& entry)
     r.forms_ = static_cast<uint8_t>(data[13]);
     const bool fits = r.forms_ * ENT_FORM_SIZE <= r.senseAt_ &&
                       r.senseAt_ + r.senses_ * ENT_SENSE_SIZE <= r.caseAt_ &&
-                      r.caseAt_ + r.cases_ * ENT_CASE_SIZE <= r.listAt_ && r.listAt_ + 2 * r.list_ <= r.poolAt_ &&
-                      r.poolAt_ < body;
+                      r.caseAt_ + r.cases_ * ENT_CASE_SIZE <= r.listAt_ &&
+                      r.listAt_ + 2 * r.list_ <= r.poolAt_ && r.poolAt_ < body;
     if (!fits || !r.read(entry)) {
         entry = EntEntry{};
         return ST_BAD_DATA_HEADER;

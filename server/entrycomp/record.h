@@ -57,9 +57,9 @@ struct EntSlot {
 };
 
 struct EntSense {
-    char pos[5] = {};      // part-of-speech code text, NUL-padded
+    char pos[5] = {};  // part-of-speech code text, NUL-padded
     uint8_t weight = ' ';
-    uint8_t group = 0;     // variant group and twin, set when laid out
+    uint8_t group = 0;  // variant group and twin, set when laid out
     uint8_t twin = 0;
     uint32_t restriction = 0;
     uint32_t flags = 0;

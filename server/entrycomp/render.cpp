@@ -18,8 +18,7 @@ constexpr size_t kEscapedMax = 1024;
 
 // Appends the text with the characters that registration lines read as
 // delimiters escaped.
-int escape(const std::string& text, std::string& out)
-{
+int escape(const std::string& text, std::string& out) {
     std::string escaped;
     for (size_t i = 0; i < text.size(); ++i) {
         if (sjis_is_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
@@ -36,8 +35,7 @@ int escape(const std::string& text, std::string& out)
     return ST_OK;
 }
 
-void put_items(const std::vector<EntItem>& items, std::string& out)
-{
+void put_items(const std::vector<EntItem>& items, std::string& out) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             out += ',';
@@ -49,8 +47,7 @@ void put_items(const std::vector<EntItem>& items, std::string& out)
 }
 
 // The category letter as registration lines write it for this part of speech.
-char written_category(const EntSense& s, char category)
-{
+char written_category(const EntSense& s, char category) {
     const std::string pos(s.pos, strnlen(s.pos, 3));
     if (category == 'V' && pos == "it5")
         return 'M';
@@ -61,8 +58,7 @@ char written_category(const EntSense& s, char category)
     return category;
 }
 
-void put_frame(const EntSense& s, const EntSlot& slot, std::string& out)
-{
+void put_frame(const EntSense& s, const EntSlot& slot, std::string& out) {
     const char category = written_category(s, static_cast<char>(slot.category));
     out += '[';
     out += static_cast<char>(slot.label);
@@ -85,8 +81,8 @@ void put_frame(const EntSense& s, const EntSlot& slot, std::string& out)
 }
 
 // One registration line for a sense of a form item.
-int render_line(const std::string& headword, const EntForm& f, const EntSense& s, std::string& line)
-{
+int render_line(const std::string& headword, const EntForm& f, const EntSense& s,
+                std::string& line) {
     int status = escape(headword, line);
     const char* className = infl_class_name(f.wordClass);
     if (status != ST_OK)
@@ -123,7 +119,8 @@ int render_line(const std::string& headword, const EntForm& f, const EntSense& s
         status = escape(equivalent, line);
     if (status != ST_OK)
         return status;
-    if (f.wordClass == INFL_ADJECTIVE || (f.wordClass >= INFL_VERB && f.wordClass <= INFL_VERB_TRANSITIVE)) {
+    if (f.wordClass == INFL_ADJECTIVE ||
+        (f.wordClass >= INFL_VERB && f.wordClass <= INFL_VERB_TRANSITIVE)) {
         line += " (";
         line += ENT_CONJ_LETTERS[s.conj];
         line += ')';
@@ -147,7 +144,8 @@ int render_line(const std::string& headword, const EntForm& f, const EntSense& s
             continue;
         }
         line += '<';
-        for (bool first = true; i < s.slots.size() && s.slots[i].label == ENT_RELATED_LABEL; ++i, first = false) {
+        for (bool first = true; i < s.slots.size() && s.slots[i].label == ENT_RELATED_LABEL;
+             ++i, first = false) {
             const EntSlot& r = s.slots[i];
             if (!first)
                 line += ',';
@@ -167,15 +165,13 @@ int render_line(const std::string& headword, const EntForm& f, const EntSense& s
 
 // Reads the record of `key` (a built key in a buffer of kKeyRoom bytes) or
 // the next in key order, and makes it the record being rendered.
-int take_record(EntState& state, const char* record, int length)
-{
+int take_record(EntState& state, const char* record, int length) {
     state.renderForm = 0;
     return ent_record_read(record, length, state.rendered);
 }
 
 // Renders every form item of the record being rendered.
-int render_all(EntState& state, size_t size, char* out)
-{
+int render_all(EntState& state, size_t size, char* out) {
     if (size == 0)
         return ST_CAPACITY;
     out[0] = '\0';
@@ -185,8 +181,7 @@ int render_all(EntState& state, size_t size, char* out)
     return r < 0 ? r : 1;
 }
 
-int render_walk(EntState& state, int file, bool first, char* headword, size_t size, char* out)
-{
+int render_walk(EntState& state, int file, bool first, char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     headword[0] = '\0';
@@ -209,10 +204,9 @@ int render_walk(EntState& state, int file, bool first, char* headword, size_t si
     return status != ST_OK ? status : render_all(state, size, out);
 }
 
-} // namespace
+}  // namespace
 
-int ent_render(EntState& state, size_t size, char* out)
-{
+int ent_render(EntState& state, size_t size, char* out) {
     const size_t used = strnlen(out, size);
     if (used >= size)
         return ST_CAPACITY;
@@ -239,8 +233,7 @@ int ent_render(EntState& state, size_t size, char* out)
     return lines;
 }
 
-int ent_render_word(EntState& state, int file, const char* headword, size_t size, char* out)
-{
+int ent_render_word(EntState& state, int file, const char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     std::vector<char> key = ent_key_make(headword, {});
@@ -259,12 +252,10 @@ int ent_render_word(EntState& state, int file, const char* headword, size_t size
     return render_all(state, size, out);
 }
 
-int ent_render_first(EntState& state, int file, char* headword, size_t size, char* out)
-{
+int ent_render_first(EntState& state, int file, char* headword, size_t size, char* out) {
     return render_walk(state, file, true, headword, size, out);
 }
 
-int ent_render_next(EntState& state, int file, char* headword, size_t size, char* out)
-{
+int ent_render_next(EntState& state, int file, char* headword, size_t size, char* out) {
     return render_walk(state, file, false, headword, size, out);
 }

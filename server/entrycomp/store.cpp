@@ -22,8 +22,7 @@ constexpr uint16_t kMarkerGroup = 0xFFFF;
 constexpr int32_t kMarkerRef = -2;
 
 // Sense code of a key item: part-of-speech code * 16 + weight index.
-uint16_t sense_code(const char* pos, int weight, int slot = -1)
-{
+uint16_t sense_code(const char* pos, int weight, int slot = -1) {
     char name[5] = {};
     std::memcpy(name, pos, strnlen(pos, 4));
     int code = pos_code(name);
@@ -42,8 +41,7 @@ struct StoredKey {
     std::vector<EntKeyItem> items;
 };
 
-int find_key(int file, const std::string& headword, StoredKey& out)
-{
+int find_key(int file, const std::string& headword, StoredKey& out) {
     std::vector<char> key = ent_key_make(headword, {});
     key.resize(kKeyRoom);
     out = StoredKey{};
@@ -64,8 +62,7 @@ int find_key(int file, const std::string& headword, StoredKey& out)
 // the headword is marked, then the new items.
 int rebuild_items(const std::string& headword, const std::vector<EntKeyItem>& stored,
                   std::optional<int32_t> replaced, const EntMark* marks, int markCount,
-                  const std::vector<EntKeyItem>& added, std::vector<EntKeyItem>& items)
-{
+                  const std::vector<EntKeyItem>& added, std::vector<EntKeyItem>& items) {
     const EntMark* mark = nullptr;
     for (int i = 0; i < markCount; ++i) {
         if (headword == marks[i].headword)
@@ -86,8 +83,7 @@ int rebuild_items(const std::string& headword, const std::vector<EntKeyItem>& st
 // Key items of the record's senses: the first of each form item and of each
 // variant group; an intransitive or transitive verb sense also under its
 // "v..p" part of speech.
-int record_items(const EntEntry& e, int32_t ref, std::vector<EntKeyItem>& items)
-{
+int record_items(const EntEntry& e, int32_t ref, std::vector<EntKeyItem>& items) {
     items.clear();
     for (const EntForm& f : e.forms) {
         const bool verb = f.wordClass >= INFL_VERB && f.wordClass <= INFL_VERB_TRANSITIVE;
@@ -107,17 +103,40 @@ int record_items(const EntEntry& e, int32_t ref, std::vector<EntKeyItem>& items)
 
 // The form slots (low three bits of the part-of-speech code) of the keys of
 // a form in registration row `row`; empty for a row without keys.
-std::vector<int> row_slots(int row)
-{
+std::vector<int> row_slots(int row) {
     switch (row) {
-    case 0: case 3: case 6: case 9: case 10: case 11: case 21:
-    case 27: case 28: case 29: case 30: case 31: return {0};
-    case 1: case 4: case 7: case 12: case 32: return {2};
-    case 2: case 5: case 8: case 33: return {3};
-    case 15: return {5};
-    case 18: return {4};
-    case 24: return {6, 7};
-    default: return {};
+        case 0:
+        case 3:
+        case 6:
+        case 9:
+        case 10:
+        case 11:
+        case 21:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            return {0};
+        case 1:
+        case 4:
+        case 7:
+        case 12:
+        case 32:
+            return {2};
+        case 2:
+        case 5:
+        case 8:
+        case 33:
+            return {3};
+        case 15:
+            return {5};
+        case 18:
+            return {4};
+        case 24:
+            return {6, 7};
+        default:
+            return {};
     }
 }
 
@@ -131,8 +150,7 @@ struct Target {
 };
 
 // Adds (or extends) the key of one inflected form.
-int add_form_key(const Target& t, const std::string& form, int row, const EntForm& f)
-{
+int add_form_key(const Target& t, const std::string& form, int row, const EntForm& f) {
     const std::vector<int> slots = row_slots(row);
     if (slots.empty())
         return ST_ENTRY_POS;
@@ -157,8 +175,7 @@ int add_form_key(const Target& t, const std::string& form, int row, const EntFor
 
 // Keys of the inflected forms of every form item: form 1, then the further
 // forms of its row.
-int add_inflected_keys(const Target& t, const EntEntry& e)
-{
+int add_inflected_keys(const Target& t, const EntEntry& e) {
     for (const EntForm& f : e.forms) {
         std::string irregulars;
         for (const std::string& s : f.irregulars)
@@ -199,9 +216,8 @@ int add_inflected_keys(const Target& t, const EntEntry& e)
 
 // Stores a laid-out record under its headword's key and adds the keys of
 // its inflected forms. `replaced` is the reference of the record it replaces.
-int store(int file, const EntEntry& e, const std::vector<char>& record, std::optional<int32_t> replaced,
-          const EntMark* marks, int markCount)
-{
+int store(int file, const EntEntry& e, const std::vector<char>& record,
+          std::optional<int32_t> replaced, const EntMark* marks, int markCount) {
     int32_t ref = 0;
     int status = ixf_next_position(file, &ref);
     std::vector<EntKeyItem> added;
@@ -224,8 +240,7 @@ int store(int file, const EntEntry& e, const std::vector<char>& record, std::opt
     return add_inflected_keys(t, e);
 }
 
-bool same_form_item(const EntForm& a, const EntForm& b)
-{
+bool same_form_item(const EntForm& a, const EntForm& b) {
     if (!ent_same_form(a, b))
         return false;
     return !a.explicitPos || (!a.senses.empty() && !b.senses.empty() &&
@@ -236,8 +251,7 @@ bool same_form_item(const EntForm& a, const EntForm& b)
 // form items first, then the pending ones that match none; within a form
 // item, the senses grouped by the first three letters of their part of
 // speech, stored before pending, equal senses once.
-EntEntry merge(const EntEntry* stored, const EntEntry& pending)
-{
+EntEntry merge(const EntEntry* stored, const EntEntry& pending) {
     struct Item {
         const EntForm* head;
         std::vector<const EntSense*> senses;  // in the order they came
@@ -290,10 +304,9 @@ EntEntry merge(const EntEntry* stored, const EntEntry& pending)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-int ent_flush_pending(EntState& state, int file)
-{
+int ent_flush_pending(EntState& state, int file) {
     if (!state.hasPending)
         return ST_OK;
     const EntEntry pending = std::move(state.pending);
@@ -327,11 +340,12 @@ int ent_flush_pending(EntState& state, int file)
     return store(file, merged, record, replaced, nullptr, 0);
 }
 
-int ent_store_record(int file, const char* record, int length, const EntMark* marks, int markCount)
-{
+int ent_store_record(int file, const char* record, int length, const EntMark* marks,
+                     int markCount) {
     EntEntry e;
     const int status = ent_record_read(record, length, e);
     if (status != ST_OK)
         return status;
-    return store(file, e, std::vector<char>(record, record + length), std::nullopt, marks, markCount);
+    return store(file, e, std::vector<char>(record, record + length), std::nullopt, marks,
+                 markCount);
 }

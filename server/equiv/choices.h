@@ -12,11 +12,11 @@
 constexpr int EQV_CHOSEN_MAX = 256;
 
 struct ChosenEquiv {
-    uint16_t start;         // in the whole input text
+    uint16_t start;  // in the whole input text
     uint16_t length;
-    uint32_t lookupFlags;   // 0x400 with a sense code, or 0x200 with a group
-    uint8_t* record;        // private one-sense record copy, nullptr none
-    uint32_t recordId;      // its in-memory record handle (kind 7), 0 none
+    uint32_t lookupFlags;  // 0x400 with a sense code, or 0x200 with a group
+    uint8_t* record;       // private one-sense record copy, nullptr none
+    uint32_t recordId;     // its in-memory record handle (kind 7), 0 none
 };
 
 // Frees the record copies and empties the table.

@@ -24,9 +24,13 @@ constexpr uint32_t FORM_KEPT = 0x1000;
 constexpr uint32_t FORM_NEGATIVE = 0x200;
 constexpr uint32_t FLAG_CLEARED_PAIR = 0x10000000;
 
-bool span_ok(const SentenceResult* r, int span) { return span >= 0 && span < r->spanCount; }
+bool span_ok(const SentenceResult* r, int span) {
+    return span >= 0 && span < r->spanCount;
+}
 
-bool word_has_source(const ResultWord& w) { return int16_t(w.sourceLength) >= 0; }
+bool word_has_source(const ResultWord& w) {
+    return int16_t(w.sourceLength) >= 0;
+}
 
 // The word with a case-frame link (flags 0x4 and 0x40) to the span, or -1.
 int word_linked_to(const SentenceResult* r, int span) {
@@ -34,9 +38,11 @@ int word_linked_to(const SentenceResult* r, int span) {
         const ResultWord& word = r->words[w];
         for (int i = 0; i < word.linkCount; ++i) {
             int l = word.firstLink + i;
-            if (l >= r->linkCount) break;
+            if (l >= r->linkCount)
+                break;
             const ResultLink& link = r->links[l];
-            if ((link.linkFlags & (LINK_ARGUMENT | LINK_HAS_TEXT)) == (LINK_ARGUMENT | LINK_HAS_TEXT) &&
+            if ((link.linkFlags & (LINK_ARGUMENT | LINK_HAS_TEXT)) ==
+                    (LINK_ARGUMENT | LINK_HAS_TEXT) &&
                 link.span == span)
                 return w;
         }
@@ -51,7 +57,8 @@ void put16(uint8_t* p, int v) {
 
 // The record's first sense and the view of a one-sense record.
 bool first_sense(uint8_t* record, RecordView* view, SenseRecord* sense) {
-    if (rec_view(record, view) != 0 || rec_header(record).senseCount == 0) return false;
+    if (rec_view(record, view) != 0 || rec_header(record).senseCount == 0)
+        return false;
     rec_get_sense(view->senses, sense);
     return true;
 }
@@ -62,7 +69,9 @@ int degree_of(int posCode) {
     return slot == 2 || slot == 3 ? slot : 0;
 }
 
-bool conjugates(int letter) { return letter && std::strchr("VMGACJ", letter); }
+bool conjugates(int letter) {
+    return letter && std::strchr("VMGACJ", letter);
+}
 
 int dict_number(int kind) {
     const EquivServices* s = eqv_services();
@@ -72,13 +81,17 @@ int dict_number(int kind) {
 }  // namespace
 
 int eqv_word_entry(const SentenceResult* r, int span, int* word, int* standing) {
-    if (!span_ok(r, span)) return ST_NO_CORRESPONDENCE;
+    if (!span_ok(r, span))
+        return ST_NO_CORRESPONDENCE;
     uint16_t tag = r->spans[span].tag;
     int s = span;
-    if ((tag & SPAN_STANDS_FOR) && span_ok(r, tag & SPAN_INDEX_BITS)) s = tag & SPAN_INDEX_BITS;
+    if ((tag & SPAN_STANDS_FOR) && span_ok(r, tag & SPAN_INDEX_BITS))
+        s = tag & SPAN_INDEX_BITS;
     int w = r->spans[s].word;
-    if (w < 0 || w >= r->wordCount) w = word_linked_to(r, s);
-    if (w >= 0 && !word_has_source(r->words[w])) w = -1;
+    if (w < 0 || w >= r->wordCount)
+        w = word_linked_to(r, s);
+    if (w >= 0 && !word_has_source(r->words[w]))
+        w = -1;
     *word = w;
     *standing = s;
     return 0;
@@ -89,34 +102,42 @@ int eqv_span_at(const SentenceResult* r, int side, int position) {
         const ResultSpan& s = r->spans[i];
         int start = s.start, length = s.length;
         if (side == 0) {
-            if (s.word < 0 || s.word >= r->wordCount || !word_has_source(r->words[s.word])) continue;
+            if (s.word < 0 || s.word >= r->wordCount || !word_has_source(r->words[s.word]))
+                continue;
             start = r->words[s.word].sourceStart;
             length = int16_t(r->words[s.word].sourceLength);
         }
-        if (position >= start && position < start + length) return i;
+        if (position >= start && position < start + length)
+            return i;
     }
     return ST_NO_CORRESPONDENCE;
 }
 
-int eqv_links_at(const SentenceResult* r, int side, int position, uint8_t out[EQV_LINK_RECORD_SIZE]) {
+int eqv_links_at(const SentenceResult* r, int side, int position,
+                 uint8_t out[EQV_LINK_RECORD_SIZE]) {
     int span = eqv_span_at(r, side, position);
-    if (span < 0) return span;
+    if (span < 0)
+        return span;
     int word = -1, standing = span;
     int st = eqv_word_entry(r, span, &word, &standing);
-    if (st < 0) return st;
+    if (st < 0)
+        return st;
     std::memset(out, 0, EQV_LINK_RECORD_SIZE);
     int items = 0, sources = 0, targets = 0;
     auto add = [&](int start, int length) {
-        if (items == EQV_LINK_ITEMS) return false;
+        if (items == EQV_LINK_ITEMS)
+            return false;
         put16(out + 4 + 4 * items, start);
         put16(out + 6 + 4 * items, length);
         ++items;
         return true;
     };
     const ResultWord* w = word >= 0 ? &r->words[word] : nullptr;
-    if (w && w->sourceLength != 0 && add(w->sourceStart, w->sourceLength)) sources = 1;
+    if (w && w->sourceLength != 0 && add(w->sourceStart, w->sourceLength))
+        sources = 1;
     const ResultSpan& own = r->spans[span];
-    if (own.length != 0 && add(own.start, own.length)) ++targets;
+    if (own.length != 0 && add(own.start, own.length))
+        ++targets;
     if (w && w->span != span && span_ok(r, w->span) && r->spans[w->span].length != 0 &&
         add(r->spans[w->span].start, r->spans[w->span].length))
         ++targets;
@@ -126,7 +147,8 @@ int eqv_links_at(const SentenceResult* r, int side, int position, uint8_t out[EQ
         if ((link.linkFlags & (LINK_ARGUMENT | LINK_HAS_TEXT)) != (LINK_ARGUMENT | LINK_HAS_TEXT) ||
             t == span || !span_ok(r, t) || r->spans[t].length == 0)
             continue;
-        if (add(r->spans[t].start, r->spans[t].length)) ++targets;
+        if (add(r->spans[t].start, r->spans[t].length))
+            ++targets;
     }
     put16(out, sources);
     put16(out + 2, targets);
@@ -134,10 +156,12 @@ int eqv_links_at(const SentenceResult* r, int side, int position, uint8_t out[EQ
 }
 
 int eqv_set_span_text(SentenceResult* r, int span, const char* text) {
-    if (!span_ok(r, span)) return ST_NO_CORRESPONDENCE;
+    if (!span_ok(r, span))
+        return ST_NO_CORRESPONDENCE;
     ResultSpan& s = r->spans[span];
     int total = int(strnlen(r->outputText, RESULT_OUTPUT_SIZE - 1));
-    if (s.start < 0 || s.length < 0 || s.start + s.length > total) return ST_NO_CORRESPONDENCE;
+    if (s.start < 0 || s.length < 0 || s.start + s.length > total)
+        return ST_NO_CORRESPONDENCE;
     int oldEnd = s.start + s.length;
     std::string tail(r->outputText + oldEnd, size_t(total - oldEnd));
     char joined[RESULT_OUTPUT_SIZE];
@@ -145,22 +169,28 @@ int eqv_set_span_text(SentenceResult* r, int span, const char* text) {
     joined[s.start] = 0;
     int dropped = 0, inserted = 0, tailDropped = 0, tailInserted = 0;
     int n = gen_bracket_spacing(joined, s.start, RESULT_OUTPUT_SIZE, text, &dropped, &inserted, 0);
-    if (n < 0) return n;
+    if (n < 0)
+        return n;
     int newStart = s.start + inserted, newLength = int(std::strlen(text)) - dropped;
-    n = gen_bracket_spacing(joined, n, RESULT_OUTPUT_SIZE, tail.c_str(), &tailDropped, &tailInserted, 0);
-    if (n < 0) return n;
+    n = gen_bracket_spacing(joined, n, RESULT_OUTPUT_SIZE, tail.c_str(), &tailDropped,
+                            &tailInserted, 0);
+    if (n < 0)
+        return n;
     std::memcpy(r->outputText, joined, size_t(n) + 1);
     int delta = n - total;
     for (int i = 0; i < r->spanCount; ++i)
-        if (i != span && r->spans[i].start >= oldEnd) r->spans[i].start = int16_t(r->spans[i].start + delta);
+        if (i != span && r->spans[i].start >= oldEnd)
+            r->spans[i].start = int16_t(r->spans[i].start + delta);
     s.start = int16_t(newStart);
     s.length = int16_t(newLength);
     return 0;
 }
 
 int eqv_attach_marks(SentenceResult* r, int span, const char* opening, const char* closing) {
-    if (!span_ok(r, span)) return ST_NO_CORRESPONDENCE;
-    if (r->spanCapacity < 2) return ST_CAPACITY;
+    if (!span_ok(r, span))
+        return ST_NO_CORRESPONDENCE;
+    if (r->spanCapacity < 2)
+        return ST_CAPACITY;
     int open = r->spanCount, close = r->spanCount + 1;
     const ResultSpan& s = r->spans[span];
     r->spans[open] = {s.start, 0, -1, 0x0FFF};
@@ -180,7 +210,8 @@ uint32_t eqv_merge_form_flags(uint32_t wordFlags, uint32_t choiceFlags, int form
     bool keep = (choiceFlags & FLAG_CLEARED_PAIR) ||
                 (form >= 0 && form < REC_CONJ_FORM_COUNT &&
                  (REC_CONJ_FORMS[form].setMask & (FORM_KEPT | FLAG_CLEARED_PAIR)));
-    if (!keep) return rec_merge_flags(wordFlags, choiceFlags);
+    if (!keep)
+        return rec_merge_flags(wordFlags, choiceFlags);
     // Without bit 0x10000000 the merge's last step cannot apply; put it back after.
     return rec_merge_flags(wordFlags & ~FLAG_CLEARED_PAIR, choiceFlags & ~FLAG_CLEARED_PAIR) |
            ((wordFlags | choiceFlags) & FLAG_CLEARED_PAIR);
@@ -190,18 +221,24 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
                         int comparison, const char* stem) {
     int word = -1, standing = span;
     int st = eqv_word_entry(r, span, &word, &standing);
-    if (st < 0) return st;
-    if (word < 0) return ST_NO_CORRESPONDENCE;
+    if (st < 0)
+        return st;
+    if (word < 0)
+        return ST_NO_CORRESPONDENCE;
     ResultWord& w = r->words[word];
     uint32_t old = w.equivFlags;
     w.equivFlags = flags;
     w.conjType = uint8_t(conjType);
-    if (flags & FLAG_FIELD) w.equivValue = uint8_t(field);
-    if ((old ^ flags) & FLAG_P) w.formFlags = (flags & FLAG_P) ? w.formFlags | FORM_KEPT : w.formFlags & ~FORM_KEPT;
-    if ((old ^ flags) & FLAG_NEGATION) w.formFlags ^= FORM_NEGATIVE;
+    if (flags & FLAG_FIELD)
+        w.equivValue = uint8_t(field);
+    if ((old ^ flags) & FLAG_P)
+        w.formFlags = (flags & FLAG_P) ? w.formFlags | FORM_KEPT : w.formFlags & ~FORM_KEPT;
+    if ((old ^ flags) & FLAG_NEGATION)
+        w.formFlags ^= FORM_NEGATIVE;
     char main[GEN_TEXT_SIZE] = {};
     gen_add_comparison(pos_word_class(w.posCode), comparison, main, GEN_TEXT_SIZE);
-    if (std::strlen(main) + std::strlen(stem) + 1 > sizeof main) return ST_CAPACITY;
+    if (std::strlen(main) + std::strlen(stem) + 1 > sizeof main)
+        return ST_CAPACITY;
     std::strcat(main, stem);
     if (conjugates(w.mark1) || conjugates(w.mark2)) {
         char second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
@@ -209,9 +246,11 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
         uint8_t kept = 0;
         uint32_t merged = eqv_merge_form_flags(w.formFlags, flags, form);
         st = gen_conjugate(conjType, &form, &kept, merged, w.equivValue, main, second, join);
-        if (st < 0) return st;
+        if (st < 0)
+            return st;
         w.keptForm = kept;
-        if (std::strlen(main) + std::strlen(second) + 1 > sizeof main) return ST_CAPACITY;
+        if (std::strlen(main) + std::strlen(second) + 1 > sizeof main)
+            return ST_CAPACITY;
         std::strcat(main, second);
     } else if (w.mark1 != 'X' && w.mark2 != 'X') {
         gen_format_word(main, GEN_TEXT_SIZE, w.formFlags);
@@ -220,13 +259,17 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
 }
 
 int eqv_set_word(SentenceResult* r, int span, int choice, int learn, int unitOffset) {
-    if (choice == 0) return 0;
+    if (choice == 0)
+        return 0;
     int word = -1, standing = span;
     int st = eqv_word_entry(r, span, &word, &standing);
-    if (st < 0) return st;
+    if (st < 0)
+        return st;
     const EquivEntry* e = eqv_pool_entry(choice);
-    if (!e) return ST_BAD_ARG;
-    if (word < 0) return eqv_set_span_text(r, standing, e->text);
+    if (!e)
+        return ST_BAD_ARG;
+    if (word < 0)
+        return eqv_set_span_text(r, standing, e->text);
     ResultWord& w = r->words[word];
     w.origin |= WORD_EQUIV_CHOSEN;
     static uint8_t extracted[REC_MAX_SIZE];
@@ -249,12 +292,14 @@ int eqv_set_word(SentenceResult* r, int span, int choice, int learn, int unitOff
     const EquivServices* s = eqv_services();
     if (learn && s && s->learn_equivalent) {
         learned = s->learn_equivalent(e->kind, &source, e->sense);
-        if (learned < 0) return learned;
+        if (learned < 0)
+            return learned;
     }
     w.mark1 = view.data[0];  // the sense's word-class letter, from its group
-    st = eqv_regenerate_word(r, standing, sense.conj, sense.flags, sense.field, degree_of(w.posCode),
-                             view.pool + sense.equivalent);
-    if (st < 0) return st;
+    st = eqv_regenerate_word(r, standing, sense.conj, sense.flags, sense.field,
+                             degree_of(w.posCode), view.pool + sense.equivalent);
+    if (st < 0)
+        return st;
     w.dictNumber = uint16_t(dict_number(learned == 1 ? DIC_KIND_LEARNING : e->kind));
     w.dictKind = e->kind;
     return 0;
@@ -264,10 +309,11 @@ namespace {
 
 void add_group(int code, void*) {
     int group = pos_group(code);
-    if (group < 0 || eqv_pool_has_id(uint32_t(group))) return;
+    if (group < 0 || eqv_pool_has_id(uint32_t(group)))
+        return;
     char name[POS_GROUP_NAME_SIZE];
-    EquivEntry e{pos_group_name(group, name), uint32_t(group), -1, 0, EQV_POS_CANDIDATE,
-                 uint16_t(code), 0};
+    EquivEntry e{pos_group_name(group, name), uint32_t(group), -1, 0,
+                 EQV_POS_CANDIDATE,           uint16_t(code),  0};
     eqv_pool_add(e);
 }
 
@@ -275,45 +321,63 @@ void add_group(int code, void*) {
 
 int eqv_get_hinshi(const SentenceResult* r, int span, char* out, int* length, int* canLearn) {
     int word = -1, standing = span;
-    if (eqv_word_entry(r, span, &word, &standing) < 0 || word < 0) return 0;
+    if (eqv_word_entry(r, span, &word, &standing) < 0 || word < 0)
+        return 0;
     const ResultWord& w = r->words[word];
     int wordLength = int16_t(w.sourceLength);
-    if (wordLength < 0 || wordLength > EQV_WORD_MAX) return 0;
+    if (wordLength < 0 || wordLength > EQV_WORD_MAX)
+        return 0;
     eqv_pool_reset();
     *canLearn = 1;
     const char* text = r->sourceText + w.sourceStart;
     const EquivServices* s = eqv_services();
     int group = pos_group(w.posCode);
     char name[POS_GROUP_NAME_SIZE];
-    EquivEntry current{pos_group_name_of(w.posCode, name), uint32_t(group), -1, w.dictKind,
-                       EQV_POS_CANDIDATE, w.posCode, w.dictNumber};
+    EquivEntry current{pos_group_name_of(w.posCode, name),
+                       uint32_t(group),
+                       -1,
+                       w.dictKind,
+                       EQV_POS_CANDIDATE,
+                       w.posCode,
+                       w.dictNumber};
     int learnedCode = 0;
     bool learned = s && s->learned_pos && s->learned_pos(text, wordLength, &learnedCode) > 0;
-    if (learned && pos_group(learnedCode) == group) current.kind = DIC_KIND_LEARNING;
+    if (learned && pos_group(learnedCode) == group)
+        current.kind = DIC_KIND_LEARNING;
     eqv_pool_add(current);
     if (learned && pos_group(learnedCode) != group) {
-        EquivEntry e{pos_group_name_of(learnedCode, name), uint32_t(pos_group(learnedCode)), -1,
-                     DIC_KIND_LEARNING, EQV_POS_CANDIDATE, uint16_t(learnedCode), 0};
+        EquivEntry e{pos_group_name_of(learnedCode, name),
+                     uint32_t(pos_group(learnedCode)),
+                     -1,
+                     DIC_KIND_LEARNING,
+                     EQV_POS_CANDIDATE,
+                     uint16_t(learnedCode),
+                     0};
         eqv_pool_add(e);
     }
-    if (s && s->each_sense_code) s->each_sense_code(text, wordLength, add_group, nullptr);
+    if (s && s->each_sense_code)
+        s->each_sense_code(text, wordLength, add_group, nullptr);
     return eqv_pool_text(out, length, false);
 }
 
 int eqv_set_hinshi(SentenceResult* r, int span, int choice, int learn, int unitOffset) {
     int word = -1, standing = span;
     int st = eqv_word_entry(r, span, &word, &standing);
-    if (st < 0) return st;
+    if (st < 0)
+        return st;
     const EquivEntry* e = eqv_pool_entry(choice);
-    if (!e) return ST_BAD_ARG;
-    if (word < 0) return ST_NO_CORRESPONDENCE;
+    if (!e)
+        return ST_BAD_ARG;
+    if (word < 0)
+        return ST_NO_CORRESPONDENCE;
     ResultWord& w = r->words[word];
     w.origin |= WORD_POS_CHOSEN;
     const EquivServices* s = eqv_services();
     int length = int16_t(w.sourceLength);
     if (learn && s && s->learns_pos && s->learns_pos() && s->learn_pos) {
         st = s->learn_pos(r->sourceText + w.sourceStart, length, e->code);
-        if (st < 0) return st;
+        if (st < 0)
+            return st;
     }
     eqv_chosen_add(w.sourceStart + unitOffset, length, 0x200 | ((e->id & 0xFF) << 12), nullptr);
     return 0;

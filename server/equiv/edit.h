@@ -10,7 +10,7 @@
 constexpr int ST_EQV_NO_SENSE = -4017;  // the chosen sense's record cannot be fetched
 constexpr int EQV_LINK_ITEMS = 10;
 constexpr int EQV_LINK_RECORD_SIZE = 44;
-constexpr int EQV_WORD_MAX = 1024;      // longest word whose parts of speech are listed
+constexpr int EQV_WORD_MAX = 1024;  // longest word whose parts of speech are listed
 
 // The span that stands for span (bit 0x8000 of its tag) into *span, and its
 // word into *word: the span's own word, or the word with a link (flags 0x4 and
@@ -24,7 +24,8 @@ int eqv_span_at(const SentenceResult* r, int side, int position);
 // 1), u16 target items, then up to ten items of u16 start and u16 length
 // (little-endian), the source item first. The word's main span (the span
 // index when there is no word), or a status.
-int eqv_links_at(const SentenceResult* r, int side, int position, uint8_t out[EQV_LINK_RECORD_SIZE]);
+int eqv_links_at(const SentenceResult* r, int side, int position,
+                 uint8_t out[EQV_LINK_RECORD_SIZE]);
 
 // Replaces the output text of the span, joined to its neighbours by the
 // junction rules of generation; the spans behind it move by the change in

@@ -20,12 +20,12 @@ int eqv_inflect_by_code(char* word, int size, char classLetter, int form, int fi
 
 // What eqv_english_form needs of a headword's entry.
 struct EnglishFormSource {
-    int kind;                  // dictionary kind of the entry
-    int wordClass;             // inflection class (0, 3, 6, 9-11, 27-31) for user and learning entries
-    const char* inflCodes;     // their inflection code string (infl_form); may be null
-    const uint16_t* codes;     // system entries: the 4-bit codes per field
+    int kind;               // dictionary kind of the entry
+    int wordClass;          // inflection class (0, 3, 6, 9-11, 27-31) for user and learning entries
+    const char* inflCodes;  // their inflection code string (infl_form); may be null
+    const uint16_t* codes;  // system entries: the 4-bit codes per field
     int fieldCount;
-    const char* irregulars;    // system entries: NUL-separated irregular forms
+    const char* irregulars;  // system entries: NUL-separated irregular forms
     int irregularSize;
 };
 

@@ -17,8 +17,8 @@ constexpr const char* ARROW = " ←";
 struct Pool {
     EquivEntry* entries = nullptr;
     char* text = nullptr;
-    int used = 0;   // write position in text
-    int left = 0;   // may go negative: then nothing fits any more
+    int used = 0;  // write position in text
+    int left = 0;  // may go negative: then nothing fits any more
     int count = 0;
 };
 Pool g;
@@ -29,7 +29,8 @@ int cut_at_character(const char* text, int n) {
     int i = 0;
     while (i < n && text[i]) {
         int step = sjis_is_lead(static_cast<unsigned char>(text[i])) && text[i + 1] ? 2 : 1;
-        if (i + step > n) break;
+        if (i + step > n)
+            break;
         i += step;
     }
     return i;
@@ -37,11 +38,16 @@ int cut_at_character(const char* text, int n) {
 
 }  // namespace
 
-void eqv_set_services(const EquivServices* services) { g_services = services; }
-const EquivServices* eqv_services() { return g_services; }
+void eqv_set_services(const EquivServices* services) {
+    g_services = services;
+}
+const EquivServices* eqv_services() {
+    return g_services;
+}
 
 int eqv_pool_init() {
-    if (g.entries) return 0;
+    if (g.entries)
+        return 0;
     g.entries = static_cast<EquivEntry*>(std::calloc(EQV_POOL_ENTRIES, sizeof(EquivEntry)));
     g.text = static_cast<char*>(std::malloc(EQV_POOL_TEXT));
     if (!g.entries || !g.text) {
@@ -64,17 +70,22 @@ void eqv_pool_reset() {
     g.count = 0;
 }
 
-int eqv_pool_count() { return g.count; }
+int eqv_pool_count() {
+    return g.count;
+}
 
 void eqv_pool_truncate(int n) {
-    if (n >= 0 && n < g.count) g.count = n;
+    if (n >= 0 && n < g.count)
+        g.count = n;
 }
 
 int eqv_pool_add(const EquivEntry& entry) {
-    if (!g.entries) return -1;
+    if (!g.entries)
+        return -1;
     int size = int(std::strlen(entry.text)) + 1;
     g.left -= size;
-    if (g.count >= EQV_POOL_ENTRIES || g.left < 0) return -1;
+    if (g.count >= EQV_POOL_ENTRIES || g.left < 0)
+        return -1;
     char* copy = g.text + g.used;
     std::memcpy(copy, entry.text, size_t(size));
     g.used += size;
@@ -84,28 +95,34 @@ int eqv_pool_add(const EquivEntry& entry) {
     return 0;
 }
 
-const EquivEntry* eqv_pool_entry(int i) { return i >= 0 && i < g.count ? &g.entries[i] : nullptr; }
+const EquivEntry* eqv_pool_entry(int i) {
+    return i >= 0 && i < g.count ? &g.entries[i] : nullptr;
+}
 
 int eqv_pool_has_id(uint32_t id) {
     for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].id == id) return 1;
+        if (g.entries[i].id == id)
+            return 1;
     return 0;
 }
 
 int eqv_pool_has_kind(int kind) {
     for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].kind == kind) return 1;
+        if (g.entries[i].kind == kind)
+            return 1;
     return 0;
 }
 
 int eqv_pool_contains(const char* text, int kind) {
     for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].kind == kind && std::strcmp(g.entries[i].text, text) == 0) return 1;
+        if (g.entries[i].kind == kind && std::strcmp(g.entries[i].text, text) == 0)
+            return 1;
     return 0;
 }
 
 int eqv_label(char* out, int capacity, int kind) {
-    if (capacity <= 0) return 0;
+    if (capacity <= 0)
+        return 0;
     out[0] = 0;
     if ((kind & 0x10) && g_services && g_services->description) {
         char description[DESCRIPTION_SIZE] = {};
@@ -128,10 +145,12 @@ int eqv_pool_text(char* out, int* length, bool withLabels) {
     for (int i = 0; i < g.count; ++i) {
         const EquivEntry& e = g.entries[i];
         char label[LABEL_MAX + 1] = {};
-        if (withLabels || e.kind == KIND_LEARNING) eqv_label(label, sizeof label, e.kind);
+        if (withLabels || e.kind == KIND_LEARNING)
+            eqv_label(label, sizeof label, e.kind);
         int text = int(std::strlen(e.text));
         int extra = label[0] ? int(std::strlen(ARROW) + std::strlen(label)) : 0;
-        if (written + text + extra + 1 > room) break;
+        if (written + text + extra + 1 > room)
+            break;
         std::memcpy(out + written, e.text, size_t(text));
         written += text;
         if (extra) {

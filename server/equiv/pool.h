@@ -8,16 +8,17 @@
 constexpr int EQV_POOL_ENTRIES = 128;
 constexpr int EQV_POOL_TEXT = 2560;
 
-constexpr uint8_t EQV_POS_CANDIDATE = 1;    // flag of a part-of-speech candidate
-constexpr uint8_t EQV_FAILED_NAME = 0xFF;   // flag of a second-pass candidate that failed the name test
+constexpr uint8_t EQV_POS_CANDIDATE = 1;  // flag of a part-of-speech candidate
+constexpr uint8_t EQV_FAILED_NAME =
+    0xFF;  // flag of a second-pass candidate that failed the name test
 
 struct EquivEntry {
     const char* text;
-    uint32_t id;          // record id of the sense, or a group number
-    int16_t sense;        // sense index, -1 for a part-of-speech candidate
-    uint8_t kind;         // dictionary kind
+    uint32_t id;    // record id of the sense, or a group number
+    int16_t sense;  // sense index, -1 for a part-of-speech candidate
+    uint8_t kind;   // dictionary kind
     uint8_t flag;
-    uint16_t code;        // part-of-speech code
+    uint16_t code;  // part-of-speech code
     uint16_t dictNumber;
 };
 

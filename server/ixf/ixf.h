@@ -22,21 +22,24 @@
 #include <string_view>
 
 // Open flags.
-constexpr uint32_t IXF_REFS = 0x0001;          // keys point at companion-file references
-constexpr uint32_t IXF_UNIQUE = 0x0004;        // one entry per key; storing replaces
-constexpr uint32_t IXF_READ_ONLY = 0x0008;     // buffers sized from the file
-constexpr uint32_t IXF_SEPARATE_INDEX = 0x0010;// blocks, directory, header in the index file
-constexpr uint32_t IXF_READ_ONLY_SIZED = 0x0020; // read-only with the caller's capacities
-constexpr uint32_t IXF_NO_MEANING = 0x0040;    // accepted, ignored
-constexpr uint32_t IXF_CREATE = 0x0100;        // start with empty files
-constexpr uint32_t IXF_KEYS_BOTH_WAYS = 0x0200;// reads return the stored key; replacing stores the new one
-constexpr uint32_t IXF_OVERWRITE = 0x0800;     // a replacement not longer than the old record overwrites it
-constexpr uint32_t IXF_WRITE_THROUGH = 0x8000; // with IXF_SEPARATE_INDEX: index reaches the file per new block
+constexpr uint32_t IXF_REFS = 0x0001;             // keys point at companion-file references
+constexpr uint32_t IXF_UNIQUE = 0x0004;           // one entry per key; storing replaces
+constexpr uint32_t IXF_READ_ONLY = 0x0008;        // buffers sized from the file
+constexpr uint32_t IXF_SEPARATE_INDEX = 0x0010;   // blocks, directory, header in the index file
+constexpr uint32_t IXF_READ_ONLY_SIZED = 0x0020;  // read-only with the caller's capacities
+constexpr uint32_t IXF_NO_MEANING = 0x0040;       // accepted, ignored
+constexpr uint32_t IXF_CREATE = 0x0100;           // start with empty files
+constexpr uint32_t IXF_KEYS_BOTH_WAYS =
+    0x0200;  // reads return the stored key; replacing stores the new one
+constexpr uint32_t IXF_OVERWRITE =
+    0x0800;  // a replacement not longer than the old record overwrites it
+constexpr uint32_t IXF_WRITE_THROUGH =
+    0x8000;  // with IXF_SEPARATE_INDEX: index reaches the file per new block
 
 constexpr int IXF_MAX_FILES = 12;
-constexpr int IXF_PATH_MAX = 260;              // path buffers, NUL included
-constexpr int IXF_ENTRY_SIZE = 12;             // directory and block entries
-constexpr int IXF_BLOCK_HEAD = 16;             // head of an index block
+constexpr int IXF_PATH_MAX = 260;   // path buffers, NUL included
+constexpr int IXF_ENTRY_SIZE = 12;  // directory and block entries
+constexpr int IXF_BLOCK_HEAD = 16;  // head of an index block
 
 // The size in bytes of `key` as stored. `room` is the number of readable
 // bytes from `key` on (a stored key lies inside a block or the key area);
@@ -108,8 +111,7 @@ int ixf_ref_get(int handle, int32_t id, int32_t* record_position, int32_t* count
 
 // File primitives. A negative position means "where the stream is".
 int ixf_fread_at(int32_t position, void* buffer, size_t size, size_t count, std::FILE* file);
-int ixf_fwrite_at(int32_t position, const void* buffer, size_t size, size_t count,
-                  std::FILE* file);
+int ixf_fwrite_at(int32_t position, const void* buffer, size_t size, size_t count, std::FILE* file);
 // The file's length, or ST_FILE_SEEK.
 int32_t ixf_file_length(std::FILE* file);
 // Mode 0 read only, 1 empty (created or truncated), 2 existing or created.

@@ -15,8 +15,12 @@
 
 namespace ixf {
 
-inline int32_t rd32(const uint8_t* p) { return static_cast<int32_t>(le_get32(p)); }
-inline void wr32(uint8_t* p, int32_t value) { le_put32(p, static_cast<uint32_t>(value)); }
+inline int32_t rd32(const uint8_t* p) {
+    return static_cast<int32_t>(le_get32(p));
+}
+inline void wr32(uint8_t* p, int32_t value) {
+    le_put32(p, static_cast<uint32_t>(value));
+}
 
 // Block head words and entry fields (byte offsets).
 constexpr int BLK_FIRST_KEY = 0;
@@ -28,57 +32,57 @@ constexpr int ENT_LEN = 4;
 constexpr int ENT_KEY = 8;
 
 struct DirEntry {
-  int32_t block_pos;
-  int32_t block_len;
-  int32_t key_offset;  // of the block's lower-bound key in the key area
+    int32_t block_pos;
+    int32_t block_len;
+    int32_t key_offset;  // of the block's lower-bound key in the key area
 };
 
 // An index block held as its file image.
 struct Block {
-  std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes;
 
-  int32_t word(int at) const { return rd32(&bytes[at]); }
-  void set_word(int at, int32_t v) { wr32(&bytes[at], v); }
-  int count() const { return word(BLK_COUNT); }
-  int heap() const { return word(BLK_HEAP); }
-  uint8_t* entry(int i) { return &bytes[IXF_BLOCK_HEAD + i * IXF_ENTRY_SIZE]; }
-  const uint8_t* entry(int i) const { return &bytes[IXF_BLOCK_HEAD + i * IXF_ENTRY_SIZE]; }
-  int32_t pos(int i) const { return rd32(entry(i) + ENT_POS); }
-  int32_t len(int i) const { return rd32(entry(i) + ENT_LEN); }
-  const uint8_t* key(int i) const { return &bytes[rd32(entry(i) + ENT_KEY)]; }
-  // An empty block of `size` bytes.
-  void reset(int size);
+    int32_t word(int at) const { return rd32(&bytes[at]); }
+    void set_word(int at, int32_t v) { wr32(&bytes[at], v); }
+    int count() const { return word(BLK_COUNT); }
+    int heap() const { return word(BLK_HEAP); }
+    uint8_t* entry(int i) { return &bytes[IXF_BLOCK_HEAD + i * IXF_ENTRY_SIZE]; }
+    const uint8_t* entry(int i) const { return &bytes[IXF_BLOCK_HEAD + i * IXF_ENTRY_SIZE]; }
+    int32_t pos(int i) const { return rd32(entry(i) + ENT_POS); }
+    int32_t len(int i) const { return rd32(entry(i) + ENT_LEN); }
+    const uint8_t* key(int i) const { return &bytes[rd32(entry(i) + ENT_KEY)]; }
+    // An empty block of `size` bytes.
+    void reset(int size);
 };
 
 struct File {
-  bool used = false;
-  uint32_t flags = 0;
-  int block_size = 0;
-  ixf_key_length_fn key_length = nullptr;
-  ixf_compare_fn compare = nullptr;
-  int32_t data_end = 0;
-  int32_t index_end = 0;
-  int dir_capacity = 0;
-  std::vector<DirEntry> dir;
-  int key_capacity = 0;
-  std::vector<uint8_t> keys;  // the key area, its size the used length
-  Block block;                // the loaded block
-  int loaded = -1;            // its directory index, -1 none
-  bool dirty = false;
-  bool has_cursor = false;
-  int cursor = -1;            // entry of the loaded block; -1 before its first
-  int32_t record_count = 0;
-  std::string data_path, index_path, companion_path;
-  std::FILE* data = nullptr;
-  std::FILE* index = nullptr;
-  std::FILE* companion = nullptr;
-  int32_t companion_word = 4;      // length word read at open
-  int32_t companion_last_new = 0;  // position of the last reference appended
+    bool used = false;
+    uint32_t flags = 0;
+    int block_size = 0;
+    ixf_key_length_fn key_length = nullptr;
+    ixf_compare_fn compare = nullptr;
+    int32_t data_end = 0;
+    int32_t index_end = 0;
+    int dir_capacity = 0;
+    std::vector<DirEntry> dir;
+    int key_capacity = 0;
+    std::vector<uint8_t> keys;  // the key area, its size the used length
+    Block block;                // the loaded block
+    int loaded = -1;            // its directory index, -1 none
+    bool dirty = false;
+    bool has_cursor = false;
+    int cursor = -1;  // entry of the loaded block; -1 before its first
+    int32_t record_count = 0;
+    std::string data_path, index_path, companion_path;
+    std::FILE* data = nullptr;
+    std::FILE* index = nullptr;
+    std::FILE* companion = nullptr;
+    int32_t companion_word = 4;      // length word read at open
+    int32_t companion_last_new = 0;  // position of the last reference appended
 
-  bool has(uint32_t flag) const { return (flags & flag) != 0; }
-  bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }
-  const uint8_t* dir_key(int d) const { return &keys[dir[d].key_offset]; }
-  int dir_bytes() const { return (static_cast<int>(dir.size()) + 1) * IXF_ENTRY_SIZE; }
+    bool has(uint32_t flag) const { return (flags & flag) != 0; }
+    bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }
+    const uint8_t* dir_key(int d) const { return &keys[dir[d].key_offset]; }
+    int dir_bytes() const { return (static_cast<int>(dir.size()) + 1) * IXF_ENTRY_SIZE; }
 };
 
 // The open file of a handle, or null.
@@ -116,8 +120,8 @@ int choose_block(const File& f, const void* key, ixf_compare_fn compare);
 // A place in the loaded block: the entry equal to the key (hit) or the index
 // where the key would be inserted.
 struct Slot {
-  int index;
-  bool hit;
+    int index;
+    bool hit;
 };
 Slot search_block(const File& f, const void* key, ixf_compare_fn compare);
 
@@ -129,11 +133,11 @@ int search(File& f, const void* key, ixf_compare_fn compare, Found* found);
 // Runs `fn`, turning an allocation failure into ST_NO_MEMORY.
 template <class Fn>
 int guarded(Fn fn) {
-  try {
-    return fn();
-  } catch (const std::bad_alloc&) {
-    return ST_NO_MEMORY;
-  }
+    try {
+        return fn();
+    } catch (const std::bad_alloc&) {
+        return ST_NO_MEMORY;
+    }
 }
 
 }  // namespace ixf

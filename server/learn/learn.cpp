@@ -30,39 +30,33 @@ struct Learning {
 };
 Learning g;
 
-bool consulted()
-{
+bool consulted() {
     return g.handle >= 0 && g.switches != 0;
 }
 
-std::string name_of(const char* path)
-{
+std::string name_of(const char* path) {
     std::string name;
     path_cut_ext(path, name);
     return name;
 }
 
-int open_pair(const std::string& name, int mode)
-{
-    return udf_open_files(mode, UDF_FLAGS, (name + ".ldc").c_str(), (name + ".key").c_str(), UDF_BLOCK_SIZE, 8192,
-                          8192, 2048, UDF_KIND_LEARNING);
+int open_pair(const std::string& name, int mode) {
+    return udf_open_files(mode, UDF_FLAGS, (name + ".ldc").c_str(), (name + ".key").c_str(),
+                          UDF_BLOCK_SIZE, 8192, 8192, 2048, UDF_KIND_LEARNING);
 }
 
 // Records of a compiled text (bits 0x2 or 0x4 without 0x10) are never learned.
-bool sentence_kind(int kind)
-{
+bool sentence_kind(int kind) {
     return (kind & 0x6) != 0 && (kind & 0x10) == 0;
 }
 
-bool is_learned_pos(const EntryItem& item)
-{
+bool is_learned_pos(const EntryItem& item) {
     return item.group < 0;
 }
 
 // The first item of the current entry list that is (or is not) a learned
 // part of speech; false when there is none.
-bool first_item(bool pos, EntryItem& out)
-{
+bool first_item(bool pos, EntryItem& out) {
     const int count = entry_item_count(g.keys);
     for (int i = 0; i < count; ++i) {
         out = entry_item(g.keys, i);
@@ -74,8 +68,7 @@ bool first_item(bool pos, EntryItem& out)
 
 // Runs fn under a case mode, restoring the engine's afterwards.
 template <class Fn>
-auto with_case_mode(int mode, Fn fn)
-{
+auto with_case_mode(int mode, Fn fn) {
     const int saved = dic_case_mode();
     dic_set_case_mode(mode);
     auto result = fn();
@@ -83,8 +76,7 @@ auto with_case_mode(int mode, Fn fn)
     return result;
 }
 
-int exact_match(const char* word)
-{
+int exact_match(const char* word) {
     const int length = static_cast<int>(std::strlen(word));
     int32_t id = -1;
     const int r = dic_prefix_first(g.handle, word, length, length, g.keys, &id);
@@ -92,22 +84,20 @@ int exact_match(const char* word)
     return r;
 }
 
-int read_dictionary_record(int kind, uint32_t id, uint8_t* buffer)
-{
+int read_dictionary_record(int kind, uint32_t id, uint8_t* buffer) {
     const auto ref = static_cast<int32_t>(id);
-    return kind == DIC_KIND_LEARNING ? lrn_read_record(kind, ref, buffer) : uds_read_record(kind, ref, buffer);
+    return kind == DIC_KIND_LEARNING ? lrn_read_record(kind, ref, buffer)
+                                     : uds_read_record(kind, ref, buffer);
 }
 
-} // namespace
+}  // namespace
 
-int lrn_init()
-{
+int lrn_init() {
     rec_set_dictionary_reader(read_dictionary_record);
     return ST_OK;
 }
 
-int lrn_open(const char* path)
-{
+int lrn_open(const char* path) {
     if (path == nullptr || path[0] == '\0')
         return ST_FILE_OPEN;
     if (std::strlen(path) + 1 > LRN_PATH_MAX)
@@ -121,8 +111,7 @@ int lrn_open(const char* path)
     return ST_OK;
 }
 
-int lrn_close()
-{
+int lrn_close() {
     dic_clear_cache();
     if (g.handle < 0)
         return ST_OK;
@@ -132,13 +121,11 @@ int lrn_close()
     return status;
 }
 
-int lrn_term()
-{
+int lrn_term() {
     return lrn_close();
 }
 
-int lrn_reopen()
-{
+int lrn_reopen() {
     if (g.switches == 0)
         return ST_OK;
     int status = lrn_close();
@@ -151,28 +138,23 @@ int lrn_reopen()
     return status;
 }
 
-void lrn_set_switches(uint8_t switches)
-{
+void lrn_set_switches(uint8_t switches) {
     g.switches = switches & (LRN_WORDS | LRN_POS);
 }
 
-bool lrn_is_open()
-{
+bool lrn_is_open() {
     return g.handle >= 0;
 }
 
-bool lrn_learns_words()
-{
+bool lrn_learns_words() {
     return g.handle >= 0 && (g.switches & LRN_WORDS);
 }
 
-bool lrn_learns_pos()
-{
+bool lrn_learns_pos() {
     return g.handle >= 0 && (g.switches & LRN_POS);
 }
 
-int lrn_kind_of(const char* path)
-{
+int lrn_kind_of(const char* path) {
     if (path == nullptr || path[0] == '\0')
         return 0;
     const std::string name = name_of(path);
@@ -185,16 +167,14 @@ int lrn_kind_of(const char* path)
     return 4;
 }
 
-void lrn_make_names(const char* name, char* dataPath, char* keyPath)
-{
+void lrn_make_names(const char* name, char* dataPath, char* keyPath) {
     std::strcpy(dataPath, name);
     std::strcat(dataPath, ".ldc");
     std::strcpy(keyPath, name);
     std::strcat(keyPath, ".key");
 }
 
-bool lrn_excluded_pos(const SenseRecord& sense)
-{
+bool lrn_excluded_pos(const SenseRecord& sense) {
     for (const char* excluded : {"npr", "pre", "prd", "cma"}) {
         if (std::strncmp(sense.pos, excluded, 3) == 0)
             return true;
@@ -202,18 +182,17 @@ bool lrn_excluded_pos(const SenseRecord& sense)
     return false;
 }
 
-int lrn_first_match(const char* text, int first, int rest, bool note)
-{
+int lrn_first_match(const char* text, int first, int rest, bool note) {
     if (!consulted())
         return 0;
     int32_t id = -1;
-    const int r = dic_prefix_first_noted(g.handle, text, first, rest, g.keys, &id, DIC_KIND_LEARNING, note);
+    const int r =
+        dic_prefix_first_noted(g.handle, text, first, rest, g.keys, &id, DIC_KIND_LEARNING, note);
     g.current = r > 0 ? id : -1;
     return r;
 }
 
-int lrn_first_match_cached(const char* text, int first, int rest, int flag)
-{
+int lrn_first_match_cached(const char* text, int first, int rest, int flag) {
     if (!consulted())
         return 0;
     int32_t id = -1;
@@ -222,8 +201,7 @@ int lrn_first_match_cached(const char* text, int first, int rest, int flag)
     return r;
 }
 
-int lrn_next_match(const char* text, int first, int rest)
-{
+int lrn_next_match(const char* text, int first, int rest) {
     if (!consulted())
         return 0;
     int32_t id = -1;
@@ -232,8 +210,8 @@ int lrn_next_match(const char* text, int first, int rest)
     return r;
 }
 
-int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter, int* learnedGroup)
-{
+int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter,
+                    int* learnedGroup) {
     if (!consulted())
         return 0;
     EntryItem item{};
@@ -251,23 +229,21 @@ int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint3
             flags |= TOKEN_GROUP_FILTERED;
         if (is_learned_pos(item))
             continue;
-        if (!tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length), item.code,
-                                 item.field, DIC_KIND_LEARNING, static_cast<uint32_t>(item.id),
-                                 static_cast<uint16_t>(flags), 0}))
+        if (!tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length),
+                                 item.code, item.field, DIC_KIND_LEARNING,
+                                 static_cast<uint32_t>(item.id), static_cast<uint16_t>(flags), 0}))
             break;
         ++appended;
     }
     return appended;
 }
 
-int lrn_read_record(int, int32_t id, uint8_t* buffer)
-{
+int lrn_read_record(int, int32_t id, uint8_t* buffer) {
     return g.handle < 0 ? ST_BAD_HANDLE : dic_read_user_record(g.handle, id, buffer);
 }
 
-const char* lrn_learned_equivalent(int kind, const char* headword, const char* posName, uint32_t* flags,
-                                   int* field, int* conj)
-{
+const char* lrn_learned_equivalent(int kind, const char* headword, const char* posName,
+                                   uint32_t* flags, int* field, int* conj) {
     if (kind == DIC_KIND_LEARNING || sentence_kind(kind))
         return nullptr;
     const int length = static_cast<int>(std::strlen(headword));
@@ -290,8 +266,7 @@ const char* lrn_learned_equivalent(int kind, const char* headword, const char* p
     return view.pool + s.equivalent;
 }
 
-int lrn_learned_pos(const char* word, int* code)
-{
+int lrn_learned_pos(const char* word, int* code) {
     if (!lrn_learns_pos())
         return 0;
     const int length = static_cast<int>(std::strlen(word));
@@ -302,8 +277,7 @@ int lrn_learned_pos(const char* word, int* code)
     return length;
 }
 
-int lrn_learn_equivalent(int kind, const RecordView& view, int index)
-{
+int lrn_learn_equivalent(int kind, const RecordView& view, int index) {
     if (!(g.switches & LRN_WORDS))
         return 0;
     if (g.handle < 0)
@@ -351,8 +325,7 @@ int lrn_learn_equivalent(int kind, const RecordView& view, int index)
     return 1;
 }
 
-int lrn_learn_pos(const char* text, int code)
-{
+int lrn_learn_pos(const char* text, int code) {
     if (!(g.switches & LRN_POS))
         return 0;
     if (g.handle < 0)
@@ -400,8 +373,7 @@ int lrn_learn_pos(const char* text, int code)
     return 1;
 }
 
-void lrn_forget(const char* word)
-{
+void lrn_forget(const char* word) {
     if (g.handle < 0)
         return;
     std::vector<std::string> found;
@@ -409,8 +381,10 @@ void lrn_forget(const char* word)
         const int length = static_cast<int>(std::strlen(word));
         int32_t id = -1;
         for (int r = dic_prefix_first(g.handle, word, length, length, g.keys, &id);
-             r > 0 && found.size() < LRN_FORGET_MAX; r = dic_prefix_next(g.handle, word, length, length, g.keys, &id))
-            found.emplace_back(g.keys + (static_cast<uint8_t>(g.keys[0]) | static_cast<uint8_t>(g.keys[1]) << 8));
+             r > 0 && found.size() < LRN_FORGET_MAX;
+             r = dic_prefix_next(g.handle, word, length, length, g.keys, &id))
+            found.emplace_back(
+                g.keys + (static_cast<uint8_t>(g.keys[0]) | static_cast<uint8_t>(g.keys[1]) << 8));
         for (const std::string& headword : found)
             udf_delete(g.handle, headword.c_str());
         return 0;

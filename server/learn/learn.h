@@ -19,7 +19,7 @@
 
 constexpr uint8_t LRN_WORDS = 1;
 constexpr uint8_t LRN_POS = 2;
-constexpr int LRN_PATH_MAX = 252;         // path with its NUL
+constexpr int LRN_PATH_MAX = 252;  // path with its NUL
 constexpr int LRN_RECORD_BUFFER = 16400;
 constexpr int LRN_FORGET_MAX = 256;
 
@@ -58,7 +58,8 @@ int lrn_next_match(const char* text, int first, int rest);
 // Tokens of the current match. A learned part of speech sets *learnedGroup to
 // its group (the caller passes -1); while it is set, items of other groups
 // give no token. Learned equivalents give tokens of kind 32.
-int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter, int* learnedGroup);
+int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint32_t filter,
+                    int* learnedGroup);
 // ST_BAD_HANDLE when closed, else dic_read_user_record.
 int lrn_read_record(int kind, int32_t id, uint8_t* buffer);
 
@@ -68,8 +69,8 @@ int lrn_read_record(int kind, int32_t id, uint8_t* buffer);
 // offered only to callers whose flags carry the flag. On success the flags
 // become the sense's flag word 1 and field and conj receive its field
 // number and conjugation type.
-const char* lrn_learned_equivalent(int kind, const char* headword, const char* posName, uint32_t* flags,
-                                   int* field, int* conj);
+const char* lrn_learned_equivalent(int kind, const char* headword, const char* posName,
+                                   uint32_t* flags, int* field, int* conj);
 // The learned part of speech of the whole word: its length with the code,
 // or 0.
 int lrn_learned_pos(const char* word, int* code);

@@ -4,26 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dict/recstore.h"
-#include "platform/bytes.h"
 #include "server/learn/learn.h"
 
 namespace {
 
 // The group kind of a system dictionary's class letter.
-uint8_t class_number(uint8_t letter)
-{
+uint8_t class_number(uint8_t letter) {
     switch (letter) {
-    case 'A': return 3;
-    case 'C': return 27;
-    case 'D': return 6;
-    case 'N': return 0;
-    case 'R': return 29;
-    case 'V': return 9;
-    case 'X': return 30;
-    case 'Z': return 28;
-    default: return letter;
+        case 'A':
+            return 3;
+        case 'C':
+            return 27;
+        case 'D':
+            return 6;
+        case 'N':
+            return 0;
+        case 'R':
+            return 29;
+        case 'V':
+            return 9;
+        case 'X':
+            return 30;
+        case 'Z':
+            return 28;
+        default:
+            return letter;
     }
 }
 
@@ -33,16 +41,14 @@ struct Pool {
     const char* source;  // the source record's pool
     int sourceSize;      // its bytes up to the end of the record
 
-    int add(const char* text, size_t length)
-    {
+    int add(const char* text, size_t length) {
         const int at = static_cast<int>(bytes.size());
         bytes.append(text, length);
         bytes += '\0';
         return at;
     }
     // Copies the source string at offset; -1 when it leaves the record.
-    int copy(int offset)
-    {
+    int copy(int offset) {
         if (offset < 0 || offset >= sourceSize)
             return -1;
         const size_t length = strnlen(source + offset, static_cast<size_t>(sourceSize - offset));
@@ -50,14 +56,15 @@ struct Pool {
     }
 };
 
-} // namespace
+}  // namespace
 
-int lrn_build_record(int kind, const RecordView& view, int group, int index, uint8_t* out)
-{
+int lrn_build_record(int kind, const RecordView& view, int group, int index, uint8_t* out) {
     const RecordHeader h = rec_header(view.record);
     if (group < 0 || group >= h.groupCount || index < 0 || index >= h.senseCount)
         return ST_LEARN_DICT;
-    Pool pool{{}, view.pool, static_cast<int>(view.data + h.dataSize - reinterpret_cast<uint8_t*>(view.pool))};
+    Pool pool{{},
+              view.pool,
+              static_cast<int>(view.data + h.dataSize - reinterpret_cast<uint8_t*>(view.pool))};
     if (pool.copy(0) < 0)
         return ST_BAD_DATA_HEADER;
 

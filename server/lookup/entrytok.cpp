@@ -19,18 +19,21 @@ int name_length(const char* line) {
 
 }  // namespace
 
-int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length,
-                     int start, int tokenFlags, int recordKind, const char* const* lines,
-                     int count, uint32_t filter) {
-    if (length < 0 || length >= HEADWORD_MAX || count < 0) return ST_BAD_ARG;
+int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length, int start,
+                     int tokenFlags, int recordKind, const char* const* lines, int count,
+                     uint32_t filter) {
+    if (length < 0 || length >= HEADWORD_MAX || count < 0)
+        return ST_BAD_ARG;
     char word[HEADWORD_MAX];
     std::memcpy(word, headword, size_t(length));
     word[length] = 0;
     int offset = dic_add_text_record(word, recordKind, lines, count);
-    if (offset < 0) return offset;
+    if (offset < 0)
+        return offset;
     if (uint64_t(tokens->used) + uint64_t(TOKEN_SIZE) * uint64_t(count) > tokens->capacity)
         return ST_CAPACITY;
-    if (filter & LOOKUP_FILTER_GROUP) tokenFlags |= TOKEN_GROUP_FILTERED;
+    if (filter & LOOKUP_FILTER_GROUP)
+        tokenFlags |= TOKEN_GROUP_FILTERED;
     int appended = 0;
     const char* last = nullptr;
     int lastLength = 0;
@@ -43,10 +46,12 @@ int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, in
             std::memcpy(name, lines[i], size_t(n));
             code = pos_code_prefixed(name);
         }
-        if (!dic_filter_passes(code, filter)) continue;
-        if (last && n == lastLength && std::memcmp(last, lines[i], size_t(n)) == 0) continue;
-        TokenRecord t{uint16_t(start), uint16_t(length), uint16_t(code), uint8_t(i), uint8_t(kindByte),
-                      uint32_t(offset), uint16_t(tokenFlags), 0};
+        if (!dic_filter_passes(code, filter))
+            continue;
+        if (last && n == lastLength && std::memcmp(last, lines[i], size_t(n)) == 0)
+            continue;
+        TokenRecord t{uint16_t(start),   uint16_t(length), uint16_t(code),       uint8_t(i),
+                      uint8_t(kindByte), uint32_t(offset), uint16_t(tokenFlags), 0};
         tok_append(tokens, t);
         ++appended;
         last = lines[i];

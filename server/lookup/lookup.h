@@ -60,9 +60,9 @@ MatchSpan dic_special_span();
 // length, code, field = the line's index, kindByte, the record's offset,
 // tokenFlags}. The number of tokens, -1002 when the buffer cannot take one
 // token per line, or the record's status.
-int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length,
-                     int start, int tokenFlags, int recordKind, const char* const* lines,
-                     int count, uint32_t filter);
+int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length, int start,
+                     int tokenFlags, int recordKind, const char* const* lines, int count,
+                     uint32_t filter);
 
 // --- The key-dictionary source ----------------------------------------------
 // The length of the first key-dictionary headword that matches the text (not

@@ -32,7 +32,9 @@ struct State {
 };
 State g;
 
-Body* body_of(void* node) { return static_cast<Body*>(cache_body(node)); }
+Body* body_of(void* node) {
+    return static_cast<Body*>(cache_body(node));
+}
 
 int hash_image(const void* key) {
     const auto* k = static_cast<const Image*>(key);
@@ -41,7 +43,8 @@ int hash_image(const void* key) {
 
 bool equal_image(const void* key, const void* body) {
     const auto* k = static_cast<const Image*>(key);
-    if (k->node) return key == body;
+    if (k->node)
+        return key == body;
     // Same first-word length too: over the shorter word alone, "the" would
     // find the node of "then".
     const auto* b = static_cast<const Body*>(body);
@@ -56,13 +59,15 @@ int free_key(Cache*, void* node) {
 // A NUL-terminated copy of the key's first n bytes in the heap, evicting
 // nodes while it does not fit when evict is set; nullptr when it cannot be had.
 char* copy_key(const char* text, int n, bool evict) {
-    if (n < 0 || uint32_t(n) + 1 > HEAP_MAX_REQUEST) return nullptr;
+    if (n < 0 || uint32_t(n) + 1 > HEAP_MAX_REQUEST)
+        return nullptr;
     void* p = heap_alloc(g.heap, uint32_t(n) + 1);
     while (!p && evict && g.cache->used > 0) {
         cache_evict(g.cache);
         p = heap_alloc(g.heap, uint32_t(n) + 1);
     }
-    if (!p) return nullptr;
+    if (!p)
+        return nullptr;
     std::memcpy(p, text, size_t(n));
     static_cast<char*>(p)[n] = 0;
     return static_cast<char*>(p);
@@ -72,14 +77,17 @@ char* copy_key(const char* text, int n, bool evict) {
 void mark_kind(LookupNote* note, int kind) {
     if (kind == CACHED_MAIN_KEYS || kind == CACHED_SECOND_KEYS || kind == CACHED_LEARNING) {
         note->kinds |= uint8_t(kind);
-        if (kind == CACHED_LEARNING) note->learning = 1;
+        if (kind == CACHED_LEARNING)
+            note->learning = 1;
     } else if ((kind & ~0xF) == CACHED_USER && (kind & 0xF) < LOOKUP_USER_SLOTS) {
         note->kinds |= CACHED_USER;
         note->slots[kind & 0xF] = 1;
     }
 }
 
-bool is_key_dict(int kind) { return kind == CACHED_MAIN_KEYS || kind == CACHED_SECOND_KEYS; }
+bool is_key_dict(int kind) {
+    return kind == CACHED_MAIN_KEYS || kind == CACHED_SECOND_KEYS;
+}
 int32_t& position_of(LookupNote* note, int kind) {
     return kind == CACHED_MAIN_KEYS ? note->mainPos : note->secondPos;
 }
@@ -91,9 +99,11 @@ int32_t& position_of(LookupNote* note, int kind) {
 // stays as it was.
 void note_position(Body* b, const LookupCacheKey* key, long value) {
     int32_t& pos = position_of(&b->note, key->kind);
-    if (pos != -1 && dic_key_compare(key->text, b->image.text, key->keyLength) >= 0) return;
+    if (pos != -1 && dic_key_compare(key->text, b->image.text, key->keyLength) >= 0)
+        return;
     char* copy = copy_key(key->text, key->keyLength, false);
-    if (!copy) return;
+    if (!copy)
+        return;
     heap_free(g.heap, const_cast<char*>(b->image.text));
     b->image.text = copy;
     b->note.keyLength = int16_t(key->keyLength);
@@ -103,7 +113,8 @@ void note_position(Body* b, const LookupCacheKey* key, long value) {
 }  // namespace
 
 int dic_cache_hash(const char* text, int first) {
-    if (first <= 0) return 0;
+    if (first <= 0)
+        return 0;
     int h = utl_tolower(static_cast<unsigned char>(text[0]));
     for (int i = 1; i < first && text[i]; ++i)
         h = (utl_tolower(static_cast<unsigned char>(text[i])) + 32 * h) % LOOKUP_CACHE_BUCKETS;
@@ -111,7 +122,8 @@ int dic_cache_hash(const char* text, int first) {
 }
 
 int dic_cache_init() {
-    if (g.cache) return 0;
+    if (g.cache)
+        return 0;
     g.heap = heap_create(LOOKUP_CACHE_HEAP);
     g.cache = cache_create(LOOKUP_CACHE_NODES, int(CACHE_HEAD + sizeof(Body)), LOOKUP_CACHE_BUCKETS,
                            hash_image, equal_image, free_key, nullptr);
@@ -130,24 +142,30 @@ void dic_cache_free() {
 }
 
 void dic_cache_clear() {
-    if (!g.cache) return;
+    if (!g.cache)
+        return;
     cache_clear(g.cache);
     heap_reset(g.heap);
 }
 
-bool dic_cache_exists() { return g.cache != nullptr; }
+bool dic_cache_exists() {
+    return g.cache != nullptr;
+}
 
 int dic_cache_note(const LookupCacheKey* key, long value) {
-    if (!g.cache || key->first <= 0 || key->keyLength <= 0 || key->keyLength > 0x7FFF) return 0;
+    if (!g.cache || key->first <= 0 || key->keyLength <= 0 || key->keyLength > 0x7FFF)
+        return 0;
     Image probe{key->text, key->first, 0};
     if (void* n = cache_peek(g.cache, &probe)) {
         Body* b = body_of(n);
         mark_kind(&b->note, key->kind);
-        if (is_key_dict(key->kind)) note_position(b, key, value);
+        if (is_key_dict(key->kind))
+            note_position(b, key, value);
         return 0;
     }
     char* copy = copy_key(key->text, key->keyLength, true);
-    if (!copy) return 0;
+    if (!copy)
+        return 0;
     uint8_t node[CACHE_HEAD + sizeof(Body)] = {};
     Body b{};
     b.image = {copy, key->first, 1};
@@ -155,23 +173,31 @@ int dic_cache_note(const LookupCacheKey* key, long value) {
     b.note.keyLength = int16_t(key->keyLength);
     b.note.mainPos = b.note.secondPos = -1;
     mark_kind(&b.note, key->kind);
-    if (is_key_dict(key->kind)) position_of(&b.note, key->kind) = int32_t(value);
+    if (is_key_dict(key->kind))
+        position_of(&b.note, key->kind) = int32_t(value);
     std::memcpy(node + CACHE_HEAD, &b, sizeof b);
-    if (!cache_insert(g.cache, node)) heap_free(g.heap, copy);
+    if (!cache_insert(g.cache, node))
+        heap_free(g.heap, copy);
     return 0;
 }
 
 int dic_cache_query(const char* text, int first, const LookupNote** out) {
-    if (!g.cache || first <= 0) return 0;
+    if (!g.cache || first <= 0)
+        return 0;
     Image probe{text, first, 0};
     void* n = cache_find(g.cache, &probe);
-    if (!n) return 0;
+    if (!n)
+        return 0;
     const Body* b = body_of(n);
     int len = b->note.keyLength;
-    if (len < first) return 0;
+    if (len < first)
+        return 0;
     for (int i = 0; i < len; ++i)
-        if (text[i] != b->image.text[i] || text[i] == 0) return 0;
-    if (!dic_is_separator(static_cast<unsigned char>(text[len]))) return 0;
-    if (out) *out = &b->note;
+        if (text[i] != b->image.text[i] || text[i] == 0)
+            return 0;
+    if (!dic_is_separator(static_cast<unsigned char>(text[len])))
+        return 0;
+    if (out)
+        *out = &b->note;
     return b->note.kinds;
 }

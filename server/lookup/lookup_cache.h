@@ -23,12 +23,12 @@ constexpr uint8_t CACHED_USER = 0x10;
 
 // What the cache knows of one first word.
 struct LookupNote {
-    uint8_t kinds;          // CACHED_... bits
-    uint8_t learning;       // 1 when the learning dictionary holds a key
+    uint8_t kinds;                     // CACHED_... bits
+    uint8_t learning;                  // 1 when the learning dictionary holds a key
     uint8_t slots[LOOKUP_USER_SLOTS];  // 1 when user slot n holds a key
-    int16_t first;          // first-word length
-    int16_t keyLength;      // length of the noted key
-    int32_t mainPos;        // file positions in the key dictionaries, -1 none
+    int16_t first;                     // first-word length
+    int16_t keyLength;                 // length of the noted key
+    int32_t mainPos;                   // file positions in the key dictionaries, -1 none
     int32_t secondPos;
 };
 

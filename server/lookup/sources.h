@@ -23,8 +23,8 @@ struct LearningSource {
     int (*next_match)(const char* text, int first, int rest);
     // Appends the current entry's tokens at start over length: their number.
     // A learned part of speech writes its group through learnedGroup.
-    int (*emit_tokens)(TokenBuffer* tokens, int length, int start, int tokenFlags,
-                       uint32_t filter, int* learnedGroup);
+    int (*emit_tokens)(TokenBuffer* tokens, int length, int start, int tokenFlags, uint32_t filter,
+                       int* learnedGroup);
 };
 
 struct UserDictSource {

@@ -15,28 +15,31 @@ struct Ending {
 
 // List 1: the last three characters.
 const Ending kThree[] = {
-    {"できる", 'I'}, {"はいる", 'R'}, {"おくる", 'R'}, {"くくる", 'R'}, {"ちくる", 'R'}, {"つくる", 'R'},
-    {"づくる", 'R'}, {"ぱくる", 'R'}, {"まくる", 'R'}, {"めくる", 'R'}, {"ゃくる", 'R'}, {"かする", 'R'},
-    {"こする", 'R'}, {"さする", 'R'}, {"すする", 'R'}, {"なする", 'R'}, {"ゆする", 'R'}, {"けずる", 'R'},
-    {"ぐずる", 'R'}, {"ゆずる", 'R'}, {"まいる", 'R'}, {"みいる", 'R'}, {"めいる", 'R'}, {"かぎる", 'R'},
-    {"くぎる", 'R'}, {"しぎる", 'R'}, {"たぎる", 'R'}, {"ちぎる", 'R'}, {"ねぎる", 'R'}, {"よぎる", 'R'},
-    {"いじる", 'R'}, {"かじる", 'R'}, {"こじる", 'R'}, {"どじる", 'R'}, {"なじる", 'R'}, {"ねじる", 'R'},
-    {"まじる", 'R'}, {"やじる", 'R'}, {"もじる", 'R'}, {"よじる", 'R'}, {"けちる", 'R'}, {"とちる", 'R'},
-    {"いびる", 'R'}, {"くびる", 'R'}, {"げびる", 'R'}, {"せびる", 'R'}, {"ちびる", 'R'}, {"びびる", 'R'},
-    {"しける", 'R'}, {"かげる", 'R'}, {"しげる", 'R'}, {"あせる", 'R'}, {"ほてる", 'R'}, {"ひでる", 'R'},
-    {"うねる", 'R'}, {"くねる", 'R'}, {"ひねる", 'R'}, {"ゃべる", 'R'}, {"だべる", 'R'}, {"はべる", 'R'},
+    {"できる", 'I'}, {"はいる", 'R'}, {"おくる", 'R'}, {"くくる", 'R'}, {"ちくる", 'R'},
+    {"つくる", 'R'}, {"づくる", 'R'}, {"ぱくる", 'R'}, {"まくる", 'R'}, {"めくる", 'R'},
+    {"ゃくる", 'R'}, {"かする", 'R'}, {"こする", 'R'}, {"さする", 'R'}, {"すする", 'R'},
+    {"なする", 'R'}, {"ゆする", 'R'}, {"けずる", 'R'}, {"ぐずる", 'R'}, {"ゆずる", 'R'},
+    {"まいる", 'R'}, {"みいる", 'R'}, {"めいる", 'R'}, {"かぎる", 'R'}, {"くぎる", 'R'},
+    {"しぎる", 'R'}, {"たぎる", 'R'}, {"ちぎる", 'R'}, {"ねぎる", 'R'}, {"よぎる", 'R'},
+    {"いじる", 'R'}, {"かじる", 'R'}, {"こじる", 'R'}, {"どじる", 'R'}, {"なじる", 'R'},
+    {"ねじる", 'R'}, {"まじる", 'R'}, {"やじる", 'R'}, {"もじる", 'R'}, {"よじる", 'R'},
+    {"けちる", 'R'}, {"とちる", 'R'}, {"いびる", 'R'}, {"くびる", 'R'}, {"げびる", 'R'},
+    {"せびる", 'R'}, {"ちびる", 'R'}, {"びびる", 'R'}, {"しける", 'R'}, {"かげる", 'R'},
+    {"しげる", 'R'}, {"あせる", 'R'}, {"ほてる", 'R'}, {"ひでる", 'R'}, {"うねる", 'R'},
+    {"くねる", 'R'}, {"ひねる", 'R'}, {"ゃべる", 'R'}, {"だべる", 'R'}, {"はべる", 'R'},
     {"ぬめる", 'R'},
 };
 
 // List 2: the last two characters. The entry する Y follows する X and is
 // never reached.
 const Ending kTwo[] = {
-    {"行く", 'C'}, {"いく", 'C'}, {"来る", 'D'}, {"くる", 'E'}, {"する", 'X'}, {"する", 'Y'}, {"ずる", 'Z'},
-    {"いる", 'I'}, {"きる", 'I'}, {"ぎる", 'I'}, {"じる", 'I'}, {"ちる", 'I'}, {"ぢる", 'I'}, {"にる", 'I'},
-    {"ひる", 'I'}, {"びる", 'I'}, {"みる", 'I'}, {"りる", 'I'}, {"見る", 'I'}, {"着る", 'I'}, {"似る", 'I'},
-    {"煮る", 'I'}, {"視る", 'I'}, {"居る", 'I'}, {"干る", 'I'}, {"える", 'I'}, {"ける", 'I'}, {"げる", 'I'},
-    {"せる", 'I'}, {"ぜる", 'I'}, {"てる", 'I'}, {"でる", 'I'}, {"ねる", 'I'}, {"へる", 'I'}, {"べる", 'I'},
-    {"ぺる", 'I'}, {"める", 'I'}, {"れる", 'I'}, {"得る", 'I'}, {"寝る", 'I'}, {"出る", 'I'},
+    {"行く", 'C'}, {"いく", 'C'}, {"来る", 'D'}, {"くる", 'E'}, {"する", 'X'}, {"する", 'Y'},
+    {"ずる", 'Z'}, {"いる", 'I'}, {"きる", 'I'}, {"ぎる", 'I'}, {"じる", 'I'}, {"ちる", 'I'},
+    {"ぢる", 'I'}, {"にる", 'I'}, {"ひる", 'I'}, {"びる", 'I'}, {"みる", 'I'}, {"りる", 'I'},
+    {"見る", 'I'}, {"着る", 'I'}, {"似る", 'I'}, {"煮る", 'I'}, {"視る", 'I'}, {"居る", 'I'},
+    {"干る", 'I'}, {"える", 'I'}, {"ける", 'I'}, {"げる", 'I'}, {"せる", 'I'}, {"ぜる", 'I'},
+    {"てる", 'I'}, {"でる", 'I'}, {"ねる", 'I'}, {"へる", 'I'}, {"べる", 'I'}, {"ぺる", 'I'},
+    {"める", 'I'}, {"れる", 'I'}, {"得る", 'I'}, {"寝る", 'I'}, {"出る", 'I'},
 };
 
 // List 3: the last character.
@@ -57,8 +60,7 @@ const Ending kOneMore[] = {
 };
 
 template <size_t N>
-char find(const Ending (&list)[N], const char* ending)
-{
+char find(const Ending (&list)[N], const char* ending) {
     for (const Ending& e : list) {
         if (std::strcmp(e.text, ending) == 0)
             return e.letter;
@@ -67,21 +69,18 @@ char find(const Ending (&list)[N], const char* ending)
 }
 
 // A character begins at byte `at` of the text and is double-byte.
-bool lead_at(const char* text, int at)
-{
+bool lead_at(const char* text, int at) {
     return at >= 0 && sjis_byte_kind(text, at) == 1;
 }
 
 // Valid type indexes are those of the conjugation letters.
-bool known_type(int type)
-{
+bool known_type(int type) {
     return type >= 0 && type < ENT_CONJ_LETTER_COUNT;
 }
 
-} // namespace
+}  // namespace
 
-int ent_stem(const char* equivalent, int type, std::string& stem)
-{
+int ent_stem(const char* equivalent, int type, std::string& stem) {
     if (!known_type(type))
         return ST_ENTRY_CONJ_TYPE;
     const int length = static_cast<int>(std::strlen(equivalent));
@@ -93,8 +92,7 @@ int ent_stem(const char* equivalent, int type, std::string& stem)
     return ST_OK;
 }
 
-int ent_unstem(const char* stem, int type, std::string& text)
-{
+int ent_unstem(const char* stem, int type, std::string& text) {
     if (!known_type(type))
         return ST_ENTRY_CONJ_TYPE;
     text = stem;
@@ -102,8 +100,7 @@ int ent_unstem(const char* stem, int type, std::string& text)
     return ST_OK;
 }
 
-int ent_guess_conj_type(const char* equivalent, int classCode, int* type)
-{
+int ent_guess_conj_type(const char* equivalent, int classCode, int* type) {
     *type = 0;
     if (classCode != 3 && (classCode < 9 || classCode > 11))
         return ST_OK;

@@ -36,14 +36,15 @@ struct EntPosIter {
 // inflection of the headword). The iterator starts at {} and is reset when
 // the call gives 0 or fails. `codes` and `irregulars` are the inflection
 // codes and the comma-separated irregular forms of the class block.
-int ent_class_pos_name(EntPosIter& it, const char* headword, const char* className, const char* codes,
-                       const char* irregulars, const char* flags, const RegFrame* frames, int frameCount,
-                       char* out);
+int ent_class_pos_name(EntPosIter& it, const char* headword, const char* className,
+                       const char* codes, const char* irregulars, const char* flags,
+                       const RegFrame* frames, int frameCount, char* out);
 
 // The name that the case frames select for registration row `row`: 1 with
 // the name in out (its first character a weight position), 0 when the frames
 // select none (out is then empty).
-int ent_frames_pos_name(int row, const char* flags, const RegFrame* frames, int frameCount, char* out);
+int ent_frames_pos_name(int row, const char* flags, const RegFrame* frames, int frameCount,
+                        char* out);
 
 // The stem of an equivalent: the equivalent without the ending of its
 // conjugation type, cut only where a character begins (otherwise the whole

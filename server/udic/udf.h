@@ -30,9 +30,9 @@ constexpr int UDF_PATH_MAX = 260;   // path buffers, NUL included
 constexpr int UDF_LINE_MAX = 1024;  // registration lines, NUL included
 
 // Opening modes.
-constexpr int UDF_CREATE = 0;        // new, empty files holding the top sentinel
+constexpr int UDF_CREATE = 0;  // new, empty files holding the top sentinel
 constexpr int UDF_OPEN_OR_CREATE = 1;
-constexpr int UDF_READ_ONLY = 2;     // ST_FILE_OPEN when the data file is missing
+constexpr int UDF_READ_ONLY = 2;  // ST_FILE_OPEN when the data file is missing
 
 // Reserved headwords.
 constexpr const char* UDF_TOP = "!!!!TOP!!!!";
@@ -55,8 +55,8 @@ int udf_open(int mode, const char* path);
 // data file of the same name exists; ST_FILE_OPEN when the data file is
 // missing in read-only mode, or a file cannot be opened (another process
 // writing it included); the statuses of ixf_open.
-int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* indexPath, int blockSize,
-                   int dirCapacity, int keyCapacity, int refCapacity, char kind);
+int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* indexPath,
+                   int blockSize, int dirCapacity, int keyCapacity, int refCapacity, char kind);
 int udf_close(int handle);
 
 // --- Entries -----------------------------------------------------------------
@@ -97,8 +97,8 @@ int udf_get_next(int handle, char* headword, size_t size, char* out);
 // must be the headword) under the headword's key and the keys of its
 // inflected forms. A key whose headword is in `headwords` begins with a
 // learned-part-of-speech item {codes[i], 0xFFFF, -2}.
-int udf_store_record(int handle, const char* headword, const uint8_t* record, const char* const* headwords,
-                     const uint16_t* codes, int count);
+int udf_store_record(int handle, const char* headword, const uint8_t* record,
+                     const char* const* headwords, const uint16_t* codes, int count);
 
 // Reads the record of reference id into buffer (room for 16 + 16384 bytes):
 // 0; ST_FILE_READ for a short read or a data size outside 0..16383;

@@ -6,22 +6,20 @@
 #include <vector>
 
 #include "engine/infl/infl.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
-#include "platform/bytes.h"
 #include "server/udic/udf_internal.h"
 
 namespace udf {
 
-EntState& state()
-{
+EntState& state() {
     static EntState s;
     return s;
 }
 
-int find_key(int handle, const std::string& headword, StoredKey& out)
-{
+int find_key(int handle, const std::string& headword, StoredKey& out) {
     std::vector<char> key = ent_key_make(headword, {});
     key.resize(KEY_ROOM);
     out = StoredKey{};
@@ -35,8 +33,7 @@ int find_key(int handle, const std::string& headword, StoredKey& out)
     return ST_OK;
 }
 
-int read_by_key(int handle, const std::string& headword, std::vector<char>& record)
-{
+int read_by_key(int handle, const std::string& headword, std::vector<char>& record) {
     std::vector<char> key = ent_key_make(headword, {});
     key.resize(KEY_ROOM);
     record.assign(RECORD_ROOM, '\0');
@@ -47,15 +44,14 @@ int read_by_key(int handle, const std::string& headword, std::vector<char>& reco
     return r;
 }
 
-} // namespace udf
+}  // namespace udf
 
 namespace {
 
 UdfProgress g_progress{-1, 0};
 
 // Registers one parsed-in-place line into the engine's pending record.
-int register_one(int handle, const char* line, bool widen, int mode)
-{
+int register_one(int handle, const char* line, bool widen, int mode) {
     EntState& s = udf::state();
     EntLine fields;
     const char* p = line;
@@ -68,18 +64,18 @@ int register_one(int handle, const char* line, bool widen, int mode)
 }
 
 // The inflected forms of every form item of a stored record.
-int record_forms(const std::vector<char>& record, std::string& headword, std::vector<std::string>& forms)
-{
+int record_forms(const std::vector<char>& record, std::string& headword,
+                 std::vector<std::string>& forms) {
     EntEntry e;
     int status = ent_record_read(record.data(), static_cast<int>(record.size()), e);
     if (status != ST_OK)
         return status;
     headword = e.headword;
     for (const EntForm& f : e.forms) {
-        const int count = f.wordClass == INFL_NOUN || f.wordClass == INFL_UNIT                  ? 1
-                          : f.wordClass == INFL_ADJECTIVE || f.wordClass == INFL_ADVERB         ? 2
+        const int count = f.wordClass == INFL_NOUN || f.wordClass == INFL_UNIT              ? 1
+                          : f.wordClass == INFL_ADJECTIVE || f.wordClass == INFL_ADVERB     ? 2
                           : f.wordClass >= INFL_VERB && f.wordClass <= INFL_VERB_TRANSITIVE ? 4
-                                                                                                : 0;
+                                                                                            : 0;
         std::string irregulars;
         for (const std::string& s : f.irregulars)
             irregulars += (irregulars.empty() ? "" : ",") + s;
@@ -106,8 +102,7 @@ int record_forms(const std::vector<char>& record, std::string& headword, std::ve
 // Takes the items that `drop` selects out of a key; the key is deleted when
 // none remain and stored again with the rest otherwise.
 template <class Drop>
-int remove_items(int handle, const std::string& word, Drop drop)
-{
+int remove_items(int handle, const std::string& word, Drop drop) {
     udf::StoredKey key;
     int status = udf::find_key(handle, word, key);
     if (status != ST_OK || !key.found)
@@ -130,8 +125,7 @@ int remove_items(int handle, const std::string& word, Drop drop)
 // Deleting a headword: its own records lose their items in the keys of
 // their inflected forms, and the headword's key loses them and its
 // learned-part-of-speech items.
-int delete_headword(int handle, const char* headword, bool rewrite)
-{
+int delete_headword(int handle, const char* headword, bool rewrite) {
     udf::StoredKey key;
     int status = udf::find_key(handle, headword, key);
     if (status != ST_OK || !key.found)
@@ -170,10 +164,9 @@ int delete_headword(int handle, const char* headword, bool rewrite)
     return status == ST_OK ? 1 : status;
 }
 
-} // namespace
+}  // namespace
 
-int udf_register_lines(int handle, const char* text)
-{
+int udf_register_lines(int handle, const char* text) {
     if (handle < 0)
         return ST_BAD_HANDLE;
     ent_clear_pending(udf::state());
@@ -202,8 +195,7 @@ int udf_register_lines(int handle, const char* text)
     return ST_OK;
 }
 
-int udf_register_line(int handle, const char* line)
-{
+int udf_register_line(int handle, const char* line) {
     if (handle < 0)
         return ST_BAD_HANDLE;
     ent_clear_pending(udf::state());
@@ -214,53 +206,47 @@ int udf_register_line(int handle, const char* line)
     return status;
 }
 
-UdfProgress udf_progress()
-{
+UdfProgress udf_progress() {
     return g_progress;
 }
 
-int udf_delete(int handle, const char* headword)
-{
+int udf_delete(int handle, const char* headword) {
     return handle < 0 ? 0 : delete_headword(handle, headword, false);
 }
 
-int udf_delete_rewrite(int handle, const char* headword)
-{
+int udf_delete_rewrite(int handle, const char* headword) {
     return handle < 0 ? 0 : delete_headword(handle, headword, true);
 }
 
-int udf_get_entry(int handle, const char* headword, size_t size, char* out)
-{
+int udf_get_entry(int handle, const char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     return handle < 0 ? 0 : ent_render_word(udf::state(), handle, headword, size, out);
 }
 
-int udf_get_first(int handle, char* headword, size_t size, char* out)
-{
+int udf_get_first(int handle, char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     headword[0] = '\0';
     return handle < 0 ? 0 : ent_render_first(udf::state(), handle, headword, size, out);
 }
 
-int udf_get_next(int handle, char* headword, size_t size, char* out)
-{
+int udf_get_next(int handle, char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     headword[0] = '\0';
     return handle < 0 ? 0 : ent_render_next(udf::state(), handle, headword, size, out);
 }
 
-int udf_store_record(int handle, const char* headword, const uint8_t* record, const char* const* headwords,
-                     const uint16_t* codes, int count)
-{
+int udf_store_record(int handle, const char* headword, const uint8_t* record,
+                     const char* const* headwords, const uint16_t* codes, int count) {
     if (handle < 0)
         return ST_BAD_HANDLE;
     const int length = ENT_RECORD_HEAD + le_get16(record);
     const int pool = le_get16(record + 8);
-    if (pool >= le_get16(record) || std::memchr(record + ENT_RECORD_HEAD + pool, '\0', length - ENT_RECORD_HEAD - pool) ==
-                                    nullptr ||
+    if (pool >= le_get16(record) ||
+        std::memchr(record + ENT_RECORD_HEAD + pool, '\0', length - ENT_RECORD_HEAD - pool) ==
+            nullptr ||
         std::strcmp(reinterpret_cast<const char*>(record) + ENT_RECORD_HEAD + pool, headword) != 0)
         return ST_BAD_ARG;
     std::vector<EntMark> marks;
@@ -270,8 +256,7 @@ int udf_store_record(int handle, const char* headword, const uint8_t* record, co
                             static_cast<int>(marks.size()));
 }
 
-int udf_read_record(int handle, int32_t id, uint8_t* buffer)
-{
+int udf_read_record(int handle, int32_t id, uint8_t* buffer) {
     int32_t position = 0, count = 0;
     int status = ixf_ref_get(handle, id, &position, &count);
     if (status != ST_OK)

@@ -30,4 +30,4 @@ int find_key(int handle, const std::string& headword, StoredKey& out);
 // the key is missing or deleted, or a negative status.
 int read_by_key(int handle, const std::string& headword, std::vector<char>& record);
 
-} // namespace udf
+}  // namespace udf

@@ -15,8 +15,7 @@ struct Current {
     std::string name;  // path without extension
 } g_current;
 
-bool file_exists(const std::string& path)
-{
+bool file_exists(const std::string& path) {
     std::FILE* f = nullptr;
     if (ixf_fopen(0, path.c_str(), &f) != ST_OK)
         return false;
@@ -24,27 +23,25 @@ bool file_exists(const std::string& path)
     return true;
 }
 
-std::string without_ext(const char* path)
-{
+std::string without_ext(const char* path) {
     std::string name;
     path_cut_ext(path, name);
     return name;
 }
 
-} // namespace
+}  // namespace
 
-int udf_open(int mode, const char* path)
-{
+int udf_open(int mode, const char* path) {
     if (path == nullptr)
         return ST_FILE_OPEN;
     const std::string name = without_ext(path);
-    return udf_open_files(mode, UDF_FLAGS, (name + ".udc").c_str(), (name + ".key").c_str(), UDF_BLOCK_SIZE,
-                          UDF_DIR_CAPACITY, UDF_KEY_CAPACITY, UDF_REF_CAPACITY, UDF_KIND_USER);
+    return udf_open_files(mode, UDF_FLAGS, (name + ".udc").c_str(), (name + ".key").c_str(),
+                          UDF_BLOCK_SIZE, UDF_DIR_CAPACITY, UDF_KEY_CAPACITY, UDF_REF_CAPACITY,
+                          UDF_KIND_USER);
 }
 
-int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* indexPath, int blockSize,
-                   int dirCapacity, int keyCapacity, int refCapacity, char kind)
-{
+int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* indexPath,
+                   int blockSize, int dirCapacity, int keyCapacity, int refCapacity, char kind) {
     if (std::strlen(dataPath) >= UDF_PATH_MAX || std::strlen(indexPath) >= UDF_PATH_MAX)
         return ST_CAPACITY;
     // The two kinds of dictionary share the index and companion names: the
@@ -62,8 +59,8 @@ int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* i
     } else if (mode != UDF_CREATE && mode != UDF_OPEN_OR_CREATE) {
         return ST_BAD_ARG;
     }
-    const int handle = ixf_open(open, dataPath, indexPath, blockSize, ent_key_length, ent_key_compare_stored,
-                                dirCapacity, keyCapacity, refCapacity);
+    const int handle = ixf_open(open, dataPath, indexPath, blockSize, ent_key_length,
+                                ent_key_compare_stored, dirCapacity, keyCapacity, refCapacity);
     if (handle < 0 || !(open & IXF_CREATE))
         return handle;
     char line[64];
@@ -76,21 +73,18 @@ int udf_open_files(int mode, uint32_t flags, const char* dataPath, const char* i
     return handle;
 }
 
-int udf_close(int handle)
-{
+int udf_close(int handle) {
     if (handle >= 0 && handle == g_current.handle)
         udf_set_current(-1, nullptr);
     return ixf_close(handle);
 }
 
-void udf_set_current(int handle, const char* path)
-{
+void udf_set_current(int handle, const char* path) {
     g_current.handle = path != nullptr ? handle : -1;
     g_current.name = path != nullptr ? without_ext(path) : std::string();
 }
 
-int udf_description_of(const char* path, size_t size, char* out)
-{
+int udf_description_of(const char* path, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     if (path == nullptr)

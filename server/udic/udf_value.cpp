@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
 #include "server/udic/udf_internal.h"
-#include "platform/bytes.h"
 #include "server/util/sjis.h"
 
 namespace {
@@ -18,8 +18,7 @@ constexpr size_t kValueRoom = 1024;
 // The registration line of a reserved entry: the value with every character
 // that the line syntax would read as a delimiter escaped. Trail bytes of
 // double-byte characters are copied as they are.
-std::string value_line(const char* headword, const char* value)
-{
+std::string value_line(const char* headword, const char* value) {
     std::string line = std::string(headword) + " : ";
     for (const char* p = value; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
@@ -35,15 +34,13 @@ std::string value_line(const char* headword, const char* value)
     return line;
 }
 
-const char* skip_blank(const char* text)
-{
+const char* skip_blank(const char* text) {
     return text[0] == ' ' ? text + 1 : text;
 }
 
-} // namespace
+}  // namespace
 
-int udf_read_value(int handle, const char* headword, size_t size, char* out)
-{
+int udf_read_value(int handle, const char* headword, size_t size, char* out) {
     if (size > 0)
         out[0] = '\0';
     if (handle < 0)
@@ -58,7 +55,8 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out)
     const int length = static_cast<int>(record.size());
     const int body = le_get16(record.data());
     const int senses = le_get16(record.data() + 2), pool = le_get16(record.data() + 8);
-    const int senseCount = static_cast<uint8_t>(record[10]), forms = static_cast<uint8_t>(record[13]);
+    const int senseCount = static_cast<uint8_t>(record[10]),
+              forms = static_cast<uint8_t>(record[13]);
     if (body == 0 || senseCount == 0 || forms == 0 || body > length - ENT_RECORD_HEAD ||
         senses + ENT_SENSE_SIZE > body || pool >= body)
         return ST_BAD_DATA_HEADER;
@@ -76,8 +74,7 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out)
     return ST_OK;
 }
 
-int udf_write_value(int handle, const char* headword, const char* value)
-{
+int udf_write_value(int handle, const char* headword, const char* value) {
     if (handle < 0)
         return handle;
     char current[kValueRoom];
@@ -123,17 +120,14 @@ int udf_write_value(int handle, const char* headword, const char* value)
     return status;
 }
 
-int udf_read_version(int handle, char* out)
-{
+int udf_read_version(int handle, char* out) {
     return udf_read_value(handle, UDF_VERSION, UDF_VERSION_SIZE, out);
 }
 
-int udf_write_version(int handle, const char* text)
-{
+int udf_write_version(int handle, const char* text) {
     return udf_write_value(handle, UDF_VERSION, text);
 }
 
-int udf_read_description(int handle, size_t size, char* out)
-{
+int udf_read_description(int handle, size_t size, char* out) {
     return udf_read_value(handle, UDF_DESCRIPTION, size, out);
 }

@@ -32,10 +32,11 @@ void dic_set_note_hook(DicNoteFn hook);
 int dic_prefix_first(int handle, const char* text, int first, int rest, char* buffer, int32_t* id);
 // As dic_prefix_first; with `note` set, the first key met whose first word
 // is complete is noted under `kind`.
-int dic_prefix_first_noted(int handle, const char* text, int first, int rest, char* buffer, int32_t* id,
-                           int kind, bool note);
+int dic_prefix_first_noted(int handle, const char* text, int first, int rest, char* buffer,
+                           int32_t* id, int kind, bool note);
 // 0 when flag is 0, else dic_prefix_first.
-int dic_prefix_first_if(int handle, const char* text, int first, int rest, int flag, char* buffer, int32_t* id);
+int dic_prefix_first_if(int handle, const char* text, int first, int rest, int flag, char* buffer,
+                        int32_t* id);
 // The next accepted key after the one found last, in key order.
 int dic_prefix_next(int handle, const char* text, int first, int rest, char* buffer, int32_t* id);
 
@@ -48,8 +49,8 @@ int dic_read_user_record(int handle, int32_t id, uint8_t* buffer);
 // part of speech. With LOOKUP_FILTER_GROUP the tokens carry
 // TOKEN_GROUP_FILTERED. Emission stops without error when the buffer is full.
 // The number of tokens appended.
-int dic_emit_entry_tokens(TokenBuffer* tokens, int length, int start, int flags, int kind, int precedence,
-                          const char* entries, uint32_t filter);
+int dic_emit_entry_tokens(TokenBuffer* tokens, int length, int start, int flags, int kind,
+                          int precedence, const char* entries, uint32_t filter);
 // The part-of-speech filter of the lookup flags for a token code (code x 16 +
 // prefix), which every dictionary source applies: true when the filter has
 // none of 0x100, 0x200, 0x400, or the code passes one that it has (0x100 word

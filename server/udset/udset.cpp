@@ -37,21 +37,18 @@ struct Set {
 };
 Set g;
 
-UserDictSlot* slot_of(int kind)
-{
+UserDictSlot* slot_of(int kind) {
     const int n = kind & ~0x10;
     return n >= 0 && n < g.count && g.slots[n].handle >= 0 ? &g.slots[n] : nullptr;
 }
 
-std::string name_of(const char* path)
-{
+std::string name_of(const char* path) {
     std::string name;
     path_cut_ext(path, name);
     return name;
 }
 
-bool data_file_exists(const char* path)
-{
+bool data_file_exists(const char* path) {
     std::FILE* f = nullptr;
     if (ixf_fopen(0, (name_of(path) + ".udc").c_str(), &f) != ST_OK)
         return false;
@@ -60,8 +57,7 @@ bool data_file_exists(const char* path)
 }
 
 // The current match of a slot after a search that gave r.
-int record_match(UserDictSlot& s, int r, int32_t id, int position)
-{
+int record_match(UserDictSlot& s, int r, int32_t id, int position) {
     if (r < 0)
         return r;
     s.length = static_cast<int16_t>(r > 0 ? r : UDS_NO_LENGTH);
@@ -73,8 +69,7 @@ int record_match(UserDictSlot& s, int r, int32_t id, int position)
     return ST_OK;
 }
 
-int smallest()
-{
+int smallest() {
     g.current = UDS_NO_LENGTH;
     for (int i = 0; i < g.count; ++i) {
         if (g.slots[i].handle >= 0 && g.slots[i].length < g.current)
@@ -83,10 +78,9 @@ int smallest()
     return g.current == UDS_NO_LENGTH ? 0 : g.current;
 }
 
-} // namespace
+}  // namespace
 
-int uds_open_writable(const char* path, int number, bool create, int precedence)
-{
+int uds_open_writable(const char* path, int number, bool create, int precedence) {
     if (path == nullptr || path[0] == '\0')
         return ST_FILE_OPEN;
     if (g.count >= UDS_MAX_SLOTS)
@@ -103,13 +97,11 @@ int uds_open_writable(const char* path, int number, bool create, int precedence)
     return uds_open(path, number, UDF_OPEN_OR_CREATE, precedence);
 }
 
-int uds_open_optional(const char* path, int number, int precedence)
-{
+int uds_open_optional(const char* path, int number, int precedence) {
     return uds_open(path, number, UDF_READ_ONLY, precedence);
 }
 
-int uds_open(const char* path, int number, int mode, int precedence)
-{
+int uds_open(const char* path, int number, int mode, int precedence) {
     if (g.count >= UDS_MAX_SLOTS)
         return ST_DICT_RESOURCES;
     if (path == nullptr || path[0] == '\0')
@@ -146,8 +138,7 @@ int uds_open(const char* path, int number, int mode, int precedence)
     return s.version ? ST_OK : ST_OLD_USER_DICT;
 }
 
-int uds_create(const char* path)
-{
+int uds_create(const char* path) {
     if (path == nullptr || path[0] == '\0')
         return ST_FILE_OPEN;
     const int handle = udf_open(UDF_CREATE, path);
@@ -158,8 +149,7 @@ int uds_create(const char* path)
     return status != ST_OK ? status : closed;
 }
 
-int uds_classify(const char* path)
-{
+int uds_classify(const char* path) {
     if (path == nullptr || path[0] == '\0')
         return 0;
     const std::string name = name_of(path);
@@ -176,8 +166,7 @@ int uds_classify(const char* path)
     return status == ST_OK ? UDS_TYPE_USER : UDS_TYPE_OLDER;
 }
 
-void uds_close_all()
-{
+void uds_close_all() {
     for (int i = 0; i < g.count; ++i) {
         if (g.slots[i].handle >= 0)
             udf_close(g.slots[i].handle);
@@ -189,25 +178,21 @@ void uds_close_all()
     udf_set_current(-1, nullptr);
 }
 
-void uds_forget_all()
-{
+void uds_forget_all() {
     g.count = 0;
 }
 
-int uds_slot_kind(int kind)
-{
+int uds_slot_kind(int kind) {
     const UserDictSlot* s = slot_of(kind);
     return s != nullptr ? s->type : 0;
 }
 
-int uds_list_number(int kind)
-{
+int uds_list_number(int kind) {
     const UserDictSlot* s = slot_of(kind);
     return s != nullptr ? s->number : 0;
 }
 
-int uds_description(int kind, char* out)
-{
+int uds_description(int kind, char* out) {
     out[0] = '\0';
     const UserDictSlot* s = slot_of(kind);
     if (s == nullptr)
@@ -231,14 +216,12 @@ int uds_description(int kind, char* out)
     return 0;
 }
 
-int uds_read_record(int kind, int32_t id, uint8_t* buffer)
-{
+int uds_read_record(int kind, int32_t id, uint8_t* buffer) {
     const UserDictSlot* s = slot_of(kind);
     return s != nullptr ? dic_read_user_record(s->handle, id, buffer) : ST_BAD_HANDLE;
 }
 
-int uds_span_relation(int kind, int s, int e)
-{
+int uds_span_relation(int kind, int s, int e) {
     if (kind & 0x10) {
         const UserDictSlot* slot = slot_of(kind);
         if (slot == nullptr)
@@ -261,32 +244,30 @@ int uds_span_relation(int kind, int s, int e)
     return 0;
 }
 
-int uds_writable_handle()
-{
+int uds_writable_handle() {
     return g.writable;
 }
 
-int uds_writable_kind()
-{
+int uds_writable_kind() {
     return g.writableKind;
 }
 
-int uds_first_match(const char* text, int first, int rest, int position)
-{
+int uds_first_match(const char* text, int first, int rest, int position) {
     for (int i = 0; i < g.count; ++i) {
         UserDictSlot& s = g.slots[i];
         if (s.handle < 0)
             continue;
         int32_t id = -1;
-        const int r = dic_prefix_first_noted(s.handle, text, first, rest, s.keys, &id, s.kind, true);
+        const int r =
+            dic_prefix_first_noted(s.handle, text, first, rest, s.keys, &id, s.kind, true);
         if (record_match(s, r, id, position) < 0)
             return r;
     }
     return smallest();
 }
 
-int uds_first_match_cached(const char* text, int first, int rest, int position, const uint8_t* flags)
-{
+int uds_first_match_cached(const char* text, int first, int rest, int position,
+                           const uint8_t* flags) {
     for (int i = 0; i < g.count; ++i) {
         UserDictSlot& s = g.slots[i];
         if (s.handle < 0)
@@ -299,8 +280,7 @@ int uds_first_match_cached(const char* text, int first, int rest, int position, 
     return smallest();
 }
 
-int uds_next_match(const char* text, int first, int rest, int position)
-{
+int uds_next_match(const char* text, int first, int rest, int position) {
     if (g.current == UDS_NO_LENGTH)
         return 0;
     const int current = g.current;
@@ -316,22 +296,20 @@ int uds_next_match(const char* text, int first, int rest, int position)
     return smallest();
 }
 
-int uds_emit_tokens(TokenBuffer* tokens, int position, int flags, uint32_t filter)
-{
+int uds_emit_tokens(TokenBuffer* tokens, int position, int flags, uint32_t filter) {
     int appended = 0;
     if (g.current == UDS_NO_LENGTH)
         return 0;
     for (int i = 0; i < g.count; ++i) {
         const UserDictSlot& s = g.slots[i];
         if (s.handle >= 0 && s.length == g.current)
-            appended += dic_emit_entry_tokens(tokens, s.length, position, flags, s.kind, s.precedence, s.keys,
-                                              filter);
+            appended += dic_emit_entry_tokens(tokens, s.length, position, flags, s.kind,
+                                              s.precedence, s.keys, filter);
     }
     return appended;
 }
 
-void uds_reset_spans()
-{
+void uds_reset_spans() {
     for (UserDictSlot& s : g.slots)
         s.spanStart = s.spanEnd = -1;
 }

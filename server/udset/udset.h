@@ -65,7 +65,8 @@ int uds_writable_kind();
 int uds_first_match(const char* text, int first, int rest, int position);
 // As uds_first_match without noting; slot n is searched only when flags[n]
 // is not 0.
-int uds_first_match_cached(const char* text, int first, int rest, int position, const uint8_t* flags);
+int uds_first_match_cached(const char* text, int first, int rest, int position,
+                           const uint8_t* flags);
 // The slots at the smallest length move to their next key: the new smallest
 // length, 0 when none is left.
 int uds_next_match(const char* text, int first, int rest, int position);

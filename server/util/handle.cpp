@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-HandleTable* hnd_create(uint32_t capacity)
-{
+HandleTable* hnd_create(uint32_t capacity) {
     if (capacity == 0)
         return nullptr;
     auto* table = static_cast<HandleTable*>(std::calloc(1, sizeof(HandleTable)));
@@ -18,16 +17,14 @@ HandleTable* hnd_create(uint32_t capacity)
     return table;
 }
 
-void hnd_destroy(HandleTable* table)
-{
+void hnd_destroy(HandleTable* table) {
     if (table == nullptr)
         return;
     std::free(table->slots);
     std::free(table);
 }
 
-uint32_t hnd_add(HandleTable* table, void* object)
-{
+uint32_t hnd_add(HandleTable* table, void* object) {
     if (object == nullptr || table->used >= table->capacity)
         return 0;
     for (uint32_t i = 0; i < table->capacity; ++i) {
@@ -40,21 +37,18 @@ uint32_t hnd_add(HandleTable* table, void* object)
     return 0;
 }
 
-void* hnd_get(const HandleTable* table, uint32_t id)
-{
+void* hnd_get(const HandleTable* table, uint32_t id) {
     return id == 0 || id > table->capacity ? nullptr : table->slots[id - 1];
 }
 
-void hnd_release(HandleTable* table, uint32_t id)
-{
+void hnd_release(HandleTable* table, uint32_t id) {
     if (hnd_get(table, id) == nullptr)
         return;
     table->slots[id - 1] = nullptr;
     --table->used;
 }
 
-void hnd_clear(HandleTable* table)
-{
+void hnd_clear(HandleTable* table) {
     for (uint32_t i = 0; i < table->capacity; ++i)
         table->slots[i] = nullptr;
     table->used = 0;

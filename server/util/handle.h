@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct HandleTable {
-    void** slots;        // slot i holds the object of id i + 1, nullptr when free
+    void** slots;  // slot i holds the object of id i + 1, nullptr when free
     uint32_t capacity;
     uint32_t used;
 };

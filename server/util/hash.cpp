@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-NodePool* pool_create(int count, int size)
-{
+NodePool* pool_create(int count, int size) {
     if (count <= 0 || count > 0xFFFF || size <= 0 || size > 0xFFFC)
         return nullptr;
     auto* pool = static_cast<NodePool*>(std::calloc(1, sizeof(NodePool)));
@@ -24,8 +23,7 @@ NodePool* pool_create(int count, int size)
     return pool;
 }
 
-void pool_destroy(NodePool* pool)
-{
+void pool_destroy(NodePool* pool) {
     if (pool == nullptr)
         return;
     std::free(pool->base);
@@ -33,8 +31,7 @@ void pool_destroy(NodePool* pool)
     std::free(pool);
 }
 
-void* pool_alloc(NodePool* pool)
-{
+void* pool_alloc(NodePool* pool) {
     if (pool->used >= pool->count || pool->wordCount == 0)
         return nullptr;
     for (int w = 0; w < pool->wordCount; ++w) {
@@ -48,8 +45,7 @@ void* pool_alloc(NodePool* pool)
     return nullptr;
 }
 
-void pool_free(NodePool* pool, void* node)
-{
+void pool_free(NodePool* pool, void* node) {
     auto offset = reinterpret_cast<uintptr_t>(node) - reinterpret_cast<uintptr_t>(pool->base);
     size_t index = offset / pool->size;
     // An address outside the pool, or a node already free, would corrupt the
@@ -64,15 +60,13 @@ void pool_free(NodePool* pool, void* node)
     --pool->used;
 }
 
-void pool_reset(NodePool* pool)
-{
+void pool_reset(NodePool* pool) {
     std::memset(pool->bitmap, 0, pool->wordCount * sizeof(uint32_t));
     pool->used = 0;
 }
 
 HashTable* hash_create(int nodeCount, int nodeSize, int bucketCount, HashFn hash,
-                       HashCompareFn compare)
-{
+                       HashCompareFn compare) {
     if (nodeCount <= 0 || nodeCount > INT16_MAX || bucketCount <= 0 || bucketCount > INT16_MAX)
         return nullptr;
     auto* table = static_cast<HashTable*>(std::calloc(1, sizeof(HashTable)));
@@ -99,8 +93,7 @@ HashTable* hash_create(int nodeCount, int nodeSize, int bucketCount, HashFn hash
     return table;
 }
 
-void hash_destroy(HashTable* table)
-{
+void hash_destroy(HashTable* table) {
     if (table == nullptr)
         return;
     pool_destroy(table->pool);
@@ -111,22 +104,19 @@ void hash_destroy(HashTable* table)
 
 namespace {
 
-uint8_t* node_at(const HashTable* table, int index)
-{
+uint8_t* node_at(const HashTable* table, int index) {
     return table->poolBase + static_cast<size_t>(index) * table->nodeSize;
 }
 
 // The bucket of a key, or -1 when the callback answers out of range.
-int bucket_of(const HashTable* table, uint32_t key)
-{
+int bucket_of(const HashTable* table, uint32_t key) {
     int h = table->hash(key);
     return h >= 0 && h < table->bucketCount ? h : -1;
 }
 
-} // namespace
+}  // namespace
 
-void* hash_find(HashTable* table, uint32_t key)
-{
+void* hash_find(HashTable* table, uint32_t key) {
     int h = bucket_of(table, key);
     if (h < 0)
         return nullptr;
@@ -141,8 +131,7 @@ void* hash_find(HashTable* table, uint32_t key)
     return node_at(table, i);
 }
 
-void* hash_insert(HashTable* table, uint32_t key, const void* record)
-{
+void* hash_insert(HashTable* table, uint32_t key, const void* record) {
     auto* node = static_cast<uint8_t*>(pool_alloc(table->pool));
     if (node == nullptr)
         return nullptr;
@@ -159,8 +148,7 @@ void* hash_insert(HashTable* table, uint32_t key, const void* record)
     return node;
 }
 
-void* hash_remove(HashTable* table, uint32_t key)
-{
+void* hash_remove(HashTable* table, uint32_t key) {
     int h = bucket_of(table, key);
     if (h < 0)
         return nullptr;
@@ -182,8 +170,7 @@ void* hash_remove(HashTable* table, uint32_t key)
     return nullptr;
 }
 
-void hash_clear(HashTable* table)
-{
+void hash_clear(HashTable* table) {
     for (int i = 0; i < table->bucketCount; ++i)
         table->buckets[i] = -1;
     pool_reset(table->pool);

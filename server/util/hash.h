@@ -11,9 +11,9 @@
 // bitmap of the nodes taken. Bit b of word w is set while node w * 32 + b is
 // taken; the lowest free node is always handed out first.
 struct NodePool {
-    uint8_t* base;       // count * size bytes, zero-filled at creation
-    uint32_t* bitmap;    // wordCount words
-    uint16_t size;       // node size, a multiple of 4
+    uint8_t* base;     // count * size bytes, zero-filled at creation
+    uint32_t* bitmap;  // wordCount words
+    uint16_t size;     // node size, a multiple of 4
     uint16_t count;
     uint16_t used;
     uint16_t wordCount;
@@ -21,8 +21,8 @@ struct NodePool {
 
 NodePool* pool_create(int count, int size);  // nullptr when out of memory or a bad size
 void pool_destroy(NodePool* pool);
-void* pool_alloc(NodePool* pool);           // nullptr when every node is taken
-void pool_free(NodePool* pool, void* node); // a node not taken from this pool is ignored
+void* pool_alloc(NodePool* pool);            // nullptr when every node is taken
+void pool_free(NodePool* pool, void* node);  // a node not taken from this pool is ignored
 void pool_reset(NodePool* pool);
 
 // The hash callback maps a key to a bucket index; an index outside
@@ -32,16 +32,16 @@ using HashFn = int16_t (*)(uint32_t key);
 using HashCompareFn = int (*)(uint32_t key, const void* node);
 
 struct HashTable {
-    int16_t* buckets;    // bucketCount node indexes, -1 for an empty bucket
-    int16_t* links;      // nodeCount: the next node of the same bucket, -1 at the end
+    int16_t* buckets;  // bucketCount node indexes, -1 for an empty bucket
+    int16_t* links;    // nodeCount: the next node of the same bucket, -1 at the end
     NodePool* pool;
-    uint8_t* poolBase;   // node i lies at poolBase + i * nodeSize
+    uint8_t* poolBase;  // node i lies at poolBase + i * nodeSize
     HashFn hash;
     HashCompareFn compare;
     int16_t bucketCount;
     int16_t nodeCount;
-    uint32_t nodeSize;   // the pool's rounded size
-    uint32_t recordSize; // the size asked for: the bytes copied from a record
+    uint32_t nodeSize;    // the pool's rounded size
+    uint32_t recordSize;  // the size asked for: the bytes copied from a record
 };
 
 // Creates a table of nodeCount nodes of nodeSize bytes over bucketCount

@@ -15,8 +15,7 @@ struct Header {
     uint16_t usedLength;
 };
 
-Header read_header(const Heap* heap, uint32_t at)
-{
+Header read_header(const Heap* heap, uint32_t at) {
     Header h;
     std::memcpy(&h.length, heap->base + at, 4);
     std::memcpy(&h.inUse, heap->base + at + 4, 2);
@@ -24,8 +23,7 @@ Header read_header(const Heap* heap, uint32_t at)
     return h;
 }
 
-void write_header(Heap* heap, uint32_t at, const Header& h)
-{
+void write_header(Heap* heap, uint32_t at, const Header& h) {
     std::memcpy(heap->base + at, &h.length, 4);
     std::memcpy(heap->base + at + 4, &h.inUse, 2);
     std::memcpy(heap->base + at + 6, &h.usedLength, 2);
@@ -33,8 +31,7 @@ void write_header(Heap* heap, uint32_t at, const Header& h)
 
 // Sums the run of free blocks starting at `at` up to the first block in use
 // or the end of the used area; a non-zero sum becomes the first block's length.
-uint32_t merge_free_run(Heap* heap, uint32_t at)
-{
+uint32_t merge_free_run(Heap* heap, uint32_t at) {
     uint32_t sum = 0;
     uint32_t p = at;
     while (p < heap->used) {
@@ -52,10 +49,9 @@ uint32_t merge_free_run(Heap* heap, uint32_t at)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
-Heap* heap_create(uint32_t capacity)
-{
+Heap* heap_create(uint32_t capacity) {
     auto* heap = static_cast<Heap*>(std::calloc(1, sizeof(Heap)));
     if (heap == nullptr)
         return nullptr;
@@ -68,16 +64,14 @@ Heap* heap_create(uint32_t capacity)
     return heap;
 }
 
-void heap_destroy(Heap* heap)
-{
+void heap_destroy(Heap* heap) {
     if (heap == nullptr)
         return;
     std::free(heap->base);
     std::free(heap);
 }
 
-void* heap_alloc(Heap* heap, uint32_t size)
-{
+void* heap_alloc(Heap* heap, uint32_t size) {
     // A larger request would wrap the 16-bit used length into a short block.
     if (size > HEAP_MAX_REQUEST)
         return nullptr;
@@ -116,8 +110,7 @@ void* heap_alloc(Heap* heap, uint32_t size)
     return nullptr;
 }
 
-void heap_free(Heap* heap, void* address)
-{
+void heap_free(Heap* heap, void* address) {
     auto a = reinterpret_cast<uintptr_t>(address);
     auto b = reinterpret_cast<uintptr_t>(heap->base);
     if (a < b + kHeader || a > b + heap->used)
@@ -128,7 +121,6 @@ void heap_free(Heap* heap, void* address)
     write_header(heap, at, h);
 }
 
-void heap_reset(Heap* heap)
-{
+void heap_reset(Heap* heap) {
     heap->used = 0;
 }

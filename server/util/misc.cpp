@@ -1,7 +1,6 @@
 #include "server/util/misc.h"
 
-char* utl_radix_text(int32_t value, char* buffer, int radix)
-{
+char* utl_radix_text(int32_t value, char* buffer, int radix) {
     if (radix < 2)
         return nullptr;
     char* out = buffer;
@@ -24,18 +23,15 @@ char* utl_radix_text(int32_t value, char* buffer, int radix)
     return buffer;
 }
 
-int utl_tolower(int c)
-{
+int utl_tolower(int c) {
     return c >= 'A' && c <= 'Z' ? c + 32 : c;
 }
 
-int utl_toupper(int c)
-{
+int utl_toupper(int c) {
     return c >= 'a' && c <= 'z' ? c - 32 : c;
 }
 
-int utl_strcmp(const char* a, const char* b)
-{
+int utl_strcmp(const char* a, const char* b) {
     const auto* p = reinterpret_cast<const unsigned char*>(a);
     const auto* q = reinterpret_cast<const unsigned char*>(b);
     while (*p != 0 && *p == *q) {
@@ -47,8 +43,7 @@ int utl_strcmp(const char* a, const char* b)
     return *p < *q ? -1 : 1;
 }
 
-int utl_trailing_ones(uint32_t word)
-{
+int utl_trailing_ones(uint32_t word) {
     int n = 0;
     while (n < 32 && (word & (1u << n)) != 0)
         ++n;

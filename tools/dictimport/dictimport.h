@@ -14,9 +14,9 @@
 // One FreeDict entry: a headword, its part-of-speech tag ("n", "v", "adj",
 // ...) and its senses, each a list of Japanese translations (Shift-JIS).
 struct ImpEntry {
-  std::string headword;
-  std::string tag;
-  std::vector<std::vector<std::string>> senses;
+    std::string headword;
+    std::string tag;
+    std::vector<std::vector<std::string>> senses;
 };
 
 // EDICT: part-of-speech tags ("v5k", "vt", "adj-i", "vs", ...) of every
@@ -26,16 +26,16 @@ using ImpEdict = std::map<std::string, std::set<std::string>>;
 // WordNet: the number of senses of a lemma per part of speech (noun, verb,
 // adjective, adverb) and the irregular forms of each base word.
 struct ImpWordNet {
-  std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
-  std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
-  std::set<std::string> inflected;  // every irregular form
+    std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
+    std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
+    std::set<std::string> inflected;  // every irregular form
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
 struct ImpStats {
-  int headwords = 0;
-  int senses = 0;
-  std::map<std::string, int> skipped;
+    int headwords = 0;
+    int senses = 0;
+    std::map<std::string, int> skipped;
 };
 
 // Readers. The FreeDict entries are cut from the dictionary text (as dictd
@@ -49,9 +49,9 @@ void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& w
 
 // A group of a lexicon source (UTF-8): its headword and class line.
 struct ImpSourceGroup {
-  std::string headword, wordClass, codes;
-  std::vector<std::string> irregulars;
-  int line;  // of the class line
+    std::string headword, wordClass, codes;
+    std::vector<std::string> irregulars;
+    int line;  // of the class line
 };
 std::vector<ImpSourceGroup> imp_source_groups(const std::string& source);
 
@@ -59,8 +59,8 @@ std::vector<ImpSourceGroup> imp_source_groups(const std::string& source);
 // import, and the forms of its verbs (past, participle, third person, -ing),
 // which phrases beginning with one of them take.
 struct ImpCore {
-  std::set<std::string> headwords;
-  std::map<std::string, std::vector<std::string>> verbForms;
+    std::set<std::string> headwords;
+    std::map<std::string, std::vector<std::string>> verbForms;
 };
 // Adds one core source (UTF-8).
 void imp_read_core(const std::string& source, ImpCore& core);
@@ -69,8 +69,9 @@ struct ImpWords;
 
 // The lexicon source (UTF-8) of every importable entry whose headword is not
 // in the core; inflected forms are spelled by the word list (spelling.h).
-std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict, const ImpWordNet& wn,
-                      const ImpCore& core, const ImpWords& words, ImpStats& stats);
+std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict,
+                      const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
+                      ImpStats& stats);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/infl/infl.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "engine/infl/infl.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"
 
@@ -16,73 +16,102 @@ constexpr std::size_t kMaxPerGroup = 6;  // translations kept per word class
 
 // EDICT verb classes and the conjugation type letters of the entry syntax.
 const std::pair<const char*, char> kVerbClasses[] = {
-    {"v5k-s", 'C'}, {"v5k", 'K'}, {"v5g", 'G'}, {"v5s", 'S'}, {"v5t", 'T'}, {"v5n", 'N'},
-    {"v5b", 'B'},   {"v5m", 'M'}, {"v5r-i", 'R'}, {"v5r", 'R'}, {"v5aru", 'R'}, {"v5u-s", 'W'},
-    {"v5u", 'W'},   {"v1-s", 'I'}, {"v1", 'I'}, {"vk", 'E'}, {"vs-i", 'X'}, {"vs-s", 'X'}};
+    {"v5k-s", 'C'}, {"v5k", 'K'},  {"v5g", 'G'},   {"v5s", 'S'}, {"v5t", 'T'},   {"v5n", 'N'},
+    {"v5b", 'B'},   {"v5m", 'M'},  {"v5r-i", 'R'}, {"v5r", 'R'}, {"v5aru", 'R'}, {"v5u-s", 'W'},
+    {"v5u", 'W'},   {"v1-s", 'I'}, {"v1", 'I'},    {"vk", 'E'},  {"vs-i", 'X'},  {"vs-s", 'X'}};
 
 // The dictionary ending each type letter needs.
 std::string ending(char type) {
-  switch (type) {
-    case 'K': case 'C': return "く";
-    case 'G': return "ぐ";
-    case 'S': return "す";
-    case 'T': return "つ";
-    case 'N': return "ぬ";
-    case 'B': return "ぶ";
-    case 'M': return "む";
-    case 'R': case 'I': return "る";
-    case 'W': return "う";
-    case 'E': return "くる";
-    case 'X': return "する";
-    case 'A': return "い";
-    case 'V': return "な";
-    case 'O': return "の";
-    default: return "";
-  }
+    switch (type) {
+        case 'K':
+        case 'C':
+            return "く";
+        case 'G':
+            return "ぐ";
+        case 'S':
+            return "す";
+        case 'T':
+            return "つ";
+        case 'N':
+            return "ぬ";
+        case 'B':
+            return "ぶ";
+        case 'M':
+            return "む";
+        case 'R':
+        case 'I':
+            return "る";
+        case 'W':
+            return "う";
+        case 'E':
+            return "くる";
+        case 'X':
+            return "する";
+        case 'A':
+            return "い";
+        case 'V':
+            return "な";
+        case 'O':
+            return "の";
+        default:
+            return "";
+    }
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // Japanese words only: kana, kanji, the long-vowel and repeat marks. Every
 // character is two bytes, so endings compare at character boundaries.
 bool japanese(const std::string& s) {
-  if (s.empty() || s.size() % 2) return false;
-  for (std::size_t i = 0; i < s.size(); i += 2) {
-    unsigned lead = static_cast<unsigned char>(s[i]), trail = static_cast<unsigned char>(s[i + 1]);
-    bool kana = lead == 0x82 || lead == 0x83;
-    bool kanji = (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
-    bool mark = lead == 0x81 && (trail == 0x5B || trail == 0x58);
-    if (!kana && !kanji && !mark) return false;
-  }
-  return true;
+    if (s.empty() || s.size() % 2)
+        return false;
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        unsigned lead = static_cast<unsigned char>(s[i]),
+                 trail = static_cast<unsigned char>(s[i + 1]);
+        bool kana = lead == 0x82 || lead == 0x83;
+        bool kanji = (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+        bool mark = lead == 0x81 && (trail == 0x5B || trail == 0x58);
+        if (!kana && !kanji && !mark)
+            return false;
+    }
+    return true;
 }
 
 // The tags of the longest tail of s (whole characters) that EDICT knows.
 const std::set<std::string>* tailTags(const std::string& s, const ImpEdict& edict) {
-  for (std::size_t i = 0; i + 2 <= s.size(); i += 2) {
-    auto it = edict.find(s.substr(i));
-    if (it != edict.end()) return &it->second;
-  }
-  return nullptr;
+    for (std::size_t i = 0; i + 2 <= s.size(); i += 2) {
+        auto it = edict.find(s.substr(i));
+        if (it != edict.end())
+            return &it->second;
+    }
+    return nullptr;
 }
 
-bool has(const std::set<std::string>* tags, const char* t) { return tags && tags->count(t); }
+bool has(const std::set<std::string>* tags, const char* t) {
+    return tags && tags->count(t);
+}
 
 // An adjective's text and type: い adjectives as they stand, な and の
 // adjectives with their ending added when EDICT gives the bare word.
 bool adjective(const std::string& t, const ImpEdict& edict, std::string& text, char& type) {
-  auto whole = edict.find(t);
-  const std::set<std::string>* tags = whole == edict.end() ? nullptr : &whole->second;
-  text = t;
-  if (endsWith(t, "い") && has(tailTags(t, edict), "adj-i")) type = 'A';
-  else if (has(tags, "adj-na")) type = 'V', text += "な";
-  else if (has(tags, "adj-no")) type = 'O', text += "の";
-  else if (endsWith(t, "な") && t.size() > 2 && edict.count(t.substr(0, t.size() - 2))) type = 'V';
-  else if (endsWith(t, "の") && t.size() > 2) type = 'O';
-  else return false;
-  return true;
+    auto whole = edict.find(t);
+    const std::set<std::string>* tags = whole == edict.end() ? nullptr : &whole->second;
+    text = t;
+    if (endsWith(t, "い") && has(tailTags(t, edict), "adj-i"))
+        type = 'A';
+    else if (has(tags, "adj-na"))
+        type = 'V', text += "な";
+    else if (has(tags, "adj-no"))
+        type = 'O', text += "の";
+    else if (endsWith(t, "な") && t.size() > 2 && edict.count(t.substr(0, t.size() - 2)))
+        type = 'V';
+    else if (endsWith(t, "の") && t.size() > 2)
+        type = 'O';
+    else
+        return false;
+    return true;
 }
 
 // WordNet's irregular forms of a verb (past, participle, third person, -ing;
@@ -92,30 +121,39 @@ bool adjective(const std::string& t, const ImpEdict& edict, std::string& text, c
 // two other forms the past participle is the one ending in "n" or "ne"
 // (taken, gone); a single other form is both, unless it is the word with "n"
 // or "en" added (shown, proven), which is the participle alone.
-std::vector<std::string> listedVerbForms(const std::string& w, const std::vector<std::string>& listed) {
-  std::size_t blank = std::min(w.find(' '), w.size());
-  const std::string head = w.substr(0, blank), rest = w.substr(blank);
-  std::vector<std::string> s(4), other, otherHeads;
-  for (const auto& f : listed) {
-    std::string fhead = endsWith(f, rest) ? f.substr(0, f.size() - rest.size()) : f;
-    bool third = false;
-    for (char code : std::string("01234")) third = third || fhead == imp_form_by_code(head, INFL_VERB, 3, code);
-    if (endsWith(fhead, "ing")) s[3] = f;
-    else if (third) s[2] = f;
-    else other.push_back(f), otherHeads.push_back(fhead);
-  }
-  if (other.size() == 1) {
-    s[1] = other[0];
-    if (otherHeads[0] != head + "n" && otherHeads[0] != head + "en") s[0] = other[0];
-  }
-  if (other.size() > 1) {
-    for (std::size_t i = 0; i < other.size(); ++i)
-      if (endsWith(otherHeads[i], "n") || endsWith(otherHeads[i], "ne")) s[1] = other[i];
-    for (const auto& f : other)
-      if (f != s[1]) s[0] = f;
-    if (s[1].empty()) s[1] = s[0];  // no form looked like a participle
-  }
-  return s;
+std::vector<std::string> listedVerbForms(const std::string& w,
+                                         const std::vector<std::string>& listed) {
+    std::size_t blank = std::min(w.find(' '), w.size());
+    const std::string head = w.substr(0, blank), rest = w.substr(blank);
+    std::vector<std::string> s(4), other, otherHeads;
+    for (const auto& f : listed) {
+        std::string fhead = endsWith(f, rest) ? f.substr(0, f.size() - rest.size()) : f;
+        bool third = false;
+        for (char code : std::string("01234"))
+            third = third || fhead == imp_form_by_code(head, INFL_VERB, 3, code);
+        if (endsWith(fhead, "ing"))
+            s[3] = f;
+        else if (third)
+            s[2] = f;
+        else
+            other.push_back(f), otherHeads.push_back(fhead);
+    }
+    if (other.size() == 1) {
+        s[1] = other[0];
+        if (otherHeads[0] != head + "n" && otherHeads[0] != head + "en")
+            s[0] = other[0];
+    }
+    if (other.size() > 1) {
+        for (std::size_t i = 0; i < other.size(); ++i)
+            if (endsWith(otherHeads[i], "n") || endsWith(otherHeads[i], "ne"))
+                s[1] = other[i];
+        for (const auto& f : other)
+            if (f != s[1])
+                s[0] = f;
+        if (s[1].empty())
+            s[1] = s[0];  // no form looked like a participle
+    }
+    return s;
 }
 
 // A verb's forms: WordNet's, else regular ones spelled by the word list. A
@@ -123,152 +161,180 @@ std::vector<std::string> listedVerbForms(const std::string& w, const std::vector
 // spelled: the core lexicon's forms when it is a core verb.
 std::vector<std::string> verbForms(const std::string& w, const ImpWordNet& wn, const ImpCore& core,
                                    const ImpWords& words) {
-  auto it = wn.verbForms.find(w);
-  std::vector<std::string> s = it == wn.verbForms.end() ? std::vector<std::string>(4) : listedVerbForms(w, it->second);
-  std::size_t blank = w.find(' ');
-  std::vector<std::string> first;
-  if (blank != std::string::npos) {
-    std::string head = w.substr(0, blank);
-    first = verbForms(head, wn, core, words);
-    auto c = core.verbForms.find(head);
-    for (std::size_t i = 0; i < first.size(); ++i) {
-      if (c != core.verbForms.end() && !c->second[i].empty()) first[i] = c->second[i];
-      first[i] += w.substr(blank);
+    auto it = wn.verbForms.find(w);
+    std::vector<std::string> s =
+        it == wn.verbForms.end() ? std::vector<std::string>(4) : listedVerbForms(w, it->second);
+    std::size_t blank = w.find(' ');
+    std::vector<std::string> first;
+    if (blank != std::string::npos) {
+        std::string head = w.substr(0, blank);
+        first = verbForms(head, wn, core, words);
+        auto c = core.verbForms.find(head);
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (c != core.verbForms.end() && !c->second[i].empty())
+                first[i] = c->second[i];
+            first[i] += w.substr(blank);
+        }
     }
-  }
-  for (int f = 0; f < 4; ++f)
-    if (s[f].empty()) s[f] = blank != std::string::npos ? first[f] : imp_choose_form(w, INFL_VERB, f + 1, words);
-  return s;
+    for (int f = 0; f < 4; ++f)
+        if (s[f].empty())
+            s[f] =
+                blank != std::string::npos ? first[f] : imp_choose_form(w, INFL_VERB, f + 1, words);
+    return s;
 }
 
 std::string nounClass(const std::string& w, const ImpWordNet& wn, const ImpWords& words) {
-  auto it = wn.nounForms.find(w);
-  return imp_class_line("n", w, {it == wn.nounForms.end() ? imp_choose_form(w, INFL_NOUN, 1, words) : it->second.front()});
+    auto it = wn.nounForms.find(w);
+    return imp_class_line(
+        "n", w,
+        {it == wn.nounForms.end() ? imp_choose_form(w, INFL_NOUN, 1, words) : it->second.front()});
 }
 
 // Adjectives compare with -er and -est only where WordNet lists the forms.
 std::string adjectiveClass(const std::string& w, const ImpWordNet& wn) {
-  auto it = wn.adjForms.find(w);
-  if (it == wn.adjForms.end()) return "(a)";
-  std::string er, est;
-  for (const auto& f : it->second) (endsWith(f, "est") ? est : er) = f;
-  if (er.empty() || est.empty()) return "(a)";
-  return imp_class_line("a", w, {er, est});
+    auto it = wn.adjForms.find(w);
+    if (it == wn.adjForms.end())
+        return "(a)";
+    std::string er, est;
+    for (const auto& f : it->second)
+        (endsWith(f, "est") ? est : er) = f;
+    if (er.empty() || est.empty())
+        return "(a)";
+    return imp_class_line("a", w, {er, est});
 }
 
 bool headwordOk(const std::string& w) {
-  if (w.empty() || w.size() > kMaxHeadword || !std::isalpha(static_cast<unsigned char>(w[0]))) return false;
-  return std::all_of(w.begin(), w.end(), [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '-';
-  });
+    if (w.empty() || w.size() > kMaxHeadword || !std::isalpha(static_cast<unsigned char>(w[0])))
+        return false;
+    return std::all_of(w.begin(), w.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '-';
+    });
 }
 
 // One word class of a headword: its class line and entry lines.
 struct Group {
-  int rank;        // WordNet senses of this part of speech (more first)
-  std::string line;
-  std::vector<std::string> entries;
+    int rank;  // WordNet senses of this part of speech (more first)
+    std::string line;
+    std::vector<std::string> entries;
 };
 
 }  // namespace
 
 char imp_verb_type(const std::string& t, const ImpEdict& edict, bool* transitive) {
-  *transitive = true;
-  if (endsWith(t, "する")) return 'X';
-  const std::set<std::string>* tags = tailTags(t, edict);
-  if (!tags) return 0;
-  *transitive = !tags->count("vi") || tags->count("vt");
-  for (const auto& [cls, type] : kVerbClasses)
-    if (tags->count(cls)) return endsWith(t, ending(type)) ? type : 0;
-  return 0;
+    *transitive = true;
+    if (endsWith(t, "する"))
+        return 'X';
+    const std::set<std::string>* tags = tailTags(t, edict);
+    if (!tags)
+        return 0;
+    *transitive = !tags->count("vi") || tags->count("vt");
+    for (const auto& [cls, type] : kVerbClasses)
+        if (tags->count(cls))
+            return endsWith(t, ending(type)) ? type : 0;
+    return 0;
 }
 
-std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict, const ImpWordNet& wn,
-                      const ImpCore& core, const ImpWords& words, ImpStats& stats) {
-  std::string out;
-  for (std::size_t i = 0; i < entries.size();) {
-    const std::string& word = entries[i].headword;
-    std::size_t end = i;
-    while (end < entries.size() && entries[end].headword == word) ++end;
-    std::string why = core.headwords.count(word) ? "in the core lexicon"
-                      : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
-                      : wn.inflected.count(word) ? "an inflected form of another word"
-                                                 : "";
-    if (!why.empty()) {
-      stats.skipped[why] += static_cast<int>(end - i);
-      i = end;
-      continue;
-    }
-    auto wnCounts = wn.senses.find(word);
-    std::map<std::string, Group> groups;
-    for (; i < end; ++i) {
-      const ImpEntry& e = entries[i];
-      std::string cls = e.tag == "n" || e.tag == "pn" ? "n" : e.tag == "v" ? "v" : e.tag == "adj" ? "a"
-                        : e.tag == "adv" ? "adv" : "";
-      if (cls.empty()) {
-        stats.skipped["part of speech <" + e.tag + "> is left to the core lexicon"]++;
-        continue;
-      }
-      int pos = cls == "n" ? 0 : cls == "v" ? 1 : cls == "a" ? 2 : 3;
-      Group& g = groups[cls];
-      if (g.line.empty()) {
-        g.rank = wnCounts == wn.senses.end() ? 0 : wnCounts->second[pos];
-        g.line = cls == "v" ? imp_class_line("v", word, verbForms(word, wn, core, words))
-                 : cls == "a" ? adjectiveClass(word, wn)
-                 : cls == "adv" || e.tag == "pn" ? "(" + cls + ")" : nounClass(word, wn, words);
-      }
-      for (const auto& sense : e.senses)
-        for (const auto& t : sense) {
-          if (g.entries.size() == kMaxPerGroup) break;
-          std::string text = t, body;
-          bool transitive = true;
-          char type = ' ';
-          if (!japanese(t)) {
-            stats.skipped["translation not in Japanese script"]++;
+std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict,
+                      const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
+                      ImpStats& stats) {
+    std::string out;
+    for (std::size_t i = 0; i < entries.size();) {
+        const std::string& word = entries[i].headword;
+        std::size_t end = i;
+        while (end < entries.size() && entries[end].headword == word)
+            ++end;
+        std::string why = core.headwords.count(word) ? "in the core lexicon"
+                          : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
+                          : wn.inflected.count(word) ? "an inflected form of another word"
+                                                     : "";
+        if (!why.empty()) {
+            stats.skipped[why] += static_cast<int>(end - i);
+            i = end;
             continue;
-          }
-          if (cls == "v") {
-            type = imp_verb_type(t, edict, &transitive);
-            auto whole = edict.find(t);
-            if (!type && whole != edict.end() && whole->second.count("vs")) type = 'X', text += "する";
-            if (!type) {
-              stats.skipped["verb translation without a verb class in EDICT"]++;
-              continue;
-            }
-            body = (transitive ? "it1::::" : "ii1::::") + std::string(1, type) + "{" + text + "}" +
-                   (transitive ? " [ON]{を}" : "");
-          } else if (cls == "a") {
-            if (!adjective(t, edict, text, type)) {
-              stats.skipped["adjective translation without an adjective class in EDICT"]++;
-              continue;
-            }
-            body = "adj::::" + std::string(1, type) + "{" + text + "}";
-          } else {
-            body = (cls == "adv" ? "av1" : e.tag == "pn" ? "nams" : "nous") + std::string(":::: {") + text + "}";
-          }
-          if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end()) g.entries.push_back(body);
         }
+        auto wnCounts = wn.senses.find(word);
+        std::map<std::string, Group> groups;
+        for (; i < end; ++i) {
+            const ImpEntry& e = entries[i];
+            std::string cls = e.tag == "n" || e.tag == "pn" ? "n"
+                              : e.tag == "v"                ? "v"
+                              : e.tag == "adj"              ? "a"
+                              : e.tag == "adv"              ? "adv"
+                                                            : "";
+            if (cls.empty()) {
+                stats.skipped["part of speech <" + e.tag + "> is left to the core lexicon"]++;
+                continue;
+            }
+            int pos = cls == "n" ? 0 : cls == "v" ? 1 : cls == "a" ? 2 : 3;
+            Group& g = groups[cls];
+            if (g.line.empty()) {
+                g.rank = wnCounts == wn.senses.end() ? 0 : wnCounts->second[pos];
+                g.line = cls == "v"   ? imp_class_line("v", word, verbForms(word, wn, core, words))
+                         : cls == "a" ? adjectiveClass(word, wn)
+                         : cls == "adv" || e.tag == "pn" ? "(" + cls + ")"
+                                                         : nounClass(word, wn, words);
+            }
+            for (const auto& sense : e.senses)
+                for (const auto& t : sense) {
+                    if (g.entries.size() == kMaxPerGroup)
+                        break;
+                    std::string text = t, body;
+                    bool transitive = true;
+                    char type = ' ';
+                    if (!japanese(t)) {
+                        stats.skipped["translation not in Japanese script"]++;
+                        continue;
+                    }
+                    if (cls == "v") {
+                        type = imp_verb_type(t, edict, &transitive);
+                        auto whole = edict.find(t);
+                        if (!type && whole != edict.end() && whole->second.count("vs"))
+                            type = 'X', text += "する";
+                        if (!type) {
+                            stats.skipped["verb translation without a verb class in EDICT"]++;
+                            continue;
+                        }
+                        body = (transitive ? "it1::::" : "ii1::::") + std::string(1, type) + "{" +
+                               text + "}" + (transitive ? " [ON]{を}" : "");
+                    } else if (cls == "a") {
+                        if (!adjective(t, edict, text, type)) {
+                            stats.skipped
+                                ["adjective translation without an adjective class in EDICT"]++;
+                            continue;
+                        }
+                        body = "adj::::" + std::string(1, type) + "{" + text + "}";
+                    } else {
+                        body = (cls == "adv"    ? "av1"
+                                : e.tag == "pn" ? "nams"
+                                                : "nous") +
+                               std::string(":::: {") + text + "}";
+                    }
+                    if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end())
+                        g.entries.push_back(body);
+                }
+        }
+        std::vector<Group*> order;
+        for (auto& [cls, g] : groups)
+            if (!g.entries.empty())
+                order.push_back(&g);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Group* a, const Group* b) { return a->rank > b->rank; });
+        if (order.empty()) {
+            stats.skipped["no translation the entry syntax can hold"]++;
+            continue;
+        }
+        std::string block = word + "\n";
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            block += order[k]->line + "\n";
+            for (const auto& body : order[k]->entries) {
+                block += (k == 0 ? "= " : "=@") + body + "\n";
+                stats.senses++;
+            }
+        }
+        std::string utf8;
+        text_to_utf8(block, utf8);
+        out += utf8;
+        stats.headwords++;
     }
-    std::vector<Group*> order;
-    for (auto& [cls, g] : groups)
-      if (!g.entries.empty()) order.push_back(&g);
-    std::stable_sort(order.begin(), order.end(), [](const Group* a, const Group* b) { return a->rank > b->rank; });
-    if (order.empty()) {
-      stats.skipped["no translation the entry syntax can hold"]++;
-      continue;
-    }
-    std::string block = word + "\n";
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      block += order[k]->line + "\n";
-      for (const auto& body : order[k]->entries) {
-        block += (k == 0 ? "= " : "=@") + body + "\n";
-        stats.senses++;
-      }
-    }
-    std::string utf8;
-    text_to_utf8(block, utf8);
-    out += utf8;
-    stats.headwords++;
-  }
-  return out;
+    return out;
 }

@@ -22,111 +22,137 @@
 namespace {
 
 bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
 }
 
 // A gzip (dictzip) file, uncompressed.
 bool readGzip(const std::string& path, std::string& out) {
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[65536];
-  int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) out.append(buf, n);
-  return gzclose(f) == Z_OK && n == 0;
+    gzFile f = gzopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    int n;
+    while ((n = gzread(f, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    return gzclose(f) == Z_OK && n == 0;
 }
 
 // EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
 bool eucToSjis(const std::string& in, std::string& out) {
-  iconv_t cd = iconv_open("CP932", "EUC-JP");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out.resize(in.size() + in.size() / 2 + 16);
-  char* src = const_cast<char*>(in.data());
-  std::size_t left = in.size(), room = out.size();
-  char* dst = out.data();
-  while (left > 0) {
-    if (iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) break;
-    ++src, --left;  // an invalid or unconvertible byte
-  }
-  out.resize(out.size() - room);
-  iconv_close(cd);
-  return left == 0;
+    iconv_t cd = iconv_open("CP932", "EUC-JP");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    out.resize(in.size() + in.size() / 2 + 16);
+    char* src = const_cast<char*>(in.data());
+    std::size_t left = in.size(), room = out.size();
+    char* dst = out.data();
+    while (left > 0) {
+        if (iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            break;
+        ++src, --left;  // an invalid or unconvertible byte
+    }
+    out.resize(out.size() - room);
+    iconv_close(cd);
+    return left == 0;
 }
 
 int fail(const std::string& what) {
-  std::fprintf(stderr, "dictimport: %s\n", what.c_str());
-  return 1;
+    std::fprintf(stderr, "dictimport: %s\n", what.c_str());
+    return 1;
 }
 
 int import(int argc, char** argv) {
-  std::string index, dict, euc, edictText, out;
-  if (!readFile(argv[2], index) || !readGzip(argv[3], dict)) return fail("cannot read the FreeDict dictionary " + std::string(argv[3]));
-  if (!readFile(argv[4], euc) || !eucToSjis(euc, edictText)) return fail("cannot read EDICT " + std::string(argv[4]));
-  ImpWordNet wn;
-  const char* kinds[] = {"noun", "verb", "adj", "adv"};
-  for (int pos = 0; pos < 4; ++pos) {
-    std::string text;
-    if (!readFile(std::string(argv[5]) + "/index." + kinds[pos], text)) return fail("cannot read WordNet in " + std::string(argv[5]));
-    imp_read_wordnet_index(text, pos, wn);
-    if (pos < 3 && readFile(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text)) imp_read_wordnet_exceptions(text, pos, wn);
-  }
-  std::string wordList;
-  if (!readFile(argv[6], wordList)) return fail(std::string("cannot read the word list ") + argv[6]);
-  ImpWords words = imp_read_words(wordList);
-  ImpCore core;
-  for (int i = 7; i < argc; ++i) {
-    std::string text;
-    if (!readFile(argv[i], text)) return fail(std::string("cannot read ") + argv[i]);
-    imp_read_core(text, core);
-  }
-  ImpStats stats;
-  std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
-  std::string source = "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not edited.\n" +
-                       imp_build(entries, imp_read_edict(edictText), wn, core, words, stats);
-  std::string temp = std::string(argv[1]) + ".tmp";
-  if (!(std::ofstream(temp, std::ios::binary) << source) || std::rename(temp.c_str(), argv[1]) != 0)
-    return fail(std::string("cannot write ") + argv[1]);
-  std::printf("dictimport: %zu FreeDict entries; wrote %d headwords with %d senses\n", entries.size(),
-              stats.headwords, stats.senses);
-  for (const auto& [why, count] : stats.skipped) std::printf("dictimport: skipped %d: %s\n", count, why.c_str());
-  return 0;
+    std::string index, dict, euc, edictText, out;
+    if (!readFile(argv[2], index) || !readGzip(argv[3], dict))
+        return fail("cannot read the FreeDict dictionary " + std::string(argv[3]));
+    if (!readFile(argv[4], euc) || !eucToSjis(euc, edictText))
+        return fail("cannot read EDICT " + std::string(argv[4]));
+    ImpWordNet wn;
+    const char* kinds[] = {"noun", "verb", "adj", "adv"};
+    for (int pos = 0; pos < 4; ++pos) {
+        std::string text;
+        if (!readFile(std::string(argv[5]) + "/index." + kinds[pos], text))
+            return fail("cannot read WordNet in " + std::string(argv[5]));
+        imp_read_wordnet_index(text, pos, wn);
+        if (pos < 3 && readFile(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text))
+            imp_read_wordnet_exceptions(text, pos, wn);
+    }
+    std::string wordList;
+    if (!readFile(argv[6], wordList))
+        return fail(std::string("cannot read the word list ") + argv[6]);
+    ImpWords words = imp_read_words(wordList);
+    ImpCore core;
+    for (int i = 7; i < argc; ++i) {
+        std::string text;
+        if (!readFile(argv[i], text))
+            return fail(std::string("cannot read ") + argv[i]);
+        imp_read_core(text, core);
+    }
+    ImpStats stats;
+    std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
+    std::string source =
+        "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
+        "edited.\n" +
+        imp_build(entries, imp_read_edict(edictText), wn, core, words, stats);
+    std::string temp = std::string(argv[1]) + ".tmp";
+    if (!(std::ofstream(temp, std::ios::binary) << source) ||
+        std::rename(temp.c_str(), argv[1]) != 0)
+        return fail(std::string("cannot write ") + argv[1]);
+    std::printf("dictimport: %zu FreeDict entries; wrote %d headwords with %d senses\n",
+                entries.size(), stats.headwords, stats.senses);
+    for (const auto& [why, count] : stats.skipped)
+        std::printf("dictimport: skipped %d: %s\n", count, why.c_str());
+    return 0;
 }
 
 // Counts a compiled dictionary: records, distinct headwords, senses, keys.
 int report(const char* stem) {
-  DbsFile* f = rec_file_open(stem);
-  if (!f) return fail(std::string("cannot open ") + stem + ".Dbs");
-  std::vector<uint8_t> record(REC_MAX_SIZE);
-  std::set<std::string> headwords;
-  long records = 0, senses = 0;
-  for (long at = DBS_HEADER_SIZE, next; (next = rec_file_read(f, at, record.data())) > 0; at = next) {
-    RecordView v;
-    if (rec_validate(record.data()) != 0 || rec_view(record.data(), &v) != 0) break;
-    ++records;
-    senses += rec_header(record.data()).senseCount;
-    headwords.insert(v.pool);
-  }
-  rec_file_close(f);
-  std::string dky;
-  if (!readFile(std::string(stem) + ".dky", dky) || dky.size() < 8) return fail(std::string("cannot read ") + stem + ".dky");
-  unsigned long keys = 0;
-  for (int i = 7; i >= 4; --i) keys = keys << 8 | static_cast<unsigned char>(dky[i]);
-  std::printf("system dictionary %s: %zu headwords, %ld records, %ld senses, %lu keys\n", stem, headwords.size(),
-              records, senses, keys);
-  return 0;
+    DbsFile* f = rec_file_open(stem);
+    if (!f)
+        return fail(std::string("cannot open ") + stem + ".Dbs");
+    std::vector<uint8_t> record(REC_MAX_SIZE);
+    std::set<std::string> headwords;
+    long records = 0, senses = 0;
+    for (long at = DBS_HEADER_SIZE, next; (next = rec_file_read(f, at, record.data())) > 0;
+         at = next) {
+        RecordView v;
+        if (rec_validate(record.data()) != 0 || rec_view(record.data(), &v) != 0)
+            break;
+        ++records;
+        senses += rec_header(record.data()).senseCount;
+        headwords.insert(v.pool);
+    }
+    rec_file_close(f);
+    std::string dky;
+    if (!readFile(std::string(stem) + ".dky", dky) || dky.size() < 8)
+        return fail(std::string("cannot read ") + stem + ".dky");
+    unsigned long keys = 0;
+    for (int i = 7; i >= 4; --i)
+        keys = keys << 8 | static_cast<unsigned char>(dky[i]);
+    std::printf("system dictionary %s: %zu headwords, %ld records, %ld senses, %lu keys\n", stem,
+                headwords.size(), records, senses, keys);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "report") return report(argv[2]);
-  if (argc >= 7) return import(argc, argv);
-  std::fputs("usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS CORE.lex...\n"
-             "       dictimport report STEM\n", stderr);
-  return 2;
+    if (argc == 3 && std::string(argv[1]) == "report")
+        return report(argv[2]);
+    if (argc >= 7)
+        return import(argc, argv);
+    std::fputs(
+        "usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS "
+        "CORE.lex...\n"
+        "       dictimport report STEM\n",
+        stderr);
+    return 2;
 }

@@ -10,194 +10,225 @@
 namespace {
 
 std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        out.push_back(l);
+    }
+    return out;
 }
 
 // dictd's index numbers: base64 digits, most significant first.
 long base64(const std::string& s) {
-  static const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  long v = 0;
-  for (char c : s) {
-    std::size_t d = digits.find(c);
-    if (d == std::string::npos || v > (1L << 40)) return -1;
-    v = v * 64 + static_cast<long>(d);
-  }
-  return v;
+    static const std::string digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    long v = 0;
+    for (char c : s) {
+        std::size_t d = digits.find(c);
+        if (d == std::string::npos || v > (1L << 40))
+            return -1;
+        v = v * 64 + static_cast<long>(d);
+    }
+    return v;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A sense line "1. 訳, 訳" (a stray " 2." may trail it); the numbers are cut off.
 bool senseLine(std::string& l) {
-  std::size_t i = 0;
-  while (i < l.size() && isDigit(l[i])) ++i;
-  if (i == 0 || l.compare(i, 2, ". ") != 0) return false;
-  l.erase(0, i + 2);
-  std::size_t blank = l.rfind(' ');
-  if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
-      std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
-    l.erase(blank);
-  return true;
+    std::size_t i = 0;
+    while (i < l.size() && isDigit(l[i]))
+        ++i;
+    if (i == 0 || l.compare(i, 2, ". ") != 0)
+        return false;
+    l.erase(0, i + 2);
+    std::size_t blank = l.rfind(' ');
+    if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
+        std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
+        l.erase(blank);
+    return true;
 }
 
 bool asciiOnly(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Splits "訳, 訳" and converts each translation to Shift-JIS; one that code
 // page 932 cannot hold is dropped here and judged no further.
 std::vector<std::string> translations(const std::string& utf8) {
-  std::vector<std::string> out;
-  for (std::size_t p = 0; p <= utf8.size();) {
-    std::size_t comma = std::min(utf8.find(", ", p), utf8.size());
-    std::string t = utf8.substr(p, comma - p), sjis;
-    if (!t.empty() && text_to_sjis(t, sjis) == ST_OK) out.push_back(sjis);
-    p = comma + 2;
-  }
-  return out;
+    std::vector<std::string> out;
+    for (std::size_t p = 0; p <= utf8.size();) {
+        std::size_t comma = std::min(utf8.find(", ", p), utf8.size());
+        std::string t = utf8.substr(p, comma - p), sjis;
+        if (!t.empty() && text_to_sjis(t, sjis) == ST_OK)
+            out.push_back(sjis);
+        p = comma + 2;
+    }
+    return out;
 }
 
 ImpEntry parseEntry(const std::string& text) {
-  std::vector<std::string> ls = lines(text);
-  ImpEntry e;
-  if (ls.empty()) return e;
-  const std::string& head = ls[0];
-  std::size_t lt = head.rfind(" <"), slash = head.find(" /");
-  if (lt == std::string::npos || head.back() != '>') return e;
-  e.headword = head.substr(0, std::min(slash, lt));
-  e.tag = head.substr(lt + 2, head.size() - lt - 3);
-  bool numbered = false;
-  for (std::size_t i = 1; i < ls.size(); ++i) {
-    std::string l = ls[i];
-    if (senseLine(l)) {
-      numbered = true;
-      e.senses.push_back(translations(l));
+    std::vector<std::string> ls = lines(text);
+    ImpEntry e;
+    if (ls.empty())
+        return e;
+    const std::string& head = ls[0];
+    std::size_t lt = head.rfind(" <"), slash = head.find(" /");
+    if (lt == std::string::npos || head.back() != '>')
+        return e;
+    e.headword = head.substr(0, std::min(slash, lt));
+    e.tag = head.substr(lt + 2, head.size() - lt - 3);
+    bool numbered = false;
+    for (std::size_t i = 1; i < ls.size(); ++i) {
+        std::string l = ls[i];
+        if (senseLine(l)) {
+            numbered = true;
+            e.senses.push_back(translations(l));
+        }
     }
-  }
-  // An entry of one sense has its translations on the line after the head.
-  if (!numbered && ls.size() > 1 && !asciiOnly(ls[1])) e.senses.push_back(translations(ls[1]));
-  return e;
+    // An entry of one sense has its translations on the line after the head.
+    if (!numbered && ls.size() > 1 && !asciiOnly(ls[1]))
+        e.senses.push_back(translations(ls[1]));
+    return e;
 }
 
 }  // namespace
 
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text) {
-  std::vector<ImpEntry> out;
-  std::set<long> seen;
-  for (const auto& l : lines(index)) {
-    std::size_t t1 = l.find('\t'), t2 = l.find('\t', t1 + 1);
-    if (t1 == std::string::npos || t2 == std::string::npos || l.rfind("00database", 0) == 0) continue;
-    long offset = base64(l.substr(t1 + 1, t2 - t1 - 1)), length = base64(l.substr(t2 + 1));
-    if (offset < 0 || length <= 0 || static_cast<std::size_t>(offset + length) > text.size() ||
-        !seen.insert(offset).second)
-      continue;
-    ImpEntry e = parseEntry(text.substr(offset, length));
-    if (!e.headword.empty()) out.push_back(std::move(e));
-  }
-  std::sort(out.begin(), out.end(), [](const ImpEntry& a, const ImpEntry& b) { return a.headword < b.headword; });
-  return out;
+    std::vector<ImpEntry> out;
+    std::set<long> seen;
+    for (const auto& l : lines(index)) {
+        std::size_t t1 = l.find('\t'), t2 = l.find('\t', t1 + 1);
+        if (t1 == std::string::npos || t2 == std::string::npos || l.rfind("00database", 0) == 0)
+            continue;
+        long offset = base64(l.substr(t1 + 1, t2 - t1 - 1)), length = base64(l.substr(t2 + 1));
+        if (offset < 0 || length <= 0 || static_cast<std::size_t>(offset + length) > text.size() ||
+            !seen.insert(offset).second)
+            continue;
+        ImpEntry e = parseEntry(text.substr(offset, length));
+        if (!e.headword.empty())
+            out.push_back(std::move(e));
+    }
+    std::sort(out.begin(), out.end(),
+              [](const ImpEntry& a, const ImpEntry& b) { return a.headword < b.headword; });
+    return out;
 }
 
 // "漢字;漢字 [かな;かな] /(v5k,vt) gloss/(n) gloss/": every headword and
 // reading gets the tags of every parenthesised group of plain tag letters.
 ImpEdict imp_read_edict(const std::string& sjisText) {
-  ImpEdict out;
-  for (const auto& l : lines(sjisText)) {
-    std::size_t slash = l.find(" /");
-    if (slash == std::string::npos) continue;
-    std::string heads = l.substr(0, slash);
-    std::set<std::string> tags;
-    for (std::size_t p = l.find('(', slash); p != std::string::npos; p = l.find('(', p + 1)) {
-      std::size_t close = l.find(')', p);
-      if (close == std::string::npos) break;
-      std::string group = l.substr(p + 1, close - p - 1);
-      if (group.empty() || std::all_of(group.begin(), group.end(), isDigit) ||
-          !std::all_of(group.begin(), group.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-' || c == ',';
-          }))
-        continue;
-      std::istringstream in(group);
-      for (std::string t; std::getline(in, t, ',');) tags.insert(t);
+    ImpEdict out;
+    for (const auto& l : lines(sjisText)) {
+        std::size_t slash = l.find(" /");
+        if (slash == std::string::npos)
+            continue;
+        std::string heads = l.substr(0, slash);
+        std::set<std::string> tags;
+        for (std::size_t p = l.find('(', slash); p != std::string::npos; p = l.find('(', p + 1)) {
+            std::size_t close = l.find(')', p);
+            if (close == std::string::npos)
+                break;
+            std::string group = l.substr(p + 1, close - p - 1);
+            if (group.empty() || std::all_of(group.begin(), group.end(), isDigit) ||
+                !std::all_of(group.begin(), group.end(), [](char c) {
+                    return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-' || c == ',';
+                }))
+                continue;
+            std::istringstream in(group);
+            for (std::string t; std::getline(in, t, ',');)
+                tags.insert(t);
+        }
+        for (char& c : heads)
+            if (c == '[' || c == ']' || c == ';')
+                c = ' ';
+        std::istringstream in(heads);
+        for (std::string h; in >> h;) {
+            std::size_t paren = h.find('(');
+            if (paren != std::string::npos)
+                h.erase(paren);
+            if (!h.empty())
+                out[h].insert(tags.begin(), tags.end());
+        }
     }
-    for (char& c : heads)
-      if (c == '[' || c == ']' || c == ';') c = ' ';
-    std::istringstream in(heads);
-    for (std::string h; in >> h;) {
-      std::size_t paren = h.find('(');
-      if (paren != std::string::npos) h.erase(paren);
-      if (!h.empty()) out[h].insert(tags.begin(), tags.end());
-    }
-  }
-  return out;
+    return out;
 }
 
 // "lemma pos synset_cnt ...": multi-word lemmas are written with '_'.
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn) {
-  for (const auto& l : lines(text)) {
-    if (l.empty() || l[0] == ' ') continue;
-    std::istringstream in(l);
-    std::string lemma, p;
-    int count = 0;
-    if (!(in >> lemma >> p >> count)) continue;
-    std::replace(lemma.begin(), lemma.end(), '_', ' ');
-    auto& counts = wn.senses[lemma];
-    counts.resize(4);
-    counts[pos] += count;
-  }
+    for (const auto& l : lines(text)) {
+        if (l.empty() || l[0] == ' ')
+            continue;
+        std::istringstream in(l);
+        std::string lemma, p;
+        int count = 0;
+        if (!(in >> lemma >> p >> count))
+            continue;
+        std::replace(lemma.begin(), lemma.end(), '_', ' ');
+        auto& counts = wn.senses[lemma];
+        counts.resize(4);
+        counts[pos] += count;
+    }
 }
 
 // "form base [base ...]".
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn) {
-  auto& forms = pos == 0 ? wn.nounForms : pos == 1 ? wn.verbForms : wn.adjForms;
-  for (const auto& l : lines(text)) {
-    std::istringstream in(l);
-    std::string form, base;
-    if (!(in >> form)) continue;
-    std::replace(form.begin(), form.end(), '_', ' ');
-    while (in >> base) {
-      std::replace(base.begin(), base.end(), '_', ' ');
-      forms[base].push_back(form);
-      wn.inflected.insert(form);
+    auto& forms = pos == 0 ? wn.nounForms : pos == 1 ? wn.verbForms : wn.adjForms;
+    for (const auto& l : lines(text)) {
+        std::istringstream in(l);
+        std::string form, base;
+        if (!(in >> form))
+            continue;
+        std::replace(form.begin(), form.end(), '_', ' ');
+        while (in >> base) {
+            std::replace(base.begin(), base.end(), '_', ' ');
+            forms[base].push_back(form);
+            wn.inflected.insert(form);
+        }
     }
-  }
 }
 
 std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
-  std::vector<ImpSourceGroup> out;
-  std::string headword;
-  int lineNo = 0;
-  for (auto l : lines(source)) {
-    ++lineNo;
-    while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.pop_back();
-    if (l.empty() || l[0] == '#' || l[0] == '=' || l[0] == ' ' || l[0] == '\t') continue;
-    if (l[0] != '(') {
-      headword = l[0] == '\\' ? l.substr(1) : l;
-      continue;
+    std::vector<ImpSourceGroup> out;
+    std::string headword;
+    int lineNo = 0;
+    for (auto l : lines(source)) {
+        ++lineNo;
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\t'))
+            l.pop_back();
+        if (l.empty() || l[0] == '#' || l[0] == '=' || l[0] == ' ' || l[0] == '\t')
+            continue;
+        if (l[0] != '(') {
+            headword = l[0] == '\\' ? l.substr(1) : l;
+            continue;
+        }
+        if (l.back() != ')')
+            continue;  // the lexicon compiler reports it
+        std::vector<std::string> parts;
+        std::istringstream in(l.substr(1, l.size() - 2));
+        for (std::string p; std::getline(in, p, ',');)
+            parts.push_back(p);
+        if (parts.empty())
+            continue;
+        ImpSourceGroup g{headword, parts[0], parts.size() > 1 ? parts[1] : "", {}, lineNo};
+        if (parts.size() > 2)
+            g.irregulars.assign(parts.begin() + 2, parts.end());
+        out.push_back(g);
     }
-    if (l.back() != ')') continue;  // the lexicon compiler reports it
-    std::vector<std::string> parts;
-    std::istringstream in(l.substr(1, l.size() - 2));
-    for (std::string p; std::getline(in, p, ',');) parts.push_back(p);
-    if (parts.empty()) continue;
-    ImpSourceGroup g{headword, parts[0], parts.size() > 1 ? parts[1] : "", {}, lineNo};
-    if (parts.size() > 2) g.irregulars.assign(parts.begin() + 2, parts.end());
-    out.push_back(g);
-  }
-  return out;
+    return out;
 }
 
 void imp_read_core(const std::string& source, ImpCore& core) {
-  for (const auto& g : imp_source_groups(source)) {
-    core.headwords.insert(g.headword);
-    std::vector<std::string> forms;
-    if ((g.wordClass == "v" || g.wordClass == "vi" || g.wordClass == "vt") && !core.verbForms.count(g.headword) &&
-        imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
-      core.verbForms[g.headword] = forms;
-  }
+    for (const auto& g : imp_source_groups(source)) {
+        core.headwords.insert(g.headword);
+        std::vector<std::string> forms;
+        if ((g.wordClass == "v" || g.wordClass == "vi" || g.wordClass == "vt") &&
+            !core.verbForms.count(g.headword) &&
+            imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
+            core.verbForms[g.headword] = forms;
+    }
 }

@@ -18,10 +18,10 @@
 // An English word list with its inflected forms, one word a line
 // (/usr/share/dict/american-english).
 struct ImpWords {
-  std::unordered_set<std::string> words;
-  // Whether the list holds the last word of text (after its last blank or
-  // hyphen), as written or in lower case.
-  bool attested(const std::string& text) const;
+    std::unordered_set<std::string> words;
+    // Whether the list holds the last word of text (after its last blank or
+    // hyphen), as written or in lower case.
+    bool attested(const std::string& text) const;
 };
 ImpWords imp_read_words(const std::string& text);
 
@@ -34,7 +34,8 @@ std::string imp_form_by_code(const std::string& word, int inflClass, int form, c
 // e-dropping suffix (hoping) or "es" after "o" (volcanoes); the automatic one
 // when the list has none of them. Candidates that would spell another word's
 // form are not tried (faux pas: "passes", sho: "shoes").
-std::string imp_choose_form(const std::string& word, int inflClass, int form, const ImpWords& words);
+std::string imp_choose_form(const std::string& word, int inflClass, int form,
+                            const ImpWords& words);
 
 // The code that makes spelling as the form of word: '0' when the automatic
 // rule does, else the first suffix code that does, else '9'.

@@ -39,7 +39,8 @@ constexpr ClassRow CLASSES[] = {
 
 const ClassRow* class_row(const std::string& name) {
     for (const ClassRow& row : CLASSES)
-        if (name == row.name) return &row;
+        if (name == row.name)
+            return &row;
     return nullptr;
 }
 
@@ -53,13 +54,15 @@ std::vector<std::string> split(const std::string& s, char sep) {
     for (;;) {
         size_t end = s.find(sep, start);
         parts.push_back(s.substr(start, end - start));
-        if (end == std::string::npos) return parts;
+        if (end == std::string::npos)
+            return parts;
         start = end + 1;
     }
 }
 
 std::string trim_right(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.pop_back();
     return s;
 }
 
@@ -67,34 +70,53 @@ std::string trim_right(std::string s) {
 std::string g_reports;
 void capture(int, const char* position, const char* message) {
     g_reports += message;
-    if (position && *position) g_reports += std::string(" at \"") + position + "\"";
+    if (position && *position)
+        g_reports += std::string(" at \"") + position + "\"";
     g_reports += "; ";
 }
-void capture_plain(int, const char* message) { capture(0, nullptr, message); }
+void capture_plain(int, const char* message) {
+    capture(0, nullptr, message);
+}
 
 // Registration row of an inflected form -> the form slot of its codes.
 std::vector<int> form_slots(int row) {
     switch (row) {
-    case 1: case 4: case 7: case 12: case 32: return {2};
-    case 5: case 8: case 33: return {3};
-    case 15: return {5};
-    case 18: return {4};
-    case 24: return {6, 7};
-    default: return {};
+        case 1:
+        case 4:
+        case 7:
+        case 12:
+        case 32:
+            return {2};
+        case 5:
+        case 8:
+        case 33:
+            return {3};
+        case 15:
+            return {5};
+        case 18:
+            return {4};
+        case 24:
+            return {6, 7};
+        default:
+            return {};
     }
 }
 
 // Adds an item to a key entry, with the record number it names.
 int add_item(DkyEntry& e, int32_t record, uint16_t code, uint8_t field) {
     size_t index = 0;
-    while (index < e.records.size() && e.records[index] != record) ++index;
+    while (index < e.records.size() && e.records[index] != record)
+        ++index;
     if (index == e.records.size()) {
-        if (e.records.size() >= size_t(DKY_MAX_RECORDS)) return ST_CAPACITY;
+        if (e.records.size() >= size_t(DKY_MAX_RECORDS))
+            return ST_CAPACITY;
         e.records.push_back(record);
     }
     for (const DkyItem& it : e.items)
-        if (it.code == code && it.record == index && it.last == field) return 0;
-    if (e.items.size() >= size_t(DKY_MAX_ITEMS)) return ST_CAPACITY;
+        if (it.code == code && it.record == index && it.last == field)
+            return 0;
+    if (e.items.size() >= size_t(DKY_MAX_ITEMS))
+        return ST_CAPACITY;
     e.items.push_back({code, uint8_t(index), field});
     return 0;
 }
@@ -114,7 +136,8 @@ int record_items(const uint8_t* record, std::vector<Item>* items, std::string* e
         SenseRecord s;
         rec_get_sense(senses + REC_SENSE_SIZE * i, &s);
         std::string name = std::string(1, char(s.weight)) + s.pos;
-        if (name == last) continue;
+        if (name == last)
+            continue;
         last = name;
         int code = pos_code_prefixed(name.c_str());
         if (code == 0) {
@@ -134,19 +157,23 @@ int lex_parse(std::string_view source, const std::string& name, Lexicon* lexicon
     size_t pos = 0;
     while (pos < source.size()) {
         size_t end = source.find('\n', pos);
-        if (end == std::string_view::npos) end = source.size();
+        if (end == std::string_view::npos)
+            end = source.size();
         std::string line = trim_right(std::string(source.substr(pos, end - pos)));
         pos = end + 1;
         ++lineNo;
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         auto fail = [&](const std::string& what) {
             *error = located(name, lineNo, what);
             return ST_SYNTAX;
         };
         if (line[0] == '(') {
-            if (lexicon->headwords.empty() || line.back() != ')') return fail("bad class line");
+            if (lexicon->headwords.empty() || line.back() != ')')
+                return fail("bad class line");
             std::vector<std::string> parts = split(line.substr(1, line.size() - 2), ',');
-            if (!class_row(parts[0])) return fail("unknown word class " + parts[0]);
+            if (!class_row(parts[0]))
+                return fail("unknown word class " + parts[0]);
             LexGroup g{parts[0], parts.size() > 1 ? parts[1] : "", {}, {}, lineNo};
             g.irregulars.assign(parts.begin() + std::min<size_t>(2, parts.size()), parts.end());
             lexicon->headwords.back().groups.push_back(g);
@@ -157,8 +184,10 @@ int lex_parse(std::string_view source, const std::string& name, Lexicon* lexicon
         } else if (line[0] == ' ' || line[0] == '\t') {
             return fail("line begins with a blank");
         } else {
-            if (line[0] == '\\') line.erase(0, 1);
-            if (line.empty()) return fail("empty headword");
+            if (line[0] == '\\')
+                line.erase(0, 1);
+            if (line.empty())
+                return fail("empty headword");
             lexicon->headwords.push_back({line, {}, lineNo});
         }
     }
@@ -186,10 +215,12 @@ struct Form {
 int inflect(const std::string& headword, const LexGroup& g, const ClassRow& cls,
             std::vector<Form>* forms, std::string* error) {
     std::string irregulars;
-    for (const std::string& f : g.irregulars) irregulars += (irregulars.empty() ? "" : ",") + f;
+    for (const std::string& f : g.irregulars)
+        irregulars += (irregulars.empty() ? "" : ",") + f;
     int st = infl_check_class_block(cls.name, g.codes.c_str(), irregulars.c_str());
     std::string codes(g.codes.size() + irregulars.size() + 2, '\0');  // a ',' behind the last form
-    if (st == 0) st = infl_join_codes(g.codes.c_str(), irregulars.c_str(), codes.data(), codes.size());
+    if (st == 0)
+        st = infl_join_codes(g.codes.c_str(), irregulars.c_str(), codes.data(), codes.size());
     if (st != 0) {
         *error = "the inflection codes do not suit the class or the irregular forms";
         return st;
@@ -204,7 +235,8 @@ int inflect(const std::string& headword, const LexGroup& g, const ClassRow& cls,
             *error = "the inflection code of form " + std::to_string(form) + " is not valid";
             return row;
         }
-        if (row < INFL_NO_FORM) forms->push_back({word.data(), row});
+        if (row < INFL_NO_FORM)
+            forms->push_back({word.data(), row});
     }
     return 0;
 }
@@ -215,7 +247,8 @@ int compile_group(const std::string& headword, const LexGroup& g, DbsImage* imag
                   std::string* error) {
     const ClassRow* cls = class_row(g.wordClass);
     std::vector<const char*> lines;
-    for (const std::string& l : g.lines) lines.push_back(l.c_str());
+    for (const std::string& l : g.lines)
+        lines.push_back(l.c_str());
     if (lines.empty()) {
         *error = "no entry lines";
         return ST_SYNTAX;
@@ -236,20 +269,26 @@ int compile_group(const std::string& headword, const LexGroup& g, DbsImage* imag
     std::vector<Item> items;
     int st = record_items(record, &items, error);
     for (const Item& it : items)
-        if (st == 0) st = add_item(key_of(*keys, headword), id, it.code, it.field);
+        if (st == 0)
+            st = add_item(key_of(*keys, headword), id, it.code, it.field);
 
     std::vector<Form> forms;
-    if (st == 0) st = inflect(headword, g, *cls, &forms, error);
+    if (st == 0)
+        st = inflect(headword, g, *cls, &forms, error);
     for (const Form& f : forms) {
         for (const Item& it : items) {
             for (int slot : form_slots(f.row)) {
                 int code = ((it.code >> 4) & ~7) | slot;
-                if (pos_group(code) < 0) continue;  // the part of speech has no such form
-                if (st == 0) st = add_item(key_of(*keys, f.text), id, uint16_t(code << 4 | (it.code & 15)), it.field);
+                if (pos_group(code) < 0)
+                    continue;  // the part of speech has no such form
+                if (st == 0)
+                    st = add_item(key_of(*keys, f.text), id, uint16_t(code << 4 | (it.code & 15)),
+                                  it.field);
             }
         }
     }
-    if (st == ST_CAPACITY) *error = "too many records or items under one key";
+    if (st == ST_CAPACITY)
+        *error = "too many records or items under one key";
     return st;
 }
 
@@ -280,14 +319,17 @@ int lex_compile(const Lexicon& lexicon, const char* stem, const char* date, cons
             if (st != 0)
                 *error = hw.text + " (line " + std::to_string(hw.groups[i].line) + "): " + *error;
         }
-        if (st != 0) break;
+        if (st != 0)
+            break;
     }
     ent_report = savedReport;
     ent_report_plain = savedPlain;
-    if (st != 0) return st;
+    if (st != 0)
+        return st;
 
     std::vector<DkyEntry> entries;
-    for (auto& [text, e] : keys) entries.push_back(std::move(e));
+    for (auto& [text, e] : keys)
+        entries.push_back(std::move(e));
     if ((st = dbs_write(image, stem)) != 0 || (st = dky_write(stem, std::move(entries))) != 0)
         *error = std::string("cannot write ") + stem;
     return st;

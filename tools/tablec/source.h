@@ -11,8 +11,8 @@
 // character 'c' is one token (it may hold a blank or '#'); '#' elsewhere
 // begins a comment.
 struct TcLine {
-  int number;
-  std::vector<std::string> tokens;
+    int number;
+    std::vector<std::string> tokens;
 };
 
 // Reads the non-empty lines of a UTF-8 source (LF or CR LF).
@@ -24,12 +24,12 @@ bool tc_read_lines(const std::string& path, std::vector<std::string>& lines, TcD
 
 // Where messages about one source go.
 struct TcSource {
-  const std::string& path;
-  TcDiag& diag;
-  bool fail(const TcLine& line, const std::string& message) const {
-    diag.error(path, line.number, message);
-    return false;
-  }
+    const std::string& path;
+    TcDiag& diag;
+    bool fail(const TcLine& line, const std::string& message) const {
+        diag.error(path, line.number, message);
+        return false;
+    }
 };
 
 // A number in decimal or 0x hexadecimal (with an optional '-') within lo..hi.

@@ -18,50 +18,50 @@
 
 // Messages of one compiler run.
 struct TcDiag {
-  std::vector<std::string> errors;
-  void error(const std::string& file, int line, const std::string& message);
-  bool ok() const { return errors.empty(); }
+    std::vector<std::string> errors;
+    void error(const std::string& file, int line, const std::string& message);
+    bool ok() const { return errors.empty(); }
 };
 
 // One code-name entry; the name is Shift-JIS.
 struct TcCodeName {
-  std::string name;
-  int code;
+    std::string name;
+    int code;
 };
 
 // A name with a list: a tree node and its children in child-number order
 // (the root is ""), or a linked category and the names it also matches.
 struct TcNamed {
-  std::string name;
-  std::vector<std::string> items;
+    std::string name;
+    std::vector<std::string> items;
 };
 
 // The semantic tables as the source states them. Word codes are numbered
 // from 1 and plain features from 256 in this order; category codes follow
 // from the tree, whose nodes come parents first.
 struct TcFeatures {
-  std::vector<std::string> words;
-  std::vector<std::string> plain;
-  std::vector<TcNamed> tree;
-  std::vector<TcNamed> links;
+    std::vector<std::string> words;
+    std::vector<std::string> plain;
+    std::vector<TcNamed> tree;
+    std::vector<TcNamed> links;
 };
 
 // The texts of sys.ft, sys.ftm and sys.fta.
 struct TcFeatureFiles {
-  std::string ft, ftm, fta;
+    std::string ft, ftm, fta;
 };
 
 // A counter (Shift-JIS) and the comma-separated features of what it counts.
 struct TcCounter {
-  std::string counter;
-  std::string restriction;
+    std::string counter;
+    std::string restriction;
 };
 
 // An English ending and a katakana ending (Shift-JIS) ending in the long-vowel
 // mark that output leaves out.
 struct TcSubst {
-  std::string english;
-  std::string japanese;
+    std::string english;
+    std::string japanese;
 };
 
 // Sources to tables. Each returns true when the source was accepted.

@@ -20,162 +20,173 @@ namespace {
 // One sense as the record holds it: part of speech, equivalent with its
 // conjugation ending, and the type letter.
 struct Sense {
-  std::string pos;
-  std::string equivalent;
-  char type;
+    std::string pos;
+    std::string equivalent;
+    char type;
 };
 
 class SystemDictionary : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(pos_load_groups((std::string(SUITE_STAGE_DIR) + "/sys/rules.gtb").c_str()), 0);
-    ASSERT_EQ(dky_open(SYSTEM_DICTIONARY, nullptr), 0);
-    records_ = rec_file_open(SYSTEM_DICTIONARY);
-    ASSERT_NE(records_, nullptr);
-  }
-  static void TearDownTestSuite() {
-    rec_file_close(records_);
-    dky_close();
-    pos_free_groups();
-    dic_set_case_mode(DIC_CASE_EXACT);
-  }
-
-  // The items of the key, exactly as written.
-  static std::vector<KeyItem> items(const std::string& key) {
-    dic_set_case_mode(DIC_CASE_EXACT);
-    std::vector<KeyItem> out(DKY_MAX_ITEMS);
-    const char* found = dky_find(key.c_str(), static_cast<int>(key.size()));
-    int n = found && key == found ? dky_items(out.data()) : 0;
-    out.resize(n > 0 ? n : 0);
-    return out;
-  }
-
-  // Every sense of every record the key leads to.
-  static std::vector<Sense> senses(const std::string& key) {
-    std::vector<Sense> out;
-    std::vector<uint8_t> record(REC_MAX_SIZE);
-    for (const KeyItem& item : items(key)) {
-      if (rec_file_read(records_, item.record, record.data()) <= 0) continue;
-      RecordView v;
-      rec_view(record.data(), &v);
-      for (int i = 0; i < rec_header(record.data()).senseCount; ++i) {
-        SenseRecord s;
-        rec_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
-        const ConjTypeRow& type = REC_CONJ_TYPES[s.conj];
-        Sense sense{s.pos, std::string(v.pool + s.equivalent) + type.ending, type.letter};
-        bool seen = false;
-        for (const auto& o : out) seen = seen || (o.pos == sense.pos && o.equivalent == sense.equivalent);
-        if (!seen) out.push_back(sense);
-      }
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(pos_load_groups((std::string(SUITE_STAGE_DIR) + "/sys/rules.gtb").c_str()), 0);
+        ASSERT_EQ(dky_open(SYSTEM_DICTIONARY, nullptr), 0);
+        records_ = rec_file_open(SYSTEM_DICTIONARY);
+        ASSERT_NE(records_, nullptr);
     }
-    return out;
-  }
+    static void TearDownTestSuite() {
+        rec_file_close(records_);
+        dky_close();
+        pos_free_groups();
+        dic_set_case_mode(DIC_CASE_EXACT);
+    }
 
-  static DbsFile* records_;
+    // The items of the key, exactly as written.
+    static std::vector<KeyItem> items(const std::string& key) {
+        dic_set_case_mode(DIC_CASE_EXACT);
+        std::vector<KeyItem> out(DKY_MAX_ITEMS);
+        const char* found = dky_find(key.c_str(), static_cast<int>(key.size()));
+        int n = found && key == found ? dky_items(out.data()) : 0;
+        out.resize(n > 0 ? n : 0);
+        return out;
+    }
+
+    // Every sense of every record the key leads to.
+    static std::vector<Sense> senses(const std::string& key) {
+        std::vector<Sense> out;
+        std::vector<uint8_t> record(REC_MAX_SIZE);
+        for (const KeyItem& item : items(key)) {
+            if (rec_file_read(records_, item.record, record.data()) <= 0)
+                continue;
+            RecordView v;
+            rec_view(record.data(), &v);
+            for (int i = 0; i < rec_header(record.data()).senseCount; ++i) {
+                SenseRecord s;
+                rec_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+                const ConjTypeRow& type = REC_CONJ_TYPES[s.conj];
+                Sense sense{s.pos, std::string(v.pool + s.equivalent) + type.ending, type.letter};
+                bool seen = false;
+                for (const auto& o : out)
+                    seen = seen || (o.pos == sense.pos && o.equivalent == sense.equivalent);
+                if (!seen)
+                    out.push_back(sense);
+            }
+        }
+        return out;
+    }
+
+    static DbsFile* records_;
 };
 
 DbsFile* SystemDictionary::records_ = nullptr;
 
 TEST_F(SystemDictionary, EveryFrequentWordIsAKey) {
-  std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/tests/data/lexicon/frequent.txt");
-  std::vector<std::string> missing;
-  int words = 0;
-  dic_set_case_mode(DIC_CASE_FOLDED);  // the list is lower case, names included
-  for (std::string w; std::getline(in, w);) {
-    if (w.empty() || w[0] == '#') continue;
-    ++words;
-    const char* found = dky_find(w.c_str(), static_cast<int>(w.size()));
-    if (!found || strcasecmp(found, w.c_str()) != 0) missing.push_back(w);
-  }
-  EXPECT_EQ(words, 3000);
-  std::string list;
-  for (const auto& w : missing) list += w + " ";
-  EXPECT_TRUE(missing.empty()) << missing.size() << " missing: " << list;
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/tests/data/lexicon/frequent.txt");
+    std::vector<std::string> missing;
+    int words = 0;
+    dic_set_case_mode(DIC_CASE_FOLDED);  // the list is lower case, names included
+    for (std::string w; std::getline(in, w);) {
+        if (w.empty() || w[0] == '#')
+            continue;
+        ++words;
+        const char* found = dky_find(w.c_str(), static_cast<int>(w.size()));
+        if (!found || strcasecmp(found, w.c_str()) != 0)
+            missing.push_back(w);
+    }
+    EXPECT_EQ(words, 3000);
+    std::string list;
+    for (const auto& w : missing)
+        list += w + " ";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing: " << list;
 }
 
 // Words that the later stages and their tests rely on, with one sense each
 // that must be there.
 TEST_F(SystemDictionary, CommonWordsHoldTheirSenses) {
-  const struct {
-    const char* word;
-    Sense sense;
-  } cases[] = {
-      {"pen", {"nous", "ペン", '0'}},        {"cat", {"nous", "猫", '0'}},
-      {"book", {"nous", "本", '0'}},         {"library", {"nous", "図書館", '0'}},
-      {"meeting", {"nous", "会議", '0'}},    {"water", {"nouc", "水", '0'}},
-      {"child", {"nous", "子供", '0'}},      {"read", {"it1", "読む", 'M'}},
-      {"write", {"it1", "書く", 'K'}},       {"have", {"hav", "持つ", 'T'}},
-      {"hold", {"it1", "持つ", 'T'}},        {"hold", {"it1", "開催する", 'X'}},
-      {"go", {"ii1", "行く", 'C'}},          {"come", {"ii1", "くる", 'E'}},
-      {"eat", {"it1", "食べる", 'I'}},       {"buy", {"it1", "買う", 'W'}},
-      {"speak", {"ii1", "話す", 'S'}},       {"wait", {"ii1", "待つ", 'T'}},
-      {"die", {"ii1", "死ぬ", 'N'}},         {"call", {"it1", "呼ぶ", 'B'}},
-      {"give", {"it2", "与える", 'I'}},      {"become", {"ii2", "なる", 'R'}},
-      {"study", {"it1", "研究する", 'X'}},   {"be", {"bev", "である", '3'}},
-      {"big", {"adj", "大きい", 'A'}},       {"happy", {"adj", "幸せな", 'V'}},
-      {"quickly", {"av1", "速く", '0'}},     {"she", {"pn1s", "彼女", '0'}},
-      {"I", {"pn1p", "私", '0'}},            {"two", {"numc", "2", '0'}},
-      {"two", {"numc", "2匹", '0'}},         {"in", {"pre", "で", '0'}},
-      {"on", {"pre", "に", '0'}},            {"between", {"btw", "の間に", '0'}},
-      {"the", {"ar2", "", '0'}},             {"a", {"ar4", "", '0'}},
-      {"and", {"cco", "と", '0'}},           {"if", {"cif", "もし", '0'}},
-      {"can", {"aux", "できる", 'I'}},       {"who", {"wh1", "誰", '0'}},
-  };
-  for (const auto& c : cases) {
-    bool found = false;
-    for (const auto& s : senses(c.word))
-      found = found || (s.pos == c.sense.pos && s.equivalent == c.sense.equivalent && s.type == c.sense.type);
-    EXPECT_TRUE(found) << c.word << " " << c.sense.pos << " " << c.sense.equivalent;
-  }
+    const struct {
+        const char* word;
+        Sense sense;
+    } cases[] = {
+        {"pen", {"nous", "ペン", '0'}},      {"cat", {"nous", "猫", '0'}},
+        {"book", {"nous", "本", '0'}},       {"library", {"nous", "図書館", '0'}},
+        {"meeting", {"nous", "会議", '0'}},  {"water", {"nouc", "水", '0'}},
+        {"child", {"nous", "子供", '0'}},    {"read", {"it1", "読む", 'M'}},
+        {"write", {"it1", "書く", 'K'}},     {"have", {"hav", "持つ", 'T'}},
+        {"hold", {"it1", "持つ", 'T'}},      {"hold", {"it1", "開催する", 'X'}},
+        {"go", {"ii1", "行く", 'C'}},        {"come", {"ii1", "くる", 'E'}},
+        {"eat", {"it1", "食べる", 'I'}},     {"buy", {"it1", "買う", 'W'}},
+        {"speak", {"ii1", "話す", 'S'}},     {"wait", {"ii1", "待つ", 'T'}},
+        {"die", {"ii1", "死ぬ", 'N'}},       {"call", {"it1", "呼ぶ", 'B'}},
+        {"give", {"it2", "与える", 'I'}},    {"become", {"ii2", "なる", 'R'}},
+        {"study", {"it1", "研究する", 'X'}}, {"be", {"bev", "である", '3'}},
+        {"big", {"adj", "大きい", 'A'}},     {"happy", {"adj", "幸せな", 'V'}},
+        {"quickly", {"av1", "速く", '0'}},   {"she", {"pn1s", "彼女", '0'}},
+        {"I", {"pn1p", "私", '0'}},          {"two", {"numc", "2", '0'}},
+        {"two", {"numc", "2匹", '0'}},       {"in", {"pre", "で", '0'}},
+        {"on", {"pre", "に", '0'}},          {"between", {"btw", "の間に", '0'}},
+        {"the", {"ar2", "", '0'}},           {"a", {"ar4", "", '0'}},
+        {"and", {"cco", "と", '0'}},         {"if", {"cif", "もし", '0'}},
+        {"can", {"aux", "できる", 'I'}},     {"who", {"wh1", "誰", '0'}},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const auto& s : senses(c.word))
+            found = found || (s.pos == c.sense.pos && s.equivalent == c.sense.equivalent &&
+                              s.type == c.sense.type);
+        EXPECT_TRUE(found) << c.word << " " << c.sense.pos << " " << c.sense.equivalent;
+    }
 }
 
 // Inflected forms are keys whose items name the form's part of speech.
 TEST_F(SystemDictionary, InflectedFormsCarryTheirCodes) {
-  const struct {
-    const char* form;
-    const char* name;
-  } cases[] = {
-      {"reads", "vt1s"}, {"held", "pt1"},  {"held", "vt1c"},  {"reading", "rt1"}, {"cats", "noup"},
-      {"children", "noup"}, {"was", "bevc"}, {"is", "bevs"}, {"had", "havc"},    {"went", "vi1c"},
-      {"bigger", "adk"}, {"biggest", "adz"}, {"stopped", "vt1c"}, {"studies", "vt1s"},
-  };
-  for (const auto& c : cases) {
-    bool found = false;
-    char name[POS_NAME_SIZE];
-    for (const KeyItem& item : items(c.form)) found = found || std::strcmp(pos_name(item.code >> 4, name), c.name) == 0;
-    EXPECT_TRUE(found) << c.form << " " << c.name;
-  }
+    const struct {
+        const char* form;
+        const char* name;
+    } cases[] = {
+        {"reads", "vt1s"},   {"held", "pt1"},      {"held", "vt1c"},  {"reading", "rt1"},
+        {"cats", "noup"},    {"children", "noup"}, {"was", "bevc"},   {"is", "bevs"},
+        {"had", "havc"},     {"went", "vi1c"},     {"bigger", "adk"}, {"biggest", "adz"},
+        {"stopped", "vt1c"}, {"studies", "vt1s"},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        char name[POS_NAME_SIZE];
+        for (const KeyItem& item : items(c.form))
+            found = found || std::strcmp(pos_name(item.code >> 4, name), c.name) == 0;
+        EXPECT_TRUE(found) << c.form << " " << c.name;
+    }
 }
 
 // Forms are spelled as English spells them, also where the automatic rules
 // of the inflection would not (openned, offerred): a key for the right form,
 // none for the wrong one. Slots: plural and third person 2, past 5, -ing 6.
 TEST_F(SystemDictionary, InflectedFormsAreEnglish) {
-  const struct {
-    const char* right;
-    int slot;
-    const char* wrong;  // nullptr where the other spelling is a word of its own
-  } cases[] = {
-      {"opened", 5, "openned"},    {"opening", 6, "openning"},   {"offered", 5, "offerred"},
-      {"edited", 5, "editted"},    {"visited", 5, "visitted"},   {"listened", 5, "listenned"},
-      {"happened", 5, "happenned"}, {"differed", 5, "differred"}, {"suffered", 5, "sufferred"},
-      {"suffering", 6, "sufferring"}, {"limited", 5, "limitted"}, {"exited", 5, "exitted"},
-      {"galloped", 5, "gallopped"}, {"travelled", 5, nullptr},    {"stopped", 5, "stoped"},
-      {"stopping", 6, "stoping"},  {"planned", 5, nullptr},      {"referred", 5, "refered"},
-      {"preferred", 5, "prefered"}, {"knives", 2, nullptr},      {"boxes", 2, "boxs"},
-      {"tried", 5, "tryed"},       {"tries", 2, "trys"},         {"dying", 6, "dieing"},
-      {"beliefs", 2, nullptr},     {"humans", 2, "humen"},       {"roofs", 2, "rooves"},
-  };
-  for (const auto& c : cases) {
-    bool found = false;
-    for (const KeyItem& item : items(c.right)) found = found || ((item.code >> 4) & 7) == c.slot;
-    EXPECT_TRUE(found) << c.right;
-    if (c.wrong) {
-      bool wrong = false;
-      for (const KeyItem& item : items(c.wrong)) wrong = wrong || ((item.code >> 4) & 7) == c.slot;
-      EXPECT_FALSE(wrong) << c.wrong;
+    const struct {
+        const char* right;
+        int slot;
+        const char* wrong;  // nullptr where the other spelling is a word of its own
+    } cases[] = {
+        {"opened", 5, "openned"},       {"opening", 6, "openning"},   {"offered", 5, "offerred"},
+        {"edited", 5, "editted"},       {"visited", 5, "visitted"},   {"listened", 5, "listenned"},
+        {"happened", 5, "happenned"},   {"differed", 5, "differred"}, {"suffered", 5, "sufferred"},
+        {"suffering", 6, "sufferring"}, {"limited", 5, "limitted"},   {"exited", 5, "exitted"},
+        {"galloped", 5, "gallopped"},   {"travelled", 5, nullptr},    {"stopped", 5, "stoped"},
+        {"stopping", 6, "stoping"},     {"planned", 5, nullptr},      {"referred", 5, "refered"},
+        {"preferred", 5, "prefered"},   {"knives", 2, nullptr},       {"boxes", 2, "boxs"},
+        {"tried", 5, "tryed"},          {"tries", 2, "trys"},         {"dying", 6, "dieing"},
+        {"beliefs", 2, nullptr},        {"humans", 2, "humen"},       {"roofs", 2, "rooves"},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const KeyItem& item : items(c.right))
+            found = found || ((item.code >> 4) & 7) == c.slot;
+        EXPECT_TRUE(found) << c.right;
+        if (c.wrong) {
+            bool wrong = false;
+            for (const KeyItem& item : items(c.wrong))
+                wrong = wrong || ((item.code >> 4) & 7) == c.slot;
+            EXPECT_FALSE(wrong) << c.wrong;
+        }
     }
-  }
 }
 
 }  // namespace

@@ -19,13 +19,16 @@ SentenceBuffer EditDoc::Buffer(const std::string& s) {
     return b;
 }
 
-void EditDoc::Add(const std::string& source, const std::string& translation, uint16_t flags, uint16_t type,
-                  uint16_t tagItem, int16_t gap, const std::string& partA, const std::string& partB) {
+void EditDoc::Add(const std::string& source, const std::string& translation, uint16_t flags,
+                  uint16_t type, uint16_t tagItem, int16_t gap, const std::string& partA,
+                  const std::string& partB) {
     const SentenceInfoRecord info{type, flags};
     const uint32_t k = model.GetCount() + 1;
     ASSERT_GE(model.InsertPair(k - 1, Buffer(source), Buffer(translation), &info, gap, tagItem), 0);
     if (!partA.empty() || !partB.empty()) {
-        ASSERT_EQ(model.UpdateWorkRecord(k, partA.data(), int32_t(partA.size()), partB.data(), int32_t(partB.size())), 1);
+        ASSERT_EQ(model.UpdateWorkRecord(k, partA.data(), int32_t(partA.size()), partB.data(),
+                                         int32_t(partB.size())),
+                  1);
     }
 }
 
@@ -59,7 +62,8 @@ void EditDoc::Fill() {
 
 std::string EditDoc::Text(uint32_t k, int side) const {
     SentenceBuffer b(16383, SB_FLAGS);
-    if (model.GetSentence(k, b, side) < 0) return "<none>";
+    if (model.GetSentence(k, b, side) < 0)
+        return "<none>";
     std::string s(2 * b.GetLength() + 1, '\0');
     s.resize(b.GetStringInto(s.data(), int(s.size())));
     return s;

@@ -30,8 +30,9 @@ protected:
 
     static SentenceBuffer Buffer(const std::string& s);
     // Appends a sentence with its information and work record.
-    void Add(const std::string& source, const std::string& translation, uint16_t flags = 0, uint16_t type = 0,
-             uint16_t tagItem = 0, int16_t gap = 0, const std::string& partA = "", const std::string& partB = "");
+    void Add(const std::string& source, const std::string& translation, uint16_t flags = 0,
+             uint16_t type = 0, uint16_t tagItem = 0, int16_t gap = 0,
+             const std::string& partA = "", const std::string& partB = "");
     // Appends a sentence lifted from HTML, with the same text on both sides.
     void AddHtml(const std::string& html);
     // The standard document of eight sentences (see the source).

@@ -7,7 +7,8 @@ namespace {
 
 using Edits = EditDoc;
 
-SelectionRecord sel(uint16_t kind, uint32_t k1, uint16_t p1, uint16_t s1, uint32_t k2, uint16_t p2, uint16_t s2) {
+SelectionRecord sel(uint16_t kind, uint32_t k1, uint16_t p1, uint16_t s1, uint32_t k2, uint16_t p2,
+                    uint16_t s2) {
     return SelectionRecord{kind, 0, k1, p1, s1, k2, p2, s2};
 }
 
@@ -32,35 +33,46 @@ TEST_F(Edits, DeletingTranslationsKeepsTheSentences) {
     CaretRecord caret;
     ASSERT_EQ(model.DeleteSelection(sel(0x12, 3, 1, 1, 5, 2, 1), &caret), 3);
     EXPECT_EQ(model.GetCount(), 8u);
-    for (uint32_t k = 3; k <= 5; ++k) EXPECT_EQ(Text(k, 1), "") << k;
+    for (uint32_t k = 3; k <= 5; ++k)
+        EXPECT_EQ(Text(k, 1), "") << k;
     EXPECT_EQ(Text(3, 0), "日本語の文です");
     EXPECT_EQ(Text(2, 1), "こんにちは世界");
-    EXPECT_EQ((std::vector<uint32_t>{caret.sentence, caret.halfPos, caret.side}), (std::vector<uint32_t>{3, 1, 1}));
+    EXPECT_EQ((std::vector<uint32_t>{caret.sentence, caret.halfPos, caret.side}),
+              (std::vector<uint32_t>{3, 1, 1}));
 }
 
 TEST_F(Edits, SelectionsThatDeleteNothingOrAreBad) {
     Fill();
     const auto before = Snapshot();
     CaretRecord caret{};
-    struct Row { SelectionRecord s; int result; };
-    const Row rows[] = {
-        {sel(0, 1, 1, 0, 1, 2, 0), 0},
-        {sel(0x04, 1, 1, 0, 2, 1, 0), 0},
-        {sel(0x20, 1, 1, 0, 1, 2, 0), 0},
-        {sel(0x13, 3, 1, 0, 2, 1, 0), -1},   // first after last
-        {sel(0x11, 7, 1, 0, 9, 1, 0), -1},   // past the last sentence
-        {sel(1, 1, 1, 0, 2, 1, 0), -1},      // characters of two sentences
-        {sel(1, 1, 1, 0, 1, 2, 1), -1},      // characters of two sides
-        {sel(1, 1, 4, 0, 1, 3, 0), -1},      // no character
+    struct Row {
+        SelectionRecord s;
+        int result;
     };
-    for (const Row& r : rows) EXPECT_EQ(model.DeleteSelection(r.s, &caret), r.result) << r.s.kind;
+    const Row rows[] = {
+        {sel(0, 1, 1, 0, 1, 2, 0), 0},     {sel(0x04, 1, 1, 0, 2, 1, 0), 0},
+        {sel(0x20, 1, 1, 0, 1, 2, 0), 0},  {sel(0x13, 3, 1, 0, 2, 1, 0), -1},  // first after last
+        {sel(0x11, 7, 1, 0, 9, 1, 0), -1},  // past the last sentence
+        {sel(1, 1, 1, 0, 2, 1, 0), -1},     // characters of two sentences
+        {sel(1, 1, 1, 0, 1, 2, 1), -1},     // characters of two sides
+        {sel(1, 1, 4, 0, 1, 3, 0), -1},     // no character
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(model.DeleteSelection(r.s, &caret), r.result) << r.s.kind;
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_EQ(model.Undo(nullptr), -1);  // nothing recorded
 }
 
 TEST_F(Edits, SplitEdges) {
     Fill();
-    struct Row { uint32_t k; int pos; int side; int result; uint32_t count; const char* at[4]; };
+    struct Row {
+        uint32_t k;
+        int pos;
+        int side;
+        int result;
+        uint32_t count;
+        const char* at[4];
+    };
     // at: source of k, of k + 1, translation of k, of k + 1
     const Row rows[] = {
         {2, 1, 0, 0, 9, {"", "Hello world", "", "こんにちは世界"}},
@@ -68,7 +80,8 @@ TEST_F(Edits, SplitEdges) {
         {2, 99, 0, 0, 9, {"Hello world", "", "こんにちは世界", ""}},
         {2, 6, 0, 1, 9, {"Hello", " world", "こんにちは世界", ""}},
         {2, 6, 1, 1, 9, {"Hello world", "", "こんにちは", "世界"}},
-        {99, 3, 0, 0, 9, {"", "", "", ""}},  // cut to the last sentence, which is empty: behind its end
+        {99, 3, 0, 0, 9, {"", "", "", ""}},  // cut to the last sentence, which is empty: behind its
+                                             // end
     };
     for (const Row& r : rows) {
         model.Reset();
@@ -102,14 +115,14 @@ TEST_F(Edits, SplitKeepsTheTagItemForTheNewSentence) {
 }
 
 TEST_F(Edits, JoinBlankRule) {
-    struct Row { const char* a; const char* b; const char* joined; };
+    struct Row {
+        const char* a;
+        const char* b;
+        const char* joined;
+    };
     const Row rows[] = {
-        {"abc", "def", "abc def"},
-        {"abc ", "def", "abc def"},
-        {"abc", " def", "abc def"},
-        {"日本", "語", "日本語"},
-        {"abc", "語", "abc語"},
-        {"", "def", "def"},
+        {"abc", "def", "abc def"}, {"abc ", "def", "abc def"}, {"abc", " def", "abc def"},
+        {"日本", "語", "日本語"},  {"abc", "語", "abc語"},     {"", "def", "def"},
     };
     for (const Row& r : rows) {
         model.Reset();
@@ -130,7 +143,8 @@ TEST_F(Edits, JoinBlankRule) {
 
 TEST_F(Edits, JoinOfDifferentTagItemsThatCannotMergeChangesNothing) {
     std::string many;
-    for (int i = 0; i < 30; ++i) many += "<img src=" + std::to_string(i) + "> ";
+    for (int i = 0; i < 30; ++i)
+        many += "<img src=" + std::to_string(i) + "> ";
     AddHtml(many);
     AddHtml("<img src=a> <img src=b>");
     const auto before = Snapshot();

@@ -10,7 +10,8 @@ namespace {
 
 using UndoIdentity = EditDoc;
 
-SelectionRecord sel(uint16_t kind, uint32_t k1, uint16_t p1, uint16_t s1, uint32_t k2, uint16_t p2, uint16_t s2) {
+SelectionRecord sel(uint16_t kind, uint32_t k1, uint16_t p1, uint16_t s1, uint32_t k2, uint16_t p2,
+                    uint16_t s2) {
     return SelectionRecord{kind, 0, k1, p1, s1, k2, p2, s2};
 }
 
@@ -19,29 +20,40 @@ TEST_F(UndoIdentity, EveryOperationThenUndo) {
         const char* name;
         std::function<int(TextModel&)> op;
     };
-    auto del = [](SelectionRecord s) { return [s](TextModel& m) { CaretRecord c; return m.DeleteSelection(s, &c); }; };
+    auto del = [](SelectionRecord s) {
+        return [s](TextModel& m) {
+            CaretRecord c;
+            return m.DeleteSelection(s, &c);
+        };
+    };
     auto chain = [](std::vector<std::function<int(TextModel&)>> ops) {
         return [ops](TextModel& m) {
             for (const auto& op : ops)
-                if (int r = op(m); r < 0) return r;
+                if (int r = op(m); r < 0)
+                    return r;
             return 0;
         };
     };
     auto paste_sentences = [](uint32_t after, uint16_t kind) {
         return [after, kind](TextModel& m) {
             for (uint32_t i = 0; i < 2; ++i)
-                if (m.InsertPair(after + i, Buffer("pasted"), Buffer("貼り付け"), nullptr, 0, 0) < 0) return -1;
+                if (m.InsertPair(after + i, Buffer("pasted"), Buffer("貼り付け"), nullptr, 0, 0) <
+                    0)
+                    return -1;
             return m.RecordPaste(sel(kind, after + 1, 1, 0, after + 2, 1, 0));
         };
     };
     auto paste_into = [](uint32_t k, int pos) {
         return [k, pos](TextModel& m) {
-            if (int r = m.InsertBuffer(k, pos, Buffer("XYZ"), 0, 1); r < 0) return r;
+            if (int r = m.InsertBuffer(k, pos, Buffer("XYZ"), 0, 1); r < 0)
+                return r;
             return m.RecordPaste(sel(1, k, uint16_t(pos + 1), 0, k, uint16_t(pos + 3), 0));
         };
     };
     auto type = [](uint32_t k, int pos, int side) {
-        return [=](TextModel& m) { return m.InsertChar(k, pos, CharInfo{0, 'Q' << 8, 0, 0}, side); };
+        return [=](TextModel& m) {
+            return m.InsertChar(k, pos, CharInfo{0, 'Q' << 8, 0, 0}, side);
+        };
     };
     const Row rows[] = {
         {"characters of a source", del(sel(1, 2, 2, 0, 2, 4, 0))},
@@ -65,20 +77,24 @@ TEST_F(UndoIdentity, EveryOperationThenUndo) {
         {"paste of sentences", paste_sentences(2, 0x10)},
         {"import in place of an empty sentence",
          [&](TextModel& m) {
-             if (m.DeleteSentence(8) < 0) return -1;
+             if (m.DeleteSentence(8) < 0)
+                 return -1;
              return paste_sentences(7, 0x110)(m);
          }},
         {"paste into a sentence", paste_into(2, 3)},
         {"typing in a source", type(2, 1, 0)},
         {"typing in a translation", type(3, 2, 1)},
         {"deletion, then typing", chain({del(sel(1, 1, 1, 0, 1, 4, 0)), type(1, 2, 0)})},
-        {"deletion of sentences, then split", chain({del(sel(0x13, 2, 1, 0, 3, 1, 0)), [](TextModel& m) {
-                                                        return m.SplitSentence(2, 3, 0);
-                                                    }})},
+        {"deletion of sentences, then split",
+         chain({del(sel(0x13, 2, 1, 0, 3, 1, 0)),
+                [](TextModel& m) { return m.SplitSentence(2, 3, 0); }})},
         {"deletion of sentences, then split at the start",
-         chain({del(sel(0x13, 3, 1, 0, 4, 1, 0)), [](TextModel& m) { return m.SplitSentence(1, 1, 0); }})},
-        {"deletion of sentences, then paste into a sentence", chain({del(sel(0x13, 3, 1, 0, 4, 1, 0)), paste_into(1, 2)})},
-        {"deletion of sources, then paste of sentences", chain({del(sel(0x11, 1, 1, 0, 2, 1, 0)), paste_sentences(3, 0x10)})},
+         chain({del(sel(0x13, 3, 1, 0, 4, 1, 0)),
+                [](TextModel& m) { return m.SplitSentence(1, 1, 0); }})},
+        {"deletion of sentences, then paste into a sentence",
+         chain({del(sel(0x13, 3, 1, 0, 4, 1, 0)), paste_into(1, 2)})},
+        {"deletion of sources, then paste of sentences",
+         chain({del(sel(0x11, 1, 1, 0, 2, 1, 0)), paste_sentences(3, 0x10)})},
     };
     for (const Row& r : rows) {
         model.Reset();

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
 #include "editor/phrase/tag_text.h"
 #include "phrase_fixture.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
@@ -18,14 +18,16 @@ namespace {
 int add_lifted(PhraseDoc& d, const std::string& html) {
     SentenceBuffer lifted(2047, SB_FLAGS);
     const int item = d.table.LiftTags(html.c_str(), lifted);
-    if (item < 0) return item;
+    if (item < 0)
+        return item;
     d.model.InsertPair(d.model.GetCount(), lifted, lifted, nullptr, 0, uint16_t(item));
     return item;
 }
 
 std::string restored(PhraseDoc& d, uint32_t k, int side) {
     SentenceBuffer b(16, SB_FLAGS);
-    if (d.table.RestoreTags(k, b, side) < 0) return "<failed>";
+    if (d.table.RestoreTags(k, b, side) < 0)
+        return "<failed>";
     std::string s(2 * b.GetLength() + 1, '\0');
     s.resize(b.GetStringInto(s.data(), int(s.size())));
     return s;
@@ -35,8 +37,10 @@ std::vector<std::string> tag_texts(PhraseTable& t, uint32_t k) {
     std::vector<std::string> texts;
     int size = 0;
     const unsigned char* item = t.GetTagItem(t.textModel.infoTable->Get(k)->tagItem, &size);
-    if (!item) return texts;
-    for (std::string_view v : tag_item_texts(item)) texts.emplace_back(v);
+    if (!item)
+        return texts;
+    for (std::string_view v : tag_item_texts(item))
+        texts.emplace_back(v);
     return texts;
 }
 
@@ -142,8 +146,18 @@ TEST(PhraseBlock, DamagedBlocksAreRefused) {
         {"tag item of 32 texts", [](auto& v) { le_put16(v.data() + 6 + 24, 32); }, -1},
         {"tag text past the item", [](auto& v) { le_put16(v.data() + 6 + 24 + 2, 0x7FFF); }, -1},
         {"tag text without NUL", [](auto& v) { v.back() = 'x'; }, -1},
-        {"tag item cut short", [](auto& v) { v.pop_back(); le_put16(v.data(), uint16_t(v.size())); }, -1},
-        {"bytes after the tag item", [](auto& v) { v.push_back(0); le_put16(v.data(), uint16_t(v.size())); }, -1},
+        {"tag item cut short",
+         [](auto& v) {
+             v.pop_back();
+             le_put16(v.data(), uint16_t(v.size()));
+         },
+         -1},
+        {"bytes after the tag item",
+         [](auto& v) {
+             v.push_back(0);
+             le_put16(v.data(), uint16_t(v.size()));
+         },
+         -1},
         {"tag item number 0 with an item", [](auto& v) { le_put16(v.data() + 4, 0); }, -1},
     };
     for (const Row& r : rows) {
@@ -196,7 +210,8 @@ TEST(MergeTagItems, RenumbersTheSecondSentence) {
     EXPECT_EQ(d.table.MergeTagItems(0, b, second), b);
     EXPECT_EQ(d.table.MergeTagItems(a, 0, second), a);
     std::string many;
-    for (int i = 0; i < 30; ++i) many += "<img src=" + std::to_string(i) + ">";
+    for (int i = 0; i < 30; ++i)
+        many += "<img src=" + std::to_string(i) + ">";
     const int big = add_lifted(d, many);
     EXPECT_EQ(d.table.MergeTagItems(a, big, second), -1);  // 32 texts
 }

@@ -15,11 +15,13 @@ struct PhraseDoc {
         return b;
     }
     void Add(const std::string& source, const std::string& translation, uint16_t tagItem = 0) {
-        model.InsertPair(model.GetCount(), Buffer(source), Buffer(translation), nullptr, 0, tagItem);
+        model.InsertPair(model.GetCount(), Buffer(source), Buffer(translation), nullptr, 0,
+                         tagItem);
     }
     // Marks characters first..last of a side as a phrase of `level`.
     void Mark(uint32_t k, int side, int first, int last, uint16_t kind, int level) {
-        for (int pos = first; pos <= last; ++pos) model.SetPhraseKind(k, pos, kind, side, level);
+        for (int pos = first; pos <= last; ++pos)
+            model.SetPhraseKind(k, pos, kind, side, level);
     }
 
     TextModel model{0x12FE};

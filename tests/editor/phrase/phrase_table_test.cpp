@@ -4,21 +4,23 @@
 
 #include <vector>
 
-#include "platform/bytes.h"
 #include "phrase_fixture.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
 
 std::vector<uint16_t> words_of(const unsigned char* block) {
     std::vector<uint16_t> w{le_get16(block)};
-    for (int i = 0; i < 3 * w[0]; ++i) w.push_back(le_get16(block + 2 + 2 * i));
+    for (int i = 0; i < 3 * w[0]; ++i)
+        w.push_back(le_get16(block + 2 + 2 * i));
     return w;
 }
 
 TEST(PhraseServerCode, Table) {
     const uint16_t plain[8] = {0, 12, 8, 9, 11, 10, 0, 0};
-    for (uint16_t kind = 0; kind < 8; ++kind) EXPECT_EQ(PhraseServerCode(kind, false), plain[kind]) << kind;
+    for (uint16_t kind = 0; kind < 8; ++kind)
+        EXPECT_EQ(PhraseServerCode(kind, false), plain[kind]) << kind;
     EXPECT_EQ(PhraseServerCode(0, true), 15);
     EXPECT_EQ(PhraseServerCode(2, true), 8);
 }
@@ -30,13 +32,15 @@ TEST(PhraseTable, CollectsNestedPhrasesInStartOrder) {
     d.Mark(1, 0, 5, 6, 3, 2);
     d.Mark(1, 0, 10, 10, 1, 1);
     ASSERT_EQ(d.table.Collect(1), 3);
-    const PhraseEntry want[] = {{2, 0, 3, 8, 0xFFFF, 0xFFFF}, {3, 0, 5, 6, 0xFFFF, 0xFFFF}, {1, 0, 10, 10, 0xFFFF, 0xFFFF}};
+    const PhraseEntry want[] = {
+        {2, 0, 3, 8, 0xFFFF, 0xFFFF}, {3, 0, 5, 6, 0xFFFF, 0xFFFF}, {1, 0, 10, 10, 0xFFFF, 0xFFFF}};
     for (int i = 0; i < 3; ++i) {
         const PhraseEntry& e = d.table.entries[i];
-        EXPECT_EQ(std::vector<uint16_t>({e.kind, e.number, e.sourceFirst, e.sourceLast, e.translationFirst,
-                                         e.translationLast}),
-                  std::vector<uint16_t>({want[i].kind, want[i].number, want[i].sourceFirst, want[i].sourceLast,
-                                         want[i].translationFirst, want[i].translationLast}))
+        EXPECT_EQ(std::vector<uint16_t>({e.kind, e.number, e.sourceFirst, e.sourceLast,
+                                         e.translationFirst, e.translationLast}),
+                  std::vector<uint16_t>({want[i].kind, want[i].number, want[i].sourceFirst,
+                                         want[i].sourceLast, want[i].translationFirst,
+                                         want[i].translationLast}))
             << i;
     }
     EXPECT_EQ(d.table.Collect(2), -1);
@@ -45,7 +49,8 @@ TEST(PhraseTable, CollectsNestedPhrasesInStartOrder) {
 TEST(PhraseTable, ThirtySecondPhraseIsReportedAndDropped) {
     PhraseDoc d;
     d.Add(std::string(64, 'a'), "t");
-    for (int pos = 1; pos <= 63; pos += 2) d.Mark(1, 0, pos, pos, 2, 1);  // 32 phrases
+    for (int pos = 1; pos <= 63; pos += 2)
+        d.Mark(1, 0, pos, pos, 2, 1);  // 32 phrases
     unsigned char spans[kSpanBlockBytes];
     EXPECT_EQ(d.table.GetSpans(1, spans), ST_ED_PHRASES_LOST);
     std::vector<unsigned char> block;
@@ -67,14 +72,18 @@ TEST(PhraseTable, SpanBlocksCountBytes) {
 
     // The translation's spans come back as byte offsets; crossed or negative
     // pairs mean no run.
-    struct Row { std::vector<uint16_t> in; uint16_t f0, l0, f1, l1; };
+    struct Row {
+        std::vector<uint16_t> in;
+        uint16_t f0, l0, f1, l1;
+    };
     const Row rows[] = {
         {{2, 8, 0, 1, 12, 3, 3}, 1, 2, 4, 4},
         {{2, 8, 2, 1, 12, 0xFFFF, 0xFFFF}, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
     };
     for (const Row& r : rows) {
         unsigned char in[kSpanBlockBytes] = {};
-        for (size_t i = 0; i < r.in.size(); ++i) le_put16(in + 2 * i, r.in[i]);
+        for (size_t i = 0; i < r.in.size(); ++i)
+            le_put16(in + 2 * i, r.in[i]);
         ASSERT_EQ(d.table.SetTranslationSpans(1, in), 0);
         EXPECT_EQ(d.table.entries[0].translationFirst, r.f0);
         EXPECT_EQ(d.table.entries[0].translationLast, r.l0);
@@ -96,7 +105,8 @@ TEST(PhraseTable, StoredTranslationSpansMarkTheTranslation) {
     ASSERT_EQ(d.table.GetSpans(1, spans), 0);
     unsigned char back[kSpanBlockBytes] = {};
     const uint16_t words[] = {2, 8, 3, 5, 12, 4, 4};
-    for (int i = 0; i < 7; ++i) le_put16(back + 2 * i, words[i]);
+    for (int i = 0; i < 7; ++i)
+        le_put16(back + 2 * i, words[i]);
     std::vector<unsigned char> block;
     ASSERT_EQ(d.table.StoreTranslationSpans(1, back, block), 0);
     // Translation characters 4-6 belong to phrase 1, character 5 to phrase 2 inside it.

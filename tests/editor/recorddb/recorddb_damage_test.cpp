@@ -13,8 +13,7 @@ constexpr int kPerBlock = 4;
 constexpr int kKeySize = 8;
 
 // A file of several 108-byte blocks: keys "k00" .. "k11" with values i, 2i.
-Bytes MakeSample(const std::string& path)
-{
+Bytes MakeSample(const std::string& path) {
     StringDb db;
     EXPECT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
     for (int i = 0; i < 12; ++i) {
@@ -27,9 +26,15 @@ Bytes MakeSample(const std::string& path)
 }
 
 // Offsets of the parts of the sample, for the damage to aim at.
-std::size_t IndexAt(const Bytes& b) { return Le32(b, 32); }
-std::size_t FirstEntryAt(const Bytes& b) { return IndexAt(b) + 8; }
-std::size_t BlockAt(const Bytes& b) { return Le32(b, FirstEntryAt(b)); } // first block in key order
+std::size_t IndexAt(const Bytes& b) {
+    return Le32(b, 32);
+}
+std::size_t FirstEntryAt(const Bytes& b) {
+    return IndexAt(b) + 8;
+}
+std::size_t BlockAt(const Bytes& b) {
+    return Le32(b, FirstEntryAt(b));
+}  // first block in key order
 
 struct DamageCase {
     const char* name;
@@ -38,7 +43,9 @@ struct DamageCase {
     int readStatus;  // of walking and seeking when Open succeeded
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const DamageCase kCases[] = {
     {"ShorterThanHeader", [](Bytes& b) { b.resize(20); }, ST_FILE_READ, 0},
@@ -46,32 +53,44 @@ const DamageCase kCases[] = {
     {"Version2", [](Bytes& b) { b[4] = 2; }, ST_MISSING_RECORD, 0},
     {"IndexInsideHeader", [](Bytes& b) { SetLe32(b, 32, 8); }, ST_MISSING_RECORD, 0},
     {"IndexBeyondFile", [](Bytes& b) { SetLe32(b, 32, 0x7FFFFF00); }, ST_FILE_READ, 0},
-    {"IndexSizeNotWholeEntries", [](Bytes& b) { SetLe32(b, 8, Le32(b, 8) - 4); }, ST_MISSING_RECORD, 0},
+    {"IndexSizeNotWholeEntries", [](Bytes& b) { SetLe32(b, 8, Le32(b, 8) - 4); }, ST_MISSING_RECORD,
+     0},
     {"IndexSizeHuge", [](Bytes& b) { SetLe32(b, 8, 0xFFFFFFF8); }, ST_FILE_READ, 0},
     {"KeyAreaBeyondFile", [](Bytes& b) { SetLe32(b, 12, 0xFFFFFFFF); }, ST_FILE_READ, 0},
     {"TruncatedInIndex", [](Bytes& b) { b.resize(IndexAt(b) + 20); }, ST_FILE_READ, 0},
     {"BlockSizeHuge", [](Bytes& b) { SetLe32(b, 16, 0x7FFFFFFF); }, ST_MISSING_RECORD, 0},
-    {"IndexCountBeyondIndex", [](Bytes& b) { SetLe32(b, IndexAt(b) + 4, 1000000); }, ST_MISSING_RECORD, 0},
+    {"IndexCountBeyondIndex", [](Bytes& b) { SetLe32(b, IndexAt(b) + 4, 1000000); },
+     ST_MISSING_RECORD, 0},
     {"BlockInsideHeader", [](Bytes& b) { SetLe32(b, FirstEntryAt(b), 4); }, ST_MISSING_RECORD, 0},
-    {"BlockOverlapsIndex", [](Bytes& b) { SetLe32(b, FirstEntryAt(b), Le32(b, 32) - 50); }, ST_MISSING_RECORD, 0},
-    {"BlockLargerThanBlockSize", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 4, 100000); }, ST_MISSING_RECORD, 0},
-    {"BlockSmallerThanItsHeader", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 4, 8); }, ST_MISSING_RECORD, 0},
-    {"IndexKeyBeyondKeyArea", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 8, 0xFFFFFFF0); }, ST_MISSING_RECORD, 0},
-    {"IndexKeyLengthWraps", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 12, 0xFFFFFFFF); }, ST_MISSING_RECORD, 0},
+    {"BlockOverlapsIndex", [](Bytes& b) { SetLe32(b, FirstEntryAt(b), Le32(b, 32) - 50); },
+     ST_MISSING_RECORD, 0},
+    {"BlockLargerThanBlockSize", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 4, 100000); },
+     ST_MISSING_RECORD, 0},
+    {"BlockSmallerThanItsHeader", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 4, 8); },
+     ST_MISSING_RECORD, 0},
+    {"IndexKeyBeyondKeyArea", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 8, 0xFFFFFFF0); },
+     ST_MISSING_RECORD, 0},
+    {"IndexKeyLengthWraps", [](Bytes& b) { SetLe32(b, FirstEntryAt(b) + 12, 0xFFFFFFFF); },
+     ST_MISSING_RECORD, 0},
     // Damage inside a data block shows when the block is read.
-    {"BlockSizeFieldDiffers", [](Bytes& b) { SetLe32(b, BlockAt(b) + 4, 64); }, 0, ST_MISSING_RECORD},
-    {"KeyAreaStartBeyondBlock", [](Bytes& b) { SetLe32(b, BlockAt(b), 5000); }, 0, ST_MISSING_RECORD},
-    {"EntryCountHuge", [](Bytes& b) { SetLe32(b, BlockAt(b) + 8, 0x10000000); }, 0, ST_MISSING_RECORD},
+    {"BlockSizeFieldDiffers", [](Bytes& b) { SetLe32(b, BlockAt(b) + 4, 64); }, 0,
+     ST_MISSING_RECORD},
+    {"KeyAreaStartBeyondBlock", [](Bytes& b) { SetLe32(b, BlockAt(b), 5000); }, 0,
+     ST_MISSING_RECORD},
+    {"EntryCountHuge", [](Bytes& b) { SetLe32(b, BlockAt(b) + 8, 0x10000000); }, 0,
+     ST_MISSING_RECORD},
     {"EntriesOverlapKeys", [](Bytes& b) { SetLe32(b, BlockAt(b) + 8, 6); }, 0, ST_MISSING_RECORD},
-    {"KeyOffsetBeyondBlock", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 8, 4000); }, 0, ST_MISSING_RECORD},
-    {"KeyOffsetInEntries", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 8, 12); }, 0, ST_MISSING_RECORD},
-    {"KeyLengthWraps", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 12, 0xFFFFFFFE); }, 0, ST_MISSING_RECORD},
+    {"KeyOffsetBeyondBlock", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 8, 4000); }, 0,
+     ST_MISSING_RECORD},
+    {"KeyOffsetInEntries", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 8, 12); }, 0,
+     ST_MISSING_RECORD},
+    {"KeyLengthWraps", [](Bytes& b) { SetLe32(b, BlockAt(b) + 12 + 12, 0xFFFFFFFE); }, 0,
+     ST_MISSING_RECORD},
 };
 
 class RecordDbDamageTest : public RecordDbTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(RecordDbDamageTest, GivesAStatus)
-{
+TEST_P(RecordDbDamageTest, GivesAStatus) {
     const DamageCase& c = GetParam();
     std::string path = PathOf("damaged.db");
     Bytes b = MakeSample(path);
@@ -104,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RecordDbDamageTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An empty file is no record file to a reader, but a new one to a writer.
-TEST_F(RecordDbTest, EmptyFileIsNewOnlyForAWriter)
-{
+TEST_F(RecordDbTest, EmptyFileIsNewOnlyForAWriter) {
     std::string path = PathOf("empty.db");
     WriteBytes(path, {});
     StringDb db;
@@ -115,8 +133,7 @@ TEST_F(RecordDbTest, EmptyFileIsNewOnlyForAWriter)
     EXPECT_EQ(ReadBytes(path).size(), 36u);
 }
 
-TEST_F(RecordDbTest, SampleIsSound)
-{
+TEST_F(RecordDbTest, SampleIsSound) {
     Bytes b = MakeSample(PathOf("sample.db"));
     ASSERT_GE(Decode(b).blockCount, 3u);
     StringDb db;
@@ -128,8 +145,7 @@ TEST_F(RecordDbTest, SampleIsSound)
 
 // A key with no terminator at the very end of a block: the comparison runs
 // into the zero bytes kept after the block instead of past the buffer.
-TEST_F(RecordDbTest, UnterminatedKeyAtBlockEndStaysInTheBuffer)
-{
+TEST_F(RecordDbTest, UnterminatedKeyAtBlockEndStaysInTheBuffer) {
     std::string path = PathOf("unterminated.db");
     Bytes b = MakeSample(path);
     Layout l = Decode(b);
@@ -146,4 +162,4 @@ TEST_F(RecordDbTest, UnterminatedKeyAtBlockEndStaysInTheBuffer)
         EXPECT_GE(db.Seek(key), 0) << key;
 }
 
-} // namespace
+}  // namespace

@@ -23,12 +23,13 @@ struct OpenCase {
     bool existsAfter;
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RecordDbOpenModeTest : public RecordDbTest, public ::testing::WithParamInterface<OpenCase> {};
 
-TEST_P(RecordDbOpenModeTest, OpensOrRefuses)
-{
+TEST_P(RecordDbOpenModeTest, OpensOrRefuses) {
     const OpenCase& c = GetParam();
     std::string path = PathOf("f.db");
     if (c.exists) {
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"SizeNotDecimal", "r+64k", false, ST_BAD_ARG, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordDbTest, NewFileWithoutInsertionClosesToBareHeader)
-{
+TEST_F(RecordDbTest, NewFileWithoutInsertionClosesToBareHeader) {
     std::string path = PathOf("new.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, 0, 0), 0);
@@ -73,16 +73,15 @@ TEST_F(RecordDbTest, NewFileWithoutInsertionClosesToBareHeader)
     Bytes b = ReadBytes(path);
     ASSERT_EQ(b.size(), 36u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "DBII");
-    EXPECT_EQ(b[4] | b[5] << 8, 1);          // version
-    EXPECT_EQ(Le32(b, 8), 0u);               // index size
-    EXPECT_EQ(Le32(b, 12), 0u);              // index key area
-    EXPECT_EQ(Le32(b, 16), (16u + 16) * 512 + 12); // default block size
-    EXPECT_EQ(Le32(b, 32), 36u);             // index offset
+    EXPECT_EQ(b[4] | b[5] << 8, 1);                 // version
+    EXPECT_EQ(Le32(b, 8), 0u);                      // index size
+    EXPECT_EQ(Le32(b, 12), 0u);                     // index key area
+    EXPECT_EQ(Le32(b, 16), (16u + 16) * 512 + 12);  // default block size
+    EXPECT_EQ(Le32(b, 32), 36u);                    // index offset
 }
 
 // Three keys in one block, inserted out of order, byte by byte.
-TEST_F(RecordDbTest, WritesTheDocumentedLayout)
-{
+TEST_F(RecordDbTest, WritesTheDocumentedLayout) {
     std::string path = PathOf("layout.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
@@ -100,11 +99,11 @@ TEST_F(RecordDbTest, WritesTheDocumentedLayout)
     EXPECT_EQ(l.keyCount, 3u);
     EXPECT_EQ(l.maxValueA, 30u);
     EXPECT_EQ(l.indexOffset, 36u + kBlock);
-    EXPECT_EQ(l.capacity, 36u); // one entry needed 24 bytes: grown by half
+    EXPECT_EQ(l.capacity, 36u);  // one entry needed 24 bytes: grown by half
     ASSERT_EQ(l.blockCount, 1u);
     EXPECT_EQ(l.blocks[0].offset, 36u);
     EXPECT_EQ(l.blocks[0].size, kBlock);
-    EXPECT_EQ(l.IndexKey(0, b), "a"); // "a" took over the slot of "b"
+    EXPECT_EQ(l.IndexKey(0, b), "a");  // "a" took over the slot of "b"
     EXPECT_EQ(l.blocks[0].keyOffset, 0u);
     EXPECT_EQ(l.blocks[0].keyLength, 2u);
 
@@ -113,15 +112,17 @@ TEST_F(RecordDbTest, WritesTheDocumentedLayout)
     EXPECT_EQ(Le32(b, blk), kBlock - 12);
     EXPECT_EQ(Le32(b, blk + 4), kBlock);
     EXPECT_EQ(Le32(b, blk + 8), 3u);
-    const std::uint32_t expected[3][4] = {{100, 10, kBlock - 8, 2}, {200, 20, kBlock - 4, 2}, {300, 30, kBlock - 12, 2}};
+    const std::uint32_t expected[3][4] = {
+        {100, 10, kBlock - 8, 2}, {200, 20, kBlock - 4, 2}, {300, 30, kBlock - 12, 2}};
     for (int i = 0; i < 3; ++i)
         for (int f = 0; f < 4; ++f)
-            EXPECT_EQ(Le32(b, blk + 12 + 16 * i + 4 * f), expected[i][f]) << "entry " << i << " field " << f;
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[blk + kBlock - 4]), 4), std::string("b\0\0\0", 4));
+            EXPECT_EQ(Le32(b, blk + 12 + 16 * i + 4 * f), expected[i][f])
+                << "entry " << i << " field " << f;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[blk + kBlock - 4]), 4),
+              std::string("b\0\0\0", 4));
 }
 
-TEST_F(RecordDbTest, AscendingInsertsSplitTheFullBlockInHalves)
-{
+TEST_F(RecordDbTest, AscendingInsertsSplitTheFullBlockInHalves) {
     std::string path = PathOf("split.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
@@ -148,8 +149,7 @@ TEST_F(RecordDbTest, AscendingInsertsSplitTheFullBlockInHalves)
 
 // Equal keys are kept together, the newest first, also across a block
 // boundary; Seek finds the first of them in the block before.
-TEST_F(RecordDbTest, SeekFindsEqualKeysThatEndThePreviousBlock)
-{
+TEST_F(RecordDbTest, SeekFindsEqualKeysThatEndThePreviousBlock) {
     std::string path = PathOf("equal.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
@@ -182,8 +182,7 @@ TEST_F(RecordDbTest, SeekFindsEqualKeysThatEndThePreviousBlock)
     EXPECT_EQ(db.MovePrev(), 0);
 }
 
-TEST_F(RecordDbTest, SeekOfAMissingKeyStandsBeforeTheNextGreater)
-{
+TEST_F(RecordDbTest, SeekOfAMissingKeyStandsBeforeTheNextGreater) {
     std::string path = PathOf("seek.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
@@ -194,10 +193,11 @@ TEST_F(RecordDbTest, SeekOfAMissingKeyStandsBeforeTheNextGreater)
 
     struct Case {
         const char* key;
-        const char* next; // "" when there is none
+        const char* next;  // "" when there is none
         const char* prev;
     };
-    for (const Case& c : {Case{"a", "b", ""}, Case{"e", "f", "d"}, Case{"i", "j", "h"}, Case{"z", "", "l"}}) {
+    for (const Case& c :
+         {Case{"a", "b", ""}, Case{"e", "f", "d"}, Case{"i", "j", "h"}, Case{"z", "", "l"}}) {
         SCOPED_TRACE(c.key);
         ASSERT_EQ(db.Seek(c.key), 0);
         std::int32_t a, b;
@@ -215,8 +215,7 @@ TEST_F(RecordDbTest, SeekOfAMissingKeyStandsBeforeTheNextGreater)
     ASSERT_EQ(db.Close(), 0);
 }
 
-TEST_F(RecordDbTest, DeleteMarksOnceAndComplementsValueB)
-{
+TEST_F(RecordDbTest, DeleteMarksOnceAndComplementsValueB) {
     std::string path = PathOf("delete.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, 0, 0), 0);
@@ -238,15 +237,14 @@ TEST_F(RecordDbTest, DeleteMarksOnceAndComplementsValueB)
     EXPECT_EQ(db.Delete(), ST_FILE_WRITE) << "read-only";
 }
 
-TEST_F(RecordDbTest, GetKeyReportsTheLengthItNeeds)
-{
+TEST_F(RecordDbTest, GetKeyReportsTheLengthItNeeds) {
     std::string path = PathOf("getkey.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, 0, 0), 0);
     char buffer[64];
     int length = sizeof buffer;
     EXPECT_EQ(db.GetKey(&length, buffer), 0) << "no current entry";
-    ASSERT_EQ(db.Insert("abcd", 0, 0), 0); // 5 bytes with the NUL
+    ASSERT_EQ(db.Insert("abcd", 0, 0), 0);  // 5 bytes with the NUL
     ASSERT_EQ(db.Seek("abcd"), 1);
 
     struct Case {
@@ -266,8 +264,7 @@ TEST_F(RecordDbTest, GetKeyReportsTheLengthItNeeds)
     }
 }
 
-TEST_F(RecordDbTest, RefusesBadInsertions)
-{
+TEST_F(RecordDbTest, RefusesBadInsertions) {
     std::string path = PathOf("refuse.db");
     StringDb db;
     EXPECT_EQ(db.Insert("a", 0, 0), ST_BAD_ARG) << "closed";
@@ -285,18 +282,18 @@ TEST_F(RecordDbTest, RefusesBadInsertions)
 // The largest key an empty 108-byte block takes is 80 bytes. A larger one is
 // refused at once; one that does not fit beside a single entry gets a block
 // of its own, before or after that entry's block.
-TEST_F(RecordDbTest, KeysThatFillABlock)
-{
+TEST_F(RecordDbTest, KeysThatFillABlock) {
     struct Case {
         const char* name;
-        std::string existing; // "" for an empty file
-        std::string key;      // inserted with its NUL
+        std::string existing;  // "" for an empty file
+        std::string key;       // inserted with its NUL
         int result;
     };
     const std::string big79(79, 'm'), big80(80, 'm');
-    for (const Case& c : {Case{"FitsEmptyFile", "", big79, 0}, Case{"TooBigForAnyBlock", "", big80, ST_CAPACITY},
-                          Case{"OwnBlockAfter", "a", big79, 0}, Case{"OwnBlockBefore", "z", big79, 0},
-                          Case{"TooBigBesideOne", "a", big80, ST_CAPACITY}}) {
+    for (const Case& c :
+         {Case{"FitsEmptyFile", "", big79, 0}, Case{"TooBigForAnyBlock", "", big80, ST_CAPACITY},
+          Case{"OwnBlockAfter", "a", big79, 0}, Case{"OwnBlockBefore", "z", big79, 0},
+          Case{"TooBigBesideOne", "a", big80, ST_CAPACITY}}) {
         SCOPED_TRACE(c.name);
         std::string path = PathOf(std::string(c.name) + ".db");
         StringDb db;
@@ -309,7 +306,8 @@ TEST_F(RecordDbTest, KeysThatFillABlock)
         EXPECT_EQ(db.Insert(c.key, 2, 2), c.result);
         if (c.result == 0) {
             expected.push_back({c.key, 2, 2});
-            std::sort(expected.begin(), expected.end(), [](auto& x, auto& y) { return x.key < y.key; });
+            std::sort(expected.begin(), expected.end(),
+                      [](auto& x, auto& y) { return x.key < y.key; });
         }
         ASSERT_EQ(db.Close(), 0);
         ASSERT_EQ(db.Open(path.c_str(), "r", 0, kPerBlock, kKeySize), 0);
@@ -319,8 +317,7 @@ TEST_F(RecordDbTest, KeysThatFillABlock)
 }
 
 // Insert places the key by itself, wherever the caller left the cursor.
-TEST_F(RecordDbTest, InsertKeepsOrderWhereverTheCursorStands)
-{
+TEST_F(RecordDbTest, InsertKeepsOrderWhereverTheCursorStands) {
     std::string path = PathOf("cursor.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
@@ -339,8 +336,7 @@ TEST_F(RecordDbTest, InsertKeepsOrderWhereverTheCursorStands)
 
 // A size after the mode works on an image in memory; an image that the
 // file outgrows grows with it, and everything reaches the file at close.
-TEST_F(RecordDbTest, ImageGrowsPastTheSizeAskedFor)
-{
+TEST_F(RecordDbTest, ImageGrowsPastTheSizeAskedFor) {
     std::string path = PathOf("image.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+256", 0, kPerBlock, kKeySize), 0);
@@ -356,4 +352,4 @@ TEST_F(RecordDbTest, ImageGrowsPastTheSizeAskedFor)
     EXPECT_EQ(WalkForward(db), expected);
 }
 
-} // namespace
+}  // namespace

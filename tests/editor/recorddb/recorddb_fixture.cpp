@@ -7,8 +7,7 @@
 #include <iterator>
 #include <ostream>
 
-std::string StringDb::Key() const
-{
+std::string StringDb::Key() const {
     char buffer[512];
     int length = sizeof buffer;
     if (GetKey(&length, buffer) != 1)
@@ -16,12 +15,15 @@ std::string StringDb::Key() const
     return std::string(buffer, strnlen(buffer, std::size_t(length)));
 }
 
-int StringDb::Compare(const char* searchKey, const char* entryKey) { return std::strcmp(searchKey, entryKey); }
+int StringDb::Compare(const char* searchKey, const char* entryKey) {
+    return std::strcmp(searchKey, entryKey);
+}
 
-void PrintTo(const Entry& e, std::ostream* os) { *os << "{" << e.key << "," << e.valueA << "," << e.valueB << "}"; }
+void PrintTo(const Entry& e, std::ostream* os) {
+    *os << "{" << e.key << "," << e.valueA << "," << e.valueB << "}";
+}
 
-std::vector<Entry> WalkForward(StringDb& db, int* status)
-{
+std::vector<Entry> WalkForward(StringDb& db, int* status) {
     std::vector<Entry> out;
     int r = db.MoveFirst();
     while (r == 1) {
@@ -35,39 +37,33 @@ std::vector<Entry> WalkForward(StringDb& db, int* status)
     return out;
 }
 
-Bytes ReadBytes(const std::string& path)
-{
+Bytes ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const std::string& path, const Bytes& bytes)
-{
+void WriteBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::uint32_t Le32(const Bytes& b, std::size_t offset)
-{
-    return std::uint32_t(b.at(offset)) | std::uint32_t(b.at(offset + 1)) << 8 | std::uint32_t(b.at(offset + 2)) << 16 |
-           std::uint32_t(b.at(offset + 3)) << 24;
+std::uint32_t Le32(const Bytes& b, std::size_t offset) {
+    return std::uint32_t(b.at(offset)) | std::uint32_t(b.at(offset + 1)) << 8 |
+           std::uint32_t(b.at(offset + 2)) << 16 | std::uint32_t(b.at(offset + 3)) << 24;
 }
 
-void SetLe32(Bytes& b, std::size_t offset, std::uint32_t value)
-{
+void SetLe32(Bytes& b, std::size_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         b.at(offset + std::size_t(i)) = static_cast<unsigned char>(value >> (8 * i));
 }
 
-std::string Layout::IndexKey(std::size_t i, const Bytes& b) const
-{
+std::string Layout::IndexKey(std::size_t i, const Bytes& b) const {
     std::size_t at = indexOffset + indexSize + blocks.at(i).keyOffset;
-    return std::string(reinterpret_cast<const char*>(&b.at(at)), strnlen(reinterpret_cast<const char*>(&b.at(at)),
-                                                                          blocks[i].keyLength));
+    return std::string(reinterpret_cast<const char*>(&b.at(at)),
+                       strnlen(reinterpret_cast<const char*>(&b.at(at)), blocks[i].keyLength));
 }
 
-Layout Decode(const Bytes& b)
-{
+Layout Decode(const Bytes& b) {
     Layout l{};
     l.indexSize = Le32(b, 8);
     l.keyAreaSize = Le32(b, 12);
@@ -95,22 +91,19 @@ Layout Decode(const Bytes& b)
 
 namespace {
 
-std::uint32_t Get(const Bytes& b, std::size_t at, bool big)
-{
+std::uint32_t Get(const Bytes& b, std::size_t at, bool big) {
     std::uint32_t v = Le32(b, at);
     return big ? __builtin_bswap32(v) : v;
 }
 
-void Swap32(Bytes& b, std::size_t at)
-{
+void Swap32(Bytes& b, std::size_t at) {
     std::swap(b.at(at), b.at(at + 3));
     std::swap(b.at(at + 1), b.at(at + 2));
 }
 
-} // namespace
+}  // namespace
 
-Bytes SwapByteOrder(const Bytes& in)
-{
+Bytes SwapByteOrder(const Bytes& in) {
     Bytes b = in;
     bool big = std::memcmp(b.data(), "DBMM", 4) == 0;
     std::memcpy(b.data(), big ? "DBII" : "DBMM", 4);
@@ -136,18 +129,17 @@ Bytes SwapByteOrder(const Bytes& in)
     return b;
 }
 
-void RecordDbTest::SetUp()
-{
+void RecordDbTest::SetUp() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/recorddb-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/recorddb-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     ASSERT_NE(mkdtemp(buf.data()), nullptr);
     dir_ = buf.data();
 }
 
-void RecordDbTest::TearDown()
-{
+void RecordDbTest::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }

@@ -14,8 +14,7 @@
 // Keys are strings stored with their terminating NUL, compared bytewise.
 class StringDb : public RecordDb {
 public:
-    int Insert(const std::string& key, std::int32_t valueA, std::int32_t valueB)
-    {
+    int Insert(const std::string& key, std::int32_t valueA, std::int32_t valueB) {
         return RecordDb::Insert(key.c_str(), int(key.size() + 1), valueA, valueB);
     }
     using RecordDb::Insert;
@@ -53,9 +52,9 @@ struct Layout {
     std::uint32_t capacity, blockCount;
     struct Block {
         std::uint32_t offset, size, keyOffset, keyLength;
-        std::vector<std::string> keys; // of the block's entries, without NUL
+        std::vector<std::string> keys;  // of the block's entries, without NUL
     };
-    std::vector<Block> blocks;         // in index order
+    std::vector<Block> blocks;  // in index order
     std::string IndexKey(std::size_t i, const Bytes& b) const;
 };
 Layout Decode(const Bytes& b);

@@ -5,12 +5,12 @@
 
 #include "platform/status.h"
 
-#include <algorithm>
-#include <csignal>
-#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -18,8 +18,7 @@ namespace {
 // beyond fail as on a full disk.
 class DiskFull {
 public:
-    explicit DiskFull(std::uint64_t size)
-    {
+    explicit DiskFull(std::uint64_t size) {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, &oldAction_);
@@ -28,8 +27,7 @@ public:
         limit.rlim_cur = size;
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    ~DiskFull()
-    {
+    ~DiskFull() {
         setrlimit(RLIMIT_FSIZE, &oldLimit_);
         sigaction(SIGXFSZ, &oldAction_, nullptr);
     }
@@ -46,12 +44,13 @@ struct LockCase {
     int expected;
 };
 
-void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RecordDbLockTest : public RecordDbTest, public ::testing::WithParamInterface<LockCase> {};
 
-TEST_P(RecordDbLockTest, WritersExcludeEachOther)
-{
+TEST_P(RecordDbLockTest, WritersExcludeEachOther) {
     const LockCase& c = GetParam();
     std::string path = PathOf("locked.db");
     StringDb setup;
@@ -78,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Openers, RecordDbLockTest,
                          ::testing::Values(LockCase{"UpdateThenUpdate", "r+", "r+", ST_FILE_OPEN},
                                            LockCase{"UpdateThenCreate", "r+", "w+", ST_FILE_OPEN},
                                            LockCase{"CreateThenUpdate", "w+", "r+", ST_FILE_OPEN},
-                                           LockCase{"ImageThenUpdate", "r+65536", "r+", ST_FILE_OPEN},
+                                           LockCase{"ImageThenUpdate", "r+65536", "r+",
+                                                    ST_FILE_OPEN},
                                            LockCase{"UpdateThenRead", "r+", "r", 0},
                                            LockCase{"ReadThenUpdate", "r", "r+", 0},
                                            LockCase{"ReadThenRead", "r", "r", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordDbTest, WriterInAnotherProcessIsRefused)
-{
+TEST_F(RecordDbTest, WriterInAnotherProcessIsRefused) {
     std::string path = PathOf("shared.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, 0, 0), 0);
@@ -104,8 +103,7 @@ TEST_F(RecordDbTest, WriterInAnotherProcessIsRefused)
 // The disk fills up (a file size limit stands in for it) while a split
 // appends a block over the index of the last close: the insertion fails,
 // and after Close the file still reads with every key inserted before.
-TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
-{
+TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile) {
     std::string path = PathOf("full.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+", 0, 4, 8), 0);
@@ -130,7 +128,8 @@ TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
     full.reset();
     EXPECT_EQ(status, ST_FILE_WRITE);
     EXPECT_EQ(closed, 0);
-    std::sort(expected.begin(), expected.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+    std::sort(expected.begin(), expected.end(),
+              [](const Entry& x, const Entry& y) { return x.key < y.key; });
 
     ASSERT_EQ(db.Open(path.c_str(), "r", 0, 4, 8), 0);
     int walked = -1;
@@ -139,8 +138,7 @@ TEST_F(RecordDbTest, FailedSplitLeavesAReadableFile)
 }
 
 // An in-memory image that cannot be written back whole at close.
-TEST_F(RecordDbTest, ImageNotWrittenBackGivesCloseStatus)
-{
+TEST_F(RecordDbTest, ImageNotWrittenBackGivesCloseStatus) {
     std::string path = PathOf("image.db");
     StringDb db;
     ASSERT_EQ(db.Open(path.c_str(), "w+1000000", 0, 4, 8), 0);
@@ -154,4 +152,4 @@ TEST_F(RecordDbTest, ImageNotWrittenBackGivesCloseStatus)
     EXPECT_EQ(closed, ST_FILE_CLOSE);
 }
 
-} // namespace
+}  // namespace

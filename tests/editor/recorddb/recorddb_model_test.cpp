@@ -13,8 +13,7 @@ namespace {
 
 using Model = std::multimap<std::string, std::pair<std::int32_t, std::int32_t>>;
 
-std::vector<Entry> Entries(const Model& m)
-{
+std::vector<Entry> Entries(const Model& m) {
     std::vector<Entry> out;
     for (const auto& [k, v] : m)
         out.push_back({k, v.first, v.second});
@@ -22,8 +21,7 @@ std::vector<Entry> Entries(const Model& m)
 }
 
 // Every entry from the last backwards, reached by seeking past the end.
-std::vector<Entry> WalkBackward(StringDb& db)
-{
+std::vector<Entry> WalkBackward(StringDb& db) {
     std::vector<Entry> out;
     if (db.Seek("\xff") != 0)
         return out;
@@ -42,8 +40,7 @@ public:
 
     // Keys are short and drawn from few letters, so equal keys are common;
     // now and then a long one fills up to a whole 84-byte block.
-    std::string RandomKey()
-    {
+    std::string RandomKey() {
         int length = Pick(0, 30) == 0 ? Pick(20, 55) : Pick(1, 4);
         std::string k;
         for (int i = 0; i < length; ++i)
@@ -53,10 +50,11 @@ public:
 
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    void Open(const char* mode) { ASSERT_EQ(db_.Open(path_.c_str(), mode, 0, kPerBlock, kKeySize), 0) << mode; }
+    void Open(const char* mode) {
+        ASSERT_EQ(db_.Open(path_.c_str(), mode, 0, kPerBlock, kKeySize), 0) << mode;
+    }
 
-    void Insert()
-    {
+    void Insert() {
         std::string k = RandomKey();
         std::int32_t a = Pick(0, 1 << 30), b = Pick(0, 1 << 30);
         ASSERT_EQ(db_.Insert(k, a, b), 0) << k;
@@ -64,8 +62,7 @@ public:
     }
 
     // Deletes the first entry of an existing key.
-    void Delete()
-    {
+    void Delete() {
         if (model_.empty())
             return;
         auto it = std::next(model_.begin(), Pick(0, int(model_.size()) - 1));
@@ -80,8 +77,7 @@ public:
     }
 
     // Seeks a key, present or not, and walks a few steps each way.
-    void SeekAndWalk()
-    {
+    void SeekAndWalk() {
         std::string k = RandomKey();
         auto it = model_.lower_bound(k);
         bool found = it != model_.end() && it->first == k;
@@ -112,23 +108,21 @@ public:
         }
     }
 
-    void ExpectCurrent(Model::const_iterator at)
-    {
+    void ExpectCurrent(Model::const_iterator at) {
         std::int32_t a = 0, b = 0;
         ASSERT_EQ(db_.GetValues(&a, &b), 1);
-        ASSERT_EQ((Entry{db_.Key(), a, b}), (Entry{at->first, at->second.first, at->second.second}));
+        ASSERT_EQ((Entry{db_.Key(), a, b}),
+                  (Entry{at->first, at->second.first, at->second.second}));
     }
 
-    void CheckAll()
-    {
+    void CheckAll() {
         int status = -1;
         ASSERT_EQ(WalkForward(db_, &status), Entries(model_));
         ASSERT_EQ(status, 0);
         ASSERT_EQ(WalkBackward(db_), Entries(model_));
     }
 
-    void Run(int operations)
-    {
+    void Run(int operations) {
         Open("w+");
         for (int i = 0; i < operations && !::testing::Test::HasFatalFailure(); ++i) {
             int op = Pick(0, 99);
@@ -156,7 +150,7 @@ public:
 
 private:
     static constexpr int kPerBlock = 3;
-    static constexpr int kKeySize = 8; // blocks of 84 bytes: a few keys each
+    static constexpr int kKeySize = 8;  // blocks of 84 bytes: a few keys each
 
     std::mt19937 rng_;
     std::string path_;
@@ -166,8 +160,7 @@ private:
 
 class RecordDbModelTest : public RecordDbTest, public ::testing::WithParamInterface<unsigned> {};
 
-TEST_P(RecordDbModelTest, AgreesWithAMultimap)
-{
+TEST_P(RecordDbModelTest, AgreesWithAMultimap) {
     Runner runner(GetParam(), PathOf("random.db"));
     runner.Run(4000);
     EXPECT_GT(runner.model().size(), 1000u);
@@ -178,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RecordDbModelTest, ::testing::Values(1u, 2u, 3u)
 
 // A "DBMM" file reads the same entries as its "DBII" twin, and the same
 // changes to both give twins again, byte for byte.
-TEST_F(RecordDbTest, ByteSwappedTwinReadsAndChangesAlike)
-{
+TEST_F(RecordDbTest, ByteSwappedTwinReadsAndChangesAlike) {
     std::string ii = PathOf("twin-ii.db"), mm = PathOf("twin-mm.db");
     StringDb db;
     ASSERT_EQ(db.Open(ii.c_str(), "w+", 0, 4, 8), 0);
@@ -209,7 +201,7 @@ TEST_F(RecordDbTest, ByteSwappedTwinReadsAndChangesAlike)
     for (StringDb* d : {&db, &twin}) {
         for (int i = 0; i < 30; ++i)
             ASSERT_EQ(d->Insert("j" + std::to_string(i * 11 % 30), i, i), 0);
-        ASSERT_EQ(d->Insert("a", 5, 5), 0); // a new first key
+        ASSERT_EQ(d->Insert("a", 5, 5), 0);  // a new first key
         ASSERT_EQ(d->Seek("k3"), 1);
         ASSERT_EQ(d->Delete(), 1);
         ASSERT_EQ(d->Close(), 0);
@@ -219,4 +211,4 @@ TEST_F(RecordDbTest, ByteSwappedTwinReadsAndChangesAlike)
     EXPECT_EQ(SwapByteOrder(after), ReadBytes(ii));
 }
 
-} // namespace
+}  // namespace

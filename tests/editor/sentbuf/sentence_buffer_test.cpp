@@ -15,7 +15,9 @@ SentenceBuffer make(const char* s, uint16_t capacity = 2047, uint16_t flags = SB
     return b;
 }
 
-std::string text_of(SentenceBuffer& b) { return b.GetString(); }
+std::string text_of(SentenceBuffer& b) {
+    return b.GetString();
+}
 
 // A buffer "abcde" whose characters 2-4 form a marked phrase.
 SentenceBuffer marked_phrase() {
@@ -49,7 +51,8 @@ TEST(SentenceBufferTest, StringRoundTripAndCut) {
     EXPECT_EQ(text_of(b), "Aｱ表示x");
     // 1200 double-byte characters: the string form stops at 1023 (2046 bytes).
     std::string big;
-    for (int i = 0; i < 1200; ++i) big += "漢";
+    for (int i = 0; i < 1200; ++i)
+        big += "漢";
     SentenceBuffer large = make(big.c_str());
     EXPECT_EQ(large.GetLength(), 1200);
     const std::string out = text_of(large);
@@ -66,7 +69,12 @@ TEST(SentenceBufferTest, StringRoundTripAndCut) {
 
 TEST(SentenceBufferTest, OffsetsTable) {
     SentenceBuffer b = make("a漢b字");  // bytes: a=1, 漢=2-3, b=4, 字=5-6
-    struct { int arg; int byteLength; int byteOffset; int charFromOffset; } rows[] = {
+    struct {
+        int arg;
+        int byteLength;
+        int byteOffset;
+        int charFromOffset;
+    } rows[] = {
         {0, 6, 1, 0}, {1, 6, 1, 1}, {2, 5, 3, 2}, {3, 3, 4, 2},
         {4, 2, 6, 3}, {5, 0, 6, 4}, {6, 0, 6, 4}, {7, 0, 6, 5},
     };
@@ -77,7 +85,8 @@ TEST(SentenceBufferTest, OffsetsTable) {
     }
     // Byte n counted from 0: 0 is always false, past the end takes the last character.
     const bool doubleAt[] = {false, true, true, false, true, true, true, true};
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(b.IsDoubleByteAtOffset(n), doubleAt[n]) << n;
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(b.IsDoubleByteAtOffset(n), doubleAt[n]) << n;
     SentenceBuffer empty = make("");
     EXPECT_EQ(empty.GetByteLength(0), 0);
     EXPECT_EQ(empty.GetByteOffset(3), 0);
@@ -126,7 +135,8 @@ TEST(SentenceBufferTest, CharInfo) {
     EXPECT_EQ(b.GetCharInfo(3, &info), -1);
     EXPECT_EQ(b.GetCharInfo(0, &info), 0);
     EXPECT_EQ(info.cell, 0x8002);  // the header word
-    // Writing a record with a user word adds the user array; past the end writes the last character.
+    // Writing a record with a user word adds the user array; past the end writes the last
+    // character.
     EXPECT_EQ(b.SetCharInfo(9, CharInfo{SB_USER, 0x7A00, 0, 5}), 0);
     EXPECT_EQ(text_of(b), "az");
     EXPECT_EQ(b.GetUser(2), 5);
@@ -136,7 +146,13 @@ TEST(SentenceBufferTest, CharInfo) {
 }
 
 TEST(SentenceBufferTest, InsertCharInheritance) {
-    struct Row { const char* what; int pos; CharInfo info; uint16_t attr; uint16_t user; };
+    struct Row {
+        const char* what;
+        int pos;
+        CharInfo info;
+        uint16_t attr;
+        uint16_t user;
+    };
     const Row rows[] = {
         {"inside the phrase", 2, {0, 0x7800, 0, 0}, 0x14D2, 0x0009},
         {"behind the phrase's last character", 4, {0, 0x7800, 0, 0}, ATTR_PLAIN, 0},
@@ -170,10 +186,15 @@ TEST(SentenceBufferTest, InsertCharInheritance) {
 }
 
 TEST(SentenceBufferTest, DeleteAndCopyRangeClip) {
-    struct Row { int pos; int count; const char* left; const char* copied; };
+    struct Row {
+        int pos;
+        int count;
+        const char* left;
+        const char* copied;
+    };
     const Row rows[] = {
         {3, 10, "ab", "cde"}, {0, 2, "cde", "ab"}, {9, 3, "abcd", "e"},
-        {2, 0, "abcde", ""}, {1, 5, "", "abcde"},
+        {2, 0, "abcde", ""},  {1, 5, "", "abcde"},
     };
     for (const Row& r : rows) {
         SentenceBuffer b = marked_phrase();
@@ -270,16 +291,23 @@ TEST(SentenceBufferTest, RangesOfWords) {
 }
 
 TEST(SentenceBufferTest, SearchTable) {
-    struct Row { const char* text; const char* pattern; int pos; int flags; int search; int find; };
+    struct Row {
+        const char* text;
+        const char* pattern;
+        int pos;
+        int flags;
+        int search;
+        int find;
+    };
     const int fwd = SB_SEARCH_FORWARD;
     const Row rows[] = {
         {"aab", "ab", 1, fwd, 4, 4},
         {"aab", "ab", 4, 0, 2, 2},
-        {"aab", "ab", 3, 0, -1, -1},         // a match must end before pos
+        {"aab", "ab", 3, 0, -1, -1},  // a match must end before pos
         {"aab", "ab", 3, fwd, -1, -1},
-        {"ab", "ab", 1, fwd, 0, 3},          // the whole text
+        {"ab", "ab", 1, fwd, 0, 3},  // the whole text
         {"ab", "ab", 3, 0, 0, 1},
-        {"xAbx", "ab", 1, fwd, 4, 4},        // single-byte cells compare without case
+        {"xAbx", "ab", 1, fwd, 4, 4},  // single-byte cells compare without case
         {"xAbx", "ab", 1, fwd | SB_SEARCH_CASE, -1, -1},
         {"漢字か漢字", "漢字", 2, fwd, 6, 6},
         {"漢字か漢字", "漢字", 6, 0, 4, 4},
@@ -288,8 +316,10 @@ TEST(SentenceBufferTest, SearchTable) {
     for (const Row& r : rows) {
         SentenceBuffer text = make(r.text);
         SentenceBuffer pattern = make(r.pattern);
-        EXPECT_EQ(text.Search(pattern, r.pos, r.flags), r.search) << r.text << "/" << r.pattern << "@" << r.pos;
-        EXPECT_EQ(text.Find(pattern, r.pos, r.flags), r.find) << r.text << "/" << r.pattern << "@" << r.pos;
+        EXPECT_EQ(text.Search(pattern, r.pos, r.flags), r.search)
+            << r.text << "/" << r.pattern << "@" << r.pos;
+        EXPECT_EQ(text.Find(pattern, r.pos, r.flags), r.find)
+            << r.text << "/" << r.pattern << "@" << r.pos;
     }
     EXPECT_EQ(make("").Find(make("a"), 1, fwd), 0);
     EXPECT_EQ(cell_to_upper(0x6100), 0x4100);

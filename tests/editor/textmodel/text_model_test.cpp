@@ -21,18 +21,28 @@ SentenceBuffer make(const std::string& s) {
 
 std::string side_text(const TextModel& m, uint32_t k, int side) {
     SentenceBuffer b(16383, SB_FLAGS);
-    if (m.GetSentence(k, b, side) < 0) return "<none>";
+    if (m.GetSentence(k, b, side) < 0)
+        return "<none>";
     return b.GetString();
 }
 
 // A model in pane style with n sentences "s1".."sn" / "t1".."tn".
 void fill(TextModel& m, int n) {
     for (int i = 1; i <= n; ++i)
-        ASSERT_GE(m.InsertPair(i - 1, make("s" + std::to_string(i)), make("t" + std::to_string(i)), nullptr, 0, 0), 0);
+        ASSERT_GE(m.InsertPair(i - 1, make("s" + std::to_string(i)), make("t" + std::to_string(i)),
+                               nullptr, 0, 0),
+                  0);
 }
 
 TEST(TextModelTest, ModesTable) {
-    struct Row { uint16_t style; bool twoSided; uint16_t flags; uint16_t maxBytes; uint32_t maxSentences; uint32_t maxStore; };
+    struct Row {
+        uint16_t style;
+        bool twoSided;
+        uint16_t flags;
+        uint16_t maxBytes;
+        uint32_t maxSentences;
+        uint32_t maxStore;
+    };
     const Row rows[] = {
         {0x0000, false, SB_ATTR, 0, 0, 0},
         {0x4000, false, SB_FLAGS, 0, 0, 0},
@@ -90,7 +100,8 @@ TEST(TextModelTest, SideByteLimit) {
     EXPECT_EQ(m.InsertChar(1, 5, CharInfo{0, 0x6200, 0, 0}, 0), ST_ED_SIDE_TOO_LONG);
     EXPECT_EQ(m.InsertBuffer(1, 1, make("z"), 0, 0), ST_ED_SIDE_TOO_LONG);
     EXPECT_EQ(m.SetSentenceText(1, make(std::string(1025, 'q')), 1, 1), ST_ED_SIDE_TOO_LONG);
-    EXPECT_EQ(m.InsertSentence(1, make(std::string(1025, 'q')), 0, nullptr, 0, 0, 0), ST_ED_SIDE_TOO_LONG);
+    EXPECT_EQ(m.InsertSentence(1, make(std::string(1025, 'q')), 0, nullptr, 0, 0, 0),
+              ST_ED_SIDE_TOO_LONG);
     EXPECT_EQ(m.GetCount(), 1u);
 }
 
@@ -98,7 +109,8 @@ TEST(TextModelTest, StoreByteLimitAndNoLockInSmallMode) {
     TextModel m(0x5008);
     const std::string long1000(1000, 'a');
     int inserted = 0;
-    while (m.InsertPair(inserted, make(long1000), make(""), nullptr, 0, 0) == 0) ++inserted;
+    while (m.InsertPair(inserted, make(long1000), make(""), nullptr, 0, 0) == 0)
+        ++inserted;
     EXPECT_EQ(m.InsertPair(inserted, make(long1000), make(""), nullptr, 0, 0), ST_ED_STORE_FULL);
     EXPECT_EQ(m.GetCount(), static_cast<uint32_t>(inserted));
     EXPECT_LE(m.sourceStore->GetAllocatedBytes() - m.sourceStore->GetFreeBytes(), 0x20000u);
@@ -110,7 +122,12 @@ TEST(TextModelTest, StoreByteLimitAndNoLockInSmallMode) {
 }
 
 TEST(TextModelTest, EditMarksBySide) {
-    struct Row { const char* what; int side; uint16_t flags; bool translationMarksKept; };
+    struct Row {
+        const char* what;
+        int side;
+        uint16_t flags;
+        bool translationMarksKept;
+    };
     const Row rows[] = {
         {"source edit", 0, SI_CHANGED, false},
         {"translation edit", 1, SI_CHANGED | SI_LOCK, true},
@@ -136,12 +153,15 @@ TEST(TextModelTest, EditMarksBySide) {
 }
 
 TEST(TextModelTest, PhraseMarksTable) {
-    struct Row { int level; uint16_t kind; uint16_t attr; uint16_t user; };
+    struct Row {
+        int level;
+        uint16_t kind;
+        uint16_t attr;
+        uint16_t user;
+    };
     const Row rows[] = {
-        {1, 1, ATTR_PLAIN | 0x1400, 0x0001},
-        {1, 5, ATTR_PLAIN | 0x0400, 0x0005},
-        {2, 1, ATTR_PLAIN | 0x2C00, 0x0100},
-        {2, 4, ATTR_PLAIN | 0x0C00, 0x0400},
+        {1, 1, ATTR_PLAIN | 0x1400, 0x0001}, {1, 5, ATTR_PLAIN | 0x0400, 0x0005},
+        {2, 1, ATTR_PLAIN | 0x2C00, 0x0100}, {2, 4, ATTR_PLAIN | 0x0C00, 0x0400},
         {3, 4, ATTR_PLAIN, 0x0000},
     };
     for (const Row& r : rows) {
@@ -221,9 +241,13 @@ TEST_F(TextModelWorkFile, DeletedSentenceGetsItsRecordBack) {
     TextModel m(kPaneStyle);
     m.SetWorkFile(wf);
     for (int i = 1; i <= 5; ++i) {
-        ASSERT_EQ(m.InsertSentence(i - 1, make("s" + std::to_string(i)), 0, nullptr, static_cast<int16_t>(i), 0, 0), 1);
+        ASSERT_EQ(m.InsertSentence(i - 1, make("s" + std::to_string(i)), 0, nullptr,
+                                   static_cast<int16_t>(i), 0, 0),
+                  1);
         const std::string a = "info" + std::to_string(i), b = "phrases" + std::to_string(i);
-        ASSERT_EQ(m.UpdateWorkRecord(i, a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size())), 1);
+        ASSERT_EQ(m.UpdateWorkRecord(i, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                     static_cast<int32_t>(b.size())),
+                  1);
     }
     ASSERT_EQ(m.DeleteSentence(3), 0);
     EXPECT_EQ(wf->recordCount, 4);
@@ -249,7 +273,8 @@ TEST_F(TextModelWorkFile, WorkFileFailuresKeepModelAndFileInStep) {
     TextModel m(kPaneStyle);
     m.SetWorkFile(wf);
     fill(m, 3);
-    for (uint32_t k = 1; k <= 3; ++k) ASSERT_EQ(m.UpdateWorkRecord(k, "abc", 3, "de", 2), 1);
+    for (uint32_t k = 1; k <= 3; ++k)
+        ASSERT_EQ(m.UpdateWorkRecord(k, "abc", 3, "de", 2), 1);
     FaultyStream* fault = wrap_faulty(&wf->stream);
     fault->failWrites = true;
     EXPECT_EQ(m.UpdateWorkRecord(2, std::string(80, 'x').data(), 80, nullptr, 0), ST_FILE_WRITE);
@@ -257,7 +282,8 @@ TEST_F(TextModelWorkFile, WorkFileFailuresKeepModelAndFileInStep) {
     fault->failWrites = false;
     // An index that cannot grow any more fails the insert: the model takes it back.
     editor_fail_allocations_after(0);
-    for (int i = wf->recordCount; i < wf->recordCapacity; ++i) wrk_insert(wf, 999, 0, nullptr, 0, nullptr, 0);
+    for (int i = wf->recordCount; i < wf->recordCapacity; ++i)
+        wrk_insert(wf, 999, 0, nullptr, 0, nullptr, 0);
     const int records = wf->recordCount;
     const uint32_t sentences = m.GetCount();
     EXPECT_EQ(m.InsertSentence(1, make("lost"), 0, nullptr, 0, 0, 0), ST_NO_MEMORY);

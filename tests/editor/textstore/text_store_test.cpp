@@ -64,7 +64,8 @@ TEST(GapArrayTest, NewArrayAndRanges) {
 
 TEST(GapArrayTest, DeleteMovesLaterItemsDown) {
     GapArray a("fText", 100, 16384);
-    for (uint16_t i = 1; i <= 4; ++i) a.InsertFilled(i - 1, i, 7, i);
+    for (uint16_t i = 1; i <= 4; ++i)
+        a.InsertFilled(i - 1, i, 7, i);
     ASSERT_EQ(a.DeleteItem(2), 0);
     EXPECT_EQ(a.GetCount(), 3u);
     EXPECT_EQ(item_of(a, 2), (Item{3, 7, 7}));
@@ -78,7 +79,8 @@ TEST_F(GapArrayMemory, GrowthSteps) {
     GapArray a("fText", 100, 16384);
     const uint16_t w = 0;
     editor_fail_allocations_after(1);  // bounds may grow once
-    for (int i = 0; i < 199; ++i) ASSERT_EQ(a.InsertItem(a.GetCount(), &w, 1), 0) << i;
+    for (int i = 0; i < 199; ++i)
+        ASSERT_EQ(a.InsertItem(a.GetCount(), &w, 1), 0) << i;
     EXPECT_EQ(a.InsertItem(a.GetCount(), &w, 1), -2);  // the second growth of bounds
     editor_fail_allocations_after(-1);
     EXPECT_EQ(Ids(), std::vector<int>{40073});
@@ -103,9 +105,15 @@ TEST_F(GapArrayMemory, GrowthSteps) {
 }
 
 TEST_F(GapArrayMemory, AllocationFailuresKeepContent) {
-    struct Row { long allowed; uint32_t boundsStep; int status; int warning; };
+    struct Row {
+        long allowed;
+        uint32_t boundsStep;
+        int status;
+        int warning;
+    };
     // Construction makes two allocations; the growth of bounds comes before that of the words.
-    const Row rows[] = {{0, 100, -1, 40071}, {1, 100, -1, 40072}, {2, 1, -2, 40073}, {2, 100, -3, 40074}};
+    const Row rows[] = {
+        {0, 100, -1, 40071}, {1, 100, -1, 40072}, {2, 1, -2, 40073}, {2, 100, -3, 40074}};
     for (const Row& r : rows) {
         Ids().clear();
         editor_fail_allocations_after(r.allowed);
@@ -142,7 +150,8 @@ TEST(GapArrayTest, AgreesWithReferenceModel) {
         const uint32_t count = static_cast<uint32_t>(model.size());
         const int op = rng() % 10;
         Item fresh(rng() % 40);
-        for (auto& w : fresh) w = ++stamp;
+        for (auto& w : fresh)
+            w = ++stamp;
         if (op < 4 || count == 0) {
             const uint32_t k = rng() % (count + 1);
             ASSERT_EQ(a.InsertItem(k, fresh.data(), fresh.size()), 0);
@@ -178,7 +187,8 @@ SentenceBuffer make(const char* s, uint16_t flags = SB_FLAGS) {
 
 std::string load(const TextStore& store, uint32_t k) {
     SentenceBuffer b(16383, SB_FLAGS);
-    if (store.Load(k, b) < 0) return "<none>";
+    if (store.Load(k, b) < 0)
+        return "<none>";
     return b.GetString();
 }
 
@@ -239,7 +249,7 @@ TEST(TextStoreTest, SentenceWithoutAttributes) {
     TextStore store(SB_ATTR, 0);
     ASSERT_EQ(store.Insert(0, make("abc", 0)), 4);
     const uint16_t* words;
-    EXPECT_EQ(store.GetItem(1, SB_ATTR, &words), 1);  // one-word item
+    EXPECT_EQ(store.GetItem(1, SB_ATTR, &words), 1);   // one-word item
     EXPECT_EQ(store.GetItem(1, SB_USER, &words), -1);  // the store keeps no user words
     EXPECT_EQ(store.GetAttr(1, 2), ATTR_PLAIN);
     EXPECT_EQ(store.SetUser(1, 2, 5), -1);

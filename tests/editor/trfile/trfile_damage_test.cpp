@@ -8,7 +8,8 @@ namespace {
 using DamagedTranslationFile = TrfFolder;
 
 void put32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 void put16(std::vector<unsigned char>& b, size_t at, uint16_t v) {
     b[at] = static_cast<unsigned char>(v);
@@ -29,19 +30,28 @@ TEST_F(DamagedTranslationFile, EachDamageGivesAStatus) {
     const Row rows[] = {
         {"header cut short", [](auto& b) { b.resize(100); }, kOpen, ST_FILE_READ},
         {"another maker", [](auto& b) { b[8] = 'X'; }, kOpen, ST_FILE_READ},
-        {"settings block past the end", [](auto& b) { put32(b, 96 + 4, 277); }, kBlocks, ST_FILE_READ},
+        {"settings block past the end", [](auto& b) { put32(b, 96 + 4, 277); }, kBlocks,
+         ST_FILE_READ},
         {"gap texts of 4 GB", [](auto& b) { put32(b, 128, 0xFFFFFFF0); }, kBlocks, ST_FILE_READ},
-        {"first record inside the header", [](auto& b) { put32(b, 68, 0); }, kRecord1, ST_FILE_READ},
+        {"first record inside the header", [](auto& b) { put32(b, 68, 0); }, kRecord1,
+         ST_FILE_READ},
         {"first record past the end", [](auto& b) { put32(b, 68, 5000); }, kRecord1, ST_FILE_READ},
-        {"record shorter than its header", [](auto& b) { put32(b, r1, 4); }, kRecord1, ST_FILE_READ},
+        {"record shorter than its header", [](auto& b) { put32(b, r1, 4); }, kRecord1,
+         ST_FILE_READ},
         {"record past the end", [](auto& b) { put32(b, r2, 42); }, kRecord2, ST_FILE_READ},
-        {"source longer than the record", [](auto& b) { put16(b, r1 + 10, 300); }, kRecord1, ST_FILE_READ},
-        {"texts shorter than the text part", [](auto& b) { put16(b, r2 + 12, 3); }, kRecord2, ST_FILE_READ},
+        {"source longer than the record", [](auto& b) { put16(b, r1 + 10, 300); }, kRecord1,
+         ST_FILE_READ},
+        {"texts shorter than the text part", [](auto& b) { put16(b, r2 + 12, 3); }, kRecord2,
+         ST_FILE_READ},
         {"source without its NUL", [](auto& b) { b[r1 + 22] = 'x'; }, kRecord1, ST_FILE_READ},
-        {"translation information of 4 GB", [](auto& b) { put32(b, r2 + 4, 0xFFFFFFF0); }, kRecord2, ST_FILE_READ},
-        {"phrase block longer than the record", [](auto& b) { put16(b, r2 + 14, 0xFFFF); }, kRecord2, ST_FILE_READ},
-        {"sentence information of 200 bytes", [](auto& b) { put16(b, 24, 200); }, kRecord1, ST_FILE_READ},
-        {"more records counted than stored", [](auto& b) { put16(b, 72, 3); }, kRecord3, ST_FILE_READ},
+        {"translation information of 4 GB", [](auto& b) { put32(b, r2 + 4, 0xFFFFFFF0); }, kRecord2,
+         ST_FILE_READ},
+        {"phrase block longer than the record", [](auto& b) { put16(b, r2 + 14, 0xFFFF); },
+         kRecord2, ST_FILE_READ},
+        {"sentence information of 200 bytes", [](auto& b) { put16(b, 24, 200); }, kRecord1,
+         ST_FILE_READ},
+        {"more records counted than stored", [](auto& b) { put16(b, 72, 3); }, kRecord3,
+         ST_FILE_READ},
     };
     for (const Row& r : rows) {
         std::vector<unsigned char> bytes = TwoSentenceBytes();
@@ -55,9 +65,10 @@ TEST_F(DamagedTranslationFile, EachDamageGivesAStatus) {
         } else {
             reached = kBlocks;
             std::vector<unsigned char> block;
-            for (auto* read : {trf_read_settings_block, trf_read_dict_block, trf_read_gap_table_block,
-                               trf_read_gap_text_block})
-                if (read(t, block) < 0 && !status) status = t->lastError;
+            for (auto* read : {trf_read_settings_block, trf_read_dict_block,
+                               trf_read_gap_table_block, trf_read_gap_text_block})
+                if (read(t, block) < 0 && !status)
+                    status = t->lastError;
             int16_t gap;
             std::string source, translation;
             SentenceInfoRecord info;
@@ -71,7 +82,8 @@ TEST_F(DamagedTranslationFile, EachDamageGivesAStatus) {
             }
             // After a damaged record nothing more is read.
             if (reached >= kRecord1) {
-                EXPECT_EQ(trf_read_sentence(t, &gap, source, translation, &info, ti, pb), 0) << r.what;
+                EXPECT_EQ(trf_read_sentence(t, &gap, source, translation, &info, ti, pb), 0)
+                    << r.what;
             }
         }
         EXPECT_EQ(reached, r.stop) << r.what;
@@ -84,7 +96,9 @@ TEST_F(DamagedTranslationFile, TextPartBeyondTheReadersBufferIsRefused) {
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_create(t, Path("big.jtw")), 1);
     const std::string side(4100, 'x');
-    ASSERT_EQ(trf_write_sentence(t, 0, side.c_str(), side.c_str(), SentenceInfoRecord{}, nullptr, 0, nullptr, 0), 1);
+    ASSERT_EQ(trf_write_sentence(t, 0, side.c_str(), side.c_str(), SentenceInfoRecord{}, nullptr, 0,
+                                 nullptr, 0),
+              1);
     ASSERT_EQ(trf_finish(t), 1);
     ASSERT_EQ(trf_open(t, Path("big.jtw")), 1);
     int16_t gap;

@@ -33,7 +33,9 @@ std::vector<Sentence> read_all(TranslationFile* t) {
     return all;
 }
 
-std::string text(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
+std::string text(const std::vector<unsigned char>& v) {
+    return std::string(v.begin(), v.end());
+}
 
 TEST_F(TranslationFileTest, TwoSentencesGoldenBytesAndReadBack) {
     ASSERT_EQ(WriteTwoSentences("doc.jtw"), 1);
@@ -55,8 +57,9 @@ TEST_F(TranslationFileTest, TwoSentencesGoldenBytesAndReadBack) {
     EXPECT_EQ(trf_gap_text_block_size(t), 3u);
     EXPECT_EQ(trf_read_gap_text_block(t, block), 3);
     EXPECT_EQ(text(block), "gap");
-    const std::vector<Sentence> want = {{-1, "ab", "c", 0, 2, "", ""},
-                                        {0, "日本", "Japan", 1, 0x11, "TI!", std::string("\x06\0\0\0\0\0", 6)}};
+    const std::vector<Sentence> want = {
+        {-1, "ab", "c", 0, 2, "", ""},
+        {0, "日本", "Japan", 1, 0x11, "TI!", std::string("\x06\0\0\0\0\0", 6)}};
     EXPECT_EQ(read_all(t), want);
     EXPECT_EQ(t->lastError, 0);
     EXPECT_EQ(trf_close(t), 1);
@@ -77,7 +80,8 @@ TEST_F(TranslationFileTest, EmptyDocumentGoldenBytes) {
     const char maker[] = "ZENK Inc. Tokyo";
     std::copy(maker, maker + 16, want.begin() + 8);
     want[24] = 4;
-    for (int i : {26, 27, 28, 29}) want[i] = 0xFF;
+    for (int i : {26, 27, 28, 29})
+        want[i] = 0xFF;
     // No records: count 0 and first-record offset 0. The gap blocks are
     // present with size 0 at the end of the header; the settings absent.
     for (int entry : {112, 128}) {
@@ -88,7 +92,11 @@ TEST_F(TranslationFileTest, EmptyDocumentGoldenBytes) {
 }
 
 TEST_F(TranslationFileTest, EachProgramReadsOnlyItsOwnMinorNumber) {
-    struct Row { const ProgramVariant* writer; const ProgramVariant* reader; int opened; };
+    struct Row {
+        const ProgramVariant* writer;
+        const ProgramVariant* reader;
+        int opened;
+    };
     const Row rows[] = {
         {&kJedeskVariant, &kJedeskVariant, 1},
         {&kEjdeskVariant, &kEjdeskVariant, 1},
@@ -101,7 +109,8 @@ TEST_F(TranslationFileTest, EachProgramReadsOnlyItsOwnMinorNumber) {
         EXPECT_EQ(Bytes("doc.etw")[5], r.writer->translationFileMinor);
         set_program_variant(*r.reader);
         TranslationFile* t = trf_alloc();
-        EXPECT_EQ(trf_open(t, Path("doc.etw")), r.opened) << r.writer->programName << "/" << r.reader->programName;
+        EXPECT_EQ(trf_open(t, Path("doc.etw")), r.opened)
+            << r.writer->programName << "/" << r.reader->programName;
         EXPECT_EQ(t->lastError, r.opened ? 0 : ST_FILE_READ);
         EXPECT_EQ(t->stream == nullptr, !r.opened);
         trf_free(t);
@@ -111,8 +120,11 @@ TEST_F(TranslationFileTest, EachProgramReadsOnlyItsOwnMinorNumber) {
 TEST_F(TranslationFileTest, OlderFileOfMajorTwoHasNoPhraseBlocks) {
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_create(t, Path("old.jto")), 1);
-    ASSERT_EQ(trf_write_sentence(t, 0, "one", "eins", SentenceInfoRecord{0, 1}, nullptr, 0, nullptr, 0), 1);
-    ASSERT_EQ(trf_write_sentence(t, 1, "two", "", SentenceInfoRecord{15, 2}, nullptr, 0, nullptr, 0), 1);
+    ASSERT_EQ(
+        trf_write_sentence(t, 0, "one", "eins", SentenceInfoRecord{0, 1}, nullptr, 0, nullptr, 0),
+        1);
+    ASSERT_EQ(
+        trf_write_sentence(t, 1, "two", "", SentenceInfoRecord{15, 2}, nullptr, 0, nullptr, 0), 1);
     ASSERT_EQ(trf_finish(t), 1);
     trf_free(t);
     std::vector<unsigned char> bytes = Bytes("old.jto");
@@ -124,7 +136,8 @@ TEST_F(TranslationFileTest, OlderFileOfMajorTwoHasNoPhraseBlocks) {
 
     t = trf_alloc();
     ASSERT_EQ(trf_open(t, Path("old.jto")), 1);  // found whatever the letter case
-    const std::vector<Sentence> want = {{0, "one", "eins", 0, 1, "", ""}, {1, "two", "", 15, 2, "", ""}};
+    const std::vector<Sentence> want = {{0, "one", "eins", 0, 1, "", ""},
+                                        {1, "two", "", 15, 2, "", ""}};
     EXPECT_EQ(read_all(t), want);
     EXPECT_EQ(t->lastError, 0);
     trf_free(t);
@@ -141,7 +154,10 @@ TEST_F(TranslationFileTest, OldTextForm) {
     std::ofstream(folder_ / "doc.jtv", std::ios::binary) << crlf;
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_open_old(t, Path("doc.jtv")), 1);
-    struct Row { std::string source, translation; uint16_t type, flags; };
+    struct Row {
+        std::string source, translation;
+        uint16_t type, flags;
+    };
     const Row rows[] = {
         {"source one", "translation one", 0, SI_LOCK},
         {"日本語", "", SI_TYPE_KEPT, SI_CHANGED},
@@ -164,7 +180,8 @@ TEST_F(TranslationFileTest, OldTextForm) {
 
     // A line longer than 1024 bytes is cut at a character boundary.
     std::ofstream(folder_ / "long.jtv", std::ios::binary)
-        << "VerbantJE\r\n1 0\r\n" << std::string(1023, 'a') << "日本\r\nt\r\n";
+        << "VerbantJE\r\n1 0\r\n"
+        << std::string(1023, 'a') << "日本\r\nt\r\n";
     t = trf_alloc();
     ASSERT_EQ(trf_open_old(t, Path("long.jtv")), 1);
     ASSERT_EQ(trf_read_old_sentence(t, source, translation, &info), 1);
@@ -187,10 +204,13 @@ TEST_F(TranslationFileTest, ASaveThatStopsLeavesThePreviousFile) {
 
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_create(t, Path("doc.jtw")), 1);
-    ASSERT_EQ(trf_write_sentence(t, 0, "half", "done", SentenceInfoRecord{0, 0}, nullptr, 0, nullptr, 0), 1);
+    ASSERT_EQ(
+        trf_write_sentence(t, 0, "half", "done", SentenceInfoRecord{0, 0}, nullptr, 0, nullptr, 0),
+        1);
     EXPECT_EQ(trf_close(t), 1);  // stopped before it was finished
     EXPECT_EQ(Bytes("doc.jtw"), before);
-    EXPECT_EQ(trf_write_sentence(t, 0, "late", "", SentenceInfoRecord{0, 0}, nullptr, 0, nullptr, 0), 0);
+    EXPECT_EQ(
+        trf_write_sentence(t, 0, "late", "", SentenceInfoRecord{0, 0}, nullptr, 0, nullptr, 0), 0);
     EXPECT_EQ(trf_finish(t), 0);
     trf_free(t);
 
@@ -198,7 +218,8 @@ TEST_F(TranslationFileTest, ASaveThatStopsLeavesThePreviousFile) {
     ASSERT_EQ(trf_create(t, Path("doc.jtw")), 1);
     trf_free(t);  // freed unfinished
     EXPECT_EQ(Bytes("doc.jtw"), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);  // no temporary file left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}),
+              1);  // no temporary file left
 
     // The file cannot be put in place: the target is a folder.
     std::filesystem::create_directories(folder_ / "busy.jtw" / "inside");
@@ -215,7 +236,9 @@ TEST_F(TranslationFileTest, TextsTooLongForTheirFieldsAreRefused) {
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_create(t, Path("long.jtw")), 1);
     const std::string huge(70000, 'x');
-    EXPECT_EQ(trf_write_sentence(t, 0, huge.c_str(), "", SentenceInfoRecord{}, nullptr, 0, nullptr, 0), 0);
+    EXPECT_EQ(
+        trf_write_sentence(t, 0, huge.c_str(), "", SentenceInfoRecord{}, nullptr, 0, nullptr, 0),
+        0);
     EXPECT_EQ(t->lastError, ST_BAD_ARG);
     EXPECT_EQ(t->image.size(), 192u);  // nothing of it was written
     EXPECT_EQ(t->header.recordCount, 0);

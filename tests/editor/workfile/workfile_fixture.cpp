@@ -6,13 +6,15 @@ namespace {
 
 ssize_t faulty_read(void* cookie, char* buf, size_t size) {
     auto* f = static_cast<FaultyStream*>(cookie);
-    if (f->failReads) return -1;
+    if (f->failReads)
+        return -1;
     return static_cast<ssize_t>(std::fread(buf, 1, size, f->inner));
 }
 
 ssize_t faulty_write(void* cookie, const char* buf, size_t size) {
     auto* f = static_cast<FaultyStream*>(cookie);
-    if (f->failWrites) return -1;
+    if (f->failWrites)
+        return -1;
     const size_t n = std::fwrite(buf, 1, size, f->inner);
     std::fflush(f->inner);
     return static_cast<ssize_t>(n);
@@ -20,7 +22,8 @@ ssize_t faulty_write(void* cookie, const char* buf, size_t size) {
 
 int faulty_seek(void* cookie, off64_t* offset, int whence) {
     auto* f = static_cast<FaultyStream*>(cookie);
-    if (std::fseek(f->inner, *offset, whence) != 0) return -1;
+    if (std::fseek(f->inner, *offset, whence) != 0)
+        return -1;
     *offset = std::ftell(f->inner);
     return 0;
 }
@@ -36,7 +39,8 @@ int faulty_close(void* cookie) {
 
 FaultyStream* wrap_faulty(FILE** stream) {
     auto* f = new FaultyStream{*stream};
-    *stream = fopencookie(f, "w+", cookie_io_functions_t{faulty_read, faulty_write, faulty_seek, faulty_close});
+    *stream = fopencookie(
+        f, "w+", cookie_io_functions_t{faulty_read, faulty_write, faulty_seek, faulty_close});
     return f;
 }
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string bytes(int n, char c) { return std::string(n, c); }
+std::string bytes(int n, char c) {
+    return std::string(n, c);
+}
 
 StrBuf text(const std::string& s) {
     StrBuf b;
@@ -27,16 +29,20 @@ StrBuf text(const std::string& s) {
 std::string read_record(WorkFile* wf, int index) {
     char a[512], b[512];
     uint16_t la = 0, lb = 0;
-    if (!wrk_read(wf, index, nullptr, a, sizeof a, &la, b, sizeof b, &lb)) return "<fail " + std::to_string(wf->lastError) + ">";
+    if (!wrk_read(wf, index, nullptr, a, sizeof a, &la, b, sizeof b, &lb))
+        return "<fail " + std::to_string(wf->lastError) + ">";
     return std::string(a, la) + "|" + std::string(b, lb);
 }
 
-int insert(WorkFile* wf, int after, const std::string& a, const std::string& b = "", int16_t gap = 0) {
-    return wrk_insert(wf, after, gap, a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()));
+int insert(WorkFile* wf, int after, const std::string& a, const std::string& b = "",
+           int16_t gap = 0) {
+    return wrk_insert(wf, after, gap, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                      static_cast<int32_t>(b.size()));
 }
 
 int update(WorkFile* wf, int index, const std::string& a, const std::string& b = "") {
-    return wrk_update(wf, index, a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()));
+    return wrk_update(wf, index, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                      static_cast<int32_t>(b.size()));
 }
 
 TEST(StrBufTest, GrowthAndAppend) {
@@ -44,7 +50,10 @@ TEST(StrBufTest, GrowthAndAppend) {
     strbuf_init(&b);
     EXPECT_EQ(strbuf_append(&b, "", 0), 1);
     EXPECT_EQ(b.data, nullptr);  // appending nothing makes no storage
-    struct { int32_t reserve; int32_t capacity; } rows[] = {{8000, 8000}, {9000, 12000}, {1, 4000}};
+    struct {
+        int32_t reserve;
+        int32_t capacity;
+    } rows[] = {{8000, 8000}, {9000, 12000}, {1, 4000}};
     for (const auto& r : rows) {
         StrBuf c;
         strbuf_init(&c);
@@ -59,7 +68,8 @@ TEST(StrBufTest, GrowthAndAppend) {
     EXPECT_EQ(strbuf_append_char(&b, 0), 0);
     EXPECT_EQ(strbuf_append_char(&b, 'c'), 1);
     EXPECT_EQ(b.capacity, 4000);
-    for (int i = 0; i < 3997; ++i) strbuf_append_char(&b, 'x');
+    for (int i = 0; i < 3997; ++i)
+        strbuf_append_char(&b, 'x');
     EXPECT_EQ(b.capacity, 4000);
     strbuf_append_char(&b, 'y');
     EXPECT_EQ(b.capacity, 8000);
@@ -76,7 +86,12 @@ TEST(StrBufTest, GrowthAndAppend) {
 }
 
 TEST(WorkFileName, Table) {
-    struct { const char* folder; const char* prefix; int number; const char* name; } rows[] = {
+    struct {
+        const char* folder;
+        const char* prefix;
+        int number;
+        const char* name;
+    } rows[] = {
         {"/x", "#JE", 7, "/x/work/#JE00007"},
         {"/x/", "#JE", 7, "/x/work/#JE00007"},
         {"/x", "#EJ", 12345, "/x/work/#EJ12345"},
@@ -86,7 +101,8 @@ TEST(WorkFileName, Table) {
         {"/x/\x95\x5C", "#JE", 7, "/x/\xE8\xA1\xA8/work/#JE00007"},
         {"/x/\xFF", "#JE", 7, ""},
     };
-    for (const auto& r : rows) EXPECT_EQ(wrk_file_name(r.folder, r.prefix, r.number), r.name);
+    for (const auto& r : rows)
+        EXPECT_EQ(wrk_file_name(r.folder, r.prefix, r.number), r.name);
 }
 
 using WorkFileTest = ProgramFolder;
@@ -126,7 +142,8 @@ TEST_F(WorkFileTest, SlotsAndMoves) {
     ASSERT_EQ(update(wf, 0, bytes(60, 'c')), 1);  // fits its 64-byte slot: in place
     EXPECT_EQ(wf->records[0].offset, 0u);
     EXPECT_EQ(wf->endOffset, 64u);
-    ASSERT_EQ(update(wf, 0, bytes(50, 'd'), bytes(20, 'e')), 1);  // 70 bytes: moves with a 96-byte slot
+    ASSERT_EQ(update(wf, 0, bytes(50, 'd'), bytes(20, 'e')),
+              1);  // 70 bytes: moves with a 96-byte slot
     EXPECT_EQ(wf->records[0].offset, 64u);
     EXPECT_EQ(wf->endOffset, 160u);
     EXPECT_EQ(std::filesystem::file_size(folder_ / "work" / "#JE00001"), 160u);
@@ -140,11 +157,16 @@ TEST_F(WorkFileTest, SlotsAndMoves) {
 
 TEST_F(WorkFileTest, InsertPlacesAndReads) {
     WorkFile* wf = wrk_open(1, 1);
-    struct { int after; const char* a; } rows[] = {{-1, "B"}, {-1, "A"}, {1, "C"}, {7, "E"}, {2, "D"}};
-    for (const auto& r : rows) ASSERT_EQ(insert(wf, r.after, r.a, "", 3), 1);
+    struct {
+        int after;
+        const char* a;
+    } rows[] = {{-1, "B"}, {-1, "A"}, {1, "C"}, {7, "E"}, {2, "D"}};
+    for (const auto& r : rows)
+        ASSERT_EQ(insert(wf, r.after, r.a, "", 3), 1);
     ASSERT_EQ(wf->recordCount, 5);
     const char* order[] = {"A", "B", "C", "D", "E"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(read_record(wf, i), std::string(order[i]) + "|");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(read_record(wf, i), std::string(order[i]) + "|");
     int16_t gap = 0;
     uint16_t la = 99, lb = 99;
     EXPECT_EQ(wrk_read(wf, 2, &gap, nullptr, 0, &la, nullptr, 0, &lb), 1);
@@ -155,7 +177,8 @@ TEST_F(WorkFileTest, InsertPlacesAndReads) {
     EXPECT_EQ(wrk_read(wf, 2, nullptr, small, sizeof small, &la, nullptr, 0, nullptr), 0);
     EXPECT_EQ(wf->lastError, ST_CAPACITY);  // never written past the caller's buffer
     EXPECT_EQ(la, 3);
-    EXPECT_EQ(wrk_read(wf, 2, nullptr, nullptr, 0, nullptr, small, sizeof small, &lb), 1);  // part B alone
+    EXPECT_EQ(wrk_read(wf, 2, nullptr, nullptr, 0, nullptr, small, sizeof small, &lb),
+              1);  // part B alone
     EXPECT_EQ(std::string(small, lb), "de");
     EXPECT_EQ(wrk_read(wf, 5, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr), 0);
     EXPECT_EQ(wf->lastError, 0);
@@ -164,7 +187,8 @@ TEST_F(WorkFileTest, InsertPlacesAndReads) {
 
 TEST_F(WorkFileTest, DeletedRecordsComeBackInReverseOrder) {
     WorkFile* wf = wrk_open(1, 1);
-    for (char c = 'a'; c <= 'e'; ++c) insert(wf, 9, std::string(1, c), std::string(2, c));
+    for (char c = 'a'; c <= 'e'; ++c)
+        insert(wf, 9, std::string(1, c), std::string(2, c));
     EXPECT_EQ(wrk_delete(wf, 2), 4);
     EXPECT_EQ(wrk_insert_slot(wf, 1), 5);
     EXPECT_EQ(read_record(wf, 2), "c|cc");
@@ -175,8 +199,10 @@ TEST_F(WorkFileTest, DeletedRecordsComeBackInReverseOrder) {
     EXPECT_EQ(wrk_delete(wf, 1), 4);
     EXPECT_EQ(wrk_delete(wf, 1), 3);
     EXPECT_EQ(wrk_delete(wf, 1), 2);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(wrk_insert_slot(wf, 0), 3 + i);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(read_record(wf, i), std::string(1, 'a' + i) + "|" + std::string(2, 'a' + i));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(wrk_insert_slot(wf, 0), 3 + i);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(read_record(wf, i), std::string(1, 'a' + i) + "|" + std::string(2, 'a' + i));
     // A record inserted in between does not take the deleted one's place.
     EXPECT_EQ(wrk_delete(wf, 3), 4);
     ASSERT_EQ(insert(wf, 0, "new"), 1);
@@ -211,8 +237,12 @@ TEST_F(WorkFileTest, Gaps) {
     EXPECT_EQ(wf->tailGap, 3);
     StrBuf out;
     strbuf_init(&out);
-    struct { int number; int result; const char* text; } rows[] = {
-        {0, 2, "<head>"}, {1, 2, "\r\n\r\n"}, {2, 1, ""}, {3, 2, "</body>"}, {4, 0, ""}, {-1, 0, ""}};
+    struct {
+        int number;
+        int result;
+        const char* text;
+    } rows[] = {{0, 2, "<head>"},  {1, 2, "\r\n\r\n"}, {2, 1, ""},
+                {3, 2, "</body>"}, {4, 0, ""},         {-1, 0, ""}};
     for (const auto& r : rows) {
         EXPECT_EQ(wrk_get_gap(wf, r.number, &out), r.result) << r.number;
         EXPECT_EQ(std::string(out.data ? out.data : "", out.length), r.text) << r.number;
@@ -228,7 +258,8 @@ TEST_F(WorkFileTest, Gaps) {
     EXPECT_EQ(first, kNoGap);
     EXPECT_EQ(wrk_gap_table_size(wf), 32);
     EXPECT_EQ(wrk_append_gap_text(wf, "x", 0), -1);
-    for (StrBuf* b : {&empty, &head, &mid, &tail, &out}) strbuf_free(b);
+    for (StrBuf* b : {&empty, &head, &mid, &tail, &out})
+        strbuf_free(b);
     wrk_close(wf);
 }
 
@@ -247,7 +278,10 @@ TEST_F(WorkFileTest, RecordsAndGapsSurviveCloseAndReopen) {
         wrk_add_gap(wf, &t);
         strbuf_free(&t);
     }
-    struct Saved { int16_t gap; std::string a, b; };
+    struct Saved {
+        int16_t gap;
+        std::string a, b;
+    };
     std::vector<Saved> saved;
     for (int i = 0; i < wf->recordCount; ++i) {
         char a[100], b[100];
@@ -270,12 +304,14 @@ TEST_F(WorkFileTest, RecordsAndGapsSurviveCloseAndReopen) {
     wrk_set_remembered_gaps(again, first, tail);
     ASSERT_EQ(wrk_load_gap_table(again, table.data(), static_cast<int32_t>(table.size())), 1);
     ASSERT_EQ(wrk_load_gap_text(again, gapText.data(), static_cast<int32_t>(gapText.size())), 1);
-    for (const Saved& s : saved) ASSERT_EQ(insert(again, 9999, s.a, s.b, s.gap), 1);
+    for (const Saved& s : saved)
+        ASSERT_EQ(insert(again, 9999, s.a, s.b, s.gap), 1);
     for (size_t i = 0; i < saved.size(); ++i) {
         char a[100], b[100];
         uint16_t la, lb;
         int16_t gap;
-        ASSERT_EQ(wrk_read(again, static_cast<int>(i), &gap, a, sizeof a, &la, b, sizeof b, &lb), 1);
+        ASSERT_EQ(wrk_read(again, static_cast<int>(i), &gap, a, sizeof a, &la, b, sizeof b, &lb),
+                  1);
         EXPECT_EQ(gap, saved[i].gap);
         EXPECT_EQ(std::string(a, la), saved[i].a);
         EXPECT_EQ(std::string(b, lb), saved[i].b);
@@ -295,7 +331,8 @@ TEST_F(WorkFileTest, RecordsAndGapsSurviveCloseAndReopen) {
 
 TEST_F(WorkFileTest, FailedWritesLeaveTheIndexAsItWas) {
     WorkFile* wf = wrk_open(1, 1);
-    for (char c = 'a'; c <= 'c'; ++c) ASSERT_EQ(insert(wf, 9, bytes(40, c)), 1);
+    for (char c = 'a'; c <= 'c'; ++c)
+        ASSERT_EQ(insert(wf, 9, bytes(40, c)), 1);
     FaultyStream* fault = wrap_faulty(&wf->stream);
     fault->failWrites = true;
     const uint32_t end = wf->endOffset;
@@ -306,9 +343,10 @@ TEST_F(WorkFileTest, FailedWritesLeaveTheIndexAsItWas) {
     EXPECT_EQ(wf->endOffset, end);
     EXPECT_EQ(update(wf, 1, bytes(100, 'x')), 0);  // would move: stays where it was
     EXPECT_EQ(wf->lastError, ST_FILE_WRITE);
-    EXPECT_EQ(update(wf, 2, "in place"), 0);       // half-written slot: the record is emptied
+    EXPECT_EQ(update(wf, 2, "in place"), 0);  // half-written slot: the record is emptied
     fault->failWrites = false;
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(read_record(wf, i), bytes(40, 'a' + i) + "|");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read_record(wf, i), bytes(40, 'a' + i) + "|");
     EXPECT_EQ(read_record(wf, 2), "|");
     EXPECT_EQ(wf->endOffset, end);
     // The file goes on working once writes succeed again.
@@ -332,14 +370,14 @@ TEST_F(WorkFileTest, DamagedGapTablesAreRefused) {
     std::vector<unsigned char> table(16, 0);
     EXPECT_EQ(wrk_load_gap_table(wf, table.data(), 12), 0);  // not whole entries
     EXPECT_EQ(wf->lastError, ST_FILE_FORMAT);
-    EXPECT_EQ(wrk_set_gap_count(wf, 8 * 65536), 0);          // beyond the 16-bit count
+    EXPECT_EQ(wrk_set_gap_count(wf, 8 * 65536), 0);  // beyond the 16-bit count
     EXPECT_EQ(wf->lastError, ST_CAPACITY);
     EXPECT_EQ(wf->gapCount, 0);
     EXPECT_EQ(wrk_set_gap_count(wf, -8), 0);
     // Entries that point past the gap texts give no text.
-    const unsigned char entries[] = {0, 0, 0, 0, 5, 0, 0, 0,      // offset 0, length 5
+    const unsigned char entries[] = {0, 0, 0, 0, 5,    0,    0,    0,     // offset 0, length 5
                                      2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,  // offset 2, huge length
-                                     9, 0, 0, 0, 1, 0, 0, 0};     // offset 9
+                                     9, 0, 0, 0, 1,    0,    0,    0};    // offset 9
     ASSERT_EQ(wrk_load_gap_table(wf, entries, sizeof entries), 1);
     ASSERT_EQ(wrk_load_gap_text(wf, "abcd", 4), 1);
     StrBuf out;
@@ -365,12 +403,14 @@ TEST_F(WorkFileTest, DamagedGapTablesAreRefused) {
 TEST_F(WorkFileTest, SixteenBitTablesRefuseToOverflow) {
     WorkFile* wf = wrk_open(1, 1);
     StrBuf t = text("");
-    for (int i = 0; i < 0xFFFF; ++i) ASSERT_EQ(wrk_add_gap(wf, &t), i);
+    for (int i = 0; i < 0xFFFF; ++i)
+        ASSERT_EQ(wrk_add_gap(wf, &t), i);
     EXPECT_EQ(wrk_add_gap(wf, &t), -1);
     EXPECT_EQ(wf->lastError, ST_CAPACITY);
     EXPECT_EQ(wf->gapCount, 0xFFFF);
     EXPECT_EQ(wf->gapCapacity, 0xFFFF);  // the table is kept
-    for (int i = 0; i < 0xFFFF; ++i) ASSERT_EQ(insert(wf, 0xFFFF, ""), 1);
+    for (int i = 0; i < 0xFFFF; ++i)
+        ASSERT_EQ(insert(wf, 0xFFFF, ""), 1);
     EXPECT_EQ(insert(wf, 0, ""), 0);
     EXPECT_EQ(wf->lastError, ST_CAPACITY);
     EXPECT_EQ(wf->recordCount, 0xFFFF);
@@ -380,13 +420,15 @@ TEST_F(WorkFileTest, SixteenBitTablesRefuseToOverflow) {
 
 TEST_F(WorkFileTest, OutOfMemory) {
     WorkFile* wf = wrk_open(1, 1);
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(insert(wf, 999, ""), 1);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(insert(wf, 999, ""), 1);
     editor_fail_allocations_after(0);
     EXPECT_EQ(insert(wf, 0, ""), 0);
     EXPECT_EQ(wf->lastError, ST_NO_MEMORY);
     EXPECT_EQ(wf->recordCount, 256);
     StrBuf t = text("");
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(wrk_add_gap(wf, &t), i);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(wrk_add_gap(wf, &t), i);
     EXPECT_EQ(wrk_add_gap(wf, &t), -1);
     EXPECT_EQ(wf->lastError, ST_NO_MEMORY);
     EXPECT_EQ(wf->gapCapacity, 0);  // the table is given up

@@ -17,15 +17,14 @@ struct Case {
     const char* expected;  // the word afterwards
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.word << " class " << c.wordClass << " form " << c.form << " codes \"" << c.codes << '"';
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.word << " class " << c.wordClass << " form " << c.form << " codes \"" << c.codes
+        << '"';
 }
 
 class InflForm : public ::testing::TestWithParam<Case> {};
 
-TEST_P(InflForm, WritesTheFormAndReturnsItsRow)
-{
+TEST_P(InflForm, WritesTheFormAndReturnsItsRow) {
     const Case& c = GetParam();
     char word[64];
     std::strcpy(word, c.word);
@@ -193,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(OtherClasses, InflForm, ::testing::ValuesIn(kOtherClass
 
 // The cursor moves over the codes the forms use, so the forms of one word
 // are asked one after the other with one code string.
-TEST(InflCursor, IrregularFormsFollowEachOther)
-{
+TEST(InflCursor, IrregularFormsFollowEachOther) {
     const char* codes = "9went,9gone,00";
     const struct {
         int form;
@@ -209,8 +207,7 @@ TEST(InflCursor, IrregularFormsFollowEachOther)
     EXPECT_STREQ(codes, "");
 }
 
-TEST(InflCursor, StarIsNotConsumedAndZeroIs)
-{
+TEST(InflCursor, StarIsNotConsumedAndZeroIs) {
     const char* star = "*";
     char word[32] = "walk";
     infl_form(word, sizeof word, INFL_VERB, 1, &star);
@@ -220,16 +217,14 @@ TEST(InflCursor, StarIsNotConsumedAndZeroIs)
     EXPECT_STREQ(zero, "0");
 }
 
-TEST(InflCursor, FailureLeavesTheCursor)
-{
+TEST(InflCursor, FailureLeavesTheCursor) {
     const char* codes = "x";
     char word[32] = "walk";
     EXPECT_EQ(infl_form(word, sizeof word, INFL_VERB, 1, &codes), ST_ENTRY_IRREGULAR);
     EXPECT_STREQ(codes, "x");
 }
 
-TEST(InflIrregular, EscapesAndDoubleByteCharactersAreCopied)
-{
+TEST(InflIrregular, EscapesAndDoubleByteCharactersAreCopied) {
     // "ソ" ends in the byte 0x5C; it must not escape the comma after it.
     const std::string codes = std::string("9a\\,b") + "ソ" + ",2";
     const char* cursor = codes.c_str();
@@ -239,8 +234,7 @@ TEST(InflIrregular, EscapesAndDoubleByteCharactersAreCopied)
     EXPECT_STREQ(cursor, "2");
 }
 
-TEST(InflBuffer, AFormThatDoesNotFitLeavesTheWord)
-{
+TEST(InflBuffer, AFormThatDoesNotFitLeavesTheWord) {
     char word[6] = "stop";
     const char* codes = "0";
     EXPECT_EQ(infl_form(word, sizeof word, INFL_VERB, 4, &codes), ST_CAPACITY);
@@ -251,8 +245,7 @@ TEST(InflBuffer, AFormThatDoesNotFitLeavesTheWord)
     EXPECT_STREQ(fits, "stopping");
 }
 
-TEST(InflJoinCodes, PutsEachIrregularFormBehindItsNine)
-{
+TEST(InflJoinCodes, PutsEachIrregularFormBehindItsNine) {
     char out[64];
     EXPECT_EQ(infl_join_codes("9900", "went,gone", out, sizeof out), ST_OK);
     EXPECT_STREQ(out, "9went,9gone,00");
@@ -264,8 +257,7 @@ TEST(InflJoinCodes, PutsEachIrregularFormBehindItsNine)
     EXPECT_EQ(infl_join_codes("9900", "went,gone", out, 14), ST_CAPACITY);
 }
 
-TEST(InflClassLetterTest, LabelThenCategory)
-{
+TEST(InflClassLetterTest, LabelThenCategory) {
     const struct {
         char label, category;
         int result;
@@ -275,4 +267,4 @@ TEST(InflClassLetterTest, LabelThenCategory)
         EXPECT_EQ(infl_class_letter_test(c.label, c.category), c.result) << c.label << c.category;
 }
 
-} // namespace
+}  // namespace

@@ -12,19 +12,25 @@ namespace {
 uint32_t g_style = 0;
 }
 
-void gen_set_style(uint32_t style) { g_style = style; }
+void gen_set_style(uint32_t style) {
+    g_style = style;
+}
 
-int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t, int, char*, char* second, char*) {
-    if (type <= 0) return ST_BAD_ARG;
+int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t, int, char*, char* second,
+                  char*) {
+    if (type <= 0)
+        return ST_BAD_ARG;
     std::strcpy(second, *form == 5 ? "た" : "る");
     *keptForm = 0;
     return 1;
 }
 
 void gen_format_word(char* text, int size, uint32_t marks) {
-    if (marks & 0x1000) return;
+    if (marks & 0x1000)
+        return;
     for (int i = 0; i < size && text[i]; ++i)
-        if (static_cast<unsigned char>(text[i]) < 0x80) text[i] = char(std::toupper(text[i]));
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            text[i] = char(std::toupper(text[i]));
 }
 
 int gen_bracket_spacing(char* output, int outputLength, int capacity, const char* piece,
@@ -36,10 +42,12 @@ int gen_bracket_spacing(char* output, int outputLength, int capacity, const char
         piece += 2;
         *dropped = 2;
     }
-    bool blank = outputLength > 0 && std::isalnum(static_cast<unsigned char>(output[outputLength - 1])) &&
+    bool blank = outputLength > 0 &&
+                 std::isalnum(static_cast<unsigned char>(output[outputLength - 1])) &&
                  std::isalnum(static_cast<unsigned char>(piece[0]));
     int n = int(std::strlen(piece));
-    if (outputLength + blank + n + 1 > capacity) return ST_SENTENCE_TOO_LONG;
+    if (outputLength + blank + n + 1 > capacity)
+        return ST_SENTENCE_TOO_LONG;
     if (blank) {
         output[outputLength++] = ' ';
         *inserted = 1;
@@ -49,7 +57,9 @@ int gen_bracket_spacing(char* output, int outputLength, int capacity, const char
 }
 
 void gen_add_comparison(int wordClass, int degree, char* text, int size) {
-    if (wordClass != 2 && wordClass != 3) return;
+    if (wordClass != 2 && wordClass != 3)
+        return;
     const char* prefix = degree == 2 ? "より" : degree == 3 ? "最も" : "";
-    if (int(std::strlen(text) + std::strlen(prefix)) < size) std::strcat(text, prefix);
+    if (int(std::strlen(text) + std::strlen(prefix)) < size)
+        std::strcat(text, prefix);
 }

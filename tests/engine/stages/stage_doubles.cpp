@@ -7,8 +7,12 @@ namespace {
 StageDouble g;
 }
 
-StageDouble& stage_double() { return g; }
-void stage_double_reset() { g = StageDouble{}; }
+StageDouble& stage_double() {
+    return g;
+}
+void stage_double_reset() {
+    g = StageDouble{};
+}
 
 int tok_init_numbers(const char* codeNamePath) {
     ++g.numbersLoaded;
@@ -16,13 +20,22 @@ int tok_init_numbers(const char* codeNamePath) {
     return 0;
 }
 
-void tok_free_numbers() { ++g.numbersFreed; }
+void tok_free_numbers() {
+    ++g.numbersFreed;
+}
 
 int tok_fallback(const char*, LookupRequest* request, TokenBuffer* tokens) {
     ++g.fallbackCalls;
-    if (!g.fallbackCode) return 0;
-    TokenRecord t{uint16_t(request->start), request->firstLength, g.fallbackCode, 0, 4, 0,
-                  request->tokenFlags, 0};
+    if (!g.fallbackCode)
+        return 0;
+    TokenRecord t{uint16_t(request->start),
+                  request->firstLength,
+                  g.fallbackCode,
+                  0,
+                  4,
+                  0,
+                  request->tokenFlags,
+                  0};
     return tok_append(tokens, t) ? 1 : -1002;
 }
 
@@ -30,26 +43,31 @@ int tok_special_first(const char*, int minLength, int maxLength, int position, i
     g.current = nullptr;
     g.reading = 0;
     auto it = g.specials.find(position);
-    if (it == g.specials.end() || it->second.lengths.empty()) return 0;
+    if (it == g.specials.end() || it->second.lengths.empty())
+        return 0;
     int len = it->second.lengths[0];
-    if (len < minLength || len > maxLength) return 0;
+    if (len < minLength || len > maxLength)
+        return 0;
     g.current = &it->second;
     *span = it->second.span;
     return len;
 }
 
 int tok_special_next(const char*, int minLength, int maxLength) {
-    if (!g.current || ++g.reading >= g.current->lengths.size()) return 0;
+    if (!g.current || ++g.reading >= g.current->lengths.size())
+        return 0;
     int len = g.current->lengths[g.reading];
     return len >= minLength && len <= maxLength ? len : 0;
 }
 
 int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlags, uint32_t) {
-    if (!g.current) return 0;
+    if (!g.current)
+        return 0;
     int n = 0;
     for (uint16_t code : g.current->codes) {
         TokenRecord t{uint16_t(start), uint16_t(length), code, 0, 4, 0, uint16_t(tokenFlags), 0};
-        if (!tok_append(tokens, t)) break;
+        if (!tok_append(tokens, t))
+            break;
         ++n;
     }
     return n;
@@ -63,7 +81,8 @@ int tok_filter_tokens(TokenBuffer* tokens, int first, int count, int n, TokFilte
         TokenRecord* t = tokens->base + i;
         int r = rule(t, a, b);
         if (r == 2) {
-            for (int j = i; j + 1 < tok_count(tokens); ++j) tokens->base[j] = tokens->base[j + 1];
+            for (int j = i; j + 1 < tok_count(tokens); ++j)
+                tokens->base[j] = tokens->base[j + 1];
             tokens->used -= TOKEN_SIZE;
             --remaining;
             continue;

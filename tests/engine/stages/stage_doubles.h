@@ -22,7 +22,7 @@ struct SpecialScript {
 
 struct StageDouble {
     std::map<int, SpecialScript> specials;  // by position
-    uint16_t fallbackCode = 0;               // the fallback's one token
+    uint16_t fallbackCode = 0;              // the fallback's one token
     int fallbackCalls = 0;
     int numbersLoaded = 0;
     int numbersFreed = 0;

@@ -7,81 +7,83 @@
 namespace {
 
 // UTF-8 from a u8 literal, which -fexec-charset leaves alone.
-std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+std::string utf8(const char8_t* s) {
+    return reinterpret_cast<const char*>(s);
+}
 
 struct RoundTrip {
-  const char* name;
-  std::string utf8;
-  std::string sjis;
+    const char* name;
+    std::string utf8;
+    std::string sjis;
 };
 
 TEST(TextConvert, RoundTripsBothWays) {
-  const RoundTrip cases[] = {
-      {"empty", "", ""},
-      {"ascii with backslash and tilde", "a\\b~c", "a\\b~c"},
-      {"trail byte 0x5C", utf8(u8"ソ表―"), "\x83\x5C\x95\x5C\x81\x5C"},
-      {"literal is Shift-JIS", utf8(u8"ソ表―"), "ソ表―"},
-      {"half-width katakana", utf8(u8"ｱｲｳﾞ"), "\xB1\xB2\xB3\xDE"},
-      {"mixed", utf8(u8"A全角Ａｶﾅ\n"), "A全角Ａｶﾅ\n"},
-      {"embedded NUL", std::string("a\0b", 3), std::string("a\0b", 3)},
-  };
-  for (const RoundTrip& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string out;
-    EXPECT_EQ(text_to_sjis(c.utf8, out), ST_OK);
-    EXPECT_EQ(out, c.sjis);
-    EXPECT_EQ(text_to_utf8(c.sjis, out), ST_OK);
-    EXPECT_EQ(out, c.utf8);
-  }
+    const RoundTrip cases[] = {
+        {"empty", "", ""},
+        {"ascii with backslash and tilde", "a\\b~c", "a\\b~c"},
+        {"trail byte 0x5C", utf8(u8"ソ表―"), "\x83\x5C\x95\x5C\x81\x5C"},
+        {"literal is Shift-JIS", utf8(u8"ソ表―"), "ソ表―"},
+        {"half-width katakana", utf8(u8"ｱｲｳﾞ"), "\xB1\xB2\xB3\xDE"},
+        {"mixed", utf8(u8"A全角Ａｶﾅ\n"), "A全角Ａｶﾅ\n"},
+        {"embedded NUL", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        EXPECT_EQ(text_to_sjis(c.utf8, out), ST_OK);
+        EXPECT_EQ(out, c.sjis);
+        EXPECT_EQ(text_to_utf8(c.sjis, out), ST_OK);
+        EXPECT_EQ(out, c.utf8);
+    }
 }
 
 TEST(TextConvert, LongTextCrossesInternalChunks) {
-  std::string u, s;
-  for (int i = 0; i < 3000; ++i) u += utf8(u8"ア表");
-  ASSERT_EQ(text_to_sjis(u, s), ST_OK);
-  EXPECT_EQ(s.size(), 12000u);
-  std::string back;
-  ASSERT_EQ(text_to_utf8(s, back), ST_OK);
-  EXPECT_EQ(back, u);
+    std::string u, s;
+    for (int i = 0; i < 3000; ++i)
+        u += utf8(u8"ア表");
+    ASSERT_EQ(text_to_sjis(u, s), ST_OK);
+    EXPECT_EQ(s.size(), 12000u);
+    std::string back;
+    ASSERT_EQ(text_to_utf8(s, back), ST_OK);
+    EXPECT_EQ(back, u);
 }
 
 TEST(TextConvert, InvalidInputIsReported) {
-  struct Case {
-    const char* name;
-    bool to_sjis;
-    std::string in;
-  };
-  const Case cases[] = {
-      {"byte 0x80 is no character", false, "a\x80"},
-      {"lead byte with a bad trail", false, "\x81\x20"},
-      {"lead byte cut at the end", false, "abc\x82"},
-      {"malformed UTF-8", true, "\xC3\x28"},
-      {"UTF-8 cut at the end", true, "x\xE3\x81"},
-      {"no Shift-JIS for the character", true, std::string("\xF0\x9F\x98\x80")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string out = "stale";
-    int st = c.to_sjis ? text_to_sjis(c.in, out) : text_to_utf8(c.in, out);
-    EXPECT_EQ(st, ST_BAD_ARG);
-    EXPECT_EQ(out, "");
-  }
+    struct Case {
+        const char* name;
+        bool to_sjis;
+        std::string in;
+    };
+    const Case cases[] = {
+        {"byte 0x80 is no character", false, "a\x80"},
+        {"lead byte with a bad trail", false, "\x81\x20"},
+        {"lead byte cut at the end", false, "abc\x82"},
+        {"malformed UTF-8", true, "\xC3\x28"},
+        {"UTF-8 cut at the end", true, "x\xE3\x81"},
+        {"no Shift-JIS for the character", true, std::string("\xF0\x9F\x98\x80")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out = "stale";
+        int st = c.to_sjis ? text_to_sjis(c.in, out) : text_to_utf8(c.in, out);
+        EXPECT_EQ(st, ST_BAD_ARG);
+        EXPECT_EQ(out, "");
+    }
 }
 
 TEST(TextConvert, FitNeverSplitsACharacter) {
-  struct Case {
-    std::string text;
-    std::size_t max;
-    std::size_t fit;
-  };
-  const Case cases[] = {
-      {"abc", 2, 2},       {"abc", 10, 3},     {"ソ", 1, 0},     {"aソ", 2, 1},
-      {"aソ", 3, 3},       {"ソ表", 3, 2},     {"ｱｲ", 1, 1},     {"ab\x82", 5, 2},
-      {"", 4, 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(text_fit(c.text, c.max), c.fit) << c.text.size() << " bytes, max " << c.max;
-  }
+    struct Case {
+        std::string text;
+        std::size_t max;
+        std::size_t fit;
+    };
+    const Case cases[] = {
+        {"abc", 2, 2},  {"abc", 10, 3}, {"ソ", 1, 0},     {"aソ", 2, 1}, {"aソ", 3, 3},
+        {"ソ表", 3, 2}, {"ｱｲ", 1, 1},   {"ab\x82", 5, 2}, {"", 4, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_fit(c.text, c.max), c.fit) << c.text.size() << " bytes, max " << c.max;
+    }
 }
 
 }  // namespace

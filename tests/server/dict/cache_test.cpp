@@ -13,7 +13,9 @@ struct Body {
     uint32_t preferable;
 };
 
-int hash_key(const void* key) { return int(static_cast<const Body*>(key)->key % 7); }
+int hash_key(const void* key) {
+    return int(static_cast<const Body*>(key)->key % 7);
+}
 bool equal_key(const void* key, const void* body) {
     return static_cast<const Body*>(key)->key == static_cast<const Body*>(body)->key;
 }
@@ -23,7 +25,8 @@ int record_eviction(Cache*, void* node) {
     return 0;
 }
 bool prefer_flagged(Cache*, const void* node) {
-    return reinterpret_cast<const Body*>(static_cast<const uint8_t*>(node) + CACHE_HEAD)->preferable != 0;
+    return reinterpret_cast<const Body*>(static_cast<const uint8_t*>(node) + CACHE_HEAD)
+               ->preferable != 0;
 }
 
 class CountedCache : public ::testing::Test {
@@ -33,7 +36,8 @@ protected:
         g_evicted.clear();
     }
     void make(int nodes, CachePreferFn prefer) {
-        cache_ = cache_create(nodes, CACHE_HEAD + sizeof(Body), 7, hash_key, equal_key, record_eviction, prefer);
+        cache_ = cache_create(nodes, CACHE_HEAD + sizeof(Body), 7, hash_key, equal_key,
+                              record_eviction, prefer);
         ASSERT_NE(cache_, nullptr);
     }
     void* insert(uint32_t key, bool preferable = false) {

@@ -20,7 +20,8 @@ namespace {
 DkyEntry entry(const std::string& hw, int32_t firstRecord, int records = 1, int items = 1) {
     DkyEntry e;
     e.headword = hw;
-    for (int i = 0; i < records; ++i) e.records.push_back(firstRecord + i * 4);
+    for (int i = 0; i < records; ++i)
+        e.records.push_back(firstRecord + i * 4);
     for (int i = 0; i < items; ++i)
         e.items.push_back({uint16_t(16 * (i + 1)), uint8_t(i % std::max(records, 1)), uint8_t(i)});
     return e;
@@ -29,7 +30,8 @@ DkyEntry entry(const std::string& hw, int32_t firstRecord, int records = 1, int 
 std::vector<KeyItem> current_items() {
     KeyItem items[DKY_MAX_ITEMS];
     int n = dky_items(items);
-    if (n < 0) return {};
+    if (n < 0)
+        return {};
     return std::vector<KeyItem>(items, items + n);
 }
 
@@ -50,11 +52,13 @@ void expect_items_of(const DkyEntry& e) {
 // long headwords that share their first 14 bytes across several pages.
 std::vector<DkyEntry> sample_entries() {
     std::vector<DkyEntry> v;
-    const char* words[] = {"a", "A", "apple", "Apple", "APPLE", "book", "take", "take off",
-                           "take care of", "takeover", "the", "The", "US", "us", "run",
-                           "running", "ran", "本", "日本", "-ness", "'s", "x-ray"};
+    const char* words[] = {"a",    "A",        "apple",        "Apple",    "APPLE", "book",
+                           "take", "take off", "take care of", "takeover", "the",   "The",
+                           "US",   "us",       "run",          "running",  "ran",   "本",
+                           "日本", "-ness",    "'s",           "x-ray"};
     int32_t rec = 24;
-    for (const char* w : words) v.push_back(entry(w, rec += 40, 1 + int(v.size() % 3), 1 + int(v.size() % 4)));
+    for (const char* w : words)
+        v.push_back(entry(w, rec += 40, 1 + int(v.size() % 3), 1 + int(v.size() % 4)));
     for (int i = 0; i < 300; ++i) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "internationalisation%03d", i);
@@ -67,7 +71,8 @@ std::vector<DkyEntry> sample_entries() {
 
 std::vector<std::string> sorted_headwords(const std::vector<DkyEntry>& v) {
     std::vector<std::string> hw;
-    for (const DkyEntry& e : v) hw.push_back(e.headword);
+    for (const DkyEntry& e : v)
+        hw.push_back(e.headword);
     std::sort(hw.begin(), hw.end(), [](const std::string& a, const std::string& b) {
         return dic_key_order(a.c_str(), b.c_str()) < 0;
     });
@@ -89,7 +94,8 @@ protected:
     std::vector<std::string> walk() {
         std::vector<std::string> out;
         EXPECT_EQ(dky_find("", 0), nullptr);
-        for (const char* hw = dky_next(); hw; hw = dky_next()) out.push_back(hw);
+        for (const char* hw = dky_next(); hw; hw = dky_next())
+            out.push_back(hw);
         return out;
     }
     TempDir dir_;
@@ -138,7 +144,7 @@ TEST_F(KeyDictTest, CaseModesOfTheSearch) {
         const char* key;
         const char* found;
     } cases[] = {
-        {0, "the", "the"}, {0, "The", nullptr}, {1, "The", "the"}, {1, "THE", nullptr},
+        {0, "the", "the"}, {0, "The", nullptr},   {1, "The", "the"},   {1, "THE", nullptr},
         {2, "THE", "the"}, {2, "APPLE", "apple"}, {0, "bob", nullptr}, {2, "bob", "Bob"},
     };
     for (const Case& c : cases) {
@@ -158,11 +164,12 @@ TEST_F(KeyDictTest, CaseModesOfTheSearch) {
 // the writer's order and the search agree in every case mode, and each
 // headword finds itself, not another one that folding would make equal.
 TEST_F(KeyDictTest, JapaneseHeadwordsFindThemselvesInEveryCaseMode) {
-    const char* words[] = {"ア", "ヂ", "キ", "ャ", "ソ", "ソフト", "ポ", "チーズ", "表", "表現",
-                           "ゼロ"};
+    const char* words[] = {"ア", "ヂ",     "キ", "ャ",   "ソ",  "ソフト",
+                           "ポ", "チーズ", "表", "表現", "ゼロ"};
     std::vector<DkyEntry> v;
     int32_t rec = 24;
-    for (const char* w : words) v.push_back(entry(w, rec += 40));
+    for (const char* w : words)
+        v.push_back(entry(w, rec += 40));
     for (int i = 0; i < 40; ++i) {
         for (const char* w : {"ア", "ヂ", "xソソソソソソソ", "xソソソソソソア", "xポポポポポポ"}) {
             v.push_back(entry(w + std::to_string(i), rec += 40, 2, 3));
@@ -184,7 +191,8 @@ TEST_F(KeyDictTest, JapaneseHeadwordsFindThemselvesInEveryCaseMode) {
 // The edge cases of the merge, as a table: what dky_find gives for a key and
 // whose items it carries ('m' main, 's' second, '-' nothing), and the walk.
 TEST_F(KeyDictTest, MergeEdgeCases) {
-    const std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("book", 64), entry("dog", 104)};
+    const std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("book", 64),
+                                        entry("dog", 104)};
     const std::vector<DkyEntry> second = {entry("apple", ~200, 1, 3), entry("book", ~240, 1, 0),
                                           entry("cow", ~280), entry("egg", ~320, 1, 0)};
     std::string m = write("sys", main), s = write("second", second);
@@ -214,7 +222,8 @@ TEST_F(KeyDictTest, MergeEdgeCases) {
         ASSERT_STREQ(hw, c.key);
         const std::vector<DkyEntry>& source = c.from == 'm' ? main : second;
         for (const DkyEntry& e : source)
-            if (e.headword == c.key) expect_items_of(e);
+            if (e.headword == c.key)
+                expect_items_of(e);
     }
     ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
     EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "cow", "dog"}));
@@ -317,8 +326,8 @@ protected:
         return {std::istreambuf_iterator<char>(f), {}};
     }
     void put(const std::string& path, const std::vector<uint8_t>& b) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                    std::streamsize(b.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     }
 };
 
@@ -336,19 +345,33 @@ TEST_F(DamagedKeyDict, TableOfDamages) {
         {"short head", false, [](auto& k, auto&, size_t) { k.resize(5); }},
         {"no page file", false, [](auto&, auto& p, size_t) { p.clear(); }},
         {"page count beyond the file", false, [](auto&, auto& p, size_t) { p[3] = 0x7F; }},
-        {"page offset 600", false, [](auto&, auto& p, size_t) { p[4] = 0x58; p[5] = 0x02; }},
+        {"page offset 600", false,
+         [](auto&, auto& p, size_t) {
+             p[4] = 0x58;
+             p[5] = 0x02;
+         }},
         {"truncated key file", true, [](auto& k, auto&, size_t) { k.resize(k.size() / 2 + 3); }},
-        {"record size 0", true, [](auto& k, auto&, size_t f) { k[f] = 0; k[f + 1] = 0; }},
+        {"record size 0", true,
+         [](auto& k, auto&, size_t f) {
+             k[f] = 0;
+             k[f + 1] = 0;
+         }},
         {"record size beyond the window", true,
-         [](auto& k, auto&, size_t f) { k[f] = 0xFF; k[f + 1] = 0x7F; }},
+         [](auto& k, auto&, size_t f) {
+             k[f] = 0xFF;
+             k[f + 1] = 0x7F;
+         }},
         {"item index beyond the records", true,
          [](auto& k, auto&, size_t f) { k[f + 4 + 4 * (k[f + 2] & 0x7F) + 2] = 0x7F; }},
-        {"headword without NUL", true, [](auto& k, auto&, size_t f) {
+        {"headword without NUL", true,
+         [](auto& k, auto&, size_t f) {
              size_t size = size_t(k[f] | k[f + 1] << 8);
              k[f + size - 1] = 'x';
          }},
-        {"garbage records", true, [](auto& k, auto&, size_t) {
-             for (size_t i = DKY_HEAD_SIZE; i < k.size(); ++i) k[i] = uint8_t(i * 131 + 7);
+        {"garbage records", true,
+         [](auto& k, auto&, size_t) {
+             for (size_t i = DKY_HEAD_SIZE; i < k.size(); ++i)
+                 k[i] = uint8_t(i * 131 + 7);
          }},
     };
     for (const Damage& d : damages) {
@@ -358,8 +381,10 @@ TEST_F(DamagedKeyDict, TableOfDamages) {
         std::string stem = dir_.file("damaged");
         std::remove((stem + ".dky").c_str());
         std::remove((stem + ".dkp").c_str());
-        if (!k.empty()) put(stem + ".dky", k);
-        if (!p.empty()) put(stem + ".dkp", p);
+        if (!k.empty())
+            put(stem + ".dky", k);
+        if (!p.empty())
+            put(stem + ".dkp", p);
         int st = dky_open(stem.c_str(), nullptr);
         if (!d.opens) {
             EXPECT_EQ(st, ST_FILE_OPEN);
@@ -377,7 +402,8 @@ TEST_F(DamagedKeyDict, TableOfDamages) {
         EXPECT_LT(found, int(v.size()));
         int walked = 0;
         dky_find("", 0);
-        while (dky_next() && walked <= int(v.size())) ++walked;
+        while (dky_next() && walked <= int(v.size()))
+            ++walked;
         EXPECT_LT(walked, int(v.size()));
     }
 }

@@ -16,14 +16,15 @@
 
 namespace {
 
-const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 using Bytes = std::vector<uint8_t>;
 
 Bytes build(const std::string& headword, std::vector<const char*> lines, int kindByte = 'N') {
     Bytes out(REC_MAX_SIZE);
-    int size = dic_build_record(headword.c_str(), kindByte, lines.data(), int(lines.size()), out.data(),
-                                int(out.size()));
+    int size = dic_build_record(headword.c_str(), kindByte, lines.data(), int(lines.size()),
+                                out.data(), int(out.size()));
     EXPECT_GT(size, 0) << headword;
     out.resize(size > 0 ? size_t(size) : 0);
     return out;
@@ -36,22 +37,23 @@ void set16(Bytes& r, size_t at, int v) {
 
 TEST(BuildRecord, ExactBytesOfOneSense) {
     Bytes r = build("book", {" nous::::{本}"});
-    const Bytes expected = {
-        // header: data size 44, senses at 12, cases, list and pool at 36,
-        // 1 sense, 0 cases, 0 list entries, 1 group
-        44, 0, 12, 0, 36, 0, 36, 0, 36, 0, 1, 0, 0, 1, 0, 0,
-        // group: kind byte, bytes 1-9 zero, 1 sense from 0
-        'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,
-        // sense: "nous", group 0, twin 0, blank weight, no restriction or
-        // flags, field 0, type 0, stem at 5, no features, no cases
-        'n', 'o', 'u', 's', 0, 0, 0, ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0,
-        // pool: the headword, then the stem
-        'b', 'o', 'o', 'k', 0, 0x96, 0x7B, 0};
+    const Bytes expected = {// header: data size 44, senses at 12, cases, list and pool at 36,
+                            // 1 sense, 0 cases, 0 list entries, 1 group
+                            44, 0, 12, 0, 36, 0, 36, 0, 36, 0, 1, 0, 0, 1, 0, 0,
+                            // group: kind byte, bytes 1-9 zero, 1 sense from 0
+                            'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,
+                            // sense: "nous", group 0, twin 0, blank weight, no restriction or
+                            // flags, field 0, type 0, stem at 5, no features, no cases
+                            'n', 'o', 'u', 's', 0, 0, 0, ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0,
+                            0, 0, 0,
+                            // pool: the headword, then the stem
+                            'b', 'o', 'o', 'k', 0, 0x96, 0x7B, 0};
     EXPECT_EQ(r, expected);
 }
 
 TEST(BuildRecord, SectionsFollowEachOtherAndRejectedLinesAreSkipped) {
-    Bytes r = build("take", {"+it1::::K{取る}", "no colon at all", "+it1:::\"x\":R{取る} [ON]{を}"});
+    Bytes r =
+        build("take", {"+it1::::K{取る}", "no colon at all", "+it1:::\"x\":R{取る} [ON]{を}"});
     RecordHeader h = rec_header(r.data());
     EXPECT_EQ(h.senseCount, 2);
     EXPECT_EQ(r[REC_HEADER_SIZE + 10], 2);  // the group owns both
@@ -74,7 +76,8 @@ TEST(BuildRecord, RefusesWhatDoesNotFit) {
     std::string big(REC_MAX_DATA - 12 - 24 - 4, 'a');
     EXPECT_EQ(dic_build_record(big.c_str(), 'N', &line, 1, out.data(), REC_MAX_SIZE), REC_MAX_SIZE);
     big += 'a';
-    EXPECT_EQ(dic_build_record(big.c_str(), 'N', &line, 1, out.data(), 2 * REC_MAX_SIZE), ST_CAPACITY);
+    EXPECT_EQ(dic_build_record(big.c_str(), 'N', &line, 1, out.data(), 2 * REC_MAX_SIZE),
+              ST_CAPACITY);
 }
 
 // A valid record with a case slot and a quoted feature, mutated field by field.
@@ -147,8 +150,10 @@ protected:
     static Bytes get(int kind, uint32_t id, int* status = nullptr) {
         uint8_t* r = nullptr;
         int st = dic_get_record(kind, id, &r);
-        if (status) *status = st;
-        if (st != 0) return {};
+        if (status)
+            *status = st;
+        if (st != 0)
+            return {};
         return Bytes(r, r + rec_rounded_size(rec_header(r).dataSize));
     }
     TempDir dir_;
@@ -175,8 +180,13 @@ TEST_F(RecordStore, ReadsRecordsOfTheMainFileAndTheHeader) {
     struct Miss {
         int kind;
         uint32_t id;
-    } misses[] = {{DIC_KIND_MAIN, ida + 1}, {DIC_KIND_MAIN, 999999}, {DIC_KIND_SECOND, ida},
-                  {DIC_KIND_LEARNING, 1}, {DIC_KIND_USER + 3, 1}, {-1, ida}, {99, ida}};
+    } misses[] = {{DIC_KIND_MAIN, ida + 1},
+                  {DIC_KIND_MAIN, 999999},
+                  {DIC_KIND_SECOND, ida},
+                  {DIC_KIND_LEARNING, 1},
+                  {DIC_KIND_USER + 3, 1},
+                  {-1, ida},
+                  {99, ida}};
     for (const Miss& m : misses) {
         get(m.kind, m.id, &st);
         EXPECT_EQ(st, ST_MISSING_RECORD) << m.kind << " " << m.id;
@@ -231,12 +241,15 @@ TEST_F(RecordStore, SecondFileAndMissingFiles) {
 
 TEST_F(RecordStore, SentencePoolServesBeyondItsTableAndReportsFull) {
     std::vector<uint32_t> ids;
-    for (int i = 0; i < 300; ++i) ids.push_back(add(build("w" + std::to_string(i), {" nous::::{本}"})));
+    for (int i = 0; i < 300; ++i)
+        ids.push_back(add(build("w" + std::to_string(i), {" nous::::{本}"})));
     open();
     // 300 distinct records in one sentence: the table holds 256, the rest
     // are copied again when asked for again.
-    for (uint32_t id : ids) ASSERT_FALSE(get(DIC_KIND_MAIN, id).empty()) << id;
-    for (uint32_t id : ids) ASSERT_FALSE(get(DIC_KIND_MAIN, id).empty()) << id;
+    for (uint32_t id : ids)
+        ASSERT_FALSE(get(DIC_KIND_MAIN, id).empty()) << id;
+    for (uint32_t id : ids)
+        ASSERT_FALSE(get(DIC_KIND_MAIN, id).empty()) << id;
     dic_new_sentence();
     EXPECT_FALSE(get(DIC_KIND_MAIN, ids[0]).empty());
 
@@ -247,7 +260,8 @@ TEST_F(RecordStore, SentencePoolServesBeyondItsTableAndReportsFull) {
     int st = 0, served = 0;
     for (uint32_t id : ids) {
         get(DIC_KIND_MAIN, id, &st);
-        if (st != 0) break;
+        if (st != 0)
+            break;
         ++served;
     }
     EXPECT_EQ(st, ST_CAPACITY);
@@ -292,7 +306,8 @@ TEST_F(RecordStore, WritableDictionariesReadThroughTheReader) {
     static Bytes user;
     user = build("mine", {" nous::::{私の}"});
     rec_set_dictionary_reader([](int kind, uint32_t id, uint8_t* buffer) {
-        if (kind != DIC_KIND_USER + 2 || id != 7) return ST_MISSING_RECORD;
+        if (kind != DIC_KIND_USER + 2 || id != 7)
+            return ST_MISSING_RECORD;
         std::memcpy(buffer, user.data(), user.size());
         return 0;
     });
@@ -331,7 +346,8 @@ TEST_F(RecordStore, EvictionPrefersRecordsOfEarlierSentences) {
         bool r255Kept;
     } cases[] = {{true, false}, {false, true}};
     std::vector<uint32_t> ids;
-    for (int i = 0; i < 258; ++i) ids.push_back(add(build("r" + std::to_string(i), {" nous::::{本}"})));
+    for (int i = 0; i < 258; ++i)
+        ids.push_back(add(build("r" + std::to_string(i), {" nous::::{本}"})));
     ASSERT_EQ(dbs_write(image_, stem_.c_str()), 0);
     for (const Case& c : cases) {
         ASSERT_EQ(dbs_write(image_, stem_.c_str()), 0);
@@ -339,10 +355,13 @@ TEST_F(RecordStore, EvictionPrefersRecordsOfEarlierSentences) {
         dic_init_caches();
         dic_clear_cache();
         Bytes buffer(REC_MAX_SIZE);
-        for (int i = 0; i < 256; ++i) ASSERT_GT(rec_fetch(DIC_KIND_MAIN, ids[i], buffer.data()), 0);
-        for (int i = 1; i < 255; ++i) rec_fetch(DIC_KIND_MAIN, ids[i], buffer.data());
+        for (int i = 0; i < 256; ++i)
+            ASSERT_GT(rec_fetch(DIC_KIND_MAIN, ids[i], buffer.data()), 0);
+        for (int i = 1; i < 255; ++i)
+            rec_fetch(DIC_KIND_MAIN, ids[i], buffer.data());
         ASSERT_GT(rec_fetch(DIC_KIND_MAIN, ids[256], buffer.data()), 0);  // evicts R0
-        if (c.newSentence) dic_new_sentence();
+        if (c.newSentence)
+            dic_new_sentence();
         ASSERT_GT(rec_fetch(DIC_KIND_MAIN, ids[257], buffer.data()), 0);
         wipe_file();
         EXPECT_EQ(rec_fetch(DIC_KIND_MAIN, ids[0], buffer.data()), 0);
@@ -355,7 +374,8 @@ TEST_F(RecordStore, EvictionPrefersRecordsOfEarlierSentences) {
 }
 
 TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
-    const char* lines[] = {" nous::::{本}", "-pre:::\"q\":{について} [-N]", "+it1:::\"x\":R{取る} [O(\"y\")N]{を} [P]K{に}"};
+    const char* lines[] = {" nous::::{本}", "-pre:::\"q\":{について} [-N]",
+                           "+it1:::\"x\":R{取る} [O(\"y\")N]{を} [P]K{に}"};
     int offset;
     open();
     offset = dic_add_text_record("take", 'V', lines, 3);
@@ -392,7 +412,8 @@ TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
     ASSERT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 1, out, &v), 0);
     rec_get_sense(v.senses, &s);
     EXPECT_STREQ(s.pos, "npr");
-    EXPECT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 3, out, &v), ST_BAD_DATA_HEADER);
+    EXPECT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 3, out, &v),
+              ST_BAD_DATA_HEADER);
     EXPECT_EQ(rec_extract_equivalent(DIC_KIND_MAIN, 12345, 0, out, &v), ST_MISSING_RECORD);
 }
 

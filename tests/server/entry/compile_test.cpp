@@ -20,8 +20,7 @@ struct HeadCase {
     std::vector<std::string> reports;
 };
 
-TEST(CompileSense, Head)
-{
+TEST(CompileSense, Head) {
     const HeadCase cases[] = {
         {" nous::::{本}", 0, ' ', "nous", 0, "本", {"1:活用型コ－ドが指定されていません"}},
         {" nous:::: {本}", 0, ' ', "nous", 0, "本", {}},  // a blank is type 0
@@ -42,16 +41,32 @@ TEST(CompileSense, Head)
         {" nous:::: {a\\}b}", 0, ' ', "nous", 0, "a}b", {}},
         {" nous:::: {a  b}", 0, ' ', "nous", 0, "a  b", {"1:空白文字が連続しています"}},
         // Failures of the head.
-        {"", ENT_BAD_HEAD, 0, "", 0, "",
+        {"",
+         ENT_BAD_HEAD,
+         0,
+         "",
+         0,
+         "",
          {"1:ウエイトコードが不正です", "2:書式に誤りがあります (以降を無視します)"}},
         {" nous", ENT_BAD_HEAD, 0, "", 0, "", {"2:書式に誤りがあります (以降を無視します)"}},
         {" nous:", ENT_BAD_HEAD, 0, "", 0, "", {"2:書式に誤りがあります (以降を無視します)"}},
         {" nous::", ENT_BAD_HEAD, 0, "", 0, "", {"2:書式に誤りがあります (以降を無視します)"}},
-        {" nous::: {本}", ENT_BAD_HEAD, 0, "", 0, "", {"2:書式に誤りがあります (以降を無視します)"}},
+        {" nous::: {本}",
+         ENT_BAD_HEAD,
+         0,
+         "",
+         0,
+         "",
+         {"2:書式に誤りがあります (以降を無視します)"}},
         {" nous:::: 本", ENT_BAD_HEAD, 0, "", 0, "", {"2:訳語の指定がありません"}},
         {" nous::::", ENT_BAD_HEAD, 0, "", 0, "", {"2:訳語の指定がありません"}},
         {" nous:::: {本", ENT_BAD_HEAD, 0, "", 0, "", {"2:訳語が { } で囲まれていません"}},
-        {" nous::::@{本}", ENT_BAD_HEAD, 0, "", 0, "",
+        {" nous::::@{本}",
+         ENT_BAD_HEAD,
+         0,
+         "",
+         0,
+         "",
          {"2:指定された活用型コ－ドは無効です", "2:訳語の指定がありません"}},
     };
     for (const HeadCase& c : cases) {
@@ -86,20 +101,29 @@ struct FlagCase {
     std::vector<std::string> reports;
 };
 
-TEST(CompileSense, DictionaryAndRestrictionFlags)
-{
+TEST(CompileSense, DictionaryAndRestrictionFlags) {
     const char* badFlag = "2:この辞書フラグは無効です";
     const FlagCase cases[] = {
         {"N", "", 0x80000000, 0, 0, {}},
-        {"PGBCRUXLMS", "", 0x40000 | 0x80000 | 0x4000 | 0x10000000 | 0x2000 | 0x1000 | 0x200 |
-                               0x400000 | 0x800000 | 0x20000000, 0, 0, {}},
-        {"TZIWOHFAEVJ", "", 0x10 | 0x20 | 0x80 | 0x40 | 0x1000000 | 0x100 | 0x8000 | 0x4000000 |
-                                0x2000000 | 0x8 | 0x8000000, 0, 0, {}},
+        {"PGBCRUXLMS",
+         "",
+         0x40000 | 0x80000 | 0x4000 | 0x10000000 | 0x2000 | 0x1000 | 0x200 | 0x400000 | 0x800000 |
+             0x20000000,
+         0,
+         0,
+         {}},
+        {"TZIWOHFAEVJ",
+         "",
+         0x10 | 0x20 | 0x80 | 0x40 | 0x1000000 | 0x100 | 0x8000 | 0x4000000 | 0x2000000 | 0x8 |
+             0x8000000,
+         0,
+         0,
+         {}},
         {"DQ&/%#$", "", 0, 0x10000 | 0x4 | 0x80 | 0x40 | 0x20 | 0x10 | 0x8, 0, {}},
         {"Nc", "", 0x80000000 | 0x20000, 0, 1, {}},
         {"o", "", 0x20000, 0, 15, {}},
-        {"d", "", 0x20000, 0, 0, {}},              // a field letter without a number
-        {"ab", "", 0x20000, 0, 6, {badFlag}},      // only one field letter
+        {"d", "", 0x20000, 0, 0, {}},                         // a field letter without a number
+        {"ab", "", 0x20000, 0, 6, {badFlag}},                 // only one field letter
         {"N*P*", "", 0x80000000 | 0x40000, 0, 0, {badFlag}},  // reported once
         {"本N", "", 0x80000000, 0, 0, {badFlag}},
         {"", "x?!%$", 0, 0xDC000000, 0, {}},
@@ -126,8 +150,7 @@ struct FeatureCase {
     std::vector<std::string> reports;
 };
 
-TEST(CompileSense, SemanticFeatures)
-{
+TEST(CompileSense, SemanticFeatures) {
     const char* unknown = "1:対応する意味素性が存在しません";
     const char* unquoted = "1:文字列意味素性が \"\" で囲まれていません";
     const FeatureCase cases[] = {
@@ -159,8 +182,7 @@ TEST(CompileSense, SemanticFeatures)
     EXPECT_EQ(areas.text(9), "ab\\\"c");
 }
 
-TEST(CompileSense, QuotedStringsAreSharedAcrossTheSensesOfAnEntry)
-{
+TEST(CompileSense, QuotedStringsAreSharedAcrossTheSensesOfAnEntry) {
     Areas areas;
     ASSERT_EQ(ent_compile_sense(" nous:::\"abc\": {本}", &areas.a, 0), 0);
     int used = areas.a.poolUsed;
@@ -171,8 +193,7 @@ TEST(CompileSense, QuotedStringsAreSharedAcrossTheSensesOfAnEntry)
     EXPECT_EQ(areas.list[2], -5);
 }
 
-TEST(CompileSense, VariantGroupsAndTwins)
-{
+TEST(CompileSense, VariantGroupsAndTwins) {
     struct Step {
         const char* text;
         int group;
@@ -196,8 +217,7 @@ TEST(CompileSense, VariantGroupsAndTwins)
     }
 }
 
-TEST(CompileSense, TwinsCompareFeatureAndCaseEntriesByValue)
-{
+TEST(CompileSense, TwinsCompareFeatureAndCaseEntriesByValue) {
     struct Step {
         const char* text;
         int twin;
@@ -223,8 +243,7 @@ struct CapacityCase {
     std::string text;
 };
 
-TEST(CompileSense, AreasThatCannotTakeTheEntryFailWithoutWritingPastThem)
-{
+TEST(CompileSense, AreasThatCannotTakeTheEntryFailWithoutWritingPastThem) {
     const CapacityCase cases[] = {
         {"cases", 1, 80, 512, " nous:::: {本} [ON] [CA]"},
         {"list", 40, 2, 512, " nous:::HUMAN,ANIMATE,MATTER: {本}"},
@@ -247,8 +266,7 @@ TEST(CompileSense, AreasThatCannotTakeTheEntryFailWithoutWritingPastThem)
     }
 }
 
-TEST(CompileSense, IndexesThatDoNotFitTheirByteAreRefused)
-{
+TEST(CompileSense, IndexesThatDoNotFitTheirByteAreRefused) {
     // 300 list entries exist already: a sense's features cannot start at 300.
     static int16_t list[400];
     static CaseSlot cases[300];
@@ -264,8 +282,7 @@ TEST(CompileSense, IndexesThatDoNotFitTheirByteAreRefused)
     EXPECT_EQ(a.caseCount, 256);
 }
 
-TEST(CompileSense, BadRecordIndexAndEmptyPool)
-{
+TEST(CompileSense, BadRecordIndexAndEmptyPool) {
     Areas areas;
     EXPECT_EQ(ent_compile_sense(" nous:::: {本}", &areas.a, 8), ST_BAD_ARG);
     EXPECT_EQ(ent_compile_sense(" nous:::: {本}", &areas.a, -1), ST_BAD_ARG);

@@ -24,8 +24,7 @@ struct FrameCase {
 };
 
 // "w1","w2",... as quoted restriction words or features.
-std::string quoted_list(int n)
-{
+std::string quoted_list(int n) {
     std::string s;
     for (int i = 1; i <= n; ++i)
         s += (i > 1 ? ",\"w" : "\"w") + std::to_string(i) + "\"";
@@ -34,8 +33,7 @@ std::string quoted_list(int n)
 
 // The entries of n quoted strings "w1".."wn" stored behind the headword
 // (5 bytes) and the stem 本 (3 bytes), each with its NUL.
-std::vector<int16_t> quoted_entries(int n)
-{
+std::vector<int16_t> quoted_entries(int n) {
     std::vector<int16_t> entries;
     int at = 8;
     for (int i = 1; i <= n; ++i) {
@@ -49,8 +47,7 @@ const char* const kNoCategory = "1:ケースカテゴリが省略されていま
 const char* const kNoInference = "2:ケースカテゴリを推定できませんでした";
 const char* const kNoBrackets = "2:ケース指定が [ ] で囲まれていません";
 
-void check_frames(const std::string& head, const FrameCase& c)
-{
+void check_frames(const std::string& head, const FrameCase& c) {
     SCOPED_TRACE(c.frames);
     std::string text = head + c.frames;
     Areas areas;
@@ -72,8 +69,9 @@ void check_frames(const std::string& head, const FrameCase& c)
         EXPECT_EQ(got.feature, want.feature);
         int count = (got.word & 15) + (got.feature & 15);
         ASSERT_LE(got.firstList + count, areas.a.listCount);
-        EXPECT_EQ(std::vector<int16_t>(areas.list + got.firstList, areas.list + got.firstList + count),
-                  want.entries);
+        EXPECT_EQ(
+            std::vector<int16_t>(areas.list + got.firstList, areas.list + got.firstList + count),
+            want.entries);
         if (want.okurigana == nullptr)
             EXPECT_EQ(got.okurigana, CASE_NO_OKURIGANA);
         else
@@ -81,19 +79,22 @@ void check_frames(const std::string& head, const FrameCase& c)
     }
 }
 
-TEST(CaseFrames, LabelsCategoriesAndRestrictions)
-{
+TEST(CaseFrames, LabelsCategoriesAndRestrictions) {
     const FrameCase cases[] = {
         {"[O(of,to)]", {{'O', 'N', 0, 2, 0, {kOf, kTo}, nullptr}}, {}},
         {"[Q]", {{'Q', 0, 0, 0, 0, {}, nullptr}}, {kNoCategory, kNoInference}},
-        {"[Q] [CA]", {{'Q', 0, 0, 0, 0, {}, nullptr}, {'C', 'A', 0, 0, 0, {}, nullptr}},
+        {"[Q] [CA]",
+         {{'Q', 0, 0, 0, 0, {}, nullptr}, {'C', 'A', 0, 0, 0, {}, nullptr}},
          {kNoCategory, kNoInference}},
         {"[S] [P] [C] [V] [D]",
-         {{'S', 'N', 0, 0, 0, {}, nullptr}, {'P', 'N', 0, 0, 0, {}, nullptr},
-          {'C', 'A', 0, 0, 0, {}, nullptr}, {'V', 'V', 0, 0, 0, {}, nullptr},
+         {{'S', 'N', 0, 0, 0, {}, nullptr},
+          {'P', 'N', 0, 0, 0, {}, nullptr},
+          {'C', 'A', 0, 0, 0, {}, nullptr},
+          {'V', 'V', 0, 0, 0, {}, nullptr},
           {'D', 'D', 0, 0, 0, {}, nullptr}},
          {kNoCategory, kNoCategory, kNoCategory, kNoCategory, kNoCategory}},
-        {"[-] [=]", {{'-', 0, 0, 0, 0, {}, nullptr}, {'=', 0, 0, 0, 0, {}, nullptr}},
+        {"[-] [=]",
+         {{'-', 0, 0, 0, 0, {}, nullptr}, {'=', 0, 0, 0, 0, {}, nullptr}},
          {kNoCategory, kNoInference, kNoCategory, kNoInference}},
         {"[O1] [Tx]", {{'O', '1', 0, 0, 0, {}, nullptr}, {'T', 'x', 0, 0, 0, {}, nullptr}}, {}},
         {"[O()]", {{'O', 'N', 0, 0, 0, {}, nullptr}}, {"1:制限語が空です", kNoCategory}},
@@ -105,21 +106,21 @@ TEST(CaseFrames, LabelsCategoriesAndRestrictions)
         {"[ON][CA]", {{'O', 'N', 0, 0, 0, {}, nullptr}, {'C', 'A', 0, 0, 0, {}, nullptr}}, {}},
         {"<to>[PN]", {{'P', 'N', 0, 0, 0, {}, nullptr}}, {}},
         {"[ON] <to> [P(of)N]",
-         {{'O', 'N', 0, 0, 0, {}, nullptr}, {'P', 'N', 0, 1, 0, {kOf}, nullptr}}, {}},
+         {{'O', 'N', 0, 0, 0, {}, nullptr}, {'P', 'N', 0, 1, 0, {kOf}, nullptr}},
+         {}},
         // A preposition note without '>' ends the frames.
-        {"[ON] <to [CA]", {{'O', 'N', 0, 0, 0, {}, nullptr}}, {"2:前置詞情報が< >で囲まれていません"}},
+        {"[ON] <to [CA]",
+         {{'O', 'N', 0, 0, 0, {}, nullptr}},
+         {"2:前置詞情報が< >で囲まれていません"}},
     };
     for (const FrameCase& c : cases)
         check_frames(" nous:::: {本} ", c);
 }
 
-TEST(CaseFrames, FifteenRestrictionWordsOrFeaturesAndNoMore)
-{
+TEST(CaseFrames, FifteenRestrictionWordsOrFeaturesAndNoMore) {
     const FrameCase cases[] = {
-        {"[O(" + quoted_list(15) + ")N]",
-         {{'O', 'N', 0, 15, 0, quoted_entries(15), nullptr}}, {}},
-        {"[ON<" + quoted_list(15) + ">]",
-         {{'O', 'N', 0, 0, 15, quoted_entries(15), nullptr}}, {}},
+        {"[O(" + quoted_list(15) + ")N]", {{'O', 'N', 0, 15, 0, quoted_entries(15), nullptr}}, {}},
+        {"[ON<" + quoted_list(15) + ">]", {{'O', 'N', 0, 0, 15, quoted_entries(15), nullptr}}, {}},
     };
     for (const FrameCase& c : cases)
         check_frames(" nous:::: {本} ", c);
@@ -149,8 +150,7 @@ TEST(CaseFrames, FifteenRestrictionWordsOrFeaturesAndNoMore)
     }
 }
 
-TEST(CaseFrames, OkuriganaFormLettersAndOmittableCases)
-{
+TEST(CaseFrames, OkuriganaFormLettersAndOmittableCases) {
     const FrameCase cases[] = {
         {"[ON]{を}", {{'O', 'N', 0, 0, 0, {}, "を"}}, {}},
         {"[ON] {を} [CA]{が}", {{'O', 'N', 0, 0, 0, {}, "を"}, {'C', 'A', 0, 0, 0, {}, "が"}}, {}},
@@ -160,41 +160,47 @@ TEST(CaseFrames, OkuriganaFormLettersAndOmittableCases)
         {"[ON]Y{に}", {{'O', 'N', 4, 0, 0, {}, "に"}}, {}},  // nothing to check for Y
         {"[ON]*{を}", {{'O', 'N', 0, 0, 0, {}, "を"}}, {}},  // '*' gives no form
         {"[ON<+HUMAN>]M{ない}", {{'O', 'N', 1, 0, 1, {kHuman}, "ない"}}, {}},
-        {"[ON]{を]}", {{'O', 'N', 0, 0, 0, {}, "を]"}},
+        {"[ON]{を]}",
+         {{'O', 'N', 0, 0, 0, {}, "を]"}},
          {"1:送りが } で閉じられる前に > ] が使われています"}},
         {"([CA])", {{'C', 'A', 0x80, 0, 0, {}, nullptr}}, {}},
         {"([CA]{が}) [ON]",
-         {{'C', 'A', 0x80, 0, 0, {}, "が"}, {'O', 'N', 0, 0, 0, {}, nullptr}}, {}},
+         {{'C', 'A', 0x80, 0, 0, {}, "が"}, {'O', 'N', 0, 0, 0, {}, nullptr}},
+         {}},
         {"([ON<-UNIT>]T{の})", {{'O', 'N', 0x88, 0, 1, {kUnit}, "の"}}, {}},
     };
     for (const FrameCase& c : cases)
         check_frames(" nous:::: {本} ", c);
 }
 
-TEST(CaseFrames, AFailedFrameEndsTheFramesAndStillCounts)
-{
+TEST(CaseFrames, AFailedFrameEndsTheFramesAndStillCounts) {
     const Slot on{'O', 'N', 0, 0, 0, {}, nullptr};
     const FrameCase cases[] = {
         {"[ON] [ON", {on, {'O', 'N', 0, 0, 0, {}, nullptr}}, {kNoBrackets}},
         {"[ON] ON] [CA]", {on, {0, 0, 0, 0, 0, {}, nullptr}}, {kNoBrackets}},
         {"[ON] [ ]", {on, {0, 0, 0, 0, 0, {}, nullptr}}, {"2:ケースラベルが不正です"}},
         {"[ON] [本]", {on, {0, 0, 0, 0, 0, {}, nullptr}}, {"2:ケースラベルが不正です"}},
-        {"[ON] [O(of]", {on, {'O', 0, 0, 0, 0, {}, nullptr}}, {"2:制限語形が( )で囲まれていません"}},
-        {"[ON] [ON<HUMAN] [CA]", {on, {'O', 'N', 0, 0, 0, {}, nullptr}},
+        {"[ON] [O(of]",
+         {on, {'O', 0, 0, 0, 0, {}, nullptr}},
+         {"2:制限語形が( )で囲まれていません"}},
+        {"[ON] [ON<HUMAN] [CA]",
+         {on, {'O', 'N', 0, 0, 0, {}, nullptr}},
          {"2:制限素性が< >で囲まれていません"}},
-        {"[ON] [ON]{を [CA]", {on, {'O', 'N', 0, 0, 0, {}, nullptr}},
+        {"[ON] [ON]{を [CA]",
+         {on, {'O', 'N', 0, 0, 0, {}, nullptr}},
          {"2:送りの記述が{ }で囲まれていません"}},
-        {"[ON] ([CA] [ON]", {on, {'C', 'A', 0, 0, 0, {}, nullptr}},
+        {"[ON] ([CA] [ON]",
+         {on, {'C', 'A', 0, 0, 0, {}, nullptr}},
          {"2:ケース指定の省略が ( ) で囲まれていません"}},
-        {"[ON] ([CA]", {on, {'C', 'A', 0, 0, 0, {}, nullptr}},
+        {"[ON] ([CA]",
+         {on, {'C', 'A', 0, 0, 0, {}, nullptr}},
          {"2:ケース指定の省略が ( ) で囲まれていません"}},
     };
     for (const FrameCase& c : cases)
         check_frames(" nous:::: {本} ", c);
 }
 
-TEST(CaseFrames, SecondSenseIndexesFollowTheFirst)
-{
+TEST(CaseFrames, SecondSenseIndexesFollowTheFirst) {
     Areas areas;
     ASSERT_EQ(ent_compile_sense("-vt1s::::X{勉強する} [ON]{を} [P(of)N]", &areas.a, 0), 0);
     ASSERT_EQ(ent_compile_sense("-vt1s:::HUMAN:X{勉強する} [O(to)N]{を}", &areas.a, 1), 0);

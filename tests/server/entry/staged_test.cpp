@@ -17,26 +17,22 @@ namespace {
 
 std::vector<std::string> g_reports;
 
-void capture(int level, const char*, const char* message)
-{
+void capture(int level, const char*, const char* message) {
     g_reports.push_back(std::to_string(level) + ":" + message);
 }
 
-void capture_plain(int level, const char* message)
-{
+void capture_plain(int level, const char* message) {
     g_reports.push_back(std::to_string(level) + ":" + message);
 }
 
 class StagedTables : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
         ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), ST_OK);
         ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), ST_OK);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cname_free();
         pos_free_groups();
     }
@@ -44,8 +40,7 @@ public:
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new StagedTables);
 
-TEST(StagedTables, BuiltInEntryTextsCompileWithoutReports)
-{
+TEST(StagedTables, BuiltInEntryTextsCompileWithoutReports) {
     const char* texts[] = {
         " nous:::: {本}",
         "-vt1s::::X{勉強する} [ON]{を}",

@@ -16,25 +16,21 @@ namespace {
 
 std::vector<std::string> g_reports;
 
-void capture(int level, const char*, const char* message)
-{
+void capture(int level, const char*, const char* message) {
     g_reports.push_back(std::to_string(level) + ":" + message);
 }
 
-void capture_plain(int level, const char* message)
-{
+void capture_plain(int level, const char* message) {
     g_reports.push_back(std::to_string(level) + ":" + message);
 }
 
-PosNameEntry name(const char* letters)
-{
+PosNameEntry name(const char* letters) {
     PosNameEntry n{};
     std::memcpy(n.letters, letters, 3);
     return n;
 }
 
-PosIndexEntry index_entry(uint16_t code, const char* letters)
-{
+PosIndexEntry index_entry(uint16_t code, const char* letters) {
     PosIndexEntry e{};
     e.code = code;
     std::memcpy(e.letters, letters, std::strlen(letters));
@@ -43,8 +39,7 @@ PosIndexEntry index_entry(uint16_t code, const char* letters)
 
 class TablesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/entry-tables-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -72,8 +67,7 @@ public:
         ASSERT_EQ(cname_load((dir_ + "/sys.ft").c_str()), ST_OK);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         cname_free();
         pos_free_groups();
         std::remove((dir_ + "/rules.gtb").c_str());
@@ -87,28 +81,24 @@ private:
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new TablesEnvironment);
 
-} // namespace
+}  // namespace
 
-Reports::Reports()
-{
+Reports::Reports() {
     g_reports.clear();
     ent_report = capture;
     ent_report_plain = capture_plain;
 }
 
-Reports::~Reports()
-{
+Reports::~Reports() {
     ent_report = ent_term;
     ent_report_plain = ent_term;
 }
 
-const std::vector<std::string>& Reports::all() const
-{
+const std::vector<std::string>& Reports::all() const {
     return g_reports;
 }
 
-Areas::Areas(int caseCapacity, int listCapacity, int poolCapacity)
-{
+Areas::Areas(int caseCapacity, int listCapacity, int poolCapacity) {
     std::strcpy(pool, "word");
     a = {senses, 8, cases, caseCapacity, 0, list, listCapacity, 0, pool, poolCapacity, 5};
 }

@@ -7,24 +7,20 @@
 
 namespace {
 
-TEST(EntryText, FindChar)
-{
+TEST(EntryText, FindChar) {
     struct Case {
         const char* text;
         char c;
         int at;  // -1: not found
     } cases[] = {
-        {"ab:c", ':', 2},
-        {"a\\:b:c", ':', 4},    // an escaped delimiter is skipped
-        {"ソ:", '\\', -1},      // the second byte of ソ is not a backslash
-        {"ソ\\:x:", ':', 5},
-        {"表}", '}', 2},
-        {"＋{", '{', 2},        // 0x81 0x7B: the second byte is not a brace
-        {"±}", '}', 2},         // 0x81 0x7D
-        {"abc", ':', -1},
-        {"a\\", '\\', 1},       // a final backslash escapes nothing
-        {"\x81", 'x', -1},      // a lead byte at the end reads no further
-        {"\\本:", ':', 3},      // a backslash does not escape a double-byte character
+        {"ab:c", ':', 2},    {"a\\:b:c", ':', 4},  // an escaped delimiter is skipped
+        {"ソ:", '\\', -1},                         // the second byte of ソ is not a backslash
+        {"ソ\\:x:", ':', 5}, {"表}", '}', 2},
+        {"＋{", '{', 2},                        // 0x81 0x7B: the second byte is not a brace
+        {"±}", '}', 2},                         // 0x81 0x7D
+        {"abc", ':', -1},    {"a\\", '\\', 1},  // a final backslash escapes nothing
+        {"\x81", 'x', -1},                      // a lead byte at the end reads no further
+        {"\\本:", ':', 3},  // a backslash does not escape a double-byte character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -33,8 +29,7 @@ TEST(EntryText, FindChar)
     }
 }
 
-TEST(EntryText, ReadField)
-{
+TEST(EntryText, ReadField) {
     struct Case {
         const char* text;
         size_t outSize;
@@ -44,9 +39,9 @@ TEST(EntryText, ReadField)
         {"pos:rest", 16, "pos", 4},
         {"a\\:b:c", 16, "a\\:b", 5},  // escapes are kept
         {":x", 16, "", 1},
-        {"abc", 16, "abc", -1},       // the text ends first: the rest is copied
+        {"abc", 16, "abc", -1},  // the text ends first: the rest is copied
         {"abc:", 4, "abc", 4},
-        {"abcd:", 4, "", -1},         // the field does not fit
+        {"abcd:", 4, "", -1},  // the field does not fit
         {"abcdef", 4, "", -1},
     };
     for (const Case& c : cases) {
@@ -60,8 +55,7 @@ TEST(EntryText, ReadField)
     }
 }
 
-TEST(EntryText, Unescape)
-{
+TEST(EntryText, Unescape) {
     struct Case {
         const char* text;
         const char* out;

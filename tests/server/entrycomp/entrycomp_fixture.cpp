@@ -11,8 +11,7 @@
 
 namespace entrycomp_test {
 
-void EntryFile::SetUp()
-{
+void EntryFile::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "entrycomp.XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
@@ -24,21 +23,19 @@ void EntryFile::SetUp()
     ent_key_set_case_mode(0);
     // The flags and sizes of user dictionaries: references, unique keys, a
     // separate index file, keys both ways; created empty.
-    file_ = ixf_open(0x255 | 0x100, (dir_ + "/user.udc").c_str(), (dir_ + "/user.key").c_str(), 8192,
-                     ent_key_length, ent_key_compare_stored, 81920, 256000, 102400);
+    file_ = ixf_open(0x255 | 0x100, (dir_ + "/user.udc").c_str(), (dir_ + "/user.key").c_str(),
+                     8192, ent_key_length, ent_key_compare_stored, 81920, 256000, 102400);
     ASSERT_GE(file_, 0);
 }
 
-void EntryFile::TearDown()
-{
+void EntryFile::TearDown() {
     if (file_ >= 0) {
         EXPECT_EQ(ixf_close(file_), ST_OK);
     }
     std::filesystem::remove_all(dir_);
 }
 
-int EntryFile::register_text(const std::string& text, int mode)
-{
+int EntryFile::register_text(const std::string& text, int mode) {
     ent_clear_pending(state_);
     size_t start = 0;
     while (start < text.size()) {
@@ -62,16 +59,14 @@ int EntryFile::register_text(const std::string& text, int mode)
     return ent_flush_pending(state_, file_);
 }
 
-std::string EntryFile::render(const std::string& headword)
-{
+std::string EntryFile::render(const std::string& headword) {
     std::vector<char> out(65536);
     const int r = ent_render_word(state_, file_, headword.c_str(), out.size(), out.data());
     EXPECT_GE(r, 0);
     return r == 1 ? std::string(out.data()) : std::string();
 }
 
-bool EntryFile::key_of(const std::string& headword, int32_t* ref, std::vector<EntKeyItem>* items)
-{
+bool EntryFile::key_of(const std::string& headword, int32_t* ref, std::vector<EntKeyItem>* items) {
     std::vector<char> key = ent_key_make(headword, {});
     key.resize(16384);
     int length = 1 << 20;
@@ -81,8 +76,7 @@ bool EntryFile::key_of(const std::string& headword, int32_t* ref, std::vector<En
     return ent_key_parse(key.data(), static_cast<int>(key.size()), stored, *items);
 }
 
-EntEntry EntryFile::record_of(const std::string& headword)
-{
+EntEntry EntryFile::record_of(const std::string& headword) {
     std::vector<char> key = ent_key_make(headword, {});
     key.resize(16384);
     std::vector<char> record(32768);
@@ -94,9 +88,8 @@ EntEntry EntryFile::record_of(const std::string& headword)
     return e;
 }
 
-uint16_t EntryFile::code_of(const char* pos)
-{
+uint16_t EntryFile::code_of(const char* pos) {
     return static_cast<uint16_t>(pos_code(pos) * 16 + pos_prefix_index('X'));
 }
 
-} // namespace entrycomp_test
+}  // namespace entrycomp_test

@@ -40,4 +40,4 @@ constexpr int kHuman = 100;
 constexpr int kPlace = 101;
 constexpr int kUnit = 300;
 
-} // namespace entrycomp_test
+}  // namespace entrycomp_test

@@ -9,8 +9,7 @@
 namespace entrycomp_test {
 namespace {
 
-TEST(EntTakeField, DelimitersEscapesAndModes)
-{
+TEST(EntTakeField, DelimitersEscapesAndModes) {
     const struct {
         const char* text;
         const char* delimiters;
@@ -23,7 +22,7 @@ TEST(EntTakeField, DelimitersEscapesAndModes)
         {"run(v):x", "(:", 0, 512, ST_OK, "run", "(v):x"},
         {"a\\:b:c", ":", 0, 512, ST_OK, "a:b", ":c"},
         {"a\\:b:c", ":", ENT_FIELD_ESCAPES, 512, ST_OK, "a\\:b", ":c"},
-        {"ソ:x", ":", 0, 512, ST_OK, "ソ", ":x"},               // trail byte 0x5C is no escape
+        {"ソ:x", ":", 0, 512, ST_OK, "ソ", ":x"},  // trail byte 0x5C is no escape
         {"表(n)", "(", 0, 512, ST_OK, "表", "(n)"},
         {"a\tb  \x81\x40:", ":", 0, 512, ST_OK, "a b", ":"},
         {"\xB1\xB2)", ")", ENT_FIELD_WIDEN, 512, ST_OK, "アイ", ")"},
@@ -48,10 +47,10 @@ TEST(EntTakeField, DelimitersEscapesAndModes)
     EXPECT_EQ(out, "word");
 }
 
-TEST(EntParseLine, FieldsOfALine)
-{
+TEST(EntParseLine, FieldsOfALine) {
     EntState state;
-    const char* p = "go(v,9900,went,gone):[HUMAN]行く (c):N:[ON][CV]S{る}<HUMAN[N]{人},\"x\"[V]>|next";
+    const char* p =
+        "go(v,9900,went,gone):[HUMAN]行く (c):N:[ON][CV]S{る}<HUMAN[N]{人},\"x\"[V]>|next";
     EntLine line;
     ASSERT_EQ(ent_parse_line(state, p, line, false), ST_OK);
     EXPECT_EQ(line.headword, "go");
@@ -93,8 +92,7 @@ TEST(EntParseLine, FieldsOfALine)
 
 class EntLineStatus : public EntryFile {};
 
-TEST_F(EntLineStatus, EachMalformedFieldHasItsStatus)
-{
+TEST_F(EntLineStatus, EachMalformedFieldHasItsStatus) {
     const struct {
         const char* line;
         int status;
@@ -152,13 +150,11 @@ TEST_F(EntLineStatus, EachMalformedFieldHasItsStatus)
         EXPECT_EQ(register_text(c.line), c.status) << c.line;
 }
 
-TEST_F(EntLineStatus, EmptyHeadwordWithoutAPreviousLine)
-{
+TEST_F(EntLineStatus, EmptyHeadwordWithoutAPreviousLine) {
     EXPECT_EQ(register_text(":本"), ST_ENTRY_EMPTY_HEADWORD);
 }
 
-TEST_F(EntLineStatus, EmptyEquivalentRegistersAsASingleLine)
-{
+TEST_F(EntLineStatus, EmptyEquivalentRegistersAsASingleLine) {
     EXPECT_EQ(register_text("x(n):", ENT_MODE_LINES), ST_ENTRY_NO_EQUIVALENT);
     EXPECT_EQ(register_text("x(n):", ENT_MODE_LINE), ST_OK);
     const EntEntry e = record_of("x");
@@ -167,5 +163,5 @@ TEST_F(EntLineStatus, EmptyEquivalentRegistersAsASingleLine)
     EXPECT_EQ(render("x"), "x(n):\n");
 }
 
-} // namespace
-} // namespace entrycomp_test
+}  // namespace
+}  // namespace entrycomp_test

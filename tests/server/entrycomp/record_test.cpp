@@ -8,8 +8,7 @@
 
 namespace {
 
-EntSense sense(const char* pos, const std::string& stem)
-{
+EntSense sense(const char* pos, const std::string& stem) {
     EntSense s;
     std::memcpy(s.pos, pos, strnlen(pos, sizeof s.pos - 1));
     s.weight = 'X';
@@ -17,8 +16,7 @@ EntSense sense(const char* pos, const std::string& stem)
     return s;
 }
 
-EntEntry sample()
-{
+EntEntry sample() {
     EntEntry e;
     e.headword = "give";
     EntForm f;
@@ -48,8 +46,7 @@ EntEntry sample()
     return e;
 }
 
-TEST(EntRecord, WritesAndReadsBack)
-{
+TEST(EntRecord, WritesAndReadsBack) {
     EntEntry e = sample();
     std::vector<char> record;
     ASSERT_EQ(ent_record_write(e, record), ST_OK);
@@ -72,14 +69,14 @@ TEST(EntRecord, WritesAndReadsBack)
     EXPECT_EQ(static_cast<uint8_t>(record[13]), 2);
     const int body = static_cast<uint8_t>(record[0]) | static_cast<uint8_t>(record[1]) << 8;
     EXPECT_EQ(body + 16, static_cast<int>(record.size()));
-    const int listAt = 16 + (static_cast<uint8_t>(record[6]) | static_cast<uint8_t>(record[7]) << 8);
+    const int listAt =
+        16 + (static_cast<uint8_t>(record[6]) | static_cast<uint8_t>(record[7]) << 8);
     EXPECT_EQ(record[listAt + 2], record[listAt + 4]);
     EXPECT_EQ(static_cast<uint8_t>(record[16 + 1]), 2) << "irregular-form count";
     EXPECT_EQ(static_cast<uint8_t>(record[16 + 12 + 1]), 20) << "explicit part of speech";
 }
 
-TEST(EntRecord, DamagedRecordsAreRefused)
-{
+TEST(EntRecord, DamagedRecordsAreRefused) {
     EntEntry e = sample();
     std::vector<char> good;
     ASSERT_EQ(ent_record_write(e, good), ST_OK);
@@ -89,16 +86,17 @@ TEST(EntRecord, DamagedRecordsAreRefused)
         return r;
     };
     const std::vector<std::vector<char>> cases = {
-        std::vector<char>(good.begin(), good.begin() + 10),        // shorter than a head
-        std::vector<char>(good.begin(), good.end() - 1),           // body beyond the record
-        damaged(2, 0),                                             // senses over the form items
-        damaged(10, 100),                                          // more senses than fit
-        damaged(13, 50),                                           // more form items than fit
-        damaged(16 + 11, 9),                                       // first sense out of range
+        std::vector<char>(good.begin(), good.begin() + 10),  // shorter than a head
+        std::vector<char>(good.begin(), good.end() - 1),     // body beyond the record
+        damaged(2, 0),                                       // senses over the form items
+        damaged(10, 100),                                    // more senses than fit
+        damaged(13, 50),                                     // more form items than fit
+        damaged(16 + 11, 9),                                 // first sense out of range
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         EntEntry out;
-        EXPECT_EQ(ent_record_read(cases[i].data(), static_cast<int>(cases[i].size()), out), ST_BAD_DATA_HEADER)
+        EXPECT_EQ(ent_record_read(cases[i].data(), static_cast<int>(cases[i].size()), out),
+                  ST_BAD_DATA_HEADER)
             << "case " << i;
     }
     // A pool whose last string has lost its NUL.
@@ -108,8 +106,7 @@ TEST(EntRecord, DamagedRecordsAreRefused)
     EXPECT_EQ(ent_record_read(r.data(), static_cast<int>(r.size()), out), ST_BAD_DATA_HEADER);
 }
 
-TEST(EntRecord, LimitsOfAReadableRecord)
-{
+TEST(EntRecord, LimitsOfAReadableRecord) {
     auto entry_with = [](int senses, size_t stem) {
         EntEntry e;
         e.headword = "w";
@@ -132,8 +129,7 @@ TEST(EntRecord, LimitsOfAReadableRecord)
     EXPECT_EQ(ent_record_write(e, record), ST_CAPACITY) << "readers refuse a body of 16384 bytes";
 }
 
-TEST(EntRecord, VariantGroupsAndTwins)
-{
+TEST(EntRecord, VariantGroupsAndTwins) {
     EntEntry e;
     e.headword = "w";
     EntForm f;
@@ -151,4 +147,4 @@ TEST(EntRecord, VariantGroupsAndTwins)
     EXPECT_EQ(s[3].twin, 3);
 }
 
-} // namespace
+}  // namespace

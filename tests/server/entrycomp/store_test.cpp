@@ -14,20 +14,20 @@ namespace {
 
 class EntKeys : public EntryFile {};
 
-TEST_F(EntKeys, HeadwordKeyHasAnItemPerVariantGroup)
-{
+TEST_F(EntKeys, HeadwordKeyHasAnItemPerVariantGroup) {
     ASSERT_EQ(register_text("run(v):走る"), ST_OK);
     int32_t ref = 0;
     std::vector<EntKeyItem> items;
     ASSERT_TRUE(key_of("run", &ref, &items));
-    const std::vector<EntKeyItem> expected = {
-        {code_of("ii1"), 0, ref}, {code_of("vi1p"), 0, ref}, {code_of("it1"), 1, ref}, {code_of("vt1p"), 1, ref}};
+    const std::vector<EntKeyItem> expected = {{code_of("ii1"), 0, ref},
+                                              {code_of("vi1p"), 0, ref},
+                                              {code_of("it1"), 1, ref},
+                                              {code_of("vt1p"), 1, ref}};
     EXPECT_EQ(items, expected);
     EXPECT_NE(pos_code("vi1p"), 0) << "the part-of-speech table knows the present forms";
 }
 
-TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
-{
+TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord) {
     // A form made twice (past and participle) extends its key.
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t ref = 0;
@@ -54,13 +54,17 @@ TEST_F(EntKeys, InflectedFormsOfAVerbPointAtItsRecord)
     }
 }
 
-TEST_F(EntKeys, FormsOfNounsAdjectivesAndIrregularVerbs)
-{
-    ASSERT_EQ(register_text("box(n,0):箱\nbig(a,00):大きい\ngo(v,9900,went,gone):行く\nrice(n):米"), ST_OK);
+TEST_F(EntKeys, FormsOfNounsAdjectivesAndIrregularVerbs) {
+    ASSERT_EQ(register_text("box(n,0):箱\nbig(a,00):大きい\ngo(v,9900,went,gone):行く\nrice(n):米"),
+              ST_OK);
     const struct {
         const char* form;
         const char* name;
-    } keys[] = {{"boxes", "noup"}, {"bigger", "adk"}, {"biggest", "adz"}, {"went", "vi1c"}, {"gone", "pi1"}};
+    } keys[] = {{"boxes", "noup"},
+                {"bigger", "adk"},
+                {"biggest", "adz"},
+                {"went", "vi1c"},
+                {"gone", "pi1"}};
     for (const auto& k : keys) {
         int32_t ref = 0;
         std::vector<EntKeyItem> items;
@@ -73,8 +77,7 @@ TEST_F(EntKeys, FormsOfNounsAdjectivesAndIrregularVerbs)
     EXPECT_FALSE(key_of("rices", &ref, &items)) << "a noun without codes has no plural";
 }
 
-TEST_F(EntKeys, ClassesWithoutFormsAddNoKeysAndLaterItemsStillDo)
-{
+TEST_F(EntKeys, ClassesWithoutFormsAddNoKeysAndLaterItemsStillDo) {
     ASSERT_EQ(register_text("if(conj):もし\nin(prep):の中で\nwho(rel):誰\ncan(aux):できる\n"
                             "like(prep):のように\nlike(v):好む"),
               ST_OK);
@@ -86,8 +89,7 @@ TEST_F(EntKeys, ClassesWithoutFormsAddNoKeysAndLaterItemsStillDo)
         EXPECT_TRUE(key_of(present, &ref, &items)) << present;
 }
 
-TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
-{
+TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey) {
     // The keys of the forms exist already and are rebuilt.
     ASSERT_EQ(register_text("stop(v):止める"), ST_OK);
     int32_t oldRef = 0;
@@ -106,15 +108,15 @@ TEST_F(EntKeys, ReplacingARecordReplacesItsItemsInEveryKey)
     EXPECT_EQ(render("stop"), "stop(v):止める (I)\nstop(v):停止する (X)\n");
 }
 
-TEST_F(EntKeys, AReadyRecordWithAMarker)
-{
+TEST_F(EntKeys, AReadyRecordWithAMarker) {
     ASSERT_EQ(register_text("walk(v):歩く"), ST_OK);
     const EntEntry e = record_of("walk");
     EntEntry copy = e;
     std::vector<char> record;
     ASSERT_EQ(ent_record_write(copy, record), ST_OK);
     const EntMark marks[] = {{"walk", 0x1234}};
-    ASSERT_EQ(ent_store_record(file_, record.data(), static_cast<int>(record.size()), marks, 1), ST_OK);
+    ASSERT_EQ(ent_store_record(file_, record.data(), static_cast<int>(record.size()), marks, 1),
+              ST_OK);
     int32_t ref = 0;
     std::vector<EntKeyItem> items;
     ASSERT_TRUE(key_of("walk", &ref, &items));
@@ -129,16 +131,14 @@ TEST_F(EntKeys, AReadyRecordWithAMarker)
 
 class EntLimits : public EntryFile {};
 
-std::string noun_lines(const std::string& headword, int first, int count, size_t width = 0)
-{
+std::string noun_lines(const std::string& headword, int first, int count, size_t width = 0) {
     std::string text;
     for (int i = first; i < first + count; ++i)
         text += headword + "(n):" + std::string(width, 'x') + std::to_string(i) + "\n";
     return text;
 }
 
-TEST_F(EntLimits, MoreThan255SensesAreRefusedWhenStored)
-{
+TEST_F(EntLimits, MoreThan255SensesAreRefusedWhenStored) {
     ASSERT_EQ(register_text(noun_lines("w", 0, 200)), ST_OK);
     const std::string before = render("w");
     EXPECT_EQ(register_text(noun_lines("w", 200, 100)), ST_CAPACITY);
@@ -147,8 +147,7 @@ TEST_F(EntLimits, MoreThan255SensesAreRefusedWhenStored)
     EXPECT_EQ(register_text(noun_lines("v", 0, 255)), ST_OK);
 }
 
-TEST_F(EntLimits, ABodyOf16384BytesIsRefusedWhenStored)
-{
+TEST_F(EntLimits, ABodyOf16384BytesIsRefusedWhenStored) {
     ASSERT_EQ(register_text(noun_lines("w", 0, 20, 500)), ST_OK);
     const std::string before = render("w");
     EXPECT_EQ(register_text(noun_lines("w", 20, 20, 500)), ST_CAPACITY);
@@ -157,8 +156,7 @@ TEST_F(EntLimits, ABodyOf16384BytesIsRefusedWhenStored)
     EXPECT_EQ(e.forms[0].senses.size(), 20u);
 }
 
-TEST_F(EntLimits, RenderNeverWritesPastItsOutput)
-{
+TEST_F(EntLimits, RenderNeverWritesPastItsOutput) {
     ASSERT_EQ(register_text("run(v):走る\nrun(v):運営する"), ST_OK);
     const std::string full = "run(v):走る (R)\nrun(v):運営する (X)\n";
     for (size_t size : {size_t{1}, size_t{10}, full.size()}) {
@@ -173,8 +171,7 @@ TEST_F(EntLimits, RenderNeverWritesPastItsOutput)
     EXPECT_EQ(std::string(out.data()), full);
 }
 
-TEST_F(EntLimits, RenderInKeyOrder)
-{
+TEST_F(EntLimits, RenderInKeyOrder) {
     ASSERT_EQ(register_text("bee(n):蜂\nant(n):蟻"), ST_OK);
     char headword[ENT_HEADWORD_MAX];
     std::vector<char> out(1024);
@@ -186,5 +183,5 @@ TEST_F(EntLimits, RenderInKeyOrder)
     EXPECT_EQ(seen, (std::vector<std::string>{"ant=ant(n):蟻\n", "bee=bee(n):蜂\n"}));
 }
 
-} // namespace
-} // namespace entrycomp_test
+}  // namespace
+}  // namespace entrycomp_test

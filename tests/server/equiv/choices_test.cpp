@@ -30,7 +30,8 @@ TEST_F(ChoicesTest, AddReplacesTheSameSpanAndStopsAt256) {
     EXPECT_NE(eqv_chosen_entry(0)->recordId, 0u);
     eqv_chosen_add(10, 5, 0x200, nullptr);
     EXPECT_EQ(eqv_chosen_count(), 2);
-    for (int i = 0; i < 300; ++i) eqv_chosen_add(100 + i, 1, 0x200, nullptr);
+    for (int i = 0; i < 300; ++i)
+        eqv_chosen_add(100 + i, 1, 0x200, nullptr);
     EXPECT_EQ(eqv_chosen_count(), EQV_CHOSEN_MAX);
     eqv_chosen_reset();
     EXPECT_EQ(eqv_chosen_count(), 0);
@@ -92,11 +93,10 @@ TEST_F(ChoicesTest, ClipToChosen) {
         int unit, start, end, first, clip;
         int result, end2, first2;
     } cases[] = {
-        {100, 11, 20, 6, 1, 1, 15, 4},   // a choice starts here: its length and end
-        {100, 7, 20, 3, 1, -1, 11, 3},   // one starts inside: the request ends there
-        {100, 7, 20, 3, 0, 0, 20, 3},
-        {100, 7, 10, 3, 1, 0, 10, 3},    // none inside
-        {-1, 11, 20, 6, 1, 0, 20, 6},    // no unit
+        {100, 11, 20, 6, 1, 1, 15, 4},  // a choice starts here: its length and end
+        {100, 7, 20, 3, 1, -1, 11, 3},  // one starts inside: the request ends there
+        {100, 7, 20, 3, 0, 0, 20, 3},  {100, 7, 10, 3, 1, 0, 10, 3},  // none inside
+        {-1, 11, 20, 6, 1, 0, 20, 6},                                 // no unit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -128,4 +128,5 @@ TEST_F(ChoicesTest, CollectRecordsTheMarkedWordsAgain) {
 
 }  // namespace
 
-const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);

@@ -15,8 +15,8 @@ namespace {
 struct Calls {
     int learnedEquivalentKind = 0, learnedEquivalentIndex = -1, learnEquivalentResult = 1;
     int learnedPosCode = -1, learnsPos = 1;
-    int learnedCode = 0;              // what learned_pos answers (0: none)
-    std::vector<int> senseCodes;      // what each_sense_code visits
+    int learnedCode = 0;          // what learned_pos answers (0: none)
+    std::vector<int> senseCodes;  // what each_sense_code visits
 };
 Calls g_calls;
 
@@ -37,9 +37,12 @@ const EquivServices kServices{
         return 1;
     },
     [](const char*, int, void (*visit)(int, void*), void* context) {
-        for (int c : g_calls.senseCodes) visit(c, context);
+        for (int c : g_calls.senseCodes)
+            visit(c, context);
     },
-    [](int kind) { return kind == 32 ? 9 : kind == 4 ? 3 : 1; },
+    [](int kind) { return kind == 32  ? 9
+                          : kind == 4 ? 3
+                                      : 1; },
 };
 
 class EditTest : public ResultTest {
@@ -56,7 +59,8 @@ protected:
     // The strings of a list.
     static std::vector<std::string> strings(const char* out, int length) {
         std::vector<std::string> v;
-        for (int at = 0; at < length; at += int(std::strlen(out + at)) + 1) v.push_back(out + at);
+        for (int at = 0; at < length; at += int(std::strlen(out + at)) + 1)
+            v.push_back(out + at);
         return v;
     }
 };
@@ -64,7 +68,7 @@ protected:
 TEST_F(EditTest, SpanAtBySide) {
     struct Case {
         int side, position, span;
-    } cases[] = {{1, 0, 0}, {1, 5, 2}, {1, 12, 4}, {1, 19, 5}, {1, 20, -1012},
+    } cases[] = {{1, 0, 0}, {1, 5, 2}, {1, 12, 4}, {1, 19, 5},   {1, 20, -1012},
                  {0, 0, 0}, {0, 3, 5}, {0, 12, 3}, {0, 1, -1012}};
     for (const Case& c : cases)
         EXPECT_EQ(eqv_span_at(&r, c.side, c.position), c.span) << c.side << " " << c.position;
@@ -78,8 +82,7 @@ TEST_F(EditTest, WordEntryOfASpan) {
         {4, 1, 4, 0},   // the particle reached by the verb's link
         {1, -1, 1, 0},  // no word and no link
         {6, 1, 5, 0},   // stands for the verb's span
-        {7, 0, 0, -1012},
-        {-1, 0, 0, -1012},
+        {7, 0, 0, -1012}, {-1, 0, 0, -1012},
     };
     for (const Case& c : cases) {
         int word = 0, standing = 0;
@@ -103,7 +106,8 @@ TEST_F(EditTest, LinkRecordOf44Bytes) {
     EXPECT_EQ(std::vector<uint8_t>(out, out + 44), std::vector<uint8_t>(verb, verb + 44));
     // The particle: the verb's source, the particle's span, the verb's main span.
     EXPECT_EQ(eqv_links_at(&r, 1, 12, out), 5);
-    const uint8_t particle[EQV_LINK_RECORD_SIZE] = {1, 0, 2, 0, 2, 0, 4, 0, 12, 0, 2, 0, 14, 0, 6, 0};
+    const uint8_t particle[EQV_LINK_RECORD_SIZE] = {1,  0, 2, 0, 2,  0, 4, 0,
+                                                    12, 0, 2, 0, 14, 0, 6, 0};
     EXPECT_EQ(std::vector<uint8_t>(out, out + 44), std::vector<uint8_t>(particle, particle + 44));
     // は: no word; its own span only.
     EXPECT_EQ(eqv_links_at(&r, 1, 2, out), 1);
@@ -173,8 +177,10 @@ TEST_F(EditTest, MergeOfFormFlags) {
     int plain = -1, keeping = -1;
     for (int f = 0; f < REC_CONJ_FORM_COUNT; ++f) {
         uint32_t mask = REC_CONJ_FORMS[f].setMask;
-        if (mask & (0x1000 | 0x10000000)) keeping = f;
-        else plain = f;
+        if (mask & (0x1000 | 0x10000000))
+            keeping = f;
+        else
+            plain = f;
     }
     ASSERT_GE(plain, 0);
     struct Case {
@@ -183,14 +189,15 @@ TEST_F(EditTest, MergeOfFormFlags) {
         uint32_t merged;
     } cases[] = {
         {0x1000, 0x10000000, plain, 0x10000000 | 0x1000},  // the choice keeps the pair
-        {0x10000000, 0x1000, plain, 0},                     // cleared as rec_merge_flags does
-        {0x200, 0x200, plain, 0},                           // negation toggles
+        {0x10000000, 0x1000, plain, 0},                    // cleared as rec_merge_flags does
+        {0x200, 0x200, plain, 0},                          // negation toggles
         {0x1000, 0x40000, plain, 0x40000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eqv_merge_form_flags(c.word, c.choice, c.form), c.merged) << std::hex << c.word;
         if (c.choice != 0x10000000) {
-            EXPECT_EQ(eqv_merge_form_flags(c.word, c.choice, c.form), rec_merge_flags(c.word, c.choice));
+            EXPECT_EQ(eqv_merge_form_flags(c.word, c.choice, c.form),
+                      rec_merge_flags(c.word, c.choice));
         }
     }
     if (keeping >= 0) {
@@ -208,10 +215,10 @@ TEST_F(EditTest, RegenerateByWordClass) {
         const char* stem;
         const char* text;
     } cases[] = {
-        {2, 'A', 1, 0, 0, "巨大", "巨大る"},       // conjugated
-        {2, 'A', 1, 0, 2, "大き", "より大きる"},    // with the comparison prefix
-        {3, 'N', 0, 0, 0, "dog", "DOG"},           // formatted
-        {3, 'X', 0, 0, 0, "dog", "dog"},           // kept
+        {2, 'A', 1, 0, 0, "巨大", "巨大る"},      // conjugated
+        {2, 'A', 1, 0, 2, "大き", "より大きる"},  // with the comparison prefix
+        {3, 'N', 0, 0, 0, "dog", "DOG"},          // formatted
+        {3, 'X', 0, 0, 0, "dog", "dog"},          // kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stem);
@@ -282,7 +289,8 @@ TEST_F(EditTest, GetHinShiCurrentGroupFirstEachGroupOnce) {
     std::string noun = pos_group_name_of(pos_of("noup"), name);
     std::string verb = pos_group_name_of(pos_of("it1"), name);
     std::string adjective = pos_group_name_of(pos_of("adj"), name);
-    g_calls.senseCodes = {pos_of("nous"), pos_of("it1"), pos_of("noup"), pos_of("adj"), pos_of("it2")};
+    g_calls.senseCodes = {pos_of("nous"), pos_of("it1"), pos_of("noup"), pos_of("adj"),
+                          pos_of("it2")};
     struct Case {
         int learnedCode;
         std::vector<std::string> list;

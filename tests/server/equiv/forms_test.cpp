@@ -25,33 +25,22 @@ TEST(InflectByCode, ScriptsOfTheTable) {
         int form, code;
         const char* expected;  // null: refused
     } cases[] = {
-        {"die", 'V', 3, 3, "dying"},
-        {"run", 'V', 3, 4, "running"},
-        {"make", 'V', 3, 2, "making"},
-        {"picnic", 'V', 3, 5, "picnicking"},
-        {"walk", 'V', 0, 1, "walked"},
-        {"love", 'V', 1, 2, "loved"},
-        {"cry", 'V', 0, 3, "cried"},
-        {"stop", 'V', 0, 4, "stopped"},
-        {"go", 'V', 2, 1, "goes"},
-        {"fly", 'V', 2, 3, "flies"},
-        {"knife", 'N', 0, 7, "knives"},
-        {"leaf", 'N', 0, 6, "leaves"},
-        {"city", 'N', 0, 3, "cities"},
-        {"box", 'N', 0, 1, "boxes"},
-        {"quiz", 'N', 0, 4, "quizzes"},
-        {"man", 'N', 0, 10, "men"},
-        {"datum", 'N', 0, 12, "data"},
-        {"Smith", 'N', 0, 13, "Smith's"},
-        {"sheep", 'N', 0, 8, "sheep"},     // no script
-        {"big", 'A', 0, 4, "bigger"},
-        {"happy", 'A', 1, 3, "happiest"},
-        {"fast", 'D', 1, 1, "fastest"},
-        {"nice", 'A', 0, 2, "nicer"},
-        {"walk", 'V', 0, 0, "walk"},       // code 0: unchanged
-        {"a", 'N', 0, 7, nullptr},         // nothing would be left
-        {"go", 'X', 0, 1, nullptr},        // no scripts for the letter
-        {"dog", 'N', 1, 1, nullptr},       // nouns have one form
+        {"die", 'V', 3, 3, "dying"},    {"run", 'V', 3, 4, "running"},
+        {"make", 'V', 3, 2, "making"},  {"picnic", 'V', 3, 5, "picnicking"},
+        {"walk", 'V', 0, 1, "walked"},  {"love", 'V', 1, 2, "loved"},
+        {"cry", 'V', 0, 3, "cried"},    {"stop", 'V', 0, 4, "stopped"},
+        {"go", 'V', 2, 1, "goes"},      {"fly", 'V', 2, 3, "flies"},
+        {"knife", 'N', 0, 7, "knives"}, {"leaf", 'N', 0, 6, "leaves"},
+        {"city", 'N', 0, 3, "cities"},  {"box", 'N', 0, 1, "boxes"},
+        {"quiz", 'N', 0, 4, "quizzes"}, {"man", 'N', 0, 10, "men"},
+        {"datum", 'N', 0, 12, "data"},  {"Smith", 'N', 0, 13, "Smith's"},
+        {"sheep", 'N', 0, 8, "sheep"},  // no script
+        {"big", 'A', 0, 4, "bigger"},   {"happy", 'A', 1, 3, "happiest"},
+        {"fast", 'D', 1, 1, "fastest"}, {"nice", 'A', 0, 2, "nicer"},
+        {"walk", 'V', 0, 0, "walk"},  // code 0: unchanged
+        {"a", 'N', 0, 7, nullptr},    // nothing would be left
+        {"go", 'X', 0, 1, nullptr},   // no scripts for the letter
+        {"dog", 'N', 1, 1, nullptr},  // nouns have one form
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.letter + std::to_string(c.form));
@@ -103,11 +92,9 @@ TEST(EnglishForm, SystemEntriesByFieldAndUserEntriesByInflection) {
         const char* expected;
         int result;
     } cases[] = {
-        {'V', 3, "run", "running", 0},
-        {'V', 1, "walk", "walked", 0},
-        {'A', 2, "nice", "nicer", 0},   // field 1, form 0
-        {'A', 3, "happy", "happiest", 0},
-        {'V', 12, "run", "run", -1},    // field 3
+        {'V', 3, "run", "running", 0},    {'V', 1, "walk", "walked", 0},
+        {'A', 2, "nice", "nicer", 0},                                   // field 1, form 0
+        {'A', 3, "happy", "happiest", 0}, {'V', 12, "run", "run", -1},  // field 3
         {'X', 0, "can", "can", -1},
     };
     for (const Case& c : cases) {
@@ -131,7 +118,8 @@ protected:
     void SetUp() override {
         cname_free();
         std::ofstream f(dir.file("sys.ft"), std::ios::binary);
-        f << "| code names\r\n$big_deal$x 130\r\nDIGIT 256\r\nIN_DAY 26624\r\nice_cream 5\r\nof 1\r\n"
+        f << "| code names\r\n$big_deal$x 130\r\nDIGIT 256\r\nIN_DAY 26624\r\nice_cream 5\r\nof "
+             "1\r\n"
              "plain 129\r\n";
         f.close();
         ASSERT_EQ(cname_load(dir.file("sys.ft").c_str()), 0);
@@ -150,8 +138,8 @@ TEST_F(FeatureText, ByCodeRange) {
         int code;
         const char* expected;  // null: none
     } cases[] = {
-        {0, nullptr},  {1, "of"},          {5, "ice cream"}, {130, "big deal"}, {129, nullptr},
-        {256, nullptr}, {26624, "IN DAY"}, {-4, "\"big\""},  {-40, nullptr}, {99, nullptr},
+        {0, nullptr},   {1, "of"},         {5, "ice cream"}, {130, "big deal"}, {129, nullptr},
+        {256, nullptr}, {26624, "IN DAY"}, {-4, "\"big\""},  {-40, nullptr},    {99, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

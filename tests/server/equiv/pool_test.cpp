@@ -36,7 +36,8 @@ protected:
         std::vector<char> out(size_t(room) + 1, 'x');
         int length = room;
         int n = eqv_pool_text(out.data(), &length, labels);
-        if (count) *count = n;
+        if (count)
+            *count = n;
         std::vector<std::string> strings;
         for (int at = 0; at < length; at += int(std::strlen(out.data() + at)) + 1)
             strings.push_back(out.data() + at);
@@ -46,7 +47,8 @@ protected:
 };
 
 TEST_F(PoolTest, LimitsOfEntriesAndStringSpace) {
-    for (int i = 0; i < EQV_POOL_ENTRIES; ++i) ASSERT_EQ(add("x"), 0);
+    for (int i = 0; i < EQV_POOL_ENTRIES; ++i)
+        ASSERT_EQ(add("x"), 0);
     EXPECT_EQ(add("x"), -1);
     EXPECT_EQ(eqv_pool_count(), EQV_POOL_ENTRIES);
     eqv_pool_reset();

@@ -15,7 +15,9 @@
 #include "server/equiv/choices.h"
 #include "server/equiv/pool.h"
 
-inline int pos_of(const char* name) { return pos_code(name); }
+inline int pos_of(const char* name) {
+    return pos_code(name);
+}
 
 class ResultTest : public ::testing::Test {
 protected:

@@ -25,8 +25,7 @@ constexpr int kSystem = DIC_KIND_MAIN;
 
 class Learning : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "learn.XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -38,8 +37,7 @@ protected:
         lrn_set_switches(LRN_WORDS | LRN_POS);
         ASSERT_EQ(lrn_open(path("learn").c_str()), ST_OK);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(lrn_close(), ST_OK);
         lrn_set_switches(0);
         rec_close();
@@ -53,27 +51,26 @@ protected:
         std::vector<uint8_t> bytes = std::vector<uint8_t>(REC_MAX_SIZE);
         RecordView view{};
     };
-    static Source source(const char* headword, std::vector<const char*> lines, int letter = 'V')
-    {
+    static Source source(const char* headword, std::vector<const char*> lines, int letter = 'V') {
         Source s;
-        EXPECT_GT(dic_build_record(headword, letter, lines.data(), static_cast<int>(lines.size()), s.bytes.data(),
-                                   REC_MAX_SIZE),
+        EXPECT_GT(dic_build_record(headword, letter, lines.data(), static_cast<int>(lines.size()),
+                                   s.bytes.data(), REC_MAX_SIZE),
                   0);
         rec_view(s.bytes.data(), &s.view);
         return s;
     }
-    int learn(const Source& s, int index, int kind = kSystem) { return lrn_learn_equivalent(kind, s.view, index); }
+    int learn(const Source& s, int index, int kind = kSystem) {
+        return lrn_learn_equivalent(kind, s.view, index);
+    }
     // The learned stem of the word for the part of speech, "" for none.
-    static std::string learned(const char* word, const char* pos, uint32_t flags = 0)
-    {
+    static std::string learned(const char* word, const char* pos, uint32_t flags = 0) {
         int field = 0, conj = 0;
         dic_new_sentence();
         const char* stem = lrn_learned_equivalent(kSystem, word, pos, &flags, &field, &conj);
         return stem != nullptr ? stem : "";
     }
     // The tokens of the learning dictionary for the whole word.
-    std::vector<TokenRecord> tokens(const char* word, int* group = nullptr)
-    {
+    std::vector<TokenRecord> tokens(const char* word, int* group = nullptr) {
         const int length = static_cast<int>(std::strlen(word));
         std::vector<TokenRecord> out;
         if (lrn_first_match(word, length, length, false) != length)
@@ -91,8 +88,7 @@ protected:
     std::string dir_;
 };
 
-TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening)
-{
+TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening) {
     const Source run = source("run", {"+nous::::{走り}", "+it1::::X{経営する} [ON]{を}"});
     ASSERT_EQ(learn(run, 1), 1);
     EXPECT_EQ(learned("run", "it1"), "経営");
@@ -131,8 +127,7 @@ TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening)
     EXPECT_STREQ(view.pool + c.okurigana, "を");
 }
 
-TEST_F(Learning, ChoosingAgainReplacesTheLearnedEquivalent)
-{
+TEST_F(Learning, ChoosingAgainReplacesTheLearnedEquivalent) {
     const Source bank = source("bank", {"+nous::::{銀行}", "+nous::::{土手}"}, 'N');
     ASSERT_EQ(learn(bank, 0), 1);
     ASSERT_EQ(learn(bank, 1), 1);
@@ -140,8 +135,7 @@ TEST_F(Learning, ChoosingAgainReplacesTheLearnedEquivalent)
     EXPECT_EQ(learned("bank", "nous"), "土手");
 }
 
-TEST_F(Learning, WhatIsNotLearned)
-{
+TEST_F(Learning, WhatIsNotLearned) {
     const Source run = source("run", {"+it1::::R{走る}"});
     const Source comma = source(",", {" cma::::{、}"}, 'Z');
     struct Case {
@@ -176,8 +170,7 @@ TEST_F(Learning, WhatIsNotLearned)
     ASSERT_EQ(lrn_open(path("learn").c_str()), ST_OK);
 }
 
-TEST_F(Learning, SwitchesOffHideLearnedChoices)
-{
+TEST_F(Learning, SwitchesOffHideLearnedChoices) {
     ASSERT_EQ(learn(source("run", {"+nous::::{走り}"}, 'N'), 0), 1);
     ASSERT_EQ(lrn_learn_pos("walk", pos_code("it1")), 1);
     struct Case {
@@ -185,7 +178,8 @@ TEST_F(Learning, SwitchesOffHideLearnedChoices)
         bool found;
         bool words;
         bool pos;
-    } cases[] = {{0, false, false, false}, {LRN_WORDS, true, true, false}, {LRN_POS, true, false, true}};
+    } cases[] = {
+        {0, false, false, false}, {LRN_WORDS, true, true, false}, {LRN_POS, true, false, true}};
     for (const Case& c : cases) {
         lrn_set_switches(c.switches);
         EXPECT_EQ(lrn_first_match("run", 3, 3, false) == 3, c.found) << int(c.switches);
@@ -197,8 +191,7 @@ TEST_F(Learning, SwitchesOffHideLearnedChoices)
     }
 }
 
-TEST_F(Learning, ForgettingRemovesEveryLetterCase)
-{
+TEST_F(Learning, ForgettingRemovesEveryLetterCase) {
     ASSERT_EQ(learn(source("run", {"+nous::::{走り}"}, 'N'), 0), 1);
     ASSERT_EQ(learn(source("Run", {"+nous::::{ラン}"}, 'N'), 0), 1);
     ASSERT_EQ(learn(source("runner", {"+nous::::{走者}"}, 'N'), 0), 1);
@@ -209,8 +202,7 @@ TEST_F(Learning, ForgettingRemovesEveryLetterCase)
     EXPECT_EQ(dic_case_mode(), DIC_CASE_EXACT) << "the case mode is restored";
 }
 
-TEST_F(Learning, FlaggedEquivalentsNeedTheCallersFlag)
-{
+TEST_F(Learning, FlaggedEquivalentsNeedTheCallersFlag) {
     ASSERT_EQ(learn(source("run", {"+it1:N:::X{経営する}"}), 0), 1);
     EXPECT_EQ(learned("run", "it1"), "");
     EXPECT_EQ(learned("run", "it1", 0x80000000), "経営");
@@ -219,8 +211,7 @@ TEST_F(Learning, FlaggedEquivalentsNeedTheCallersFlag)
     EXPECT_EQ(learned("run", "it1", 0x40000), "経営");
 }
 
-TEST_F(Learning, LearnedPartOfSpeech)
-{
+TEST_F(Learning, LearnedPartOfSpeech) {
     const int noun = pos_code("nous");
     // A phrase without an entry gets a record of its own.
     ASSERT_EQ(lrn_learn_pos("take off", pos_code("it1")), 1);
@@ -250,8 +241,7 @@ TEST_F(Learning, LearnedPartOfSpeech)
     EXPECT_EQ(lrn_learned_pos("bank", &code), 0);
 }
 
-TEST_F(Learning, OpeningTheDictionary)
-{
+TEST_F(Learning, OpeningTheDictionary) {
     EXPECT_EQ(lrn_open(""), ST_FILE_OPEN);
     EXPECT_EQ(lrn_open(path(std::string(260, 'n')).c_str()), ST_NAME_TOO_LONG);
     // A missing dictionary is created.
@@ -273,13 +263,13 @@ TEST_F(Learning, OpeningTheDictionary)
 }
 
 // While this process writes the learning dictionary another cannot.
-TEST_F(Learning, SecondWriterProcessIsRefused)
-{
+TEST_F(Learning, SecondWriterProcessIsRefused) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int h = udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, path("learn.ldc").c_str(),
-                                     path("learn.key").c_str(), 8192, 8192, 8192, 2048, UDF_KIND_LEARNING);
+        const int h =
+            udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, path("learn.ldc").c_str(),
+                           path("learn.key").c_str(), 8192, 8192, 8192, 2048, UDF_KIND_LEARNING);
         _exit(h == ST_FILE_OPEN ? 0 : 1);
     }
     int status = 0;
@@ -288,4 +278,4 @@ TEST_F(Learning, SecondWriterProcessIsRefused)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-} // namespace
+}  // namespace

@@ -16,12 +16,15 @@ namespace {
 int open_user_dictionary(const std::string& path, const std::string& lines) {
     ent_key_set_case_mode(0);
     int st = uds_create(path.c_str());
-    if (st == 0) st = uds_open_writable(path.c_str(), 0, false, 1);
-    if (st == 0) st = udf_register_lines(uds_writable_handle(), lines.c_str());
+    if (st == 0)
+        st = uds_open_writable(path.c_str(), 0, false, 1);
+    if (st == 0)
+        st = udf_register_lines(uds_writable_handle(), lines.c_str());
     return st;
 }
 
-const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 class DictsLookupTest : public LookupTest {
 protected:
@@ -38,8 +41,10 @@ protected:
     std::vector<std::string> kinds() const {
         std::vector<std::string> v;
         for (int i = 0; i < tok_count(&buffer); ++i) {
-            std::string k = std::to_string(storage[i].length) + "/" + std::to_string(storage[i].kind);
-            if (v.empty() || v.back() != k) v.push_back(k);
+            std::string k =
+                std::to_string(storage[i].length) + "/" + std::to_string(storage[i].kind);
+            if (v.empty() || v.back() != k)
+                v.push_back(k);
         }
         return v;
     }

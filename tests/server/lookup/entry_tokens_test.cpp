@@ -21,7 +21,8 @@ TEST_F(EntryTokensTest, OneTokenPerRunOfLinesWithOnePartOfSpeech) {
     int n = dic_entry_tokens(&buffer, 4, "books and", 5, 7, 0x20, 'Z', lines, 4, 0);
     ASSERT_EQ(n, 3);
     Tokens got;
-    for (int i = 0; i < n; ++i) got.push_back(describe(storage[i]) + " " + std::to_string(storage[i].field));
+    for (int i = 0; i < n; ++i)
+        got.push_back(describe(storage[i]) + " " + std::to_string(storage[i].field));
     EXPECT_EQ(got, (Tokens{"7 5 +nouc 4 0", "7 5 +it1 4 2", "7 5 +nouc 4 3"}));
     EXPECT_EQ(storage[0].flags, 0x20);
     uint8_t* record = nullptr;

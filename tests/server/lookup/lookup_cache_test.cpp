@@ -23,7 +23,8 @@ protected:
     static int query(const char* text, int first, const LookupNote** out = nullptr) {
         const LookupNote* n = nullptr;
         int kinds = dic_cache_query(text, first, &n);
-        if (out) *out = n;
+        if (out)
+            *out = n;
         return kinds;
     }
 };
@@ -39,7 +40,8 @@ TEST(LookupCacheHash, FoldsTheFirstWordOverTheBuckets) {
         {"AB cd", 2, ('b' + 32 * 'a') % 511},
         {"abc", 3, ('c' + 32 * (('b' + 32 * 'a') % 511)) % 511},
     };
-    for (const Case& c : cases) EXPECT_EQ(dic_cache_hash(c.text, c.first), c.hash) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(dic_cache_hash(c.text, c.first), c.hash) << c.text;
 }
 
 TEST_F(LookupCacheTest, QueryNeedsTheNotedKeyFollowedByASeparator) {
@@ -51,12 +53,13 @@ TEST_F(LookupCacheTest, QueryNeedsTheNotedKeyFollowedByASeparator) {
     } cases[] = {
         {"take off the hat", 4, CACHED_USER | CACHED_LEARNING},
         {"take off", 4, CACHED_USER | CACHED_LEARNING},
-        {"take offer", 4, 0},   // the key is not followed by a separator
-        {"take it", 4, 0},      // the text does not begin with the key
-        {"Take off", 4, 0},     // no node for the first word in the exact mode
+        {"take offer", 4, 0},  // the key is not followed by a separator
+        {"take it", 4, 0},     // the text does not begin with the key
+        {"Take off", 4, 0},    // no node for the first word in the exact mode
         {"taken off", 5, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(query(c.text, c.first), c.kinds) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(query(c.text, c.first), c.kinds) << c.text;
     const LookupNote* n = nullptr;
     query("take off", 4, &n);
     ASSERT_NE(n, nullptr);
@@ -84,8 +87,8 @@ TEST_F(LookupCacheTest, FoldedModeFindsTheNodeOfAnyCase) {
 
 TEST_F(LookupCacheTest, KeyDictionaryPositionsKeepTheLowestKey) {
     note("New York", CACHED_MAIN_KEYS, 3, 800);
-    note("New Delhi", CACHED_MAIN_KEYS, 3, 500);   // sorts below: taken
-    note("New Zealand", CACHED_MAIN_KEYS, 3, 900); // sorts above: ignored
+    note("New Delhi", CACHED_MAIN_KEYS, 3, 500);    // sorts below: taken
+    note("New Zealand", CACHED_MAIN_KEYS, 3, 900);  // sorts above: ignored
     const LookupNote* n = nullptr;
     EXPECT_EQ(query("New Delhi is", 3, &n), CACHED_MAIN_KEYS);
     ASSERT_NE(n, nullptr);
@@ -107,7 +110,8 @@ TEST_F(LookupCacheTest, FullCacheEvictsAndKeepsAnswering) {
         note(words[i].c_str(), CACHED_MAIN_KEYS, int(words[i].size()), i);
     }
     int found = 0;
-    for (const std::string& w : words) found += query(w.c_str(), int(w.size())) != 0;
+    for (const std::string& w : words)
+        found += query(w.c_str(), int(w.size())) != 0;
     EXPECT_EQ(found, LOOKUP_CACHE_NODES);
     EXPECT_NE(query("w299", 4), 0);
 }

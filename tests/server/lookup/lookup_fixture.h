@@ -18,7 +18,9 @@
 #include "stage_doubles.h"
 
 // Code x 16 + prefix of a prefixed name such as "+it1".
-inline uint16_t code_of(const char* prefixed) { return uint16_t(pos_code_prefixed(prefixed)); }
+inline uint16_t code_of(const char* prefixed) {
+    return uint16_t(pos_code_prefixed(prefixed));
+}
 
 inline std::string describe(const TokenRecord& t) {
     char name[POS_PREFIXED_NAME_SIZE];
@@ -32,7 +34,8 @@ inline DkyEntry key_entry(const std::string& headword, std::vector<const char*> 
     DkyEntry e;
     e.headword = headword;
     e.records = {record};
-    for (const char* n : names) e.items.push_back({code_of(n), 0, 0});
+    for (const char* n : names)
+        e.items.push_back({code_of(n), 0, 0});
     return e;
 }
 
@@ -60,13 +63,20 @@ protected:
         dic_reset_match_spans();
     }
     // Looks the text up at start; the tokens appended are in got.
-    int lookup(const char* text, int start, int first, uint32_t flags = 0, uint16_t tokenFlags = 0) {
-        request = LookupRequest{int16_t(start), uint16_t(std::strlen(text)), uint16_t(first),
-                                tokenFlags, flags, -1, -1};
+    int lookup(const char* text, int start, int first, uint32_t flags = 0,
+               uint16_t tokenFlags = 0) {
+        request = LookupRequest{int16_t(start),
+                                uint16_t(std::strlen(text)),
+                                uint16_t(first),
+                                tokenFlags,
+                                flags,
+                                -1,
+                                -1};
         buffer.used = 0;
         int n = dic_lookup_at(text, &request, &buffer);
         got.clear();
-        for (int i = 0; i < tok_count(&buffer); ++i) got.push_back(describe(storage[i]));
+        for (int i = 0; i < tok_count(&buffer); ++i)
+            got.push_back(describe(storage[i]));
         return n;
     }
 

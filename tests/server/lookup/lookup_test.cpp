@@ -9,7 +9,8 @@
 
 namespace {
 
-const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 using Tokens = std::vector<std::string>;
 

@@ -12,11 +12,13 @@ namespace {
 FakeDict g_learning, g_user;
 
 void logged(FakeDict& d, const char* what) {
-    if (d.log) d.log->push_back((d.kind == 32 ? "learning." : "user.") + std::string(what));
+    if (d.log)
+        d.log->push_back((d.kind == 32 ? "learning." : "user.") + std::string(what));
 }
 
 int search(FakeDict& d, const char* text, int first, int rest, bool note) {
-    if (d.failure) return d.failure;
+    if (d.failure)
+        return d.failure;
     d.matches.clear();
     d.current = 0;
     bool noted = !note;
@@ -32,8 +34,9 @@ int search(FakeDict& d, const char* text, int first, int rest, bool note) {
             dic_is_separator(static_cast<unsigned char>(text[n])))
             d.matches.push_back(&k);
     }
-    std::stable_sort(d.matches.begin(), d.matches.end(),
-                     [](const FakeKey* a, const FakeKey* b) { return a->key.size() < b->key.size(); });
+    std::stable_sort(d.matches.begin(), d.matches.end(), [](const FakeKey* a, const FakeKey* b) {
+        return a->key.size() < b->key.size();
+    });
     return d.length();
 }
 
@@ -42,14 +45,24 @@ int emit(FakeDict& d, TokenBuffer* tokens, int start, int tokenFlags, uint32_t f
     ++d.emits;
     logged(d, "emit");
     const FakeKey* k = d.matches[d.current];
-    if (learnedGroup && k->learnedGroup >= 0) *learnedGroup = k->learnedGroup;
-    if (filter & LOOKUP_FILTER_GROUP) tokenFlags |= TOKEN_GROUP_FILTERED;
+    if (learnedGroup && k->learnedGroup >= 0)
+        *learnedGroup = k->learnedGroup;
+    if (filter & LOOKUP_FILTER_GROUP)
+        tokenFlags |= TOKEN_GROUP_FILTERED;
     int n = 0;
     for (uint16_t code : k->codes) {
-        if (!dic_filter_passes(code, filter)) continue;
-        TokenRecord t{uint16_t(start), uint16_t(k->key.size()), code, 0, uint8_t(d.kind), 7,
-                      uint16_t(tokenFlags), 0};
-        if (!tok_append(tokens, t)) break;
+        if (!dic_filter_passes(code, filter))
+            continue;
+        TokenRecord t{uint16_t(start),
+                      uint16_t(k->key.size()),
+                      code,
+                      0,
+                      uint8_t(d.kind),
+                      7,
+                      uint16_t(tokenFlags),
+                      0};
+        if (!tok_append(tokens, t))
+            break;
         ++n;
     }
     return n;
@@ -104,8 +117,12 @@ const UserDictSource kUser{
 
 }  // namespace
 
-FakeDict& fake_learning() { return g_learning; }
-FakeDict& fake_user() { return g_user; }
+FakeDict& fake_learning() {
+    return g_learning;
+}
+FakeDict& fake_user() {
+    return g_user;
+}
 
 void fake_sources_reset() {
     g_learning = FakeDict{};

@@ -17,13 +17,13 @@ struct FakeKey {
 };
 
 struct FakeDict {
-    int kind = 0;                 // 32 learning, 16 + n user slot n
+    int kind = 0;  // 32 learning, 16 + n user slot n
     std::vector<FakeKey> keys;
     // Calls.
     int inits = 0, terms = 0, firsts = 0, cachedFirsts = 0, nexts = 0, emits = 0;
     int forgets = 0, closes = 0, resets = 0;
     std::vector<std::string>* log = nullptr;  // shared call order, when set
-    int failure = 0;              // a status every search answers instead, when set
+    int failure = 0;                          // a status every search answers instead, when set
     // Search state: the keys that match at the position, shortest first.
     std::vector<const FakeKey*> matches;
     size_t current = 0;

@@ -53,7 +53,8 @@ protected:
             EXPECT_EQ(t.kind, 128);
             uint8_t* record = nullptr;
             EXPECT_EQ(dic_get_record(t.kind, t.id, &record), 0);
-            if (lengths.empty() || lengths.back() != t.length) lengths.push_back(t.length);
+            if (lengths.empty() || lengths.back() != t.length)
+                lengths.push_back(t.length);
         }
         for (size_t i = 1; i < lengths.size(); ++i)
             EXPECT_LT(lengths[i - 1], lengths[i]) << "each length once, shortest first";
@@ -74,8 +75,10 @@ protected:
 TEST_F(StagedLookupTest, EveryPositionOfSentences) {
     bool newYork = has_key("New York"), takeOff = has_key("take off");
     std::vector<Expect> atNew, atTake{{4, VERB}};
-    if (newYork) atNew.push_back({8, NOUN});
-    if (takeOff) atTake.push_back({8, VERB});
+    if (newYork)
+        atNew.push_back({8, NOUN});
+    if (takeOff)
+        atTake.push_back({8, VERB});
     struct Sentence {
         const char* text;
         std::vector<Position> positions;

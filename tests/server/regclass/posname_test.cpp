@@ -19,14 +19,14 @@ struct Line {
 };
 
 // Every name ent_class_pos_name gives for a line, until it gives 0.
-std::vector<std::string> names_of(const Line& line)
-{
+std::vector<std::string> names_of(const Line& line) {
     std::vector<std::string> names;
     EntPosIter it;
     char out[ENT_POS_NAME_SIZE];
     for (int guard = 0; guard < 10; ++guard) {
-        int r = ent_class_pos_name(it, line.headword, line.className, line.codes, line.irregulars, line.flags,
-                                   line.frames.data(), static_cast<int>(line.frames.size()), out);
+        int r = ent_class_pos_name(it, line.headword, line.className, line.codes, line.irregulars,
+                                   line.flags, line.frames.data(),
+                                   static_cast<int>(line.frames.size()), out);
         if (r <= 0) {
             EXPECT_EQ(r, 0);
             EXPECT_EQ(it.count, 0) << "the iteration is reset";
@@ -39,8 +39,7 @@ std::vector<std::string> names_of(const Line& line)
 
 using Names = std::vector<std::string>;
 
-TEST(EntClassPosName, NamesByClassFramesAndFlags)
-{
+TEST(EntClassPosName, NamesByClassFramesAndFlags) {
     const struct {
         Line line;
         Names names;
@@ -88,18 +87,18 @@ TEST(EntClassPosName, NamesByClassFramesAndFlags)
         EXPECT_EQ(names_of(c.line), c.names) << c.line.headword << " (" << c.line.className << ")";
 }
 
-TEST(EntClassPosName, FailuresOfClassAndInflection)
-{
+TEST(EntClassPosName, FailuresOfClassAndInflection) {
     EntPosIter it;
     char out[ENT_POS_NAME_SIZE];
     EXPECT_EQ(ent_class_pos_name(it, "run", "verb", "", "", "", nullptr, 0, out), ST_ENTRY_POS);
-    EXPECT_EQ(ent_class_pos_name(it, "run", "v", "x000", "", "", nullptr, 0, out), ST_ENTRY_IRREGULAR);
-    EXPECT_EQ(ent_class_pos_name(it, "go", "v", "9900", "went", "", nullptr, 0, out), ST_ENTRY_IRREGULAR);
+    EXPECT_EQ(ent_class_pos_name(it, "run", "v", "x000", "", "", nullptr, 0, out),
+              ST_ENTRY_IRREGULAR);
+    EXPECT_EQ(ent_class_pos_name(it, "go", "v", "9900", "went", "", nullptr, 0, out),
+              ST_ENTRY_IRREGULAR);
     EXPECT_EQ(it.count, 0);
 }
 
-TEST(EntFramesPosName, NoneWithoutFramesOrOutsideTheAutomata)
-{
+TEST(EntFramesPosName, NoneWithoutFramesOrOutsideTheAutomata) {
     char out[ENT_POS_NAME_SIZE] = "junk";
     EXPECT_EQ(ent_frames_pos_name(9, "", nullptr, 0, out), 0);
     EXPECT_STREQ(out, "");
@@ -114,4 +113,4 @@ TEST(EntFramesPosName, NoneWithoutFramesOrOutsideTheAutomata)
     EXPECT_STREQ(out, " itb");
 }
 
-} // namespace
+}  // namespace

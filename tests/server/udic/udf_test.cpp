@@ -23,44 +23,38 @@ namespace {
 
 class UserDictFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "udic.XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
         ent_key_set_case_mode(0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (handle_ >= 0) {
             EXPECT_EQ(udf_close(handle_), ST_OK);
         }
         std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    int create(const std::string& name = "user")
-    {
+    int create(const std::string& name = "user") {
         handle_ = udf_open(UDF_CREATE, path(name).c_str());
         EXPECT_GE(handle_, 0);
         return handle_;
     }
-    std::string entry(const std::string& headword)
-    {
+    std::string entry(const std::string& headword) {
         char out[4096];
         const int r = udf_get_entry(handle_, headword.c_str(), sizeof out, out);
         EXPECT_GE(r, 0);
         return r == 1 ? out : "";
     }
-    std::string value(const char* headword)
-    {
+    std::string value(const char* headword) {
         char out[1024];
         const int r = udf_read_value(handle_, headword, sizeof out, out);
         return r == ST_OK ? out : "status " + std::to_string(r);
     }
     // Whether the index holds a key for the word.
-    bool has_key(const std::string& word)
-    {
+    bool has_key(const std::string& word) {
         std::vector<char> key = ent_key_make(word, {});
         key.resize(16384);
         int length = INT_MAX;
@@ -72,8 +66,7 @@ protected:
     int handle_ = -1;
 };
 
-TEST_F(UserDictFile, NewDictionaryBeginsWithTheTopSentinel)
-{
+TEST_F(UserDictFile, NewDictionaryBeginsWithTheTopSentinel) {
     create();
     char headword[ENT_HEADWORD_MAX];
     char text[4096];
@@ -83,8 +76,7 @@ TEST_F(UserDictFile, NewDictionaryBeginsWithTheTopSentinel)
     EXPECT_EQ(udf_read_version(handle_, text), ST_RESERVED_MISSING);
 }
 
-TEST_F(UserDictFile, OpeningModes)
-{
+TEST_F(UserDictFile, OpeningModes) {
     // Read-only of a missing dictionary fails; open-or-create makes it.
     EXPECT_EQ(udf_open(UDF_READ_ONLY, path("missing").c_str()), ST_FILE_OPEN);
     EXPECT_FALSE(std::filesystem::exists(path("missing.udc")));
@@ -101,8 +93,7 @@ TEST_F(UserDictFile, OpeningModes)
     EXPECT_EQ(udf_open(UDF_CREATE, path(longName).c_str()), ST_CAPACITY);
 }
 
-TEST_F(UserDictFile, VersionIsWrittenOnlyWhenItChanges)
-{
+TEST_F(UserDictFile, VersionIsWrittenOnlyWhenItChanges) {
     create();
     ASSERT_EQ(udf_write_version(handle_, "4.0"), ST_OK);
     char version[UDF_VERSION_SIZE];
@@ -110,7 +101,8 @@ TEST_F(UserDictFile, VersionIsWrittenOnlyWhenItChanges)
     EXPECT_STREQ(version, "4.0");
     const auto size = std::filesystem::file_size(path("user.udc"));
     EXPECT_EQ(udf_write_version(handle_, "4.0"), ST_OK);
-    EXPECT_EQ(std::filesystem::file_size(path("user.udc")), size) << "an equal version is not written";
+    EXPECT_EQ(std::filesystem::file_size(path("user.udc")), size)
+        << "an equal version is not written";
     EXPECT_EQ(udf_write_version(handle_, "5.1"), ST_OK);
     ASSERT_EQ(udf_read_version(handle_, version), ST_OK);
     EXPECT_STREQ(version, "5.1");
@@ -121,8 +113,7 @@ TEST_F(UserDictFile, VersionIsWrittenOnlyWhenItChanges)
 
 // Descriptions read back as they were written, whatever delimiters of the
 // registration syntax they hold, and survive closing.
-TEST_F(UserDictFile, DescriptionsReadBackUnchanged)
-{
+TEST_F(UserDictFile, DescriptionsReadBackUnchanged) {
     const char* const values[] = {
         "my words",
         "a: b (c)",
@@ -144,8 +135,7 @@ TEST_F(UserDictFile, DescriptionsReadBackUnchanged)
 }
 
 // A write that fails leaves the value that was there.
-TEST_F(UserDictFile, FailedDescriptionWriteKeepsTheOldValue)
-{
+TEST_F(UserDictFile, FailedDescriptionWriteKeepsTheOldValue) {
     create();
     ASSERT_EQ(udf_write_value(handle_, UDF_DESCRIPTION, "old: kept"), ST_OK);
     struct Case {
@@ -169,8 +159,7 @@ TEST_F(UserDictFile, FailedDescriptionWriteKeepsTheOldValue)
     EXPECT_EQ(value(UDF_DESCRIPTION), "old: kept");
 }
 
-TEST_F(UserDictFile, RegisteringLines)
-{
+TEST_F(UserDictFile, RegisteringLines) {
     create();
     // Text after the last newline is not registered; a single line is.
     EXPECT_EQ(udf_register_lines(handle_, "cat(n):猫"), ST_OK);
@@ -180,7 +169,8 @@ TEST_F(UserDictFile, RegisteringLines)
 
     // Progress names the failing line; earlier headwords stay stored, the
     // failing line's headword does not.
-    EXPECT_EQ(udf_register_lines(handle_, "dog(n):犬\n\nbird(n):鳥\nbird(n) 鳥\n"), ST_ENTRY_FORMAT);
+    EXPECT_EQ(udf_register_lines(handle_, "dog(n):犬\n\nbird(n):鳥\nbird(n) 鳥\n"),
+              ST_ENTRY_FORMAT);
     EXPECT_EQ(udf_progress().line, 4);
     EXPECT_EQ(udf_progress().count, 2);
     EXPECT_EQ(entry("dog"), "dog(n):犬\n");
@@ -195,8 +185,7 @@ TEST_F(UserDictFile, RegisteringLines)
     EXPECT_EQ(udf_register_lines(handle_, tooLong.c_str()), ST_CAPACITY);
 }
 
-TEST_F(UserDictFile, WalkInKeyOrder)
-{
+TEST_F(UserDictFile, WalkInKeyOrder) {
     create();
     ASSERT_EQ(udf_register_lines(handle_, "zebra(n):縞馬\napple(n):林檎\n"), ST_OK);
     char headword[ENT_HEADWORD_MAX];
@@ -209,8 +198,7 @@ TEST_F(UserDictFile, WalkInKeyOrder)
     EXPECT_EQ(seen, (std::vector<std::string>{UDF_TOP, "apple", "zebra"}));
 }
 
-TEST_F(UserDictFile, DeletingRemovesInflectedFormKeys)
-{
+TEST_F(UserDictFile, DeletingRemovesInflectedFormKeys) {
     create();
     ASSERT_EQ(udf_register_lines(handle_, "child(n,9,children):子\nmouse(n,9,mice):鼠\n"), ST_OK);
     ASSERT_TRUE(has_key("children"));
@@ -226,18 +214,17 @@ TEST_F(UserDictFile, DeletingRemovesInflectedFormKeys)
 
 // A form that is also a headword of its own keeps that headword's entry
 // when the other headword is deleted.
-TEST_F(UserDictFile, DeletingKeepsAnotherHeadwordOnASharedKey)
-{
+TEST_F(UserDictFile, DeletingKeepsAnotherHeadwordOnASharedKey) {
     create();
-    ASSERT_EQ(udf_register_lines(handle_, "child(n,9,children):子\nchildren(n,s):子供たち\n"), ST_OK);
+    ASSERT_EQ(udf_register_lines(handle_, "child(n,9,children):子\nchildren(n,s):子供たち\n"),
+              ST_OK);
     EXPECT_EQ(udf_delete(handle_, "child"), 1);
     EXPECT_EQ(entry("children"), "children(n,s):子供たち\n");
     EXPECT_EQ(udf_delete(handle_, "children"), 1);
     EXPECT_FALSE(has_key("children"));
 }
 
-TEST_F(UserDictFile, NoDictionary)
-{
+TEST_F(UserDictFile, NoDictionary) {
     char out[64] = "x";
     char headword[ENT_HEADWORD_MAX] = "x";
     EXPECT_EQ(udf_get_entry(-1, "cat", sizeof out, out), 0);
@@ -254,20 +241,20 @@ TEST_F(UserDictFile, NoDictionary)
 
 // A user and a learning dictionary of one name would share ".key" and
 // "dir": whichever comes second is refused and nothing is written.
-TEST_F(UserDictFile, UserAndLearningDictionaryNeverShareFiles)
-{
+TEST_F(UserDictFile, UserAndLearningDictionaryNeverShareFiles) {
     create("same");
     const std::string data = path("same.ldc"), index = path("same.key");
-    EXPECT_EQ(udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, data.c_str(), index.c_str(), 8192, 8192, 8192, 2048,
-                             UDF_KIND_LEARNING),
+    EXPECT_EQ(udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, data.c_str(), index.c_str(), 8192, 8192,
+                             8192, 2048, UDF_KIND_LEARNING),
               ST_LEARN_DICT);
     EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_EQ(udf_close(handle_), ST_OK);
     handle_ = -1;
 
     const std::string learning = path("learn.ldc");
-    const int h = udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, learning.c_str(), path("learn.key").c_str(), 8192,
-                                 8192, 8192, 2048, UDF_KIND_LEARNING);
+    const int h =
+        udf_open_files(UDF_OPEN_OR_CREATE, UDF_FLAGS, learning.c_str(), path("learn.key").c_str(),
+                       8192, 8192, 8192, 2048, UDF_KIND_LEARNING);
     ASSERT_GE(h, 0);
     EXPECT_EQ(udf_close(h), ST_OK);
     EXPECT_EQ(udf_open(UDF_OPEN_OR_CREATE, path("learn").c_str()), ST_USER_DICT);
@@ -276,8 +263,7 @@ TEST_F(UserDictFile, UserAndLearningDictionaryNeverShareFiles)
 
 // The current dictionary's handle answers for its path, so a description
 // that has not reached the index file yet is read.
-TEST_F(UserDictFile, DescriptionOfThePath)
-{
+TEST_F(UserDictFile, DescriptionOfThePath) {
     create();
     ASSERT_EQ(udf_write_value(handle_, UDF_DESCRIPTION, "current"), ST_OK);
     udf_set_current(handle_, path("user").c_str());
@@ -290,8 +276,7 @@ TEST_F(UserDictFile, DescriptionOfThePath)
 
 // A second process cannot open the dictionary for writing while this one
 // holds it; it may still read it.
-TEST_F(UserDictFile, SecondWriterProcessIsRefused)
-{
+TEST_F(UserDictFile, SecondWriterProcessIsRefused) {
     create();
     ASSERT_EQ(udf_register_line(handle_, "cat(n):猫"), ST_OK);
     const pid_t child = fork();
@@ -308,4 +293,4 @@ TEST_F(UserDictFile, SecondWriterProcessIsRefused)
     EXPECT_EQ(entry("cat"), "cat(n):猫\n");
 }
 
-} // namespace
+}  // namespace

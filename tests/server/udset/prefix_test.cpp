@@ -10,24 +10,22 @@ namespace {
 
 class PrefixSearch : public DictFolder {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DictFolder::SetUp();
         handle_ = udf_open(UDF_CREATE, path("keys").c_str());
         ASSERT_GE(handle_, 0);
-        ASSERT_EQ(udf_register_lines(handle_, "take(v):取る\ntake off(v):離陸する\ntak(n):x\ntake o(n):y\n"
-                                              "Take(n):テイク\ngo(v):行く\n,(n):読点\n"),
+        ASSERT_EQ(udf_register_lines(handle_,
+                                     "take(v):取る\ntake off(v):離陸する\ntak(n):x\ntake o(n):y\n"
+                                     "Take(n):テイク\ngo(v):行く\n,(n):読点\n"),
                   ST_OK);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         dic_set_note_hook(nullptr);
         EXPECT_EQ(udf_close(handle_), ST_OK);
         DictFolder::TearDown();
     }
     // The lengths found by the first search and every next one.
-    std::vector<int> lengths(const char* text, int first, int rest = -1)
-    {
+    std::vector<int> lengths(const char* text, int first, int rest = -1) {
         if (rest < 0)
             rest = static_cast<int>(std::strlen(text));
         std::vector<int> out;
@@ -49,8 +47,7 @@ protected:
     std::vector<char> buffer_ = std::vector<char>(DIC_KEY_BUFFER);
 };
 
-TEST_F(PrefixSearch, AcceptedKeysByLength)
-{
+TEST_F(PrefixSearch, AcceptedKeysByLength) {
     struct Case {
         const char* text;
         int first;
@@ -77,13 +74,12 @@ TEST_F(PrefixSearch, AcceptedKeysByLength)
     EXPECT_EQ(lengths("take off", 4, 6), std::vector<int>{4});
 }
 
-TEST_F(PrefixSearch, FirstWordNotedOnce)
-{
+TEST_F(PrefixSearch, FirstWordNotedOnce) {
     static std::vector<std::string> notes;
     notes.clear();
     dic_set_note_hook([](const char* key, int kind, int first, int length) {
-        notes.push_back(std::string(key) + "/" + std::to_string(kind) + "/" + std::to_string(first) + "/" +
-                        std::to_string(length));
+        notes.push_back(std::string(key) + "/" + std::to_string(kind) + "/" +
+                        std::to_string(first) + "/" + std::to_string(length));
     });
     int32_t id = -1;
     EXPECT_EQ(dic_prefix_first_noted(handle_, "take off", 4, 8, buffer_.data(), &id, 17, true), 4);
@@ -101,12 +97,11 @@ TEST_F(PrefixSearch, FirstWordNotedOnce)
 // Entry lists: items {code, field, byte, id}.
 class EntryTokens : public DictFolder {
 protected:
-    static uint16_t code(const char* pos, int prefix = '+')
-    {
+    static uint16_t code(const char* pos, int prefix = '+') {
         return static_cast<uint16_t>(pos_code(pos) * 16 + pos_prefix_index(prefix));
     }
-    int emit(const std::vector<EntKeyItem>& items, int filter, int capacity = 16 * 8, int flags = 0)
-    {
+    int emit(const std::vector<EntKeyItem>& items, int filter, int capacity = 16 * 8,
+             int flags = 0) {
         const std::vector<char> list = ent_key_make("word", items);
         records_.assign(static_cast<size_t>(capacity) / TOKEN_SIZE, TokenRecord{});
         tokens_ = {records_.data(), static_cast<uint32_t>(capacity), 0};
@@ -118,9 +113,9 @@ protected:
     TokenBuffer tokens_{};
 };
 
-TEST_F(EntryTokens, OneTokenPerPartOfSpeech)
-{
-    const std::vector<EntKeyItem> same = {{code("nous"), 0, 100}, {code("nous"), 1, 100}, {code("nous"), 2, 100}};
+TEST_F(EntryTokens, OneTokenPerPartOfSpeech) {
+    const std::vector<EntKeyItem> same = {
+        {code("nous"), 0, 100}, {code("nous"), 1, 100}, {code("nous"), 2, 100}};
     EXPECT_EQ(emit(same, 0), 1);
     EXPECT_EQ(emit(same, 0x10), 3);
     EXPECT_EQ(token(2).field, 2);
@@ -129,8 +124,7 @@ TEST_F(EntryTokens, OneTokenPerPartOfSpeech)
     EXPECT_EQ(tokens_.used, 32);
 }
 
-TEST_F(EntryTokens, TokenFieldsAndFilters)
-{
+TEST_F(EntryTokens, TokenFieldsAndFilters) {
     const uint16_t noun = code("nous"), verb = code("it1");
     const std::vector<EntKeyItem> items = {{noun, 0, 100}, {verb, 1, 200}};
     ASSERT_EQ(emit(items, 0, 16 * 8, 0x8), 2);
@@ -155,8 +149,7 @@ TEST_F(EntryTokens, TokenFieldsAndFilters)
     EXPECT_EQ(token(0).id, 100);
 }
 
-TEST_F(EntryTokens, PrefixByPlaceInTheList)
-{
+TEST_F(EntryTokens, PrefixByPlaceInTheList) {
     struct Case {
         char prefix;
         char before;  // precedence 1
@@ -173,4 +166,4 @@ TEST_F(EntryTokens, PrefixByPlaceInTheList)
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@
 
 class DictFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "udset.XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -26,16 +25,14 @@ protected:
         ent_key_set_case_mode(0);
         dic_set_case_mode(DIC_CASE_EXACT);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         uds_close_all();
         dic_set_case_mode(DIC_CASE_EXACT);
         std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     // A closed user dictionary holding the version entry and the lines.
-    std::string make(const std::string& name, const std::string& lines)
-    {
+    std::string make(const std::string& name, const std::string& lines) {
         const std::string p = path(name);
         EXPECT_EQ(uds_create(p.c_str()), ST_OK);
         const int h = udf_open(UDF_OPEN_OR_CREATE, p.c_str());

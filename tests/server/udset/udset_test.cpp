@@ -14,8 +14,7 @@ namespace {
 
 using UserDictSet = DictFolder;
 
-TEST_F(UserDictSet, TenDictionariesOpenTheEleventhIsRefused)
-{
+TEST_F(UserDictSet, TenDictionariesOpenTheEleventhIsRefused) {
     for (int i = 0; i < UDS_MAX_SLOTS; ++i)
         ASSERT_EQ(uds_open_writable(path("d" + std::to_string(i)).c_str(), i, true, 0), ST_OK) << i;
     EXPECT_EQ(uds_slot_kind(16 + 9), UDS_TYPE_USER);
@@ -29,8 +28,7 @@ TEST_F(UserDictSet, TenDictionariesOpenTheEleventhIsRefused)
     EXPECT_EQ(uds_writable_handle(), -1);
 }
 
-TEST_F(UserDictSet, OpeningCases)
-{
+TEST_F(UserDictSet, OpeningCases) {
     make("user", "cat(n):猫\n");
     // The same name twice keeps one slot.
     EXPECT_EQ(uds_open_optional(path("user").c_str(), 0, 1), ST_OK);
@@ -48,8 +46,7 @@ TEST_F(UserDictSet, OpeningCases)
     EXPECT_STREQ(version, "4.0");
 }
 
-TEST_F(UserDictSet, OlderFormatOpensWithItsStatus)
-{
+TEST_F(UserDictSet, OlderFormatOpensWithItsStatus) {
     const int h = udf_open(UDF_CREATE, path("old").c_str());
     ASSERT_GE(h, 0);
     ASSERT_EQ(udf_close(h), ST_OK);
@@ -67,8 +64,7 @@ TEST_F(UserDictSet, OlderFormatOpensWithItsStatus)
 
 // A writable dictionary whose files exist but cannot be read is reported,
 // never emptied and made anew.
-TEST_F(UserDictSet, DamagedDictionaryIsNotRecreated)
-{
+TEST_F(UserDictSet, DamagedDictionaryIsNotRecreated) {
     const std::string damaged(100, 'x');
     std::ofstream(path("bad.udc")) << damaged;
     std::ofstream(path("bad.key")) << damaged;
@@ -77,8 +73,7 @@ TEST_F(UserDictSet, DamagedDictionaryIsNotRecreated)
     EXPECT_EQ(std::filesystem::file_size(path("bad.key")), damaged.size());
 }
 
-TEST_F(UserDictSet, Descriptions)
-{
+TEST_F(UserDictSet, Descriptions) {
     make("plain", "");
     const std::string described = make("described", "");
     const int h = udf_open(UDF_OPEN_OR_CREATE, described.c_str());
@@ -95,8 +90,7 @@ TEST_F(UserDictSet, Descriptions)
     EXPECT_STREQ(out, "");
 }
 
-TEST_F(UserDictSet, SearchOverSlotsShortestFirst)
-{
+TEST_F(UserDictSet, SearchOverSlotsShortestFirst) {
     make("a", "take(v):取る\ntake off(v):離陸する\n");
     make("b", "take off(v):脱ぐ\ntake off the hat(v):脱帽する\n");
     ASSERT_EQ(uds_open_optional(path("a").c_str(), 0, 1), ST_OK);
@@ -130,8 +124,7 @@ TEST_F(UserDictSet, SearchOverSlotsShortestFirst)
     EXPECT_EQ(uds_read_record(16 + 5, last.id, record), ST_BAD_HANDLE);
 }
 
-TEST_F(UserDictSet, SpanRelations)
-{
+TEST_F(UserDictSet, SpanRelations) {
     make("a", "take off(v):離陸する\n");
     make("b", "hat(n):帽子\n");
     ASSERT_EQ(uds_open_optional(path("a").c_str(), 0, 1), ST_OK);
@@ -142,9 +135,10 @@ TEST_F(UserDictSet, SpanRelations)
     struct Case {
         int kind, start, end, relation;
     } cases[] = {
-        {16, 10, 18, 0}, {16, 11, 18, 5}, {16, 10, 17, 5}, {16, 9, 18, 0},
-        {4, 10, 18, 3},  {4, 12, 15, 3},  {4, 9, 19, 5},   {4, 10, 19, 5},
-        {4, 30, 33, 0},  // slot 1 stands after the system dictionary
+        {16, 10, 18, 0}, {16, 11, 18, 5}, {16, 10, 17, 5},     {16, 9, 18, 0}, {4, 10, 18, 3},
+        {4, 12, 15, 3},  {4, 9, 19, 5},   {4, 10, 19, 5},      {4, 30, 33, 0},  // slot 1 stands
+                                                                                // after the system
+                                                                                // dictionary
         {17, 31, 33, 5}, {8, 10, 18, 0},  {16 + 5, 10, 18, 0},
     };
     for (const Case& c : cases)
@@ -156,8 +150,7 @@ TEST_F(UserDictSet, SpanRelations)
 
 // Entries registered survive closing; a second process cannot open the
 // writable dictionary for writing while it is open here.
-TEST_F(UserDictSet, WritableDictionaryIsOneProcesss)
-{
+TEST_F(UserDictSet, WritableDictionaryIsOneProcesss) {
     ASSERT_EQ(uds_open_writable(path("user").c_str(), 0, true, 1), ST_OK);
     ASSERT_EQ(udf_register_lines(uds_writable_handle(), "cat(n):猫\n"), ST_OK);
     const pid_t child = fork();
@@ -176,4 +169,4 @@ TEST_F(UserDictSet, WritableDictionaryIsOneProcesss)
     EXPECT_EQ(uds_first_match("cat", 3, 3, 0), 3);
 }
 
-} // namespace
+}  // namespace

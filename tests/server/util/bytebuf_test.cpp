@@ -12,16 +12,16 @@ namespace {
 struct BufferFixture {
     uint8_t memory[8] = {};
     ByteBuffer buf{};
-    BufferFixture()
-    {
+    BufferFixture() {
         bbuf_init(&buf, memory, sizeof memory);
         bbuf_insert(&buf, memory, "abcd", 4);
     }
-    std::string text() const { return std::string(reinterpret_cast<const char*>(memory), buf.length); }
+    std::string text() const {
+        return std::string(reinterpret_cast<const char*>(memory), buf.length);
+    }
 };
 
-TEST(ByteBuffer, InitLeavesAnEmptyBuffer)
-{
+TEST(ByteBuffer, InitLeavesAnEmptyBuffer) {
     uint8_t memory[4];
     ByteBuffer buf;
     EXPECT_EQ(bbuf_init(&buf, memory, 4), 0);
@@ -30,22 +30,21 @@ TEST(ByteBuffer, InitLeavesAnEmptyBuffer)
     EXPECT_EQ(buf.length, 0u);
 }
 
-TEST(ByteBuffer, Insert)
-{
+TEST(ByteBuffer, Insert) {
     struct Case {
-        int at;          // offset from the base
+        int at;  // offset from the base
         const char* src;
         int status;
         const char* after;
     } cases[] = {
-        {4, "XY", ST_OK, "abcdXY"},        // at base + length: appends
+        {4, "XY", ST_OK, "abcdXY"},  // at base + length: appends
         {0, "XY", ST_OK, "XYabcd"},
-        {2, "XYZW", ST_OK, "abXYZWcd"},    // fills the buffer exactly
+        {2, "XYZW", ST_OK, "abXYZWcd"},  // fills the buffer exactly
         {2, "", ST_OK, "abcd"},
-        {5, "X", ST_BAD_ARG, "abcd"},      // behind the used part
-        {-1, "X", ST_BAD_ARG, "abcd"},     // before the base
+        {5, "X", ST_BAD_ARG, "abcd"},   // behind the used part
+        {-1, "X", ST_BAD_ARG, "abcd"},  // before the base
         {2, "XYZWV", ST_CAPACITY, "abcd"},
-        {9, "XYZWV", ST_CAPACITY, "abcd"}, // a full buffer is reported before the position
+        {9, "XYZWV", ST_CAPACITY, "abcd"},  // a full buffer is reported before the position
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at << " " << c.src);
@@ -57,15 +56,14 @@ TEST(ByteBuffer, Insert)
     }
 }
 
-TEST(ByteBuffer, Delete)
-{
+TEST(ByteBuffer, Delete) {
     struct Case {
         int at;
         uint32_t count;
         int status;
         const char* after;
     } cases[] = {
-        {0, 4, ST_OK, ""},       // all bytes from the base
+        {0, 4, ST_OK, ""},  // all bytes from the base
         {1, 2, ST_OK, "ad"},
         {3, 1, ST_OK, "abc"},
         {4, 0, ST_OK, "abcd"},

@@ -1,5 +1,5 @@
-#include "server/util/handle.h"
 #include "server/util/hash.h"
+#include "server/util/handle.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,11 @@ constexpr int kBuckets = 7;
 
 // Keys from 1000 upward hash to (key - 1000), which lets a test reach
 // bucket indexes outside the table.
-int16_t hash_mod(uint32_t key)
-{
+int16_t hash_mod(uint32_t key) {
     return static_cast<int16_t>(key >= 1000 ? static_cast<int>(key) - 1000 : key % kBuckets);
 }
 
-int compare_key(uint32_t key, const void* node)
-{
+int compare_key(uint32_t key, const void* node) {
     return static_cast<const Node*>(node)->key == key ? 0 : 1;
 }
 
@@ -32,16 +30,14 @@ struct HashTest : ::testing::Test {
     HashTable* table = hash_create(4, sizeof(Node), kBuckets, hash_mod, compare_key);
     ~HashTest() override { hash_destroy(table); }
 
-    Node* insert(uint32_t key, uint32_t a)
-    {
+    Node* insert(uint32_t key, uint32_t a) {
         Node n{key, a, 0};
         return static_cast<Node*>(hash_insert(table, key, &n));
     }
     Node* find(uint32_t key) { return static_cast<Node*>(hash_find(table, key)); }
 };
 
-TEST_F(HashTest, BucketOutOfRangeFailsFindInsertAndRemove)
-{
+TEST_F(HashTest, BucketOutOfRangeFailsFindInsertAndRemove) {
     ASSERT_NE(table, nullptr);
     // Buckets 7 (one past the end), 32767 and -1 (0xFFFF as a 16-bit value).
     for (uint32_t key : {1000u + kBuckets, 1000u + 32767u, 1000u + 0xFFFFu}) {
@@ -56,8 +52,7 @@ TEST_F(HashTest, BucketOutOfRangeFailsFindInsertAndRemove)
         EXPECT_NE(insert(key, key), nullptr);
 }
 
-TEST_F(HashTest, EqualKeysAreFoundAndRemovedNewestFirst)
-{
+TEST_F(HashTest, EqualKeysAreFoundAndRemovedNewestFirst) {
     Node* older = insert(3, 1);
     Node* newer = insert(3, 2);
     ASSERT_NE(older, nullptr);
@@ -71,8 +66,7 @@ TEST_F(HashTest, EqualKeysAreFoundAndRemovedNewestFirst)
     EXPECT_EQ(hash_remove(table, 3), nullptr);
 }
 
-TEST_F(HashTest, RemovingInsideAChainKeepsTheOtherNodes)
-{
+TEST_F(HashTest, RemovingInsideAChainKeepsTheOtherNodes) {
     // 1, 8 and 15 share bucket 1; 8 sits in the middle of the chain.
     insert(1, 10);
     insert(8, 80);
@@ -86,8 +80,7 @@ TEST_F(HashTest, RemovingInsideAChainKeepsTheOtherNodes)
     EXPECT_EQ(find(22), nullptr);  // same bucket, never inserted
 }
 
-TEST_F(HashTest, FullPoolRefusesAndClearEmptiesEverything)
-{
+TEST_F(HashTest, FullPoolRefusesAndClearEmptiesEverything) {
     for (uint32_t key = 0; key < 4; ++key)
         ASSERT_NE(insert(key, key), nullptr);
     EXPECT_EQ(insert(4, 4), nullptr);
@@ -99,8 +92,7 @@ TEST_F(HashTest, FullPoolRefusesAndClearEmptiesEverything)
         EXPECT_NE(insert(key, key), nullptr);
 }
 
-TEST_F(HashTest, ARemovedNodeCanBeInsertedAgainFromItsOwnBytes)
-{
+TEST_F(HashTest, ARemovedNodeCanBeInsertedAgainFromItsOwnBytes) {
     Node* node = insert(5, 55);
     void* removed = hash_remove(table, 5);
     ASSERT_EQ(removed, node);
@@ -108,14 +100,14 @@ TEST_F(HashTest, ARemovedNodeCanBeInsertedAgainFromItsOwnBytes)
     EXPECT_EQ(find(5)->a, 55u);
 }
 
-int16_t hash_first_byte(uint32_t key) { return static_cast<int16_t>(key % 3); }
-int compare_first_byte(uint32_t key, const void* node)
-{
+int16_t hash_first_byte(uint32_t key) {
+    return static_cast<int16_t>(key % 3);
+}
+int compare_first_byte(uint32_t key, const void* node) {
     return *static_cast<const unsigned char*>(node) == key ? 0 : 1;
 }
 
-TEST(HashRecordSize, CopiesOnlyTheRecordSizeAskedFor)
-{
+TEST(HashRecordSize, CopiesOnlyTheRecordSizeAskedFor) {
     // Nodes are rounded up to 12 bytes, but a record has 10: reading 12
     // would run past it (the address sanitizer reports that).
     HashTable* table = hash_create(2, 10, 3, hash_first_byte, compare_first_byte);
@@ -131,8 +123,7 @@ TEST(HashRecordSize, CopiesOnlyTheRecordSizeAskedFor)
     hash_destroy(table);
 }
 
-TEST(HashCreate, RefusesCountsOutsideTheSixteenBitRange)
-{
+TEST(HashCreate, RefusesCountsOutsideTheSixteenBitRange) {
     struct Case {
         int nodes, size, buckets;
     } cases[] = {{0, 8, 7}, {-1, 8, 7}, {4, 8, 0}, {32768, 8, 7}, {4, 8, 32768}, {4, 0, 7}};
@@ -148,16 +139,16 @@ struct Word {
     const char* text;
 };
 HandleTable* g_handles = nullptr;
-int16_t hash_handle(uint32_t id) { return static_cast<int16_t>(id % 5); }
-int compare_handle(uint32_t id, const void* node)
-{
+int16_t hash_handle(uint32_t id) {
+    return static_cast<int16_t>(id % 5);
+}
+int compare_handle(uint32_t id, const void* node) {
     Word* stored;
     std::memcpy(&stored, node, sizeof stored);
     return stored == hnd_get(g_handles, id) ? 0 : 1;
 }
 
-TEST(HashWithHandles, ObjectIdentityKeysWorkThroughHandleIds)
-{
+TEST(HashWithHandles, ObjectIdentityKeysWorkThroughHandleIds) {
     g_handles = hnd_create(8);
     HashTable* table = hash_create(4, sizeof(Word*), 5, hash_handle, compare_handle);
     ASSERT_NE(table, nullptr);
@@ -177,8 +168,7 @@ TEST(HashWithHandles, ObjectIdentityKeysWorkThroughHandleIds)
     hnd_destroy(g_handles);
 }
 
-TEST(HandleTable, IdsStartAtOneAndReleasedIdsAreReusedLowestFirst)
-{
+TEST(HandleTable, IdsStartAtOneAndReleasedIdsAreReusedLowestFirst) {
     HandleTable* t = hnd_create(3);
     ASSERT_NE(t, nullptr);
     int a, b, c, d;
@@ -201,8 +191,7 @@ TEST(HandleTable, IdsStartAtOneAndReleasedIdsAreReusedLowestFirst)
     hnd_destroy(t);
 }
 
-TEST(NodePool, ThirtyThreeNodesUseTwoWordsAndTheThirtyFourthAllocationFails)
-{
+TEST(NodePool, ThirtyThreeNodesUseTwoWordsAndTheThirtyFourthAllocationFails) {
     NodePool* pool = pool_create(33, 6);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->size, 8);
@@ -213,8 +202,7 @@ TEST(NodePool, ThirtyThreeNodesUseTwoWordsAndTheThirtyFourthAllocationFails)
     pool_destroy(pool);
 }
 
-TEST(NodePool, TheLowestFreeNodeIsTakenFirst)
-{
+TEST(NodePool, TheLowestFreeNodeIsTakenFirst) {
     NodePool* pool = pool_create(40, 4);
     ASSERT_NE(pool, nullptr);
     for (int i = 0; i < 40; ++i)

@@ -8,19 +8,20 @@ namespace {
 
 struct HeapTest : ::testing::Test {
     Heap* heap = nullptr;
-    void make(uint32_t capacity) { heap = heap_create(capacity); ASSERT_NE(heap, nullptr); }
+    void make(uint32_t capacity) {
+        heap = heap_create(capacity);
+        ASSERT_NE(heap, nullptr);
+    }
     ~HeapTest() override { heap_destroy(heap); }
     uint8_t* at(uint32_t offset) { return heap->base + offset; }
-    uint32_t word_at(uint32_t offset)
-    {
+    uint32_t word_at(uint32_t offset) {
         uint32_t w;
         std::memcpy(&w, at(offset), 4);
         return w;
     }
 };
 
-TEST_F(HeapTest, RequestsAreRoundedToFourPlusAnEightByteHeader)
-{
+TEST_F(HeapTest, RequestsAreRoundedToFourPlusAnEightByteHeader) {
     make(100);
     struct Case {
         uint32_t size, used, address;
@@ -35,8 +36,7 @@ TEST_F(HeapTest, RequestsAreRoundedToFourPlusAnEightByteHeader)
     EXPECT_EQ(word_at(4), 1u | 12u << 16);
 }
 
-TEST_F(HeapTest, TwoFreedNeighboursServeTheirCombinedSize)
-{
+TEST_F(HeapTest, TwoFreedNeighboursServeTheirCombinedSize) {
     make(24);
     void* a = heap_alloc(heap, 4);
     void* b = heap_alloc(heap, 4);
@@ -48,27 +48,25 @@ TEST_F(HeapTest, TwoFreedNeighboursServeTheirCombinedSize)
     EXPECT_EQ(heap_alloc(heap, 1), nullptr);
 }
 
-TEST_F(HeapTest, SlackBehindABlockIsSplitOff)
-{
+TEST_F(HeapTest, SlackBehindABlockIsSplitOff) {
     make(32);
-    void* big = heap_alloc(heap, 24);   // the whole buffer
+    void* big = heap_alloc(heap, 24);  // the whole buffer
     heap_free(heap, big);
     void* small = heap_alloc(heap, 4);  // reuses it: 12 used, 20 slack
     EXPECT_EQ(small, big);
     void* second = heap_alloc(heap, 8);  // 16 bytes cut from the slack
     EXPECT_EQ(second, at(12 + 8));
-    EXPECT_EQ(word_at(0), 12u);          // the first block cut back to its used length
-    EXPECT_EQ(word_at(12), 20u);         // the new block keeps the rest
+    EXPECT_EQ(word_at(0), 12u);               // the first block cut back to its used length
+    EXPECT_EQ(word_at(12), 20u);              // the new block keeps the rest
     EXPECT_EQ(heap_alloc(heap, 8), nullptr);  // 4 bytes of slack are left
     EXPECT_EQ(heap_alloc(heap, 0), nullptr);  // ... too few even for a header
 }
 
-TEST_F(HeapTest, SlackJoinsTheFreeBlocksBehindIt)
-{
+TEST_F(HeapTest, SlackJoinsTheFreeBlocksBehindIt) {
     make(48);
-    void* a = heap_alloc(heap, 8);   // 0..16
-    void* b = heap_alloc(heap, 8);   // 16..32
-    void* c = heap_alloc(heap, 8);   // 32..48
+    void* a = heap_alloc(heap, 8);  // 0..16
+    void* b = heap_alloc(heap, 8);  // 16..32
+    void* c = heap_alloc(heap, 8);  // 32..48
     heap_free(heap, a);
     EXPECT_EQ(heap_alloc(heap, 0), a);  // block 0 now has 8 bytes of slack
     heap_free(heap, b);
@@ -80,8 +78,7 @@ TEST_F(HeapTest, SlackJoinsTheFreeBlocksBehindIt)
     (void)c;
 }
 
-TEST_F(HeapTest, RequestsBeyondSixteenBitsAreRefusedNotWrapped)
-{
+TEST_F(HeapTest, RequestsBeyondSixteenBitsAreRefusedNotWrapped) {
     make(70000);
     // 65525 would round to 65528 + 8 = 65536, which a 16-bit used length
     // would store as 0: refused instead of handing out a short block.
@@ -92,8 +89,7 @@ TEST_F(HeapTest, RequestsBeyondSixteenBitsAreRefusedNotWrapped)
     EXPECT_EQ(heap->used, 65532u);
 }
 
-TEST_F(HeapTest, ResetForgetsEveryBlockAndForeignAddressesAreIgnored)
-{
+TEST_F(HeapTest, ResetForgetsEveryBlockAndForeignAddressesAreIgnored) {
     make(40);
     heap_alloc(heap, 8);
     void* b = heap_alloc(heap, 8);

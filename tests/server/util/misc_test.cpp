@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(RadixText, WritesDigitsMostSignificantFirst)
-{
+TEST(RadixText, WritesDigitsMostSignificantFirst) {
     struct Case {
         int32_t value;
         int radix;
@@ -32,8 +31,7 @@ TEST(RadixText, WritesDigitsMostSignificantFirst)
     }
 }
 
-TEST(RadixText, ARadixBelowTwoWritesNothing)
-{
+TEST(RadixText, ARadixBelowTwoWritesNothing) {
     for (int radix : {1, 0, -16}) {
         char buffer[UTL_RADIX_TEXT_MAX];
         std::memset(buffer, '#', sizeof buffer);
@@ -42,14 +40,13 @@ TEST(RadixText, ARadixBelowTwoWritesNothing)
     }
 }
 
-TEST(CaseMapping, OnlyAsciiLettersChange)
-{
+TEST(CaseMapping, OnlyAsciiLettersChange) {
     struct Case {
         int c, lower, upper;
     } cases[] = {
-        {'A', 'a', 'A'}, {'Z', 'z', 'Z'}, {'a', 'a', 'A'}, {'z', 'z', 'Z'}, {'@', '@', '@'},
-        {'[', '[', '['}, {'`', '`', '`'}, {'{', '{', '{'}, {0x81, 0x81, 0x81}, {0xC1, 0xC1, 0xC1},
-        {-1, -1, -1},
+        {'A', 'a', 'A'},    {'Z', 'z', 'Z'},    {'a', 'a', 'A'}, {'z', 'z', 'Z'},
+        {'@', '@', '@'},    {'[', '[', '['},    {'`', '`', '`'}, {'{', '{', '{'},
+        {0x81, 0x81, 0x81}, {0xC1, 0xC1, 0xC1}, {-1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.c);
@@ -58,16 +55,15 @@ TEST(CaseMapping, OnlyAsciiLettersChange)
     }
 }
 
-TEST(StrCmp, UnsignedBytesAndOnlyOneMagnitude)
-{
+TEST(StrCmp, UnsignedBytesAndOnlyOneMagnitude) {
     struct Case {
         const char* a;
         const char* b;
         int result;
     } cases[] = {
-        {"\x81", "z", 1},  {"z", "\x81", -1}, {"abc", "abcd", -1}, {"abcd", "abc", 1},
-        {"abc", "abc", 0}, {"", "", 0},       {"a", "z", -1},      {"z", "a", 1},
-        {"", "a", -1},
+        {"\x81", "z", 1},   {"z", "\x81", -1}, {"abc", "abcd", -1},
+        {"abcd", "abc", 1}, {"abc", "abc", 0}, {"", "", 0},
+        {"a", "z", -1},     {"z", "a", 1},     {"", "a", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
@@ -75,8 +71,7 @@ TEST(StrCmp, UnsignedBytesAndOnlyOneMagnitude)
     }
 }
 
-TEST(TrailingOnes, CountsOneBitsFromBitZero)
-{
+TEST(TrailingOnes, CountsOneBitsFromBitZero) {
     struct Case {
         uint32_t word;
         int n;

@@ -16,283 +16,322 @@
 
 namespace {
 
-std::string u8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+std::string u8(const char8_t* s) {
+    return reinterpret_cast<const char*>(s);
+}
 
 std::string base64(long v) {
-  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string s;
-  do {
-    s.insert(s.begin(), digits[v % 64]);
-    v /= 64;
-  } while (v);
-  return s;
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string s;
+    do {
+        s.insert(s.begin(), digits[v % 64]);
+        v /= 64;
+    } while (v);
+    return s;
 }
 
 // A dictionary text of the given entries and its dictd index.
 struct FreeDict {
-  std::string index, text;
-  void add(const std::string& entry) {
-    index += entry.substr(0, entry.find(' ')) + "\t" + base64(static_cast<long>(text.size())) + "\t" +
-             base64(static_cast<long>(entry.size())) + "\n";
-    text += entry;
-  }
+    std::string index, text;
+    void add(const std::string& entry) {
+        index += entry.substr(0, entry.find(' ')) + "\t" + base64(static_cast<long>(text.size())) +
+                 "\t" + base64(static_cast<long>(entry.size())) + "\n";
+        text += entry;
+    }
 };
 
 TEST(DictImportReaders, FreeDictEntriesAndSenses) {
-  FreeDict fd;
-  fd.add(u8(u8"run //ɹʌn// <v>\n1. 走る 2.\nto move quickly\n2. 経営する, 運営する\nto manage\n"));
-  fd.add(u8(u8"burning /bˈɜːnɪŋ/ <n>\n焚書\nbook burning\n"));
-  fd.add("broken <adj>\nno translation here\n");
-  fd.index += "00databaseinfo\tA\tB\n";
-  std::vector<ImpEntry> e = imp_read_freedict(fd.index, fd.text);
-  ASSERT_EQ(e.size(), 3u);
-  EXPECT_EQ(e[0].headword, "broken");
-  EXPECT_TRUE(e[0].senses.empty());
-  EXPECT_EQ(e[1].headword, "burning");
-  EXPECT_EQ(e[1].tag, "n");
-  ASSERT_EQ(e[1].senses.size(), 1u);
-  EXPECT_EQ(e[1].senses[0], std::vector<std::string>{"焚書"});
-  EXPECT_EQ(e[2].headword, "run");
-  EXPECT_EQ(e[2].tag, "v");
-  ASSERT_EQ(e[2].senses.size(), 2u);
-  EXPECT_EQ(e[2].senses[0], std::vector<std::string>{"走る"});
-  EXPECT_EQ(e[2].senses[1], (std::vector<std::string>{"経営する", "運営する"}));
+    FreeDict fd;
+    fd.add(
+        u8(u8"run //ɹʌn// <v>\n1. 走る 2.\nto move quickly\n2. 経営する, 運営する\nto manage\n"));
+    fd.add(u8(u8"burning /bˈɜːnɪŋ/ <n>\n焚書\nbook burning\n"));
+    fd.add("broken <adj>\nno translation here\n");
+    fd.index += "00databaseinfo\tA\tB\n";
+    std::vector<ImpEntry> e = imp_read_freedict(fd.index, fd.text);
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].headword, "broken");
+    EXPECT_TRUE(e[0].senses.empty());
+    EXPECT_EQ(e[1].headword, "burning");
+    EXPECT_EQ(e[1].tag, "n");
+    ASSERT_EQ(e[1].senses.size(), 1u);
+    EXPECT_EQ(e[1].senses[0], std::vector<std::string>{"焚書"});
+    EXPECT_EQ(e[2].headword, "run");
+    EXPECT_EQ(e[2].tag, "v");
+    ASSERT_EQ(e[2].senses.size(), 2u);
+    EXPECT_EQ(e[2].senses[0], std::vector<std::string>{"走る"});
+    EXPECT_EQ(e[2].senses[1], (std::vector<std::string>{"経営する", "運営する"}));
 }
 
 TEST(DictImportReaders, EdictTagsOfHeadwordsAndReadings) {
-  ImpEdict ed = imp_read_edict(
-      "読む [よむ] /(v5m,vt) (1) to read/(P)/\n歩く;あゆむ [あるく] /(v5k,vi) to walk/\n静か(P) [しずか] /(adj-na) quiet/\n");
-  EXPECT_EQ(ed["読む"], (std::set<std::string>{"v5m", "vt"}));
-  EXPECT_EQ(ed["よむ"], ed["読む"]);
-  EXPECT_TRUE(ed["あゆむ"].count("v5k"));
-  EXPECT_TRUE(ed["静か"].count("adj-na"));
+    ImpEdict ed = imp_read_edict(
+        "読む [よむ] /(v5m,vt) (1) to read/(P)/\n歩く;あゆむ [あるく] /(v5k,vi) to walk/\n静か(P) "
+        "[しずか] /(adj-na) quiet/\n");
+    EXPECT_EQ(ed["読む"], (std::set<std::string>{"v5m", "vt"}));
+    EXPECT_EQ(ed["よむ"], ed["読む"]);
+    EXPECT_TRUE(ed["あゆむ"].count("v5k"));
+    EXPECT_TRUE(ed["静か"].count("adj-na"));
 }
 
 TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
-  ImpWordNet wn;
-  imp_read_wordnet_index("  1 This software and database\nrun n 16 4 @ ~ + ; 16 4 1 2\ntake_off v 3 1 @ 3 0 1\n", 0, wn);
-  imp_read_wordnet_index("run v 41 5 @ ~ * > + 41 27 1 2\n", 1, wn);
-  imp_read_wordnet_exceptions("ran run\nrunning run\nwent go\ngone go\n", 1, wn);
-  EXPECT_EQ(wn.senses["run"], (std::vector<int>{16, 41, 0, 0}));
-  EXPECT_EQ(wn.senses["take off"][0], 3);
-  EXPECT_EQ(wn.verbForms["go"], (std::vector<std::string>{"went", "gone"}));
-  EXPECT_TRUE(wn.inflected.count("ran"));
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "  1 This software and database\nrun n 16 4 @ ~ + ; 16 4 1 2\ntake_off v 3 1 @ 3 0 1\n", 0,
+        wn);
+    imp_read_wordnet_index("run v 41 5 @ ~ * > + 41 27 1 2\n", 1, wn);
+    imp_read_wordnet_exceptions("ran run\nrunning run\nwent go\ngone go\n", 1, wn);
+    EXPECT_EQ(wn.senses["run"], (std::vector<int>{16, 41, 0, 0}));
+    EXPECT_EQ(wn.senses["take off"][0], 3);
+    EXPECT_EQ(wn.verbForms["go"], (std::vector<std::string>{"went", "gone"}));
+    EXPECT_TRUE(wn.inflected.count("ran"));
 }
 
 TEST(DictImportTypes, VerbTypesComeFromEdict) {
-  ImpEdict ed = imp_read_edict(
-      "読む [よむ] /(v5m,vt) to read/\n歩く [あるく] /(v5k,vi) to walk/\n見る [みる] /(v1,vt) to see/\n"
-      "来る [くる] /(vk,vi) to come/\n行く [いく] /(v5k-s,vi) to go/\n");
-  const struct {
-    const char* text;
-    char type;
-    bool transitive;
-  } cases[] = {
-      {"読む", 'M', true},   {"歩く", 'K', false}, {"見る", 'I', true}, {"行く", 'C', false},
-      {"勉強する", 'X', true}, {"くる", 'E', false}, {"来る", 0, false},  {"本", 0, true},
-      {"本を読む", 'M', true},
-  };
-  for (const auto& c : cases) {
-    bool transitive = true;
-    EXPECT_EQ(imp_verb_type(c.text, ed, &transitive), c.type) << c.text;
-    if (c.type) {
-      EXPECT_EQ(transitive, c.transitive) << c.text;
+    ImpEdict ed = imp_read_edict(
+        "読む [よむ] /(v5m,vt) to read/\n歩く [あるく] /(v5k,vi) to walk/\n見る [みる] /(v1,vt) to "
+        "see/\n"
+        "来る [くる] /(vk,vi) to come/\n行く [いく] /(v5k-s,vi) to go/\n");
+    const struct {
+        const char* text;
+        char type;
+        bool transitive;
+    } cases[] = {
+        {"読む", 'M', true},  {"歩く", 'K', false},    {"見る", 'I', true},
+        {"行く", 'C', false}, {"勉強する", 'X', true}, {"くる", 'E', false},
+        {"来る", 0, false},   {"本", 0, true},         {"本を読む", 'M', true},
+    };
+    for (const auto& c : cases) {
+        bool transitive = true;
+        EXPECT_EQ(imp_verb_type(c.text, ed, &transitive), c.type) << c.text;
+        if (c.type) {
+            EXPECT_EQ(transitive, c.transitive) << c.text;
+        }
     }
-  }
 }
 
 // A small dictionary through the whole import.
 class DictImportBuild : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FreeDict fd;
-    fd.add(u8(u8"go <v>\n1. 行く\n2. 移動\n3. go!\n"));
-    fd.add(u8(u8"quiet <adj>\n1. 静か, 穏やかだ\n"));
-    fd.add(u8(u8"study <n>\n1. 勉強\n"));
-    fd.add(u8(u8"study <v>\n1. 勉強\n"));
-    fd.add(u8(u8"went <v>\n1. 行った\n"));
-    fd.add(u8(u8"book <n>\n1. 本\n"));
-    fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
-    fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
-    entries_ = imp_read_freedict(fd.index, fd.text);
-    edict_ = imp_read_edict("行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] /(adj-na) quiet/\n"
-                            "勉強 [べんきょう] /(n,vs) study/\n");
-    imp_read_wordnet_exceptions("went go\ngone go\n", 1, wn_);
-    imp_read_wordnet_index("study n 10 0 10 0 1\n", 0, wn_);
-    imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
-  }
-  std::vector<ImpEntry> entries_;
-  ImpEdict edict_;
-  ImpWordNet wn_;
+protected:
+    void SetUp() override {
+        FreeDict fd;
+        fd.add(u8(u8"go <v>\n1. 行く\n2. 移動\n3. go!\n"));
+        fd.add(u8(u8"quiet <adj>\n1. 静か, 穏やかだ\n"));
+        fd.add(u8(u8"study <n>\n1. 勉強\n"));
+        fd.add(u8(u8"study <v>\n1. 勉強\n"));
+        fd.add(u8(u8"went <v>\n1. 行った\n"));
+        fd.add(u8(u8"book <n>\n1. 本\n"));
+        fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
+        fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
+        entries_ = imp_read_freedict(fd.index, fd.text);
+        edict_ = imp_read_edict(
+            "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
+            "/(adj-na) quiet/\n"
+            "勉強 [べんきょう] /(n,vs) study/\n");
+        imp_read_wordnet_exceptions("went go\ngone go\n", 1, wn_);
+        imp_read_wordnet_index("study n 10 0 10 0 1\n", 0, wn_);
+        imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
+    }
+    std::vector<ImpEntry> entries_;
+    ImpEdict edict_;
+    ImpWordNet wn_;
 };
 
 TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
-  ImpStats stats;
-  ImpCore core;
-  core.headwords = {"book"};
-  std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
-  EXPECT_EQ(out, u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
-                    u8"quiet\n(a)\n= adj::::V{静かな}\n"
-                    u8"study\n(n,0)\n= nous:::: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
-  EXPECT_EQ(stats.headwords, 3);
-  EXPECT_EQ(stats.senses, 5);
-  EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
-  EXPECT_EQ(stats.skipped["an inflected form of another word"], 1);
-  EXPECT_EQ(stats.skipped["headword not plain letters, blanks and hyphens"], 1);
-  EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
-  EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
-  EXPECT_EQ(stats.skipped["adjective translation without an adjective class in EDICT"], 1);
+    ImpStats stats;
+    ImpCore core;
+    core.headwords = {"book"};
+    std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
+    EXPECT_EQ(out,
+              u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
+                 u8"quiet\n(a)\n= adj::::V{静かな}\n"
+                 u8"study\n(n,0)\n= nous:::: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
+    EXPECT_EQ(stats.headwords, 3);
+    EXPECT_EQ(stats.senses, 5);
+    EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
+    EXPECT_EQ(stats.skipped["an inflected form of another word"], 1);
+    EXPECT_EQ(stats.skipped["headword not plain letters, blanks and hyphens"], 1);
+    EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
+    EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
+    EXPECT_EQ(stats.skipped["adjective translation without an adjective class in EDICT"], 1);
 }
 
 TEST_F(DictImportBuild, OutputCompiles) {
-  std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
-  ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), 0);
-  ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
-  ImpStats stats;
-  std::string source;
-  ASSERT_EQ(text_to_sjis(imp_build(entries_, edict_, wn_, {}, {}, stats), source), 0);
-  Lexicon lexicon;
-  std::string error;
-  ASSERT_EQ(lex_parse(source, "import.lex", &lexicon, &error), 0) << error;
-  auto dir = std::filesystem::temp_directory_path() / ("dictimport" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  EXPECT_EQ(lex_compile(lexicon, (dir / "sys").c_str(), "26-01-01", "00:00:00", &error), 0) << error;
-  std::filesystem::remove_all(dir);
-  pos_free_groups();
-  cname_free();
+    std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
+    ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), 0);
+    ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
+    ImpStats stats;
+    std::string source;
+    ASSERT_EQ(text_to_sjis(imp_build(entries_, edict_, wn_, {}, {}, stats), source), 0);
+    Lexicon lexicon;
+    std::string error;
+    ASSERT_EQ(lex_parse(source, "import.lex", &lexicon, &error), 0) << error;
+    auto dir = std::filesystem::temp_directory_path() / ("dictimport" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(lex_compile(lexicon, (dir / "sys").c_str(), "26-01-01", "00:00:00", &error), 0)
+        << error;
+    std::filesystem::remove_all(dir);
+    pos_free_groups();
+    cname_free();
 }
 
 // A word list of the forms the spelling tests need, some of them traps: a
 // word that another candidate would spell (shoe, pass).
 ImpWords testWords() {
-  return imp_read_words(
-      "opened\nopening\noffered\nedited\nexited\ngalloped\ntravelled\ntraveled\nstopped\nstopping\n"
-      "planned\nreferred\nknives\nboxes\ntried\ndying\nadmitted\nhoping\nphotos\nvolcanoes\nquizzes\n"
-      "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\n");
+    return imp_read_words(
+        "opened\nopening\noffered\nedited\nexited\ngalloped\ntravelled\ntraveled\nstopped\nstopping"
+        "\n"
+        "planned\nreferred\nknives\nboxes\ntried\ndying\nadmitted\nhoping\nphotos\nvolcanoes\nquizz"
+        "es\n"
+        "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\n");
 }
 
 // The spelling of one regular form: the automatic one when the list has it,
 // else an attested candidate, else the automatic one.
 TEST(DictImportSpelling, ChoosesTheFormTheWordListHas) {
-  ImpWords words = testWords();
-  const struct {
-    const char* word;
-    int cls, form;
-    const char* spelling;
-    char code;
-  } cases[] = {
-      {"open", INFL_VERB, 1, "opened", '1'},     {"open", INFL_VERB, 4, "opening", '1'},
-      {"offer", INFL_VERB, 2, "offered", '1'},   {"edit", INFL_VERB, 1, "edited", '1'},
-      {"exit", INFL_VERB, 1, "exited", '1'},     {"gallop", INFL_VERB, 1, "galloped", '1'},
-      {"admit", INFL_VERB, 1, "admitted", '4'},  {"travel", INFL_VERB, 1, "travelled", '0'},
-      {"stop", INFL_VERB, 1, "stopped", '0'},    {"stop", INFL_VERB, 4, "stopping", '0'},
-      {"plan", INFL_VERB, 1, "planned", '0'},    {"refer", INFL_VERB, 1, "referred", '0'},
-      {"try", INFL_VERB, 1, "tried", '0'},       {"die", INFL_VERB, 4, "dying", '0'},
-      {"hope", INFL_VERB, 4, "hoping", '0'},     {"knife", INFL_NOUN, 1, "knives", '0'},
-      {"box", INFL_NOUN, 1, "boxes", '0'},       {"photo", INFL_NOUN, 1, "photos", '2'},
-      {"volcano", INFL_NOUN, 1, "volcanoes", '1'}, {"quiz", INFL_NOUN, 1, "quizzes", '4'},
-      {"human", INFL_NOUN, 1, "humans", '2'},    {"stomach", INFL_NOUN, 1, "stomachs", '2'},
-      {"chief", INFL_NOUN, 1, "chiefs", '2'},    {"German", INFL_NOUN, 1, "Germans", '2'},
-      {"ice cream", INFL_NOUN, 1, "ice creams", '0'}, {"big", INFL_ADJECTIVE, 1, "bigger", '0'},
-      // Nothing attested: the automatic form stays.
-      {"listen", INFL_VERB, 1, "listened", '0'}, {"zorp", INFL_VERB, 1, "zorped", '0'},
-      // Candidates that would spell another word are not taken.
-      {"sho", INFL_NOUN, 1, "shos", '0'},        {"pas", INFL_NOUN, 1, "pases", '0'},
-      {"e", INFL_NOUN, 1, "e's", '0'},
-  };
-  for (const auto& c : cases) {
-    std::string spelling = imp_choose_form(c.word, c.cls, c.form, words);
-    EXPECT_EQ(spelling, c.spelling) << c.word << " " << c.form;
-    EXPECT_EQ(imp_code_for(c.word, c.cls, c.form, spelling), c.code) << c.word << " " << c.form;
-  }
+    ImpWords words = testWords();
+    const struct {
+        const char* word;
+        int cls, form;
+        const char* spelling;
+        char code;
+    } cases[] = {
+        {"open", INFL_VERB, 1, "opened", '1'},
+        {"open", INFL_VERB, 4, "opening", '1'},
+        {"offer", INFL_VERB, 2, "offered", '1'},
+        {"edit", INFL_VERB, 1, "edited", '1'},
+        {"exit", INFL_VERB, 1, "exited", '1'},
+        {"gallop", INFL_VERB, 1, "galloped", '1'},
+        {"admit", INFL_VERB, 1, "admitted", '4'},
+        {"travel", INFL_VERB, 1, "travelled", '0'},
+        {"stop", INFL_VERB, 1, "stopped", '0'},
+        {"stop", INFL_VERB, 4, "stopping", '0'},
+        {"plan", INFL_VERB, 1, "planned", '0'},
+        {"refer", INFL_VERB, 1, "referred", '0'},
+        {"try", INFL_VERB, 1, "tried", '0'},
+        {"die", INFL_VERB, 4, "dying", '0'},
+        {"hope", INFL_VERB, 4, "hoping", '0'},
+        {"knife", INFL_NOUN, 1, "knives", '0'},
+        {"box", INFL_NOUN, 1, "boxes", '0'},
+        {"photo", INFL_NOUN, 1, "photos", '2'},
+        {"volcano", INFL_NOUN, 1, "volcanoes", '1'},
+        {"quiz", INFL_NOUN, 1, "quizzes", '4'},
+        {"human", INFL_NOUN, 1, "humans", '2'},
+        {"stomach", INFL_NOUN, 1, "stomachs", '2'},
+        {"chief", INFL_NOUN, 1, "chiefs", '2'},
+        {"German", INFL_NOUN, 1, "Germans", '2'},
+        {"ice cream", INFL_NOUN, 1, "ice creams", '0'},
+        {"big", INFL_ADJECTIVE, 1, "bigger", '0'},
+        // Nothing attested: the automatic form stays.
+        {"listen", INFL_VERB, 1, "listened", '0'},
+        {"zorp", INFL_VERB, 1, "zorped", '0'},
+        // Candidates that would spell another word are not taken.
+        {"sho", INFL_NOUN, 1, "shos", '0'},
+        {"pas", INFL_NOUN, 1, "pases", '0'},
+        {"e", INFL_NOUN, 1, "e's", '0'},
+    };
+    for (const auto& c : cases) {
+        std::string spelling = imp_choose_form(c.word, c.cls, c.form, words);
+        EXPECT_EQ(spelling, c.spelling) << c.word << " " << c.form;
+        EXPECT_EQ(imp_code_for(c.word, c.cls, c.form, spelling), c.code) << c.word << " " << c.form;
+    }
 }
 
 // Class lines write each spelling with the code that makes it.
 TEST(DictImportSpelling, ClassLinesMakeTheSpellings) {
-  const struct {
-    const char* cls;
-    const char* word;
-    std::vector<std::string> spellings;
-    const char* line;
-  } cases[] = {
-      {"v", "open", {"opened", "opened", "opens", "opening"}, "(v,1101)"},
-      {"v", "go", {"went", "gone", "goes", "going"}, "(v,9900,went,gone)"},
-      {"v", "cut", {"cut", "cut", "cuts", "cutting"}, "(v,8800)"},
-      {"v", "give up", {"gave up", "given up", "gives up", "giving up"}, "(v,9999,gave up,given up,gives up,giving up)"},
-      {"n", "photo", {"photos"}, "(n,2)"},
-      {"a", "good", {"better", "best"}, "(a,99,better,best)"},
-      {"adv", "soon", {}, "(adv)"},
-  };
-  for (const auto& c : cases) {
-    std::string line = imp_class_line(c.cls, c.word, c.spellings);
-    EXPECT_EQ(line, c.line);
-    if (c.spellings.empty()) continue;
-    ImpSourceGroup g = imp_source_groups(std::string(c.word) + "\n" + line + "\n").at(0);
+    const struct {
+        const char* cls;
+        const char* word;
+        std::vector<std::string> spellings;
+        const char* line;
+    } cases[] = {
+        {"v", "open", {"opened", "opened", "opens", "opening"}, "(v,1101)"},
+        {"v", "go", {"went", "gone", "goes", "going"}, "(v,9900,went,gone)"},
+        {"v", "cut", {"cut", "cut", "cuts", "cutting"}, "(v,8800)"},
+        {"v",
+         "give up",
+         {"gave up", "given up", "gives up", "giving up"},
+         "(v,9999,gave up,given up,gives up,giving up)"},
+        {"n", "photo", {"photos"}, "(n,2)"},
+        {"a", "good", {"better", "best"}, "(a,99,better,best)"},
+        {"adv", "soon", {}, "(adv)"},
+    };
+    for (const auto& c : cases) {
+        std::string line = imp_class_line(c.cls, c.word, c.spellings);
+        EXPECT_EQ(line, c.line);
+        if (c.spellings.empty())
+            continue;
+        ImpSourceGroup g = imp_source_groups(std::string(c.word) + "\n" + line + "\n").at(0);
+        std::vector<std::string> forms;
+        ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
+            << line;
+        EXPECT_EQ(forms, c.spellings) << line;
+    }
     std::vector<std::string> forms;
-    ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms)) << line;
-    EXPECT_EQ(forms, c.spellings) << line;
-  }
-  std::vector<std::string> forms;
-  EXPECT_FALSE(imp_group_forms("open", "v", "00", {}, &forms));
-  EXPECT_FALSE(imp_group_forms("go", "v", "9900", {"went"}, &forms));
+    EXPECT_FALSE(imp_group_forms("open", "v", "00", {}, &forms));
+    EXPECT_FALSE(imp_group_forms("go", "v", "9900", {"went"}, &forms));
 }
 
 // Verbs of the import: WordNet's forms told apart, regular forms spelled by
 // the word list, phrases inflecting their first word as the core does.
 TEST(DictImportSpelling, ImportedVerbForms) {
-  FreeDict fd;
-  for (const char* w : {"debus", "open", "show", "take off", "take pains", "win", "be able to"})
-    fd.add(std::string(w) + u8(u8" <v>\n1. 行く\n"));
-  fd.add(u8(u8"photo <n>\n1. 写真\n"));
-  ImpWordNet wn;
-  imp_read_wordnet_exceptions("debussed debus\ndebusses debus\ndebussing debus\nshown show\ntook take\n"
-                              "taken take\ntaken_pains take_pains\ntakes_pains take_pains\ntaking_pains take_pains\n"
-                              "took_pains take_pains\nwon win\nwinning win\n", 1, wn);
-  ImpCore core;
-  imp_read_core("be\n(v,9999,was,been,is,being)\n= bev:::: {である}\n", core);
-  EXPECT_EQ(core.verbForms["be"], (std::vector<std::string>{"was", "been", "is", "being"}));
-  ImpStats stats;
-  std::string out = imp_build(imp_read_freedict(fd.index, fd.text), imp_read_edict("行く [いく] /(v5k-s,vi) to go/\n"),
-                              wn, core, testWords(), stats);
-  std::vector<ImpSourceGroup> groups = imp_source_groups(out);
-  std::map<std::string, std::string> lines;
-  for (const auto& g : groups) {
-    std::vector<std::string> forms;
-    ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms)) << g.headword;
-    std::string joined;
-    for (const auto& f : forms) joined += f + "/";
-    lines[g.headword] = joined;
-  }
-  EXPECT_EQ(lines["be able to"], "was able to/been able to/is able to/being able to/");
-  EXPECT_EQ(lines["debus"], "debussed/debussed/debusses/debussing/");
-  EXPECT_EQ(lines["open"], "opened/opened/opens/opening/");
-  EXPECT_EQ(lines["photo"], "photos/");
-  EXPECT_EQ(lines["show"], "showed/shown/shows/showing/");
-  EXPECT_EQ(lines["take off"], "took off/taken off/takes off/taking off/");
-  EXPECT_EQ(lines["take pains"], "took pains/taken pains/takes pains/taking pains/");
-  EXPECT_EQ(lines["win"], "won/won/wins/winning/");
+    FreeDict fd;
+    for (const char* w : {"debus", "open", "show", "take off", "take pains", "win", "be able to"})
+        fd.add(std::string(w) + u8(u8" <v>\n1. 行く\n"));
+    fd.add(u8(u8"photo <n>\n1. 写真\n"));
+    ImpWordNet wn;
+    imp_read_wordnet_exceptions(
+        "debussed debus\ndebusses debus\ndebussing debus\nshown show\ntook take\n"
+        "taken take\ntaken_pains take_pains\ntakes_pains take_pains\ntaking_pains take_pains\n"
+        "took_pains take_pains\nwon win\nwinning win\n",
+        1, wn);
+    ImpCore core;
+    imp_read_core("be\n(v,9999,was,been,is,being)\n= bev:::: {である}\n", core);
+    EXPECT_EQ(core.verbForms["be"], (std::vector<std::string>{"was", "been", "is", "being"}));
+    ImpStats stats;
+    std::string out =
+        imp_build(imp_read_freedict(fd.index, fd.text),
+                  imp_read_edict("行く [いく] /(v5k-s,vi) to go/\n"), wn, core, testWords(), stats);
+    std::vector<ImpSourceGroup> groups = imp_source_groups(out);
+    std::map<std::string, std::string> lines;
+    for (const auto& g : groups) {
+        std::vector<std::string> forms;
+        ASSERT_TRUE(imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
+            << g.headword;
+        std::string joined;
+        for (const auto& f : forms)
+            joined += f + "/";
+        lines[g.headword] = joined;
+    }
+    EXPECT_EQ(lines["be able to"], "was able to/been able to/is able to/being able to/");
+    EXPECT_EQ(lines["debus"], "debussed/debussed/debusses/debussing/");
+    EXPECT_EQ(lines["open"], "opened/opened/opens/opening/");
+    EXPECT_EQ(lines["photo"], "photos/");
+    EXPECT_EQ(lines["show"], "showed/shown/shows/showing/");
+    EXPECT_EQ(lines["take off"], "took off/taken off/takes off/taking off/");
+    EXPECT_EQ(lines["take pains"], "took pains/taken pains/takes pains/taking pains/");
+    EXPECT_EQ(lines["win"], "won/won/wins/winning/");
 }
 
 // The check of a hand-written source names each form the word list lacks
 // while another spelling is in it, with the code that makes that one.
 TEST(DictImportSpelling, CheckOfASource) {
-  ImpWordNet wn;
-  imp_read_wordnet_exceptions("gotten get\n", 1, wn);
-  const std::string source =
-      "open\n(v,0000)\n= it1:::: {開ける} [ON]{を}\n"     // openned, openning
-      "edit\n(v,1101)\n= it1:::: {編集する} [ON]{を}\n"   // right
-      "get\n(v,9909,got,gotten,getting)\n= it1:::: {得る} [ON]{を}\n"  // gotten is WordNet's
-      "zorp\n(v,0000)\n= ii1:::: {ぞる}\n"                // nothing attested
-      "photo\n(n,0)\n= nous:::: {写真}\n"                 // photoes
-      "go\n(v,99,went)\n= ii1:::: {行く}\n";              // codes that do not suit
-  std::vector<std::string> messages = imp_check_source(source, "x.lex", testWords(), wn);
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
-                          "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
-                          "x.lex:2: open: \"openning\" is not in the word list; \"opening\" (code 1) is",
-                          "x.lex:14: photo: \"photoes\" is not in the word list; \"photos\" (code 2) is",
-                          "x.lex:17: go: codes that do not suit the class",
-                      }));
+    ImpWordNet wn;
+    imp_read_wordnet_exceptions("gotten get\n", 1, wn);
+    const std::string source =
+        "open\n(v,0000)\n= it1:::: {開ける} [ON]{を}\n"                  // openned, openning
+        "edit\n(v,1101)\n= it1:::: {編集する} [ON]{を}\n"                // right
+        "get\n(v,9909,got,gotten,getting)\n= it1:::: {得る} [ON]{を}\n"  // gotten is WordNet's
+        "zorp\n(v,0000)\n= ii1:::: {ぞる}\n"                             // nothing attested
+        "photo\n(n,0)\n= nous:::: {写真}\n"                              // photoes
+        "go\n(v,99,went)\n= ii1:::: {行く}\n";                           // codes that do not suit
+    std::vector<std::string> messages = imp_check_source(source, "x.lex", testWords(), wn);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+                  "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+                  "x.lex:2: open: \"openning\" is not in the word list; \"opening\" (code 1) is",
+                  "x.lex:14: photo: \"photoes\" is not in the word list; \"photos\" (code 2) is",
+                  "x.lex:17: go: codes that do not suit the class",
+              }));
 }
 
 }  // namespace

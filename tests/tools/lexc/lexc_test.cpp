@@ -19,7 +19,8 @@
 
 namespace {
 
-const ::testing::Environment* const g_tables = ::testing::AddGlobalTestEnvironment(new EngineTables);
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 // What a key must lead to: the record's headword, the part of speech of the
 // item and the quoted feature of the sense it names.
@@ -40,17 +41,22 @@ Sample sample() {
     auto noun = [&](const std::string& hw, const std::string& tag, bool plural) {
         s.source += hw + "\n(n" + (plural ? ",0" : "") + ")\n=+nous:::\"" + tag + "\": {本}\n";
         s.keys.insert({hw, {hw, "+nous", tag}});
-        if (plural) s.keys.insert({hw + "s", {hw, "+noup", tag}});
+        if (plural)
+            s.keys.insert({hw + "s", {hw, "+noup", tag}});
     };
     for (int i = 0; i < 120; ++i) {
         std::string n = std::to_string(i);
         noun("word" + n, "w" + n, true);
-        if (i % 3 == 0) noun("Word" + n, "W" + n, false);                      // mixed case
-        if (i % 4 == 0) noun("internationalisation" + n, "i" + n, true);    // 14 bytes and more
-        if (i % 5 == 0) noun("ice cream " + n, "c" + n, false);             // several words
+        if (i % 3 == 0)
+            noun("Word" + n, "W" + n, false);  // mixed case
+        if (i % 4 == 0)
+            noun("internationalisation" + n, "i" + n, true);  // 14 bytes and more
+        if (i % 5 == 0)
+            noun("ice cream " + n, "c" + n, false);  // several words
         if (i % 2 == 0) {
             std::string v = "verb" + n, past = "went" + n, pp = "gone" + n, tag = "v" + n;
-            s.source += v + "\n(vt,9900," + past + "," + pp + ")\n=+it1:::\"" + tag + "\":R{取る} [ON]{を}\n";
+            s.source += v + "\n(vt,9900," + past + "," + pp + ")\n=+it1:::\"" + tag +
+                        "\":R{取る} [ON]{を}\n";
             s.keys.insert({v, {v, "+it1", tag}});
             s.keys.insert({past, {v, "+vt1c", tag}});
             s.keys.insert({pp, {v, "+pt1", tag}});
@@ -60,7 +66,9 @@ Sample sample() {
         }
     }
     // A form that is also a headword of its own, and a form equal to its base.
-    s.source += "left\n(a)\n=+adj:::\"l\":O{左の}\nleave\n(vt,9900,left,left)\n=+it1:::\"e\":R{去る} [ON]{を}\n";
+    s.source +=
+        "left\n(a)\n=+adj:::\"l\":O{左の}\nleave\n(vt,9900,left,left)\n=+it1:::\"e\":R{去る} "
+        "[ON]{を}\n";
     s.keys.insert({"left", {"left", "+adj", "l"}});
     s.keys.insert({"left", {"leave", "+vt1c", "e"}});
     s.keys.insert({"left", {"leave", "+pt1", "e"}});
@@ -92,21 +100,25 @@ protected:
         ASSERT_EQ(dky_open(stem_.c_str(), nullptr), 0);
     }
     // The (headword, pos, feature) triples that the key leads to.
-    std::multiset<std::tuple<std::string, std::string, std::string>> lookup(const std::string& key) {
+    std::multiset<std::tuple<std::string, std::string, std::string>> lookup(
+        const std::string& key) {
         std::multiset<std::tuple<std::string, std::string, std::string>> out;
         const char* hw = dky_find(key.c_str(), int(key.size()));
-        if (!hw || key != hw) return out;
+        if (!hw || key != hw)
+            return out;
         KeyItem items[DKY_MAX_ITEMS];
         int n = dky_items(items);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(items[i].kind, DIC_KIND_MAIN);
             uint8_t* r = nullptr;
-            if (dic_get_record(items[i].kind, uint32_t(items[i].record), &r) != 0) continue;
+            if (dic_get_record(items[i].kind, uint32_t(items[i].record), &r) != 0)
+                continue;
             RecordView v;
             rec_view(r, &v);
             SenseRecord s;
             rec_get_sense(v.senses + REC_SENSE_SIZE * items[i].last, &s);
-            std::string feature = s.featureCount ? v.pool - rec_get_list(v.list, s.firstFeature) : "";
+            std::string feature =
+                s.featureCount ? v.pool - rec_get_list(v.list, s.firstFeature) : "";
             out.insert({v.pool, pos_text(items[i].code), feature});
         }
         return out;
@@ -122,7 +134,8 @@ TEST_F(Lexc, RoundTripOfHeadwordsAndInflectedForms) {
     open();
     EXPECT_EQ(std::memcmp(rec_data_header(), "24-01-0203:04:05", 16), 0);
     std::set<std::string> keys;
-    for (const auto& [key, e] : s.keys) keys.insert(key);
+    for (const auto& [key, e] : s.keys)
+        keys.insert(key);
     for (const std::string& key : keys) {
         std::multiset<std::tuple<std::string, std::string, std::string>> expected;
         auto range = s.keys.equal_range(key);
@@ -134,7 +147,8 @@ TEST_F(Lexc, RoundTripOfHeadwordsAndInflectedForms) {
     // Enumeration walks every key once, in the order of the file.
     std::vector<std::string> walked;
     dky_find("", 0);
-    for (const char* hw = dky_next(); hw; hw = dky_next()) walked.push_back(hw);
+    for (const char* hw = dky_next(); hw; hw = dky_next())
+        walked.push_back(hw);
     std::vector<std::string> ordered(keys.begin(), keys.end());
     std::sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
         return dic_key_order(a.c_str(), b.c_str()) < 0;
@@ -144,9 +158,11 @@ TEST_F(Lexc, RoundTripOfHeadwordsAndInflectedForms) {
 
 // A record in the file has the bytes the engine builds from the same lines.
 TEST_F(Lexc, RecordsAreTheEnginesOwn) {
-    const char* lines[] = {"+it1::::R{取る} [ON]{を}", "+it1::::K{連れて行く} [ON<HUMAN>]{を}", "+ii1::::R{取る}"};
+    const char* lines[] = {"+it1::::R{取る} [ON]{を}", "+it1::::K{連れて行く} [ON<HUMAN>]{を}",
+                           "+ii1::::R{取る}"};
     std::string source = "take\n(v,9900,took,taken)\n";
-    for (const char* l : lines) source += std::string("=") + l + "\n";
+    for (const char* l : lines)
+        source += std::string("=") + l + "\n";
     std::string error;
     ASSERT_EQ(compile(source, &error), 0) << error;
     open();
@@ -178,7 +194,8 @@ TEST_F(Lexc, SourceErrorsAreReported) {
         {"headword twice", "book\n(n)\n=+nous:::: {本}\nbook\n(n)\n=+nous:::: {本}\n", ST_SYNTAX},
         {"rejected entry line", "book\n(n)\n=+nous {本}\n", ST_SYNTAX},
         {"entry warning", "book\n(n)\n=+nous:::NOSUCHFEATURE: {本}\n", ST_SYNTAX},
-        {"codes unfit for the class", "go\n(v,99,went,gone)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
+        {"codes unfit for the class", "go\n(v,99,went,gone)\n=+ii1::::K{行く}\n",
+         ST_ENTRY_IRREGULAR},
         {"irregular forms without 9", "go\n(v,0000,went)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
         {"more 9s than forms", "go\n(v,9900,went)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR_COUNT},
         {"unknown inflection code", "go\n(v,x000)\n=+ii1::::K{行く}\n", ST_ENTRY_IRREGULAR},
@@ -199,7 +216,7 @@ TEST_F(Lexc, SourceErrorsAreReported) {
 TEST_F(Lexc, InflectedFormsComeFromTheEnginesInflection) {
     const std::string source =
         "stop\n(vt,0000)\n=+it1:::\"s\":R{止める} [ON]{を}\n"
-        "walk\n(vi)\n=+ii1:::\"w\":K{歩く}\n"            // no codes: automatic
+        "walk\n(vi)\n=+ii1:::\"w\":K{歩く}\n"         // no codes: automatic
         "were\n(v,cccc)\n=+bevc:::\"b\":3{である}\n"  // itself a form
         "knife\n(n,0)\n=+nous:::\"k\": {ナイフ}\n"
         "analysis\n(n,0)\n=+nous:::\"a\": {分析}\n"
@@ -231,7 +248,12 @@ TEST_F(Lexc, InflectedFormsComeFromTheEnginesInflection) {
         {"fastest", {{"fast", "+av7", "f"}}},
         {"meters", {{"meter", "!untp", "m"}}},
         // No form: the stand-in spellings, codes that make none.
-        {"stoped", {}}, {"knifes", {}}, {"biger", {}}, {"sheeps", {}}, {"wered", {}}, {"weres", {}},
+        {"stoped", {}},
+        {"knifes", {}},
+        {"biger", {}},
+        {"sheeps", {}},
+        {"wered", {}},
+        {"weres", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lookup(c.key), c.found) << c.key;
@@ -254,12 +276,16 @@ TEST_F(Lexc, DamagedRecordFile) {
         {"short header", false, [](std::vector<uint8_t>& b) { b.resize(10); }},
         {"header only", true, [](std::vector<uint8_t>& b) { b.resize(DBS_HEADER_SIZE); }},
         {"truncated", true, [](std::vector<uint8_t>& b) { b.resize(b.size() / 2 + 7); }},
-        {"garbage", true, [](std::vector<uint8_t>& b) {
+        {"garbage", true,
+         [](std::vector<uint8_t>& b) {
              uint32_t x = 12345;
-             for (size_t i = DBS_HEADER_SIZE; i < b.size(); ++i) b[i] = uint8_t((x = x * 1103515245 + 12345) >> 16);
+             for (size_t i = DBS_HEADER_SIZE; i < b.size(); ++i)
+                 b[i] = uint8_t((x = x * 1103515245 + 12345) >> 16);
          }},
-        {"every tenth byte", true, [](std::vector<uint8_t>& b) {
-             for (size_t i = DBS_HEADER_SIZE; i < b.size(); i += 10) b[i] ^= 0x5A;
+        {"every tenth byte", true,
+         [](std::vector<uint8_t>& b) {
+             for (size_t i = DBS_HEADER_SIZE; i < b.size(); i += 10)
+                 b[i] ^= 0x5A;
          }},
     };
     for (const Damage& d : damages) {
@@ -277,7 +303,8 @@ TEST_F(Lexc, DamagedRecordFile) {
         ASSERT_EQ(dky_open(stem_.c_str(), nullptr), 0);
         int missing = 0;
         for (const auto& [key, e] : s.keys) {
-            if (!dky_find(key.c_str(), int(key.size()))) continue;
+            if (!dky_find(key.c_str(), int(key.size())))
+                continue;
             KeyItem items[DKY_MAX_ITEMS];
             int n = dky_items(items);
             for (int i = 0; i < n; ++i) {
