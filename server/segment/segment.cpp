@@ -380,8 +380,15 @@ int item_label(std::string_view text) {
     return end;
 }
 
+bool inside(const SegmentTable& table, int j, int k) {
+    while (j > k)
+        j = table.seg[j].parent;
+    return j == k;
+}
+
 // The post-pass: escape marks become blanks; a passage closed by its quote
-// loses its trailing blanks and one trailing comma.
+// loses its trailing blanks and one trailing comma, and the passages inside
+// it that reached into them end where it now ends.
 void finish_copy(std::string_view text, SegmentTable& table, std::string& copy) {
     copy.assign(text);
     for (int k = 0; k < table.count; ++k) {
@@ -395,6 +402,12 @@ void finish_copy(std::string_view text, SegmentTable& table, std::string& copy) 
                 --s.length;
             if (s.length > 0 && text[s.start + s.length - 1] == ',')
                 --s.length;
+            const int end = s.start + s.length;
+            for (int j = k + 1; j < table.count && inside(table, j, k); ++j) {
+                InputSegment& d = table.seg[j];
+                d.start = int16_t(std::min<int>(d.start, end));
+                d.length = int16_t(std::min<int>(d.length, end - d.start));
+            }
         }
     }
 }

@@ -25,8 +25,9 @@ constexpr int SEG_INFO_BYTES = 200;
 constexpr int SEG_INFO_ENTRIES = 32;
 constexpr uint16_t SEG_NO_POSITION = 0xFFFF;
 
-// Kinds of nested segments; the root has the request kind and a tagged
-// phrase the client's phrase code (code 4 is protected too).
+// Kinds of nested segments; the root has the request kind (4 when its tag is
+// a protected phrase) and a tagged phrase the client's phrase code (code 4 is
+// protected too). The code of the root's tag is the client's entry `tag`.
 constexpr int16_t SEG_KIND_PROTECTED = 4;  // kept as it stands
 constexpr int16_t SEG_KIND_NESTED = 5;
 

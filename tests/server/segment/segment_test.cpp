@@ -167,6 +167,8 @@ TEST(SegSegment, QuotedPassages) {
         // A comma inside the closing quote stays out of the passage.
         {"\"Yes,\" he said.", {{"Yes", 5, 0x8004, 0, -1}}},
         {"'Hello, ' she said.", {{"Hello", 5, 0x8001, 0, -1}}},
+        // ... and a passage left open inside ends there too.
+        {"'a (b,' c", {{"a (b", 5, 0x8001, 0, -1}, {"b", 5, 0x8000, 1, -1}}},
         // Contractions and possessives open nothing.
         {"I don't know.", {}},
         {"The girls' toys are here.", {}},
@@ -377,3 +379,38 @@ TEST(SegSegment, ShiftJisTrailBytesAreNoMarks) {
 }
 
 }  // namespace
+
+// Whatever the marks, every segment lies inside its parent and apart from its
+// siblings, so the units built from them never cross.
+TEST(SegSegment, SegmentsNestOnRandomTexts) {
+    const char alphabet[] = "ab  ,;.-\"'`()[]{}\\sin";
+    const int size = sizeof alphabet - 1;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int len = next() % 24; len > 0; --len)
+            text += alphabet[next() % size];
+        const TagSpec tag{uint16_t(next() % 2 ? 4 : 8), uint16_t(next() % 24),
+                          uint16_t(next() % 24)};
+        const Info tags = info_block({tag});
+        const Result r = segment(text, 1 + next() % 2, &tags);
+        SCOPED_TRACE(testing::Message() << "[" << text << "] phrase " << tag.code << " "
+                                        << tag.first << "-" << tag.last);
+        ASSERT_GE(r.status, 1);
+        ASSERT_EQ(r.copy.size(), text.size());
+        for (int k = 1; k < r.table.count; ++k) {
+            const InputSegment& s = r.table.seg[k];
+            const InputSegment& p = r.table.seg[s.parent];
+            ASSERT_TRUE(s.parent < k && s.length >= 0 && s.start >= p.start &&
+                        s.start + s.length <= p.start + p.length)
+                << "segment " << k;
+            for (int j = s.parent + 1; j < k; ++j) {
+                const InputSegment& o = r.table.seg[j];
+                if (o.parent == s.parent) {
+                    ASSERT_LE(o.start + o.length, s.start) << "segment " << k;
+                }
+            }
+        }
+    }
+}
