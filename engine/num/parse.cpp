@@ -97,17 +97,15 @@ public:
         return m;
     }
 
-    // A singular ordinal word of any table: its value and end.
-    Match ordinal(int pos, bool pluralAllowed) const {
+    // An ordinal word of any table, plural or not; an ordinal multiplier
+    // gives minus its zeros.
+    Match ordinal(int pos) const {
         for (Match m : {word(pos, kOrdinalUnits), word(pos, kOrdinalTeensTens)})
-            if (m.end >= 0 && (pluralAllowed || !m.plural))
+            if (m.end >= 0)
                 return m;
         Match m = word(pos, kOrdinalMultipliers);
-        if (m.end >= 0 && (pluralAllowed || !m.plural)) {
-            m.value = -m.value;  // zeros, told apart by the sign
-            return m;
-        }
-        return {};
+        m.value = -m.value;
+        return m;
     }
 
     Chunk chunk(int pos) const;
@@ -117,14 +115,10 @@ public:
     int n_;
 };
 
-std::string value_digits(int v) {
-    return std::to_string(v);
-}
-
 Chunk words_chunk(int end, int value, bool ordinal) {
     Chunk c;
     c.end = end;
-    c.integer = value_digits(value);
+    c.integer = std::to_string(value);
     c.flags = NUM_WORDS | (ordinal ? NUM_ORDINAL : 0);
     c.ordinal = ordinal;
     return c;
@@ -388,7 +382,7 @@ std::string denominator(const Reader& r, const Integer& in, int& end) {
     }
     if (!(f & NUM_WORDS) || (f & NUM_ORDINAL) || !in.number.fraction.empty())
         return {};
-    Match o = r.ordinal(r.skip_blanks(pos), true);
+    Match o = r.ordinal(r.skip_blanks(pos));
     if (o.end < 0 || o.value == 2)
         return {};
     std::string d = o.value < 0 ? "1" + std::string(-o.value, '0') : std::to_string(o.value);
