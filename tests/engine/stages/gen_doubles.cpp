@@ -1,20 +1,10 @@
-// Doubles of the generation calls of word-level retranslation: conjugation
-// appends "る" (or "た" for the form 5), formatting upper-cases ASCII, and
-// the junction puts a blank between two ASCII letters or digits and drops a
-// piece's "。" that would double the output's.
+// Doubles of the generation calls of word-level retranslation that the
+// engine does not have yet: conjugation appends "る" (or "た" for the form 5).
 #include <cctype>
 #include <cstring>
 
 #include "engine/stages/generate.h"
 #include "platform/status.h"
-
-namespace {
-uint32_t g_style = 0;
-}
-
-void gen_set_style(uint32_t style) {
-    g_style = style;
-}
 
 int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t, int, char*, char* second,
                   char*) {
@@ -23,37 +13,6 @@ int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t, int, char*, 
     std::strcpy(second, *form == 5 ? "た" : "る");
     *keptForm = 0;
     return 1;
-}
-
-void gen_format_word(char* text, int size, uint32_t marks) {
-    if (marks & 0x1000)
-        return;
-    for (int i = 0; i < size && text[i]; ++i)
-        if (static_cast<unsigned char>(text[i]) < 0x80)
-            text[i] = char(std::toupper(text[i]));
-}
-
-int gen_bracket_spacing(char* output, int outputLength, int capacity, const char* piece,
-                        int* dropped, int* inserted, int) {
-    *dropped = *inserted = 0;
-    const char* period = "。";
-    if (outputLength >= 2 && std::strncmp(output + outputLength - 2, period, 2) == 0 &&
-        std::strncmp(piece, period, 2) == 0) {
-        piece += 2;
-        *dropped = 2;
-    }
-    bool blank = outputLength > 0 &&
-                 std::isalnum(static_cast<unsigned char>(output[outputLength - 1])) &&
-                 std::isalnum(static_cast<unsigned char>(piece[0]));
-    int n = int(std::strlen(piece));
-    if (outputLength + blank + n + 1 > capacity)
-        return ST_SENTENCE_TOO_LONG;
-    if (blank) {
-        output[outputLength++] = ' ';
-        *inserted = 1;
-    }
-    std::memcpy(output + outputLength, piece, size_t(n) + 1);
-    return outputLength + n;
 }
 
 void gen_add_comparison(int wordClass, int degree, char* text, int size) {

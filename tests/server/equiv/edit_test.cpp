@@ -217,8 +217,8 @@ TEST_F(EditTest, RegenerateByWordClass) {
     } cases[] = {
         {2, 'A', 1, 0, 0, "巨大", "巨大る"},      // conjugated
         {2, 'A', 1, 0, 2, "大き", "より大きる"},  // with the comparison prefix
-        {3, 'N', 0, 0, 0, "dog", "DOG"},          // formatted
-        {3, 'X', 0, 0, 0, "dog", "dog"},          // kept
+        {3, 'N', 0, 0, 0, "Ａ，Ｂ", "Ａ、Ｂ"},    // formatted
+        {3, 'X', 0, 0, 0, "Ａ，Ｂ", "Ａ，Ｂ"},    // kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stem);
