@@ -80,7 +80,7 @@ find
 more
 (adv)
 = av1:::: {もっと}
-(a,00)
+(a)
 =@adj::::O{より多くの}
 seem
 (v,0000)
@@ -90,7 +90,7 @@ only
 (adv)
 = av1:::: {だけ}
 = av1:::: {ただ}
-(a,00)
+(a)
 =@adj::::O{唯一の}
 time
 (n,0)
@@ -136,7 +136,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
-(n,9,showed)
+(n,0)
 =@nous:::EVENT: {ショー}
 work
 (v,0000)
@@ -209,7 +209,7 @@ just
 most
 (adv)
 = av1:::: {最も}
-(a,00)
+(a)
 =@adj::::O{ほとんどの}
 form
 (n,0)
@@ -399,7 +399,7 @@ part
 = nous:::THING: {部分}
 = nous:::THING: {役}
 same
-(a,00)
+(a)
 = adj::::0{同じ}
 again
 (adv)
@@ -425,7 +425,7 @@ small
 meet
 (v,9900,met,met)
 = it1::::W{会う} [ON]{に}
-(n,9,met)
+(n,0)
 =@nous:::EVENT: {大会}
 reach
 (v,0000)
@@ -480,7 +480,7 @@ lead
 (v,9900,led,led)
 = it1::::K{導く} [ON]{を}
 = it1::::I{率いる} [ON]{を}
-(n,9,led)
+(n,0)
 =@nous:::MATERIAL: {鉛}
 high
 (a,00)
@@ -528,7 +528,7 @@ remain
 = ii1::::R{残る}
 = ii2::::3{依然として……である} [CA]{に}
 right
-(a,00)
+(a)
 = adj::::A{正しい}
 = adj::::O{右の}
 (n,0)
@@ -549,7 +549,7 @@ lie
 (v,9900,lay,lain)
 = ii1::::R{横たわる}
 = ii1::::K{うそをつく}
-(n,9,lay)
+(n,0)
 =@nous:::IDEA: {うそ}
 problem
 (n,0)
@@ -588,7 +588,7 @@ point
 fight
 (v,9900,fought,fought)
 = it1::::W{戦う} [ON]{と}
-(n,9,fought)
+(n,0)
 =@nous:::EVENT: {戦い}
 =@nous:::EVENT: {けんか}
 grow
@@ -634,10 +634,10 @@ home
 (adv)
 =@av1:::: {家に}
 light
-(n,9,lit)
+(n,0)
 = nous:::THING: {光}
 = nous:::THING: {明かり}
-(a,99,lit,lit)
+(a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい}
 (v,9900,lit,lit)
@@ -691,7 +691,7 @@ set
 (v,9909,set,set,setting)
 = it1::::K{置く} [ON]{を}
 = it1::::X{設定する} [ON]{を}
-(n,9,set)
+(n,0)
 =@nous:::THING: {一組}
 speak
 (v,9900,spoke,spoken)
@@ -776,7 +776,7 @@ well
 (adv)
 = av1:::: {よく}
 = av1:::: {上手に}
-(n,9,better)
+(n,0)
 =@nous:::LOCATION: {井戸}
 (a,99,better,best)
 =@adj::::V{元気な}
@@ -879,7 +879,7 @@ drive
 (v,9900,drove,driven)
 = it1::::X{運転する} [ON]{を}
 = it1::::I{追い立てる} [ON]{を}
-(n,9,drove)
+(n,0)
 =@nous:::ACTION: {ドライブ}
 information
 (n)
@@ -952,7 +952,7 @@ fall
 (v,9900,fell,fallen)
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
-(n,9,fell)
+(n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
 later
@@ -993,7 +993,7 @@ create
 = it1::::X{創造する} [ON]{を}
 = it1::::R{作る} [ON]{を}
 cost
-(n,9,cost)
+(n,0)
 = nous:::QUANTITY: {費用}
 (v,9900,cost,cost)
 =@it1::::R{費用がかかる} [ON]{を}
@@ -1100,7 +1100,7 @@ rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
 = ii1::::R{昇る}
-(n,9,rose)
+(n,0)
 =@nous:::EVENT: {上昇}
 sense
 (n,0)
@@ -1168,7 +1168,7 @@ suggest
 = it1::::X{提案する} [ON]{を}
 = it1::::X{示唆する} [ON]{を}
 best
-(a,00)
+(a)
 = adj::::A{最も良い}
 (adv)
 =@av1:::: {最もよく}
@@ -1182,7 +1182,7 @@ draw
 = it1::::K{描く} [ON]{を}
 = it1::::K{引く} [ON]{を}
 whole
-(a,00)
+(a)
 = adj::::O{全体の}
 = adj::::O{すべての}
 (n,0)
@@ -1252,7 +1252,7 @@ hit
 (v,9909,hit,hit,hitting)
 = it1::::T{打つ} [ON]{を}
 = it1::::R{当たる} [ON]{を}
-(n,9,hit)
+(n,0)
 =@nous:::ACTION: {打撃}
 =@nous:::ACTION: {ヒット}
 occur
@@ -1296,7 +1296,7 @@ win
 (v,9909,won,won,winning)
 = it1::::T{勝つ} [ON]{を}
 = it1::::R{勝ち取る} [ON]{を}
-(n,9,won)
+(n,0)
 =@nous:::EVENT: {勝利}
 attempt
 (v,0000)
@@ -1544,7 +1544,7 @@ break
 = it1::::S{壊す} [ON]{を}
 = it1::::R{破る} [ON]{を}
 = ii1::::I{壊れる}
-(n,9,broke)
+(n,0)
 =@nous:::PERIOD: {休憩}
 business
 (n)
@@ -1641,7 +1641,7 @@ achieve
 (v,0000)
 = it1::::X{達成する} [ON]{を}
 deal
-(n,9,dealt)
+(n,0)
 = nous:::ACTION: {取引}
 (v,9900,dealt,dealt)
 =@ii1::::W{扱う}
@@ -1753,7 +1753,7 @@ cut
 (v,9909,cut,cut,cutting)
 = it1::::R{切る} [ON]{を}
 = it1::::X{削減する} [ON]{を}
-(n,9,cut)
+(n,0)
 =@nous:::ACTION: {切り傷}
 =@nous:::ACTION: {削減}
 experiment
@@ -1788,7 +1788,7 @@ fellow
 (n,0)
 = nous:::HUMAN: {仲間}
 = nous:::HUMAN: {男}
-(a,00)
+(a)
 =@adj::::O{仲間の}
 office
 (n,0)
@@ -1798,7 +1798,7 @@ office
 ride
 (v,9900,rode,ridden)
 = it1::::R{乗る} [ON]{に}
-(n,9,rode)
+(n,0)
 =@nous:::ACTION: {乗ること}
 society
 (n,0)
@@ -1818,7 +1818,7 @@ charge
 half
 (n,9,halves)
 = nous:::QUANTITY: {半分}
-(a,00)
+(a)
 =@adj::::O{半分の}
 mass
 (n)
@@ -1938,7 +1938,7 @@ observe
 strike
 (v,9900,struck,struck)
 = it1::::T{打つ} [ON]{を}
-(n,9,struck)
+(n,0)
 =@nous:::EVENT: {ストライキ}
 teach
 (v,9900,taught,taught)
@@ -1975,7 +1975,7 @@ product
 = nous:::THING: {製品}
 = nous:::THING: {産物}
 single
-(a,00)
+(a)
 = adj::::O{一つの}
 = adj::::O{独身の}
 trouble
@@ -2026,7 +2026,7 @@ bear
 (v,9900,bore,borne)
 = it1::::I{耐える} [ON]{を}
 = it1::::M{産む} [ON]{を}
-(n,9,bore)
+(n,0)
 =@nous:::ANIMAL: {熊}
 discuss
 (v,0000)
@@ -2162,7 +2162,7 @@ top
 (n,0)
 = nous:::POSITION: {頂上}
 = nous:::POSITION: {上部}
-(a,00)
+(a)
 =@adj::::O{最高の}
 touch
 (v,0000)
@@ -2192,7 +2192,7 @@ improve
 = it1::::I{向上させる} [ON]{を}
 = ii1::::R{よくなる}
 left
-(a,00)
+(a)
 = adj::::O{左の}
 (n,0)
 =@nous:::POSITION: {左}
@@ -2329,7 +2329,7 @@ swing
 (v,9900,swung,swung)
 = it1::::R{振る} [ON]{を}
 = ii1::::I{揺れる}
-(n,9,swung)
+(n,0)
 =@nous:::PLAY: {ぶらんこ}
 art
 (n)
@@ -2476,7 +2476,7 @@ blood
 (n)
 = nouc:::LIQUID: {血}
 dream
-(n,9,dreamed)
+(n,0)
 = nous:::IDEA: {夢}
 (v,0000)
 =@ii1::::I{夢を見る}
@@ -2574,7 +2574,7 @@ degree
 drink
 (v,9900,drank,drunk)
 = it1::::M{飲む} [ON]{を}
-(n,9,drank)
+(n,0)
 =@nous:::DRINK: {飲み物}
 expression
 (n,0)
@@ -2661,7 +2661,7 @@ cry
 fly
 (v,9900,flew,flown)
 = ii1::::B{飛ぶ}
-(n,9,flew)
+(n,0)
 =@nous:::INSECT: {ハエ}
 guess
 (v,0000)
@@ -2678,7 +2678,7 @@ similar
 south
 (n)
 = nouc:::POSITION: {南}
-(a,00)
+(a)
 =@adj::::O{南の}
 suffer
 (v,1101)
@@ -2888,7 +2888,7 @@ front
 (n,0)
 = nous:::POSITION: {前}
 = nous:::POSITION: {正面}
-(a,00)
+(a)
 =@adj::::O{前の}
 hot
 (a,99,hotter,hottest)
@@ -2994,7 +2994,7 @@ practice
 (v,0000)
 =@it1::::X{練習する} [ON]{を}
 spring
-(n,9,sprang)
+(n,0)
 = nous:::SEASON: {春}
 = nous:::TOOL: {ばね}
 = nous:::LIQUID: {泉}
@@ -3270,10 +3270,10 @@ threaten
 blow
 (v,9900,blew,blown)
 = it1::::K{吹く} [ON]{を}
-(n,9,blew)
+(n,0)
 =@nous:::ACTION: {打撃}
 daily
-(a,00)
+(a)
 = adj::::O{毎日の}
 (adv)
 =@av1:::: {毎日}
@@ -3336,7 +3336,7 @@ beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}
 = it1::::S{負かす} [ON]{を}
-(n,9,beat)
+(n,0)
 =@nous:::SOUND: {拍子}
 dance
 (v,0000)
@@ -3532,7 +3532,7 @@ son
 (n,0)
 = nous:::HUMAN: {息子}
 wrong
-(a,00)
+(a)
 = adj::::0{間違った}
 = adj::::A{悪い}
 (adv)
@@ -3917,7 +3917,7 @@ title
 west
 (n)
 = nouc:::POSITION: {西}
-(a,00)
+(a)
 =@adj::::O{西の}
 additional
 (a)
@@ -3998,7 +3998,7 @@ natural
 north
 (n)
 = nouc:::POSITION: {北}
-(a,00)
+(a)
 =@adj::::O{北の}
 possess
 (v,0000)
@@ -4217,7 +4217,7 @@ class
 = nous:::ABSTRACT: {種類}
 = nous:::ACTION: {授業}
 double
-(a,00)
+(a)
 = adj::::O{二倍の}
 = adj::::O{二重の}
 (v,0000)
@@ -4351,7 +4351,7 @@ sea
 slide
 (v,9900,slid,slid)
 = ii1::::R{滑る}
-(n,9,slid)
+(n,0)
 =@nous:::PICTURE: {スライド}
 slow
 (a,00)
@@ -4434,7 +4434,7 @@ lean
 (v,0000)
 = ii1::::K{傾く}
 = ii1::::R{寄りかかる}
-(a,99,leaned,leaned)
+(a,00)
 =@adj::::0{やせた}
 manage
 (v,0000)
@@ -4713,7 +4713,7 @@ relief
 = nouc:::FEELING: {安心}
 = nouc:::ACTION: {救済}
 ring
-(n,9,rang)
+(n,0)
 = nous:::THING: {指輪}
 = nous:::THING: {輪}
 (v,9900,rang,rung)
@@ -4850,7 +4850,7 @@ fast
 (v,0000)
 =@ii1::::X{断食する}
 female
-(a,00)
+(a)
 = adj::::O{女性の}
 = adj::::O{雌の}
 (n,0)
@@ -4904,7 +4904,7 @@ tear
 (v,9900,tore,torn)
 = it1::::K{裂く} [ON]{を}
 = it1::::R{破る} [ON]{を}
-(n,9,tore)
+(n,0)
 =@nous:::LIQUID: {涙}
 village
 (n,0)
@@ -4988,14 +4988,14 @@ judge
 (v,0000)
 =@it1::::X{判断する} [ON]{を}
 known
-(a,00)
+(a)
 = adj::::I{知られている}
 = adj::::V{有名な}
 men
 (n,9,men)
 = nous:::HUMAN: {男たち}
 non
-(a,00)
+(a)
 = adj::::O{非……の}
 observation
 (n,0)
@@ -5269,7 +5269,7 @@ career
 cast
 (v,9900,cast,cast)
 = it1::::I{投げる} [ON]{を}
-(n,9,cast)
+(n,0)
 =@nous:::HUMAN: {配役}
 colonel
 (n,0)
@@ -5311,7 +5311,7 @@ interpret
 = it1::::X{解釈する} [ON]{を}
 = it1::::X{通訳する} [ON]{を}
 main
-(a,00)
+(a)
 = adj::::V{主な}
 provision
 (n,0)
@@ -5328,7 +5328,7 @@ retire
 sink
 (v,9900,sank,sunk)
 = ii1::::M{沈む}
-(n,9,sank)
+(n,0)
 =@nous:::THING: {流し}
 smaller
 (a)
@@ -5588,7 +5588,7 @@ correct
 (v,0000)
 =@it1::::X{訂正する} [ON]{を}
 damn
-(a,00)
+(a)
 = adj::::A{いまいましい}
 drug
 (n,0)
@@ -5807,7 +5807,7 @@ key
 (n,0)
 = nous:::TOOL: {鍵}
 = nous:::IDEA: {手がかり}
-(a,00)
+(a)
 =@adj::::V{重要な}
 lady
 (n,0)
@@ -5816,7 +5816,7 @@ lady
 leap
 (v,0000)
 = ii1::::B{跳ぶ}
-(n,9,leaped)
+(n,0)
 =@nous:::ACTION: {跳躍}
 lung
 (n,0)
@@ -5919,7 +5919,7 @@ wheel
 = nous:::THING: {車輪}
 = nous:::THING: {ハンドル}
 worth
-(a,00)
+(a)
 = adj::::R{価値がある}
 (n)
 =@nouc:::QUANTITY: {価値}
@@ -6070,7 +6070,7 @@ steps
 (n,0)
 = nous:::BUILDING: {階段}
 stick
-(n,9,stuck)
+(n,0)
 = nous:::THING: {棒}
 = nous:::THING: {つえ}
 (v,9900,stuck,stuck)
@@ -6179,7 +6179,7 @@ funny
 = adj::::A{おかしい}
 = adj::::A{面白い}
 greek
-(a,00)
+(a)
 = adj::::O{ギリシャの}
 (n,0)
 =@nous:::HUMAN: {ギリシャ人}
@@ -6495,7 +6495,7 @@ chicken
 chief
 (n,2)
 = nous:::HUMAN: {長}
-(a,00)
+(a)
 =@adj::::V{主要な}
 compel
 (v,9909,compelled,compelled,compelling)
@@ -6554,7 +6554,7 @@ June
 (n,0)
 = nous:::MONTH: {六月}
 mere
-(a,00)
+(a)
 = adj::::0{単なる}
 metal
 (n,0)
@@ -6562,7 +6562,7 @@ metal
 middle
 (n,0)
 = nous:::POSITION: {真ん中}
-(a,00)
+(a)
 =@adj::::O{真ん中の}
 milligram
 (n,0)
@@ -6644,7 +6644,7 @@ slightly
 stride
 (v,9900,strode,stridden)
 = ii1::::K{大またで歩く}
-(n,9,strode)
+(n,0)
 =@nous:::ACTION: {大また}
 sweet
 (a,00)
@@ -6705,7 +6705,7 @@ binomial
 (a)
 =@adj::::O{二項の}
 bound
-(a,00)
+(a)
 = adj::::0{縛られた}
 (v,0000)
 =@ii1::::I{跳ねる}
@@ -7018,7 +7018,7 @@ fixed
 (a)
 = adj::::0{固定した}
 gone
-(a,00)
+(a)
 = adj::::0{去った}
 grade
 (n,0)
@@ -7599,7 +7599,7 @@ pretend
 (v,0000)
 = it1::::X{ふりをする} [ON]{を}
 prior
-(a,00)
+(a)
 = adj::::O{前の}
 = adj::::X{優先する}
 prominent
@@ -8035,7 +8035,7 @@ bee
 bet
 (v,9909,bet,bet,betting)
 = it1::::I{賭ける} [ON]{を}
-(n,9,bet)
+(n,0)
 =@nous:::ACTION: {賭け}
 category
 (n,0)
@@ -8095,7 +8095,7 @@ doctrine
 east
 (n)
 = nouc:::POSITION: {東}
-(a,00)
+(a)
 =@adj::::O{東の}
 egg
 (n,0)
@@ -8334,7 +8334,7 @@ widely
 (adv)
 = av1:::: {広く}
 worse
-(a,00)
+(a)
 = adj::::A{より悪い}
 (adv)
 =@av1:::: {より悪く}
@@ -8518,11 +8518,11 @@ largest
 (a)
 = adj::::O{最大の}
 lost
-(a,00)
+(a)
 = adj::::0{失われた}
 = adj::::0{迷った}
 male
-(a,00)
+(a)
 = adj::::O{男性の}
 = adj::::O{雄の}
 (n,0)
@@ -8684,7 +8684,7 @@ angry
 (a,00)
 = adj::::0{怒った}
 awake
-(a,99,awoke,awoken)
+(a)
 = adj::::I{目が覚めている}
 (v,9900,awoke,awoken)
 =@ii1::::I{目覚める}
@@ -8812,7 +8812,7 @@ formal
 = adj::::O{正式の}
 = adj::::V{形式的な}
 french
-(a,00)
+(a)
 = adj::::O{フランスの}
 (n,0)
 =@nous:::HUMAN: {フランス人}
@@ -9059,12 +9059,12 @@ bag
 bid
 (v,9909,bid,bid,bidding)
 = it1::::X{入札する} [ON]{を}
-(n,9,bid)
+(n,0)
 =@nous:::ACTION: {入札}
 bite
 (v,9900,bit,bitten)
 = it1::::M{かむ} [ON]{を}
-(n,9,bit)
+(n,0)
 =@nous:::ACTION: {かむこと}
 cap
 (n,0)
@@ -9194,7 +9194,7 @@ excuse
 folk
 (n)
 = nouc:::HUMAN: {人々}
-(a,00)
+(a)
 =@adj::::O{民間の}
 formulate
 (v,0000)
@@ -9783,7 +9783,7 @@ squat
 (v,9909,squatted,squatted,squatting)
 = ii1::::M{しゃがむ}
 string
-(n,9,strung)
+(n,0)
 = nous:::THING: {ひも}
 = nous:::THING: {弦}
 suburb
@@ -10063,7 +10063,7 @@ moderate
 = adj::::V{適度な}
 = adj::::V{穏健な}
 nearby
-(a,00)
+(a)
 = adj::::O{近くの}
 (adv)
 =@av1:::: {近くに}
@@ -10588,7 +10588,7 @@ net
 (n,0)
 = nous:::TOOL: {網}
 = nous:::TOOL: {ネット}
-(a,00)
+(a)
 =@adj::::O{正味の}
 obey
 (v,0000)
@@ -10628,7 +10628,7 @@ pot
 = nous:::THING: {つぼ}
 = nous:::THING: {鍋}
 prime
-(a,00)
+(a)
 = adj::::V{最も重要な}
 = adj::::V{主要な}
 profile
@@ -10997,7 +10997,7 @@ desperate
 = adj::::O{必死の}
 = adj::::V{絶望的な}
 due
-(a,00)
+(a)
 = adj::::0{予定された}
 = adj::::O{当然の}
 dump

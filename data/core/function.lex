@@ -225,12 +225,12 @@ any
 (n)
 = pn1c:::: {どれでも}
 many
-(a,99,more,most)
+(a)
 = det:::: {多くの}
 (n)
 = pn1p:::: {多く}
 much
-(a,99,more,most)
+(a)
 = det:::: {多くの}
 (adv)
 = av1:::: {とても}
@@ -240,7 +240,7 @@ few
 (n)
 = pn1p:::: {少数}
 little
-(a,99,less,least)
+(a)
 = adj::::A{小さい}
 =@det:::: {少しの}
 (adv)
