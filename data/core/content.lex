@@ -42,7 +42,7 @@ man
 see
 (v,9900,saw,seen)
 = it1::::I{見る} [ON]{を}
-= it1::::W{会う} [ON]{を}
+= it1::::W{会う} [ON]{に}
 location
 (n,0)
 = nous:::LOCATION: {場所}
@@ -76,7 +76,7 @@ take
 find
 (v,9900,found,found)
 = it1::::I{見つける} [ON]{を}
-= it1::::R{分かる} [ON]{を}
+= it1::::R{分かる} [ON]{が}
 more
 (adv)
 = av1:::: {もっと}
@@ -181,7 +181,7 @@ face
 (n,0)
 = nous:::BODY: {顔}
 (v,0000)
-=@it1::::X{直面する} [ON]{を}
+=@it1::::X{直面する} [ON]{に}
 try
 (v,0000)
 = it1::::I{試みる} [ON]{を}
@@ -352,7 +352,7 @@ change
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
-= it1::::X{電話する} [ON]{を}
+= it1::::X{電話する} [ON]{に}
 (n,0)
 =@nous:::ACTION: {電話}
 =@nous:::ACTION: {呼び声}
@@ -362,7 +362,7 @@ appear
 = ii2::::I{見える} [CA]{に}
 follow
 (v,0000)
-= it1::::W{従う} [ON]{を}
+= it1::::W{従う} [ON]{に}
 = it1::::K{続く} [ON]{を}
 hand
 (n,0)
@@ -429,8 +429,8 @@ meet
 =@nous:::EVENT: {大会}
 reach
 (v,0000)
-= it1::::X{到着する} [ON]{を}
-= it1::::K{届く} [ON]{を}
+= it1::::X{到着する} [ON]{に}
+= it1::::K{届く} [ON]{に}
 (n,0)
 =@nous:::QUANTITY: {範囲}
 believe
@@ -672,7 +672,7 @@ pass
 (v,0000)
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
-= it1::::X{合格する} [ON]{を}
+= it1::::X{合格する} [ON]{に}
 (n,0)
 =@nous:::THING: {通行証}
 require
@@ -702,7 +702,7 @@ almost
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
-= it1::::I{負ける} [ON]{を}
+= it1::::I{負ける} [ON]{に}
 determine
 (v,0000)
 = it1::::X{決定する} [ON]{を}
@@ -848,7 +848,7 @@ important
 understand
 (v,9900,understood,understood)
 = it1::::X{理解する} [ON]{を}
-= it1::::R{分かる} [ON]{を}
+= it1::::R{分かる} [ON]{が}
 better
 (a)
 = adj::::A{より良い}
@@ -903,7 +903,7 @@ answer
 (n,0)
 = nous:::IDEA: {答え}
 (v,0000)
-=@it1::::I{答える} [ON]{を}
+=@it1::::I{答える} [ON]{に}
 send
 (v,9900,sent,sent)
 = it2::::R{送る} [QN]{に}[ON]{を}
@@ -966,7 +966,7 @@ woman
 = nous:::HUMAN: {女}
 enter
 (v,0000)
-= it1::::R{入る} [ON]{を}
+= it1::::R{入る} [ON]{に}
 build
 (v,9900,built,built)
 = it1::::I{建てる} [ON]{を}
@@ -996,7 +996,7 @@ cost
 (n,0)
 = nous:::QUANTITY: {費用}
 (v,9900,cost,cost)
-=@it1::::R{費用がかかる} [ON]{を}
+=@it1::::R{かかる} [ON]{が}
 spend
 (v,9900,spent,spent)
 = it1::::W{使う} [ON]{を}
@@ -1197,7 +1197,7 @@ concern
 = nous:::FEELING: {関心}
 = nous:::FEELING: {心配}
 (v,0000)
-=@it1::::X{関係する} [ON]{を}
+=@it1::::X{関係する} [ON]{に}
 =@it1::::I{心配させる} [ON]{を}
 drop
 (v,9909,dropped,dropped,dropping)
@@ -1251,7 +1251,7 @@ direct
 hit
 (v,9909,hit,hit,hitting)
 = it1::::T{打つ} [ON]{を}
-= it1::::R{当たる} [ON]{を}
+= it1::::R{当たる} [ON]{に}
 (n,0)
 =@nous:::ACTION: {打撃}
 =@nous:::ACTION: {ヒット}
@@ -1294,7 +1294,7 @@ seek
 = it1::::I{求める} [ON]{を}
 win
 (v,9909,won,won,winning)
-= it1::::T{勝つ} [ON]{を}
+= it1::::T{勝つ} [ON]{に}
 = it1::::R{勝ち取る} [ON]{を}
 (n,0)
 =@nous:::EVENT: {勝利}
@@ -1366,7 +1366,7 @@ accept
 = it1::::I{受け入れる} [ON]{を}
 approach
 (v,0000)
-= it1::::K{近づく} [ON]{を}
+= it1::::K{近づく} [ON]{に}
 = it1::::M{取り組む} [ON]{を}
 (n,0)
 =@nous:::METHOD: {方法}
@@ -1448,8 +1448,8 @@ quite
 = av1:::: {全く}
 join
 (v,0000)
-= it1::::X{参加する} [ON]{を}
-= it1::::R{加わる} [ON]{を}
+= it1::::X{参加する} [ON]{に}
+= it1::::R{加わる} [ON]{に}
 = it1::::G{つなぐ} [ON]{を}
 kill
 (v,0000)
@@ -1685,7 +1685,7 @@ hard
 =@av1:::: {激しく}
 listen
 (v,0000)
-= it1::::K{聞く} [ON]{に}
+= it1::::K{聞く} [ON]{を}
 morning
 (n,0)
 = nous:::IN_DAY: {朝}
@@ -1774,12 +1774,12 @@ process
 =@it1::::X{処理する} [ON]{を}
 realize
 (v,0000)
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 = it1::::X{実現する} [ON]{を}
 stare
 (v,0000)
-= it1::::I{じっと見る} [ON]{に}
-= it1::::I{見つめる} [ON]{に}
+= it1::::I{じっと見る} [ON]{を}
+= it1::::I{見つめる} [ON]{を}
 earth
 (n)
 = nouc:::LOCATION: {地球}
@@ -1897,7 +1897,7 @@ major
 =@nous:::HUMAN: {少佐}
 mention
 (v,0000)
-= it1::::X{言及する} [ON]{を}
+= it1::::X{言及する} [ON]{に}
 (n,0)
 =@nous:::ACTION: {言及}
 street
@@ -1920,7 +1920,7 @@ wave
 =@ii1::::R{手を振る}
 attend
 (v,0000)
-= it1::::X{出席する} [ON]{を}
+= it1::::X{出席する} [ON]{に}
 real
 (a)
 = adj::::O{本当の}
@@ -2024,7 +2024,7 @@ test
 =@it1::::X{検査する} [ON]{を}
 bear
 (v,9900,bore,borne)
-= it1::::I{耐える} [ON]{を}
+= it1::::I{耐える} [ON]{に}
 = it1::::M{産む} [ON]{を}
 (n,0)
 =@nous:::ANIMAL: {熊}
@@ -2167,7 +2167,7 @@ top
 touch
 (v,0000)
 = it1::::R{触る} [ON]{を}
-= it1::::I{触れる} [ON]{を}
+= it1::::I{触れる} [ON]{に}
 (n,0)
 =@nous:::ACTION: {接触}
 town
@@ -2237,7 +2237,7 @@ influence
 (n)
 = nouc:::RELATION: {影響}
 (v,0000)
-=@it1::::X{影響する} [ON]{を}
+=@it1::::X{影響する} [ON]{に}
 average
 (n,0)
 = nous:::QUANTITY: {平均}
@@ -2313,7 +2313,7 @@ mark
 =@it1::::I{印をつける} [ON]{を}
 notice
 (v,0000)
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 (n,0)
 =@nous:::BOOK: {通知}
 =@nous:::BOOK: {掲示}
@@ -2520,7 +2520,7 @@ attack
 =@nous:::ACTION: {攻撃}
 fit
 (v,9909,fitted,fitted,fitting)
-= it1::::W{合う} [ON]{を}
+= it1::::W{合う} [ON]{に}
 (a,99,fitter,fittest)
 =@adj::::V{健康な}
 =@adj::::0{適した}
@@ -2813,7 +2813,7 @@ repeat
 = it1::::S{繰り返す} [ON]{を}
 affect
 (v,0000)
-= it1::::X{影響する} [ON]{を}
+= it1::::X{影響する} [ON]{に}
 army
 (n,0)
 = nous:::ORGANIZATION: {軍隊}
@@ -2882,7 +2882,7 @@ address
 = nous:::LOCATION: {住所}
 = nous:::LANGUAGE: {演説}
 (v,0000)
-=@it1::::I{話しかける} [ON]{を}
+=@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{を}
 front
 (n,0)
@@ -3486,7 +3486,7 @@ contact
 = nous:::ACTION: {接触}
 = nous:::ACTION: {連絡}
 (v,0000)
-=@it1::::X{連絡する} [ON]{を}
+=@it1::::X{連絡する} [ON]{に}
 ear
 (n,0)
 = nous:::BODY: {耳}
@@ -3837,7 +3837,7 @@ coffee
 = nouc:::DRINK: {コーヒー}
 confront
 (v,0000)
-= it1::::X{直面する} [ON]{を}
+= it1::::X{直面する} [ON]{に}
 = it1::::W{立ち向かう} [ON]{を}
 cool
 (a,00)
@@ -3955,7 +3955,7 @@ display
 =@nous:::ACTION: {展示}
 encounter
 (v,0000)
-= it1::::W{出会う} [ON]{を}
+= it1::::W{出会う} [ON]{に}
 = it1::::X{遭遇する} [ON]{を}
 (n,0)
 =@nous:::EVENT: {出会い}
@@ -4324,7 +4324,7 @@ news
 = nouc:::IDEA: {知らせ}
 oppose
 (v,0000)
-= it1::::X{反対する} [ON]{を}
+= it1::::X{反対する} [ON]{に}
 portion
 (n,0)
 = nous:::QUANTITY: {部分}
@@ -5016,7 +5016,7 @@ parent
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 polynomial
 (n,0)
 = nous:::NUMBER: {多項式}
@@ -5740,7 +5740,7 @@ challenge
 (n,0)
 = nous:::ACTION: {挑戦}
 (v,0000)
-=@it1::::X{挑戦する} [ON]{を}
+=@it1::::X{挑戦する} [ON]{に}
 consideration
 (n)
 = nouc:::IDEA: {考慮}
@@ -6622,7 +6622,7 @@ relax
 = ii1::::X{リラックスする}
 resist
 (v,0000)
-= it1::::X{抵抗する} [ON]{を}
+= it1::::X{抵抗する} [ON]{に}
 resolve
 (v,0000)
 = it1::::X{解決する} [ON]{を}
@@ -6900,7 +6900,7 @@ suit
 = nous:::CLOTHING: {スーツ}
 = nous:::LAW: {訴訟}
 (v,0000)
-=@it1::::W{合う} [ON]{を}
+=@it1::::W{合う} [ON]{に}
 tonight
 (adv)
 = av1:::: {今夜}
@@ -7439,7 +7439,7 @@ April
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
-= it1::::X{到達する} [ON]{を}
+= it1::::X{到達する} [ON]{に}
 barn
 (n,0)
 = nous:::BUILDING: {納屋}
@@ -9376,7 +9376,7 @@ texture
 = nous:::ABSTRACT: {質感}
 thank
 (v,0000)
-= it1::::X{感謝する} [ON]{を}
+= it1::::X{感謝する} [ON]{に}
 tumble
 (v,0000)
 = ii1::::B{転ぶ}
@@ -9497,7 +9497,7 @@ electrical
 = adj::::O{電気の}
 endure
 (v,0000)
-= it1::::I{耐える} [ON]{を}
+= it1::::I{耐える} [ON]{に}
 equally
 (adv)
 = av1:::: {等しく}
@@ -10592,7 +10592,7 @@ net
 =@adj::::O{正味の}
 obey
 (v,0000)
-= it1::::W{従う} [ON]{を}
+= it1::::W{従う} [ON]{に}
 operational
 (a)
 = adj::::O{運用の}
