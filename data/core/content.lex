@@ -241,7 +241,7 @@ youth
 = nouc:::PERIOD: {青春}
 thing
 (n,0)
-= nous:::THING: {物}
+= nous:::OBJECT: {物}
 = nous:::THING: {こと}
 stand
 (v,9900,stood,stood)
@@ -460,7 +460,7 @@ present
 = adj::::O{現在の}
 = adj::::R{出席している}
 (n,0)
-=@nous:::THING: {贈り物}
+=@nous:::OBJECT: {贈り物}
 (v,0000)
 =@it1::::R{贈る} [ON]{を}
 =@it1::::X{提示する} [ON]{を}
@@ -561,8 +561,8 @@ develop
 = ii1::::X{発達する}
 line
 (n,0)
-= nous:::THING: {線}
-= nous:::THING: {列}
+= nous:::OBJECT: {線}
+= nous:::OBJECT: {列}
 = nous:::THING: {行}
 add
 (v,0000)
@@ -635,8 +635,8 @@ home
 =@av1:::: {家に}
 light
 (n,0)
-= nous:::THING: {光}
-= nous:::THING: {明かり}
+= nous:::OBJECT: {光}
+= nous:::OBJECT: {明かり}
 (a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい}
@@ -674,7 +674,7 @@ pass
 = it1::::S{渡す} [ON]{を}
 = it1::::X{合格する} [ON]{に}
 (n,0)
-=@nous:::THING: {通行証}
+=@nous:::OBJECT: {通行証}
 require
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
@@ -759,7 +759,7 @@ case
 (n,0)
 = nous:::EVENT: {場合}
 = nous:::EVENT: {事件}
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 soldier
 (n,0)
 = nous:::HUMAN: {兵士}
@@ -858,8 +858,8 @@ cover
 (v,0000)
 = it1::::W{覆う} [ON]{を}
 (n,0)
-=@nous:::THING: {覆い}
-=@nous:::THING: {表紙}
+=@nous:::OBJECT: {覆い}
+=@nous:::OBJECT: {表紙}
 interest
 (n)
 = nouc:::FEELING: {興味}
@@ -890,8 +890,8 @@ school
 = nous:::ORGANIZATION: {学派}
 fire
 (n,0)
-= nous:::THING: {火}
-= nous:::THING: {火事}
+= nous:::OBJECT: {火}
+= nous:::OBJECT: {火事}
 (v,0000)
 =@it1::::X{発砲する} [ON]{を}
 =@it1::::X{解雇する} [ON]{を}
@@ -982,8 +982,8 @@ act
 =@ii1::::X{行動する}
 door
 (n,0)
-= nous:::THING: {ドア}
-= nous:::THING: {扉}
+= nous:::OBJECT: {ドア}
+= nous:::OBJECT: {扉}
 action
 (n,0)
 = nous:::ACTION: {行動}
@@ -1228,7 +1228,7 @@ power
 (n,0)
 = nous:::QUANTITY: {力}
 = nous:::ORGANIZATION: {権力}
-= nouc:::THING: {電力}
+= nouc:::OBJECT: {電力}
 control
 (v,9909,controlled,controlled,controlling)
 = it1::::X{制御する} [ON]{を}
@@ -1305,7 +1305,7 @@ attempt
 =@nous:::ACTION: {試み}
 cell
 (n,0)
-= nous:::THING: {細胞}
+= nous:::OBJECT: {細胞}
 = nous:::BUILDING: {独房}
 god
 (n,0)
@@ -1715,7 +1715,7 @@ minute
 section
 (n,0)
 = nous:::THING: {部分}
-= nous:::THING: {区域}
+= nous:::AREA: {区域}
 = nous:::THING: {節}
 shoot
 (v,9900,shot,shot)
@@ -1915,7 +1915,7 @@ subject
 = nous:::HUMAN: {臣民}
 wave
 (n,0)
-= nous:::THING: {波}
+= nous:::OBJECT: {波}
 (v,0000)
 =@ii1::::R{手を振る}
 attend
@@ -1972,8 +1972,8 @@ function
 =@ii1::::X{機能する}
 product
 (n,0)
-= nous:::THING: {製品}
-= nous:::THING: {産物}
+= nous:::OBJECT: {製品}
+= nous:::OBJECT: {産物}
 single
 (a)
 = adj::::O{一つの}
@@ -2066,7 +2066,7 @@ treat
 = it1::::W{扱う} [ON]{を}
 = it1::::X{治療する} [ON]{を}
 (n,0)
-=@nous:::THING: {ごちそう}
+=@nous:::FOOD: {ごちそう}
 ago
 (adv)
 = av1:::: {前に}
@@ -2099,12 +2099,12 @@ suppose
 = it1::::X{仮定する} [ON]{を}
 table
 (n,0)
-= nous:::THING: {テーブル}
-= nous:::THING: {机}
+= nous:::OBJECT: {テーブル}
+= nous:::OBJECT: {机}
 = nous:::BOOK: {表}
 window
 (n,0)
-= nous:::THING: {窓}
+= nous:::OBJECT: {窓}
 able
 (a)
 = adj::::V{有能な}
@@ -2259,8 +2259,8 @@ nature
 = nouc:::CONDITION: {性質}
 object
 (n,0)
-= nous:::THING: {物}
-= nous:::THING: {物体}
+= nous:::OBJECT: {物}
+= nous:::OBJECT: {物体}
 = nous:::IDEA: {目的}
 (v,0000)
 =@ii1::::X{反対する}
@@ -2293,7 +2293,7 @@ separate
 sign
 (n,0)
 = nous:::THING: {記号}
-= nous:::THING: {標識}
+= nous:::OBJECT: {標識}
 = nous:::IDEA: {兆し}
 (v,0000)
 =@it1::::X{署名する} [ON]{を}
@@ -2307,7 +2307,7 @@ march
 =@nous:::EVENT: {行進}
 mark
 (n,0)
-= nous:::THING: {印}
+= nous:::OBJECT: {印}
 = nous:::QUANTITY: {点数}
 (v,0000)
 =@it1::::I{印をつける} [ON]{を}
@@ -2629,7 +2629,7 @@ handle
 = it1::::W{扱う} [ON]{を}
 = it1::::X{処理する} [ON]{を}
 (n,0)
-=@nous:::THING: {取っ手}
+=@nous:::OBJECT: {取っ手}
 husband
 (n,0)
 = nous:::HUMAN: {夫}
@@ -2639,8 +2639,8 @@ refuse
 = it1::::M{拒む} [ON]{を}
 sample
 (n,0)
-= nous:::THING: {見本}
-= nous:::THING: {標本}
+= nous:::OBJECT: {見本}
+= nous:::OBJECT: {標本}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
 sort
@@ -2697,7 +2697,7 @@ worry
 =@nous:::FEELING: {心配}
 anode
 (n,0)
-= nous:::THING: {陽極}
+= nous:::OBJECT: {陽極}
 basis
 (n,9,bases)
 = nous:::IDEA: {基礎}
@@ -2745,7 +2745,7 @@ cross
 = it1::::R{横切る} [ON]{を}
 = it1::::R{渡る} [ON]{を}
 (n,0)
-=@nous:::THING: {十字架}
+=@nous:::OBJECT: {十字架}
 deep
 (a,00)
 = adj::::A{深い}
@@ -2820,9 +2820,9 @@ army
 = nous:::ORGANIZATION: {陸軍}
 piece
 (n,0)
-= nous:::THING: {一片}
-= nous:::THING: {一個}
-= nous:::THING: {作品}
+= nous:::OBJECT: {一片}
+= nous:::OBJECT: {一個}
+= nous:::OBJECT: {作品}
 story
 (n,0)
 = nous:::BOOK: {物語}
@@ -2944,7 +2944,7 @@ policy
 = nous:::METHOD: {方針}
 property
 (n)
-= nouc:::THING: {財産}
+= nouc:::OBJECT: {財産}
 = nous:::ABSTRACT: {性質}
 = nous:::ABSTRACT: {特性}
 select
@@ -3035,13 +3035,13 @@ roll
 = ii1::::R{転がる}
 = it1::::S{転がす} [ON]{を}
 (n,0)
-=@nous:::THING: {巻いたもの}
+=@nous:::OBJECT: {巻いたもの}
 summer
 (n,0)
 = nous:::SEASON: {夏}
 sun
 (n,0)
-= nous:::THING: {太陽}
+= nous:::OBJECT: {太陽}
 vary
 (v,0000)
 = ii1::::R{変わる}
@@ -3053,7 +3053,7 @@ vote
 =@ii1::::X{投票する}
 board
 (n,0)
-= nous:::THING: {板}
+= nous:::OBJECT: {板}
 = nous:::ORGANIZATION: {委員会}
 (v,0000)
 =@it1::::R{乗る} [ON]{に}
@@ -3107,8 +3107,8 @@ travel
 =@nouc:::ACTION: {旅行}
 bed
 (n,0)
-= nous:::THING: {ベッド}
-= nous:::THING: {寝台}
+= nous:::OBJECT: {ベッド}
+= nous:::OBJECT: {寝台}
 effective
 (a)
 = adj::::V{効果的な}
@@ -3377,7 +3377,7 @@ memory
 = nous:::COMPUTER: {メモリー}
 particle
 (n,0)
-= nous:::THING: {粒子}
+= nous:::OBJECT: {粒子}
 poor
 (a,00)
 = adj::::A{貧しい}
@@ -3399,7 +3399,7 @@ spot
 (n,0)
 = nous:::LOCATION: {地点}
 = nous:::LOCATION: {場所}
-= nous:::THING: {斑点}
+= nous:::OBJECT: {斑点}
 (v,9909,spotted,spotted,spotting)
 =@it1::::I{見つける} [ON]{を}
 stretch
@@ -3468,7 +3468,7 @@ active
 = adj::::V{積極的な}
 block
 (n,0)
-= nous:::THING: {かたまり}
+= nous:::OBJECT: {かたまり}
 = nous:::AREA: {区画}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
@@ -3622,8 +3622,8 @@ vocational
 = adj::::O{職業の}
 ball
 (n,0)
-= nous:::THING: {ボール}
-= nous:::THING: {玉}
+= nous:::OBJECT: {ボール}
+= nous:::OBJECT: {玉}
 = nous:::EVENT: {舞踏会}
 crowd
 (n,0)
@@ -3640,7 +3640,7 @@ difficulty
 element
 (n,0)
 = nous:::THING: {要素}
-= nous:::THING: {元素}
+= nous:::MATERIAL: {元素}
 entire
 (a)
 = adj::::O{全体の}
@@ -3672,7 +3672,7 @@ maximum
 =@adj::::O{最大の}
 model
 (n,0)
-= nous:::THING: {模型}
+= nous:::OBJECT: {模型}
 = nous:::HUMAN: {モデル}
 = nous:::METHOD: {型}
 paint
@@ -3719,7 +3719,7 @@ solid
 = adj::::O{固体の}
 = adj::::A{堅い}
 (n,0)
-=@nous:::THING: {固体}
+=@nous:::OBJECT: {固体}
 structure
 (n,0)
 = nous:::ABSTRACT: {構造}
@@ -3752,7 +3752,7 @@ christian
 =@nous:::HUMAN: {キリスト教徒}
 column
 (n,0)
-= nous:::THING: {柱}
+= nous:::OBJECT: {柱}
 = nous:::BOOK: {欄}
 = nous:::BOOK: {コラム}
 completely
@@ -3898,8 +3898,8 @@ purchase
 =@nous:::ACTION: {購入}
 radiation
 (n)
-= nouc:::THING: {放射線}
-= nouc:::THING: {放射}
+= nouc:::OBJECT: {放射線}
+= nouc:::OBJECT: {放射}
 serious
 (a)
 = adj::::V{深刻な}
@@ -4518,8 +4518,8 @@ exactly
 = av1:::: {ちょうど}
 flash
 (n,0)
-= nous:::THING: {閃光}
-= nous:::THING: {フラッシュ}
+= nous:::OBJECT: {閃光}
+= nous:::OBJECT: {フラッシュ}
 (v,0000)
 =@ii1::::R{ぴかっと光る}
 frequently
@@ -4529,8 +4529,8 @@ frequently
 glass
 (n)
 = nouc:::MATERIAL: {ガラス}
-= nous:::THING: {コップ}
-= nous:::THING: {グラス}
+= nous:::OBJECT: {コップ}
+= nous:::OBJECT: {グラス}
 hardly
 (adv)
 = av1:::: {ほとんど……ない}
@@ -4613,7 +4613,7 @@ bond
 = nous:::BOOK: {債券}
 box
 (n,0)
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 concentration
 (n)
 = nouc:::ACTION: {集中}
@@ -4625,7 +4625,7 @@ conclusion
 content
 (n,0)
 = nous:::THING: {内容}
-= nous:::THING: {中身}
+= nous:::OBJECT: {中身}
 (a)
 =@adj::::0{満足して}
 couple
@@ -4714,8 +4714,8 @@ relief
 = nouc:::ACTION: {救済}
 ring
 (n,0)
-= nous:::THING: {指輪}
-= nous:::THING: {輪}
+= nous:::OBJECT: {指輪}
+= nous:::OBJECT: {輪}
 (v,9900,rang,rung)
 =@ii1::::R{鳴る}
 =@it1::::S{鳴らす} [ON]{を}
@@ -4733,14 +4733,14 @@ bar
 (n,0)
 = nous:::BUILDING: {酒場}
 = nous:::BUILDING: {バー}
-= nous:::THING: {棒}
+= nous:::OBJECT: {棒}
 belief
 (n,2)
 = nous:::IDEA: {信念}
 = nous:::IDEA: {信仰}
 chair
 (n,0)
-= nous:::THING: {いす}
+= nous:::OBJECT: {いす}
 concept
 (n,0)
 = nous:::IDEA: {概念}
@@ -4762,7 +4762,7 @@ facility
 = nous:::BUILDING: {設備}
 flag
 (n,0)
-= nous:::THING: {旗}
+= nous:::OBJECT: {旗}
 flee
 (v,9900,fled,fled)
 = ii1::::I{逃げる}
@@ -4925,7 +4925,7 @@ bullet
 chest
 (n,0)
 = nous:::BODY: {胸}
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 complex
 (a)
 = adj::::V{複雑な}
@@ -5006,7 +5006,7 @@ original
 = adj::::O{元の}
 = adj::::V{独創的な}
 (n,0)
-=@nous:::THING: {原物}
+=@nous:::OBJECT: {原物}
 page
 (n,0)
 = nous:::BOOK: {ページ}
@@ -5089,8 +5089,8 @@ companion
 = nous:::HUMAN: {連れ}
 component
 (n,0)
-= nous:::THING: {部品}
-= nous:::THING: {成分}
+= nous:::OBJECT: {部品}
+= nous:::OBJECT: {成分}
 congregation
 (n,0)
 = nous:::HUMAN: {会衆}
@@ -5214,7 +5214,7 @@ serum
 = nouc:::LIQUID: {血清}
 shadow
 (n,0)
-= nous:::THING: {影}
+= nous:::OBJECT: {影}
 snow
 (n)
 = nouc:::WEATHER: {雪}
@@ -5229,8 +5229,8 @@ stone
 = nous:::MATERIAL: {石}
 tube
 (n,0)
-= nous:::THING: {管}
-= nous:::THING: {チューブ}
+= nous:::OBJECT: {管}
+= nous:::OBJECT: {チューブ}
 union
 (n,0)
 = nous:::ORGANIZATION: {組合}
@@ -5290,8 +5290,8 @@ fashion
 = nous:::METHOD: {やり方}
 fence
 (n,0)
-= nous:::THING: {柵}
-= nous:::THING: {塀}
+= nous:::OBJECT: {柵}
+= nous:::OBJECT: {塀}
 gaze
 (v,0000)
 = ii1::::I{じっと見る}
@@ -5329,7 +5329,7 @@ sink
 (v,9900,sank,sunk)
 = ii1::::M{沈む}
 (n,0)
-=@nous:::THING: {流し}
+=@nous:::OBJECT: {流し}
 smaller
 (a)
 = adj::::A{より小さい}
@@ -5395,8 +5395,8 @@ battery
 = nous:::MACHINE: {バッテリー}
 beam
 (n,0)
-= nous:::THING: {光線}
-= nous:::THING: {梁}
+= nous:::OBJECT: {光線}
+= nous:::OBJECT: {梁}
 cease
 (v,0000)
 = ii1::::M{やむ}
@@ -5512,7 +5512,7 @@ review
 =@it1::::S{見直す} [ON]{を}
 row
 (n,0)
-= nous:::THING: {列}
+= nous:::OBJECT: {列}
 (v,0000)
 =@ii1::::G{こぐ}
 russian
@@ -5525,7 +5525,7 @@ safe
 (a,00)
 = adj::::V{安全な}
 (n,2)
-=@nous:::THING: {金庫}
+=@nous:::OBJECT: {金庫}
 science
 (n)
 = nouc:::IDEA: {科学}
@@ -5639,7 +5639,7 @@ message
 = nous:::LANGUAGE: {メッセージ}
 moon
 (n,0)
-= nous:::THING: {月}
+= nous:::OBJECT: {月}
 negro
 (n,0)
 = nous:::HUMAN: {黒人}
@@ -5667,12 +5667,12 @@ saline
 =@nouc:::LIQUID: {食塩水}
 seat
 (n,0)
-= nous:::THING: {座席}
-= nous:::THING: {いす}
+= nous:::OBJECT: {座席}
+= nous:::OBJECT: {いす}
 stain
 (n,0)
-= nous:::THING: {しみ}
-= nous:::THING: {汚れ}
+= nous:::OBJECT: {しみ}
+= nous:::OBJECT: {汚れ}
 (v,0000)
 =@it1::::S{汚す} [ON]{を}
 =@it1::::I{染める} [ON]{を}
@@ -5687,7 +5687,7 @@ strip
 = it1::::G{はぐ} [ON]{を}
 = it1::::G{脱ぐ} [ON]{を}
 (n,0)
-=@nous:::THING: {細長い切れ}
+=@nous:::OBJECT: {細長い切れ}
 swear
 (v,9900,swore,sworn)
 = ii1::::W{誓う}
@@ -5730,8 +5730,8 @@ blame
 =@nouc:::ACTION: {非難}
 bottle
 (n,0)
-= nous:::THING: {びん}
-= nous:::THING: {ボトル}
+= nous:::OBJECT: {びん}
+= nous:::OBJECT: {ボトル}
 capable
 (a)
 = adj::::V{有能な}
@@ -5786,7 +5786,7 @@ hero
 = nous:::HUMAN: {主人公}
 hole
 (n,0)
-= nous:::THING: {穴}
+= nous:::OBJECT: {穴}
 illusion
 (n,0)
 = nous:::IDEA: {幻想}
@@ -5916,8 +5916,8 @@ vast
 = adj::::V{莫大な}
 wheel
 (n,0)
-= nous:::THING: {車輪}
-= nous:::THING: {ハンドル}
+= nous:::OBJECT: {車輪}
+= nous:::OBJECT: {ハンドル}
 worth
 (a)
 = adj::::R{価値がある}
@@ -5995,7 +5995,7 @@ exhibit
 = it1::::X{展示する} [ON]{を}
 = it1::::S{示す} [ON]{を}
 (n,0)
-=@nous:::THING: {展示品}
+=@nous:::OBJECT: {展示品}
 farmer
 (n,0)
 = nous:::HUMAN: {農民}
@@ -6071,15 +6071,15 @@ steps
 = nous:::BUILDING: {階段}
 stick
 (n,0)
-= nous:::THING: {棒}
-= nous:::THING: {つえ}
+= nous:::OBJECT: {棒}
+= nous:::OBJECT: {つえ}
 (v,9900,stuck,stuck)
 =@it1::::R{貼る} [ON]{を}
 =@it1::::S{刺す} [ON]{を}
 =@ii1::::K{くっつく}
 substitute
 (n,0)
-= nous:::THING: {代用品}
+= nous:::OBJECT: {代用品}
 = nous:::HUMAN: {代理人}
 (v,0000)
 =@it1::::X{代用する} [ON]{を}
@@ -6126,8 +6126,8 @@ band
 (n,0)
 = nous:::ORGANIZATION: {楽団}
 = nous:::ORGANIZATION: {バンド}
-= nous:::THING: {帯}
-= nous:::THING: {ひも}
+= nous:::OBJECT: {帯}
+= nous:::OBJECT: {ひも}
 belong
 (v,0000)
 = ii1::::X{属する}
@@ -6247,7 +6247,7 @@ stomach
 = nous:::BODY: {腹}
 trace
 (n,0)
-= nous:::THING: {跡}
+= nous:::OBJECT: {跡}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
 typical
@@ -6259,7 +6259,7 @@ veteran
 = nous:::HUMAN: {ベテラン}
 waste
 (n)
-= nouc:::THING: {廃棄物}
+= nouc:::OBJECT: {廃棄物}
 (v,0000)
 =@it1::::X{浪費する} [ON]{を}
 weakness
@@ -6277,8 +6277,8 @@ whisper
 =@nous:::SOUND: {ささやき}
 wire
 (n,0)
-= nous:::THING: {針金}
-= nous:::THING: {電線}
+= nous:::OBJECT: {針金}
+= nous:::OBJECT: {電線}
 agency
 (n,0)
 = nous:::ORGANIZATION: {代理店}
@@ -6313,7 +6313,7 @@ constant
 = adj::::A{絶え間ない}
 crack
 (n,0)
-= nous:::THING: {ひび}
+= nous:::OBJECT: {ひび}
 (v,0000)
 =@ii1::::I{割れる}
 curious
@@ -6369,8 +6369,8 @@ folklore
 = nouc:::IDEA: {民間伝承}
 frame
 (n,0)
-= nous:::THING: {枠}
-= nous:::THING: {骨組み}
+= nous:::OBJECT: {枠}
+= nous:::OBJECT: {骨組み}
 freedom
 (n)
 = nouc:::RIGHT: {自由}
@@ -6594,9 +6594,9 @@ pond
 = nous:::LOCATION: {池}
 post
 (n,0)
-= nous:::THING: {柱}
+= nous:::OBJECT: {柱}
 = nous:::POSITION: {地位}
-= nouc:::THING: {郵便}
+= nouc:::OBJECT: {郵便}
 radio
 (n,0)
 = nous:::MACHINE: {ラジオ}
@@ -6636,8 +6636,8 @@ self
 = nous:::HUMAN: {自分}
 sheet
 (n,0)
-= nous:::THING: {シーツ}
-= nous:::THING: {一枚}
+= nous:::OBJECT: {シーツ}
+= nous:::OBJECT: {一枚}
 slightly
 (adv)
 = av1:::: {わずかに}
@@ -6749,8 +6749,8 @@ consequence
 = nouc:::ABSTRACT: {重要性}
 cup
 (n,0)
-= nous:::THING: {カップ}
-= nous:::THING: {茶わん}
+= nous:::OBJECT: {カップ}
+= nous:::OBJECT: {茶わん}
 customer
 (n,0)
 = nous:::HUMAN: {顧客}
@@ -6939,7 +6939,7 @@ arouse
 = it1::::X{刺激する} [ON]{を}
 blanket
 (n,0)
-= nous:::THING: {毛布}
+= nous:::OBJECT: {毛布}
 breathe
 (v,0000)
 = ii1::::X{呼吸する}
@@ -6965,7 +6965,7 @@ concentrate
 = it1::::I{集中させる} [ON]{を}
 desk
 (n,0)
-= nous:::THING: {机}
+= nous:::OBJECT: {机}
 detect
 (v,0000)
 = it1::::X{検出する} [ON]{を}
@@ -7079,8 +7079,8 @@ owner
 = nous:::HUMAN: {持ち主}
 pile
 (n,0)
-= nous:::THING: {山}
-= nous:::THING: {積み重ね}
+= nous:::OBJECT: {山}
+= nous:::OBJECT: {積み重ね}
 (v,0000)
 =@it1::::I{積み重ねる} [ON]{を}
 player
@@ -7101,7 +7101,7 @@ shear
 =@nous:::QUANTITY: {せん断}
 signal
 (n,0)
-= nous:::THING: {信号}
+= nous:::OBJECT: {信号}
 = nous:::THING: {合図}
 (v,9909,signalled,signalled,signalling)
 =@it1::::X{合図する} [ON]{を}
@@ -7258,7 +7258,7 @@ hen
 holder
 (n,0)
 = nous:::HUMAN: {所有者}
-= nous:::THING: {入れ物}
+= nous:::OBJECT: {入れ物}
 huge
 (a,00)
 = adj::::V{巨大な}
@@ -7362,8 +7362,8 @@ session
 = nous:::EVENT: {集まり}
 shade
 (n,0)
-= nous:::THING: {日陰}
-= nous:::THING: {色合い}
+= nous:::OBJECT: {日陰}
+= nous:::COLOR: {色合い}
 snake
 (n,0)
 = nous:::ANIMAL: {蛇}
@@ -7377,8 +7377,8 @@ somehow
 = av1:::: {なぜか}
 stuff
 (n)
-= nouc:::THING: {物}
-= nouc:::THING: {材料}
+= nouc:::OBJECT: {物}
+= nouc:::MATERIAL: {材料}
 (v,0000)
 =@it1::::I{詰める} [ON]{を}
 substantial
@@ -7555,7 +7555,7 @@ interrupt
 = it1::::X{中断する} [ON]{を}
 label
 (n,0)
-= nous:::THING: {ラベル}
+= nous:::OBJECT: {ラベル}
 (v,9909,labelled,labelled,labelling)
 =@it1::::R{ラベルを貼る} [ON]{を}
 leadership
@@ -7591,7 +7591,7 @@ parallel
 =@nous:::RELATION: {類似}
 planet
 (n,0)
-= nous:::THING: {惑星}
+= nous:::OBJECT: {惑星}
 powder
 (n,0)
 = nous:::MATERIAL: {粉}
@@ -7644,7 +7644,7 @@ suburban
 supplement
 (n,0)
 = nous:::THING: {補足}
-= nous:::THING: {付録}
+= nous:::OBJECT: {付録}
 (v,0000)
 =@it1::::W{補う} [ON]{を}
 swallow
@@ -7705,7 +7705,7 @@ appoint
 article
 (n,0)
 = nous:::BOOK: {記事}
-= nous:::THING: {品物}
+= nous:::OBJECT: {品物}
 = nous:::LANGUAGE: {冠詞}
 artistic
 (a)
@@ -7716,7 +7716,7 @@ bat
 = nous:::ANIMAL: {こうもり}
 bench
 (n,0)
-= nous:::THING: {ベンチ}
+= nous:::OBJECT: {ベンチ}
 bind
 (v,9900,bound,bound)
 = it1::::R{縛る} [ON]{を}
@@ -7728,7 +7728,7 @@ c
 = nous:::LANGUAGE: {シー}
 chain
 (n,0)
-= nous:::THING: {鎖}
+= nous:::OBJECT: {鎖}
 = nous:::ORGANIZATION: {チェーン}
 Christ
 (n)
@@ -7850,7 +7850,7 @@ identical
 imitation
 (n,0)
 = nous:::ACTION: {模倣}
-= nous:::THING: {偽物}
+= nous:::OBJECT: {偽物}
 impression
 (n,0)
 = nous:::IDEA: {印象}
@@ -7892,7 +7892,7 @@ pack
 (v,0000)
 = it1::::I{詰める} [ON]{を}
 (n,0)
-=@nous:::THING: {包み}
+=@nous:::OBJECT: {包み}
 path
 (n,0)
 = nous:::LOCATION: {小道}
@@ -8140,7 +8140,7 @@ glow
 (v,0000)
 = ii1::::K{輝く}
 (n,0)
-=@nous:::THING: {輝き}
+=@nous:::OBJECT: {輝き}
 greet
 (v,0000)
 = it1::::X{挨拶する} [ON]{を}
@@ -8235,7 +8235,7 @@ reflection
 (n,0)
 = nous:::IDEA: {反省}
 = nous:::IDEA: {熟考}
-= nouc:::THING: {反射}
+= nouc:::OBJECT: {反射}
 = nouc:::THING: {反映}
 relieve
 (v,0000)
@@ -8272,8 +8272,8 @@ sensitive
 = adj::::V{繊細な}
 shell
 (n,0)
-= nous:::THING: {殻}
-= nous:::THING: {貝殻}
+= nous:::OBJECT: {殻}
+= nous:::OBJECT: {貝殻}
 = nous:::TOOL: {砲弾}
 shock
 (n,0)
@@ -8346,7 +8346,7 @@ worship
 =@it1::::X{崇拝する} [ON]{を}
 atom
 (n,0)
-= nous:::THING: {原子}
+= nous:::OBJECT: {原子}
 attribute
 (n,0)
 = nous:::ABSTRACT: {属性}
@@ -8543,7 +8543,7 @@ nuclear
 opening
 (n,0)
 = nous:::MOMENT: {開始}
-= nous:::THING: {穴}
+= nous:::OBJECT: {穴}
 owe
 (v,0000)
 = it1::::I{借りている} [ON]{を}
@@ -8601,12 +8601,12 @@ sail
 (v,0000)
 = ii1::::X{航海する}
 (n,0)
-=@nous:::THING: {帆}
+=@nous:::OBJECT: {帆}
 scratch
 (v,0000)
 = it1::::K{ひっかく} [ON]{を}
 (n,0)
-=@nous:::THING: {ひっかき傷}
+=@nous:::OBJECT: {ひっかき傷}
 sewage
 (n)
 = nouc:::LIQUID: {下水}
@@ -8635,7 +8635,7 @@ stall
 =@ii1::::R{止まる}
 star
 (n,0)
-= nous:::THING: {星}
+= nous:::OBJECT: {星}
 = nous:::HUMAN: {スター}
 strive
 (v,9900,strove,striven)
@@ -8927,7 +8927,7 @@ outline
 pitcher
 (n,0)
 = nous:::HUMAN: {投手}
-= nous:::THING: {水差し}
+= nous:::OBJECT: {水差し}
 plug
 (n,0)
 = nous:::MACHINE: {プラグ}
@@ -9054,8 +9054,8 @@ baby
 = nous:::HUMAN: {赤ちゃん}
 bag
 (n,0)
-= nous:::THING: {かばん}
-= nous:::THING: {袋}
+= nous:::OBJECT: {かばん}
+= nous:::OBJECT: {袋}
 bid
 (v,9909,bid,bid,bidding)
 = it1::::X{入札する} [ON]{を}
@@ -9069,7 +9069,7 @@ bite
 cap
 (n,0)
 = nous:::CLOTHING: {帽子}
-= nous:::THING: {ふた}
+= nous:::OBJECT: {ふた}
 cent
 (n,0)
 = nous:::UNIT: {セント}
@@ -9082,7 +9082,7 @@ civilization
 cluster
 (n,0)
 = nous:::THING: {集団}
-= nous:::THING: {房}
+= nous:::OBJECT: {房}
 collage
 (n,0)
 = nous:::PICTURE: {コラージュ}
@@ -9151,7 +9151,7 @@ discourage
 disk
 (n,0)
 = nous:::COMPUTER: {ディスク}
-= nous:::THING: {円盤}
+= nous:::OBJECT: {円盤}
 disturb
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}
@@ -9252,7 +9252,7 @@ magnitude
 = nous:::QUANTITY: {規模}
 mail
 (n)
-= nouc:::THING: {郵便}
+= nouc:::OBJECT: {郵便}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -9265,7 +9265,7 @@ medium
 =@adj::::O{中くらいの}
 mixture
 (n,0)
-= nous:::THING: {混合物}
+= nous:::OBJECT: {混合物}
 nail
 (n,0)
 = nous:::TOOL: {くぎ}
@@ -9289,8 +9289,8 @@ pistol
 = nous:::TOOL: {ピストル}
 plate
 (n,0)
-= nous:::THING: {皿}
-= nous:::THING: {板}
+= nous:::OBJECT: {皿}
+= nous:::OBJECT: {板}
 precise
 (a)
 = adj::::V{正確な}
@@ -9333,7 +9333,7 @@ sexual
 shower
 (n,0)
 = nous:::WEATHER: {にわか雨}
-= nous:::THING: {シャワー}
+= nous:::OBJECT: {シャワー}
 smart
 (a,00)
 = adj::::A{賢い}
@@ -9424,7 +9424,7 @@ aside
 = av1:::: {わきに}
 blaze
 (n,0)
-= nous:::THING: {炎}
+= nous:::OBJECT: {炎}
 (v,0000)
 =@ii1::::R{燃え上がる}
 brass
@@ -9435,7 +9435,7 @@ brood
 = ii1::::I{くよくよ考える}
 bunk
 (n,0)
-= nous:::THING: {寝台}
+= nous:::OBJECT: {寝台}
 champion
 (n,0)
 = nous:::HUMAN: {優勝者}
@@ -9451,7 +9451,7 @@ chin
 = nous:::BODY: {あご}
 cigarette
 (n,0)
-= nous:::THING: {たばこ}
+= nous:::OBJECT: {たばこ}
 cling
 (v,9900,clung,clung)
 = ii1::::K{しがみつく}
@@ -9632,7 +9632,7 @@ neutral
 = adj::::O{中立の}
 nucleus
 (n,9,nuclei)
-= nous:::THING: {核}
+= nous:::OBJECT: {核}
 = nous:::THING: {中心}
 oil
 (n)
@@ -9692,7 +9692,7 @@ polish
 possession
 (n)
 = nouc:::ACTION: {所有}
-= nous:::THING: {所有物}
+= nous:::OBJECT: {所有物}
 presumably
 (adv)
 = av1:::: {おそらく}
@@ -9745,8 +9745,8 @@ roleplaying
 = nouc:::PLAY: {ロールプレイ}
 screen
 (n,0)
-= nous:::THING: {画面}
-= nous:::THING: {スクリーン}
+= nous:::OBJECT: {画面}
+= nous:::OBJECT: {スクリーン}
 selection
 (n,0)
 = nous:::ACTION: {選択}
@@ -9771,7 +9771,7 @@ slam
 = it1::::I{ばたんと閉める} [ON]{を}
 spark
 (n,0)
-= nous:::THING: {火花}
+= nous:::OBJECT: {火花}
 specify
 (v,0000)
 = it1::::X{指定する} [ON]{を}
@@ -9784,8 +9784,8 @@ squat
 = ii1::::M{しゃがむ}
 string
 (n,0)
-= nous:::THING: {ひも}
-= nous:::THING: {弦}
+= nous:::OBJECT: {ひも}
+= nous:::OBJECT: {弦}
 suburb
 (n,0)
 = nous:::AREA: {郊外}
@@ -9860,7 +9860,7 @@ avocado
 = nous:::FOOD: {アボカド}
 barrel
 (n,0)
-= nous:::THING: {たる}
+= nous:::OBJECT: {たる}
 = nous:::UNIT: {バレル}
 betray
 (v,0000)
@@ -9897,8 +9897,8 @@ clinical
 = adj::::O{臨床の}
 collection
 (n,0)
-= nous:::THING: {収集品}
-= nous:::THING: {コレクション}
+= nous:::OBJECT: {収集品}
+= nous:::OBJECT: {コレクション}
 comprise
 (v,0000)
 = it1::::X{構成する} [ON]{を}
@@ -9961,7 +9961,7 @@ feeding
 = nouc:::ACTION: {授乳}
 flame
 (n,0)
-= nous:::THING: {炎}
+= nous:::OBJECT: {炎}
 found
 (v,0000)
 = it1::::X{設立する} [ON]{を}
@@ -9972,13 +9972,13 @@ freeze
 = it1::::I{凍らせる} [ON]{を}
 gift
 (n,0)
-= nous:::THING: {贈り物}
+= nous:::OBJECT: {贈り物}
 = nous:::ABSTRACT: {才能}
 glare
 (v,0000)
 = ii1::::M{にらむ}
 (n,0)
-=@nous:::THING: {まぶしい光}
+=@nous:::OBJECT: {まぶしい光}
 gradient
 (n,0)
 = nous:::QUANTITY: {勾配}
@@ -10094,8 +10094,8 @@ painter
 = nous:::HUMAN: {ペンキ屋}
 patch
 (n,0)
-= nous:::THING: {継ぎ当て}
-= nous:::THING: {小区画}
+= nous:::OBJECT: {継ぎ当て}
+= nous:::OBJECT: {小区画}
 peculiar
 (a)
 = adj::::V{奇妙な}
@@ -10195,8 +10195,8 @@ successfully
 = av1:::: {首尾よく}
 supplies
 (n,9,supplies)
-= nous:::THING: {必需品}
-= nous:::THING: {物資}
+= nous:::OBJECT: {必需品}
+= nous:::OBJECT: {物資}
 surplus
 (n,0)
 = nous:::QUANTITY: {余剰}
@@ -10340,7 +10340,7 @@ brow
 = nous:::BODY: {額}
 button
 (n,0)
-= nous:::THING: {ボタン}
+= nous:::OBJECT: {ボタン}
 classify
 (v,0000)
 = it1::::X{分類する} [ON]{を}
@@ -10357,7 +10357,7 @@ cooperative
 creation
 (n,0)
 = nous:::ACTION: {創造}
-= nous:::THING: {作品}
+= nous:::OBJECT: {作品}
 December
 (n,0)
 = nous:::MONTH: {十二月}
@@ -10400,7 +10400,7 @@ effectiveness
 = nouc:::ABSTRACT: {有効性}
 electricity
 (n)
-= nouc:::THING: {電気}
+= nouc:::OBJECT: {電気}
 elsewhere
 (adv)
 = av1:::: {他の所で}
@@ -10455,7 +10455,7 @@ foe
 formulation
 (n,0)
 = nous:::METHOD: {定式化}
-= nous:::THING: {製剤}
+= nous:::MEDICINE: {製剤}
 frequent
 (a)
 = adj::::V{頻繁な}
@@ -10541,8 +10541,8 @@ intermediate
 = adj::::O{中級の}
 lamp
 (n,0)
-= nous:::THING: {ランプ}
-= nous:::THING: {電灯}
+= nous:::OBJECT: {ランプ}
+= nous:::OBJECT: {電灯}
 lawn
 (n,0)
 = nous:::LOCATION: {芝生}
@@ -10616,8 +10616,8 @@ poet
 = nous:::HUMAN: {詩人}
 pole
 (n,0)
-= nous:::THING: {棒}
-= nous:::THING: {柱}
+= nous:::OBJECT: {棒}
+= nous:::OBJECT: {柱}
 = nous:::LOCATION: {極}
 portray
 (v,0000)
@@ -10625,8 +10625,8 @@ portray
 = it1::::I{演じる} [ON]{を}
 pot
 (n,0)
-= nous:::THING: {つぼ}
-= nous:::THING: {鍋}
+= nous:::OBJECT: {つぼ}
+= nous:::OBJECT: {鍋}
 prime
 (a)
 = adj::::V{最も重要な}
@@ -10687,8 +10687,8 @@ sphere
 = nous:::AREA: {領域}
 stamp
 (n,0)
-= nous:::THING: {切手}
-= nous:::THING: {スタンプ}
+= nous:::OBJECT: {切手}
+= nous:::OBJECT: {スタンプ}
 (v,0000)
 =@it1::::S{押す} [ON]{を}
 storm
@@ -10727,7 +10727,7 @@ theorem
 = nous:::IDEA: {定理}
 tire
 (n,0)
-= nous:::THING: {タイヤ}
+= nous:::OBJECT: {タイヤ}
 (v,0000)
 =@ii1::::I{疲れる}
 traffic
@@ -10811,7 +10811,7 @@ addition
 (n)
 = nouc:::ACTION: {追加}
 = nouc:::ACTION: {足し算}
-= nous:::THING: {付加物}
+= nous:::OBJECT: {付加物}
 adventure
 (n,0)
 = nous:::EVENT: {冒険}
@@ -10879,7 +10879,7 @@ bronchiole
 = nous:::BODY: {細気管支}
 buffer
 (n,0)
-= nous:::THING: {緩衝物}
+= nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
 bumblebee
 (n,0)
@@ -11069,8 +11069,8 @@ glad
 = adj::::A{うれしい}
 goods
 (n,9,goods)
-= nous:::THING: {商品}
-= nous:::THING: {品物}
+= nous:::OBJECT: {商品}
+= nous:::OBJECT: {品物}
 grunt
 (v,0000)
 = ii1::::R{うなる}
@@ -11153,7 +11153,7 @@ minister
 = nous:::HUMAN: {牧師}
 mirror
 (n,0)
-= nous:::THING: {鏡}
+= nous:::OBJECT: {鏡}
 ml
 (n,0)
 = nous:::UNIT: {ミリリットル}

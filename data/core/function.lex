@@ -355,7 +355,7 @@ can
 (aux)
 = aux:c:::I{できる}
 (n,0)
-=@nous:::THING: {缶}
+=@nous:::OBJECT: {缶}
 could
 (aux)
 = auxc:c:::I{できる}
