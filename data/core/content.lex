@@ -265,7 +265,7 @@ provide
 = it1::::I{与える} [ON]{を}
 play
 (v,0000)
-= it1::::B{遊ぶ} [ON]{を}
+= it1::::B{遊ぶ} [ON]{で}
 = it1::::X{演奏する} [ON]{を}
 = it1::::I{演じる} [ON]{を}
 (n,0)
@@ -363,7 +363,7 @@ appear
 follow
 (v,0000)
 = it1::::W{従う} [ON]{に}
-= it1::::K{続く} [ON]{を}
+= it1::::K{続く} [ON]{に}
 hand
 (n,0)
 = nous:::BODY: {手}
@@ -515,7 +515,7 @@ child
 = nous:::HUMAN: {子供}
 serve
 (v,0000)
-= it1::::I{仕える} [ON]{を}
+= it1::::I{仕える} [ON]{に}
 = it1::::S{出す} [ON]{を}
 = it1::::I{務める} [ON]{を}
 pay
@@ -1367,7 +1367,7 @@ accept
 approach
 (v,0000)
 = it1::::K{近づく} [ON]{に}
-= it1::::M{取り組む} [ON]{を}
+= it1::::M{取り組む} [ON]{に}
 (n,0)
 =@nous:::METHOD: {方法}
 =@nous:::METHOD: {接近}
@@ -1807,7 +1807,7 @@ society
 catch
 (v,9900,caught,caught)
 = it1::::I{捕まえる} [ON]{を}
-= it1::::W{間に合う} [ON]{を}
+= it1::::W{間に合う} [ON]{に}
 charge
 (n,0)
 = nous:::QUANTITY: {料金}
@@ -2883,7 +2883,7 @@ address
 = nous:::LANGUAGE: {演説}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
-=@it1::::M{取り組む} [ON]{を}
+=@it1::::M{取り組む} [ON]{に}
 front
 (n,0)
 = nous:::POSITION: {前}
@@ -3838,7 +3838,7 @@ coffee
 confront
 (v,0000)
 = it1::::X{直面する} [ON]{に}
-= it1::::W{立ち向かう} [ON]{を}
+= it1::::W{立ち向かう} [ON]{に}
 cool
 (a,00)
 = adj::::A{涼しい}
@@ -5650,7 +5650,7 @@ otherwise
 overcome
 (v,9900,overcame,overcome)
 = it1::::X{克服する} [ON]{を}
-= it1::::T{打ち勝つ} [ON]{を}
+= it1::::T{打ち勝つ} [ON]{に}
 president
 (n,0)
 = nous:::HUMAN: {大統領}
@@ -5989,7 +5989,7 @@ darkness
 = nouc:::CONDITION: {暗やみ}
 deserve
 (v,0000)
-= it1::::X{値する} [ON]{を}
+= it1::::X{値する} [ON]{に}
 exhibit
 (v,0000)
 = it1::::X{展示する} [ON]{を}
@@ -7477,7 +7477,7 @@ combat
 (n)
 = nouc:::ACTION: {戦闘}
 (v,9909,combatted,combatted,combatting)
-=@it1::::W{戦う} [ON]{を}
+=@it1::::W{戦う} [ON]{と}
 confidence
 (n)
 = nouc:::FEELING: {自信}

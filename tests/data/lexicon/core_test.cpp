@@ -79,8 +79,9 @@ std::string utf8(const std::string& sjis) {
 }
 
 // Japanese verbs whose object is not marked with を: an English object
-// becomes a に or が phrase ("meet her" 彼女に会う, "understand it" それが分かる),
-// and verbs once given に for an English prepositional object that take を.
+// becomes a に, が, と or で phrase ("meet her" 彼女に会う, "understand it"
+// それが分かる, "fight them" 彼らと戦う), and verbs once given に for an
+// English prepositional object that take を.
 TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
     const std::map<std::string, std::string> governs = {
         {"会う", "に"},     {"出会う", "に"},   {"従う", "に"},       {"答える", "に"},
@@ -94,9 +95,11 @@ TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
         {"貢献する", "に"}, {"反応する", "に"}, {"抵抗する", "に"},   {"直面する", "に"},
         {"挑戦する", "に"}, {"合格する", "に"}, {"加わる", "に"},     {"加入する", "に"},
         {"電話する", "に"}, {"連絡する", "に"}, {"話しかける", "に"}, {"関係する", "に"},
-        {"言及する", "に"}, {"慣れる", "に"},   {"逆らう", "に"},     {"分かる", "が"},
-        {"かかる", "が"},   {"できる", "が"},   {"要る", "が"},       {"見える", "が"},
-        {"聞こえる", "が"}, {"見つめる", "を"}, {"じっと見る", "を"},
+        {"言及する", "に"}, {"慣れる", "に"},   {"逆らう", "に"},     {"仕える", "に"},
+        {"値する", "に"},   {"取り組む", "に"}, {"打ち勝つ", "に"},   {"立ち向かう", "に"},
+        {"続く", "に"},     {"間に合う", "に"}, {"戦う", "と"},       {"遊ぶ", "で"},
+        {"分かる", "が"},   {"かかる", "が"},   {"できる", "が"},     {"要る", "が"},
+        {"見える", "が"},   {"聞こえる", "が"}, {"見つめる", "を"},   {"じっと見る", "を"},
     };
     std::string report;
     for (const LexHeadword& h : readCore().headwords)
