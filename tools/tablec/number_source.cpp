@@ -48,6 +48,8 @@ bool tc_parse_cardinals(const std::string& path, std::vector<TcCardinal>& out, T
         else if (TcCardinal c{l.tokens[0], "", l.tokens.size() == 3 ? l.tokens[2] : ""};
                  text_to_sjis(l.tokens[1], c.figure) != ST_OK || !figureOk(c.figure))
             ok = src.fail(l, "a figure begins with a digit 1-9");
+        else if (c.codes.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != c.codes.npos)
+            ok = src.fail(l, "a plural code is digits and lower-case letters");
         else if (!seen.insert(c.word).second)
             ok = src.fail(l, "'" + c.word + "' is declared twice");
         else

@@ -221,6 +221,7 @@ TEST(TablecCardinals, MalformedSourcesAreRefused) {
         {"one 01\n", 1, "digit 1-9"},
         {"one 1}\n", 1, "digit 1-9"},
         {utf8(u8"one 1a万\n"), 1, "digit 1-9"},
+        {"hundred 100 0)\n", 1, "a plural code is"},
         {"one 1\ntwo 2\none 1\n", 3, "declared twice"},
     };
     TablesDir dir;
