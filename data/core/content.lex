@@ -4727,7 +4727,7 @@ throat
 = nous:::BODY: {のど}
 afford
 (v,0000)
-= it1::::R{余裕がある} [ON]{を}
+= it1::::K{手が届く} [ON]{に}
 = it1::::I{与える} [ON]{を}
 bar
 (n,0)

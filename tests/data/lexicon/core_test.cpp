@@ -11,6 +11,7 @@
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "server/regclass/regclass.h"
+#include "tools/dictimport/dictimport.h"
 #include "tools/lexc/lexicon.h"
 
 namespace {
@@ -84,22 +85,23 @@ std::string utf8(const std::string& sjis) {
 // English prepositional object that take を.
 TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
     const std::map<std::string, std::string> governs = {
-        {"会う", "に"},     {"出会う", "に"},   {"従う", "に"},       {"答える", "に"},
-        {"入る", "に"},     {"当たる", "に"},   {"勝つ", "に"},       {"負ける", "に"},
-        {"参加する", "に"}, {"反対する", "に"}, {"賛成する", "に"},   {"乗る", "に"},
-        {"似る", "に"},     {"触れる", "に"},   {"頼る", "に"},       {"近づく", "に"},
-        {"着く", "に"},     {"到着する", "に"}, {"出席する", "に"},   {"影響する", "に"},
-        {"違反する", "に"}, {"合う", "に"},     {"向かう", "に"},     {"耐える", "に"},
-        {"通う", "に"},     {"気づく", "に"},   {"属する", "に"},     {"所属する", "に"},
-        {"達する", "に"},   {"到達する", "に"}, {"届く", "に"},       {"依存する", "に"},
-        {"貢献する", "に"}, {"反応する", "に"}, {"抵抗する", "に"},   {"直面する", "に"},
-        {"挑戦する", "に"}, {"合格する", "に"}, {"加わる", "に"},     {"加入する", "に"},
-        {"電話する", "に"}, {"連絡する", "に"}, {"話しかける", "に"}, {"関係する", "に"},
-        {"言及する", "に"}, {"慣れる", "に"},   {"逆らう", "に"},     {"仕える", "に"},
-        {"値する", "に"},   {"取り組む", "に"}, {"打ち勝つ", "に"},   {"立ち向かう", "に"},
-        {"続く", "に"},     {"間に合う", "に"}, {"戦う", "と"},       {"遊ぶ", "で"},
-        {"分かる", "が"},   {"かかる", "が"},   {"できる", "が"},     {"要る", "が"},
-        {"見える", "が"},   {"聞こえる", "が"}, {"見つめる", "を"},   {"じっと見る", "を"},
+        {"会う", "に"},       {"出会う", "に"},   {"従う", "に"},       {"答える", "に"},
+        {"入る", "に"},       {"当たる", "に"},   {"勝つ", "に"},       {"負ける", "に"},
+        {"参加する", "に"},   {"反対する", "に"}, {"賛成する", "に"},   {"乗る", "に"},
+        {"似る", "に"},       {"触れる", "に"},   {"頼る", "に"},       {"近づく", "に"},
+        {"着く", "に"},       {"到着する", "に"}, {"出席する", "に"},   {"影響する", "に"},
+        {"違反する", "に"},   {"合う", "に"},     {"向かう", "に"},     {"耐える", "に"},
+        {"通う", "に"},       {"気づく", "に"},   {"属する", "に"},     {"所属する", "に"},
+        {"達する", "に"},     {"到達する", "に"}, {"届く", "に"},       {"依存する", "に"},
+        {"貢献する", "に"},   {"反応する", "に"}, {"抵抗する", "に"},   {"直面する", "に"},
+        {"挑戦する", "に"},   {"合格する", "に"}, {"加わる", "に"},     {"加入する", "に"},
+        {"電話する", "に"},   {"連絡する", "に"}, {"話しかける", "に"}, {"関係する", "に"},
+        {"言及する", "に"},   {"慣れる", "に"},   {"逆らう", "に"},     {"仕える", "に"},
+        {"値する", "に"},     {"取り組む", "に"}, {"打ち勝つ", "に"},   {"立ち向かう", "に"},
+        {"続く", "に"},       {"間に合う", "に"}, {"戦う", "と"},       {"遊ぶ", "で"},
+        {"手が届く", "に"},   {"分かる", "が"},   {"かかる", "が"},     {"できる", "が"},
+        {"要る", "が"},       {"見える", "が"},   {"聞こえる", "が"},   {"見つめる", "を"},
+        {"じっと見る", "を"},
     };
     std::string report;
     for (const LexHeadword& h : readCore().headwords)
@@ -114,6 +116,39 @@ TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
                 for (const auto& [label, particle] : e.slots)
                     if (label == "ON" && particle != it->second)
                         report += h.text + ": " + utf8(line) + " takes " + utf8(it->second) + "\n";
+            }
+        }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// Beyond the list: a verb that EDICT calls intransitive only takes no object
+// with を, unless を marks the way or the place left (道を歩く, 家を出る).
+TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
+    std::ifstream in(EDICT_FILE, std::ios::binary);
+    std::ostringstream euc;
+    euc << in.rdbuf();
+    std::string sjis;
+    ASSERT_TRUE(imp_euc_to_sjis(euc.str(), sjis));
+    ImpEdict edict = imp_read_edict(sjis);
+    const std::set<std::string> wayOrPlace = {
+        "出る", "渡る", "通る", "登る", "上る", "下る", "降りる", "歩く", "走る", "飛ぶ", "去る",
+        "離れる", "過ぎる", "越える", "曲がる", "回る", "泳ぐ", "進む", "横切る",
+        // EDICT marks these vi although they take を as well (社会を形作る, 不正を憤る).
+        "形作る", "憤る"};
+    std::string report;
+    for (const LexHeadword& h : readCore().headwords)
+        for (const LexGroup& g : h.groups) {
+            if (g.wordClass[0] != 'v')
+                continue;
+            for (const std::string& line : g.lines) {
+                Entry e = readEntry(line);
+                auto tags = edict.find(e.equivalent);
+                if (wayOrPlace.count(e.equivalent) || tags == edict.end() ||
+                    !tags->second.count("vi") || tags->second.count("vt"))
+                    continue;
+                for (const auto& [label, particle] : e.slots)
+                    if (label == "ON" && particle == "を")
+                        report += h.text + ": " + utf8(line) + "\n";
             }
         }
     EXPECT_TRUE(report.empty()) << report;
