@@ -52,8 +52,8 @@ Entry readEntry(const std::string& text) {
     Entry e;
     e.pos = text.substr(1, text.find(':') - 1);
     std::size_t open = closing(text, 0, '{');
-    std::size_t end = closing(text, open + 1, '}');
-    if (open == std::string::npos || end == std::string::npos)
+    std::size_t end = open == std::string::npos ? open : closing(text, open + 1, '}');
+    if (end == std::string::npos)
         return e;
     e.equivalent = text.substr(open + 1, end - open - 1);
     for (std::size_t at = closing(text, end, '['); at != std::string::npos;
@@ -77,6 +77,23 @@ Entry readEntry(const std::string& text) {
 std::string utf8(const std::string& sjis) {
     std::string out;
     return text_to_utf8(sjis, out) == ST_OK ? out : sjis;
+}
+
+// Every sense of the verb groups, with its headword and its text for the
+// messages.
+struct VerbSense {
+    std::string headword, text;
+    Entry entry;
+};
+
+std::vector<VerbSense> verbSenses() {
+    std::vector<VerbSense> out;
+    for (const LexHeadword& h : readCore().headwords)
+        for (const LexGroup& g : h.groups)
+            for (const std::string& line : g.lines)
+                if (g.wordClass[0] == 'v')
+                    out.push_back({h.text, utf8(line), readEntry(line)});
+    return out;
 }
 
 // Japanese verbs whose object is not marked with を: an English object
@@ -104,20 +121,12 @@ TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
         {"じっと見る", "を"},
     };
     std::string report;
-    for (const LexHeadword& h : readCore().headwords)
-        for (const LexGroup& g : h.groups) {
-            if (g.wordClass[0] != 'v')
-                continue;
-            for (const std::string& line : g.lines) {
-                Entry e = readEntry(line);
-                auto it = governs.find(e.equivalent);
-                if (it == governs.end())
-                    continue;
-                for (const auto& [label, particle] : e.slots)
-                    if (label == "ON" && particle != it->second)
-                        report += h.text + ": " + utf8(line) + " takes " + utf8(it->second) + "\n";
-            }
-        }
+    for (const VerbSense& v : verbSenses()) {
+        auto it = governs.find(v.entry.equivalent);
+        for (const auto& [label, particle] : v.entry.slots)
+            if (it != governs.end() && label == "ON" && particle != it->second)
+                report += v.headword + ": " + v.text + " takes " + utf8(it->second) + "\n";
+    }
     EXPECT_TRUE(report.empty()) << report;
 }
 
@@ -136,21 +145,15 @@ TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
         // EDICT marks these vi although they take を as well (社会を形作る, 不正を憤る).
         "形作る", "憤る"};
     std::string report;
-    for (const LexHeadword& h : readCore().headwords)
-        for (const LexGroup& g : h.groups) {
-            if (g.wordClass[0] != 'v')
-                continue;
-            for (const std::string& line : g.lines) {
-                Entry e = readEntry(line);
-                auto tags = edict.find(e.equivalent);
-                if (wayOrPlace.count(e.equivalent) || tags == edict.end() ||
-                    !tags->second.count("vi") || tags->second.count("vt"))
-                    continue;
-                for (const auto& [label, particle] : e.slots)
-                    if (label == "ON" && particle == "を")
-                        report += h.text + ": " + utf8(line) + "\n";
-            }
-        }
+    for (const VerbSense& v : verbSenses()) {
+        auto tags = edict.find(v.entry.equivalent);
+        if (wayOrPlace.count(v.entry.equivalent) || tags == edict.end() ||
+            !tags->second.count("vi") || tags->second.count("vt"))
+            continue;
+        for (const auto& [label, particle] : v.entry.slots)
+            if (label == "ON" && particle == "を")
+                report += v.headword + ": " + v.text + "\n";
+    }
     EXPECT_TRUE(report.empty()) << report;
 }
 
