@@ -42,7 +42,7 @@ man
 see
 (v,9900,saw,seen)
 = it1::::I{見る} [ON]{を}
-= it1::::W{会う} [ON]{を}
+= it1::::W{会う} [ON]{に}
 location
 (n,0)
 = nous:::LOCATION: {場所}
@@ -76,11 +76,11 @@ take
 find
 (v,9900,found,found)
 = it1::::I{見つける} [ON]{を}
-= it1::::R{分かる} [ON]{を}
+= it1::::R{分かる} [ON]{が}
 more
 (adv)
 = av1:::: {もっと}
-(a,00)
+(a)
 =@adj::::O{より多くの}
 seem
 (v,0000)
@@ -90,7 +90,7 @@ only
 (adv)
 = av1:::: {だけ}
 = av1:::: {ただ}
-(a,00)
+(a)
 =@adj::::O{唯一の}
 time
 (n,0)
@@ -136,7 +136,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
-(n,9,showed)
+(n,0)
 =@nous:::EVENT: {ショー}
 work
 (v,0000)
@@ -181,7 +181,7 @@ face
 (n,0)
 = nous:::BODY: {顔}
 (v,0000)
-=@it1::::X{直面する} [ON]{を}
+=@it1::::X{直面する} [ON]{に}
 try
 (v,0000)
 = it1::::I{試みる} [ON]{を}
@@ -209,7 +209,7 @@ just
 most
 (adv)
 = av1:::: {最も}
-(a,00)
+(a)
 =@adj::::O{ほとんどの}
 form
 (n,0)
@@ -241,7 +241,7 @@ youth
 = nouc:::PERIOD: {青春}
 thing
 (n,0)
-= nous:::THING: {物}
+= nous:::OBJECT: {物}
 = nous:::THING: {こと}
 stand
 (v,9900,stood,stood)
@@ -265,7 +265,7 @@ provide
 = it1::::I{与える} [ON]{を}
 play
 (v,0000)
-= it1::::B{遊ぶ} [ON]{を}
+= it1::::B{遊ぶ} [ON]{で}
 = it1::::X{演奏する} [ON]{を}
 = it1::::I{演じる} [ON]{を}
 (n,0)
@@ -352,7 +352,7 @@ change
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
-= it1::::X{電話する} [ON]{を}
+= it1::::X{電話する} [ON]{に}
 (n,0)
 =@nous:::ACTION: {電話}
 =@nous:::ACTION: {呼び声}
@@ -362,8 +362,8 @@ appear
 = ii2::::I{見える} [CA]{に}
 follow
 (v,0000)
-= it1::::W{従う} [ON]{を}
-= it1::::K{続く} [ON]{を}
+= it1::::W{従う} [ON]{に}
+= it1::::K{続く} [ON]{に}
 hand
 (n,0)
 = nous:::BODY: {手}
@@ -399,7 +399,7 @@ part
 = nous:::THING: {部分}
 = nous:::THING: {役}
 same
-(a,00)
+(a)
 = adj::::0{同じ}
 again
 (adv)
@@ -425,12 +425,12 @@ small
 meet
 (v,9900,met,met)
 = it1::::W{会う} [ON]{に}
-(n,9,met)
+(n,0)
 =@nous:::EVENT: {大会}
 reach
 (v,0000)
-= it1::::X{到着する} [ON]{を}
-= it1::::K{届く} [ON]{を}
+= it1::::X{到着する} [ON]{に}
+= it1::::K{届く} [ON]{に}
 (n,0)
 =@nous:::QUANTITY: {範囲}
 believe
@@ -460,7 +460,7 @@ present
 = adj::::O{現在の}
 = adj::::R{出席している}
 (n,0)
-=@nous:::THING: {贈り物}
+=@nous:::OBJECT: {贈り物}
 (v,0000)
 =@it1::::R{贈る} [ON]{を}
 =@it1::::X{提示する} [ON]{を}
@@ -480,7 +480,7 @@ lead
 (v,9900,led,led)
 = it1::::K{導く} [ON]{を}
 = it1::::I{率いる} [ON]{を}
-(n,9,led)
+(n,0)
 =@nous:::MATERIAL: {鉛}
 high
 (a,00)
@@ -515,7 +515,7 @@ child
 = nous:::HUMAN: {子供}
 serve
 (v,0000)
-= it1::::I{仕える} [ON]{を}
+= it1::::I{仕える} [ON]{に}
 = it1::::S{出す} [ON]{を}
 = it1::::I{務める} [ON]{を}
 pay
@@ -528,7 +528,7 @@ remain
 = ii1::::R{残る}
 = ii2::::3{依然として……である} [CA]{に}
 right
-(a,00)
+(a)
 = adj::::A{正しい}
 = adj::::O{右の}
 (n,0)
@@ -549,7 +549,7 @@ lie
 (v,9900,lay,lain)
 = ii1::::R{横たわる}
 = ii1::::K{うそをつく}
-(n,9,lay)
+(n,0)
 =@nous:::IDEA: {うそ}
 problem
 (n,0)
@@ -561,8 +561,8 @@ develop
 = ii1::::X{発達する}
 line
 (n,0)
-= nous:::THING: {線}
-= nous:::THING: {列}
+= nous:::OBJECT: {線}
+= nous:::OBJECT: {列}
 = nous:::THING: {行}
 add
 (v,0000)
@@ -588,7 +588,7 @@ point
 fight
 (v,9900,fought,fought)
 = it1::::W{戦う} [ON]{と}
-(n,9,fought)
+(n,0)
 =@nous:::EVENT: {戦い}
 =@nous:::EVENT: {けんか}
 grow
@@ -634,10 +634,10 @@ home
 (adv)
 =@av1:::: {家に}
 light
-(n,9,lit)
-= nous:::THING: {光}
-= nous:::THING: {明かり}
-(a,99,lit,lit)
+(n,0)
+= nous:::OBJECT: {光}
+= nous:::OBJECT: {明かり}
+(a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい}
 (v,9900,lit,lit)
@@ -672,9 +672,9 @@ pass
 (v,0000)
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
-= it1::::X{合格する} [ON]{を}
+= it1::::X{合格する} [ON]{に}
 (n,0)
-=@nous:::THING: {通行証}
+=@nous:::OBJECT: {通行証}
 require
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
@@ -691,7 +691,7 @@ set
 (v,9909,set,set,setting)
 = it1::::K{置く} [ON]{を}
 = it1::::X{設定する} [ON]{を}
-(n,9,set)
+(n,0)
 =@nous:::THING: {一組}
 speak
 (v,9900,spoke,spoken)
@@ -702,7 +702,7 @@ almost
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
-= it1::::I{負ける} [ON]{を}
+= it1::::I{負ける} [ON]{に}
 determine
 (v,0000)
 = it1::::X{決定する} [ON]{を}
@@ -759,7 +759,7 @@ case
 (n,0)
 = nous:::EVENT: {場合}
 = nous:::EVENT: {事件}
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 soldier
 (n,0)
 = nous:::HUMAN: {兵士}
@@ -776,7 +776,7 @@ well
 (adv)
 = av1:::: {よく}
 = av1:::: {上手に}
-(n,9,better)
+(n,0)
 =@nous:::LOCATION: {井戸}
 (a,99,better,best)
 =@adj::::V{元気な}
@@ -848,7 +848,7 @@ important
 understand
 (v,9900,understood,understood)
 = it1::::X{理解する} [ON]{を}
-= it1::::R{分かる} [ON]{を}
+= it1::::R{分かる} [ON]{が}
 better
 (a)
 = adj::::A{より良い}
@@ -858,8 +858,8 @@ cover
 (v,0000)
 = it1::::W{覆う} [ON]{を}
 (n,0)
-=@nous:::THING: {覆い}
-=@nous:::THING: {表紙}
+=@nous:::OBJECT: {覆い}
+=@nous:::OBJECT: {表紙}
 interest
 (n)
 = nouc:::FEELING: {興味}
@@ -879,7 +879,7 @@ drive
 (v,9900,drove,driven)
 = it1::::X{運転する} [ON]{を}
 = it1::::I{追い立てる} [ON]{を}
-(n,9,drove)
+(n,0)
 =@nous:::ACTION: {ドライブ}
 information
 (n)
@@ -890,8 +890,8 @@ school
 = nous:::ORGANIZATION: {学派}
 fire
 (n,0)
-= nous:::THING: {火}
-= nous:::THING: {火事}
+= nous:::OBJECT: {火}
+= nous:::OBJECT: {火事}
 (v,0000)
 =@it1::::X{発砲する} [ON]{を}
 =@it1::::X{解雇する} [ON]{を}
@@ -903,7 +903,7 @@ answer
 (n,0)
 = nous:::IDEA: {答え}
 (v,0000)
-=@it1::::I{答える} [ON]{を}
+=@it1::::I{答える} [ON]{に}
 send
 (v,9900,sent,sent)
 = it2::::R{送る} [QN]{に}[ON]{を}
@@ -952,7 +952,7 @@ fall
 (v,9900,fell,fallen)
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
-(n,9,fell)
+(n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
 later
@@ -966,7 +966,7 @@ woman
 = nous:::HUMAN: {女}
 enter
 (v,0000)
-= it1::::R{入る} [ON]{を}
+= it1::::R{入る} [ON]{に}
 build
 (v,9900,built,built)
 = it1::::I{建てる} [ON]{を}
@@ -982,8 +982,8 @@ act
 =@ii1::::X{行動する}
 door
 (n,0)
-= nous:::THING: {ドア}
-= nous:::THING: {扉}
+= nous:::OBJECT: {ドア}
+= nous:::OBJECT: {扉}
 action
 (n,0)
 = nous:::ACTION: {行動}
@@ -993,10 +993,10 @@ create
 = it1::::X{創造する} [ON]{を}
 = it1::::R{作る} [ON]{を}
 cost
-(n,9,cost)
+(n,0)
 = nous:::QUANTITY: {費用}
 (v,9900,cost,cost)
-=@it1::::R{費用がかかる} [ON]{を}
+=@it1::::R{かかる} [ON]{が}
 spend
 (v,9900,spent,spent)
 = it1::::W{使う} [ON]{を}
@@ -1100,7 +1100,7 @@ rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
 = ii1::::R{昇る}
-(n,9,rose)
+(n,0)
 =@nous:::EVENT: {上昇}
 sense
 (n,0)
@@ -1168,7 +1168,7 @@ suggest
 = it1::::X{提案する} [ON]{を}
 = it1::::X{示唆する} [ON]{を}
 best
-(a,00)
+(a)
 = adj::::A{最も良い}
 (adv)
 =@av1:::: {最もよく}
@@ -1182,7 +1182,7 @@ draw
 = it1::::K{描く} [ON]{を}
 = it1::::K{引く} [ON]{を}
 whole
-(a,00)
+(a)
 = adj::::O{全体の}
 = adj::::O{すべての}
 (n,0)
@@ -1197,7 +1197,7 @@ concern
 = nous:::FEELING: {関心}
 = nous:::FEELING: {心配}
 (v,0000)
-=@it1::::X{関係する} [ON]{を}
+=@it1::::X{関係する} [ON]{に}
 =@it1::::I{心配させる} [ON]{を}
 drop
 (v,9909,dropped,dropped,dropping)
@@ -1228,7 +1228,7 @@ power
 (n,0)
 = nous:::QUANTITY: {力}
 = nous:::ORGANIZATION: {権力}
-= nouc:::THING: {電力}
+= nouc:::OBJECT: {電力}
 control
 (v,9909,controlled,controlled,controlling)
 = it1::::X{制御する} [ON]{を}
@@ -1251,8 +1251,8 @@ direct
 hit
 (v,9909,hit,hit,hitting)
 = it1::::T{打つ} [ON]{を}
-= it1::::R{当たる} [ON]{を}
-(n,9,hit)
+= it1::::R{当たる} [ON]{に}
+(n,0)
 =@nous:::ACTION: {打撃}
 =@nous:::ACTION: {ヒット}
 occur
@@ -1294,9 +1294,9 @@ seek
 = it1::::I{求める} [ON]{を}
 win
 (v,9909,won,won,winning)
-= it1::::T{勝つ} [ON]{を}
+= it1::::T{勝つ} [ON]{に}
 = it1::::R{勝ち取る} [ON]{を}
-(n,9,won)
+(n,0)
 =@nous:::EVENT: {勝利}
 attempt
 (v,0000)
@@ -1305,7 +1305,7 @@ attempt
 =@nous:::ACTION: {試み}
 cell
 (n,0)
-= nous:::THING: {細胞}
+= nous:::OBJECT: {細胞}
 = nous:::BUILDING: {独房}
 god
 (n,0)
@@ -1366,8 +1366,8 @@ accept
 = it1::::I{受け入れる} [ON]{を}
 approach
 (v,0000)
-= it1::::K{近づく} [ON]{を}
-= it1::::M{取り組む} [ON]{を}
+= it1::::K{近づく} [ON]{に}
+= it1::::M{取り組む} [ON]{に}
 (n,0)
 =@nous:::METHOD: {方法}
 =@nous:::METHOD: {接近}
@@ -1448,8 +1448,8 @@ quite
 = av1:::: {全く}
 join
 (v,0000)
-= it1::::X{参加する} [ON]{を}
-= it1::::R{加わる} [ON]{を}
+= it1::::X{参加する} [ON]{に}
+= it1::::R{加わる} [ON]{に}
 = it1::::G{つなぐ} [ON]{を}
 kill
 (v,0000)
@@ -1544,7 +1544,7 @@ break
 = it1::::S{壊す} [ON]{を}
 = it1::::R{破る} [ON]{を}
 = ii1::::I{壊れる}
-(n,9,broke)
+(n,0)
 =@nous:::PERIOD: {休憩}
 business
 (n)
@@ -1641,7 +1641,7 @@ achieve
 (v,0000)
 = it1::::X{達成する} [ON]{を}
 deal
-(n,9,dealt)
+(n,0)
 = nous:::ACTION: {取引}
 (v,9900,dealt,dealt)
 =@ii1::::W{扱う}
@@ -1685,7 +1685,7 @@ hard
 =@av1:::: {激しく}
 listen
 (v,0000)
-= it1::::K{聞く} [ON]{に}
+= it1::::K{聞く} [ON]{を}
 morning
 (n,0)
 = nous:::IN_DAY: {朝}
@@ -1715,7 +1715,7 @@ minute
 section
 (n,0)
 = nous:::THING: {部分}
-= nous:::THING: {区域}
+= nous:::AREA: {区域}
 = nous:::THING: {節}
 shoot
 (v,9900,shot,shot)
@@ -1753,7 +1753,7 @@ cut
 (v,9909,cut,cut,cutting)
 = it1::::R{切る} [ON]{を}
 = it1::::X{削減する} [ON]{を}
-(n,9,cut)
+(n,0)
 =@nous:::ACTION: {切り傷}
 =@nous:::ACTION: {削減}
 experiment
@@ -1774,12 +1774,12 @@ process
 =@it1::::X{処理する} [ON]{を}
 realize
 (v,0000)
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 = it1::::X{実現する} [ON]{を}
 stare
 (v,0000)
-= it1::::I{じっと見る} [ON]{に}
-= it1::::I{見つめる} [ON]{に}
+= it1::::I{じっと見る} [ON]{を}
+= it1::::I{見つめる} [ON]{を}
 earth
 (n)
 = nouc:::LOCATION: {地球}
@@ -1788,7 +1788,7 @@ fellow
 (n,0)
 = nous:::HUMAN: {仲間}
 = nous:::HUMAN: {男}
-(a,00)
+(a)
 =@adj::::O{仲間の}
 office
 (n,0)
@@ -1798,7 +1798,7 @@ office
 ride
 (v,9900,rode,ridden)
 = it1::::R{乗る} [ON]{に}
-(n,9,rode)
+(n,0)
 =@nous:::ACTION: {乗ること}
 society
 (n,0)
@@ -1807,7 +1807,7 @@ society
 catch
 (v,9900,caught,caught)
 = it1::::I{捕まえる} [ON]{を}
-= it1::::W{間に合う} [ON]{を}
+= it1::::W{間に合う} [ON]{に}
 charge
 (n,0)
 = nous:::QUANTITY: {料金}
@@ -1818,7 +1818,7 @@ charge
 half
 (n,9,halves)
 = nous:::QUANTITY: {半分}
-(a,00)
+(a)
 =@adj::::O{半分の}
 mass
 (n)
@@ -1897,7 +1897,7 @@ major
 =@nous:::HUMAN: {少佐}
 mention
 (v,0000)
-= it1::::X{言及する} [ON]{を}
+= it1::::X{言及する} [ON]{に}
 (n,0)
 =@nous:::ACTION: {言及}
 street
@@ -1915,12 +1915,12 @@ subject
 = nous:::HUMAN: {臣民}
 wave
 (n,0)
-= nous:::THING: {波}
+= nous:::OBJECT: {波}
 (v,0000)
 =@ii1::::R{手を振る}
 attend
 (v,0000)
-= it1::::X{出席する} [ON]{を}
+= it1::::X{出席する} [ON]{に}
 real
 (a)
 = adj::::O{本当の}
@@ -1938,7 +1938,7 @@ observe
 strike
 (v,9900,struck,struck)
 = it1::::T{打つ} [ON]{を}
-(n,9,struck)
+(n,0)
 =@nous:::EVENT: {ストライキ}
 teach
 (v,9900,taught,taught)
@@ -1972,10 +1972,10 @@ function
 =@ii1::::X{機能する}
 product
 (n,0)
-= nous:::THING: {製品}
-= nous:::THING: {産物}
+= nous:::OBJECT: {製品}
+= nous:::OBJECT: {産物}
 single
-(a,00)
+(a)
 = adj::::O{一つの}
 = adj::::O{独身の}
 trouble
@@ -2024,9 +2024,9 @@ test
 =@it1::::X{検査する} [ON]{を}
 bear
 (v,9900,bore,borne)
-= it1::::I{耐える} [ON]{を}
+= it1::::I{耐える} [ON]{に}
 = it1::::M{産む} [ON]{を}
-(n,9,bore)
+(n,0)
 =@nous:::ANIMAL: {熊}
 discuss
 (v,0000)
@@ -2066,7 +2066,7 @@ treat
 = it1::::W{扱う} [ON]{を}
 = it1::::X{治療する} [ON]{を}
 (n,0)
-=@nous:::THING: {ごちそう}
+=@nous:::FOOD: {ごちそう}
 ago
 (adv)
 = av1:::: {前に}
@@ -2099,12 +2099,12 @@ suppose
 = it1::::X{仮定する} [ON]{を}
 table
 (n,0)
-= nous:::THING: {テーブル}
-= nous:::THING: {机}
+= nous:::OBJECT: {テーブル}
+= nous:::OBJECT: {机}
 = nous:::BOOK: {表}
 window
 (n,0)
-= nous:::THING: {窓}
+= nous:::OBJECT: {窓}
 able
 (a)
 = adj::::V{有能な}
@@ -2162,12 +2162,12 @@ top
 (n,0)
 = nous:::POSITION: {頂上}
 = nous:::POSITION: {上部}
-(a,00)
+(a)
 =@adj::::O{最高の}
 touch
 (v,0000)
 = it1::::R{触る} [ON]{を}
-= it1::::I{触れる} [ON]{を}
+= it1::::I{触れる} [ON]{に}
 (n,0)
 =@nous:::ACTION: {接触}
 town
@@ -2192,7 +2192,7 @@ improve
 = it1::::I{向上させる} [ON]{を}
 = ii1::::R{よくなる}
 left
-(a,00)
+(a)
 = adj::::O{左の}
 (n,0)
 =@nous:::POSITION: {左}
@@ -2237,7 +2237,7 @@ influence
 (n)
 = nouc:::RELATION: {影響}
 (v,0000)
-=@it1::::X{影響する} [ON]{を}
+=@it1::::X{影響する} [ON]{に}
 average
 (n,0)
 = nous:::QUANTITY: {平均}
@@ -2259,8 +2259,8 @@ nature
 = nouc:::CONDITION: {性質}
 object
 (n,0)
-= nous:::THING: {物}
-= nous:::THING: {物体}
+= nous:::OBJECT: {物}
+= nous:::OBJECT: {物体}
 = nous:::IDEA: {目的}
 (v,0000)
 =@ii1::::X{反対する}
@@ -2293,7 +2293,7 @@ separate
 sign
 (n,0)
 = nous:::THING: {記号}
-= nous:::THING: {標識}
+= nous:::OBJECT: {標識}
 = nous:::IDEA: {兆し}
 (v,0000)
 =@it1::::X{署名する} [ON]{を}
@@ -2307,13 +2307,13 @@ march
 =@nous:::EVENT: {行進}
 mark
 (n,0)
-= nous:::THING: {印}
+= nous:::OBJECT: {印}
 = nous:::QUANTITY: {点数}
 (v,0000)
 =@it1::::I{印をつける} [ON]{を}
 notice
 (v,0000)
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 (n,0)
 =@nous:::BOOK: {通知}
 =@nous:::BOOK: {掲示}
@@ -2329,7 +2329,7 @@ swing
 (v,9900,swung,swung)
 = it1::::R{振る} [ON]{を}
 = ii1::::I{揺れる}
-(n,9,swung)
+(n,0)
 =@nous:::PLAY: {ぶらんこ}
 art
 (n)
@@ -2476,7 +2476,7 @@ blood
 (n)
 = nouc:::LIQUID: {血}
 dream
-(n,9,dreamed)
+(n,0)
 = nous:::IDEA: {夢}
 (v,0000)
 =@ii1::::I{夢を見る}
@@ -2520,7 +2520,7 @@ attack
 =@nous:::ACTION: {攻撃}
 fit
 (v,9909,fitted,fitted,fitting)
-= it1::::W{合う} [ON]{を}
+= it1::::W{合う} [ON]{に}
 (a,99,fitter,fittest)
 =@adj::::V{健康な}
 =@adj::::0{適した}
@@ -2574,7 +2574,7 @@ degree
 drink
 (v,9900,drank,drunk)
 = it1::::M{飲む} [ON]{を}
-(n,9,drank)
+(n,0)
 =@nous:::DRINK: {飲み物}
 expression
 (n,0)
@@ -2629,7 +2629,7 @@ handle
 = it1::::W{扱う} [ON]{を}
 = it1::::X{処理する} [ON]{を}
 (n,0)
-=@nous:::THING: {取っ手}
+=@nous:::OBJECT: {取っ手}
 husband
 (n,0)
 = nous:::HUMAN: {夫}
@@ -2639,8 +2639,8 @@ refuse
 = it1::::M{拒む} [ON]{を}
 sample
 (n,0)
-= nous:::THING: {見本}
-= nous:::THING: {標本}
+= nous:::OBJECT: {見本}
+= nous:::OBJECT: {標本}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
 sort
@@ -2661,7 +2661,7 @@ cry
 fly
 (v,9900,flew,flown)
 = ii1::::B{飛ぶ}
-(n,9,flew)
+(n,0)
 =@nous:::INSECT: {ハエ}
 guess
 (v,0000)
@@ -2678,7 +2678,7 @@ similar
 south
 (n)
 = nouc:::POSITION: {南}
-(a,00)
+(a)
 =@adj::::O{南の}
 suffer
 (v,1101)
@@ -2697,7 +2697,7 @@ worry
 =@nous:::FEELING: {心配}
 anode
 (n,0)
-= nous:::THING: {陽極}
+= nous:::OBJECT: {陽極}
 basis
 (n,9,bases)
 = nous:::IDEA: {基礎}
@@ -2745,7 +2745,7 @@ cross
 = it1::::R{横切る} [ON]{を}
 = it1::::R{渡る} [ON]{を}
 (n,0)
-=@nous:::THING: {十字架}
+=@nous:::OBJECT: {十字架}
 deep
 (a,00)
 = adj::::A{深い}
@@ -2813,16 +2813,16 @@ repeat
 = it1::::S{繰り返す} [ON]{を}
 affect
 (v,0000)
-= it1::::X{影響する} [ON]{を}
+= it1::::X{影響する} [ON]{に}
 army
 (n,0)
 = nous:::ORGANIZATION: {軍隊}
 = nous:::ORGANIZATION: {陸軍}
 piece
 (n,0)
-= nous:::THING: {一片}
-= nous:::THING: {一個}
-= nous:::THING: {作品}
+= nous:::OBJECT: {一片}
+= nous:::OBJECT: {一個}
+= nous:::OBJECT: {作品}
 story
 (n,0)
 = nous:::BOOK: {物語}
@@ -2882,13 +2882,13 @@ address
 = nous:::LOCATION: {住所}
 = nous:::LANGUAGE: {演説}
 (v,0000)
-=@it1::::I{話しかける} [ON]{を}
-=@it1::::M{取り組む} [ON]{を}
+=@it1::::I{話しかける} [ON]{に}
+=@it1::::M{取り組む} [ON]{に}
 front
 (n,0)
 = nous:::POSITION: {前}
 = nous:::POSITION: {正面}
-(a,00)
+(a)
 =@adj::::O{前の}
 hot
 (a,99,hotter,hottest)
@@ -2944,7 +2944,7 @@ policy
 = nous:::METHOD: {方針}
 property
 (n)
-= nouc:::THING: {財産}
+= nouc:::OBJECT: {財産}
 = nous:::ABSTRACT: {性質}
 = nous:::ABSTRACT: {特性}
 select
@@ -2994,7 +2994,7 @@ practice
 (v,0000)
 =@it1::::X{練習する} [ON]{を}
 spring
-(n,9,sprang)
+(n,0)
 = nous:::SEASON: {春}
 = nous:::TOOL: {ばね}
 = nous:::LIQUID: {泉}
@@ -3035,13 +3035,13 @@ roll
 = ii1::::R{転がる}
 = it1::::S{転がす} [ON]{を}
 (n,0)
-=@nous:::THING: {巻いたもの}
+=@nous:::OBJECT: {巻いたもの}
 summer
 (n,0)
 = nous:::SEASON: {夏}
 sun
 (n,0)
-= nous:::THING: {太陽}
+= nous:::OBJECT: {太陽}
 vary
 (v,0000)
 = ii1::::R{変わる}
@@ -3053,7 +3053,7 @@ vote
 =@ii1::::X{投票する}
 board
 (n,0)
-= nous:::THING: {板}
+= nous:::OBJECT: {板}
 = nous:::ORGANIZATION: {委員会}
 (v,0000)
 =@it1::::R{乗る} [ON]{に}
@@ -3107,8 +3107,8 @@ travel
 =@nouc:::ACTION: {旅行}
 bed
 (n,0)
-= nous:::THING: {ベッド}
-= nous:::THING: {寝台}
+= nous:::OBJECT: {ベッド}
+= nous:::OBJECT: {寝台}
 effective
 (a)
 = adj::::V{効果的な}
@@ -3270,10 +3270,10 @@ threaten
 blow
 (v,9900,blew,blown)
 = it1::::K{吹く} [ON]{を}
-(n,9,blew)
+(n,0)
 =@nous:::ACTION: {打撃}
 daily
-(a,00)
+(a)
 = adj::::O{毎日の}
 (adv)
 =@av1:::: {毎日}
@@ -3336,7 +3336,7 @@ beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}
 = it1::::S{負かす} [ON]{を}
-(n,9,beat)
+(n,0)
 =@nous:::SOUND: {拍子}
 dance
 (v,0000)
@@ -3377,7 +3377,7 @@ memory
 = nous:::COMPUTER: {メモリー}
 particle
 (n,0)
-= nous:::THING: {粒子}
+= nous:::OBJECT: {粒子}
 poor
 (a,00)
 = adj::::A{貧しい}
@@ -3399,7 +3399,7 @@ spot
 (n,0)
 = nous:::LOCATION: {地点}
 = nous:::LOCATION: {場所}
-= nous:::THING: {斑点}
+= nous:::OBJECT: {斑点}
 (v,9909,spotted,spotted,spotting)
 =@it1::::I{見つける} [ON]{を}
 stretch
@@ -3468,7 +3468,7 @@ active
 = adj::::V{積極的な}
 block
 (n,0)
-= nous:::THING: {かたまり}
+= nous:::OBJECT: {かたまり}
 = nous:::AREA: {区画}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
@@ -3486,7 +3486,7 @@ contact
 = nous:::ACTION: {接触}
 = nous:::ACTION: {連絡}
 (v,0000)
-=@it1::::X{連絡する} [ON]{を}
+=@it1::::X{連絡する} [ON]{に}
 ear
 (n,0)
 = nous:::BODY: {耳}
@@ -3532,7 +3532,7 @@ son
 (n,0)
 = nous:::HUMAN: {息子}
 wrong
-(a,00)
+(a)
 = adj::::0{間違った}
 = adj::::A{悪い}
 (adv)
@@ -3622,8 +3622,8 @@ vocational
 = adj::::O{職業の}
 ball
 (n,0)
-= nous:::THING: {ボール}
-= nous:::THING: {玉}
+= nous:::OBJECT: {ボール}
+= nous:::OBJECT: {玉}
 = nous:::EVENT: {舞踏会}
 crowd
 (n,0)
@@ -3640,7 +3640,7 @@ difficulty
 element
 (n,0)
 = nous:::THING: {要素}
-= nous:::THING: {元素}
+= nous:::MATERIAL: {元素}
 entire
 (a)
 = adj::::O{全体の}
@@ -3672,7 +3672,7 @@ maximum
 =@adj::::O{最大の}
 model
 (n,0)
-= nous:::THING: {模型}
+= nous:::OBJECT: {模型}
 = nous:::HUMAN: {モデル}
 = nous:::METHOD: {型}
 paint
@@ -3719,7 +3719,7 @@ solid
 = adj::::O{固体の}
 = adj::::A{堅い}
 (n,0)
-=@nous:::THING: {固体}
+=@nous:::OBJECT: {固体}
 structure
 (n,0)
 = nous:::ABSTRACT: {構造}
@@ -3752,7 +3752,7 @@ christian
 =@nous:::HUMAN: {キリスト教徒}
 column
 (n,0)
-= nous:::THING: {柱}
+= nous:::OBJECT: {柱}
 = nous:::BOOK: {欄}
 = nous:::BOOK: {コラム}
 completely
@@ -3837,8 +3837,8 @@ coffee
 = nouc:::DRINK: {コーヒー}
 confront
 (v,0000)
-= it1::::X{直面する} [ON]{を}
-= it1::::W{立ち向かう} [ON]{を}
+= it1::::X{直面する} [ON]{に}
+= it1::::W{立ち向かう} [ON]{に}
 cool
 (a,00)
 = adj::::A{涼しい}
@@ -3898,8 +3898,8 @@ purchase
 =@nous:::ACTION: {購入}
 radiation
 (n)
-= nouc:::THING: {放射線}
-= nouc:::THING: {放射}
+= nouc:::OBJECT: {放射線}
+= nouc:::OBJECT: {放射}
 serious
 (a)
 = adj::::V{深刻な}
@@ -3917,7 +3917,7 @@ title
 west
 (n)
 = nouc:::POSITION: {西}
-(a,00)
+(a)
 =@adj::::O{西の}
 additional
 (a)
@@ -3955,7 +3955,7 @@ display
 =@nous:::ACTION: {展示}
 encounter
 (v,0000)
-= it1::::W{出会う} [ON]{を}
+= it1::::W{出会う} [ON]{に}
 = it1::::X{遭遇する} [ON]{を}
 (n,0)
 =@nous:::EVENT: {出会い}
@@ -3998,7 +3998,7 @@ natural
 north
 (n)
 = nouc:::POSITION: {北}
-(a,00)
+(a)
 =@adj::::O{北の}
 possess
 (v,0000)
@@ -4217,7 +4217,7 @@ class
 = nous:::ABSTRACT: {種類}
 = nous:::ACTION: {授業}
 double
-(a,00)
+(a)
 = adj::::O{二倍の}
 = adj::::O{二重の}
 (v,0000)
@@ -4324,7 +4324,7 @@ news
 = nouc:::IDEA: {知らせ}
 oppose
 (v,0000)
-= it1::::X{反対する} [ON]{を}
+= it1::::X{反対する} [ON]{に}
 portion
 (n,0)
 = nous:::QUANTITY: {部分}
@@ -4351,7 +4351,7 @@ sea
 slide
 (v,9900,slid,slid)
 = ii1::::R{滑る}
-(n,9,slid)
+(n,0)
 =@nous:::PICTURE: {スライド}
 slow
 (a,00)
@@ -4434,7 +4434,7 @@ lean
 (v,0000)
 = ii1::::K{傾く}
 = ii1::::R{寄りかかる}
-(a,99,leaned,leaned)
+(a,00)
 =@adj::::0{やせた}
 manage
 (v,0000)
@@ -4518,8 +4518,8 @@ exactly
 = av1:::: {ちょうど}
 flash
 (n,0)
-= nous:::THING: {閃光}
-= nous:::THING: {フラッシュ}
+= nous:::OBJECT: {閃光}
+= nous:::OBJECT: {フラッシュ}
 (v,0000)
 =@ii1::::R{ぴかっと光る}
 frequently
@@ -4529,8 +4529,8 @@ frequently
 glass
 (n)
 = nouc:::MATERIAL: {ガラス}
-= nous:::THING: {コップ}
-= nous:::THING: {グラス}
+= nous:::OBJECT: {コップ}
+= nous:::OBJECT: {グラス}
 hardly
 (adv)
 = av1:::: {ほとんど……ない}
@@ -4613,7 +4613,7 @@ bond
 = nous:::BOOK: {債券}
 box
 (n,0)
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 concentration
 (n)
 = nouc:::ACTION: {集中}
@@ -4625,7 +4625,7 @@ conclusion
 content
 (n,0)
 = nous:::THING: {内容}
-= nous:::THING: {中身}
+= nous:::OBJECT: {中身}
 (a)
 =@adj::::0{満足して}
 couple
@@ -4713,9 +4713,9 @@ relief
 = nouc:::FEELING: {安心}
 = nouc:::ACTION: {救済}
 ring
-(n,9,rang)
-= nous:::THING: {指輪}
-= nous:::THING: {輪}
+(n,0)
+= nous:::OBJECT: {指輪}
+= nous:::OBJECT: {輪}
 (v,9900,rang,rung)
 =@ii1::::R{鳴る}
 =@it1::::S{鳴らす} [ON]{を}
@@ -4727,20 +4727,20 @@ throat
 = nous:::BODY: {のど}
 afford
 (v,0000)
-= it1::::R{余裕がある} [ON]{を}
+= it1::::K{手が届く} [ON]{に}
 = it1::::I{与える} [ON]{を}
 bar
 (n,0)
 = nous:::BUILDING: {酒場}
 = nous:::BUILDING: {バー}
-= nous:::THING: {棒}
+= nous:::OBJECT: {棒}
 belief
 (n,2)
 = nous:::IDEA: {信念}
 = nous:::IDEA: {信仰}
 chair
 (n,0)
-= nous:::THING: {いす}
+= nous:::OBJECT: {いす}
 concept
 (n,0)
 = nous:::IDEA: {概念}
@@ -4762,7 +4762,7 @@ facility
 = nous:::BUILDING: {設備}
 flag
 (n,0)
-= nous:::THING: {旗}
+= nous:::OBJECT: {旗}
 flee
 (v,9900,fled,fled)
 = ii1::::I{逃げる}
@@ -4850,7 +4850,7 @@ fast
 (v,0000)
 =@ii1::::X{断食する}
 female
-(a,00)
+(a)
 = adj::::O{女性の}
 = adj::::O{雌の}
 (n,0)
@@ -4904,7 +4904,7 @@ tear
 (v,9900,tore,torn)
 = it1::::K{裂く} [ON]{を}
 = it1::::R{破る} [ON]{を}
-(n,9,tore)
+(n,0)
 =@nous:::LIQUID: {涙}
 village
 (n,0)
@@ -4925,7 +4925,7 @@ bullet
 chest
 (n,0)
 = nous:::BODY: {胸}
-= nous:::THING: {箱}
+= nous:::OBJECT: {箱}
 complex
 (a)
 = adj::::V{複雑な}
@@ -4988,14 +4988,14 @@ judge
 (v,0000)
 =@it1::::X{判断する} [ON]{を}
 known
-(a,00)
+(a)
 = adj::::I{知られている}
 = adj::::V{有名な}
 men
 (n,9,men)
 = nous:::HUMAN: {男たち}
 non
-(a,00)
+(a)
 = adj::::O{非……の}
 observation
 (n,0)
@@ -5006,7 +5006,7 @@ original
 = adj::::O{元の}
 = adj::::V{独創的な}
 (n,0)
-=@nous:::THING: {原物}
+=@nous:::OBJECT: {原物}
 page
 (n,0)
 = nous:::BOOK: {ページ}
@@ -5016,7 +5016,7 @@ parent
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
-= it1::::K{気づく} [ON]{を}
+= it1::::K{気づく} [ON]{に}
 polynomial
 (n,0)
 = nous:::NUMBER: {多項式}
@@ -5089,8 +5089,8 @@ companion
 = nous:::HUMAN: {連れ}
 component
 (n,0)
-= nous:::THING: {部品}
-= nous:::THING: {成分}
+= nous:::OBJECT: {部品}
+= nous:::OBJECT: {成分}
 congregation
 (n,0)
 = nous:::HUMAN: {会衆}
@@ -5214,7 +5214,7 @@ serum
 = nouc:::LIQUID: {血清}
 shadow
 (n,0)
-= nous:::THING: {影}
+= nous:::OBJECT: {影}
 snow
 (n)
 = nouc:::WEATHER: {雪}
@@ -5229,8 +5229,8 @@ stone
 = nous:::MATERIAL: {石}
 tube
 (n,0)
-= nous:::THING: {管}
-= nous:::THING: {チューブ}
+= nous:::OBJECT: {管}
+= nous:::OBJECT: {チューブ}
 union
 (n,0)
 = nous:::ORGANIZATION: {組合}
@@ -5269,7 +5269,7 @@ career
 cast
 (v,9900,cast,cast)
 = it1::::I{投げる} [ON]{を}
-(n,9,cast)
+(n,0)
 =@nous:::HUMAN: {配役}
 colonel
 (n,0)
@@ -5290,8 +5290,8 @@ fashion
 = nous:::METHOD: {やり方}
 fence
 (n,0)
-= nous:::THING: {柵}
-= nous:::THING: {塀}
+= nous:::OBJECT: {柵}
+= nous:::OBJECT: {塀}
 gaze
 (v,0000)
 = ii1::::I{じっと見る}
@@ -5311,7 +5311,7 @@ interpret
 = it1::::X{解釈する} [ON]{を}
 = it1::::X{通訳する} [ON]{を}
 main
-(a,00)
+(a)
 = adj::::V{主な}
 provision
 (n,0)
@@ -5328,8 +5328,8 @@ retire
 sink
 (v,9900,sank,sunk)
 = ii1::::M{沈む}
-(n,9,sank)
-=@nous:::THING: {流し}
+(n,0)
+=@nous:::OBJECT: {流し}
 smaller
 (a)
 = adj::::A{より小さい}
@@ -5395,8 +5395,8 @@ battery
 = nous:::MACHINE: {バッテリー}
 beam
 (n,0)
-= nous:::THING: {光線}
-= nous:::THING: {梁}
+= nous:::OBJECT: {光線}
+= nous:::OBJECT: {梁}
 cease
 (v,0000)
 = ii1::::M{やむ}
@@ -5512,7 +5512,7 @@ review
 =@it1::::S{見直す} [ON]{を}
 row
 (n,0)
-= nous:::THING: {列}
+= nous:::OBJECT: {列}
 (v,0000)
 =@ii1::::G{こぐ}
 russian
@@ -5525,7 +5525,7 @@ safe
 (a,00)
 = adj::::V{安全な}
 (n,2)
-=@nous:::THING: {金庫}
+=@nous:::OBJECT: {金庫}
 science
 (n)
 = nouc:::IDEA: {科学}
@@ -5588,7 +5588,7 @@ correct
 (v,0000)
 =@it1::::X{訂正する} [ON]{を}
 damn
-(a,00)
+(a)
 = adj::::A{いまいましい}
 drug
 (n,0)
@@ -5639,7 +5639,7 @@ message
 = nous:::LANGUAGE: {メッセージ}
 moon
 (n,0)
-= nous:::THING: {月}
+= nous:::OBJECT: {月}
 negro
 (n,0)
 = nous:::HUMAN: {黒人}
@@ -5650,7 +5650,7 @@ otherwise
 overcome
 (v,9900,overcame,overcome)
 = it1::::X{克服する} [ON]{を}
-= it1::::T{打ち勝つ} [ON]{を}
+= it1::::T{打ち勝つ} [ON]{に}
 president
 (n,0)
 = nous:::HUMAN: {大統領}
@@ -5667,12 +5667,12 @@ saline
 =@nouc:::LIQUID: {食塩水}
 seat
 (n,0)
-= nous:::THING: {座席}
-= nous:::THING: {いす}
+= nous:::OBJECT: {座席}
+= nous:::OBJECT: {いす}
 stain
 (n,0)
-= nous:::THING: {しみ}
-= nous:::THING: {汚れ}
+= nous:::OBJECT: {しみ}
+= nous:::OBJECT: {汚れ}
 (v,0000)
 =@it1::::S{汚す} [ON]{を}
 =@it1::::I{染める} [ON]{を}
@@ -5687,7 +5687,7 @@ strip
 = it1::::G{はぐ} [ON]{を}
 = it1::::G{脱ぐ} [ON]{を}
 (n,0)
-=@nous:::THING: {細長い切れ}
+=@nous:::OBJECT: {細長い切れ}
 swear
 (v,9900,swore,sworn)
 = ii1::::W{誓う}
@@ -5730,8 +5730,8 @@ blame
 =@nouc:::ACTION: {非難}
 bottle
 (n,0)
-= nous:::THING: {びん}
-= nous:::THING: {ボトル}
+= nous:::OBJECT: {びん}
+= nous:::OBJECT: {ボトル}
 capable
 (a)
 = adj::::V{有能な}
@@ -5740,7 +5740,7 @@ challenge
 (n,0)
 = nous:::ACTION: {挑戦}
 (v,0000)
-=@it1::::X{挑戦する} [ON]{を}
+=@it1::::X{挑戦する} [ON]{に}
 consideration
 (n)
 = nouc:::IDEA: {考慮}
@@ -5786,7 +5786,7 @@ hero
 = nous:::HUMAN: {主人公}
 hole
 (n,0)
-= nous:::THING: {穴}
+= nous:::OBJECT: {穴}
 illusion
 (n,0)
 = nous:::IDEA: {幻想}
@@ -5807,7 +5807,7 @@ key
 (n,0)
 = nous:::TOOL: {鍵}
 = nous:::IDEA: {手がかり}
-(a,00)
+(a)
 =@adj::::V{重要な}
 lady
 (n,0)
@@ -5816,7 +5816,7 @@ lady
 leap
 (v,0000)
 = ii1::::B{跳ぶ}
-(n,9,leaped)
+(n,0)
 =@nous:::ACTION: {跳躍}
 lung
 (n,0)
@@ -5916,10 +5916,10 @@ vast
 = adj::::V{莫大な}
 wheel
 (n,0)
-= nous:::THING: {車輪}
-= nous:::THING: {ハンドル}
+= nous:::OBJECT: {車輪}
+= nous:::OBJECT: {ハンドル}
 worth
-(a,00)
+(a)
 = adj::::R{価値がある}
 (n)
 =@nouc:::QUANTITY: {価値}
@@ -5989,13 +5989,13 @@ darkness
 = nouc:::CONDITION: {暗やみ}
 deserve
 (v,0000)
-= it1::::X{値する} [ON]{を}
+= it1::::X{値する} [ON]{に}
 exhibit
 (v,0000)
 = it1::::X{展示する} [ON]{を}
 = it1::::S{示す} [ON]{を}
 (n,0)
-=@nous:::THING: {展示品}
+=@nous:::OBJECT: {展示品}
 farmer
 (n,0)
 = nous:::HUMAN: {農民}
@@ -6070,16 +6070,16 @@ steps
 (n,0)
 = nous:::BUILDING: {階段}
 stick
-(n,9,stuck)
-= nous:::THING: {棒}
-= nous:::THING: {つえ}
+(n,0)
+= nous:::OBJECT: {棒}
+= nous:::OBJECT: {つえ}
 (v,9900,stuck,stuck)
 =@it1::::R{貼る} [ON]{を}
 =@it1::::S{刺す} [ON]{を}
 =@ii1::::K{くっつく}
 substitute
 (n,0)
-= nous:::THING: {代用品}
+= nous:::OBJECT: {代用品}
 = nous:::HUMAN: {代理人}
 (v,0000)
 =@it1::::X{代用する} [ON]{を}
@@ -6126,8 +6126,8 @@ band
 (n,0)
 = nous:::ORGANIZATION: {楽団}
 = nous:::ORGANIZATION: {バンド}
-= nous:::THING: {帯}
-= nous:::THING: {ひも}
+= nous:::OBJECT: {帯}
+= nous:::OBJECT: {ひも}
 belong
 (v,0000)
 = ii1::::X{属する}
@@ -6179,7 +6179,7 @@ funny
 = adj::::A{おかしい}
 = adj::::A{面白い}
 greek
-(a,00)
+(a)
 = adj::::O{ギリシャの}
 (n,0)
 =@nous:::HUMAN: {ギリシャ人}
@@ -6247,7 +6247,7 @@ stomach
 = nous:::BODY: {腹}
 trace
 (n,0)
-= nous:::THING: {跡}
+= nous:::OBJECT: {跡}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
 typical
@@ -6259,7 +6259,7 @@ veteran
 = nous:::HUMAN: {ベテラン}
 waste
 (n)
-= nouc:::THING: {廃棄物}
+= nouc:::OBJECT: {廃棄物}
 (v,0000)
 =@it1::::X{浪費する} [ON]{を}
 weakness
@@ -6277,8 +6277,8 @@ whisper
 =@nous:::SOUND: {ささやき}
 wire
 (n,0)
-= nous:::THING: {針金}
-= nous:::THING: {電線}
+= nous:::OBJECT: {針金}
+= nous:::OBJECT: {電線}
 agency
 (n,0)
 = nous:::ORGANIZATION: {代理店}
@@ -6313,7 +6313,7 @@ constant
 = adj::::A{絶え間ない}
 crack
 (n,0)
-= nous:::THING: {ひび}
+= nous:::OBJECT: {ひび}
 (v,0000)
 =@ii1::::I{割れる}
 curious
@@ -6369,8 +6369,8 @@ folklore
 = nouc:::IDEA: {民間伝承}
 frame
 (n,0)
-= nous:::THING: {枠}
-= nous:::THING: {骨組み}
+= nous:::OBJECT: {枠}
+= nous:::OBJECT: {骨組み}
 freedom
 (n)
 = nouc:::RIGHT: {自由}
@@ -6495,7 +6495,7 @@ chicken
 chief
 (n,2)
 = nous:::HUMAN: {長}
-(a,00)
+(a)
 =@adj::::V{主要な}
 compel
 (v,9909,compelled,compelled,compelling)
@@ -6554,7 +6554,7 @@ June
 (n,0)
 = nous:::MONTH: {六月}
 mere
-(a,00)
+(a)
 = adj::::0{単なる}
 metal
 (n,0)
@@ -6562,7 +6562,7 @@ metal
 middle
 (n,0)
 = nous:::POSITION: {真ん中}
-(a,00)
+(a)
 =@adj::::O{真ん中の}
 milligram
 (n,0)
@@ -6594,9 +6594,9 @@ pond
 = nous:::LOCATION: {池}
 post
 (n,0)
-= nous:::THING: {柱}
+= nous:::OBJECT: {柱}
 = nous:::POSITION: {地位}
-= nouc:::THING: {郵便}
+= nouc:::OBJECT: {郵便}
 radio
 (n,0)
 = nous:::MACHINE: {ラジオ}
@@ -6622,7 +6622,7 @@ relax
 = ii1::::X{リラックスする}
 resist
 (v,0000)
-= it1::::X{抵抗する} [ON]{を}
+= it1::::X{抵抗する} [ON]{に}
 resolve
 (v,0000)
 = it1::::X{解決する} [ON]{を}
@@ -6636,15 +6636,15 @@ self
 = nous:::HUMAN: {自分}
 sheet
 (n,0)
-= nous:::THING: {シーツ}
-= nous:::THING: {一枚}
+= nous:::OBJECT: {シーツ}
+= nous:::OBJECT: {一枚}
 slightly
 (adv)
 = av1:::: {わずかに}
 stride
 (v,9900,strode,stridden)
 = ii1::::K{大またで歩く}
-(n,9,strode)
+(n,0)
 =@nous:::ACTION: {大また}
 sweet
 (a,00)
@@ -6705,7 +6705,7 @@ binomial
 (a)
 =@adj::::O{二項の}
 bound
-(a,00)
+(a)
 = adj::::0{縛られた}
 (v,0000)
 =@ii1::::I{跳ねる}
@@ -6749,8 +6749,8 @@ consequence
 = nouc:::ABSTRACT: {重要性}
 cup
 (n,0)
-= nous:::THING: {カップ}
-= nous:::THING: {茶わん}
+= nous:::OBJECT: {カップ}
+= nous:::OBJECT: {茶わん}
 customer
 (n,0)
 = nous:::HUMAN: {顧客}
@@ -6900,7 +6900,7 @@ suit
 = nous:::CLOTHING: {スーツ}
 = nous:::LAW: {訴訟}
 (v,0000)
-=@it1::::W{合う} [ON]{を}
+=@it1::::W{合う} [ON]{に}
 tonight
 (adv)
 = av1:::: {今夜}
@@ -6939,7 +6939,7 @@ arouse
 = it1::::X{刺激する} [ON]{を}
 blanket
 (n,0)
-= nous:::THING: {毛布}
+= nous:::OBJECT: {毛布}
 breathe
 (v,0000)
 = ii1::::X{呼吸する}
@@ -6965,7 +6965,7 @@ concentrate
 = it1::::I{集中させる} [ON]{を}
 desk
 (n,0)
-= nous:::THING: {机}
+= nous:::OBJECT: {机}
 detect
 (v,0000)
 = it1::::X{検出する} [ON]{を}
@@ -7018,7 +7018,7 @@ fixed
 (a)
 = adj::::0{固定した}
 gone
-(a,00)
+(a)
 = adj::::0{去った}
 grade
 (n,0)
@@ -7079,8 +7079,8 @@ owner
 = nous:::HUMAN: {持ち主}
 pile
 (n,0)
-= nous:::THING: {山}
-= nous:::THING: {積み重ね}
+= nous:::OBJECT: {山}
+= nous:::OBJECT: {積み重ね}
 (v,0000)
 =@it1::::I{積み重ねる} [ON]{を}
 player
@@ -7101,7 +7101,7 @@ shear
 =@nous:::QUANTITY: {せん断}
 signal
 (n,0)
-= nous:::THING: {信号}
+= nous:::OBJECT: {信号}
 = nous:::THING: {合図}
 (v,9909,signalled,signalled,signalling)
 =@it1::::X{合図する} [ON]{を}
@@ -7258,7 +7258,7 @@ hen
 holder
 (n,0)
 = nous:::HUMAN: {所有者}
-= nous:::THING: {入れ物}
+= nous:::OBJECT: {入れ物}
 huge
 (a,00)
 = adj::::V{巨大な}
@@ -7362,8 +7362,8 @@ session
 = nous:::EVENT: {集まり}
 shade
 (n,0)
-= nous:::THING: {日陰}
-= nous:::THING: {色合い}
+= nous:::OBJECT: {日陰}
+= nous:::COLOR: {色合い}
 snake
 (n,0)
 = nous:::ANIMAL: {蛇}
@@ -7377,8 +7377,8 @@ somehow
 = av1:::: {なぜか}
 stuff
 (n)
-= nouc:::THING: {物}
-= nouc:::THING: {材料}
+= nouc:::OBJECT: {物}
+= nouc:::MATERIAL: {材料}
 (v,0000)
 =@it1::::I{詰める} [ON]{を}
 substantial
@@ -7439,7 +7439,7 @@ April
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
-= it1::::X{到達する} [ON]{を}
+= it1::::X{到達する} [ON]{に}
 barn
 (n,0)
 = nous:::BUILDING: {納屋}
@@ -7477,7 +7477,7 @@ combat
 (n)
 = nouc:::ACTION: {戦闘}
 (v,9909,combatted,combatted,combatting)
-=@it1::::W{戦う} [ON]{を}
+=@it1::::W{戦う} [ON]{と}
 confidence
 (n)
 = nouc:::FEELING: {自信}
@@ -7555,7 +7555,7 @@ interrupt
 = it1::::X{中断する} [ON]{を}
 label
 (n,0)
-= nous:::THING: {ラベル}
+= nous:::OBJECT: {ラベル}
 (v,9909,labelled,labelled,labelling)
 =@it1::::R{ラベルを貼る} [ON]{を}
 leadership
@@ -7591,7 +7591,7 @@ parallel
 =@nous:::RELATION: {類似}
 planet
 (n,0)
-= nous:::THING: {惑星}
+= nous:::OBJECT: {惑星}
 powder
 (n,0)
 = nous:::MATERIAL: {粉}
@@ -7599,7 +7599,7 @@ pretend
 (v,0000)
 = it1::::X{ふりをする} [ON]{を}
 prior
-(a,00)
+(a)
 = adj::::O{前の}
 = adj::::X{優先する}
 prominent
@@ -7644,7 +7644,7 @@ suburban
 supplement
 (n,0)
 = nous:::THING: {補足}
-= nous:::THING: {付録}
+= nous:::OBJECT: {付録}
 (v,0000)
 =@it1::::W{補う} [ON]{を}
 swallow
@@ -7705,7 +7705,7 @@ appoint
 article
 (n,0)
 = nous:::BOOK: {記事}
-= nous:::THING: {品物}
+= nous:::OBJECT: {品物}
 = nous:::LANGUAGE: {冠詞}
 artistic
 (a)
@@ -7716,7 +7716,7 @@ bat
 = nous:::ANIMAL: {こうもり}
 bench
 (n,0)
-= nous:::THING: {ベンチ}
+= nous:::OBJECT: {ベンチ}
 bind
 (v,9900,bound,bound)
 = it1::::R{縛る} [ON]{を}
@@ -7728,7 +7728,7 @@ c
 = nous:::LANGUAGE: {シー}
 chain
 (n,0)
-= nous:::THING: {鎖}
+= nous:::OBJECT: {鎖}
 = nous:::ORGANIZATION: {チェーン}
 Christ
 (n)
@@ -7850,7 +7850,7 @@ identical
 imitation
 (n,0)
 = nous:::ACTION: {模倣}
-= nous:::THING: {偽物}
+= nous:::OBJECT: {偽物}
 impression
 (n,0)
 = nous:::IDEA: {印象}
@@ -7892,7 +7892,7 @@ pack
 (v,0000)
 = it1::::I{詰める} [ON]{を}
 (n,0)
-=@nous:::THING: {包み}
+=@nous:::OBJECT: {包み}
 path
 (n,0)
 = nous:::LOCATION: {小道}
@@ -8035,7 +8035,7 @@ bee
 bet
 (v,9909,bet,bet,betting)
 = it1::::I{賭ける} [ON]{を}
-(n,9,bet)
+(n,0)
 =@nous:::ACTION: {賭け}
 category
 (n,0)
@@ -8095,7 +8095,7 @@ doctrine
 east
 (n)
 = nouc:::POSITION: {東}
-(a,00)
+(a)
 =@adj::::O{東の}
 egg
 (n,0)
@@ -8140,7 +8140,7 @@ glow
 (v,0000)
 = ii1::::K{輝く}
 (n,0)
-=@nous:::THING: {輝き}
+=@nous:::OBJECT: {輝き}
 greet
 (v,0000)
 = it1::::X{挨拶する} [ON]{を}
@@ -8235,7 +8235,7 @@ reflection
 (n,0)
 = nous:::IDEA: {反省}
 = nous:::IDEA: {熟考}
-= nouc:::THING: {反射}
+= nouc:::OBJECT: {反射}
 = nouc:::THING: {反映}
 relieve
 (v,0000)
@@ -8272,8 +8272,8 @@ sensitive
 = adj::::V{繊細な}
 shell
 (n,0)
-= nous:::THING: {殻}
-= nous:::THING: {貝殻}
+= nous:::OBJECT: {殻}
+= nous:::OBJECT: {貝殻}
 = nous:::TOOL: {砲弾}
 shock
 (n,0)
@@ -8334,7 +8334,7 @@ widely
 (adv)
 = av1:::: {広く}
 worse
-(a,00)
+(a)
 = adj::::A{より悪い}
 (adv)
 =@av1:::: {より悪く}
@@ -8346,7 +8346,7 @@ worship
 =@it1::::X{崇拝する} [ON]{を}
 atom
 (n,0)
-= nous:::THING: {原子}
+= nous:::OBJECT: {原子}
 attribute
 (n,0)
 = nous:::ABSTRACT: {属性}
@@ -8518,11 +8518,11 @@ largest
 (a)
 = adj::::O{最大の}
 lost
-(a,00)
+(a)
 = adj::::0{失われた}
 = adj::::0{迷った}
 male
-(a,00)
+(a)
 = adj::::O{男性の}
 = adj::::O{雄の}
 (n,0)
@@ -8543,7 +8543,7 @@ nuclear
 opening
 (n,0)
 = nous:::MOMENT: {開始}
-= nous:::THING: {穴}
+= nous:::OBJECT: {穴}
 owe
 (v,0000)
 = it1::::I{借りている} [ON]{を}
@@ -8601,12 +8601,12 @@ sail
 (v,0000)
 = ii1::::X{航海する}
 (n,0)
-=@nous:::THING: {帆}
+=@nous:::OBJECT: {帆}
 scratch
 (v,0000)
 = it1::::K{ひっかく} [ON]{を}
 (n,0)
-=@nous:::THING: {ひっかき傷}
+=@nous:::OBJECT: {ひっかき傷}
 sewage
 (n)
 = nouc:::LIQUID: {下水}
@@ -8635,7 +8635,7 @@ stall
 =@ii1::::R{止まる}
 star
 (n,0)
-= nous:::THING: {星}
+= nous:::OBJECT: {星}
 = nous:::HUMAN: {スター}
 strive
 (v,9900,strove,striven)
@@ -8684,7 +8684,7 @@ angry
 (a,00)
 = adj::::0{怒った}
 awake
-(a,99,awoke,awoken)
+(a)
 = adj::::I{目が覚めている}
 (v,9900,awoke,awoken)
 =@ii1::::I{目覚める}
@@ -8812,7 +8812,7 @@ formal
 = adj::::O{正式の}
 = adj::::V{形式的な}
 french
-(a,00)
+(a)
 = adj::::O{フランスの}
 (n,0)
 =@nous:::HUMAN: {フランス人}
@@ -8927,7 +8927,7 @@ outline
 pitcher
 (n,0)
 = nous:::HUMAN: {投手}
-= nous:::THING: {水差し}
+= nous:::OBJECT: {水差し}
 plug
 (n,0)
 = nous:::MACHINE: {プラグ}
@@ -9054,22 +9054,22 @@ baby
 = nous:::HUMAN: {赤ちゃん}
 bag
 (n,0)
-= nous:::THING: {かばん}
-= nous:::THING: {袋}
+= nous:::OBJECT: {かばん}
+= nous:::OBJECT: {袋}
 bid
 (v,9909,bid,bid,bidding)
 = it1::::X{入札する} [ON]{を}
-(n,9,bid)
+(n,0)
 =@nous:::ACTION: {入札}
 bite
 (v,9900,bit,bitten)
 = it1::::M{かむ} [ON]{を}
-(n,9,bit)
+(n,0)
 =@nous:::ACTION: {かむこと}
 cap
 (n,0)
 = nous:::CLOTHING: {帽子}
-= nous:::THING: {ふた}
+= nous:::OBJECT: {ふた}
 cent
 (n,0)
 = nous:::UNIT: {セント}
@@ -9082,7 +9082,7 @@ civilization
 cluster
 (n,0)
 = nous:::THING: {集団}
-= nous:::THING: {房}
+= nous:::OBJECT: {房}
 collage
 (n,0)
 = nous:::PICTURE: {コラージュ}
@@ -9151,7 +9151,7 @@ discourage
 disk
 (n,0)
 = nous:::COMPUTER: {ディスク}
-= nous:::THING: {円盤}
+= nous:::OBJECT: {円盤}
 disturb
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}
@@ -9194,7 +9194,7 @@ excuse
 folk
 (n)
 = nouc:::HUMAN: {人々}
-(a,00)
+(a)
 =@adj::::O{民間の}
 formulate
 (v,0000)
@@ -9252,7 +9252,7 @@ magnitude
 = nous:::QUANTITY: {規模}
 mail
 (n)
-= nouc:::THING: {郵便}
+= nouc:::OBJECT: {郵便}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -9265,7 +9265,7 @@ medium
 =@adj::::O{中くらいの}
 mixture
 (n,0)
-= nous:::THING: {混合物}
+= nous:::OBJECT: {混合物}
 nail
 (n,0)
 = nous:::TOOL: {くぎ}
@@ -9289,8 +9289,8 @@ pistol
 = nous:::TOOL: {ピストル}
 plate
 (n,0)
-= nous:::THING: {皿}
-= nous:::THING: {板}
+= nous:::OBJECT: {皿}
+= nous:::OBJECT: {板}
 precise
 (a)
 = adj::::V{正確な}
@@ -9333,7 +9333,7 @@ sexual
 shower
 (n,0)
 = nous:::WEATHER: {にわか雨}
-= nous:::THING: {シャワー}
+= nous:::OBJECT: {シャワー}
 smart
 (a,00)
 = adj::::A{賢い}
@@ -9376,7 +9376,7 @@ texture
 = nous:::ABSTRACT: {質感}
 thank
 (v,0000)
-= it1::::X{感謝する} [ON]{を}
+= it1::::X{感謝する} [ON]{に}
 tumble
 (v,0000)
 = ii1::::B{転ぶ}
@@ -9424,7 +9424,7 @@ aside
 = av1:::: {わきに}
 blaze
 (n,0)
-= nous:::THING: {炎}
+= nous:::OBJECT: {炎}
 (v,0000)
 =@ii1::::R{燃え上がる}
 brass
@@ -9435,7 +9435,7 @@ brood
 = ii1::::I{くよくよ考える}
 bunk
 (n,0)
-= nous:::THING: {寝台}
+= nous:::OBJECT: {寝台}
 champion
 (n,0)
 = nous:::HUMAN: {優勝者}
@@ -9451,7 +9451,7 @@ chin
 = nous:::BODY: {あご}
 cigarette
 (n,0)
-= nous:::THING: {たばこ}
+= nous:::OBJECT: {たばこ}
 cling
 (v,9900,clung,clung)
 = ii1::::K{しがみつく}
@@ -9497,7 +9497,7 @@ electrical
 = adj::::O{電気の}
 endure
 (v,0000)
-= it1::::I{耐える} [ON]{を}
+= it1::::I{耐える} [ON]{に}
 equally
 (adv)
 = av1:::: {等しく}
@@ -9632,7 +9632,7 @@ neutral
 = adj::::O{中立の}
 nucleus
 (n,9,nuclei)
-= nous:::THING: {核}
+= nous:::OBJECT: {核}
 = nous:::THING: {中心}
 oil
 (n)
@@ -9692,7 +9692,7 @@ polish
 possession
 (n)
 = nouc:::ACTION: {所有}
-= nous:::THING: {所有物}
+= nous:::OBJECT: {所有物}
 presumably
 (adv)
 = av1:::: {おそらく}
@@ -9745,8 +9745,8 @@ roleplaying
 = nouc:::PLAY: {ロールプレイ}
 screen
 (n,0)
-= nous:::THING: {画面}
-= nous:::THING: {スクリーン}
+= nous:::OBJECT: {画面}
+= nous:::OBJECT: {スクリーン}
 selection
 (n,0)
 = nous:::ACTION: {選択}
@@ -9771,7 +9771,7 @@ slam
 = it1::::I{ばたんと閉める} [ON]{を}
 spark
 (n,0)
-= nous:::THING: {火花}
+= nous:::OBJECT: {火花}
 specify
 (v,0000)
 = it1::::X{指定する} [ON]{を}
@@ -9783,9 +9783,9 @@ squat
 (v,9909,squatted,squatted,squatting)
 = ii1::::M{しゃがむ}
 string
-(n,9,strung)
-= nous:::THING: {ひも}
-= nous:::THING: {弦}
+(n,0)
+= nous:::OBJECT: {ひも}
+= nous:::OBJECT: {弦}
 suburb
 (n,0)
 = nous:::AREA: {郊外}
@@ -9860,7 +9860,7 @@ avocado
 = nous:::FOOD: {アボカド}
 barrel
 (n,0)
-= nous:::THING: {たる}
+= nous:::OBJECT: {たる}
 = nous:::UNIT: {バレル}
 betray
 (v,0000)
@@ -9897,8 +9897,8 @@ clinical
 = adj::::O{臨床の}
 collection
 (n,0)
-= nous:::THING: {収集品}
-= nous:::THING: {コレクション}
+= nous:::OBJECT: {収集品}
+= nous:::OBJECT: {コレクション}
 comprise
 (v,0000)
 = it1::::X{構成する} [ON]{を}
@@ -9961,7 +9961,7 @@ feeding
 = nouc:::ACTION: {授乳}
 flame
 (n,0)
-= nous:::THING: {炎}
+= nous:::OBJECT: {炎}
 found
 (v,0000)
 = it1::::X{設立する} [ON]{を}
@@ -9972,13 +9972,13 @@ freeze
 = it1::::I{凍らせる} [ON]{を}
 gift
 (n,0)
-= nous:::THING: {贈り物}
+= nous:::OBJECT: {贈り物}
 = nous:::ABSTRACT: {才能}
 glare
 (v,0000)
 = ii1::::M{にらむ}
 (n,0)
-=@nous:::THING: {まぶしい光}
+=@nous:::OBJECT: {まぶしい光}
 gradient
 (n,0)
 = nous:::QUANTITY: {勾配}
@@ -10063,7 +10063,7 @@ moderate
 = adj::::V{適度な}
 = adj::::V{穏健な}
 nearby
-(a,00)
+(a)
 = adj::::O{近くの}
 (adv)
 =@av1:::: {近くに}
@@ -10094,8 +10094,8 @@ painter
 = nous:::HUMAN: {ペンキ屋}
 patch
 (n,0)
-= nous:::THING: {継ぎ当て}
-= nous:::THING: {小区画}
+= nous:::OBJECT: {継ぎ当て}
+= nous:::OBJECT: {小区画}
 peculiar
 (a)
 = adj::::V{奇妙な}
@@ -10195,8 +10195,8 @@ successfully
 = av1:::: {首尾よく}
 supplies
 (n,9,supplies)
-= nous:::THING: {必需品}
-= nous:::THING: {物資}
+= nous:::OBJECT: {必需品}
+= nous:::OBJECT: {物資}
 surplus
 (n,0)
 = nous:::QUANTITY: {余剰}
@@ -10340,7 +10340,7 @@ brow
 = nous:::BODY: {額}
 button
 (n,0)
-= nous:::THING: {ボタン}
+= nous:::OBJECT: {ボタン}
 classify
 (v,0000)
 = it1::::X{分類する} [ON]{を}
@@ -10357,7 +10357,7 @@ cooperative
 creation
 (n,0)
 = nous:::ACTION: {創造}
-= nous:::THING: {作品}
+= nous:::OBJECT: {作品}
 December
 (n,0)
 = nous:::MONTH: {十二月}
@@ -10400,7 +10400,7 @@ effectiveness
 = nouc:::ABSTRACT: {有効性}
 electricity
 (n)
-= nouc:::THING: {電気}
+= nouc:::OBJECT: {電気}
 elsewhere
 (adv)
 = av1:::: {他の所で}
@@ -10455,7 +10455,7 @@ foe
 formulation
 (n,0)
 = nous:::METHOD: {定式化}
-= nous:::THING: {製剤}
+= nous:::MEDICINE: {製剤}
 frequent
 (a)
 = adj::::V{頻繁な}
@@ -10541,8 +10541,8 @@ intermediate
 = adj::::O{中級の}
 lamp
 (n,0)
-= nous:::THING: {ランプ}
-= nous:::THING: {電灯}
+= nous:::OBJECT: {ランプ}
+= nous:::OBJECT: {電灯}
 lawn
 (n,0)
 = nous:::LOCATION: {芝生}
@@ -10588,11 +10588,11 @@ net
 (n,0)
 = nous:::TOOL: {網}
 = nous:::TOOL: {ネット}
-(a,00)
+(a)
 =@adj::::O{正味の}
 obey
 (v,0000)
-= it1::::W{従う} [ON]{を}
+= it1::::W{従う} [ON]{に}
 operational
 (a)
 = adj::::O{運用の}
@@ -10616,8 +10616,8 @@ poet
 = nous:::HUMAN: {詩人}
 pole
 (n,0)
-= nous:::THING: {棒}
-= nous:::THING: {柱}
+= nous:::OBJECT: {棒}
+= nous:::OBJECT: {柱}
 = nous:::LOCATION: {極}
 portray
 (v,0000)
@@ -10625,10 +10625,10 @@ portray
 = it1::::I{演じる} [ON]{を}
 pot
 (n,0)
-= nous:::THING: {つぼ}
-= nous:::THING: {鍋}
+= nous:::OBJECT: {つぼ}
+= nous:::OBJECT: {鍋}
 prime
-(a,00)
+(a)
 = adj::::V{最も重要な}
 = adj::::V{主要な}
 profile
@@ -10687,8 +10687,8 @@ sphere
 = nous:::AREA: {領域}
 stamp
 (n,0)
-= nous:::THING: {切手}
-= nous:::THING: {スタンプ}
+= nous:::OBJECT: {切手}
+= nous:::OBJECT: {スタンプ}
 (v,0000)
 =@it1::::S{押す} [ON]{を}
 storm
@@ -10727,7 +10727,7 @@ theorem
 = nous:::IDEA: {定理}
 tire
 (n,0)
-= nous:::THING: {タイヤ}
+= nous:::OBJECT: {タイヤ}
 (v,0000)
 =@ii1::::I{疲れる}
 traffic
@@ -10811,7 +10811,7 @@ addition
 (n)
 = nouc:::ACTION: {追加}
 = nouc:::ACTION: {足し算}
-= nous:::THING: {付加物}
+= nous:::OBJECT: {付加物}
 adventure
 (n,0)
 = nous:::EVENT: {冒険}
@@ -10879,7 +10879,7 @@ bronchiole
 = nous:::BODY: {細気管支}
 buffer
 (n,0)
-= nous:::THING: {緩衝物}
+= nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
 bumblebee
 (n,0)
@@ -10997,7 +10997,7 @@ desperate
 = adj::::O{必死の}
 = adj::::V{絶望的な}
 due
-(a,00)
+(a)
 = adj::::0{予定された}
 = adj::::O{当然の}
 dump
@@ -11069,8 +11069,8 @@ glad
 = adj::::A{うれしい}
 goods
 (n,9,goods)
-= nous:::THING: {商品}
-= nous:::THING: {品物}
+= nous:::OBJECT: {商品}
+= nous:::OBJECT: {品物}
 grunt
 (v,0000)
 = ii1::::R{うなる}
@@ -11153,7 +11153,7 @@ minister
 = nous:::HUMAN: {牧師}
 mirror
 (n,0)
-= nous:::THING: {鏡}
+= nous:::OBJECT: {鏡}
 ml
 (n,0)
 = nous:::UNIT: {ミリリットル}

@@ -7,8 +7,9 @@
 #   person singular agreement, p the others), pn2 possessive pronouns, it0 the
 #   empty subject, wh1 interrogatives, rp1 relative pronouns, rd1 relative
 #   adverbs, aux modals (auxc their past forms), pre prepositions (btw for
-#   "between"), cco coordinating conjunctions, cif conditional ones, co3
-#   adverbial-clause conjunctions, co4 complementisers.
+#   "between"); conjunctions carry the tags a user dictionary registers for
+#   them: cif "if", co9 "that", co3 "as", co4 "however", co8 "than", yco
+#   "for", cco every other.
 # Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
 # letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
 
@@ -34,7 +35,7 @@ that
 (a)
 = ar3:::: {その}
 (conj)
-= co4:::: {ということ}
+= co9:::: {ということ}
 these
 (n)
 = pn1p:::: {これら}
@@ -225,12 +226,12 @@ any
 (n)
 = pn1c:::: {どれでも}
 many
-(a,99,more,most)
+(a)
 = det:::: {多くの}
 (n)
 = pn1p:::: {多く}
 much
-(a,99,more,most)
+(a)
 = det:::: {多くの}
 (adv)
 = av1:::: {とても}
@@ -240,7 +241,7 @@ few
 (n)
 = pn1p:::: {少数}
 little
-(a,99,less,least)
+(a)
 = adj::::A{小さい}
 =@det:::: {少しの}
 (adv)
@@ -302,7 +303,7 @@ when
 = wh1:::TIME: {いつ}
 = rd1:::: {}
 (conj)
-= co3:::: {とき}
+= cco:::: {とき}
 why
 (rel)
 = wh1:::: {なぜ}
@@ -320,15 +321,15 @@ whichever
 = rp1:::: {どれでも}
 wherever
 (conj)
-= co3:::: {どこでも}
+= cco:::: {どこでも}
 whenever
 (conj)
-= co3:::: {いつでも}
+= cco:::: {いつでも}
 however
 (adv)
 = av1:::: {しかし}
 (conj)
-= co3:::: {どんなに}
+= co4:::: {どんなに}
 
 # --- Be, have, do and the modals ------------------------------------------------
 be
@@ -354,7 +355,7 @@ can
 (aux)
 = aux:c:::I{できる}
 (n,0)
-=@nous:::THING: {缶}
+=@nous:::OBJECT: {缶}
 could
 (aux)
 = auxc:c:::I{できる}
@@ -443,7 +444,7 @@ after
 (prep)
 = pre:::: {の後で}
 (conj)
-= co3:::: {後で}
+= cco:::: {後で}
 against
 (prep)
 = pre:::: {に対して}
@@ -470,7 +471,7 @@ before
 (prep)
 = pre:::: {の前に}
 (conj)
-= co3:::: {前に}
+= cco:::: {前に}
 (adv)
 =@av1:::: {以前に}
 behind
@@ -593,7 +594,7 @@ since
 (prep)
 = pre:::: {以来}
 (conj)
-= co3:::: {ので}
+= cco:::: {ので}
 than
 (prep)
 = pre:::: {より}
@@ -628,7 +629,7 @@ until
 (prep)
 = pre:::: {まで}
 (conj)
-= co3:::: {まで}
+= cco:::: {まで}
 up
 (adv)
 = av1:::: {上に}
@@ -673,30 +674,30 @@ yet
 = av1:::: {まだ}
 because
 (conj)
-= co3:::: {ので}
+= cco:::: {ので}
 although
 (conj)
-= co3:::: {けれども}
+= cco:::: {けれども}
 though
 (conj)
-= co3:::: {けれども}
+= cco:::: {けれども}
 while
 (conj)
-= co3:::: {間}
+= cco:::: {間}
 whereas
 (conj)
-= co3:::: {一方}
+= cco:::: {一方}
 if
 (conj)
 = cif:::: {もし}
 unless
 (conj)
-= cif:X::: {もし}
+= cco:X::: {もし}
 whether
 (conj)
-= co4:::: {かどうか}
+= cco:::: {かどうか}
 once
 (adv)
 = av1:::: {一度}
 (conj)
-= co3:::: {いったん}
+= cco:::: {いったん}

@@ -42,6 +42,8 @@ struct ImpStats {
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
 ImpEdict imp_read_edict(const std::string& sjisText);
+// EDICT's EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
+bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);

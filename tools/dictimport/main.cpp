@@ -6,7 +6,6 @@
 // WORDS is an English word list with inflected forms (one word a line) that
 // spells the imported words' inflected forms.
 //   dictimport report STEM
-#include <iconv.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -43,27 +42,6 @@ bool readGzip(const std::string& path, std::string& out) {
     return gzclose(f) == Z_OK && n == 0;
 }
 
-// EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
-bool eucToSjis(const std::string& in, std::string& out) {
-    iconv_t cd = iconv_open("CP932", "EUC-JP");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
-    out.resize(in.size() + in.size() / 2 + 16);
-    char* src = const_cast<char*>(in.data());
-    std::size_t left = in.size(), room = out.size();
-    char* dst = out.data();
-    while (left > 0) {
-        if (iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1))
-            break;
-        if (errno == E2BIG)
-            break;
-        ++src, --left;  // an invalid or unconvertible byte
-    }
-    out.resize(out.size() - room);
-    iconv_close(cd);
-    return left == 0;
-}
-
 int fail(const std::string& what) {
     std::fprintf(stderr, "dictimport: %s\n", what.c_str());
     return 1;
@@ -73,7 +51,7 @@ int import(int argc, char** argv) {
     std::string index, dict, euc, edictText, out;
     if (!readFile(argv[2], index) || !readGzip(argv[3], dict))
         return fail("cannot read the FreeDict dictionary " + std::string(argv[3]));
-    if (!readFile(argv[4], euc) || !eucToSjis(euc, edictText))
+    if (!readFile(argv[4], euc) || !imp_euc_to_sjis(euc, edictText))
         return fail("cannot read EDICT " + std::string(argv[4]));
     ImpWordNet wn;
     const char* kinds[] = {"noun", "verb", "adj", "adv"};

@@ -1,5 +1,8 @@
 // Readers of the three Debian dictionaries the import draws on.
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 #include "platform/status.h"
@@ -117,6 +120,26 @@ std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::str
     std::sort(out.begin(), out.end(),
               [](const ImpEntry& a, const ImpEntry& b) { return a.headword < b.headword; });
     return out;
+}
+
+bool imp_euc_to_sjis(const std::string& in, std::string& out) {
+    iconv_t cd = iconv_open("CP932", "EUC-JP");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    out.resize(in.size() + in.size() / 2 + 16);
+    char* src = const_cast<char*>(in.data());
+    std::size_t left = in.size(), room = out.size();
+    char* dst = out.data();
+    while (left > 0) {
+        if (iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            break;
+        ++src, --left;  // an invalid or unconvertible byte
+    }
+    out.resize(out.size() - room);
+    iconv_close(cd);
+    return left == 0;
 }
 
 // "漢字;漢字 [かな;かな] /(v5k,vt) gloss/(n) gloss/": every headword and

@@ -171,19 +171,29 @@ std::vector<std::string> imp_check_source(const std::string& source, const std::
             continue;
         }
         int inflClass = infl_class_code(g.wordClass.c_str());
+        const bool verb = inflClass != INFL_NOUN && inflClass != INFL_UNIT &&
+                          inflClass != INFL_ADJECTIVE && inflClass != INFL_ADVERB;
         const std::vector<std::string>* listed = listedForms(g.headword, inflClass, wn);
         for (std::size_t i = 0; i < forms.size(); ++i) {
             const std::string& f = forms[i];
-            if (f.empty() || words.attested(f) ||
+            if (f.empty() ||
                 (listed && std::find(listed->begin(), listed->end(), f) != listed->end()))
                 continue;
             int form = static_cast<int>(i) + 1;
-            std::string better = imp_choose_form(g.headword, inflClass, form, words);
-            if (!words.attested(better))
-                continue;
-            out.push_back(name + ":" + std::to_string(g.line) + ": " + g.headword + ": \"" + f +
-                          "\" is not in the word list; \"" + better + "\" (code " +
-                          imp_code_for(g.headword, inflClass, form, better) + ") is");
+            std::string regular = imp_choose_form(g.headword, inflClass, form, words);
+            std::string where =
+                name + ":" + std::to_string(g.line) + ": " + g.headword + ": \"" + f;
+            const bool spelledOut =
+                f == g.headword || imp_code_for(g.headword, inflClass, form, f) == '9';
+            if (words.attested(regular) && f != regular &&
+                (!words.attested(f) || (!verb && spelledOut)))
+                out.push_back(where + "\" is not " +
+                              (words.attested(f) ? "its regular form" : "in the word list") +
+                              "; \"" + regular + "\" (code " +
+                              imp_code_for(g.headword, inflClass, form, regular) + ") is");
+            else if (!words.attested(regular) &&
+                     (inflClass == INFL_ADJECTIVE || inflClass == INFL_ADVERB))
+                out.push_back(where + "\" is not a comparison the word list has: write no codes");
         }
     }
     return out;

@@ -52,9 +52,13 @@ std::string imp_class_line(const std::string& cls, const std::string& word,
 bool imp_group_forms(const std::string& word, const std::string& cls, const std::string& codes,
                      const std::vector<std::string>& irregulars, std::vector<std::string>* forms);
 
-// Checks the inflected forms of a lexicon source (UTF-8): one message
-// "name:line: word: "form" is not in the word list; "better" (code C) is"
-// per compiled form that the list lacks while another candidate is in it.
-// Forms WordNet lists for the word are accepted.
+// Checks the inflected forms of a lexicon source (UTF-8), one message
+// "name:line: word: ..." per compiled form that is not WordNet's and is
+//  - not in the word list while the regular form is;
+//  - for nouns, adjectives and adverbs, spelled out or the headword itself
+//    while the regular form is another word of the list (a noun given a
+//    verb's past as plural, "set" for "sets");
+//  - a comparison of an adjective or adverb whose regular comparison the
+//    list does not have (onlier): such words take no codes.
 std::vector<std::string> imp_check_source(const std::string& source, const std::string& name,
                                           const ImpWords& words, const ImpWordNet& wn);

@@ -5,6 +5,7 @@
 //   tablec features SOURCE OUT.ft     (also writes OUT.ftm and OUT.fta)
 //   tablec counters SOURCE FEATURES.ft OUT.ftn
 //   tablec subst SOURCE OUT.tbl
+//   tablec cardinals SOURCE COUNTERS FEATURES.ft OUT.lex
 //   tablec dump FILE.gtb | FILE.ft | FILE.ftn | FILE.tbl
 //   tablec dump FILE.rtb TABLE.gtb
 #include <cstdio>
@@ -23,6 +24,7 @@ int usage() {
         "       tablec features SOURCE OUT.ft\n"
         "       tablec counters SOURCE FEATURES.ft OUT.ftn\n"
         "       tablec subst SOURCE OUT.tbl\n"
+        "       tablec cardinals SOURCE COUNTERS FEATURES.ft OUT.lex\n"
         "       tablec dump FILE.gtb|FILE.ft|FILE.ftn|FILE.tbl\n"
         "       tablec dump FILE.rtb TABLE.gtb\n",
         stderr);
@@ -69,6 +71,16 @@ bool run(int argc, char** argv, TcDiag& diag, std::string& text) {
         std::vector<TcSubst> pairs;
         return tc_parse_subst(argv[2], pairs, diag) &&
                tc_write_file(argv[3], tc_subst_text(pairs), diag);
+    }
+    if (cmd == "cardinals" && argc == 6) {
+        std::vector<TcCodeName> names;
+        std::vector<TcCounter> counters;
+        std::vector<TcCardinal> cardinals;
+        return tc_read_code_names(argv[4], names, diag) &&
+               tc_parse_counters(argv[3], names, counters, diag) &&
+               tc_parse_cardinals(argv[2], cardinals, diag) &&
+               tc_cardinals_lex(cardinals, counters, bytes, diag) &&
+               tc_write_file(argv[5], bytes, diag);
     }
     std::string file = argc > 2 ? argv[2] : "";
     if (cmd == "dump" && argc == 3 && endsWith(file, ".gtb")) {

@@ -6,6 +6,7 @@
 //   semantic features (features.def)    -> sys.ft, sys.ftm, sys.fta
 //   counters (counters.def)             -> sys.ftn (needs sys.ft)
 //   output substitution (subst.def)     -> chdb.tbl
+//   cardinals (cardinals.def, counters) -> the core lexicon's number words
 //
 // The formats are described in docs/engine-data.md. A malformed source is
 // refused with messages "file:line: message"; nothing is written then.
@@ -57,6 +58,14 @@ struct TcCounter {
     std::string restriction;
 };
 
+// A number word, its figures as the translation writes them (Shift-JIS) and
+// the inflection code of its plural ("" for none).
+struct TcCardinal {
+    std::string word;
+    std::string figure;
+    std::string codes;
+};
+
 // An English ending and a katakana ending (Shift-JIS) ending in the long-vowel
 // mark that output leaves out.
 struct TcSubst {
@@ -73,6 +82,7 @@ bool tc_parse_features(const std::string& path, TcFeatures& out, TcDiag& diag);
 bool tc_parse_counters(const std::string& path, const std::vector<TcCodeName>& names,
                        std::vector<TcCounter>& out, TcDiag& diag);
 bool tc_parse_subst(const std::string& path, std::vector<TcSubst>& out, TcDiag& diag);
+bool tc_parse_cardinals(const std::string& path, std::vector<TcCardinal>& out, TcDiag& diag);
 
 // Tables to the files' bytes (sys.ft and the others are text). The feature
 // tables must be ones the parser or the reader accepted.
@@ -81,6 +91,10 @@ void tc_sort_code_names(std::vector<TcCodeName>& names);
 TcFeatureFiles tc_feature_files(const TcFeatures& features);
 std::string tc_counters_text(const std::vector<TcCounter>& counters);
 std::string tc_subst_text(const std::vector<TcSubst>& pairs);
+// The lexicon source (UTF-8) of the cardinals: each reads as its figures and
+// with every counter, as recognised numbers do.
+bool tc_cardinals_lex(const std::vector<TcCardinal>& cardinals,
+                      const std::vector<TcCounter>& counters, std::string& out, TcDiag& diag);
 // The items of a comma-separated list.
 std::vector<std::string> tc_split_list(const std::string& list);
 

@@ -3,6 +3,8 @@
 // number's record can hold all the counters' readings.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "server/dict/record.h"
@@ -76,6 +78,24 @@ TEST_F(ShippedTables, CategoryCodesNestAlongTheTree) {
             EXPECT_LT(code & ~parent, parent ? (parent & -parent) : 0x8000)
                 << child << " below " << node.name;
         }
+    }
+}
+
+// Categories sit where their meaning is: こと (THING) is abstract, physical
+// objects are matter, games are actions (which events also match).
+TEST_F(ShippedTables, CategoriesSitUnderTheirMeaning) {
+    std::map<std::string, std::string> parentOf;
+    for (const auto& node : features_.tree)
+        for (const auto& child : node.items)
+            parentOf[child] = node.name;
+    const std::pair<const char*, const char*> placed[] = {
+        {"THING", "ABSTRACT"}, {"OBJECT", "MATTER"}, {"PLAY", "ACTION"},
+        {"BIRD", "ANIMAL"},    {"DRINK", "FOOD"},    {"NATION", "LOCATION"}};
+    for (const auto& [child, ancestor] : placed) {
+        std::string at = child;
+        while (!at.empty() && at != ancestor)
+            at = parentOf.count(at) ? parentOf[at] : "";
+        EXPECT_EQ(at, ancestor) << child;
     }
 }
 

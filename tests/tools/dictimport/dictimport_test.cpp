@@ -181,7 +181,8 @@ ImpWords testWords() {
         "\n"
         "planned\nreferred\nknives\nboxes\ntried\ndying\nadmitted\nhoping\nphotos\nvolcanoes\nquizz"
         "es\n"
-        "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\n");
+        "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\nbiggest\nbroke\nbreaks\n"
+        "set\nsets\n");
 }
 
 // The spelling of one regular form: the automatic one when the list has it,
@@ -312,7 +313,9 @@ TEST(DictImportSpelling, ImportedVerbForms) {
 }
 
 // The check of a hand-written source names each form the word list lacks
-// while another spelling is in it, with the code that makes that one.
+// while another spelling is in it, and each noun or adjective form spelled
+// out that is neither WordNet's nor the regular one, with the code that makes
+// the regular one; and comparisons of words the list does not compare.
 TEST(DictImportSpelling, CheckOfASource) {
     ImpWordNet wn;
     imp_read_wordnet_exceptions("gotten get\n", 1, wn);
@@ -322,16 +325,26 @@ TEST(DictImportSpelling, CheckOfASource) {
         "get\n(v,9909,got,gotten,getting)\n= it1:::: {得る} [ON]{を}\n"  // gotten is WordNet's
         "zorp\n(v,0000)\n= ii1:::: {ぞる}\n"                             // nothing attested
         "photo\n(n,0)\n= nous:::: {写真}\n"                              // photoes
-        "go\n(v,99,went)\n= ii1:::: {行く}\n";                           // codes that do not suit
+        "go\n(v,99,went)\n= ii1:::: {行く}\n"                            // codes that do not suit
+        "break\n(n,9,broke)\n= nous:::: {休憩}\n"                        // a verb's past
+        "set\n(n,9,set)\n= nous:::: {一組}\n"                            // the headword
+        "sheep\n(n,9,sheep)\n= nous:::: {羊}\n"                          // no other plural
+        "only\n(a,00)\n= adj:::: {唯一の}\n"                             // onlier, onliest
+        "big\n(a,99,bigger,biggest)\n= adj:::: {大きい}\n";              // right
     std::vector<std::string> messages = imp_check_source(source, "x.lex", testWords(), wn);
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{
-                  "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
-                  "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
-                  "x.lex:2: open: \"openning\" is not in the word list; \"opening\" (code 1) is",
-                  "x.lex:14: photo: \"photoes\" is not in the word list; \"photos\" (code 2) is",
-                  "x.lex:17: go: codes that do not suit the class",
-              }));
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{
+            "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+            "x.lex:2: open: \"openned\" is not in the word list; \"opened\" (code 1) is",
+            "x.lex:2: open: \"openning\" is not in the word list; \"opening\" (code 1) is",
+            "x.lex:14: photo: \"photoes\" is not in the word list; \"photos\" (code 2) is",
+            "x.lex:17: go: codes that do not suit the class",
+            "x.lex:20: break: \"broke\" is not its regular form; \"breaks\" (code 0) is",
+            "x.lex:23: set: \"set\" is not its regular form; \"sets\" (code 0) is",
+            "x.lex:29: only: \"onlier\" is not a comparison the word list has: write no codes",
+            "x.lex:29: only: \"onliest\" is not a comparison the word list has: write no codes",
+        }));
 }
 
 }  // namespace

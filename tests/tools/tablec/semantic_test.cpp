@@ -1,6 +1,6 @@
-// The semantic tables, the counters and the output substitution table of the
-// table compiler: codes derived from the tree, limits of the readers refused
-// with file:line messages, and files read back as their sources.
+// The semantic tables, the counters, the cardinals written from them and the
+// output substitution table of the table compiler: codes derived from the tree, limits of the
+// readers refused with file:line messages, and files read back as their sources.
 #include <gtest/gtest.h>
 
 #include "engine/pos/cname.h"
@@ -206,6 +206,62 @@ TEST(TablecCounters, FileReadsBackAsItsSource) {
     EXPECT_EQ(text, "匹:ANIMAL\n台:MACHINE,VEHICLE\n");
     ASSERT_TRUE(tc_read_counters(dir.write("sys.ftn", text + "a line without a colon\n"), back, d));
     EXPECT_EQ(tc_dump_counters(back), source);
+}
+
+bool compileCardinals(const std::string& path, TcDiag& d) {
+    std::vector<TcCardinal> c;
+    return tc_parse_cardinals(path, c, d);
+}
+
+TEST(TablecCardinals, MalformedSourcesAreRefused) {
+    const BadSource cases[] = {
+        {"one\n", 1, "'WORD FIGURE [PLURAL-CODE]'"},
+        {"one 1 0 x\n", 1, "'WORD FIGURE [PLURAL-CODE]'"},
+        {"One 1\n", 1, "lower-case letters"},
+        {"one 01\n", 1, "digit 1-9"},
+        {"one 1}\n", 1, "digit 1-9"},
+        {utf8(u8"one 1a万\n"), 1, "digit 1-9"},
+        {"hundred 100 0)\n", 1, "a plural code is"},
+        {"one 1\ntwo 2\none 1\n", 3, "declared twice"},
+    };
+    TablesDir dir;
+    for (const auto& c : cases)
+        expectRefused(dir, c, compileCardinals);
+}
+
+// Every counter reading of a number, as the engine gives a recognised one;
+// つ counts from one to nine only.
+TEST(TablecCardinals, EachCardinalReadsWithEveryCounter) {
+    TablesDir dir;
+    std::vector<TcCounter> counters;
+    std::vector<TcCardinal> cardinals;
+    TcDiag d;
+    ASSERT_TRUE(tc_parse_counters(dir.write("c.def", utf8(u8"匹 ANIMAL\n台 MACHINE,VEHICLE\n")),
+                                  counterFeatures(), counters, d));
+    ASSERT_TRUE(
+        tc_parse_cardinals(dir.write("n.def", utf8(u8"two 2\nmillion 100万 0\n")), cardinals, d))
+        << diagText(d);
+    std::string lex;
+    ASSERT_TRUE(tc_cardinals_lex(cardinals, counters, lex, d));
+    EXPECT_EQ(lex, utf8(u8"# Cardinal numbers, written by the build from the counter table.\n"
+                        u8"two\n(n)\n"
+                        u8"= numc:::NUMBER: {2}\n"
+                        u8"= numc:::NUMBER: {2} [-N<UNIT,NUMBER>]\n"
+                        u8"= numc:::NUMBER: {2つ} [=A]{の} [-N]\n"
+                        u8"= numc:::NUMBER: {2つ} [P(of)N]{のうちの}\n"
+                        u8"= numc:::NUMBER: {2匹} [=A]{の} [-N<-ANIMAL>]\n"
+                        u8"= numc:::NUMBER: {2台} [=A]{の} [-N<-MACHINE,VEHICLE>]\n"
+                        u8"= numc:::NUMBER: {2匹} [P(of)N<-ANIMAL>]{のうちの}\n"
+                        u8"= numc:::NUMBER: {2台} [P(of)N<-MACHINE,VEHICLE>]{のうちの}\n"
+                        u8"million\n(n,0)\n"
+                        u8"= numc:::NUMBER: {100万}\n"
+                        u8"= numc:::NUMBER: {100万} [-N<UNIT,NUMBER>]\n"
+                        u8"= numc:::NUMBER: {100万} [=A]{の} [-N]\n"
+                        u8"= numc:::NUMBER: {100万} [P(of)N]{のうちの}\n"
+                        u8"= numc:::NUMBER: {100万匹} [=A]{の} [-N<-ANIMAL>]\n"
+                        u8"= numc:::NUMBER: {100万台} [=A]{の} [-N<-MACHINE,VEHICLE>]\n"
+                        u8"= numc:::NUMBER: {100万匹} [P(of)N<-ANIMAL>]{のうちの}\n"
+                        u8"= numc:::NUMBER: {100万台} [P(of)N<-MACHINE,VEHICLE>]{のうちの}\n"));
 }
 
 bool compileSubst(const std::string& path, TcDiag& d) {
