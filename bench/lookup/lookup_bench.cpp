@@ -6,6 +6,7 @@
 //  - the same for as many keys that are not there;
 //  - sentences per second for the multi-dictionary look-up at every word
 //    position of ordinary sentences, every token's record fetched.
+// Each figure is the best of the rounds.
 //   lookup_bench [system-dictionary-stem] [rounds]
 #include <cstdio>
 #include <cstdlib>
@@ -67,18 +68,23 @@ long run_hash(const HashDict& dict, const std::vector<std::string>& keys) {
     return fetched;
 }
 
+// Rates per second of the fastest of the rounds, so that other work on the
+// machine disturbs the figure as little as it can.
 struct Figure {
-    double lookups = 0, fetched = 0;  // per second
+    double lookups = 0, fetched = 0;
 };
 
 template <class Run>
 Figure measure(size_t keys, int rounds, Run run) {
-    double start = now_seconds();
-    long fetched = 0;
-    for (int r = 0; r < rounds; ++r)
-        fetched += run();
-    double seconds = now_seconds() - start;
-    return {double(keys) * rounds / seconds, double(fetched) / seconds};
+    Figure best;
+    for (int r = 0; r < rounds; ++r) {
+        double start = now_seconds();
+        long fetched = run();
+        double seconds = now_seconds() - start;
+        if (double(keys) / seconds > best.lookups)
+            best = {double(keys) / seconds, double(fetched) / seconds};
+    }
+    return best;
 }
 
 // Ordinary sentences: news, instructions, letters and conversation.
@@ -198,7 +204,7 @@ int main(int argc, char** argv) {
     for (const auto* set : {&hits, &misses}) {
         Figure store = measure(set->size(), rounds, [&] { return run_store(*set); });
         Figure plain = measure(set->size(), rounds, [&] { return run_hash(hash, *set); });
-        std::printf("%-7s keys %zu  rounds %d  look-ups/s %.0f  records fetched/s %.0f\n",
+        std::printf("%-7s keys %zu  best of %d rounds  look-ups/s %.0f  records fetched/s %.0f\n",
                     set == &hits ? "found" : "missing", set->size(), rounds, store.lookups,
                     store.fetched);
         std::printf("        in-memory hash: look-ups/s %.0f  records fetched/s %.0f  ratio %.1f\n",
@@ -211,17 +217,16 @@ int main(int argc, char** argv) {
         positions += words.back().size();
     }
     dic_clear_cache();
-    const int sentenceRounds = rounds * 500;
-    double start = now_seconds();
-    long tokens = 0;
-    for (int r = 0; r < sentenceRounds; ++r)
-        tokens += run_sentences(words);
-    double seconds = now_seconds() - start;
-    double sentences = double(words.size()) * sentenceRounds;
+    Figure sentences = measure(words.size() * 100, rounds, [&] {
+        long tokens = 0;
+        for (int r = 0; r < 100; ++r)
+            tokens += run_sentences(words);
+        return tokens;
+    });
     std::printf(
         "sentences of %.1f words: look-up at every word position, sentences/s %.0f  "
         "tokens/s %.0f\n",
-        double(positions) / double(words.size()), sentences / seconds, double(tokens) / seconds);
+        double(positions) / double(words.size()), sentences.lookups, sentences.fetched);
     dic_free_caches();
     dic_dicts_term();
     rec_close();

@@ -20,6 +20,7 @@ namespace {
 
 struct PageEntry {
     int offset;                        // -1: no record starts in the page
+    int length;                        // of the prefix
     char prefix[DKY_PREFIX_SIZE + 1];  // NUL-terminated copy of the prefix
 };
 
@@ -28,15 +29,17 @@ struct PageEntry {
 struct KeyDict {
     std::string path;
     std::vector<PageEntry> pages;
-    FileImage image;   // the whole key file
-    long recPos = -1;  // file position of the current record, -1 for none
+    FileImage image;     // the whole key file
+    long recPos = -1;    // file position of the current record, -1 for none
+    int wordLength = 0;  // of the current record's headword
     FILE* file = nullptr;
 };
 
 namespace {
 
-// Whether a whole, well-formed key record starts at file position pos.
-bool record_ok(const KeyDict* kd, size_t pos) {
+// Whether a whole, well-formed key record starts at file position pos; its
+// headword's length in *wordLength.
+bool record_ok(const KeyDict* kd, size_t pos, int* wordLength) {
     size_t room = kd->image.size() - pos;
     if (room < 4)
         return false;
@@ -45,8 +48,10 @@ bool record_ok(const KeyDict* kd, size_t pos) {
     size_t fixed = 4 + 4 * a + 4 * b;
     if (size < fixed + 1 || size > room || size > size_t(DKY_WINDOW_SIZE))
         return false;
-    if (!std::memchr(r + fixed, 0, size - fixed))
+    const void* end = std::memchr(r + fixed, 0, size - fixed);
+    if (!end)
         return false;
+    *wordLength = int(static_cast<const uint8_t*>(end) - (r + fixed));
     for (size_t i = 0; i < b; ++i)
         if ((r[4 + 4 * a + 4 * i + 2] & 0x7F) >= a)
             return false;
@@ -69,7 +74,7 @@ int load(KeyDict* kd, long pos) {
         return ST_FILE_SEEK;
     if (uint64_t(pos) >= kd->image.size())
         return 0;
-    if (!record_ok(kd, size_t(pos)))
+    if (!record_ok(kd, size_t(pos), &kd->wordLength))
         return ST_FILE_READ;
     kd->recPos = pos;
     return 1;
@@ -82,9 +87,10 @@ int next_record(KeyDict* kd) {
     return load(kd, kd->recPos + le_get16(current(kd)));
 }
 
-int compare_key(const char* key, int keyLength, const char* headword) {
-    int n = std::max(int(std::strlen(headword)), keyLength);
-    return dic_key_compare(key, headword, n);
+// Compares the key with the current record's headword.
+int compare_key(const char* key, int keyLength, const KeyDict* kd) {
+    int n = std::max(kd->wordLength, keyLength);
+    return dic_key_compare(key, headword_of(current(kd)), n);
 }
 
 // The page whose first record starts the search for the key.
@@ -100,8 +106,8 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
     int low = 0, high = int(kd->pages.size()) - 1, page = 0, c = 0;
     while (low <= high) {
         page = (low + high) / 2;
-        const char* prefix = kd->pages[size_t(page)].prefix;
-        c = dic_word_compare(cut, prefix, std::max(int(std::strlen(prefix)), len));
+        const PageEntry& e = kd->pages[size_t(page)];
+        c = dic_word_compare(cut, e.prefix, std::max(e.length, len));
         if (c == 0)
             break;
         if (c < 0)
@@ -136,7 +142,7 @@ int dky_search(KeyDict* kd, const char* key, int keyLength) {
         int st = load(kd, long(page) * DKY_PAGE_SIZE + kd->pages[size_t(page)].offset);
         if (st <= 0)
             return st;
-        c = compare_key(key, keyLength, headword_of(current(kd)));
+        c = compare_key(key, keyLength, kd);
         if (c < 0 && keyLength >= DKY_PREFIX_SIZE && page > 0) {
             page = starting_page(kd, page - 1);
             continue;
@@ -147,7 +153,7 @@ int dky_search(KeyDict* kd, const char* key, int keyLength) {
         int st = next_record(kd);
         if (st <= 0)
             return st;
-        c = compare_key(key, keyLength, headword_of(current(kd)));
+        c = compare_key(key, keyLength, kd);
     }
     return c == 0 ? 1 : 0;
 }
@@ -223,7 +229,7 @@ int read_at(Side& s, const char* key, int keyLength, long pos) {
     int st = load(s.dict, pos);
     if (st <= 0)
         return st;
-    return compare_key(key, keyLength, side_headword(s)) == 0 ? 1 : 0;
+    return compare_key(key, keyLength, s.dict) == 0 ? 1 : 0;
 }
 
 int advance(Side& s) {
@@ -263,6 +269,7 @@ KeyDict* dky_open_file(const char* path) {
             e.offset = off;
             std::memcpy(e.prefix, buf + 2, DKY_PREFIX_SIZE);
             e.prefix[DKY_PREFIX_SIZE] = 0;
+            e.length = int(std::strlen(e.prefix));
         }
     }
     if (f)
