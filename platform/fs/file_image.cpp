@@ -11,7 +11,7 @@ namespace {
 
 // Reads f from its start to its end into a buffer from malloc (*out, *size):
 // one read of the size the file has, then on until the end for a file that
-// grew or has no size (a pipe).
+// grew since.
 int read_whole(std::FILE* f, uint8_t** out, size_t* size) {
     *out = nullptr;
     *size = 0;
