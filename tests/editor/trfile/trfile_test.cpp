@@ -240,7 +240,7 @@ TEST_F(TranslationFileTest, TextsTooLongForTheirFieldsAreRefused) {
         trf_write_sentence(t, 0, huge.c_str(), "", SentenceInfoRecord{}, nullptr, 0, nullptr, 0),
         0);
     EXPECT_EQ(t->lastError, ST_BAD_ARG);
-    EXPECT_EQ(t->image.size(), 192u);  // nothing of it was written
+    EXPECT_EQ(t->writeOffset, 192u);  // nothing of it was written
     EXPECT_EQ(t->header.recordCount, 0);
     trf_free(t);
 }
