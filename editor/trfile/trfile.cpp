@@ -75,15 +75,14 @@ TranslationFile* trf_alloc() {
 void trf_free(TranslationFile* ctx) {
     if (!ctx)
         return;
-    if (ctx->stream)
-        std::fclose(ctx->stream);
+    trf_close(ctx);
     delete ctx;
 }
 
 int trf_close(TranslationFile* ctx) {
-    ctx->image.clear();
-    ctx->image.shrink_to_fit();
-    ctx->target.clear();
+    safe_save_abort(&ctx->save);
+    ctx->pending = {};
+    ctx->file.reset();
     if (!ctx->stream)
         return 1;
     const bool failed = std::ferror(ctx->stream) != 0;

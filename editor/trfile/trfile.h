@@ -11,9 +11,9 @@
 // length, count or offset), ST_FILE_SEEK (-2003), ST_FILE_WRITE (-2004),
 // ST_NO_MEMORY (-1000), ST_BAD_ARG (a text or block too long for its field).
 //
-// A file is saved whole or not at all: the writer builds the file in memory
-// and `trf_finish` puts it in place through a temporary file and a rename,
-// so a save that stops part-way leaves the previous file as it was.
+// A file is saved whole or not at all: the writer writes a temporary file
+// beside the target and `trf_finish` puts it in place with a rename, so a save
+// that stops part-way leaves the previous file as it was.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "editor/textmodel/sentence_info.h"
+#include "platform/fs/file_image.h"
+#include "platform/fs/safe_save.h"
 
 constexpr int kTrfHeaderBytes = 192;
 constexpr int kTrfRecordHeaderBytes = 16;
@@ -52,9 +54,11 @@ struct TranslationFile {
     TranslationFileHeader header;
     uint32_t writeOffset;  // the file's size so far
     int32_t lastError;
-    std::vector<unsigned char> image;  // the writer's file, built in memory
-    std::string target;                // the writer's Linux path
-    uint64_t fileSize;                 // the reader's
+    SafeSaveFile save;                   // the writer's temporary file
+    std::vector<unsigned char> pending;  // the writer's bytes not yet written to it
+    FileImage file;                      // the reader's file, held in memory
+    uint64_t fileSize;                   // the reader's
+    uint64_t readPos;                    // where the reader's next record starts
     bool oldForm, oldEnded;
 };
 

@@ -1,6 +1,6 @@
-// Reading a translation file. The file is outside input: every length,
-// count and offset is checked against the file and the record before any
-// byte is read or copied.
+// Reading a translation file. The file is held in memory whole and is outside
+// input: every length, count and offset is checked against the file and the
+// record before any byte is taken from it.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -13,26 +13,15 @@
 
 namespace {
 
-int seek(TranslationFile* ctx, uint64_t offset) {
-    if (offset > ctx->fileSize || std::fseek(ctx->stream, static_cast<long>(offset), SEEK_SET) != 0)
-        return trf_fail(ctx, ST_FILE_SEEK);
-    return 1;
-}
-
-int read(TranslationFile* ctx, void* out, size_t n) {
-    if (n && std::fread(out, 1, n, ctx->stream) != n)
-        return trf_fail(ctx, ST_FILE_READ);
-    return 1;
-}
-
-// Reads `n` bytes into `out`, which is sized to them.
-int read_into(TranslationFile* ctx, std::vector<unsigned char>& out, size_t n) {
+// Copies `n` bytes of the file from `offset` (checked by the caller) into `out`.
+int take_bytes(TranslationFile* ctx, uint64_t offset, size_t n, std::vector<unsigned char>& out) {
     try {
-        out.resize(n);
+        const unsigned char* p = ctx->file.data() + offset;
+        out.assign(p, p + n);
     } catch (const std::bad_alloc&) {
         return trf_fail(ctx, ST_NO_MEMORY);
     }
-    return read(ctx, out.data(), n);
+    return 1;
 }
 
 int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry,
@@ -49,7 +38,7 @@ int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry,
         ctx->lastError = ST_FILE_READ;
         return -1;
     }
-    if (!seek(ctx, entry.offset) || !read_into(ctx, out, entry.size))
+    if (!take_bytes(ctx, entry.offset, entry.size, out))
         return -1;
     return static_cast<int32_t>(entry.size);
 }
@@ -76,20 +65,17 @@ int trf_open(TranslationFile* ctx, const std::string& path) {
     if (!ctx->stream)
         return trf_fail(ctx, ST_FILE_OPEN);
     ctx->oldForm = false;
-    unsigned char header[kTrfHeaderBytes];
-    long size = -1;
-    if (std::fseek(ctx->stream, 0, SEEK_END) == 0)
-        size = std::ftell(ctx->stream);
-    const bool ok = size >= kTrfHeaderBytes && std::fseek(ctx->stream, 0, SEEK_SET) == 0 &&
-                    std::fread(header, 1, sizeof header, ctx->stream) == sizeof header &&
-                    trf_decode_header(header, ctx->header) &&
+    const bool ok = ctx->file.load(ctx->stream) == ST_OK && ctx->file.size() >= kTrfHeaderBytes &&
+                    trf_decode_header(ctx->file.data(), ctx->header) &&
                     ctx->header.minor == program_variant().translationFileMinor;
     if (!ok) {
         std::fclose(ctx->stream);
         ctx->stream = nullptr;
+        ctx->file.reset();
         return trf_fail(ctx, ST_FILE_READ);
     }
-    ctx->fileSize = static_cast<uint64_t>(size);
+    ctx->fileSize = ctx->file.size();
+    ctx->readPos = ctx->header.firstRecord;
     return 1;
 }
 
@@ -141,13 +127,10 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
         return 0;
     };
     ++h.recordsRead;
-    if (h.recordsRead == 1 &&
-        (h.firstRecord < uint32_t(kTrfHeaderBytes) || !seek(ctx, h.firstRecord)))
+    const uint64_t start = ctx->readPos;
+    if (h.firstRecord < uint32_t(kTrfHeaderBytes) || start + kTrfRecordHeaderBytes > ctx->fileSize)
         return fail(ST_FILE_READ);
-    const long start = std::ftell(ctx->stream);
-    unsigned char head[kTrfRecordHeaderBytes];
-    if (start < 0 || !read(ctx, head, sizeof head))
-        return fail(ST_FILE_READ);
+    const unsigned char* head = ctx->file.data() + start;
 
     const uint32_t size = le_get32(head);
     const uint32_t infoLength = le_get32(head + 4);
@@ -159,24 +142,22 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
     // text part fits the reader's buffer.
     const int64_t textPart = int64_t(size) - kTrfRecordHeaderBytes - infoLength - blockLength;
     const int64_t texts = int64_t(h.infoSize) + sourceLength + translationLength;
-    if (uint64_t(start) + size > ctx->fileSize || textPart < texts || textPart > texts + 1 ||
+    if (start + size > ctx->fileSize || textPart < texts || textPart > texts + 1 ||
         textPart > kTrfTextPartLimit)
         return fail(ST_FILE_READ);
-    unsigned char part[kTrfTextPartLimit];
-    if (!read(ctx, part, size_t(textPart)))
-        return fail(0);
+    const unsigned char* part = head + kTrfRecordHeaderBytes;
     unsigned char info[4] = {};
     std::memcpy(info, part, std::min<size_t>(h.infoSize, sizeof info));
     if (!take_text(part + h.infoSize, sourceLength, source) ||
         !take_text(part + h.infoSize + sourceLength, translationLength, translation))
         return fail(ST_FILE_READ);
     if (h.major >= kTrfMajor) {
-        if (!read_into(ctx, phraseBlock, blockLength) ||
-            !read_into(ctx, translationInfo, infoLength))
+        const uint64_t block = start + kTrfRecordHeaderBytes + uint64_t(textPart);
+        if (!take_bytes(ctx, block, blockLength, phraseBlock) ||
+            !take_bytes(ctx, block + blockLength, infoLength, translationInfo))
             return fail(0);
-    } else if (!seek(ctx, uint64_t(start) + size)) {
-        return fail(0);
     }
+    ctx->readPos = start + size;
     if (infoOut)
         *infoOut = SentenceInfoRecord{le_get16(info), le_get16(info + 2)};
     if (gapOut)

@@ -24,23 +24,28 @@ int create_temp(const std::string& target, std::string& temp) {
     return -1;
 }
 
-// Writes and closes the stream; the temporary file stays for the caller to
-// rename or remove.
-int write_and_close(std::FILE* f, const std::function<int(std::FILE*)>& write) {
-    int st = write(f);
-    if (st == ST_OK && (std::ferror(f) || std::fflush(f) != 0 || fsync(fileno(f)) != 0)) {
+// Ends a save: flushes, syncs and closes the stream when st is ST_OK, then
+// renames the temporary file over the target, or removes it on any failure.
+int finish(SafeSaveFile* save, int st) {
+    std::FILE* f = save->stream;
+    save->stream = nullptr;
+    if (st == ST_OK && (std::ferror(f) || std::fflush(f) != 0 || fsync(fileno(f)) != 0))
         st = ST_FILE_WRITE;
-    }
     if (std::fclose(f) != 0 && st == ST_OK)
         st = ST_FILE_WRITE;
+    if (st == ST_OK && std::rename(save->temp.c_str(), save->target.c_str()) != 0)
+        st = ST_FILE_RENAME;
+    if (st != ST_OK)
+        unlink(save->temp.c_str());
     return st;
 }
 
 }  // namespace
 
-int safe_save(const std::string& native, const std::function<int(std::FILE*)>& write) {
-    std::string temp;
-    int fd = create_temp(native, temp);
+int safe_save_begin(const std::string& native, SafeSaveFile* save) {
+    save->stream = nullptr;
+    save->target = native;
+    int fd = create_temp(native, save->temp);
     if (fd < 0)
         return ST_TEMP_OPEN;
 
@@ -48,16 +53,33 @@ int safe_save(const std::string& native, const std::function<int(std::FILE*)>& w
     if (stat(native.c_str(), &old) == 0)
         fchmod(fd, old.st_mode & 07777);
 
-    std::FILE* f = fdopen(fd, "wb");
-    if (f == nullptr) {
+    save->stream = fdopen(fd, "wb");
+    if (save->stream == nullptr) {
         close(fd);
-        unlink(temp.c_str());
+        unlink(save->temp.c_str());
         return ST_TEMP_OPEN;
     }
-    int st = write_and_close(f, write);
-    if (st == ST_OK && std::rename(temp.c_str(), native.c_str()) != 0)
-        st = ST_FILE_RENAME;
+    return ST_OK;
+}
+
+int safe_save_commit(SafeSaveFile* save) {
+    return save->stream ? finish(save, ST_OK) : ST_FILE_WRITE;
+}
+
+void safe_save_abort(SafeSaveFile* save) {
+    if (save->stream)
+        finish(save, ST_FILE_WRITE);
+}
+
+int safe_save(const std::string& native, const std::function<int(std::FILE*)>& write) {
+    SafeSaveFile save;
+    int st = safe_save_begin(native, &save);
     if (st != ST_OK)
-        unlink(temp.c_str());
-    return st;
+        return st;
+    st = write(save.stream);
+    if (st != ST_OK) {
+        safe_save_abort(&save);
+        return st;
+    }
+    return safe_save_commit(&save);
 }

@@ -17,3 +17,17 @@
 // flushed or closed; ST_FILE_RENAME when the rename fails. On failure the
 // temporary file is removed.
 int safe_save(const std::string& native, const std::function<int(std::FILE*)>& write);
+
+// The same in steps, for a writer that produces the content piece by piece:
+// safe_save_begin makes the temporary file and opens `stream` on it; the
+// caller writes (and may seek); safe_save_commit flushes it to the disk,
+// closes it and renames it over the target; safe_save_abort closes and
+// removes it. Begin gives ST_OK or ST_TEMP_OPEN; commit gives safe_save's
+// statuses other than ST_TEMP_OPEN and always ends the save.
+struct SafeSaveFile {
+    std::FILE* stream = nullptr;  // null when no save is under way
+    std::string target, temp;
+};
+int safe_save_begin(const std::string& native, SafeSaveFile* save);
+int safe_save_commit(SafeSaveFile* save);
+void safe_save_abort(SafeSaveFile* save);

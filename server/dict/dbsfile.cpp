@@ -6,13 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fs/file_image.h"
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "server/dict/record.h"
 
+// The file is held whole in memory (mapped when the system allows) and
+// records are copied out of it.
 struct DbsFile {
     std::string stem;
     FILE* file;
+    FileImage image;
 };
 
 namespace {
@@ -28,28 +32,36 @@ DbsFile* rec_file_open(const char* stem) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return nullptr;
-    return new DbsFile{stem, f};
+    auto* file = new DbsFile{stem, f, {}};
+    if (file->image.load(f) != ST_OK) {
+        rec_file_close(file);
+        return nullptr;
+    }
+    return file;
 }
 
 long rec_file_read(DbsFile* file, long offset, uint8_t* buffer) {
-    if (offset < 0 || std::fseek(file->file, offset, SEEK_SET) != 0)
+    const size_t size = file->image.size();
+    if (offset < 0)
         return -1;
-    if (std::fread(buffer, 1, REC_HEADER_SIZE, file->file) != size_t(REC_HEADER_SIZE))
+    if (uint64_t(offset) + REC_HEADER_SIZE > size)
         return 0;
-    int size = rec_header(buffer).dataSize;
-    if (size < 1 || size > REC_MAX_DATA)
+    const uint8_t* at = file->image.data() + offset;
+    std::memcpy(buffer, at, REC_HEADER_SIZE);
+    int dataSize = rec_header(buffer).dataSize;
+    if (dataSize < 1 || dataSize > REC_MAX_DATA)
         return 0;
-    if (std::fread(buffer + REC_HEADER_SIZE, 1, size_t(size), file->file) != size_t(size))
+    if (uint64_t(offset) + REC_HEADER_SIZE + uint64_t(dataSize) > size)
         return -1;
-    return offset + REC_HEADER_SIZE + size;
+    std::memcpy(buffer + REC_HEADER_SIZE, at + REC_HEADER_SIZE, size_t(dataSize));
+    return offset + REC_HEADER_SIZE + dataSize;
 }
 
 int rec_file_header(DbsFile* file, uint8_t* out) {
-    if (std::fseek(file->file, 0, SEEK_SET) != 0)
+    if (file->image.size() < size_t(DBS_HEADER_SIZE))
         return -1;
-    size_t n = std::fread(out, 1, DBS_HEADER_SIZE, file->file);
-    std::rewind(file->file);
-    return n == size_t(DBS_HEADER_SIZE) ? 0 : -1;
+    std::memcpy(out, file->image.data(), DBS_HEADER_SIZE);
+    return 0;
 }
 
 void rec_file_close(DbsFile* file) {

@@ -11,12 +11,13 @@ constexpr int DBS_HEADER_SIZE = 24;
 
 struct DbsFile;
 
-// Opens stem + ".Dbs" for reading; nullptr when the path would exceed 255
-// characters or the file cannot be opened.
+// Opens stem + ".Dbs" and holds it in memory (mapped when the system allows);
+// nullptr when the path would exceed 255 characters or the file cannot be
+// opened or read.
 DbsFile* rec_file_open(const char* stem);
 // Reads the record at offset into buffer (room for REC_MAX_SIZE bytes): the
 // offset of the next record; 0 at the end or for a data size outside
-// 1..16384; -1 when the seek fails or the data is short.
+// 1..16384; -1 for a negative offset or data cut short by the end of the file.
 long rec_file_read(DbsFile* file, long offset, uint8_t* buffer);
 // Reads the file's 24-byte header into out: 0, or -1 when it is short.
 int rec_file_header(DbsFile* file, uint8_t* out);

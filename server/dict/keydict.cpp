@@ -1,7 +1,8 @@
 // Key dictionary reader: a page bisection over the in-memory page table, then
-// a walk over the key records read through a 2048-byte window. Every record
-// is checked against the window before it is used, so a damaged file ends a
-// search with a status instead of a read outside the window.
+// a walk over the key records of the key file, which is held whole in memory.
+// Every record is checked against the file before it is used (and must fit the
+// 2048-byte window that bounds a record), so a damaged file ends a search with
+// a status instead of a read outside the file.
 #include "server/dict/keydict.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/fs/file_image.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 struct PageEntry {
     int offset;                        // -1: no record starts in the page
+    int length;                        // of the prefix
     char prefix[DKY_PREFIX_SIZE + 1];  // NUL-terminated copy of the prefix
 };
 
@@ -25,80 +28,69 @@ struct PageEntry {
 
 struct KeyDict {
     std::string path;
-    uint8_t window[DKY_WINDOW_SIZE];
     std::vector<PageEntry> pages;
-    long windowPos = 0;  // file position of window[0]
-    int recOffset = -1;  // offset of the current record in the window
-    int valid = 0;       // bytes of the window read from the file
+    FileImage image;     // the whole key file
+    long recPos = -1;    // file position of the current record, -1 for none
+    int wordLength = 0;  // of the current record's headword
     FILE* file = nullptr;
 };
 
 namespace {
 
-// A key record at offset o of the window: 1 when it lies whole inside the
-// valid bytes and is well formed, 0 when it does not fit, -1 when damaged.
-int check_record(const KeyDict* kd, int o) {
-    if (o + 4 > kd->valid)
-        return 0;
-    const uint8_t* r = kd->window + o;
-    int size = le_get16(r), a = r[2] & 0x7F, b = r[3];
-    int fixed = 4 + 4 * a + 4 * b;
-    if (size < fixed + 1)
-        return -1;
-    if (o + size > kd->valid)
-        return 0;
-    if (!std::memchr(r + fixed, 0, size_t(size - fixed)))
-        return -1;
-    for (int i = 0; i < b; ++i)
+// Whether a whole, well-formed key record starts at file position pos; its
+// headword's length in *wordLength.
+bool record_ok(const KeyDict* kd, size_t pos, int* wordLength) {
+    size_t room = kd->image.size() - pos;
+    if (room < 4)
+        return false;
+    const uint8_t* r = kd->image.data() + pos;
+    size_t size = le_get16(r), a = r[2] & 0x7F, b = r[3];
+    size_t fixed = 4 + 4 * a + 4 * b;
+    if (size < fixed + 1 || size > room || size > size_t(DKY_WINDOW_SIZE))
+        return false;
+    const void* end = std::memchr(r + fixed, 0, size - fixed);
+    if (!end)
+        return false;
+    *wordLength = int(static_cast<const uint8_t*>(end) - (r + fixed));
+    for (size_t i = 0; i < b; ++i)
         if ((r[4 + 4 * a + 4 * i + 2] & 0x7F) >= a)
-            return -1;
-    return 1;
+            return false;
+    return true;
 }
 
 const uint8_t* current(const KeyDict* kd) {
-    return kd->window + kd->recOffset;
+    return kd->image.data() + kd->recPos;
 }
 
 const char* headword_of(const uint8_t* r) {
     return reinterpret_cast<const char*>(r + 4 + 4 * (r[2] & 0x7F) + 4 * r[3]);
 }
 
-// Reads the window at pos and makes its first record current: 1 with a
-// record, 0 at the end of the file, or a status.
+// Makes the record at file position pos current: 1 with a record, 0 at the
+// end of the file, or a status.
 int load(KeyDict* kd, long pos) {
-    kd->recOffset = -1;
-    kd->valid = 0;
-    if (pos < 0 || std::fseek(kd->file, pos, SEEK_SET) != 0)
+    kd->recPos = -1;
+    if (pos < 0)
         return ST_FILE_SEEK;
-    kd->windowPos = pos;
-    kd->valid = int(std::fread(kd->window, 1, sizeof kd->window, kd->file));
-    if (kd->valid == 0)
+    if (uint64_t(pos) >= kd->image.size())
         return 0;
-    if (check_record(kd, 0) != 1)
-        return ST_FILE_READ;  // no whole record in a fresh window
-    kd->recOffset = 0;
+    if (!record_ok(kd, size_t(pos), &kd->wordLength))
+        return ST_FILE_READ;
+    kd->recPos = pos;
     return 1;
 }
 
 // Moves to the next record: 1, 0 at the end, or a status.
 int next_record(KeyDict* kd) {
-    if (kd->recOffset < 0)
+    if (kd->recPos < 0)
         return 0;
-    int o = kd->recOffset + le_get16(current(kd));
-    int c = check_record(kd, o);
-    if (c < 0) {
-        kd->recOffset = -1;
-        return ST_FILE_READ;
-    }
-    if (c == 0)
-        return load(kd, kd->windowPos + o);
-    kd->recOffset = o;
-    return 1;
+    return load(kd, kd->recPos + le_get16(current(kd)));
 }
 
-int compare_key(const char* key, int keyLength, const char* headword) {
-    int n = std::max(int(std::strlen(headword)), keyLength);
-    return dic_key_compare(key, headword, n);
+// Compares the key with the current record's headword.
+int compare_key(const char* key, int keyLength, const KeyDict* kd) {
+    int n = std::max(kd->wordLength, keyLength);
+    return dic_key_compare(key, headword_of(current(kd)), n);
 }
 
 // The page whose first record starts the search for the key.
@@ -114,8 +106,8 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
     int low = 0, high = int(kd->pages.size()) - 1, page = 0, c = 0;
     while (low <= high) {
         page = (low + high) / 2;
-        const char* prefix = kd->pages[size_t(page)].prefix;
-        c = dic_word_compare(cut, prefix, std::max(int(std::strlen(prefix)), len));
+        const PageEntry& e = kd->pages[size_t(page)];
+        c = dic_word_compare(cut, e.prefix, std::max(e.length, len));
         if (c == 0)
             break;
         if (c < 0)
@@ -139,7 +131,7 @@ int starting_page(const KeyDict* kd, int page) {
 // Searches one dictionary: 1 with the equal record current, 0 with the record
 // where the walk stopped current (none when the file ended), or a status.
 int dky_search(KeyDict* kd, const char* key, int keyLength) {
-    kd->recOffset = -1;
+    kd->recPos = -1;
     if (kd->pages.empty())
         return 0;
     int page = starting_page(kd, page_search(kd, key, keyLength));
@@ -150,7 +142,7 @@ int dky_search(KeyDict* kd, const char* key, int keyLength) {
         int st = load(kd, long(page) * DKY_PAGE_SIZE + kd->pages[size_t(page)].offset);
         if (st <= 0)
             return st;
-        c = compare_key(key, keyLength, headword_of(current(kd)));
+        c = compare_key(key, keyLength, kd);
         if (c < 0 && keyLength >= DKY_PREFIX_SIZE && page > 0) {
             page = starting_page(kd, page - 1);
             continue;
@@ -161,7 +153,7 @@ int dky_search(KeyDict* kd, const char* key, int keyLength) {
         int st = next_record(kd);
         if (st <= 0)
             return st;
-        c = compare_key(key, keyLength, headword_of(current(kd)));
+        c = compare_key(key, keyLength, kd);
     }
     return c == 0 ? 1 : 0;
 }
@@ -176,7 +168,7 @@ Side g_main, g_second;
 int g_current = 0;  // dictionary of the last result: 0 none, 1 main, 2 second
 
 bool has_record(const Side& s) {
-    return s.dict && s.dict->recOffset >= 0;
+    return s.dict && s.dict->recPos >= 0;
 }
 int item_count(const Side& s) {
     return current(s.dict)[3];
@@ -231,13 +223,13 @@ int read_at(Side& s, const char* key, int keyLength, long pos) {
     if (!s.dict)
         return 0;
     if (pos < 0) {
-        s.dict->recOffset = -1;
+        s.dict->recPos = -1;
         return 0;
     }
     int st = load(s.dict, pos);
     if (st <= 0)
         return st;
-    return compare_key(key, keyLength, side_headword(s)) == 0 ? 1 : 0;
+    return compare_key(key, keyLength, s.dict) == 0 ? 1 : 0;
 }
 
 int advance(Side& s) {
@@ -277,6 +269,7 @@ KeyDict* dky_open_file(const char* path) {
             e.offset = off;
             std::memcpy(e.prefix, buf + 2, DKY_PREFIX_SIZE);
             e.prefix[DKY_PREFIX_SIZE] = 0;
+            e.length = int(std::strlen(e.prefix));
         }
     }
     if (f)
@@ -286,6 +279,8 @@ KeyDict* dky_open_file(const char* path) {
         kd->file = std::fopen(dky.c_str(), "rb");
         ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
+    if (ok)
+        ok = kd->image.load(kd->file) == ST_OK && kd->image.size() >= size_t(DKY_HEAD_SIZE);
     if (!ok) {
         dky_close_file(kd);
         return nullptr;
@@ -347,9 +342,7 @@ const char* dky_next() {
 }
 
 void dky_positions(long* mainPos, long* secondPos) {
-    auto pos = [](const Side& s) {
-        return has_record(s) ? s.dict->windowPos + s.dict->recOffset : -1L;
-    };
+    auto pos = [](const Side& s) { return has_record(s) ? s.dict->recPos : -1L; };
     if (mainPos)
         *mainPos = pos(g_main);
     if (secondPos)

@@ -24,7 +24,7 @@
 #include <cstdint>
 
 constexpr int DKY_PAGE_SIZE = 512;
-constexpr int DKY_WINDOW_SIZE = 2048;
+constexpr int DKY_WINDOW_SIZE = 2048;  // the largest key record
 constexpr int DKY_HEAD_SIZE = 8;
 constexpr int DKY_PREFIX_SIZE = 14;
 constexpr int DKY_MAX_RECORDS = 127;  // record numbers per key record
@@ -43,8 +43,9 @@ struct KeyItem {
 
 struct KeyDict;
 
-// Opens path.dkp (read whole) and path.dky; nullptr when either cannot be
-// opened or the page table is damaged.
+// Opens path.dkp and path.dky and holds both in memory (the key file mapped
+// when the system allows); nullptr when either cannot be opened or read, the
+// key file is shorter than its head or the page table is damaged.
 KeyDict* dky_open_file(const char* path);
 void dky_close_file(KeyDict* dict);
 

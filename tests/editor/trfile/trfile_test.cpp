@@ -1,5 +1,8 @@
 // Tests of writing and reading translation files: the exact bytes, the
 // format numbers a program accepts, the older forms, and saves that stop.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "editor/variant/program_variant.h"
@@ -232,6 +235,69 @@ TEST_F(TranslationFileTest, ASaveThatStopsLeavesThePreviousFile) {
     trf_free(t);
 }
 
+// The writer gathers small pieces and writes large ones as they come: a
+// document far larger than its buffer, with pieces larger than the buffer
+// among small ones, reads back in order.
+TEST_F(TranslationFileTest, LargeDocumentReadsBackInOrder) {
+    std::vector<Sentence> want;
+    for (int i = 0; i < 600; ++i) {
+        const size_t info = i % 200 == 7 ? 300000 + size_t(i) : size_t(i % 50);
+        want.push_back({int16_t(i), std::string(size_t(i % 90), char('a' + i % 26)),
+                        "t" + std::to_string(i), uint16_t(i % 3), uint16_t(i),
+                        std::string(info, char('0' + i % 10)), std::string(size_t(i % 7), 'p')});
+    }
+    TranslationFile* t = trf_alloc();
+    ASSERT_EQ(trf_create(t, Path("big.jtw")), 1);
+    for (const Sentence& s : want)
+        ASSERT_EQ(
+            trf_write_sentence(t, s.gap, s.source.c_str(), s.translation.c_str(),
+                               SentenceInfoRecord{s.type, s.flags}, s.info.data(),
+                               int32_t(s.info.size()), s.block.data(), int32_t(s.block.size())),
+            1);
+    ASSERT_EQ(trf_finish(t), 1);
+    ASSERT_EQ(trf_open(t, Path("big.jtw")), 1);
+    EXPECT_EQ(read_all(t), want);
+    EXPECT_EQ(t->lastError, 0);
+    trf_free(t);
+}
+
+// A write the disk refuses (here the file-size limit) ends the save at once
+// or at trf_finish: -2004, the previous file as it was, no temporary file.
+TEST_F(TranslationFileTest, AFailedWriteEndsTheSave) {
+    ASSERT_EQ(WriteTwoSentences("doc.jtw"), 1);
+    const auto before = Bytes("doc.jtw");
+    struct Case {
+        const char* what;
+        size_t info;    // bytes of translation information per sentence
+        int sentences;  // how many are written
+        bool failsAtWrite;
+    } cases[] = {{"a large piece", 400000, 1, true}, {"many small pieces", 100, 2000, false}};
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TranslationFile* t = trf_alloc();
+        ASSERT_EQ(trf_create(t, Path("doc.jtw")), 1);
+        rlimit small = old;
+        small.rlim_cur = 100000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const std::string info(c.info, 'i');
+        int written = 0;
+        for (int i = 0; i < c.sentences; ++i)
+            written += trf_write_sentence(t, 0, "s", "t", SentenceInfoRecord{0, 0}, info.data(),
+                                          int32_t(info.size()), nullptr, 0);
+        EXPECT_EQ(written, c.failsAtWrite ? 0 : c.sentences);
+        EXPECT_EQ(trf_finish(t), 0);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(t->lastError, ST_FILE_WRITE);
+        trf_free(t);
+        EXPECT_EQ(Bytes("doc.jtw"), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST_F(TranslationFileTest, TextsTooLongForTheirFieldsAreRefused) {
     TranslationFile* t = trf_alloc();
     ASSERT_EQ(trf_create(t, Path("long.jtw")), 1);
@@ -240,7 +306,7 @@ TEST_F(TranslationFileTest, TextsTooLongForTheirFieldsAreRefused) {
         trf_write_sentence(t, 0, huge.c_str(), "", SentenceInfoRecord{}, nullptr, 0, nullptr, 0),
         0);
     EXPECT_EQ(t->lastError, ST_BAD_ARG);
-    EXPECT_EQ(t->image.size(), 192u);  // nothing of it was written
+    EXPECT_EQ(t->writeOffset, 192u);  // nothing of it was written
     EXPECT_EQ(t->header.recordCount, 0);
     trf_free(t);
 }

@@ -78,6 +78,37 @@ TEST(SafeSave, FailureLeavesTheOldFileIntact) {
     }
 }
 
+// Saving in steps: the writer may seek back; only a commit replaces the
+// target, an abort leaves it and no temporary file; a commit or an abort
+// without a save under way does nothing.
+TEST(SafeSave, InSteps) {
+    TempDir dir;
+    std::string target = dir / "doc.jtw";
+    std::ofstream(target) << "old";
+    SafeSaveFile save;
+    ASSERT_EQ(safe_save_begin(target, &save), ST_OK);
+    write_text(save.stream, "dropped");
+    safe_save_abort(&save);
+    EXPECT_EQ(save.stream, nullptr);
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"doc.jtw"});
+
+    ASSERT_EQ(safe_save_begin(target, &save), ST_OK);
+    write_text(save.stream, "....body");
+    std::fseek(save.stream, 0, SEEK_SET);
+    write_text(save.stream, "head");
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(safe_save_commit(&save), ST_OK);
+    EXPECT_EQ(read(target), "headbody");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"doc.jtw"});
+
+    EXPECT_EQ(safe_save_commit(&save), ST_FILE_WRITE);
+    safe_save_abort(&save);
+    EXPECT_EQ(read(target), "headbody");
+    EXPECT_EQ(safe_save_begin(dir / "missing/doc.jtw", &save), ST_TEMP_OPEN);
+    EXPECT_EQ(save.stream, nullptr);
+}
+
 TEST(SafeSave, RenameAndTemporaryFileFailuresAreReported) {
     TempDir dir;
     std::string target = dir / "busy";

@@ -253,6 +253,28 @@ TEST_F(KeyDictTest, FindAtReturnsToNotedPositions) {
     EXPECT_EQ(dky_find_at("apples", 6, mp, -1), nullptr);
 }
 
+// Positions at and beyond the ends of the key file give no entry: the last
+// record ends with the file, and nothing is read outside it.
+TEST_F(KeyDictTest, FindAtPositionsAtTheEdgesOfTheFile) {
+    std::string m = write("sys", {entry("apple", 24), entry("cat", 104), entry("dog", 144)});
+    ASSERT_EQ(dky_open(m.c_str(), nullptr), 0);
+    ASSERT_STREQ(dky_find("dog", 3), "dog");
+    long last = -1;
+    dky_positions(&last, nullptr);
+    ASSERT_STREQ(dky_find_at("dog", 3, last, -1), "dog");
+    EXPECT_EQ(dky_next(), nullptr);
+    std::ifstream f(m + ".dky", std::ios::binary | std::ios::ate);
+    const long size = long(f.tellg());
+    for (long pos : {size, size - 2, size + 100, long(DKY_HEAD_SIZE) - 3}) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(dky_find_at("dog", 3, pos, -1), nullptr);
+        EXPECT_EQ(dky_next(), nullptr);
+        long at = 0;
+        dky_positions(&at, nullptr);
+        EXPECT_EQ(at, -1);
+    }
+}
+
 TEST_F(KeyDictTest, WithoutSecondPathTheMainAnswersAlone) {
     std::vector<DkyEntry> main = {entry("apple", 24), entry("book", 64)};
     std::string m = write("sys", main);
@@ -406,6 +428,13 @@ TEST_F(DamagedKeyDict, TableOfDamages) {
             ++walked;
         EXPECT_LT(walked, int(v.size()));
     }
+}
+
+// The key file is held in memory: an empty one is refused like a short head.
+TEST_F(DamagedKeyDict, EmptyKeyFileIsRefused) {
+    std::string stem = write("empty", {entry("apple", 24)});
+    put(stem + ".dky", {});
+    EXPECT_EQ(dky_open(stem.c_str(), nullptr), ST_FILE_OPEN);
 }
 
 }  // namespace

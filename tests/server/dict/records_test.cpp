@@ -232,11 +232,38 @@ TEST_F(RecordStore, SecondFileAndMissingFiles) {
     EXPECT_EQ(get(DIC_KIND_MAIN, id), a);
     rec_close();
     EXPECT_EQ(rec_open(dir_.file("none").c_str(), nullptr, nullptr, 0), ST_FILE_OPEN);
-    std::ofstream(dir_.file("short.Dbs")) << "00-02-29";
-    EXPECT_EQ(rec_open(dir_.file("short").c_str(), nullptr, nullptr, 0), ST_FILE_OPEN);
+    for (const char* header : {"00-02-29", ""}) {  // shorter than the header, empty
+        std::ofstream(dir_.file("short.Dbs")) << header;
+        EXPECT_EQ(rec_open(dir_.file("short").c_str(), nullptr, nullptr, 0), ST_FILE_OPEN);
+    }
     int st = 0;
     get(DIC_KIND_MAIN, id, &st);
     EXPECT_EQ(st, ST_NOT_INITIALISED);
+}
+
+// A file cut short: the records before the cut are read, the one it cuts
+// into is not found, nothing is read past the end.
+TEST_F(RecordStore, FileCutShort) {
+    Bytes a = build("apple", {" nous::::{りんご}"});
+    Bytes b = build("banana", {" nous::::{バナナ}"});
+    uint32_t ida = add(a), idb = add(b);
+    struct Cut {
+        const char* what;
+        size_t size;
+    } cuts[] = {{"inside the data", image_.bytes.size() - 3},
+                {"inside the record header", idb + REC_HEADER_SIZE - 1},
+                {"before the record", idb}};
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        rec_close();
+        std::ofstream(stem_ + ".Dbs", std::ios::binary)
+            .write(reinterpret_cast<const char*>(image_.bytes.data()), std::streamsize(c.size));
+        ASSERT_EQ(rec_open(stem_.c_str(), nullptr, nullptr, 0), 0);
+        EXPECT_EQ(get(DIC_KIND_MAIN, ida), a);
+        int st = 0;
+        get(DIC_KIND_MAIN, idb, &st);
+        EXPECT_EQ(st, ST_MISSING_RECORD);
+    }
 }
 
 TEST_F(RecordStore, SentencePoolServesBeyondItsTableAndReportsFull) {
