@@ -33,7 +33,7 @@ DbsFile* rec_file_open(const char* stem) {
     if (!f)
         return nullptr;
     auto* file = new DbsFile{stem, f, {}};
-    if (file->image.load(f) != ST_OK) {
+    if (file->image.load(f, FileImageMode::Read) != ST_OK) {
         rec_file_close(file);
         return nullptr;
     }

@@ -280,7 +280,8 @@ KeyDict* dky_open_file(const char* path) {
         ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
     if (ok)
-        ok = kd->image.load(kd->file) == ST_OK && kd->image.size() >= size_t(DKY_HEAD_SIZE);
+        ok = kd->image.load(kd->file, FileImageMode::Read) == ST_OK &&
+             kd->image.size() >= size_t(DKY_HEAD_SIZE);
     if (!ok) {
         dky_close_file(kd);
         return nullptr;
