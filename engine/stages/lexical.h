@@ -22,6 +22,15 @@ void tok_free_numbers();
 // request's shortest and longest lengths.
 int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens);
 
+// On-the-fly entries of the word at the context (its start and first
+// length), compiled into temporary records: the unknown-word entries, the
+// noun reading of a nested segment, and the entries of a contraction part
+// (prefix index raised by 5). The number of tokens appended or a negative
+// status.
+int tok_unknown_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_segment_noun(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens);
+
 // The special expression recognised at the position: its length (between
 // minLength and maxLength), 0 when none, or a negative status. text is the
 // text at the position, position its offset in the unit's text. *span

@@ -1,0 +1,126 @@
+// The tokenizer over the look-up and a small key dictionary: where words
+// begin and end, what punctuation is looked up or taken silently, the
+// possessive and sentence-final period readings, user-chosen spans, and what
+// it reports for a word nothing reads and for a full buffer.
+#include <gtest/gtest.h>
+
+#include "server/dict/engine_tables.h"
+#include "server/equiv/choices.h"
+#include "tok_fixture.h"
+
+namespace {
+
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
+
+const Lexicon LEXICON = {
+    {"\"", {"+sym"}},    {"hello", {"+nous"}}, {",", {"+cma"}},          {"he", {"+pn1s"}},
+    {"said", {"+vt1c"}}, {".", {"+prd"}},      {"and", {"+cco"}},        {"--", {"+hyp"}},
+    {"well", {"+av1"}},  {"known", {"+pt1"}},  {"well-known", {"+adj"}}, {"John", {"+nous"}},
+    {"is", {"+bevs"}},   {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
+    {"the", {"+ar2"}},   {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
+    {"saw", {"+vt1c"}},  {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
+    {"a", {"+ar4"}},     {"b", {"+nous"}},     {"U.S. Army", {"+nous"}},
+};
+
+class TokenizerTest : public TokFixture {
+protected:
+    void SetUp() override {
+        TokFixture::SetUp();
+        keys(LEXICON);
+    }
+};
+
+TEST_F(TokenizerTest, WordsAndPunctuation) {
+    struct Case {
+        const char* text;
+        uint32_t options;
+        int sentenceStart;
+        Tokens expected;
+    } cases[] = {
+        // The opening quote is looked up and makes the next word sentence-initial
+        // (so "Hello" finds "hello"); the closing quote is taken without a record.
+        {"\"Hello,\" he said.",
+         0,
+         1,
+         {"0:1 +sym 8000", "1:5 +nous 8000", "6:1 +cma", "9:2 +pn1s", "12:4 +vt1c", "16:1 +prd"}},
+        {"'hello' he", 0, 0, {"1:5 +nous 8000", "8:2 +pn1s"}},
+        {"''hello'' he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        // A period or comma followed by a digit stays in the number.
+        {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +nums 40", "5:3 +cco", "9:5 +nums 20"}},
+        // Five hyphens are one piece; two between words are punctuation; one
+        // inside a word stays in it.
+        {"the ----- cat", LOOKUP_FALLBACK, 0, {"0:3 +ar2", "4:5 +nums", "10:3 +nous"}},
+        {"well--known", 0, 0, {"0:4 +av1", "4:2 +hyp", "6:5 +pt1"}},
+        {"a well-known cat", 0, 0, {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
+        // Possessives: copies over 's with 0x400 and 's read as is and has;
+        // a plural possessive apostrophe extends the word (0x200).
+        {"John's cat", 0, 0, {"0:4 +nous", "0:6 +nous 400", "4:2 Xbevs", "4:2 @havs", "7:3 +nous"}},
+        {"the boys' toys", 0, 0, {"0:3 +ar2", "4:5 +noup 200", "10:4 +noup"}},
+        // An abbreviation at the end: read without and with its period, and
+        // the period read as punctuation.
+        {"I saw Dr.", 0, 0, {"0:1 +pn1s", "2:3 +vt1c", "6:2 +nous", "6:3 +nous 40", "8:1 +prd"}},
+        {"the cats.", 0, 0, {"0:3 +ar2", "4:4 +noup", "8:1 +prd"}},
+        // Brackets: an opener is looked up; a closer before a delimiter is
+        // punctuation; a matched pair inside a word stays in it.
+        {"(a) b", 0, 0, {"0:1 +prl", "1:1 +ar4", "2:1 +prr", "4:1 +nous"}},
+        {"f(x)y", LOOKUP_FALLBACK, 0, {"0:5 +nums"}},
+        {"  ", 0, 0, {}},
+    };
+    stage_double().fallbackCode = code_of("+nums");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int n = analyse(c.text, c.options, c.sentenceStart);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(n, int(c.expected.size()));
+        if (n > 0) {
+            EXPECT_EQ(start + end, 0);
+        }
+    }
+}
+
+TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {
+    eqv_set_current_unit(0);
+    eqv_chosen_add(4, 9, 0, nullptr);
+    ASSERT_EQ(analyse("the U.S. Army", 0, 0), 2);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:9 +nous 40"}));
+}
+
+TEST_F(TokenizerTest, UnreadableWordEndsTheCallWithItsPlace) {
+    struct Case {
+        const char* text;
+        int start, length;
+    } cases[] = {{"the blorf cat", 4, 5}, {"blorf", 0, 5}, {"the cat blorf.", 8, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(analyse(c.text), 0);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.length);
+    }
+}
+
+TEST_F(TokenizerTest, NothingToReadReportsThePosition) {
+    start = 5;
+    end = 3;
+    EXPECT_EQ(tok_analyse("the cat", storage, capacity, &start, &end, 0, 0), 0);
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 0);
+}
+
+TEST_F(TokenizerTest, FullBufferIsAStatus) {
+    // Room for two records: the third word's look-up, and a possessive copy
+    // that does not fit, fail with -1002 instead of losing readings.
+    capacity = 2 * sizeof(TokenRecord);
+    EXPECT_EQ(analyse("the cat is"), -1002);
+    capacity = 1 * sizeof(TokenRecord);
+    EXPECT_EQ(analyse("John's"), -1002);
+}
+
+TEST_F(TokenizerTest, BadArgumentsAreRefused) {
+    start = -1;
+    end = 3;
+    EXPECT_EQ(tok_analyse("the", storage, capacity, &start, &end, 0, 0), -1001);
+    EXPECT_EQ(tok_analyse(nullptr, storage, capacity, &start, &end, 0, 0), -1001);
+}
+
+}  // namespace
