@@ -52,6 +52,8 @@ protected:
         ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
     }
     void TearDown() override {
+        dic_set_learning_source(nullptr);
+        dic_set_user_source(nullptr);
         dic_dicts_term();
         dic_free_caches();
         rec_close();

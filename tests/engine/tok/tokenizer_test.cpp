@@ -4,8 +4,13 @@
 // it reports for a word nothing reads and for a full buffer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "server/dict/engine_tables.h"
 #include "server/equiv/choices.h"
+#include "source_doubles.h"
 #include "tok_fixture.h"
 
 namespace {
@@ -20,7 +25,7 @@ const Lexicon LEXICON = {
     {"is", {"+bevs"}},   {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
     {"the", {"+ar2"}},   {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
     {"saw", {"+vt1c"}},  {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
-    {"a", {"+ar4"}},     {"b", {"+nous"}},     {"U.S. Army", {"+nous"}},
+    {"etc.", {"+nads"}}, {"a", {"+ar4"}},      {"b", {"+nous"}},         {"U.S. Army", {"+nous"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -79,11 +84,49 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
     }
 }
 
+// "the cat" recognised as one special expression: the system dictionary's
+// readings strictly inside it move five places down the prefix ladder; the
+// learning dictionary's (kind 32) and the expression's own do not. (The
+// system's "cat" also moves five for the learning dictionary's reading of the
+// same span, which the look-up does.)
+TEST_F(TokenizerTest, ReadingsInsideASpecialExpressionMoveDown) {
+    fake_sources_install();
+    fake_learning().keys = {{"cat", {code_of("+nous")}}};
+    stage_double().specials[0] = {{7}, 0, {code_of("+nums")}};
+    ASSERT_EQ(analyse("the cat"), 4);
+    EXPECT_EQ(got, (Tokens{"0:3 $ar2", "0:7 +nums", "4:3 +nous", "4:3 ?nous"}));
+}
+
 TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {
     eqv_set_current_unit(0);
     eqv_chosen_add(4, 9, 0, nullptr);
     ASSERT_EQ(analyse("the U.S. Army", 0, 0), 2);
     EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:9 +nous 40"}));
+}
+
+// With a part-of-speech table in which abbreviations (nad) keep their period,
+// "etc." at the end is read with its period only, and the period is not
+// read again as punctuation.
+TEST_F(TokenizerTest, PeriodKeepingNameKeepsItsPeriod) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/pos/pos.def");
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string def = source.str();
+    const std::string line = "name nad N  0x04";
+    ASSERT_NE(def.find(line), std::string::npos);
+    def.replace(def.find(line), line.size(), "name nad N  0x05");
+    std::ofstream(dir.file("pos.def")) << def;
+    std::string command = std::string(SUITE_TOOLS_DIR) + "/tablec pos " + dir.file("pos.def") +
+                          " " + dir.file("rules.gtb") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(pos_load_groups(dir.file("rules.gtb").c_str()), 0);
+    int n = analyse("the cat etc.");
+    ASSERT_EQ(pos_load_groups((std::string(SUITE_STAGE_DIR) + "/sys/rules.gtb").c_str()), 0);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 +nous", "8:4 +nads 40"}));
+    // With the staged table the reading is also cut before the period.
+    EXPECT_EQ(analyse("the cat etc."), 5);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 +nous", "8:3 +nads", "8:4 +nads 40", "11:1 +prd"}));
 }
 
 TEST_F(TokenizerTest, UnreadableWordEndsTheCallWithItsPlace) {
