@@ -159,6 +159,49 @@ TEST_F(TokenizerTest, FullBufferIsAStatus) {
     EXPECT_EQ(analyse("John's"), -1002);
 }
 
+// Random texts of the characters the tables treat specially, double-byte
+// characters and a lead byte cut off at the end: every call ends with records
+// in start order inside the text, a word it could not read, or a status of
+// the look-up.
+TEST_F(TokenizerTest, AnyTextEndsCleanly) {
+    static const char* const pieces[] = {
+        "a",  "the", "cat", "John",     " ",        "  ",       "'",   "''",   "`",
+        "\"", "-",   "--",  "-----",    "/",        ".",        "...", ",",    "?!",
+        ":",  ";",   "(",   ")",        "[",        "]",        "{",   "}",    "s",
+        "'s", "3",   "1,0", "\x81\x40", "\x83\x5C", "\x95\x5C", "\t",  "etc.", "|",
+    };
+    stage_double().fallbackCode = code_of("+nous");
+    uint32_t seed = 7;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        seed = seed * 1103515245u + 12345u;
+        int words = int(seed >> 16) % 12 + 1;
+        for (int w = 0; w < words; ++w) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        if (round % 7 == 0)
+            text += '\x81';  // a lead byte without its trail byte
+        SCOPED_TRACE(text);
+        for (uint32_t options : {0u, uint32_t(LOOKUP_FALLBACK)}) {
+            int n = analyse(text.c_str(), options, round & 1);
+            if (n < 0) {
+                EXPECT_EQ(n, -1003);
+                continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                EXPECT_LE(storage[i].start + storage[i].length, int(text.size()));
+                if (i > 0) {
+                    EXPECT_GE(storage[i].start, storage[i - 1].start);
+                }
+            }
+            if (n == 0) {
+                EXPECT_LE(start + end, int(text.size()));
+            }
+        }
+    }
+}
+
 TEST_F(TokenizerTest, BadArgumentsAreRefused) {
     start = -1;
     end = 3;
