@@ -1,10 +1,11 @@
-// Calls of the dictionary look-up into the tokenizer stage: on-the-fly
-// readings for positions no dictionary knows, the special-expression
-// recogniser, the token filter, and the number table's life.
+// Calls into the tokenizer stage's on-the-fly readers, made by the dictionary
+// look-up and by the tokenizer's word readers: readings for positions no
+// dictionary knows, the special-expression recogniser, the token filter, and
+// the number table's life.
 //
 // These signatures are the one meeting point of the look-up and the stage:
-// the stage implements them, the look-up calls them, and tests fill them with
-// doubles until the stage exists.
+// the stage implements them, and tests fill the ones not built yet with
+// doubles (tests/engine/stages). The token filter is engine/tok's.
 #pragma once
 
 #include <cstdint>

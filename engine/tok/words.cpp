@@ -73,6 +73,8 @@ int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, cons
 
 int tok_make_entries(const char* const* templates, int count, const char* text,
                      const LookupRequest* context, TokenBuffer* tokens, int kind) {
+    if (count < 0)
+        return ST_BAD_ARG;
     const char* word = text + context->start;
     int n = context->firstLength;
     std::string escaped;
