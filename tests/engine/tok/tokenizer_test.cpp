@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "server/dict/engine_tables.h"
+#include "server/dict/record.h"
 #include "server/equiv/choices.h"
 #include "source_doubles.h"
 #include "tok_fixture.h"
@@ -102,6 +103,48 @@ TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {
     eqv_chosen_add(4, 9, 0, nullptr);
     ASSERT_EQ(analyse("the U.S. Army", 0, 0), 2);
     EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:9 +nous 40"}));
+}
+
+// An equivalent the user chose for a word gives that word its one reading
+// (kind 7); the dictionary's readings of the same span are not looked up.
+TEST_F(TokenizerTest, UserChosenEquivalentIsTheWordsReading) {
+    uint8_t record[REC_MAX_SIZE] = {};
+    const char* lines[] = {" nous:::: {猫}"};
+    ASSERT_GT(dic_build_record("cat", 'Z', lines, 1, record, sizeof record), 0);
+    eqv_set_current_unit(0);
+    eqv_chosen_add(4, 3, 0x400 | uint32_t(code_of("+nous") >> 4) << 20, record);
+    ASSERT_EQ(analyse("the cat"), 2);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 !nous"}));
+    EXPECT_EQ(storage[1].kind, 7);
+}
+
+// A nested segment "New York" at 4 is read as one piece, as a noun (0x1000)
+// or looked up whole (0x2000).
+uint16_t g_segmentFlags = 0;
+const EngUnitSource SEGMENTS = {
+    [](const char*, LookupRequest* c) {
+        if (c->start != 4)
+            return 0;
+        c->firstLength = 8;
+        c->tokenFlags |= g_segmentFlags;
+        return 1;
+    },
+    [](int position) { return position < 4 ? 4 : 16; },
+    [](const char*, LookupRequest* c, TokenBuffer* tokens) {
+        TokenRecord t{uint16_t(c->start), c->firstLength, code_of("+nams"), 0, 2, 1, 0, 0};
+        return tok_append(tokens, t) ? 1 : -1002;
+    },
+};
+
+TEST_F(TokenizerTest, NestedSegmentIsOnePiece) {
+    eng_set_unit_source(&SEGMENTS);
+    stage_double().segmentNounCode = code_of("+nous");
+    g_segmentFlags = TOKEN_SEGMENT_NOUN;
+    ASSERT_EQ(analyse("the New York cat"), 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nous 1000", "13:3 +nous"}));
+    g_segmentFlags = TOKEN_SEGMENT_WHOLE;
+    ASSERT_EQ(analyse("the New York cat"), 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nams", "13:3 +nous"}));
 }
 
 // With a part-of-speech table in which abbreviations (nad) keep their period,
