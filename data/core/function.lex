@@ -701,3 +701,31 @@ once
 = av1:::: {一度}
 (conj)
 = cco:::: {いったん}
+
+# --- Punctuation -------------------------------------------------------------------
+# The tokenizer looks punctuation up like any word. It has no registration class
+# of its own: it is written as a class without forms.
+.
+(prep)
+= prd:::: {。}
+?
+(prep)
+= prd:::: {？}
+!
+(prep)
+= prd:::: {！}
+,
+(prep)
+= cma:::: {、}
+;
+(prep)
+= scl:::: {；}
+:
+(prep)
+= scl:::: {：}
+\(
+(prep)
+= prl:::: {（}
+)
+(prep)
+= prr:::: {）}

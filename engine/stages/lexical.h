@@ -1,10 +1,11 @@
-// Calls of the dictionary look-up into the tokenizer stage: on-the-fly
-// readings for positions no dictionary knows, the special-expression
-// recogniser, the token filter, and the number table's life.
+// Calls into the tokenizer stage's on-the-fly readers, made by the dictionary
+// look-up and by the tokenizer's word readers: readings for positions no
+// dictionary knows, the special-expression recogniser, the token filter, and
+// the number table's life.
 //
 // These signatures are the one meeting point of the look-up and the stage:
-// the stage implements them, the look-up calls them, and tests fill them with
-// doubles until the stage exists.
+// the stage implements them, and tests fill the ones not built yet with
+// doubles (tests/engine/stages). The token filter is engine/tok's.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,15 @@ void tok_free_numbers();
 // step of the fallback chain applies, or a negative status. It may update the
 // request's shortest and longest lengths.
 int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens);
+
+// On-the-fly entries of the word at the context (its start and first
+// length), compiled into temporary records: the unknown-word entries, the
+// noun reading of a nested segment, and the entries of a contraction part
+// (prefix index raised by 5). The number of tokens appended or a negative
+// status.
+int tok_unknown_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_segment_noun(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // The special expression recognised at the position: its length (between
 // minLength and maxLength), 0 when none, or a negative status. text is the

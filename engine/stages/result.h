@@ -4,6 +4,7 @@
 // packs and edits it (word-level retranslation).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int RESULT_OUTPUT_SIZE = 2049;  // bytes of a unit's output buffer, NUL included
@@ -37,7 +38,9 @@ struct ResultWord {  // 36 bytes
     uint8_t origin;
     int16_t headText;
 };
-static_assert(sizeof(ResultWord) == 36);
+static_assert(sizeof(ResultWord) == 36 && offsetof(ResultWord, dictNumber) == 8 &&
+              offsetof(ResultWord, equivFlags) == 16 && offsetof(ResultWord, head) == 24 &&
+              offsetof(ResultWord, firstLink) == 30 && offsetof(ResultWord, headText) == 34);
 
 // Bits of ResultSpan::tag: the low 12 bits name the span that stands for
 // this one when SPAN_STANDS_FOR is set.
@@ -51,7 +54,7 @@ struct ResultSpan {  // 8 bytes
     int16_t word;  // -1: text without a word
     uint16_t tag;
 };
-static_assert(sizeof(ResultSpan) == 8);
+static_assert(sizeof(ResultSpan) == 8 && offsetof(ResultSpan, tag) == 6);
 
 constexpr uint8_t LINK_ARGUMENT = 0x04;  // set on every link
 constexpr uint8_t LINK_HAS_TEXT = 0x40;
@@ -66,7 +69,13 @@ struct ResultLink {  // 12 bytes
     int16_t node;
     uint16_t span;  // target span of the filler; 0xFFFF none
 };
-static_assert(sizeof(ResultLink) == 12);
+static_assert(sizeof(ResultLink) == 12 && offsetof(ResultLink, value) == 4 &&
+              offsetof(ResultLink, span) == 10);
+
+// The fields from kind to endFlags are the 20-byte result header that the
+// server stores per unit and packs with each alternative; the rest is set
+// afresh for each unit.
+constexpr int RESULT_HEADER_SIZE = 20;
 
 struct SentenceResult {
     uint16_t kind;
@@ -95,3 +104,6 @@ struct SentenceResult {
     uint16_t linkCapacity;
     uint16_t extraCapacity;
 };
+static_assert(offsetof(SentenceResult, sentenceCode) == 12 &&
+              offsetof(SentenceResult, endFlags) == 16 &&
+              offsetof(SentenceResult, score) == RESULT_HEADER_SIZE);

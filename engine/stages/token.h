@@ -2,6 +2,7 @@
 // dictionary look-up hand each other for one position of a sentence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // One reading of a stretch of text (16 bytes). code is the part-of-speech
@@ -17,7 +18,9 @@ struct TokenRecord {
     uint16_t flags;
     uint16_t spare;
 };
-static_assert(sizeof(TokenRecord) == 16);
+static_assert(sizeof(TokenRecord) == 16 && offsetof(TokenRecord, code) == 4 &&
+              offsetof(TokenRecord, kind) == 7 && offsetof(TokenRecord, id) == 8 &&
+              offsetof(TokenRecord, flags) == 12);
 
 constexpr uint32_t TOKEN_SIZE = 16;
 

@@ -232,7 +232,7 @@ int lrn_emit_tokens(TokenBuffer* tokens, int length, int start, int flags, uint3
         if (!tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length),
                                  item.code, item.field, DIC_KIND_LEARNING,
                                  static_cast<uint32_t>(item.id), static_cast<uint16_t>(flags), 0}))
-            break;
+            return ST_CAPACITY;
         ++appended;
     }
     return appended;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/stages/token.h"
+#include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
 #include "server/lookup/lookup.h"
@@ -51,6 +52,19 @@ void note_positions(const char* headword, int first) {
     }
 }
 
+// Whether the headword's last character is a separator ("(", "--", "Dr."):
+// such a headword ends there whatever follows it in the text.
+bool ends_in_separator(const char* headword, int len) {
+    int i = 0, last = -1;
+    while (i < len) {
+        last = i;
+        auto c = static_cast<unsigned char>(headword[i]);
+        i += ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < len ? 2 : 1;
+    }
+    return last >= 0 && i - last == 1 &&
+           dic_is_separator(static_cast<unsigned char>(headword[last]));
+}
+
 // Walks from headword on until one of at least first bytes matches the text
 // as a whole word: its length (0 when longer than rest); 0 when a headword
 // sorts behind the text in key order or the keys end. With note set, the first headword
@@ -64,6 +78,8 @@ int walk(const char* text, int first, int rest, const char* headword, bool note)
             noted = true;
         }
         int c = dic_headword_compare(text, headword, len);
+        if (c == 1 && ends_in_separator(headword, len))
+            c = 0;
         if (c == 0 && len >= first)
             return len <= rest ? len : 0;
         // Keys are in case-folded order: a key that differs from the text
@@ -115,7 +131,7 @@ int dic_key_emit_tokens(TokenBuffer* tokens, int length, int start, int tokenFla
             uint16_t(start), uint16_t(length),          items[i].code,        items[i].last,
             items[i].kind,   uint32_t(items[i].record), uint16_t(tokenFlags), 0};
         if (!tok_append(tokens, t))
-            break;
+            return ST_CAPACITY;
         ++appended;
     }
     return appended;

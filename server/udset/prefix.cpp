@@ -152,7 +152,7 @@ int dic_emit_entry_tokens(TokenBuffer* tokens, int length, int start, int flags,
         if (repeated)
             continue;
         if (!tok_has_room(tokens))
-            break;
+            return ST_CAPACITY;
         if (filter & LOOKUP_FILTER_GROUP)
             flags |= TOKEN_GROUP_FILTERED;
         tok_append(tokens, {static_cast<uint16_t>(start), static_cast<uint16_t>(length),

@@ -302,9 +302,13 @@ int uds_emit_tokens(TokenBuffer* tokens, int position, int flags, uint32_t filte
         return 0;
     for (int i = 0; i < g.count; ++i) {
         const UserDictSlot& s = g.slots[i];
-        if (s.handle >= 0 && s.length == g.current)
-            appended += dic_emit_entry_tokens(tokens, s.length, position, flags, s.kind,
-                                              s.precedence, s.keys, filter);
+        if (s.handle < 0 || s.length != g.current)
+            continue;
+        int n = dic_emit_entry_tokens(tokens, s.length, position, flags, s.kind, s.precedence,
+                                      s.keys, filter);
+        if (n < 0)
+            return n;
+        appended += n;
     }
     return appended;
 }

@@ -1,7 +1,7 @@
 #include "stage_doubles.h"
 
-#include "engine/pos/pos.h"
 #include "engine/stages/lexical.h"
+#include "engine/stages/services.h"
 
 namespace {
 StageDouble g;
@@ -40,6 +40,7 @@ int tok_fallback(const char*, LookupRequest* request, TokenBuffer* tokens) {
 }
 
 int tok_special_first(const char*, int minLength, int maxLength, int position, int* span) {
+    g.optionWords.push_back(eng_state().optionWord);
     g.current = nullptr;
     g.reading = 0;
     auto it = g.specials.find(position);
@@ -73,25 +74,24 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     return n;
 }
 
-int tok_filter_tokens(TokenBuffer* tokens, int first, int count, int n, TokFilterRule rule,
-                      const void* a, int b) {
-    int remaining = count;
-    int i = first;
-    for (int k = 0; k < count; ++k) {
-        TokenRecord* t = tokens->base + i;
-        int r = rule(t, a, b);
-        if (r == 2) {
-            for (int j = i; j + 1 < tok_count(tokens); ++j)
-                tokens->base[j] = tokens->base[j + 1];
-            tokens->used -= TOKEN_SIZE;
-            --remaining;
-            continue;
-        }
-        if (r == 1) {
-            int index = pos_prefix_index(pos_prefix_char((t->code & 15) + n));
-            t->code = uint16_t((t->code & 0xFFF0) | (index < 0 ? 15 : index));
-        }
-        ++i;
-    }
-    return remaining;
+namespace {
+// One token of the scripted code over the context's word, kind 6.
+int entry_double(uint16_t code, int* calls, LookupRequest* request, TokenBuffer* tokens) {
+    ++*calls;
+    if (!code)
+        return 0;
+    TokenRecord t{
+        uint16_t(request->start), request->firstLength, code, 0, 6, 0, request->tokenFlags, 0};
+    return tok_append(tokens, t) ? 1 : -1002;
+}
+}  // namespace
+
+int tok_unknown_entries(const char*, LookupRequest* request, TokenBuffer* tokens) {
+    return entry_double(g.unknownCode, &g.unknownCalls, request, tokens);
+}
+int tok_segment_noun(const char*, LookupRequest* request, TokenBuffer* tokens) {
+    return entry_double(g.segmentNounCode, &g.segmentNounCalls, request, tokens);
+}
+int tok_contraction_part(const char*, LookupRequest* request, TokenBuffer* tokens) {
+    return entry_double(g.partCode, &g.partCalls, request, tokens);
 }

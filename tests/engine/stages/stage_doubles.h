@@ -1,8 +1,8 @@
 // Test doubles of the engine-stage calls that the dictionary look-up makes
 // (engine/stages/lexical.h) and word-level retranslation makes (engine/stages/generate.h,
 // gen_doubles.cpp): a scripted special-expression recogniser, a
-// fallback that appends one token and counts its calls, and a token filter
-// that moves prefixes on the loaded prefix table as the stage does.
+// fallback that appends one token and counts its calls, and on-the-fly entries
+// (unknown word, segment noun, contraction part) of one scripted token each.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ struct StageDouble {
     std::map<int, SpecialScript> specials;  // by position
     uint16_t fallbackCode = 0;              // the fallback's one token
     int fallbackCalls = 0;
+    std::vector<uint32_t> optionWords;  // the engine's option word at each recogniser call
+    uint16_t unknownCode = 0, segmentNounCode = 0, partCode = 0;  // 0: no entries
+    int unknownCalls = 0, segmentNounCalls = 0, partCalls = 0;
     int numbersLoaded = 0;
     int numbersFreed = 0;
     std::string numbersPath;

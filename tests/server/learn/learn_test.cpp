@@ -127,6 +127,19 @@ TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening) {
     EXPECT_STREQ(view.pool + c.okurigana, "を");
 }
 
+// Readings that do not fit the token buffer are a status for the look-up,
+// not a silent stop.
+TEST_F(Learning, FullTokenBufferIsAStatus) {
+    const Source run = source("run", {"+nous::::{走り}", "+it1::::X{経営する} [ON]{を}"});
+    ASSERT_EQ(learn(run, 1), 1);
+    ASSERT_EQ(lrn_first_match("run", 3, 3, false), 3);
+    TokenRecord one[1];
+    TokenBuffer buffer{one, sizeof one, 0};
+    int group = -1;
+    EXPECT_EQ(lrn_emit_tokens(&buffer, 3, 0, 0, 0, &group), ST_CAPACITY);
+    EXPECT_EQ(tok_count(&buffer), 1);
+}
+
 TEST_F(Learning, ChoosingAgainReplacesTheLearnedEquivalent) {
     const Source bank = source("bank", {"+nous::::{銀行}", "+nous::::{土手}"}, 'N');
     ASSERT_EQ(learn(bank, 0), 1);

@@ -201,11 +201,26 @@ TEST_F(LookupTest, CachedFirstWordDoesNotHideLongerKeys) {
     EXPECT_EQ(got, (Tokens{"0 3 +nous 16", "0 8 +nams 128"}));
 }
 
-TEST_F(LookupTest, FullTokenBufferEndsEmissionSilently) {
+// Readings that do not fit are a status, never silently lost: from the key
+// dictionary and from the user and learning dictionaries alike.
+TEST_F(LookupTest, FullTokenBufferIsAStatus) {
+    fake_user().keys = {{"pen", {code_of("+nous"), code_of("+it1")}}};
     open_keys({key_entry("book", {"+nous", "+it1", "+adj"})});
     buffer.capacity = 2 * TOKEN_SIZE;
-    EXPECT_EQ(lookup("book", 0, 4), 2);
+    EXPECT_EQ(lookup("book", 0, 4), -1002);
+    EXPECT_EQ(tok_count(&buffer), 2);
+    buffer.capacity = TOKEN_SIZE;
+    EXPECT_EQ(lookup("pen", 0, 3), -1002);
     buffer.capacity = sizeof storage;
+}
+
+// A headword that ends in punctuation matches before a word: "(" in "(a)",
+// "Dr." in "Dr.Smith"; a word headword still needs a separator after it.
+TEST_F(LookupTest, PunctuationHeadwordNeedsNoSeparatorAfterIt) {
+    open_keys({key_entry("(", {"+prl"}), key_entry("Dr.", {"+nous"}), key_entry("a", {"+ar4"})});
+    EXPECT_EQ(lookup("(a)", 0, 1), 1);
+    EXPECT_EQ(lookup("Dr.Smith", 0, 2), 1);
+    EXPECT_EQ(lookup("ab", 0, 1), 0);
 }
 
 TEST_F(LookupTest, MatchSpansWidenAndReset) {

@@ -62,7 +62,7 @@ int emit(FakeDict& d, TokenBuffer* tokens, int start, int tokenFlags, uint32_t f
                       uint16_t(tokenFlags),
                       0};
         if (!tok_append(tokens, t))
-            break;
+            return -1002;
         ++n;
     }
     return n;

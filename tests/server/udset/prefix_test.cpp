@@ -119,8 +119,9 @@ TEST_F(EntryTokens, OneTokenPerPartOfSpeech) {
     EXPECT_EQ(emit(same, 0), 1);
     EXPECT_EQ(emit(same, 0x10), 3);
     EXPECT_EQ(token(2).field, 2);
-    // No room for a token: emission stops without an error.
-    EXPECT_EQ(emit(same, 0x10, 16 * 2), 2);
+    // No room for a token: the tokens that fit stay, and the look-up learns
+    // that the buffer is full.
+    EXPECT_EQ(emit(same, 0x10, 16 * 2), -1002);
     EXPECT_EQ(tokens_.used, 32);
 }
 

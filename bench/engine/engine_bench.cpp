@@ -1,0 +1,144 @@
+// Sentences per second through the engine's stages over the staged data, and
+// the process's peak memory. The text is generated from the core lexicon:
+// ordinary sentences of its nouns, verbs and adjectives in a few patterns
+// (deterministic, so runs compare).
+//   engine_bench [sentences] [rounds]
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/pos/cname.h"
+#include "engine/pos/pos.h"
+#include "engine/stages/records.h"
+#include "engine/tok/tok.h"
+#include "server/dict/recstore.h"
+#include "server/lookup/lookup.h"
+
+namespace {
+
+// <chrono> cannot be compiled with the Shift-JIS execution character set.
+double now_seconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct Words {
+    std::vector<std::string> nouns, verbs, adjectives;
+};
+
+// Lower-case one-word headwords of the core lexicon by their first class.
+Words read_lexicon(const std::string& path) {
+    Words w;
+    std::ifstream in(path);
+    std::string line, headword;
+    bool classed = false;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == '=')
+            continue;
+        if (line[0] != '(') {
+            headword = line;
+            classed = false;
+            continue;
+        }
+        bool plain = !headword.empty() &&
+                     headword.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        if (classed || !plain)
+            continue;
+        classed = true;
+        if (line.rfind("(n", 0) == 0)
+            w.nouns.push_back(headword);
+        else if (line.rfind("(v", 0) == 0)
+            w.verbs.push_back(headword);
+        else if (line.rfind("(a,", 0) == 0 || line == "(a)")
+            w.adjectives.push_back(headword);
+    }
+    return w;
+}
+
+std::vector<std::string> make_sentences(const Words& w, int count) {
+    static const char* const patterns[] = {
+        "The A N will V the N.",       "I saw a A N in the N yesterday.",
+        "Did the N V the A N?",        "We can V the N, but the N is A.",
+        "Please V the N before noon.", "My N and your N are very A.",
+    };
+    uint32_t seed = 12345;
+    auto pick = [&seed](const std::vector<std::string>& list) -> const std::string& {
+        seed = seed * 1103515245u + 12345u;
+        return list[(seed >> 8) % list.size()];
+    };
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        std::string s;
+        for (const char* p = patterns[i % 6]; *p; ++p) {
+            bool slot = (*p == 'A' || *p == 'N' || *p == 'V') &&
+                        (p[1] == ' ' || p[1] == '.' || p[1] == ',' || p[1] == '?');
+            if (!slot) {
+                s += *p;
+                continue;
+            }
+            s += pick(*p == 'A' ? w.adjectives : *p == 'N' ? w.nouns : w.verbs);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+long peak_kilobytes() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int count = argc > 1 ? std::atoi(argv[1]) : 2000;
+    int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
+    if (pos_load_groups((sys + "rules.gtb").c_str()) != 0 ||
+        cname_load((sys + "sys.ft").c_str()) != 0 ||
+        rec_open((sys + "sys").c_str(), nullptr, nullptr, 0) != 0 ||
+        dic_dicts_init((sys + "sys").c_str(), nullptr, "names") != 0) {
+        std::fprintf(stderr, "engine_bench: cannot load the engine data in %s\n", sys.c_str());
+        return 1;
+    }
+    dic_init_caches();
+    Words words = read_lexicon(std::string(SUITE_SOURCE_DIR) + "/data/core/content.lex");
+    if (words.nouns.empty() || words.verbs.empty() || words.adjectives.empty()) {
+        std::fprintf(stderr, "engine_bench: no words in the core lexicon\n");
+        return 1;
+    }
+    std::vector<std::string> sentences = make_sentences(words, count);
+    std::vector<TokenRecord> buffer(TOKEN_MAX);
+
+    long tokens = 0, unread = 0, failed = 0;
+    double start = now_seconds();
+    for (int r = 0; r < rounds; ++r) {
+        for (const std::string& s : sentences) {
+            int from = 0, to = int(s.size());
+            int n = tok_analyse(s.c_str(), buffer.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
+                                LOOKUP_FALLBACK, 1);
+            if (n > 0)
+                tokens += n;
+            else if (n == 0)
+                ++unread;
+            else
+                ++failed;
+        }
+    }
+    double seconds = now_seconds() - start;
+    long total = long(count) * rounds;
+    std::printf("tokenizer: %ld sentences in %.3f s: %.0f sentences/s, %.1f readings a sentence\n",
+                total, seconds, double(total) / seconds, double(tokens) / double(total));
+    std::printf("tokenizer: %ld sentences with an unread word, %ld with a status\n", unread,
+                failed);
+    std::printf("peak memory: %ld KB\n", peak_kilobytes());
+    return failed ? 1 : 0;
+}

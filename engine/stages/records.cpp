@@ -1,0 +1,44 @@
+#include "engine/stages/records.h"
+
+#include "platform/status.h"
+
+namespace {
+
+bool internal_code(int code) {
+    return code <= -1 && code >= -99;
+}
+
+}  // namespace
+
+int tag_engine_status(int code) {
+    if (!internal_code(code))
+        return code;
+    switch (code) {
+        case -11:  // more than 2048 readings
+            return ST_SENTENCE_TOO_LONG;
+        case -2:  // 256 or more positions, or readings out of start order
+        case -9:
+            return ST_SYNTAX;
+        default:  // full arrays, nesting too deep, and any other failure
+            return ST_NO_MEMORY;
+    }
+}
+
+int prs_engine_status(int code) {
+    if (!internal_code(code))
+        return code;
+    switch (code) {
+        case -15:  // no parse
+        case -11:
+        case -9:
+        case -8:
+        case -7:
+            return ST_SYNTAX;
+        case -14:
+        case -13:  // no tokens
+        case -10:  // more than 2048 tokens
+            return code;
+        default:
+            return ST_NO_MEMORY;
+    }
+}

@@ -1,0 +1,99 @@
+// What the engine stages use of the translation server: the one meeting
+// point of the server's dictionary layers and the stages.
+//
+// The dictionary services are declared once, by the modules that own them;
+// this header gathers them for the stages:
+//   record store   dic_new_sentence, dic_get_record, dic_add_text_record
+//   key compare    dic_key_compare, dic_word_compare, the case mode
+//   look-up        dic_lookup_at (the scan context is the LookupRequest),
+//                  dic_reset_match_spans, dic_entry_tokens, dic_special_span
+//   user choices   eqv_clip_to_chosen, eqv_chosen_flags, eqv_chosen_token
+//   user dicts     uds_span_relation, uds_slot_kind
+//   learning       lrn_learned_equivalent
+//   flag words     rec_flag_mask, rec_merge_flags, rec_merge_flags2, rec_stem_end
+//   utilities      bbuf_*, sjis_byte_kind, utl_tolower, utl_strcmp
+//
+// Declared here is what the engine keeps for itself, in one state object
+// that a reset returns to its start-up values (so one process can load,
+// unload and load engines again): the engine-wide values, the stop probe,
+// the between-stage hook and the unit's nested segments. Engine control
+// installs the probe, the hook and the segment source; without them the
+// stages run as if no stop were asked for, the hook did nothing and the unit
+// had no nested segments.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/stages/token.h"
+#include "server/dict/flags.h"
+#include "server/dict/keycmp.h"
+#include "server/dict/recstore.h"
+#include "server/equiv/choices.h"
+#include "server/learn/learn.h"
+#include "server/lookup/lookup.h"
+#include "server/udset/udset.h"
+#include "server/util/bytebuf.h"
+#include "server/util/misc.h"
+#include "server/util/sjis.h"
+
+// --- Engine-wide values ------------------------------------------------------
+// Bits of the lexical option word (0x7F after start-up).
+constexpr uint32_t OPT_SPECIAL_EXPRESSIONS = 0x02;
+constexpr uint32_t OPT_CONTRACTIONS = 0x04;
+constexpr uint32_t OPT_DIGIT_GROUPS = 0x10;
+constexpr uint32_t OPT_DEFAULT_ENTRIES = 0x20;  // also: advance by the word, keep digit hyphens
+constexpr uint32_t OPT_SPELLING_VARIANTS = 0x40;
+constexpr uint32_t OPT_START = 0x7F;
+
+// A stop probe answers 1 when the request's time-out has passed, 2 when a stop
+// was asked for (and clears the request), else 0.
+using EngStopProbe = int (*)();
+// The between-stage hook: called between the stages' steps with null, and by
+// the special-expression parser with its diagnostic texts.
+using EngDiagnosticHook = void (*)(const char* text);
+
+// The nested segments of the unit being translated (child units not yet
+// output), as engine control knows them. text is the unit's text and the
+// context's start the position.
+struct EngUnitSource {
+    // Nonzero when a segment begins at the position: the context's first
+    // length becomes the segment's and its flags are or-ed into tokenFlags.
+    int (*segment_token)(const char* text, LookupRequest* context);
+    // Offset of the next segment start after position, or the unit's length;
+    // negative when no unit is current.
+    int (*next_segment_start)(int position);
+    // As dic_lookup_at, the segment at the position looked up as one token.
+    int (*lookup_segment_token)(const char* text, LookupRequest* context, TokenBuffer* tokens);
+};
+
+struct EngineState {
+    uint32_t optionWord = OPT_START;  // g_optionWord
+    bool claimText = false;           // request kind 3 (patent claims)
+    bool sSwitch = false;             // mode letter S: phrase rules with condition bit 0x20
+    uint16_t longUnitPositions = 30;  // engine limits
+    uint16_t ruleCostLimit = 20;
+    uint16_t prefixCostLimit = 56;
+    EngStopProbe stopProbe = nullptr;
+    EngDiagnosticHook diagnosticHook = nullptr;
+    const EngUnitSource* units = nullptr;
+};
+
+// The engine's state, and its reset to the start-up values (hooks removed).
+EngineState& eng_state();
+void eng_state_reset();
+
+void eng_set_stop_probe(EngStopProbe probe);
+void eng_set_diagnostic_hook(EngDiagnosticHook hook);
+void eng_set_unit_source(const EngUnitSource* source);  // must outlive its use
+
+// 0, or the status the stages return for the probe's answer: -3000 time-out,
+// -3001 stopped.
+int eng_check_stop();
+// The between-stage hook with text (null between steps).
+void eng_between_steps(const char* text = nullptr);
+
+// The unit's nested segments through the installed source (0, a negative
+// next start, and 0 tokens without one).
+int eng_segment_token(const char* text, LookupRequest* context);
+int eng_next_segment_start(int position);
+int eng_lookup_segment_token(const char* text, LookupRequest* context, TokenBuffer* tokens);

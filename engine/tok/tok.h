@@ -1,0 +1,70 @@
+// Stage 1 of the engine: the tokenizer and the word readers.
+//
+// tok_analyse cuts a unit's text into words and punctuation and appends one
+// TokenRecord per reading that the dictionary look-up (or a reader) gives
+// each piece; it never chooses between readings. The readers look up words
+// that cannot be looked up as written: hyphenated and slashed words (tried on
+// every word), contractions and spelling variants (steps of the look-up's
+// fallback chain).
+//
+// The scan context is the look-up's LookupRequest: start is the position,
+// end the end of the stretch, firstLength the current word's length,
+// tokenFlags the word's flags (0x8000 sentence start), lookupFlags the unit's
+// options (bit value 8 allows on-the-fly readings), shortest and longest the
+// lengths of the readings found.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/stages/token.h"
+
+// Token flags the tokenizer sets.
+constexpr uint16_t TOKEN_HAS_SLASH = 0x10;
+constexpr uint16_t TOKEN_HAS_COMMA = 0x20;
+constexpr uint16_t TOKEN_HAS_PERIOD = 0x40;
+constexpr uint16_t TOKEN_PLURAL_POSSESSIVE = 0x0200;  // the reading includes a final '
+constexpr uint16_t TOKEN_POSSESSIVE = 0x0400;         // the reading includes 's
+constexpr uint16_t TOKEN_SEGMENT_NOUN = 0x1000;       // a nested segment read as a noun
+constexpr uint16_t TOKEN_SEGMENT_WHOLE = 0x2000;      // a nested segment looked up whole
+
+// Tokenizes text (NUL-terminated Shift-JIS) from *start to *end into the
+// token buffer (size bytes at buffer). sentenceStart: the stretch begins a
+// sentence. The number of records (*start and *end then 0); 0 when a word
+// cannot be read or there is nothing to read (*start its position, *end its
+// length, 0 for nothing); or a negative status: -1002 buffer full, -1003 no
+// progress, -1001 bad arguments, or the dictionary services' status.
+int tok_analyse(const char* text, void* buffer, int size, int* start, int* end, uint32_t options,
+                int sentenceStart);
+
+// Readers of the word at the context: the number of records appended, 0 when
+// the reader does not apply, or a negative status. They may change the
+// context's first length (the scan goes on from there) and its shortest and
+// longest lengths.
+int tok_read_hyphen(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_read_contraction(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_read_variant(const char* text, LookupRequest* context, TokenBuffer* tokens);
+
+// Compiles count entry templates, each formatted with the word at the context
+// (escaped: '\' before '\', '%' and '}'), into one temporary record of kind
+// (4 or 6, code letter Z) and appends its tokens with the context's flags |
+// 0x100: their number or a negative status.
+int tok_make_entries(const char* const* templates, int count, const char* text,
+                     const LookupRequest* context, TokenBuffer* tokens, int kind);
+
+// The contraction table (sorted by the case-folded written form) and the
+// spelling-variant table, for tests.
+struct TokContraction {
+    const char* written;
+    const char* first;
+    const char* second;
+    const char* alternative;  // null none
+    bool auxiliary;           // the first word is read as an auxiliary (group X)
+};
+const TokContraction* tok_contractions(int* count);
+// The contraction whose written form equals the n bytes of word without
+// regard to case, or null.
+const TokContraction* tok_find_contraction(const char* word, int n);
+// The word's spelling variant into out (at least n + 4 bytes): 1, or 0 when
+// no row applies.
+int tok_spelling_variant(const char* word, int n, char* out);

@@ -1,0 +1,256 @@
+// Readers of hyphenated and slashed words, and the on-the-fly entries they
+// make for a hyphen standing alone and for a slashed word read as a noun.
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/stages/lexical.h"
+#include "engine/stages/services.h"
+#include "engine/tok/records.h"
+#include "engine/tok/tok.h"
+#include "platform/status.h"
+
+namespace {
+
+constexpr uint16_t TOKEN_ON_THE_FLY = 0x100;
+const char* const HYPHEN_ENTRIES[] = {"Xhyp:::: {-}", "Xnto:::: {-}"};
+
+bool is_lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Looks the text up at start over at least length bytes (up to end), with
+// option bit value 8 as given: the number of records or a status.
+int look_up(const char* text, LookupRequest* ctx, TokenBuffer* tokens, int start, int length,
+            int end, bool fallback) {
+    LookupRequest r = *ctx;
+    r.start = int16_t(start);
+    r.firstLength = uint16_t(length);
+    r.end = uint16_t(end);
+    r.lookupFlags = fallback ? r.lookupFlags : r.lookupFlags & ~LOOKUP_FALLBACK;
+    int n = dic_lookup_at(text, &r, tokens);
+    ctx->shortest = r.shortest;
+    ctx->longest = r.longest;
+    return n;
+}
+
+int hyphen_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens, int start) {
+    LookupRequest r = *ctx;
+    r.start = int16_t(start);
+    r.firstLength = 1;
+    return tok_make_entries(HYPHEN_ENTRIES, 2, text, &r, tokens, 4);
+}
+
+// The spaced or the joined form of the word followed by the rest of the
+// stretch, looked up with special expressions off. offsets: the form's byte
+// offsets of the blanks put in for kept hyphens (their readings come back one
+// byte shorter per blank they cover).
+int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, const std::string& form,
+                 int firstLength, const std::vector<int>& inserted, bool fallback) {
+    int pos = ctx->start, after = pos + ctx->firstLength;
+    thread_local std::string scratch;
+    scratch.assign(form);
+    scratch.append(text + after, size_t(ctx->end > after ? ctx->end - after : 0));
+    EngineState& state = eng_state();
+    uint32_t savedOptions = state.optionWord;
+    state.optionWord &= ~OPT_SPECIAL_EXPRESSIONS;
+    int from = tok_count(tokens);
+    int n = look_up(scratch.c_str(), ctx, tokens, 0, firstLength, int(scratch.size()), fallback);
+    state.optionWord = savedOptions;
+    for (int k = from; n > 0 && k < tok_count(tokens); ++k) {
+        TokenRecord* t = tokens->base + k;
+        int cut = 0;
+        for (int offset : inserted)
+            cut += offset < t->length;
+        t->start = uint16_t(pos);
+        t->length = uint16_t(t->length - cut);
+    }
+    return n;
+}
+
+}  // namespace
+
+int tok_make_entries(const char* const* templates, int count, const char* text,
+                     const LookupRequest* context, TokenBuffer* tokens, int kind) {
+    if (count < 0)
+        return ST_BAD_ARG;
+    const char* word = text + context->start;
+    int n = context->firstLength;
+    std::string escaped;
+    for (int i = 0; i < n && word[i]; ++i) {
+        auto c = static_cast<unsigned char>(word[i]);
+        if (is_lead(c) && i + 1 < n && word[i + 1]) {
+            escaped.append(word + i, 2);
+            ++i;
+            continue;
+        }
+        if (c == '\\' || c == '%' || c == '}')
+            escaped += '\\';
+        escaped += char(c);
+    }
+    std::vector<std::string> lines(static_cast<size_t>(count));
+    std::vector<const char*> pointers(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::string& line = lines[size_t(i)];
+        line = templates[i];
+        size_t at = line.find("%s");
+        if (at != std::string::npos)
+            line.replace(at, 2, escaped);
+        pointers[size_t(i)] = line.c_str();
+    }
+    return dic_entry_tokens(tokens, kind, word, n, context->start,
+                            context->tokenFlags | TOKEN_ON_THE_FLY, 'Z', pointers.data(), count,
+                            context->lookupFlags);
+}
+
+int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int pos = ctx->start, length = ctx->firstLength;
+    const char* word = text + pos;
+    const uint32_t optionWord = eng_state().optionWord;
+    if (word[0] == '-') {
+        int n = look_up(text, ctx, tokens, pos, length, ctx->end, false);
+        if (n != 0)
+            return n;
+        int run = 0;
+        while (run < length && word[run] == '-')
+            ++run;
+        if (run >= 2) {
+            n = look_up(text, ctx, tokens, pos, run, ctx->end, false);
+            if (n != 0) {
+                ctx->firstLength = uint16_t(run);
+                return n;
+            }
+        }
+        ctx->firstLength = 1;
+        ctx->shortest = ctx->longest = 1;
+        return hyphen_entries(text, ctx, tokens, pos);
+    }
+
+    // The spaced form has a blank for each joining hyphen, the joined form
+    // nothing; a hyphen before a digit is kept in both when unknown words get
+    // default entries.
+    std::string spaced, joined;
+    std::vector<int> inserted;
+    int joins = 0, firstWord = -1;
+    for (int i = 0; i < length; ++i) {
+        auto c = static_cast<unsigned char>(word[i]);
+        if (is_lead(c) && i + 1 < length) {
+            spaced.append(word + i, 2);
+            joined.append(word + i, 2);
+            ++i;
+            continue;
+        }
+        auto next = static_cast<unsigned char>(i + 1 < length ? word[i + 1] : 0);
+        bool joining =
+            c == '-' && next && next != '-' && !std::strchr(")]}", next) && !std::isspace(next);
+        if (!joining) {
+            spaced += char(c);
+            joined += char(c);
+            continue;
+        }
+        ++joins;
+        if (firstWord < 0)
+            firstWord = int(spaced.size());
+        spaced += ' ';
+        if ((optionWord & OPT_DEFAULT_ENTRIES) && std::isdigit(next)) {
+            inserted.push_back(int(spaced.size()) - 1);
+            spaced += '-';
+            joined += '-';
+            --joins;
+        }
+    }
+    if (firstWord < 0)
+        return 0;
+
+    int from = tok_count(tokens);
+    int n = look_up(text, ctx, tokens, pos, length, ctx->end, false);
+    if (n < 0)
+        return n;
+    if (!(ctx->lookupFlags & LOOKUP_FALLBACK) && ctx->longest < length)
+        return 0;
+    if (n == 0) {
+        n = look_up_form(text, ctx, tokens, spaced, firstWord, inserted, true);
+        if (n < 0)
+            return n;
+        int m = look_up_form(text, ctx, tokens, joined, int(joined.size()), {}, false);
+        if (m < 0)
+            return m;
+        for (int k = tok_count(tokens) - m; k < tok_count(tokens); ++k)
+            tokens->base[k].length = uint16_t(tokens->base[k].length + joins);
+        int shortest = 0, longest = 0;
+        for (int k = from; k < tok_count(tokens); ++k) {
+            int l = tokens->base[k].length;
+            if (shortest == 0 || l < shortest)
+                shortest = l;
+            if (l > longest)
+                longest = l;
+        }
+        ctx->shortest = int16_t(shortest);
+        ctx->longest = int16_t(longest);
+    }
+    if ((ctx->lookupFlags & LOOKUP_FALLBACK) && (optionWord & OPT_DEFAULT_ENTRIES) &&
+        ctx->longest < length) {
+        int m = tok_contraction_part(text, ctx, tokens);
+        if (m < 0)
+            return m;
+    }
+    int shortest = 0;
+    for (int k = from; k < tok_count(tokens); ++k)
+        if (shortest == 0 || tokens->base[k].length < shortest)
+            shortest = tokens->base[k].length;
+    if (shortest < length) {
+        if (shortest > 0 && word[shortest] == '-') {
+            int m = hyphen_entries(text, ctx, tokens, pos + shortest);
+            if (m < 0)
+                return m;
+            ctx->firstLength = uint16_t(shortest + 1);
+        } else {
+            ctx->firstLength = uint16_t(shortest > 0 ? shortest : length);
+        }
+    }
+    return tok_count(tokens) - from;
+}
+
+int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int pos = ctx->start, length = ctx->firstLength;
+    const char* word = text + pos;
+    int slash = -1;
+    for (int i = 0; i < length && slash < 0; ++i) {
+        if (is_lead(static_cast<unsigned char>(word[i])))
+            ++i;
+        else if (word[i] == '/')
+            slash = i;
+    }
+    if (slash < 0)
+        return 0;
+    if (slash == 0) {
+        ctx->firstLength = 1;
+        return look_up(text, ctx, tokens, pos, 1, ctx->end, true);
+    }
+    int from = tok_count(tokens);
+    int n = look_up(text, ctx, tokens, pos, slash, ctx->end, false);
+    if (n < 0)
+        return n;
+    if (n == 0) {
+        bool fallback =
+            (ctx->lookupFlags & LOOKUP_FALLBACK) && (eng_state().optionWord & OPT_DEFAULT_ENTRIES);
+        ctx->firstLength = uint16_t(slash);
+        if (!fallback)
+            return 0;
+        n = tok_unknown_entries(text, ctx, tokens);
+        if (n < 0)
+            return n;
+        ctx->shortest = ctx->longest = int16_t(slash);
+    }
+    if (ctx->longest < length) {
+        static const char* const NOUN[] = {"=nouc:::: {%s}"};
+        LookupRequest whole = *ctx;
+        whole.firstLength = uint16_t(length);
+        int m = tok_make_entries(NOUN, 1, text, &whole, tokens, 6);
+        if (m < 0)
+            return m;
+    }
+    ctx->firstLength = uint16_t(slash);
+    return tok_count(tokens) - from;
+}

@@ -1,0 +1,132 @@
+// The tokenizer over the staged system dictionary: the readings of a plain
+// sentence, and ordinary sentences read to their end at every word. The
+// staged dictionary grows, so the expectations hold for any vocabulary that
+// has these everyday words.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "tok_fixture.h"
+
+namespace {
+
+class StagedTokenizerTest : public TokFixture {
+protected:
+    void SetUp() override {
+        TokFixture::SetUp();
+        std::string stem = std::string(SUITE_STAGE_DIR) + "/sys/sys";
+        ASSERT_EQ(rec_open(stem.c_str(), nullptr, nullptr, 0), 0);
+        ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, "names"), 0);
+        dic_init_caches();
+    }
+    // The names of the readings at each start, without prefixes.
+    std::map<int, std::set<std::string>> names_by_start(int n) {
+        std::map<int, std::set<std::string>> out;
+        for (int i = 0; i < n; ++i) {
+            char name[POS_NAME_SIZE];
+            out[storage[i].start].insert(pos_name(storage[i].code >> 4, name));
+        }
+        return out;
+    }
+};
+
+TEST_F(StagedTokenizerTest, PlainSentence) {
+    int n = analyse("I have two cats.", LOOKUP_FALLBACK, 1);
+    ASSERT_GT(n, 0);
+    // Each piece has the reading the core lexicon gives it (the import may add
+    // others), and nothing starts elsewhere.
+    auto names = names_by_start(n);
+    const std::map<int, std::string> expected = {
+        {0, "pn1p"}, {2, "hav"}, {7, "numc"}, {11, "noup"}, {15, "prd"}};
+    EXPECT_EQ(names.size(), expected.size());
+    for (const auto& [at, name] : expected)
+        EXPECT_TRUE(names[at].count(name)) << at << " " << name;
+    for (int i = 0; i < n; ++i) {
+        const TokenRecord& t = storage[i];
+        EXPECT_EQ(t.kind, 128);
+        uint8_t* record = nullptr;
+        EXPECT_EQ(dic_get_record(t.kind, t.id, &record), 0) << describe(t);
+        if (i > 0) {
+            EXPECT_GE(t.start, storage[i - 1].start) << "records in order of their start";
+        }
+    }
+}
+
+TEST_F(StagedTokenizerTest, OrdinarySentencesAreReadAtEveryWord) {
+    const char* const sentences[] = {
+        "The cat sat on the mat.",
+        "I have two cats.",
+        "She reads a book every night.",
+        "We will go to the market tomorrow.",
+        "He opened the door and walked in.",
+        "The children played in the park.",
+        "My brother works in a small office.",
+        "Where did you put the keys?",
+        "They bought a new car last year.",
+        "The water is very cold today.",
+        "Please close the window.",
+        "The train leaves at noon.",
+        "Can you help me with this problem?",
+        "Our teacher gave us a long test.",
+        "The dog barked at the stranger.",
+        "It rained all day yesterday.",
+        "She wrote a letter to her mother.",
+        "The store opens early in the morning.",
+        "He likes coffee but not tea.",
+        "The old man told a funny story.",
+        "We ate dinner at a quiet restaurant.",
+        "The students asked many questions.",
+        "This road leads to the river.",
+        "I forgot my umbrella at home.",
+        "The sun rises in the east.",
+        "They are building a new school.",
+        "The baby slept for three hours.",
+        "You should drink more water.",
+        "The meeting was very long.",
+        "She sings in a choir on Sundays.",
+        "The price of oil went up.",
+        "He runs five miles every morning.",
+        "The flowers in the garden are beautiful.",
+        "We watched a movie last night.",
+        "The company hired ten new workers.",
+        "Do you know the answer?",
+        "The bird flew over the house.",
+        "My sister lives in a big city.",
+        "The doctor gave him some medicine.",
+        "I need a pen and some paper.",
+        "The boy broke the window with a ball.",
+        "The weather will be warm this week.",
+        "She found her lost ring.",
+        "The river flows into the sea.",
+        "They visited their grandparents in the summer.",
+        "The shop sells fresh fruit.",
+        "He answered the phone quickly.",
+        "The library has many old books.",
+        "We walked along the beach.",
+        "The lesson begins at nine.",
+    };
+    static_assert(sizeof sentences / sizeof sentences[0] == 50);
+    for (const char* s : sentences) {
+        SCOPED_TRACE(s);
+        int n = analyse(s, 0, 1);
+        if (n <= 0) {
+            ADD_FAILURE() << "stopped at " << start << " over " << end << " with " << n;
+            continue;
+        }
+        // Every word and the final punctuation has a reading that starts there.
+        auto names = names_by_start(n);
+        int length = int(std::strlen(s));
+        for (int i = 0; i < length; ++i) {
+            bool starts = s[i] != ' ' && (i == 0 || s[i - 1] == ' ' || !std::isalpha(s[i]));
+            if (starts) {
+                EXPECT_TRUE(names.count(i)) << "no reading at " << i;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The tokenizer over the look-up and a small key dictionary: where words
+// begin and end, what punctuation is looked up or taken silently, the
+// possessive and sentence-final period readings, user-chosen spans, and what
+// it reports for a word nothing reads and for a full buffer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "server/dict/engine_tables.h"
+#include "server/dict/record.h"
+#include "server/equiv/choices.h"
+#include "source_doubles.h"
+#include "tok_fixture.h"
+
+namespace {
+
+const ::testing::Environment* const g_tables =
+    ::testing::AddGlobalTestEnvironment(new EngineTables);
+
+const Lexicon LEXICON = {
+    {"\"", {"+sym"}},    {"hello", {"+nous"}}, {",", {"+cma"}},          {"he", {"+pn1s"}},
+    {"said", {"+vt1c"}}, {".", {"+prd"}},      {"and", {"+cco"}},        {"--", {"+hyp"}},
+    {"well", {"+av1"}},  {"known", {"+pt1"}},  {"well-known", {"+adj"}}, {"John", {"+nous"}},
+    {"is", {"+bevs"}},   {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
+    {"the", {"+ar2"}},   {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
+    {"saw", {"+vt1c"}},  {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
+    {"etc.", {"+nads"}}, {"a", {"+ar4"}},      {"b", {"+nous"}},         {"U.S. Army", {"+nous"}},
+};
+
+class TokenizerTest : public TokFixture {
+protected:
+    void SetUp() override {
+        TokFixture::SetUp();
+        keys(LEXICON);
+    }
+};
+
+TEST_F(TokenizerTest, WordsAndPunctuation) {
+    struct Case {
+        const char* text;
+        uint32_t options;
+        int sentenceStart;
+        Tokens expected;
+    } cases[] = {
+        // The opening quote is looked up and makes the next word sentence-initial
+        // (so "Hello" finds "hello"); the closing quote is taken without a record.
+        {"\"Hello,\" he said.",
+         0,
+         1,
+         {"0:1 +sym 8000", "1:5 +nous 8000", "6:1 +cma", "9:2 +pn1s", "12:4 +vt1c", "16:1 +prd"}},
+        {"'hello' he", 0, 0, {"1:5 +nous 8000", "8:2 +pn1s"}},
+        {"''hello'' he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        // A period or comma followed by a digit stays in the number.
+        {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +nums 40", "5:3 +cco", "9:5 +nums 20"}},
+        // Five hyphens are one piece; two between words are punctuation; one
+        // inside a word stays in it.
+        {"the ----- cat", LOOKUP_FALLBACK, 0, {"0:3 +ar2", "4:5 +nums", "10:3 +nous"}},
+        {"well--known", 0, 0, {"0:4 +av1", "4:2 +hyp", "6:5 +pt1"}},
+        {"a well-known cat", 0, 0, {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
+        // Possessives: copies over 's with 0x400 and 's read as is and has;
+        // a plural possessive apostrophe extends the word (0x200).
+        {"John's cat", 0, 0, {"0:4 +nous", "0:6 +nous 400", "4:2 Xbevs", "4:2 @havs", "7:3 +nous"}},
+        {"the boys' toys", 0, 0, {"0:3 +ar2", "4:5 +noup 200", "10:4 +noup"}},
+        // An abbreviation at the end: read without and with its period, and
+        // the period read as punctuation.
+        {"I saw Dr.", 0, 0, {"0:1 +pn1s", "2:3 +vt1c", "6:2 +nous", "6:3 +nous 40", "8:1 +prd"}},
+        {"the cats.", 0, 0, {"0:3 +ar2", "4:4 +noup", "8:1 +prd"}},
+        // Brackets: an opener is looked up; a closer before a delimiter is
+        // punctuation; a matched pair inside a word stays in it.
+        {"(a) b", 0, 0, {"0:1 +prl", "1:1 +ar4", "2:1 +prr", "4:1 +nous"}},
+        {"f(x)y", LOOKUP_FALLBACK, 0, {"0:5 +nums"}},
+        {"  ", 0, 0, {}},
+    };
+    stage_double().fallbackCode = code_of("+nums");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int n = analyse(c.text, c.options, c.sentenceStart);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(n, int(c.expected.size()));
+        if (n > 0) {
+            EXPECT_EQ(start + end, 0);
+        }
+    }
+}
+
+// "the cat" recognised as one special expression: the system dictionary's
+// readings strictly inside it move five places down the prefix ladder; the
+// learning dictionary's (kind 32) and the expression's own do not. (The
+// system's "cat" also moves five for the learning dictionary's reading of the
+// same span, which the look-up does.)
+TEST_F(TokenizerTest, ReadingsInsideASpecialExpressionMoveDown) {
+    fake_sources_install();
+    fake_learning().keys = {{"cat", {code_of("+nous")}}};
+    stage_double().specials[0] = {{7}, 0, {code_of("+nums")}};
+    ASSERT_EQ(analyse("the cat"), 4);
+    EXPECT_EQ(got, (Tokens{"0:3 $ar2", "0:7 +nums", "4:3 +nous", "4:3 ?nous"}));
+}
+
+TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {
+    eqv_set_current_unit(0);
+    eqv_chosen_add(4, 9, 0, nullptr);
+    ASSERT_EQ(analyse("the U.S. Army", 0, 0), 2);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:9 +nous 40"}));
+}
+
+// An equivalent the user chose for a word gives that word its one reading
+// (kind 7); the dictionary's readings of the same span are not looked up.
+TEST_F(TokenizerTest, UserChosenEquivalentIsTheWordsReading) {
+    uint8_t record[REC_MAX_SIZE] = {};
+    const char* lines[] = {" nous:::: {猫}"};
+    ASSERT_GT(dic_build_record("cat", 'Z', lines, 1, record, sizeof record), 0);
+    eqv_set_current_unit(0);
+    eqv_chosen_add(4, 3, 0x400 | uint32_t(code_of("+nous") >> 4) << 20, record);
+    ASSERT_EQ(analyse("the cat"), 2);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 !nous"}));
+    EXPECT_EQ(storage[1].kind, 7);
+}
+
+// A nested segment "New York" at 4 is read as one piece, as a noun (0x1000)
+// or looked up whole (0x2000).
+uint16_t g_segmentFlags = 0;
+const EngUnitSource SEGMENTS = {
+    [](const char*, LookupRequest* c) {
+        if (c->start != 4)
+            return 0;
+        c->firstLength = 8;
+        c->tokenFlags |= g_segmentFlags;
+        return 1;
+    },
+    [](int position) { return position < 4 ? 4 : 16; },
+    [](const char*, LookupRequest* c, TokenBuffer* tokens) {
+        TokenRecord t{uint16_t(c->start), c->firstLength, code_of("+nams"), 0, 2, 1, 0, 0};
+        return tok_append(tokens, t) ? 1 : -1002;
+    },
+};
+
+TEST_F(TokenizerTest, NestedSegmentIsOnePiece) {
+    eng_set_unit_source(&SEGMENTS);
+    stage_double().segmentNounCode = code_of("+nous");
+    g_segmentFlags = TOKEN_SEGMENT_NOUN;
+    ASSERT_EQ(analyse("the New York cat"), 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nous 1000", "13:3 +nous"}));
+    g_segmentFlags = TOKEN_SEGMENT_WHOLE;
+    ASSERT_EQ(analyse("the New York cat"), 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nams", "13:3 +nous"}));
+}
+
+// With a part-of-speech table in which abbreviations (nad) keep their period,
+// "etc." at the end is read with its period only, and the period is not
+// read again as punctuation.
+TEST_F(TokenizerTest, PeriodKeepingNameKeepsItsPeriod) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/pos/pos.def");
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string def = source.str();
+    const std::string line = "name nad N  0x04";
+    ASSERT_NE(def.find(line), std::string::npos);
+    def.replace(def.find(line), line.size(), "name nad N  0x05");
+    std::ofstream(dir.file("pos.def")) << def;
+    std::string command = std::string(SUITE_TOOLS_DIR) + "/tablec pos " + dir.file("pos.def") +
+                          " " + dir.file("rules.gtb") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(pos_load_groups(dir.file("rules.gtb").c_str()), 0);
+    int n = analyse("the cat etc.");
+    ASSERT_EQ(pos_load_groups((std::string(SUITE_STAGE_DIR) + "/sys/rules.gtb").c_str()), 0);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 +nous", "8:4 +nads 40"}));
+    // With the staged table the reading is also cut before the period.
+    EXPECT_EQ(analyse("the cat etc."), 5);
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:3 +nous", "8:3 +nads", "8:4 +nads 40", "11:1 +prd"}));
+}
+
+TEST_F(TokenizerTest, UnreadableWordEndsTheCallWithItsPlace) {
+    struct Case {
+        const char* text;
+        int start, length;
+    } cases[] = {{"the blorf cat", 4, 5}, {"blorf", 0, 5}, {"the cat blorf.", 8, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(analyse(c.text), 0);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.length);
+    }
+}
+
+TEST_F(TokenizerTest, NothingToReadReportsThePosition) {
+    start = 5;
+    end = 3;
+    EXPECT_EQ(tok_analyse("the cat", storage, capacity, &start, &end, 0, 0), 0);
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 0);
+}
+
+TEST_F(TokenizerTest, FullBufferIsAStatus) {
+    // Room for two records: the third word's look-up, and a possessive copy
+    // that does not fit, fail with -1002 instead of losing readings.
+    capacity = 2 * sizeof(TokenRecord);
+    EXPECT_EQ(analyse("the cat is"), -1002);
+    capacity = 1 * sizeof(TokenRecord);
+    EXPECT_EQ(analyse("John's"), -1002);
+}
+
+// Random texts of the characters the tables treat specially, double-byte
+// characters and a lead byte cut off at the end: every call ends with records
+// in start order inside the text, a word it could not read, or a status of
+// the look-up.
+TEST_F(TokenizerTest, AnyTextEndsCleanly) {
+    static const char* const pieces[] = {
+        "a",  "the", "cat", "John",     " ",        "  ",       "'",   "''",   "`",
+        "\"", "-",   "--",  "-----",    "/",        ".",        "...", ",",    "?!",
+        ":",  ";",   "(",   ")",        "[",        "]",        "{",   "}",    "s",
+        "'s", "3",   "1,0", "\x81\x40", "\x83\x5C", "\x95\x5C", "\t",  "etc.", "|",
+    };
+    stage_double().fallbackCode = code_of("+nous");
+    uint32_t seed = 7;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        seed = seed * 1103515245u + 12345u;
+        int words = int(seed >> 16) % 12 + 1;
+        for (int w = 0; w < words; ++w) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        if (round % 7 == 0)
+            text += '\x81';  // a lead byte without its trail byte
+        SCOPED_TRACE(text);
+        for (uint32_t options : {0u, uint32_t(LOOKUP_FALLBACK)}) {
+            int n = analyse(text.c_str(), options, round & 1);
+            if (n < 0) {
+                EXPECT_EQ(n, -1003);
+                continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                EXPECT_LE(storage[i].start + storage[i].length, int(text.size()));
+                if (i > 0) {
+                    EXPECT_GE(storage[i].start, storage[i - 1].start);
+                }
+            }
+            if (n == 0) {
+                EXPECT_LE(start + end, int(text.size()));
+            }
+        }
+    }
+}
+
+TEST_F(TokenizerTest, BadArgumentsAreRefused) {
+    start = -1;
+    end = 3;
+    EXPECT_EQ(tok_analyse("the", storage, capacity, &start, &end, 0, 0), -1001);
+    EXPECT_EQ(tok_analyse(nullptr, storage, capacity, &start, &end, 0, 0), -1001);
+}
+
+}  // namespace
