@@ -84,6 +84,7 @@ struct Window {
     ScrollBar bars[2];
     std::shared_ptr<Queue> queue;
     bool destroying = false;
+    class Surface* surface = nullptr;  // of a top-level window
 };
 
 struct Desktop {
