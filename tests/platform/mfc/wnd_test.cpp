@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mfc/app.h"
 #include "platform/win/messages.h"
 
 namespace {
@@ -132,6 +133,36 @@ TEST(CWndTest, WaitCursorNestsAndRestores) {
     EXPECT_EQ(GetCursor(), before);
     target.EndWaitCursor();  // one too many changes nothing
     EXPECT_EQ(GetCursor(), before);
+}
+
+class IdleApp : public CWinApp {
+public:
+    IdleApp() : CWinApp("idle") {}
+    BOOL OnIdle(LONG count) override {
+        idleCounts.push_back(count);
+        if (count == 2)
+            PostQuitMessage(5);
+        return count < 2;
+    }
+    std::vector<LONG> idleCounts;
+};
+
+TEST(CWinAppTest, RunDispatchesUntilQuitAndIdlesWhileNothingWaits) {
+    IdleApp app;
+    Recorder w;
+    w.CreateEx(0, nullptr, "w", 0, RECT{0, 0, 10, 10}, nullptr, 0);
+    w.onMessage = [&](UINT msg) {
+        if (msg == WM_USER)
+            PostQuitMessage(9);
+    };
+    w.PostMessage(WM_USER);
+    EXPECT_EQ(app.Run(), 9);
+    EXPECT_EQ(w.messages.back(), WM_USER);
+    EXPECT_TRUE(app.idleCounts.empty());  // something always waited
+    // Nothing waits: idle calls until OnIdle answers FALSE (the third one
+    // here, which also ends the program).
+    EXPECT_EQ(app.Run(), 5);
+    EXPECT_EQ(app.idleCounts, (std::vector<LONG>{0, 1, 2}));
 }
 
 }  // namespace
