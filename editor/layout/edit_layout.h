@@ -170,9 +170,12 @@ public:
     void ResetState();
 
     uint16_t DisplayAttribute(uint16_t attribute, uint32_t sentence, int position, int side) const;
-    // The selected text (see the class comment of the editor): the first
-    // highlighted span of `side`, a selection within one sentence, or the
-    // word around the caret.
+    // Fills `out` with the selected text: while a word highlight is shown,
+    // the first span of `side` (nothing when it has none); the characters of
+    // a selection within one sentence; nothing for other selections; without
+    // a selection, the word around the caret on the caret's side (nothing
+    // when the character at the caret is double-byte), level-1 phrases kept
+    // whole.
     int GetSelectedText(SentenceBuffer& out, int side);
 
     // The input method's composition window and font.

@@ -28,8 +28,8 @@ bool in_range(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
 
-// A window of the queue matching the filter: any of them for a null filter,
-// else the window itself or one of its descendants.
+// Whether a message for `hwnd` (null: for the thread) passes the filter:
+// every one for a null filter, else those for the window or a descendant.
 bool matches(HWND hwnd, HWND filter) {
     if (filter == nullptr)
         return true;
@@ -70,7 +70,7 @@ bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool w
         while (!q->sent.empty())
             run_sent(lock, *q);
         for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
-            if (it->hwnd != nullptr && !matches(it->hwnd, filter))
+            if (!matches(it->hwnd, filter))
                 continue;
             if (!in_range(it->message, min, max))
                 continue;
@@ -238,12 +238,6 @@ LRESULT DispatchMessage(const MSG* msg) {
 
 BOOL TranslateMessage(const MSG*) {
     return FALSE;
-}
-
-BOOL InSendMessage() {
-    std::lock_guard lock(desktop().mu);
-    std::shared_ptr<Queue> q = own_queue();
-    return !q->sent.empty() || !q->posted.empty();
 }
 
 UINT RegisterWindowMessage(const char* name) {

@@ -48,8 +48,6 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove);
 LRESULT DispatchMessage(const MSG* msg);
 // Nothing to translate: WM_CHAR arrives from the input layer as it is.
 BOOL TranslateMessage(const MSG* msg);
-// Whether the thread's queue has sent or posted messages waiting.
-BOOL InSendMessage();
 
 // A message number unique to `name` (letter case ignored), from 0xC000;
 // 0 for an empty name. Clipboard formats share the numbers (clipboard.h).

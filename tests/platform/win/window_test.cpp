@@ -224,6 +224,37 @@ TEST_F(WindowTest, SendFromInsideAHandlerRunsAtOnceAndPostedMessagesKeepTheirOrd
     EXPECT_FALSE(PostMessage(b, WM_USER, 0, 0));
 }
 
+TEST_F(WindowTest, PeekTakesOnlyMessagesThatPassItsFilter) {
+    HWND a = Make("a", 0);
+    HWND child = Make("child", WS_CHILD, a);
+    HWND b = Make("b", 0);
+    PostMessage(a, WM_USER + 1, 0, 0);
+    PostMessage(b, WM_USER + 2, 0, 0);
+    PostMessage(nullptr, WM_USER + 3, 0, 0);  // to the thread
+    PostMessage(child, WM_USER + 4, 0, 0);
+    PostMessage(a, WM_USER + 5, 0, 0);
+    struct Case {
+        HWND filter;
+        UINT min, max;
+        std::vector<UINT> taken;
+    };
+    std::vector<Case> cases = {
+        {a, WM_USER + 5, WM_USER + 9, {WM_USER + 5}},
+        {a, 0, 0, {WM_USER + 1, WM_USER + 4}},  // the window and its child
+        {nullptr, WM_USER + 3, WM_USER + 3, {WM_USER + 3}},
+        {nullptr, 0, 0, {WM_USER + 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<UINT> taken;
+        MSG m;
+        while (PeekMessage(&m, c.filter, c.min, c.max, PM_REMOVE))
+            taken.push_back(m.message);
+        EXPECT_EQ(taken, c.taken);
+    }
+    MSG m;
+    EXPECT_EQ(GetMessage(&m, reinterpret_cast<HWND>(uintptr_t{1}), 0, 0), -1);
+}
+
 TEST_F(WindowTest, NestedLoopEndsOnItsOwnMessage) {
     HWND w = Make("w", 0);
     Take();
