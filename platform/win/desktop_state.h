@@ -104,6 +104,13 @@ std::shared_ptr<Queue> own_queue();
 Window* find(HWND hwnd);
 // The time of the layer's clock. Lock held.
 uint64_t now_ms();
+// Room a scroll bar takes from a child's client area.
+constexpr int kScrollBarSize = 16;
+
+// Whether the window and its ancestors are visible. Lock held.
+bool visible_chain(const Window* w);
+// ASCII letters in lower case (class and registered names ignore case).
+std::string fold_case(const char* name);
 // The client rectangle of a window in its own coordinates. Lock held.
 RECT client_rect(const Window& w);
 // The desktop position of a window's client origin. Lock held.

@@ -41,14 +41,7 @@ LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 void copy_into(char* buffer, WORD room, const std::string& text) {
     if (buffer == nullptr || room == 0)
         return;
-    size_t n = 0;
-    while (n < text.size()) {
-        auto c = static_cast<unsigned char>(text[n]);
-        size_t step = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
-        if (n + step > static_cast<size_t>(room - 1) || n + step > text.size())
-            break;
-        n += step;
-    }
+    size_t n = text_fit(text, room - 1u);
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
 }

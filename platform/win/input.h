@@ -7,12 +7,6 @@
 #include "platform/win/types.h"
 #include "platform/win/window.h"
 
-// Whether a byte starts a double-byte character in code page 932, as the
-// typed characters of WM_CHAR are told apart.
-inline BOOL IsDBCSLeadByte(BYTE c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // The state of a virtual key: bit 15 set while it is down.
 SHORT GetKeyState(int vk);
 // Marks a key up or down without sending a message (a modifier held while

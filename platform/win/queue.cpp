@@ -54,13 +54,6 @@ void run_sent(std::unique_lock<std::mutex>& lock, Queue& q) {
     s->replyTo->wake.notify_all();
 }
 
-bool visible_chain(const Window* w) {
-    for (; w != nullptr; w = find(w->parent))
-        if ((w->style & WS_VISIBLE) == 0)
-            return false;
-    return true;
-}
-
 // The next message of the calling thread; see queue.h for the order.
 bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool wait) {
     Desktop& d = desktop();
@@ -244,10 +237,7 @@ UINT RegisterWindowMessage(const char* name) {
     if (name == nullptr || *name == '\0')
         return 0;
     static std::vector<std::string> atoms;
-    std::string key = name;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    std::string key = fold_case(name);
     std::lock_guard lock(desktop().mu);
     auto it = std::find(atoms.begin(), atoms.end(), key);
     if (it == atoms.end())

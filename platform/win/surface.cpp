@@ -12,9 +12,7 @@ CellMetrics font_cells(const LOGFONT& font) {
 int text_cells(const char* sjis, int length) {
     int cells = 0;
     for (int i = 0; i < length; ++i, ++cells) {
-        auto c = static_cast<unsigned char>(sjis[i]);
-        bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        if (lead && i + 1 < length) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(sjis[i])) && i + 1 < length) {
             ++i;
             ++cells;
         }

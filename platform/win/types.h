@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/text/convert.h"
+
 using UINT = unsigned int;
 using BOOL = int;
 using BYTE = uint8_t;
@@ -74,4 +76,10 @@ constexpr int GET_Y_LPARAM(LPARAM l) {
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
            (static_cast<COLORREF>(b) << 16);
+}
+
+// Whether a byte starts a double-byte character in code page 932 (typed
+// characters arrive lead byte first; texts are never cut after one).
+constexpr BOOL IsDBCSLeadByte(BYTE c) {
+    return text_is_lead(c) ? TRUE : FALSE;
 }

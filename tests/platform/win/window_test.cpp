@@ -385,6 +385,19 @@ TEST_F(WindowTest, PaintComesWhenNothingIsPostedAndStopsOnceValidated) {
     EXPECT_EQ(update, (RECT{0, 0, 200, 100}));
 }
 
+TEST_F(WindowTest, WindowTextIsCutAtACharacterBoundary) {
+    HWND w = Make("abアイ", 0);
+    char buffer[8];
+    struct Case {
+        int size;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{8, "abアイ"}, {5, "abア"}, {4, "ab"}, {1, ""}}) {
+        EXPECT_EQ(GetWindowText(w, buffer, c.size), static_cast<int>(c.text.size()));
+        EXPECT_EQ(std::string(buffer), c.text);
+    }
+}
+
 TEST_F(WindowTest, RegisteredMessagesAreOnePerName) {
     UINT a = RegisterWindowMessage("commdlg_FindReplace");
     EXPECT_GE(a, WM_REGISTERED_FIRST);
