@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
@@ -16,16 +17,27 @@ namespace {
 
 // What each window paints, by window.
 std::map<HWND, std::function<void(HDC)>> g_painters;
+// What each WM_PAINT saw: whether it still had to erase, the caret shown.
+struct PaintSeen {
+    BOOL erase;
+    bool caretVisible;
+    RECT area;
+};
+std::vector<PaintSeen> g_paints;
+int g_erases = 0;
 
 LRESULT paint_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
+        g_paints.push_back({ps.fErase, GetCaretInfo().visible, ps.rcPaint});
         if (auto it = g_painters.find(hwnd); it != g_painters.end())
             it->second(hdc);
         EndPaint(hwnd, &ps);
         return 0;
     }
+    if (msg == WM_ERASEBKGND)
+        ++g_erases;
     return DefWindowProc(hwnd, msg, w, l);
 }
 
@@ -161,6 +173,32 @@ TEST_F(DrawingTest, DrawingIsClippedToClientUpdateAndSelectedRegions) {
         EXPECT_EQ(xs, c.drawnX) << c.name;
     }
     DeleteObject(left);
+}
+
+TEST_F(DrawingTest, PaintingHidesTheCaretAndAsksForErasing) {
+    HWND pane = Child(1, 0, {0, 0, 100, 50});
+    Pump();
+    CreateCaret(pane, nullptr, 2, 16);
+    ShowCaret(pane);
+    struct Case {
+        BOOL erase;
+        RECT invalid;
+        int erases;
+    };
+    for (const Case& c : std::vector<Case>{{TRUE, {0, 0, 10, 10}, 1}, {FALSE, {5, 5, 20, 30}, 0}}) {
+        g_paints.clear();
+        g_erases = 0;
+        InvalidateRect(pane, &c.invalid, c.erase);
+        Pump();
+        ASSERT_EQ(g_paints.size(), 1u);
+        EXPECT_EQ(g_erases, c.erases);
+        // Nothing erased the background, so the window must.
+        EXPECT_EQ(g_paints[0].erase, c.erase);
+        EXPECT_FALSE(g_paints[0].caretVisible);
+        EXPECT_EQ(g_paints[0].area, c.invalid);
+        EXPECT_TRUE(GetCaretInfo().visible);
+    }
+    DestroyCaret();
 }
 
 TEST_F(DrawingTest, FontsMeasureInCells) {
