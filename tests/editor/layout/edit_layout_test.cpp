@@ -102,6 +102,27 @@ TEST_F(WrappedTest, RowsShowLinesWithTheirEnds) {
     int row = 0;
     EXPECT_EQ(L().LastSentence(&row), 1u);
     EXPECT_EQ(row, 3);
+    // The empty sentence takes two rows that show nothing.
+    L().FillRows(2, 1);
+    EXPECT_EQ(rows_of(L()), (std::vector<Row>{{1, 4}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(std::make_pair(L().RowEnd1(r), L().RowEnd2(r)),
+                  std::make_pair(int{kNoEnd}, int{kNoEnd}));
+    EXPECT_EQ(L().RowEnd1(3), 2);
+}
+
+TEST(EditLayoutTest, BlankLineShowsNothingWhenItIsNotStored) {
+    uint16_t style = kPaneStyle & ~LAYOUT_KEEP_BLANK;
+    FakeWindow w(style, {{"aaaa bbbb cccc", "x"}, {"", ""}});
+    w.MakeLayout(style, 40, 6);
+    w.layout->FillRows(1, 1);
+    EXPECT_EQ(rows_of(*w.layout),
+              (std::vector<Row>{{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {0, 0}}));
+    for (int row : {4, 5, 6}) {
+        EXPECT_EQ(w.layout->RowEnd1(row), kNoEnd) << row;
+        EXPECT_EQ(w.layout->RowEnd2(row), kNoEnd) << row;
+    }
+    EXPECT_EQ(w.layout->RowEnd1(3), 14);
 }
 
 TEST_F(WrappedTest, ScrollingStopsAtBothEnds) {
