@@ -25,6 +25,23 @@ int CWinApp::DoMessageBox(const char* text, UINT type) {
     return MessageBox(nullptr, text, title_.c_str(), type);
 }
 
+int CWinApp::Run() {
+    MSG msg;
+    for (;;) {
+        LONG idle = 0;
+        while (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(idle++))
+            ;
+        if (!GetMessage(&msg, nullptr, 0, 0))
+            return static_cast<int>(msg.wParam);
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+BOOL CWinApp::OnIdle(LONG) {
+    return FALSE;
+}
+
 CWinApp* AfxGetApp() {
     return g_app;
 }

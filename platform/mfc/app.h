@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mfc/wnd.h"
 #include "platform/win/string_table.h"
 #include "platform/win/types.h"
 
@@ -25,11 +26,11 @@ private:
     std::string shown_;
 };
 
-class CWinApp {
+class CWinApp : public CCmdTarget {
 public:
     // The object becomes the current application (AfxGetApp) while it lives.
     explicit CWinApp(std::string title);
-    virtual ~CWinApp();
+    ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
@@ -49,6 +50,12 @@ public:
     // without an icon gets the exclamation icon (OK) or the question icon
     // (Yes/No). Returns the button that closed the box.
     virtual int DoMessageBox(const char* text, UINT type);
+
+    // The message loop of the program: runs OnIdle while no message waits
+    // (with a count from 0 that restarts after each message, until it
+    // answers FALSE) and ends with the exit code of WM_QUIT.
+    virtual int Run();
+    virtual BOOL OnIdle(LONG count);
 
 private:
     CWinApp* previous_;

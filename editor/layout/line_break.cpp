@@ -1,0 +1,62 @@
+// Line breaking of one sentence for the layout.
+#include <algorithm>
+
+#include "editor/layout/edit_layout.h"
+#include "editor/sjis/sjis.h"
+
+namespace {
+
+bool double_byte(uint16_t cell) {
+    return (cell & 0xFF) != 0;
+}
+
+// The last character of each line of one side.
+std::vector<int> break_side(const BreakSide& side, const std::function<int(uint16_t)>& measure,
+                            int tabStop) {
+    std::vector<int> ends;
+    int start = 1;
+    while (start <= side.length) {
+        int x = 0;
+        int lastBreak = 0;
+        int i = start;
+        for (; i <= side.length; ++i) {
+            uint16_t c = side.cells[i - 1];
+            int w = tabStop > 0 && c == ('\t' << 8) ? tabStop - x % tabStop : measure(c);
+            if (x + w > side.width)
+                break;
+            x += w;
+            // A line may end after a break character (every double-byte one
+            // is), and where single-byte and double-byte text meet.
+            if (IsBreakChar(c) || (i < side.length && double_byte(c) != double_byte(side.cells[i])))
+                lastBreak = i;
+        }
+        if (i > side.length) {
+            ends.push_back(side.length);
+            break;
+        }
+        if (i == start)  // the first character alone passes the width
+            break;
+        int end = lastBreak >= start ? lastBreak : i - 1;
+        ends.push_back(end);
+        start = end + 1;
+    }
+    return ends;
+}
+
+}  // namespace
+
+int BreakIntoLines(EditLayout& layout, uint32_t sentence, const BreakSide* sides, int sideCount,
+                   const std::function<int(uint16_t)>& measure, int tabStop) {
+    layout.ClearLineTable();
+    std::vector<int> ends[2];
+    size_t lines = 0;
+    for (int s = 0; s < std::min(sideCount, 2); ++s) {
+        ends[s] = break_side(sides[s], measure, tabStop);
+        lines = std::max(lines, ends[s].size());
+    }
+    for (size_t k = 0; k < lines; ++k)
+        layout.AddLine(sentence, k < ends[0].size() ? ends[0][k] : -1,
+                       k < ends[1].size() ? ends[1][k] : -1);
+    layout.AddLine(sentence, -1, -1);
+    return std::max(static_cast<int>(lines) + 1, 2);
+}

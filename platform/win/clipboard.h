@@ -1,0 +1,28 @@
+// The clipboard: data by format, copied in and out as bytes. One clipboard
+// for the process now; the desktop directory carries it between processes
+// later. A window opens it, and while it is open no other thread can.
+// Standard text (CF_TEXT) is Shift-JIS with CR LF line ends and a NUL.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/win/types.h"
+
+constexpr UINT CF_TEXT = 1;
+
+// A format number for `name` (letter case ignored), shared with the
+// registered messages; 0 for an empty name.
+UINT RegisterClipboardFormat(const char* name);
+
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+// Removes every format; the clipboard must be open.
+BOOL EmptyClipboard();
+// Keeps a copy of `size` bytes as `format`, replacing what it had; the
+// clipboard must be open.
+BOOL SetClipboardData(UINT format, const void* data, size_t size);
+// A copy of the bytes of `format` into `out`; FALSE when the clipboard is not
+// open or holds no such data.
+BOOL GetClipboardData(UINT format, std::string* out);
+BOOL IsClipboardFormatAvailable(UINT format);

@@ -1,0 +1,121 @@
+// Internal to the window layer: the state of the desktop shared by windows,
+// queues, input and drawing. Guarded by one mutex; window procedures and
+// timer callbacks are always called with it released.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/win/input.h"
+#include "platform/win/queue.h"
+#include "platform/win/region.h"
+#include "platform/win/window.h"
+
+namespace winstate {
+
+struct SentMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result = 0;
+    bool done = false;
+    struct Queue* replyTo = nullptr;
+};
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT elapse;
+    TIMERPROC proc;
+    uint64_t due;
+    uint64_t order;  // ties between timers due at once go by the order set
+};
+
+struct Caret {
+    HWND owner = nullptr;
+    SIZE size;
+    POINT pos;
+    int hideLevel = 1;  // shown at 0
+};
+
+struct Queue {
+    std::thread::id thread;
+    std::deque<MSG> posted;
+    std::deque<std::shared_ptr<SentMessage>> sent;
+    std::condition_variable wake;
+    bool quit = false;
+    int quitCode = 0;
+    std::vector<Timer> timers;
+    uint64_t timerOrder = 0;
+    Caret caret;
+};
+
+struct ScrollBar {
+    int min = 0;
+    int max = 0;
+    UINT page = 0;
+    int pos = 0;
+    int track = 0;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    std::string className;
+    WNDPROC proc = nullptr;
+    UINT classStyle = 0;
+    HCURSOR classCursor = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    HWND parent = nullptr;
+    std::vector<HWND> children;
+    RECT rect;  // in the parent's client area, or on the desktop
+    std::string text;
+    LONG_PTR userData = 0;
+    Region update;
+    bool erase = false;
+    ScrollBar bars[2];
+    std::shared_ptr<Queue> queue;
+    bool destroying = false;
+    class Surface* surface = nullptr;  // of a top-level window
+};
+
+struct Desktop {
+    std::mutex mu;
+    std::map<uintptr_t, std::shared_ptr<Window>> windows;
+    uint32_t nextSerial = 1;
+    HWND focus = nullptr;
+    HWND capture = nullptr;
+    std::vector<std::weak_ptr<Queue>> queues;
+    Clock* clock = nullptr;
+};
+
+Desktop& desktop();
+// The calling thread's queue, made on first use. Lock held.
+std::shared_ptr<Queue> own_queue();
+// The window of a handle, or null. Lock held.
+Window* find(HWND hwnd);
+// The time of the layer's clock. Lock held.
+uint64_t now_ms();
+// Room a scroll bar takes from a child's client area.
+constexpr int kScrollBarSize = 16;
+
+// Whether the window and its ancestors are visible. Lock held.
+bool visible_chain(const Window* w);
+// ASCII letters in lower case (class and registered names ignore case).
+std::string fold_case(const char* name);
+// The client rectangle of a window in its own coordinates. Lock held.
+RECT client_rect(const Window& w);
+// The desktop position of a window's client origin. Lock held.
+POINT client_origin(const Window& w);
+// Calls the window's procedure with the lock released; 0 for no window.
+LRESULT call(std::unique_lock<std::mutex>& lock, HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+
+}  // namespace winstate

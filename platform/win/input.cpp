@@ -1,0 +1,193 @@
+#include "platform/win/input.h"
+
+#include <array>
+#include <atomic>
+#include <string>
+
+#include "platform/win/desktop_state.h"
+#include "platform/win/messages.h"
+
+using namespace winstate;
+
+namespace {
+
+std::array<std::atomic<bool>, 256> g_keys{};
+std::atomic<unsigned> g_beeps{0};
+
+WPARAM mouse_keys() {
+    WPARAM keys = 0;
+    if (g_keys[VK_LBUTTON])
+        keys |= MK_LBUTTON;
+    if (g_keys[VK_RBUTTON])
+        keys |= MK_RBUTTON;
+    if (g_keys[VK_SHIFT])
+        keys |= MK_SHIFT;
+    if (g_keys[VK_CONTROL])
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+struct CursorEntry {
+    std::string name;
+};
+
+// Cursors live as long as the program; a handle points at its entry.
+HCURSOR cursor_named(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<CursorEntry>> cursors;
+    std::lock_guard lock(desktop().mu);
+    auto& entry = cursors[name];
+    if (!entry)
+        entry = std::make_unique<CursorEntry>(CursorEntry{name});
+    return reinterpret_cast<HCURSOR>(entry.get());
+}
+
+std::atomic<HCURSOR> g_cursor{nullptr};
+
+Caret& own_caret() {
+    return own_queue()->caret;
+}
+
+}  // namespace
+
+SHORT GetKeyState(int vk) {
+    return vk >= 0 && vk < 256 && g_keys[vk] ? static_cast<SHORT>(0x8000) : 0;
+}
+
+void SetKeyDown(int vk, bool down) {
+    if (vk >= 0 && vk < 256)
+        g_keys[vk] = down;
+}
+
+HWND DeliverMouse(UINT message, POINT at) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
+        g_keys[VK_LBUTTON] = true;
+    if (message == WM_LBUTTONUP)
+        g_keys[VK_LBUTTON] = false;
+    if (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK)
+        g_keys[VK_RBUTTON] = true;
+    if (message == WM_RBUTTONUP)
+        g_keys[VK_RBUTTON] = false;
+    HWND target = GetCapture();
+    if (target == nullptr) {
+        target = WindowFromPoint(at);
+        if (target == nullptr)
+            return nullptr;
+        SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+                    MAKELPARAM(HTCLIENT, static_cast<WORD>(message)));
+    }
+    POINT local = at;
+    ScreenToClient(target, &local);
+    SendMessage(target, message, mouse_keys(),
+                MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+    return target;
+}
+
+HWND DeliverKey(UINT message, int vk) {
+    SetKeyDown(vk, message == WM_KEYDOWN);
+    HWND focus = GetFocus();
+    if (focus != nullptr)
+        SendMessage(focus, message, static_cast<WPARAM>(vk), 1);
+    return focus;
+}
+
+HWND DeliverChar(BYTE byte) {
+    HWND focus = GetFocus();
+    if (focus != nullptr)
+        SendMessage(focus, WM_CHAR, byte, 1);
+    return focus;
+}
+
+void DeliverText(const char* sjis) {
+    for (const char* p = sjis; *p != '\0'; ++p)
+        DeliverChar(static_cast<BYTE>(*p));
+}
+
+BOOL CreateCaret(HWND hwnd, void*, int width, int height) {
+    std::lock_guard lock(desktop().mu);
+    if (find(hwnd) == nullptr)
+        return FALSE;
+    own_caret() = Caret{hwnd, SIZE{width, height}, POINT{}, 1};
+    return TRUE;
+}
+
+BOOL DestroyCaret() {
+    std::lock_guard lock(desktop().mu);
+    Caret& c = own_caret();
+    if (c.owner == nullptr)
+        return FALSE;
+    c = Caret{};
+    return TRUE;
+}
+
+BOOL SetCaretPos(int x, int y) {
+    std::lock_guard lock(desktop().mu);
+    Caret& c = own_caret();
+    if (c.owner == nullptr)
+        return FALSE;
+    c.pos = POINT{x, y};
+    return TRUE;
+}
+
+BOOL GetCaretPos(POINT* point) {
+    std::lock_guard lock(desktop().mu);
+    *point = own_caret().pos;
+    return TRUE;
+}
+
+BOOL ShowCaret(HWND hwnd) {
+    std::lock_guard lock(desktop().mu);
+    Caret& c = own_caret();
+    if (c.owner == nullptr || (hwnd != nullptr && hwnd != c.owner) || c.hideLevel == 0)
+        return FALSE;
+    --c.hideLevel;
+    return TRUE;
+}
+
+BOOL HideCaret(HWND hwnd) {
+    std::lock_guard lock(desktop().mu);
+    Caret& c = own_caret();
+    if (c.owner == nullptr || (hwnd != nullptr && hwnd != c.owner))
+        return FALSE;
+    ++c.hideLevel;
+    return TRUE;
+}
+
+CaretInfo GetCaretInfo() {
+    std::lock_guard lock(desktop().mu);
+    const Caret& c = own_caret();
+    return CaretInfo{c.owner, c.size, c.pos, c.owner != nullptr && c.hideLevel == 0};
+}
+
+HCURSOR LoadCursor(void*, const char* name) {
+    auto number = reinterpret_cast<uintptr_t>(name);
+    if (number == reinterpret_cast<uintptr_t>(IDC_ARROW))
+        return cursor_named("arrow");
+    if (number == reinterpret_cast<uintptr_t>(IDC_IBEAM))
+        return cursor_named("ibeam");
+    if (number == reinterpret_cast<uintptr_t>(IDC_WAIT))
+        return cursor_named("wait");
+    if (number < 0x10000)
+        return nullptr;
+    return cursor_named(name);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    return g_cursor.exchange(cursor);
+}
+
+HCURSOR GetCursor() {
+    return g_cursor.load();
+}
+
+const char* GetCursorName(HCURSOR cursor) {
+    return cursor != nullptr ? reinterpret_cast<const CursorEntry*>(cursor)->name.c_str() : "";
+}
+
+BOOL MessageBeep(UINT) {
+    ++g_beeps;
+    return TRUE;
+}
+
+unsigned GetBeepCount() {
+    return g_beeps.load();
+}

@@ -1,0 +1,65 @@
+// Input state and feedback: key state, mouse and keyboard delivery, the
+// caret, cursors and the beep. The display backend (later) and tests feed
+// input through the Deliver functions, which turn it into the messages the
+// windows receive.
+#pragma once
+
+#include "platform/win/types.h"
+#include "platform/win/window.h"
+
+// The state of a virtual key: bit 15 set while it is down.
+SHORT GetKeyState(int vk);
+// Marks a key up or down without sending a message (a modifier held while
+// the mouse is used).
+void SetKeyDown(int vk, bool down);
+
+// A mouse message for the desktop point `at`: it goes to the window holding
+// the capture, else to the window under the point (none: dropped). Before a
+// message to a window without capture, WM_SETCURSOR is sent to it (wParam
+// the window, lParam HTCLIENT and the message). The point is turned into the
+// target's client coordinates; the key flags come from the key state.
+// Returns the target window.
+HWND DeliverMouse(UINT message, POINT at);
+// WM_KEYDOWN or WM_KEYUP for the focus window, updating the key state.
+HWND DeliverKey(UINT message, int vk);
+// WM_CHAR of one byte for the focus window; a double-byte character comes as
+// its lead byte and then its trail byte.
+HWND DeliverChar(BYTE byte);
+// Each byte of a Shift-JIS string as WM_CHAR.
+void DeliverText(const char* sjis);
+
+// The caret: one per thread, owned by one window.
+BOOL CreateCaret(HWND hwnd, void* bitmap, int width, int height);
+BOOL DestroyCaret();
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(POINT* point);
+// Each HideCaret needs a ShowCaret before the caret shows; a new caret is
+// hidden. FALSE for a window that does not own the caret.
+BOOL ShowCaret(HWND hwnd);
+BOOL HideCaret(HWND hwnd);
+struct CaretInfo {
+    HWND owner = nullptr;
+    SIZE size;
+    POINT pos;
+    bool visible = false;
+};
+// The calling thread's caret, as the display draws it.
+CaretInfo GetCaretInfo();
+
+// Cursors: the standard ones by number, the program's by resource name.
+inline const char* const IDC_ARROW = reinterpret_cast<const char*>(32512);
+inline const char* const IDC_IBEAM = reinterpret_cast<const char*>(32513);
+inline const char* const IDC_WAIT = reinterpret_cast<const char*>(32514);
+// `instance` is unused: a name or a standard number gives its cursor, the
+// same handle each time.
+HCURSOR LoadCursor(void* instance, const char* name);
+// Returns the previous cursor.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// The resource name of a cursor ("arrow", "ibeam", "wait" for the standard
+// ones); empty for null.
+const char* GetCursorName(HCURSOR cursor);
+
+// The beep: counted, for the display to sound and for tests to read.
+BOOL MessageBeep(UINT type);
+unsigned GetBeepCount();

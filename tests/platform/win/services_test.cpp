@@ -1,0 +1,274 @@
+// Input delivery, caret, cursors, clipboard, input-method recorder and the
+// find and replace dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win/clipboard.h"
+#include "platform/win/find_replace.h"
+#include "platform/win/ime.h"
+#include "platform/win/input.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/window.h"
+
+namespace {
+
+struct Got {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<Got> g_got;
+HCURSOR g_cursorForClient = nullptr;
+UINT g_findMessage = 0;
+std::vector<DWORD> g_findFlags;  // of each find message, as sent
+
+LRESULT proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    g_got.push_back({msg, w, l});
+    if (msg == g_findMessage)
+        g_findFlags.push_back(reinterpret_cast<FINDREPLACE*>(l)->Flags);
+    if (msg == WM_SETCURSOR && g_cursorForClient != nullptr) {
+        SetCursor(g_cursorForClient);
+        return TRUE;
+    }
+    return DefWindowProc(hwnd, msg, w, l);
+}
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASS wc{0, proc, LoadCursor(nullptr, IDC_ARROW), "Services"};
+        RegisterClass(&wc);
+        top = CreateWindowEx(0, "Services", "top", WS_VISIBLE, 100, 100, 300, 200, nullptr, 0,
+                             nullptr);
+        child = CreateWindowEx(0, "Services", "child", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10,
+                               100, 50, top, 1, nullptr);
+        g_got.clear();
+        g_cursorForClient = nullptr;
+    }
+    void TearDown() override {
+        DestroyWindow(top);
+        SetKeyDown(VK_SHIFT, false);
+    }
+    std::vector<Got> Messages(UINT message) const {
+        std::vector<Got> out;
+        for (const Got& g : g_got)
+            if (g.message == message)
+                out.push_back(g);
+        return out;
+    }
+    HWND top = nullptr;
+    HWND child = nullptr;
+};
+
+TEST_F(ServicesTest, MouseGoesToTheWindowUnderThePointOrTheCapture) {
+    SetKeyDown(VK_SHIFT, true);
+    // The child's client area starts at (100 + 10 + 1, 100 + 10 + 1).
+    EXPECT_EQ(DeliverMouse(WM_LBUTTONDOWN, POINT{120, 115}), child);
+    ASSERT_EQ(Messages(WM_LBUTTONDOWN).size(), 1u);
+    Got down = Messages(WM_LBUTTONDOWN)[0];
+    EXPECT_EQ(down.wParam, MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(GET_X_LPARAM(down.lParam), 9);
+    EXPECT_EQ(GET_Y_LPARAM(down.lParam), 4);
+    // The child is asked first; its default handling asks the parent.
+    ASSERT_EQ(Messages(WM_SETCURSOR).size(), 2u);
+    EXPECT_EQ(HIWORD(static_cast<uintptr_t>(Messages(WM_SETCURSOR)[0].lParam)), WM_LBUTTONDOWN);
+    // The class cursor is taken when the window leaves the cursor alone.
+    EXPECT_STREQ(GetCursorName(GetCursor()), "arrow");
+
+    SetCapture(child);
+    g_got.clear();
+    EXPECT_EQ(DeliverMouse(WM_MOUSEMOVE, POINT{350, 90}), child);
+    EXPECT_TRUE(Messages(WM_SETCURSOR).empty());
+    EXPECT_EQ(GET_X_LPARAM(Messages(WM_MOUSEMOVE)[0].lParam), 350 - 111);
+    EXPECT_EQ(GET_Y_LPARAM(Messages(WM_MOUSEMOVE)[0].lParam), 90 - 111);
+    ReleaseCapture();
+    EXPECT_EQ(DeliverMouse(WM_LBUTTONUP, POINT{5, 5}), nullptr);
+    EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
+    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+TEST_F(ServicesTest, ResourceCursorsAreOnePerName) {
+    HCURSOR tran = LoadCursor(nullptr, "trancursor");
+    EXPECT_EQ(LoadCursor(nullptr, "trancursor"), tran);
+    EXPECT_NE(LoadCursor(nullptr, "lockcursor"), tran);
+    g_cursorForClient = LoadCursor(nullptr, "lockcursor");
+    DeliverMouse(WM_MOUSEMOVE, POINT{120, 115});
+    EXPECT_STREQ(GetCursorName(GetCursor()), "lockcursor");
+    EXPECT_STREQ(GetCursorName(LoadCursor(nullptr, IDC_IBEAM)), "ibeam");
+}
+
+TEST_F(ServicesTest, KeysAndCharactersGoToTheFocus) {
+    EXPECT_EQ(DeliverKey(WM_KEYDOWN, VK_LEFT), nullptr);
+    SetFocus(child);
+    g_got.clear();
+    DeliverKey(WM_KEYDOWN, VK_CONTROL);
+    EXPECT_NE(GetKeyState(VK_CONTROL) & 0x8000, 0);
+    DeliverKey(WM_KEYUP, VK_CONTROL);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    DeliverText("aガ");
+    std::vector<Got> chars = Messages(WM_CHAR);
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[0].wParam, WPARAM{'a'});
+    EXPECT_EQ(chars[1].wParam, 0x83u);  // lead byte first
+    EXPECT_EQ(chars[2].wParam, 0x4Bu);
+}
+
+TEST_F(ServicesTest, CaretShowsOnlyWhenEveryHideIsUndone) {
+    EXPECT_FALSE(ShowCaret(child));  // no caret yet
+    ASSERT_TRUE(CreateCaret(child, nullptr, 2, 16));
+    EXPECT_FALSE(GetCaretInfo().visible);
+    EXPECT_TRUE(ShowCaret(child));
+    SetCaretPos(30, 48);
+    CaretInfo shown = GetCaretInfo();
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.size, (SIZE{2, 16}));
+    EXPECT_EQ(shown.pos, (POINT{30, 48}));
+    EXPECT_FALSE(ShowCaret(top));  // not the owner
+    HideCaret(child);
+    HideCaret(child);
+    ShowCaret(child);
+    EXPECT_FALSE(GetCaretInfo().visible);
+    ShowCaret(child);
+    EXPECT_TRUE(GetCaretInfo().visible);
+    // The caret goes with its window.
+    DestroyWindow(child);
+    EXPECT_EQ(GetCaretInfo().owner, nullptr);
+}
+
+TEST_F(ServicesTest, BeepsAreCounted) {
+    unsigned before = GetBeepCount();
+    MessageBeep(0xFFFFFFFF);
+    MessageBeep(0);
+    EXPECT_EQ(GetBeepCount(), before + 2);
+}
+
+TEST_F(ServicesTest, ClipboardKeepsFormatsBetweenOpenAndClose) {
+    UINT flag = RegisterClipboardFormat("ZenkVerbantClipFlag");
+    EXPECT_EQ(RegisterClipboardFormat("zenkverbantclipflag"), flag);
+    EXPECT_FALSE(SetClipboardData(CF_TEXT, "x", 2));  // not open
+    ASSERT_TRUE(OpenClipboard(child));
+    EXPECT_TRUE(EmptyClipboard());
+    const char text[] = "one\r\ntwo\r\n";
+    uint16_t value = 1;
+    EXPECT_TRUE(SetClipboardData(CF_TEXT, text, sizeof text));
+    EXPECT_TRUE(SetClipboardData(flag, &value, sizeof value));
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_TRUE(IsClipboardFormatAvailable(flag));
+
+    std::string got;
+    EXPECT_FALSE(GetClipboardData(CF_TEXT, &got));  // not open
+    ASSERT_TRUE(OpenClipboard(top));
+    EXPECT_TRUE(GetClipboardData(CF_TEXT, &got));
+    EXPECT_EQ(got, std::string(text, sizeof text));
+    EXPECT_TRUE(GetClipboardData(flag, &got));
+    EXPECT_EQ(got.size(), 2u);
+    EmptyClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    CloseClipboard();
+}
+
+TEST_F(ServicesTest, InputMethodKeepsPointAndFontPerWindow) {
+    HIMC himc = ImmGetContext(child);
+    ASSERT_NE(himc, nullptr);
+    LOGFONT font;
+    EXPECT_FALSE(ImmGetCompositionFont(himc, &font));
+    COMPOSITIONFORM form;
+    form.dwStyle = CFS_POINT;
+    form.ptCurrentPos = POINT{-1, -1};
+    EXPECT_TRUE(ImmSetCompositionWindow(himc, &form));
+    font.lfHeight = 20;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    EXPECT_TRUE(ImmSetCompositionFont(himc, &font));
+    ImmReleaseContext(child, himc);
+
+    COMPOSITIONFORM read;
+    LOGFONT readFont;
+    HIMC again = ImmGetContext(child);
+    ASSERT_TRUE(ImmGetCompositionWindow(again, &read));
+    ASSERT_TRUE(ImmGetCompositionFont(again, &readFont));
+    EXPECT_EQ(read.dwStyle, CFS_POINT);
+    EXPECT_EQ(read.ptCurrentPos, (POINT{-1, -1}));
+    EXPECT_EQ(readFont.lfHeight, 20);
+    EXPECT_FALSE(ImmGetCompositionWindow(ImmGetContext(top), &read) && read.dwStyle == CFS_POINT);
+}
+
+class FindDialogTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        fr.hwndOwner = top;
+        fr.lpstrFindWhat = find;
+        fr.wFindWhatLen = sizeof find;
+        fr.lpstrReplaceWith = with;
+        fr.wReplaceWithLen = sizeof with;
+        fr.Flags = FR_DOWN | FR_HIDEWHOLEWORD;
+        g_findMessage = RegisterWindowMessage(FINDMSGSTRING);
+        g_findFlags.clear();
+    }
+    // The flags of each find message the owner got.
+    std::vector<DWORD> Notified() const {
+        for (const Got& g : Messages(g_findMessage))
+            EXPECT_EQ(g.lParam, reinterpret_cast<LPARAM>(&fr));
+        return g_findFlags;
+    }
+    char find[8] = "abc";
+    char with[8] = "";
+    FINDREPLACE fr;
+};
+
+TEST_F(FindDialogTest, ButtonsReachTheOwnerWithTheirFlagsAndTexts) {
+    HWND dialog = ReplaceText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(FindReplaceIsReplace(dialog));
+    FindReplaceSetText(dialog, "xyz", "ガギ");
+    FindReplaceSetOptions(dialog, FR_MATCHCASE);
+    g_got.clear();
+    struct Press {
+        DWORD button;
+        DWORD flags;  // without FR_HIDEWHOLEWORD, which stays
+    };
+    std::vector<Press> presses = {
+        {FR_FINDNEXT, FR_FINDNEXT | FR_MATCHCASE},
+        {FR_REPLACE, FR_REPLACE | FR_MATCHCASE},
+        {FR_REPLACEALL, FR_REPLACEALL | FR_MATCHCASE},
+        {FR_DIALOGTERM, FR_DIALOGTERM | FR_MATCHCASE},
+    };
+    for (const Press& p : presses)
+        EXPECT_TRUE(FindReplacePress(dialog, p.button));
+    std::vector<DWORD> flags = Notified();
+    ASSERT_EQ(flags.size(), presses.size());
+    for (size_t i = 0; i < presses.size(); ++i)
+        EXPECT_EQ(flags[i], presses[i].flags | FR_HIDEWHOLEWORD) << i;
+    EXPECT_STREQ(find, "xyz");
+    EXPECT_STREQ(with, "ガギ");
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_FALSE(FindReplacePress(dialog, FR_FINDNEXT));
+}
+
+TEST_F(FindDialogTest, TextsAreCutToTheCallersBuffersAtCharacterBoundaries) {
+    HWND dialog = FindText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(FindReplacePress(dialog, FR_REPLACE));  // a find dialog has no replace
+    FindReplaceSetText(dialog, "abアイウ", nullptr);     // 7 bytes of room: ウ would be cut
+    FindReplacePress(dialog, FR_FINDNEXT);
+    EXPECT_STREQ(find, "abアイ");
+    DestroyWindow(dialog);
+    EXPECT_FALSE(FindReplaceSetText(dialog, "x", nullptr));
+}
+
+TEST_F(FindDialogTest, DialogNeedsAnOwnerAndBuffers) {
+    FINDREPLACE noOwner = fr;
+    noOwner.hwndOwner = nullptr;
+    EXPECT_EQ(FindText(&noOwner), nullptr);
+    FINDREPLACE noReplace = fr;
+    noReplace.lpstrReplaceWith = nullptr;
+    EXPECT_EQ(ReplaceText(&noReplace), nullptr);
+    HWND findOnly = FindText(&noReplace);
+    EXPECT_NE(findOnly, nullptr);
+    DestroyWindow(findOnly);
+}
+
+}  // namespace
