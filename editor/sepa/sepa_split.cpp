@@ -150,7 +150,7 @@ private:
 
         const char last = LastChar();
         lineKept_ = false;
-        if (kept || last == '.' || is_stop(last)) {
+        if (kept || is_stop(last) || (last == '.' && PeriodEnds(NextLineClass(eol)))) {
             EndUnit('P');
         } else if (!u_.text.empty()) {
             u_.lineJoin = true;
@@ -244,6 +244,20 @@ private:
         }
         u_.blanks += run;
         return after;
+    }
+
+    // The class of the first character of the line after `eol` (SC_END when
+    // there is none), which a full stop at the line end is tested against.
+    static int NextLineClass(const char* eol) {
+        const char* q = *eol ? eol + 1 : eol;
+        while (*q && *q != '\n' && static_cast<unsigned char>(*q) <= 0x20)
+            ++q;
+        if (*q == 0 || *q == '\n' || *++q == '\n')
+            return SC_END;
+        while (*q == ' ')
+            ++q;
+        int len = 0;
+        return sepa_char_class(q, &len);
     }
 
     // The full-stop test on the word that ends the unit: it begins after the
