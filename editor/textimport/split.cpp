@@ -127,12 +127,14 @@ bool holds_html_tag(const char* text, int n) {
     return false;
 }
 
-int process(TextSplitter* sp) {
-    if (sp->output.length - int(sp->cursor) >= kOutputBound)
-        return 1;  // the caller takes paragraphs first
+}  // namespace
+
+int split_process(TextSplitter* sp) {
+    if (!sp->detected || sp->output.length - int(sp->cursor) >= kOutputBound)
+        return 0;  // the caller takes paragraphs first
     const int n = processable(sp);
     if (n == 0)
-        return 1;
+        return 0;
     const std::string text = normalise(sp->input.data, n);
     int ok = 1;
     if (sp->code == CODE_UTF8) {
@@ -145,10 +147,12 @@ int process(TextSplitter* sp) {
         ok = convert_code(&sp->kanjiMode, text.data(), int(text.size()), sp->code, &sp->output);
     }
     if (!ok)
-        return 0;
+        return ST_NO_MEMORY;
     strbuf_consume(&sp->input, n);
-    return 1;
+    return 0;
 }
+
+namespace {
 
 bool is_blank_at(const char* p, int n, int i, int* len) {
     const auto c = static_cast<unsigned char>(p[i]);
@@ -287,12 +291,14 @@ int split_feed(TextSplitter* sp, const char* text, int length) {
         sp->isHtml = sp->settings.detectCode && holds_html_tag(sp->input.data, n);
         sp->detected = 1;
     }
-    if (!process(sp))
+    if (split_process(sp) < 0)
         return ST_NO_MEMORY;
     return sp->output.length > int(sp->cursor) ? 1 : 0;
 }
 
 int split_take_sentences(TextSplitter* sp, SentenceReader* rd) {
+    if (split_process(sp) < 0)
+        return ST_NO_MEMORY;
     if (!rd->continued)
         strbuf_clear(&rd->lines);
     rd->continued = 0;
@@ -304,8 +310,17 @@ int split_take_sentences(TextSplitter* sp, SentenceReader* rd) {
             avail > 0 ? static_cast<const char*>(std::memchr(start, '\n', size_t(avail))) : nullptr;
         int len = lf ? int(lf - start) : avail;
         const bool ended = sp->inputEnded && sp->input.length == 0;
-        if (!lf && (avail == 0 || (!ended && avail < kLineBytes)))
-            break;
+        if (!lf && (avail == 0 || (!ended && avail < kLineBytes))) {
+            // No further complete line: convert input that waited for room.
+            strbuf_consume(&out, int(sp->cursor));
+            sp->cursor = 0;
+            const int waiting = sp->input.length;
+            if (split_process(sp) < 0)
+                return ST_NO_MEMORY;
+            if (sp->input.length == waiting)
+                break;
+            continue;
+        }
         const bool cut = len > kLineBytes || (!lf && !ended);
         if (cut) {
             // A double-byte pair is never split.
@@ -328,8 +343,6 @@ int split_take_sentences(TextSplitter* sp, SentenceReader* rd) {
         if (rd->lines.length >= kParagraphBound)
             return 1;
     }
-    strbuf_consume(&out, int(sp->cursor));
-    sp->cursor = 0;
     if (rd->lines.length == 0)
         return 0;
     if (sp->inputEnded && sp->input.length == 0)

@@ -78,7 +78,12 @@ void sentreader_free(SentenceReader* reader);
 // ran out.
 int split_feed(TextSplitter* splitter, const char* text, int length);
 
-// Moves the next paragraph into the reader's lines: 1 when one is ready.
+// Converts waiting input while fewer than 48000 bytes of output wait: 0, or
+// -1000 when memory ran out. Feeding and taking call it.
+int split_process(TextSplitter* splitter);
+
+// Moves the next paragraph into the reader's lines: 1 when one is ready, 0
+// when none is (yet), -1000 when memory ran out.
 int split_take_sentences(TextSplitter* splitter, SentenceReader* reader);
 
 // Copies the next unit (at most room - 1 bytes and a NUL, with its LF) and

@@ -2,6 +2,7 @@
 // classification, list openers, the full-stop test and whole blocks.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,38 @@ TEST_F(Sepa, OutputAreaFull) {
     EXPECT_EQ(sepaword_split("0一つ目。二つ目。\n", sizeof out, out), 1);
     EXPECT_STREQ(out, " P一つ目。\n");
     EXPECT_EQ(sepaword_split("0一つ目。\n", 0, out), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Random bytes, not shaped as lines, straight into the separator with any
+// room: no sanitizer report, output always terminated inside its room.
+TEST_F(Sepa, RandomBytes) {
+    std::mt19937 random(109);
+    const std::string alphabet = " \t\n.!?:;,-*\\[]()<>|0aZ%\x81\x40\x81\x42\x82\xA0";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const size_t n = random() % 2500;
+        for (size_t i = 0; i < n; ++i) {
+            const char c = round % 2 ? char(random() % 256) : alphabet[random() % alphabet.size()];
+            if (c)
+                text += c;
+        }
+        if (round % 7 == 0)
+            text = "0%define sepaword%\n0" + text;
+        sepaword_set_patent_mode(round % 3 == 0);
+        const int room = int(random() % (3 * n + 8));
+        std::vector<char> out(size_t(room) + 1, '\x7F');
+        const int r = sepaword_split(text.c_str(), room, out.data());
+        ASSERT_TRUE(r == 0 || r == 1);
+        if (room > 0) {
+            ASSERT_LT(std::string(out.data()).size(), size_t(room));
+        }
+        ASSERT_EQ(out[size_t(room)], '\x7F');  // nothing written past the room
+        sepaword_define(text.c_str());
+    }
 }
 
 }  // namespace

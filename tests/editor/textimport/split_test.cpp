@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "editor/sepa/sepaword.h"
 #include "editor/textimport/import_fixture.h"
 #include "editor/textimport/textimport.h"
+#include "server/sepa/sep_separate.h"
 
 namespace {
 
@@ -205,6 +208,48 @@ TEST(ImportHelpers, StripRepeatedMarks) {
     char out[8] = "x";
     EXPECT_EQ(strip_repeated_marks("0>a\n", out, ""), 0);
     EXPECT_EQ(strip_repeated_marks("0>a\n", out, nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Random bytes through code detection, the splitter, both separators and the
+// reader: no sanitizer report, no endless loop, every piece size.
+TEST(ImportRandomBytes, NeverCrashOrLoop) {
+    std::mt19937 random(106);
+    const std::string alphabet = " \t\r\n.!?:;,-*\\[]()<>|0aZ\x81\x40\x82\xA0\x1B$B(\xA4\xE3";
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const size_t n = random() % 3000;
+        for (size_t i = 0; i < n; ++i)
+            bytes += round % 2 ? char(random() % 256) : alphabet[random() % alphabet.size()];
+        detect_code(bytes.data(), int(bytes.size()));
+        looks_like_utf8(bytes.data(), int(bytes.size()));
+        SplitSettings settings;
+        split_settings_init(&settings);
+        settings.detectCode = round % 3 == 0;
+        settings.widenAscii = round % 5 == 0;
+        for (const std::string& paragraph :
+             import_text(bytes, 1 + random() % 700, settings).paragraphs) {
+            for (auto separate : {sepaword_format, sep_separate}) {
+                std::vector<char> text(paragraph.begin(), paragraph.end());
+                text.resize(paragraph.size() + 1 + random() % 3 * paragraph.size());
+                int length = 0;
+                const int r = separate(text.data(), int(text.size()), &length);
+                ASSERT_TRUE(r == 0 || r == 1);
+                SentenceReader rd{};
+                strbuf_init(&rd.lines);
+                strbuf_append(&rd.lines, text.data(), length > 0 ? length - 1 : 0);
+                char unit[64];
+                SentenceKind kind;
+                int units = 0;
+                while (sentreader_next(&rd, unit, 3 + int(random() % 60), &kind) == 1)
+                    ASSERT_LT(++units, 100000);
+                strbuf_free(&rd.lines);
+            }
+        }
+    }
 }
 
 }  // namespace
