@@ -96,10 +96,18 @@ TEST_F(SepSeparate, BufferPathsAndCut) {
     }
     // A result longer than the room is cut behind its last whole unit.
     char small[64] = "0Rain fell today. Snow falls tomorrow. Wind blows later.\n";
+    small[50] = '#';  // the byte behind the room: never written
+    small[51] = 0;
     int length = 0;
     EXPECT_EQ(sep_separate(small, 50, &length), 1);
     EXPECT_STREQ(small, " PRain fell today.\n  Snow falls tomorrow.\n");
     EXPECT_EQ(length, 43);
+    EXPECT_EQ(small[50], '#');
+
+    // A text that is not terminated within the room is read only up to it.
+    char unterminated[8] = {'0', 'a', '.', ' ', 'b', 'c', 'd', 'e'};
+    EXPECT_EQ(sep_separate(unterminated, 8, &length), 1);
+    EXPECT_STREQ(unterminated, "LPa.\n");  // "a. " opens a list
 }
 
 }  // namespace
