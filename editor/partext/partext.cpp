@@ -50,22 +50,25 @@ bool read_line(std::FILE* f, std::string& line) {
     return true;
 }
 
-void chain(ParallelExampleTable* t, const std::string& source, uint32_t offset) {
+// Appends a pair to the end of its bucket's chain; `tails` holds the last
+// entry of each bucket while the file is loaded.
+void chain(ParallelExampleTable* t, std::vector<int32_t>& tails, const std::string& source,
+           uint32_t offset) {
     std::vector<char> norm;
     par_normalise(source.c_str(), norm);
     const int bucket = par_hash(norm);
     const auto index = static_cast<int32_t>(t->entries.size());
     t->entries.push_back({-1, offset});
-    int32_t* link = &t->buckets[bucket];
-    while (*link >= 0)
-        link = &t->entries[size_t(*link)].next;
-    *link = index;
+    int32_t& tail = tails[size_t(bucket)];
+    (tail < 0 ? t->buckets[bucket] : t->entries[size_t(tail)].next) = index;
+    tail = index;
     ++t->count;
 }
 
 // Pairs are chained only when they are complete, so a broken pattern never
 // leaves an entry behind.
 void load_tagged(ParallelExampleTable* t) {
+    std::vector<int32_t> tails(PAR_BUCKETS, -1);
     std::string line, source;
     enum { kWantL, kWantSource, kWantR, kWantTranslation } state = kWantL;
     uint32_t sourceAt = 0;
@@ -87,7 +90,7 @@ void load_tagged(ParallelExampleTable* t) {
                 state = line == "#R" ? kWantTranslation : line == "#L" ? kWantSource : kWantL;
                 break;
             case kWantTranslation:
-                chain(t, source, sourceAt);
+                chain(t, tails, source, sourceAt);
                 state = kWantL;
                 break;
         }
@@ -95,6 +98,7 @@ void load_tagged(ParallelExampleTable* t) {
 }
 
 void load_blocks(ParallelExampleTable* t) {
+    std::vector<int32_t> tails(PAR_BUCKETS, -1);
     std::string line, source;
     int step = 0;  // 0 looking for "--", 1 source, 2 translation
     uint32_t sourceAt = 0;
@@ -108,7 +112,7 @@ void load_blocks(ParallelExampleTable* t) {
             source = line;
             step = 2;
         } else if (step == 2) {
-            chain(t, source, sourceAt);
+            chain(t, tails, source, sourceAt);
             step = 0;
         } else if (line.compare(0, 2, "--") == 0) {
             step = 1;

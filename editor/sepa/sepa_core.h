@@ -111,7 +111,8 @@ void sepa_reset(SepaState& state);
 // replaces the words with those of the following lines and returns true.
 bool sepa_define_words(SepaWords& words, const char* text);
 
-// The length in bytes of the list opener at the start of `line` (0: none).
+// The length in bytes of the list opener at the start of `line` (0: none);
+// the line ends at LF or NUL.
 int sepa_opener_length(const SepaRules& rules, const SepaState& state, const char* line);
 
 // Separates `text` into `out` (`room` bytes, always NUL-terminated when room

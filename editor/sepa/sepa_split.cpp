@@ -110,8 +110,7 @@ private:
         }
         if (sjis_is_lead_byte(static_cast<unsigned char>(*p++)) && p < eol)
             ++p;  // a stray lead byte as indent character takes its trail byte along
-        const std::string line(p, eol);
-        const int bits = sepa_classify_line(line.c_str());
+        const int bits = sepa_classify_line(p);
         const bool heading = bits & SEPA_HEADING;
         const int english = SEPA_NO_LETTERS | SEPA_ENGLISH | SEPA_ENGLISH_MIXED;
         const bool kept = rules_.translatesEnglish ? (bits & (SEPA_NO_LETTERS | SEPA_JAPANESE)) != 0
@@ -130,7 +129,7 @@ private:
         const bool headingUnit = u_.kind == 'T' || (u_.text.empty() && headingNext_);
         if (state_.inClaims || headingUnit || state_.listContext ||
             (u_.text.empty() && !u_.verbatim)) {
-            if (const int n = sepa_opener_length(rules_, state_, line.c_str())) {
+            if (const int n = sepa_opener_length(rules_, state_, p)) {
                 EndUnit('P');
                 Unit opener;
                 opener.text.assign(p, n);
@@ -209,7 +208,7 @@ private:
                 }
             }
             if (u_.blanks > 0 && is_symbol_run_class(cls) &&
-                sepa_opener_length(rules_, state_, std::string(p, eol).c_str()) > 0)
+                sepa_opener_length(rules_, state_, p) > 0)
                 EndUnit(' ');
             Append(p, len);
             p += len;

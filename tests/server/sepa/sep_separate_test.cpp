@@ -2,6 +2,8 @@
 // directive, the buffers and English splitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,29 @@ TEST_F(SepSeparate, BufferPathsAndCut) {
     char unterminated[8] = {'0', 'a', '.', ' ', 'b', 'c', 'd', 'e'};
     EXPECT_EQ(sep_separate(unterminated, 8, &length), 1);
     EXPECT_STREQ(unterminated, "LPa.\n");  // "a. " opens a list
+}
+
+}  // namespace
+
+namespace {
+
+// Random bytes straight into the server's separator, with any room.
+TEST_F(SepSeparate, RandomBytes) {
+    std::mt19937 random(309);
+    const std::string alphabet = " \t\n.!?:;,-\\[]()|0aZM\x81\x40\x82\xA0";
+    for (int round = 0; round < 1000; ++round) {
+        const size_t n = random() % 2000;
+        const int room = 1 + int(random() % (2 * n + 8));
+        std::vector<char> text(size_t(room) + 1, '#');
+        for (size_t i = 0; i < n && i < size_t(room); ++i)
+            text[i] = round % 2 ? char(1 + random() % 255) : alphabet[random() % alphabet.size()];
+        text[std::min(n, size_t(room) - 1)] = 0;
+        int length = 0;
+        const int r = sep_separate(text.data(), room, &length);
+        ASSERT_TRUE(r == 0 || r == 1);
+        ASSERT_LE(length, room);
+        ASSERT_EQ(text[size_t(room)], '#');
+    }
 }
 
 }  // namespace
