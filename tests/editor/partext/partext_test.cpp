@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "editor/partext/partext.h"
@@ -113,6 +114,21 @@ TEST_F(ParallelText, AtMostTenThousandPairs) {
     ASSERT_EQ(par_load(table_, Write(file).c_str()), PAR_MAX_PAIRS);
     EXPECT_EQ(Lookup("s9999"), "t9999");
     EXPECT_EQ(Lookup("s10000"), "");
+}
+
+TEST_F(ParallelText, RandomFilesStayInBounds) {
+    std::mt19937 random(107);
+    const char* lines[] = {"#S", "#L", "#R", "--", "-- x", "a b", "ab", "", "\r", "漢字"};
+    for (int round = 0; round < 200; ++round) {
+        std::string file = round % 2 ? "#S\n" : "--\n";
+        for (int i = 0, n = int(random() % 60); i < n; ++i)
+            file += std::string(lines[random() % 10]) + (random() % 5 ? "\n" : "\r\n");
+        const int pairs = par_load(table_, Write(file).c_str());
+        ASSERT_EQ(pairs, table_->count);
+        ASSERT_EQ(size_t(pairs), table_->entries.size());
+        for (const char* sentence : {"ab", "a b", "漢字", "", "#L"})
+            Lookup(sentence);
+    }
 }
 
 TEST_F(ParallelText, Failures) {
