@@ -280,10 +280,17 @@ int split_feed(TextSplitter* sp, const char* text, int length) {
         sp->inputEnded = 1;
     }
     if (!sp->detected) {
+        // The code shows from the first byte that is not plain ASCII on: the
+        // window takes 4000 bytes from there.
         const bool detecting = sp->settings.detectCode || sp->settings.readUtf8;
-        if (detecting && sp->input.length < kDetectBytes && !sp->inputEnded)
+        const auto* in = reinterpret_cast<const unsigned char*>(sp->input.data);
+        int first = 0;
+        while (first < sp->input.length && in[first] < 0x80 && in[first] != 0x1B)
+            ++first;
+        const int n = std::min(sp->input.length, first + kDetectBytes);
+        if (detecting && !sp->inputEnded &&
+            (first == sp->input.length || sp->input.length < first + kDetectBytes))
             return 0;
-        const int n = std::min(sp->input.length, kDetectBytes);
         if (sp->settings.readUtf8 && looks_like_utf8(sp->input.data, n))
             sp->code = CODE_UTF8;
         else

@@ -82,6 +82,29 @@ TEST(CodeConversion, EveryCodeImportsTheSameText) {
     }
 }
 
+TEST(CodeConversion, TheCodeIsFoundBehindALongAsciiHead) {
+    // An HTML head of scripts and styles easily fills 4000 bytes with ASCII.
+    const std::string head = "<html><head><script>" + std::string(6000, ' ') + "</script>\n";
+    SplitSettings html;
+    split_settings_init(&html);
+    html.detectCode = 1;
+    struct Row {
+        const char* name;
+        std::string bytes;
+        uint8_t code;
+    } rows[] = {
+        {"UTF-8", head + utf8(kSample), CODE_UTF8},
+        {"EUC", head + encode(kSample, "EUC-JP"), CODE_EUC},
+        {"Shift-JIS", head + kSample, CODE_SJIS},
+    };
+    for (const Row& r : rows) {
+        const Imported got = import_text(r.bytes, 4000, html);
+        EXPECT_EQ(got.code, r.code) << r.name;
+        ASSERT_FALSE(got.paragraphs.empty()) << r.name;
+        EXPECT_NE(got.paragraphs.back().find("日本語の文章です。"), std::string::npos) << r.name;
+    }
+}
+
 TEST(CodeConversion, Pieces) {
     struct Row {
         const char* name;
