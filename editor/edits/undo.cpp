@@ -24,6 +24,17 @@ SentenceInfoRecord record_of(const SentenceInfo& info) {
 }  // namespace
 
 int TextModel::Undo(SelectionRecord* out) {
+    const int r = UndoRecorded(out);
+    if (r < 0 && editState) {
+        // What failed may have been put back in part: a second undo would
+        // apply the copies again, so nothing is left to undo.
+        ClearUndo();
+        editState = 0;
+    }
+    return r;
+}
+
+int TextModel::UndoRecorded(SelectionRecord* out) {
     using namespace undo_copies;
     const uint16_t state = editState;
     const uint16_t operation = state & ~ES_DELETION;

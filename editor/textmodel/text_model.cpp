@@ -161,7 +161,7 @@ int TextModel::GetCharInfo(uint32_t k, int pos, CharInfo* info, int side) const 
 
 int TextModel::IsDoubleByte(uint32_t k, int pos, int side) const {
     TextStore* store = Store(side);
-    if (!store)
+    if (!store || pos < 1 || pos > GetLength(k, side))
         return -1;
     return IsLoaded(k, side) ? editBuffer.IsDoubleByte(pos) : store->IsDoubleByte(k, pos);
 }

@@ -130,6 +130,7 @@ public:
     int RecordPaste(const SelectionRecord& record);
     int SplitSentence(uint32_t k, int pos, int side);
     int JoinSentences(uint32_t k, int side, int force);
+    // A failed undo clears the edit state and the undo copies.
     int Undo(SelectionRecord* record);
 
     PhraseTable* phraseTable = nullptr;
@@ -155,6 +156,7 @@ public:
     WorkFile* workFile = nullptr;
 
 private:
+    int UndoRecorded(SelectionRecord* out);
     TextStore* Store(int side) const;
     bool IsLoaded(uint32_t k, int side) const {
         return loadedSentence && loadedSentence == k && loadedSide == side;
