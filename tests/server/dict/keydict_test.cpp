@@ -231,6 +231,19 @@ TEST_F(KeyDictTest, MergeEdgeCases) {
     EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "book", "dog"}));
 }
 
+// The walk merges in the order of the files whatever the case mode: a main
+// headword that differs from a second one only in letter case is not taken
+// for it.
+TEST_F(KeyDictTest, WalkMergesInKeyOrderInEveryCaseMode) {
+    const std::string m = write("sys", {entry("Abc", 24), entry("dog", 64)});
+    const std::string s = write("second", {entry("abc", ~200), entry("cow", ~240)});
+    for (int mode : {DIC_CASE_EXACT, DIC_CASE_CAPITALISED, DIC_CASE_FOLDED}) {
+        dic_set_case_mode(mode);
+        ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
+        EXPECT_EQ(walk(), (std::vector<std::string>{"Abc", "abc", "cow", "dog"})) << mode;
+    }
+}
+
 // Returning to entries by their positions, in a merge of two dictionaries.
 TEST_F(KeyDictTest, FindAtReturnsToNotedPositions) {
     std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("cat", 104), entry("dog", 144)};
