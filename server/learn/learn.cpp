@@ -167,13 +167,6 @@ int lrn_kind_of(const char* path) {
     return 4;
 }
 
-void lrn_make_names(const char* name, char* dataPath, char* keyPath) {
-    std::strcpy(dataPath, name);
-    std::strcat(dataPath, ".ldc");
-    std::strcpy(keyPath, name);
-    std::strcat(keyPath, ".key");
-}
-
 bool lrn_excluded_pos(const SenseRecord& sense) {
     for (const char* excluded : {"npr", "pre", "prd", "cma"}) {
         if (std::strncmp(sense.pos, excluded, 3) == 0)

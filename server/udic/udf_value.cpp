@@ -115,8 +115,10 @@ int udf_write_value(int handle, const char* headword, const char* value) {
             return status;
     }
     status = ent_flush_pending(fresh, handle);
-    if (status != ST_OK && existed)
-        ent_store_record(handle, old.data(), static_cast<int>(old.size()), nullptr, 0);
+    // When the old record cannot be put back either, the entry is gone.
+    if (status != ST_OK && existed &&
+        ent_store_record(handle, old.data(), static_cast<int>(old.size()), nullptr, 0) != ST_OK)
+        return ST_RESERVED_MISSING;
     return status;
 }
 

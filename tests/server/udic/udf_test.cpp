@@ -2,11 +2,13 @@
 // reading back and deletion.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +159,35 @@ TEST_F(UserDictFile, FailedDescriptionWriteKeepsTheOldValue) {
     ASSERT_GE(handle_, 0);
     EXPECT_LT(udf_write_value(handle_, UDF_DESCRIPTION, "new"), 0);
     EXPECT_EQ(value(UDF_DESCRIPTION), "old: kept");
+}
+
+// When neither the new value nor the old one can be stored, the value is
+// gone, and the write says so. A child process writes with its files
+// limited to their present sizes.
+TEST_F(UserDictFile, DescriptionLostWhenNeitherValueCanBeStored) {
+    create();
+    ASSERT_EQ(udf_write_value(handle_, UDF_DESCRIPTION, "old"), ST_OK);
+    ASSERT_EQ(udf_register_line(handle_, "cat(n):猫"), ST_OK);
+    ASSERT_EQ(udf_close(handle_), ST_OK);
+    handle_ = udf_open(UDF_OPEN_OR_CREATE, path("user").c_str());
+    ASSERT_GE(handle_, 0);
+    const uintmax_t size = std::filesystem::file_size(path("user.udc"));
+    const std::string longer(200, 'n');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int status = udf_write_value(handle_, UDF_DESCRIPTION, longer.c_str());
+        char out[1024];
+        const int read = udf_read_value(handle_, UDF_DESCRIPTION, sizeof out, out);
+        _exit(status == ST_RESERVED_MISSING && read == ST_RESERVED_MISSING ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(UserDictFile, RegisteringLines) {
