@@ -113,6 +113,9 @@ int ref_change(File& f, int32_t id, int delta, int32_t* new_count);
 
 // Size of the stored key of entry `i` of the loaded block (checked at load).
 int stored_key_size(const File& f, int i);
+// Whether `key` goes behind block d's lower bound (unique keys: at or
+// behind it).
+bool key_behind(const File& f, int d, const void* key, ixf_compare_fn compare);
 // The directory index of the block that `key` belongs to, or -1 when the key
 // comes before every block (or there is none).
 int choose_block(const File& f, const void* key, ixf_compare_fn compare);

@@ -15,19 +15,22 @@ int stored_key_size(const File& f, int i) {
     return f.key_length(&f.block.bytes[offset], f.block_size - offset);
 }
 
+bool key_behind(const File& f, int d, const void* key, ixf_compare_fn compare) {
+    const int c = compare(key, f.dir_key(d));
+    return f.has(IXF_UNIQUE) ? c >= 0 : c > 0;
+}
+
 int choose_block(const File& f, const void* key, ixf_compare_fn compare) {
-    bool unique = f.has(IXF_UNIQUE);
     int low = 0, high = static_cast<int>(f.dir.size());
     while (low < high) {
         int mid = (low + high) / 2;
-        int c = compare(key, f.dir_key(mid));
-        if (unique ? c >= 0 : c > 0) {
+        if (key_behind(f, mid, key, compare)) {
             low = mid + 1;
         } else {
             high = mid;
         }
     }
-    if (low == 0 && !unique && !f.dir.empty() && compare(key, f.dir_key(0)) == 0)
+    if (low == 0 && !f.has(IXF_UNIQUE) && !f.dir.empty() && compare(key, f.dir_key(0)) == 0)
         return 0;
     return low - 1;
 }

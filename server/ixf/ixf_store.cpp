@@ -121,9 +121,13 @@ int make_room(File& f, const void* key, int key_size, int limit) {
     for (int splits = 0; status == ST_OK && full_for(f.block, key_size); ++splits) {
         if (limit >= 0 && splits == limit)
             return ST_CAPACITY;
+        // The key stays in the lower half or goes to the new block behind it;
+        // a new search could leave both when the lower bounds of a damaged
+        // file are out of order.
+        d = f.loaded;
         status = split_block(f);
         if (status == ST_OK)
-            status = load_block(f, choose_block(f, key, f.compare));
+            status = load_block(f, key_behind(f, d + 1, key, f.compare) ? d + 1 : d);
     }
     return status;
 }
