@@ -81,6 +81,8 @@ int dic_build_record(const char* headword, int kindByte, const char* const* line
         if (st == 0)
             ++n;  // a rejected line takes no sense record
     }
+    if (n == 0)
+        return ST_BAD_ARG;  // a record without a sense is no record
 
     Sections s;
     s.group[0] = uint8_t(kindByte);

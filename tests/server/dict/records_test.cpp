@@ -66,6 +66,13 @@ TEST(BuildRecord, SectionsFollowEachOtherAndRejectedLinesAreSkipped) {
     EXPECT_EQ(rec_validate(r.data()), 0);
 }
 
+TEST(BuildRecord, RefusesARecordWithoutASense) {
+    Bytes out(REC_MAX_SIZE);
+    const char* refused[] = {"no colon at all", "neither"};
+    EXPECT_EQ(dic_build_record("book", 'N', refused, 2, out.data(), REC_MAX_SIZE), ST_BAD_ARG);
+    EXPECT_EQ(dic_build_record("book", 'N', refused, 0, out.data(), REC_MAX_SIZE), ST_BAD_ARG);
+}
+
 TEST(BuildRecord, RefusesWhatDoesNotFit) {
     Bytes out(REC_MAX_SIZE);
     const char* line = " nous::::{本}";
