@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/pos/pos_format.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
 
 namespace {
@@ -76,7 +77,7 @@ int compareIndex(const unsigned char* key, const PosIndexEntry& e) {
 }  // namespace
 
 int pos_load_groups(const char* path) {
-    File f(std::fopen(path, "rb"));
+    File f(path_fopen(path, "rb"));
     if (!f)
         return ST_FILE_OPEN;
     pos_free_groups();
@@ -109,7 +110,7 @@ void pos_free_groups() {
 }
 
 int pos_load_rules(const char* path) {
-    File f(std::fopen(path, "rb"));
+    File f(path_fopen(path, "rb"));
     if (!f)
         return ST_FILE_OPEN;
     pos_free_rules();

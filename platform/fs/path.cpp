@@ -163,6 +163,13 @@ int path_resolve(std::string_view path, std::string& native) {
     return path_find_case(mapped, native);
 }
 
+std::FILE* path_fopen(std::string_view path, const char* mode) {
+    std::string native;
+    if (path_resolve(path, native) == ST_BAD_ARG)
+        return nullptr;
+    return std::fopen(native.c_str(), mode);
+}
+
 bool path_confine(std::string_view folder, std::string_view name, std::string& out) {
     out.clear();
     if (name.empty() || path_is_absolute(name) || name.find('\0') != std::string_view::npos)

@@ -11,7 +11,8 @@ constexpr int DBS_HEADER_SIZE = 24;
 
 struct DbsFile;
 
-// Opens stem + ".Dbs" for reading; nullptr when the path would exceed 255
+// Opens stem + ".Dbs" for reading, stem being the programs' path (either
+// separator, any letter case); nullptr when the path would exceed 255
 // characters or the file cannot be opened.
 DbsFile* rec_file_open(const char* stem);
 // Reads the record at offset into buffer (room for REC_MAX_SIZE bytes): the

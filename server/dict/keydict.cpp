@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 
@@ -251,7 +252,7 @@ KeyDict* dky_open_file(const char* path) {
     auto* kd = new KeyDict;
     kd->path = path;
     std::string dkp = kd->path + ".dkp";
-    FILE* f = std::fopen(dkp.c_str(), "rb");
+    FILE* f = path_fopen(dkp, "rb");
     bool ok = f != nullptr;
     uint8_t buf[16];
     if (ok)
@@ -279,7 +280,7 @@ KeyDict* dky_open_file(const char* path) {
         std::fclose(f);
     if (ok) {
         std::string dky = kd->path + ".dky";
-        kd->file = std::fopen(dky.c_str(), "rb");
+        kd->file = path_fopen(dky, "rb");
         ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
     if (!ok) {

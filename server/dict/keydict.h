@@ -43,8 +43,9 @@ struct KeyItem {
 
 struct KeyDict;
 
-// Opens path.dkp (read whole) and path.dky; nullptr when either cannot be
-// opened or the page table is damaged.
+// Opens path.dkp (read whole) and path.dky, path being the programs' (either
+// separator, any letter case); nullptr when either cannot be opened or the
+// page table is damaged.
 KeyDict* dky_open_file(const char* path);
 void dky_close_file(KeyDict* dict);
 

@@ -40,9 +40,12 @@ TEST(Path, JoinsWithOneSlash) {
         std::string dir, name, joined;
     };
     const Case cases[] = {
-        {"a", "b", "a/b"},      {"a/", "b", "a/b"},  {"work\\", "#JE00001", "work\\#JE00001"},
-        {"", "b", "b"},         {"ソ", "x", "ソ/x"},  // the last byte 0x5C is a trail byte, not a
-                                                      // separator
+        {"a", "b", "a/b"},
+        {"a/", "b", "a/b"},
+        {"work\\", "#JE00001", "work\\#JE00001"},
+        {"", "b", "b"},
+        {"ソ", "x", "ソ/x"},  // the last byte 0x5C is a trail byte, not a
+                              // separator
         {"表\\", "x", "表\\x"},
     };
     for (const Case& c : cases)
@@ -133,6 +136,16 @@ TEST_F(PathCase, ResolvesAProgramPath) {
     EXPECT_EQ(native, dir / "Work/Data.TXT");
     EXPECT_EQ(path_resolve(sjis_dir + "\\ソ表\\NAME.TXT", native), ST_OK);
     EXPECT_EQ(native, dir / utf8(u8"ソ表/Name.Txt"));
+}
+
+TEST_F(PathCase, OpensAProgramPath) {
+    std::string sjis_dir;
+    ASSERT_EQ(path_from_native(dir.path(), sjis_dir), ST_OK);
+    std::FILE* f = path_fopen(sjis_dir + "\\work\\DATA.TXT", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(path_fopen(sjis_dir + "\\work\\none.txt", "rb"), nullptr);
+    EXPECT_EQ(path_fopen(sjis_dir + "\\\x81", "rb"), nullptr);  // a lead byte alone
 }
 
 TEST(PathConfine, KeepsOutsideNamesInsideTheFolder) {

@@ -244,6 +244,15 @@ TEST_F(KeyDictTest, WalkMergesInKeyOrderInEveryCaseMode) {
     }
 }
 
+// The engine hands over the programs' paths: backslashes, any letter case.
+TEST_F(KeyDictTest, ProgramsPathsAreFound) {
+    write("sys", {entry("apple", 24)});
+    std::string stem = dir_.file("SYS");
+    std::replace(stem.begin(), stem.end(), '/', '\\');
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    EXPECT_STREQ(dky_find("apple", 5), "apple");
+}
+
 // Returning to entries by their positions, in a merge of two dictionaries.
 TEST_F(KeyDictTest, FindAtReturnsToNotedPositions) {
     std::vector<DkyEntry> main = {entry("apple", 24, 1, 2), entry("cat", 104), entry("dog", 144)};

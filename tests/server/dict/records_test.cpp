@@ -234,7 +234,10 @@ TEST_F(RecordStore, SecondFileAndMissingFiles) {
     Bytes b = build("banana", {" nous::::{バナナ}"});
     uint32_t id2 = dbs_add(&second, b.data());
     ASSERT_EQ(dbs_write(second, dir_.file("second").c_str()), 0);
-    ASSERT_EQ(rec_open(stem_.c_str(), dir_.file("second").c_str(), nullptr, 0), 0);
+    // The second is named as the programs name it: backslashes, any case.
+    std::string secondStem = dir_.file("SECOND");
+    std::replace(secondStem.begin(), secondStem.end(), '/', '\\');
+    ASSERT_EQ(rec_open(stem_.c_str(), secondStem.c_str(), nullptr, 0), 0);
     EXPECT_EQ(get(DIC_KIND_SECOND, id2), b);
     EXPECT_EQ(get(DIC_KIND_MAIN, id), a);
     rec_close();
