@@ -4,9 +4,8 @@
 // it back).
 #include <algorithm>
 
-#include "editor/edits/undo_copies.h"
-#include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/text_model.h"
+#include "editor/textmodel/undo_copies.h"
 #include "platform/status.h"
 
 namespace {

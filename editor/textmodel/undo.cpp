@@ -1,8 +1,8 @@
 // One level of undo for typing and the multi-sentence edits. A deletion
 // followed by typing, a paste or a split is undone in one step: the later
 // operation first, then the deletion.
-#include "editor/edits/undo_copies.h"
 #include "editor/textmodel/text_model.h"
+#include "editor/textmodel/undo_copies.h"
 
 namespace {
 
