@@ -6,10 +6,10 @@
 
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
 #include "server/udic/udf_internal.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string value_line(const char* headword, const char* value) {
     std::string line = std::string(headword) + " : ";
     for (const char* p = value; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (sjis_is_lead(c) && p[1] != '\0') {
+        if (text_is_lead(c) && p[1] != '\0') {
             line += *p++;
             line += *p;
             continue;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/recstore.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ int uds_description(int kind, char* out) {
     const char* base = s->name;
     for (const char* p = s->name; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (sjis_is_lead(c) && p[1] != '\0')
+        if (text_is_lead(c) && p[1] != '\0')
             ++p;
         else if (c == '/' || c == '\\')
             base = p + 1;
