@@ -13,6 +13,14 @@ void put8(std::vector<char>& b, int v) {
     b.push_back(static_cast<char>(v & 0xFF));
 }
 
+// Appends a record in its stored layout.
+template <typename T>
+void append(std::vector<char>& b, const T& value, int size, void (*put)(void*, const T&)) {
+    const size_t at = b.size();
+    b.resize(at + size);
+    put(b.data() + at, value);
+}
+
 // Restriction word, field, features and case frames as variant twins
 // compare them (form byte and okurigana left out).
 bool same_variant(const EntSense& a, const EntSense& b) {
@@ -56,36 +64,37 @@ public:
         return first;
     }
     void add_slot(const EntSlot& s) {
-        int first = add_items(s.words);
+        CaseSlot c{};
+        c.label = s.label;
+        c.category = s.category;
+        c.form = s.form;
+        c.word = static_cast<uint8_t>((s.wordFlags & 0xF0) | (s.words.size() & 15));
+        c.feature = static_cast<uint8_t>((s.featureFlags & 0xF0) | (s.features.size() & 15));
+        c.firstList = static_cast<uint8_t>(add_items(s.words));
         add_items(s.features);
-        put8(cases_, s.label);
-        put8(cases_, s.category);
-        put8(cases_, s.form);
-        put8(cases_, (s.wordFlags & 0xF0) | static_cast<int>(s.words.size() & 15));
-        put8(cases_, (s.featureFlags & 0xF0) | static_cast<int>(s.features.size() & 15));
-        put8(cases_, first);
-        le_append16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
+        c.okurigana =
+            s.hasOkurigana ? static_cast<uint16_t>(add_string(s.okurigana)) : CASE_NO_OKURIGANA;
+        append(cases_, c, ENT_CASE_SIZE, ent_put_case);
         ++caseCount_;
     }
     void add_sense(const EntSense& s) {
-        int stem = add_string(s.stem);
-        int firstFeature = add_items(s.features);
-        int firstCase = caseCount_;
+        SenseRecord r{};
+        std::memcpy(r.pos, s.pos, 5);
+        r.group = s.group;
+        r.twin = s.twin;
+        r.weight = s.weight;
+        r.restriction = s.restriction;
+        r.flags = s.flags;
+        r.field = s.field;
+        r.conj = s.conj;
+        r.equivalent = static_cast<uint16_t>(add_string(s.stem));
+        r.featureCount = static_cast<uint8_t>(s.features.size());
+        r.firstFeature = static_cast<uint8_t>(add_items(s.features));
+        r.caseCount = static_cast<uint8_t>(s.slots.size());
+        r.firstCase = static_cast<uint8_t>(caseCount_);
         for (const EntSlot& slot : s.slots)
             add_slot(slot);
-        senses_.insert(senses_.end(), s.pos, s.pos + 5);
-        put8(senses_, s.group);
-        put8(senses_, s.twin);
-        put8(senses_, s.weight);
-        le_append32(senses_, s.restriction);
-        le_append32(senses_, s.flags);
-        put8(senses_, s.field);
-        put8(senses_, s.conj);
-        le_append16(senses_, stem);
-        put8(senses_, static_cast<int>(s.features.size()));
-        put8(senses_, firstFeature);
-        put8(senses_, static_cast<int>(s.slots.size()));
-        put8(senses_, firstCase);
+        append(senses_, r, ENT_SENSE_SIZE, ent_put_sense);
         ++senseCount_;
     }
 
@@ -137,43 +146,43 @@ public:
         return true;
     }
     bool slot(int index, EntSlot& s) const {
-        const char* p = body_ + caseAt_ + ENT_CASE_SIZE * index;
-        s.label = static_cast<uint8_t>(p[0]);
-        s.category = static_cast<uint8_t>(p[1]);
-        s.form = static_cast<uint8_t>(p[2]);
-        s.wordFlags = static_cast<uint8_t>(p[3] & 0xF0);
-        s.featureFlags = static_cast<uint8_t>(p[4] & 0xF0);
-        const int first = static_cast<uint8_t>(p[5]);
-        const int words = p[3] & 15;
-        if (!items(first, words, s.words) || !items(first + words, p[4] & 15, s.features))
+        CaseSlot c;
+        ent_get_case(body_ + caseAt_ + ENT_CASE_SIZE * index, &c);
+        s.label = c.label;
+        s.category = c.category;
+        s.form = c.form;
+        s.wordFlags = c.word & 0xF0;
+        s.featureFlags = c.feature & 0xF0;
+        const int words = c.word & 15;
+        if (!items(c.firstList, words, s.words) ||
+            !items(c.firstList + words, c.feature & 15, s.features))
             return false;
-        const uint16_t okurigana = le_get16(p + 6);
-        s.hasOkurigana = okurigana != 0xFFFF;
+        s.hasOkurigana = c.okurigana != CASE_NO_OKURIGANA;
         return !s.hasOkurigana ||
-               pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
+               pool_string(body_ + poolAt_, length_ - poolAt_, c.okurigana, s.okurigana);
     }
     bool sense(int index, EntSense& s) const {
-        const char* p = body_ + senseAt_ + ENT_SENSE_SIZE * index;
-        std::memcpy(s.pos, p, 5);
+        SenseRecord r;
+        ent_get_sense(body_ + senseAt_ + ENT_SENSE_SIZE * index, &r);
+        std::memcpy(s.pos, r.pos, 5);
         if (std::memchr(s.pos, '\0', 5) == nullptr)
             return false;
-        s.group = static_cast<uint8_t>(p[5]);
-        s.twin = static_cast<uint8_t>(p[6]);
-        s.weight = static_cast<uint8_t>(p[7]);
-        s.restriction = le_get32(p + 8);
-        s.flags = le_get32(p + 12);
-        s.field = static_cast<uint8_t>(p[16]);
-        s.conj = static_cast<uint8_t>(p[17]);
-        if (!pool_string(body_ + poolAt_, length_ - poolAt_, le_get16(p + 18), s.stem))
+        s.group = r.group;
+        s.twin = r.twin;
+        s.weight = r.weight;
+        s.restriction = r.restriction;
+        s.flags = r.flags;
+        s.field = r.field;
+        s.conj = r.conj;
+        if (!pool_string(body_ + poolAt_, length_ - poolAt_, r.equivalent, s.stem))
             return false;
-        if (!items(static_cast<uint8_t>(p[21]), static_cast<uint8_t>(p[20]), s.features))
+        if (!items(r.firstFeature, r.featureCount, s.features))
             return false;
-        const int count = static_cast<uint8_t>(p[22]), first = static_cast<uint8_t>(p[23]);
-        if (first + count > cases_)
+        if (r.firstCase + r.caseCount > cases_)
             return false;
-        s.slots.resize(count);
-        for (int i = 0; i < count; ++i) {
-            if (!slot(first + i, s.slots[i]))
+        s.slots.resize(r.caseCount);
+        for (int i = 0; i < r.caseCount; ++i) {
+            if (!slot(r.firstCase + i, s.slots[i]))
                 return false;
         }
         return true;

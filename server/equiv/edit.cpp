@@ -59,7 +59,7 @@ void put16(uint8_t* p, int v) {
 bool first_sense(uint8_t* record, RecordView* view, SenseRecord* sense) {
     if (rec_view(record, view) != 0 || rec_header(record).senseCount == 0)
         return false;
-    rec_get_sense(view->senses, sense);
+    ent_get_sense(view->senses, sense);
     return true;
 }
 

@@ -134,7 +134,7 @@ int record_items(const uint8_t* record, std::vector<Item>* items, std::string* e
     std::string last;
     for (int i = 0; i < h.senseCount; ++i) {
         SenseRecord s;
-        rec_get_sense(senses + REC_SENSE_SIZE * i, &s);
+        ent_get_sense(senses + REC_SENSE_SIZE * i, &s);
         std::string name = std::string(1, char(s.weight)) + s.pos;
         if (name == last)
             continue;

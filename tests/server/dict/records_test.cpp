@@ -403,15 +403,15 @@ TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
     EXPECT_EQ(h.dataSize % 4, 0);
     EXPECT_EQ(out[16], 'V');
     SenseRecord s;
-    rec_get_sense(v.senses, &s);
+    ent_get_sense(v.senses, &s);
     EXPECT_STREQ(s.pos, "it1");
     EXPECT_EQ(s.firstCase, 0);
     EXPECT_EQ(s.firstFeature, 0);
     EXPECT_STREQ(v.pool, "take");
     EXPECT_STREQ(v.pool + s.equivalent, "取");
     CaseSlot c0, c1;
-    rec_get_case(v.cases, &c0);
-    rec_get_case(v.cases + 8, &c1);
+    ent_get_case(v.cases, &c0);
+    ent_get_case(v.cases + 8, &c1);
     EXPECT_STREQ(v.pool + c0.okurigana, "を");
     EXPECT_STREQ(v.pool + c1.okurigana, "に");
     // The quoted feature and word come along with their strings.
@@ -420,7 +420,7 @@ TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
 
     // "pre" with a '-' N frame becomes "npr".
     ASSERT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 1, out, &v), 0);
-    rec_get_sense(v.senses, &s);
+    ent_get_sense(v.senses, &s);
     EXPECT_STREQ(s.pos, "npr");
     EXPECT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 3, out, &v),
               ST_BAD_DATA_HEADER);

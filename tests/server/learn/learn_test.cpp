@@ -119,11 +119,11 @@ TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening) {
     EXPECT_EQ(view.data[10], 1);
     EXPECT_STREQ(view.pool, "run");
     SenseRecord s;
-    rec_get_sense(view.senses, &s);
+    ent_get_sense(view.senses, &s);
     EXPECT_EQ(s.weight, 'X');
     EXPECT_EQ(s.firstCase, 0);
     CaseSlot c;
-    rec_get_case(view.cases, &c);
+    ent_get_case(view.cases, &c);
     EXPECT_STREQ(view.pool + c.okurigana, "を");
 }
 
