@@ -11,7 +11,7 @@
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict_writer.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "server/dict/engine_tables.h"
 #include "server/dict/flags.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

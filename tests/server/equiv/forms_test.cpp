@@ -8,8 +8,8 @@
 
 #include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
-#include "server/dict/temp_dir.h"
 #include "server/equiv/forms.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -56,15 +56,12 @@ Layout read_layout(const std::string& index_path, int block_size) {
 }
 
 void IxfTest::SetUp() {
-    char tmpl[] = "/tmp/ixf_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
 }
 
 void IxfTest::TearDown() {
     for (int h = 0; h < IXF_MAX_FILES; ++h)
         ixf_close(h);
-    std::filesystem::remove_all(dir_);
 }
 
 }  // namespace ixf_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/ixf/ixf.h"
+#include "support/temp_dir.h"
 
 namespace ixf_test {
 
@@ -56,7 +57,8 @@ protected:
     void TearDown() override;
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 }  // namespace ixf_test

@@ -20,15 +20,14 @@
 #include "server/entrycomp/entrycomp.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class UserDictFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "udic.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
         ent_key_set_case_mode(0);
     }
@@ -36,7 +35,6 @@ protected:
         if (handle_ >= 0) {
             EXPECT_EQ(udf_close(handle_), ST_OK);
         }
-        std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     int create(const std::string& name = "user") {
@@ -64,7 +62,8 @@ protected:
         return ixf_find(handle_, key.data(), &length, &ref) == 1;
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
     int handle_ = -1;
 };
 

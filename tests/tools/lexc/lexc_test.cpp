@@ -14,7 +14,7 @@
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 #include "tools/lexc/lexicon.h"
 
 namespace {
