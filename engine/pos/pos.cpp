@@ -11,6 +11,7 @@
 #include "engine/pos/pos_format.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -220,9 +221,9 @@ int pos_group(int code) {
 
 char* pos_group_name(int group, char* out) {
     if (group < 0 || static_cast<std::size_t>(group) >= g_groups.groups.size())
-        std::strcpy(out, "その他");
+        text_copy(out, POS_GROUP_NAME_SIZE, "その他");
     else
-        std::strcpy(out, g_groups.groups[group].display);  // NUL checked at load
+        text_copy(out, POS_GROUP_NAME_SIZE, g_groups.groups[group].display);  // NUL checked at load
     return out;
 }
 

@@ -40,3 +40,8 @@ int text_to_utf8(std::string_view sjis, std::string& out);
 // The length of the longest prefix of `sjis` that is at most `max_bytes` long
 // and does not split a two-byte character.
 std::size_t text_fit(std::string_view sjis, std::size_t max_bytes);
+
+// Copies `sjis` into `out`, a buffer of `size` bytes (at least 1), cut by
+// text_fit to what fits before the NUL it always writes; returns the bytes
+// copied. The bounded copy of the tree: callers name the buffer's size.
+std::size_t text_copy(char* out, std::size_t size, std::string_view sjis);

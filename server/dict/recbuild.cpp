@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/recstore.h"
 
 namespace {
@@ -101,11 +102,11 @@ void rec_adjust_extracted_pos(SenseRecord* sense, const uint8_t* cases) {
         if (c.label != '-')
             continue;
         if (c.category == 'N' && std::strcmp(sense->pos, "pre") == 0) {
-            std::strcpy(sense->pos, "npr");
+            text_copy(sense->pos, sizeof sense->pos, "npr");
             return;
         }
         if (c.category == 'V' && std::strcmp(sense->pos, "npr") == 0) {
-            std::strcpy(sense->pos, "pre");
+            text_copy(sense->pos, sizeof sense->pos, "pre");
             return;
         }
     }

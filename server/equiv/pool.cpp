@@ -134,8 +134,7 @@ int eqv_label(char* out, int capacity, int kind) {
         return n;
     }
     if (kind == KIND_LEARNING && capacity >= 5) {
-        std::strcpy(out, "学習");
-        return int(std::strlen(out));
+        return int(text_copy(out, capacity, "学習"));
     }
     return 0;
 }

@@ -70,7 +70,7 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out) {
     if (std::strlen(value) + 1 >= size)
         return ST_CAPACITY;
     if (std::strcmp(value, headword) != 0)
-        std::strcpy(out, value);
+        text_copy(out, size, value);
     return ST_OK;
 }
 

@@ -199,8 +199,7 @@ int uds_description(int kind, char* out) {
         return 0;
     char text[UDS_DESCRIPTION_MAX];
     if (udf_read_description(s->handle, sizeof text, text) == ST_OK && text[0] != '\0') {
-        std::strcpy(out, text);
-        return static_cast<int>(std::strlen(text)) + 1;
+        return static_cast<int>(text_copy(out, UDS_DESCRIPTION_MAX, text)) + 1;
     }
     // The file name: behind the last separator, walking double-byte
     // characters so that a trail byte 0x5C is not taken for one.
@@ -212,7 +211,7 @@ int uds_description(int kind, char* out) {
         else if (c == '/' || c == '\\')
             base = p + 1;
     }
-    std::strcpy(out, base);
+    text_copy(out, UDS_DESCRIPTION_MAX, base);
     return 0;
 }
 

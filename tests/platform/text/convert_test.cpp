@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/status.h"
 
 namespace {
@@ -86,6 +88,22 @@ TEST(TextConvert, LeadBytesAndCharacterLengths) {
     for (const Case& c : cases) {
         EXPECT_EQ(text_char_bytes(c.text, c.at), c.bytes) << c.text << " " << c.at;
         EXPECT_EQ(std::size_t(text_char_bytes(c.text.c_str() + c.at)), c.bytes) << c.text;
+    }
+}
+
+TEST(TextConvert, CopyEndsWithNulAndNeverSplitsACharacter) {
+    struct Case {
+        std::string text;
+        std::size_t size;
+        std::string copied;
+    };
+    const Case cases[] = {{"abc", 4, "abc"}, {"abc", 3, "ab"}, {"aソ", 3, "a"},
+                          {"aソ", 4, "aソ"}, {"", 1, ""},      {"abc", 1, ""}};
+    for (const Case& c : cases) {
+        char out[8];
+        std::memset(out, 'x', sizeof out);
+        EXPECT_EQ(text_copy(out, c.size, c.text), c.copied.size()) << c.text << " " << c.size;
+        EXPECT_EQ(std::string(out), c.copied);
     }
 }
 

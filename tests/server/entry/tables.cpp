@@ -4,6 +4,7 @@
 #include "engine/pos/pos.h"
 #include "engine/pos/pos_format.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,6 @@ const std::vector<std::string>& Reports::all() const {
 }
 
 Areas::Areas(int caseCapacity, int listCapacity, int poolCapacity) {
-    std::strcpy(pool, "word");
+    text_copy(pool, sizeof pool, "word");
     a = {senses, 8, cases, caseCapacity, 0, list, listCapacity, 0, pool, poolCapacity, 5};
 }

@@ -7,6 +7,7 @@
 
 #include "ixf_test_util.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace ixf_test {
 namespace {
@@ -287,7 +288,7 @@ TEST_F(IxfEdgeTest, KeysBothWaysAddingAKeyAgainStoresTheNewSpelling) {
     ASSERT_EQ(ixf_close(h), ST_OK);
     h = ixf_open(kRefs | IXF_KEYS_BOTH_WAYS, path("t.dat").c_str(), path("t.idx").c_str(), 512,
                  text_key_length, head, 4096, 4096, 0);
-    std::strcpy(key, "form");
+    text_copy(key, sizeof key, "form");
     ASSERT_EQ(ixf_find(h, key, &len, &pos), 1);
     EXPECT_STREQ(key, "form|1,2,3") << "the new spelling reaches the file";
 }
@@ -346,7 +347,7 @@ TEST_F(IxfEdgeTest, WalksAndLookupsWithTheCallersComparison) {
     auto fold = [](const void* a, const void* b) {
         return strcasecmp(static_cast<const char*>(a), static_cast<const char*>(b));
     };
-    std::strcpy(out, "-");
+    text_copy(out, sizeof out, "-");
     ASSERT_EQ(ixf_find_with(h, "ABD", out, fold, &len, &pos), 1);
     EXPECT_EQ(len, 3);
     EXPECT_EQ(pos, 12 + 512 + 2 + 3);  // behind the header, the first block, "ab" and "abc"
