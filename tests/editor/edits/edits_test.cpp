@@ -212,7 +212,6 @@ TEST_F(Edits, JoinThatWouldPass1024BytesWithItsBlankChangesNothing) {
     Add("d", "w");
     CaretRecord caret;
     ASSERT_EQ(model.DeleteSelection(sel(0x13, 4, 1, 0, 4, 1, 0), &caret), 1);
-    model.sourceStore->Replace(2, Buffer(std::string(424, 'b')));  // marks set by the fixture stay
     const auto before = Snapshot();
     EXPECT_EQ(model.JoinSentences(2, 0, 0), ST_ED_SIDE_TOO_LONG);
     EXPECT_TRUE(Snapshot() == before);
