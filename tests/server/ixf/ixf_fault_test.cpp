@@ -101,7 +101,7 @@ TEST_F(IxfFaultTest, IterationAfterAMissStartsAtTheFollowingEntry) {
         ASSERT_EQ(put(h, "r" + std::to_string(100 + i), "v"), ST_OK);
     ASSERT_EQ(ixf_close(h), ST_OK);
     Layout l = read_layout(path("t.idx"), 512);
-    ASSERT_EQ(l.blocks.at(0).lower_bound, "m");
+    ASSERT_EQ(l.blocks.at(0).lowerBound, "m");
     ASSERT_EQ(l.blocks[0].entries.at(0).key, "o");
     h = open(kDict);
     EXPECT_EQ(find(h, "n"), 0);
