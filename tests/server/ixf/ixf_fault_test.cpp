@@ -218,7 +218,7 @@ TEST_F(IxfFaultTest, DamagedFilesGiveAStatus) {
 // Lower-bound keys out of order: inserting until blocks split keeps each key
 // in the block split or the new one behind it, and never loads a block
 // before the first one (the sanitizer build reports that read).
-TEST_F(IxfFaultTest, DirectoryOutOfOrderGivesAStatusWhenInserting) {
+TEST_F(IxfFaultTest, InsertingIntoADirectoryOutOfOrderStaysInsideIt) {
     int h = open(kDict);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(put(h, "key" + std::to_string(100 + i), "value"), ST_OK);
