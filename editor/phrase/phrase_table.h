@@ -29,8 +29,7 @@
 
 #include "editor/phrase/tag_pool.h"
 #include "editor/sentbuf/sentence_buffer.h"
-
-class TextModel;
+#include "editor/textmodel/text_model.h"
 
 constexpr int kMaxPhrases = 31;
 constexpr int kSpanBlockBytes = 200;
@@ -60,7 +59,7 @@ struct PhraseEntry {
 // 7 prepositional phrase).
 uint16_t PhraseServerCode(uint16_t kind, bool isTag);
 
-class PhraseTable {
+class PhraseTable : public TagItemMerger {
 public:
     explicit PhraseTable(TextModel& model);
     void Reset();
@@ -91,7 +90,7 @@ public:
     int PackTags(uint32_t k, std::vector<unsigned char>& phraseBlock);
     int LiftTags(const char* text, SentenceBuffer& buffer);
     int RestoreTags(uint32_t k, SentenceBuffer& buffer, int side);
-    int MergeTagItems(int itemA, int itemB, SentenceBuffer& bufferB);
+    int MergeTagItems(int itemA, int itemB, SentenceBuffer& bufferB) override;
     int GetTagText(uint32_t k, int n, std::string& startTag, std::string& endTag);
     int GetPhraseNumberAt(uint32_t k, int n);
 

@@ -8,6 +8,7 @@
 #include "editor/sjis/sjis.h"
 #include "editor/textmodel/text_model.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr size_t kShownTagBytes = 128;
 std::string cut_at_char(std::string_view s, size_t n) {
     size_t i = 0;
     while (i < s.size()) {
-        const size_t w =
-            sjis_is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+        const size_t w = text_char_bytes(s, i);
         if (i + w > n)
             break;
         i += w;

@@ -6,6 +6,7 @@
 #include "editor/phrase/tag_pool.h"
 #include "editor/sjis/sjis.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ bool is_blank(char c) {
 }
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Bytes of the character at `i` (2 for a lead byte followed by a trail).
-size_t char_bytes(std::string_view s, size_t i) {
-    return sjis_is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
 
 // The end of the tag that starts at `i`: just behind its '>' or the text's end.
@@ -62,7 +58,7 @@ public:
             else if (c == '\\' && i + 1 < in_.size() && (in_[i + 1] == '[' || in_[i + 1] == ']'))
                 next = Bracket(i);
             else {
-                next = i + char_bytes(in_, i);
+                next = i + text_char_bytes(in_, i);
                 out_.append(in_.substr(i, next - i));
             }
             if (status_)
@@ -131,7 +127,7 @@ private:
         size_t k = i + 2;
         while (k < in_.size()) {
             const bool close = in_[k] == '\\' && k + 1 < in_.size() && in_[k + 1] == ']';
-            const size_t n = close ? 2 : char_bytes(in_, k);
+            const size_t n = close ? 2 : text_char_bytes(in_, k);
             out_.append(in_.substr(k, n));
             k += n;
             if (close)

@@ -142,7 +142,8 @@ int RecordDbStream::ReadAt(std::uint64_t offset, void* buffer, std::size_t n) {
     if (imaged_) {
         if (offset > imageLength_ || n > imageLength_ - offset)
             return ST_FILE_READ;
-        std::memcpy(buffer, image_.data() + offset, n);
+        if (n != 0)  // an empty area may have no buffer at all
+            std::memcpy(buffer, image_.data() + offset, n);
         return ST_OK;
     }
     if (::fseeko(file_, off_t(offset), SEEK_SET) != 0)
@@ -161,7 +162,8 @@ int RecordDbStream::WriteAt(std::uint64_t offset, const void* data, std::size_t 
                 return ST_FILE_WRITE;
             }
         }
-        std::memcpy(image_.data() + offset, data, n);
+        if (n != 0)
+            std::memcpy(image_.data() + offset, data, n);
         if (offset + n > imageLength_)
             imageLength_ = offset + n;
         return ST_OK;

@@ -7,14 +7,7 @@
 #include <new>
 
 #include "editor/sjis/sjis.h"
-
-namespace {
-
-int cell_bytes(uint16_t cell) {
-    return (cell & 0xFF) ? 2 : 1;
-}
-
-}  // namespace
+#include "platform/text/convert.h"
 
 uint16_t sjis_to_cells(const char* string, uint16_t* cells, uint16_t capacity) {
     if (!string)
@@ -26,7 +19,7 @@ uint16_t sjis_to_cells(const char* string, uint16_t* cells, uint16_t capacity) {
         uint16_t cell = static_cast<uint16_t>(s[i] << 8);
         // The trail byte is taken only when there is one: a lead byte just
         // before the NUL stands alone and the walk never passes the NUL.
-        if (sjis_is_lead_byte(s[i]) && s[i + 1]) {
+        if (text_is_lead(s[i]) && s[i + 1]) {
             cell |= s[i + 1];
             i += 2;
         } else {
@@ -175,7 +168,7 @@ int SentenceBuffer::GetStringInto(char* buffer, int size) const {
     const int len = GetLength();
     for (int p = 1; p <= len; ++p) {
         const uint16_t cell = text_[p];
-        const int bytes = cell_bytes(cell);
+        const int bytes = sjis_cell_width(cell);
         if (n + bytes + 1 > size)
             break;  // cut at a character boundary
         buffer[n++] = static_cast<char>(cell >> 8);
@@ -198,7 +191,7 @@ int SentenceBuffer::GetByteLength(int pos) const {
         return 0;
     int n = 0;
     for (int p = pos; p <= len; ++p)
-        n += cell_bytes(text_[p]);
+        n += sjis_cell_width(text_[p]);
     return n;
 }
 
@@ -209,7 +202,7 @@ int SentenceBuffer::GetByteOffset(int pos) const {
     pos = std::min(std::max(pos, 1), len);
     int n = 0;
     for (int p = 1; p <= pos; ++p)
-        n += cell_bytes(text_[p]);
+        n += sjis_cell_width(text_[p]);
     return n;
 }
 
@@ -219,7 +212,7 @@ int SentenceBuffer::CharFromByteOffset(int n) const {
         return 0;
     int bytes = 0;
     for (int p = 1; p <= len; ++p) {
-        bytes += cell_bytes(text_[p]);
+        bytes += sjis_cell_width(text_[p]);
         if (bytes >= n)
             return p;
     }

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/text/convert.h"
+
 namespace {
 
 // Full-width codes of the half-width bytes 0xA0-0xDF (JIS X 0201 katakana to
@@ -84,9 +86,6 @@ uint16_t merged_kana(unsigned char c, unsigned char next) {
 
 }  // namespace
 
-bool sjis_is_lead_byte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
 bool sjis_is_trail_byte(unsigned char c) {
     return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
 }
@@ -111,7 +110,7 @@ uint16_t sjis_kana_to_full_width(char* dst, const char* src, uint16_t length) {
         const unsigned char c = in[pos];
         // A byte at or past `length` is taken as 0 and never read.
         const unsigned char next = pos + 1 < length ? in[pos + 1] : 0;
-        if (sjis_is_lead_byte(c)) {
+        if (text_is_lead(c)) {
             out[n++] = c;
             if (pos + 1 < length)
                 out[n++] = next;
@@ -142,7 +141,7 @@ uint16_t sjis_strip_half_width_kana(char* dst, const char* src, uint16_t length)
     uint16_t pos = 0, n = 0, dropped = 0;
     while (pos < length && in[pos] != 0) {
         const unsigned char c = in[pos];
-        if (sjis_is_lead_byte(c)) {
+        if (text_is_lead(c)) {
             if (dst)
                 dst[n++] = static_cast<char>(c);
             // A lead byte at the end keeps no trail byte: neither the NUL

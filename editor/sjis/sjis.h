@@ -9,9 +9,14 @@
 
 #include <cstdint>
 
-bool sjis_is_lead_byte(unsigned char c);        // 0x81-0x9F, 0xE0-0xFC
 bool sjis_is_trail_byte(unsigned char c);       // 0x40-0x7E, 0x80-0xFC
 bool sjis_is_half_width_kana(unsigned char c);  // 0xA0-0xDF
+
+// Bytes (and screen cells) of a character cell: 2 for a double-byte cell,
+// else 1. The one width of a cell in the editor.
+constexpr int sjis_cell_width(uint16_t cell) {
+    return (cell & 0xFF) ? 2 : 1;
+}
 
 // True for every double-byte cell and for the single-byte tab, LF, CR, space
 // and ! & ( ) * + , - . / : ; < = > ? [ \ ] { } ; false otherwise.

@@ -12,9 +12,9 @@ void editor_set_warning_sink(EditorWarningSink sink) {
     g_sink = sink;
 }
 
-void editor_warning(int messageId, const char* text) {
+void editor_warning(int messageId) {
     if (g_sink)
-        g_sink(messageId, text);
+        g_sink(messageId);
     else
         std::fprintf(stderr, "warning %d\n", messageId);
 }

@@ -4,11 +4,12 @@
 
 #include <cstddef>
 
-// Shows a warning message (its id and its text). The application installs a
-// sink that shows the message box; without one the warning goes to stderr.
-using EditorWarningSink = void (*)(int messageId, const char* text);
+// Shows warning message `messageId` of the program's string table. The
+// application installs a sink that shows the message box; without one the
+// id goes to stderr.
+using EditorWarningSink = void (*)(int messageId);
 void editor_set_warning_sink(EditorWarningSink sink);
-void editor_warning(int messageId, const char* text);
+void editor_warning(int messageId);
 
 // realloc(); a null result means memory ran out and `p` is unchanged.
 void* editor_realloc(void* p, size_t bytes);

@@ -14,7 +14,7 @@ SentenceInfoTable::SentenceInfoTable(uint16_t mode) : mode_(mode) {
     entries_ =
         static_cast<SentenceInfo*>(editor_realloc(nullptr, (kStep + 2) * sizeof(SentenceInfo)));
     if (!entries_) {
-        editor_warning(40070, "フラグ用メモリー初期確保に失敗しました。");
+        editor_warning(40070);
         return;
     }
     capacity_ = kStep;

@@ -1,5 +1,7 @@
 #include "editor/textmodel/text_model.h"
 
+#include "editor/sjis/sjis.h"
+
 #include "platform/status.h"
 
 namespace {
@@ -161,7 +163,7 @@ int TextModel::GetCharInfo(uint32_t k, int pos, CharInfo* info, int side) const 
 
 int TextModel::IsDoubleByte(uint32_t k, int pos, int side) const {
     TextStore* store = Store(side);
-    if (!store)
+    if (!store || pos < 1 || pos > GetLength(k, side))
         return -1;
     return IsLoaded(k, side) ? editBuffer.IsDoubleByte(pos) : store->IsDoubleByte(k, pos);
 }
@@ -225,7 +227,7 @@ int TextModel::SetCharInfo(uint32_t k, int side, int pos, const CharInfo& info) 
 int TextModel::InsertChar(uint32_t k, int pos, const CharInfo& info, int side) {
     if (int r = CheckLimits(0, side == 0, side == 1); r < 0)
         return r;
-    const int bytes = (info.cell & 0xFF) ? 2 : 1;
+    const int bytes = sjis_cell_width(info.cell);
     if (int r = CheckSideBytes(GetByteLength(k, 0, side) + bytes); r < 0)
         return r;
     if (int r = Load(k, side); r < 0)

@@ -13,13 +13,22 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/edits/selection.h"
 #include "editor/sentbuf/sentence_buffer.h"
+#include "editor/textmodel/selection.h"
 #include "editor/textmodel/sentence_info.h"
 #include "editor/textstore/text_store.h"
 #include "editor/workfile/workfile.h"
 
-class PhraseTable;
+// What a join needs of the editor's phrase table: the tag texts of sentence
+// B's item merged into A's item; the merged item's number, or a negative
+// status when they cannot merge.
+class TagItemMerger {
+public:
+    virtual int MergeTagItems(int itemA, int itemB, SentenceBuffer& bufferB) = 0;
+
+protected:
+    ~TagItemMerger() = default;
+};
 
 // Modes: the style word's high nibble.
 constexpr uint16_t TM_MODE_MASK = 0xF000;
@@ -43,7 +52,7 @@ public:
     TextModel(const TextModel&) = delete;
     TextModel& operator=(const TextModel&) = delete;
 
-    void SetPhraseTable(PhraseTable* table) { phraseTable = table; }
+    void SetPhraseTable(TagItemMerger* table) { phraseTable = table; }
     void SetWorkFile(WorkFile* file) { workFile = file; }
     void Reset();
     void ClearModified() { modified = 0; }
@@ -125,14 +134,15 @@ public:
     int SaveForUndo(uint32_t k);
     void ClearUndo();
 
-    // Multi-sentence edits and their undo (editor/edits).
+    // Multi-sentence edits and their undo (edits.cpp, undo.cpp).
     int DeleteSelection(const SelectionRecord& selection, CaretRecord* caret);
     int RecordPaste(const SelectionRecord& record);
     int SplitSentence(uint32_t k, int pos, int side);
     int JoinSentences(uint32_t k, int side, int force);
+    // A failed undo clears the edit state and the undo copies.
     int Undo(SelectionRecord* record);
 
-    PhraseTable* phraseTable = nullptr;
+    TagItemMerger* phraseTable = nullptr;
     uint16_t style;
     uint16_t bufferFlags;
     uint16_t modified = 0;
@@ -155,6 +165,7 @@ public:
     WorkFile* workFile = nullptr;
 
 private:
+    int UndoRecorded(SelectionRecord* out);
     TextStore* Store(int side) const;
     bool IsLoaded(uint32_t k, int side) const {
         return loadedSentence && loadedSentence == k && loadedSide == side;

@@ -12,13 +12,13 @@ GapArray::GapArray(const char* name, uint32_t boundsStep, uint32_t wordStep)
     : name_(name ? name : ""), boundsStep_(boundsStep), wordStep_(wordStep) {
     bounds_ = static_cast<uint32_t*>(editor_realloc(nullptr, (boundsStep_ + 2) * sizeof(uint32_t)));
     if (!bounds_) {
-        editor_warning(40071, "エディタのインデックスメモリー初期確保に失敗しました。");
+        editor_warning(40071);
         return;
     }
     boundsCapacity_ = boundsStep_;
     words_ = static_cast<uint16_t*>(editor_realloc(nullptr, wordStep_ * sizeof(uint16_t)));
     if (!words_) {
-        editor_warning(40072, "エディタのメモリー初期確保に失敗しました。");
+        editor_warning(40072);
         return;
     }
     bounds_[0] = 0;
@@ -74,7 +74,7 @@ int GapArray::EnsureRoom(uint32_t n) {
         auto* grown = static_cast<uint32_t*>(
             editor_realloc(bounds_, (size_t(capacity) + 2) * sizeof(uint32_t)));
         if (!grown) {
-            editor_warning(40073, "エディタのインデックスメモリー確保に失敗しました。");
+            editor_warning(40073);
             return -2;
         }
         bounds_ = grown;
@@ -94,7 +94,7 @@ int GapArray::EnsureRoom(uint32_t n) {
                 ? nullptr
                 : static_cast<uint16_t*>(editor_realloc(words_, total * sizeof(uint16_t)));
         if (!grown) {
-            editor_warning(40074, "エディタのメモリー確保に失敗しました。");
+            editor_warning(40074);
             return -3;
         }
         words_ = grown;

@@ -1,5 +1,7 @@
 #include "editor/textstore/text_store.h"
 
+#include "editor/sjis/sjis.h"
+
 namespace {
 constexpr uint32_t kBoundsStep = 100;
 constexpr uint32_t kWordStep = 16384;
@@ -127,7 +129,7 @@ int TextStore::GetByteLength(uint32_t k, int pos) const {
         pos = 1;
     int bytes = 0;
     for (int p = pos; p >= 1 && p < n; ++p)
-        bytes += (text[p] & 0xFF) ? 2 : 1;
+        bytes += sjis_cell_width(text[p]);
     return bytes;
 }
 

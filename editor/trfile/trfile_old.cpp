@@ -7,6 +7,7 @@
 #include "editor/trfile/trfile_header.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ bool read_line(std::FILE* f, std::string& line) {
     if (line.size() > size_t(kTrfOldLineLimit)) {
         size_t i = 0;
         while (i < line.size()) {
-            const size_t w =
-                sjis_is_lead_byte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2
-                                                                                              : 1;
+            const size_t w = text_char_bytes(line, i);
             if (i + w > size_t(kTrfOldLineLimit))
                 break;
             i += w;

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
-
-bool is_lead(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
-}
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -48,7 +44,7 @@ public:
     size_t last_length() const {
         size_t i = 0, last = 0;
         while (i < text_.size()) {
-            last = is_lead(text_[i]) && i + 1 < text_.size() ? 2 : 1;
+            last = text_char_bytes(text_, i);
             i += last;
         }
         return last;
@@ -86,7 +82,7 @@ std::string take_irregular(const char*& p) {
     while (*p != '\0' && *p != ',') {
         if (*p == '\\' && p[1] != '\0')
             ++p;
-        if (is_lead(*p) && p[1] != '\0')
+        if (text_is_lead(*p) && p[1] != '\0')
             out += *p++;
         out += *p++;
     }
@@ -480,7 +476,7 @@ int infl_join_codes(const char* codes, const char* irregulars, char* out, size_t
         while (*irr != '\0' && *irr != ',') {
             if (*irr == '\\' && irr[1] != '\0')
                 joined += *irr++;
-            if (is_lead(*irr) && irr[1] != '\0')
+            if (text_is_lead(*irr) && irr[1] != '\0')
                 joined += *irr++;
             joined += *irr++;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/infl/infl.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ const WordClass* find_class(const char* name) {
     return nullptr;
 }
 
-bool is_lead(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
-}
-
 // Number of items of a comma-separated list (escapes and double-byte
 // characters respected); 0 for an empty text.
 int count_items(const char* text) {
@@ -51,7 +47,7 @@ int count_items(const char* text) {
         return 0;
     int n = 1;
     for (const char* p = text; *p != '\0'; ++p) {
-        if ((*p == '\\' || is_lead(*p)) && p[1] != '\0')
+        if ((*p == '\\' || text_is_lead(*p)) && p[1] != '\0')
             ++p;
         else if (*p == ',')
             ++n;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/path.h"
 #include "platform/status.h"
 
 namespace {
@@ -68,7 +69,7 @@ struct FileCloser {
 int cname_load(const char* path) {
     if (!g_entries.empty())
         return ST_OK;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path, "r"));
+    std::unique_ptr<std::FILE, FileCloser> f(path_fopen(path, "r"));
     if (!f)
         return ST_FILE_OPEN;
     try {

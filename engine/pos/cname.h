@@ -6,7 +6,8 @@
 constexpr int CNAME_MAX_ENTRIES = 1200;
 
 // 0 (also when already loaded), ST_FILE_OPEN, ST_CAPACITY (more than 1200
-// entries), ST_NO_MEMORY. An empty file leaves the table empty.
+// entries), ST_NO_MEMORY. An empty file leaves the table empty. The path is
+// the programs' (either separator, any letter case).
 int cname_load(const char* path);
 void cname_free();
 // Code of a name by binary search in file order, 0 when not found.

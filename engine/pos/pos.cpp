@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/pos/pos_format.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ int compareIndex(const unsigned char* key, const PosIndexEntry& e) {
 }  // namespace
 
 int pos_load_groups(const char* path) {
-    File f(std::fopen(path, "rb"));
+    File f(path_fopen(path, "rb"));
     if (!f)
         return ST_FILE_OPEN;
     pos_free_groups();
@@ -109,7 +111,7 @@ void pos_free_groups() {
 }
 
 int pos_load_rules(const char* path) {
-    File f(std::fopen(path, "rb"));
+    File f(path_fopen(path, "rb"));
     if (!f)
         return ST_FILE_OPEN;
     pos_free_rules();
@@ -219,9 +221,9 @@ int pos_group(int code) {
 
 char* pos_group_name(int group, char* out) {
     if (group < 0 || static_cast<std::size_t>(group) >= g_groups.groups.size())
-        std::strcpy(out, "その他");
+        text_copy(out, POS_GROUP_NAME_SIZE, "その他");
     else
-        std::strcpy(out, g_groups.groups[group].display);  // NUL checked at load
+        text_copy(out, POS_GROUP_NAME_SIZE, g_groups.groups[group].display);  // NUL checked at load
     return out;
 }
 

@@ -29,6 +29,7 @@ constexpr int POS_SUFFIX_COUNT = 8;
 constexpr uint16_t POS_NO_NAME = 0xFFFF;
 
 // --- Loading ---------------------------------------------------------------
+// Paths are the programs' (either separator, any letter case).
 // rules.gtb: 0, ST_FILE_OPEN, ST_FILE_READ (short or inconsistent file),
 // ST_NO_MEMORY. Replaces what was loaded before.
 int pos_load_groups(const char* path);

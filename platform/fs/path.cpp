@@ -10,15 +10,10 @@
 
 namespace {
 
-std::size_t char_width(std::string_view s, std::size_t i) {
-    bool pair = text_is_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size();
-    return pair ? 2 : 1;
-}
-
 // Byte offsets of the separators of `path`.
 template <typename F>
 void for_each_separator(std::string_view path, F f) {
-    for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
+    for (std::size_t i = 0; i < path.size(); i += text_char_bytes(path, i)) {
         if (path_is_separator(path[i]))
             f(i);
     }
@@ -26,7 +21,7 @@ void for_each_separator(std::string_view path, F f) {
 
 bool ends_with_separator(std::string_view path) {
     bool last = false;
-    for (std::size_t i = 0; i < path.size(); i += char_width(path, i)) {
+    for (std::size_t i = 0; i < path.size(); i += text_char_bytes(path, i)) {
         last = path_is_separator(path[i]);
     }
     return last;
@@ -161,6 +156,13 @@ int path_resolve(std::string_view path, std::string& native) {
         return st;
     }
     return path_find_case(mapped, native);
+}
+
+std::FILE* path_fopen(std::string_view path, const char* mode) {
+    std::string native;
+    if (path_resolve(path, native) == ST_BAD_ARG)
+        return nullptr;
+    return std::fopen(native.c_str(), mode);
 }
 
 bool path_confine(std::string_view folder, std::string_view name, std::string& out) {

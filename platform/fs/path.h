@@ -5,6 +5,7 @@
 // matter to the programs, so looking a file up tolerates a difference in case.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ int path_find_case(std::string_view native, std::string& found);
 
 // path_to_native followed by path_find_case.
 int path_resolve(std::string_view path, std::string& native);
+
+// Opens the file a path of the programs names (path_resolve) with the stdio
+// `mode`; null when the path is not Shift-JIS or the file cannot be opened.
+std::FILE* path_fopen(std::string_view path, const char* mode);
 
 // Joins a name that comes from outside input (a client, a page, a file) to
 // `folder` only when the result stays inside `folder`: a name that is empty,

@@ -40,11 +40,11 @@ public:
     StringTable& strings() { return strings_; }
     const StringTable& strings() const { return strings_; }
 
-    bool HasMainWindow() const { return has_main_window_; }
-    void SetMainWindow(bool exists) { has_main_window_ = exists; }
+    bool HasMainWindow() const { return hasMainWindow_; }
+    void SetMainWindow(bool exists) { hasMainWindow_ = exists; }
 
     // The status bar of the main window; null while there is no main window.
-    StatusBar* GetStatusBar() { return has_main_window_ ? &status_bar_ : nullptr; }
+    StatusBar* GetStatusBar() { return hasMainWindow_ ? &statusBar_ : nullptr; }
 
     // The application's message-box service: the title as caption; a box
     // without an icon gets the exclamation icon (OK) or the question icon
@@ -61,8 +61,8 @@ private:
     CWinApp* previous_;
     std::string title_;
     StringTable strings_;
-    bool has_main_window_ = false;
-    StatusBar status_bar_;
+    bool hasMainWindow_ = false;
+    StatusBar statusBar_;
 };
 
 // The current application, or null.

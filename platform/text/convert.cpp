@@ -57,6 +57,13 @@ int text_to_utf8(std::string_view sjis, std::string& out) {
     return conv.run(sjis, out);
 }
 
+std::size_t text_copy(char* out, std::size_t size, std::string_view sjis) {
+    const std::size_t n = text_fit(sjis, size - 1);
+    sjis.copy(out, n);
+    out[n] = '\0';
+    return n;
+}
+
 std::size_t text_fit(std::string_view sjis, std::size_t max_bytes) {
     std::size_t i = 0;
     while (i < sjis.size()) {

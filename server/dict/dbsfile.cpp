@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/fs/file_image.h"
+#include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "server/dict/record.h"
@@ -29,7 +30,7 @@ DbsFile* rec_file_open(const char* stem) {
     std::string path = std::string(stem) + ".Dbs";
     if (path.size() > MAX_PATH_LENGTH)
         return nullptr;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = path_fopen(path, "rb");
     if (!f)
         return nullptr;
     auto* file = new DbsFile{stem, f, {}};

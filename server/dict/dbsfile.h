@@ -11,9 +11,9 @@ constexpr int DBS_HEADER_SIZE = 24;
 
 struct DbsFile;
 
-// Opens stem + ".Dbs" and holds it in memory (mapped when the system allows);
-// nullptr when the path would exceed 255 characters or the file cannot be
-// opened or read.
+// Opens stem + ".Dbs", stem being the programs' path (either separator, any
+// letter case), and reads it whole into memory; nullptr when the path would
+// exceed 255 characters or the file cannot be opened or read.
 DbsFile* rec_file_open(const char* stem);
 // Reads the record at offset into buffer (room for REC_MAX_SIZE bytes): the
 // offset of the next record; 0 at the end or for a data size outside

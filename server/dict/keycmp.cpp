@@ -7,7 +7,7 @@
 
 #include <climits>
 
-#include "server/util/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using Bytes = const unsigned char*;
 // a double-byte character. Two texts that agree up to a position (exactly or
 // folded) agree on that too, as folding never makes or unmakes a lead byte.
 bool next_is_trail(unsigned c, bool trail) {
-    return !trail && sjis_is_lead(static_cast<unsigned char>(c));
+    return !trail && text_is_lead(static_cast<unsigned char>(c));
 }
 
 // Lower-cases an ASCII capital, but never the second byte of a double-byte

@@ -13,6 +13,7 @@
 
 #include "platform/bytes.h"
 #include "platform/fs/file_image.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 
@@ -177,11 +178,6 @@ const char* side_headword(const Side& s) {
     return headword_of(current(s.dict));
 }
 
-// strcmp compares as unsigned bytes.
-int byte_order(const char* a, const char* b) {
-    return std::strcmp(a, b);
-}
-
 // The outcome of merging the two candidates: which record is the result
 // (Hidden: the second dictionary's entry without items, which hides its
 // headword) and whether the main dictionary's record had the same headword.
@@ -191,13 +187,14 @@ struct Merge {
     bool same = false;
 };
 
-// Chooses between the candidates; cmp orders them when both exist.
-Merge merge(bool m, bool s, int (*cmp)(const char*, const char*)) {
+// Chooses between the candidates; the files' key order ranks them when both
+// exist.
+Merge merge(bool m, bool s) {
     if (!m && !s)
         return {};
     if (!s)
         return {Pick::Main, false};
-    int c = m ? cmp(side_headword(g_main), side_headword(g_second)) : 1;
+    int c = m ? dic_key_order(side_headword(g_main), side_headword(g_second)) : 1;
     if (c < 0)
         return {Pick::Main, false};
     return {item_count(g_second) == 0 ? Pick::Hidden : Pick::Second, c == 0};
@@ -247,7 +244,7 @@ KeyDict* dky_open_file(const char* path) {
     auto* kd = new KeyDict;
     kd->path = path;
     std::string dkp = kd->path + ".dkp";
-    FILE* f = std::fopen(dkp.c_str(), "rb");
+    FILE* f = path_fopen(dkp, "rb");
     bool ok = f != nullptr;
     uint8_t buf[16];
     if (ok)
@@ -276,7 +273,7 @@ KeyDict* dky_open_file(const char* path) {
         std::fclose(f);
     if (ok) {
         std::string dky = kd->path + ".dky";
-        kd->file = std::fopen(dky.c_str(), "rb");
+        kd->file = path_fopen(dky, "rb");
         ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
     if (ok)
@@ -320,7 +317,7 @@ const char* dky_find(const char* key, int keyLength) {
     int s = search_side(g_second, key, keyLength);
     if (m < 0 || s < 0)
         return take({});
-    return take(merge(m == 1, s == 1, byte_order));
+    return take(merge(m == 1, s == 1));
 }
 
 const char* dky_find_at(const char* key, int keyLength, long mainPos, long secondPos) {
@@ -328,14 +325,14 @@ const char* dky_find_at(const char* key, int keyLength, long mainPos, long secon
     int s = read_at(g_second, key, keyLength, secondPos);
     if (m < 0 || s < 0)
         return take({});
-    return take(merge(m == 1, s == 1, byte_order));
+    return take(merge(m == 1, s == 1));
 }
 
 const char* dky_next() {
     for (;;) {
         if (advance(g_main) < 0 || advance(g_second) < 0)
             return take({});
-        Merge r = merge(has_record(g_main), has_record(g_second), dic_key_strcmp);
+        Merge r = merge(has_record(g_main), has_record(g_second));
         const char* hw = take(r);
         if (r.pick != Pick::Hidden)
             return hw;

@@ -43,9 +43,10 @@ struct KeyItem {
 
 struct KeyDict;
 
-// Opens path.dkp and path.dky and holds both in memory (the key file mapped
-// when the system allows); nullptr when either cannot be opened or read, the
-// key file is shorter than its head or the page table is damaged.
+// Opens path.dkp and path.dky, path being the programs' (either separator, any
+// letter case), and reads both whole into memory; nullptr when either cannot
+// be opened or read, the key file is shorter than its head or the page table
+// is damaged.
 KeyDict* dky_open_file(const char* path);
 void dky_close_file(KeyDict* dict);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/recstore.h"
 
 namespace {
@@ -44,9 +45,9 @@ int lay_out(const Sections& s, uint8_t* out, int room) {
     uint8_t* data = out + REC_HEADER_SIZE;
     std::memcpy(data, s.group, REC_GROUP_SIZE);
     for (int i = 0; i < n; ++i)
-        rec_put_sense(data + h.senseOffset + REC_SENSE_SIZE * i, s.senses[size_t(i)]);
+        ent_put_sense(data + h.senseOffset + REC_SENSE_SIZE * i, s.senses[size_t(i)]);
     for (int i = 0; i < c; ++i)
-        rec_put_case(data + h.caseOffset + REC_CASE_SIZE * i, s.cases[size_t(i)]);
+        ent_put_case(data + h.caseOffset + REC_CASE_SIZE * i, s.cases[size_t(i)]);
     for (int i = 0; i < l; ++i)
         rec_put_list(data + h.listOffset, i, s.list[size_t(i)]);
     std::memcpy(data + h.poolOffset, s.pool.data(), s.pool.size());
@@ -81,6 +82,8 @@ int dic_build_record(const char* headword, int kindByte, const char* const* line
         if (st == 0)
             ++n;  // a rejected line takes no sense record
     }
+    if (n == 0)
+        return ST_BAD_ARG;  // a record without a sense is no record
 
     Sections s;
     s.group[0] = uint8_t(kindByte);
@@ -95,15 +98,15 @@ int dic_build_record(const char* headword, int kindByte, const char* const* line
 void rec_adjust_extracted_pos(SenseRecord* sense, const uint8_t* cases) {
     for (int i = 0; i < sense->caseCount; ++i) {
         CaseSlot c;
-        rec_get_case(cases + REC_CASE_SIZE * (sense->firstCase + i), &c);
+        ent_get_case(cases + REC_CASE_SIZE * (sense->firstCase + i), &c);
         if (c.label != '-')
             continue;
         if (c.category == 'N' && std::strcmp(sense->pos, "pre") == 0) {
-            std::strcpy(sense->pos, "npr");
+            text_copy(sense->pos, sizeof sense->pos, "npr");
             return;
         }
         if (c.category == 'V' && std::strcmp(sense->pos, "npr") == 0) {
-            std::strcpy(sense->pos, "pre");
+            text_copy(sense->pos, sizeof sense->pos, "pre");
             return;
         }
     }
@@ -132,7 +135,7 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
     std::memcpy(s.group, group, 10);
     s.group[10] = 1;
     SenseRecord sense;
-    rec_get_sense(sv.senses + REC_SENSE_SIZE * index, &sense);
+    ent_get_sense(sv.senses + REC_SENSE_SIZE * index, &sense);
     auto take_list = [&](int first, int count) {
         for (int i = first; i < first + count; ++i)
             s.list.push_back(rec_get_list(sv.list, i));
@@ -149,7 +152,7 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
     uint16_t stem = add_string(sv.pool + sense.equivalent);
     for (int i = 0; i < sense.caseCount; ++i) {
         CaseSlot c;
-        rec_get_case(sv.cases + REC_CASE_SIZE * (sense.firstCase + i), &c);
+        ent_get_case(sv.cases + REC_CASE_SIZE * (sense.firstCase + i), &c);
         int count = (c.word & 15) + (c.feature & 15);
         int first = c.firstList;
         c.firstList = uint8_t(s.list.size());
@@ -171,7 +174,7 @@ int rec_extract_equivalent(int kind, uint32_t id, int index, uint8_t* out, Recor
     sense.equivalent = stem;
     uint8_t caseBytes[MAX_COUNT * REC_CASE_SIZE];
     for (size_t i = 0; i < s.cases.size() && i < size_t(MAX_COUNT); ++i)
-        rec_put_case(caseBytes + REC_CASE_SIZE * i, s.cases[i]);
+        ent_put_case(caseBytes + REC_CASE_SIZE * i, s.cases[i]);
     rec_adjust_extracted_pos(&sense, caseBytes);
     s.senses.push_back(sense);
     st = lay_out(s, out, REC_MAX_DATA);

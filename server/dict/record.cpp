@@ -1,4 +1,4 @@
-// DictRecord layout: header access, sense and case conversion, validation.
+// DictRecord layout: header access and validation.
 #include "server/dict/record.h"
 #include "platform/bytes.h"
 
@@ -42,58 +42,6 @@ void rec_put_header(uint8_t* r, const RecordHeader& h) {
     r[15] = 0;
 }
 
-void rec_get_sense(const uint8_t* p, SenseRecord* s) {
-    std::memcpy(s->pos, p, 5);
-    s->group = p[5];
-    s->twin = p[6];
-    s->weight = p[7];
-    s->restriction = le_get32(p + 8);
-    s->flags = le_get32(p + 12);
-    s->field = p[16];
-    s->conj = p[17];
-    s->equivalent = uint16_t(get16(p + 18));
-    s->featureCount = p[20];
-    s->firstFeature = p[21];
-    s->caseCount = p[22];
-    s->firstCase = p[23];
-}
-
-void rec_put_sense(uint8_t* p, const SenseRecord& s) {
-    std::memcpy(p, s.pos, 5);
-    p[5] = s.group;
-    p[6] = s.twin;
-    p[7] = s.weight;
-    le_put32(p + 8, s.restriction);
-    le_put32(p + 12, s.flags);
-    p[16] = s.field;
-    p[17] = s.conj;
-    le_put16(p + 18, s.equivalent);
-    p[20] = s.featureCount;
-    p[21] = s.firstFeature;
-    p[22] = s.caseCount;
-    p[23] = s.firstCase;
-}
-
-void rec_get_case(const uint8_t* p, CaseSlot* c) {
-    c->label = p[0];
-    c->category = p[1];
-    c->form = p[2];
-    c->word = p[3];
-    c->feature = p[4];
-    c->firstList = p[5];
-    c->okurigana = uint16_t(get16(p + 6));
-}
-
-void rec_put_case(uint8_t* p, const CaseSlot& c) {
-    p[0] = c.label;
-    p[1] = c.category;
-    p[2] = c.form;
-    p[3] = c.word;
-    p[4] = c.feature;
-    p[5] = c.firstList;
-    le_put16(p + 6, c.okurigana);
-}
-
 int rec_validate(const uint8_t* record) {
     RecordHeader h = rec_header(record);
     int size = h.dataSize;
@@ -131,14 +79,14 @@ int rec_validate(const uint8_t* record) {
     }
     for (int i = 0; i < h.senseCount; ++i) {
         SenseRecord s;
-        rec_get_sense(data + h.senseOffset + REC_SENSE_SIZE * i, &s);
+        ent_get_sense(data + h.senseOffset + REC_SENSE_SIZE * i, &s);
         if (!poolOk(s.equivalent) || !listOk(s.firstFeature, s.featureCount) ||
             s.firstCase + s.caseCount > h.caseCount)
             return -1;
     }
     for (int i = 0; i < h.caseCount; ++i) {
         CaseSlot c;
-        rec_get_case(data + h.caseOffset + REC_CASE_SIZE * i, &c);
+        ent_get_case(data + h.caseOffset + REC_CASE_SIZE * i, &c);
         if (c.okurigana != CASE_NO_OKURIGANA && !poolOk(c.okurigana))
             return -1;
         if (!listOk(c.firstList, (c.word & 15) + (c.feature & 15)))

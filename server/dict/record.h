@@ -18,13 +18,14 @@
 #include <cstdint>
 
 #include "server/entry/entry.h"
+#include "server/entry/layout.h"
 
 constexpr int REC_HEADER_SIZE = 16;
 constexpr int REC_MAX_DATA = 16384;
 constexpr int REC_MAX_SIZE = REC_HEADER_SIZE + REC_MAX_DATA;
 constexpr int REC_GROUP_SIZE = 12;
-constexpr int REC_SENSE_SIZE = 24;
-constexpr int REC_CASE_SIZE = 8;
+constexpr int REC_SENSE_SIZE = ENT_SENSE_SIZE;
+constexpr int REC_CASE_SIZE = ENT_CASE_SIZE;
 
 // Header fields.
 struct RecordHeader {
@@ -58,12 +59,6 @@ inline int rec_rounded_size(int dataSize) {
     return (REC_HEADER_SIZE + dataSize + 3) & ~3;
 }
 
-// Field-by-field conversion between the byte layout and the structures of
-// the entry syntax.
-void rec_get_sense(const uint8_t* p, SenseRecord* s);
-void rec_put_sense(uint8_t* p, const SenseRecord& s);
-void rec_get_case(const uint8_t* p, CaseSlot* c);
-void rec_put_case(uint8_t* p, const CaseSlot& c);
 inline int16_t rec_get_list(const uint8_t* list, int i) {
     return int16_t(list[2 * i] | list[2 * i + 1] << 8);
 }

@@ -79,7 +79,7 @@ int dic_add_text_record(const char* headword, int kindByte, const char* const* l
 // Builds a one-group record from entry lines into out (capacity bytes): its
 // size (16 + data size, rounded up to 4), or -1002 when it does not fit
 // capacity or the record's 16384 data bytes. Lines that the entry syntax
-// rejects are skipped.
+// rejects are skipped; ST_BAD_ARG when no line is left.
 int dic_build_record(const char* headword, int kindByte, const char* const* lines, int count,
                      uint8_t* out, int capacity);
 

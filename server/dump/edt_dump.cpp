@@ -8,8 +8,8 @@
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/ixf/ixf.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool text_at(const std::vector<char>& r, size_t offset, std::string& out) {
         ++end;
     size_t i = offset;
     while (i < end) {
-        size_t step = sjis_is_lead(uint8_t(r[i])) && i + 1 < end ? 2 : 1;
+        size_t step = text_is_lead(r[i]) && i + 1 < end ? 2 : 1;
         if (i + step - offset > size_t(EDT_TEXT_MAX))
             break;
         i += step;

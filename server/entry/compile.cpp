@@ -6,6 +6,7 @@
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 #include <new>
 
@@ -74,9 +75,9 @@ int Compiler::add_string(const char* s) {
 void Compiler::parse_flags(const char* p, SenseRecord& s, uint32_t& word2) {
     bool reported = false;
     bool haveField = false;
-    for (const char* c = field_.c_str(); *c != '\0'; c += char_length(c)) {
+    for (const char* c = field_.c_str(); *c != '\0'; c += text_char_bytes(c)) {
         bool valid = false;
-        if (char_length(c) == 1) {
+        if (text_char_bytes(c) == 1) {
             for (const DictFlagRow& row : REC_DICT_FLAGS) {
                 if (row.letter == *c) {
                     s.flags |= row.word1;
@@ -103,9 +104,9 @@ void Compiler::parse_flags(const char* p, SenseRecord& s, uint32_t& word2) {
 uint32_t Compiler::parse_restriction(const char* p) {
     uint32_t bits = 0;
     bool reported = false;
-    for (const char* c = field_.c_str(); *c != '\0'; c += char_length(c)) {
+    for (const char* c = field_.c_str(); *c != '\0'; c += text_char_bytes(c)) {
         uint32_t bit = 0;
-        if (char_length(c) == 1) {
+        if (text_char_bytes(c) == 1) {
             switch (*c) {
                 case 'x':
                     bit = ENT_RESTRICT_X;
@@ -139,14 +140,14 @@ int Compiler::run(const char* text, SenseRecord& s) {
     const char* p = text;
 
     // Weight: one of the prefix characters of the part-of-speech table.
-    if (*p != '\0' && !is_lead(*p) && pos_prefix_index(static_cast<unsigned char>(*p)) >= 0) {
+    if (*p != '\0' && !text_is_lead(*p) && pos_prefix_index(static_cast<unsigned char>(*p)) >= 0) {
         s.weight = static_cast<uint8_t>(*p);
     } else {
         ent_report(1, p, "ウエイトコードが不正です");
         s.weight = ' ';
     }
     if (*p != '\0')
-        p += char_length(p);
+        p += text_char_bytes(p);
 
     // Part of speech.
     const char* next = read_field(p, ':');
@@ -201,7 +202,7 @@ int Compiler::run(const char* text, SenseRecord& s) {
     if (*p == '{') {
         ent_report_plain(1, "活用型コ－ドが指定されていません");
     } else if (*p != '\0') {
-        int type = is_lead(*p) ? -1 : rec_conj_type_of_letter(static_cast<unsigned char>(*p));
+        int type = text_is_lead(*p) ? -1 : rec_conj_type_of_letter(static_cast<unsigned char>(*p));
         if (type >= 0) {
             s.conj = static_cast<uint8_t>(type);
             ++p;

@@ -2,9 +2,8 @@
 // an entry text into the areas of its entry. Not part of the module's interface.
 #pragma once
 
+#include "platform/text/convert.h"
 #include "server/entry/entry.h"
-
-#include "server/util/sjis.h"
 
 #include <cstring>
 #include <string>
@@ -19,15 +18,6 @@ inline const char* skip_blanks(const char* p) {
     while (is_blank(*p))
         ++p;
     return p;
-}
-
-inline bool is_lead(char c) {
-    return sjis_is_lead(static_cast<unsigned char>(c));
-}
-
-// Bytes of the character at p (a double-byte character is taken whole).
-inline int char_length(const char* p) {
-    return is_lead(*p) && p[1] != '\0' ? 2 : 1;
 }
 
 inline bool is_ascii_alnum(char c) {

@@ -144,7 +144,7 @@ Frame Compiler::parse_frame(const char*& p) {
 
     // Options up to ']'.
     if (*p == ':') {
-        for (++p; *p != '\0' && *p != ']'; p += char_length(p)) {
+        for (++p; *p != '\0' && *p != ']'; p += text_char_bytes(p)) {
             switch (*p) {
                 case 'x':
                     slot.word |= 16;
@@ -187,7 +187,7 @@ Frame Compiler::parse_frame(const char*& p) {
     int form = -1;
     if (*p == '{') {
         brace = p;
-    } else if (*p != '\0' && !is_lead(*p) && p[1] == '{') {
+    } else if (*p != '\0' && !text_is_lead(*p) && p[1] == '{') {
         brace = p + 1;
         form = rec_conj_form_of_letter(static_cast<unsigned char>(*p));
     }

@@ -1,8 +1,8 @@
 // Headword comparisons under a case mode.
 #include "server/entry/entry.h"
 
+#include "platform/text/convert.h"
 #include "server/util/misc.h"
-#include "server/util/sjis.h"
 
 #include <cstring>
 
@@ -20,7 +20,7 @@ int fold(Byte c, bool trail) {
 // The byte at i + 1 is a trail byte when the byte at i is a lead byte that is
 // not itself a trail byte.
 bool next_is_trail(Byte c, bool trail) {
-    return !trail && sjis_is_lead(c);
+    return !trail && text_is_lead(c);
 }
 
 // '#' orders before the double quote when the first characters differ.

@@ -1,7 +1,7 @@
 // Scanning entry texts: delimiters, fields and escapes.
 #include "server/entry/entry.h"
 
-#include "server/util/sjis.h"
+#include "platform/text/convert.h"
 
 #include <cstring>
 
@@ -17,9 +17,9 @@ namespace {
 // as a whole: a double-byte character, or a backslash and the single-byte
 // character it makes literal.
 size_t unit_length(const char* p) {
-    if (sjis_is_lead(static_cast<unsigned char>(p[0])) && p[1] != '\0')
+    if (text_is_lead(p[0]) && p[1] != '\0')
         return 2;
-    if (p[0] == '\\' && p[1] != '\0' && !sjis_is_lead(static_cast<unsigned char>(p[1])))
+    if (p[0] == '\\' && p[1] != '\0' && !text_is_lead(p[1]))
         return 2;
     return 1;
 }
@@ -50,7 +50,7 @@ const char* ent_read_field(const char* text, char delimiter, char* out, size_t o
 void ent_unescape(const char* text, char* out) {
     const char* p = text;
     while (*p != '\0') {
-        if (sjis_is_lead(static_cast<unsigned char>(*p)) && p[1] != '\0') {
+        if (text_is_lead(*p) && p[1] != '\0') {
             *out++ = *p++;
             *out++ = *p++;
             continue;
@@ -64,7 +64,7 @@ void ent_unescape(const char* text, char* out) {
                 break;
             }
             // Only a single-byte character can be escaped.
-            if (!sjis_is_lead(static_cast<unsigned char>(p[1])))
+            if (!text_is_lead(p[1]))
                 ++p;
         }
         *out++ = *p++;

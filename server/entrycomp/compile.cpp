@@ -4,23 +4,19 @@
 #include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/entry/codes.h"
 #include "server/entrycomp/entrycomp.h"
 #include "server/regclass/regclass.h"
-#include "server/util/sjis.h"
 
 namespace {
-
-bool is_lead(char c) {
-    return sjis_is_lead(static_cast<unsigned char>(c));
-}
 
 // Splits a comma-separated list at the commas outside double-byte
 // characters and escapes; empty items are dropped.
 std::vector<std::string> split_list(const std::string& text, bool keepEmpty) {
     std::vector<std::string> items(1);
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] == '\\' || is_lead(text[i])) && i + 1 < text.size()) {
+        if ((text[i] == '\\' || text_is_lead(text[i])) && i + 1 < text.size()) {
             items.back() += text[i++];
             items.back() += text[i];
         } else if (text[i] == ',') {

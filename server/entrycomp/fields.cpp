@@ -1,14 +1,11 @@
 #include <cstring>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/entrycomp/entrycomp.h"
 #include "server/util/sjis.h"
 
 namespace {
-
-bool is_lead(char c) {
-    return sjis_is_lead(static_cast<unsigned char>(c));
-}
 
 bool is_fullwidth_space(const char* p) {
     return static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x40;
@@ -19,7 +16,7 @@ bool is_fullwidth_space(const char* p) {
 void cut_trailing_blanks(std::string& s) {
     size_t keep = 0;
     for (size_t i = 0; i < s.size();) {
-        const size_t n = is_lead(s[i]) && i + 1 < s.size() ? 2 : 1;
+        const size_t n = text_char_bytes(s, i);
         const bool blank = n == 1 ? s[i] == ' ' : is_fullwidth_space(&s[i]);
         i += n;
         if (!blank)
@@ -34,14 +31,14 @@ int ent_take_field(size_t maximum, std::string& out, const char*& p, const char*
                    int mode) {
     out.clear();
     while (*p != '\0') {
-        if (is_lead(*p) && p[1] != '\0') {
+        if (text_is_lead(*p) && p[1] != '\0') {
             out.append(p, 2);
             p += 2;
         } else if (*p == '\\' && p[1] != '\0') {
             if (mode & ENT_FIELD_ESCAPES)
                 out += '\\';
             ++p;
-            const size_t n = is_lead(*p) && p[1] != '\0' ? 2 : 1;
+            const size_t n = text_char_bytes(p);
             out.append(p, n);
             p += n;
         } else if (std::strchr(delimiters, *p) != nullptr) {

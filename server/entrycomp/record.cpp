@@ -13,6 +13,14 @@ void put8(std::vector<char>& b, int v) {
     b.push_back(static_cast<char>(v & 0xFF));
 }
 
+// Appends a record in its stored layout.
+template <typename T>
+void append(std::vector<char>& b, const T& value, int size, void (*put)(void*, const T&)) {
+    const size_t at = b.size();
+    b.resize(at + size);
+    put(b.data() + at, value);
+}
+
 // Restriction word, field, features and case frames as variant twins
 // compare them (form byte and okurigana left out).
 bool same_variant(const EntSense& a, const EntSense& b) {
@@ -36,9 +44,9 @@ public:
     explicit Layout(const std::string& headword) { add_string(headword); }
 
     int add_string(const std::string& s) {
-        int at = static_cast<int>(pool_.size());
-        pool_.insert(pool_.end(), s.begin(), s.end());
-        pool_.push_back('\0');
+        int at = static_cast<int>(pool.size());
+        pool.insert(pool.end(), s.begin(), s.end());
+        pool.push_back('\0');
         return at;
     }
     int16_t entry(const EntItem& item) {
@@ -50,51 +58,52 @@ public:
         return static_cast<int16_t>(at > ENT_POOL_LIMIT ? 0 : -at);
     }
     int add_items(const std::vector<EntItem>& items) {
-        int first = static_cast<int>(list_.size());
+        int first = static_cast<int>(list.size());
         for (const EntItem& item : items)
-            list_.push_back(entry(item));
+            list.push_back(entry(item));
         return first;
     }
     void add_slot(const EntSlot& s) {
-        int first = add_items(s.words);
+        CaseSlot c{};
+        c.label = s.label;
+        c.category = s.category;
+        c.form = s.form;
+        c.word = static_cast<uint8_t>((s.wordFlags & 0xF0) | (s.words.size() & 15));
+        c.feature = static_cast<uint8_t>((s.featureFlags & 0xF0) | (s.features.size() & 15));
+        c.firstList = static_cast<uint8_t>(add_items(s.words));
         add_items(s.features);
-        put8(cases_, s.label);
-        put8(cases_, s.category);
-        put8(cases_, s.form);
-        put8(cases_, (s.wordFlags & 0xF0) | static_cast<int>(s.words.size() & 15));
-        put8(cases_, (s.featureFlags & 0xF0) | static_cast<int>(s.features.size() & 15));
-        put8(cases_, first);
-        le_append16(cases_, s.hasOkurigana ? add_string(s.okurigana) : 0xFFFF);
-        ++caseCount_;
+        c.okurigana =
+            s.hasOkurigana ? static_cast<uint16_t>(add_string(s.okurigana)) : CASE_NO_OKURIGANA;
+        append(cases, c, ENT_CASE_SIZE, ent_put_case);
+        ++caseCount;
     }
     void add_sense(const EntSense& s) {
-        int stem = add_string(s.stem);
-        int firstFeature = add_items(s.features);
-        int firstCase = caseCount_;
+        SenseRecord r{};
+        std::memcpy(r.pos, s.pos, 5);
+        r.group = s.group;
+        r.twin = s.twin;
+        r.weight = s.weight;
+        r.restriction = s.restriction;
+        r.flags = s.flags;
+        r.field = s.field;
+        r.conj = s.conj;
+        r.equivalent = static_cast<uint16_t>(add_string(s.stem));
+        r.featureCount = static_cast<uint8_t>(s.features.size());
+        r.firstFeature = static_cast<uint8_t>(add_items(s.features));
+        r.caseCount = static_cast<uint8_t>(s.slots.size());
+        r.firstCase = static_cast<uint8_t>(caseCount);
         for (const EntSlot& slot : s.slots)
             add_slot(slot);
-        senses_.insert(senses_.end(), s.pos, s.pos + 5);
-        put8(senses_, s.group);
-        put8(senses_, s.twin);
-        put8(senses_, s.weight);
-        le_append32(senses_, s.restriction);
-        le_append32(senses_, s.flags);
-        put8(senses_, s.field);
-        put8(senses_, s.conj);
-        le_append16(senses_, stem);
-        put8(senses_, static_cast<int>(s.features.size()));
-        put8(senses_, firstFeature);
-        put8(senses_, static_cast<int>(s.slots.size()));
-        put8(senses_, firstCase);
-        ++senseCount_;
+        append(senses, r, ENT_SENSE_SIZE, ent_put_sense);
+        ++senseCount;
     }
 
-    std::vector<char> pool_;
-    std::vector<int16_t> list_;
-    std::vector<char> cases_;
-    std::vector<char> senses_;
-    int caseCount_ = 0;
-    int senseCount_ = 0;
+    std::vector<char> pool;
+    std::vector<int16_t> list;
+    std::vector<char> cases;
+    std::vector<char> senses;
+    int caseCount = 0;
+    int senseCount = 0;
 
 private:
     std::map<std::string, int> quoted_;
@@ -114,22 +123,22 @@ bool pool_string(const char* pool, int poolLength, int at, std::string& out) {
 // Reads a stored record field by field, checking every length and offset.
 class Reader {
 public:
-    Reader(const char* body, int length) : body_(body), length_(length) {}
+    Reader(const char* data, int size) : body(data), length(size) {}
 
     bool read(EntEntry& e);
 
-    const char* body_;
-    int length_;
-    int senseAt_ = 0, caseAt_ = 0, listAt_ = 0, poolAt_ = 0;
-    int senses_ = 0, cases_ = 0, list_ = 0, forms_ = 0;
+    const char* body;
+    int length;
+    int senseAt = 0, caseAt = 0, listAt = 0, poolAt = 0;
+    int senses = 0, cases = 0, list = 0, forms = 0;
 
     bool items(int first, int count, std::vector<EntItem>& out) const {
-        if (first + count > list_)
+        if (first + count > list)
             return false;
         for (int i = 0; i < count; ++i) {
-            auto v = static_cast<int16_t>(le_get16(body_ + listAt_ + 2 * (first + i)));
+            auto v = static_cast<int16_t>(le_get16(body + listAt + 2 * (first + i)));
             EntItem item;
-            if (v < 0 && !pool_string(body_ + poolAt_, length_ - poolAt_, -v, item.text))
+            if (v < 0 && !pool_string(body + poolAt, length - poolAt, -v, item.text))
                 return false;
             item.code = v < 0 ? 0 : v;
             out.push_back(item);
@@ -137,49 +146,49 @@ public:
         return true;
     }
     bool slot(int index, EntSlot& s) const {
-        const char* p = body_ + caseAt_ + ENT_CASE_SIZE * index;
-        s.label = static_cast<uint8_t>(p[0]);
-        s.category = static_cast<uint8_t>(p[1]);
-        s.form = static_cast<uint8_t>(p[2]);
-        s.wordFlags = static_cast<uint8_t>(p[3] & 0xF0);
-        s.featureFlags = static_cast<uint8_t>(p[4] & 0xF0);
-        const int first = static_cast<uint8_t>(p[5]);
-        const int words = p[3] & 15;
-        if (!items(first, words, s.words) || !items(first + words, p[4] & 15, s.features))
+        CaseSlot c;
+        ent_get_case(body + caseAt + ENT_CASE_SIZE * index, &c);
+        s.label = c.label;
+        s.category = c.category;
+        s.form = c.form;
+        s.wordFlags = c.word & 0xF0;
+        s.featureFlags = c.feature & 0xF0;
+        const int words = c.word & 15;
+        if (!items(c.firstList, words, s.words) ||
+            !items(c.firstList + words, c.feature & 15, s.features))
             return false;
-        const uint16_t okurigana = le_get16(p + 6);
-        s.hasOkurigana = okurigana != 0xFFFF;
+        s.hasOkurigana = c.okurigana != CASE_NO_OKURIGANA;
         return !s.hasOkurigana ||
-               pool_string(body_ + poolAt_, length_ - poolAt_, okurigana, s.okurigana);
+               pool_string(body + poolAt, length - poolAt, c.okurigana, s.okurigana);
     }
     bool sense(int index, EntSense& s) const {
-        const char* p = body_ + senseAt_ + ENT_SENSE_SIZE * index;
-        std::memcpy(s.pos, p, 5);
+        SenseRecord r;
+        ent_get_sense(body + senseAt + ENT_SENSE_SIZE * index, &r);
+        std::memcpy(s.pos, r.pos, 5);
         if (std::memchr(s.pos, '\0', 5) == nullptr)
             return false;
-        s.group = static_cast<uint8_t>(p[5]);
-        s.twin = static_cast<uint8_t>(p[6]);
-        s.weight = static_cast<uint8_t>(p[7]);
-        s.restriction = le_get32(p + 8);
-        s.flags = le_get32(p + 12);
-        s.field = static_cast<uint8_t>(p[16]);
-        s.conj = static_cast<uint8_t>(p[17]);
-        if (!pool_string(body_ + poolAt_, length_ - poolAt_, le_get16(p + 18), s.stem))
+        s.group = r.group;
+        s.twin = r.twin;
+        s.weight = r.weight;
+        s.restriction = r.restriction;
+        s.flags = r.flags;
+        s.field = r.field;
+        s.conj = r.conj;
+        if (!pool_string(body + poolAt, length - poolAt, r.equivalent, s.stem))
             return false;
-        if (!items(static_cast<uint8_t>(p[21]), static_cast<uint8_t>(p[20]), s.features))
+        if (!items(r.firstFeature, r.featureCount, s.features))
             return false;
-        const int count = static_cast<uint8_t>(p[22]), first = static_cast<uint8_t>(p[23]);
-        if (first + count > cases_)
+        if (r.firstCase + r.caseCount > cases)
             return false;
-        s.slots.resize(count);
-        for (int i = 0; i < count; ++i) {
-            if (!slot(first + i, s.slots[i]))
+        s.slots.resize(r.caseCount);
+        for (int i = 0; i < r.caseCount; ++i) {
+            if (!slot(r.firstCase + i, s.slots[i]))
                 return false;
         }
         return true;
     }
     bool form(int index, EntForm& f) const {
-        const char* p = body_ + ENT_FORM_SIZE * index;
+        const char* p = body + ENT_FORM_SIZE * index;
         f.wordClass = static_cast<uint8_t>(p[0]);
         int irregular = static_cast<uint8_t>(p[1]);
         f.explicitPos = irregular >= ENT_EXPLICIT_POS;
@@ -188,7 +197,7 @@ public:
         int at = le_get16(p + 2);
         for (int i = 0; i < irregular; ++i) {
             std::string s;
-            if (!pool_string(body_ + poolAt_, length_ - poolAt_, at, s))
+            if (!pool_string(body + poolAt, length - poolAt, at, s))
                 return false;
             at += static_cast<int>(s.size()) + 1;
             f.irregulars.push_back(s);
@@ -197,7 +206,7 @@ public:
             return false;
         f.codes = p + 4;
         const int count = static_cast<uint8_t>(p[10]), first = static_cast<uint8_t>(p[11]);
-        if (first + count > senses_)
+        if (first + count > senses)
             return false;
         f.senses.resize(count);
         for (int i = 0; i < count; ++i) {
@@ -209,10 +218,10 @@ public:
 };
 
 bool Reader::read(EntEntry& e) {
-    if (!pool_string(body_ + poolAt_, length_ - poolAt_, 0, e.headword))
+    if (!pool_string(body + poolAt, length - poolAt, 0, e.headword))
         return false;
-    e.forms.resize(forms_);
-    for (int i = 0; i < forms_; ++i) {
+    e.forms.resize(forms);
+    for (int i = 0; i < forms; ++i) {
         if (!form(i, e.forms[i]))
             return false;
     }
@@ -254,10 +263,10 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record) {
     for (const EntForm& f : entry.forms) {
         if (f.codes.size() > 5 || f.irregulars.size() >= ENT_EXPLICIT_POS)
             return ST_CAPACITY;
-        int irregular = f.irregulars.empty() ? 0 : static_cast<int>(layout.pool_.size());
+        int irregular = f.irregulars.empty() ? 0 : static_cast<int>(layout.pool.size());
         for (const std::string& s : f.irregulars)
             layout.add_string(s);
-        const int firstSense = layout.senseCount_;
+        const int firstSense = layout.senseCount;
         for (const EntSense& s : f.senses)
             layout.add_sense(s);
         put8(forms, f.wordClass);
@@ -271,15 +280,15 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record) {
         if (f.senses.size() > static_cast<size_t>(ENT_MAX_COUNT) || firstSense > ENT_MAX_COUNT)
             return ST_CAPACITY;
     }
-    if (layout.senseCount_ > ENT_MAX_COUNT || layout.caseCount_ > ENT_MAX_COUNT ||
-        layout.list_.size() > static_cast<size_t>(ENT_MAX_COUNT) ||
-        layout.pool_.size() >= static_cast<size_t>(ENT_POOL_LIMIT))
+    if (layout.senseCount > ENT_MAX_COUNT || layout.caseCount > ENT_MAX_COUNT ||
+        layout.list.size() > static_cast<size_t>(ENT_MAX_COUNT) ||
+        layout.pool.size() >= static_cast<size_t>(ENT_POOL_LIMIT))
         return ST_CAPACITY;
     const int senseAt = static_cast<int>(forms.size());
-    const int caseAt = senseAt + static_cast<int>(layout.senses_.size());
-    const int listAt = caseAt + static_cast<int>(layout.cases_.size());
-    const int poolAt = listAt + 2 * static_cast<int>(layout.list_.size());
-    const int body = poolAt + static_cast<int>(layout.pool_.size());
+    const int caseAt = senseAt + static_cast<int>(layout.senses.size());
+    const int listAt = caseAt + static_cast<int>(layout.cases.size());
+    const int poolAt = listAt + 2 * static_cast<int>(layout.list.size());
+    const int body = poolAt + static_cast<int>(layout.pool.size());
     if (body >= ENT_BODY_LIMIT)
         return ST_CAPACITY;
     record.clear();
@@ -288,17 +297,17 @@ int ent_record_write(EntEntry& entry, std::vector<char>& record) {
     le_append16(record, caseAt);
     le_append16(record, listAt);
     le_append16(record, poolAt);
-    put8(record, layout.senseCount_);
-    put8(record, layout.caseCount_);
-    put8(record, static_cast<int>(layout.list_.size()));
+    put8(record, layout.senseCount);
+    put8(record, layout.caseCount);
+    put8(record, static_cast<int>(layout.list.size()));
     put8(record, static_cast<int>(entry.forms.size()));
     le_append16(record, 0);
     record.insert(record.end(), forms.begin(), forms.end());
-    record.insert(record.end(), layout.senses_.begin(), layout.senses_.end());
-    record.insert(record.end(), layout.cases_.begin(), layout.cases_.end());
-    for (int16_t v : layout.list_)
+    record.insert(record.end(), layout.senses.begin(), layout.senses.end());
+    record.insert(record.end(), layout.cases.begin(), layout.cases.end());
+    for (int16_t v : layout.list)
         le_append16(record, static_cast<uint16_t>(v));
-    record.insert(record.end(), layout.pool_.begin(), layout.pool_.end());
+    record.insert(record.end(), layout.pool.begin(), layout.pool.end());
     return ST_OK;
 }
 
@@ -310,18 +319,18 @@ int ent_record_read(const char* data, int length, EntEntry& entry) {
     if (body > length - ENT_RECORD_HEAD)
         return ST_BAD_DATA_HEADER;
     Reader r(data + ENT_RECORD_HEAD, body);
-    r.senseAt_ = le_get16(data + 2);
-    r.caseAt_ = le_get16(data + 4);
-    r.listAt_ = le_get16(data + 6);
-    r.poolAt_ = le_get16(data + 8);
-    r.senses_ = static_cast<uint8_t>(data[10]);
-    r.cases_ = static_cast<uint8_t>(data[11]);
-    r.list_ = static_cast<uint8_t>(data[12]);
-    r.forms_ = static_cast<uint8_t>(data[13]);
-    const bool fits = r.forms_ * ENT_FORM_SIZE <= r.senseAt_ &&
-                      r.senseAt_ + r.senses_ * ENT_SENSE_SIZE <= r.caseAt_ &&
-                      r.caseAt_ + r.cases_ * ENT_CASE_SIZE <= r.listAt_ &&
-                      r.listAt_ + 2 * r.list_ <= r.poolAt_ && r.poolAt_ < body;
+    r.senseAt = le_get16(data + 2);
+    r.caseAt = le_get16(data + 4);
+    r.listAt = le_get16(data + 6);
+    r.poolAt = le_get16(data + 8);
+    r.senses = static_cast<uint8_t>(data[10]);
+    r.cases = static_cast<uint8_t>(data[11]);
+    r.list = static_cast<uint8_t>(data[12]);
+    r.forms = static_cast<uint8_t>(data[13]);
+    const bool fits = r.forms * ENT_FORM_SIZE <= r.senseAt &&
+                      r.senseAt + r.senses * ENT_SENSE_SIZE <= r.caseAt &&
+                      r.caseAt + r.cases * ENT_CASE_SIZE <= r.listAt &&
+                      r.listAt + 2 * r.list <= r.poolAt && r.poolAt < body;
     if (!fits || !r.read(entry)) {
         entry = EntEntry{};
         return ST_BAD_DATA_HEADER;

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "server/entry/layout.h"
+
 constexpr int ENT_RECORD_HEAD = 16;
 constexpr int ENT_FORM_SIZE = 12;
-constexpr int ENT_SENSE_SIZE = 24;
-constexpr int ENT_CASE_SIZE = 8;
 // Limits that keep a record readable: the head counts are 8 bits, readers
 // refuse a body of ENT_BODY_LIMIT bytes or more, pool offsets are 15 bits.
 constexpr int ENT_MAX_COUNT = 255;

@@ -3,11 +3,11 @@
 #include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/entry/codes.h"
 #include "server/entrycomp/entrycomp.h"
 #include "server/ixf/ixf.h"
 #include "server/regclass/regclass.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr size_t kEscapedMax = 1024;
 int escape(const std::string& text, std::string& out) {
     std::string escaped;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (sjis_is_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+        if (text_is_lead(text[i]) && i + 1 < text.size()) {
             escaped.append(text, i++, 2);
             continue;
         }

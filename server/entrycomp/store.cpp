@@ -6,6 +6,7 @@
 #include "engine/infl/infl.h"
 #include "engine/pos/pos.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/entrycomp/entrycomp.h"
 #include "server/ixf/ixf.h"
 
@@ -190,7 +191,7 @@ int add_inflected_keys(const Target& t, const EntEntry& e) {
             char word[ENT_IRREGULAR_MAX * 2];
             if (e.headword.size() >= sizeof word)
                 return ST_CAPACITY;
-            std::strcpy(word, e.headword.c_str());
+            text_copy(word, sizeof word, e.headword);
             const int row = infl_form(word, sizeof word, f.wordClass, form, &cursor);
             if (row < 0)
                 return row;

@@ -42,9 +42,9 @@ uint8_t* copy_record(const uint8_t* record, uint32_t* id) {
     rec_view(copy, &view);
     if (rec_header(copy).senseCount > 0) {
         SenseRecord sense;
-        rec_get_sense(view.senses, &sense);
+        ent_get_sense(view.senses, &sense);
         rec_adjust_extracted_pos(&sense, view.cases);
-        rec_put_sense(view.senses, sense);
+        ent_put_sense(view.senses, sense);
     }
     *id = dic_memory_record_id(copy);
     if (*id == 0) {
@@ -74,7 +74,7 @@ int sense_code(const uint8_t* record) {
     if (!record || rec_header(record).senseCount == 0)
         return 0;
     SenseRecord sense;
-    rec_get_sense(record + REC_HEADER_SIZE + rec_header(record).senseOffset, &sense);
+    ent_get_sense(record + REC_HEADER_SIZE + rec_header(record).senseOffset, &sense);
     return pos_code(sense.pos);
 }
 

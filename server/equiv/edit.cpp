@@ -9,6 +9,7 @@
 #include "engine/pos/pos.h"
 #include "engine/stages/generate.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/flags.h"
 #include "server/dict/recstore.h"
 #include "server/equiv/choices.h"
@@ -59,7 +60,7 @@ void put16(uint8_t* p, int v) {
 bool first_sense(uint8_t* record, RecordView* view, SenseRecord* sense) {
     if (rec_view(record, view) != 0 || rec_header(record).senseCount == 0)
         return false;
-    rec_get_sense(view->senses, sense);
+    ent_get_sense(view->senses, sense);
     return true;
 }
 
@@ -237,9 +238,10 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
         w.formFlags ^= FORM_NEGATIVE;
     char main[GEN_TEXT_SIZE] = {};
     gen_add_comparison(pos_word_class(w.posCode), comparison, main, GEN_TEXT_SIZE);
-    if (std::strlen(main) + std::strlen(stem) + 1 > sizeof main)
+    size_t used = std::strlen(main);
+    if (used + std::strlen(stem) + 1 > sizeof main)
         return ST_CAPACITY;
-    std::strcat(main, stem);
+    used += text_copy(main + used, sizeof main - used, stem);
     if (conjugates(w.mark1) || conjugates(w.mark2)) {
         char second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
         int form = w.formCode;
@@ -249,9 +251,9 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
         if (st < 0)
             return st;
         w.keptForm = kept;
-        if (std::strlen(main) + std::strlen(second) + 1 > sizeof main)
+        if (used + std::strlen(second) + 1 > sizeof main)
             return ST_CAPACITY;
-        std::strcat(main, second);
+        text_copy(main + used, sizeof main - used, second);
     } else if (w.mark1 != 'X' && w.mark2 != 'X') {
         gen_format_word(main, GEN_TEXT_SIZE, w.formFlags);
     }

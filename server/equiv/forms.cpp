@@ -4,6 +4,7 @@
 
 #include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ int eqv_inflect_by_code(char* word, int size, char classLetter, int form, int fi
         const char* form9 = irregular(irregulars, irregularSize, k);
         if (!form9 || int(std::strlen(form9)) + 1 > size)
             return -1;
-        std::strcpy(word, form9);
+        text_copy(word, size, form9);
         return 0;
     }
     const char* script = (*scripts)[code - 1];
@@ -144,7 +145,7 @@ int eqv_inflect_by_code(char* word, int size, char classLetter, int form, int fi
     char work[256];
     if (!copy_word(word, work, sizeof work) || !apply_script(work, size < 256 ? size : 256, script))
         return -1;
-    std::strcpy(word, work);
+    text_copy(word, size, work);
     return 0;
 }
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/equiv/services.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const EquivServices* g_services = nullptr;
 int cut_at_character(const char* text, int n) {
     int i = 0;
     while (i < n && text[i]) {
-        int step = sjis_is_lead(static_cast<unsigned char>(text[i])) && text[i + 1] ? 2 : 1;
+        int step = text_char_bytes(text + i);
         if (i + step > n)
             break;
         i += step;
@@ -134,8 +134,7 @@ int eqv_label(char* out, int capacity, int kind) {
         return n;
     }
     if (kind == KIND_LEARNING && capacity >= 5) {
-        std::strcpy(out, "学習");
-        return int(std::strlen(out));
+        return int(text_copy(out, capacity, "学習"));
     }
     return 0;
 }

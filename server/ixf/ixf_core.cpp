@@ -37,7 +37,7 @@ void release_handle(int handle) {
 }
 
 bool key_fits(const File& f, const uint8_t* key, int room) {
-    int size = f.key_length(key, room);
+    int size = f.keyLength(key, room);
     return size >= 1 && size <= room;
 }
 
@@ -57,9 +57,9 @@ int read_existing_index(File& f, const uint8_t* header, int32_t file_length) {
         int64_t(dir_pos) + dir_len + key_len > file_length)
         return ST_FILE_READ;
     if (f.has(IXF_READ_ONLY)) {
-        f.dir_capacity = dir_len;
-        f.key_capacity = key_len;
-    } else if (dir_len > f.dir_capacity || key_len > f.key_capacity) {
+        f.dirCapacity = dir_len;
+        f.keyCapacity = key_len;
+    } else if (dir_len > f.dirCapacity || key_len > f.keyCapacity) {
         return ST_CAPACITY;
     }
     f.keys.resize(key_len);
@@ -71,20 +71,20 @@ int read_existing_index(File& f, const uint8_t* header, int32_t file_length) {
         const uint8_t* e = &image[IXF_ENTRY_SIZE * (d + 1)];
         DirEntry& entry = f.dir[d];
         entry = {rd32(e), rd32(e + 4), rd32(e + 8)};
-        if (entry.block_pos < HEADER_SIZE || entry.block_len != f.block_size ||
-            int64_t(entry.block_pos) + f.block_size > dir_pos || entry.key_offset < 0 ||
-            entry.key_offset >= key_len ||
-            !key_fits(f, &f.keys[entry.key_offset], key_len - entry.key_offset))
+        if (entry.blockPos < HEADER_SIZE || entry.blockLen != f.blockSize ||
+            int64_t(entry.blockPos) + f.blockSize > dir_pos || entry.keyOffset < 0 ||
+            entry.keyOffset >= key_len ||
+            !key_fits(f, &f.keys[entry.keyOffset], key_len - entry.keyOffset))
             return ST_FILE_READ;
     }
-    f.index_end = dir_pos;
-    f.record_count = records;
+    f.indexEnd = dir_pos;
+    f.recordCount = records;
     return ST_OK;
 }
 
 int open_companion(File& f, int mode) {
-    f.companion_path = ixf_change_ext(f.data_path, "dir");
-    int status = ixf_fopen(mode, f.companion_path.c_str(), &f.companion);
+    f.companionPath = ixf_change_ext(f.dataPath, "dir");
+    int status = ixf_fopen(mode, f.companionPath.c_str(), &f.companion);
     if (status < 0)
         return status;
     int32_t length = ixf_file_length(f.companion);
@@ -93,10 +93,10 @@ int open_companion(File& f, int mode) {
     if (length >= 4) {
         uint8_t word[4];
         status = ixf_fread_at(0, word, 4, 1, f.companion);
-        f.companion_word = rd32(word);
+        f.companionWord = rd32(word);
         return status;
     }
-    f.companion_word = 4;
+    f.companionWord = 4;
     if (f.read_only())
         return ST_OK;
     uint8_t word[4];
@@ -106,12 +106,12 @@ int open_companion(File& f, int mode) {
 
 int open_files(File& f) {
     int mode = f.read_only() ? 0 : f.has(IXF_CREATE) ? 1 : 2;
-    int status = ixf_fopen(mode, f.data_path.c_str(), &f.data);
+    int status = ixf_fopen(mode, f.dataPath.c_str(), &f.data);
     if (status < 0)
         return status;
     f.index = f.data;
     if (f.has(IXF_SEPARATE_INDEX)) {
-        status = ixf_fopen(mode, f.index_path.c_str(), &f.index);
+        status = ixf_fopen(mode, f.indexPath.c_str(), &f.index);
         if (status < 0)
             return status;
     }
@@ -126,16 +126,16 @@ int open_files(File& f) {
         status = read_existing_index(f, header, length);
     } else {
         if (f.has(IXF_READ_ONLY))
-            f.dir_capacity = IXF_ENTRY_SIZE, f.key_capacity = 0;
-        f.index_end = HEADER_SIZE;
+            f.dirCapacity = IXF_ENTRY_SIZE, f.keyCapacity = 0;
+        f.indexEnd = HEADER_SIZE;
     }
     if (status < 0)
         return status;
-    f.data_end = f.index_end;
+    f.dataEnd = f.indexEnd;
     if (f.has(IXF_SEPARATE_INDEX)) {
-        f.data_end = ixf_file_length(f.data);
-        if (f.data_end < 0)
-            return f.data_end;
+        f.dataEnd = ixf_file_length(f.data);
+        if (f.dataEnd < 0)
+            return f.dataEnd;
     }
     return f.has(IXF_REFS) ? open_companion(f, mode) : ST_OK;
 }
@@ -163,7 +163,7 @@ File* lookup(int handle) {
 }
 
 int caller_key_size(const File& f, const void* key) {
-    int size = f.key_length(key, INT_MAX);
+    int size = f.keyLength(key, INT_MAX);
     return size >= 1 ? size : ST_BAD_ARG;
 }
 
@@ -175,7 +175,7 @@ void Block::reset(int size) {
 int write_back(File& f) {
     if (f.loaded < 0 || !f.dirty || f.read_only())
         return ST_OK;
-    int status = ixf_fwrite_at(f.dir[f.loaded].block_pos, f.block.bytes.data(), 1,
+    int status = ixf_fwrite_at(f.dir[f.loaded].blockPos, f.block.bytes.data(), 1,
                                f.block.bytes.size(), f.index);
     if (status == ST_OK)
         f.dirty = false;
@@ -185,7 +185,7 @@ int write_back(File& f) {
 // A block read from the file is used only when its head, its entries and
 // every key lie inside it.
 static int check_block(const File& f, const Block& b) {
-    int32_t heap = b.heap(), count = b.count(), size = f.block_size;
+    int32_t heap = b.heap(), count = b.count(), size = f.blockSize;
     if (heap < IXF_BLOCK_HEAD || heap > size || count < 0 ||
         IXF_BLOCK_HEAD + int64_t(count) * IXF_ENTRY_SIZE > heap)
         return ST_FILE_READ;
@@ -204,10 +204,10 @@ int load_block(File& f, int d) {
     if (status < 0)
         return status;
     f.loaded = -1;
-    f.has_cursor = false;
+    f.hasCursor = false;
     f.dirty = false;
-    f.block.bytes.resize(f.block_size);
-    status = ixf_fread_at(f.dir[d].block_pos, f.block.bytes.data(), 1, f.block_size, f.index);
+    f.block.bytes.resize(f.blockSize);
+    status = ixf_fread_at(f.dir[d].blockPos, f.block.bytes.data(), 1, f.blockSize, f.index);
     if (status == ST_OK)
         status = check_block(f, f.block);
     if (status < 0)
@@ -217,15 +217,15 @@ int load_block(File& f, int d) {
 }
 
 int append_block(File& f, const Block& b, int32_t* where) {
-    if (int64_t(f.index_end) + f.block_size > INT32_MAX)
+    if (int64_t(f.indexEnd) + f.blockSize > INT32_MAX)
         return ST_CAPACITY;
-    int status = ixf_fwrite_at(f.index_end, b.bytes.data(), 1, b.bytes.size(), f.index);
+    int status = ixf_fwrite_at(f.indexEnd, b.bytes.data(), 1, b.bytes.size(), f.index);
     if (status < 0)
         return status;
-    *where = f.index_end;
-    f.index_end += f.block_size;
+    *where = f.indexEnd;
+    f.indexEnd += f.blockSize;
     if (!f.has(IXF_SEPARATE_INDEX))
-        f.data_end = f.index_end;
+        f.dataEnd = f.indexEnd;
     return ST_OK;
 }
 
@@ -236,31 +236,31 @@ int write_index(File& f) {
     wr32(&image[8], static_cast<int32_t>(f.dir.size()));
     for (size_t d = 0; d < f.dir.size(); ++d) {
         uint8_t* e = &image[IXF_ENTRY_SIZE * (d + 1)];
-        wr32(e, f.dir[d].block_pos);
-        wr32(e + 4, f.dir[d].block_len);
-        wr32(e + 8, f.dir[d].key_offset);
+        wr32(e, f.dir[d].blockPos);
+        wr32(e + 4, f.dir[d].blockLen);
+        wr32(e + 8, f.dir[d].keyOffset);
     }
     if (!f.keys.empty())
         std::memcpy(&image[f.dir_bytes()], f.keys.data(), f.keys.size());
-    int status = ixf_fwrite_at(f.index_end, image.data(), 1, image.size(), f.index);
+    int status = ixf_fwrite_at(f.indexEnd, image.data(), 1, image.size(), f.index);
     if (status < 0)
         return status;
     uint8_t header[HEADER_SIZE];
-    wr32(header, f.index_end);
+    wr32(header, f.indexEnd);
     wr32(header + 4, f.dir_bytes());
-    wr32(header + 8, f.record_count);
+    wr32(header + 8, f.recordCount);
     return ixf_fwrite_at(0, header, HEADER_SIZE, 1, f.index);
 }
 
 int append_record(File& f, const void* data, int length) {
-    if (int64_t(f.data_end) + length > INT32_MAX)
+    if (int64_t(f.dataEnd) + length > INT32_MAX)
         return ST_CAPACITY;
-    int status = ixf_fwrite_at(f.data_end, data, 1, length, f.data);
+    int status = ixf_fwrite_at(f.dataEnd, data, 1, length, f.data);
     if (status < 0)
         return status;
-    f.data_end += length;
+    f.dataEnd += length;
     if (!f.has(IXF_SEPARATE_INDEX))
-        f.index_end = f.data_end;
+        f.indexEnd = f.dataEnd;
     return ST_OK;
 }
 
@@ -288,15 +288,15 @@ int ixf_open(uint32_t flags, const char* data_path, const char* index_path, int 
     File f;
     f.used = true;
     f.flags = flags;
-    f.block_size = block_size;
-    f.key_length = key_length;
+    f.blockSize = block_size;
+    f.keyLength = key_length;
     f.compare = compare;
-    f.dir_capacity = dir_capacity;
-    f.key_capacity = key_capacity;
-    f.data_path = data_path;
-    f.index_path = separate ? index_path : data_path;
+    f.dirCapacity = dir_capacity;
+    f.keyCapacity = key_capacity;
+    f.dataPath = data_path;
+    f.indexPath = separate ? index_path : data_path;
     int status = ST_OK;
-    if (f.data_path.size() >= IXF_PATH_MAX || f.index_path.size() >= IXF_PATH_MAX) {
+    if (f.dataPath.size() >= IXF_PATH_MAX || f.indexPath.size() >= IXF_PATH_MAX) {
         status = ST_FILE_OPEN;
     } else if (!(flags & IXF_READ_ONLY) && dir_capacity < IXF_ENTRY_SIZE) {
         status = ST_CAPACITY;
@@ -332,7 +332,7 @@ int ixf_close(int handle) {
             status = write_index(*f);
         if (status == ST_OK && f->has(IXF_REFS)) {
             uint8_t word[4];
-            wr32(word, std::max(f->companion_word, f->companion_last_new));
+            wr32(word, std::max(f->companionWord, f->companionLastNew));
             status = ixf_fwrite_at(0, word, 4, 1, f->companion);
         }
         if (status < 0)
@@ -347,7 +347,7 @@ int ixf_get_path(int handle, char* buffer) {
     File* f = lookup(handle);
     if (f == nullptr)
         return ST_NOT_INITIALISED;
-    std::memcpy(buffer, f->data_path.c_str(), f->data_path.size() + 1);
+    std::memcpy(buffer, f->dataPath.c_str(), f->dataPath.size() + 1);
     return ST_OK;
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/fs/path.h"
 #include "platform/status.h"
-#include "server/util/sjis.h"
+#include "platform/text/convert.h"
 
 int ixf_fread_at(int32_t position, void* buffer, size_t size, size_t count, std::FILE* file) {
     if (size == 0 || count == 0)
@@ -89,7 +89,7 @@ size_t extension_dot(std::string_view path) {
     size_t dot = std::string_view::npos;
     for (size_t i = 0; i < path.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(path[i]);
-        if (sjis_is_lead(c) && i + 1 < path.size()) {
+        if (text_is_lead(c) && i + 1 < path.size()) {
             ++i;
         } else if (c == '\\' || c == '/') {
             dot = std::string_view::npos;

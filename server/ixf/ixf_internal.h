@@ -32,9 +32,9 @@ constexpr int ENT_LEN = 4;
 constexpr int ENT_KEY = 8;
 
 struct DirEntry {
-    int32_t block_pos;
-    int32_t block_len;
-    int32_t key_offset;  // of the block's lower-bound key in the key area
+    int32_t blockPos;
+    int32_t blockLen;
+    int32_t keyOffset;  // of the block's lower-bound key in the key area
 };
 
 // An index block held as its file image.
@@ -57,31 +57,31 @@ struct Block {
 struct File {
     bool used = false;
     uint32_t flags = 0;
-    int block_size = 0;
-    ixf_key_length_fn key_length = nullptr;
+    int blockSize = 0;
+    ixf_key_length_fn keyLength = nullptr;
     ixf_compare_fn compare = nullptr;
-    int32_t data_end = 0;
-    int32_t index_end = 0;
-    int dir_capacity = 0;
+    int32_t dataEnd = 0;
+    int32_t indexEnd = 0;
+    int dirCapacity = 0;
     std::vector<DirEntry> dir;
-    int key_capacity = 0;
+    int keyCapacity = 0;
     std::vector<uint8_t> keys;  // the key area, its size the used length
     Block block;                // the loaded block
     int loaded = -1;            // its directory index, -1 none
     bool dirty = false;
-    bool has_cursor = false;
+    bool hasCursor = false;
     int cursor = -1;  // entry of the loaded block; -1 before its first
-    int32_t record_count = 0;
-    std::string data_path, index_path, companion_path;
+    int32_t recordCount = 0;
+    std::string dataPath, indexPath, companionPath;
     std::FILE* data = nullptr;
     std::FILE* index = nullptr;
     std::FILE* companion = nullptr;
-    int32_t companion_word = 4;      // length word read at open
-    int32_t companion_last_new = 0;  // position of the last reference appended
+    int32_t companionWord = 4;     // length word read at open
+    int32_t companionLastNew = 0;  // position of the last reference appended
 
     bool has(uint32_t flag) const { return (flags & flag) != 0; }
     bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }
-    const uint8_t* dir_key(int d) const { return &keys[dir[d].key_offset]; }
+    const uint8_t* dir_key(int d) const { return &keys[dir[d].keyOffset]; }
     int dir_bytes() const { return (static_cast<int>(dir.size()) + 1) * IXF_ENTRY_SIZE; }
 };
 
@@ -113,6 +113,9 @@ int ref_change(File& f, int32_t id, int delta, int32_t* new_count);
 
 // Size of the stored key of entry `i` of the loaded block (checked at load).
 int stored_key_size(const File& f, int i);
+// Whether `key` goes behind block d's lower bound (unique keys: at or
+// behind it).
+bool key_behind(const File& f, int d, const void* key, ixf_compare_fn compare);
 // The directory index of the block that `key` belongs to, or -1 when the key
 // comes before every block (or there is none).
 int choose_block(const File& f, const void* key, ixf_compare_fn compare);

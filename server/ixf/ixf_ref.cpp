@@ -49,7 +49,7 @@ int ref_new(File& f, int32_t record_position, int32_t* id) {
     int status = write_ref(f, end, 1, record_position);
     if (status < 0)
         return status;
-    f.companion_last_new = end;
+    f.companionLastNew = end;
     *id = end;
     return ST_OK;
 }
@@ -146,7 +146,7 @@ int ixf_next_position(int handle, int32_t* position) {
     if (f->has(IXF_OVERWRITE))
         return ST_BAD_ARG;
     if (!f->has(IXF_REFS)) {
-        *position = f->data_end;
+        *position = f->dataEnd;
         return ST_OK;
     }
     int32_t end = ixf_file_length(f->companion);

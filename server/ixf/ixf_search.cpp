@@ -12,22 +12,25 @@ namespace ixf {
 
 int stored_key_size(const File& f, int i) {
     int offset = rd32(f.block.entry(i) + ENT_KEY);
-    return f.key_length(&f.block.bytes[offset], f.block_size - offset);
+    return f.keyLength(&f.block.bytes[offset], f.blockSize - offset);
+}
+
+bool key_behind(const File& f, int d, const void* key, ixf_compare_fn compare) {
+    const int c = compare(key, f.dir_key(d));
+    return f.has(IXF_UNIQUE) ? c >= 0 : c > 0;
 }
 
 int choose_block(const File& f, const void* key, ixf_compare_fn compare) {
-    bool unique = f.has(IXF_UNIQUE);
     int low = 0, high = static_cast<int>(f.dir.size());
     while (low < high) {
         int mid = (low + high) / 2;
-        int c = compare(key, f.dir_key(mid));
-        if (unique ? c >= 0 : c > 0) {
+        if (key_behind(f, mid, key, compare)) {
             low = mid + 1;
         } else {
             high = mid;
         }
     }
-    if (low == 0 && !unique && !f.dir.empty() && compare(key, f.dir_key(0)) == 0)
+    if (low == 0 && !f.has(IXF_UNIQUE) && !f.dir.empty() && compare(key, f.dir_key(0)) == 0)
         return 0;
     return low - 1;
 }
@@ -64,7 +67,7 @@ static int step(File& f, bool* moved) {
         int status = load_block(f, d);
         if (status < 0)
             return status;
-        f.has_cursor = true;
+        f.hasCursor = true;
         f.cursor = -1;
         if (f.block.count() > 0) {
             f.cursor = 0;
@@ -78,14 +81,14 @@ static int step(File& f, bool* moved) {
 
 int search(File& f, const void* key, ixf_compare_fn compare, Found* found) {
     *found = Found::miss;
-    f.has_cursor = false;
+    f.hasCursor = false;
     if (f.dir.empty())
         return ST_OK;
     int d = choose_block(f, key, compare);
     int status = load_block(f, d < 0 ? 0 : d);
     if (status < 0)
         return status;
-    f.has_cursor = true;
+    f.hasCursor = true;
     f.cursor = -1;
     if (d < 0)
         return ST_OK;
@@ -154,7 +157,7 @@ int lookup_key(int handle, void* key, void* key_out, ixf_compare_fn compare, int
 // Moves the cursor to the next entry that is not deleted: 1, or 0 at the end
 // or without a cursor.
 int next_live(File& f) {
-    if (!f.has_cursor || f.loaded < 0)
+    if (!f.hasCursor || f.loaded < 0)
         return 0;
     for (;;) {
         bool moved;
@@ -205,7 +208,7 @@ int ixf_read_first(int handle, void* key_out, int* length, void* buffer, int32_t
     int status = load_block(*f, 0);
     if (status < 0)
         return status;
-    f->has_cursor = true;
+    f->hasCursor = true;
     f->cursor = -1;
     return iterate(handle, key_out, length, buffer, position);
 }

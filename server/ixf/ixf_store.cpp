@@ -15,15 +15,15 @@ bool full_for(const Block& b, int key_size) {
 
 // A key that not even an empty block can take.
 bool too_large(const File& f, int key_size) {
-    return int64_t(key_size) + IXF_ENTRY_SIZE >= f.block_size - IXF_BLOCK_HEAD;
+    return int64_t(key_size) + IXF_ENTRY_SIZE >= f.blockSize - IXF_BLOCK_HEAD;
 }
 
 bool directory_full(const File& f) {
-    return (int64_t(f.dir.size()) + 2) * IXF_ENTRY_SIZE > f.dir_capacity;
+    return (int64_t(f.dir.size()) + 2) * IXF_ENTRY_SIZE > f.dirCapacity;
 }
 
 bool key_area_full(const File& f, int key_size) {
-    return int64_t(f.keys.size()) + key_size > f.key_capacity;
+    return int64_t(f.keys.size()) + key_size > f.keyCapacity;
 }
 
 void write_through(File& f, int* status) {
@@ -68,18 +68,18 @@ int new_front_block(File& f, const void* key, int key_size) {
     if (directory_full(f) || key_area_full(f, key_size))
         return ST_CAPACITY;
     Block b;
-    b.reset(f.block_size);
+    b.reset(f.blockSize);
     int32_t where;
     status = append_block(f, b, &where);
     if (status < 0)
         return status;
-    f.dir.insert(f.dir.begin(), {where, f.block_size, static_cast<int32_t>(f.keys.size())});
+    f.dir.insert(f.dir.begin(), {where, f.blockSize, static_cast<int32_t>(f.keys.size())});
     const uint8_t* k = static_cast<const uint8_t*>(key);
     f.keys.insert(f.keys.end(), k, k + key_size);
     f.block = std::move(b);
     f.loaded = 0;
     f.dirty = false;
-    f.has_cursor = false;
+    f.hasCursor = false;
     write_through(f, &status);
     return status;
 }
@@ -95,8 +95,8 @@ int split_block(File& f) {
     if (key_area_full(f, median_size))
         return ST_CAPACITY;
     Block upper, lower;
-    upper.reset(f.block_size);
-    lower.reset(f.block_size);
+    upper.reset(f.blockSize);
+    lower.reset(f.blockSize);
     copy_entries(f, half, count, upper, false);
     copy_entries(f, 0, half, lower, true);
     int32_t where;
@@ -104,11 +104,11 @@ int split_block(File& f) {
     if (status < 0)
         return status;
     f.dir.insert(f.dir.begin() + f.loaded + 1,
-                 {where, f.block_size, static_cast<int32_t>(f.keys.size())});
+                 {where, f.blockSize, static_cast<int32_t>(f.keys.size())});
     f.keys.insert(f.keys.end(), f.block.key(half), f.block.key(half) + median_size);
     f.block = std::move(lower);
     f.dirty = true;
-    f.has_cursor = false;
+    f.hasCursor = false;
     write_through(f, &status);
     return status;
 }
@@ -121,9 +121,13 @@ int make_room(File& f, const void* key, int key_size, int limit) {
     for (int splits = 0; status == ST_OK && full_for(f.block, key_size); ++splits) {
         if (limit >= 0 && splits == limit)
             return ST_CAPACITY;
+        // The key stays in the lower half or goes to the new block behind it;
+        // a new search could leave both when the lower bounds of a damaged
+        // file are out of order.
+        d = f.loaded;
         status = split_block(f);
         if (status == ST_OK)
-            status = load_block(f, choose_block(f, key, f.compare));
+            status = load_block(f, key_behind(f, d + 1, key, f.compare) ? d + 1 : d);
     }
     return status;
 }
@@ -151,11 +155,11 @@ int replace_entry(File& f, int i, const void* key, int key_size, int length, con
     Block& b = f.block;
     int32_t old = b.pos(i);
     bool deleted = old < 0;
-    int32_t stored = f.data_end;
+    int32_t stored = f.dataEnd;
     if (f.has(IXF_OVERWRITE) && write && !deleted && length <= b.len(i)) {
         int32_t at = old, count;
         int status = f.has(IXF_REFS) ? ref_get(f, old, &count, &at) : ST_OK;
-        if (status == ST_OK && (at < 0 || int64_t(at) + length > f.data_end))
+        if (status == ST_OK && (at < 0 || int64_t(at) + length > f.dataEnd))
             status = ST_FILE_READ;
         if (status == ST_OK)
             status = ixf_fwrite_at(at, data, 1, length, f.data);
@@ -189,7 +193,7 @@ int insert(File& f, const void* key, int length, const void* data, int32_t* posi
     if (status < 0)
         return status;
     Slot slot = search_block(f, key, f.compare);
-    int32_t stored = f.data_end;
+    int32_t stored = f.dataEnd;
     if (f.has(IXF_UNIQUE) && slot.hit) {
         status = replace_entry(f, slot.index, key, key_size, length, data, write, &stored);
     } else {
@@ -200,13 +204,13 @@ int insert(File& f, const void* key, int length, const void* data, int32_t* posi
         if (status < 0)
             return status;
         if (write)
-            ++f.record_count;
+            ++f.recordCount;
         put_entry(f.block, slot.index, key, key_size, stored, length);
         f.dirty = true;
     }
     if (status < 0)
         return status;
-    f.has_cursor = true;
+    f.hasCursor = true;
     f.cursor = slot.index;
     if (position != nullptr)
         *position = stored;
@@ -231,7 +235,7 @@ int add_key(File& f, const void* key, int length, int32_t ref_id) {
         put_entry(f.block, slot.index, key, key_size, ref_id, length);
         f.dirty = true;
     }
-    f.has_cursor = true;
+    f.hasCursor = true;
     f.cursor = slot.index;
     return ST_OK;
 }

@@ -167,13 +167,6 @@ int lrn_kind_of(const char* path) {
     return 4;
 }
 
-void lrn_make_names(const char* name, char* dataPath, char* keyPath) {
-    std::strcpy(dataPath, name);
-    std::strcat(dataPath, ".ldc");
-    std::strcpy(keyPath, name);
-    std::strcat(keyPath, ".key");
-}
-
 bool lrn_excluded_pos(const SenseRecord& sense) {
     for (const char* excluded : {"npr", "pre", "prd", "cma"}) {
         if (std::strncmp(sense.pos, excluded, 3) == 0)
@@ -257,7 +250,7 @@ const char* lrn_learned_equivalent(int kind, const char* headword, const char* p
     RecordView view;
     rec_view(record, &view);
     SenseRecord s;
-    rec_get_sense(view.senses, &s);
+    ent_get_sense(view.senses, &s);
     if (((s.flags & kFlagP) && !(*flags & kFlagP)) || ((s.flags & kFlagN) && !(*flags & kFlagN)))
         return nullptr;
     *flags = s.flags;
@@ -296,7 +289,7 @@ int lrn_learn_equivalent(int kind, const RecordView& view, int index) {
     if (group < 0 || index >= h.senseCount)
         return ST_LEARN_DICT;
     SenseRecord s;
-    rec_get_sense(view.senses + REC_SENSE_SIZE * index, &s);
+    ent_get_sense(view.senses + REC_SENSE_SIZE * index, &s);
     if (lrn_excluded_pos(s))
         return 0;
     const int size = lrn_build_record(kind, view, group, index, g.record);

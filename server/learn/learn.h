@@ -46,7 +46,6 @@ bool lrn_learns_pos();
 // 4 when path names the open learning dictionary or a pair that opens
 // read-only as one; else 0.
 int lrn_kind_of(const char* path);
-void lrn_make_names(const char* name, char* dataPath, char* keyPath);
 // Whether an equivalent of this part of speech is never learned (npr, pre,
 // prd, cma).
 bool lrn_excluded_pos(const SenseRecord& sense);

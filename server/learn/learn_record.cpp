@@ -95,7 +95,7 @@ int lrn_build_record(int kind, const RecordView& view, int group, int index, uin
     }
 
     SenseRecord s;
-    rec_get_sense(view.senses + REC_SENSE_SIZE * index, &s);
+    ent_get_sense(view.senses + REC_SENSE_SIZE * index, &s);
     if (s.equivalent >= pool.sourceSize)
         return ST_BAD_DATA_HEADER;
     s.equivalent = static_cast<uint16_t>(pool.copy(s.equivalent));
@@ -128,7 +128,7 @@ int lrn_build_record(int kind, const RecordView& view, int group, int index, uin
         if (i >= h.caseCount)
             return ST_BAD_DATA_HEADER;
         CaseSlot c;
-        rec_get_case(view.cases + REC_CASE_SIZE * i, &c);
+        ent_get_case(view.cases + REC_CASE_SIZE * i, &c);
         const int first = c.firstList;
         c.firstList = static_cast<uint8_t>(list.size());
         if (!take_list(first, (c.word & 15) + (c.feature & 15)))
@@ -151,9 +151,9 @@ int lrn_build_record(int kind, const RecordView& view, int group, int index, uin
         return ST_CAPACITY;
     uint8_t* data = out + REC_HEADER_SIZE;
     std::memcpy(data, g, REC_GROUP_SIZE);
-    rec_put_sense(data + REC_GROUP_SIZE, s);
+    ent_put_sense(data + REC_GROUP_SIZE, s);
     for (size_t i = 0; i < cases.size(); ++i)
-        rec_put_case(data + caseAt + REC_CASE_SIZE * i, cases[i]);
+        ent_put_case(data + caseAt + REC_CASE_SIZE * i, cases[i]);
     for (size_t i = 0; i < list.size(); ++i)
         rec_put_list(data + listAt, static_cast<int>(i), list[i]);
     std::memcpy(data + poolAt, pool.bytes.data(), pool.bytes.size());

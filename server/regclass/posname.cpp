@@ -2,6 +2,7 @@
 
 #include "engine/infl/infl.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/regclass/regclass.h"
 
 namespace {
@@ -344,10 +345,11 @@ const ConjunctionTags kConjunctions[] = {
     {"for", {"+yco "}, 1},
 };
 
-// Copies a name with its weight position replaced by 'X'.
+// Copies a name (ENT_POS_NAME_SIZE bytes) with its weight position
+// replaced by 'X'.
 void weighted(const char* name, char* out) {
     out[0] = 'X';
-    std::strcpy(out + 1, name + 1);
+    text_copy(out + 1, ENT_POS_NAME_SIZE - 1, name + 1);
 }
 
 int conjunction_name(EntPosIter& it, const char* headword, char* out) {
@@ -360,7 +362,7 @@ int conjunction_name(EntPosIter& it, const char* headword, char* out) {
         if (c.count > 1 && it.count < c.count - 1)
             weighted(c.tags[it.count], out);
         else
-            std::strcpy(out, c.tags[it.count]);
+            text_copy(out, ENT_POS_NAME_SIZE, c.tags[it.count]);
         return 1;
     }
     if (it.count > 0)
@@ -400,7 +402,7 @@ int ent_frames_pos_name(int row, const char* flags, const RegFrame* frames, int 
                         char* out) {
     out[0] = '\0';
     if (row >= 9 && row <= 11 && flags != nullptr && std::strchr(flags, 'P') != nullptr) {
-        std::strcpy(out, verb_p_name(frames, frameCount));
+        text_copy(out, ENT_POS_NAME_SIZE, verb_p_name(frames, frameCount));
         return 1;
     }
     if (frameCount <= 0)
@@ -420,7 +422,7 @@ int ent_frames_pos_name(int row, const char* flags, const RegFrame* frames, int 
     const char* name = walk(*a, frames, frameCount);
     if (name == nullptr)
         return 0;
-    std::strcpy(out, name);
+    text_copy(out, ENT_POS_NAME_SIZE, name);
     return 1;
 }
 
@@ -441,7 +443,7 @@ int ent_class_pos_name(EntPosIter& it, const char* headword, const char* classNa
             status = ST_CAPACITY;
         if (status != ST_OK)
             return status;
-        std::strcpy(word, headword);
+        text_copy(word, sizeof word, headword);
         const char* cursor = joined;
         const int result = infl_form(word, sizeof word, code, 1, &cursor);
         if (result < 0)

@@ -115,7 +115,8 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out);
 // is compiled before the old one is deleted, and the old one is put back if
 // storing fails, so a failed write keeps the old value. ST_BAD_ARG for a
 // value that would not read back unchanged (control characters, blanks at
-// either end); ST_CAPACITY for a value too long for an equivalent.
+// either end); ST_CAPACITY for a value too long for an equivalent;
+// ST_RESERVED_MISSING when the old value could not be put back (it is lost).
 int udf_write_value(int handle, const char* headword, const char* value);
 // The version entry (room for UDF_VERSION_SIZE bytes).
 int udf_read_version(int handle, char* out);

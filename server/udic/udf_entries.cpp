@@ -8,6 +8,7 @@
 #include "engine/infl/infl.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
 #include "server/udic/udf_internal.h"
@@ -88,7 +89,7 @@ int record_forms(const std::vector<char>& record, std::string& headword,
             char word[ENT_IRREGULAR_MAX * 2];
             if (e.headword.size() >= sizeof word)
                 return ST_CAPACITY;
-            std::strcpy(word, e.headword.c_str());
+            text_copy(word, sizeof word, e.headword);
             const int row = infl_form(word, sizeof word, f.wordClass, n, &cursor);
             if (row < 0)
                 return row;

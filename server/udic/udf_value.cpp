@@ -6,10 +6,10 @@
 
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
 #include "server/udic/udf_internal.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string value_line(const char* headword, const char* value) {
     std::string line = std::string(headword) + " : ";
     for (const char* p = value; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (sjis_is_lead(c) && p[1] != '\0') {
+        if (text_is_lead(c) && p[1] != '\0') {
             line += *p++;
             line += *p;
             continue;
@@ -70,7 +70,7 @@ int udf_read_value(int handle, const char* headword, size_t size, char* out) {
     if (std::strlen(value) + 1 >= size)
         return ST_CAPACITY;
     if (std::strcmp(value, headword) != 0)
-        std::strcpy(out, value);
+        text_copy(out, size, value);
     return ST_OK;
 }
 
@@ -115,8 +115,10 @@ int udf_write_value(int handle, const char* headword, const char* value) {
             return status;
     }
     status = ent_flush_pending(fresh, handle);
-    if (status != ST_OK && existed)
-        ent_store_record(handle, old.data(), static_cast<int>(old.size()), nullptr, 0);
+    // When the old record cannot be put back either, the entry is gone.
+    if (status != ST_OK && existed &&
+        ent_store_record(handle, old.data(), static_cast<int>(old.size()), nullptr, 0) != ST_OK)
+        return ST_RESERVED_MISSING;
     return status;
 }
 

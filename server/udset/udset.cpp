@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/recstore.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
-#include "server/util/sjis.h"
 
 namespace {
 
@@ -199,20 +199,19 @@ int uds_description(int kind, char* out) {
         return 0;
     char text[UDS_DESCRIPTION_MAX];
     if (udf_read_description(s->handle, sizeof text, text) == ST_OK && text[0] != '\0') {
-        std::strcpy(out, text);
-        return static_cast<int>(std::strlen(text)) + 1;
+        return static_cast<int>(text_copy(out, UDS_DESCRIPTION_MAX, text)) + 1;
     }
     // The file name: behind the last separator, walking double-byte
     // characters so that a trail byte 0x5C is not taken for one.
     const char* base = s->name;
     for (const char* p = s->name; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (sjis_is_lead(c) && p[1] != '\0')
+        if (text_is_lead(c) && p[1] != '\0')
             ++p;
         else if (c == '/' || c == '\\')
             base = p + 1;
     }
-    std::strcpy(out, base);
+    text_copy(out, UDS_DESCRIPTION_MAX, base);
     return 0;
 }
 

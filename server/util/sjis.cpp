@@ -1,5 +1,7 @@
 #include "server/util/sjis.h"
 
+#include "platform/text/convert.h"
+
 namespace {
 
 // Full-width forms of ASCII 0x20-0x7E, in order.
@@ -39,15 +41,11 @@ const WideSymbol kSymbols[] = {
 
 }  // namespace
 
-bool sjis_is_lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 int sjis_byte_kind(const char* text, int index) {
     int kind = 0;
     for (int i = 0; i <= index && text[i] != '\0'; ++i) {
         auto c = static_cast<unsigned char>(text[i]);
-        kind = kind == 1 ? 2 : sjis_is_lead(c) ? 1 : 0;
+        kind = kind == 1 ? 2 : text_is_lead(c) ? 1 : 0;
     }
     return kind;
 }

@@ -11,9 +11,6 @@
 // a negative index gives 0.
 int sjis_byte_kind(const char* text, int index);
 
-// True for a lead byte: 0x81-0x9F or 0xE0-0xFC.
-bool sjis_is_lead(unsigned char c);
-
 // The ASCII code of a full-width character, 0 when it has none.
 int sjis_to_halfwidth(unsigned char lead, unsigned char trail);
 

@@ -134,7 +134,7 @@ int record_items(const uint8_t* record, std::vector<Item>* items, std::string* e
     std::string last;
     for (int i = 0; i < h.senseCount; ++i) {
         SenseRecord s;
-        rec_get_sense(senses + REC_SENSE_SIZE * i, &s);
+        ent_get_sense(senses + REC_SENSE_SIZE * i, &s);
         std::string name = std::string(1, char(s.weight)) + s.pos;
         if (name == last)
             continue;
@@ -257,11 +257,12 @@ int compile_group(const std::string& headword, const LexGroup& g, DbsImage* imag
     g_reports.clear();
     int size = dic_build_record(headword.c_str(), cls->letter, lines.data(), int(lines.size()),
                                 record, REC_MAX_SIZE);
-    if (size < 0) {
+    if (size < 0 && size != ST_BAD_ARG) {
         *error = "the record is too large";
         return size;
     }
-    if (!g_reports.empty() || rec_header(record).senseCount != lines.size()) {
+    // ST_BAD_ARG: every line was rejected.
+    if (size < 0 || !g_reports.empty() || rec_header(record).senseCount != lines.size()) {
         *error = g_reports.empty() ? "an entry line was rejected" : g_reports;
         return ST_SYNTAX;
     }

@@ -1,6 +1,8 @@
 // The string table staged beside jedesk.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/messages/messages.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -28,6 +30,20 @@ TEST_F(JedeskStrings, HoldsATextForEveryStatusMessage) {
     }
     for (UINT id : {IDS_NO_MESSAGE, 40222u, 40224u})
         EXPECT_NE(app.strings().Find(id), nullptr) << id;
+}
+
+// The editor names its warnings, questions and phrase kinds by id only.
+TEST_F(JedeskStrings, HoldsTheEditorsTexts) {
+    std::vector<UINT> ids = {40014, 40024, 40025};
+    for (UINT id = 40040; id <= 40047; ++id)
+        ids.push_back(id);
+    for (UINT id = 40070; id <= 40074; ++id)
+        ids.push_back(id);
+    for (UINT id : ids)
+        EXPECT_NE(app.strings().Find(id), nullptr) << id;
+    EXPECT_EQ(*app.strings().Find(40047), "自動判別");
+    EXPECT_EQ(*app.strings().Find(40024),
+              "この文結合を行うとHTMLタグ情報が失われます。\nよろしいですか？");
 }
 
 TEST_F(JedeskStrings, TextsAreShiftJisWithLineBreaks) {

@@ -61,7 +61,7 @@ protected:
             rec_view(record.data(), &v);
             for (int i = 0; i < rec_header(record.data()).senseCount; ++i) {
                 SenseRecord s;
-                rec_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+                ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
                 const ConjTypeRow& type = REC_CONJ_TYPES[s.conj];
                 Sense sense{s.pos, std::string(v.pool + s.equivalent) + type.ending, type.letter};
                 bool seen = false;

@@ -125,10 +125,10 @@ TEST_F(ShippedTables, NumberRecordHoldsEveryCounter) {
     ASSERT_EQ(h.senseCount, lines.size());
     for (std::size_t i = 0; i < counters_.size(); ++i) {
         SenseRecord s;
-        rec_get_sense(v.senses + REC_SENSE_SIZE * (4 + i), &s);
+        ent_get_sense(v.senses + REC_SENSE_SIZE * (4 + i), &s);
         ASSERT_EQ(s.caseCount, 2);
         CaseSlot slot;
-        rec_get_case(v.cases + REC_CASE_SIZE * (s.firstCase + 1), &slot);
+        ent_get_case(v.cases + REC_CASE_SIZE * (s.firstCase + 1), &slot);
         std::vector<std::string> restriction = tc_split_list(counters_[i].restriction);
         ASSERT_EQ(slot.feature & 15, restriction.size()) << counters_[i].restriction;
         for (std::size_t k = 0; k < restriction.size(); ++k)

@@ -60,6 +60,31 @@ void EditDoc::Fill() {
     model.ClearEditState(0);
 }
 
+void EditDoc::Refill() {
+    model.Reset();
+    table.Reset();
+    wrk_close(wf);
+    wf = wrk_open(1, 1);
+    ASSERT_NE(wf, nullptr);
+    model.SetWorkFile(wf);
+    Fill();
+}
+
+void EditDoc::MarkAll() {
+    for (uint32_t k = 1; k <= model.GetCount(); ++k)
+        for (int side = 0; side <= 1; ++side)
+            for (int pos = 1; pos <= model.GetLength(k, side); ++pos)
+                ASSERT_GE(model.SetPhraseKind(k, pos, 2, side, 1), 0);
+    model.Commit();
+}
+
+int EditDoc::Marked(uint32_t k, int side) const {
+    int n = 0;
+    for (int pos = 1; pos <= model.GetLength(k, side); ++pos)
+        n += model.GetPhraseKind(k, pos, side, 1) != 0;
+    return n;
+}
+
 std::string EditDoc::Text(uint32_t k, int side) const {
     SentenceBuffer b(16383, SB_FLAGS);
     if (model.GetSentence(k, b, side) < 0)

@@ -37,6 +37,12 @@ protected:
     void AddHtml(const std::string& html);
     // The standard document of eight sentences (see the source).
     void Fill();
+    // Empties the document and its work file and fills it again.
+    void Refill();
+    // Gives every character of every sentence a level-1 phrase mark.
+    void MarkAll();
+    // The number of characters of a side with a level-1 phrase mark.
+    int Marked(uint32_t k, int side) const;
 
     std::string Text(uint32_t k, int side) const;
     std::vector<SentenceSnapshot> Snapshot();

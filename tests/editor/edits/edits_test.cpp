@@ -42,9 +42,6 @@ TEST_F(Edits, DeletingTranslationsKeepsTheSentences) {
 }
 
 TEST_F(Edits, SelectionsThatDeleteNothingOrAreBad) {
-    Fill();
-    const auto before = Snapshot();
-    CaretRecord caret{};
     struct Row {
         SelectionRecord s;
         int result;
@@ -56,15 +53,39 @@ TEST_F(Edits, SelectionsThatDeleteNothingOrAreBad) {
         {sel(1, 1, 1, 0, 2, 1, 0), -1},     // characters of two sentences
         {sel(1, 1, 1, 0, 1, 2, 1), -1},     // characters of two sides
         {sel(1, 1, 4, 0, 1, 3, 0), -1},     // no character
+        {sel(1, 9, 1, 0, 9, 2, 0), -1},     // characters past the last sentence
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(model.DeleteSelection(r.s, &caret), r.result) << r.s.kind;
-    EXPECT_TRUE(Snapshot() == before);
-    EXPECT_EQ(model.Undo(nullptr), -1);  // nothing recorded
+    // Without and after an earlier deletion: neither changes, and the
+    // deletion stays undoable.
+    for (const bool deletedFirst : {false, true}) {
+        Refill();
+        const auto before = Snapshot();
+        CaretRecord caret{};
+        if (deletedFirst) {
+            ASSERT_EQ(model.DeleteSelection(sel(1, 2, 1, 0, 2, 5, 0), &caret), 5);
+        }
+        const auto ready = Snapshot();
+        for (const Row& r : rows)
+            EXPECT_EQ(model.DeleteSelection(r.s, &caret), r.result) << r.s.kind;
+        EXPECT_TRUE(Snapshot() == ready);
+        EXPECT_EQ(model.GetEditState(), deletedFirst ? ES_DELETION : 0);
+        EXPECT_EQ(model.Undo(nullptr), deletedFirst ? 0 : -1);
+        EXPECT_TRUE(Snapshot() == before);
+    }
+}
+
+TEST_F(Edits, FailedUndoLeavesNothingToUndo) {
+    Fill();
+    CaretRecord caret;
+    ASSERT_EQ(model.DeleteSelection(sel(1, 2, 1, 0, 2, 5, 0), &caret), 5);
+    ASSERT_EQ(model.Load(3, 0), 0);  // a deletion is not undone over a loaded sentence
+    EXPECT_EQ(model.Undo(nullptr), -1);
+    EXPECT_EQ(model.GetEditState(), 0);
+    EXPECT_EQ(model.undoStore.GetCount(), 0u);
+    EXPECT_EQ(model.Undo(nullptr), -1);
 }
 
 TEST_F(Edits, SplitEdges) {
-    Fill();
     struct Row {
         uint32_t k;
         int pos;
@@ -72,34 +93,37 @@ TEST_F(Edits, SplitEdges) {
         int result;
         uint32_t count;
         const char* at[4];
+        int marked[4];
     };
-    // at: source of k, of k + 1, translation of k, of k + 1
+    // at, marked: source of k, of k + 1, translation of k, of k + 1. Sentence
+    // 2 has phrase marks on its first five characters of each side; a split
+    // that moves characters is a source edit of k (its translation loses its
+    // marks), and characters moved on the translation side lose theirs.
     const Row rows[] = {
-        {2, 1, 0, 0, 9, {"", "Hello world", "", "こんにちは世界"}},
-        {2, 0, 0, 0, 9, {"", "Hello world", "", "こんにちは世界"}},
-        {2, 99, 0, 0, 9, {"Hello world", "", "こんにちは世界", ""}},
-        {2, 6, 0, 1, 9, {"Hello", " world", "こんにちは世界", ""}},
-        {2, 6, 1, 1, 9, {"Hello world", "", "こんにちは", "世界"}},
-        {99, 3, 0, 0, 9, {"", "", "", ""}},  // cut to the last sentence, which is empty: behind its
-                                             // end
+        {2, 1, 0, 0, 9, {"", "Hello world", "", "こんにちは世界"}, {0, 5, 0, 5}},
+        {2, 0, 0, 0, 9, {"", "Hello world", "", "こんにちは世界"}, {0, 5, 0, 5}},
+        {2, 99, 0, 0, 9, {"Hello world", "", "こんにちは世界", ""}, {5, 0, 5, 0}},
+        {2, 6, 0, 1, 9, {"Hello", " world", "こんにちは世界", ""}, {5, 0, 0, 0}},
+        {2, 3, 0, 1, 9, {"He", "llo world", "こんにちは世界", ""}, {2, 3, 0, 0}},
+        {2, 6, 1, 1, 9, {"Hello world", "", "こんにちは", "世界"}, {5, 0, 0, 0}},
+        {2, 3, 1, 1, 9, {"Hello world", "", "こん", "にちは世界"}, {5, 0, 0, 0}},
+        {99, 3, 0, 0, 9, {"", "", "", ""}, {0, 0, 0, 0}},  // cut to the last sentence, which is
+                                                           // empty: behind its end
     };
     for (const Row& r : rows) {
-        model.Reset();
-        table.Reset();
-        wrk_close(wf);
-        wf = wrk_open(1, 1);
-        model.SetWorkFile(wf);
-        Fill();
+        Refill();
         ASSERT_EQ(model.SplitSentence(r.k, r.pos, r.side), r.result) << r.k << "/" << r.pos;
         EXPECT_EQ(model.GetCount(), r.count);
         const uint32_t k = std::min<uint32_t>(r.k, 8);
-        EXPECT_EQ(Text(k, 0), r.at[0]);
-        EXPECT_EQ(Text(k + 1, 0), r.at[1]);
-        EXPECT_EQ(Text(k, 1), r.at[2]);
-        EXPECT_EQ(Text(k + 1, 1), r.at[3]);
+        const std::pair<uint32_t, int> at[4] = {{k, 0}, {k + 1, 0}, {k, 1}, {k + 1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Text(at[i].first, at[i].second), r.at[i])
+                << r.pos << "/" << r.side << "/" << i;
+            EXPECT_EQ(Marked(at[i].first, at[i].second), r.marked[i])
+                << r.pos << "/" << r.side << "/" << i;
+        }
         EXPECT_EQ(wf->recordCount, int(r.count));
     }
-    // A moved translation loses its phrase marks; the rest keeps them.
     EXPECT_EQ(model.SplitSentence(0, 1, 0), -1);
     model.maxSentences = model.GetCount();
     EXPECT_EQ(model.SplitSentence(1, 3, 0), -1);
@@ -118,20 +142,31 @@ TEST_F(Edits, JoinBlankRule) {
     struct Row {
         const char* a;
         const char* b;
+        int force;
         const char* joined;
+        int sourceMarked;  // every character of both sentences had a mark
     };
+    // A join is a source edit of k - 1: the translations lose their marks, and
+    // a forced join the source marks of sentence k too.
     const Row rows[] = {
-        {"abc", "def", "abc def"}, {"abc ", "def", "abc def"}, {"abc", " def", "abc def"},
-        {"日本", "語", "日本語"},  {"abc", "語", "abc語"},     {"", "def", "def"},
+        {"abc", "def", 0, "abc def", 6},  {"abc ", "def", 0, "abc def", 7},
+        {"abc", " def", 0, "abc def", 7}, {"日本", "語", 0, "日本語", 3},
+        {"abc", "語", 0, "abc語", 4},     {"", "def", 0, "def", 3},
+        {"abc", "def", 1, "abc def", 3},  {"日本", "語", 1, "日本語", 2},
     };
     for (const Row& r : rows) {
         model.Reset();
         Add(r.a, "x");
         Add(r.b, "y");
-        ASSERT_EQ(model.JoinSentences(2, 0, 0), 0) << r.a;
+        MarkAll();
+        ASSERT_EQ(model.SetInfoBits(1, 0), 0);
+        ASSERT_EQ(model.JoinSentences(2, 0, r.force), 0) << r.a;
         EXPECT_EQ(Text(1, 0), r.joined);
         EXPECT_EQ(Text(1, 1), "xy");
         EXPECT_EQ(model.GetCount(), 1u);
+        EXPECT_EQ(Marked(1, 0), r.sourceMarked) << r.a << "/" << r.force;
+        EXPECT_EQ(Marked(1, 1), 0) << r.a;
+        EXPECT_EQ(model.GetInfo(1) & SI_CHANGED, SI_CHANGED) << r.a;
     }
     // Two lifted tags meet: a blank even between double-byte characters.
     model.Reset();
@@ -177,7 +212,6 @@ TEST_F(Edits, JoinThatWouldPass1024BytesWithItsBlankChangesNothing) {
     Add("d", "w");
     CaretRecord caret;
     ASSERT_EQ(model.DeleteSelection(sel(0x13, 4, 1, 0, 4, 1, 0), &caret), 1);
-    model.sourceStore->Replace(2, Buffer(std::string(424, 'b')));  // marks set by the fixture stay
     const auto before = Snapshot();
     EXPECT_EQ(model.JoinSentences(2, 0, 0), ST_ED_SIDE_TOO_LONG);
     EXPECT_TRUE(Snapshot() == before);

@@ -78,6 +78,12 @@ TEST_F(RecordDbTest, NewFileWithoutInsertionClosesToBareHeader) {
     EXPECT_EQ(Le32(b, 12), 0u);                     // index key area
     EXPECT_EQ(Le32(b, 16), (16u + 16) * 512 + 12);  // default block size
     EXPECT_EQ(Le32(b, 32), 36u);                    // index offset
+    // It opens again in every mode, the image modes too.
+    for (const char* mode : {"r", "r+", "r1048576", "r+1048576"}) {
+        ASSERT_EQ(db.Open(path.c_str(), mode, 0, 0, 0), 0) << mode;
+        EXPECT_EQ(db.MoveFirst(), 0) << mode;
+        EXPECT_EQ(db.Close(), 0) << mode;
+    }
 }
 
 // Three keys in one block, inserted out of order, byte by byte.

@@ -128,18 +128,3 @@ Bytes SwapByteOrder(const Bytes& in) {
     }
     return b;
 }
-
-void RecordDbTest::SetUp() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/recorddb-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    ASSERT_NE(mkdtemp(buf.data()), nullptr);
-    dir_ = buf.data();
-}
-
-void RecordDbTest::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}

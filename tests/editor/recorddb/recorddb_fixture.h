@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/recorddb/recorddb.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +67,8 @@ Bytes SwapByteOrder(const Bytes& b);
 // Each test gets a fresh folder, removed afterwards.
 class RecordDbTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+    void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+    std::string PathOf(const std::string& name) const { return dir_.file(name); }
 
-    std::string dir_;
+    TempDir dir_;
 };

@@ -234,6 +234,25 @@ TEST(TextModelTest, BuffersAndRanges) {
     EXPECT_EQ(m.IsDoubleByte(1, 1, 1), 0);
 }
 
+TEST(TextModelTest, IsDoubleByteAnswersTheSameLoadedOrNot) {
+    TextModel m(kPaneStyle);
+    ASSERT_GE(m.InsertPair(0, make("a日"), make(""), nullptr, 0, 0), 0);
+    const struct {
+        int pos;
+        int side;
+        int answer;
+    } rows[] = {{1, 0, 0}, {2, 0, 1}, {0, 0, -1}, {3, 0, -1}, {1, 1, -1}, {0, 1, -1}};
+    for (const bool loaded : {false, true}) {
+        for (const auto& r : rows) {
+            if (loaded) {
+                ASSERT_EQ(m.Load(1, r.side), 0);
+            }
+            EXPECT_EQ(m.IsDoubleByte(1, r.pos, r.side), r.answer)
+                << r.pos << "/" << r.side << (loaded ? " loaded" : "");
+        }
+    }
+}
+
 using TextModelWorkFile = ProgramFolder;
 
 TEST_F(TextModelWorkFile, DeletedSentenceGetsItsRecordBack) {

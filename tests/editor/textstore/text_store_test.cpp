@@ -29,7 +29,7 @@ protected:
     }
     void SetUp() override {
         Ids().clear();
-        editor_set_warning_sink([](int id, const char*) { Ids().push_back(id); });
+        editor_set_warning_sink([](int id) { Ids().push_back(id); });
     }
     void TearDown() override {
         editor_fail_allocations_after(-1);

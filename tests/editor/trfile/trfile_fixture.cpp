@@ -6,15 +6,12 @@
 #include "editor/variant/program_variant.h"
 
 void TrfFolder::SetUp() {
-    char pattern[] = "/tmp/trftestXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(temp_.path().empty());
     set_program_variant(kJedeskVariant);
 }
 
 void TrfFolder::TearDown() {
     set_program_variant(kJedeskVariant);
-    std::filesystem::remove_all(folder_);
 }
 
 std::vector<unsigned char> TrfFolder::Bytes(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/trfile/trfile.h"
+#include "support/temp_dir.h"
 
 class TrfFolder : public ::testing::Test {
 protected:
@@ -23,5 +24,6 @@ protected:
     // The bytes WriteTwoSentences gives, spelled out.
     static std::vector<unsigned char> TwoSentenceBytes();
 
-    std::filesystem::path folder_;
+    TempDir temp_;
+    const std::filesystem::path folder_ = temp_.path();
 };

@@ -45,9 +45,7 @@ FaultyStream* wrap_faulty(FILE** stream) {
 }
 
 void ProgramFolder::SetUp() {
-    char pattern[] = "/tmp/wrktestXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(temp_.path().empty());
     std::filesystem::create_directory(folder_ / "work");
     editor_set_program_folder(folder_.string());
     set_program_variant(kJedeskVariant);
@@ -55,5 +53,4 @@ void ProgramFolder::SetUp() {
 
 void ProgramFolder::TearDown() {
     editor_set_program_folder("");
-    std::filesystem::remove_all(folder_);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/variant/program_variant.h"
+#include "support/temp_dir.h"
 
 struct FaultyStream {
     FILE* inner = nullptr;
@@ -25,5 +26,6 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    std::filesystem::path folder_;
+    TempDir temp_;
+    const std::filesystem::path folder_ = temp_.path();
 };

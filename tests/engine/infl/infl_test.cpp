@@ -5,6 +5,7 @@
 
 #include "engine/infl/infl.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class InflForm : public ::testing::TestWithParam<Case> {};
 TEST_P(InflForm, WritesTheFormAndReturnsItsRow) {
     const Case& c = GetParam();
     char word[64];
-    std::strcpy(word, c.word);
+    text_copy(word, sizeof word, c.word);
     const char* cursor = c.codes;
     EXPECT_EQ(infl_form(word, sizeof word, c.wordClass, c.form, &cursor), c.result);
     EXPECT_STREQ(word, c.expected);

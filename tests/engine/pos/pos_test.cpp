@@ -1,9 +1,12 @@
 // Part-of-speech codes over tables made by the table compiler.
 #include "engine/pos/pos.h"
+#include "engine/pos/cname.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/pos/pos_format.h"
 #include "platform/status.h"
@@ -208,6 +211,24 @@ TEST(PosWordClass, ReloadForgetsGroupsOfThePreviousFile) {
 TEST(PosLoad, MissingFile) {
     EXPECT_EQ(pos_load_groups("/nonexistent/rules.gtb"), ST_FILE_OPEN);
     EXPECT_EQ(pos_load_rules("/nonexistent/rules.rtb"), ST_FILE_OPEN);
+}
+
+// The engine hands over the programs' paths: backslashes, any letter case.
+TEST(PosLoad, TheProgramsPathsAreFound) {
+    std::string sys = SUITE_STAGE_DIR "/sys";
+    std::replace(sys.begin(), sys.end(), '/', '\\');
+    const struct {
+        int (*load)(const char*);
+        const char* name;
+    } loaders[] = {{pos_load_groups, "\\RULES.GTB"},
+                   {pos_load_rules, "\\Rules.Rtb"},
+                   {cname_load, "\\SYS.FT"}};
+    cname_free();
+    for (const auto& l : loaders)
+        EXPECT_EQ(l.load((sys + l.name).c_str()), ST_OK) << l.name;
+    pos_free_groups();
+    pos_free_rules();
+    cname_free();
 }
 
 TEST(PosLoad, ShortFileAtEveryArrayBoundary) {

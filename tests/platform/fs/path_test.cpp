@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/fs/temp_dir.h"
 #include "platform/status.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -40,9 +40,12 @@ TEST(Path, JoinsWithOneSlash) {
         std::string dir, name, joined;
     };
     const Case cases[] = {
-        {"a", "b", "a/b"},      {"a/", "b", "a/b"},  {"work\\", "#JE00001", "work\\#JE00001"},
-        {"", "b", "b"},         {"ソ", "x", "ソ/x"},  // the last byte 0x5C is a trail byte, not a
-                                                      // separator
+        {"a", "b", "a/b"},
+        {"a/", "b", "a/b"},
+        {"work\\", "#JE00001", "work\\#JE00001"},
+        {"", "b", "b"},
+        {"ソ", "x", "ソ/x"},  // the last byte 0x5C is a trail byte, not a
+                              // separator
         {"表\\", "x", "表\\x"},
     };
     for (const Case& c : cases)
@@ -76,8 +79,8 @@ class PathCase : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        std::filesystem::create_directories(dir / "Work/Sub");
-        std::filesystem::create_directories(dir / utf8(u8"ソ表"));
+        std::filesystem::create_directories(dir.file("Work/Sub"));
+        std::filesystem::create_directories(dir.file(utf8(u8"ソ表")));
         touch("Work/Data.TXT");
         touch("Work/a.txt");
         touch("Work/A.TXT");
@@ -85,7 +88,7 @@ protected:
         touch("Work/B.txt");
         touch(utf8(u8"ソ表/Name.Txt"));
     }
-    void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
+    void touch(const std::string& name) { std::ofstream(dir.file(name)) << "x"; }
 
     TempDir dir;
 };
@@ -105,8 +108,8 @@ TEST_F(PathCase, FindsAFileThatDiffersInLetterCase) {
     };
     for (const Case& c : cases) {
         std::string found;
-        EXPECT_EQ(path_find_case(dir / c.asked, found), ST_OK) << c.asked;
-        EXPECT_EQ(found, dir / c.found);
+        EXPECT_EQ(path_find_case(dir.file(c.asked), found), ST_OK) << c.asked;
+        EXPECT_EQ(found, dir.file(c.found));
     }
 }
 
@@ -121,8 +124,8 @@ TEST_F(PathCase, MissingFileGivesWhereItWouldGo) {
     };
     for (const Case& c : cases) {
         std::string found;
-        EXPECT_EQ(path_find_case(dir / c.asked, found), ST_FILE_OPEN) << c.asked;
-        EXPECT_EQ(found, dir / c.found);
+        EXPECT_EQ(path_find_case(dir.file(c.asked), found), ST_FILE_OPEN) << c.asked;
+        EXPECT_EQ(found, dir.file(c.found));
     }
 }
 
@@ -130,9 +133,19 @@ TEST_F(PathCase, ResolvesAProgramPath) {
     std::string sjis_dir, native;
     ASSERT_EQ(path_from_native(dir.path(), sjis_dir), ST_OK);
     EXPECT_EQ(path_resolve(sjis_dir + "\\WORK\\DATA.txt", native), ST_OK);
-    EXPECT_EQ(native, dir / "Work/Data.TXT");
+    EXPECT_EQ(native, dir.file("Work/Data.TXT"));
     EXPECT_EQ(path_resolve(sjis_dir + "\\ソ表\\NAME.TXT", native), ST_OK);
-    EXPECT_EQ(native, dir / utf8(u8"ソ表/Name.Txt"));
+    EXPECT_EQ(native, dir.file(utf8(u8"ソ表/Name.Txt")));
+}
+
+TEST_F(PathCase, OpensAProgramPath) {
+    std::string sjis_dir;
+    ASSERT_EQ(path_from_native(dir.path(), sjis_dir), ST_OK);
+    std::FILE* f = path_fopen(sjis_dir + "\\work\\DATA.TXT", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(path_fopen(sjis_dir + "\\work\\none.txt", "rb"), nullptr);
+    EXPECT_EQ(path_fopen(sjis_dir + "\\\x81", "rb"), nullptr);  // a lead byte alone
 }
 
 TEST(PathConfine, KeepsOutsideNamesInsideTheFolder) {

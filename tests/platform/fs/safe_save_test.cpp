@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/fs/temp_dir.h"
 #include "platform/status.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int write_text(std::FILE* f, const char* text) {
 
 TEST(SafeSave, WritesANewFileAndReplacesAnOldOne) {
     TempDir dir;
-    std::string target = dir / "doc.jtw";
+    std::string target = dir.file("doc.jtw");
     EXPECT_EQ(safe_save(target, [](std::FILE* f) { return write_text(f, "first"); }), ST_OK);
     EXPECT_EQ(read(target), "first");
 
@@ -70,7 +70,7 @@ TEST(SafeSave, FailureLeavesTheOldFileIntact) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        std::string target = dir / "doc.jtw";
+        std::string target = dir.file("doc.jtw");
         std::ofstream(target) << "old";
         EXPECT_EQ(safe_save(target, c.write), c.status);
         EXPECT_EQ(read(target), "old");
@@ -111,14 +111,14 @@ TEST(SafeSave, InSteps) {
 
 TEST(SafeSave, RenameAndTemporaryFileFailuresAreReported) {
     TempDir dir;
-    std::string target = dir / "busy";
+    std::string target = dir.file("busy");
     std::filesystem::create_directories(target + "/inside");
     auto ok = [](std::FILE* f) { return write_text(f, "new"); };
     EXPECT_EQ(safe_save(target, ok), ST_FILE_RENAME);
     EXPECT_TRUE(std::filesystem::is_directory(target + "/inside"));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"busy"});
 
-    EXPECT_EQ(safe_save(dir / "missing/doc.jtw", ok), ST_TEMP_OPEN);
+    EXPECT_EQ(safe_save(dir.file("missing/doc.jtw"), ok), ST_TEMP_OPEN);
 }
 
 }  // namespace

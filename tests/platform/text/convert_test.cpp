@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/status.h"
 
 namespace {
@@ -68,6 +70,40 @@ TEST(TextConvert, InvalidInputIsReported) {
         int st = c.to_sjis ? text_to_sjis(c.in, out) : text_to_utf8(c.in, out);
         EXPECT_EQ(st, ST_BAD_ARG);
         EXPECT_EQ(out, "");
+    }
+}
+
+TEST(TextConvert, LeadBytesAndCharacterLengths) {
+    for (unsigned c : {0x81u, 0x9Fu, 0xE0u, 0xFCu, 0x88u})
+        EXPECT_TRUE(text_is_lead(static_cast<unsigned char>(c))) << c;
+    for (unsigned c : {0x00u, 0x5Cu, 0x80u, 0xA0u, 0xB1u, 0xDFu, 0xFDu, 0xFFu})
+        EXPECT_FALSE(text_is_lead(static_cast<unsigned char>(c))) << c;
+    EXPECT_TRUE(text_is_lead('\x81'));  // a plain char is taken as its byte
+    struct Case {
+        std::string text;
+        std::size_t at, bytes;
+    };
+    // A lead byte at the end, or before the NUL, stands alone.
+    const Case cases[] = {{"aソ", 0, 1}, {"aソ", 1, 2}, {"ｱ", 0, 1}, {"a\x82", 1, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_char_bytes(c.text, c.at), c.bytes) << c.text << " " << c.at;
+        EXPECT_EQ(std::size_t(text_char_bytes(c.text.c_str() + c.at)), c.bytes) << c.text;
+    }
+}
+
+TEST(TextConvert, CopyEndsWithNulAndNeverSplitsACharacter) {
+    struct Case {
+        std::string text;
+        std::size_t size;
+        std::string copied;
+    };
+    const Case cases[] = {{"abc", 4, "abc"}, {"abc", 3, "ab"}, {"aソ", 3, "a"},
+                          {"aソ", 4, "aソ"}, {"", 1, ""},      {"abc", 1, ""}};
+    for (const Case& c : cases) {
+        char out[8];
+        std::memset(out, 'x', sizeof out);
+        EXPECT_EQ(text_copy(out, c.size, c.text), c.copied.size()) << c.text << " " << c.size;
+        EXPECT_EQ(std::string(out), c.copied);
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/fs/temp_dir.h"
 #include "platform/status.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -72,12 +72,12 @@ TEST(StringTable, RefusesMalformedFiles) {
 
 TEST(StringTable, LoadsAFile) {
     TempDir dir;
-    std::ofstream(dir / "x.str") << utf8(u8"12 \"ソ\"\n");
+    std::ofstream(dir.file("x.str")) << utf8(u8"12 \"ソ\"\n");
     StringTable table;
-    ASSERT_EQ(table.Load(dir / "x.str"), ST_OK);
+    ASSERT_EQ(table.Load(dir.file("x.str")), ST_OK);
     ASSERT_NE(table.Find(12), nullptr);
     EXPECT_EQ(*table.Find(12), "ソ");
-    EXPECT_EQ(table.Load(dir / "missing.str"), ST_FILE_OPEN);
+    EXPECT_EQ(table.Load(dir.file("missing.str")), ST_FILE_OPEN);
     EXPECT_TRUE(table.empty());
 }
 

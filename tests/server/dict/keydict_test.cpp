@@ -11,7 +11,7 @@
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict_writer.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -229,6 +229,28 @@ TEST_F(KeyDictTest, MergeEdgeCases) {
     EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "cow", "dog"}));
     ASSERT_EQ(dky_open(m.c_str(), nullptr), 0);
     EXPECT_EQ(walk(), (std::vector<std::string>{"apple", "book", "dog"}));
+}
+
+// The walk merges in the order of the files whatever the case mode: a main
+// headword that differs from a second one only in letter case is not taken
+// for it.
+TEST_F(KeyDictTest, WalkMergesInKeyOrderInEveryCaseMode) {
+    const std::string m = write("sys", {entry("Abc", 24), entry("dog", 64)});
+    const std::string s = write("second", {entry("abc", ~200), entry("cow", ~240)});
+    for (int mode : {DIC_CASE_EXACT, DIC_CASE_CAPITALISED, DIC_CASE_FOLDED}) {
+        dic_set_case_mode(mode);
+        ASSERT_EQ(dky_open(m.c_str(), s.c_str()), 0);
+        EXPECT_EQ(walk(), (std::vector<std::string>{"Abc", "abc", "cow", "dog"})) << mode;
+    }
+}
+
+// The engine hands over the programs' paths: backslashes, any letter case.
+TEST_F(KeyDictTest, ProgramsPathsAreFound) {
+    write("sys", {entry("apple", 24)});
+    std::string stem = dir_.file("SYS");
+    std::replace(stem.begin(), stem.end(), '/', '\\');
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    EXPECT_STREQ(dky_find("apple", 5), "apple");
 }
 
 // Returning to entries by their positions, in a merge of two dictionaries.

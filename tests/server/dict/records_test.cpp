@@ -12,7 +12,7 @@
 #include "server/dict/engine_tables.h"
 #include "server/dict/flags.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,6 +64,13 @@ TEST(BuildRecord, SectionsFollowEachOtherAndRejectedLinesAreSkipped) {
     EXPECT_EQ(h.poolOffset, h.listOffset + 2);
     EXPECT_EQ(r.size() % 4, 0u);
     EXPECT_EQ(rec_validate(r.data()), 0);
+}
+
+TEST(BuildRecord, RefusesARecordWithoutASense) {
+    Bytes out(REC_MAX_SIZE);
+    const char* refused[] = {"no colon at all", "neither"};
+    EXPECT_EQ(dic_build_record("book", 'N', refused, 2, out.data(), REC_MAX_SIZE), ST_BAD_ARG);
+    EXPECT_EQ(dic_build_record("book", 'N', refused, 0, out.data(), REC_MAX_SIZE), ST_BAD_ARG);
 }
 
 TEST(BuildRecord, RefusesWhatDoesNotFit) {
@@ -227,7 +234,10 @@ TEST_F(RecordStore, SecondFileAndMissingFiles) {
     Bytes b = build("banana", {" nous::::{バナナ}"});
     uint32_t id2 = dbs_add(&second, b.data());
     ASSERT_EQ(dbs_write(second, dir_.file("second").c_str()), 0);
-    ASSERT_EQ(rec_open(stem_.c_str(), dir_.file("second").c_str(), nullptr, 0), 0);
+    // The second is named as the programs name it: backslashes, any case.
+    std::string secondStem = dir_.file("SECOND");
+    std::replace(secondStem.begin(), secondStem.end(), '/', '\\');
+    ASSERT_EQ(rec_open(stem_.c_str(), secondStem.c_str(), nullptr, 0), 0);
     EXPECT_EQ(get(DIC_KIND_SECOND, id2), b);
     EXPECT_EQ(get(DIC_KIND_MAIN, id), a);
     rec_close();
@@ -420,15 +430,15 @@ TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
     EXPECT_EQ(h.dataSize % 4, 0);
     EXPECT_EQ(out[16], 'V');
     SenseRecord s;
-    rec_get_sense(v.senses, &s);
+    ent_get_sense(v.senses, &s);
     EXPECT_STREQ(s.pos, "it1");
     EXPECT_EQ(s.firstCase, 0);
     EXPECT_EQ(s.firstFeature, 0);
     EXPECT_STREQ(v.pool, "take");
     EXPECT_STREQ(v.pool + s.equivalent, "取");
     CaseSlot c0, c1;
-    rec_get_case(v.cases, &c0);
-    rec_get_case(v.cases + 8, &c1);
+    ent_get_case(v.cases, &c0);
+    ent_get_case(v.cases + 8, &c1);
     EXPECT_STREQ(v.pool + c0.okurigana, "を");
     EXPECT_STREQ(v.pool + c1.okurigana, "に");
     // The quoted feature and word come along with their strings.
@@ -437,7 +447,7 @@ TEST_F(RecordStore, ExtractEquivalentBuildsARecordOfItsOwn) {
 
     // "pre" with a '-' N frame becomes "npr".
     ASSERT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 1, out, &v), 0);
-    rec_get_sense(v.senses, &s);
+    ent_get_sense(v.senses, &s);
     EXPECT_STREQ(s.pos, "npr");
     EXPECT_EQ(rec_extract_equivalent(DIC_KIND_TEXT, uint32_t(offset), 3, out, &v),
               ST_BAD_DATA_HEADER);

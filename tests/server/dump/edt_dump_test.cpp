@@ -14,6 +14,7 @@
 
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ std::string record_bytes(const Record& r) {
 
 class EdtDumpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/edt_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     void write_pair(const std::string& base, const std::vector<Record>& records) {
@@ -75,7 +71,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(EdtDumpTest, WritesEveryRecordInNumberOrderWithCrLf) {

@@ -4,6 +4,8 @@
 #include "engine/pos/pos.h"
 #include "engine/pos/pos_format.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +42,7 @@ PosIndexEntry index_entry(uint16_t code, const char* letters) {
 class TablesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/entry-tables-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
 
         // Names nou, adj, vt1; codes 1-3 nous/noup/nouc, 4 adj, 5 vt1s.
         PosGroupTables t;
@@ -76,7 +76,8 @@ public:
     }
 
 private:
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new TablesEnvironment);
@@ -99,6 +100,6 @@ const std::vector<std::string>& Reports::all() const {
 }
 
 Areas::Areas(int caseCapacity, int listCapacity, int poolCapacity) {
-    std::strcpy(pool, "word");
+    text_copy(pool, sizeof pool, "word");
     a = {senses, 8, cases, caseCapacity, 0, list, listCapacity, 0, pool, poolCapacity, 5};
 }

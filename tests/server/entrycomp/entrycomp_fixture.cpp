@@ -12,9 +12,7 @@
 namespace entrycomp_test {
 
 void EntryFile::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "entrycomp.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
     const std::string ft = dir_ + "/sys.ft";
     std::ofstream(ft) << "HUMAN 100\nPLACE 101\nUNIT 300\n";
@@ -32,7 +30,6 @@ void EntryFile::TearDown() {
     if (file_ >= 0) {
         EXPECT_EQ(ixf_close(file_), ST_OK);
     }
-    std::filesystem::remove_all(dir_);
 }
 
 int EntryFile::register_text(const std::string& text, int mode) {

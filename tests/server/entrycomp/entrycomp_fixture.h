@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/entrycomp/entrycomp.h"
+#include "support/temp_dir.h"
 
 namespace entrycomp_test {
 
@@ -30,7 +31,8 @@ protected:
     // Sense code of a part-of-speech name with weight X.
     static uint16_t code_of(const char* pos);
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
     int file_ = -1;
     EntState state_;
 };

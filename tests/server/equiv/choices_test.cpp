@@ -61,7 +61,7 @@ TEST_F(ChoicesTest, ChosenRecordGivesAKind7TokenOnTheNextLookUpOfTheSpan) {
     RecordView view;
     rec_view(rec, &view);
     SenseRecord sense;
-    rec_get_sense(view.senses, &sense);
+    ent_get_sense(view.senses, &sense);
     EXPECT_STREQ(view.pool + sense.equivalent, "猟犬");
     // Another span, another unit, or no unit: nothing.
     LookupRequest other = request(7, 15, 3);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/text/convert.h"
 #include "result_fixture.h"
 #include "server/dict/flags.h"
 #include "server/equiv/edit.h"
@@ -146,7 +147,7 @@ TEST_F(EditTest, SpanTextReplacedAndLaterSpansMoved) {
     EXPECT_EQ(spans[6].start, 26);
     EXPECT_EQ(spans[0].start, 0);
     // Junctions: a blank between two letters moves the spans behind.
-    std::strcpy(output, "xy");
+    text_copy(output, sizeof output, "xy");
     spans[0] = {0, 1, 0, 0x0FFF};
     spans[1] = {1, 1, 1, 0x0FFF};
     r.spanCount = 2;

@@ -8,8 +8,9 @@
 
 #include "engine/infl/infl.h"
 #include "engine/pos/cname.h"
-#include "server/dict/temp_dir.h"
+#include "platform/text/convert.h"
 #include "server/equiv/forms.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(InflectByCode, ScriptsOfTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.letter + std::to_string(c.form));
         char word[32];
-        std::strcpy(word, c.word);
+        text_copy(word, sizeof word, c.word);
         uint16_t codes[1] = {uint16_t(c.code << (12 - 4 * (c.form & 3)))};
         int st = eqv_inflect_by_code(word, sizeof word, c.letter, c.form, 0, codes, 1, nullptr, 0);
         if (!c.expected) {

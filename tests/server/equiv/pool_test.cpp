@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/convert.h"
 #include "server/equiv/pool.h"
 #include "server/equiv/services.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string g_description;
 
 int description(int, char* out) {
-    std::strcpy(out, g_description.c_str());
+    text_copy(out, 129, g_description);  // the room the services promise
     return g_description.empty() ? 0 : int(g_description.size()) + 1;
 }
 const EquivServices kServices{description, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};

@@ -10,6 +10,7 @@
 
 #include "engine/pos/pos.h"
 #include "engine/stages/result.h"
+#include "platform/text/convert.h"
 #include "server/dict/engine_tables.h"
 #include "server/dict/recstore.h"
 #include "server/equiv/choices.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
         ASSERT_EQ(eqv_pool_init(), 0);
-        std::strcpy(output, "私は大きい犬が好きだ");
+        text_copy(output, sizeof output, "私は大きい犬が好きだ");
         // 私 は 大きい 犬 が 好きだ
         spans[0] = {0, 2, 0, 0x0FFF};
         spans[1] = {2, 2, -1, 0x0FFF};

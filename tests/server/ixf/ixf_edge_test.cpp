@@ -7,6 +7,7 @@
 
 #include "ixf_test_util.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace ixf_test {
 namespace {
@@ -80,9 +81,9 @@ TEST_F(IxfEdgeTest, SmallerKeyMakesNewFirstBlockEvenWithRoom) {
     ASSERT_EQ(ixf_close(h), ST_OK);
     Layout l = read_layout(path("t.idx"), 512);
     ASSERT_EQ(l.blocks.size(), 2u);
-    EXPECT_EQ(l.blocks[0].lower_bound, "a");
+    EXPECT_EQ(l.blocks[0].lowerBound, "a");
     ASSERT_EQ(l.blocks[0].entries.size(), 1u);
-    EXPECT_EQ(l.blocks[1].lower_bound, "m");
+    EXPECT_EQ(l.blocks[1].lowerBound, "m");
     ASSERT_EQ(l.blocks[1].entries.size(), 2u);
     EXPECT_EQ(l.blocks[1].entries[1].key, "n");
 }
@@ -98,10 +99,10 @@ TEST_F(IxfEdgeTest, AscendingKeysSplitInHalvesAndGoOnInTheUpperBlock) {
     ASSERT_EQ(ixf_close(h), ST_OK);
     Layout l = read_layout(path("t.idx"), 256);
     ASSERT_EQ(l.blocks.size(), 2u);
-    EXPECT_EQ(l.blocks[0].lower_bound, "k000");
+    EXPECT_EQ(l.blocks[0].lowerBound, "k000");
     ASSERT_EQ(l.blocks[0].entries.size(), 7u);
     EXPECT_EQ(l.blocks[0].entries.back().key, "k006");
-    EXPECT_EQ(l.blocks[1].lower_bound, "k007");
+    EXPECT_EQ(l.blocks[1].lowerBound, "k007");
     ASSERT_EQ(l.blocks[1].entries.size(), 13u);
     EXPECT_EQ(l.blocks[1].entries.back().key, "k019");
     EXPECT_EQ(l.records, 20);
@@ -287,7 +288,7 @@ TEST_F(IxfEdgeTest, KeysBothWaysAddingAKeyAgainStoresTheNewSpelling) {
     ASSERT_EQ(ixf_close(h), ST_OK);
     h = ixf_open(kRefs | IXF_KEYS_BOTH_WAYS, path("t.dat").c_str(), path("t.idx").c_str(), 512,
                  text_key_length, head, 4096, 4096, 0);
-    std::strcpy(key, "form");
+    text_copy(key, sizeof key, "form");
     ASSERT_EQ(ixf_find(h, key, &len, &pos), 1);
     EXPECT_STREQ(key, "form|1,2,3") << "the new spelling reaches the file";
 }
@@ -322,7 +323,7 @@ TEST_F(IxfEdgeTest, WriteThroughPutsTheIndexOnDiskWithEveryNewBlock) {
     std::vector<uint8_t> idx = read_bytes(path("t.idx"));  // still open
     EXPECT_EQ(word_at(idx, 0), 12 + 512);
     EXPECT_EQ(word_at(idx, 4), 24);
-    EXPECT_EQ(read_layout(path("t.idx"), 512).blocks.at(0).lower_bound, "a");
+    EXPECT_EQ(read_layout(path("t.idx"), 512).blocks.at(0).lowerBound, "a");
 }
 
 TEST_F(IxfEdgeTest, WalksAndLookupsWithTheCallersComparison) {
@@ -346,7 +347,7 @@ TEST_F(IxfEdgeTest, WalksAndLookupsWithTheCallersComparison) {
     auto fold = [](const void* a, const void* b) {
         return strcasecmp(static_cast<const char*>(a), static_cast<const char*>(b));
     };
-    std::strcpy(out, "-");
+    text_copy(out, sizeof out, "-");
     ASSERT_EQ(ixf_find_with(h, "ABD", out, fold, &len, &pos), 1);
     EXPECT_EQ(len, 3);
     EXPECT_EQ(pos, 12 + 512 + 2 + 3);  // behind the header, the first block, "ab" and "abc"

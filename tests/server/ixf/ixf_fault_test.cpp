@@ -101,7 +101,7 @@ TEST_F(IxfFaultTest, IterationAfterAMissStartsAtTheFollowingEntry) {
         ASSERT_EQ(put(h, "r" + std::to_string(100 + i), "v"), ST_OK);
     ASSERT_EQ(ixf_close(h), ST_OK);
     Layout l = read_layout(path("t.idx"), 512);
-    ASSERT_EQ(l.blocks.at(0).lower_bound, "m");
+    ASSERT_EQ(l.blocks.at(0).lowerBound, "m");
     ASSERT_EQ(l.blocks[0].entries.at(0).key, "o");
     h = open(kDict);
     EXPECT_EQ(find(h, "n"), 0);
@@ -213,6 +213,33 @@ TEST_F(IxfFaultTest, DamagedFilesGiveAStatus) {
     put_word(bad, 4, 0x7FFFFFF8);
     write_bytes(path("t.idx"), bad);
     EXPECT_EQ(open(kDict | IXF_READ_ONLY), ST_FILE_READ);
+}
+
+// Lower-bound keys out of order: inserting until blocks split keeps each key
+// in the block split or the new one behind it, and never loads a block
+// before the first one (the sanitizer build reports that read).
+TEST_F(IxfFaultTest, InsertingIntoADirectoryOutOfOrderStaysInsideIt) {
+    int h = open(kDict);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(put(h, "key" + std::to_string(100 + i), "value"), ST_OK);
+    ASSERT_EQ(ixf_close(h), ST_OK);
+    std::vector<uint8_t> bytes = read_bytes(path("t.idx"));
+    const int32_t dir = word_at(bytes, 0);
+    ASSERT_EQ(word_at(bytes, dir + 8), 7);
+    const int order[7] = {3, 4, 6, 0, 5, 2, 1};  // block d gets the lower bound of order[d]
+    std::vector<int32_t> offsets;
+    for (int d = 0; d < 7; ++d)
+        offsets.push_back(word_at(bytes, size_t(dir) + 12 * (d + 1) + 8));
+    for (int d = 0; d < 7; ++d)
+        put_word(bytes, size_t(dir) + 12 * (d + 1) + 8, offsets[order[d]]);
+    write_bytes(path("t.idx"), bytes);
+    h = open(kDict);
+    ASSERT_GE(h, 0);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(put(h, "key" + std::to_string(113 + i % 7) + std::to_string(i), "value"), ST_OK)
+            << i;
+    }
+    EXPECT_EQ(ixf_close(h), ST_OK);
 }
 
 TEST_F(IxfFaultTest, DamagedReferencesAndRecordsGiveAStatus) {

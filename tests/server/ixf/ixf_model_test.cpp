@@ -15,7 +15,7 @@ namespace {
 struct Config {
     const char* name;
     uint32_t flags;
-    int block_size;
+    int blockSize;
     int key_count;  // fewer keys, more repeats
 };
 
@@ -43,7 +43,7 @@ protected:
             ASSERT_EQ(ixf_close(h_), ST_OK);
         }
         h_ = ixf_open(GetParam().flags, path("m.dat").c_str(), path("m.idx").c_str(),
-                      GetParam().block_size, text_key_length, text_compare, 81920, 256000, 0);
+                      GetParam().blockSize, text_key_length, text_compare, 81920, 256000, 0);
         ASSERT_GE(h_, 0);
     }
     bool refs() const { return (GetParam().flags & IXF_REFS) != 0; }

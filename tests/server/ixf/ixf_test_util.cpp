@@ -31,16 +31,16 @@ void put_word(std::vector<uint8_t>& b, size_t at, int32_t value) {
 Layout read_layout(const std::string& index_path, int block_size) {
     std::vector<uint8_t> b = read_bytes(index_path);
     Layout l;
-    l.dir_pos = word_at(b, 0);
-    l.dir_len = word_at(b, 4);
+    l.dirPos = word_at(b, 0);
+    l.dirLen = word_at(b, 4);
     l.records = word_at(b, 8);
-    int n = word_at(b, l.dir_pos + 8);
-    size_t keys = l.dir_pos + l.dir_len;
+    int n = word_at(b, l.dirPos + 8);
+    size_t keys = l.dirPos + l.dirLen;
     for (int d = 0; d < n; ++d) {
-        size_t e = l.dir_pos + 12 * (d + 1);
+        size_t e = l.dirPos + 12 * (d + 1);
         Layout::BlockImage img;
         img.at = word_at(b, e);
-        img.lower_bound = reinterpret_cast<const char*>(&b.at(keys + word_at(b, e + 8)));
+        img.lowerBound = reinterpret_cast<const char*>(&b.at(keys + word_at(b, e + 8)));
         img.heap = word_at(b, img.at + 4);
         img.garbage = word_at(b, img.at + 12);
         int count = word_at(b, img.at + 8);
@@ -49,22 +49,19 @@ Layout read_layout(const std::string& index_path, int block_size) {
             std::string key = reinterpret_cast<const char*>(&b.at(img.at + word_at(b, x + 8)));
             img.entries.push_back({word_at(b, x), word_at(b, x + 4), key});
         }
-        EXPECT_LE(img.at + block_size, l.dir_pos);
+        EXPECT_LE(img.at + block_size, l.dirPos);
         l.blocks.push_back(img);
     }
     return l;
 }
 
 void IxfTest::SetUp() {
-    char tmpl[] = "/tmp/ixf_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
 }
 
 void IxfTest::TearDown() {
     for (int h = 0; h < IXF_MAX_FILES; ++h)
         ixf_close(h);
-    std::filesystem::remove_all(dir_);
 }
 
 }  // namespace ixf_test

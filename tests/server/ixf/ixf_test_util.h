@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/ixf/ixf.h"
+#include "support/temp_dir.h"
 
 namespace ixf_test {
 
@@ -33,14 +34,14 @@ void put_word(std::vector<uint8_t>& bytes, size_t at, int32_t value);
 // The index file as stored: directory entries with their lower-bound keys
 // and every block with its entries' keys and positions.
 struct Layout {
-    int32_t dir_pos = 0, dir_len = 0, records = 0;
+    int32_t dirPos = 0, dirLen = 0, records = 0;
     struct Entry {
         int32_t pos, len;
         std::string key;
     };
     struct BlockImage {
         int32_t at;
-        std::string lower_bound;
+        std::string lowerBound;
         int32_t heap, garbage;
         std::vector<Entry> entries;
     };
@@ -56,7 +57,8 @@ protected:
     void TearDown() override;
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 }  // namespace ixf_test

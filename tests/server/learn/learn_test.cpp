@@ -18,6 +18,7 @@
 #include "server/entrycomp/entrycomp.h"
 #include "server/learn/learn.h"
 #include "server/udic/udf.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ constexpr int kSystem = DIC_KIND_MAIN;
 class Learning : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "learn.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
         ent_key_set_case_mode(0);
         dic_set_case_mode(DIC_CASE_EXACT);
@@ -41,7 +40,6 @@ protected:
         EXPECT_EQ(lrn_close(), ST_OK);
         lrn_set_switches(0);
         rec_close();
-        std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
@@ -85,7 +83,8 @@ protected:
         return out;
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening) {
@@ -119,11 +118,11 @@ TEST_F(Learning, LearnedEquivalentIsFoundAndSurvivesReopening) {
     EXPECT_EQ(view.data[10], 1);
     EXPECT_STREQ(view.pool, "run");
     SenseRecord s;
-    rec_get_sense(view.senses, &s);
+    ent_get_sense(view.senses, &s);
     EXPECT_EQ(s.weight, 'X');
     EXPECT_EQ(s.firstCase, 0);
     CaseSlot c;
-    rec_get_case(view.cases, &c);
+    ent_get_case(view.cases, &c);
     EXPECT_STREQ(view.pool + c.okurigana, "を");
 }
 

@@ -12,10 +12,10 @@
 #include "engine/stages/token.h"
 #include "server/dict/keydict_writer.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
 #include "server/lookup/lookup.h"
 #include "source_doubles.h"
 #include "stage_doubles.h"
+#include "support/temp_dir.h"
 
 // Code x 16 + prefix of a prefixed name such as "+it1".
 inline uint16_t code_of(const char* prefixed) {

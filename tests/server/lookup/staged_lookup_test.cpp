@@ -1,15 +1,13 @@
 // Look-up at every word of real sentences over the staged system dictionary:
 // every match at the position, each length once and shortest first, every
 // token's record readable, and the word classes the words must have. The
-// staged dictionary grows, so what the sentences expect holds for any
-// vocabulary that has these everyday words.
+// core lexicon holds these everyday words and phrases ("take off", "New
+// York"), so every expectation is required of the staged dictionary.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "lookup_fixture.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/keydict.h"
 
 namespace {
 
@@ -32,12 +30,6 @@ protected:
         ASSERT_EQ(rec_open(stem.c_str(), nullptr, nullptr, 0), 0);
         ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, "names"), 0);
         dic_init_caches();
-    }
-    // Whether the staged dictionary has the headword (exact case).
-    static bool has_key(const char* headword) {
-        dic_set_case_mode(DIC_CASE_EXACT);
-        const char* hw = dky_find(headword, int(std::strlen(headword)));
-        return hw && std::strcmp(hw, headword) == 0;
     }
     void check(const char* text, const Position& p) {
         int end = int(std::strlen(text));
@@ -73,12 +65,6 @@ protected:
 };
 
 TEST_F(StagedLookupTest, EveryPositionOfSentences) {
-    bool newYork = has_key("New York"), takeOff = has_key("take off");
-    std::vector<Expect> atNew, atTake{{4, VERB}};
-    if (newYork)
-        atNew.push_back({8, NOUN});
-    if (takeOff)
-        atTake.push_back({8, VERB});
     struct Sentence {
         const char* text;
         std::vector<Position> positions;
@@ -87,10 +73,10 @@ TEST_F(StagedLookupTest, EveryPositionOfSentences) {
          {{0, 3, {{3, ADJECTIVE}}},
           {4, 5, {{5, NOUN}}},
           {10, 4, {{4, AUXILIARY}}},
-          {15, 4, atTake},
+          {15, 4, {{4, VERB}, {8, VERB}}},
           {20, 3, {}},
           {24, 2, {{2, PREPOSITION}}},
-          {27, 3, atNew},
+          {27, 3, {{8, NOUN}}},
           {31, 4, {}}}},
         {"The children ran with a book.",
          {{0, 3, {{3, ADJECTIVE}}},

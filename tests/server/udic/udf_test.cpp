@@ -2,11 +2,13 @@
 // reading back and deletion.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,15 +20,14 @@
 #include "server/entrycomp/entrycomp.h"
 #include "server/ixf/ixf.h"
 #include "server/udic/udf.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class UserDictFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "udic.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
         ent_key_set_case_mode(0);
     }
@@ -34,7 +35,6 @@ protected:
         if (handle_ >= 0) {
             EXPECT_EQ(udf_close(handle_), ST_OK);
         }
-        std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     int create(const std::string& name = "user") {
@@ -62,7 +62,8 @@ protected:
         return ixf_find(handle_, key.data(), &length, &ref) == 1;
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
     int handle_ = -1;
 };
 
@@ -157,6 +158,35 @@ TEST_F(UserDictFile, FailedDescriptionWriteKeepsTheOldValue) {
     ASSERT_GE(handle_, 0);
     EXPECT_LT(udf_write_value(handle_, UDF_DESCRIPTION, "new"), 0);
     EXPECT_EQ(value(UDF_DESCRIPTION), "old: kept");
+}
+
+// When neither the new value nor the old one can be stored, the value is
+// gone, and the write says so. A child process writes with its files
+// limited to their present sizes.
+TEST_F(UserDictFile, DescriptionLostWhenNeitherValueCanBeStored) {
+    create();
+    ASSERT_EQ(udf_write_value(handle_, UDF_DESCRIPTION, "old"), ST_OK);
+    ASSERT_EQ(udf_register_line(handle_, "cat(n):猫"), ST_OK);
+    ASSERT_EQ(udf_close(handle_), ST_OK);
+    handle_ = udf_open(UDF_OPEN_OR_CREATE, path("user").c_str());
+    ASSERT_GE(handle_, 0);
+    const uintmax_t size = std::filesystem::file_size(path("user.udc"));
+    const std::string longer(200, 'n');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int status = udf_write_value(handle_, UDF_DESCRIPTION, longer.c_str());
+        char out[1024];
+        const int read = udf_read_value(handle_, UDF_DESCRIPTION, sizeof out, out);
+        _exit(status == ST_RESERVED_MISSING && read == ST_RESERVED_MISSING ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(UserDictFile, RegisteringLines) {

@@ -14,13 +14,12 @@
 #include "server/entrycomp/entrycomp.h"
 #include "server/udic/udf.h"
 #include "server/udset/udset.h"
+#include "support/temp_dir.h"
 
 class DictFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "udset.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(pos_load_groups(SUITE_STAGE_DIR "/sys/rules.gtb"), ST_OK);
         ent_key_set_case_mode(0);
         dic_set_case_mode(DIC_CASE_EXACT);
@@ -28,7 +27,6 @@ protected:
     void TearDown() override {
         uds_close_all();
         dic_set_case_mode(DIC_CASE_EXACT);
-        std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     // A closed user dictionary holding the version entry and the lines.
@@ -42,5 +40,6 @@ protected:
         return p;
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string dir_ = temp_.path();
 };

@@ -14,7 +14,7 @@
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 #include "tools/lexc/lexicon.h"
 
 namespace {
@@ -116,7 +116,7 @@ protected:
             RecordView v;
             rec_view(r, &v);
             SenseRecord s;
-            rec_get_sense(v.senses + REC_SENSE_SIZE * items[i].last, &s);
+            ent_get_sense(v.senses + REC_SENSE_SIZE * items[i].last, &s);
             std::string feature =
                 s.featureCount ? v.pool - rec_get_list(v.list, s.firstFeature) : "";
             out.insert({v.pool, pos_text(items[i].code), feature});

@@ -11,19 +11,12 @@
 
 #include "engine/pos/pos_format.h"
 #include "platform/status.h"
+#include "support/temp_dir.h"
 #include "tools/tablec/tablec.h"
 
 class TablesDir {
 public:
-    TablesDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tablesXXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-    }
-    ~TablesDir() { std::filesystem::remove_all(dir_); }
-    TablesDir(const TablesDir&) = delete;
-    TablesDir& operator=(const TablesDir&) = delete;
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.file(name); }
 
     // Writes bytes to a file of the folder and returns its path.
     std::string write(const std::string& name, const std::string& bytes) const {
@@ -37,7 +30,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 // Sources are UTF-8, while plain literals of the tests are Shift-JIS.

@@ -4,9 +4,8 @@
 // it back).
 #include <algorithm>
 
-#include "editor/edits/undo_copies.h"
-#include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/text_model.h"
+#include "editor/textmodel/undo_copies.h"
 #include "platform/status.h"
 
 namespace {
@@ -42,12 +41,21 @@ int TextModel::DeleteSelection(const SelectionRecord& selection, CaretRecord* ca
         return -1;
     SelectionRecord record = selection;
     record.kind &= ~(SEL_NUMBERS | SEL_HIGHLIGHT);
+    // A selection that cannot be deleted leaves the undo copies of an
+    // earlier deletion as they are.
+    const bool characters = !(record.kind & SEL_WHOLE);
+    if (characters &&
+        (record.firstSentence != record.lastSentence || record.firstSide != record.lastSide))
+        return -1;
+    if (!in_range(*this, record.firstSentence, record.lastSentence))
+        return -1;
+    const int first = std::max<int>(record.firstPos, 1);
+    if (characters && record.lastPos - first + 1 < 1)
+        return -1;
     ClearUndo();
     CaretRecord place{};
     int affected = 0;
     if (record.kind == SEL_WHOLE_BOTH) {
-        if (!in_range(*this, record.firstSentence, record.lastSentence))
-            return -1;
         if (record.firstSentence == 1 && record.lastSentence == GetCount()) {
             // The document keeps one empty sentence.
             const SentenceBuffer empty(0, bufferFlags);
@@ -70,10 +78,8 @@ int TextModel::DeleteSelection(const SelectionRecord& selection, CaretRecord* ca
             if (int r = DeleteSentence(record.firstSentence); r < 0)
                 return r;
         place = CaretRecord{record.firstSentence, 1, 0};
-    } else if (record.kind & SEL_WHOLE) {
+    } else if (!characters) {
         const int side = (record.kind & 0x03) == SEL_TRANSLATION ? 1 : 0;
-        if (!in_range(*this, record.firstSentence, record.lastSentence))
-            return -1;
         for (uint32_t k = record.firstSentence; k <= record.lastSentence; ++k)
             if (SaveForUndo(k) < 0)
                 return -1;
@@ -83,11 +89,8 @@ int TextModel::DeleteSelection(const SelectionRecord& selection, CaretRecord* ca
         affected = static_cast<int>(record.lastSentence - record.firstSentence + 1);
         place = CaretRecord{record.firstSentence, 1, uint16_t(side)};
     } else {
-        if (record.firstSentence != record.lastSentence || record.firstSide != record.lastSide)
-            return -1;
-        const int first = std::max<int>(record.firstPos, 1);
         affected = record.lastPos - first + 1;
-        if (affected < 1 || SaveForUndo(record.firstSentence) < 0)
+        if (SaveForUndo(record.firstSentence) < 0)
             return -1;
         if (int r = DeleteRange(record.firstSentence, first, affected, record.firstSide); r < 0)
             return r;
@@ -219,8 +222,6 @@ int TextModel::JoinSentences(uint32_t k, int side, int force) {
         save_info(*this, k - 1) < 0 || save_info(*this, k) < 0)
         return -1;
     if (!onlyDelete) {
-        translationA.ResetMarks();
-        translationB.ResetMarks();
         sourceA.Append(sourceB);
         translationA.Append(translationB);
         if (sourceStore->Replace(k - 1, sourceA) < 0 ||
@@ -231,7 +232,7 @@ int TextModel::JoinSentences(uint32_t k, int side, int force) {
     if (int r = DeleteSentence(k); r < 0)
         return r;
     if (!onlyDelete)
-        MarkEdited(k - 1, 0);
+        MarkEdited(k - 1, 0);  // a source edit: the joined translation loses its marks
     SetEditState(ES_JOIN);
     undoRecord = SelectionRecord{SEL_JOIN, 0, k - 1, 0, uint16_t(side), k, 0, uint16_t(side)};
     return 0;

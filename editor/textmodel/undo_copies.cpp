@@ -1,4 +1,4 @@
-#include "editor/edits/undo_copies.h"
+#include "editor/textmodel/undo_copies.h"
 
 namespace undo_copies {
 

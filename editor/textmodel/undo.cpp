@@ -1,8 +1,8 @@
 // One level of undo for typing and the multi-sentence edits. A deletion
 // followed by typing, a paste or a split is undone in one step: the later
 // operation first, then the deletion.
-#include "editor/edits/undo_copies.h"
 #include "editor/textmodel/text_model.h"
+#include "editor/textmodel/undo_copies.h"
 
 namespace {
 
@@ -24,6 +24,17 @@ SentenceInfoRecord record_of(const SentenceInfo& info) {
 }  // namespace
 
 int TextModel::Undo(SelectionRecord* out) {
+    const int r = UndoRecorded(out);
+    if (r < 0 && editState) {
+        // What failed may have been put back in part: a second undo would
+        // apply the copies again, so nothing is left to undo.
+        ClearUndo();
+        editState = 0;
+    }
+    return r;
+}
+
+int TextModel::UndoRecorded(SelectionRecord* out) {
     using namespace undo_copies;
     const uint16_t state = editState;
     const uint16_t operation = state & ~ES_DELETION;

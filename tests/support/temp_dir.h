@@ -1,4 +1,5 @@
-// A temporary folder for one test, removed with its content afterwards.
+// A temporary folder for one test, removed with its content afterwards. The
+// one temporary-folder helper of the tests.
 #pragma once
 
 #include <cstdlib>
@@ -19,8 +20,9 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // Empty when the folder could not be made.
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
 
 private:
     std::string path_;
