@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "editor/htmltags/htmltags.h"
-#include "editor/sjis/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ private:
                     return TagStart(i);
                 if (c == '&')
                     return Entity(i);
-                lead = !lead && sjis_is_lead_byte(static_cast<unsigned char>(c));
+                lead = !lead && text_is_lead(static_cast<unsigned char>(c));
                 Write(h_.textTarget, c);
                 return i + 1;
             case kTag:

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "editor/sepa/sepa_core.h"
-#include "editor/sjis/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ int sepa_char_class(const char* p, int* bytes) {
         *bytes = 0;
         return SC_END;
     }
-    if (sjis_is_lead_byte(c)) {
+    if (text_is_lead(c)) {
         const auto t = static_cast<unsigned char>(p[1]);
         if (t == 0) {
             *bytes = 1;

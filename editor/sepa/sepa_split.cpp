@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/sepa/sepa_core.h"
-#include "editor/sjis/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ private:
             state_.listContext = false;
             return;
         }
-        if (sjis_is_lead_byte(static_cast<unsigned char>(*p++)) && p < eol)
+        if (text_is_lead(static_cast<unsigned char>(*p++)) && p < eol)
             ++p;  // a stray lead byte as indent character takes its trail byte along
         const int bits = sepa_classify_line(p);
         const bool heading = bits & SEPA_HEADING;

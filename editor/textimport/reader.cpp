@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "editor/htmltags/htmltags.h"
-#include "editor/sjis/sjis.h"
 #include "editor/textimport/textimport.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int copy_unit(const char* p, int n, char* out, int room) {
     if (len > room - 1) {
         len = 0;
         while (len < room - 1) {
-            const int step = sjis_is_lead_byte(static_cast<unsigned char>(p[len])) ? 2 : 1;
+            const int step = text_is_lead(static_cast<unsigned char>(p[len])) ? 2 : 1;
             if (len + step > room - 1)
                 break;
             len += step;

@@ -33,7 +33,7 @@ int char_length(uint8_t code, uint8_t* kanjiMode, const unsigned char* p, int n)
     int len = 1;
     switch (code) {
         case CODE_SJIS:
-            len = sjis_is_lead_byte(c) ? 2 : 1;
+            len = text_is_lead(c) ? 2 : 1;
             break;
         case CODE_EUC:
             len = c == 0x8F ? 3 : (c >= 0xA1 && c <= 0xFE) || c == 0x8E ? 2 : 1;

@@ -74,7 +74,8 @@ void dic_new_sentence();
 // -1004 before the pool exists.
 int dic_get_record(int kind, uint32_t id, uint8_t** out);
 // Compiles entry lines into a record at the pool's free end: its offset (the
-// id under kind 4) or a negative status (-1002 when the pool is full).
+// id under kind 4) or a negative status (-1002 when the pool is full, -1001
+// when every line was refused).
 int dic_add_text_record(const char* headword, int kindByte, const char* const* lines, int count);
 // Builds a one-group record from entry lines into out (capacity bytes): its
 // size (16 + data size, rounded up to 4), or -1002 when it does not fit

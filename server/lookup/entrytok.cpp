@@ -28,6 +28,8 @@ int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, in
     std::memcpy(word, headword, size_t(length));
     word[length] = 0;
     int offset = dic_add_text_record(word, recordKind, lines, count);
+    if (offset == ST_BAD_ARG)
+        return 0;  // every line was refused: the word has no reading here
     if (offset < 0)
         return offset;
     if (uint64_t(tokens->used) + uint64_t(TOKEN_SIZE) * uint64_t(count) > tokens->capacity)

@@ -6,7 +6,7 @@
 
 #include "platform/bytes.h"
 #include "platform/status.h"
-#include "server/util/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ int Scanner::CloseQuote(int i, uint16_t st) {
 // One character or mark at i; returns the bytes consumed or a status.
 int Scanner::Step(int i, uint16_t st) {
     const unsigned char c = at(i);
-    if (sjis_is_lead(c) && i + 1 < n) {
+    if (text_is_lead(c) && i + 1 < n) {
         WordCharacter();
         return 2;
     }
@@ -369,7 +369,7 @@ int item_label(std::string_view text) {
             blank = i;
             break;
         }
-        if (sjis_is_lead(c))
+        if (text_is_lead(c))
             ++i;
         else if (seg_char_class(c) & (SEG_CLASS_CONTROL | SEG_CLASS_CLOSE))
             mark = i;
@@ -449,7 +449,7 @@ int seg_segment(std::string_view text, int kind, const unsigned char* info, Segm
 
     // Phrases must start and end at character boundaries inside the text.
     std::vector<bool> boundary(n + 1, false);
-    for (int i = 0; i < n; i += sjis_is_lead(text[i]) && i + 1 < n ? 2 : 1)
+    for (int i = 0; i < n; i += text_is_lead(text[i]) && i + 1 < n ? 2 : 1)
         boundary[i] = true;
     boundary[n] = true;
     std::vector<Tag> tags;

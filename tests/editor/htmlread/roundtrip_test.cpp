@@ -10,7 +10,7 @@
 #include "editor/htmlread/html_fixture.h"
 #include "editor/phrase/tag_text.h"
 #include "editor/sepa/sepaword.h"
-#include "editor/sjis/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Sentence {
 std::string without_markers(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (sjis_is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size())
+        if (text_is_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size())
             out.append(s, i++, 2);
         else if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '[' || s[i + 1] == ']'))
             ++i;

@@ -18,7 +18,7 @@
 #include "engine/tok/tok.h"
 #include "server/dict/keydict_writer.h"
 #include "server/dict/recstore.h"
-#include "server/dict/temp_dir.h"
+#include "support/temp_dir.h"
 #include "server/lookup/lookup.h"
 #include "server/lookup/sources.h"
 #include "stage_doubles.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/fs/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/status.h"
 
 namespace {
@@ -36,8 +36,8 @@ TEST(FileImage, HoldsTheWholeFileInEitherMode) {
         for (FileImageMode mode : {FileImageMode::MapOrRead, FileImageMode::Read}) {
             SCOPED_TRACE(std::string(c.what) + (mode == FileImageMode::Read ? " read" : " map"));
             const std::string bytes = pattern(c.size);
-            std::ofstream(dir / "f", std::ios::binary) << bytes;
-            std::FILE* f = std::fopen((dir / "f").c_str(), "rb");
+            std::ofstream(dir.file("f"), std::ios::binary) << bytes;
+            std::FILE* f = std::fopen(dir.file("f").c_str(), "rb");
             ASSERT_NE(f, nullptr);
             std::fseek(f, 0, SEEK_END);
             FileImage image;

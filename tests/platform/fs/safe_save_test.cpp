@@ -83,7 +83,7 @@ TEST(SafeSave, FailureLeavesTheOldFileIntact) {
 // without a save under way does nothing.
 TEST(SafeSave, InSteps) {
     TempDir dir;
-    std::string target = dir / "doc.jtw";
+    std::string target = dir.file("doc.jtw");
     std::ofstream(target) << "old";
     SafeSaveFile save;
     ASSERT_EQ(safe_save_begin(target, &save), ST_OK);
@@ -105,7 +105,7 @@ TEST(SafeSave, InSteps) {
     EXPECT_EQ(safe_save_commit(&save), ST_FILE_WRITE);
     safe_save_abort(&save);
     EXPECT_EQ(read(target), "headbody");
-    EXPECT_EQ(safe_save_begin(dir / "missing/doc.jtw", &save), ST_TEMP_OPEN);
+    EXPECT_EQ(safe_save_begin(dir.file("missing/doc.jtw"), &save), ST_TEMP_OPEN);
     EXPECT_EQ(save.stream, nullptr);
 }
 
