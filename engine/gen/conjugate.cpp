@@ -25,16 +25,11 @@ bool append(char* text, std::string_view piece) {
     return true;
 }
 
-// Where the last `tail` bytes of the text start, when the text ends with
-// them on a character boundary; -1 otherwise.
+// Where the last `tail` bytes of the text start, when it ends with them on a
+// character boundary; -1 otherwise.
 long tail_start(const char* text, std::string_view tail) {
     std::string_view s(text);
-    if (tail.size() > s.size())
-        return -1;
-    size_t at = s.size() - tail.size(), i = 0;
-    while (i < at)
-        i += gen_char_len(s, i);
-    return i == at && s.substr(at) == tail ? long(at) : -1;
+    return gen_ends_with(s, tail) ? long(s.size() - tail.size()) : -1;
 }
 
 bool starts(const char* text, std::string_view head) {
@@ -186,8 +181,13 @@ int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int mo
     int f = *form >= 0 && *form < REC_CONJ_FORM_COUNT ? *form : GEN_FORM_TERMINAL;
     const ConjFormRow& row = REC_CONJ_FORMS[f];
     bool conjugates = type > 0 && type < GEN_TYPE_COUNT;
-    if (conjugates)
-        erase_front(join, size_t(rec_stem_end(f, join) - join));
+    if (conjugates) {
+        // The form's own ending stands at the join text's start: whole characters go.
+        size_t skip = size_t(rec_stem_end(f, join) - join), cut = 0;
+        while (cut < skip)
+            cut += gen_char_len(join, cut);
+        erase_front(join, cut);
+    }
     uint32_t merged = rec_merge_form_flags(flags, row.setMask, f) & ~row.clearMask;
     Word w{type, main, second, row.base};
     if (merged && conjugates)

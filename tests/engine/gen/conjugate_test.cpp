@@ -184,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"書", 'K', 8, "ように", 0, "書く", "ように", 8},
                       JoinCase{"書", 'K', 8, "だけ", 0, "書く", "だけ", 7},
                       JoinCase{"書", 'K', 8, "の", GEN_STYLE_POLITE, "書く", "の", 8},
+                      JoinCase{"木製", 'O', 8, "", 0, "木製の", "", 8},
+                      JoinCase{"木製", 'O', 7, "", 0, "木製である", "", 7},
+                      JoinCase{"書", 'K', 13, "a", 0, "書い", "", 5},  // skips whole characters
                       JoinCase{"静か", 'V', 8, "の", GEN_STYLE_POLITE, "静かである", "の", 7},
                       JoinCase{"静か", 'V', 7, "なら", GEN_STYLE_POLITE, "静か", "なら", 6},
                       JoinCase{"静か", 'V', 7, "なら", 0, "静かである", "なら", 7}));
@@ -237,25 +240,27 @@ TEST(EntryText, GivesBackTheStem) {
 
 // Every conjugating equivalent of the core lexicon survives the round trip.
 TEST(EntryText, GivesBackTheStemOverTheCoreLexicon) {
-    std::ifstream in(SUITE_SOURCE_DIR "/data/core/content.lex");
-    ASSERT_TRUE(in);
     std::string line, sjis;
     int checked = 0;
-    while (std::getline(in, line)) {
-        size_t open = line.find('{');
-        if (line.empty() || line[0] != '=' || open == std::string::npos || open < 1)
-            continue;
-        char type = line[open - 1];
-        size_t close = line.find('}', open);
-        if (type_of(type) <= 0 || close == std::string::npos)
-            continue;
-        ASSERT_EQ(text_to_sjis(line.substr(open + 1, close - open - 1), sjis), ST_OK);
-        char stem[GEN_TEXT_SIZE];
-        if (!rec_strip_conj_ending(type_of(type), sjis.c_str(), stem))
-            continue;
-        SCOPED_TRACE(line);
-        expect_round_trip(stem, type);
-        ++checked;
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex"}) {
+        std::ifstream in(std::string(SUITE_SOURCE_DIR "/data/core/") + file);
+        ASSERT_TRUE(in) << file;
+        while (std::getline(in, line)) {
+            size_t open = line.find('{');
+            if (line.empty() || line[0] != '=' || open == std::string::npos || open < 1)
+                continue;
+            char type = line[open - 1];
+            size_t close = line.find('}', open);
+            if (type_of(type) <= 0 || close == std::string::npos)
+                continue;
+            ASSERT_EQ(text_to_sjis(line.substr(open + 1, close - open - 1), sjis), ST_OK);
+            char stem[GEN_TEXT_SIZE];
+            if (!rec_strip_conj_ending(type_of(type), sjis.c_str(), stem))
+                continue;
+            SCOPED_TRACE(line);
+            expect_round_trip(stem, type);
+            ++checked;
+        }
     }
     EXPECT_GT(checked, 100);
 }
