@@ -52,21 +52,14 @@ const ConjEnding* pick(const ConjEnding* endings, int type) {
     return nullptr;
 }
 
-// The search starts in the value's own stretch and goes on into those of the
-// higher values; a value not listed holds an ending that does nothing.
+// The endings of the value's stretch of the list. A value not listed holds
+// only an ending that does nothing, and every listed stretch ends with one
+// for all types, so the search never runs on into a higher value's stretch.
 const ConjEnding* pick_modal(int list, int value, int type) {
-    for (int v = value; v >= 1 && v <= 15; ++v) {
-        bool listed = false;
-        for (int i = 0; i < GEN_MODAL_STRETCH_COUNT; ++i) {
-            const ModalStretch& s = GEN_MODAL_STRETCHES[i];
-            if (s.list != list || s.value != v)
-                continue;
-            listed = true;
-            if (const ConjEnding* e = pick(s.endings, type))
-                return e;
-        }
-        if (!listed)
-            return nullptr;
+    for (int i = 0; i < GEN_MODAL_STRETCH_COUNT; ++i) {
+        const ModalStretch& s = GEN_MODAL_STRETCHES[i];
+        if (s.list == list && s.value == value)
+            return pick(s.endings, type);
     }
     return nullptr;
 }

@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <string>
 
+#include "engine/gen/conj_tables.h"
 #include "engine/gen/conjugate.h"
 #include "engine/gen/format.h"
 #include "platform/status.h"
@@ -43,6 +45,16 @@ struct FormCase {
     const char* main;
     const char* second;
 };
+
+std::string utf8(const char* sjis) {
+    std::string out;
+    return text_to_utf8(sjis, out) == ST_OK ? out : sjis;
+}
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << utf8(c.stem) << " " << c.type << " flags 0x" << std::hex << c.flags << std::dec
+        << " value " << c.value;
+}
 
 class Forms : public ::testing::TestWithParam<FormCase> {};
 
@@ -139,6 +151,18 @@ TEST(Conjugate, FormsAddAndRemoveFlags) {
     EXPECT_EQ(negative.main + negative.second + negative.join, "書かないで");
 }
 
+// The modal search stops in the value's own stretch only when each stretch
+// ends with an ending for every type.
+TEST(Conjugate, EveryModalStretchEndsWithAnEndingForAllTypes) {
+    for (int i = 0; i < GEN_MODAL_STRETCH_COUNT; ++i) {
+        const ModalStretch& s = GEN_MODAL_STRETCHES[i];
+        int last = 0;
+        while (last + 1 < GEN_MAX_ENDINGS && s.endings[last + 1].types)
+            ++last;
+        EXPECT_STREQ(s.endings[last].types, "*") << int(s.list) << " " << int(s.value);
+    }
+}
+
 TEST(Conjugate, FormLetters) {
     EXPECT_EQ(gen_form_of_letter('Z'), 0);
     EXPECT_EQ(gen_form_of_letter('N'), 15);
@@ -157,6 +181,10 @@ struct JoinCase {
     const char* joined;
     int joinForm;
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os) {
+    *os << utf8(c.stem) << " " << c.type << " form " << c.form << " join " << utf8(c.join);
+}
 
 class Join : public ::testing::TestWithParam<JoinCase> {
 protected:

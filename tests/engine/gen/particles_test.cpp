@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "engine/gen/particles.h"
@@ -33,6 +34,10 @@ GenParticleNode node_of(const ParticleCase& c) {
             c.parentCategory,  c.parentRole2,
             c.parentJoin,      c.markerIsOf,
             c.listedNegation};
+}
+
+void PrintTo(const ParticleCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class Particles : public ::testing::TestWithParam<ParticleCase> {};
