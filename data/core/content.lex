@@ -10680,7 +10680,7 @@ settlement
 = nous:::ACTION: {和解}
 snatch
 (v,0000)
-= it1::::E{ひったくる} [ON]{を}
+= it1::::R{ひったくる} [ON]{を}
 sphere
 (n,0)
 = nous:::PICTURE: {球}

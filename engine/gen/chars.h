@@ -22,6 +22,19 @@ inline size_t gen_last_char(std::string_view s) {
     return last;
 }
 
+// True when a character starts at byte `at` (or `at` is the end).
+inline bool gen_is_boundary(std::string_view s, size_t at) {
+    size_t i = 0;
+    while (i < at)
+        i += gen_char_len(s, i);
+    return i == at;
+}
+
+// True when the text ends with tail on a character boundary.
+inline bool gen_ends_with(std::string_view s, std::string_view tail) {
+    return s.ends_with(tail) && gen_is_boundary(s, s.size() - tail.size());
+}
+
 inline unsigned gen_code(std::string_view s, size_t at) {
     if (at + 1 >= s.size() || !text_is_lead(static_cast<unsigned char>(s[at])))
         return static_cast<unsigned char>(s[at]);

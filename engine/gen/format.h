@@ -14,6 +14,7 @@
 // Bits of the style word.
 enum : uint32_t {
     GEN_STYLE_KATAKANA_DOT = 0x1,  // keep "・" between katakana words
+    GEN_STYLE_POLITE = 0x8,        // polite predicates (です/ます)
     GEN_STYLE_RAW = 0x10,          // no formatting at all
 };
 

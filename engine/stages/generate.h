@@ -20,6 +20,14 @@ void gen_set_style(uint32_t style);
 int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalValue,
                   char* main, char* second, char* join);
 
+// Gives back the stem of a conjugated text (in place): removes the endings
+// gen_conjugate writes for the type, form, flag word and modal value from its
+// end, and puts back the "あ" the conjugation dropped when bit 1 of keptForm
+// is set. 0, or ST_BAD_ARG (text unchanged) when the text does not end with
+// those endings.
+int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int modalValue,
+                   char* text);
+
 // Formats one equivalent text in place (size bytes) by the word's mark bits.
 void gen_format_word(char* text, int size, uint32_t marks);
 
@@ -33,3 +41,6 @@ int gen_bracket_spacing(char* output, int outputLength, int capacity, const char
 // Appends the comparison prefix of the degree (2 "より", 3 "最も") for word
 // classes 2 and 3 (size bytes of text).
 void gen_add_comparison(int wordClass, int degree, char* text, int size);
+// Removes a leading "より" (degree 2) or "最も" (degree 3) for word classes 2
+// and 3, in place.
+void gen_strip_comparison(int wordClass, int degree, char* text);

@@ -59,6 +59,16 @@ uint32_t rec_merge_flags(uint32_t a, uint32_t b) {
     return clear_conflicts(r);
 }
 
+uint32_t rec_merge_form_flags(uint32_t a, uint32_t b, int form) {
+    constexpr uint32_t pair = 0x10000000 | 0x1000;
+    bool keep = (b & 0x10000000) ||
+                (form >= 0 && form < REC_CONJ_FORM_COUNT && (REC_CONJ_FORMS[form].setMask & pair));
+    if (!keep)
+        return rec_merge_flags(a, b);
+    // Without bit 0x10000000 the merge's last step cannot apply; put it back after.
+    return rec_merge_flags(a & ~0x10000000u, b & ~0x10000000u) | ((a | b) & 0x10000000u);
+}
+
 uint32_t rec_merge_flags2(uint32_t a, uint32_t b) {
     uint32_t r = (a | (b & 0x00FFFFFDu)) ^ (b & 0x2u);
     return clear_conflicts(r);

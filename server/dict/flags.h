@@ -20,6 +20,10 @@ uint32_t rec_flag_mask(uint32_t flags);
 // (a | b) with bit 0x200 = a's XOR b's; then 0x1000 cleared when 0x40000 is
 // set too; then 0x10000000 and 0x1000 both cleared when both are still set.
 uint32_t rec_merge_flags(uint32_t a, uint32_t b);
+// The merge of rec_merge_flags whose last step is skipped when b has
+// 0x10000000 or the set mask of the form (a row of REC_CONJ_FORMS) has
+// 0x1000 or 0x10000000: a causative or passive form keeps both bits.
+uint32_t rec_merge_form_flags(uint32_t a, uint32_t b, int form);
 // a | (b & 0x00FFFFFD), bit 0x2 = a's XOR b's, then the two clearing rules.
 uint32_t rec_merge_flags2(uint32_t a, uint32_t b);
 // Writes the letters of flag word 1 in table order, then the field letter of

@@ -23,7 +23,6 @@ constexpr uint32_t FLAG_NEGATION = 0x80000200;
 constexpr uint32_t FLAG_FIELD = 0x20000;
 constexpr uint32_t FORM_KEPT = 0x1000;
 constexpr uint32_t FORM_NEGATIVE = 0x200;
-constexpr uint32_t FLAG_CLEARED_PAIR = 0x10000000;
 
 bool span_ok(const SentenceResult* r, int span) {
     return span >= 0 && span < r->spanCount;
@@ -208,14 +207,7 @@ int eqv_attach_marks(SentenceResult* r, int span, const char* opening, const cha
 }
 
 uint32_t eqv_merge_form_flags(uint32_t wordFlags, uint32_t choiceFlags, int form) {
-    bool keep = (choiceFlags & FLAG_CLEARED_PAIR) ||
-                (form >= 0 && form < REC_CONJ_FORM_COUNT &&
-                 (REC_CONJ_FORMS[form].setMask & (FORM_KEPT | FLAG_CLEARED_PAIR)));
-    if (!keep)
-        return rec_merge_flags(wordFlags, choiceFlags);
-    // Without bit 0x10000000 the merge's last step cannot apply; put it back after.
-    return rec_merge_flags(wordFlags & ~FLAG_CLEARED_PAIR, choiceFlags & ~FLAG_CLEARED_PAIR) |
-           ((wordFlags | choiceFlags) & FLAG_CLEARED_PAIR);
+    return rec_merge_form_flags(wordFlags, choiceFlags, form);
 }
 
 int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flags, int field,

@@ -216,10 +216,11 @@ TEST_F(EditTest, RegenerateByWordClass) {
         const char* stem;
         const char* text;
     } cases[] = {
-        {2, 'A', 1, 0, 0, "巨大", "巨大る"},      // conjugated
-        {2, 'A', 1, 0, 2, "大き", "より大きる"},  // with the comparison prefix
-        {3, 'N', 0, 0, 0, "Ａ，Ｂ", "Ａ、Ｂ"},    // formatted
-        {3, 'X', 0, 0, 0, "Ａ，Ｂ", "Ａ，Ｂ"},    // kept
+        {2, 'A', 17, 0, 0, "大き", "大きい"},             // conjugated
+        {2, 'A', 17, 0, 2, "大き", "より大きい"},         // with the comparison prefix
+        {2, 'A', 17, 0x200000, 0, "大き", "大きかった"},  // in the past
+        {3, 'N', 0, 0, 0, "Ａ，Ｂ", "Ａ、Ｂ"},            // formatted
+        {3, 'X', 0, 0, 0, "Ａ，Ｂ", "Ａ，Ｂ"},            // kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stem);

@@ -65,6 +65,7 @@ protected:
         w.posCode = uint16_t(pos_of(pos));
         w.mark1 = uint8_t(letter);
         w.mark2 = w.mark3 = '?';
+        w.formCode = 7;  // 終止
         w.dictKind = 128;
         w.span = int16_t(span);
         return w;

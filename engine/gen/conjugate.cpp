@@ -1,0 +1,225 @@
+// Conjugation: the ending rules run over the merged flag word, then the join
+// text is fitted to the form and the paradigm text of the final column ends
+// the word.
+#include "engine/gen/conjugate.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "engine/gen/chars.h"
+#include "engine/gen/conj_tables.h"
+#include "engine/gen/format.h"
+#include "platform/status.h"
+#include "server/dict/flags.h"
+
+namespace {
+
+constexpr int TYPE_R = 9;  // ラ行五段: ある has no negative stem
+
+bool append(char* text, std::string_view piece) {
+    size_t n = std::strlen(text);
+    if (n + piece.size() + 1 > size_t(GEN_TEXT_SIZE))
+        return false;
+    std::memcpy(text + n, piece.data(), piece.size());
+    text[n + piece.size()] = '\0';
+    return true;
+}
+
+// Where the last `tail` bytes of the text start, when it ends with them on a
+// character boundary; -1 otherwise.
+long tail_start(const char* text, std::string_view tail) {
+    std::string_view s(text);
+    return gen_ends_with(s, tail) ? long(s.size() - tail.size()) : -1;
+}
+
+bool starts(const char* text, std::string_view head) {
+    return std::string_view(text).starts_with(head);
+}
+
+void erase_front(char* text, size_t n) {
+    std::memmove(text, text + n, std::strlen(text + n) + 1);
+}
+
+bool type_in(const char* types, int type) {
+    return types[0] == '*' || std::strchr(types, REC_CONJ_TYPES[type].letter) != nullptr;
+}
+
+const ConjEnding* pick(const ConjEnding* endings, int type) {
+    for (int i = 0; i < GEN_MAX_ENDINGS && endings[i].types; ++i) {
+        if (type_in(endings[i].types, type))
+            return &endings[i];
+    }
+    return nullptr;
+}
+
+// The endings of the value's stretch of the list. A value not listed holds
+// only an ending that does nothing, and every listed stretch ends with one
+// for all types, so the search never runs on into a higher value's stretch.
+const ConjEnding* pick_modal(int list, int value, int type) {
+    for (int i = 0; i < GEN_MODAL_STRETCH_COUNT; ++i) {
+        const ModalStretch& s = GEN_MODAL_STRETCHES[i];
+        if (s.list == list && s.value == value)
+            return pick(s.endings, type);
+    }
+    return nullptr;
+}
+
+// The word being written: the first paradigm piece goes to main, every later
+// ending and piece to second.
+struct Word {
+    int type;
+    char* main;
+    char* second;
+    int column;
+    bool written = false;
+    bool fits = true;
+    uint8_t kept = 0;
+
+    char* current() const { return written ? second : main; }
+
+    void paradigm(int column) {
+        char* text = current();
+        long a = type == TYPE_R && column == 1 ? tail_start(text, "あ") : -1;
+        if (a >= 0) {
+            text[a] = '\0';
+            kept |= GEN_KEPT_A;
+        } else if (type >= 0 && type < GEN_TYPE_COUNT && column >= 0 &&
+                   column < GEN_PARADIGM_COLUMNS) {
+            fits = append(text, GEN_PARADIGM[type][column]) && fits;
+        }
+    }
+
+    void write(const ConjEnding& e) {
+        if (!e.text)
+            return;
+        if (e.column >= 0) {
+            paradigm(e.column);
+            if (!written)
+                column = e.column;
+        }
+        written = true;
+        fits = append(second, e.text) && fits;
+        if (e.next)
+            type = rec_conj_type_of_letter(e.next);
+    }
+};
+
+void run_rules(Word& w, uint32_t flags, int modalValue) {
+    for (int r = 0; r < GEN_RULE_COUNT; ++r) {
+        const ConjRule& rule = GEN_RULES[r];
+        if ((flags & rule.all) != rule.all || (rule.any && !(flags & rule.any)) ||
+            (flags & rule.none))
+            continue;
+        const ConjEnding* e =
+            rule.list >= 0 ? pick_modal(rule.list, modalValue, w.type) : pick(rule.endings, w.type);
+        if (e)
+            w.write(*e);
+        if (rule.skip == GEN_SKIP_END)
+            break;
+        r += rule.skip;
+    }
+}
+
+// Types whose て and た become で and だ.
+bool voiced(int t) {
+    return t == 3 || (t >= 6 && t <= 8) || (t >= 18 && t <= 21) || t == 23 || t == 26;
+}
+
+// Fits the join text to column k of type t; the join column.
+int join_column(int k, int t, char* join) {
+    bool polite = (gen_style() & GEN_STYLE_POLITE) != 0;
+    if (k == 4 && starts(join, "し")) {
+        if ((t >= 1 && t <= 16) || t == 22 || t == 23 || t == 26 || t == 28) {
+            erase_front(join, 2);
+            if (starts(join, "て")) {
+                k = 6;
+            } else if (starts(join, "よう")) {
+                erase_front(join, 2);
+                k = 3;
+            }
+        }
+    } else if (k == 6 && starts(join, "て") && voiced(t)) {
+        std::memcpy(join, "で", 2);
+    } else if (k == 5 && starts(join, "た") && voiced(t)) {
+        std::memcpy(join, "だ", 2);
+    } else if (k == 8 && starts(join, "ように") && t >= 17 && t <= 19) {
+        erase_front(join, 6);
+        k = 4;
+    } else if (k == 8 && (starts(join, "だけ") || starts(join, "の"))) {
+        if (t == 18 || t == 19 || !polite)
+            k = 7;
+    }
+    if (k == 7 && starts(join, "なら") && polite && t >= 18 && t <= 21)
+        k = 6;
+    return k;
+}
+
+const char* comparison_prefix(int wordClass, int degree) {
+    if (wordClass != 2 && wordClass != 3)
+        return nullptr;
+    return degree == 2 ? "より" : degree == 3 ? "最も" : nullptr;
+}
+
+}  // namespace
+
+int gen_form_of_letter(int letter) {
+    int form = rec_conj_form_of_letter(letter);
+    return form < 0 ? GEN_FORM_TERMINAL : form;
+}
+
+int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalValue,
+                  char* main, char* second, char* join) {
+    if (!form || !keptForm || !main || !second || !join)
+        return ST_BAD_ARG;
+    int f = *form >= 0 && *form < REC_CONJ_FORM_COUNT ? *form : GEN_FORM_TERMINAL;
+    const ConjFormRow& row = REC_CONJ_FORMS[f];
+    bool conjugates = type > 0 && type < GEN_TYPE_COUNT;
+    if (conjugates) {
+        // The form's own ending stands at the join text's start: whole characters go.
+        size_t skip = size_t(rec_stem_end(f, join) - join), cut = 0;
+        while (cut < skip)
+            cut += gen_char_len(join, cut);
+        erase_front(join, cut);
+    }
+    uint32_t merged = rec_merge_form_flags(flags, row.setMask, f) & ~row.clearMask;
+    Word w{type, main, second, row.base};
+    if (merged && conjugates)
+        run_rules(w, merged, modalValue);
+    int k = join_column(row.base, w.type, join);
+    w.paradigm(k);
+    *keptForm = w.kept;
+    *form = k;
+    return w.fits ? w.column : ST_CAPACITY;
+}
+
+int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int modalValue,
+                   char* text) {
+    char main[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    if (keptForm & GEN_KEPT_A)
+        std::strcpy(main, "あ");
+    uint8_t kept = 0;
+    if (!text || gen_conjugate(type, &form, &kept, flags, modalValue, main, second, join) < 0)
+        return ST_BAD_ARG;
+    char tail[2 * GEN_TEXT_SIZE];
+    std::strcpy(tail, main);
+    std::strcat(tail, second);
+    long at = tail_start(text, tail);
+    if (at < 0)
+        return ST_BAD_ARG;
+    text[at] = '\0';
+    if ((keptForm & GEN_KEPT_A) && !append(text, "あ"))
+        return ST_CAPACITY;
+    return 0;
+}
+
+void gen_add_comparison(int wordClass, int degree, char* text, int size) {
+    const char* prefix = comparison_prefix(wordClass, degree);
+    if (prefix && int(std::strlen(text) + std::strlen(prefix)) < size)
+        std::strcat(text, prefix);
+}
+
+void gen_strip_comparison(int wordClass, int degree, char* text) {
+    const char* prefix = comparison_prefix(wordClass, degree);
+    if (prefix && starts(text, prefix))
+        erase_front(text, std::strlen(prefix));
+}

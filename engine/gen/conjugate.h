@@ -1,0 +1,17 @@
+// Japanese predicate forms: a stem of a conjugation type (the rows of
+// REC_CONJ_TYPES) is conjugated into a form (the rows of REC_CONJ_FORMS) for
+// a word-form flag word and a modal value by the literal paradigm, ending
+// rules and modal lists of conj_tables.h. gen_conjugate, gen_entry_text and
+// the comparison prefixes are declared with the stage calls in
+// engine/stages/generate.h.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/stages/generate.h"
+
+constexpr int GEN_FORM_TERMINAL = 7;  // 終止, the form of an empty or unknown letter
+constexpr uint8_t GEN_KEPT_A = 0x1;   // the conjugation dropped a final "あ" (ある)
+
+// Form number of a form letter.
+int gen_form_of_letter(int letter);
