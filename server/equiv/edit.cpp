@@ -243,6 +243,7 @@ int eqv_regenerate_word(SentenceResult* r, int span, int conjType, uint32_t flag
         if (st < 0)
             return st;
         w.keptForm = kept;
+        used = std::strlen(main);  // conjugation appends its first piece to main
         if (used + std::strlen(second) + 1 > sizeof main)
             return ST_CAPACITY;
         text_copy(main + used, sizeof main - used, second);
