@@ -17,15 +17,21 @@ struct SpxValue;
 }
 
 %code {
+#include <cstdio>
+
 #include "engine/spx/spx_internal.h"
 
 #define yylex spx_yylex
 #define yyerror spx_yyerror
 
-/* The stacks hold 500 entries: the parser reports exhaustion when its last
-   slot is taken, so it gets one more. */
-#define YYINITDEPTH 501
-#define YYMAXDEPTH 501
+/* The stacks hold 500 entries (a test builds the parser with fewer): the
+   parser reports exhaustion when its last slot is taken, so it gets one
+   more. */
+#ifndef SPX_STACK_DEPTH
+#define SPX_STACK_DEPTH 500
+#endif
+#define YYINITDEPTH (SPX_STACK_DEPTH + 1)
+#define YYMAXDEPTH YYINITDEPTH
 
 namespace {
 

@@ -285,7 +285,7 @@ int spx_yylex(SpxValue* value) {
         if (category == 0)
             s.first.state = SpxFirstToken::None;
         else
-            s.first = {SpxFirstToken::Present, t.length, category, t.text, t.flags};
+            s.first = {SpxFirstToken::Present, s.pos, category, t.text, t.flags};
     }
     value->count = 1;
     value->text = std::move(t.text);

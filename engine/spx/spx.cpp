@@ -142,6 +142,8 @@ int spx_recognise(const char* text, int atUnitStart, char* rendering, int render
                   int* category, uint16_t* flags, int16_t* span, int* tokenCount) {
     g_next = {};
     *span = 0;
+    if (!text)
+        return 0;
     if (int n = url_length(text)) {
         *span = static_cast<int16_t>(n);
         return give({n, 1304, std::string(text, n), SPX_FLAG_URL, 0}, rendering, renderingSize,

@@ -265,6 +265,16 @@ TEST_F(Spx, NumberBeforeALongerExpressionComesFirst) {
     EXPECT_EQ(r.span, 8);
 }
 
+TEST_F(Spx, BlanksBeforeTheFirstTokenBelongToTheReading) {
+    Reading r = recognise("  John Smith");
+    EXPECT_EQ(r.length, 6);
+    EXPECT_EQ(r.rendering, "John");
+    EXPECT_EQ(next().length, 12);
+    r = recognise(" 10- x");
+    EXPECT_EQ(r.length, 3);
+    EXPECT_EQ(r.rendering, "10");
+}
+
 TEST_F(Spx, FailedParseFallsBackToTheFirstNumber) {
     for (const char* text : {"10- x", "5 Prime Minister"}) {
         Reading r = recognise(text);
