@@ -125,6 +125,23 @@ TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {
     EXPECT_EQ(tokens("one.", true), (std::vector<Token>{{SPX_WORD_12, "1"}}));
 }
 
+// A state whose only action is a reduction reduces without reading the next
+// token, so the parse ends without looking past the expression.
+TEST(SpxKeywords, DefaultReductionsReadNoLookAhead) {
+    struct Case {
+        const char* text;
+        int tokensRead;
+    } cases[] = {{"] 5 5", 1}, {"Monday morning 5 5", 2}, {"half past 5 5", 4}};
+    char out[SPX_RENDERING_SIZE];
+    int category = 0, count = 0;
+    uint16_t flags = 0;
+    int16_t span = 0;
+    for (const Case& c : cases) {
+        EXPECT_GT(spx_recognise(c.text, 0, out, sizeof out, &category, &flags, &span, &count), 0);
+        EXPECT_EQ(g_spxScan.count, c.tokensRead) << c.text;
+    }
+}
+
 TEST(SpxKeywords, TokenEndsStopAtTheLimit) {
     std::string text;
     for (int i = 0; i < SPX_MAX_TOKENS + 10; ++i)

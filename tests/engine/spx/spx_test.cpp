@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"Part 5", "Part 5", "第5部", 1209},
                       ExpressionCase{"FIG. 2", "FIG. 2", "図2", 1209},
                       ExpressionCase{"page 5", "page 5", "5ページ", 1209},
-                      ExpressionCase{"Room 12a", "Room 12a", "12a号室", 1209}));
+                      ExpressionCase{"Room 12a", "Room 12a", "12a号室", 1209},
+                      ExpressionCase{"I have", "I", "I", 1210}));
 
 INSTANTIATE_TEST_SUITE_P(
     NamesAndMarks, SpxExpression,
@@ -365,6 +366,7 @@ TEST_F(Spx, RandomInputIsReadSafely) {
                 text += random() % 3 ? " " : "";
             }
         }
+        dic_set_case_mode(i % 3);
         for (bool atStart : {false, true}) {
             Reading r = recognise(text, atStart);
             ASSERT_LE(r.length, static_cast<int>(text.size())) << text;
