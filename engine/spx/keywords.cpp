@@ -159,15 +159,11 @@ const Keyword kKeywords[] = {
 
 constexpr int kCount = static_cast<int>(std::size(kKeywords));
 
-bool is_delimiter(unsigned char c) {
-    return dic_is_separator(c);
-}
-
 // The first word of a key or text: the bytes before the first delimiter
 // (empty when it begins with one).
 std::string_view first_word(const char* s) {
     size_t n = 0;
-    while (!is_delimiter(static_cast<unsigned char>(s[n])))
+    while (!spx_is_delimiter(s[n]))
         ++n;
     return {s, n};
 }

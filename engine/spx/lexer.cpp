@@ -152,15 +152,19 @@ struct Token {
     bool keyword = false;
 };
 
+// Keyword, number, prefixed name, name, punctuation: the first that reads.
 Token read_token(const char* t, bool first, bool atUnitStart) {
     Token k;
     const char* rendering = nullptr;
     if ((k.kind = spx_keyword(t, &k.length, &rendering))) {
         k.text = rendering;
         k.keyword = true;
-    } else if ((k.kind = spx_number(t, first, atUnitStart, &k.length, &k.text, &k.flags)) ||
-               (k.kind = prefixed_name(t, &k.length, &k.text))) {
-    } else if ((k.kind = name(t, &k.length))) {
+        return k;
+    }
+    if ((k.kind = spx_number(t, first, atUnitStart, &k.length, &k.text, &k.flags)) ||
+        (k.kind = prefixed_name(t, &k.length, &k.text)))
+        return k;
+    if ((k.kind = name(t, &k.length))) {
         k.text.assign(t, k.length);
     } else if ((k.kind = punctuation(t[0]))) {
         k.length = 1;

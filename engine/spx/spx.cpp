@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/spx/spx_internal.h"
-#include "server/dict/keycmp.h"
 #include "server/util/sjis.h"
 
 namespace {
@@ -69,28 +68,17 @@ int give(const Reading& r, char* rendering, int renderingSize, int* category, ui
 
 // Numbers only: one number followed by a delimiter.
 Reading number_only(const char* text, bool atUnitStart) {
-    Reading r;
-    int length = 0;
-    std::string out;
-    uint16_t flags = 0;
-    int kind = spx_number(text, true, atUnitStart, &length, &out, &flags);
-    if (kind == 0 || !spx_is_delimiter(text[length]))
-        return r;
-    switch (kind) {
-        case SPX_ORDINAL:
-        case SPX_ORDINAL_31:
-            r.category = 1201;
-            break;
-        case SPX_AS_WRITTEN:
-            r.category = 1210;
-            break;
-        case SPX_DECADE_NUMBER:
-            r.category = 1103;
-            break;
-        default:
-            r.category = 1203;
-    }
-    return {length, r.category, out, flags, 1};
+    Reading r{0, 1203, {}, 0, 1};
+    int kind = spx_number(text, true, atUnitStart, &r.length, &r.text, &r.flags);
+    if (kind == 0 || !spx_is_delimiter(text[r.length]))
+        return {};
+    if (kind == SPX_ORDINAL || kind == SPX_ORDINAL_31)
+        r.category = 1201;
+    else if (kind == SPX_AS_WRITTEN)
+        r.category = 1210;
+    else if (kind == SPX_DECADE_NUMBER)
+        r.category = 1103;
+    return r;
 }
 
 // The expression the parser accepted: its length is the end of its last
