@@ -1,0 +1,183 @@
+// The recogniser's entry: URLs, the numbers-only mode, the parse and the
+// choice between the first token's reading and the whole expression.
+#include "engine/spx/spx.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "engine/spx/spx_internal.h"
+#include "server/util/sjis.h"
+
+namespace {
+
+unsigned g_optionWord = 0x7F;
+bool g_claimText = false;
+SpxDiagnosticHook g_hook = nullptr;
+
+struct Reading {
+    int length = 0;
+    int category = 0;
+    std::string text;
+    uint16_t flags = 0;
+    int tokens = 0;
+};
+
+// The whole expression kept for spx_next.
+Reading g_next;
+
+int url_length(const char* text) {
+    static const char* const kSchemes[] = {
+        "ftp:",  "http:", "https:",  "gopher:", "mailbox:", "mailto:",
+        "news:", "nntp:", "telnet:", "wais:",   "file:",    "prospero:"};
+    for (const char* scheme : kSchemes) {
+        int n = static_cast<int>(std::strlen(scheme));
+        if (strncasecmp(text, scheme, n) != 0)
+            continue;
+        unsigned char c = static_cast<unsigned char>(text[n]);
+        if (c == '\0' || std::isspace(c))
+            return 0;
+        // The URL is its own rendering, so it ends where a rendering must.
+        while (n < SPX_TEXT_LIMIT && text[n] != '\0' &&
+               !std::isspace(static_cast<unsigned char>(text[n])))
+            ++n;
+        if (sjis_byte_kind(text, n - 1) == 1)
+            --n;
+        return n;
+    }
+    return 0;
+}
+
+int give(const Reading& r, char* rendering, int renderingSize, int* category, uint16_t* flags,
+         int* tokenCount) {
+    if (rendering && renderingSize > 0) {
+        int n = std::min(static_cast<int>(r.text.size()), renderingSize - 1);
+        if (n > 0 && sjis_byte_kind(r.text.c_str(), n - 1) == 1)
+            --n;
+        std::memcpy(rendering, r.text.data(), n);
+        rendering[n] = '\0';
+    }
+    *category = r.category;
+    *flags = r.flags;
+    *tokenCount = r.tokens;
+    return r.length;
+}
+
+// Numbers only: one number followed by a delimiter.
+Reading number_only(const char* text, bool atUnitStart) {
+    Reading r{0, 1203, {}, 0, 1};
+    int kind = spx_number(text, true, atUnitStart, &r.length, &r.text, &r.flags);
+    if (kind == 0 || !spx_is_delimiter(text[r.length]))
+        return {};
+    if (kind == SPX_ORDINAL || kind == SPX_ORDINAL_31)
+        r.category = 1201;
+    else if (kind == SPX_AS_WRITTEN)
+        r.category = 1210;
+    else if (kind == SPX_DECADE_NUMBER)
+        r.category = 1103;
+    return r;
+}
+
+// The expression the parser accepted: its length is the end of its last
+// token; its flags those of its tokens.
+Reading parsed(const SpxValue& value) {
+    const SpxScan& s = g_spxScan;
+    Reading r;
+    r.tokens = std::min(value.count, s.count);
+    if (r.tokens <= 0)
+        return r;
+    r.length = s.ends[r.tokens - 1];
+    r.category = g_spxCategory;
+    r.text = value.text;
+    for (int i = 0; i < r.tokens; ++i)
+        r.flags |= s.flags[i];
+    return r;
+}
+
+bool is_date_or_time(int category) {
+    return (category >= 1101 && category <= 1105) || (category >= 1110 && category <= 1112);
+}
+
+}  // namespace
+
+void spx_set_option_word(unsigned word) {
+    g_optionWord = word;
+}
+unsigned spx_option_word() {
+    return g_optionWord;
+}
+void spx_set_claim_text(bool on) {
+    g_claimText = on;
+}
+bool spx_claim_text() {
+    return g_claimText;
+}
+void spx_set_diagnostic_hook(SpxDiagnosticHook hook) {
+    g_hook = hook;
+}
+
+// The generated parser calls a full stack "memory exhausted"; the engine's
+// diagnostic for it is "yacc stack overflow".
+void spx_yyerror(const char* message) {
+    if (g_hook)
+        g_hook(std::strcmp(message, "memory exhausted") == 0 ? "yacc stack overflow" : message);
+}
+
+int spx_recognise(const char* text, int atUnitStart, char* rendering, int renderingSize,
+                  int* category, uint16_t* flags, int16_t* span, int* tokenCount) {
+    g_next = {};
+    *span = 0;
+    if (!text)
+        return 0;
+    if (int n = url_length(text)) {
+        *span = static_cast<int16_t>(n);
+        return give({n, 1304, std::string(text, n), SPX_FLAG_URL, 0}, rendering, renderingSize,
+                    category, flags, tokenCount);
+    }
+    spx_scan_start(text, atUnitStart != 0);
+    Reading whole;
+    SpxFirstToken first;
+    if (!(g_optionWord & 2)) {
+        whole = number_only(text, atUnitStart != 0);
+    } else {
+        if (spx_yyparse() == 0)
+            whole = parsed(g_spxScan.accepted);
+        first = g_spxScan.first;
+    }
+    Reading firstReading{first.length, first.category, first.text, first.flags, 1};
+    bool hasFirst = first.state == SpxFirstToken::Present && spx_is_delimiter(text[first.length]);
+    if (whole.length == 0) {
+        if (hasFirst && first.category >= 1200 && first.category <= 1299)
+            return give(firstReading, rendering, renderingSize, category, flags, tokenCount);
+        return 0;
+    }
+    int c = whole.category;
+    if ((c < 1301 || c > 1303) && !spx_is_delimiter(text[whole.length]))
+        return 0;
+    if (text[whole.length - 1] == ',') {
+        --whole.length;
+        --whole.tokens;
+    }
+    while (whole.length > 0 && (text[whole.length - 1] == ' ' || text[whole.length - 1] == '\t'))
+        --whole.length;
+    if (is_date_or_time(c)) {
+        *span = static_cast<int16_t>(whole.length);
+        hasFirst = false;
+    }
+    if (hasFirst && first.length < whole.length) {
+        g_next = whole;
+        return give(firstReading, rendering, renderingSize, category, flags, tokenCount);
+    }
+    return give(whole, rendering, renderingSize, category, flags, tokenCount);
+}
+
+int spx_next(char* rendering, int renderingSize, int* category, uint16_t* flags, int* tokenCount) {
+    Reading r = g_next;
+    g_next = {};
+    if (r.length == 0)
+        return 0;
+    return give(r, rendering, renderingSize, category, flags, tokenCount);
+}
