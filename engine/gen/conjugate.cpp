@@ -10,6 +10,7 @@
 #include "engine/gen/conj_tables.h"
 #include "engine/gen/format.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/flags.h"
 
 namespace {
@@ -196,13 +197,13 @@ int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int mod
                    char* text) {
     char main[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
     if (keptForm & GEN_KEPT_A)
-        std::strcpy(main, "あ");
+        text_copy(main, sizeof main, "あ");
     uint8_t kept = 0;
     if (!text || gen_conjugate(type, &form, &kept, flags, modalValue, main, second, join) < 0)
         return ST_BAD_ARG;
     char tail[2 * GEN_TEXT_SIZE];
-    std::strcpy(tail, main);
-    std::strcat(tail, second);
+    size_t used = text_copy(tail, sizeof tail, main);
+    text_copy(tail + used, sizeof tail - used, second);
     long at = tail_start(text, tail);
     if (at < 0)
         return ST_BAD_ARG;
@@ -214,8 +215,9 @@ int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int mod
 
 void gen_add_comparison(int wordClass, int degree, char* text, int size) {
     const char* prefix = comparison_prefix(wordClass, degree);
-    if (prefix && int(std::strlen(text) + std::strlen(prefix)) < size)
-        std::strcat(text, prefix);
+    size_t used = std::strlen(text);
+    if (prefix && int(used + std::strlen(prefix)) < size)
+        text_copy(text + used, size_t(size) - used, prefix);
 }
 
 void gen_strip_comparison(int wordClass, int degree, char* text) {

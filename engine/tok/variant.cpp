@@ -7,6 +7,7 @@
 #include "engine/stages/services.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int tok_spelling_variant(const char* word, int n, char* out) {
     if (!row)
         return 0;
     std::memcpy(out, word, size_t(at));
-    std::strcpy(out + at, row->replacement);
+    text_copy(out + at, size_t(n + 4 - at), row->replacement);
     return 1;
 }
 

@@ -30,8 +30,8 @@ struct Conjugated {
 Conjugated conjugate(const char* stem, char type, int form, uint32_t flags, int value = 0,
                      const char* join = "") {
     char main[GEN_TEXT_SIZE], second[GEN_TEXT_SIZE] = {}, joinText[GEN_TEXT_SIZE];
-    std::strcpy(main, stem);
-    std::strcpy(joinText, join);
+    text_copy(main, sizeof main, stem);
+    text_copy(joinText, sizeof joinText, join);
     uint8_t kept = 0xFF;
     int column = gen_conjugate(type_of(type), &form, &kept, flags, value, main, second, joinText);
     return {main, second, joinText, column, form, kept};
@@ -230,7 +230,7 @@ TEST(Conjugate, OverlongTextIsRefused) {
 std::string entry_text(const std::string& text, char type, int form, uint8_t kept, uint32_t flags,
                        int value, int* status) {
     char buffer[GEN_TEXT_SIZE];
-    std::strcpy(buffer, text.c_str());
+    text_copy(buffer, sizeof buffer, text);
     *status = gen_entry_text(type_of(type), form, kept, flags, value, buffer);
     return buffer;
 }
@@ -302,7 +302,8 @@ TEST(Comparison, AddsAndStripsThePrefixOfTheDegree) {
         char text[GEN_TEXT_SIZE] = {};
         gen_add_comparison(c.wordClass, c.degree, text, GEN_TEXT_SIZE);
         EXPECT_STREQ(text, c.added) << c.wordClass << " " << c.degree;
-        std::strcat(text, "大きい");
+        size_t used = std::strlen(text);
+        text_copy(text + used, sizeof text - used, "大きい");
         gen_strip_comparison(c.wordClass, c.degree, text);
         EXPECT_STREQ(text, "大きい") << c.wordClass << " " << c.degree;
     }

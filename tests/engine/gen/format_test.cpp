@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/gen/format.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_P(FormatWord, Formats) {
     const FormatCase& c = GetParam();
     gen_set_style(c.style);
     char text[64];
-    std::strcpy(text, c.text);
+    text_copy(text, sizeof text, c.text);
     gen_format_word(text, sizeof text, c.marks);
     EXPECT_STREQ(text, c.formatted) << c.text;
 }
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatWordBounds, NeverWritesPastTheBuffer) {
     char text[8];
     std::memset(text, 'x', sizeof text);
-    std::strcpy(text, "1/2");
+    text_copy(text, sizeof text, "1/2");
     gen_format_word(text, 5, 0);  // 2分の1 takes 7 bytes: cut at a character
     EXPECT_STREQ(text, "2分");
     EXPECT_EQ(text[5], 'x');

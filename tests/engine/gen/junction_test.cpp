@@ -5,6 +5,7 @@
 
 #include "engine/gen/format.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_P(Junction, JoinsAtTheSeam) {
     const JunctionCase& c = GetParam();
     gen_set_style(c.style);
     char output[64];
-    std::strcpy(output, c.output);
+    text_copy(output, sizeof output, c.output);
     int dropped = -1, inserted = -1;
     int n = gen_bracket_spacing(output, int(std::strlen(output)), sizeof output, c.piece, &dropped,
                                 &inserted, c.noBlank);

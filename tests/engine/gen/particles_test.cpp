@@ -8,6 +8,7 @@
 
 #include "engine/gen/particles.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class Particles : public ::testing::TestWithParam<ParticleCase> {};
 TEST_P(Particles, BuildsTheJoinText) {
     const ParticleCase& c = GetParam();
     char join[64];
-    std::strcpy(join, c.join);
+    text_copy(join, sizeof join, c.join);
     EXPECT_EQ(gen_particle_form(node_of(c), join, sizeof join, 7), c.form);
     EXPECT_STREQ(join, c.joined);
 }

@@ -1,4 +1,5 @@
 #include "engine/gen/subst.h"
+#include "platform/text/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     }
     static std::string apply(const char* text, const char* key) {
         char buffer[64];
-        std::strcpy(buffer, text);
+        text_copy(buffer, sizeof buffer, text);
         gen_apply_subst(buffer, key);
         return buffer;
     }
