@@ -1,0 +1,91 @@
+// The parser (stage 3): its set-up at engine load and the work areas its
+// search and parse completion run in. prs_init loads the semantic tables
+// (engine/sem), allocates the phrase forest (engine/stages/forest.h) and
+// carves the work areas from the stage-2 arenas; nothing is allocated per
+// unit. The areas belong to the unit being parsed: the next unit's stage 2
+// overwrites them, and the transfer stage reuses arena 1 once the results
+// are copied into the parse area.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/stages/records.h"
+
+// Node references: below 0x8000 a working node; with bit 15 set the word slot
+// whose index is the reference's complement (slot 0 is 0xFFFF).
+constexpr uint16_t PRS_REF_NONE = 0x8000;
+constexpr uint16_t prs_slot_ref(int slot) {
+    return uint16_t(~slot);
+}
+
+constexpr int PRS_SLOT_MAX = 256;               // word slots live at once
+constexpr int PRS_AGENDA_MAX = 512;             // agenda items
+constexpr int PRS_ROLE_MAX = 768;               // role table entries, one per parse node
+constexpr int PRS_NODE_MAX = 768;               // working nodes
+constexpr int PRS_PARSE_NODE_MAX = 512;         // parse nodes of one parse
+constexpr uint32_t PRS_SCRATCH_SIZE = 0x25000;  // parse results while they are built
+
+struct PrsWordSlot {  // 12 bytes
+    uint16_t parent;  // references
+    uint16_t nextSibling;
+    uint16_t firstChild;
+    // A PhraseAlternative to expand (below 0x8000), PHRASE_CHILD_READING |
+    // candidate index, or PHRASE_CHILD_EMPTY.
+    uint16_t value;
+    // Cost weight in sixteenths (0 for readings); for an empty element the
+    // category of its node, 255 when it has none.
+    uint16_t weight;
+    uint16_t spare;
+};
+
+struct PrsWorkNode {  // 16 bytes
+    uint16_t parent;  // references
+    uint16_t nextSibling;
+    uint16_t firstChild;
+    uint16_t reading;  // a word leaf's ReadingEntry, else 0xFFFF
+    uint32_t flags;
+    uint8_t category;  // parser-table category; 255 for a word leaf
+    uint8_t element;   // child position in its rule; 255 for an empty element's node
+    uint8_t spare[2];
+};
+
+static_assert(sizeof(PrsWordSlot) == 12 && sizeof(PrsWorkNode) == 16);
+
+struct PrsAgendaItem {
+    PrsWordSlot slot;  // the slot as it was when popped
+    uint16_t slotIndex;
+    uint16_t nodeCount;    // parse nodes made before it
+    uint16_t alternative;  // what it chose: the slot's value
+    uint16_t score;        // the search's score when it was made
+    uint16_t* linkedAt;    // the link the slot's node was written into; null when none
+};
+
+struct PrsRoleEntry {          // per parse node, filled by parse completion
+    ParseWord* governingWord;  // null when the governing node has no word
+    uint16_t governingNode;
+    uint8_t role;   // role letter
+    uint8_t cls;    // class letter
+    uint8_t set;    // 1 once the entry is filled
+    uint8_t flags;  // 1 for role S of category 21
+};
+
+struct PrsWork {
+    ReadingEntry* readings;  // READING_MAX, over stage 2's candidate array
+    PrsWordSlot* slots;      // PRS_SLOT_MAX
+    PrsAgendaItem* agenda;   // PRS_AGENDA_MAX
+    PrsRoleEntry* roles;     // PRS_ROLE_MAX
+    PrsWorkNode* nodes;      // PRS_NODE_MAX
+    uint8_t* scratch;        // PRS_SCRATCH_SIZE bytes
+};
+
+// ftPath is the code-name table's path (sys.ft, loaded before); the stage-2
+// work arrays must be allocated. Loads the semantic tables (sem_load's
+// statuses), allocates the phrase forest, resets arena 1 and carves the word
+// slots, agenda, role table and working nodes from it, then resets arena 3 and
+// carves the parse scratch: 0, or ST_NO_MEMORY when any of this cannot be had,
+// with nothing kept.
+int prs_init(const char* ftPath);
+// Frees the phrase forest and empties the semantic tables; the work areas are
+// then null (the arenas need no freeing).
+void prs_free();
+const PrsWork& prs_work();
