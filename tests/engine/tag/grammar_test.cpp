@@ -138,4 +138,32 @@ TEST_F(GrammarTest, WordFlagsMarkCopulaAndPassive) {
     }
 }
 
+TEST_F(GrammarTest, UnitKindsTakeTheirCategoryWithItsSentenceCode) {
+    // The sentence code is read off the rule of the phrase under the top node.
+    struct Case {
+        int kind;
+        const char* unit;
+        const char* tree;
+        int code;
+    };
+    const Case cases[] = {
+        {0, "She/pn1s swims/vi1s ./prd", "TP(SC(CL(NP(She) VP(IF(swims))) .))", 0},
+        {6, "the/ar2 old/adj books/noup", "TP(NP(DT(the) NN(AP(old) NN(books))))", 124},
+        {11, "reads/vt1s|noup a/ar4 book/nous", "TP(VP(TF(reads) NP(DT(a) NN(book))))", 11},
+        {9, "very/av1 quickly/av1", "", 0},  // no rule joins two adverbs
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run(tagUnit(c.unit), c.kind), 0) << c.unit;
+        if (!*c.tree) {
+            EXPECT_TRUE(tag_forest().fallback) << c.unit;
+            continue;
+        }
+        EXPECT_EQ(best(), c.tree) << c.unit;
+        const PhraseForest& f = tag_forest();
+        const PhraseAlternative& top = f.alternatives[f.starts[f.nodeCount - 1]];
+        const PhraseAlternative& unit = f.alternatives[f.starts[f.children[top.firstChild].value]];
+        EXPECT_EQ(pos_rule_tables().rules[unit.rule].sentenceCode, c.code) << c.unit;
+    }
+}
+
 }  // namespace
