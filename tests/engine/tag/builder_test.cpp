@@ -3,8 +3,10 @@
 // the fixed limits.
 #include <gtest/gtest.h>
 
+#include "engine/pos/cname.h"
 #include "engine/tag/tag_internal.h"
 #include "forest_fixture.h"
+#include "server/dict/recstore.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ group V -
 group A -
 group C -
 group Z -
+group D -
 prefix '+' 0
 prefix ' ' 2
 prefix '@' 6
@@ -45,6 +48,8 @@ name bev V 0x00
 name vt1 V 0x00
 name cco C 0x00
 name prd Z 0x00
+name avq D 0x08
+name AV2 D 0x00
 name POS - 0x00
 family 4.1 nous:0 noup:2 nouc:3
 family 4.2 nams:0
@@ -54,6 +59,8 @@ family 0.1 bevp:1 bevs:2 bevc:5
 family 0.2 vt1p:1 vt1s:2 vt1c:5
 family 5.1 cco:0
 family 7.1 prd:0
+family 3.1 avq:0
+family 3.2 AV2:0
 family 7.2 POS:0
 )";
 
@@ -274,6 +281,83 @@ rule NP agree=6
     ASSERT_EQ(run(tagUnit("w/pn1s|nous")), 0);
     EXPECT_EQ(tag_forest().topCost, 2);
     EXPECT_EQ(best(), "TP(SC(NP(DB(w))))");
+}
+
+// A reading whose name has attribute bit 3 needs a later AV2 reading whose
+// sense features meet the features of its own D slot, directly or inside a
+// DB phrase. The readings come from records compiled into the sentence pool.
+class Av2Test : public TagFixture {
+protected:
+    void TearDown() override {
+        rec_close();
+        cname_free();
+        TagFixture::TearDown();
+    }
+};
+
+TEST_F(Av2Test, NeedsAMatchingAv2ReadingLater) {
+    const char direct[] = R"(
+rule NP agree=6 root=1
+  [avq] w=4 tpl=1:30
+  [nou] role=6 w=4
+  [AV2] w=4 tpl=1:30
+)";
+    const char throughDb[] = R"(
+rule DB agree=3 root=0
+  [AV2] w=4
+rule NP agree=6 root=1
+  [avq] w=4 tpl=1:30
+  [nou] role=6 w=4
+  DB w=4 tpl=1:30
+)";
+    struct Case {
+        const char* rules;
+        const char* av2Features;
+        bool spans;
+    };
+    const Case cases[] = {
+        {direct, "HUMAN", true},
+        {direct, "ANIMAL", false},
+        {throughDb, "HUMAN", true},
+        {throughDb, "ANIMAL", false},
+    };
+    ASSERT_EQ(cname_load(dir_.write("sys.ft", "|codes\nANIMAL 4608\nHUMAN 5120\n").c_str()), 0);
+    ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
+    for (const Case& c : cases) {
+        load(kPos, std::string(kGrammar) + c.rules);
+        dic_new_sentence();
+        const char* needs = " avq:::: {} [DN<HUMAN>]";
+        std::string gives = " AV2:::" + std::string(c.av2Features) + ": {}";
+        const char* givesLine = gives.c_str();
+        int needsId = dic_add_text_record("quite", 'D', &needs, 1);
+        int givesId = dic_add_text_record("too", 'D', &givesLine, 1);
+        ASSERT_GE(needsId, 0);
+        ASSERT_GE(givesId, 0);
+        TagUnit u = tagUnit("quite/avq pen/nous too/AV2");
+        for (int i : {0, 2}) {
+            u.tokens[i].kind = DIC_KIND_TEXT;
+            u.tokens[i].id = uint32_t(i == 0 ? needsId : givesId);
+        }
+        ASSERT_EQ(run(u, 6), 0) << c.av2Features;
+        EXPECT_EQ(!tag_forest().fallback, c.spans) << c.rules << c.av2Features;
+    }
+}
+
+TEST_F(Av2Test, MissingRecordsGiveTheirDictionaryStatus) {
+    load(kPos, kGrammar);
+    ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
+    dic_new_sentence();
+    struct Case {
+        uint8_t kind;
+        int status;
+    };
+    const Case cases[] = {{0x80, ST_SYSTEM_DICT}, {0x10, ST_USER_DICT}, {' ', ST_LEARN_DICT}};
+    for (const Case& c : cases) {
+        TagUnit u = tagUnit("too/AV2");
+        u.tokens[0].kind = c.kind;
+        u.tokens[0].id = 12345;
+        EXPECT_EQ(run(u, 9), c.status) << int(c.kind);
+    }
 }
 
 }  // namespace
