@@ -233,6 +233,44 @@ TEST_F(BuilderTest, ChartLimitsGiveNoMemory) {
     }
 }
 
+// Compaction drops the alternatives no node reaches and packs the children,
+// keeping every node's list as it was.
+TEST_F(BuilderTest, CompactionKeepsEveryReachedAlternative) {
+    ASSERT_EQ(run(tagUnit("a/ar4 cat/nous and/cco a/ar4 dog/nous are/bevp pens/noup")), 0);
+    TagState& s = tag_state();
+    auto lists = [&s] {
+        std::vector<std::vector<int>> out;
+        for (int n = 0; n < s.nodeCount; ++n) {
+            std::vector<int> list;
+            for (int l = s.nodes[n].firstLink; l != TAG_NONE; l = s.links[l].next) {
+                list.push_back(s.links[l].rule * 100000 + s.links[l].cost);
+                for (int i = 0; i < tag_link_child_count(s, l); ++i)
+                    list.push_back(s.children[s.links[l].firstChild + i].value);
+            }
+            out.push_back(list);
+        }
+        return out;
+    };
+    // Unlink the first stored alternative from its node: nothing reaches it.
+    int owner = -1;
+    for (int n = 0; n < s.nodeCount; ++n)
+        if (s.nodes[n].firstLink == 0)
+            owner = n;
+    ASSERT_GE(owner, 0);
+    s.nodes[owner].firstLink = s.links[0].next;
+    int dropped = tag_link_child_count(s, 0);
+    int links = s.linkCount, kids = s.childCount;
+    auto before = lists();
+    ASSERT_EQ(tag_compact(s, 0, 0), 0);
+    EXPECT_EQ(s.linkCount, links - 1);
+    EXPECT_EQ(s.childCount, kids - dropped);
+    EXPECT_EQ(lists(), before);
+    // No room is made when every alternative is reached.
+    tag_set_chart_limits(TAG_PHRASE_NODE_ENTRIES, s.linkCount, s.childCount);
+    EXPECT_EQ(tag_compact(s, 1, 0), -4);
+    EXPECT_EQ(tag_compact(s, 0, 1), -5);
+}
+
 class LongUnitTest : public TagFixture {
 protected:
     void SetUp() override { load(kPos, std::string(kGrammar) + kCompound); }
