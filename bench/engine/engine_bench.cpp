@@ -1,5 +1,6 @@
-// Sentences per second through the engine's stages over the staged data, and
-// the process's peak memory. The text is generated from the core lexicon:
+// Sentences per second through the engine's stages over the staged data (the
+// tokenizer, then phrase building with the time per sentence), and the
+// process's peak memory. The text is generated from the core lexicon:
 // ordinary sentences of its nouns, verbs and adjectives in a few patterns
 // (deterministic, so runs compare).
 //   engine_bench [sentences] [rounds]
@@ -16,6 +17,7 @@
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/stages/records.h"
+#include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
 #include "server/dict/recstore.h"
 #include "server/lookup/lookup.h"
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
     if (pos_load_groups((sys + "rules.gtb").c_str()) != 0 ||
         cname_load((sys + "sys.ft").c_str()) != 0 ||
         rec_open((sys + "sys").c_str(), nullptr, nullptr, 0) != 0 ||
-        dic_dicts_init((sys + "sys").c_str(), nullptr, "names") != 0) {
+        dic_dicts_init((sys + "sys").c_str(), nullptr, "names") != 0 ||
+        tag_init((sys + "rules.rtb").c_str()) != 0 || prs_forest_alloc() != 0) {
         std::fprintf(stderr, "engine_bench: cannot load the engine data in %s\n", sys.c_str());
         return 1;
     }
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> sentences = make_sentences(words, count);
     std::vector<TokenRecord> buffer(TOKEN_MAX);
 
-    long tokens = 0, unread = 0, failed = 0;
+    long tokens = 0, unread = 0, failed = 0, spanned = 0, tagFailed = 0;
+    double tagSeconds = 0;
     double start = now_seconds();
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& s : sentences) {
@@ -131,14 +135,29 @@ int main(int argc, char** argv) {
                 ++unread;
             else
                 ++failed;
+            if (n <= 0)
+                continue;
+            double tagStart = now_seconds();
+            int st = tag_disambiguate(0, buffer.data(), n, s.c_str(), false);
+            tagSeconds += now_seconds() - tagStart;
+            if (st != 0)
+                ++tagFailed;
+            else if (!prs_forest().fallback)
+                ++spanned;
         }
     }
-    double seconds = now_seconds() - start;
+    double seconds = now_seconds() - start - tagSeconds;
     long total = long(count) * rounds;
     std::printf("tokenizer: %ld sentences in %.3f s: %.0f sentences/s, %.1f readings a sentence\n",
                 total, seconds, double(total) / seconds, double(tokens) / double(total));
     std::printf("tokenizer: %ld sentences with an unread word, %ld with a status\n", unread,
                 failed);
+    std::printf(
+        "phrase building: %.1f us a sentence, %ld of %ld sentences spanned by one phrase, "
+        "%ld with a status\n",
+        tagSeconds * 1e6 / double(total), spanned, total, tagFailed);
     std::printf("peak memory: %ld KB\n", peak_kilobytes());
-    return failed ? 1 : 0;
+    prs_forest_free();
+    tag_term();
+    return failed || tagFailed ? 1 : 0;
 }

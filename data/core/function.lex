@@ -7,9 +7,9 @@
 #   person singular agreement, p the others), pn2 possessive pronouns, it0 the
 #   empty subject, wh1 interrogatives, rp1 relative pronouns, rd1 relative
 #   adverbs, aux modals (auxc their past forms), pre prepositions (btw for
-#   "between"); conjunctions carry the tags a user dictionary registers for
-#   them: cif "if", co9 "that", co3 "as", co4 "however", co8 "than", yco
-#   "for", cco every other.
+#   "between"), pp1 the infinitive marker "to"; conjunctions carry the
+#   tags a user dictionary registers for them: cif "if", co9 "that", co3
+#   "as", co4 "however", co8 "than", yco "for", cco every other.
 # Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
 # letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
 
@@ -610,6 +610,7 @@ till
 to
 (prep)
 = pre:::: {に}
+=@pp1:::: {}
 toward
 (prep)
 = pre:::: {の方へ}

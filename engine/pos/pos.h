@@ -119,6 +119,8 @@ constexpr uint8_t POS_TARGET_READING = 1;  // a reading of the name index
 constexpr uint8_t POS_TARGET_PHRASE = 2;   // a phrase node of the category row
 // Element flag: the element may be left empty.
 constexpr uint8_t POS_ELEMENT_OPTIONAL = 0x40;
+// Element attribute: the phrase it matched is expanded in place by the parser.
+constexpr uint8_t POS_ELEMENT_GROUP = 0x80;
 
 struct PosRuleRange {
     int first;

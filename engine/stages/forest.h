@@ -14,6 +14,10 @@ struct PhraseForest {
     PhraseAlternative* alternatives;  // PHRASE_ALTERNATIVE_MAX entries
     PhraseChild* children;            // PHRASE_CHILD_MAX entries
     int nodeCount;                    // phrase nodes of the unit; the last is the sentence node
+    int alternativeCount;
+    int childCount;
+    uint16_t topCost;  // the top node's cheapest cost
+    bool fallback;     // no phrase spanned the unit: the top node strings pieces
 };
 
 // Allocates the three arrays zero-filled: 0, or ST_NO_MEMORY with none kept.

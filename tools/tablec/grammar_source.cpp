@@ -215,8 +215,9 @@ private:
         e.weight = static_cast<uint8_t>(role << 5 | w);
         if (!contGiven && (e.flags & POS_ELEMENT_OPTIONAL))
             e.continuation = static_cast<uint8_t>(r.elements.size() + 1);
-        if (r.elements.size() == 255)
-            return src_.fail(l, "more than 255 elements in a rule");
+        // A phrase has at most 254 children, and position 255 means "none".
+        if (r.elements.size() == 254)
+            return src_.fail(l, "more than 254 elements in a rule");
         r.elements.push_back(e);
         r.pairs.push_back(pair);
         r.elementLines.push_back(l.number);
@@ -244,6 +245,12 @@ private:
             const PosTemplatePair& p = r.pairs[i];
             if (p.parent != 255 && p.parent >= n)
                 return src_.fail(at, "template parent past the rule's elements");
+            if (p.parent != 255 && p.parent != r.rule.rootPosition &&
+                r.pairs[p.parent].category == 255)
+                return src_.fail(at, "template parent " + std::to_string(p.parent) +
+                                         " has no node (no category, not the root)");
+            if ((e.attr & POS_ELEMENT_GROUP) && e.targetKind != POS_TARGET_PHRASE)
+                return src_.fail(at, "only a phrase element can be a group");
             if (p.category != 255 && p.category >= pos_.categoryMap.size())
                 return src_.fail(at, "template category " + std::to_string(p.category) +
                                          " has no category-map row");

@@ -111,9 +111,21 @@ TEST(TablecGrammar, MalformedSourcesAreRefused) {
         {"stamp 1/2/3 4:5\nrule TP\n  -\nrule NP\n  [nou]\n  -\n", 6, "must be optional"},
         {"stamp 1/2/3 4:5\nrule TP\n  -\nrule NP\n  [nou] tpl=2:1\n", 5, "template parent"},
         {"stamp 1/2/3 4:5\nrule TP\n  -\nrule NP\n  [nou] tpl=0:22\n", 5, "no category-map row"},
+        {"stamp 1/2/3 4:5\nrule TP\n  -\nrule NP root=1\n  [nou]\n  [nou] tpl=0:1\n", 6,
+         "has no node"},
+        {"stamp 1/2/3 4:5\nrule TP\n  -\nrule NP\n  [nou] attr=0x80\n", 5, "group"},
     };
     for (const auto& c : cases)
         expectRefused(dir, c, compileGrammarSource);
+    // 254 elements fit a phrase's children; the 255th is refused on its line.
+    std::string rule = "stamp 1/2/3 4:5\nrule TP\n  -\nrule NP\n";
+    for (int i = 0; i < 254; ++i)
+        rule += "  [nou]\n";
+    PosRuleTables fits;
+    TcDiag d;
+    EXPECT_TRUE(tc_parse_grammar(dir.write("fits.rul", rule), g_pos, fits, d)) << diagText(d);
+    std::string longer = rule + "  [nou]\n";
+    expectRefused(dir, {longer.c_str(), 259, "more than 254 elements"}, compileGrammarSource);
 }
 
 TEST(TablecRoundTrip, FixtureWithEveryField) {
@@ -145,9 +157,9 @@ family 4.2 adj:0
 rule SC agree=7 cost=0 sent=124 cond=0x88 root=0 wflags=0x80000000
   -
 rule NP
-  [nou] w=3 role=6 attr=0x81 ctx=0x0c tpl=-:9
+  [nou] w=3 role=6 attr=0x41 ctx=0x0c tpl=-:9
   [adj] opt cont=1 flags=0x81 tpl=0:5
-  SC opt
+  SC opt attr=0x80
   NP opt tpl=1:-
 rule SC
   NP
