@@ -61,13 +61,13 @@ int load(TranslationFile* t, const std::string& path) {
     int read = 0;
     if (!trf_open(t, path))
         return 0;
-    std::vector<unsigned char> blockBytes, ti, pb;
+    TrfBytes blockBytes, ti, pb;
     trf_read_settings_block(t, blockBytes);
     trf_read_dict_block(t, blockBytes);
     trf_read_gap_table_block(t, blockBytes);
     trf_read_gap_text_block(t, blockBytes);
     int16_t gap;
-    std::string s, tr;
+    std::string_view s, tr;
     SentenceInfoRecord record;
     while (trf_read_sentence(t, &gap, s, tr, &record, ti, pb) == 1)
         ++read;
