@@ -2,7 +2,6 @@
 // readers hand out views into it, so no byte is copied twice. It is outside
 // input: every length, count and offset is checked against the file and the
 // record before a view is made.
-#include <algorithm>
 #include <cstring>
 
 #include "editor/trfile/trfile.h"
@@ -136,8 +135,12 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string_view& s
         textPart > kTrfTextPartLimit)
         return fail(ST_FILE_READ);
     const unsigned char* part = head + kTrfRecordHeaderBytes;
-    unsigned char info[4] = {};
-    std::memcpy(info, part, std::min<size_t>(h.infoSize, sizeof info));
+    // The information is 4 bytes in every file the editors write; a shorter
+    // one gives zeros for what it lacks.
+    unsigned char shortInfo[4] = {};
+    const unsigned char* info = part;
+    if (h.infoSize < sizeof shortInfo)
+        info = static_cast<unsigned char*>(std::memcpy(shortInfo, part, h.infoSize));
     if (!take_text(part + h.infoSize, sourceLength, source) ||
         !take_text(part + h.infoSize + sourceLength, translationLength, translation))
         return fail(ST_FILE_READ);

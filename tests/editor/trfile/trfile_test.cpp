@@ -150,6 +150,29 @@ TEST_F(TranslationFileTest, OlderFileOfMajorTwoHasNoPhraseBlocks) {
     trf_free(t);
 }
 
+// Sentence information shorter than the 4 bytes the editors write: the type
+// comes from the bytes there are and the flags are zero.
+TEST_F(TranslationFileTest, ShortSentenceInformationLeavesTheRestZero) {
+    TranslationFile* t = trf_alloc();
+    ASSERT_EQ(trf_create(t, Path("short.jtw")), 1);
+    ASSERT_EQ(trf_write_sentence(t, 3, "ab", "c", SentenceInfoRecord{7, 2}, nullptr, 0, nullptr, 0),
+              1);
+    ASSERT_EQ(trf_finish(t), 1);
+    std::vector<unsigned char> bytes = Bytes("short.jtw");
+    ASSERT_EQ(bytes.size(), 192u + 26u);
+    bytes[24] = 2;    // sentence information of 2 bytes
+    bytes[64] -= 2;   // all records together
+    bytes[192] -= 2;  // the record's size
+    bytes.erase(bytes.begin() + 192 + 16 + 2, bytes.begin() + 192 + 16 + 4);  // its flags
+    Put("short.jtw", bytes);
+
+    ASSERT_EQ(trf_open(t, Path("short.jtw")), 1);
+    const std::vector<Sentence> want = {{3, "ab", "c", 7, 0, "", ""}};
+    EXPECT_EQ(read_all(t), want);
+    EXPECT_EQ(t->lastError, 0);
+    trf_free(t);
+}
+
 TEST_F(TranslationFileTest, OldTextForm) {
     const std::string crlf =
         "VerbantJE 1.0\r\n"
