@@ -134,11 +134,13 @@ int main(int argc, char** argv) {
     TranslationFile* t = trf_alloc();
     std::vector<char> bytes;
     double saveTime = -1, plainSave = -1, loadTime = -1, plainLoad = -1;
-    if (save(t, path) && plain_load(path, &bytes) > 0)
+    // The peak of a save, before the plain rounds hold a copy of the file.
+    const bool saved = save(t, path);
+    const long afterSave = peak_kb();
+    if (saved && plain_load(path, &bytes) > 0)
         best_of(
             rounds, [&] { return save(t, path); }, [&] { return plain_save(bytes, plainPath); },
             saveTime, plainSave);
-    const long afterSave = peak_kb();
     best_of(
         rounds, [&] { return load(t, path) == kSentences; },
         [&] { return plain_load(path) == bytes.size(); }, loadTime, plainLoad);
