@@ -61,13 +61,13 @@ int load(TranslationFile* t, const std::string& path) {
     int read = 0;
     if (!trf_open(t, path))
         return 0;
-    std::vector<unsigned char> blockBytes, ti, pb;
+    TrfBytes blockBytes, ti, pb;
     trf_read_settings_block(t, blockBytes);
     trf_read_dict_block(t, blockBytes);
     trf_read_gap_table_block(t, blockBytes);
     trf_read_gap_text_block(t, blockBytes);
     int16_t gap;
-    std::string s, tr;
+    std::string_view s, tr;
     SentenceInfoRecord record;
     while (trf_read_sentence(t, &gap, s, tr, &record, ti, pb) == 1)
         ++read;
@@ -102,17 +102,24 @@ size_t plain_load(const std::string& path, std::vector<char>* copy = nullptr) {
     return got;
 }
 
-// The best time of the rounds of op, which returns false on a failure.
+// The time of op, or -1 when it fails.
 template <class Op>
-double best_of(int rounds, Op op) {
-    double best = 1e9;
-    for (int r = 0; r < rounds; ++r) {
-        double start = now_s();
-        if (!op())
-            return -1;
-        best = std::min(best, now_s() - start);
+double time_of(Op op) {
+    const double start = now_s();
+    return op() ? now_s() - start : -1;
+}
+
+// The best times of the rounds of ours and of plain, which return false on a
+// failure (the time is then -1). The two run in turns, so that both meet the
+// same load of the machine.
+template <class Ours, class Plain>
+void best_of(int rounds, Ours ours, Plain plain, double& oursBest, double& plainBest) {
+    oursBest = plainBest = 1e9;
+    for (int r = 0; r < rounds && oursBest >= 0 && plainBest >= 0; ++r) {
+        const double o = time_of(ours), p = time_of(plain);
+        oursBest = o < 0 ? -1 : std::min(oursBest, o);
+        plainBest = p < 0 ? -1 : std::min(plainBest, p);
     }
-    return best;
 }
 
 }  // namespace
@@ -125,13 +132,18 @@ int main(int argc, char** argv) {
     const std::string path = std::string(pattern) + "/bench.jtw";
     const std::string plainPath = std::string(pattern) + "/plain.jtw";
     TranslationFile* t = trf_alloc();
-    const double saveTime = best_of(rounds, [&] { return save(t, path); });
-    const long afterSave = peak_kb();
     std::vector<char> bytes;
-    plain_load(path, &bytes);
-    const double plainSave = best_of(rounds, [&] { return plain_save(bytes, plainPath); });
-    const double plainLoad = best_of(rounds, [&] { return plain_load(path) == bytes.size(); });
-    const double loadTime = best_of(rounds, [&] { return load(t, path) == kSentences; });
+    double saveTime = -1, plainSave = -1, loadTime = -1, plainLoad = -1;
+    // The peak of a save, before the plain rounds hold a copy of the file.
+    const bool saved = save(t, path);
+    const long afterSave = peak_kb();
+    if (saved && plain_load(path, &bytes) > 0)
+        best_of(
+            rounds, [&] { return save(t, path); }, [&] { return plain_save(bytes, plainPath); },
+            saveTime, plainSave);
+    best_of(
+        rounds, [&] { return load(t, path) == kSentences; },
+        [&] { return plain_load(path) == bytes.size(); }, loadTime, plainLoad);
     trf_free(t);
     std::filesystem::remove_all(pattern);
     if (saveTime < 0 || loadTime < 0 || plainSave < 0 || plainLoad < 0 || bytes.empty()) {

@@ -18,7 +18,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/textmodel/sentence_info.h"
@@ -56,7 +58,7 @@ struct TranslationFile {
     int32_t lastError;
     SafeSaveFile save;                   // the writer's temporary file
     std::vector<unsigned char> pending;  // the writer's bytes not yet written to it
-    FileImage file;                      // the reader's file, held in memory
+    FileImage file;                      // the reader's file, read whole into memory
     uint64_t fileSize;                   // the reader's
     uint64_t readPos;                    // where the reader's next record starts
     bool oldForm, oldEnded;
@@ -83,23 +85,28 @@ int trf_finish(TranslationFile* ctx);
 int trf_close(TranslationFile* ctx);
 
 // Reading. Only files of this program's minor format number are accepted.
+// The file is read whole in one piece at the open, and what the readers give
+// points into it: blocks, texts and record parts stay valid until the next
+// trf_open or trf_close.
+using TrfBytes = std::span<const unsigned char>;
+
 int trf_open(TranslationFile* ctx, const std::string& path);
 uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut,
                               uint16_t* tailGapOut);
 // Each gives the block's bytes and returns its size; 0 when the block is
 // absent; -1 on an error.
-int32_t trf_read_settings_block(TranslationFile* ctx, std::vector<unsigned char>& out);
-int32_t trf_read_dict_block(TranslationFile* ctx, std::vector<unsigned char>& out);
-int32_t trf_read_gap_table_block(TranslationFile* ctx, std::vector<unsigned char>& out);
-int32_t trf_read_gap_text_block(TranslationFile* ctx, std::vector<unsigned char>& out);
+int32_t trf_read_settings_block(TranslationFile* ctx, TrfBytes& out);
+int32_t trf_read_dict_block(TranslationFile* ctx, TrfBytes& out);
+int32_t trf_read_gap_table_block(TranslationFile* ctx, TrfBytes& out);
+int32_t trf_read_gap_text_block(TranslationFile* ctx, TrfBytes& out);
 uint32_t trf_gap_table_block_size(const TranslationFile* ctx);
 uint32_t trf_gap_text_block_size(const TranslationFile* ctx);
 // 1 for a record read, 0 after the last one or on an error. Files of a major
-// number below 3 give no phrase block and no translation information.
-int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source,
-                      std::string& translation, SentenceInfoRecord* infoOut,
-                      std::vector<unsigned char>& translationInfo,
-                      std::vector<unsigned char>& phraseBlock);
+// number below 3 give no phrase block and no translation information. A text
+// ends at its first NUL.
+int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string_view& source,
+                      std::string_view& translation, SentenceInfoRecord* infoOut,
+                      TrfBytes& translationInfo, TrfBytes& phraseBlock);
 
 // The older line form: a first line beginning "VerbantJE", then per sentence
 // a line "kind flags", the source line and the translation line (a kind of 3

@@ -1,9 +1,8 @@
-// Reading a translation file. The file is held in memory whole and is outside
+// Reading a translation file. The file is read whole in one piece and the
+// readers hand out views into it, so no byte is copied twice. It is outside
 // input: every length, count and offset is checked against the file and the
-// record before any byte is taken from it.
-#include <algorithm>
+// record before a view is made.
 #include <cstring>
-#include <new>
 
 #include "editor/trfile/trfile.h"
 #include "editor/trfile/trfile_header.h"
@@ -13,20 +12,8 @@
 
 namespace {
 
-// Copies `n` bytes of the file from `offset` (checked by the caller) into `out`.
-int take_bytes(TranslationFile* ctx, uint64_t offset, size_t n, std::vector<unsigned char>& out) {
-    try {
-        const unsigned char* p = ctx->file.data() + offset;
-        out.assign(p, p + n);
-    } catch (const std::bad_alloc&) {
-        return trf_fail(ctx, ST_NO_MEMORY);
-    }
-    return 1;
-}
-
-int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry,
-                   std::vector<unsigned char>& out) {
-    out.clear();
+int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry, TrfBytes& out) {
+    out = {};
     ctx->lastError = 0;
     if (!ctx->stream || ctx->oldForm) {
         ctx->lastError = ST_FILE_READ;
@@ -38,19 +25,18 @@ int32_t read_block(TranslationFile* ctx, const TrfBlockEntry& entry,
         ctx->lastError = ST_FILE_READ;
         return -1;
     }
-    if (!take_bytes(ctx, entry.offset, entry.size, out))
-        return -1;
+    out = TrfBytes(ctx->file.data() + entry.offset, entry.size);
     return static_cast<int32_t>(entry.size);
 }
 
 // A text of `length` bytes with its NUL at `p`; false when the NUL is missing.
-bool take_text(const unsigned char* p, uint32_t length, std::string& out) {
-    out.clear();
+bool take_text(const unsigned char* p, uint32_t length, std::string_view& out) {
+    out = {};
     if (length == 0)
         return true;
     if (p[length - 1] != 0)
         return false;
-    out.assign(reinterpret_cast<const char*>(p));
+    out = std::string_view(reinterpret_cast<const char*>(p));
     return true;
 }
 
@@ -65,14 +51,18 @@ int trf_open(TranslationFile* ctx, const std::string& path) {
     if (!ctx->stream)
         return trf_fail(ctx, ST_FILE_OPEN);
     ctx->oldForm = false;
-    const bool ok = ctx->file.load(ctx->stream) == ST_OK && ctx->file.size() >= kTrfHeaderBytes &&
-                    trf_decode_header(ctx->file.data(), ctx->header) &&
-                    ctx->header.minor == program_variant().translationFileMinor;
-    if (!ok) {
+    // A read, not a mapping: the views stay sound when the file is cut short
+    // by another program while the document is open.
+    int status = ctx->file.load(ctx->stream, FileImageMode::Read);
+    if (status == ST_OK &&
+        (ctx->file.size() < kTrfHeaderBytes || !trf_decode_header(ctx->file.data(), ctx->header) ||
+         ctx->header.minor != program_variant().translationFileMinor))
+        status = ST_FILE_READ;
+    if (status != ST_OK) {
         std::fclose(ctx->stream);
         ctx->stream = nullptr;
         ctx->file.reset();
-        return trf_fail(ctx, ST_FILE_READ);
+        return trf_fail(ctx, status == ST_NO_MEMORY ? ST_NO_MEMORY : ST_FILE_READ);
     }
     ctx->fileSize = ctx->file.size();
     ctx->readPos = ctx->header.firstRecord;
@@ -88,16 +78,16 @@ uint8_t trf_get_header_fields(const TranslationFile* ctx, uint16_t* firstGapOut,
     return ctx->header.htmlOrigin;
 }
 
-int32_t trf_read_settings_block(TranslationFile* ctx, std::vector<unsigned char>& out) {
+int32_t trf_read_settings_block(TranslationFile* ctx, TrfBytes& out) {
     return read_block(ctx, ctx->header.settings, out);
 }
-int32_t trf_read_dict_block(TranslationFile* ctx, std::vector<unsigned char>& out) {
+int32_t trf_read_dict_block(TranslationFile* ctx, TrfBytes& out) {
     return read_block(ctx, ctx->header.dict, out);
 }
-int32_t trf_read_gap_table_block(TranslationFile* ctx, std::vector<unsigned char>& out) {
+int32_t trf_read_gap_table_block(TranslationFile* ctx, TrfBytes& out) {
     return read_block(ctx, ctx->header.gapTable, out);
 }
-int32_t trf_read_gap_text_block(TranslationFile* ctx, std::vector<unsigned char>& out) {
+int32_t trf_read_gap_text_block(TranslationFile* ctx, TrfBytes& out) {
     return read_block(ctx, ctx->header.gapText, out);
 }
 uint32_t trf_gap_table_block_size(const TranslationFile* ctx) {
@@ -107,23 +97,22 @@ uint32_t trf_gap_text_block_size(const TranslationFile* ctx) {
     return ctx->header.gapText.size;
 }
 
-int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source,
-                      std::string& translation, SentenceInfoRecord* infoOut,
-                      std::vector<unsigned char>& translationInfo,
-                      std::vector<unsigned char>& phraseBlock) {
+int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string_view& source,
+                      std::string_view& translation, SentenceInfoRecord* infoOut,
+                      TrfBytes& translationInfo, TrfBytes& phraseBlock) {
     ctx->lastError = 0;
-    source.clear();
-    translation.clear();
-    translationInfo.clear();
-    phraseBlock.clear();
+    source = {};
+    translation = {};
+    translationInfo = {};
+    phraseBlock = {};
     TranslationFileHeader& h = ctx->header;
     if (!ctx->stream || ctx->oldForm || h.recordsRead >= h.recordCount)
         return 0;
     // After a damaged record nothing more is read.
     auto fail = [&](int status) {
         h.recordsRead = h.recordCount;
-        if (status)
-            ctx->lastError = status;
+        ctx->lastError = status;
+        source = translation = {};
         return 0;
     };
     ++h.recordsRead;
@@ -146,16 +135,19 @@ int trf_read_sentence(TranslationFile* ctx, int16_t* gapOut, std::string& source
         textPart > kTrfTextPartLimit)
         return fail(ST_FILE_READ);
     const unsigned char* part = head + kTrfRecordHeaderBytes;
-    unsigned char info[4] = {};
-    std::memcpy(info, part, std::min<size_t>(h.infoSize, sizeof info));
+    // The information is 4 bytes in every file the editors write; a shorter
+    // one gives zeros for what it lacks.
+    unsigned char shortInfo[4] = {};
+    const unsigned char* info = part;
+    if (h.infoSize < sizeof shortInfo)
+        info = static_cast<unsigned char*>(std::memcpy(shortInfo, part, h.infoSize));
     if (!take_text(part + h.infoSize, sourceLength, source) ||
         !take_text(part + h.infoSize + sourceLength, translationLength, translation))
         return fail(ST_FILE_READ);
     if (h.major >= kTrfMajor) {
-        const uint64_t block = start + kTrfRecordHeaderBytes + uint64_t(textPart);
-        if (!take_bytes(ctx, block, blockLength, phraseBlock) ||
-            !take_bytes(ctx, block + blockLength, infoLength, translationInfo))
-            return fail(0);
+        const unsigned char* block = part + textPart;
+        phraseBlock = TrfBytes(block, blockLength);
+        translationInfo = TrfBytes(block + blockLength, infoLength);
     }
     ctx->readPos = start + size;
     if (infoOut)

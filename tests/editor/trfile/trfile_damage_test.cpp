@@ -64,15 +64,15 @@ TEST_F(DamagedTranslationFile, EachDamageGivesAStatus) {
             status = t->lastError;
         } else {
             reached = kBlocks;
-            std::vector<unsigned char> block;
+            TrfBytes block;
             for (auto* read : {trf_read_settings_block, trf_read_dict_block,
                                trf_read_gap_table_block, trf_read_gap_text_block})
                 if (read(t, block) < 0 && !status)
                     status = t->lastError;
             int16_t gap;
-            std::string source, translation;
+            std::string_view source, translation;
             SentenceInfoRecord info;
-            std::vector<unsigned char> ti, pb;
+            TrfBytes ti, pb;
             while (!status && reached < kRecord3) {
                 reached = Step(reached + 1);
                 if (trf_read_sentence(t, &gap, source, translation, &info, ti, pb) != 1) {
@@ -102,9 +102,9 @@ TEST_F(DamagedTranslationFile, TextPartBeyondTheReadersBufferIsRefused) {
     ASSERT_EQ(trf_finish(t), 1);
     ASSERT_EQ(trf_open(t, Path("big.jtw")), 1);
     int16_t gap;
-    std::string source, translation;
+    std::string_view source, translation;
     SentenceInfoRecord info;
-    std::vector<unsigned char> ti, pb;
+    TrfBytes ti, pb;
     EXPECT_EQ(trf_read_sentence(t, &gap, source, translation, &info, ti, pb), 0);
     EXPECT_EQ(t->lastError, ST_FILE_READ);
     trf_free(t);

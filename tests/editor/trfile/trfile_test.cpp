@@ -21,23 +21,27 @@ struct Sentence {
     bool operator==(const Sentence&) const = default;
 };
 
-std::vector<Sentence> read_all(TranslationFile* t) {
-    std::vector<Sentence> all;
-    Sentence s;
-    SentenceInfoRecord info;
-    std::vector<unsigned char> ti, pb;
-    while (trf_read_sentence(t, &s.gap, s.source, s.translation, &info, ti, pb) == 1) {
-        s.type = info.type;
-        s.flags = info.flags;
-        s.info.assign(ti.begin(), ti.end());
-        s.block.assign(pb.begin(), pb.end());
-        all.push_back(s);
-    }
-    return all;
+std::string text(TrfBytes v) {
+    return std::string(v.begin(), v.end());
 }
 
-std::string text(const std::vector<unsigned char>& v) {
-    return std::string(v.begin(), v.end());
+// Reads every record and only then copies what the views show: each record's
+// views stay valid while the later ones are read.
+std::vector<Sentence> read_all(TranslationFile* t) {
+    struct Views {
+        int16_t gap;
+        std::string_view source, translation;
+        SentenceInfoRecord info;
+        TrfBytes ti, pb;
+    } v{};
+    std::vector<Views> views;
+    while (trf_read_sentence(t, &v.gap, v.source, v.translation, &v.info, v.ti, v.pb) == 1)
+        views.push_back(v);
+    std::vector<Sentence> all;
+    for (const Views& r : views)
+        all.push_back(Sentence{r.gap, std::string(r.source), std::string(r.translation),
+                               r.info.type, r.info.flags, text(r.ti), text(r.pb)});
+    return all;
 }
 
 TEST_F(TranslationFileTest, TwoSentencesGoldenBytesAndReadBack) {
@@ -50,7 +54,7 @@ TEST_F(TranslationFileTest, TwoSentencesGoldenBytesAndReadBack) {
     EXPECT_EQ(trf_get_header_fields(t, &first, &tail), 1);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(tail, 0xFFFF);
-    std::vector<unsigned char> block;
+    TrfBytes block;
     EXPECT_EQ(trf_read_settings_block(t, block), 4);
     EXPECT_EQ(text(block), "MODE");
     EXPECT_EQ(trf_read_dict_block(t, block), 5);
@@ -146,6 +150,29 @@ TEST_F(TranslationFileTest, OlderFileOfMajorTwoHasNoPhraseBlocks) {
     trf_free(t);
 }
 
+// Sentence information shorter than the 4 bytes the editors write: the type
+// comes from the bytes there are and the flags are zero.
+TEST_F(TranslationFileTest, ShortSentenceInformationLeavesTheRestZero) {
+    TranslationFile* t = trf_alloc();
+    ASSERT_EQ(trf_create(t, Path("short.jtw")), 1);
+    ASSERT_EQ(trf_write_sentence(t, 3, "ab", "c", SentenceInfoRecord{7, 2}, nullptr, 0, nullptr, 0),
+              1);
+    ASSERT_EQ(trf_finish(t), 1);
+    std::vector<unsigned char> bytes = Bytes("short.jtw");
+    ASSERT_EQ(bytes.size(), 192u + 26u);
+    bytes[24] = 2;    // sentence information of 2 bytes
+    bytes[64] -= 2;   // all records together
+    bytes[192] -= 2;  // the record's size
+    bytes.erase(bytes.begin() + 192 + 16 + 2, bytes.begin() + 192 + 16 + 4);  // its flags
+    Put("short.jtw", bytes);
+
+    ASSERT_EQ(trf_open(t, Path("short.jtw")), 1);
+    const std::vector<Sentence> want = {{3, "ab", "c", 7, 0, "", ""}};
+    EXPECT_EQ(read_all(t), want);
+    EXPECT_EQ(t->lastError, 0);
+    trf_free(t);
+}
+
 TEST_F(TranslationFileTest, OldTextForm) {
     const std::string crlf =
         "VerbantJE 1.0\r\n"
@@ -177,7 +204,7 @@ TEST_F(TranslationFileTest, OldTextForm) {
     }
     EXPECT_EQ(trf_read_old_sentence(t, source, translation, &info), 0);
     EXPECT_EQ(trf_read_old_sentence(t, source, translation, &info), 0);
-    std::vector<unsigned char> ignored;
+    TrfBytes ignored;
     EXPECT_EQ(trf_read_settings_block(t, ignored), -1);  // not the block form
     trf_free(t);
 
