@@ -12,6 +12,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/ime.h"
 #include "platform/win/messages.h"
+#include "platform/win/queue.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ BOOL ZEdit::Create(CWnd* parent, uint16_t style, int left, int top, int right, i
     model_->SetWorkFile(workFile_);
     SetQuoteMarks(0, nullptr);
     clipFormat_ = RegisterClipboardFormat("ZenkVerbantClipFlag");
+    findMessage_ = RegisterWindowMessage(FINDMSGSTRING);
     return TRUE;
 }
 
@@ -476,64 +478,6 @@ int ZEdit::FindWordBoundary(uint32_t sentence, int position, int direction, uint
     return last;
 }
 
-int ZEdit::InsertSentence(uint32_t after, const char* source, const char* translation) {
-    if (!model_)
-        return -1;
-    SentenceBuffer first(SB_WORK_MAX, SB_FLAGS);
-    first.SetString(source != nullptr ? source : "");
-    int result;
-    if (translation != nullptr || (style_ & TM_STYLE_PAIRED) != 0) {
-        SentenceBuffer second(SB_WORK_MAX, SB_FLAGS);
-        second.SetString(translation != nullptr ? translation : "");
-        result = model_->InsertPair(after, first, second, nullptr, 0, 0);
-    } else {
-        result = model_->InsertSentence(after, first, 0, nullptr, 0, 0, 0);
-    }
-    if (result < 0)
-        return result;
-    SetModified(after + 1);
-    SetCaretPos(after + 1, 1, 0);
-    return result;
-}
-
-void ZEdit::SetCaretPos(uint32_t sentence, int position, int side) {
-    if (!layout_)
-        return;
-    layout_->ResetState();
-    layout_->SetCaret(sentence, position == 0 ? 1 : 2 * position, side);
-    if (redrawLock_ == 0) {
-        layout_->RefillFrom(std::max<uint32_t>(layout_->RowSentence(1), 1));
-        EnsureCaretVisible();
-    }
-}
-
-void ZEdit::GetCaretPos(uint32_t* sentenceOut, int* positionOut, int* sideOut) const {
-    if (!layout_) {
-        *sentenceOut = 0;
-        *positionOut = -1;
-        *sideOut = -1;
-        return;
-    }
-    layout_->GetCaret(sentenceOut, positionOut, sideOut);
-}
-
-void ZEdit::UnlockRedraw() {
-    if (redrawLock_ == 0 || --redrawLock_ > 0 || !layout_)
-        return;
-    layout_->ClearLineTable();
-    uint32_t top = layout_->RowSentence(1);
-    layout_->FillRows(top != 0 ? top : 1, top != 0 ? layout_->RowLine(1) : 1);
-    Repaint(1);
-}
-
-void ZEdit::SetModified(uint32_t sentence) {
-    if (!model_)
-        return;
-    model_->modified = 1;
-    if (sentence == 0 || sentence == marker_)
-        marker_ = 0;
-}
-
 void ZEdit::SetCurrentMarker(uint32_t sentence) {
     uint32_t old = marker_;
     marker_ = sentence;
@@ -609,11 +553,20 @@ LRESULT ZEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             if ((style_ & LAYOUT_NUMBERS) != 0)
                 OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return 0;
+        case WM_KEYDOWN:
+            OnKeyDown(static_cast<int>(wParam));
+            break;
+        case WM_CHAR:
+            return OnChar(wParam, lParam);
         case WM_TIMER:
             if (wParam == ZEDIT_DRAG_TIMER && dragMode_ != ZDRAG_NONE)
                 DragStep();
             return 0;
         default:
+            if (msg == findMessage_ && findMessage_ != 0) {
+                OnFindMessage(reinterpret_cast<FINDREPLACE*>(lParam));
+                return 0;
+            }
             break;
     }
     return CWnd::WindowProc(msg, wParam, lParam);

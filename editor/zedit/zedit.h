@@ -19,13 +19,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "editor/edits/selection.h"
 #include "editor/layout/edit_layout.h"
 #include "editor/textmodel/text_model.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/find_replace.h"
 
 class PhraseTable;
 struct WorkFile;
+struct SentenceReader;
 
 // What the window needs of the translation-server client: the document
 // number that names its work file.
@@ -69,6 +73,11 @@ constexpr UINT_PTR ZEDIT_DRAG_TIMER = 1;
 constexpr UINT ZEDIT_DRAG_INTERVAL = 100;
 constexpr int ZEDIT_HSCROLL_MAX = 20000;
 constexpr int ZEDIT_INNER_MARGIN = 3;
+constexpr uint32_t kMaxImportSentences = 9999;
+
+// The lines of a text (CR dropped, each cut at a character boundary to 1023
+// bytes); whether the last one had its line feed.
+std::vector<std::string> import_lines(const std::string& text, bool* lastTerminated);
 
 class ZEdit : public CWnd, public LayoutWindow {
 public:
@@ -107,21 +116,124 @@ public:
     void SelectSentences(uint32_t first, uint32_t last);
     void ClearSelection();
 
-    // Operations the window and its owner share.
+    // Operations (zedit_ops.cpp). Positions of a side count from 1; `at`
+    // counts the characters before an insertion point. Changing operations
+    // return the text model's status, mark the sentence modified when it
+    // succeeded and refresh with the caret at the change.
     uint32_t GetSentenceCount() const { return model_ ? model_->GetCount() : 0; }
+    uint16_t GetSentenceInfo(uint32_t sentence) const;
+    int SetSentenceInfoBits(uint32_t sentence, uint16_t bits);
     int InsertSentence(uint32_t after, const char* source, const char* translation);
-    void SetCaretPos(uint32_t sentence, int position, int side);
-    void GetCaretPos(uint32_t* sentenceOut, int* positionOut, int* sideOut) const;
+    int DeleteSentence(uint32_t sentence);
+    int InsertChar(uint32_t sentence, int at, const CharInfo& record, int side);
+    int ReplaceChar(uint32_t sentence, int position, const CharInfo& record, int side);
+    int DeleteChar(uint32_t sentence, int position, int side);
+    int DeleteChars(uint32_t sentence, int position, int count, int side);
+    int SetSentenceText(uint32_t sentence, const char* text, int side);
+    int ClearSentenceSide(uint32_t sentence, int side);
+    int InsertText(uint32_t sentence, int at, const SentenceBuffer& buffer, int side);
+    int ReplaceText(uint32_t sentence, int position, int count, const SentenceBuffer& buffer,
+                    int side);
+    // A side as a NUL-terminated string of at most size - 1 bytes (cut at a
+    // character boundary); with withTags 1 the lifted HTML tags are put back.
+    // The byte length, or a negative status.
+    int GetSentenceText(uint32_t sentence, char* out, int size, int side, int withTags);
+    int GetByteOffset(uint32_t sentence, int position, int side) const;
+    uint16_t GetCharAttr(uint32_t sentence, int position, int side) const;
+    int SetCharAttr(uint32_t sentence, int position, uint16_t attribute, int side);
+    uint16_t GetCharAttrFlags(uint32_t sentence, int position, int side) const;
+    int SetCharAttrFlags(uint32_t sentence, int position, uint16_t flags, int side);
+    uint16_t GetCharUser(uint32_t sentence, int position, int side) const;
+    int SetCharUser(uint32_t sentence, int position, uint16_t user, int side);
+    int SetPhraseKind(uint32_t sentence, int position, int level, int side, uint16_t kind);
+    uint16_t GetPhraseNumber(uint32_t sentence, int position, int level, int side) const;
+    int ClearSentenceAttrs(uint32_t sentence, int side);
+    bool HasPhrase(uint32_t sentence, int side) const;
+    void CommitCurrent();
+    void ResetContent(int noEmptySentence);
+    void SetModified(uint32_t sentence);
+    void ClearModified();
     void LockRedraw() { ++redrawLock_; }
     void UnlockRedraw();
-    void SetModified(uint32_t sentence);
+    bool RedrawLocked() const { return redrawLock_ > 0; }
+    void WaitCursor(int on);
+    void SetCaretPos(uint32_t sentence, int position, int side);
+    void GetCaretPos(uint32_t* sentenceOut, int* positionOut, int* sideOut) const;
+    void RefreshSentence(uint32_t sentence, int position, int side);
+    void RefreshAndPlaceCaret(uint32_t sentence, int position, int selectLength, int side);
     void SetCurrentMarker(uint32_t sentence);
+    uint32_t GetCurrentMarker() const { return marker_; }
+    int GetHtmlOrigin() const { return htmlOrigin_; }
+
+    // Keyboard and selection (zedit_keys.cpp). Directions: 1 up, 2 down,
+    // 4 left, 8 right.
+    void MoveCaret(int direction, bool shift, bool control);
+    // Selects the characters position1 .. position2 (inclusive); caretMode 1
+    // puts the caret before the first, 2 after the last, 3 leaves it.
+    void SetSelection(uint32_t sentence1, int position1, int side1, uint32_t sentence2,
+                      int position2, int side2, int caretMode);
+    uint16_t GetSelection(LayoutSelection* out) const;
+    uint16_t GetSelectedSentences(uint32_t* firstOut, uint32_t* lastOut) const;
+    uint16_t GetSelectionFlags() const;
+    void SelectAll(int side);  // 2: both sides
+    // The selected text (see EditLayout::GetSelectedText) as a string.
+    std::string GetSelectedText(int side);
+    int DeleteSelection(int commit);
+    int SplitSentence();
+    int JoinWithPrevious();
+    bool CanUndo() const;
+    int Undo();
+    void HighlightWords(uint32_t sentence, const WordSpans& spans);
+    void ClearHighlight();
+    void ClearCurrentMarker(int force);
+
+    // Clipboard (zedit_clip.cpp).
+    int Copy();
+    int Cut();
+    int Paste(int forceImport, int breaksToTabs);
+    bool CanPaste() const;
+    int PasteAll(int replace, int breaksToTabs);
+    int CopyAllTranslations();
+    UINT ClipboardFormat() const { return clipFormat_; }
+
+    // Find and replace (zedit_find.cpp). Flags: 1 replace, 2 forward, 4
+    // match case.
+    HWND ShowFindDialog(int findOnly);
+    int FindNext(int flags, const char* find, const char* replace);
+    // The first match of a pattern in the caret's sentence side from the
+    // caret, forward or backward: its position, or 0.
+    int FindInSentence(const char* pattern, int flags);
+    int ReplaceSelection(const char* pattern, const char* replacement, int flags);
+    int ReplaceOne(int flags);
+    void CloseFindDialog();
+    int FindFlags() const { return findFlags_; }
 
     // Virtual hooks.
     virtual void ToggleLock(uint32_t sentence);
     virtual void OnSentenceNumberClick(uint32_t first, uint32_t last);
     virtual ZEditServerClient* GetServerClient() { return nullptr; }
     virtual int SetQuoteMarks(int enable, const char* marks);
+
+    // Import and export (zedit_import.cpp, zedit_export.cpp). A length or
+    // size above 0 means a text in memory (`length` bytes, a NUL after them);
+    // 0 or less a file path. New sentences go after sentence `after` (0: at
+    // the start). Imports answer the number of sentences added.
+    virtual int ImportText(int length, const char* textOrPath, uint32_t after, int flags);
+    virtual int ImportParallelText(int length, const char* textOrPath, uint32_t after, int mode);
+    virtual int ImportLines(int length, const char* textOrPath, uint32_t after, int side);
+    virtual int ImportTemplate(const char* path, uint32_t after);
+    virtual int ImportHtml(const char* path, uint32_t after);
+    virtual int ImportConverted(const char* path, uint32_t after);
+    virtual int ReadOldTranslationFile(const char* path, uint32_t after);
+    virtual int ExportText(const char* path, int side, uint32_t first, uint32_t last);
+    virtual int ExportHtml(const char* path, int side);
+    virtual int ExportParallelText(const char* path, uint32_t first, uint32_t last);
+    virtual int WriteTranslationFile(const char* path, uint32_t first, uint32_t last);
+    // The sentences of a side, each followed by CR LF: into `buffer` (size
+    // above 0, NUL-terminated) or into the file `buffer` names. Bytes written.
+    virtual int GetText(int size, char* buffer, int side);
+    virtual int GetTextLength(int side);
+    virtual bool IsEmpty();
 
     // LayoutWindow.
     int BreakSentence(uint32_t sentence) override;
@@ -185,6 +297,43 @@ private:
     void ExtendSelection(const Click& anchor, uint32_t sentence, int half, int side, int caretMode);
     void SetLockPressed(bool pressed);
 
+    // Keyboard (zedit_keys.cpp).
+    void OnKeyDown(int vk);
+    LRESULT OnChar(WPARAM byte, LPARAM lParam);
+    void InsertTyped(uint16_t cell, bool control);
+    Click SelectionAnchor() const;
+    void AfterKeyMove(bool shift, const Click& anchor);
+    void PlaceCaret(uint32_t sentence, int half, int side);
+    SelectionRecord SelectionAsRecord() const;
+    bool MoveVertically(int direction, bool shift);
+    void MoveLeft(bool shift, bool control);
+    void MoveRight(bool shift, bool control);
+    void CopyMarks(uint32_t sentence, int from, int to, int side);
+
+    // Imports (zedit_import.cpp).
+    enum class ImportKind { kText, kParallel, kLines };
+    struct ImportState {
+        uint32_t after = 0;
+        int added = 0;
+        bool memory = false;
+        int hasHtml = 0;
+        SelectionRecord record{};
+    };
+    int ReadImportInput(int length, const char* textOrPath, ImportKind kind, std::string* out);
+    uint32_t BeginImport(uint32_t after, ImportState* state);
+    bool ImportRoom(const ImportState& state);
+    int AddImported(ImportState& state, const char* source, const char* translation, uint16_t type,
+                    uint16_t flags, int16_t gap);
+    int EndImport(ImportState& state);
+    int ImportSplit(int length, const char* textOrPath, uint32_t after, bool html);
+    int AddSplitText(ImportState& state, SentenceReader* reader, bool html);
+    int AddHtmlUnit(ImportState& state, const std::string& unit, bool kept, int16_t gap,
+                    uint16_t type, uint16_t flags);
+
+    // Find dialog messages (zedit_find.cpp).
+    void OnFindMessage(FINDREPLACE* fr);
+    bool SelectionEquals(const char* pattern, int flags);
+
     CWnd* parent_ = nullptr;
     uint16_t style_ = 0;
     int redrawLock_ = 0;
@@ -214,6 +363,13 @@ private:
     POINT lastPoint_{};
 
     UINT clipFormat_ = 0;
+    UINT findMessage_ = 0;
+    HWND findDialog_ = nullptr;
+    bool replaceDialog_ = false;
+    int findFlags_ = 2;
+    char findText_[256] = {};
+    char replaceText_[256] = {};
+    FINDREPLACE findReplace_{};
     int quoteStrip_ = 0;
     std::string quoteMarks_ = ">|";
     std::unique_ptr<char[]> scratch_;
