@@ -50,6 +50,7 @@ protected:
     void SetUp() override {
         previousClock = SetClock(&clock);
         app.SetMainWindow(true);
+        ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/jedesk.str"), 0);
     }
     void TearDown() override {
         edit.reset();
