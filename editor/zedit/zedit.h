@@ -164,6 +164,7 @@ public:
     void SetCurrentMarker(uint32_t sentence);
     uint32_t GetCurrentMarker() const { return marker_; }
     int GetHtmlOrigin() const { return htmlOrigin_; }
+    WorkFile* GetWorkFile() const { return workFile_; }
 
     // Keyboard and selection (zedit_keys.cpp). Directions: 1 up, 2 down,
     // 4 left, 8 right.

@@ -635,7 +635,7 @@ int ZEdit::Undo() {
     WaitCursor(1);
     int result = model_->Undo(&record);
     WaitCursor(0);
-    if (result < 0 || record.firstSentence == 0) {
+    if (result < 0) {
         Repaint(1);
         MessageBeep(0);
         ShowStatusMessage(IDS_UNDO_FAILED);
@@ -644,8 +644,8 @@ int ZEdit::Undo() {
     uint32_t count = model_->GetCount();
     layout_->RefillFrom(
         std::clamp<uint32_t>(record.firstSentence, 1, std::max<uint32_t>(count, 1)));
-    PlaceCaret(std::min(record.firstSentence, count), 2 * std::max<int>(record.firstPos, 1),
-               record.firstSide);
+    PlaceCaret(std::clamp<uint32_t>(record.firstSentence, 1, std::max<uint32_t>(count, 1)),
+               2 * std::max<int>(record.firstPos, 1), record.firstSide);
     layout_->GetCaretRaw(&click_.sentence, &click_.half, &click_.side);
     EnsureCaretVisible();
     Repaint(1);

@@ -39,6 +39,8 @@ public:
     void OnSentenceNumberClick(uint32_t first, uint32_t last) override {
         numberClicks.emplace_back(first, last);
     }
+    ZEditServerClient* GetServerClient() override { return server; }
+    ZEditServerClient* server = nullptr;
     std::vector<uint32_t> toggled;
     std::vector<std::pair<uint32_t, uint32_t>> numberClicks;
 };
@@ -58,13 +60,15 @@ protected:
         SetClock(previousClock);
     }
     // A frame of `rows` rows holding an editor with the sentences given.
-    CountingEdit& Make(const Pairs& sentences, uint16_t style = kPaneStyle, int rows = 5) {
+    CountingEdit& Make(const Pairs& sentences, uint16_t style = kPaneStyle, int rows = 5,
+                       ZEditServerClient* server = nullptr) {
         edit.reset();
         frame = std::make_unique<CWnd>();
         frame->CreateEx(0, nullptr, "frame", WS_VISIBLE, RECT{0, 0, 237, rows * 16 + 6}, nullptr,
                         0);
         SetWindowSurface(frame->m_hWnd, &surface);
         edit = std::make_unique<CountingEdit>();
+        edit->server = server;
         edit->Create(frame.get(), style, 0, 0, 0, 0);
         for (size_t i = 0; i < sentences.size(); ++i)
             edit->InsertSentence(static_cast<uint32_t>(i), sentences[i].first.c_str(),
@@ -89,6 +93,11 @@ protected:
         for (const DrawOp& op : surface.Texts())
             if (op.rect.top == y)
                 out.push_back(op);
+        return out;
+    }
+    std::string Text(uint32_t sentence, int side = 0) {
+        char out[2048];
+        edit->GetSentenceText(sentence, out, sizeof out, side, 0);
         return out;
     }
     uint32_t TopSentence() const { return edit->Layout()->RowSentence(1); }

@@ -14,11 +14,6 @@ protected:
         SetKeyDown(VK_CONTROL, false);
         ZEditFixture::TearDown();
     }
-    std::string Text(uint32_t sentence, int side = 0) {
-        char out[2048];
-        edit->GetSentenceText(sentence, out, sizeof out, side, 0);
-        return out;
-    }
     void Key(int vk) { edit->SendMessage(WM_KEYDOWN, vk, 0); }
     void Caret(uint32_t sentence, int half, int side = 0) {
         edit->Layout()->SetCaret(sentence, half, side);
