@@ -184,11 +184,9 @@ int ZEdit::ExportHtml(const char* path, int side) {
             break;
         if ((gap != previousGap || !started) && gap >= 0) {
             std::string between = gap_text(workFile_, gap, &exists);
-            // The first gap of an HTML document was written above.
-            bool firstGap = !started && htmlOrigin_ != 0;
-            if (htmlOrigin_ != 0 && !firstGap)
+            if (htmlOrigin_ != 0)
                 out += between;
-            else if (htmlOrigin_ == 0 && between.empty())
+            else if (between.empty())
                 out += "\n<P>\n";
         }
         started = true;

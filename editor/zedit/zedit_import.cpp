@@ -206,8 +206,10 @@ int ZEdit::EndImport(ImportState& state) {
 int ZEdit::AddSplitText(ImportState& state, SentenceReader* reader, bool html) {
     int16_t gap = 0;
     if (workFile_ != nullptr) {
+        // The first gap with text stands before the first sentence and no
+        // sentence carries it (-1).
         gap = static_cast<int16_t>(wrk_add_gap(workFile_, &reader->gapText));
-        if (gap < 0)
+        if (gap < 0 && workFile_->lastError != 0)
             return -1;
     }
     strbuf_clear(&reader->gapText);
@@ -287,6 +289,8 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     split_settings_init(&settings);
     if (state.memory)
         settings.readUtf8 = 0;
+    if (html)
+        settings.detectCode = 1;  // the page's code, and whether it is HTML at all
     TextSplitter* splitter = split_create(&settings);
     SentenceReader* reader = splitter != nullptr ? sentreader_create(splitter) : nullptr;
     int status = reader != nullptr ? 0 : -1;

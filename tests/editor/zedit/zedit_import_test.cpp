@@ -245,6 +245,32 @@ TEST_F(ZEditImport, HtmlExportEscapesPlainTextAndMarksHeadings) {
     EXPECT_EQ(Read(html), "\r\n<P>\r\n\r\n<h4>a&lt;b</h4>\r\nc&amp;d\r\n");
 }
 
+TEST_F(ZEditImport, HtmlPageComesBackWithItsTagsOnExport) {
+    const std::string page =
+        "<html><head><title>案内</title></head>\n"
+        "<body>\n"
+        "<h1>ようこそ</h1>\n"
+        "<p>この<b>ページ</b>では<a href=\"map.html\">地図</a>を見られます。"
+        "料金は&yen;500です。</p>\n"
+        "</body></html>\n";
+    std::string path = Write("page.htm", page);
+    Make({}, kPaneStyle, 5, &document);
+    EXPECT_EQ(edit->ImportHtml(path.c_str(), 0), 3);
+    EXPECT_EQ(edit->GetHtmlOrigin(), 1);
+    EXPECT_EQ(Text(1), "ようこそ");
+    EXPECT_EQ(Text(2), "このページでは 地図を見られます。");
+    std::string out = (folder / "out.htm").string();
+    // A document read from HTML goes out as HTML, even through the text export.
+    EXPECT_EQ(edit->ExportText(out.c_str(), 0, 1, 9999), 0);
+    EXPECT_EQ(Read(out),
+              "<html>\r\n<head>\r\n<title>\r\n案内</title></head>\r\n<body>\r\n<h1>\r\n"
+              "ようこそ\r\n"
+              "</h1>\r\n<p>\r\n"
+              "このページでは <a href=\"map.html\">地図</a>を見られます。\r\n"
+              "料金は&yen;500です。\r\n"
+              "</p>\r\n</body>\r\n</html>\r\n");
+}
+
 TEST_F(ZEditImport, ScriptedSessionOverTwoHundredSentences) {
     Make({}, kPaneStyle, 5, &document);
     ASSERT_NE(edit->GetWorkFile(), nullptr);
