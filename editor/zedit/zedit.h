@@ -149,6 +149,18 @@ public:
     uint16_t GetPhraseNumber(uint32_t sentence, int position, int level, int side) const;
     int ClearSentenceAttrs(uint32_t sentence, int side);
     bool HasPhrase(uint32_t sentence, int side) const;
+    // The sentence's work record: translation information (part A) and its
+    // phrases packed (part B); `translationSpans` (a span block, may be null)
+    // places the phrases in the translation first. Length 0 and no spans
+    // clear the record. The model's status.
+    int UpdateWorkRecord(uint32_t sentence, int infoLength, const void* info,
+                         const unsigned char* translationSpans);
+    // Reads the record: its gap, the information (at most `infoCapacity`
+    // bytes) and the phrases as span blocks of kSpanBlockBytes each; the
+    // phrase count, or a negative status.
+    int ReadWorkRecord(uint32_t sentence, int16_t* gapOut, int* infoLengthOut, void* info,
+                       int infoCapacity, unsigned char* sourceSpans,
+                       unsigned char* translationSpans);
     void CommitCurrent();
     void ResetContent(int noEmptySentence);
     void SetModified(uint32_t sentence);

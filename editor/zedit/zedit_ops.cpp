@@ -2,10 +2,12 @@
 // characters, attributes and phrase marks; the redraw lock and the caret.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "editor/phrase/phrase_table.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
+#include "platform/status.h"
 #include "platform/win/input.h"
 
 namespace {
@@ -250,6 +252,42 @@ bool ZEdit::HasPhrase(uint32_t sentence, int side) const {
         if ((model_->GetAttr(sentence, p, side) & kPhraseBits) != 0)
             return true;
     return false;
+}
+
+int ZEdit::UpdateWorkRecord(uint32_t sentence, int infoLength, const void* info,
+                            const unsigned char* translationSpans) {
+    if (!model_ || !phrases_)
+        return -1;
+    std::vector<unsigned char> block;
+    if (infoLength > 0 || translationSpans != nullptr) {
+        if (int r = phrases_->Collect(sentence); r < 0 && r != ST_ED_PHRASES_LOST)
+            return r;
+        int r = translationSpans != nullptr
+                    ? phrases_->StoreTranslationSpans(sentence, translationSpans, block)
+                    : phrases_->Pack(sentence, block);
+        if (r < 0 && r != ST_ED_PHRASES_LOST)
+            return r;
+    }
+    return model_->UpdateWorkRecord(sentence, info, std::max(infoLength, 0), block.data(),
+                                    static_cast<int32_t>(block.size()));
+}
+
+int ZEdit::ReadWorkRecord(uint32_t sentence, int16_t* gapOut, int* infoLengthOut, void* info,
+                          int infoCapacity, unsigned char* sourceSpans,
+                          unsigned char* translationSpans) {
+    if (!model_ || !phrases_)
+        return -1;
+    std::vector<unsigned char> block(0x10000);
+    uint16_t lengthA = 0, lengthB = 0;
+    int result = model_->ReadWorkRecord(sentence, gapOut, info, infoCapacity, &lengthA,
+                                        block.data(), static_cast<int32_t>(block.size()), &lengthB);
+    if (result < 0)
+        return result;
+    if (infoLengthOut != nullptr)
+        *infoLengthOut = lengthA;
+    if (sourceSpans == nullptr || translationSpans == nullptr)
+        return 0;
+    return phrases_->LoadWorkBlock(sentence, lengthB, block.data(), sourceSpans, translationSpans);
 }
 
 void ZEdit::CommitCurrent() {

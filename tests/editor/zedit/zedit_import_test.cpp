@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "editor/phrase/phrase_table.h"
 #include "editor/variant/program_variant.h"
 #include "editor/workfile/workfile.h"
 #include "platform/win/clipboard.h"
@@ -269,6 +270,27 @@ TEST_F(ZEditImport, HtmlPageComesBackWithItsTagsOnExport) {
               "このページでは <a href=\"map.html\">地図</a>を見られます。\r\n"
               "料金は&yen;500です。\r\n"
               "</p>\r\n</body>\r\n</html>\r\n");
+}
+
+TEST_F(ZEditImport, WorkRecordKeepsTranslationInformationAndPhrases) {
+    Make({{"abc def", "xyz"}}, kPaneStyle, 5, &document);
+    for (int p = 1; p <= 3; ++p)
+        edit->SetPhraseKind(1, p, 1, 0, 2);  // "abc" a noun phrase
+    ASSERT_TRUE(edit->HasPhrase(1, 0));
+    ASSERT_EQ(edit->UpdateWorkRecord(1, 4, "INFO", nullptr), 1);
+    char info[16] = {};
+    int length = 0;
+    int16_t gap = -2;
+    unsigned char source[kSpanBlockBytes] = {}, translation[kSpanBlockBytes] = {};
+    EXPECT_EQ(edit->ReadWorkRecord(1, &gap, &length, info, sizeof info, source, translation), 1);
+    EXPECT_EQ(std::string(info, static_cast<size_t>(length)), "INFO");
+    EXPECT_EQ(source[0], 1);  // one phrase
+    EXPECT_EQ(source[4], 0);  // from byte 0
+    EXPECT_EQ(source[6], 2);  // to byte 2
+    // Nothing clears the record.
+    ASSERT_EQ(edit->UpdateWorkRecord(1, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(edit->ReadWorkRecord(1, &gap, &length, info, sizeof info, source, translation), 0);
+    EXPECT_EQ(length, 0);
 }
 
 TEST_F(ZEditImport, ScriptedSessionOverTwoHundredSentences) {
