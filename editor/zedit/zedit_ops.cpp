@@ -179,7 +179,13 @@ int ZEdit::GetSentenceText(uint32_t sentence, char* out, int size, int side, int
 }
 
 int ZEdit::GetByteOffset(uint32_t sentence, int position, int side) const {
-    return model_ ? model_->GetByteLength(sentence, position, side) : -1;
+    if (!model_)
+        return -1;
+    // The bytes before the character: all of them less those from it on.
+    int total = model_->GetByteLength(sentence, 0, side);
+    if (position < 1 || position > model_->GetLength(sentence, side))
+        return position < 1 ? 0 : total;
+    return total - model_->GetByteLength(sentence, position, side);
 }
 
 uint16_t ZEdit::GetCharAttr(uint32_t sentence, int position, int side) const {
@@ -238,6 +244,7 @@ int ZEdit::ClearSentenceAttrs(uint32_t sentence, int side) {
     for (int p = 1; p <= length && !marked; ++p)
         marked = model_->GetAttr(sentence, p, side) != ATTR_PLAIN ||
                  model_->GetUser(sentence, p, side) != USER_PLAIN;
+    model_->Commit();  // the marks are reset in the store
     int result = model_->ResetMarks(sentence, side);
     if (result >= 0 && marked)
         RefreshSentence(sentence, 0, side);

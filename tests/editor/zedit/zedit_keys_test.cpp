@@ -1,6 +1,8 @@
 // The editing window's keys, typing, clipboard, find and replace.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/win/clipboard.h"
 #include "platform/win/find_replace.h"
 #include "tests/editor/zedit/zedit_fixture.h"
@@ -347,6 +349,105 @@ TEST_F(ZEditKeys, FindNextThroughTheDialog) {
     FindReplacePress(dialog, FR_FINDNEXT);
     EXPECT_EQ(CaretSentence(), 2u);
     FindReplacePress(dialog, FR_DIALOGTERM);
+}
+
+}  // namespace
+
+namespace {
+
+using ZEditOperations = ZEditFixture;
+
+TEST_F(ZEditOperations, CharacterOperations) {
+    struct Case {
+        const char* name;
+        std::function<int(ZEdit&)> op;
+        std::vector<std::string> sources;
+    };
+    const Case cases[] = {
+        {"insert a character after `at`",
+         [](ZEdit& e) {
+             return e.InsertChar(1, 1, CharInfo{0, 'x' << 8, 0, 0}, 0);
+         },
+         {"axbc", ""}},
+        {"replace a character",
+         [](ZEdit& e) {
+             return e.ReplaceChar(1, 2, CharInfo{0, 'x' << 8, 0, 0}, 0);
+         },
+         {"axc", ""}},
+        {"delete a run", [](ZEdit& e) { return e.DeleteChars(1, 1, 2, 0); }, {"c", ""}},
+        {"deleting from an empty side deletes the sentence",
+         [](ZEdit& e) { return e.DeleteChar(2, 1, 0); },
+         {"abc"}},
+        {"set a side's text",
+         [](ZEdit& e) { return e.SetSentenceText(2, "new", 0); },
+         {"abc", "new"}},
+        {"replace text",
+         [](ZEdit& e) { return e.ReplaceText(1, 2, 2, SentenceBuffer::FromString("XY"), 0); },
+         {"aXY", ""}},
+    };
+    for (const Case& c : cases) {
+        Make({{"abc", "t"}, {"", ""}});
+        EXPECT_GE(c.op(*edit), 0) << c.name;
+        std::vector<std::string> sources;
+        for (uint32_t k = 1; k <= edit->GetSentenceCount(); ++k)
+            sources.push_back(Text(k));
+        EXPECT_EQ(sources, c.sources) << c.name;
+        EXPECT_EQ(edit->Model()->modified, 1) << c.name;
+    }
+}
+
+TEST_F(ZEditOperations, AttributesAndMarks) {
+    Make({{"abc", "t"}});
+    edit->SetCharAttr(1, 1, 0x0200 | 0x1400 | ATTR_PLAIN, 0);
+    EXPECT_EQ(edit->GetCharAttr(1, 1, 0), 0x1400 | ATTR_PLAIN);  // the selection bit never sticks
+    edit->SetCharAttrFlags(1, 1, 0x0800, 0);
+    EXPECT_EQ(edit->GetCharAttr(1, 1, 0), 0x0800 | ATTR_PLAIN);  // the low byte is kept
+    EXPECT_EQ(edit->GetCharAttrFlags(1, 1, 0), 0x0800);
+    EXPECT_TRUE(edit->HasPhrase(1, 0));
+    edit->SetCharUser(1, 2, 0x1234, 0);
+    EXPECT_EQ(edit->GetCharUser(1, 2, 0), 0x1234);
+    // Inserted text takes the marks of the character at `at`.
+    edit->InsertText(1, 2, SentenceBuffer::FromString("zz"), 0);
+    EXPECT_EQ(Text(1), "abzzc");
+    EXPECT_EQ(edit->GetCharUser(1, 3, 0), 0x1234);
+    EXPECT_EQ(edit->GetCharUser(1, 4, 0), 0x1234);
+    edit->ClearSentenceAttrs(1, 0);
+    EXPECT_FALSE(edit->HasPhrase(1, 0));
+    EXPECT_EQ(edit->GetCharUser(1, 3, 0), 0);
+    EXPECT_EQ(edit->GetByteOffset(1, 2, 0), 1);
+    EXPECT_EQ(edit->GetByteOffset(1, 9, 0), 5);
+}
+
+TEST_F(ZEditOperations, ControlArrowsCarryMarksToTheNeighbour) {
+    Make({{"abc", "t"}});
+    edit->SetCharAttr(1, 2, 0x1400 | ATTR_PLAIN, 0);
+    edit->Layout()->SetCaret(1, 4, 0);  // before "b"
+    SetKeyDown(VK_CONTROL, true);
+    edit->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);  // passes "b": it takes the marks of "a"
+    EXPECT_EQ(edit->GetCharAttr(1, 2, 0), ATTR_PLAIN);
+    edit->SetCharAttr(1, 3, 0x1400 | ATTR_PLAIN, 0);
+    edit->Layout()->SetCaret(1, 6, 0);          // before "c"
+    edit->SendMessage(WM_KEYDOWN, VK_LEFT, 0);  // "b" takes the marks of "c"
+    SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(edit->GetCharAttr(1, 2, 0), 0x1400 | ATTR_PLAIN);
+    EXPECT_EQ(app.GetStatusBar()->GetWindowText(), "文字属性が変更されました。");
+}
+
+TEST_F(ZEditOperations, RedrawLockHoldsPaintingUntilTheLastUnlock) {
+    Make(numbered(3));
+    edit->LockRedraw();
+    edit->LockRedraw();
+    surface.Clear();
+    edit->InsertSentence(3, "new", "");
+    edit->Repaint(1);
+    EXPECT_TRUE(surface.ops().empty());
+    edit->UnlockRedraw();
+    EXPECT_TRUE(surface.ops().empty());
+    edit->UnlockRedraw();
+    EXPECT_FALSE(surface.ops().empty());
+    int low = 0, high = 0;
+    edit->GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(high, 4);
 }
 
 }  // namespace
