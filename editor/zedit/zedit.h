@@ -188,6 +188,9 @@ public:
     uint16_t GetSelection(LayoutSelection* out) const;
     uint16_t GetSelectedSentences(uint32_t* firstOut, uint32_t* lastOut) const;
     uint16_t GetSelectionFlags() const;
+    // 0 without a selection, 2 for whole sentences, 3 within the source side
+    // of one sentence, 1 within the translation side.
+    int GetSelectionKind() const;
     void SelectAll(int side);  // 2: both sides
     // The selected text (see EditLayout::GetSelectedText) as a string.
     std::string GetSelectedText(int side);
@@ -318,7 +321,7 @@ private:
     void AfterKeyMove(bool shift, const Click& anchor);
     void PlaceCaret(uint32_t sentence, int half, int side);
     SelectionRecord SelectionAsRecord() const;
-    bool MoveVertically(int direction, bool shift);
+    bool MoveVertically(int direction);
     void MoveLeft(bool shift, bool control);
     void MoveRight(bool shift, bool control);
     void CopyMarks(uint32_t sentence, int from, int to, int side);

@@ -165,7 +165,7 @@ void ZEdit::MoveRight(bool shift, bool control) {
     layout_->SetCaret(sentence + 1, shift ? 1 : 2, side);
 }
 
-bool ZEdit::MoveVertically(int direction, bool shift) {
+bool ZEdit::MoveVertically(int direction) {
     uint32_t sentence;
     int half, side, x = 0, y = 0;
     layout_->GetCaretRaw(&sentence, &half, &side);
@@ -222,7 +222,6 @@ bool ZEdit::MoveVertically(int direction, bool shift) {
     }
     if (plusOne && hitHalf % 2 == 1)
         ++hitHalf;
-    (void)shift;
     PlaceCaret(hitSentence, hitHalf, side);
     return true;
 }
@@ -234,7 +233,7 @@ void ZEdit::MoveCaret(int direction, bool shift, bool control) {
     switch (direction) {
         case 1:
         case 2:
-            if (!MoveVertically(direction == 1 ? -1 : 1, shift)) {
+            if (!MoveVertically(direction == 1 ? -1 : 1)) {
                 MessageBeep(0);
                 return;
             }
@@ -450,6 +449,15 @@ uint16_t ZEdit::GetSelection(LayoutSelection* out) const {
 
 uint16_t ZEdit::GetSelectionFlags() const {
     return GetSelection(nullptr);
+}
+
+int ZEdit::GetSelectionKind() const {
+    uint16_t kind = GetSelection(nullptr) & ~SELECT_HIGHLIGHT;
+    if (kind == SELECT_NONE)
+        return 0;
+    if ((kind & 0x10) != 0 || kind == SELECT_NUMBERS)
+        return 2;
+    return (kind & SELECT_SOURCE) != 0 ? 3 : 1;
 }
 
 uint16_t ZEdit::GetSelectedSentences(uint32_t* firstOut, uint32_t* lastOut) const {

@@ -149,6 +149,23 @@ TEST_F(ZEditKeys, ShiftExtendsTheSelectionFromItsAnchor) {
     EXPECT_EQ(edit->GetSelection(nullptr), SELECT_NONE);  // back at the anchor
 }
 
+TEST_F(ZEditKeys, SelectionKinds) {
+    struct Case {
+        uint32_t s1;
+        int side1;
+        uint32_t s2;
+        int side2;
+        int kind;
+    };
+    const Case cases[] = {{1, 0, 1, 0, 3}, {1, 1, 1, 1, 1}, {1, 0, 2, 0, 2}, {1, 0, 1, 1, 2}};
+    for (const Case& c : cases) {
+        Make(numbered(2));
+        EXPECT_EQ(edit->GetSelectionKind(), 0);
+        edit->SetSelection(c.s1, 1, c.side1, c.s2, 1, c.side2, 3);
+        EXPECT_EQ(edit->GetSelectionKind(), c.kind) << c.s1 << c.side1 << c.s2 << c.side2;
+    }
+}
+
 TEST_F(ZEditKeys, DeletingSplittingAndJoining) {
     struct Case {
         const char* name;
