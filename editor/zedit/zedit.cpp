@@ -519,6 +519,8 @@ LRESULT ZEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_ERASEBKGND:
             return 1;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(fonts_[0]);
         case WM_VSCROLL:
             OnVScroll(LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
             return 0;

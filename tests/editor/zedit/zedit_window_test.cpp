@@ -250,6 +250,40 @@ TEST_F(ZEditWindow, HorizontalScrollStepsWithoutWrapping) {
     EXPECT_EQ(edit->GetScrollPos(SB_HORZ), 500);
 }
 
+TEST_F(ZEditWindow, FontChangesTheMetricsAndTheCaret) {
+    Make(numbered(2));
+    edit->SetFocus();
+    LOGFONT font;
+    font.lfHeight = 20;
+    edit->SetFont(font);
+    int width = 0;
+    EXPECT_EQ(edit->GetLineHeight(&width), 20);
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(edit->Layout()->LineHeight(), 20);
+    EXPECT_EQ(edit->Layout()->CharWidth(), 10);
+    EXPECT_EQ(GetCaretInfo().size, (SIZE{2, 20}));
+    EXPECT_EQ(reinterpret_cast<HFONT>(edit->SendMessage(WM_GETFONT)), edit->GetFont());
+    LOGFONT bold;
+    GetFontDescription(edit->GetFont(), &bold);
+    EXPECT_EQ(bold.lfCharSet, SHIFTJIS_CHARSET);
+}
+
+TEST_F(ZEditWindow, FitsTheParentLessItsMargins) {
+    frame = std::make_unique<CWnd>();
+    frame->CreateEx(0, nullptr, "frame", WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0);
+    edit = std::make_unique<CountingEdit>();
+    edit->Create(frame.get(), kPaneStyle, 10, 20, 30, 40);
+    RECT rect{};
+    edit->GetWindowRect(&rect);
+    EXPECT_EQ(rect, (RECT{10, 20, 270, 160}));
+    frame->MoveWindow(0, 0, 400, 300);
+    edit->FitToParent();
+    edit->GetWindowRect(&rect);
+    EXPECT_EQ(rect, (RECT{10, 20, 370, 260}));
+    EXPECT_EQ(edit->Layout()->Width(), 360 - 16);  // less the vertical scroll bar
+    EXPECT_EQ(edit->Layout()->Height(), 240);
+}
+
 TEST_F(ZEditWindow, CaretLivesWhileTheWindowHasTheFocus) {
     Make(numbered(2));
     edit->SetFocus();
