@@ -93,6 +93,25 @@ TEST_F(ZEditImport, TextImportReplacesAnEmptyDocumentOnly) {
     }
 }
 
+TEST_F(ZEditImport, QuoteMarksAreStrippedWhenAskedFor) {
+    struct Case {
+        int enable;
+        const char* marks;
+        std::vector<std::string> sources;
+    };
+    const Case cases[] = {
+        {0, nullptr, {"> これは文です。"}},
+        {1, nullptr, {"これは文です。"}},
+        {1, "#", {"> これは文です。"}},
+    };
+    for (const Case& c : cases) {
+        Make({});
+        edit->SetQuoteMarks(c.enable, c.marks);
+        ImportMemory("> これは文です。\n", 0);
+        EXPECT_EQ(Sources(), c.sources) << c.enable << (c.marks ? c.marks : "");
+    }
+}
+
 TEST_F(ZEditImport, ParallelTextFormsAndLocks) {
     struct Pair {
         std::string source;

@@ -293,6 +293,12 @@ TEST_F(ZEditKeys, CutThenUndo) {
     ASSERT_TRUE(edit->CanUndo());
     edit->Undo();
     EXPECT_EQ(Text(1), "abcdef");
+    // A paste into the sentence is undone as a whole.
+    edit->SetCaretPos(1, 1, 0);
+    EXPECT_GE(edit->Paste(0, 0), 0);
+    EXPECT_EQ(Text(1), "bcdabcdef");
+    edit->Undo();
+    EXPECT_EQ(Text(1), "abcdef");
 }
 
 TEST_F(ZEditKeys, CopyInOneEditorPasteInAnother) {
