@@ -33,6 +33,7 @@ constexpr UINT IDS_LIMIT_FILE = 40017;
 constexpr UINT IDS_LIMIT_MEMORY_SMALL = 40018;
 constexpr UINT IDS_LIMIT_FILE_SMALL = 40019;
 constexpr int kTestPiece = 4000;
+constexpr int kNotText = -2;  // a piece of the file is not text
 constexpr int kMemoryPiece = 32000;
 constexpr int kUnitRoom = 1025;
 constexpr int kLineRoom = 1024;  // a line keeps at most 1023 bytes
@@ -113,15 +114,11 @@ int ZEdit::ReadImportInput(int length, const char* textOrPath, ImportKind kind, 
         if (out->empty())
             return fail(empty);
     }
-    // The first piece, and for text every piece, must look like text.
-    bool every = kind == ImportKind::kText && !memory;
-    size_t pieces = every ? (out->size() + kTestPiece - 1) / kTestPiece : 1;
-    for (size_t i = 0; i < pieces; ++i) {
-        size_t from = i * kTestPiece;
-        size_t n = memory ? out->size() : std::min<size_t>(kTestPiece, out->size() - from);
-        if (!looks_like_text(out->data() + from, static_cast<int>(n)))
-            return fail(notText);
-    }
+    // The first piece must look like text (a memory text as a whole); the
+    // text imports test each further piece of a file as they read it.
+    size_t n = memory ? out->size() : std::min<size_t>(kTestPiece, out->size());
+    if (!looks_like_text(out->data(), static_cast<int>(n)))
+        return fail(notText);
     return 0;
 }
 
@@ -308,13 +305,25 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
         state.memory ? (input.size() < kMemoryPiece + 1 ? input.size() : kMemoryPiece) : kTestPiece;
     for (size_t at = 0; status == 0 && at < input.size(); at += piece) {
         size_t n = std::min(piece, input.size() - at);
+        if (!state.memory && !looks_like_text(input.data() + at, static_cast<int>(n))) {
+            status = kNotText;
+            break;
+        }
         if (split_feed(splitter, input.data() + at, static_cast<int>(n)) < 0)
             status = -1;
         drain();
     }
+    // What was read before a piece that is not text is still taken.
+    bool notText = status == kNotText;
+    if (notText)
+        status = 0;
     if (status == 0 && split_feed(splitter, nullptr, 0) < 0)
         status = -1;
     drain();
+    if (notText) {
+        MessageBeep(0);
+        ShowWarningMessage(IDS_NOT_TEXT);
+    }
     if (status == 0 && html) {
         htmlOrigin_ = split_is_html(splitter) ? 1 : 0;
         if (htmlOrigin_ != 0 && workFile_ != nullptr)

@@ -207,6 +207,19 @@ TEST_F(ZEditImport, InputThatCannotBeReadIsRefusedWithItsMessage) {
     }
 }
 
+TEST_F(ZEditImport, TextImportStopsAtThePieceThatIsNotText) {
+    std::string text;
+    while (text.size() < 4000)
+        text += "これは文です。\n";
+    text.resize(4000);
+    std::string path = Write("mixed.txt", text + std::string(4000, '\x01'));
+    Make({});
+    EXPECT_GT(edit->ImportText(0, path.c_str(), 0, 0), 0);  // the first piece stays
+    EXPECT_EQ(Text(1), "これは文です。");
+    EXPECT_EQ(responder.boxes().back().text,
+              "読み込み中にテキスト以外のデータを発見しました。\n読み込みを中止します。");
+}
+
 TEST_F(ZEditImport, LineImportStopsAt9999Sentences) {
     std::string lines;
     for (int i = 0; i < 10000; ++i)
