@@ -386,13 +386,24 @@ TEST_F(ZEditWindow, DraggingBelowTheWindowScrollsOneRowPerTick) {
         EXPECT_EQ(edit->Layout()->RowLine(1), t.line);
     }
     EXPECT_EQ(edit->Layout()->GetSelection(nullptr), SELECT_MULTI_SOURCE);
+    // Back inside the window the scrolling stops; outside again it goes on.
+    Mouse(WM_MOUSEMOVE, kSourceLeft + 3, row_y(3));
+    clock.Advance(300);
+    Pump();
+    EXPECT_EQ(TopSentence(), 2u);
+    EXPECT_EQ(edit->Layout()->RowLine(1), 2);
+    Mouse(WM_MOUSEMOVE, kSourceLeft + 3, 200);
+    clock.Advance(100);
+    Pump();
+    EXPECT_EQ(TopSentence(), 3u);
     // The release takes a last step; then the timer is gone.
     Mouse(WM_LBUTTONUP, kSourceLeft + 3, 200);
     EXPECT_EQ(TopSentence(), 3u);
+    EXPECT_EQ(edit->Layout()->RowLine(1), 2);
     clock.Advance(500);
     Pump();
     EXPECT_EQ(TopSentence(), 3u);
-    EXPECT_EQ(edit->Layout()->RowLine(1), 1);
+    EXPECT_EQ(edit->Layout()->RowLine(1), 2);
     EXPECT_EQ(edit->DragMode(), ZDRAG_NONE);
 }
 
