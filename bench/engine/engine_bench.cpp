@@ -4,16 +4,15 @@
 // ordinary sentences of its nouns, verbs and adjectives in a few patterns
 // (deterministic, so runs compare).
 //   engine_bench [sentences] [rounds]
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_clock.h"
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/stages/records.h"
@@ -23,13 +22,6 @@
 #include "server/lookup/lookup.h"
 
 namespace {
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_seconds() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Words {
     std::vector<std::string> nouns, verbs, adjectives;
@@ -91,13 +83,6 @@ std::vector<std::string> make_sentences(const Words& w, int count) {
     }
     return out;
 }
-
-long peak_kilobytes() {
-    rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +108,7 @@ int main(int argc, char** argv) {
 
     long tokens = 0, unread = 0, failed = 0, spanned = 0, tagFailed = 0;
     double tagSeconds = 0;
-    double start = now_seconds();
+    double start = bench_now_seconds();
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& s : sentences) {
             int from = 0, to = int(s.size());
@@ -137,16 +122,16 @@ int main(int argc, char** argv) {
                 ++failed;
             if (n <= 0)
                 continue;
-            double tagStart = now_seconds();
+            double tagStart = bench_now_seconds();
             int st = tag_disambiguate(0, buffer.data(), n, s.c_str(), false);
-            tagSeconds += now_seconds() - tagStart;
+            tagSeconds += bench_now_seconds() - tagStart;
             if (st != 0)
                 ++tagFailed;
             else if (!prs_forest().fallback)
                 ++spanned;
         }
     }
-    double seconds = now_seconds() - start - tagSeconds;
+    double seconds = bench_now_seconds() - start - tagSeconds;
     long total = long(count) * rounds;
     std::printf("tokenizer: %ld sentences in %.3f s: %.0f sentences/s, %.1f readings a sentence\n",
                 total, seconds, double(total) / seconds, double(tokens) / double(total));
@@ -156,7 +141,7 @@ int main(int argc, char** argv) {
         "phrase building: %.1f us a sentence, %ld of %ld sentences spanned by one phrase, "
         "%ld with a status\n",
         tagSeconds * 1e6 / double(total), spanned, total, tagFailed);
-    std::printf("peak memory: %ld KB\n", peak_kilobytes());
+    std::printf("peak memory: %ld KB\n", bench_peak_kilobytes());
     prs_forest_free();
     tag_term();
     return failed || tagFailed ? 1 : 0;

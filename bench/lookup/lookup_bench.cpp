@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/bench_clock.h"
 #include "engine/stages/lexical.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict.h"
@@ -23,13 +23,6 @@
 #include "server/lookup/lookup.h"
 
 namespace {
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_seconds() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // Looks every key up and fetches its records; the number of records fetched.
 long run_store(const std::vector<std::string>& keys) {
@@ -78,9 +71,9 @@ template <class Run>
 Figure measure(size_t keys, int rounds, Run run) {
     Figure best;
     for (int r = 0; r < rounds; ++r) {
-        double start = now_seconds();
+        double start = bench_now_seconds();
         long fetched = run();
-        double seconds = now_seconds() - start;
+        double seconds = bench_now_seconds() - start;
         if (double(keys) / seconds > best.lookups)
             best = {double(keys) / seconds, double(fetched) / seconds};
     }

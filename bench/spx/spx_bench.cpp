@@ -3,19 +3,12 @@
 //   spx_bench [rounds]
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "bench/support/bench_clock.h"
 #include "engine/spx/spx.h"
 
 namespace {
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_seconds() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 const char* const kSentences[] = {
     "The meeting was held on May 5, 1998 at 3:30 p.m. in Room 12a.",
@@ -33,7 +26,7 @@ int main(int argc, char** argv) {
     uint16_t flags = 0;
     int16_t span = 0;
     long calls = 0, readings = 0;
-    double start = now_seconds();
+    double start = bench_now_seconds();
     for (int r = 0; r < rounds; ++r) {
         for (const char* sentence : kSentences) {
             for (const char* p = sentence; *p; ++p) {
@@ -48,7 +41,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    double seconds = now_seconds() - start;
+    double seconds = bench_now_seconds() - start;
     std::printf("spx_recognise: %ld calls, %ld readings, %.2f s, %.0f calls/s, %.2f us/call\n",
                 calls, readings, seconds, calls / seconds, seconds * 1e6 / calls);
     return 0;

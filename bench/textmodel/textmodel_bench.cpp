@@ -1,35 +1,17 @@
 // Builds a document of 9999 sentences in the text model with its work file,
 // edits it, and prints the time per operation and the peak memory.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/support/bench_clock.h"
 #include "editor/textmodel/text_model.h"
 #include "editor/variant/program_variant.h"
 
 namespace {
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_us() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-// Runs `op` n times and prints the mean time per call.
-template <typename Op>
-void measure(const char* name, int n, Op op) {
-    const double start = now_us();
-    for (int i = 0; i < n; ++i)
-        op(i);
-    const double us = now_us() - start;
-    std::printf("%-34s %7d ops %10.3f us/op\n", name, n, us / n);
-}
 
 SentenceBuffer buffer_of(const std::string& s) {
     SentenceBuffer b(2047, SB_FLAGS);
@@ -67,32 +49,34 @@ int main() {
     const SentenceBuffer translationBuffer = buffer_of(translation);
     const std::string info(200, '\x11'), phrases(60, '\x22');
 
-    measure("insert sentence pair", kSentences,
-            [&](int i) { model.InsertPair(i, sourceBuffer, translationBuffer, nullptr, 0, 0); });
-    measure("store work record (200+60 bytes)", kSentences,
-            [&](int i) { model.UpdateWorkRecord(i + 1, info.data(), 200, phrases.data(), 60); });
-    measure("type a character, random sentence", 20000, [&](int) {
+    bench_measure("insert sentence pair", kSentences, [&](int i) {
+        model.InsertPair(i, sourceBuffer, translationBuffer, nullptr, 0, 0);
+    });
+    bench_measure("store work record (200+60 bytes)", kSentences, [&](int i) {
+        model.UpdateWorkRecord(i + 1, info.data(), 200, phrases.data(), 60);
+    });
+    bench_measure("type a character, random sentence", 20000, [&](int) {
         const uint32_t k = 1 + rng() % kSentences;
         model.InsertChar(k, 3, CharInfo{0, 0x8341, 0, 0}, rng() % 2);
     });
-    measure("type 20 characters in one sentence", 1000, [&](int) {
+    bench_measure("type 20 characters in one sentence", 1000, [&](int) {
         const uint32_t k = 1 + rng() % kSentences;
         for (int c = 0; c < 20; ++c)
             model.InsertChar(k, 5 + c, CharInfo{0, 0x6100, 0, 0}, 1);
     });
-    measure("delete a character, random sentence", 20000,
-            [&](int) { model.DeleteChar(1 + rng() % kSentences, 2, rng() % 2); });
-    measure("read work record", 20000, [&](int) {
+    bench_measure("delete a character, random sentence", 20000,
+                  [&](int) { model.DeleteChar(1 + rng() % kSentences, 2, rng() % 2); });
+    bench_measure("read work record", 20000, [&](int) {
         char a[256], b[256];
         uint16_t la, lb;
         model.ReadWorkRecord(1 + rng() % kSentences, nullptr, a, sizeof a, &la, b, sizeof b, &lb);
     });
-    measure("grow work record (moves it)", 2000, [&](int i) {
+    bench_measure("grow work record (moves it)", 2000, [&](int i) {
         const std::string bigger(300 + i % 50, '\x33');
         model.UpdateWorkRecord(1 + rng() % kSentences, bigger.data(),
                                static_cast<int32_t>(bigger.size()), nullptr, 0);
     });
-    measure("delete and restore a sentence", 2000, [&](int) {
+    bench_measure("delete and restore a sentence", 2000, [&](int) {
         const uint32_t k = 1 + rng() % (kSentences - 1);
         SentenceBuffer s(2047, SB_FLAGS), t(2047, SB_FLAGS);
         model.GetSentence(k, s, 0);
@@ -101,7 +85,7 @@ int main() {
         model.InsertSentence(k - 1, s, 0, nullptr, 0, 0, 1);
         model.SetSentenceText(k, t, 1, 0);
     });
-    measure("read both sides of a sentence", 20000, [&](int) {
+    bench_measure("read both sides of a sentence", 20000, [&](int) {
         SentenceBuffer s(2047, SB_FLAGS);
         const uint32_t k = 1 + rng() % kSentences;
         model.GetSentence(k, s, 0);
@@ -109,13 +93,11 @@ int main() {
     });
     model.Commit();
 
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "sentences %u, work file %u bytes, source store %u bytes, translation store %u bytes\n",
         model.GetCount(), wf->endOffset, model.sourceStore->GetAllocatedBytes(),
         model.translationStore->GetAllocatedBytes());
-    std::printf("peak resident memory %ld KB\n", usage.ru_maxrss);
+    std::printf("peak resident memory %ld KB\n", bench_peak_kilobytes());
 
     wrk_close(wf);
     std::filesystem::remove_all(folder);

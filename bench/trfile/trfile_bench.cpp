@@ -5,37 +5,22 @@
 // ratio and the peak memory of the process.
 //   trfile_bench [rounds]
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_clock.h"
 #include "editor/trfile/trfile.h"
 
 namespace {
 
 constexpr int kSentences = 9999;
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_s() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
-}
-
-long peak_kb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Sentences of about the size a translated document has: a 120-byte source,
 // a 160-byte translation, a small phrase block and 200 bytes of translation
 // information.
@@ -105,8 +90,8 @@ size_t plain_load(const std::string& path, std::vector<char>* copy = nullptr) {
 // The time of op, or -1 when it fails.
 template <class Op>
 double time_of(Op op) {
-    const double start = now_s();
-    return op() ? now_s() - start : -1;
+    const double start = bench_now_seconds();
+    return op() ? bench_now_seconds() - start : -1;
 }
 
 // The best times of the rounds of ours and of plain, which return false on a
@@ -136,7 +121,7 @@ int main(int argc, char** argv) {
     double saveTime = -1, plainSave = -1, loadTime = -1, plainLoad = -1;
     // The peak of a save, before the plain rounds hold a copy of the file.
     const bool saved = save(t, path);
-    const long afterSave = peak_kb();
+    const long afterSave = bench_peak_kilobytes();
     if (saved && plain_load(path, &bytes) > 0)
         best_of(
             rounds, [&] { return save(t, path); }, [&] { return plain_save(bytes, plainPath); },
@@ -155,6 +140,6 @@ int main(int argc, char** argv) {
     std::printf("save: %.2f ms, write+fsync+rename %.2f ms, ratio %.2f; peak memory %ld KB\n",
                 saveTime * 1e3, plainSave * 1e3, saveTime / plainSave, afterSave);
     std::printf("load: %.2f ms, one read %.2f ms, ratio %.2f; peak memory %ld KB\n", loadTime * 1e3,
-                plainLoad * 1e3, loadTime / plainLoad, peak_kb());
+                plainLoad * 1e3, loadTime / plainLoad, bench_peak_kilobytes());
     return 0;
 }

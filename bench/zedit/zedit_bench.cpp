@@ -2,32 +2,14 @@
 // recording surface and prints the time to repaint the full window and to
 // type a character at the end of the document.
 #include <cstdio>
-#include <ctime>
 #include <string>
 
+#include "bench/support/bench_clock.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
 #include "platform/win/messages.h"
 
-namespace {
-
-// <chrono> cannot be compiled with the Shift-JIS execution character set.
-double now_us() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-template <typename Op>
-void measure(const char* name, int n, Op op) {
-    const double start = now_us();
-    for (int i = 0; i < n; ++i)
-        op(i);
-    const double us = now_us() - start;
-    std::printf("%-34s %7d ops %10.3f us/op\n", name, n, us / n);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
     CWinApp app("bench");
@@ -37,7 +19,7 @@ int main() {
     SetWindowSurface(frame.m_hWnd, &surface);
     ZEdit edit(&frame, 0x12FE, 0, 0, 0, 0);
     TextModel& model = *edit.Model();
-    const double start = now_us();
+    const double start = bench_now_seconds();
     for (uint32_t k = 0; k < 9999; ++k) {
         std::string source = "これは" + std::to_string(k + 1) + "番目の文です。This is sentence " +
                              std::to_string(k + 1) + ".";
@@ -47,17 +29,17 @@ int main() {
         model.InsertPair(k, a, b, nullptr, 0, 0);
     }
     std::printf("%-34s %7d sentences %10.3f ms\n", "building the document", 9999,
-                (now_us() - start) / 1000);
+                (bench_now_seconds() - start) * 1000);
     edit.ScrollToSentence(9990);
 
-    measure("repaint the full window", 200, [&](int) {
+    bench_measure("repaint the full window", 200, [&](int) {
         surface.Clear();
         edit.Repaint(1);
     });
     std::printf("%-34s %7zu drawing operations\n", "one full repaint draws", surface.ops().size());
 
     edit.SetCaretPos(9999, model.GetLength(9999, 0) + 1, 0);
-    measure("type a character at the end", 500, [&](int) {
+    bench_measure("type a character at the end", 500, [&](int) {
         surface.Clear();
         edit.SendMessage(WM_CHAR, 'a', 0);
     });
