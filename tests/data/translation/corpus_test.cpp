@@ -1,0 +1,180 @@
+// The reference translation corpus: every group's file is there and no other,
+// each line is an English sentence with its plain and, for some, polite
+// Japanese, the Japanese is text the system can hold (Shift-JIS) and keeps
+// the corpus's rules for digits, punctuation and style.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/status.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kGroups = {
+    // the grammar's constructions
+    "statements", "questions", "imperatives", "negation", "modals", "tenses", "passives",
+    "there_be", "noun_phrases", "prepositions", "adverbs", "coordination", "relative",
+    "complements", "subordinate", "comparison", "numbers",
+    // everyday documents
+    "instructions", "letters", "news", "products", "conversation"};
+
+// One sentence: where it stands, the English and its references in Shift-JIS
+// (plain, then polite when given).
+struct Sentence {
+    std::string where, english;
+    std::vector<std::string> japanese;
+};
+
+fs::path corpusDir() {
+    return fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation";
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+        fields.push_back(line.substr(from, tab - from));
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+// Reads every group's file; a line that is not an English sentence with one
+// or two references (fields neither empty nor padded with spaces), or whose
+// Japanese does not convert, fails the test here and is left out.
+std::vector<Sentence> readCorpus() {
+    std::vector<Sentence> corpus;
+    for (const std::string& group : kGroups) {
+        std::ifstream in(corpusDir() / (group + ".tsv"), std::ios::binary);
+        EXPECT_TRUE(in) << group;
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const std::string where = group + ".tsv:" + std::to_string(number);
+            std::vector<std::string> fields = splitTabs(line);
+            if (fields.size() != 2 && fields.size() != 3) {
+                ADD_FAILURE() << where << ": " << fields.size() << " fields";
+                continue;
+            }
+            Sentence s{where, fields[0], {}};
+            bool sound = true;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::string& f = fields[i];
+                std::string sjis;
+                if (f.empty() || f.front() == ' ' || f.back() == ' ') {
+                    ADD_FAILURE() << where << ": field " << i + 1 << " empty or padded";
+                    sound = false;
+                } else if (i > 0 && text_to_sjis(f, sjis) != ST_OK) {
+                    ADD_FAILURE() << where << ": field " << i + 1 << " is not Shift-JIS text";
+                    sound = false;
+                } else if (i > 0) {
+                    s.japanese.push_back(sjis);
+                }
+            }
+            if (sound)
+                corpus.push_back(s);
+        }
+    }
+    return corpus;
+}
+
+// The characters of Shift-JIS text, one or two bytes each.
+std::vector<std::string> characters(const std::string& sjis) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < sjis.size(); i += text_char_bytes(sjis, i))
+        out.push_back(sjis.substr(i, text_char_bytes(sjis, i)));
+    return out;
+}
+
+bool isDigit(const std::vector<std::string>& chars, std::size_t i) {
+    return i < chars.size() && chars[i].size() == 1 && chars[i][0] >= '0' && chars[i][0] <= '9';
+}
+
+bool endsWith(const std::vector<std::string>& chars, const std::vector<std::string>& tail) {
+    return chars.size() >= tail.size() &&
+           std::equal(tail.begin(), tail.end(), chars.end() - static_cast<long>(tail.size()));
+}
+
+// A polite ending found in the plain reference, if any.
+std::string politeEnding(const std::string& plain) {
+    const std::vector<std::string> chars = characters(plain);
+    for (const char* ending : {"です。", "ですか。", "でした。", "ます。", "ますか。", "ました。",
+                               "ません。", "ましょう。"})
+        if (endsWith(chars, characters(ending)))
+            return ending;
+    return "";
+}
+
+// True for a double-byte digit or Latin letter (row 0x82, 0x4F to 0x9A).
+bool isWideAlphanumeric(const std::string& c) {
+    return c.size() == 2 && static_cast<unsigned char>(c[0]) == 0x82 &&
+           static_cast<unsigned char>(c[1]) >= 0x4F && static_cast<unsigned char>(c[1]) <= 0x9A;
+}
+
+// The first character that breaks the digit and punctuation rules: digits
+// and letters single-byte, sentence punctuation the double-byte 、。 (a comma
+// or point between digits belongs to the number).
+std::string badCharacter(const std::string& sjis) {
+    const std::vector<std::string> chars = characters(sjis);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const std::string& c = chars[i];
+        if (isWideAlphanumeric(c) || c == "，" || c == "．")
+            return c;
+        if ((c == "," || c == ".") && !(i > 0 && isDigit(chars, i - 1) && isDigit(chars, i + 1)))
+            return c;
+    }
+    return "";
+}
+
+TEST(TranslationCorpus, HoldsEveryGroupAndNoOtherFile) {
+    const std::set<std::string> groups(kGroups.begin(), kGroups.end());
+    std::set<std::string> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(corpusDir()))
+        if (e.path().extension() == ".tsv") {
+            EXPECT_TRUE(groups.count(e.path().stem().string())) << e.path() << " is no group";
+            found.insert(e.path().stem().string());
+        }
+    EXPECT_EQ(found, groups);
+
+    std::map<std::string, int> perGroup;
+    const std::vector<Sentence> corpus = readCorpus();
+    for (const Sentence& s : corpus)
+        ++perGroup[s.where.substr(0, s.where.find('.'))];
+    for (const std::string& group : kGroups)
+        EXPECT_GT(perGroup[group], 0) << group << " has no sentence";
+    EXPECT_GE(corpus.size(), 400u);
+}
+
+TEST(TranslationCorpus, NoEnglishSentenceIsRepeated) {
+    std::map<std::string, std::string> seen;
+    for (const Sentence& s : readCorpus()) {
+        const auto [at, fresh] = seen.emplace(s.english, s.where);
+        EXPECT_TRUE(fresh) << s.where << " repeats " << at->second << ": " << s.english;
+    }
+}
+
+TEST(TranslationCorpus, ReferencesKeepTheDigitPunctuationAndStyleRules) {
+    for (const Sentence& s : readCorpus()) {
+        for (const std::string& field : s.japanese) {
+            std::string utf8;
+            ASSERT_EQ(text_to_utf8(badCharacter(field), utf8), ST_OK);
+            EXPECT_EQ(utf8, "") << s.where;
+        }
+        std::string ending;
+        ASSERT_EQ(text_to_utf8(politeEnding(s.japanese[0]), ending), ST_OK);
+        EXPECT_EQ(ending, "") << s.where << ": polite ending in the plain reference";
+        if (s.japanese.size() == 2) {
+            EXPECT_NE(s.japanese[1], s.japanese[0]) << s.where << ": polite equals plain";
+        }
+    }
+}
+
+}  // namespace
