@@ -39,6 +39,10 @@ std::string fuzz_put(const std::string& name, FuzzBytes bytes) {
 }
 
 void fuzz_put_at(const std::string& path, FuzzBytes bytes) {
+    // A new file rather than a truncated one: truncating a file whose pages
+    // are not yet written makes some file systems write them first.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
