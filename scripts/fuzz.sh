@@ -7,7 +7,7 @@
 # target's seeds with the project's writers and fuzzes it for SECONDS; "all"
 # runs every target in turn, FUZZ_JOBS of them at once (default 1). Findings
 # are kept in build-fuzz/findings/TARGET/default/crashes and hangs; replay
-# one with build-fuzz/fuzz/TARGET_replay FILE. Exits 1 when anything was
+# one with build-fuzz/fuzz/TARGET_replay FILE. Fails when anything was
 # found. CI does not fuzz: it replays the seeds and fuzz/corpus as tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,8 +62,12 @@ fuzz_one() {
   if [ -d "fuzz/corpus/$t" ]; then
     cp fuzz/corpus/"$t"/* "$seeds"/
   fi
-  afl-fuzz -m none -V "$seconds" -i "$seeds" -o "$out" -- "build-fuzz/fuzz/${t}_fuzz" \
-    >"build-fuzz/findings/$t.log" 2>&1 || true
+  # The files of runs the fuzzer stops are left behind: in a folder of this run.
+  local files
+  files=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-$t.XXXXXX")
+  TMPDIR=$files afl-fuzz -m none -V "$seconds" -i "$seeds" -o "$out" -- \
+    "build-fuzz/fuzz/${t}_fuzz" >"build-fuzz/findings/$t.log" 2>&1 || true
+  rm -rf "$files"
   local stats=$out/default/fuzzer_stats
   if [ ! -f "$stats" ]; then
     echo "$t: the fuzzer did not start (see build-fuzz/findings/$t.log)"
