@@ -49,7 +49,9 @@ bool read_old(const std::string& path) {
 std::vector<uint8_t> write_document() {
     const std::string path = fuzz_dir() + "/seed.jtw";
     TranslationFile* t = trf_alloc();
+    // Two gaps: the text "gap", and one without text.
     const unsigned char gaps[] = {0, 0, 0, 0, 3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+    // One noun phrase over source characters 1-2 and translation character 1.
     const unsigned char phrases[] = {18, 0, 1, 0, 0, 0, 2, 0, 1, 0, 1, 0, 2, 0, 1, 0, 1, 0};
     trf_create(t, path);
     trf_write_settings_block(t, "MODE", 4);
