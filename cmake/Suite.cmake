@@ -12,6 +12,17 @@ if(SUITE_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 
+# A build for the fuzzer (scripts/fuzz.sh): every block of every program
+# reports its edges to AFL++, whose runtime each program links.
+option(SUITE_FUZZ "Instrument the build for AFL++ and build the fuzzers" OFF)
+if(SUITE_FUZZ)
+  set(SUITE_AFL_DIR /usr/lib/afl CACHE PATH "AFL++'s runtime objects")
+  add_library(suite_fuzz_edges STATIC ${PROJECT_SOURCE_DIR}/fuzz/edges.cpp)
+  target_link_libraries(suite_fuzz_edges PUBLIC ${SUITE_AFL_DIR}/afl-compiler-rt.o)
+  add_compile_options(-fsanitize-coverage=trace-pc)
+  link_libraries(suite_fuzz_edges)
+endif()
+
 # The staged program folder: bin/ (programs), sys/ (engine data), common/
 # (shared data); work/ is made by the programs at start.
 set(SUITE_STAGE_DIR ${CMAKE_BINARY_DIR}/stage CACHE INTERNAL "")

@@ -59,8 +59,15 @@ bool text_at(const std::vector<char>& r, size_t offset, std::string& out) {
     return true;
 }
 
-// Reads the record under `number` whose length `length` is known.
+// Reads the record under `number` whose length `length` is known. A length
+// the data file cannot hold comes from a damaged index: it is refused before
+// a buffer is sized by it.
 int read_record(int handle, int32_t number, int length, std::vector<char>& record) {
+    std::FILE* data = nullptr;
+    std::FILE* index = nullptr;
+    ixf_get_files(handle, &data, &index);
+    if (length < 0 || length > ixf_file_length(data))
+        return ST_FILE_READ;
     record.assign(length, 0);
     int32_t pos;
     int room = length;

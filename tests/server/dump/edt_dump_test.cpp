@@ -4,17 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/ixf/ixf.h"
 #include "support/temp_dir.h"
+
+// Allocations above the ceiling fail, as on a machine short of memory. Not
+// inlined, so the compiler never pairs a library new with this free.
+std::atomic<size_t> g_allocation_ceiling{SIZE_MAX};
+
+__attribute__((noinline)) void* operator new(size_t n) {
+    void* p = n <= g_allocation_ceiling ? std::malloc(n != 0 ? n : 1) : nullptr;
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return p;
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -153,6 +174,24 @@ TEST_F(EdtDumpTest, ReadFailuresAreReported) {
     ASSERT_EQ(ixf_write(h, &one, 4, short_record.data(), &pos), ST_OK);
     ASSERT_EQ(ixf_close(h), ST_OK);
     EXPECT_EQ(edt_dump(path("bad").c_str(), path("out.txt").c_str()), ST_BAD_DATA_HEADER);
+    EXPECT_EQ(read_text("out.txt"), "before");
+}
+
+// A record length in the index that the data file cannot hold is damage,
+// refused before a buffer is sized by it.
+TEST_F(EdtDumpTest, ARecordLengthBeyondTheDataFileIsRefusedUnread) {
+    std::ofstream(path("out.txt")) << "before";
+    write_pair("src", {{0, "a", "1"}});
+    std::string index = read_text("src.edx");
+    const uint32_t directory = le_get32(index.data());
+    const uint32_t block = le_get32(index.data() + directory + 12);
+    le_put32(index.data() + block + 16 + 4, 0x7FFFFFF0);  // the first entry's length
+    std::ofstream(path("src.edx"), std::ios::binary) << index;
+
+    g_allocation_ceiling = 1 << 26;
+    const int status = edt_dump(path("src").c_str(), path("out.txt").c_str());
+    g_allocation_ceiling = SIZE_MAX;
+    EXPECT_EQ(status, ST_FILE_READ);
     EXPECT_EQ(read_text("out.txt"), "before");
 }
 
