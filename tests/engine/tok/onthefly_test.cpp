@@ -129,6 +129,7 @@ TEST_F(OnTheFlyTest, FallbackChainStepsByOptionBits) {
     } cases[] = {
         // A number glued to a unit: the number and the unit readings.
         {"10km", 4, OPT_START, {"0:2 +numc", "2:2 +untc"}},
+        {"1,000km", 7, OPT_START, {"0:5 +numc 20", "5:2 +untc"}},
         // The rest is no unit: the step yields nothing and the word is unknown.
         {"10kg", 4, OPT_START, {"0:4  numc 100", "0:4 @uex 100", "0:4 -nouc 100"}},
         {"10km",
@@ -206,6 +207,25 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
         Tokens tokens;
         Tokens senses;
     } cases[] = {
+        // An ordinal street: the ordinal first, then the place.
+        {"5th Avenue is",
+         3,
+         0,
+         false,
+         {"0:3  ad1", "0:3 &av1", "0:3 %nodc", "0:10  no2c"},
+         {"5番街"}},
+        {"1990s were", 5, 0, false, {"0:5 +nouc"}, {"1990年代"}},
+        {"May 1998 was",
+         3,
+         0,
+         false,
+         {"0:8 +nadc", "0:8 @nodc"},
+         {"1998年5月", "1998年5月", "1998年5月"}},
+        {"page 5 of", 4, 0, false, {"0:6  nouc"}, {"5ページ"}},
+        {"claim 1 is", 5, 0, false, {"0:7 +nous"}, {"請求項1"}},
+        // Brackets and the bar: the half-width and the full-width character.
+        {"[x] y", 1, 0, false, {"0:1 +prl"}, {"[", "［"}},
+        {"| y", 1, 0, false, {"0:1 +scl"}, {"|", "｜"}},
         {"May 5, 1998 was",
          3,
          0,
