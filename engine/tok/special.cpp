@@ -1,8 +1,8 @@
 // Special expressions (dates, times, amounts, numbers, names, labels) as
 // on-the-fly readings: the recogniser's reading at a position, its entries by
 // category, and the number entries with the counters of the number table.
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -254,41 +254,27 @@ const char* number_feature(int category) {
 
 int tok_init_numbers(const char* codeNamePath) {
     tok_free_numbers();
-    std::string path = std::string(codeNamePath ? codeNamePath : "") + "n";
-    std::FILE* f = std::fopen(path.c_str(), "rt");
-    if (!f)
+    std::ifstream in(std::string(codeNamePath ? codeNamePath : "") + "n");
+    if (!in)
         return ST_FILE_OPEN;
-    std::string store;
-    char line[COUNTER_STORE];
-    int status = 0;
-    while (status == 0 && std::fgets(line, sizeof line, f)) {
-        size_t n = std::strlen(line);
-        if (store.size() + n > COUNTER_STORE) {
-            status = ST_CAPACITY;
-            break;
+    size_t stored = 0;
+    for (std::string line; std::getline(in, line);) {
+        stored += line.size() + 1;
+        if (stored > COUNTER_STORE) {
+            g.counters.clear();
+            return ST_CAPACITY;
         }
-        store.append(line, n);
         // The first ':' outside double-byte characters and escapes.
         size_t colon = 0;
-        while (colon < n && line[colon] != ':') {
-            if (text_is_lead(line[colon]) || line[colon] == '\\')
-                ++colon;
-            ++colon;
-        }
-        if (colon >= n)
+        while (colon < line.size() && line[colon] != ':')
+            colon += text_is_lead(line[colon]) || line[colon] == '\\' ? 2 : 1;
+        if (colon >= line.size())
             continue;
         if (int(g.counters.size()) == MAX_COUNTERS) {
-            status = ST_CAPACITY;
-            break;
+            g.counters.clear();
+            return ST_CAPACITY;
         }
-        size_t end = line[n - 1] == '\n' ? n - 1 : n;
-        g.counters.push_back(
-            {std::string(line, colon), std::string(line + colon + 1, end - colon - 1)});
-    }
-    std::fclose(f);
-    if (status != 0) {
-        g.counters.clear();
-        return status;
+        g.counters.push_back({line.substr(0, colon), line.substr(colon + 1)});
     }
     return 0;
 }

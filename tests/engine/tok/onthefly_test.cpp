@@ -305,7 +305,8 @@ TEST_F(OnTheFlyTest, NumberReadOnTheFlyTakesTheStagedCounters) {
 }
 
 // The number table: lines without ':' are no counters, and a table with more
-// counters than a number's record can count is refused.
+// counters than a number's record can count, or more text than the table's
+// store holds, is refused.
 TEST_F(OnTheFlyTest, NumberTableLimits) {
     struct Case {
         int counters;
@@ -321,6 +322,11 @@ TEST_F(OnTheFlyTest, NumberTableLimits) {
         }
         EXPECT_EQ(tok_init_numbers(dir.file("big.ft").c_str()), c.status);
     }
+    {
+        std::ofstream out(dir.file("big.ftn"));
+        out << std::string(40000, '#') << "\n個:OBJECT\n";
+    }
+    EXPECT_EQ(tok_init_numbers(dir.file("big.ft").c_str()), -1002) << "over the text store";
     EXPECT_EQ(tok_init_numbers(dir.file("none.ft").c_str()), -2000);
 }
 
