@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (pos_load_groups((sys + "rules.gtb").c_str()) != 0 ||
         cname_load((sys + "sys.ft").c_str()) != 0 ||
         rec_open((sys + "sys").c_str(), nullptr, nullptr, 0) != 0 ||
-        dic_dicts_init((sys + "sys").c_str(), nullptr, "names") != 0 ||
+        dic_dicts_init((sys + "sys").c_str(), nullptr, (sys + "sys.ft").c_str()) != 0 ||
         tag_init((sys + "rules.rtb").c_str()) != 0 || prs_forest_alloc() != 0) {
         std::fprintf(stderr, "engine_bench: cannot load the engine data in %s\n", sys.c_str());
         return 1;

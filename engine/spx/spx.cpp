@@ -10,13 +10,10 @@
 #include <string>
 
 #include "engine/spx/spx_internal.h"
+#include "engine/stages/services.h"
 #include "server/util/sjis.h"
 
 namespace {
-
-unsigned g_optionWord = 0x7F;
-bool g_claimText = false;
-SpxDiagnosticHook g_hook = nullptr;
 
 struct Reading {
     int length = 0;
@@ -103,27 +100,18 @@ bool is_date_or_time(int category) {
 
 }  // namespace
 
-void spx_set_option_word(unsigned word) {
-    g_optionWord = word;
-}
 unsigned spx_option_word() {
-    return g_optionWord;
-}
-void spx_set_claim_text(bool on) {
-    g_claimText = on;
+    return eng_state().optionWord;
 }
 bool spx_claim_text() {
-    return g_claimText;
-}
-void spx_set_diagnostic_hook(SpxDiagnosticHook hook) {
-    g_hook = hook;
+    return eng_state().claimText;
 }
 
 // The generated parser calls a full stack "memory exhausted"; the engine's
 // diagnostic for it is "yacc stack overflow".
 void spx_yyerror(const char* message) {
-    if (g_hook)
-        g_hook(std::strcmp(message, "memory exhausted") == 0 ? "yacc stack overflow" : message);
+    eng_between_steps(std::strcmp(message, "memory exhausted") == 0 ? "yacc stack overflow"
+                                                                    : message);
 }
 
 int spx_recognise(const char* text, int atUnitStart, char* rendering, int renderingSize,
@@ -140,7 +128,7 @@ int spx_recognise(const char* text, int atUnitStart, char* rendering, int render
     spx_scan_start(text, atUnitStart != 0);
     Reading whole;
     SpxFirstToken first;
-    if (!(g_optionWord & 2)) {
+    if (!(spx_option_word() & 2)) {
         whole = number_only(text, atUnitStart != 0);
     } else {
         if (spx_yyparse() == 0)

@@ -48,14 +48,9 @@ int spx_recognise(const char* text, int atUnitStart, char* rendering, int render
 // length, or 0 (also on every later call).
 int spx_next(char* rendering, int renderingSize, int* category, uint16_t* flags, int* tokenCount);
 
-// The engine's option word (bit value 1 numbers, 2 special expressions;
-// 0x7F at start) and the claim-text switch, as the engine sets them.
-void spx_set_option_word(unsigned word);
+// The engine's option word (bit value 1 numbers, 2 special expressions) and
+// claim-text switch, read from the engine state (engine/stages/services.h).
+// The parser's diagnostics ("syntax error", "yacc stack overflow") go to the
+// engine's between-stage hook.
 unsigned spx_option_word();
-void spx_set_claim_text(bool on);
 bool spx_claim_text();
-
-// Receives the parser's diagnostics ("syntax error", "yacc stack
-// overflow"); null restores the default, which ignores them.
-using SpxDiagnosticHook = void (*)(const char* message);
-void spx_set_diagnostic_hook(SpxDiagnosticHook hook);

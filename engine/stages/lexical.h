@@ -4,8 +4,8 @@
 // the number table's life.
 //
 // These signatures are the one meeting point of the look-up and the stage:
-// the stage implements them, and tests fill the ones not built yet with
-// doubles (tests/engine/stages). The token filter is engine/tok's.
+// engine/tok implements them, and a program links the two as one group
+// (engine_lexical).
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t TOKEN_ON_THE_FLY = 0x100;
 const char* const HYPHEN_ENTRIES[] = {"Xhyp:::: {-}", "Xnto:::: {-}"};
 
 bool is_lead(unsigned char c) {
@@ -70,39 +69,6 @@ int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, cons
 }
 
 }  // namespace
-
-int tok_make_entries(const char* const* templates, int count, const char* text,
-                     const LookupRequest* context, TokenBuffer* tokens, int kind) {
-    if (count < 0)
-        return ST_BAD_ARG;
-    const char* word = text + context->start;
-    int n = context->firstLength;
-    std::string escaped;
-    for (int i = 0; i < n && word[i]; ++i) {
-        auto c = static_cast<unsigned char>(word[i]);
-        if (is_lead(c) && i + 1 < n && word[i + 1]) {
-            escaped.append(word + i, 2);
-            ++i;
-            continue;
-        }
-        if (c == '\\' || c == '%' || c == '}')
-            escaped += '\\';
-        escaped += char(c);
-    }
-    std::vector<std::string> lines(static_cast<size_t>(count));
-    std::vector<const char*> pointers(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        std::string& line = lines[size_t(i)];
-        line = templates[i];
-        size_t at = line.find("%s");
-        if (at != std::string::npos)
-            line.replace(at, 2, escaped);
-        pointers[size_t(i)] = line.c_str();
-    }
-    return dic_entry_tokens(tokens, kind, word, n, context->start,
-                            context->tokenFlags | TOKEN_ON_THE_FLY, 'Z', pointers.data(), count,
-                            context->lookupFlags);
-}
 
 int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int pos = ctx->start, length = ctx->firstLength;

@@ -3,6 +3,7 @@
 
 #include "engine/pos/pos.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/dict/recstore.h"
 #include "server/lookup/lookup.h"
 #include "server/udset/prefix.h"
@@ -22,11 +23,20 @@ int name_length(const char* line) {
 int dic_entry_tokens(TokenBuffer* tokens, int kindByte, const char* headword, int length, int start,
                      int tokenFlags, int recordKind, const char* const* lines, int count,
                      uint32_t filter) {
-    if (length < 0 || length >= HEADWORD_MAX || count < 0)
+    if (length < 0 || count < 0)
         return ST_BAD_ARG;
+    // The record's head text is the headword cut at a character boundary;
+    // the tokens still cover the whole length (a long URL).
+    int headLength = 0;
+    while (headLength < length) {
+        int step = text_is_lead(headword[headLength]) ? 2 : 1;
+        if (headLength + step > length || headLength + step >= HEADWORD_MAX)
+            break;
+        headLength += step;
+    }
     char word[HEADWORD_MAX];
-    std::memcpy(word, headword, size_t(length));
-    word[length] = 0;
+    std::memcpy(word, headword, size_t(headLength));
+    word[headLength] = 0;
     int offset = dic_add_text_record(word, recordKind, lines, count);
     if (offset == ST_BAD_ARG)
         return 0;  // every line was refused: the word has no reading here

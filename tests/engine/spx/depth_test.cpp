@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/spx/spx.h"
+#include "engine/stages/services.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int recognise(const char* text, int* category) {
 }
 
 TEST(SpxStack, OverflowIsReportedAndFailsTheParse) {
-    spx_set_diagnostic_hook(collect);
+    eng_set_diagnostic_hook(collect);
     int category = 0;
     EXPECT_EQ(recognise("May 5", &category), 5);
     EXPECT_EQ(category, 1104);
@@ -36,7 +37,7 @@ TEST(SpxStack, OverflowIsReportedAndFailsTheParse) {
     EXPECT_EQ(recognise("10 p.m. on Monday, May 5, 1997", &category), 2);
     EXPECT_EQ(category, 1204);
     EXPECT_EQ(g_messages, std::vector<std::string>{"yacc stack overflow"});
-    spx_set_diagnostic_hook(nullptr);
+    eng_set_diagnostic_hook(nullptr);
 }
 
 }  // namespace

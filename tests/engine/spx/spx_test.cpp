@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/stages/services.h"
 #include "server/dict/keycmp.h"
 
 namespace {
@@ -51,9 +52,7 @@ Reading whole(const std::string& text, bool atUnitStart = false) {
 class Spx : public ::testing::Test {
 protected:
     void TearDown() override {
-        spx_set_option_word(0x7F);
-        spx_set_claim_text(false);
-        spx_set_diagnostic_hook(nullptr);
+        eng_state_reset();
         dic_set_case_mode(DIC_CASE_EXACT);
     }
 };
@@ -294,14 +293,14 @@ TEST_F(Spx, NumberFlagsFollowTheTokens) {
 }
 
 TEST_F(Spx, OptionWordLimitsWhatIsRecognised) {
-    spx_set_option_word(0x7F & ~2);
+    eng_state().optionWord = 0x7F & ~2;
     Reading r = recognise("3rd of May");
     EXPECT_EQ(r.length, 3);
     EXPECT_EQ(r.category, 1201);
     EXPECT_EQ(recognise("1990s").category, 1103);
     EXPECT_EQ(recognise("007").category, 1210);
     EXPECT_EQ(recognise("May 5").length, 0);
-    spx_set_option_word(0x7F & ~3);
+    eng_state().optionWord = 0x7F & ~3;
     EXPECT_EQ(recognise("3rd of May").length, 0);
     EXPECT_EQ(recognise("http://x.org").category, 1304);
 }
@@ -311,7 +310,7 @@ TEST_F(Spx, ItemNumberAtTheUnitStart) {
     EXPECT_EQ(r.length, 2);
     EXPECT_EQ(r.rendering, "1.");
     EXPECT_EQ(r.category, 1206);
-    spx_set_claim_text(true);
+    eng_state().claimText = true;
     EXPECT_EQ(recognise("1. The", true).rendering, "1");
     // Elsewhere the period is no part of the number.
     r = recognise("1. The", false);
@@ -326,11 +325,11 @@ void collect(const char* message) {
 
 TEST_F(Spx, ParserDiagnosticsGoToTheHook) {
     g_messages.clear();
-    spx_set_diagnostic_hook(collect);
+    eng_set_diagnostic_hook(collect);
     EXPECT_EQ(whole("May 5 Tokyo").category, 1104);
     EXPECT_EQ(g_messages, std::vector<std::string>{"syntax error"});
     g_messages.clear();
-    spx_set_diagnostic_hook(nullptr);
+    eng_set_diagnostic_hook(nullptr);
     whole("May 5 Tokyo");
     EXPECT_TRUE(g_messages.empty());
 }

@@ -13,7 +13,7 @@ namespace {
 
 const Lexicon LEXICON = {
     {"well-known", {"+adj"}},   {"ice", {"+nous"}},   {"ice cream", {"+nous"}},
-    {"icecream", {"+nouc"}},    {"blue", {"+adj"}},   {"1 -2", {"+nums"}},
+    {"icecream", {"+nouc"}},    {"blue", {"+adj"}},   {"type -2", {"+nums"}},
     {"and", {"+cco"}},          {"/", {"+slh"}},      {"do", {"+dov", "+aux"}},
     {"not", {"+av1"}},          {"I", {"+pn1s"}},     {"will", {"+aux"}},
     {"he", {"+pn1s"}},          {"would", {"+auxc"}}, {"had", {"+havc"}},
@@ -52,7 +52,6 @@ protected:
 constexpr uint32_t F = LOOKUP_FALLBACK;
 
 TEST_F(ReaderTest, Hyphens) {
-    stage_double().fallbackCode = code_of("+nums");
     run_cases(tok_read_hyphen,
               {
                   {"well-known", 10, F, 0, {"0:10 +adj"}, 10},
@@ -66,10 +65,18 @@ TEST_F(ReaderTest, Hyphens) {
                    {"0:3 +nous", "0:9 +nous", "0:9 +nouc", "3:1 Xhyp 100", "3:1 Xnto 100"},
                    4},
                   // Neither form covers the word.
-                  {"blue-ish", 8, F, 0, {"0:4 +adj", "4:1 Xhyp 100", "4:1 Xnto 100"}, 5},
+                  {"blue-ish",
+                   8,
+                   F,
+                   0,
+                   {"0:4 +adj", "0:8 &nouc 100", "0:8 *adj 100", "0:8 *av1 100", "4:1 Xhyp 100",
+                    "4:1 Xnto 100"},
+                   5},
                   // A hyphen kept before a digit: the reading of the spaced
                   // form covers the word as written.
-                  {"1-2", 3, F, 0, {"0:3 +nums"}, 3},
+                  {"type-2", 6, F, 0, {"0:6 +nums"}, 6},
+                  // A range of numbers is read as written.
+                  {"1-2", 3, F, 0, {"0:3 +numc"}, 3},
                   // A word beginning with a hyphen: the hyphen alone.
                   {"-", 1, F, 0, {"0:1 Xhyp 100", "0:1 Xnto 100"}, 1},
                   {"-based", 6, F, 0, {"0:1 Xhyp 100", "0:1 Xnto 100"}, 1},
@@ -77,27 +84,32 @@ TEST_F(ReaderTest, Hyphens) {
                   {"ice-cream", 9, 0, 0, {}, 9},
                   {"cat", 3, F, 0, {}, 3},
               });
-    EXPECT_EQ(stage_double().partCalls, 1) << "the contraction part of blue-ish";
 }
 
 // The word as written is looked up with special expressions on, its spaced
 // and joined forms with them off; the option word is restored afterwards.
 TEST_F(ReaderTest, SpecialExpressionsAreOffForTheFormsOnly) {
-    EXPECT_EQ(read(tok_read_hyphen, "ice-cream", 0, 9), 5);
-    const uint32_t off = OPT_START & ~OPT_SPECIAL_EXPRESSIONS;
-    EXPECT_EQ(stage_double().optionWords, (std::vector<uint32_t>{OPT_START, off, off}));
+    // The spaced form "May 5" would be a date.
+    read(tok_read_hyphen, "May-5", 0, 5);
+    for (const std::string& t : got)
+        EXPECT_EQ(t.find("nadc"), std::string::npos) << t;
     EXPECT_EQ(eng_state().optionWord, OPT_START);
 }
 
 TEST_F(ReaderTest, Slashes) {
-    stage_double().unknownCode = code_of("+nous");
-    run_cases(tok_read_slash, {
-                                  {"and/or", 6, F, 0, {"0:3 +cco", "0:6 =nouc 100"}, 3},
-                                  {"/x", 2, F, 0, {"0:1 +slh"}, 1},
-                                  {"zork/foo", 8, F, 0, {"0:4 +nous", "0:8 =nouc 100"}, 4},
-                                  {"zork/foo", 8, 0, 0, {}, 4},
-                                  {"cat", 3, F, 0, {}, 3},
-                              });
+    run_cases(tok_read_slash,
+              {
+                  {"and/or", 6, F, 0, {"0:3 +cco", "0:6 =nouc 100"}, 3},
+                  {"/x", 2, F, 0, {"0:1 +slh"}, 1},
+                  {"zork/foo",
+                   8,
+                   F,
+                   0,
+                   {"0:4  nouc 100", "0:4 =adj 100", "0:4 =av1 100", "0:8 =nouc 100"},
+                   4},
+                  {"zork/foo", 8, 0, 0, {}, 4},
+                  {"cat", 3, F, 0, {}, 3},
+              });
 }
 
 TEST_F(ReaderTest, Contractions) {
@@ -107,11 +119,17 @@ TEST_F(ReaderTest, Contractions) {
                   {"don't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
                   {"Don't", 5, F, TOKEN_SENTENCE_START, {"0:2 +aux 8000", "2:3 +av1"}, 5},
                   {"can't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
-                  {"I'll go", 4, F, 0, {"0:1 +pn1s", "1:3 +aux"}, 4},
+                  // "I" is a Roman numeral too, moved down.
+                  {"I'll go", 4, F, 0, {"0:1 +pn1s", "0:1 *nouc", "1:3 +aux"}, 4},
                   {"he'd", 4, F, 0, {"0:2 +pn1s", "2:2 +auxc", "2:2 +havc"}, 4},
                   {"there're", 8, F, 0, {"0:5 +av1", "5:3 +bevp"}, 8},
                   // The second word may run on past the written word.
-                  {"I'd rather", 3, F, 0, {"0:1 +pn1s", "1:2 +auxc", "1:9 +av1", "1:2 +havc"}, 3},
+                  {"I'd rather",
+                   3,
+                   F,
+                   0,
+                   {"0:1 +pn1s", "0:1 *nouc", "1:2 +auxc", "1:9 +av1", "1:2 +havc"},
+                   3},
                   {"rock'n'roll", 11, F, 0, {}, 11},
                   {"dogs'", 5, F, 0, {}, 5},
                   {"dogs", 4, F, 0, {}, 4},

@@ -20,7 +20,7 @@ protected:
         TokFixture::SetUp();
         std::string stem = std::string(SUITE_STAGE_DIR) + "/sys/sys";
         ASSERT_EQ(rec_open(stem.c_str(), nullptr, nullptr, 0), 0);
-        ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, "names"), 0);
+        ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, (stem + ".ft").c_str()), 0);
         dic_init_caches();
     }
     // The names of the readings at each start, without prefixes.
@@ -47,7 +47,8 @@ TEST_F(StagedTokenizerTest, PlainSentence) {
         EXPECT_TRUE(names[at].count(name)) << at << " " << name;
     for (int i = 0; i < n; ++i) {
         const TokenRecord& t = storage[i];
-        EXPECT_EQ(t.kind, 128);
+        // A dictionary reading, or one made on the fly (a number, a name).
+        EXPECT_TRUE(t.kind == 128 || t.kind == 4 || t.kind == 6) << int(t.kind);
         uint8_t* record = nullptr;
         EXPECT_EQ(dic_get_record(t.kind, t.id, &record), 0) << describe(t);
         if (i > 0) {

@@ -1,7 +1,7 @@
 // The tokenizer over the real look-up: a key dictionary written for the test
 // (headword and prefixed part-of-speech names), the staged part-of-speech
-// tables, no learning or user dictionary, and the doubles of the on-the-fly
-// readers. Tokens are rendered "start:length name", with the flags in hex
+// tables, no learning or user dictionary, and a number table of two
+// counters. Tokens are rendered "start:length name", with the flags in hex
 // when any is set.
 #pragma once
 
@@ -16,12 +16,12 @@
 #include "engine/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/tok/tok.h"
+#include "number_table.h"
 #include "server/dict/keydict_writer.h"
 #include "server/dict/recstore.h"
-#include "support/temp_dir.h"
 #include "server/lookup/lookup.h"
 #include "server/lookup/sources.h"
-#include "stage_doubles.h"
+#include "support/temp_dir.h"
 
 using Tokens = std::vector<std::string>;
 using Lexicon = std::vector<std::pair<std::string, std::vector<const char*>>>;
@@ -45,7 +45,6 @@ inline std::string describe(const TokenRecord& t) {
 class TokFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage_double_reset();
         eng_state_reset();
         dic_set_learning_source(nullptr);
         dic_set_user_source(nullptr);
@@ -74,7 +73,8 @@ protected:
             entries.push_back(e);
         }
         ASSERT_EQ(dky_write(dir.file("keys").c_str(), std::move(entries)), 0);
-        ASSERT_EQ(dic_dicts_init(dir.file("keys").c_str(), nullptr, "names"), 0);
+        ASSERT_EQ(dic_dicts_init(dir.file("keys").c_str(), nullptr, two_counter_table(dir).c_str()),
+                  0);
         dic_init_caches();
     }
     // Runs tok_analyse over the whole text; the records are in got.

@@ -20,13 +20,14 @@ const ::testing::Environment* const g_tables =
     ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 const Lexicon LEXICON = {
-    {"\"", {"+sym"}},    {"hello", {"+nous"}}, {",", {"+cma"}},          {"he", {"+pn1s"}},
-    {"said", {"+vt1c"}}, {".", {"+prd"}},      {"and", {"+cco"}},        {"--", {"+hyp"}},
-    {"well", {"+av1"}},  {"known", {"+pt1"}},  {"well-known", {"+adj"}}, {"John", {"+nous"}},
-    {"is", {"+bevs"}},   {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
-    {"the", {"+ar2"}},   {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
-    {"saw", {"+vt1c"}},  {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
-    {"etc.", {"+nads"}}, {"a", {"+ar4"}},      {"b", {"+nous"}},         {"U.S. Army", {"+nous"}},
+    {"\"", {"+sym"}},         {"hello", {"+nous"}}, {",", {"+cma"}},          {"he", {"+pn1s"}},
+    {"said", {"+vt1c"}},      {".", {"+prd"}},      {"and", {"+cco"}},        {"--", {"+hyp"}},
+    {"well", {"+av1"}},       {"known", {"+pt1"}},  {"well-known", {"+adj"}}, {"John", {"+nous"}},
+    {"is", {"+bevs"}},        {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
+    {"the", {"+ar2"}},        {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
+    {"saw", {"+vt1c"}},       {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
+    {"etc.", {"+nads"}},      {"a", {"+ar4"}},      {"May", {"+nams"}},       {"b", {"+nous"}},
+    {"U.S. Army", {"+nous"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -53,10 +54,13 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
         {"'hello' he", 0, 0, {"1:5 +nous 8000", "8:2 +pn1s"}},
         {"''hello'' he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
         // A period or comma followed by a digit stays in the number.
-        {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +nums 40", "5:3 +cco", "9:5 +nums 20"}},
+        {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +numc 40", "5:3 +cco", "9:5 +numc 20"}},
         // Five hyphens are one piece; two between words are punctuation; one
         // inside a word stays in it.
-        {"the ----- cat", LOOKUP_FALLBACK, 0, {"0:3 +ar2", "4:5 +nums", "10:3 +nous"}},
+        {"the ----- cat",
+         LOOKUP_FALLBACK,
+         0,
+         {"0:3 +ar2", "4:5  namc 100", "4:5 =nouc 100", "10:3 +nous"}},
         {"well--known", 0, 0, {"0:4 +av1", "4:2 +hyp", "6:5 +pt1"}},
         {"a well-known cat", 0, 0, {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
         // Possessives: copies over 's with 0x400 and 's read as is and has;
@@ -65,15 +69,17 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
         {"the boys' toys", 0, 0, {"0:3 +ar2", "4:5 +noup 200", "10:4 +noup"}},
         // An abbreviation at the end: read without and with its period, and
         // the period read as punctuation.
-        {"I saw Dr.", 0, 0, {"0:1 +pn1s", "2:3 +vt1c", "6:2 +nous", "6:3 +nous 40", "8:1 +prd"}},
+        {"I saw Dr.",
+         0,
+         0,
+         {"0:1 +pn1s", "0:1 *nouc", "2:3 +vt1c", "6:2 +nous", "6:3 +nous 40", "8:1 +prd"}},
         {"the cats.", 0, 0, {"0:3 +ar2", "4:4 +noup", "8:1 +prd"}},
         // Brackets: an opener is looked up; a closer before a delimiter is
         // punctuation; a matched pair inside a word stays in it.
         {"(a) b", 0, 0, {"0:1 +prl", "1:1 +ar4", "2:1 +prr", "4:1 +nous"}},
-        {"f(x)y", LOOKUP_FALLBACK, 0, {"0:5 +nums"}},
+        {"f(x)y", LOOKUP_FALLBACK, 0, {"0:5  namc 100", "0:5 =nouc 100"}},
         {"  ", 0, 0, {}},
     };
-    stage_double().fallbackCode = code_of("+nums");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int n = analyse(c.text, c.options, c.sentenceStart);
@@ -85,17 +91,17 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
     }
 }
 
-// "the cat" recognised as one special expression: the system dictionary's
-// readings strictly inside it move five places down the prefix ladder; the
+// "May 5, 1998" recognised as one date: the system dictionary's readings
+// strictly inside it ("May") move five places down the prefix ladder; the
 // learning dictionary's (kind 32) and the expression's own do not. (The
-// system's "cat" also moves five for the learning dictionary's reading of the
-// same span, which the look-up does.)
+// number 1998 moves five for the learning dictionary's reading of the same
+// span, which the look-up does.)
 TEST_F(TokenizerTest, ReadingsInsideASpecialExpressionMoveDown) {
     fake_sources_install();
-    fake_learning().keys = {{"cat", {code_of("+nous")}}};
-    stage_double().specials[0] = {{7}, 0, {code_of("+nums")}};
-    ASSERT_EQ(analyse("the cat"), 4);
-    EXPECT_EQ(got, (Tokens{"0:3 $ar2", "0:7 +nums", "4:3 +nous", "4:3 ?nous"}));
+    fake_learning().keys = {{"1998", {code_of("+nous")}}};
+    ASSERT_EQ(analyse("May 5, 1998"), 7);
+    EXPECT_EQ(got, (Tokens{"0:3 $nams", "0:11 +nadc 20", "0:11 @nodc 20", "4:1 +numc", "5:1 +cma",
+                           "7:4 +nous", "7:4 $numc"}));
 }
 
 TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {
@@ -138,10 +144,9 @@ const EngUnitSource SEGMENTS = {
 
 TEST_F(TokenizerTest, NestedSegmentIsOnePiece) {
     eng_set_unit_source(&SEGMENTS);
-    stage_double().segmentNounCode = code_of("+nous");
     g_segmentFlags = TOKEN_SEGMENT_NOUN;
     ASSERT_EQ(analyse("the New York cat"), 3);
-    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nous 1000", "13:3 +nous"}));
+    EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 !nouc 1100", "13:3 +nous"}));
     g_segmentFlags = TOKEN_SEGMENT_WHOLE;
     ASSERT_EQ(analyse("the New York cat"), 3);
     EXPECT_EQ(got, (Tokens{"0:3 +ar2", "4:8 +nams", "13:3 +nous"}));
@@ -213,7 +218,6 @@ TEST_F(TokenizerTest, AnyTextEndsCleanly) {
         ":",  ";",   "(",   ")",        "[",        "]",        "{",   "}",    "s",
         "'s", "3",   "1,0", "\x81\x40", "\x83\x5C", "\x95\x5C", "\t",  "etc.", "|",
     };
-    stage_double().fallbackCode = code_of("+nous");
     uint32_t seed = 7;
     for (int round = 0; round < 400; ++round) {
         std::string text;

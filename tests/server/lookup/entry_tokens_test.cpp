@@ -58,11 +58,12 @@ TEST_F(LookupTest, LexicalStartUpAndShutDown) {
     EXPECT_EQ(dic_dicts_init(dir.file("none").c_str(), nullptr, "names"), -2000);
     EXPECT_EQ(dic_key_dict_exists(dir.file("none").c_str()), 0);
     open_keys({key_entry("a", {"+ar2"})});
+    // The number table is the code-name path with "n" appended.
+    EXPECT_EQ(dic_dicts_init(dir.file("keys").c_str(), nullptr, dir.file("none").c_str()), -2000);
+    open_keys({key_entry("a", {"+ar2"})});
     EXPECT_EQ(dic_key_dict_exists(dir.file("keys").c_str()), 1);
-    EXPECT_EQ(fake_learning().inits, 2);
-    EXPECT_EQ(fake_user().forgets, 2);
-    EXPECT_EQ(stage_double().numbersLoaded, 1);
-    EXPECT_EQ(stage_double().numbersPath, "names");
+    EXPECT_EQ(fake_learning().inits, 4);
+    EXPECT_EQ(fake_user().forgets, 4);
     EXPECT_EQ(dic_number_family(), pos_code("numc") & 0xFF0);
     eqv_set_current_unit(0);
     eqv_chosen_add(0, 1, 0x200, nullptr);
@@ -70,7 +71,6 @@ TEST_F(LookupTest, LexicalStartUpAndShutDown) {
     EXPECT_EQ(eqv_chosen_count(), 0);
     EXPECT_EQ(fake_learning().terms, 1);
     EXPECT_EQ(fake_user().closes, 1);
-    EXPECT_EQ(stage_double().numbersFreed, 1);
     EXPECT_EQ(dky_find("a", 1), nullptr);
     eqv_set_current_unit(-1);
 }

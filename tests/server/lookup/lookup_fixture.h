@@ -1,5 +1,6 @@
 // A look-up over a key dictionary written for the test, the counting source
-// doubles and the stage doubles, with tokens rendered as "length name kind".
+// doubles, the on-the-fly readers and a number table of two counters, with
+// tokens rendered as "length name kind".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +10,13 @@
 #include <vector>
 
 #include "engine/pos/pos.h"
+#include "engine/stages/services.h"
 #include "engine/stages/token.h"
+#include "number_table.h"
 #include "server/dict/keydict_writer.h"
 #include "server/dict/recstore.h"
 #include "server/lookup/lookup.h"
 #include "source_doubles.h"
-#include "stage_doubles.h"
 #include "support/temp_dir.h"
 
 // Code x 16 + prefix of a prefixed name such as "+it1".
@@ -42,7 +44,7 @@ inline DkyEntry key_entry(const std::string& headword, std::vector<const char*> 
 class LookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage_double_reset();
+        eng_state_reset();
         fake_sources_reset();
         fake_sources_install();
         ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
@@ -58,7 +60,8 @@ protected:
     // Writes the key dictionary and starts the dictionaries and caches.
     void open_keys(std::vector<DkyEntry> entries) {
         ASSERT_EQ(dky_write(dir.file("keys").c_str(), std::move(entries)), 0);
-        ASSERT_EQ(dic_dicts_init(dir.file("keys").c_str(), nullptr, "names"), 0);
+        ASSERT_EQ(dic_dicts_init(dir.file("keys").c_str(), nullptr, two_counter_table(dir).c_str()),
+                  0);
         dic_init_caches();
         dic_reset_match_spans();
     }

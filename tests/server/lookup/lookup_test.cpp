@@ -1,5 +1,5 @@
-// dic_lookup_at over a test key dictionary, the counting source doubles and
-// the stage doubles.
+// dic_lookup_at over a test key dictionary, the counting source doubles, the
+// special-expression recogniser and the on-the-fly readings.
 #include <gtest/gtest.h>
 
 #include "lookup_fixture.h"
@@ -58,6 +58,7 @@ TEST_F(LookupTest, KeyDictionaryMatchesWholeWordsOnly) {
 // Keys are in case-folded order, so a key that differs from the text only in
 // letter case ("new") may stand before the capitalised keys the text matches.
 TEST_F(LookupTest, KeysDifferingOnlyInCaseDoNotEndTheWalk) {
+    eng_state().optionWord &= ~OPT_SPECIAL_EXPRESSIONS;  // no capitalised names
     open_keys({key_entry("new", {"+nouc"}), key_entry("New York", {"+nams"}),
                key_entry("newborn", {"+nous"}), key_entry("New Yorker", {"+nous"})});
     struct Case {
@@ -79,23 +80,23 @@ TEST_F(LookupTest, KeysDifferingOnlyInCaseDoNotEndTheWalk) {
 }
 
 TEST_F(LookupTest, FallbackOnlyWithFlag8AndNothingFound) {
-    stage_double().fallbackCode = code_of("+nous");
     open_keys({key_entry("dog", {"+nous"})});
     struct Case {
         const char* text;
         uint32_t flags;
-        int result, calls, shortest, longest;
+        Tokens tokens;
+        int shortest, longest;
     } cases[] = {
-        {"zorp it", LOOKUP_FALLBACK, 1, 1, 4, 4},
-        {"zorp it", 0, 0, 0, 0, 0},
-        {"dog it", LOOKUP_FALLBACK, 1, 0, 3, 3},
+        // The unknown word's default entries, made on the fly (kind 6).
+        {"zorp it", LOOKUP_FALLBACK, {"0 4  nouc 6", "0 4 =adj 6", "0 4 =av1 6"}, 4, 4},
+        {"zorp it", 0, {}, 0, 0},
+        {"dog it", LOOKUP_FALLBACK, {"0 3 +nous 128"}, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        stage_double().fallbackCalls = 0;
         int first = c.text[0] == 'z' ? 4 : 3;
-        EXPECT_EQ(lookup(c.text, 0, first, c.flags), c.result);
-        EXPECT_EQ(stage_double().fallbackCalls, c.calls);
+        EXPECT_EQ(lookup(c.text, 0, first, c.flags), int(c.tokens.size()));
+        EXPECT_EQ(got, c.tokens);
         EXPECT_EQ(request.shortest, c.shortest);
         EXPECT_EQ(request.longest, c.longest);
     }
@@ -116,25 +117,26 @@ TEST_F(LookupTest, LearnedPartOfSpeechRestrictsLaterSourcesToItsGroup) {
 }
 
 TEST_F(LookupTest, SpecialReadingsAgainstDictionaryReadingsOfTheSameLength) {
-    stage_double().specials[0] = {{4}, 0, {code_of("+nous"), code_of("+numc"), code_of("+adj")}};
-    open_keys({key_entry("1984", {"+nous"})});
-    EXPECT_EQ(lookup("1984 was", 0, 4), 3);
-    // The noun is read already: dropped; the number stays; the other moves down.
-    EXPECT_EQ(got, (Tokens{"0 4 +nous 128", "0 4 +numc 4", "0 4 $adj 4"}));
+    open_keys({key_entry("1984", {"+numc"}), key_entry("10:30", {"+nadc"})});
+    // A number stays beside the dictionary's number.
+    EXPECT_EQ(lookup("1984 was", 0, 4), 2);
+    EXPECT_EQ(got, (Tokens{"0 4 +numc 128", "0 4 +numc 4"}));
     EXPECT_EQ(dic_special_span().end, 4);
+    // A time: the part of speech read already is dropped, the other moves down.
+    dic_reset_match_spans();
+    EXPECT_EQ(lookup("10:30 was", 0, 2), 2);
+    EXPECT_EQ(got, (Tokens{"0 5 +nadc 128", "0 5 =nodc 4"}));
     // Alone at its length, a special reading is kept as it is.
     dic_reset_match_spans();
-    stage_double().specials[0] = {{4}, 0, {code_of("+adj")}};
-    EXPECT_EQ(lookup("2001 was", 0, 4), 1);
-    EXPECT_EQ(got, (Tokens{"0 4 +adj 4"}));
+    EXPECT_EQ(lookup("9:15 was", 0, 1), 2);
+    EXPECT_EQ(got, (Tokens{"0 4 +nadc 4", "0 4 @nodc 4"}));
 }
 
 TEST_F(LookupTest, SpecialSpanKeepsShorterKeyReadingsOut) {
     // "May 5" read as a date of 5 bytes: the key dictionary's "May" is left out.
-    stage_double().specials[0] = {{3, 5}, 5, {code_of("+nouc")}};
     open_keys({key_entry("May", {"+nams"}), key_entry("may", {"+aux"})});
     EXPECT_EQ(lookup("May 5 is", 0, 3), 2);
-    EXPECT_EQ(got, (Tokens{"0 3 +nouc 4", "0 5 +nouc 4"}));
+    EXPECT_EQ(got, (Tokens{"0 5 +nadc 4", "0 5 @nodc 4"}));
     EXPECT_EQ(request.longest, 5);
 }
 
@@ -193,6 +195,7 @@ TEST_F(LookupTest, CachedFirstWordDoesNotHideLongerKeys) {
     // The user dictionary notes "New" first; the key dictionary holds only
     // "New York". A later look-up must still find it there.
     fake_user().keys = {{"New", {code_of("+nous")}}};
+    eng_state().optionWord &= ~OPT_SPECIAL_EXPRESSIONS;  // no capitalised names
     open_keys({key_entry("New York", {"+nams"}), key_entry("Newark", {"+nams"})});
     ASSERT_EQ(lookup("New Zealand", 0, 3), 1);
     ASSERT_EQ(lookup("New York is", 0, 3), 2);
@@ -224,7 +227,6 @@ TEST_F(LookupTest, PunctuationHeadwordNeedsNoSeparatorAfterIt) {
 }
 
 TEST_F(LookupTest, MatchSpansWidenAndReset) {
-    stage_double().specials[4] = {{2}, 0, {code_of("+numc")}};
     fake_learning().keys = {{"a b", {code_of("+nous")}}};
     open_keys({key_entry("a", {"+ar2"})});
     lookup("a b 12", 0, 1);
@@ -252,7 +254,7 @@ TEST_F(LookupTest, FailedSearchEndsTheLookUpWithItsStatus) {
         fake_learning().failure = c.learning;
         fake_user().failure = c.user;
         EXPECT_EQ(lookup("dog", 0, 3, LOOKUP_FALLBACK), c.learning ? c.learning : c.user);
-        EXPECT_EQ(stage_double().fallbackCalls, 0);
+        EXPECT_EQ(tok_count(&buffer), 0);
     }
 }
 

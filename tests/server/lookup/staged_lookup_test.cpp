@@ -28,7 +28,7 @@ protected:
         LookupTest::SetUp();
         std::string stem = std::string(SUITE_STAGE_DIR) + "/sys/sys";
         ASSERT_EQ(rec_open(stem.c_str(), nullptr, nullptr, 0), 0);
-        ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, "names"), 0);
+        ASSERT_EQ(dic_dicts_init(stem.c_str(), nullptr, (stem + ".ft").c_str()), 0);
         dic_init_caches();
     }
     void check(const char* text, const Position& p) {
@@ -42,7 +42,8 @@ protected:
             EXPECT_EQ(t.start, p.start);
             EXPECT_GE(t.length, p.first);
             EXPECT_LE(p.start + t.length, end);
-            EXPECT_EQ(t.kind, 128);
+            // A dictionary reading, or one made on the fly (a number, a name).
+            EXPECT_TRUE(t.kind == 128 || t.kind == 4 || t.kind == 6) << int(t.kind);
             uint8_t* record = nullptr;
             EXPECT_EQ(dic_get_record(t.kind, t.id, &record), 0);
             if (lengths.empty() || lengths.back() != t.length)
