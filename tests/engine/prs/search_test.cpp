@@ -93,18 +93,21 @@ struct Script {
     std::vector<int> scores;
     std::vector<uint32_t> marks;
     int calls = 0;
+    uint16_t nodes = 0;  // node entries of each record (left unwritten)
 };
 Script g_script;
 
 int scripted(int base) {
     Script& s = g_script;
     int i = s.calls++;
-    auto* h = reinterpret_cast<ParseHeader*>(prs_reserve_record(sizeof(ParseHeader)));
+    ParseHeader header{s.nodes, 0, 0, uint16_t(s.scores[i]), 0, 0, 0};
+    uint32_t size = parse_record_size(header);
+    auto* h = reinterpret_cast<ParseHeader*>(prs_reserve_record(size));
     if (!h)
         return -12;
-    *h = ParseHeader{0, 0, 0, uint16_t(s.scores[i]), 0, 0, 0};
+    *h = header;
     uint32_t mark = i < int(s.marks.size()) ? s.marks[i] : 0;
-    prs_keep_result(s.scores[i], base, mark, reinterpret_cast<uint8_t*>(h), sizeof *h);
+    prs_keep_result(s.scores[i], base, mark, reinterpret_cast<uint8_t*>(h), size);
     return 0;
 }
 
@@ -166,6 +169,24 @@ TEST_F(SearchTest, AStopKeepsTheParsesRecordedSoFar) {
     g_script.calls = 2;
     eng_set_stop_probe(stopAfterTwoParses);
     EXPECT_EQ(parseBuilt(10), -3001);
+}
+
+TEST_F(SearchTest, KeptRecordsMoveUpWhenTheScratchRunsOut) {
+    // Records of almost 70000 bytes: the third does not fit behind the second
+    // until the dropped first one's room is reclaimed.
+    g_script = Script{{7, 5, 5}, {}, 0, 4374};
+    prs_set_completion(scripted);
+    area_.resize(0x30000);
+    ASSERT_EQ(parse(kThreeWays, 1), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(record(i)->score, 5);
+        EXPECT_EQ(record(i)->nodeCount, 4374);
+    }
+    // A record larger than the scratch ends the search; nothing was kept.
+    g_script = Script{{5}, {}, 0, 0xFFFF};
+    g_script.scores.resize(3, 9999);
+    EXPECT_EQ(parse(kThreeWays, 1), ST_NO_MEMORY);
+    EXPECT_EQ(prs_last_code(), -12);
 }
 
 TEST_F(SearchTest, Statuses) {
