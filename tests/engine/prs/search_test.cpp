@@ -22,6 +22,7 @@ phrase XX 0
 phrase YY 0
 phrase ZZ 0
 phrase WW 0
+phrase GG 0
 category 0 'z' 0
 category 1 '1' 0
 category 16 'V' 3
@@ -36,6 +37,7 @@ name eee N 0x00
 name fff N 0x00
 name ggg N 0x00
 name hhh N 0x00
+name iii N 0x00
 family 4.1 aaa:0
 family 4.2 bbb:0
 family 4.3 ccc:0
@@ -44,12 +46,14 @@ family 4.5 eee:0
 family 4.6 fff:0
 family 4.7 ggg:0
 family 4.8 hhh:0
+family 4.9 iii:0
 )";
 
 // XX: one word read three ways, dearer by rule cost (search scores 0, 1, 5).
 // YY hangs a word under an optional element that is left empty; ZZ leaves a
 // gap that nothing above accepts; SC over ggg and WW leaves a gap next to a
-// verb group that is not its parent's first child.
+// verb group that is not its parent's first child; SC over iii and GG
+// expands GG in place (a group) instead of making it a verb group node.
 const char kGrammar[] = R"(
 stamp 26/12/14 19:00:00
 rule TP agree=3
@@ -63,6 +67,12 @@ rule SC agree=3 root=0
 rule SC agree=3 root=-
   [ggg] w=4 tpl=-:21
   WW w=4 tpl=-:16
+rule SC agree=3 root=-
+  [iii] w=4 tpl=-:21
+  GG attr=128 w=4 tpl=-:16
+rule GG agree=3 root=-
+  [aaa] w=4 tpl=-:30
+  [hhh] w=4 tpl=-:16
 rule XX agree=3 root=0
   [aaa] w=4
 rule XX agree=3 cost=1 root=0
@@ -222,6 +232,8 @@ TEST_F(SearchTest, TreesFollowTheTemplates) {
         {kThreeWays, "z(1(w))"},
         // The gap goes before the verb group, inside the clause.
         {"g/ggg h/hhh", "z(1(S(g) < V(h)))"},
+        // The group's positions hang under the clause's own node.
+        {"i/iii a/aaa h/hhh", "z(1(S(i) A(a) V(h)))"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run(tagUnit(c.unit)), 0) << c.unit;
