@@ -1,5 +1,6 @@
 // Sentences per second through the engine's stages over the staged data (the
-// tokenizer, then phrase building with the time per sentence), and the
+// tokenizer, then phrase building and parsing with the time per sentence of
+// each), and the
 // process's peak memory. The text is generated from the core lexicon:
 // ordinary sentences of its nouns, verbs and adjectives in a few patterns
 // (deterministic, so runs compare).
@@ -15,6 +16,7 @@
 #include "bench/support/bench_clock.h"
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
+#include "engine/prs/prs.h"
 #include "engine/stages/records.h"
 #include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         cname_load((sys + "sys.ft").c_str()) != 0 ||
         rec_open((sys + "sys").c_str(), nullptr, nullptr, 0) != 0 ||
         dic_dicts_init((sys + "sys").c_str(), nullptr, (sys + "sys.ft").c_str()) != 0 ||
-        tag_init((sys + "rules.rtb").c_str()) != 0 || prs_forest_alloc() != 0) {
+        tag_init((sys + "rules.rtb").c_str()) != 0 || prs_init((sys + "sys.ft").c_str()) != 0) {
         std::fprintf(stderr, "engine_bench: cannot load the engine data in %s\n", sys.c_str());
         return 1;
     }
@@ -105,9 +107,11 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> sentences = make_sentences(words, count);
     std::vector<TokenRecord> buffer(TOKEN_MAX);
+    std::vector<uint8_t> area(PARSE_AREA_SIZE);
 
     long tokens = 0, unread = 0, failed = 0, spanned = 0, tagFailed = 0;
-    double tagSeconds = 0;
+    long parsed = 0, parseFailed = 0;
+    double tagSeconds = 0, parseSeconds = 0;
     double start = bench_now_seconds();
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& s : sentences) {
@@ -125,13 +129,22 @@ int main(int argc, char** argv) {
             double tagStart = bench_now_seconds();
             int st = tag_disambiguate(0, buffer.data(), n, s.c_str(), false);
             tagSeconds += bench_now_seconds() - tagStart;
-            if (st != 0)
+            if (st != 0) {
                 ++tagFailed;
-            else if (!prs_forest().fallback)
+                continue;
+            }
+            if (!prs_forest().fallback)
                 ++spanned;
+            double parseStart = bench_now_seconds();
+            int parses = prs_parse(1, buffer.data(), n, area.data(), PARSE_AREA_SIZE);
+            parseSeconds += bench_now_seconds() - parseStart;
+            if (parses > 0)
+                ++parsed;
+            else
+                ++parseFailed;
         }
     }
-    double seconds = bench_now_seconds() - start - tagSeconds;
+    double seconds = bench_now_seconds() - start - tagSeconds - parseSeconds;
     long total = long(count) * rounds;
     std::printf("tokenizer: %ld sentences in %.3f s: %.0f sentences/s, %.1f readings a sentence\n",
                 total, seconds, double(total) / seconds, double(tokens) / double(total));
@@ -141,8 +154,10 @@ int main(int argc, char** argv) {
         "phrase building: %.1f us a sentence, %ld of %ld sentences spanned by one phrase, "
         "%ld with a status\n",
         tagSeconds * 1e6 / double(total), spanned, total, tagFailed);
+    std::printf("parsing: %.1f us a sentence, %ld of %ld sentences parsed, %ld with a status\n",
+                parseSeconds * 1e6 / double(total), parsed, total, parseFailed);
     std::printf("peak memory: %ld KB\n", bench_peak_kilobytes());
-    prs_forest_free();
+    prs_free();
     tag_term();
     return failed || tagFailed ? 1 : 0;
 }

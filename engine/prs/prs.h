@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/stages/records.h"
+#include "engine/stages/token.h"
 
 // Node references: below 0x8000 a working node; with bit 15 set the word slot
 // whose index is the reference's complement (slot 0 is 0xFFFF).
@@ -89,3 +90,59 @@ int prs_init(const char* ftPath);
 // then null (the arenas need no freeing).
 void prs_free();
 const PrsWork& prs_work();
+
+// --- The search (stage 3) ----------------------------------------------------
+// Walks the phrase forest depth first, one alternative per phrase (cheapest
+// first), builds the working tree that the rules' templates prescribe, hands
+// every finished tree to the completion and backtracks to dearer alternatives
+// while their weighted score stays under a threshold that tightens as results
+// are kept. At most n results are kept, ties at the worst kept score
+// included (never more than PRS_RESULT_MAX).
+constexpr int PRS_RESULT_MAX = 10;
+constexpr int PRS_NO_SCORE = 9999;
+constexpr int PRS_REFUSED = -14;  // completion: the tree is refused, the search goes on
+
+// Parses the unit whose forest stage 2 built from tokens[0..count): the
+// number of ParseRecords copied into area (best first, 1 to n), or a status:
+// -13 no tokens, -10 more than READING_MAX tokens, -3000/-3001 from the stop
+// probe when nothing was kept, ST_SYNTAX when no parse was recorded, and the
+// engine status (prs_engine_status) of a search that met a limit.
+int prs_parse(int n, const TokenRecord* tokens, int count, uint8_t* area, uint32_t size);
+// The stage's own code that ended the last search: 0 normal end, or -2 (no
+// working node left), -3 (agenda full), -4 / -8 (word slots full), -7 (a gap
+// with no place), -11 (a template parent without a node), a completion code,
+// or -3000/-3001.
+int prs_last_code();
+
+// The hand-over to completion. Working node 0 is the root (category 0); the
+// nodes that hang under a node form a chain from its firstChild, the latest
+// linked first. A word leaf (category 255) carries the reading index.
+struct PrsTree {
+    const PrsWorkNode* nodes;
+    int nodeCount;
+    const PrsAgendaItem* agenda;  // the choices that made the tree, first made first
+    int agendaCount;
+};
+PrsTree prs_tree();
+
+// The completion of a finished tree, given the search's current score: >= 0
+// when it offered a record (prs_keep_result), PRS_REFUSED when it refuses the
+// tree, another negative code to end the search. Null restores the built-in
+// completion, which records the working tree as it stands (template nodes and
+// their words, no arguments) with the score unchanged.
+using PrsCompletion = int (*)(int score);
+void prs_set_completion(PrsCompletion completion);
+// The built-in completion.
+int prs_record_working_tree(int score);
+
+// For completions: room for a record of size bytes in the parse scratch behind
+// the kept records (null when it does not fit), and the offer of a record
+// written there with its final score, base score and mark. 1 kept, 0 refused.
+uint8_t* prs_reserve_record(uint32_t size);
+int prs_keep_result(int score, int base, uint32_t mark, const uint8_t* record, uint32_t size);
+
+// The working tree as compact text, children in text order: a template node
+// as its output letter with its children in brackets, a word leaf as its text
+// in the unit, a gap node as its letter alone. For tests and diagnostics.
+// Writes at most size - 1 bytes and a NUL; returns the full length.
+int prs_dump_tree(const char* text, char* out, int size);

@@ -1,0 +1,85 @@
+// The shipped grammar through the search: the working tree of the cheapest
+// parse of every construction sentence, with template categories as their
+// output letters (V verb group with its subject S, objects O, complements C,
+// auxiliaries X, modifiers A, D, P, R; 5 a complement clause, 3 a
+// subordinate clause, 2 a conjunct clause, * and & conjuncts and
+// conjunctions, Y the final punctuation).
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../tag/grammar_sentences.h"
+#include "parse_fixture.h"
+
+namespace {
+
+class GrammarParseTest : public ParseFixture {
+protected:
+    void SetUp() override {
+        loadParser(repoFile("data/pos/pos.def"), repoFile("data/pos/grammar.rul"));
+    }
+};
+
+const std::map<std::string, const char*> kParseTrees = {
+    {"statement", "z(1(V(S(She) reads O(A(a) book)) Y(.)))"},
+    {"yes/no question", "z(1(V(X(Can) S(you) swim) Y(?)))"},
+    {"wh- question, object", "z(1(V(O(What) X(do) S(you) want) Y(?)))"},
+    {"wh- question, subject", "z(1(V(S(Who) wrote O(A(this) book)) Y(?)))"},
+    {"imperative", "z(1(V(Open O(A(the) door) Y(.))))"},
+    {"negation with do", "z(1(V(S(He) X(does) D(not) know O(her)) Y(.)))"},
+    {"modal", "z(1(V(S(She) X(can) swim) Y(.)))"},
+    {"past, prepositional phrase on a verb", "z(1(V(S(He) walked P(to O(A(the) station))) Y(.)))"},
+    {"future, adverb", "z(1(V(S(They) X(will) come D(tomorrow)) Y(.)))"},
+    {"progressive", "z(1(V(S(I) X(am) reading O(A(a) book)) Y(.)))"},
+    {"perfect", "z(1(V(S(We) X(have) finished O(A(the) work)) Y(.)))"},
+    {"passive", "z(1(V(S(A(The) meeting) X(was) held P(on O(Monday))) Y(.)))"},
+    {"there-be", "z(1(V(X(There) is S(A(a) cat P(on O(A(the) table)))) Y(.)))"},
+    {"noun phrase: demonstrative, numeral, adjectives, of-phrase, possessive adjective",
+     "z(1(V(S(A(These) A(two) A(big) A(red) cars P(of O(A(my) father))) are C(new)) Y(.)))"},
+    {"possessive, noun compound", "z(1(V(S(A(John's) A(bus) station) is C(old)) Y(.)))"},
+    {"adverb on a verb", "z(1(V(S(He) runs D(quickly)) Y(.)))"},
+    {"coordination of words and phrases",
+     "z(1(V(S(*(Tom) &(and) *(Mary)) are C(*(happy) &(and) *(healthy))) Y(.)))"},
+    {"coordination of clauses", "z(1(V(S(I) came) &(and) 2(V(S(she) left)) Y(.)))"},
+    {"relative clause: who",
+     "z(1(V(S(A(The) man R(V(S(who) lives D(here)))) is C(A(a) doctor)) Y(.)))"},
+    {"relative clause: which, object",
+     "z(1(V(S(A(The) book R(V(O(which) S(I) bought))) is C(red)) Y(.)))"},
+    {"relative clause: whose",
+     "z(1(V(S(A(The) girl R(V(S(A(whose) father) is C(A(a) teacher)))) sings) Y(.)))"},
+    {"relative clause: where",
+     "z(1(V(S(This) is C(A(the) house R(D(where) V(S(he) lives)))) Y(.)))"},
+    {"that-clause", "z(1(V(S(I) think 5(&(that) V(S(he) is C(right)))) Y(.)))"},
+    {"to-infinitive", "z(1(V(S(She) wants 5(M(X(to) buy O(A(a) car)))) Y(.)))"},
+    {"gerund", "z(1(V(S(G(Reading O(books))) is C(fun)) Y(.)))"},
+    {"subordinate clause first: when",
+     "z(1(3(&(When) V(S(he) came)) ,(,) V(S(I) X(was) reading) Y(.)))"},
+    {"subordinate clause after: if", "z(1(V(S(I) X(will) stay) 3(&(if) V(S(it) rains)) Y(.)))"},
+    {"comparative", "z(1(V(S(A(This) car) is C(faster K(than O(A(the) bus)))) Y(.)))"},
+    {"superlative", "z(1(V(S(She) is C(A(the) A(tallest) girl P(in O(A(the) class)))) Y(.)))"},
+};
+
+TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {
+    for (const Sentence& s : kSentences) {
+        auto expected = kParseTrees.find(s.construction);
+        ASSERT_NE(expected, kParseTrees.end()) << s.construction;
+        ASSERT_EQ(run(tagUnit(s.unit)), 0) << s.construction;
+        captureTrees();
+        ASSERT_GE(parseBuilt(1), 1) << s.construction;
+        EXPECT_EQ(s_trees.at(0), expected->second) << s.construction;
+    }
+}
+
+TEST_F(GrammarParseTest, ThisIsAPenHasOneParse) {
+    ASSERT_EQ(run(tagUnit("This/pn1s|ar3 is/bevs a/ar4 pen/nous ./prd")), 0);
+    captureTrees();
+    ASSERT_EQ(parseBuilt(10), 1);
+    EXPECT_EQ(s_trees, std::vector<std::string>{"z(1(V(S(This) is C(A(a) pen)) Y(.)))"});
+    // The record: root, top node, V, S, C, A and Y, and the five words.
+    const ParseHeader* h = record(0);
+    EXPECT_EQ(h->nodeCount, 7);
+    EXPECT_EQ(h->wordCount, 5);
+    EXPECT_EQ(h->score, prs_forest().topCost);
+}
+
+}  // namespace
