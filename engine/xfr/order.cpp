@@ -72,8 +72,10 @@ bool set_off(int c) {
         target = xfr_at(a).parent;
         after = a;
     }
-    if (!xfr_valid(target) || after == c)
-        after = node_prev_sibling(c);
+    if (!xfr_valid(target))
+        return false;
+    if (after == c)
+        after = node_prev_sibling(c);  // the dash goes just before c
     int dash = node_new(',');
     if (dash == XFR_NONE || node_set_word(dash, " ― ", 0) == XFR_NONE)
         return false;

@@ -134,6 +134,26 @@ TEST_F(PassTest, DirectOrderSetsClausesOffInsteadOfHeadFinal) {
     EXPECT_EQ(dump(), "1/-1(V/VV=買う(S/SN=私 O/ON=本) ,/,,= ―  4/-4(V/VV=好き))");
 }
 
+TEST_F(PassTest, DashClausesClimbToTheNearestClause) {
+    // The relative clause is set off in the sentence, then the participle
+    // phrase inside it after the relative clause.
+    make({{-1, '1'},
+          {0, 'V', "a", 0},
+          {1, 'O', "b", 4},
+          {2, '8'},
+          {3, 'V', "c", 10},
+          {3, 'P'},
+          {5, 'M', "d", 15}});
+    xfr_dash_clauses(0);
+    EXPECT_EQ(dump(), "1(V=a(O=b) ,= ―  8(V=c) ,= ―  P(M=d))");
+    EXPECT_EQ(node_well_formed(0), 0);
+
+    // A coordination on the way up stops the climb.
+    make({{-1, '1'}, {0, '$'}, {1, 'O', "b", 4}, {2, '4'}, {3, 'V', "c", 10}});
+    xfr_dash_clauses(0);
+    EXPECT_EQ(dump(), "1($(O=b(4(V=c))))");
+}
+
 TEST_F(PassTest, BracesInDirectOrder) {
     make({{-1, '1'}, {0, '7'}, {1, '7'}, {0, 'P'}, {3, 'V', "x"}, {0, 'P'}, {5, 'O', "y"}});
     xfr_braces(0);

@@ -129,6 +129,36 @@ TEST_F(XfrTest, FlagsReachTheWordsOfAGroup) {
     EXPECT_EQ(flags_of(1), 0x200000u);
 }
 
+TEST_F(XfrTest, ResultWordOriginAndFormFlags) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint16_t marks;
+        uint32_t equivFlags, restriction, parseFlags;
+        uint8_t origin;
+        uint32_t formFlags;
+    };
+    const Case cases[] = {
+        {"record flag mapped to a form bit", 0x80, 0, 0, 0x10000, 0, 0, 0x200000},
+        {"parse flags count as record flags", 0x80, 0, 0, 0, 0x10000, 0, 0x200000},
+        {"bits of the equivalent are left out", 0x80, 0, 0x200000, 0x10000, 0, 0, 0},
+        {"equivalent chosen by the user", 7, 0, 0, 0, 0, 8, 0},
+        {"word fixed by the user", 0x80, 0x4000, 0, 0, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DictWord word("go", "vt1p", 0, 2, {{"vt1", "行く", c.equivFlags, c.restriction}}, c.kind);
+        word.token().flags = c.marks;
+        word.place(0);
+        ParseRecord parse({{-1, '1'}, {0, 'V', 0}}, {{0, 0, PARSE_NONE, c.parseFlags}});
+        ASSERT_EQ(xfr_transfer(&result_, parse.header(), 0), parse.size());
+        EXPECT_EQ(words_[0].dictKind, c.kind);
+        EXPECT_EQ(words_[0].origin, c.origin);
+        EXPECT_EQ(words_[0].formFlags, c.formFlags);
+        EXPECT_EQ(words_[0].equivFlags, c.equivFlags);
+    }
+}
+
 // "I have two cats.": the pronoun, the verb with subject and object slots,
 // the numeral under the noun and the full stop.
 class SentenceTest : public XfrTest {
