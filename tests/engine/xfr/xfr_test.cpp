@@ -2,6 +2,7 @@
 // export of the sentence result.
 #include <gtest/gtest.h>
 
+#include "engine/xfr/passes.h"
 #include "engine/xfr/xfr.h"
 #include "xfr_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(XfrTest, NodeStandingForAGroupExportsItsReference) {
 }
 
 TEST_F(XfrTest, WordTableFullSkipsTheInsertion) {
-    ParseRecord parse({{-1, '1'}, {0, 'V'}});
+    ParseRecord parse({{-1, '1'}, {0, 'V'}, {1, 'X'}});
     ASSERT_EQ(xfr_build(&result_, parse.header()), 0);
     for (int i = xfr_word_count(); i < XFR_WORD_MAX; ++i)
         ASSERT_NE(word_new("そう", 0), XFR_NONE);
@@ -63,6 +64,20 @@ TEST_F(XfrTest, WordTableFullSkipsTheInsertion) {
     EXPECT_EQ(node_set_word(1, "そう", 0), XFR_NONE);
     EXPECT_EQ(xfr_node(1)->word, XFR_NONE);
     EXPECT_EQ(word_copy(0), XFR_NONE);
+    xfr_elided_verbs(0);  // wants to give the verb そう
+    EXPECT_EQ(dump(), "1(V(X))");
+}
+
+TEST_F(XfrTest, NodeAreaFullLeavesTheGroupOut) {
+    std::vector<NodeSpec> nodes{{-1, '1'}, {0, 'S'}, {1, '*'}, {1, '*'}};
+    while (nodes.size() < XFR_NODE_MAX)
+        nodes.push_back({0, 'N'});
+    ParseRecord parse(nodes);
+    ASSERT_EQ(xfr_build(&result_, parse.header()), 0);
+    xfr_coordination_groups(0);
+    EXPECT_EQ(xfr_node(1)->word, XFR_NONE);
+    EXPECT_EQ(dump().substr(0, 12), "1(S(* *) N N");
+    EXPECT_EQ(node_well_formed(0), 0);
 }
 
 TEST_F(XfrTest, TextStoresRefuseWhatWouldPassTheirCapacity) {
