@@ -1,0 +1,387 @@
+// The passes that order constituents: noun-phrase modifiers and complements,
+// the head-final order, clause adverbials, from/to ranges and sentence
+// adverbs, and the direct-order mode's dash clauses and braces.
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+namespace {
+
+constexpr uint32_t NODE_SENTENCE_ADVERB = 0x40000;  // a verb with a sentence adverb
+constexpr uint32_t NODE_ADVERB_LAST = 0x2;          // the adverb that goes last
+
+int start_of(int n) {
+    return node_first_word_start(n);
+}
+
+// The O child's first child is a G (a gerund object).
+bool object_is_gerund(int n) {
+    int o = node_child(n, 'O');
+    return o != XFR_NONE && xfr_first_child_is(o, "G");
+}
+
+bool p_with_gerund_object(int n) {
+    return xfr_is(n, "P") && xfr_first_child_is(n, "O") &&
+           xfr_first_child_is(xfr_at(n).firstChild, "G");
+}
+
+bool clause_like(int c) {
+    return xfr_is(c, "4:") || (xfr_is(c, "8") && xfr_first_child_is(c, "VMGC")) ||
+           (xfr_is(c, "S") && xfr_first_child_is(c, "G")) || p_with_gerund_object(c) ||
+           node_child(c, '7') != XFR_NONE;
+}
+
+bool dependent_clause(int c) {
+    return xfr_is(c, "45") || node_child(c, '7') != XFR_NONE || node_child(c, '9') != XFR_NONE ||
+           (xfr_is(c, "8") && xfr_first_child_is(c, "VMGC")) ||
+           (xfr_is(c, "D") && xfr_first_child_is(c, "VG")) || p_with_gerund_object(c);
+}
+
+// The children of n, in order, into out; their number.
+int children_of(int n, int* out) {
+    int count = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && count < XFR_NODE_MAX;
+         c = xfr_at(c).nextSibling)
+        out[count++] = c;
+    return count;
+}
+
+// --- Dash clauses (direct-order mode) -------------------------------------------
+bool dash_candidate(int c) {
+    return xfr_is(c, "458") || (xfr_is(c, "P") && node_child(c, 'M') != XFR_NONE) ||
+           (xfr_is(c, "P") && object_is_gerund(c)) ||
+           (xfr_is(c, "DC") && xfr_first_child_is(c, "V"));
+}
+
+// Sets c off with a dash in the nearest clause above it.
+bool set_off(int c) {
+    int through = c;
+    int a = xfr_at(c).parent;
+    for (int depth = 0; xfr_valid(a) && depth <= XFR_NODE_MAX; ++depth) {
+        if (xfr_is(a, ",$"))
+            return false;
+        if (xfr_is(a, "123456789z"))
+            break;
+        through = a;
+        a = xfr_at(a).parent;
+    }
+    if (!xfr_valid(a))
+        return false;
+    int target = a, after = through;
+    if (xfr_is(a, "8")) {
+        target = xfr_at(a).parent;
+        after = a;
+    }
+    if (!xfr_valid(target))
+        return false;
+    if (after == c)
+        after = node_prev_sibling(c);  // the dash goes just before c
+    int dash = node_new(',');
+    if (dash == XFR_NONE || node_set_word(dash, " ― ", 0) == XFR_NONE)
+        return false;
+    node_insert(dash, target, after);
+    xfr_move(c, target, dash);
+    return true;
+}
+
+struct DashWalk {
+    XfrPreOrder order;
+
+    bool act(int n) {
+        if (!xfr_valid(xfr_at(n).parent) || !xfr_valid(xfr_at(n).firstChild))
+            return true;
+        int h = start_of(n);
+        int kids[XFR_NODE_MAX];
+        int count = children_of(n, kids);
+        for (int i = count - 1; i >= 0; --i) {
+            int c = kids[i];
+            if (start_of(c) > h && start_of(c) != 0xFFFF && dash_candidate(c) && set_off(c))
+                order.walk(c, [this](int k) { return act(k); });
+            else if (xfr_is(c, "VMG"))
+                xfr_order_head_final(c, true);
+        }
+        return true;
+    }
+};
+
+// --- Head-final order --------------------------------------------------------------
+// Place of a child in the head word's argument list, -1 without one.
+int argument_place(int n, int child) {
+    int w = xfr_at(n).word;
+    if (node_ref(n) != XFR_NONE) {
+        int m = node_ref(n);
+        w = XFR_NONE;
+        for (int c = xfr_at(m).firstChild; xfr_valid(c) && w < 0; c = xfr_at(c).nextSibling)
+            w = xfr_at(c).word;
+    }
+    const TransferWord* word = xfr_word(w);
+    int count = 0;
+    const ParseArgument* args = xfr_arguments(&count);
+    if (!word || word->argList == 0xFFFF)
+        return -1;
+    for (int i = word->argList, place = 0; i < count; ++i, ++place) {
+        if (args[i].filler == child)
+            return place;
+        if (!(args[i].bits & PARSE_ARG_MORE))
+            break;
+    }
+    return -1;
+}
+
+void order_complements(int n, int start) {
+    int front = XFR_NONE;
+    for (int c = start; xfr_valid(c) && c != front;) {
+        int next = xfr_at(c).nextSibling;
+        int place = xfr_is(c, "S4") ? -1 : argument_place(n, c);
+        if (place < 0) {
+            c = next;
+            continue;
+        }
+        if (front == XFR_NONE) {
+            xfr_move(c, n, XFR_LAST);
+            front = c;
+        } else if (place < argument_place(n, front)) {
+            xfr_move(c, n, node_prev_sibling(front));
+            front = c;
+        } else {
+            bool larger = false;
+            for (int k = xfr_at(front).nextSibling; xfr_valid(k); k = xfr_at(k).nextSibling)
+                larger = larger || argument_place(n, k) > place;
+            xfr_move(c, n, larger ? front : XFR_LAST);
+        }
+        c = next;
+    }
+}
+
+void head_final(int n, bool keepFront) {
+    TransferNode& node = xfr_at(n);
+    const TransferWord* w = xfr_word(node.word);
+    int h = w ? w->sourceStart : start_of(n);
+    int split = XFR_NONE, a = XFR_NONE, b = XFR_NONE, prev = XFR_NONE;
+    for (int c = node.firstChild; xfr_valid(c); prev = c, c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "S4")) {
+            a = prev;
+            continue;
+        }
+        if (start_of(c) >= h && start_of(c) != 0xFFFF) {
+            split = c;
+            b = prev;
+            break;
+        }
+    }
+    int firstA = a;
+    int target = n;
+    if (a == XFR_NONE && xfr_is(n, "S4") && xfr_valid(node.parent)) {
+        target = node.parent;
+        a = xfr_at(target).firstChild == n ? XFR_NONE : n;
+    }
+    int dependent = XFR_NONE;
+    if (!keepFront && split != XFR_NONE) {
+        int kids[XFR_NODE_MAX];
+        int count = 0;
+        for (int c = split; xfr_valid(c) && count < XFR_NODE_MAX; c = xfr_at(c).nextSibling)
+            kids[count++] = c;
+        for (int i = 0; i < count; ++i) {
+            int c = kids[i];
+            if (clause_like(c) && !std::strchr("SNOQ", xfr_at(c).role)) {
+                xfr_move(c, target, a);
+                if (b == a)
+                    b = c;
+                a = c;
+            } else {
+                xfr_move(c, n, b);
+            }
+            if (target == n && dependent_clause(c))
+                dependent = c;
+        }
+    }
+    if (dependent != XFR_NONE) {
+        int after = dependent;
+        for (int c = node.firstChild; xfr_valid(c) && c != dependent;) {
+            int next = xfr_at(c).nextSibling;
+            if (xfr_is(c, "PD") && !dependent_clause(c)) {
+                xfr_move(c, n, after);
+                after = c;
+            }
+            c = next;
+        }
+    }
+    if (xfr_is(b, "D") && xfr_at(b).parent == n)
+        xfr_move(b, n, XFR_LAST);
+    int start = xfr_valid(firstA) && xfr_at(firstA).parent == n ? xfr_at(firstA).nextSibling
+                                                                : node.firstChild;
+    order_complements(n, start);
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    for (int i = 0; i < count; ++i)
+        if (xfr_is(kids[i], "6H"))
+            xfr_move(kids[i], n, XFR_LAST);
+    for (int i = 0; i < count; ++i)
+        if (xfr_is(kids[i], "L"))
+            xfr_move(kids[i], n, XFR_LAST);
+}
+
+// --- From/to ranges ------------------------------------------------------------------
+bool marker_head_is(int n, const char* const* heads) {
+    int marker = xfr_at(n).marker;
+    if (xfr_at(n).role != 'K' || !xfr_valid(marker))
+        return false;
+    const TransferWord* w = xfr_word(xfr_at(marker).word);
+    if (!w || !w->textBase)
+        return false;
+    for (; *heads; ++heads)
+        if (utl_strcmp(w->textBase, *heads) == 0)
+            return true;
+    return false;
+}
+
+bool is_to(int n) {
+    static const char* const heads[] = {"to", "till", "until", "up to", "down to", nullptr};
+    return xfr_valid(n) && marker_head_is(n, heads);
+}
+bool is_from(int n) {
+    static const char* const heads[] = {"from", nullptr};
+    return xfr_valid(n) && marker_head_is(n, heads);
+}
+
+bool range(int n) {
+    TransferNode& node = xfr_at(n);
+    int p = node.parent;
+    if (!xfr_valid(p))
+        return true;
+    int s = node.nextSibling;
+    if (is_to(n) && is_from(s)) {
+        xfr_move(n, p, s);
+        return true;
+    }
+    if (!is_from(n))
+        return true;
+    if (is_to(node.firstChild))
+        xfr_move(node.firstChild, p, n);
+    int to = node.nextSibling;
+    if (is_to(to)) {
+        node.particle = int16_t(pool_add("!から"));
+        xfr_at(to).particle = int16_t(pool_add(xfr_is(p, "SNOKQE") ? "!への" : "!まで"));
+    }
+    return true;
+}
+
+}  // namespace
+
+void xfr_order_head_final(int n, bool keepFront) {
+    if (xfr_valid(n))
+        head_final(n, keepFront);
+}
+
+void xfr_dash_clauses(int n) {
+    DashWalk walk;
+    walk.order.walk(n, [&walk](int k) { return walk.act(k); });
+}
+
+void xfr_braces(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        if (!xfr_is(k, "7") && !(xfr_is(k, "P") && node_child(k, 'V') != XFR_NONE))
+            return true;
+        xfr_at(k).preText = int16_t(xbuf_add(" {"));
+        xfr_at(k).closeText = int16_t(xbuf_add("} "));
+        return false;
+    });
+}
+
+void xfr_modifier_order(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        if (!xfr_is(k, "SNOKQEUJ") || xfr_at(k).word < 0)
+            return true;
+        int front = XFR_NONE, firstEnd = XFR_NONE;
+        for (int c = xfr_at(k).firstChild; xfr_valid(c) && c != firstEnd;) {
+            int next = xfr_at(c).nextSibling;
+            const TransferWord* w = xfr_word(xfr_at(c).word);
+            const char* pos =
+                w && w->equivRecord ? reinterpret_cast<const char*>(w->equivRecord) : "";
+            if (xfr_is(c, "456789VMG:`@WDP")) {
+                xfr_move(c, k, front);
+                front = c;
+            } else if (xfr_is(c, "U") || std::strncmp(pos, "ar1", 3) == 0 ||
+                       std::strncmp(pos, "ar6", 3) == 0) {
+                xfr_move(c, k, XFR_LAST);
+                if (firstEnd == XFR_NONE)
+                    firstEnd = c;
+            }
+            c = next;
+        }
+        return true;
+    });
+}
+
+void xfr_complement_order(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        if (!xfr_is(k, "SNOKQE"))
+            return true;
+        int front = XFR_NONE;
+        for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
+            int next = xfr_at(c).nextSibling;
+            bool clause = false;
+            for (int g = xfr_at(c).firstChild; xfr_valid(g); g = xfr_at(g).nextSibling)
+                clause = clause || xfr_is(g, "456789") ||
+                         (xfr_is(g, "C") && xfr_first_child_is(g, "V")) ||
+                         (xfr_is(g, "OG") && xfr_valid(xfr_at(g).marker));
+            if (xfr_is(c, "ACJ") && clause) {
+                xfr_move(c, k, front);
+                front = c;
+            }
+            c = next;
+        }
+        return true;
+    });
+}
+
+void xfr_head_final(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        const TransferNode& node = xfr_at(k);
+        if ((std::strchr("VMG", node.role2) || node.role == 'C') && xfr_valid(node.firstChild))
+            head_final(k, false);
+        return true;
+    });
+}
+
+void xfr_clause_adverbials(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        if (!xfr_is(k, "123456789"))
+            return true;
+        int point = XFR_NONE;
+        for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
+            int next = xfr_at(c).nextSibling;
+            if (xfr_is(c, "DEIH456789")) {
+                xfr_move(c, k, point);
+                point = c;
+            } else if (xfr_is(c, ",&+")) {
+                point = c;
+            }
+            c = next;
+        }
+        return true;
+    });
+}
+
+void xfr_ranges(int n) {
+    XfrPreOrder().walk(n, range);
+}
+
+void xfr_sentence_adverbs(int n) {
+    xfr_post_order(n, [](int k) {
+        if (!xfr_is(k, "V") || !(xfr_at(k).formFlags & NODE_SENTENCE_ADVERB))
+            return;
+        int adverb = XFR_NONE;
+        for (int c = xfr_at(k).firstChild; xfr_valid(c) && adverb == XFR_NONE;
+             c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "DI!") && (xfr_at(c).formFlags & NODE_ADVERB_LAST))
+                adverb = c;
+        if (adverb == XFR_NONE || node_child(k, 'C') != XFR_NONE ||
+            node_child(adverb, '8') != XFR_NONE)
+            return;
+        int o = node_child(k, 'O');
+        if (o != XFR_NONE && xfr_at(o).role2 == 'V')
+            return;
+        xfr_move(adverb, k, XFR_LAST);
+    });
+}

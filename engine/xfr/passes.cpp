@@ -1,0 +1,379 @@
+// The pass sequence and the passes that repair categories and rebuild
+// coordinations, auxiliaries, copulas, relatives and punctuation.
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+namespace {
+
+// --- Category repair ---------------------------------------------------------
+int decide_from_children(int n, int guess, int depth) {
+    if (depth > XFR_NODE_MAX)
+        return 'z';
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int category = xfr_at(c).category;
+        if (xfr_is(c, "!4568CDHLMX"))
+            return guess;
+        if (category == '*')
+            return decide_from_children(c, guess, depth + 1);
+        if (xfr_is(c, "79A"))
+            return 'S';
+        if (xfr_is(c, "NS")) {
+            bool enclosed = xfr_is(node_prev_sibling(n), "(") && xfr_is(xfr_at(n).nextSibling, ")");
+            return enclosed ? 'z' : guess;
+        }
+        if (category == 'P')
+            return xfr_first_child_is(c, "M") ? guess : 'O';
+        if (category == 'R') {
+            int next = xfr_at(c).nextSibling;
+            if (xfr_valid(next) && xfr_at(next).category == guess)
+                return '8';
+            if (!xfr_valid(next))
+                break;
+            c = next;  // the scan goes on after that sibling
+            continue;
+        }
+        if (category == 'V' && node_child(c, 'S') != XFR_NONE)
+            return '1';
+    }
+    return 'z';
+}
+
+int category_of_word(const TransferWord& w) {
+    switch (w.wordClass) {
+        case 0:
+            return 'V';
+        case 1:
+            return std::strncmp(w.posName, "aux", 3) == 0 ? 'X' : 'V';
+        case 2:
+            return 'A';
+        case 3:
+            return 'D';
+        case 4:
+            return 'S';
+        case 5:
+            return ',';
+        case 7:
+            return '.';
+        default:
+            return 0;  // decided from the children
+    }
+}
+
+void repair(int n) {
+    TransferNode& node = xfr_at(n);
+    if (n == 0 || (node.category != 'z' && node.category != '?'))
+        return;
+    const TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
+    int category = w ? category_of_word(*w) : 0;
+    if (category == 0)
+        category = decide_from_children(n, 'V', 0);
+    node.category = uint8_t(category);
+    if (std::strchr("VMG", category) && xfr_first_child_is(n, "C"))
+        node.formFlags |= XFR_COPULA;
+}
+
+// --- Elided verbs --------------------------------------------------------------
+bool is_form_of_be(const char* head) {
+    static const char* const forms[] = {"is", "'s", "am", "'m", "are", "'re", "was", "were"};
+    for (const char* form : forms)
+        if (head && std::strcmp(head, form) == 0)
+            return true;
+    return false;
+}
+
+void elided_verb(int n) {
+    TransferNode& node = xfr_at(n);
+    int x = node_child(n, 'X');
+    if (node.category != 'V' || node.word != XFR_NONE || x == XFR_NONE)
+        return;
+    const TransferWord* aux = xfr_word(xfr_at(x).word);
+    node_set_word(n, "そう", aux && is_form_of_be(aux->textBase) ? 'V' : 'X');
+}
+
+// --- Coordination groups -------------------------------------------------------
+// A relative construction under an `8` node is flattened into it.
+void flatten_relative(int n, int p) {
+    int s = xfr_at(n).nextSibling;
+    node_unlink(n);
+    if (xfr_valid(s))
+        node_unlink(s);
+    // The first conjunct, then the other children in order, to the front of p.
+    int moved[XFR_NODE_MAX];
+    int count = 0;
+    int star = node_child(n, '*');
+    moved[count++] = star;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && count < XFR_NODE_MAX;
+         c = xfr_at(c).nextSibling)
+        if (c != star)
+            moved[count++] = c;
+    int after = XFR_NONE;
+    for (int i = 0; i < count; ++i) {
+        if (xfr_at(moved[i]).category == '*')
+            xfr_at(moved[i]).category = '8';
+        xfr_move(moved[i], p, after);
+        after = moved[i];
+    }
+    int first = xfr_at(p).firstChild;
+    if (!xfr_valid(s) || !xfr_valid(first))
+        return;
+    node_insert(s, first, XFR_NONE);
+    int second = xfr_at(first).nextSibling;
+    int third = xfr_valid(second) ? xfr_at(second).nextSibling : XFR_NONE;
+    if (!xfr_valid(third))
+        return;
+    int copy = node_clone(s);
+    if (copy == XFR_NONE)
+        return;
+    node_insert(copy, third, XFR_NONE);
+    int last = XFR_NONE;
+    for (int c = xfr_at(s).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "CN"))
+            continue;
+        int part = node_clone(c);
+        if (part == XFR_NONE)
+            return;
+        node_insert(part, copy, last);
+        last = part;
+    }
+}
+
+void group(int n) {
+    TransferNode& node = xfr_at(n);
+    if (n == 0 || node_child(n, '*') == XFR_NONE || node.category == 'X')
+        return;
+    int p = node.parent;
+    if (node.category == 'R' && xfr_is(p, "8")) {
+        flatten_relative(n, p);
+        return;
+    }
+    if (node.word != XFR_NONE)
+        return;  // the node's own word would be lost
+    int g = node_new('$');
+    if (g == XFR_NONE)
+        return;
+    TransferNode& self = xfr_at(n);
+    self.word = int16_t(-g);
+    xfr_at(g).parent = int16_t(n);
+    int lastConjunct = XFR_NONE;
+    for (int c = self.firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        TransferNode& child = xfr_at(c);
+        if (child.category == '*') {
+            xfr_move(c, g, XFR_LAST);
+            child.category = self.category == 'W' ? 'U' : self.category;
+            child.formFlags = rec_merge_flags2(child.formFlags, self.formFlags);
+            lastConjunct = c;
+        } else if (xfr_is(c, ",&")) {
+            xfr_move(c, g, XFR_LAST);
+        } else if (lastConjunct == XFR_NONE || !xfr_valid(next)) {
+            break;
+        } else {
+            xfr_move(c, lastConjunct, XFR_LAST);
+        }
+        c = next;
+    }
+}
+
+// --- Auxiliaries ---------------------------------------------------------------
+void aux_into(int x, int v) {
+    int xw = xfr_at(x).word;
+    int m = node_ref(v);
+    if (m != XFR_NONE) {
+        for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_at(c).category == 'V' && xfr_at(c).word >= 0)
+                word_merge_flags(xfr_at(c).word, xw);
+    } else if (xfr_at(v).word >= 0) {
+        word_merge_flags(xfr_at(v).word, xw);
+    }
+    TransferWord* aux = xfr_word(xw);
+    if (aux)
+        aux->owner = uint16_t(v);
+    for (int c = xfr_at(x).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, v, XFR_LAST);
+        c = next;
+    }
+    if (aux && aux->equivFlags != 0)
+        xfr_at(v).partner = int16_t(x);  // the auxiliary's equivalent gets a span of its own
+    node_merge_into(x, v);
+    xfr_at(x).parent = int16_t(v);
+}
+
+void auxiliary(int x) {
+    int v = xfr_at(x).parent;
+    if (xfr_at(x).category != 'X' || !xfr_is(v, "V"))
+        return;
+    if (node_child(x, '*') == XFR_NONE) {
+        aux_into(x, v);
+        return;
+    }
+    if (xfr_at(v).word < 0)
+        return;
+    int g = node_new('$');
+    if (g == XFR_NONE)
+        return;
+    int verbWord = xfr_at(v).word;
+    xfr_at(v).word = int16_t(-g);
+    xfr_at(g).parent = int16_t(v);
+    for (int c = xfr_at(x).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_at(c).category == '*') {
+            int copy = node_clone(v);
+            int w = word_copy(verbWord);
+            if (copy != XFR_NONE && w != XFR_NONE) {
+                xfr_at(copy).word = int16_t(w);
+                node_insert(copy, g, XFR_LAST);
+                aux_into(c, copy);
+            }
+        } else {
+            xfr_move(c, g, XFR_LAST);
+        }
+        c = next;
+    }
+    node_dissolve(x);
+}
+
+// --- Copulas ---------------------------------------------------------------------
+constexpr int TYPE_NO_ENDING = 'U';  // 形動２: a noun equivalent as a copula's predicate
+
+void give_type_if_none(TransferWord* w) {
+    if (w && w->conjType == 0)
+        w->conjType = uint8_t(rec_conj_type_of_letter(TYPE_NO_ENDING));
+}
+
+void copula(int n, int depth) {
+    TransferNode& node = xfr_at(n);
+    if (!(node.formFlags & XFR_COPULA) || n == 0 || depth > XFR_NODE_MAX)
+        return;
+    int c = node_child(n, 'C');
+    if (c != XFR_NONE) {
+        int m = node_ref(n);
+        if (m != XFR_NONE) {
+            for (int k = xfr_at(m).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                copula(k, depth + 1);
+            return;
+        }
+        TransferNode& comp = xfr_at(c);
+        if (node.word >= 0 && comp.word >= 0) {
+            // The equivalent comes from the complement, tense and the like
+            // from the copula.
+            TransferWord former = xfr_state().words[node.word];
+            TransferWord& w = xfr_state().words[node.word];
+            w = xfr_state().words[comp.word];
+            w.equivFlags = rec_merge_flags(w.equivFlags, former.equivFlags);
+            give_type_if_none(&w);
+        } else if (node.word == XFR_NONE && node_ref(c) != XFR_NONE) {
+            int g = node_ref(c);
+            node.word = comp.word;
+            xfr_at(g).parent = int16_t(n);
+            for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling) {
+                flags_merge_node(k, node.formFlags);
+                if (xfr_at(k).category != 'C')
+                    continue;
+                xfr_at(k).category = 'V';
+                if (TransferWord* w = xfr_word(xfr_at(k).word)) {
+                    w->equivFlags = rec_merge_flags(w->equivFlags, node.formFlags);
+                    give_type_if_none(w);
+                }
+            }
+        }
+        node_merge_into(c, n);
+        return;
+    }
+    int p = node.parent;
+    if (node.category == 'C' && p != 0 && xfr_is(p, "V") && xfr_at(p).word == XFR_NONE) {
+        node.category = 'V';
+        node_merge_into(p, n);
+    }
+}
+
+// --- Relative and elliptic nodes ---------------------------------------------------
+void relative(int n) {
+    TransferNode& node = xfr_at(n);
+    int p = node.parent;
+    if (node.category == 'R' && node.word >= 0 && p != 0 && xfr_is(p, "8") &&
+        xfr_at(p).word == XFR_NONE) {
+        xfr_at(p).word = node.word;
+        node_dissolve(n);
+        node.word = XFR_NONE;
+    } else if (node.category == 'N' && node.word == XFR_NONE && !xfr_valid(node.firstChild) &&
+               xfr_is(p, "V")) {
+        node_set_word(n, "そう", 0);
+    }
+}
+
+void set_texts(TransferNode& node, const char* pre, const char* close) {
+    node.preText = int16_t(xbuf_add(pre));
+    node.closeText = int16_t(xbuf_add(close));
+}
+
+}  // namespace
+
+void xfr_category_repair(int n) {
+    xfr_post_order(n, repair);
+}
+void xfr_elided_verbs(int n) {
+    xfr_post_order(n, elided_verb);
+}
+void xfr_coordination_groups(int n) {
+    xfr_post_order(n, group);
+}
+void xfr_auxiliaries(int n) {
+    xfr_post_order(n, auxiliary);
+}
+void xfr_copulas(int n) {
+    xfr_post_order(n, [](int k) { copula(k, 0); });
+}
+void xfr_relative_nodes(int n) {
+    xfr_post_order(n, relative);
+}
+
+void xfr_punctuation_texts(int n) {
+    if (!xfr_valid(n))
+        return;
+    int first = xfr_at(n).firstChild;
+    int end = xfr_at(n).nextSibling;  // where the children end after a dissolve
+    int category = xfr_at(n).category;
+    bool dissolved = false;
+    if (n != 0 && (category == '@' || category == '`') && xfr_is(first, "7")) {
+        node_dissolve(n);
+        dissolved = true;
+    } else if (category == '`') {
+        set_texts(xfr_at(n), "（", "）");
+    } else if (category == ':') {
+        set_texts(xfr_at(n), "、", "、");
+    } else if (category == ';') {
+        set_texts(xfr_at(n), " ― ", " ― ");
+    }
+    for (int c = first; xfr_valid(c) && !(dissolved && c == end);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_punctuation_texts(c);
+        c = next;
+    }
+}
+
+void xfr_run_passes(int unitFlags) {
+    bool direct = unitFlags & XFR_DIRECT_ORDER;
+    // The passes of particles and form flags go between these.
+    xfr_category_repair(0);
+    xfr_elided_verbs(0);
+    xfr_coordination_groups(0);
+    xfr_auxiliaries(0);
+    xfr_copulas(0);
+    xfr_punctuation_texts(0);
+    if (direct) {
+        xfr_dash_clauses(0);
+        xfr_braces(0);
+    }
+    xfr_modifier_order(0);
+    xfr_relative_nodes(0);
+    xfr_roles(0);
+    xfr_complement_order(0);
+    if (!direct) {
+        xfr_head_final(0);
+        xfr_clause_adverbials(0);
+    }
+    xfr_ranges(0);
+    xfr_sentence_adverbs(0);
+}

@@ -1,0 +1,91 @@
+// The pass sequence that reshapes the transfer tree between building and
+// export, and the structural passes, each called on a node (the tests call
+// them one by one on hand-built trees). Internal to engine/xfr.
+#pragma once
+
+#include <cstring>
+
+#include "engine/xfr/xfr_internal.h"
+
+constexpr int XFR_DIRECT_ORDER = 2;     // unit flag: split long sentences, no head-final order
+constexpr uint32_t XFR_COPULA = 0x200;  // node flag: a copular verb with a complement
+
+// Runs the passes in their fixed order on the root.
+void xfr_run_passes(int unitFlags);
+
+void xfr_category_repair(int n);
+void xfr_elided_verbs(int n);
+void xfr_coordination_groups(int n);
+void xfr_auxiliaries(int n);
+void xfr_copulas(int n);
+void xfr_punctuation_texts(int n);
+void xfr_dash_clauses(int n);
+void xfr_braces(int n);
+void xfr_modifier_order(int n);
+void xfr_relative_nodes(int n);
+void xfr_roles(int n);
+void xfr_complement_order(int n);
+void xfr_head_final(int n);
+void xfr_clause_adverbials(int n);
+void xfr_ranges(int n);
+void xfr_sentence_adverbs(int n);
+
+// The head-final order of one node; with keepFront the children after the
+// head stay where they are.
+void xfr_order_head_final(int n, bool keepFront);
+
+// --- Helpers of the passes -------------------------------------------------
+inline TransferNode& xfr_at(int n) {
+    return xfr_state().nodes[n];
+}
+inline bool xfr_is(int n, const char* letters) {
+    return xfr_valid(n) && xfr_at(n).category != 0 && std::strchr(letters, xfr_at(n).category);
+}
+inline bool xfr_first_child_is(int n, const char* letters) {
+    return xfr_valid(n) && xfr_is(xfr_at(n).firstChild, letters);
+}
+// Moves n behind after in parent (XFR_NONE: to the front, XFR_LAST: to the end).
+inline void xfr_move(int n, int parent, int after) {
+    if (n == after)
+        return;
+    node_unlink(n);
+    node_insert(n, parent, after);
+}
+
+// Post-order: the children (the next sibling taken before the visit), the
+// group node, then the node itself.
+template <class F>
+void xfr_post_order(int n, F act, int depth = 0) {
+    if (!xfr_valid(n) || depth > XFR_NODE_MAX)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_post_order(c, act, depth + 1);
+        c = next;
+    }
+    if (node_ref(n) != XFR_NONE)
+        xfr_post_order(node_ref(n), act, depth + 1);
+    act(n);
+}
+
+// Pre-order: the node, then its children as they stand after the act. A node
+// that a move has put where the walk meets it again is acted on once.
+struct XfrPreOrder {
+    bool seen[XFR_NODE_MAX] = {};
+
+    template <class F>
+    void walk(int n, F act, int depth = 0) {
+        if (!xfr_valid(n) || seen[n] || depth > XFR_NODE_MAX)
+            return;
+        seen[n] = true;
+        if (!act(n))
+            return;  // the act asked not to descend
+        for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+            int next = xfr_at(c).nextSibling;
+            walk(c, act, depth + 1);
+            c = next;
+        }
+        if (node_ref(n) != XFR_NONE)
+            walk(node_ref(n), act, depth + 1);
+    }
+};

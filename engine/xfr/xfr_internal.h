@@ -1,0 +1,28 @@
+// State of the transfer stage shared by its sources. Internal to engine/xfr.
+#pragma once
+
+#include "engine/xfr/xfr.h"
+
+struct XfrState {
+    TransferNode* nodes = nullptr;  // XFR_NODE_MAX, carved by xfr_init
+    TransferWord* words = nullptr;  // XFR_WORD_MAX
+    ExportWord* copy = nullptr;     // XFR_WORD_MAX
+    char* buffer = nullptr;         // XFR_BUFFER_SIZE
+    int bufferCapacity = 0;
+    int bufferFill = 0;
+    int nodeCount = 0;
+    int wordCount = 0;
+    char pool[XFR_POOL_SIZE] = {};
+    int poolFill = 0;
+    int unitFlags = 0;
+    ParseArgument* args = nullptr;
+    int argCount = 0;
+    XfrDictNumber dictNumber = nullptr;
+};
+
+XfrState& xfr_state();
+
+// A node index in use.
+inline bool xfr_valid(int n) {
+    return n >= 0 && n < xfr_state().nodeCount;
+}

@@ -1,0 +1,246 @@
+// The structural passes on hand-built transfer trees, compared before and
+// after by their dumps.
+#include "engine/xfr/passes.h"
+
+#include <gtest/gtest.h>
+
+#include "pass_fixture.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+TEST_F(PassTest, CategoryRepair) {
+    const PassCase cases[] = {
+        {"adverb child keeps the guess", {{-1, '1'}, {0, 'z'}, {1, 'D'}}, "1(V(D))"},
+        {"adjective child makes a noun phrase", {{-1, '1'}, {0, '?'}, {1, 'A'}}, "1(S(A))"},
+        {"preposition phrase makes an object",
+         {{-1, '1'}, {0, 'z'}, {1, 'P'}, {2, 'O'}},
+         "1(O(P(O)))"},
+        {"participle phrase keeps the guess",
+         {{-1, '1'}, {0, 'z'}, {1, 'P'}, {2, 'M'}},
+         "1(V(P(M)))"},
+        {"verb with a subject makes a clause",
+         {{-1, '1'}, {0, 'z'}, {1, 'V'}, {2, 'S'}},
+         "1(1(V(S)))"},
+        {"conjunct decides by its children",
+         {{-1, '1'}, {0, 'z'}, {1, '*'}, {2, 'A'}},
+         "1(S(*(A)))"},
+        {"relative before the guess", {{-1, '1'}, {0, 'z'}, {1, 'R'}, {1, 'V'}}, "1(8(R V))"},
+        {"noun in parentheses stays open",
+         {{-1, '1'}, {0, '('}, {0, 'z'}, {2, 'N'}, {0, ')'}},
+         "1(( z(N) ))"},
+        {"nothing decisive", {{-1, '1'}, {0, 'z'}, {1, 'T'}}, "1(z(T))"},
+        {"the root is never rewritten", {{-1, 'z'}, {0, 'D'}}, "z(D)"},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        xfr_category_repair(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+TEST_F(PassTest, CategoryRepairFromTheWordAndCopulaFlag) {
+    struct Case {
+        uint8_t wordClass;
+        const char* posName;
+        char category;
+    };
+    const Case cases[] = {{0, "vt1p", 'V'}, {1, "auxs", 'X'}, {1, "vt1p", 'V'},
+                          {2, "adj ", 'A'}, {3, "adv ", 'D'}, {4, "nous", 'S'},
+                          {5, "cnj ", ','}, {7, "sym ", '.'}, {6, "xyz ", 'V'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        make({{-1, '1'}, {0, 'z', "x"}, {1, 'D'}});
+        word_of(1).wordClass = c.wordClass;
+        std::memcpy(word_of(1).posName, c.posName, 4);
+        xfr_category_repair(0);
+        EXPECT_EQ(xfr_node(1)->category, c.category);
+    }
+    make({{-1, '1'}, {0, 'z'}, {1, 'C'}, {1, 'D'}});
+    xfr_category_repair(0);
+    EXPECT_EQ(xfr_node(1)->formFlags & XFR_COPULA, XFR_COPULA);
+}
+
+TEST_F(PassTest, ElidedVerbGetsSou) {
+    struct Case {
+        const char* auxiliary;
+        int type;
+    };
+    const Case cases[] = {{"is", 'V'}, {"'re", 'V'}, {"were", 'V'}, {"can", 'X'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auxiliary);
+        make({{-1, '1'}, {0, 'V'}, {1, 'X', "x"}});
+        word_of(2).textBase = c.auxiliary;
+        xfr_elided_verbs(0);
+        EXPECT_EQ(dump(), "1(V=そう(X=x))");
+        EXPECT_EQ(word_of(1).conjType, rec_conj_type_of_letter(c.type));
+        EXPECT_EQ(word_of(1).dictKind, XFR_INSERTED_KIND);
+    }
+    make({{-1, '1'}, {0, 'V', "行く"}, {1, 'X', "x"}});
+    xfr_elided_verbs(0);
+    EXPECT_EQ(dump(), "1(V=行く(X=x))");
+}
+
+TEST_F(PassTest, CoordinationGroups) {
+    // Two subjects: S stands for a new $ group of two S conjuncts.
+    make({{-1, '1'},
+          {0, 'V', "持つ"},
+          {1, 'S'},
+          {2, '*', "私"},
+          {2, '&', "と"},
+          {2, '*', "あなた"},
+          {1, 'O', "猫"}});
+    xfr_node(2)->formFlags = 0x10;
+    xfr_coordination_groups(0);
+    EXPECT_EQ(dump(), "1(V=持つ(S@7 O=猫))");
+    EXPECT_EQ(dump(7), "$(S=私 &=と S=あなた)");
+    EXPECT_EQ(xfr_node(7)->parent, 2);
+    EXPECT_EQ(xfr_node(3)->formFlags & 0x10, 0x10u);
+
+    const PassCase cases[] = {
+        {"modifier goes under the last conjunct, the last child stays",
+         {{-1, '1'},
+          {0, 'W'},
+          {1, '*', "a"},
+          {1, ',', "b"},
+          {1, '*', "c"},
+          {1, 'P', "d"},
+          {1, 'A', "e"}},
+         "1(W@7(A=e))"},
+        {"no conjunct yet: the pass stops",
+         {{-1, '1'}, {0, 'S'}, {1, 'A', "a"}, {1, '*', "b"}},
+         "1(S@4(A=a *=b))"},
+        {"auxiliary conjuncts are left to their own pass",
+         {{-1, '1'}, {0, 'X'}, {1, '*', "a"}, {1, '*', "b"}},
+         "1(X(*=a *=b))"},
+        {"relative flattened into its clause",
+         {{-1, '1'}, {0, '8'}, {1, 'R'}, {2, '*', "a"}, {2, 'V', "b"}, {1, 'N', "c"}},
+         "1(8(8=a(N=c) V=b))"},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        xfr_coordination_groups(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+    make({{-1, '1'},
+          {0, 'W'},
+          {1, '*', "a"},
+          {1, ',', "b"},
+          {1, '*', "c"},
+          {1, 'P', "d"},
+          {1, 'A', "e"}});
+    xfr_coordination_groups(0);
+    EXPECT_EQ(dump(7), "$(U=a ,=b U=c(P=d))");
+}
+
+TEST_F(PassTest, AuxiliaryBecomesThePartnerOfItsVerb) {
+    make({{-1, '1'},
+          {0, 'V', "読む"},
+          {1, 'S', "私"},
+          {1, 'X', "できる"},
+          {3, 'D', "よく"},
+          {1, 'O', "本"}});
+    word_of(3).equivFlags = 0x4000;
+    word_of(3).marks = 0x10;
+    xfr_auxiliaries(0);
+    EXPECT_EQ(dump(), "1(V=読む(S=私 O=本 D=よく))");
+    EXPECT_EQ(xfr_node(1)->partner, 3);
+    EXPECT_EQ(xfr_node(3)->parent, 1);
+    EXPECT_EQ(word_of(1).equivFlags & 0x4000, 0x4000u);
+    EXPECT_EQ(word_of(1).marks & 0x10, 0x10);
+    EXPECT_EQ(word_of(3).owner, 1);
+
+    // An auxiliary without an equivalent of its own gives no partner.
+    make({{-1, '1'}, {0, 'V', "読む"}, {1, 'X', "will"}});
+    xfr_auxiliaries(0);
+    EXPECT_EQ(xfr_node(1)->partner, XFR_NONE);
+}
+
+TEST_F(PassTest, CoordinatedAuxiliariesMakeOneVerbEach) {
+    make({{-1, '1'},
+          {0, 'V', "行く"},
+          {1, 'X'},
+          {2, '*', "できる"},
+          {2, '&', "か"},
+          {2, '*', "ねばならない"}});
+    word_of(3).equivFlags = 0x4000;
+    word_of(5).equivFlags = 0x100;
+    xfr_auxiliaries(0);
+    EXPECT_EQ(dump(), "1(V@6)");
+    EXPECT_EQ(dump(6), "$(V=行く &=か V=行く)");
+    int first = xfr_node(6)->firstChild;
+    int last = node_last_child(6);
+    EXPECT_EQ(xfr_node(first)->partner, 3);
+    EXPECT_EQ(xfr_node(last)->partner, 5);
+    EXPECT_EQ(word_of(first).equivFlags, 0x4000u);
+    EXPECT_EQ(word_of(last).equivFlags, 0x100u);
+}
+
+TEST_F(PassTest, CopulaTakesTheComplement) {
+    // "This is a pen.": the copula node carries ペン with the copula's flags.
+    make({{-1, '1'}, {0, 'V', "だ"}, {1, 'S', "これ"}, {1, 'C', "ペン"}, {0, '.', "。"}});
+    xfr_node(1)->formFlags = XFR_COPULA;
+    word_of(1).equivFlags = 0x200000;
+    word_of(3).equivFlags = 0x10;
+    xfr_copulas(0);
+    EXPECT_EQ(dump(), "1(V=ペン(S=これ) .=。)");
+    EXPECT_EQ(word_of(1).equivFlags, 0x200010u);
+    EXPECT_EQ(word_of(1).conjType, rec_conj_type_of_letter('U'));
+
+    // A complement standing for a group: each C conjunct becomes a verb.
+    make({{-1, '1'}, {0, 'V'}, {1, 'C'}, {0, '$'}, {3, 'C', "赤"}, {3, '&', "と"}, {3, 'C', "青"}});
+    xfr_node(1)->formFlags = XFR_COPULA | 0x200000;
+    xfr_node(2)->word = -3;
+    node_unlink(3);
+    xfr_copulas(0);
+    EXPECT_EQ(dump(), "1(V@3)");
+    EXPECT_EQ(dump(3), "$(V=赤 &=と V=青)");
+    EXPECT_EQ(word_of(4).equivFlags & 0x200000, 0x200000u);
+    EXPECT_EQ(word_of(6).conjType, rec_conj_type_of_letter('U'));
+
+    // A complement under a verb without a word takes the verb's place.
+    make({{-1, '1'}, {0, 'V'}, {1, 'C', "静か"}, {1, 'D', "とても"}});
+    xfr_node(2)->formFlags = XFR_COPULA;
+    xfr_copulas(0);
+    EXPECT_EQ(dump(), "1(V=静か D=とても)");
+}
+
+TEST_F(PassTest, RelativeAndEllipticNodes) {
+    const PassCase cases[] = {
+        {"relative word goes to its clause",
+         {{-1, '1'}, {0, '8'}, {1, 'R', "which"}, {2, 'S', "a"}, {1, 'V', "b"}},
+         "1(8=which(S=a V=b))"},
+        {"empty noun under a verb", {{-1, '1'}, {0, 'V', "する"}, {1, 'N'}}, "1(V=する(N=そう))"},
+        {"clause with its own word keeps it",
+         {{-1, '1'}, {0, '8', "x"}, {1, 'R', "which"}},
+         "1(8=x(R=which))"},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        xfr_relative_nodes(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+TEST_F(PassTest, PunctuationAndBracketTexts) {
+    const PassCase cases[] = {
+        {"backquote", {{-1, '1'}, {0, '`'}, {1, 'N'}}, "1(`<（></）>(N))"},
+        {"colon", {{-1, '1'}, {0, ':'}, {1, 'N'}}, "1(:<、></、>(N))"},
+        {"semicolon", {{-1, '1'}, {0, ';'}, {1, 'N'}}, "1(;< ― ></ ― >(N))"},
+        {"quoted sentence dissolved, inner backquote kept",
+         {{-1, '1'}, {0, '`'}, {1, '7'}, {2, '`'}, {0, 'V'}},
+         "1(7(`<（></）>) V)"},
+        {"at sign with a sentence", {{-1, '1'}, {0, '@'}, {1, '7'}, {1, 'N'}}, "1(7 N)"},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        xfr_punctuation_texts(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+}  // namespace
