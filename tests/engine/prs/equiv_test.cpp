@@ -264,6 +264,27 @@ TEST_F(EquivTest, CopulaGivesItsComplementTheSubject) {
     }
 }
 
+TEST_F(EquivTest, VerbFrameNamesTheComplementsSubject) {
+    // "She got angry" (ii2: the subject is angry), "It made her angry" (it3:
+    // the object is), "She found it" (it1: neither).
+    struct Case {
+        const char* name;
+        const char* args;
+    };
+    for (const Case& c : {Case{"ii2", "S:2"}, Case{"it3", "S:3"}, Case{"it1", "S:-"}}) {
+        SCOPED_TRACE(c.name);
+        reset();
+        int verb = node(node(-1, kClause), kVerb, reading("get", c.name, {" it1::::I{得る}"}));
+        role(node(verb, kSubject, reading("she", "pn1s", {" pn1s:::HUMAN: {彼女}"})), 'S', 'N');
+        role(node(verb, kObject, reading("her", "pn1s", {" pn1s:::HUMAN: {彼女}"})), 'O', 'N');
+        int angry =
+            node(verb, kComplement, reading("angry", "adj", {" adj:::: {怒った} [SN<HUMAN>]"}));
+        int score = 99;
+        ASSERT_EQ(choose(angry, &score), 0);
+        EXPECT_EQ(arguments(angry), c.args);
+    }
+}
+
 TEST_F(EquivTest, ParticipleTakesTheNounItModifiesAsObject) {
     // "a broken window", "a broken law".
     struct Case {
