@@ -164,8 +164,8 @@ even
 leave
 (v,9900,left,left)
 = it1::::R{去る} [ON]{を}
-= it1::::I{出る} [ON]{を}
-= it1::::S{残す} [ON]{を}
+= it1::::I{出る} [ON<BUILDING>]{を}
+= it1::::S{残す} [ON<MATTER,LANGUAGE>]{を}
 (n)
 =@nouc:::ACTION: {休暇}
 want
@@ -397,6 +397,7 @@ study
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
+= it1::::K{開く} [ON<EVENT,ORGANIZATION,BUILDING>]{を}
 = ii1::::K{開く}
 (a)
 =@adj::::0{開いた}
@@ -420,7 +421,7 @@ live
 bring
 (v,9900,brought,brought)
 = it1::::E{持ってくる} [ON]{を}
-= it1::::E{連れてくる} [ON]{を}
+= it1::::E{連れてくる} [ON<HUMAN,ANIMAL>]{を}
 expect
 (v,0000)
 = it1::::X{期待する} [ON]{を}

@@ -84,6 +84,14 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"keep", "it1", nullptr, "law", "守る"},
         {"keep", "it1", nullptr, "book", "保つ"},
         {"keep", "it1", nullptr, nullptr, "続ける"},
+        {"bring", "it1", nullptr, "child", "連れてくる"},
+        {"bring", "it1", nullptr, "book", "持ってくる"},
+        {"leave", "it1", nullptr, "house", "出る"},
+        {"leave", "it1", nullptr, "message", "残す"},
+        {"leave", "it1", nullptr, "city", "去る"},
+        {"open", "it1", nullptr, "door", "開ける"},
+        {"open", "it1", nullptr, "shop", "開く"},
+        {"open", "it1", nullptr, "meeting", "開く"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << (c.recipient ? c.recipient : "") << " "
