@@ -85,7 +85,7 @@ TEST_F(EquivTest, RestrictionWordOfAPrepositionSlot) {
     }
 }
 
-TEST_F(EquivTest, PassiveSubjectFillsTheObjectSlot) {
+TEST_F(EquivTest, SubjectAndObjectSlotsInActiveAndPassiveClauses) {
     struct Case {
         const char* sentence;
         uint32_t verbFlags;
@@ -102,6 +102,9 @@ TEST_F(EquivTest, PassiveSubjectFillsTheObjectSlot) {
         {"they held a pen", 0, " nous:::HUMAN: {彼ら}", " nous:::OBJECT: {ペン}", "持つ",
          "S:2 O:3"},
         {"they held", 0, " nous:::HUMAN: {彼ら}", nullptr, "持つ", "S:2 O:-"},
+        // A node marked as having no subject of its own leaves the S slot empty.
+        {"to hold a meeting", 0x400000, " nous:::HUMAN: {彼ら}", " nous:::EVENT: {会議}",
+         "開催する", "S:- O:3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
