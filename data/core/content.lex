@@ -30,6 +30,7 @@ say
 make
 (v,9900,made,made)
 = it1::::R{作る} [ON]{を}
+= it1::::X{する} [ON<ACTION,IDEA>]{を}
 = it3::::X{する} [ON]{を}[CA]{に}
 group
 (n,0)
@@ -55,8 +56,8 @@ come
 = ii1::::E{くる}
 give
 (v,9900,gave,given)
-= it2::::I{与える} [QN]{に}[ON]{を}
-= it2::::I{あげる} [QN]{に}[ON]{を}
+= it2::::I{与える} ([QN]{に})[ON]{を}
+= it2::::I{あげる} ([QN]{に})[ON<MATTER>]{を}
 use
 (v,0000)
 = it1::::W{使う} [ON]{を}
@@ -67,12 +68,14 @@ use
 get
 (v,9909,got,gotten,getting)
 = it1::::I{得る} [ON]{を}
-= it1::::I{手に入れる} [ON]{を}
+= it1::::I{手に入れる} [ON<MATTER>]{を}
 = ii2::::R{なる} [CA]{に}
 take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
-= it1::::C{連れて行く} [ON]{を}
+= it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
+= it1::::R{乗る} [ON<VEHICLE>]{に}
+= it1::::R{かかる} [ON<TIME>]{が}
 find
 (v,9900,found,found)
 = it1::::I{見つける} [ON]{を}
@@ -161,8 +164,8 @@ even
 leave
 (v,9900,left,left)
 = it1::::R{去る} [ON]{を}
-= it1::::I{出る} [ON]{を}
-= it1::::S{残す} [ON]{を}
+= it1::::I{出る} [ON<BUILDING>]{を}
+= it1::::S{残す} [ON<MATTER,LANGUAGE>]{を}
 (n)
 =@nouc:::ACTION: {休暇}
 want
@@ -200,8 +203,8 @@ place
 hold
 (v,9900,held,held)
 = it1::::T{持つ} [ON]{を}
-= it1::::X{開催する} [ON]{を}
-= it1::::T{保つ} [ON]{を}
+= it1::::X{開催する} [ON<EVENT>]{を}
+= it1::::T{保つ} [ON<CONDITION>]{を}
 just
 (adv)
 = av1:::: {ちょうど}
@@ -233,8 +236,9 @@ still
 keep
 (v,9900,kept,kept)
 = it1::::T{保つ} [ON]{を}
-= it1::::I{続ける} [ON]{を}
-= it1::::W{飼う} [ON]{を}
+= it1::::I{続ける} [OV]{を}
+= it1::::W{飼う} [ON<ANIMAL>]{を}
+= it1::::R{守る} [ON<LAW>]{を}
 youth
 (n,0)
 = nous:::HUMAN: {若者}
@@ -293,7 +297,9 @@ good
 run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
-= it1::::X{経営する} [ON]{を}
+= it1::::W{行う} [ON]{を}
+= it1::::X{経営する} [ON<ORGANIZATION,BUILDING>]{を}
+= it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
 too
 (adv)
 = av1:::: {あまりにも}
@@ -391,6 +397,7 @@ study
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
+= it1::::K{開く} [ON<EVENT,ORGANIZATION,BUILDING>]{を}
 = ii1::::K{開く}
 (a)
 =@adj::::0{開いた}
@@ -414,7 +421,7 @@ live
 bring
 (v,9900,brought,brought)
 = it1::::E{持ってくる} [ON]{を}
-= it1::::E{連れてくる} [ON]{を}
+= it1::::E{連れてくる} [ON<HUMAN,ANIMAL>]{を}
 expect
 (v,0000)
 = it1::::X{期待する} [ON]{を}
@@ -512,7 +519,7 @@ result
 =@ii1::::I{生じる}
 child
 (n,9,children)
-= nous:::HUMAN: {子供}
+= nous:::FAMILY: {子供}
 serve
 (v,0000)
 = it1::::I{仕える} [ON]{に}
@@ -1014,8 +1021,8 @@ development
 = nous:::EVENT: {開発}
 family
 (n,0)
-= nous:::HUMAN: {家族}
-= nous:::HUMAN: {一家}
+= nous:::FAMILY: {家族}
+= nous:::FAMILY: {一家}
 obtain
 (v,0000)
 = it1::::I{得る} [ON]{を}
@@ -1218,7 +1225,7 @@ rate
 = nous:::QUANTITY: {料金}
 wife
 (n,9,wives)
-= nous:::HUMAN: {妻}
+= nous:::FAMILY: {妻}
 officer
 (n,0)
 = nous:::HUMAN: {将校}
@@ -1601,7 +1608,7 @@ feeling
 = nous:::FEELING: {気持ち}
 mother
 (n,0)
-= nous:::HUMAN: {母}
+= nous:::FAMILY: {母}
 picture
 (n,0)
 = nous:::PICTURE: {絵}
@@ -2075,7 +2082,7 @@ distance
 = nous:::QUANTITY: {距離}
 father
 (n,0)
-= nous:::HUMAN: {父}
+= nous:::FAMILY: {父}
 national
 (a)
 = adj::::O{国家の}
@@ -2632,7 +2639,7 @@ handle
 =@nous:::OBJECT: {取っ手}
 husband
 (n,0)
-= nous:::HUMAN: {夫}
+= nous:::FAMILY: {夫}
 refuse
 (v,0000)
 = it1::::R{断る} [ON]{を}
@@ -2935,7 +2942,7 @@ floor
 = nous:::BUILDING: {階}
 kid
 (n,0)
-= nous:::HUMAN: {子供}
+= nous:::FAMILY: {子供}
 (v,9909,kidded,kidded,kidding)
 =@ii1::::W{からかう}
 policy
@@ -3530,7 +3537,7 @@ service
 = nous:::ACTION: {勤務}
 son
 (n,0)
-= nous:::HUMAN: {息子}
+= nous:::FAMILY: {息子}
 wrong
 (a)
 = adj::::0{間違った}
@@ -4146,9 +4153,9 @@ arc
 = nous:::PICTURE: {弧}
 brother
 (n,0)
-= nous:::HUMAN: {兄弟}
-= nous:::HUMAN: {兄}
-= nous:::HUMAN: {弟}
+= nous:::FAMILY: {兄弟}
+= nous:::FAMILY: {兄}
+= nous:::FAMILY: {弟}
 conclude
 (v,0000)
 = it1::::S{結論を下す} [ON]{を}
@@ -5012,7 +5019,7 @@ page
 = nous:::BOOK: {ページ}
 parent
 (n,0)
-= nous:::HUMAN: {親}
+= nous:::FAMILY: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
@@ -7203,7 +7210,7 @@ dangerous
 = adj::::V{危険な}
 daughter
 (n,0)
-= nous:::HUMAN: {娘}
+= nous:::FAMILY: {娘}
 despair
 (n)
 = nouc:::FEELING: {絶望}
@@ -8286,9 +8293,9 @@ simultaneously
 = av1:::: {同時に}
 sister
 (n,0)
-= nous:::HUMAN: {姉妹}
-= nous:::HUMAN: {姉}
-= nous:::HUMAN: {妹}
+= nous:::FAMILY: {姉妹}
+= nous:::FAMILY: {姉}
+= nous:::FAMILY: {妹}
 specialist
 (n,0)
 = nous:::HUMAN: {専門家}
@@ -9051,7 +9058,7 @@ awaken
 = ii1::::I{目覚める}
 baby
 (n,0)
-= nous:::HUMAN: {赤ちゃん}
+= nous:::FAMILY: {赤ちゃん}
 bag
 (n,0)
 = nous:::OBJECT: {かばん}

@@ -10,6 +10,8 @@
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
 #   "as", co4 "however", co8 "than", yco "for", cco every other.
+# The preposition "of" carries the word feature `of`, which slots written
+# [P(of)N] (the partitive "two of them") ask of their preposition.
 # Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
 # letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
 
@@ -347,7 +349,9 @@ were
 = bevc::::3{である}
 have
 (v,9990,had,had,has)
+# have: 持つ for things, いる for family members and animals (姉がいる).
 = hav:R:::T{持つ} [ON]{を}
+= hav::::I{いる} [ON<FAMILY,ANIMAL>]{が}
 do
 (v,9999,did,done,does,doing)
 = dov::::X{する} [ON]{を}
@@ -545,7 +549,7 @@ near
 =@adj::::A{近い}
 of
 (prep)
-= pre:::: {の}
+= pre:::of: {の}
 off
 (adv)
 = av1:::: {離れて}

@@ -1,0 +1,622 @@
+// Equivalent choice: filler lists around a word, the scoring of its entries
+// and their case slots, and the winner's arguments.
+#include "engine/prs/equiv.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/pos/pos.h"
+#include "engine/sem/sem.h"
+#include "platform/bytes.h"
+#include "server/dict/record.h"
+#include "server/entry/layout.h"
+
+namespace {
+
+constexpr char kLetters[] = "SCOQVDPATU-=/";
+constexpr int kLists = 13;
+constexpr int kFillerMax = kLists + PRS_FILLER_POOL;
+constexpr int kSlotMax = 256;
+constexpr int kNone = -1;
+
+// Template categories with a fixed meaning here.
+constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36;
+
+// Node flags read by the scoring.
+constexpr uint32_t kPassive = 0x2000;
+constexpr uint32_t kNoSubject = 0x400000;
+constexpr uint32_t kEntryPassiveOnly = 0x40000;
+
+bool isAnyOf(int c, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+bool skipped(int c) {
+    return isAnyOf(c, {kConjunct, kFlagPassing, kWrapper});
+}
+int listOf(int letter) {
+    const char* p = letter ? std::strchr(kLetters, letter) : nullptr;
+    return p ? int(p - kLetters) : kNone;
+}
+
+struct Filler {
+    int node;
+    int list;
+    char cls;
+    bool used;
+};
+
+// The state of one slot of the entry being scored.
+struct SlotState {
+    int filler;  // node, kNone
+    bool leftOut;
+    bool matched;       // features matched
+    uint32_t accepted;  // the filler word's candidates that the feature match accepted
+};
+
+// The entries of a word's reading.
+struct Entries {
+    const ReadingEntry* reading = nullptr;
+    int field = 0;
+    int count = 0;
+
+    SenseRecord entry(int i) const {
+        SenseRecord s;
+        ent_get_sense(reading->record + ENT_SENSE_SIZE * (field + i), &s);
+        return s;
+    }
+    CaseSlot slot(int k) const {
+        CaseSlot c;
+        ent_get_case(reading->record + reading->slotOffset + ENT_CASE_SIZE * k, &c);
+        return c;
+    }
+    int16_t value(int k) const {
+        return int16_t(le_get16(reading->record + reading->valueOffset + 2 * k));
+    }
+    const char* text() const {
+        return reinterpret_cast<const char*>(reading->record + reading->headOffset);
+    }
+};
+
+class Chooser {
+public:
+    Chooser(PrsParse& p, int word) : p_(p), w_(p.words[word]) {}
+    int run(int* score);
+
+private:
+    // --- the tree ---
+    int cat(int n) const { return valid(n) ? p_.nodes[n].category : kNone; }
+    bool valid(int n) const { return n >= 0 && n < p_.nodeCount; }
+    int parent(int n) const {
+        int q = valid(n) ? p_.nodes[n].parent : kNone;
+        return valid(q) ? q : kNone;
+    }
+    template <class Test>
+    int firstChild(int n, Test test) const {
+        int guard = p_.nodeCount;
+        for (int c = valid(n) ? p_.nodes[n].firstChild : kNone; valid(c) && guard-- > 0;
+             c = p_.nodes[c].nextSibling)
+            if (test(c))
+                return c;
+        return kNone;
+    }
+    int childOf(int n, int a, int b) const {
+        return firstChild(n, [&](int c) { return cat(c) == a || cat(c) == b; });
+    }
+    const ParseWord* wordOf(int n) const {
+        if (!valid(n) || !p_.nodes[n].hasWord || p_.nodes[n].word >= p_.wordCount)
+            return nullptr;
+        return &p_.words[p_.nodes[n].word];
+    }
+    Entries entriesOf(const ParseWord* w) const;
+    // The part-of-speech name of a word's reading; empty without one.
+    void nameOf(const ParseWord* w, char* out) const;
+    char governorClass(int node, int category) const;
+
+    // --- filler lists ---
+    bool add(int node, int list, char cls);
+    bool addByCategory(int node, int list) {
+        char cls = governorClass(node, cat(node));
+        return node == kNone || add(node, list, cls);
+    }
+    bool collect();
+    bool nameRules(int n);
+
+    // --- scoring ---
+    int scoreEntry(int i, int best, bool* requiredLeft);
+    int scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* requiredLeft);
+    int findFiller(const CaseSlot& s, char cls, int* position);
+    int startScore(int i) const;
+    bool passes(const CaseSlot& s, char cls, int node) const;
+    int formScore(const CaseSlot& s, int filler) const;
+    int matchFeatures(const CaseSlot& s, int from, int count, int filler, uint32_t* accepted) const;
+    int makeArguments(int winner);
+
+    PrsParse& p_;
+    ParseWord& w_;
+    Entries own_;
+    char name_[POS_NAME_SIZE] = {};
+    int node_ = kNone;
+    bool restricted_ = false;  // the candidates were narrowed before the choice
+    bool slotPassive_ = false;
+    uint32_t entryFlags_ = 0;
+    Filler fillers_[kFillerMax];
+    int fillerCount_ = 0;
+    int extra_ = 0;
+    bool listUsed_[kLists] = {};
+    SlotState slots_[kSlotMax];
+    SlotState best_[kSlotMax];
+};
+
+Entries Chooser::entriesOf(const ParseWord* w) const {
+    Entries e;
+    if (!w || w->reading == PARSE_NO_INDEX || w->reading >= READING_MAX)
+        return e;
+    const ReadingEntry& r = p_.readings[w->reading];
+    if (!r.record || !r.token || r.equivCount == READING_NOT_LOADED)
+        return e;
+    e.reading = &r;
+    e.field = r.token->field;
+    e.count = r.equivCount;
+    return e;
+}
+
+void Chooser::nameOf(const ParseWord* w, char* out) const {
+    Entries e = entriesOf(w);
+    out[0] = '\0';
+    if (e.reading)
+        pos_name(e.reading->token->code >> 4, out);
+}
+
+// The class of a governing (or preceding) node by its category.
+char Chooser::governorClass(int node, int c) const {
+    if (c == 10 && cat(parent(node)) == 8)
+        return 0;
+    if (isAnyOf(c, {11, 21, 22, 23, 24, 28, 55}))
+        return 'N';
+    if (isAnyOf(c, {16, 17, 18, 36}))
+        return 'V';
+    if (isAnyOf(c, {26, 29, 30, 31}))
+        return 'A';
+    if ((c >= 1 && c <= 9) || c == 49)
+        return 'C';
+    return 0;
+}
+
+bool Chooser::add(int node, int list, char cls) {
+    if (list == kNone || node == kNone)
+        return true;
+    if (listUsed_[list] && ++extra_ > PRS_FILLER_POOL)
+        return false;
+    listUsed_[list] = true;
+    fillers_[fillerCount_++] = Filler{node, list, cls, false};
+    return true;
+}
+
+// Fillers from the verbs around the walk node, by the letters of their names.
+bool Chooser::nameRules(int n) {
+    char name[POS_NAME_SIZE];
+    auto letters = [&](int node, std::initializer_list<const char*> pairs) {
+        nameOf(wordOf(node), name);
+        for (const char* pair : pairs)
+            if (name[0] && name[1] == pair[0] && name[2] == pair[1])
+                return true;
+        return false;
+    };
+    const int S = listOf('S'), O = listOf('O');
+    int c = cat(n);
+    if (c == 26) {
+        int d = parent(n);
+        int g = skipped(cat(d)) ? parent(d) : d;
+        if (!isAnyOf(cat(g), {16, 17, 18}) || !wordOf(d))
+            return true;
+        if (wordOf(d)->flags & 0x200)
+            return addByCategory(childOf(g, 21, 4), S);
+        if (letters(d, {"i2", "i7"}))
+            return addByCategory(childOf(g, 21, 4), S);
+        if (letters(d, {"t3"}))
+            return addByCategory(childOf(g, 22, 5), S);
+        return true;
+    }
+    if (isAnyOf(c, {16, 17, 18})) {
+        int pn = parent(n), q = parent(pn);
+        if (cat(pn) == 26 && isAnyOf(cat(q), {16, 17, 18}) && wordOf(q) &&
+            letters(q, {"t4", "t5", "tm", "tn", "tb"}))
+            return addByCategory(childOf(q, 22, 5), S);
+        if (cat(pn) == 22 && isAnyOf(cat(q), {16, 17, 18}) && wordOf(q) && letters(q, {"ta", "te"}))
+            return addByCategory(childOf(q, 21, 4), S);
+        if (cat(pn) == 10 && isAnyOf(cat(q), {11, 21, 22, 23, 24}) && wordOf(q) && wordOf(n)) {
+            nameOf(wordOf(n), name);
+            if (name[1] == 't')
+                return addByCategory(q, O);
+            if (name[1] == 'i')
+                return addByCategory(q, S);
+        }
+        return true;
+    }
+    if (c == 30 && wordOf(n)) {
+        int q = parent(n);
+        if (isAnyOf(cat(q), {11, 21, 22, 23, 24}) && wordOf(q)) {
+            nameOf(wordOf(n), name);
+            if (std::strncmp(name, "pt1", 3) == 0 || std::strncmp(name, "pts", 3) == 0)
+                return addByCategory(q, O);
+        }
+        return true;
+    }
+    if (c == kWrapper)
+        return addByCategory(childOf(parent(n), 21, 4), S);
+    return true;
+}
+
+// The filler lists: role-bearing children along the walk up through
+// conjuncts and flag-passing nodes, the name rules, then the positional
+// fillers of the node where the walk ends.
+bool Chooser::collect() {
+    int n = node_;
+    for (int guard = p_.nodeCount; guard-- > 0;) {
+        int guardChildren = p_.nodeCount;
+        for (int ch = p_.nodes[n].firstChild; valid(ch) && guardChildren-- > 0;
+             ch = p_.nodes[ch].nextSibling) {
+            if (skipped(cat(ch)))
+                continue;
+            int f = cat(ch) >= 60 && cat(ch) <= 63 ? firstChild(ch, [](int) { return true; }) : ch;
+            if (f == kNone || !p_.roles[f].set)
+                continue;
+            if (!add(f, listOf(p_.roles[f].role), char(p_.roles[f].cls)))
+                return false;
+        }
+        if (!nameRules(n))
+            return false;
+        if ((cat(n) != kConjunct && cat(n) != kFlagPassing) || parent(n) == kNone)
+            break;
+        n = parent(n);
+    }
+    int c = cat(n);
+    char own = isAnyOf(c, {11, 32, 37})           ? 'D'
+               : isAnyOf(c, {26, 28, 29, 30, 31}) ? 'A'
+               : c >= 21 && c <= 24               ? 'N'
+               : c >= 16 && c <= 18               ? 'V'
+                                                  : 0;
+    if (own && !add(n, listOf('='), own))
+        return false;
+    int g = parent(n);
+    if (skipped(cat(g)) && parent(g) != kNone)
+        g = parent(g);
+    if (g != kNone && governorClass(g, cat(g)) && !add(g, listOf('-'), governorClass(g, cat(g))))
+        return false;
+    int up = parent(n), before = kNone;
+    int guard = p_.nodeCount;
+    for (int s = valid(up) ? p_.nodes[up].firstChild : kNone; valid(s) && s != n && guard-- > 0;
+         s = p_.nodes[s].nextSibling)
+        before = s;
+    if (before != kNone) {
+        int k = skipped(cat(before)) ? cat(up) : cat(before);
+        if (k == 29) {
+            Entries e = entriesOf(wordOf(before));
+            if (e.reading && ((e.reading->token->code >> 4) & 0xE00) == 0x800)
+                k = 24;
+        }
+        char cls = governorClass(before, k);
+        if (cls && !add(before, listOf('/'), cls))
+            return false;
+    }
+    return true;
+}
+
+// The first unused filler of the slot's list with the class; P and D slots
+// with restrictions also need the semantic match. Marks it used and gives its
+// node, with its position in the list in *position; kNone when none.
+int Chooser::findFiller(const CaseSlot& s, char cls, int* position) {
+    int list = listOf(s.label);
+    for (int i = 0, at = 0; i < fillerCount_; ++i) {
+        Filler& f = fillers_[i];
+        if (f.list != list)
+            continue;
+        *position = at++;
+        if (f.used || f.cls != cls || !passes(s, cls, f.node))
+            continue;
+        f.used = true;
+        return f.node;
+    }
+    return kNone;
+}
+
+// The semantic match that P and D slots with restrictions ask of a filler;
+// a D slot of class C or N matches the word of the filler's quotation child.
+bool Chooser::passes(const CaseSlot& s, char cls, int node) const {
+    int n1 = s.word & 15, n2 = s.feature & 15;
+    if ((s.label != 'P' && s.label != 'D') || n1 + n2 == 0)
+        return true;
+    if (s.label == 'D' && (cls == 'C' || cls == 'N'))
+        node = childOf(node, kFlagPassing, kFlagPassing);
+    uint32_t ignored;
+    return matchFeatures(s, 0, n1 + n2, node, &ignored) < 0;
+}
+
+// The score of the filler word's candidate entries against count codes of
+// the slot from the from-th on: the best match, 0 when none; the entries that
+// matched into *accepted.
+int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
+                           uint32_t* accepted) const {
+    *accepted = 0;
+    const ParseWord* fw = wordOf(filler);
+    Entries e = entriesOf(fw);
+    if (!e.reading)
+        return 0;
+    int16_t codes[32];
+    for (int k = 0; k < count; ++k)
+        codes[k] = own_.value(s.firstList + from + k);
+    int best = 0;
+    for (int i = 0; i < std::min(e.count, 32); ++i) {
+        if (!(fw->candidates >> i & 1))
+            continue;
+        SenseRecord sense = e.entry(i);
+        int16_t features[256];
+        for (int k = 0; k < sense.featureCount; ++k)
+            features[k] = e.value(sense.firstFeature + k);
+        int score =
+            sem_slot_match(count, codes, own_.text(), sense.featureCount, features, e.text(), 1);
+        if (score < 0) {
+            *accepted |= 1u << i;
+            best = std::min(best, score);
+        }
+    }
+    return best;
+}
+
+// Form requirements: the first one the slot has, against the filler node's
+// flags and those of its wrapper children.
+int Chooser::formScore(const CaseSlot& s, int filler) const {
+    uint32_t flags = p_.nodes[filler].formFlags;
+    int guard = p_.nodeCount;
+    for (int c = p_.nodes[filler].firstChild; valid(c) && guard-- > 0; c = p_.nodes[c].nextSibling)
+        if (cat(c) == kWrapper)
+            flags |= p_.nodes[c].formFlags;
+    static const uint32_t kWordBits[] = {0x40000, 0x800000, 0x400000, 0x100000};
+    static const uint32_t kFeatureBits[] = {0x10000, 0x8000, 0x4000, 0x2000};
+    for (int b = 0; b < 4; ++b) {
+        if (!(s.word & (0x10 << b)))
+            continue;
+        if (b == 1 && name_[0] == 'a' && name_[1] == 'u' && name_[2] == 'x' && (flags & 4))
+            continue;
+        if (b == 2)
+            return (flags & 0x400000) && !(flags & 0x40000) ? -5 : 48;
+        return flags & kWordBits[b] ? -5 : 48;
+    }
+    for (int b = 0; b < 4; ++b)
+        if (s.feature & (0x10 << b))
+            return flags & kFeatureBits[b] ? -5 : 48;
+    return 0;
+}
+
+int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* requiredLeft) {
+    *st = SlotState{kNone, false, false, 0};
+    int n1 = s.word & 15, n2 = s.feature & 15;
+    if ((slotPassive_ || (p_.nodes[node_].formFlags & kNoSubject)) && s.label == 'S' &&
+        s.category == 'N')
+        return 0;
+
+    int base = 0;
+    int filler = findFiller(s, char(s.category), &base);
+    bool retried = false;
+    auto retry = [&](char cls) {
+        if (filler == kNone && (filler = findFiller(s, cls, &base)) != kNone) {
+            base += 2;
+            retried = true;
+        }
+    };
+    if ((s.label == 'P' || s.label == 'O') && s.category == 'N')
+        retry('V');
+    if (s.label == '-' && s.category == 'V') {
+        retry('C');
+        retry('A');
+    }
+    if (filler == kNone &&
+        ((s.label == 'P' && s.category == 'N') || (s.label == '=' && s.category == 'D'))) {
+        // A prepositional phrase, or an adverb, found for the occasion.
+        int wanted = s.label == 'P' ? 10 : 11;
+        filler = firstChild(node_, [&](int c) {
+            if (cat(c) != wanted || !passes(s, char(s.category), c))
+                return false;
+            for (int i = 0; i < fillerCount_; ++i)
+                if (fillers_[i].node == c && fillers_[i].used)
+                    return false;
+            return true;
+        });
+        base = 0;
+    }
+
+    if (filler == kNone) {
+        int S = listOf('S');
+        bool takesSubject = (s.label == 'O' || s.label == 'Q') && s.category == 'N' && slotPassive_;
+        for (int i = 0; takesSubject && i < fillerCount_ && filler == kNone; ++i)
+            if (fillers_[i].list == S)
+                filler = fillers_[i].node;
+        if (filler == kNone) {
+            if (n1 != 0)
+                *requiredLeft = true;
+            return n1 ? 48 : n2 ? 16 : 8;
+        }
+        base = 0;
+        const char* text = s.okurigana == CASE_NO_OKURIGANA ? "" : own_.text() + s.okurigana;
+        if (isAnyOf(text[0], {'-', '+', '*'})) {
+            st->filler = filler;
+            return 8;
+        }
+    }
+    st->filler = filler;
+
+    int r = 0;
+    if (n1 != 0)
+        r = -6;
+    else if (isAnyOf(s.label, {'-', '/', '=', 'U'}))
+        r = retried ? 0 : -1;
+    else if (n2 == 0 && firstEntry)
+        r = -1;
+    int f = base + formScore(s, filler);
+    if (n2 != 0) {
+        int match = matchFeatures(s, n1, n2, filler, &st->accepted);
+        if (match < 0) {
+            r += match;
+            st->matched = true;
+        } else {
+            int16_t first = own_.value(s.firstList + n1);
+            r += !wordOf(filler) || first == 0 ? 8 : uint16_t(first) < 0x1000 ? 48 : 16;
+        }
+    }
+    return f <= 0 && r <= 0 ? f + r : std::max(f, r);
+}
+
+// 2 for an entry the candidates allow, else 6; past the 32nd, 6 when the
+// candidates were narrowed.
+int Chooser::startScore(int i) const {
+    if (i < 32)
+        return w_.candidates >> i & 1 ? 2 : 6;
+    return restricted_ ? 6 : 2;
+}
+
+int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
+    SenseRecord e = own_.entry(i);
+    int score = startScore(i);
+    if (name_[3] == 'p')
+        score += e.pos[3] == 'l' ? -2 : e.pos[3] == 'n' ? 16 : 0;
+    bool passive = p_.nodes[node_].formFlags & kPassive;
+    slotPassive_ = false;
+    if (e.flags & kEntryPassiveOnly)
+        score += passive ? 48 - 53 : 48;
+    else
+        slotPassive_ = passive;
+
+    // Agreement of the entry's restriction bits with the clause around it.
+    int32_t a = int32_t(e.restriction & 0xFF000000u) >> 8;
+    if (a != 0) {
+        // c: the flags of the nearest clause-level ancestor, with the
+        // negation mark or the flags of the first ancestor marked either way.
+        uint32_t c = 0, marked = 0;
+        bool haveC = false;
+        for (int up = parent(node_), guard = p_.nodeCount; up != kNone && guard-- > 0;
+             up = parent(up)) {
+            uint32_t fl = p_.nodes[up].formFlags;
+            if (!haveC && cat(up) < 10) {
+                c = fl;
+                haveC = true;
+            }
+            if (marked == 0 && (fl & 0x140000))
+                marked = fl;
+        }
+        c |= marked & 0x40000 ? 0x40000 : marked;
+        uint32_t ua = uint32_t(a);
+        if ((ua & 0x400000) && (c & 0x400000))
+            score += (ua ^ c) & 0x40000 ? 48 : -5;
+        else if (name_[0] == 'a' && name_[1] == 'u' && name_[2] == 'x' && (ua & 0x800000) &&
+                 (c & 4))
+            score += 48;
+        else
+            score += ua & c ? -5 : 48;
+    }
+
+    for (int k = 0; k < fillerCount_; ++k)
+        fillers_[k].used = false;
+    for (int k = 0; k < e.caseCount; ++k)
+        slots_[k] = SlotState{kNone, false, false, 0};
+    for (int k = 0; k < e.caseCount && score <= best + 16; ++k) {
+        CaseSlot s = own_.slot(e.firstCase + k);
+        bool required = false;
+        int slot = scoreSlot(s, i == 0, &slots_[k], &required);
+        if ((s.form & CASE_OMITTABLE) && slot > 0) {
+            slots_[k].leftOut = true;
+            slot = 0;
+        }
+        *requiredLeft = *requiredLeft || (required && !(s.form & CASE_OMITTABLE));
+        score += slot;
+        if (((s.form >> 4) & 3) == 1 && slots_[k].matched)
+            score -= 4;
+    }
+    return score;
+}
+
+int Chooser::makeArguments(int winner) {
+    SenseRecord e = own_.entry(winner);
+    w_.firstArg = e.caseCount > 0 ? uint16_t(p_.argCount) : PARSE_NONE;
+    for (int k = 0; k < e.caseCount; ++k) {
+        if (p_.argCount >= p_.argCapacity)
+            return PRS_ARGUMENTS_FULL;
+        CaseSlot s = own_.slot(e.firstCase + k);
+        const SlotState& st = best_[k];
+        uint8_t bits = uint8_t((k + 1 < e.caseCount ? PARSE_ARG_MORE : 0) |
+                               (st.leftOut ? PARSE_ARG_UNUSED : 0));
+        uint16_t filler = st.filler == kNone ? PARSE_NONE : uint16_t(st.filler);
+        p_.args[p_.argCount++] = ParseArgument{s.label, bits, filler};
+        ParseWord* fw = const_cast<ParseWord*>(wordOf(st.filler));
+        if (fw && st.matched && !st.leftOut)
+            fw->candidates &= st.accepted;
+    }
+    return 0;
+}
+
+int Chooser::run(int* score) {
+    *score = 0;
+    own_ = entriesOf(&w_);
+    node_ = w_.node;
+    if (!own_.reading || !valid(node_))
+        return 0;
+    nameOf(&w_, name_);
+    if (!collect())
+        return PRS_FILLERS_FULL;
+    restricted_ = w_.candidates != (own_.count >= 32 ? ~0u : (1u << own_.count) - 1);
+    int best = PRS_NO_FIT, winner = kNone;
+    for (int i = 0; i < own_.count; ++i) {
+        bool requiredLeft = false;
+        int start = startScore(i);
+        int s = scoreEntry(i, best, &requiredLeft);
+        if (i < 32 && (requiredLeft || s > start))
+            w_.candidates &= ~(1u << i);
+        if (s < best) {
+            best = s;
+            winner = i;
+            std::copy(slots_, slots_ + own_.entry(i).caseCount, best_);
+        }
+    }
+    if (winner == kNone)
+        return 0;
+    *score = best;
+    SenseRecord e = own_.entry(winner);
+    w_.equivalent = uint16_t(own_.field + winner);
+    w_.flags = prs_entry_word_flags(e);
+    return makeArguments(winner);
+}
+
+}  // namespace
+
+int prs_attach_record(ReadingEntry* reading, const uint8_t* record) {
+    RecordHeader h = rec_header(record);
+    int field = reading->token->field;
+    if (field >= h.senseCount)
+        return -1;
+    const uint8_t* senses = record + REC_HEADER_SIZE + h.senseOffset;
+    SenseRecord first;
+    ent_get_sense(senses + ENT_SENSE_SIZE * field, &first);
+    int count = 1;
+    for (SenseRecord s; field + count < h.senseCount; ++count) {
+        ent_get_sense(senses + ENT_SENSE_SIZE * (field + count), &s);
+        if (s.group != first.group)
+            break;
+    }
+    reading->record = senses;
+    reading->slotOffset = int16_t(h.caseOffset - h.senseOffset);
+    reading->valueOffset = int16_t(h.listOffset - h.senseOffset);
+    reading->headOffset = int16_t(h.poolOffset - h.senseOffset);
+    reading->equivCount = uint16_t(count);
+    return 0;
+}
+
+uint32_t prs_entry_word_flags(const SenseRecord& entry) {
+    return (entry.restriction & 0xFFFFFF) | (entry.flags & 0x80000000u ? 2u : 0u);
+}
+
+int prs_choose_equivalent(PrsParse* parse, int word, int* score) {
+    *score = 0;
+    if (!parse || word < 0 || word >= parse->wordCount)
+        return 0;
+    Chooser chooser(*parse, word);
+    return chooser.run(score);
+}
