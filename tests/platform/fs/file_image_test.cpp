@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/temp_dir.h"
 #include "platform/status.h"
+#include "support/temp_dir.h"
 
 namespace {
 

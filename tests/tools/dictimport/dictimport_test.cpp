@@ -181,7 +181,8 @@ ImpWords testWords() {
         "\n"
         "planned\nreferred\nknives\nboxes\ntried\ndying\nadmitted\nhoping\nphotos\nvolcanoes\nquizz"
         "es\n"
-        "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\nbiggest\nbroke\nbreaks\n"
+        "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\nbiggest\nbroke\nbr"
+        "eaks\n"
         "set\nsets\n");
 }
 
