@@ -129,7 +129,8 @@ TEST_F(Generate, WritesTheSentenceWithItsSpans) {
     EXPECT_EQ(verb.head, -1);
     EXPECT_EQ(subject.mark1, 'S');
     EXPECT_EQ(subject.mark2, 'N');
-    EXPECT_EQ(verb.mark3, '1');  // a V node's governing category
+    EXPECT_EQ(verb.mark3, '1');                          // a V node's governing category
+    EXPECT_EQ(subject.origin & WORD_CASE_MODE_BITS, 3);  // no case mode in the unit value
     EXPECT_EQ(result_.endWord, wordOf_[2]);
     EXPECT_EQ(result_.endConj, verb.conjType);
     EXPECT_NE(result_.endConj, 0);
