@@ -1,0 +1,130 @@
+// The comma rule of the generation walk: which constituents a "、" (or, between
+// two main clauses, "。そして、") follows.
+#include <cstring>
+
+#include "engine/gen/walk_internal.h"
+#include "engine/xfr/xfr.h"
+
+namespace {
+
+const char* const COMMA = "、";
+
+int category(int n) {
+    const TransferNode* node = xfr_node(n);
+    return node ? node->category : 0;
+}
+
+bool in(int c, const char* set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+bool is_clause(int c) {
+    return c >= '1' && c <= '3';
+}
+
+bool has_child(int n, bool (*test)(const TransferNode&)) {
+    for (int c = xfr_node(n)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+        if (test(*xfr_node(c)))
+            return true;
+    return false;
+}
+
+int words_under(int n, int limit) {
+    const TransferNode* node = xfr_node(n);
+    if (!node || limit <= 0)
+        return 0;
+    int count = node->word >= 0;
+    for (int c = node->firstChild; xfr_node(c) && count <= limit; c = xfr_node(c)->nextSibling)
+        count += words_under(c, limit - count);
+    return count;
+}
+
+// The next sibling starts a clause-like constituent.
+bool clause_follows(int next, const char* more) {
+    int c = category(next);
+    return is_clause(c) || in(c, more);
+}
+
+const char* adverbial(int n) {
+    const TransferNode& node = *xfr_node(n);
+    if (clause_follows(node.nextSibling, "S5V8"))
+        return COMMA;
+    const TransferNode* parent = xfr_node(node.parent);
+    if (xfr_node(node.firstChild) && parent && parent->category == 'V' && parent->firstChild == n &&
+        category(parent->parent) == '3')
+        return COMMA;
+    return nullptr;
+}
+
+const char* modifier_clause(int n) {
+    const TransferNode& node = *xfr_node(n);
+    const TransferNode* parent = xfr_node(node.parent);
+    if (parent && parent->category == '$')
+        parent = xfr_node(parent->parent);
+    if (parent && parent->role2 == 'N' && !(parent->category >= '1' && parent->category <= '9'))
+        return nullptr;
+    if (!has_child(n, [](const TransferNode& c) { return c.role == 'V' || in(c.category, "RC"); }))
+        return nullptr;
+    const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
+    if (w && ((w->textBase && std::strcmp(w->textBase, "such") == 0) ||
+              std::strncmp(w->posName, "avt", 3) == 0))
+        return nullptr;
+    return COMMA;
+}
+
+const char* subject(int n, int d, int began, std::string_view output) {
+    const TransferNode& node = *xfr_node(n);
+    const TransferNode* parent = xfr_node(node.parent);
+    if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D"))
+        return nullptr;
+    bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
+    bool afterComma = began >= 2 && output.size() >= size_t(began) &&
+                      output.substr(size_t(began) - 2, 2) == COMMA;
+    return wanted && !afterComma ? COMMA : nullptr;
+}
+
+}  // namespace
+
+const char* gen_comma(int n, int d, int began, const char* join, std::string_view output) {
+    const TransferNode* np = xfr_node(n);
+    if (!np)
+        return nullptr;
+    const TransferNode& node = *np;
+    const TransferNode* parent = xfr_node(node.parent);
+    bool children = xfr_node(node.firstChild) != nullptr;
+    bool next = xfr_node(node.nextSibling) != nullptr;
+    switch (node.category) {
+        case '1':
+            return category(node.nextSibling) == '1' ? "。そして、" : nullptr;
+        case '4':
+            return d == 1 ? COMMA : nullptr;
+        case '5':
+            return next && children && (node.formFlags & 0x4) ? COMMA : nullptr;
+        case '8':
+            return modifier_clause(n);
+        case '?':
+            return node.role2 == 'I' ? COMMA : nullptr;
+        case 'E':
+            if (d == 1 && !*join && node.role2 == 'N' && parent && parent->role == 'V')
+                return COMMA;
+            return adverbial(n);
+        case 'D':
+        case 'H':
+        case 'I':
+            return adverbial(n);
+        case 'M':
+            return !parent || (parent->role != 'C' && children && next) ? COMMA : nullptr;
+        case 'O':
+            if (node.role != 'K' || !xfr_node(node.marker) || !next || !parent ||
+                !(in(parent->category, "VMG") || is_clause(parent->category)))
+                return nullptr;
+            return clause_follows(node.nextSibling, "S5V") || words_under(n, 5) > 4 ? COMMA
+                                                                                    : nullptr;
+        case 'S':
+            return subject(n, d, began, output);
+        case 'V':
+            return is_clause(category(node.nextSibling)) ? COMMA : nullptr;
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,483 @@
+// The generation walk: each node writes its prologue, its children, the group
+// it stands for, its word, its trailing children and its epilogue. Every
+// piece goes through gen_write into a bounded buffer; a piece that would pass
+// the buffer marks the sentence too long and the walk writes nothing more.
+#include "engine/gen/walk.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "engine/gen/chars.h"
+#include "engine/gen/conjugate.h"
+#include "engine/gen/format.h"
+#include "engine/gen/particles.h"
+#include "engine/gen/subst.h"
+#include "engine/gen/walk_internal.h"
+#include "engine/xfr/xfr.h"
+#include "platform/status.h"
+#include "platform/text/convert.h"
+#include "server/entry/codes.h"
+#include "server/udset/udset.h"
+
+namespace {
+
+constexpr int MAIN_SIZE = 1025;
+constexpr int JOIN_MAX = 63;
+constexpr uint8_t DICT_INSERTED = 4;
+constexpr uint8_t DICT_LEARNED = 0x20;
+constexpr uint16_t MARK_ARTICLE_SEEN = 0x800;
+constexpr int FORM_CONTINUATIVE = 4;
+constexpr int FORM_ATTRIBUTIVE = 8;
+
+bool is_clause(int c) {
+    return c >= '1' && c <= '3';
+}
+bool in(int c, const char* set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+bool is_control(const char* join) {
+    return in(join[0], "-+*");
+}
+bool trailing_category(int c) {
+    return in(c, "WY`@");
+}
+
+// The work record of a node's word.
+struct Work {
+    char main[MAIN_SIZE] = {};
+    char second[GEN_TEXT_SIZE] = {};
+    char join[GEN_TEXT_SIZE] = {};
+    uint8_t kept = 0;
+    int type = 0;
+    int form = GEN_FORM_TERMINAL;
+    int chosen = GEN_FORM_TERMINAL;
+    int piece = GEN_FORM_TERMINAL;
+    uint32_t flags = 0;
+    bool control = false;
+};
+
+class Walker {
+public:
+    Walker(SentenceResult* result, char* buffer, int endWord)
+        : r_(result), out_{buffer, 0, RESULT_OUTPUT_SIZE}, endWord_(endWord) {
+        buffer[0] = '\0';
+    }
+
+    bool too_long() const { return tooLong_ || out_.length > GEN_SENTENCE_MAX; }
+    int length() const { return out_.length; }
+
+    void walk(int n, int d) {
+        const TransferNode* node = xfr_node(n);
+        if (!node || levels_ >= XFR_NODE_MAX)  // a malformed tree does not loop
+            return;
+        ++levels_;
+        int childDepth = child_depth(n, d);
+        int began = out_.length;
+        if (node->role2 == '%') {
+            put("と", -1);
+            put("、", -1);
+        }
+        if (out_.length > 0 && is_clause(node->category))
+            put("、", -1);
+        put(xbuf_text(node->preText), -1);
+        int trailSpan = -1;
+        if (const char* trail = xbuf_text(node->trailText); trail && *trail)
+            trailSpan = put(trail, -1);
+        xfr_node(n)->trailSpan = int16_t(trailSpan);
+        bool trailing = false;
+        for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+            if (!trailing_category(xfr_node(c)->category))
+                walk(c, childDepth);
+        walk(node->refNode, d);
+        Work work;
+        bool hasWord = node->word >= 0 && xfr_export_word(node->word);
+        if (hasWord)
+            write_word(n, work);
+        for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+            if (trailing_category(xfr_node(c)->category)) {
+                walk(c, childDepth);
+                trailing = true;
+            }
+        epilogue(n, d, began, hasWord ? &work : nullptr, trailing, trailSpan);
+        --levels_;
+    }
+
+private:
+    // --- Pieces and spans ------------------------------------------------
+    int add_span(int start, int length, int word) {
+        if (!r_->spans || r_->spanCount >= r_->spanCapacity)
+            return -1;
+        r_->spans[r_->spanCount] = ResultSpan{int16_t(start), int16_t(length), int16_t(word), 0};
+        return r_->spanCount++;
+    }
+
+    // Writes a piece with its span: the span's index, -1 for none.
+    int put(const char* piece, int word, int noBlank = 0) {
+        if (!piece || !*piece || tooLong_)
+            return -1;
+        int written = gen_write(out_, piece, noBlank);
+        if (written < 0) {
+            tooLong_ = true;
+            return -1;
+        }
+        return add_span(out_.length - written, written, word);
+    }
+
+    int empty_span(int word) { return tooLong_ ? -1 : add_span(out_.length, 0, word); }
+
+    ResultWord* result_word(int w) {
+        return r_->words && w >= 0 && w < r_->wordCount ? &r_->words[w] : nullptr;
+    }
+
+    void set_word_span(int w, int span) {
+        if (ResultWord* rw = result_word(w))
+            rw->span = int16_t(span);
+    }
+
+    // --- Depth and neighbours ---------------------------------------------
+    static int category(int n) {
+        const TransferNode* node = xfr_node(n);
+        return node ? node->category : 0;
+    }
+
+    static bool has_child_of(int n, const char* set) {
+        for (int c = xfr_node(n)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+            if (in(xfr_node(c)->category, set))
+                return true;
+        return false;
+    }
+
+    static int child_depth(int n, int d) {
+        const TransferNode& node = *xfr_node(n);
+        int c = node.category;
+        if (c >= '4' && c <= '9')
+            return d + 2;
+        if (n == 0) {
+            int clauses = 0;
+            for (int k = node.firstChild; xfr_node(k); k = xfr_node(k)->nextSibling)
+                clauses += is_clause(xfr_node(k)->category);
+            return clauses >= 2 ? d + 2 : d;
+        }
+        if (is_clause(c))
+            return has_child_of(n, "12389") ? d + 2 : d;
+        if (c == 'V') {
+            int next = node.nextSibling;
+            if (in(category(next), ",&+"))
+                next = xfr_node(next)->nextSibling;
+            return category(next) == 'V' ? d + 2 : d + 1;
+        }
+        return d;
+    }
+
+    static const char* parent_join(int n) {
+        const TransferNode* p = xfr_node(xfr_node(n)->parent);
+        const ExportWord* pw = p && p->word >= 0 ? xfr_export_word(p->word) : nullptr;
+        return pw && pw->joinText ? pw->joinText : "";
+    }
+
+    // --- The node's word ---------------------------------------------------
+    bool article_left_out(int n, const ExportWord& e) {
+        const TransferNode& node = *xfr_node(n);
+        const char* join = parent_join(n);
+        if (std::strncmp(e.posName, "ar4", 3) == 0)
+            return std::strcmp(join, "*") == 0;
+        if (!e.textBase || std::strcmp(e.textBase, "the") != 0)
+            return false;
+        if (is_control(join))
+            return true;
+        if (e.dictKind == DICT_LEARNED)
+            return false;
+        const TransferNode* p = xfr_node(node.parent);
+        if (!p || p->firstChild != n || xfr_node(node.firstChild) || r_->kind == 1 ||
+            xfr_node(node.nextSibling))
+            return true;
+        const ExportWord* pw = p->word >= 0 ? xfr_export_word(p->word) : nullptr;
+        if (p->category == 'A' || !pw)
+            return p->category == 'A';
+        std::string_view pos(pw->posName, strnlen(pw->posName, sizeof pw->posName));
+        if (pos == "no5" || pos == "no6" || pos == "no7" || pos == "noq" || pos == "nam")
+            return true;
+        const char* src = r_->sourceText && pw->sourceStart != 0xFFFF
+                              ? r_->sourceText + pw->sourceStart
+                              : nullptr;
+        return pos.starts_with("n") && src &&
+               ((*src >= 'A' && *src <= 'Z') || (*src >= '0' && *src <= '9'));
+    }
+
+    static bool substitutes(const ExportWord& e) {
+        std::string_view pos(e.posName, strnlen(e.posName, sizeof e.posName));
+        if (pos == "nam" || pos == "unt")
+            return false;
+        if ((e.dictKind & 0x10) && uds_slot_kind(e.dictKind) == 2)
+            return false;
+        return !(e.dictKind != DICT_LEARNED && !(e.dictKind & 0x10) && (e.dictKind & 0x6));
+    }
+
+    void main_text(const ExportWord& e, Work& work) {
+        gen_add_comparison(e.wordClass, e.posClass, work.main, MAIN_SIZE);
+        size_t used = std::strlen(work.main);
+        if (e.equivText)
+            text_copy(work.main + used, MAIN_SIZE - used, e.equivText);
+        if (e.dictKind != DICT_INSERTED)
+            gen_format_word(work.main, MAIN_SIZE, e.marks);
+        if (substitutes(e) && e.textBase)
+            gen_apply_subst(work.main, e.textBase);
+    }
+
+    // The particle builder's view of node n.
+    static GenParticleNode particle_node(int n, const ExportWord& e, const char** minus) {
+        const TransferNode& node = *xfr_node(n);
+        GenParticleNode p{};
+        p.conjType = e.conjType;
+        p.flags = e.equivFlags;
+        p.marks = e.marks;
+        p.equalText = e.equalText ? e.equalText + 1 : nullptr;
+        int count = 0;
+        for (int c = node.firstChild; xfr_node(c) && count < 32; c = xfr_node(c)->nextSibling) {
+            const ExportWord* cw =
+                xfr_node(c)->word >= 0 ? xfr_export_word(xfr_node(c)->word) : nullptr;
+            if (cw && cw->minusText)
+                minus[count++] = cw->minusText + 1;
+        }
+        p.childMinusTexts = count ? minus : nullptr;
+        p.childCount = count;
+        p.category = char(node.category);
+        p.role = char(node.role);
+        const TransferNode* parent = xfr_node(node.parent);
+        p.parentCategory = parent ? char(parent->category) : 0;
+        p.parentRole2 = parent ? char(parent->role2) : 0;
+        p.parentJoin = parent_join(n);
+        const TransferNode* marker = xfr_node(node.marker);
+        const ExportWord* mw =
+            marker && marker->word >= 0 ? xfr_export_word(marker->word) : nullptr;
+        p.markerIsOf = mw && mw->textBase && std::strcmp(mw->textBase, "of") == 0;
+        const TransferNode* above =
+            parent && parent->marker == n ? xfr_node(parent->parent) : parent;
+        for (int c = above ? above->firstChild : -1; xfr_node(c); c = xfr_node(c)->nextSibling) {
+            int k = xfr_node(c)->category;
+            if (k == '&' || k == '+')
+                break;
+            if (k == ',' && (xfr_node(c)->formFlags & 0x10)) {
+                p.listedNegation = true;
+                break;
+            }
+        }
+        return p;
+    }
+
+    void apply_form_bits(int w, int form) {
+        ResultWord* rw = result_word(w);
+        if (rw && form >= 0 && form < REC_CONJ_FORM_COUNT)
+            rw->formFlags =
+                (rw->formFlags | REC_CONJ_FORMS[form].setMask) & ~REC_CONJ_FORMS[form].clearMask;
+    }
+
+    void write_word(int n, Work& work) {
+        const TransferNode& node = *xfr_node(n);
+        int w = node.word;
+        const ExportWord& e = *xfr_export_word(w);
+        std::string_view pos(e.posName, strnlen(e.posName, sizeof e.posName));
+        if (node.category == 'B' || node.category == 'X' ||
+            (!xfr_node(node.firstChild) && node.role == 'P' &&
+             (pos == "pre" || pos == "npr" || pos == "btw"))) {
+            if (node.category == 'B')
+                set_word_span(w, empty_span(w));
+            return;
+        }
+        if (pos == "ar4")
+            if (TransferWord* tw = xfr_word(w))
+                tw->marks |= MARK_ARTICLE_SEEN;
+        if (article_left_out(n, e)) {
+            set_word_span(w, empty_span(w));
+            return;
+        }
+        put(e.marks & 4 ? "「" : e.marks & 1 ? "『" : nullptr, -1);
+        main_text(e, work);
+        text_copy(work.join, JOIN_MAX + 1, e.joinText ? e.joinText : "");
+        work.control = is_control(work.join);
+        const char* minus[32];
+        int formCode = w == endWord_ ? r_->endForm : e.formCode;
+        work.chosen =
+            gen_particle_form(particle_node(n, e, minus), work.join, JOIN_MAX + 1, formCode);
+        if (work.chosen < 0)
+            work.chosen = formCode;
+        work.type = e.conjType;
+        work.form = work.chosen;
+        if (work.type > 0 && work.form == FORM_ATTRIBUTIVE && std::strcmp(parent_join(n), "-") == 0)
+            work.form = FORM_CONTINUATIVE;
+        work.flags = e.equivFlags;
+        int column = gen_conjugate(work.type, &work.form, &work.kept, work.flags, e.equivValue,
+                                   work.main, work.second, work.join);
+        work.piece = column >= 0 ? column : work.form;
+        write_pieces(n, w, work, pos.starts_with("unt"));
+        put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
+    }
+
+    void write_pieces(int n, int w, Work& work, bool noBlank) {
+        const TransferNode& node = *xfr_node(n);
+        const TransferNode* partner = xfr_node(node.partner);
+        int pw = partner ? partner->word : -1;
+        ResultWord* rw = result_word(w);
+        if (work.control) {
+            set_word_span(w, empty_span(w));
+        } else if (pw < 0) {
+            char whole[MAIN_SIZE + GEN_TEXT_SIZE];
+            size_t used = text_copy(whole, sizeof whole, work.main);
+            text_copy(whole + used, sizeof whole - used, work.second);
+            int span = put(whole, w, noBlank);
+            set_word_span(w, span < 0 ? empty_span(w) : span);
+            if (rw)
+                rw->formCode = uint8_t(work.form);
+            apply_form_bits(w, work.chosen);
+        } else {
+            int span = put(work.main, w, noBlank);
+            set_word_span(w, span < 0 ? empty_span(w) : span);
+            int second = put(work.second, pw);
+            set_word_span(pw, second < 0 ? empty_span(pw) : second);
+            if (rw) {
+                rw->owner = uint16_t(node.partner);
+                rw->formCode = uint8_t(work.piece);
+            }
+            if (ResultWord* prw = result_word(pw))
+                prw->formCode = uint8_t(work.form);
+            apply_form_bits(w, work.form);
+        }
+        if (rw)
+            rw->keptForm = work.kept;
+    }
+
+    // --- Epilogue --------------------------------------------------------------
+    void store_link_span(int link, int span) {
+        if (link >= 0 && r_->links && link < r_->linkCount && span >= 0)
+            r_->links[link].span = uint16_t(span);
+    }
+
+    int write_join(int n, const Work& work) {
+        const TransferNode& node = *xfr_node(n);
+        const TransferNode* marker = xfr_node(node.marker);
+        int mw = marker && marker->word >= 0 ? marker->word : -1;
+        if (work.control)
+            return empty_span(mw);
+        const ExportWord* me = mw >= 0 ? xfr_export_word(mw) : nullptr;
+        const char* at =
+            me && me->equivText && *me->equivText ? std::strstr(work.join, me->equivText) : nullptr;
+        if (!at)
+            return put(work.join, mw);
+        std::string before(work.join, size_t(at - work.join));
+        put(before.c_str(), -1);
+        int span = put(me->equivText, mw);
+        put(at + std::strlen(me->equivText), -1);
+        return span;
+    }
+
+    void epilogue(int n, int d, int began, const Work* work, bool trailing, int trailSpan) {
+        const TransferNode& node = *xfr_node(n);
+        put(xbuf_text(node.closeText), -1);
+        if (work && (work->main[0] || work->type > 0) &&
+            !(trailing && std::strcmp(work->join, "の") == 0 &&
+              gen_ends_with(std::string_view(out_.text, size_t(out_.length)), "る"))) {
+            int span = write_join(n, *work);
+            const ExportWord& e = *xfr_export_word(node.word);
+            store_link_span(node.slotLink, span);
+            store_link_span(e.equalLink, span);
+            store_link_span(e.minusLink, span);
+            if (span >= 0 && trailSpan >= 0) {
+                r_->spans[span].tag = uint16_t(trailSpan | SPAN_TRAILING);
+                r_->spans[trailSpan].tag = uint16_t(span | SPAN_STANDS_FOR);
+            } else if (span >= 0) {
+                r_->spans[span].tag = uint16_t(node.spanTag);
+            }
+        }
+        put(gen_comma(n, d, began, work ? work->join : "",
+                      std::string_view(out_.text, size_t(out_.length))),
+            -1);
+        const TransferNode* parent = xfr_node(node.parent);
+        if (node.role2 == 'z' && n != 0 &&
+            (xfr_node(node.nextSibling) || !parent || parent->role2 != 'z'))
+            put("∥", -1);
+    }
+
+    SentenceResult* r_;
+    GenText out_;
+    int endWord_;
+    bool tooLong_ = false;
+    int levels_ = 0;
+};
+
+// The sentence-final predicate word, or -1.
+int final_predicate() {
+    const TransferNode* root = xfr_node(0);
+    int level = root ? root->firstChild : -1;
+    for (int guard = 0; xfr_node(level) && guard < XFR_NODE_MAX; ++guard) {
+        int n = level;
+        while (xfr_node(xfr_node(n)->nextSibling))
+            n = xfr_node(n)->nextSibling;
+        if (const TransferNode* group = xfr_node(xfr_node(n)->refNode)) {
+            int last = -1;
+            for (int c = group->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+                if (xfr_node(c)->category == xfr_node(n)->category)
+                    last = c;
+            if (last >= 0)
+                n = last;
+        }
+        const TransferNode& node = *xfr_node(n);
+        if (is_clause(node.category) || (node.category == 'z' && node.word < 0)) {
+            level = node.firstChild;
+            continue;
+        }
+        if (node.word >= 0 && (in(node.category, "ACJ") || in(node.role, "VMG")))
+            return node.word;
+        return -1;
+    }
+    return -1;
+}
+
+// True when the text ends with a double-byte character other than a
+// closing bracket: the predicate's form is then the sentence's last.
+bool ends_in_predicate(std::string_view text) {
+    if (text.empty())
+        return false;
+    size_t last = gen_last_char(text);
+    if (text.size() - last != 2)
+        return false;
+    std::string_view c = text.substr(last);
+    for (std::string_view close : {"」", "）", "》", "】", "］", "〕"})
+        if (c == close)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int gen_generate(SentenceResult* result, int unitFlags) {
+    if (!result || !xfr_node(0))
+        return ST_BAD_ARG;
+    int e = final_predicate();
+    gen_set_style(uint32_t(unitFlags));
+    static char buffer[RESULT_OUTPUT_SIZE];
+    result->endWord = int16_t(e);
+    Walker walker(result, buffer, e);
+    walker.walk(0, 0);
+    gen_complete_links(result, 0, e);
+    for (int i = 0; result->spans && i < result->spanCount; ++i)
+        result->spans[i].tag &= uint16_t(~SPAN_WORKING);
+    if (walker.too_long())
+        return ST_SENTENCE_TOO_LONG;
+    if (result->outputText)
+        std::memcpy(result->outputText, buffer, size_t(walker.length()) + 1);
+    std::string_view text(buffer, size_t(walker.length()));
+    const ResultWord* rw =
+        e >= 0 && result->words && e < result->wordCount ? &result->words[e] : nullptr;
+    if (rw && ends_in_predicate(text)) {
+        result->endConj = uint8_t(rw->conjType | (rw->keptForm ? 0x80 : 0));
+        result->endForm = rw->formCode;
+        result->endFlags = rw->equivFlags;
+        result->endValue = rw->equivValue;
+    } else {
+        result->endFlags = 0;
+        result->endConj = 0;
+        result->endForm = GEN_FORM_TERMINAL;
+        result->endValue = 0;
+    }
+    return 0;
+}
