@@ -228,6 +228,40 @@ TEST_F(FormTest, QuestionOnlyOnTheLastConjunct) {
     EXPECT_EQ(flags(5) & QUESTION, QUESTION);
 }
 
+TEST_F(FormTest, FocusOfCoordinatedVerbsShownOnce) {
+    // Each conjunct only: the focus stays on the last when the kind is 0x80 alone.
+    struct Case {
+        const char* name;
+        uint32_t kind;
+        uint32_t firstKeeps;
+    };
+    const Case cases[] = {{"0x80 alone", 0x80, 0}, {"with 0x20", 0xA0, 0x2000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make({{-1, '1'}, {0, 'V'}, {1, '*', "読む"}, {1, ',', "x"}, {1, '*', "書く"}});
+        xfr_coordination_groups(0);
+        for (int n : {2, 4}) {
+            xfr_node(n)->formFlags = c.kind;
+            word_of(n).equivFlags = 0x2000000 | PAST;
+        }
+        xfr_coordination_flags(0);
+        EXPECT_EQ(flags(2), c.firstKeeps);
+        EXPECT_EQ(flags(4), 0x2000000 | PAST);
+    }
+}
+
+TEST_F(FormTest, NotOnlyButAlso) {
+    // not only dogs but also cats: も on the conjunct after the flagged node,
+    // the first conjunct marked for だけでなく.
+    make({{-1, '1'}, {0, 'S'}, {1, '*', "犬"}, {1, '+', "x"}, {1, '*', "猫"}});
+    xfr_node(2)->formFlags = 0x40000;
+    word_of(2).equivFlags = 0x2000000;
+    xfr_node(3)->formFlags = 0x10;
+    xfr_coordinated_complements(0);
+    EXPECT_EQ(flags(2), 0x10000u);
+    EXPECT_EQ(flags(4), ALSO);
+}
+
 TEST_F(FormTest, QuestionClauseAsksOnItsVerb) {
     make({{-1, '1'}, {0, '2'}, {1, 'V', "来る"}, {1, 'S', "彼"}});
     xfr_category_flags(0);
