@@ -336,6 +336,28 @@ TEST_F(FormTest, CategoryFlagRules) {
     EXPECT_EQ(flags(2), 0u);
 }
 
+TEST_F(FormTest, TenseOfAClauseOfCategory5) {
+    struct Case {
+        const char* name;
+        uint32_t childFlags;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"past of the clause dropped", 0x10000, 0x100000},
+        {"the other past", 0x8000, 0x200000},
+        {"left alone", 0, 0x300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make({{-1, '1'}, {0, 'V', "思う"}, {1, '5'}, {2, 'V', "来る"}});
+        xfr_node(1)->formFlags = 0x10000;
+        xfr_node(3)->formFlags = c.childFlags;
+        word_of(3).equivFlags = 0x300000;
+        xfr_category_flags(0);
+        EXPECT_EQ(flags(3), c.expected);
+    }
+}
+
 TEST_F(FormTest, EmphasisNegatesTheNextConjunct) {
     // not only X but Y: the emphasised node gives も to its governor.
     const std::vector<TreeNode> tree{
@@ -442,6 +464,19 @@ TEST_F(ExportTextTest, MarkerEquivalentConjugatedInTheSlotForm) {
     xfr_node(2)->slotFlags = 4;
     xfr_export(&result_);
     expect(2, "より", 4);
+}
+
+TEST_F(ExportTextTest, SlotTextConjugatedThroughTheMarker) {
+    // by: a way not by force, 力によらない方法.
+    make({{-1, '1'}, {0, 'S', "方法"}, {1, 'O', "力"}});
+    int m = marker("by");
+    word_of(m).conjType = uint8_t(rec_conj_type_of_letter('R'));
+    word_of(m).equivFlags = NEGATION;
+    xfr_node(2)->marker = int16_t(m);
+    xfr_node(2)->slotText = int16_t(pool_add("によ"));
+    xfr_node(2)->slotFlags = 8;
+    xfr_export(&result_);
+    expect(2, "によらない", 8);
 }
 
 TEST_F(ExportTextTest, LastConjunctTakesTheGroupsParticle) {
