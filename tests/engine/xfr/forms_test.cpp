@@ -202,6 +202,11 @@ TEST_F(FormTest, NodeFlagsIntoWordForms) {
         {"imperative kept", 0x400000, 0x4, 0, 0x4},
         {"imperative read as a declarative", 0x400000, 0x4, 0x4, 0},
         {"obligation becomes necessity", 0x40400, 0x1000000, 0, 0x100},
+        {"progressive", 0x4000, 0, 0, 0x2000},
+        {"no progressive added to a copula", 0x4200, 0, 0, 0},
+        {"a copula's own progressive kept", 0x4200, 0x2000, 0, 0x2000},
+        {"bit 0x20 added", 0x1004, 0, 0, 0x20},
+        {"no bit 0x20 with 0x800", 0x1804, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +215,7 @@ TEST_F(FormTest, NodeFlagsIntoWordForms) {
         xfr_node(1)->formFlags = c.nodeFlags;
         word_of(1).equivFlags = c.wordFlags;
         xfr_node_flags_to_words(0);
-        EXPECT_EQ(flags(1) & (PAST | 0x4 | 0x100 | 0x1000000), c.expected);
+        EXPECT_EQ(flags(1) & (PAST | 0x4 | 0x100 | 0x1000000 | 0x2000 | 0x20), c.expected);
     }
 }
 
