@@ -484,6 +484,22 @@ TEST_F(ExportTextTest, SlotTextConjugatedThroughTheMarker) {
     expect(2, "によらない", 8);
 }
 
+TEST_F(ExportTextTest, MarkerStandingForAGroup) {
+    // by means of: に and よる in the continuative form, により.
+    make({{-1, '1'}, {0, 'V', "決める"}, {1, 'O', "投票"}});
+    int m = node_new('P'), group = node_new('$');
+    int particle = node_new('T'), verb = node_new('P');
+    node_set_word(particle, "に", 0);
+    node_set_word(verb, "よ", 'R');
+    node_insert(particle, group, XFR_LAST);
+    node_insert(verb, group, XFR_LAST);
+    xfr_node(m)->word = int16_t(-group);
+    xfr_node(2)->marker = int16_t(m);
+    xfr_node(2)->slotFlags = 4;
+    xfr_export(&result_);
+    expect(2, "により", 4);
+}
+
 TEST_F(ExportTextTest, LastConjunctTakesTheGroupsParticle) {
     make({{-1, '1'}, {0, 'V', "寝る"}, {1, 'S'}, {2, '*', "犬"}, {2, ',', "と"}, {2, '*', "猫"}});
     xfr_coordination_groups(0);
