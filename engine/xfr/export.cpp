@@ -71,7 +71,9 @@ ResultWord result_word(SentenceResult* result, const TransferWord& w) {
         ent_get_sense(w.equivRecord, &sense);
         r.equivFlags = sense.flags;
     }
-    uint32_t form = (rec_flag_mask(w.recordFlags) | w.equivFlags) & ~w.equivFlags;
+    // The passes have merged these bits into the working flag word: the ones the
+    // equivalent itself does not carry are the record's.
+    uint32_t form = rec_flag_mask(w.recordFlags) & ~r.equivFlags;
     if (r.equivFlags & FLAG_KEEP_NEGATION)
         form &= ~0x200u;
     r.formFlags = form;
@@ -330,5 +332,6 @@ void xfr_export(SentenceResult* result) {
     }
     LinkWalk walk{result};
     walk.visit(0);
+    xfr_export_texts();
     result->wordCount = uint16_t(count);
 }

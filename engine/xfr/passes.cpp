@@ -355,18 +355,22 @@ void xfr_punctuation_texts(int n) {
 
 void xfr_run_passes(int unitFlags) {
     bool direct = unitFlags & XFR_DIRECT_ORDER;
-    // The passes of particles and form flags go between these.
     xfr_category_repair(0);
+    xfr_focus_scope(0);
+    xfr_coordinated_complements(0);
     xfr_elided_verbs(0);
     xfr_coordination_groups(0);
+    xfr_negation_scope(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
+    xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {
         xfr_dash_clauses(0);
         xfr_braces(0);
     }
     xfr_modifier_order(0);
+    xfr_node_flags_to_words(0);
     xfr_relative_nodes(0);
     xfr_roles(0);
     xfr_complement_order(0);
@@ -376,4 +380,11 @@ void xfr_run_passes(int unitFlags) {
     }
     xfr_ranges(0);
     xfr_sentence_adverbs(0);
+    xfr_comparatives(0);
+    xfr_noun_flags_to_verbs(0);
+    xfr_joined_sentences(0);
+    xfr_negated_adverbials(0);
+    xfr_category_flags(0);
+    xfr_coordination_flags(0);
+    xfr_particles(0);
 }

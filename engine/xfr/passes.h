@@ -30,6 +30,20 @@ void xfr_clause_adverbials(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 
+// Particles and form flags.
+void xfr_focus_scope(int n);
+void xfr_coordinated_complements(int n);
+void xfr_negation_scope(int n);
+void xfr_emphasis(int n);
+void xfr_node_flags_to_words(int n);
+void xfr_comparatives(int n);
+void xfr_noun_flags_to_verbs(int n);
+void xfr_joined_sentences(int root);
+void xfr_negated_adverbials(int n);
+void xfr_category_flags(int n);
+void xfr_coordination_flags(int n);
+void xfr_particles(int n);
+
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.
 void xfr_order_head_final(int n, bool keepFront);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "engine/gen/particles.h"
 #include "engine/stages/records.h"
 #include "engine/stages/result.h"
 
@@ -96,6 +97,12 @@ void xfr_export(SentenceResult* result);
 // without a source every kind gives 0.
 using XfrDictNumber = int (*)(int kind);
 void xfr_set_dict_number(XfrDictNumber source);
+
+// What the particle builder reads of exported node n with a word: its word's
+// fields and frame texts (without their marker character), the '-' texts of
+// its children's words in minusTexts (at most capacity), its parent's. false
+// when n has no word.
+bool xfr_particle_node(int n, const char** minusTexts, int capacity, GenParticleNode* out);
 
 // --- State read by the passes and by stage 5 --------------------------------
 TransferNode* xfr_node(int n);  // null outside the nodes in use

@@ -26,3 +26,6 @@ XfrState& xfr_state();
 inline bool xfr_valid(int n) {
     return n >= 0 && n < xfr_state().nodeCount;
 }
+
+// The export texts of every word, from the root: after the links.
+void xfr_export_texts();

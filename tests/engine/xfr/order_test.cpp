@@ -128,10 +128,10 @@ TEST_F(PassTest, DirectOrderSetsClausesOffInsteadOfHeadFinal) {
                                      {1, '4'},          {4, 'V', "好き", 20}};
     make(tree);
     xfr_run_passes(0);
-    EXPECT_EQ(dump(), "1/-1(V/VV=買う(4/-4(V/VV=好き) S/SN=私 O/ON=本))");
+    EXPECT_EQ(dump(), "1/-1(V/VV=買う+(4/-4(V/VV=好き+ことは) S/SN=私+は O/ON=本+を))");
     make(tree);
     xfr_run_passes(XFR_DIRECT_ORDER);
-    EXPECT_EQ(dump(), "1/-1(V/VV=買う(S/SN=私 O/ON=本) ,/,,= ―  4/-4(V/VV=好き))");
+    EXPECT_EQ(dump(), "1/-1(V/VV=買う+(S/SN=私+は O/ON=本+を) ,/,,= ―  4/-4(V/VV=好き+ことは))");
 }
 
 TEST_F(PassTest, DashClausesClimbToTheNearestClause) {

@@ -4,6 +4,7 @@
 
 #include "engine/xfr/passes.h"
 #include "engine/xfr/xfr.h"
+#include "server/entry/codes.h"
 #include "xfr_fixture.h"
 
 namespace {
@@ -274,6 +275,15 @@ TEST_F(SentenceTest, NumeralSlotsGiveTextsAndLinks) {
     EXPECT_STREQ(xfr_export_word(2)->minusText, "-N");
     EXPECT_EQ(xfr_export_word(2)->minusLink, 1);
     EXPECT_EQ(links_[1].node, 3);
+}
+
+TEST_F(SentenceTest, JoinTextsOfTheSentence) {
+    // 私は猫を二匹持つ: the subject with は, the object with を, the verb ends it.
+    build({"num", "2", 0, 0, 0, 0, {}}, {});
+    EXPECT_STREQ(xfr_export_word(0)->joinText, "は");
+    EXPECT_STREQ(xfr_export_word(3)->joinText, "を");
+    EXPECT_STREQ(xfr_export_word(1)->joinText, "");
+    EXPECT_EQ(xfr_export_word(1)->formCode, rec_conj_form_of_letter('S'));
 }
 
 TEST_F(SentenceTest, SlotWithoutFillerAndFullLinkArea) {

@@ -1,0 +1,296 @@
+// The passes that move word-form flags (focus, negation, tense, politeness,
+// questions) to the word that shows them in Japanese.
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+namespace {
+
+constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
+constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
+constexpr uint32_t SCOPE_BITS = 0x28808010;
+constexpr uint32_t NEGATION = 0x200;
+constexpr uint32_t PAST = 0x300000;
+constexpr uint32_t POLITE = 0x10;
+constexpr uint32_t QUESTION = 0x40000000;
+constexpr uint32_t SENTENCE_FINAL = 0x48300017;
+constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
+constexpr int UNIT_POLITE = 0x8;
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool pos_is(const TransferWord* w, const char* name) {
+    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
+}
+
+// The first child of n with any of the node flags.
+int flagged_child(int n, uint32_t flags) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).formFlags & flags)
+            return c;
+    return XFR_NONE;
+}
+
+// Whether the search stops at the conjunct n instead of going on to its parent.
+bool conjunct_stops(int n) {
+    int p = xfr_at(n).parent;
+    if (!xfr_valid(p) || xfr_at(p).category == 'X' || node_child(p, '*') != n)
+        return true;
+    int f = flagged_child(p, 0xF0);
+    return f == XFR_NONE || (xfr_at(f).formFlags & 0x10);
+}
+
+enum class Scope { Focus, Negation };
+
+// The node a focus or negation flag of n's word applies to.
+int scope_of(int n, Scope kind, uint32_t bits) {
+    int prev = n;
+    for (int s = n, depth = 0; xfr_valid(s) && depth <= XFR_NODE_MAX; ++depth) {
+        int p = xfr_at(s).parent;
+        int category = xfr_at(s).category;
+        if (category == '*') {
+            if (conjunct_stops(s))
+                return s;
+        } else if (xfr_is(s, ",;:")) {
+            return prev;
+        } else if (xfr_is(s, "VMG")) {
+            return s;
+        } else if (kind == Scope::Focus) {
+            if (category == '+' && (xfr_at(s).formFlags & 0x80)) {
+                int next = xfr_at(s).nextSibling;
+                int v = xfr_is(next, "1") ? node_child(next, 'V') : XFR_NONE;
+                int subject = v != XFR_NONE ? node_child(v, 'S') : XFR_NONE;
+                if (subject != XFR_NONE)
+                    return subject;
+            } else if (xfr_is(s, "SNOKQE")) {
+                bool nameUnder = (bits & FOCUS_ALSO) && xfr_is(p, "P") &&
+                                 pos_is(word_at(p), "npr") && xfr_is(xfr_at(p).parent, "SNOKQE");
+                return nameUnder ? xfr_at(p).parent : s;
+            } else if (xfr_is(s, "PHI")) {
+                return s;
+            }
+        }
+        prev = s;
+        s = p;
+    }
+    return xfr_at(n).parent;
+}
+
+void move_scope(int n, Scope kind, uint32_t mask) {
+    TransferWord* w = word_at(n);
+    uint32_t bits = w ? w->equivFlags & mask : 0;
+    if (!bits || (kind == Scope::Negation && xfr_at(n).category == 'X'))
+        return;
+    int s = scope_of(n, kind, bits);
+    if (!xfr_valid(s))
+        return;
+    flags_clear_down(n, bits);
+    flags_push_down(s, bits);
+    w->owner = uint16_t(s);
+}
+
+void coordinated_complement(int n) {
+    int p = xfr_at(n).parent;
+    if (!(xfr_at(n).formFlags & 0x10) || !xfr_valid(p))
+        return;
+    int c = node_child(p, '*');
+    TransferWord* cw = word_at(c);
+    if (c == XFR_NONE || !(xfr_at(c).formFlags & 0x40000) || !cw || !(cw->equivFlags & 0x2000000))
+        return;
+    flags_push_down(node_next_of(n, '*'), FOCUS_ALSO);
+    flags_clear_down(c, 0x2000000);
+    flags_push_down(c, 0x10000);
+}
+
+void emphasis(int n) {
+    if (!(xfr_at(n).formFlags & 0x20))
+        return;
+    int g = node_governor(n);
+    if (!xfr_valid(g))
+        return;
+    flags_push_down(g, FOCUS_ALSO);
+    if (xfr_is(g, "VMGACJzSNOKQE") && (xfr_at(g).formFlags & 0x40000))
+        return;
+    int category = xfr_at(g).category;
+    if (node_child(g, category) != XFR_NONE) {
+        int target = node_next_of(n, category);
+        if (xfr_valid(target) && !(flags_of(target) & NEGATION))
+            flags_push_down(target, NEGATION);
+    } else if (xfr_at(n).category == '+') {
+        int clause = node_next_of(n, '1');
+        if (clause != XFR_NONE)
+            flags_push_down(node_child(clause, 'V'), NEGATION);
+    }
+}
+
+void node_flags_to_word(int n) {
+    TransferWord* w = word_at(n);
+    if (!w)
+        return;
+    uint32_t node = xfr_at(n).formFlags;
+    uint32_t before = w->equivFlags;
+    w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
+    if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
+        w->equivFlags &= ~0x4u;
+    if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
+        w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
+    if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))
+        w->equivFlags |= 0x20;
+    bool progressiveAdded = (w->equivFlags & 0x2000) && !(before & 0x2000);
+    if (progressiveAdded && ((node & XFR_COPULA) || pos_is(w, "br1")))
+        w->equivFlags &= ~0x2000u;
+}
+
+bool has_than_child(int n) {
+    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        const TransferWord* w = word_at(c);
+        if (w && w->textBase && std::strcmp(w->textBase, "than") == 0)
+            return true;
+    }
+    return false;
+}
+
+void comparative(int n) {
+    TransferWord* w = word_at(n);
+    if (!w || (w->wordClass != 2 && w->wordClass != 3) || w->posClass != 2)
+        return;
+    if (has_than_child(pos_is(w, "avm") ? xfr_at(n).parent : n))
+        w->posClass = 0;  // the than-phrase gives より itself
+}
+
+void noun_flags_to_verb(int n) {
+    const TransferWord* w = word_at(n);
+    int c = node_child(n, 'N');
+    const TransferWord* cw = word_at(c);
+    if (!w || !(w->equivFlags & 0x800) || !cw)
+        return;
+    uint32_t bits = cw->equivFlags & 0x4000008;
+    if (bits) {
+        flags_clear_down(c, bits);
+        flags_push_down(n, bits);
+    }
+}
+
+void negated_adverbial(int n) {
+    const TransferWord* w = word_at(n);
+    int c = node_child(n, '8');
+    if (!pos_is(w, "avt") || !(w->equivFlags & 0x80000000u) || c == XFR_NONE)
+        return;
+    int first = xfr_at(c).firstChild;
+    if (xfr_valid(first) && std::strchr("VMGACJz", xfr_at(first).role) && xfr_at(first).role)
+        flags_push_down(first, NEGATION);
+}
+
+void category_flags(int n) {
+    TransferNode& node = xfr_at(n);
+    int v = node_child(n, 'V');
+    switch (node.category) {
+        case '2':
+            flags_push_down(v, QUESTION);
+            break;
+        case 'A':
+            if (flags_of(n) & 0x1000)
+                flags_push_down(n, 0x100000);
+            break;
+        case '8':
+        case 'P':
+            if (flags_of(n) & 0x80000)
+                flags_clear_down(v, 0x302000);
+            else if ((node.formFlags & 0x8) && v != XFR_NONE && (xfr_at(v).formFlags & 0x10000))
+                flags_clear_down(v, (xfr_at(v).formFlags & 0x8000) ? 0x100000 : 0x200000);
+            break;
+        case '5': {
+            int c = node.firstChild;
+            if (!xfr_valid(c) || !xfr_valid(node.parent) ||
+                !(xfr_at(node.parent).formFlags & 0x10000))
+                break;
+            if (xfr_at(c).formFlags & 0x10000) {
+                flags_clear_down(c, 0x200000);
+            } else if (xfr_at(c).formFlags & 0x8000) {
+                flags_clear_down(c, 0x100000);
+                flags_push_down(c, 0x200000);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "123%z"))
+        flags_push_down(n, POLITE);
+}
+
+void coordination_flags(int n) {
+    uint32_t own = xfr_at(n).formFlags & 0xF0;
+    int group = xfr_at(n).parent;
+    if (!own || !xfr_is(group, "$") || !xfr_valid(xfr_at(group).parent))
+        return;
+    int category = xfr_at(xfr_at(group).parent).category;
+    int last = XFR_NONE;
+    bool allFocus = true;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category) {
+            last = c;
+            allFocus = allFocus && (flags_of(c) & 0x2000000);
+        }
+    for (int c = xfr_at(group).firstChild; xfr_valid(c) && c != last; c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category)
+            flags_clear_down(c,
+                             own == 0x80 && allFocus ? SENTENCE_FINAL | 0x2000000 : SENTENCE_FINAL);
+}
+
+}  // namespace
+
+void xfr_focus_scope(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        move_scope(k, Scope::Focus, FOCUS_BITS);
+        return true;
+    });
+}
+void xfr_coordinated_complements(int n) {
+    xfr_post_order(n, coordinated_complement);
+}
+void xfr_negation_scope(int n) {
+    XfrPreOrder().walk(n, [](int k) {
+        move_scope(k, Scope::Negation, SCOPE_BITS);
+        return true;
+    });
+}
+void xfr_emphasis(int n) {
+    xfr_post_order(n, emphasis);
+}
+void xfr_node_flags_to_words(int n) {
+    xfr_post_order(n, node_flags_to_word);
+}
+void xfr_comparatives(int n) {
+    xfr_post_order(n, comparative);
+}
+void xfr_noun_flags_to_verbs(int n) {
+    xfr_post_order(n, noun_flags_to_verb);
+}
+void xfr_negated_adverbials(int n) {
+    xfr_post_order(n, negated_adverbial);
+}
+void xfr_category_flags(int n) {
+    xfr_post_order(n, category_flags);
+}
+void xfr_coordination_flags(int n) {
+    xfr_post_order(n, coordination_flags);
+}
+
+void xfr_joined_sentences(int root) {
+    int first = node_child(root, '1');
+    if (first == XFR_NONE)
+        return;
+    uint32_t bits = flags_of(node_child(first, 'V')) & PAST;
+    if (xfr_unit_flags() & UNIT_POLITE)
+        bits |= POLITE;
+    if (!bits)
+        return;
+    for (int c = node_next_of(xfr_at(first).nextSibling, '1'); c != XFR_NONE;
+         c = node_next_of(xfr_at(c).nextSibling, '1'))
+        if (xfr_first_child_is(c, ":"))
+            flags_push_down(node_child(c, 'V'), bits);
+}

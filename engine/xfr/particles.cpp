@@ -1,0 +1,131 @@
+// The particle or connective that follows each constituent and the form in
+// which it joins what follows, by a table matched on the roles of the node
+// and of its parent.
+#include <iterator>
+
+#include "engine/xfr/passes.h"
+
+namespace {
+
+// Parent role and role2, node role and role2 ('*' any), ':' or the role the
+// next sibling must have, the join form (' ' none), the particle text.
+constexpr const char* PARTICLE_ROWS[] = {
+    "*VS*: は",     "*4V*:Sことは", "*5V*:Sことを", "*6V*:Sということで",
+    "*VO*: を",     "*VQ*: に",     "*VN*: に",     "*VC*:Y",
+    "*VP*:Y",       "*VD*: ",       "*VK*: ",       "*VV*:Oて",
+    "*VM*:Oて",     "**M*:Oて",     "*V4V:Sことは", "*V5V:Sことを",
+    "*V6V:Sことで", "VNV*:S",       "*NV*:T",       "*NA*:T",
+    "*NP*:T",       "*%V*:S",       "*1V*:S",       "*1M*:Oて",
+    "*2V*:S",       "*3V*:S",       "*7C*:T",       "*7M*:T",
+    "*9V*:Sという", "*N9*:Sという", "ADV*:T",       "*DV*:Sために",
+    "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを", "*V6A:Tもので",
+    "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",       "*@M*:T",
+    "*@P*:T",       "*`A*:T",       "*`V*:T",       "*`M*:T",
+    "*`P*:T",       "*$V*&Oて",     "**V*:S",       "**A*:T",
+    "**C*:Y",       "**U*:T",       "**S*:T",       "**O*:T",
+    "**Q*:T",       "**N*:T",       "**4A:Sもの",   "**5A:Sもの",
+    "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",   "**6*:Sこと",
+    "**P*:Y",
+};
+constexpr int ROW_SUBJECT = 0;
+constexpr int ROW_TOPIC = 1;               // ことは
+constexpr int ROW_OBJECT = 2;              // ことを
+constexpr int ROW_SAYING = 3;              // ということで
+constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
+constexpr uint32_t NODE_FOCUSED = 0x4;
+
+bool matches(char pattern, uint8_t value) {
+    return pattern == '*' || uint8_t(pattern) == value;
+}
+
+int find_row(int n, int p) {
+    const TransferNode& node = xfr_at(n);
+    const TransferNode& parent = xfr_at(p);
+    int next = node.nextSibling;
+    for (int i = 0; i < int(std::size(PARTICLE_ROWS)); ++i) {
+        const char* row = PARTICLE_ROWS[i];
+        if (!matches(row[0], parent.role) || !matches(row[1], parent.role2) ||
+            !matches(row[2], node.role) || !matches(row[3], node.role2))
+            continue;
+        if (row[4] == ':' || (xfr_valid(next) && xfr_at(next).role == uint8_t(row[4])))
+            return i;
+    }
+    return -1;
+}
+
+bool subtree_has_flag(int n, uint32_t flag, int depth = 0) {
+    if (!xfr_valid(n) || depth > XFR_NODE_MAX)
+        return false;
+    if (xfr_at(n).formFlags & flag)
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (subtree_has_flag(c, flag, depth + 1))
+            return true;
+    return subtree_has_flag(node_ref(n), flag, depth + 1);
+}
+
+// A subject takes が instead of は inside a subordinate clause, when it is in
+// focus, or under a negated verb that asks for が.
+bool subject_takes_ga(int receiver, int p) {
+    int grandparent = xfr_at(p).parent;
+    if (xfr_valid(grandparent) && !xfr_is(grandparent, "123"))
+        return true;
+    if (subtree_has_flag(receiver, NODE_FOCUSED))
+        return true;
+    const TransferNode& parent = xfr_at(p);
+    const TransferWord* w = parent.word >= 0 ? xfr_word(parent.word) : nullptr;
+    return w && (w->equivFlags & 0x8200) == 0x8200;
+}
+
+void set_particle(int n, const char* text) {
+    xfr_at(n).particle = int16_t(pool_add(text));
+}
+
+void particle(int n) {
+    TransferNode& node = xfr_at(n);
+    int p = node.parent;
+    if (n == 0 || !xfr_valid(p))
+        return;
+    int row = find_row(n, p);
+    if (row < 0)
+        return;
+    const char* text = PARTICLE_ROWS[row] + 6;
+    node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    int grandparent = xfr_at(p).parent;
+    if (row == ROW_OBJECT && xfr_is(grandparent, "$"))
+        set_particle(n, "");
+    int receiver = n;
+    if (row >= ROW_TOPIC && row <= ROW_SAYING && (node.formFlags & NODE_ABOUT)) {
+        receiver = xfr_at(p).word >= 0 ? p : n;
+        if (row == ROW_TOPIC) {
+            set_particle(receiver, "は");
+            return;
+        }
+        if (row == ROW_OBJECT) {
+            int up = xfr_at(receiver).parent;
+            int upper = xfr_valid(up) ? xfr_at(up).parent : XFR_NONE;
+            if (xfr_at(receiver).particle < 0 && xfr_valid(upper) && xfr_at(upper).role != 0 &&
+                std::strchr("VMG", xfr_at(upper).role))
+                set_particle(receiver, "について");
+            return;
+        }
+    }
+    TransferNode& r = xfr_at(receiver);
+    if (*text == 0) {
+        if (PARTICLE_ROWS[row][5] != ' ' && r.particle < 0)
+            set_particle(receiver, "");
+        return;
+    }
+    if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
+        set_particle(receiver, "が");
+        return;
+    }
+    if (r.particle < 0)
+        set_particle(receiver, text);
+}
+
+}  // namespace
+
+void xfr_particles(int n) {
+    xfr_post_order(n, particle);
+}
