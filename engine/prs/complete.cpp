@@ -1,0 +1,428 @@
+// Parse completion: the working tree as a parse record with its readings
+// loaded, the role table, the rule word flags and sentence code, the
+// equivalents chosen per word, and the scored record offered to the results.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/pos/pos.h"
+#include "engine/prs/equiv.h"
+#include "engine/prs/search_internal.h"
+#include "engine/stages/forest.h"
+#include "engine/stages/services.h"
+#include "platform/status.h"
+#include "server/dict/record.h"
+#include "server/entry/layout.h"
+
+namespace {
+
+constexpr uint8_t kLeaf = 255;
+constexpr uint8_t kConjunct = 50, kWrapper = 36, kLeftOut = ')';
+constexpr int kArgCapacity = 1024;  // argument entries reserved behind a record
+
+bool isAnyOf(int c, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+// The engine status of a record that could not be fetched, by its kind.
+int recordStatus(const TokenRecord& t, int st) {
+    if (st == ST_CAPACITY)
+        return st;
+    if (t.kind == DIC_KIND_MAIN || t.kind == '@')
+        return ST_SYSTEM_DICT;
+    if (t.kind & DIC_KIND_USER)
+        return ST_USER_DICT;
+    return t.kind == ' ' ? ST_LEARN_DICT : ST_CAPACITY;
+}
+
+SenseRecord senseOf(const ReadingEntry& r, int index) {
+    SenseRecord s;
+    ent_get_sense(r.record + ENT_SENSE_SIZE * index, &s);
+    return s;
+}
+
+class Completion {
+public:
+    Completion(ParseHeader* h, int wordLimit, int score)
+        : h_(h), nodes_(parse_nodes(h)), wordLimit_(wordLimit), score_(score) {}
+
+    int score() const { return score_; }
+
+    int run() {
+        if (int st = build(0, PARSE_NONE); st < 0)
+            return st;
+        h_->nodeCount = uint16_t(nodeCount_);
+        h_->wordCount = uint16_t(wordLimit_);
+        words_ = parse_words(h_);
+        std::memmove(words_, wordArea(), sizeof(ParseWord) * wordCount_);
+        for (int i = wordCount_; i < wordLimit_; ++i)
+            words_[i] = ParseWord{PARSE_NO_INDEX, PARSE_NONE, 0, PARSE_NONE, 0, ~0u, {}};
+        for (int i = 0; i < wordCount_; ++i)
+            if (words_[i].reading != PARSE_NO_INDEX)
+                words_[i].flags |= codeFlags(words_[i]);
+        for (int n = 0; n < nodeCount_; ++n)
+            assignRole(n);
+        ruleWordFlags();
+        if (int st = chooseEquivalents(); st < 0)
+            return st;
+        return record();
+    }
+
+private:
+    // Words are made before the node count is known: they are kept behind
+    // the largest node area and moved into place once the tree is built.
+    ParseWord* wordArea() { return reinterpret_cast<ParseWord*>(nodes_ + PRS_PARSE_NODE_MAX); }
+
+    int build(int w, uint16_t parent) {
+        const PrsWorkNode* work = prs_work().nodes;
+        if (nodeCount_ >= PRS_PARSE_NODE_MAX)
+            return -2;
+        int k = nodeCount_++;
+        map_[w] = uint16_t(k);
+        nodes_[k] =
+            ParseNode{parent, PARSE_NONE, PARSE_NONE, PARSE_NONE, 0, work[w].category, 0, {}};
+        uint16_t kids[PRS_NODE_MAX];
+        int count = 0;
+        for (uint16_t c = work[w].firstChild; c != PRS_REF_NONE; c = work[c].nextSibling)
+            kids[count++] = c;
+        std::reverse(kids, kids + count);
+        uint16_t* link = &nodes_[k].firstChild;
+        for (int i = 0; i < count; ++i) {
+            const PrsWorkNode& c = work[kids[i]];
+            if (c.category == kLeaf) {
+                if (int st = addWord(k, c.reading); st < 0)
+                    return st;
+                continue;
+            }
+            int child = build(kids[i], uint16_t(k));
+            if (child < 0)
+                return child;
+            if (c.category == kLeftOut)
+                continue;
+            *link = uint16_t(child);
+            link = &nodes_[child].nextSibling;
+        }
+        return k;
+    }
+
+    // Folds a word leaf into its node and loads its reading.
+    int addWord(int node, uint16_t readingIndex) {
+        if (wordCount_ >= wordLimit_)
+            return -9;
+        ReadingEntry& r = prs_work().readings[readingIndex];
+        if (!r.record) {
+            uint8_t* rec = nullptr;
+            if (int st = dic_get_record(r.token->kind, r.token->id, &rec); st != 0)
+                return recordStatus(*r.token, st);
+            if (prs_attach_record(&r, rec) != 0)
+                r.equivCount = 0;
+        }
+        if (!nodes_[node].hasWord)
+            nodes_[node].word = uint16_t(wordCount_);
+        nodes_[node].hasWord = 1;
+        int count = r.equivCount == READING_NOT_LOADED ? 0 : r.equivCount;
+        uint32_t mask = count >= 32 ? ~0u : (1u << count) - 1;
+        uint32_t flags = count ? prs_entry_word_flags(senseOf(r, r.token->field)) : 0;
+        wordArea()[wordCount_++] =
+            ParseWord{readingIndex, uint16_t(node), PARSE_NO_INDEX, PARSE_NONE, flags, mask, {}};
+        return 0;
+    }
+
+    // Flags that the reading's code gives its word.
+    uint32_t codeFlags(const ParseWord& w) const {
+        int code = prs_work().readings[w.reading].token->code >> 4;
+        if (((code >> 9) & 7) >= 2)
+            return 0;
+        int low = code & 7;
+        if (low == 5)
+            return 0x10000;
+        if ((low == 4 || low == 6) && effective(w.node) == 30)
+            return low == 4 ? 0x2000 : 0x4000;
+        return 0;
+    }
+
+    // The node's category, or that of the first ancestor that is neither a
+    // conjunct nor a wrapper.
+    int effective(int n) const {
+        while (n != PARSE_NONE && isAnyOf(nodes_[n].category, {kConjunct, kWrapper}))
+            n = nodes_[n].parent;
+        return n == PARSE_NONE ? 0 : nodes_[n].category;
+    }
+    int outerClass(int n) const {
+        int p = nodes_[n].parent;
+        if (p != PARSE_NONE && isAnyOf(nodes_[p].category, {kConjunct, kWrapper}))
+            p = nodes_[p].parent;
+        return p == PARSE_NONE ? -1 : nodes_[p].category;
+    }
+    int child(int n, int category) const {
+        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling)
+            if (nodes_[c].category == category)
+                return c;
+        return PARSE_NONE;
+    }
+    int childOf(int n, std::initializer_list<int> categories) const {
+        for (int k : categories)
+            if (int c = child(n, k); c != PARSE_NONE)
+                return c;
+        return PARSE_NONE;
+    }
+
+    void setRole(int n, char role, char cls, int governor) {
+        if (cls == 'N' && !nodes_[governor].hasWord) {
+            for (int c = nodes_[governor].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling)
+                if (nodes_[c].category == kConjunct)
+                    governor = c;
+        }
+        const ParseNode& g = nodes_[governor];
+        prs_work().roles[n] = PrsRoleEntry{g.hasWord ? &words_[g.word] : nullptr,
+                                           uint16_t(governor),
+                                           uint8_t(role),
+                                           uint8_t(cls),
+                                           1,
+                                           uint8_t(role == 'S' && effective(n) == 21)};
+    }
+
+    void assignRole(int n) {
+        prs_work().roles[n] = PrsRoleEntry{nullptr, PARSE_NONE, 0, 0, 0, 0};
+        int c = effective(n);
+        int outer = outerClass(n);
+        bool clauseOuter = outer == 8 || outer == 5;
+        auto verbOr = [&](char role, std::initializer_list<int> governors, char cls) {
+            if (int g = childOf(n, governors); g != PARSE_NONE)
+                setRole(n, role, 'V', g);
+            else
+                setRole(n, role, cls, n);
+        };
+        switch (c) {
+            case 0:
+                setRole(n, 'z', 'C', n);
+                break;
+            case 1:
+            case 2:
+            case 3:
+                setRole(n, char('0' + c), 'C', n);
+                break;
+            case 4:
+            case 5:
+            case 6:
+                if (int g = child(n, 16); g != PARSE_NONE)
+                    setRole(n, "SOC"[c - 4], 'C', g);
+                break;
+            case 8:
+                if (int g = childOf(n, {16, 26, 17}); g != PARSE_NONE)
+                    setRole(n, 'D', 'C', g);
+                else if (int g2 = child(n, 24); g2 != PARSE_NONE)
+                    setRole(n, 'D', 'N', g2);
+                else if (int g3 = childOf(n, {32, 37, 11, 10}); g3 != PARSE_NONE)
+                    setRole(n, 'V', 'D', g3);
+                break;
+            case 9:
+                if (int g = child(n, 16); g != PARSE_NONE)
+                    setRole(n, 'P', 'C', g);
+                break;
+            case 21:
+            case 22:
+            case 23:
+                verbOr(
+                    "SOQ" [c - 21], { 16, 18 }, 'N');
+                break;
+            case 26:
+                verbOr('C', {16, 17}, 'A');
+                break;
+            case 24:
+                setRole(n, 'C', 'N', n);
+                break;
+            case 16:
+                if (clauseOuter)
+                    setRole(n, 'V', 'V', n);
+                break;
+            case 30:
+                setRole(n, 'A', 'A', n);
+                break;
+            case 29:
+                setRole(n, 'T', 'A', n);
+                break;
+            case 28:
+                setRole(n, 'U', 'N', n);
+                break;
+            case 32:
+                if (int g = child(n, 16); g != PARSE_NONE)
+                    setRole(n, 'D', 'V', g);
+                else if (clauseOuter)
+                    setRole(n, 'D', 'D', n);
+                break;
+            case 11:
+                if (clauseOuter)
+                    setRole(n, 'D', 'D', n);
+                break;
+            case 33:
+            case 37:
+                setRole(n, 'D', 'D', n);
+                break;
+            case 10:
+                prepositionRole(n, clauseOuter);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void prepositionRole(int n, bool clauseOuter) {
+        if (int g = childOf(n, {16, 18}); g != PARSE_NONE) {
+            setRole(n, 'P', 'V', g);
+            return;
+        }
+        if (clauseOuter) {
+            setRole(n, 'V', 'D', n);
+            return;
+        }
+        int first = nodes_[n].firstChild;
+        int inner = first != PARSE_NONE && !nodes_[first].hasWord ? child(first, 18) : PARSE_NONE;
+        if (inner != PARSE_NONE)
+            setRole(n, 'P', 'V', inner);
+        else
+            setRole(n, 'P', 'N', n);
+    }
+
+    // Ors the flags into the node's own word, or through verb groups and
+    // conjuncts into the words below.
+    void orWordFlags(int n, uint32_t flags) {
+        if (nodes_[n].hasWord) {
+            words_[nodes_[n].word].flags |= flags;
+            return;
+        }
+        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling)
+            if (isAnyOf(nodes_[c].category, {16, 17, 18, kConjunct}))
+                orWordFlags(c, flags);
+    }
+
+    // The word flags of the rules that made the tree, and the sentence code
+    // and class of the rule at the root.
+    void ruleWordFlags() {
+        const PrsTree t = prs_tree();
+        const PosRuleTables& rules = pos_rule_tables();
+        const PosGroupTables& groups = pos_group_tables();
+        const PhraseForest& f = prs_forest();
+        bool sentenceSet = false;
+        for (int i = 0; i < t.agendaCount; ++i) {
+            const PrsAgendaItem& item = t.agenda[i];
+            if (item.alternative >= PHRASE_CHILD_READING)
+                continue;
+            const PhraseAlternative& a = f.alternatives[item.alternative];
+            const PosRule& rule = rules.rules[a.rule];
+            int own = item.slot.parent;
+            if (own >= PRS_REF_NONE)
+                continue;
+            if (rule.wordFlags)
+                orWordFlags(map_[own], rule.wordFlags);
+            // The unit's phrase expands under its top-level node.
+            bool top = own == 0 || t.nodes[own].parent == 0;
+            bool unit = rule.category < groups.categories.size() &&
+                        (groups.categories[rule.category].attr & 0x80);
+            if (top && unit && !sentenceSet) {
+                sentenceSet = true;
+                h_->sentenceCode = rule.sentenceCode;
+                h_->sentenceClass = a.childCount ? f.children[a.firstChild].roleBits >> 5 : 0;
+            }
+        }
+    }
+
+    int chooseEquivalents() {
+        PrsParse p{nodes_,       nodeCount_,          words_,
+                   wordLimit_,   parse_arguments(h_), 0,
+                   kArgCapacity, prs_work().readings, prs_work().roles};
+        for (int n = 0; n < nodeCount_; ++n) {
+            if (!nodes_[n].hasWord)
+                continue;
+            ParseWord& w = words_[nodes_[n].word];
+            uint32_t before = w.flags;
+            int fit = 0;
+            if (int st = prs_choose_equivalent(&p, nodes_[n].word, &fit); st < 0)
+                return st;
+            if (w.equivalent != PARSE_NO_INDEX) {
+                w.flags = before;
+                swapEntryFlags(w);
+            }
+            score_ += fit;
+        }
+        argCount_ = p.argCount;
+        return 0;
+    }
+
+    // The word's flags lose those of its field's first entry and gain those
+    // of its equivalent.
+    void swapEntryFlags(ParseWord& w) const {
+        const ReadingEntry& r = prs_work().readings[w.reading];
+        w.flags = (w.flags & ~prs_entry_word_flags(senseOf(r, r.token->field))) |
+                  prs_entry_word_flags(senseOf(r, w.equivalent));
+    }
+
+    int record() {
+        const auto& map = pos_group_tables().categoryMap;
+        for (int n = 0; n < nodeCount_; ++n) {
+            uint8_t c = nodes_[n].category;
+            nodes_[n].category = c < map.size() ? map[c].output : c;
+        }
+        for (int i = 0; i < wordCount_; ++i) {
+            ParseWord& w = words_[i];
+            if (w.reading == PARSE_NO_INDEX || w.equivalent != PARSE_NO_INDEX)
+                continue;
+            const ReadingEntry& r = prs_work().readings[w.reading];
+            int count = r.equivCount == READING_NOT_LOADED ? 0 : r.equivCount;
+            int first = 0;
+            while (first < std::min(count, 32) && !(w.candidates & (1u << first)))
+                ++first;
+            if (count == 0 || first == std::min(count, 32)) {
+                w.equivalent = 0;
+                w.candidates = 0;
+                continue;
+            }
+            w.equivalent = uint16_t(r.token->field + first);
+            swapEntryFlags(w);
+        }
+        h_->argCount = uint16_t(argCount_);
+        h_->score = uint16_t(std::clamp(score_ + int(prs_forest().topCost), 0, 0xFFFF));
+        return 0;
+    }
+
+    ParseHeader* h_;
+    ParseNode* nodes_;
+    ParseWord* words_ = nullptr;
+    int wordLimit_;
+    int nodeCount_ = 0, wordCount_ = 0, argCount_ = 0;
+    int score_;
+    uint16_t map_[PRS_NODE_MAX];
+};
+
+const ParseHeader* g_last = nullptr;
+
+}  // namespace
+
+const ParseHeader* prs_completed_record() {
+    return g_last;
+}
+
+int prs_complete(int score) {
+    const PrsSearch& s = prs_search();
+    const PrsWorkNode* work = prs_work().nodes;
+    int leaves = int(std::count_if(work, work + s.nodeCount,
+                                   [](const PrsWorkNode& w) { return w.category == kLeaf; }));
+    if (s.nodeCount - leaves > PRS_PARSE_NODE_MAX)
+        return -2;
+    // Room for the largest node area, the words and the arguments: the
+    // record is moved together once the tree's size is known.
+    uint32_t room = uint32_t(sizeof(ParseHeader)) + sizeof(ParseNode) * PRS_PARSE_NODE_MAX +
+                    sizeof(ParseWord) * leaves + sizeof(ParseArgument) * kArgCapacity;
+    auto* h = reinterpret_cast<ParseHeader*>(prs_reserve_record(room));
+    if (!h)
+        return -12;
+    *h = ParseHeader{};
+    g_last = nullptr;
+    Completion c(h, leaves, score);
+    if (int st = c.run(); st < 0)
+        return st;
+    uint32_t size = parse_record_size(*h);
+    g_last = h;
+    prs_keep_result(c.score(), score, 0, reinterpret_cast<uint8_t*>(h), size);
+    return 0;
+}

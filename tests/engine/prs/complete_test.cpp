@@ -1,0 +1,231 @@
+// Parse completion over the shipped grammar: the role table of the finished
+// tree, the sentence code of the unit's rule, the rule word flags, the
+// equivalents chosen per word and the header's score.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/stages/services.h"
+#include "parse_fixture.h"
+#include "server/dict/record.h"
+#include "server/entry/layout.h"
+
+namespace {
+
+using Lexicon = std::map<std::string, std::vector<const char*>>;
+
+class CompleteTest : public ParseFixture {
+protected:
+    void SetUp() override {
+        load(repoFile("data/pos/pos.def"), repoFile("data/pos/grammar.rul"));
+        std::string ft = std::string(SUITE_STAGE_DIR) + "/sys/sys.ft";
+        cname_free();
+        ASSERT_EQ(cname_load(ft.c_str()), ST_OK);
+        ASSERT_EQ(prs_init(ft.c_str()), ST_OK);
+        ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
+        s_self = this;
+        prs_set_completion(hook);
+    }
+    void TearDown() override {
+        rec_close();
+        ParseFixture::TearDown();
+    }
+
+    // Tags the unit, gives every token a record compiled from the lexicon's
+    // lines for its word (one plain sense of its own part of speech when the
+    // lexicon has none) and parses it with completion: prs_parse's result.
+    int complete(const std::string& unit, const Lexicon& lexicon = {}, int kind = 0) {
+        dic_new_sentence();
+        if (run(tagUnit(unit), kind) != 0)
+            return -99999;
+        for (std::size_t i = 0; i < unit_.tokens.size(); ++i) {
+            TokenRecord& t = unit_.tokens[i];
+            auto found = lexicon.find(unit_.words[i]);
+            char name[POS_NAME_SIZE];
+            std::string plain = " " + std::string(pos_name(t.code >> 4, name)) + ":::: {語}";
+            std::vector<const char*> lines{plain.c_str()};
+            if (found != lexicon.end())
+                lines = found->second;
+            int id =
+                dic_add_text_record(unit_.words[i].c_str(), 'N', lines.data(), int(lines.size()));
+            EXPECT_GE(id, 0) << unit_.words[i];
+            t.kind = DIC_KIND_TEXT;
+            t.id = uint32_t(id);
+            t.field = 0;
+        }
+        s_roles.clear();
+        s_bases.clear();
+        return parseBuilt(1);
+    }
+
+    // Records each completed parse's role entries, sorted:
+    // "letter(word)=role class:governing word" for every node given a role.
+    static int hook(int score) {
+        s_bases.push_back(score);
+        int st = prs_complete(score);
+        if (st >= 0)
+            s_roles = s_self->roles();
+        return st;
+    }
+    std::string roles() {
+        std::vector<std::string> entries;
+        const ParseHeader* h = prs_completed_record();
+        const ParseNode* nodes = parse_nodes(const_cast<ParseHeader*>(h));
+        const ParseWord* words = parse_words(const_cast<ParseHeader*>(h));
+        for (int n = 0; n < h->nodeCount; ++n) {
+            const PrsRoleEntry& r = prs_work().roles[n];
+            if (!r.set)
+                continue;
+            std::string e(1, char(nodes[n].category));
+            if (nodes[n].hasWord)
+                e += "(" + wordText(words[nodes[n].word]) + ")";
+            e += "=" + std::string(1, char(r.role)) + char(r.cls);
+            if (r.governingWord)
+                e += ":" + wordText(*r.governingWord);
+            entries.push_back(e);
+        }
+        std::sort(entries.begin(), entries.end());
+        std::string out;
+        for (const std::string& e : entries)
+            out += (out.empty() ? "" : " ") + e;
+        return out;
+    }
+    std::string wordText(const ParseWord& w) const {
+        return w.reading == PARSE_NO_INDEX ? "?" : unit_.words[w.reading];
+    }
+    static inline CompleteTest* s_self = nullptr;
+    static inline std::string s_roles;
+    static inline std::vector<int> s_bases;  // the search's scores handed to completion
+};
+
+TEST_F(CompleteTest, RoleEntriesOfTheConstructionSentences) {
+    // Subjects and objects govern themselves (class N), a noun complement is
+    // C/N and an adjective complement C/A; a verb group, an adverb and a
+    // prepositional phrase under a verb group take no role outside a clause
+    // of category 8 or 5; a coordination's class-N node is governed by its
+    // last conjunct.
+    struct Case {
+        const char* unit;
+        const char* roles;
+    };
+    const Case cases[] = {
+        {"She/pn1s reads/vt1s a/ar4 book/nous ./prd",
+         "1=1C A(a)=AA:a O(book)=ON:book S(She)=SN:She z=zC"},
+        {"This/pn1s is/bevs a/ar4 pen/nous ./prd",
+         "1=1C A(a)=AA:a C(pen)=CN:pen S(This)=SN:This z=zC"},
+        {"He/pn1s runs/vi1s quickly/av1 ./prd", "1=1C S(He)=SN:He z=zC"},
+        {"He/pn1s walked/vi1c to/pre the/ar2 station/nous ./prd",
+         "1=1C A(the)=AA:the O(station)=ON:station P(to)=PN:to S(He)=SN:He z=zC"},
+        {"Tom/nams and/cco Mary/nams are/bevp happy/adj and/cco healthy/adj ./prd",
+         "*(Mary)=SN:Mary *(Tom)=SN:Tom *(happy)=CA:happy *(healthy)=CA:healthy 1=1C C=CA "
+         "S=SN:Mary z=zC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ASSERT_EQ(complete(c.unit), 1);
+        EXPECT_EQ(s_roles, c.roles);
+    }
+}
+
+TEST_F(CompleteTest, SentenceCodeComesFromTheUnitsRule) {
+    struct Case {
+        int kind;
+        const char* unit;
+        int code;
+    };
+    const Case cases[] = {
+        {0, "She/pn1s swims/vi1s ./prd", 0},
+        {6, "the/ar2 old/adj books/noup", 124},
+        {11, "reads/vt1s|noup a/ar4 book/nous", 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ASSERT_EQ(complete(c.unit, {}, c.kind), 1);
+        EXPECT_EQ(record(0)->sentenceCode, c.code);
+    }
+}
+
+// The word of the node with the given text, from the parse in the area.
+const ParseWord* wordOf(const ParseHeader* h, const std::vector<std::string>& words,
+                        const std::string& text) {
+    auto* header = const_cast<ParseHeader*>(h);
+    for (int i = 0; i < h->wordCount; ++i) {
+        const ParseWord& w = parse_words(header)[i];
+        if (w.reading != PARSE_NO_INDEX && words[w.reading] == text)
+            return &w;
+    }
+    return nullptr;
+}
+
+TEST_F(CompleteTest, RuleWordFlagsMarkCopulaAndPassive) {
+    struct Case {
+        const char* unit;
+        const char* word;
+        uint32_t flag;
+    };
+    const Case cases[] = {
+        {"This/pn1s is/bevs a/ar4 pen/nous ./prd", "is", 0x200},
+        {"The/ar2 meeting/nous was/bevc held/pt1 on/pre Monday/nams ./prd", "held", 0x2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ASSERT_GE(complete(c.unit), 1);
+        const ParseWord* w = wordOf(record(0), unit_.words, c.word);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->flags & c.flag, c.flag);
+    }
+}
+
+TEST_F(CompleteTest, NumeralChoosesTheCounterOfTheNounItCounts) {
+    const std::vector<const char*> two = {
+        " numc:::NUMBER: {2}",
+        " numc:::NUMBER: {2つ} [=A]{の} [-N]",
+        " numc:::NUMBER: {2匹} [=A]{の} [-N<-ANIMAL>]",
+    };
+    struct Case {
+        const char* noun;
+        const char* sense;
+        uint16_t equivalent;  // entry of the numeral's record
+    };
+    const Case cases[] = {{"cats", " nous:::ANIMAL: {猫}", 2},
+                          {"pens", " nous:::OBJECT: {ペン}", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noun);
+        std::string unit = std::string("She/pn1s has/havs two/numc ") + c.noun + "/noup ./prd";
+        ASSERT_EQ(
+            complete(unit,
+                     {{"has", {" hav:R:::T{持つ} [ON]{を}"}}, {"two", two}, {c.noun, {c.sense}}}),
+            1);
+        const ParseWord* w = wordOf(record(0), unit_.words, "two");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->equivalent, c.equivalent);
+        EXPECT_GT(record(0)->argCount, 0);
+    }
+}
+
+TEST_F(CompleteTest, HeaderScoreIsTheFinalScorePlusTheTopNodesCost) {
+    // The same tree with a verb whose object slot the cat fits (1) or misses
+    // its category (18): the fit is added to the score the header keeps
+    // beside the top node's cost.
+    const char* unit = "She/pn1s reads/vt1s a/ar4 cat/nous ./prd";
+    int fit[2];
+    const char* verbs[] = {" vt1::::W{読む} [ON]{を}", " vt1::::W{読む} [ON<HUMAN>]{を}"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(complete(unit, {{"reads", {verbs[i]}}, {"cat", {" nous:::ANIMAL: {猫}"}}}), 1);
+        ASSERT_EQ(s_bases.size(), 1u);
+        fit[i] = record(0)->score - prs_forest().topCost - s_bases[0];
+    }
+    EXPECT_EQ(fit[1] - fit[0], 17);
+}
+
+TEST_F(CompleteTest, UnavailableRecordEndsTheSearchWithItsDictionarysStatus) {
+    ASSERT_EQ(run(tagUnit("She/pn1s swims/vi1s ./prd")), 0);
+    for (TokenRecord& t : unit_.tokens)
+        t.kind = DIC_KIND_MAIN;  // no main dictionary is open
+    EXPECT_EQ(parseBuilt(1), ST_SYSTEM_DICT);
+}
+
+}  // namespace
