@@ -60,6 +60,7 @@ public:
         for (int i = 0; i < wordCount_; ++i)
             if (words_[i].reading != PARSE_NO_INDEX)
                 words_[i].flags |= codeFlags(words_[i]);
+        reshape(0);
         for (int n = 0; n < nodeCount_; ++n)
             assignRole(n);
         ruleWordFlags();
@@ -103,6 +104,76 @@ private:
             link = &nodes_[child].nextSibling;
         }
         return k;
+    }
+
+    int kids(int n, int* out) const {
+        int count = 0;
+        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling)
+            out[count++] = c;
+        return count;
+    }
+    void setKids(int n, const int* list, int count) {
+        uint16_t* link = &nodes_[n].firstChild;
+        for (int i = 0; i < count; ++i) {
+            nodes_[list[i]].parent = uint16_t(n);
+            *link = uint16_t(list[i]);
+            link = &nodes_[list[i]].nextSibling;
+        }
+        *link = PARSE_NONE;
+    }
+    // Leaves the node out of the tree.
+    void detach(int n) {
+        nodes_[n] = ParseNode{PARSE_NONE, PARSE_NONE, PARSE_NONE, PARSE_NONE, 0, 0, 0, {}};
+    }
+    // Puts the children of list[at] in its place: the new count.
+    int spliceChildren(int* list, int count, int at) {
+        int inner[PRS_PARSE_NODE_MAX];
+        int k = kids(list[at], inner);
+        std::copy_backward(list + at + 1, list + count, list + count + k - 1);
+        std::copy(inner, inner + k, list + at);
+        return count + k - 1;
+    }
+
+    // Bottom-up: a node without a word that has exactly one conjunct takes
+    // the conjunct's children (and word) in its place; a conjunct without a
+    // word over conjuncts hands its children to its parent in its own place.
+    void reshape(int n) {
+        int list[PRS_PARSE_NODE_MAX];
+        int count = kids(n, list);
+        for (int i = 0; i < count; ++i)
+            reshape(list[i]);
+        count = kids(n, list);
+        if (!nodes_[n].hasWord) {
+            int single = -1, conjuncts = 0;
+            for (int i = 0; i < count; ++i)
+                if (nodes_[list[i]].category == kConjunct) {
+                    single = i;
+                    ++conjuncts;
+                }
+            if (conjuncts == 1) {
+                int c = list[single];
+                count = spliceChildren(list, count, single);
+                if (nodes_[c].hasWord) {
+                    nodes_[n].hasWord = 1;
+                    nodes_[n].word = nodes_[c].word;
+                    for (int i = 0; i < wordCount_; ++i)
+                        if (words_[i].node == c)
+                            words_[i].node = uint16_t(n);
+                }
+                detach(c);
+            }
+        }
+        setKids(n, list, count);
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kConjunct || nodes_[n].hasWord || p == PARSE_NONE ||
+            child(n, kConjunct) == PARSE_NONE)
+            return;
+        int siblings[PRS_PARSE_NODE_MAX];
+        int total = kids(p, siblings);
+        int at = int(std::find(siblings, siblings + total, n) - siblings);
+        total = spliceChildren(siblings, total, at);
+        setKids(p, siblings, total);
+        detach(n);
     }
 
     // Folds a word leaf into its node and loads its reading.
@@ -184,6 +255,8 @@ private:
 
     void assignRole(int n) {
         prs_work().roles[n] = PrsRoleEntry{nullptr, PARSE_NONE, 0, 0, 0, 0};
+        if (n != 0 && nodes_[n].parent == PARSE_NONE)
+            return;  // left out by the reshaping
         int c = effective(n);
         int outer = outerClass(n);
         bool clauseOuter = outer == 8 || outer == 5;

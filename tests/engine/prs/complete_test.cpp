@@ -93,6 +93,41 @@ protected:
             out += (out.empty() ? "" : " ") + e;
         return out;
     }
+    // The record's tree in text order: output letter, [words], (children).
+    std::string tree(const ParseHeader* h, int n = 0) const {
+        auto* header = const_cast<ParseHeader*>(h);
+        const ParseNode* nodes = parse_nodes(header);
+        std::string out(1, char(nodes[n].category));
+        std::string words;
+        for (int i = 0; i < h->wordCount; ++i)
+            if (parse_words(header)[i].node == n)
+                words += (words.empty() ? "" : " ") + wordText(parse_words(header)[i]);
+        if (!words.empty())
+            out += "[" + words + "]";
+        if (nodes[n].firstChild == PARSE_NONE)
+            return out;
+        std::vector<std::pair<int, std::string>> kids;
+        for (int c = nodes[n].firstChild; c != PARSE_NONE; c = nodes[c].nextSibling)
+            kids.emplace_back(firstReading(h, c), tree(h, c));
+        std::stable_sort(kids.begin(), kids.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        out += "(";
+        for (const auto& k : kids)
+            out += (&k == &kids[0] ? "" : " ") + k.second;
+        return out + ")";
+    }
+    // The first reading under the node (the chains keep the search's order).
+    static int firstReading(const ParseHeader* h, int n) {
+        auto* header = const_cast<ParseHeader*>(h);
+        int first = 0xFFFF;
+        for (int i = 0; i < h->wordCount; ++i)
+            if (parse_words(header)[i].node == n)
+                first = std::min<int>(first, parse_words(header)[i].reading);
+        for (int c = parse_nodes(header)[n].firstChild; c != PARSE_NONE;
+             c = parse_nodes(header)[c].nextSibling)
+            first = std::min(first, firstReading(h, c));
+        return first;
+    }
     std::string wordText(const ParseWord& w) const {
         return w.reading == PARSE_NO_INDEX ? "?" : unit_.words[w.reading];
     }
@@ -128,6 +163,17 @@ TEST_F(CompleteTest, RoleEntriesOfTheConstructionSentences) {
         ASSERT_EQ(complete(c.unit), 1);
         EXPECT_EQ(s_roles, c.roles);
     }
+}
+
+TEST_F(CompleteTest, NestedConjunctsAreFlattened) {
+    // "Tom and Mary and John": the coordination rule nests a coordination as
+    // a conjunct; its conjuncts join the outer ones in its place.
+    ASSERT_GE(complete("Tom/nams and/cco Mary/nams and/cco John/nams are/bevp happy/adj ./prd"), 1);
+    EXPECT_EQ(tree(record(0)),
+              "z(1(V[are](S(*[Tom] &[and] *[Mary] &[and] *[John]) C[happy]) Y[.]))");
+    EXPECT_EQ(s_roles,
+              "*(John)=SN:John *(Mary)=SN:Mary *(Tom)=SN:Tom 1=1C C(happy)=CA:happy "
+              "S=SN:John z=zC");
 }
 
 TEST_F(CompleteTest, SentenceCodeComesFromTheUnitsRule) {
