@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint8_t kLeaf = 255;
-constexpr uint8_t kConjunct = 50, kWrapper = 36, kLeftOut = ')';
+constexpr uint8_t kConjunct = 50, kWrapper = 36, kSeparator = '(', kLeftOut = ')';
 constexpr int kArgCapacity = 1024;  // argument entries reserved behind a record
 
 bool isAnyOf(int c, std::initializer_list<int> set) {
@@ -65,6 +65,8 @@ public:
             assignRole(n);
         ruleWordFlags();
         if (int st = chooseEquivalents(); st < 0)
+            return st;
+        if (int st = balance(0); st < 0)
             return st;
         return record();
     }
@@ -428,6 +430,68 @@ private:
         const ReadingEntry& r = prs_work().readings[w.reading];
         w.flags = (w.flags & ~prs_entry_word_flags(senseOf(r, r.token->field))) |
                   prs_entry_word_flags(senseOf(r, w.equivalent));
+    }
+
+    // The first three letters of the part-of-speech name of the word's entry
+    // (its equivalent, else its field's first), compared with label.
+    bool labelled(int n, std::initializer_list<const char*> labels) const {
+        if (!nodes_[n].hasWord)
+            return false;
+        const ParseWord& w = words_[nodes_[n].word];
+        if (w.reading == PARSE_NO_INDEX)
+            return false;
+        const ReadingEntry& r = prs_work().readings[w.reading];
+        if (!r.record || r.equivCount == 0 || r.equivCount == READING_NOT_LOADED)
+            return false;
+        SenseRecord e = senseOf(r, w.equivalent != PARSE_NO_INDEX ? w.equivalent : r.token->field);
+        for (const char* label : labels)
+            if (std::strncmp(e.pos, label, 3) == 0)
+                return true;
+        return false;
+    }
+
+    // How much a conjunct weighs in a coordination.
+    int weight(int n) const {
+        int c = nodes_[n].category;
+        int first = nodes_[n].firstChild;
+        if (c == 7)
+            return 2;
+        if (c == 5 || ((c == 26 || c == 32) && first != PARSE_NONE && nodes_[first].category == 16))
+            return 1;
+        if (isAnyOf(c, {42, 43, 45, 49, 51, 58}))
+            return 0;
+        int most = 0;
+        for (int k = first; k != PARSE_NONE; k = nodes_[k].nextSibling)
+            most = std::max(most, weight(k));
+        if (c == 10)
+            return labelled(n, {"pre", "npr", "btw"}) ? most + 1 : 1;
+        return most;
+    }
+
+    // Bottom-up: a coordination with a separator costs by how unevenly its
+    // conjuncts weigh; a slash between heavy conjuncts refuses the parse.
+    int balance(int n) {
+        int conjuncts[PRS_PARSE_NODE_MAX];
+        int k = 0;
+        bool separator = false, slash = false;
+        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling) {
+            if (int st = balance(c); st < 0)
+                return st;
+            if (nodes_[c].category == kConjunct)
+                conjuncts[k++] = weight(c);
+            else if (nodes_[c].category == kSeparator) {
+                separator = true;
+                slash = slash || labelled(c, {"slh"});
+            }
+        }
+        if (k < 2 || !separator)
+            return 0;
+        if (slash && !prs_forest().fallback && *std::max_element(conjuncts, conjuncts + k - 1) >= 1)
+            return PRS_REFUSED;
+        int hi = *std::max_element(conjuncts, conjuncts + k);
+        int lo = *std::min_element(conjuncts, conjuncts + k);
+        score_ += nodes_[n].category == 16 ? 2 * (hi - lo) * k : 5 * (2 * hi - lo) * k;
+        return 0;
     }
 
     int record() {

@@ -25,6 +25,9 @@ protected:
         cname_free();
         ASSERT_EQ(cname_load(ft.c_str()), ST_OK);
         ASSERT_EQ(prs_init(ft.c_str()), ST_OK);
+        install();
+    }
+    void install() {
         ASSERT_EQ(rec_pool_init(nullptr, 0), 0);
         s_self = this;
         prs_set_completion(hook);
@@ -35,8 +38,9 @@ protected:
     }
 
     // Tags the unit, gives every token a record compiled from the lexicon's
-    // lines for its word (one plain sense of its own part of speech when the
-    // lexicon has none) and parses it with completion: prs_parse's result.
+    // lines for its word (a word the lexicon lacks gets a record whose field
+    // lies past its one sense: a reading without entries, which adds no fit)
+    // and parses it with completion: prs_parse's result.
     int complete(const std::string& unit, const Lexicon& lexicon = {}, int kind = 0) {
         dic_new_sentence();
         if (run(tagUnit(unit), kind) != 0)
@@ -47,14 +51,16 @@ protected:
             char name[POS_NAME_SIZE];
             std::string plain = " " + std::string(pos_name(t.code >> 4, name)) + ":::: {語}";
             std::vector<const char*> lines{plain.c_str()};
-            if (found != lexicon.end())
+            t.field = 255;
+            if (found != lexicon.end()) {
                 lines = found->second;
+                t.field = 0;
+            }
             int id =
                 dic_add_text_record(unit_.words[i].c_str(), 'N', lines.data(), int(lines.size()));
             EXPECT_GE(id, 0) << unit_.words[i];
             t.kind = DIC_KIND_TEXT;
             t.id = uint32_t(id);
-            t.field = 0;
         }
         s_roles.clear();
         s_bases.clear();
@@ -192,6 +198,115 @@ TEST_F(CompleteTest, SentenceCodeComesFromTheUnitsRule) {
         ASSERT_EQ(complete(c.unit, {}, c.kind), 1);
         EXPECT_EQ(record(0)->sentenceCode, c.code);
     }
+}
+
+// Coordinations of three conjuncts between separators, or of two: a
+// conjunct is a plain word (weight 0), a word under a node of category 5
+// (weight 1) or 7 (weight 2).
+const char kCoordinationPos[] = R"(
+group N -
+group V -
+group Z -
+prefix '+' 0
+prefix ' ' 2
+cost 0
+phrase TP 0
+phrase SC 0x80
+phrase CO 0
+phrase XX 0
+phrase SP 0
+category 0 'z' 0
+category 1 '1' 0
+category 5 '5' 0
+category 7 '7' 0
+category 16 'V' 3
+category 21 'S' 4
+category 40 '(' 0
+category 50 '*' 0
+name nnn N 0x00
+name ooo N 0x00
+name ppp N 0x00
+name vvv V 0x00
+name sep Z 0x00
+name slh Z 0x00
+family 4.1 nnn:0
+family 4.2 ooo:0
+family 4.3 ppp:0
+family 0.1 vvv:0
+family 7.1 sep:0
+family 7.2 slh:0
+)";
+
+const char kCoordinationGrammar[] = R"(
+stamp 26/12/14 19:00:00
+rule TP agree=3
+  - w=4 tpl=-:1
+rule SC agree=3 root=-
+  CO w=4 tpl=-:21
+  [vvv] w=4 tpl=-:16
+rule CO agree=3 root=-
+  XX w=4 tpl=-:50
+  SP w=4 tpl=-:40
+  XX w=4 tpl=-:50
+  SP w=4 tpl=-:40
+  XX w=4 tpl=-:50
+rule CO agree=3 root=-
+  XX w=4 tpl=-:50
+  SP w=4 tpl=-:40
+  XX w=4 tpl=-:50
+rule XX agree=3 root=0
+  [nnn] w=4
+rule XX agree=3 root=-
+  [ooo] w=4 tpl=-:5
+rule XX agree=3 root=-
+  [ppp] w=4 tpl=-:7
+rule SP agree=3 root=0
+  [sep] w=4
+rule SP agree=3 root=0
+  [slh] w=4
+)";
+
+class CoordinationTest : public CompleteTest {
+protected:
+    void SetUp() override {
+        loadParser(kCoordinationPos, kCoordinationGrammar);
+        install();
+    }
+    // What completion added to the search's score of the one parse.
+    int added(const std::string& unit, const Lexicon& lexicon = {}) {
+        EXPECT_EQ(complete(unit, lexicon), 1) << unit;
+        EXPECT_EQ(s_bases.size(), 1u) << unit;
+        if (s_bases.size() != 1)
+            return -1;
+        return record(0)->score - prs_forest().topCost - s_bases[0];
+    }
+};
+
+TEST_F(CoordinationTest, UnevenConjunctsCostByTheirWeights) {
+    // 5 x (2 x hi - lo) x k: three conjuncts of equal weight w add 15 x w.
+    struct Case {
+        const char* unit;
+        int added;
+    };
+    const Case cases[] = {
+        {"a/nnn ,/sep b/nnn ,/sep c/nnn v/vvv", 0},
+        {"a/ooo ,/sep b/ooo ,/sep c/ooo v/vvv", 15},
+        {"a/ppp ,/sep b/ppp ,/sep c/ppp v/vvv", 30},
+        {"a/nnn ,/sep b/ppp ,/sep c/ooo v/vvv", 60},
+        {"a/ooo ,/sep b/nnn v/vvv", 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(added(c.unit), c.added) << c.unit;
+}
+
+TEST_F(CoordinationTest, SlashBetweenHeavyConjunctsRefusesTheParse) {
+    const Lexicon slash = {{"/", {" slh:::: {／}"}}};
+    // A light conjunct before the slash: counted as any coordination (40),
+    // beside the 2 that the slash's entry without slots scores.
+    EXPECT_EQ(added("a/nnn //slh b/ppp v/vvv", slash), 40 + 2);
+    // A heavy one: the only parse is refused.
+    EXPECT_EQ(complete("a/ppp //slh b/nnn v/vvv", slash), ST_SYNTAX);
+    EXPECT_EQ(s_bases.size(), 1u);
 }
 
 // The word of the node with the given text, from the parse in the area.
