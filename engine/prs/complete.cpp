@@ -61,6 +61,7 @@ public:
             if (words_[i].reading != PARSE_NO_INDEX)
                 words_[i].flags |= codeFlags(words_[i]);
         reshape(0);
+        pairSeparators(0);
         for (int n = 0; n < nodeCount_; ++n)
             assignRole(n);
         ruleWordFlags();
@@ -68,6 +69,7 @@ public:
             return st;
         if (int st = balance(0); st < 0)
             return st;
+        commaCoordination(0);
         return record();
     }
 
@@ -176,6 +178,58 @@ private:
         total = spliceChildren(siblings, total, at);
         setKids(p, siblings, total);
         detach(n);
+    }
+
+    bool isConjunct(int n) const {
+        int c = nodes_[n].category;
+        return c == kConjunct || (c >= 1 && c <= 3);
+    }
+    // Appends the node to list, or its children in its place when it is of
+    // category 60 or above.
+    int addMoved(int n, int* list, int count) const {
+        if (nodes_[n].category < 60) {
+            list[count++] = n;
+            return count;
+        }
+        return count + kids(n, list + count);
+    }
+
+    // Siblings between a conjunct and the next separator join the conjunct
+    // as its last children; those between a separator and the next conjunct
+    // as its first. Every node's list, from the root down.
+    void pairSeparators(int n) {
+        int list[PRS_PARSE_NODE_MAX], kept[PRS_PARSE_NODE_MAX];
+        int count = kids(n, list), keptCount = 0;
+        for (int i = 0; i < count;) {
+            int run = i + 1;
+            while (run < count && !isConjunct(list[run]) &&
+                   nodes_[list[run]].category != kSeparator)
+                ++run;
+            bool conjunct = isConjunct(list[i]);
+            bool toSeparator = run < count && nodes_[list[run]].category == kSeparator;
+            bool toConjunct = run < count && isConjunct(list[run]);
+            kept[keptCount++] = list[i];
+            if (run > i + 1 && conjunct && toSeparator) {
+                int inner[PRS_PARSE_NODE_MAX];
+                int k = kids(list[i], inner);
+                for (int j = i + 1; j < run; ++j)
+                    k = addMoved(list[j], inner, k);
+                setKids(list[i], inner, k);
+            } else if (run > i + 1 && nodes_[list[i]].category == kSeparator && toConjunct) {
+                int inner[PRS_PARSE_NODE_MAX], k = 0;
+                for (int j = i + 1; j < run; ++j)
+                    k = addMoved(list[j], inner, k);
+                k += kids(list[run], inner + k);
+                setKids(list[run], inner, k);
+            } else {
+                std::copy(list + i + 1, list + run, kept + keptCount);
+                keptCount += run - i - 1;
+            }
+            i = run;
+        }
+        setKids(n, kept, keptCount);
+        for (int i = 0; i < keptCount; ++i)
+            pairSeparators(kept[i]);
     }
 
     // Folds a word leaf into its node and loads its reading.
@@ -492,6 +546,72 @@ private:
         int lo = *std::min_element(conjuncts, conjuncts + k);
         score_ += nodes_[n].category == 16 ? 2 * (hi - lo) * k : 5 * (2 * hi - lo) * k;
         return 0;
+    }
+
+    // The child of a lone conjunct after a separator that starts a clause or
+    // predicate of its own; PARSE_NONE when there is none.
+    int commaStart(int conjunct) const {
+        for (int c = nodes_[conjunct].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling) {
+            int cat = nodes_[c].category;
+            int first = nodes_[c].firstChild;
+            bool verbFirst = first != PARSE_NONE && nodes_[first].category == 16;
+            if (cat == 58)
+                return PARSE_NONE;
+            if (cat == 5 || cat == 7 || (cat == 10 && nodes_[c].hasWord) ||
+                (isAnyOf(cat, {10, 26, 32}) && verbFirst))
+                return c;
+        }
+        return PARSE_NONE;
+    }
+    bool isFiller(int n) const {
+        const ParseArgument* args = parse_arguments(h_);
+        return std::any_of(args, args + argCount_,
+                           [&](const ParseArgument& a) { return a.filler == n; });
+    }
+
+    // A noun-phrase or adverb node holding one separator and one conjunct
+    // (one of them last) whose conjunct goes on with a clause: under a
+    // preposition it costs 20; the clause part leaves the conjunct and hangs
+    // after it.
+    void commaCoordination(int n) {
+        int list[PRS_PARSE_NODE_MAX];
+        int count = kids(n, list);
+        for (int i = count - 1; i >= 0; --i)
+            commaCoordination(list[i]);
+        count = kids(n, list);
+        if (!isAnyOf(nodes_[n].category, {11, 21, 22, 23, 24}) || count == 0)
+            return;
+        int separators = 0, conjuncts = 0, conjunct = PARSE_NONE;
+        for (int i = 0; i < count; ++i) {
+            separators += nodes_[list[i]].category == kSeparator;
+            if (nodes_[list[i]].category == kConjunct) {
+                ++conjuncts;
+                conjunct = list[i];
+            }
+        }
+        int last = nodes_[list[count - 1]].category;
+        if (separators != 1 || conjuncts != 1 || (last != kSeparator && last != kConjunct))
+            return;
+        int c = commaStart(conjunct);
+        if (c == PARSE_NONE)
+            return;
+        int p = nodes_[n].parent;
+        if (p != PARSE_NONE && nodes_[p].category == 10)
+            score_ += (1 * 5 + 5) * 2;
+        if (nodes_[c].category == 10 && isFiller(c))
+            return;
+        int inner[PRS_PARSE_NODE_MAX];
+        int k = kids(conjunct, inner);
+        int at = int(std::find(inner, inner + k, c) - inner);
+        int out[PRS_PARSE_NODE_MAX], total = 0;
+        for (int i = 0; i < count; ++i) {
+            out[total++] = list[i];
+            if (list[i] == conjunct)
+                for (int j = at; j < k; ++j)
+                    out[total++] = inner[j];
+        }
+        setKids(conjunct, inner, at);
+        setKids(n, out, total);
     }
 
     int record() {

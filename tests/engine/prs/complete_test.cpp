@@ -202,7 +202,10 @@ TEST_F(CompleteTest, SentenceCodeComesFromTheUnitsRule) {
 
 // Coordinations of three conjuncts between separators, or of two: a
 // conjunct is a plain word (weight 0), a word under a node of category 5
-// (weight 1) or 7 (weight 2).
+// (weight 1) or 7 (weight 2); a modifier may stand between a conjunct and a
+// separator. A subject word followed by a separator and a lone conjunct
+// (CM) that goes on with a node of category 5, under the clause or under a
+// preposition.
 const char kCoordinationPos[] = R"(
 group N -
 group V -
@@ -215,15 +218,22 @@ phrase SC 0x80
 phrase CO 0
 phrase XX 0
 phrase SP 0
+phrase CM 0
+phrase YY 0
+phrase PX 0
 category 0 'z' 0
 category 1 '1' 0
 category 5 '5' 0
 category 7 '7' 0
+category 10 'P' 0
 category 16 'V' 3
 category 21 'S' 4
+category 30 'A' 0
 category 40 '(' 0
 category 50 '*' 0
 name nnn N 0x00
+name ddd N 0x00
+name www V 0x00
 name ooo N 0x00
 name ppp N 0x00
 name vvv V 0x00
@@ -233,6 +243,8 @@ family 4.1 nnn:0
 family 4.2 ooo:0
 family 4.3 ppp:0
 family 0.1 vvv:0
+family 4.4 ddd:0
+family 0.2 www:0
 family 7.1 sep:0
 family 7.2 slh:0
 )";
@@ -254,6 +266,31 @@ rule CO agree=3 root=-
   XX w=4 tpl=-:50
   SP w=4 tpl=-:40
   XX w=4 tpl=-:50
+rule CO agree=3 root=-
+  XX w=4 tpl=-:50
+  [ddd] w=4 tpl=-:30
+  SP w=4 tpl=-:40
+  XX w=4 tpl=-:50
+rule CO agree=3 root=-
+  XX w=4 tpl=-:50
+  SP w=4 tpl=-:40
+  [ddd] w=4 tpl=-:30
+  XX w=4 tpl=-:50
+rule SC agree=3 root=-
+  CM w=4 tpl=-:21
+  [vvv] w=4 tpl=-:16
+rule SC agree=3 root=-
+  [www] w=4 tpl=-:16
+  PX w=4 tpl=-:10
+rule PX agree=3 root=-
+  CM w=4 tpl=-:21
+rule CM agree=3 root=0
+  [nnn] w=4
+  SP w=4 tpl=-:40
+  YY w=4 tpl=-:50
+rule YY agree=3 root=0
+  [nnn] w=4
+  [ooo] w=4 tpl=0:5
 rule XX agree=3 root=0
   [nnn] w=4
 rule XX agree=3 root=-
@@ -307,6 +344,37 @@ TEST_F(CoordinationTest, SlashBetweenHeavyConjunctsRefusesTheParse) {
     // A heavy one: the only parse is refused.
     EXPECT_EQ(complete("a/ppp //slh b/nnn v/vvv", slash), ST_SYNTAX);
     EXPECT_EQ(s_bases.size(), 1u);
+}
+
+TEST_F(CoordinationTest, SeparatorsTakeTheirSiblingsIntoTheConjuncts) {
+    struct Case {
+        const char* unit;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"a/nnn d/ddd ,/sep b/nnn v/vvv", "z(1(S(*[a](A[d]) ([,] *[b]) V[v]))"},
+        {"a/nnn ,/sep d/ddd b/nnn v/vvv", "z(1(S(*[a] ([,] *[b](A[d])) V[v]))"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(added(c.unit), 0) << c.unit;
+        EXPECT_EQ(tree(record(0)), c.tree) << c.unit;
+    }
+}
+
+TEST_F(CoordinationTest, LoneConjunctGivesUpItsClausePart) {
+    struct Case {
+        const char* unit;
+        const char* tree;
+        int added;
+    };
+    const Case cases[] = {
+        {"n/nnn x/sep a/nnn b/ooo v/vvv", "z(1(S[n](([x] *[a] 5[b]) V[v]))", 0},
+        {"w/www n/nnn x/sep a/nnn b/ooo", "z(1(V[w] P(S[n](([x] *[a] 5[b]))))", 20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(added(c.unit), c.added) << c.unit;
+        EXPECT_EQ(tree(record(0)), c.tree) << c.unit;
+    }
 }
 
 // The word of the node with the given text, from the parse in the area.
