@@ -389,22 +389,39 @@ const ParseWord* wordOf(const ParseHeader* h, const std::vector<std::string>& wo
     return nullptr;
 }
 
-TEST_F(CompleteTest, RuleWordFlagsMarkCopulaAndPassive) {
+TEST_F(CompleteTest, WordAndNodeFlags) {
+    // Rule word flags mark the copula and the passive participle, and the
+    // flag pass carries them to the word's node; a scope word ("not" with
+    // the dictionary flag N) marks the verb group of its clause negated.
+    const Lexicon negation = {{"not", {" av1:N::: {ない}"}}};
     struct Case {
         const char* unit;
-        const char* word;
-        uint32_t flag;
+        Lexicon lexicon;
+        const char* word;   // of the word and of its node
+        uint32_t wordFlag;  // 0: none asked
+        uint32_t nodeFlag;
+        bool nodeHasIt;
     };
     const Case cases[] = {
-        {"This/pn1s is/bevs a/ar4 pen/nous ./prd", "is", 0x200},
-        {"The/ar2 meeting/nous was/bevc held/pt1 on/pre Monday/nams ./prd", "held", 0x2000},
+        {"This/pn1s is/bevs a/ar4 pen/nous ./prd", {}, "is", 0x200, 0x200, true},
+        {"The/ar2 meeting/nous was/bevc held/pt1 on/pre Monday/nams ./prd",
+         {},
+         "held",
+         0x2000,
+         0x2000,
+         true},
+        {"He/pn1s does/dovs not/av1 know/it1 her/pn1s ./prd", negation, "know", 0, 0x40000, true},
+        {"He/pn1s does/dovs not/av1 know/it1 her/pn1s ./prd", {}, "know", 0, 0x40000, false},
+        {"She/pn1s reads/vt1s a/ar4 book/nous ./prd", negation, "reads", 0, 0x40000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        ASSERT_GE(complete(c.unit), 1);
+        ASSERT_GE(complete(c.unit, c.lexicon), 1);
         const ParseWord* w = wordOf(record(0), unit_.words, c.word);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->flags & c.flag, c.flag);
+        EXPECT_EQ(w->flags & c.wordFlag, c.wordFlag);
+        uint32_t node = parse_nodes(const_cast<ParseHeader*>(record(0)))[w->node].formFlags;
+        EXPECT_EQ((node & c.nodeFlag) != 0, c.nodeHasIt);
     }
 }
 
