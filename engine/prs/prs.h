@@ -127,12 +127,12 @@ PrsTree prs_tree();
 
 // The completion of a finished tree, given the search's current score: >= 0
 // when it offered a record (prs_keep_result), PRS_REFUSED when it refuses the
-// tree, another negative code to end the search. Null restores the built-in
-// completion, which records the working tree as it stands (template nodes and
-// their words, no arguments) with the score unchanged.
+// tree, another negative code to end the search. Null restores prs_complete
+// (below).
 using PrsCompletion = int (*)(int score);
 void prs_set_completion(PrsCompletion completion);
-// The built-in completion.
+// A plain completion: records the working tree as it stands (template nodes
+// and their words, no readings loaded, no arguments) with the score unchanged.
 int prs_record_working_tree(int score);
 
 // Parse completion, the completion the engine installs: builds the parse
