@@ -1,9 +1,9 @@
 // Sentences per second through the engine's stages over the staged data (the
-// tokenizer, then phrase building and parsing with the time per sentence of
-// each), and the
-// process's peak memory. The text is generated from the core lexicon:
-// ordinary sentences of its nouns, verbs and adjectives in a few patterns
-// (deterministic, so runs compare).
+// tokenizer, then phrase building, parsing and the parse completion within
+// it, with the time per sentence of each), and the process's peak memory.
+// The text is generated from the core lexicon: ordinary sentences of its
+// nouns, verbs and adjectives in a few patterns (deterministic, so runs
+// compare).
 //   engine_bench [sentences] [rounds]
 
 #include <cstdio>
@@ -85,6 +85,16 @@ std::vector<std::string> make_sentences(const Words& w, int count) {
     }
     return out;
 }
+// Parse completion, timed.
+double g_completionSeconds = 0;
+long g_completions = 0;
+int timedCompletion(int score) {
+    double start = bench_now_seconds();
+    int r = prs_complete(score);
+    g_completionSeconds += bench_now_seconds() - start;
+    ++g_completions;
+    return r;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> sentences = make_sentences(words, count);
+    prs_set_completion(timedCompletion);
     std::vector<TokenRecord> buffer(TOKEN_MAX);
     std::vector<uint8_t> area(PARSE_AREA_SIZE);
 
@@ -156,7 +167,12 @@ int main(int argc, char** argv) {
         tagSeconds * 1e6 / double(total), spanned, total, tagFailed);
     std::printf("parsing: %.1f us a sentence, %ld of %ld sentences parsed, %ld with a status\n",
                 parseSeconds * 1e6 / double(total), parsed, total, parseFailed);
+    std::printf("completion: %.1f us a sentence, %.1f us a completed tree (%ld trees)\n",
+                g_completionSeconds * 1e6 / double(total),
+                g_completions ? g_completionSeconds * 1e6 / double(g_completions) : 0.0,
+                g_completions);
     std::printf("peak memory: %ld KB\n", bench_peak_kilobytes());
+    prs_set_completion(nullptr);
     prs_free();
     tag_term();
     return failed || tagFailed ? 1 : 0;

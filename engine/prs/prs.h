@@ -127,13 +127,30 @@ PrsTree prs_tree();
 
 // The completion of a finished tree, given the search's current score: >= 0
 // when it offered a record (prs_keep_result), PRS_REFUSED when it refuses the
-// tree, another negative code to end the search. Null restores the built-in
-// completion, which records the working tree as it stands (template nodes and
-// their words, no arguments) with the score unchanged.
+// tree, another negative code to end the search. Null restores prs_complete
+// (below).
 using PrsCompletion = int (*)(int score);
 void prs_set_completion(PrsCompletion completion);
-// The built-in completion.
+// A plain completion: records the working tree as it stands (template nodes
+// and their words, no readings loaded, no arguments) with the score unchanged.
 int prs_record_working_tree(int score);
+
+// Parse completion, the completion the engine installs: builds the parse
+// record from the working tree with its readings loaded (their dictionary
+// records fetched), fills the role table (one entry per parse node), ors the
+// rules' word flags into their words and takes the sentence code and class of
+// the root's rule, chooses every word's equivalent (prs_choose_equivalent,
+// whose fit is added to the score) and offers the record with the final score
+// and the search's score as its base. The header's score is the final score
+// plus the top node's cost. 0 when offered; -2 more than PRS_PARSE_NODE_MAX
+// nodes, -9 more words than leaves, -12 no room in the scratch, -5/-6 from
+// equivalent choice, or a record status (ST_CAPACITY, ST_SYSTEM_DICT,
+// ST_USER_DICT, ST_LEARN_DICT).
+int prs_complete(int score);
+// The record prs_complete built last, and its role table in prs_work().roles
+// (one entry per node): in the scratch until the next completion or search,
+// null before any. For tests and diagnostics.
+const ParseHeader* prs_completed_record();
 
 // For completions: room for a record of size bytes in the parse scratch behind
 // the kept records (null when it does not fit), and the offer of a record

@@ -1,5 +1,5 @@
-// The working tree as a plain parse record (the built-in completion) and as
-// compact text.
+// The working tree as a plain parse record (a completion for tests of the
+// search) and as compact text.
 #include <algorithm>
 #include <string>
 

@@ -252,7 +252,7 @@ int backtrack() {
 
 int complete() {
     PrsSearch& s = g_search;
-    int r = g_completion ? g_completion(s.score) : prs_record_working_tree(s.score);
+    int r = g_completion ? g_completion(s.score) : prs_complete(s.score);
     if (r >= 0) {
         ++s.recorded;
         int k = (s.recorded + 1) / 8;

@@ -46,7 +46,7 @@ protected:
                          uint32_t(area_.size()));
     }
     // The working trees handed to completion during the last parse, each
-    // recorded with the built-in completion.
+    // recorded as plain records (prs_record_working_tree).
     static int capture(int score) {
         char out[1024];
         prs_dump_tree(s_text, out, sizeof out);

@@ -94,7 +94,12 @@ const char kThreeWays[] = "w/aaa|bbb|ccc";
 
 class SearchTest : public ParseFixture {
 protected:
-    void SetUp() override { loadParser(kPos, kGrammar); }
+    // The search's own behaviour: its trees are recorded as they stand
+    // (the fixture's words have no dictionary records to complete them with).
+    void SetUp() override {
+        loadParser(kPos, kGrammar);
+        prs_set_completion(prs_record_working_tree);
+    }
 };
 
 // A completion that records a bare record with scripted scores and marks,
@@ -148,7 +153,7 @@ TEST_F(SearchTest, KeepsTheBestWithTiesUnderTheThreshold) {
             g_script.scores.resize(3, 9999);
             prs_set_completion(scripted);
         } else {
-            prs_set_completion(nullptr);
+            prs_set_completion(prs_record_working_tree);
         }
         int got = parse(kThreeWays, c.n);
         ASSERT_EQ(got, int(c.returned.size())) << c.what;
