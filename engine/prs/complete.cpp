@@ -25,17 +25,6 @@ bool isAnyOf(int c, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), c) != set.end();
 }
 
-// The engine status of a record that could not be fetched, by its kind.
-int recordStatus(const TokenRecord& t, int st) {
-    if (st == ST_CAPACITY)
-        return st;
-    if (t.kind == DIC_KIND_MAIN || t.kind == '@')
-        return ST_SYSTEM_DICT;
-    if (t.kind & DIC_KIND_USER)
-        return ST_USER_DICT;
-    return t.kind == ' ' ? ST_LEARN_DICT : ST_CAPACITY;
-}
-
 SenseRecord senseOf(const ReadingEntry& r, int index) {
     SenseRecord s;
     ent_get_sense(r.record + ENT_SENSE_SIZE * index, &s);
@@ -242,7 +231,7 @@ private:
         if (!r.record) {
             uint8_t* rec = nullptr;
             if (int st = dic_get_record(r.token->kind, r.token->id, &rec); st != 0)
-                return recordStatus(*r.token, st);
+                return record_engine_status(r.token->kind, st);
             if (prs_attach_record(&r, rec) != 0)
                 r.equivCount = 0;
         }

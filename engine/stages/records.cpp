@@ -1,6 +1,7 @@
 #include "engine/stages/records.h"
 
 #include "platform/status.h"
+#include "server/dict/recstore.h"
 
 namespace {
 
@@ -41,4 +42,14 @@ int prs_engine_status(int code) {
         default:
             return ST_NO_MEMORY;
     }
+}
+
+int record_engine_status(int kind, int code) {
+    if (code == ST_CAPACITY)
+        return code;
+    if (kind == DIC_KIND_MAIN || kind == '@')
+        return ST_SYSTEM_DICT;
+    if (kind & DIC_KIND_USER)
+        return ST_USER_DICT;
+    return kind == DIC_KIND_LEARNING ? ST_LEARN_DICT : code;
 }

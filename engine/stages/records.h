@@ -123,6 +123,11 @@ inline ParseArgument* parse_arguments(ParseHeader* h) {
 // else (results, engine statuses such as time-out and stop) passes unchanged.
 int tag_engine_status(int code);
 int prs_engine_status(int code);
+// The engine status of a failed fetch of a reading's dictionary record
+// (dic_get_record's code) by the record's dictionary kind: capacity exceeded
+// stays, else the system, user or learning dictionary's status; the code of
+// any other kind passes unchanged.
+int record_engine_status(int kind, int code);
 
 // --- Layouts that are packed or exchanged -------------------------------------
 static_assert(sizeof(PhraseAlternative) == 8 && offsetof(PhraseAlternative, childCount) == 6);

@@ -77,15 +77,8 @@ int collectFeatures(TagState& s, const TokenRecord& t, int mode, uint32_t& set) 
     set = 0;
     uint8_t* record = nullptr;
     int st = dic_get_record(t.kind, t.id, &record);
-    if (st == ST_CAPACITY)
-        return st;
-    if (st != 0) {
-        if (t.kind == 0x80 || t.kind == '@')
-            return ST_SYSTEM_DICT;
-        if (t.kind & 0x10)
-            return ST_USER_DICT;
-        return t.kind == ' ' ? ST_LEARN_DICT : st;
-    }
+    if (st != 0)
+        return record_engine_status(t.kind, st);
     RecordHeader h = rec_header(record);
     RecordView v;
     rec_view(record, &v);

@@ -452,6 +452,35 @@ TEST_F(CompleteTest, NumeralChoosesTheCounterOfTheNounItCounts) {
     }
 }
 
+TEST_F(CompleteTest, VerbSenseFollowsTheCategoryOfItsObject) {
+    // "sees": the first sense takes any object, the second wants a person.
+    // A person (or a family member, under HUMAN in the category tree) picks
+    // the second, a thing keeps the first: the fit decides either way, not
+    // the order of the senses.
+    const std::vector<const char*> sees = {" vt1::::W{見る} [ON]{を}",
+                                           " vt1::::W{会う} [ON<HUMAN>]{に}"};
+    struct Case {
+        const char* noun;
+        const char* sense;
+        uint16_t equivalent;  // entry of the verb's record
+    };
+    const Case cases[] = {
+        {"doctor", " nous:::HUMAN: {医者}", 1},
+        {"mother", " nous:::FAMILY: {母}", 1},
+        {"pen", " nous:::OBJECT: {ペン}", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noun);
+        std::string unit = std::string("She/pn1s sees/vt1s a/ar4 ") + c.noun + "/nous ./prd";
+        ASSERT_EQ(complete(unit, {{"sees", sees}, {c.noun, {c.sense}}}), 1);
+        const ParseWord* w = wordOf(record(0), unit_.words, "sees");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->equivalent, c.equivalent);
+        EXPECT_EQ(s_roles, "1=1C A(a)=AA:a O(" + std::string(c.noun) + ")=ON:" + c.noun +
+                               " S(She)=SN:She z=zC");
+    }
+}
+
 TEST_F(CompleteTest, HeaderScoreIsTheFinalScorePlusTheTopNodesCost) {
     // The same tree with a verb whose object slot the cat fits (1) or misses
     // its category (18): the fit is added to the score the header keeps

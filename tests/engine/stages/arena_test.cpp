@@ -1,6 +1,6 @@
 // Work arenas: carving with rounding, exact fit and taking the rest; the
 // carving of engine load over the real work arrays; the mapping of the
-// stages' internal codes.
+// stages' internal codes and of failed record fetches.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "engine/stages/arena.h"
 #include "engine/stages/records.h"
 #include "platform/status.h"
+#include "server/dict/recstore.h"
 
 namespace {
 
@@ -151,6 +152,26 @@ TEST(StageStatus, InternalCodesBecomeEngineStatuses) {
         EXPECT_EQ(tag_engine_status(r.code), r.stage2) << r.code;
         EXPECT_EQ(prs_engine_status(r.code), r.stage3) << r.code;
     }
+}
+
+TEST(RecordStatus, FailedFetchMapsByDictionaryKind) {
+    struct Row {
+        int kind, code, status;
+    };
+    const Row rows[] = {
+        {DIC_KIND_MAIN, ST_MISSING_RECORD, ST_SYSTEM_DICT},
+        {'@', ST_MISSING_RECORD, ST_SYSTEM_DICT},
+        {DIC_KIND_USER | 1, ST_MISSING_RECORD, ST_USER_DICT},
+        {DIC_KIND_LEARNING, ST_MISSING_RECORD, ST_LEARN_DICT},
+        // A full pool stays a capacity failure whatever the dictionary.
+        {DIC_KIND_MAIN, ST_CAPACITY, ST_CAPACITY},
+        {DIC_KIND_USER, ST_CAPACITY, ST_CAPACITY},
+        // Records of this sentence and of memory keep the store's own code.
+        {DIC_KIND_TEXT, ST_MISSING_RECORD, ST_MISSING_RECORD},
+        {DIC_KIND_MEMORY, ST_NOT_INITIALISED, ST_NOT_INITIALISED},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(record_engine_status(r.kind, r.code), r.status) << r.kind << " " << r.code;
 }
 
 }  // namespace
