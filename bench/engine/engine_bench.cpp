@@ -1,6 +1,7 @@
 // Sentences per second through the engine's stages over the staged data (the
 // tokenizer, then phrase building, parsing and the parse completion within
-// it, with the time per sentence of each), and the process's peak memory.
+// it, with the time per sentence of each), whole translations (the five
+// stages into a sentence result) per second, and the process's peak memory.
 // The text is generated from the core lexicon: ordinary sentences of its
 // nouns, verbs and adjectives in a few patterns (deterministic, so runs
 // compare).
@@ -14,14 +15,12 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "engine/gen/conjugate.h"
 #include "engine/prs/prs.h"
+#include "engine/run/run.h"
 #include "engine/stages/records.h"
 #include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
-#include "server/dict/recstore.h"
-#include "server/lookup/lookup.h"
 
 namespace {
 
@@ -101,15 +100,10 @@ int main(int argc, char** argv) {
     int count = argc > 1 ? std::atoi(argv[1]) : 2000;
     int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
-    if (pos_load_groups((sys + "rules.gtb").c_str()) != 0 ||
-        cname_load((sys + "sys.ft").c_str()) != 0 ||
-        rec_open((sys + "sys").c_str(), nullptr, nullptr, 0) != 0 ||
-        dic_dicts_init((sys + "sys").c_str(), nullptr, (sys + "sys.ft").c_str()) != 0 ||
-        tag_init((sys + "rules.rtb").c_str()) != 0 || prs_init((sys + "sys.ft").c_str()) != 0) {
+    if (eng_load(sys.c_str()) != 0) {
         std::fprintf(stderr, "engine_bench: cannot load the engine data in %s\n", sys.c_str());
         return 1;
     }
-    dic_init_caches();
     Words words = read_lexicon(std::string(SUITE_SOURCE_DIR) + "/data/core/content.lex");
     if (words.nouns.empty() || words.verbs.empty() || words.adjectives.empty()) {
         std::fprintf(stderr, "engine_bench: no words in the core lexicon\n");
@@ -171,9 +165,36 @@ int main(int argc, char** argv) {
                 g_completionSeconds * 1e6 / double(total),
                 g_completions ? g_completionSeconds * 1e6 / double(g_completions) : 0.0,
                 g_completions);
-    std::printf("peak memory: %ld KB\n", bench_peak_kilobytes());
     prs_set_completion(nullptr);
-    prs_free();
-    tag_term();
+
+    // The whole translation: the five stages into a sentence result.
+    std::vector<ResultWord> resultWords(384);
+    std::vector<ResultSpan> spans(1152);
+    std::vector<ResultLink> links(1152);
+    std::vector<char> extra(4098), output(RESULT_OUTPUT_SIZE);
+    long translated = 0;
+    double translateStart = bench_now_seconds();
+    for (int r = 0; r < rounds; ++r) {
+        for (const std::string& s : sentences) {
+            SentenceResult result{};
+            result.words = resultWords.data();
+            result.spans = spans.data();
+            result.links = links.data();
+            result.extra = extra.data();
+            result.outputText = output.data();
+            result.wordCapacity = uint16_t(resultWords.size());
+            result.spanCapacity = uint16_t(spans.size());
+            result.linkCapacity = uint16_t(links.size());
+            result.extraCapacity = uint16_t(extra.size());
+            result.endForm = GEN_FORM_TERMINAL;
+            if (eng_translate_unit(s.c_str(), LOOKUP_FALLBACK, 0, &result) == 0)
+                ++translated;
+        }
+    }
+    double translateSeconds = bench_now_seconds() - translateStart;
+    std::printf("translation: %ld sentences in %.3f s: %.0f sentences/s, %ld translated\n", total,
+                translateSeconds, double(total) / translateSeconds, translated);
+    std::printf("peak memory: %ld KB\n", bench_peak_kilobytes());
+    eng_unload();
     return failed || tagFailed ? 1 : 0;
 }

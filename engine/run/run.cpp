@@ -1,0 +1,94 @@
+#include "engine/run/run.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/gen/subst.h"
+#include "engine/gen/walk.h"
+#include "engine/prs/prs.h"
+#include "engine/stages/records.h"
+#include "engine/tag/tag.h"
+#include "engine/tok/tok.h"
+#include "engine/xfr/xfr.h"
+#include "platform/status.h"
+#include "server/dict/recstore.h"
+#include "server/lookup/lookup.h"
+
+namespace {
+
+struct Loaded {
+    bool lexical = false, tags = false, records = false, parser = false;
+    std::vector<TokenRecord> tokens;
+    std::vector<uint8_t> parseArea;
+};
+Loaded g_engine;
+
+}  // namespace
+
+int eng_load(const char* dataDir) {
+    eng_unload();
+    std::string dir(dataDir);
+    std::string stem = dir + "sys", features = dir + "sys.ft";
+    int st = dic_lexical_init(stem.c_str(), nullptr, features.c_str(), (dir + "rules.gtb").c_str());
+    g_engine.lexical = true;  // its parts may be loaded even when a later one failed
+    if (st == 0) {
+        st = tag_init((dir + "rules.rtb").c_str());
+        g_engine.tags = st == 0;
+    }
+    if (st == 0) {
+        st = rec_open(stem.c_str(), nullptr, nullptr, 0);
+        g_engine.records = st == 0;
+    }
+    if (st == 0) {
+        st = prs_init(features.c_str());
+        g_engine.parser = st == 0;
+    }
+    if (st == 0)
+        st = xfr_init();
+    if (st != 0) {
+        eng_unload();
+        return st < 0 ? st : ST_NO_MEMORY;
+    }
+    gen_init_subst((dir + "chdb.tbl").c_str());
+    dic_init_caches();
+    g_engine.tokens.assign(TOKEN_MAX, TokenRecord{});
+    g_engine.parseArea.assign(PARSE_AREA_SIZE, 0);
+    return 0;
+}
+
+void eng_unload() {
+    if (g_engine.lexical)
+        dic_lexical_term();
+    if (g_engine.tags)
+        tag_term();
+    if (g_engine.records)
+        rec_close();
+    if (g_engine.parser) {
+        prs_free();
+        gen_free_subst();
+        dic_free_caches();
+    }
+    g_engine = Loaded{};
+}
+
+int eng_translate_unit(const char* text, uint32_t options, int unitFlags, SentenceResult* result) {
+    if (g_engine.tokens.empty())
+        return ST_NO_MEMORY;
+    TokenRecord* tokens = g_engine.tokens.data();
+    int from = 0, to = int(std::char_traits<char>::length(text));
+    int count = tok_analyse(text, tokens, int(TOKEN_BUFFER_SIZE), &from, &to, options, 1);
+    if (count <= 0)
+        return count == 0 ? ST_SYNTAX : count;
+    int st = tag_disambiguate(0, tokens, count, text, false);
+    if (st < 0)
+        return st;
+    int parses = prs_parse(1, tokens, count, g_engine.parseArea.data(), PARSE_AREA_SIZE);
+    if (parses <= 0)
+        return parses == 0 ? ST_SYNTAX : parses;
+    result->sourceText = text;
+    result->unitFlags = uint16_t(unitFlags);
+    auto* parse = reinterpret_cast<ParseHeader*>(g_engine.parseArea.data());
+    if (xfr_transfer(result, parse, unitFlags) < 0)
+        return -1;
+    return gen_generate(result, unitFlags);
+}

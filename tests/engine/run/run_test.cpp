@@ -1,0 +1,94 @@
+#include "engine/run/run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/gen/conjugate.h"
+#include "engine/stages/token.h"
+#include "platform/status.h"
+
+namespace {
+
+// The engine loaded once over the staged data for all cases.
+class RunUnit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(eng_load(SUITE_STAGE_DIR "/sys/"), 0); }
+    static void TearDownTestSuite() { eng_unload(); }
+
+    void SetUp() override {
+        result_.words = words_;
+        result_.spans = spans_;
+        result_.links = links_;
+        result_.extra = extra_;
+        result_.outputText = output_;
+        result_.wordCapacity = 384;
+        result_.spanCapacity = 1152;
+        result_.linkCapacity = 1152;
+        result_.extraCapacity = sizeof extra_;
+        result_.endForm = GEN_FORM_TERMINAL;
+    }
+
+    int translate(const char* text, int unitFlags) {
+        return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result_);
+    }
+
+    SentenceResult result_{};
+    ResultWord words_[384] = {};
+    ResultSpan spans_[1152] = {};
+    ResultLink links_[1152] = {};
+    char extra_[4098] = {};
+    char output_[RESULT_OUTPUT_SIZE] = {};
+};
+
+constexpr int kPolite = 0x8;
+
+struct Case {
+    const char* english;
+    int unitFlags;
+    const char* japanese;
+};
+
+TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
+    const Case cases[] = {
+        {"This is a pen.", 0, "これは、ペンである。"},
+        {"This is a pen.", kPolite, "これは、ペンです。"},
+        {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
+        {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// The source words behind the output words of "This is a pen.": the
+// complement noun is the predicate and carries the copula in its span.
+TEST_F(RunUnit, SpansLeadBackToTheSourceWords) {
+    const char* english = "This is a pen.";
+    ASSERT_EQ(translate(english, 0), 0);
+    auto source_of = [&](const std::string& japanese) {
+        for (int i = 0; i < result_.spanCount; ++i) {
+            const ResultSpan& s = spans_[i];
+            if (s.word < 0 || std::string(output_ + s.start, size_t(s.length)) != japanese)
+                continue;
+            const ResultWord& w = words_[s.word];
+            EXPECT_EQ(w.span, i) << japanese;
+            return std::string(english + w.sourceStart, w.sourceLength);
+        }
+        return std::string("(no span)");
+    };
+    EXPECT_EQ(source_of("これ"), "This");
+    EXPECT_EQ(source_of("ペンである"), "pen");
+}
+
+TEST(RunUnitUnloaded, RefusesToTranslate) {
+    eng_unload();
+    SentenceResult result{};
+    EXPECT_EQ(eng_translate_unit("This is a pen.", LOOKUP_FALLBACK, 0, &result), ST_NO_MEMORY);
+    EXPECT_LT(eng_load("/nonexistent/engine/"), 0);
+    EXPECT_EQ(eng_translate_unit("This is a pen.", LOOKUP_FALLBACK, 0, &result), ST_NO_MEMORY);
+}
+
+}  // namespace
