@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the suite, stages the program folder and runs its main job on the
 # bundled default data. The translation programs do not run yet: the job today
-# is compiling the engine data into sys/ and reading it back through the
-# engine's own loaders and dictionary look-up.
+# is compiling the engine data into sys/, reading it back through the engine's
+# own loaders and dictionary look-up, and running the engine's five stages over
+# generated sentences.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,3 +17,5 @@ echo "== part-of-speech table (first lines of its dump)"
 build/tools/bin/tablec dump "$stage/sys/rules.gtb" | sed -n 1,20p
 echo "== system dictionary look-up"
 build/bench/lookup/lookup_bench "$stage/sys/sys" 10
+echo "== the engine's stages over generated sentences (tokenize, phrase building, parse, translate)"
+build/bench/engine/engine_bench 2000 1
