@@ -48,10 +48,6 @@ int sepa_format(const SepaRules& rules, SepaState& state, char* text, int size, 
     *length = 0;
     if (!text || size <= 0)
         return 0;
-    if (sepa_define_words(state.words, text)) {
-        text[0] = 0;
-        return 0;
-    }
     // A unit adds at most three bytes to the fewest input bytes it can be
     // made of, so three times the text always holds every unit.
     const size_t len = strnlen(text, size_t(size));
@@ -65,6 +61,13 @@ int sepa_format(const SepaRules& rules, SepaState& state, char* text, int size, 
     }
     std::memcpy(input, text, len);
     input[len] = 0;
+    // The directive is read from the copy: the text need not end within size.
+    if (sepa_define_words(state.words, input)) {
+        text[0] = 0;
+        std::free(input);
+        std::free(work);
+        return 0;
+    }
     int result = sepa_split(rules, state, input, work, int(std::min<size_t>(room, 0x7FFFFFFF)));
     size_t n = std::strlen(work);
     if (n + 1 > size_t(size)) {

@@ -110,6 +110,12 @@ TEST_F(SepSeparate, BufferPathsAndCut) {
     char unterminated[8] = {'0', 'a', '.', ' ', 'b', 'c', 'd', 'e'};
     EXPECT_EQ(sep_separate(unterminated, 8, &length), 1);
     EXPECT_STREQ(unterminated, "LPa.\n");  // "a. " opens a list
+    // So is a directive: its words end with the room.
+    const std::string words = "0%define sepaword%\n0and\n0etc.";
+    std::vector<char> directive(words.begin(), words.end());  // no NUL
+    EXPECT_EQ(sep_separate(directive.data(), int(directive.size()), &length), 0);
+    EXPECT_EQ(directive[0], 0);
+    EXPECT_EQ(length, 0);
 }
 
 }  // namespace
