@@ -1,4 +1,5 @@
 #include "engine/gen/walk.h"
+#include "platform/text/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,9 @@ TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {
     TransferWord& the = *xfr_word(wordOf_[4]);
     the.textBase = "the";
     the.dictKind = 0;
-    std::strcpy(the.posName, "ar1");
+    text_copy(the.posName, sizeof the.posName, "ar1");
     TransferWord& noun = *xfr_word(wordOf_[3]);
-    std::strcpy(noun.posName, "no1");
+    text_copy(noun.posName, sizeof noun.posName, "no1");
     noun.sourceStart = 4;
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
