@@ -135,11 +135,20 @@ TEST_F(UserDictSet, SpanRelations) {
     struct Case {
         int kind, start, end, relation;
     } cases[] = {
-        {16, 10, 18, 0}, {16, 11, 18, 5}, {16, 10, 17, 5},     {16, 9, 18, 0}, {4, 10, 18, 3},
-        {4, 12, 15, 3},  {4, 9, 19, 5},   {4, 10, 19, 5},      {4, 30, 33, 0},  // slot 1 stands
-                                                                                // after the system
-                                                                                // dictionary
-        {17, 31, 33, 5}, {8, 10, 18, 0},  {16 + 5, 10, 18, 0},
+        {16, 10, 18, 0},
+        {16, 11, 18, 5},
+        {16, 10, 17, 5},
+        {16, 9, 18, 0},
+        {4, 10, 18, 3},
+        {4, 12, 15, 3},
+        {4, 9, 19, 5},
+        {4, 10, 19, 5},
+        {4, 30, 33, 0},  // slot 1 stands
+                         // after the system
+                         // dictionary
+        {17, 31, 33, 5},
+        {8, 10, 18, 0},
+        {16 + 5, 10, 18, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(uds_span_relation(c.kind, c.start, c.end), c.relation)
