@@ -50,7 +50,8 @@ struct SlotState {
     int filler;  // node, kNone
     bool leftOut;
     bool matched;       // features matched
-    uint32_t accepted;  // the filler word's candidates that the feature match accepted
+    int featured;       // the node whose word the features were matched with
+    uint32_t accepted;  // that word's candidates that the feature match accepted
 };
 
 // The entries of a word's reading.
@@ -127,6 +128,7 @@ private:
     int findFiller(const CaseSlot& s, char cls, int* position);
     int startScore(int i) const;
     bool passes(const CaseSlot& s, char cls, int node) const;
+    int featured(const CaseSlot& s, int filler) const;
     int formScore(const CaseSlot& s, int filler) const;
     int matchFeatures(const CaseSlot& s, int from, int count, int filler, uint32_t* accepted) const;
     int makeArguments(int winner);
@@ -322,14 +324,28 @@ int Chooser::findFiller(const CaseSlot& s, char cls, int* position) {
 
 // The semantic match that P and D slots with restrictions ask of a filler;
 // a D slot of class C or N matches the word of the filler's quotation child.
+// A P slot's required codes name its preposition; its features are those of
+// the preposition's object (below), scored like any slot's.
 bool Chooser::passes(const CaseSlot& s, char cls, int node) const {
     int n1 = s.word & 15, n2 = s.feature & 15;
+    if (s.label == 'P')
+        n2 = 0;
     if ((s.label != 'P' && s.label != 'D') || n1 + n2 == 0)
         return true;
     if (s.label == 'D' && (cls == 'C' || cls == 'N'))
         node = childOf(node, kFlagPassing, kFlagPassing);
     uint32_t ignored;
     return matchFeatures(s, 0, n1 + n2, node, &ignored) < 0;
+}
+
+// The node whose word a slot's feature codes are matched with: the filler,
+// or for a P slot the object of the preposition (the filler itself when it
+// has none).
+int Chooser::featured(const CaseSlot& s, int filler) const {
+    if (s.label != 'P')
+        return filler;
+    int object = childOf(filler, 22, 22);
+    return object != kNone && wordOf(object) ? object : filler;
 }
 
 // The score of the filler word's candidate entries against count codes of
@@ -389,7 +405,7 @@ int Chooser::formScore(const CaseSlot& s, int filler) const {
 }
 
 int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* requiredLeft) {
-    *st = SlotState{kNone, false, false, 0};
+    *st = SlotState{kNone, false, false, kNone, 0};
     int n1 = s.word & 15, n2 = s.feature & 15;
     if ((slotPassive_ || (p_.nodes[node_].formFlags & kNoSubject)) && s.label == 'S' &&
         s.category == 'N')
@@ -454,13 +470,14 @@ int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* 
         r = -1;
     int f = base + formScore(s, filler);
     if (n2 != 0) {
-        int match = matchFeatures(s, n1, n2, filler, &st->accepted);
+        st->featured = featured(s, filler);
+        int match = matchFeatures(s, n1, n2, st->featured, &st->accepted);
         if (match < 0) {
             r += match;
             st->matched = true;
         } else {
             int16_t first = own_.value(s.firstList + n1);
-            r += !wordOf(filler) || first == 0 ? 8 : uint16_t(first) < 0x1000 ? 48 : 16;
+            r += !wordOf(st->featured) || first == 0 ? 8 : uint16_t(first) < 0x1000 ? 48 : 16;
         }
     }
     return f <= 0 && r <= 0 ? f + r : std::max(f, r);
@@ -517,7 +534,7 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
     for (int k = 0; k < fillerCount_; ++k)
         fillers_[k].used = false;
     for (int k = 0; k < e.caseCount; ++k)
-        slots_[k] = SlotState{kNone, false, false, 0};
+        slots_[k] = SlotState{kNone, false, false, kNone, 0};
     for (int k = 0; k < e.caseCount && score <= best + 16; ++k) {
         CaseSlot s = own_.slot(e.firstCase + k);
         bool required = false;
@@ -546,7 +563,7 @@ int Chooser::makeArguments(int winner) {
                                (st.leftOut ? PARSE_ARG_UNUSED : 0));
         uint16_t filler = st.filler == kNone ? PARSE_NONE : uint16_t(st.filler);
         p_.args[p_.argCount++] = ParseArgument{s.label, bits, filler};
-        ParseWord* fw = const_cast<ParseWord*>(wordOf(st.filler));
+        ParseWord* fw = const_cast<ParseWord*>(wordOf(st.featured));
         if (fw && st.matched && !st.leftOut)
             fw->candidates &= st.accepted;
     }

@@ -12,7 +12,8 @@
 // letters, form the flag byte (0x80 optional, 16 `<+` and 32 `<-` the mark
 // mode), the low four bits of word and feature count the required codes and
 // the feature codes at firstList, their high bits are form requirements, and
-// okurigana is the slot's text.
+// okurigana is the slot's text. A P slot's required codes name its
+// preposition; its feature codes are matched with the preposition's object.
 #pragma once
 
 #include <cstdint>

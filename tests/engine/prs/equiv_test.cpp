@@ -85,6 +85,45 @@ TEST_F(EquivTest, RestrictionWordOfAPrepositionSlot) {
     }
 }
 
+TEST_F(EquivTest, PartitiveCounterFollowsTheObjectOfItsPreposition) {
+    // "two of the cats": the P slot's restriction word asks for "of", its
+    // features ask the preposition's object; the counter that wins narrows
+    // that object's senses, not the preposition's.
+    const std::vector<const char*> two = {
+        " numc:::NUMBER: {2}",
+        " numc:::NUMBER: {2つ} [P(of)N]{のうちの}",
+        " numc:::NUMBER: {2匹} [P(of)N<-ANIMAL>]{のうちの}",
+    };
+    struct Case {
+        const char* prep;
+        std::vector<const char*> noun;
+        const char* equivalent;
+        uint32_t nounCandidates;
+    };
+    const Case cases[] = {
+        {"of", {" nous:::ANIMAL: {アザラシ}", " nous:::OBJECT: {印}"}, "2匹", 0x1},
+        {"of", {" nous:::OBJECT: {ペン}"}, "2つ", 0x1},
+        {"in", {" nous:::ANIMAL: {猫}"}, "2", 0x1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prep) + " " + c.equivalent);
+        reset();
+        int numeral = node(node(-1, kClause), kObject, reading("two", "numc", two));
+        int prep = reading(c.prep, "pre",
+                           {std::string(c.prep) == "of" ? " pre:::of: {の}" : " pre:::: {で}"});
+        int pp = node(numeral, kPrep, prep);
+        int object = node(pp, kObject, reading("noun", "noup", c.noun));
+        role(numeral, 'O', 'N');
+        role(pp, 'P', 'N');
+        role(object, 'O', 'N');
+        int score = 99;
+        ASSERT_EQ(choose(numeral, &score), 0);
+        EXPECT_EQ(equivalent(numeral), c.equivalent);
+        EXPECT_EQ(word(object).candidates, c.nounCandidates);
+        EXPECT_EQ(word(pp).candidates, 0x1u);
+    }
+}
+
 TEST_F(EquivTest, SubjectAndObjectSlotsInActiveAndPassiveClauses) {
     struct Case {
         const char* sentence;
