@@ -391,8 +391,9 @@ const ParseWord* wordOf(const ParseHeader* h, const std::vector<std::string>& wo
 
 TEST_F(CompleteTest, WordAndNodeFlags) {
     // Rule word flags mark the copula and the passive participle, and the
-    // flag pass carries them to the word's node; a scope word ("not" with
-    // the dictionary flag N) marks the verb group of its clause negated.
+    // flag pass carries them to the word's node and the copula's complement;
+    // a scope word ("not" with the dictionary flag N) marks the verb group
+    // of its clause negated.
     const Lexicon negation = {{"not", {" av1:N::: {ない}"}}};
     struct Case {
         const char* unit;
@@ -404,6 +405,8 @@ TEST_F(CompleteTest, WordAndNodeFlags) {
     };
     const Case cases[] = {
         {"This/pn1s is/bevs a/ar4 pen/nous ./prd", {}, "is", 0x200, 0x200, true},
+        // The clause's flags reach the adjective complement of its copula.
+        {"This/pn1s is/bevs red/adj ./prd", {}, "red", 0, 0x200, true},
         {"The/ar2 meeting/nous was/bevc held/pt1 on/pre Monday/nams ./prd",
          {},
          "held",
