@@ -19,7 +19,7 @@ namespace {
 // Template categories of the trees below.
 constexpr int kRoot = 0, kClause = 1, kClause2 = 2, kAdverbial = 8, kPrep = 10, kAdverb = 11,
               kVerb = 16, kSubject = 21, kObject = 22, kNounComplement = 24, kModifier = 30,
-              kQuotation = 34, kWrapper = 36, kComma = 42, kConjunct = 50;
+              kQuotation = 34, kWrapper = 36, kComma = 42, kConjunct = 50, kLeaf = 255;
 
 class CompleteTreeTest : public ParseFixture {
 protected:
@@ -34,7 +34,7 @@ protected:
              const std::vector<const char*>& lines = {}) {
         int k = add(parent, uint8_t(category), 0xFFFF);
         if (name)
-            add(k, PRS_LEAF_CATEGORY, reading(name, lines));
+            add(k, kLeaf, reading(name, lines));
         return k;
     }
     // Nodes are linked at the head of their parent's chain: the chains run
@@ -106,7 +106,7 @@ protected:
             kids.insert(kids.begin(), c);
         int next = at + 1;
         for (int c : kids) {
-            if (work[c].category == PRS_LEAF_CATEGORY)
+            if (work[c].category == kLeaf)
                 continue;
             if (int found = recordIndex(c, k, next); found >= 0)
                 return found;
@@ -118,12 +118,11 @@ protected:
         const PrsWorkNode* work = prs_work().nodes;
         int total = 1;
         for (uint16_t c = work[w].firstChild; c != PRS_REF_NONE; c = work[c].nextSibling)
-            if (work[c].category != PRS_LEAF_CATEGORY)
+            if (work[c].category != kLeaf)
                 total += size(c);
         return total;
     }
 
-    static constexpr uint8_t PRS_LEAF_CATEGORY = 255;
     int count_ = 0;
     int readings_ = 0;
     std::vector<std::unique_ptr<uint8_t[]>> records_;
@@ -160,8 +159,8 @@ TEST_F(CompleteTreeTest, LimitsEndTheSearchWithTheirStatus) {
         for (int i = 1; i < c.templateNodes; ++i)
             node(root, kModifier, i <= c.words ? "nous" : nullptr, eightSlots);
         int counted = count_;
-        if (c.uncountedLeaf)
-            add(root + 1, PRS_LEAF_CATEGORY, reading("nous", {" nous:::: {語}"}));
+        if (c.uncountedLeaf)  // under the first modifier, past the counted nodes
+            add(root + 1, kLeaf, reading("nous", {" nous:::: {語}"}));
         EXPECT_EQ(complete(counted, c.keptRecords), c.status);
     }
 }
@@ -286,7 +285,7 @@ TEST_F(CompleteTreeTest, ScopeWordInvertsTheNegationMarkOfItsScope) {
         ASSERT_EQ(complete(), 0);
         std::vector<int> marked;
         for (int k = 0; k < count_; ++k)
-            if (prs_work().nodes[k].category != PRS_LEAF_CATEGORY && (flags(k) & 0x40000))
+            if (prs_work().nodes[k].category != kLeaf && (flags(k) & 0x40000))
                 marked.push_back(k);
         EXPECT_EQ(marked, expected);
     }
