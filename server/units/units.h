@@ -133,6 +133,8 @@ int unit_output(int unit, char* out, int room);
 int unit_map_word(int word, int* unit, int* span);
 // Phrase positions of the tagged segments into the two InfoBlocks
 // (SEG_INFO_BYTES each; either may be null): the number of tagged segments.
+// info is the client's block the segments were made from: a phrase over the
+// whole text keeps the code it has there.
 int unit_phrase_positions(const InputSegment* segments, int count, unsigned char* info,
                           unsigned char* info2);
 
