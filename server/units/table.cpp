@@ -238,6 +238,14 @@ SentenceResult unit_result_view(int unit) {
     return r;
 }
 
+int unit_result(int unit, SentenceResult* result) {
+    const TranslationUnit* u = unit_at(unit);
+    if (!u || !(u->flags & UNIT_OUTPUT_READY) || !result)
+        return ST_BAD_ARG;
+    *result = unit_result_view(unit);
+    return 0;
+}
+
 int unit_full_length(int unit) {
     const UnitSide& side = S().side[unit];
     return int(std::strlen(side.prefix) + std::strlen(side.output) + std::strlen(side.suffix));

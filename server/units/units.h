@@ -123,6 +123,13 @@ int unit_copy_alternatives(int count, char* out, int* room);
 // alternatives or for an index out of range.
 int unit_set_tran(int index);
 
+// The current result of a translated unit over its entries in the pools,
+// for the word-level operations: edits in place (no capacity beyond the
+// unit's counts). Its sourceText points at the unit's start in the working
+// text (the unit's text is not NUL-terminated there). 0, or -1001 when the
+// unit has no output.
+int unit_result(int unit, SentenceResult* result);
+
 // Prefix + output + suffix of the unit into out: the length, -1001 when the
 // unit has no output, -4000 when it does not fit room (NUL included).
 int unit_output(int unit, char* out, int room);

@@ -141,7 +141,8 @@ TEST_F(UnitTable, PassThroughGivesTheSourceAsOneWord) {
     const TranslationUnit* u = unit_at(0);
     EXPECT_EQ(u->flags & (UNIT_OUTPUT_READY | UNIT_HAS_ALTERNATIVES),
               UNIT_OUTPUT_READY | UNIT_HAS_ALTERNATIVES);
-    const SentenceResult r = unit_result_view(0);
+    SentenceResult r{};
+    ASSERT_EQ(unit_result(0, &r), 0);
     ASSERT_EQ(r.wordCount, 1);
     EXPECT_EQ(r.sentenceCode, UNIT_FALLBACK_CODE);
     EXPECT_EQ(r.words[0].sourceLength, 20);
@@ -154,6 +155,8 @@ TEST_F(UnitTable, OutputNeedsRoomForTheNul) {
     ASSERT_EQ(build("1) twelve chars", kPassThrough), 0);
     char out[64];
     EXPECT_EQ(unit_output(0, out, sizeof out), ST_BAD_ARG);  // not translated yet
+    SentenceResult r{};
+    EXPECT_EQ(unit_result(0, &r), ST_BAD_ARG);
     ASSERT_EQ(translate(), 1);
     const int length = int(std::strlen("1) twelve chars"));
     EXPECT_EQ(unit_output(0, out, length), ST_SENTENCE_TOO_LONG);
@@ -274,6 +277,35 @@ TEST_F(UnitTable, StateImageRoundTripsAndRefusesDamage) {
     damaged[0] = 200;  // unit count
     EXPECT_EQ(unit_read_state(damaged.data(), n), ST_BAD_ARG);
     EXPECT_EQ(unit_root(), -1);
+}
+
+// An image comes back from a client's file: no damage to it may lead the
+// reader, or what reads the units afterwards, outside the tables.
+TEST_F(UnitTable, DamagedImagesNeverReachOutsideTheTables) {
+    ASSERT_EQ(build("pass it through", kPassThrough), 0);
+    ASSERT_EQ(unit_create(5, 2, kPassThrough), 1);
+    ASSERT_EQ(translate(), 1);
+    std::vector<uint8_t> image(4096);
+    const int n = unit_write_state(image.data(), int(image.size()));
+    ASSERT_GT(n, 0);
+    for (int cut = 0; cut < n; ++cut)
+        ASSERT_EQ(unit_read_state(image.data(), cut), ST_BAD_ARG) << cut;
+    for (int at = 0; at < n; ++at)
+        for (uint8_t value : {uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF)}) {
+            std::vector<uint8_t> damaged(image.begin(), image.begin() + n);
+            damaged[size_t(at)] = value;
+            const int st = unit_read_state(damaged.data(), n);
+            ASSERT_TRUE(st == 0 || st == ST_BAD_ARG) << at;
+            if (st != 0)
+                continue;
+            char out[4 * RESULT_OUTPUT_SIZE];
+            unit_output(0, out, sizeof out);
+            const char *source = nullptr, *translation = nullptr;
+            UnitWordSpan a[UNIT_WORD_SPAN_MAX], b[UNIT_WORD_SPAN_MAX];
+            unit_source_text(&source, &translation, a, b);
+            int unit = 0, span = 0;
+            unit_map_word(1, &unit, &span);
+        }
 }
 
 TEST_F(UnitTable, WordNumbersCountTheSpansOfAllUnits) {

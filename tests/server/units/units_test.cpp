@@ -249,4 +249,13 @@ TEST_F(Units, PhrasePositionsPointIntoBothTexts) {
     EXPECT_EQ(japanese.substr(size_t(tFirst), size_t(tLast - tFirst + 1)), output(1));
 }
 
+TEST_F(Units, ChildrenFillingTheWordPoolAreACapacityFailure) {
+    std::string text = "They read";
+    for (int i = 0; i < 120; ++i)
+        text += " (the big red book)";
+    EXPECT_EQ(translate(text + "."), ST_CAPACITY);
+    EXPECT_EQ(output(), "status " + std::to_string(ST_BAD_ARG));
+    EXPECT_LE(unit_state().usedWords, UNIT_WORD_POOL);
+}
+
 }  // namespace
