@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "server/units/units.h"
+
 constexpr int ENG_PATH_MAX = 260;       // a data path with its NUL
 constexpr int ENG_VERSION_LENGTH = 18;  // "SW" stamp "-D" stamp "-R" stamp
 constexpr int ENG_ALT_AREA_MIN = 26645;
@@ -118,6 +120,32 @@ int eng_get_info(unsigned char* state, int room, unsigned char* info, unsigned c
 // its status and nothing kept.
 int eng_set_info(const char* source, const char* translation, const unsigned char* state,
                  int stateLength, unsigned char* info, unsigned char* info2);
+
+// --- Words of the current sentence -----------------------------------------------
+// Word numbers count the spans of all units in unit order. Positions are
+// bytes of the whole text (side 0) or of the whole translation (side 1).
+// The 44-byte word-link record of the word at a position of the root: the
+// word's span or a status (-4004 without a translation, -1012 no word
+// there); on failure the record's first two 16-bit fields are 0.
+int eng_get_equiv(int side, int position, unsigned char* out);
+// The part-of-speech candidates of the word into out (*length bytes, set to
+// the bytes written): their number; the can-learn flag is set.
+int eng_get_hinshi(int word, int* length, char* out);
+// Records candidate `choice` of the word's last part-of-speech list (learned
+// when the learn flag is set) and translates the sentence again: 0 or a
+// status.
+int eng_set_hinshi(int word, int choice);
+// The working text, the root's output and both sides' word spans for the
+// word correspondence (see unit_source_text): the number of words or a
+// status.
+int eng_source_text(const char** source, const char** translation, UnitWordSpan* sourceWords,
+                    UnitWordSpan* translationWords);
+// Rebuilds the root's result to the client's source and translation from
+// count word pairs and writes the phrase positions: 0 or a status (-4004
+// without a translation, -1001 without a text).
+int eng_target_text(int count, const char* source, const char* translation,
+                    const UnitWordSpan* sourceWords, const UnitWordSpan* translationWords,
+                    unsigned char* info, unsigned char* info2);
 
 // --- Learning --------------------------------------------------------------------
 int eng_can_learn();

@@ -64,7 +64,7 @@ int eng_translate_simple(int kind, const char* text, int room, char* out, unsign
     int st = eng_translate_text(text, kind, 1, info != nullptr ? info : none);
     if (!has_translation())
         return st;
-    unit_phrase_positions(g_sentence.segments.seg, g_sentence.segments.count, info, info2);
+    eng_phrase_positions(info, info2);
     if (out == nullptr || room <= 0)
         return ST_SENTENCE_TOO_LONG;
     int written = unit_output(unit_root(), out, room);
@@ -82,6 +82,28 @@ int eng_translate(int kind, int maxAlternatives, const char* text, int* room, ch
         return st;
     }
     return unit_copy_alternatives(st, out, room);
+}
+
+void eng_phrase_positions(unsigned char* info, unsigned char* info2) {
+    unit_phrase_positions(g_sentence.segments.seg, g_sentence.segments.count, info, info2);
+}
+
+int eng_retranslate() {
+    const int root = unit_root();
+    const TranslationUnit* u = unit_at(root);
+    SentenceResult r{};
+    if (u == nullptr || unit_result(root, &r) < 0)
+        return ST_NOT_TRANSLATED;
+    eqv_chosen_collect(&r, u->start);
+    // The user's choices are kept at positions of the whole text and the
+    // root's words are read from its start. A child unit reads its own text
+    // from 0, where the root's offset would misplace them, so the choices
+    // steer the look-up only of a sentence without child units.
+    eqv_set_current_unit(u->childCount == 0 ? u->start : -1);
+    int st = unit_translate(root, 1, g_sentence.copy.c_str(), g_sentence.segments.seg,
+                            g_sentence.segments.count);
+    eqv_set_current_unit(-1);
+    return st < 0 ? st : 0;
 }
 
 int eng_set_tran(int index) {
@@ -107,7 +129,7 @@ int eng_get_info(unsigned char* state, int room, unsigned char* info, unsigned c
     int length = unit_write_state(state, room);
     if (length < 0)
         return length;
-    unit_phrase_positions(g_sentence.segments.seg, g_sentence.segments.count, info, info2);
+    eng_phrase_positions(info, info2);
     return length;
 }
 
@@ -134,7 +156,7 @@ int eng_set_info(const char* source, const char* translation, const unsigned cha
         eng_forget_sentence();
         return length < 0 ? length : ST_INFO_MISMATCH;
     }
-    unit_phrase_positions(g_sentence.segments.seg, g_sentence.segments.count, info, info2);
+    eng_phrase_positions(info, info2);
     // Fitting the result to a translation the client changed needs the word
     // correspondence, which the engine does not have yet.
     return std::strcmp(output.c_str(), translation) == 0 ? 0 : ST_NO_CORRESPONDENCE;

@@ -296,6 +296,9 @@ TEST(EngStopped, RefusesWhatNeedsTheEngine) {
     EXPECT_EQ(eng_search_unreg("A pen.", &position, &length, out), ST_NO_MEMORY);
     EXPECT_EQ(eng_set_tran(0), ST_NOT_TRANSLATED);
     EXPECT_EQ(eng_get_trn_txt(sizeof out, out), ST_NOT_TRANSLATED);
+    unsigned char record[44] = {1, 1, 1, 1};
+    EXPECT_EQ(eng_get_equiv(0, 0, record), ST_NOT_TRANSLATED);
+    EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0);
     EXPECT_EQ(eng_chg_sys_ft("sys.ft"), ST_NO_MEMORY);
 }
 

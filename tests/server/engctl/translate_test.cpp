@@ -181,3 +181,85 @@ TEST_F(EngTranslate, RefusesWithoutAText) {
 }
 
 }  // namespace
+
+namespace {
+
+class EngWords : public StartedEngine {
+protected:
+    void SetUp() override { eng_set_mode("K"); }
+};
+
+struct Item {
+    int start, length;
+};
+// The source items and target items of a word-link record.
+void items_of(const unsigned char* record, std::vector<Item>& sources, std::vector<Item>& targets) {
+    const int s = record[0] | record[1] << 8, t = record[2] | record[3] << 8;
+    for (int i = 0; i < s + t; ++i) {
+        const unsigned char* at = record + 4 + 4 * i;
+        (i < s ? sources : targets).push_back(Item{at[0] | at[1] << 8, at[2] | at[3] << 8});
+    }
+}
+
+TEST_F(EngWords, LinksOfAPositionInTheWholeTexts) {
+    struct Row {
+        int kind;
+        const char* english;
+        int side, position;
+        Item source;
+        const char* japanese;
+    } rows[] = {
+        {ENG_KIND_SENTENCE, "I saw her duck.", 0, 11, {10, 4}, "あひる"},
+        {ENG_KIND_SENTENCE, "I saw her duck.", 1, 13, {10, 4}, "あひる"},
+        {ENG_KIND_SENTENCE, "I saw her duck.", 0, 0, {0, 1}, "私"},
+        // Behind an item label both sides count from the whole texts' starts.
+        {ENG_KIND_ITEM, "1) I saw her duck.", 0, 14, {13, 4}, "あひる"},
+        {ENG_KIND_ITEM, "1) I saw her duck.", 1, 16, {13, 4}, "あひる"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.english) + " " + std::to_string(r.position));
+        char out[256];
+        ASSERT_EQ(eng_translate_simple(r.kind, r.english, sizeof out, out, nullptr, nullptr), 0);
+        unsigned char record[44] = {};
+        ASSERT_GE(eng_get_equiv(r.side, r.position, record), 0);
+        std::vector<Item> sources, targets;
+        items_of(record, sources, targets);
+        ASSERT_EQ(sources.size(), 1u);
+        EXPECT_EQ(sources[0].start, r.source.start);
+        EXPECT_EQ(sources[0].length, r.source.length);
+        ASSERT_FALSE(targets.empty());
+        EXPECT_EQ(std::string(out + targets[0].start, size_t(targets[0].length)), r.japanese);
+    }
+    // A blank and the item label have no word: -1012 and an empty record.
+    for (int position : {8, 0}) {
+        unsigned char record[44];
+        std::memset(record, 0xFF, sizeof record);
+        EXPECT_EQ(eng_get_equiv(0, position, record), ST_NO_CORRESPONDENCE) << position;
+        EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0);
+    }
+}
+
+TEST_F(EngWords, PartOfSpeechCandidatesAndChoice) {
+    char out[256];
+    ASSERT_EQ(eng_translate_simple(ENG_KIND_SENTENCE, "I saw her duck.", sizeof out, out, nullptr,
+                                   nullptr),
+              0);
+    const std::string before = out;
+    // Word 4 is the span of あひる: its group is listed first.
+    unsigned char record[44];
+    ASSERT_EQ(eng_get_equiv(1, 12, record), 4);
+    char list[512];
+    int length = sizeof list;
+    ASSERT_GE(eng_get_hinshi(4, &length, list), 1);
+    EXPECT_STREQ(list, "名詞");
+    EXPECT_EQ(eng_can_learn(), 1);
+    // Choosing the current group translates the sentence again, alike.
+    EXPECT_EQ(eng_set_hinshi(4, 0), 0);
+    ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_EQ(out, before);
+    EXPECT_EQ(eng_set_hinshi(4, 50), ST_BAD_ARG);
+    length = sizeof list;
+    EXPECT_EQ(eng_get_hinshi(999, &length, list), ST_BAD_ARG);
+}
+
+}  // namespace
