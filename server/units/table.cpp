@@ -207,7 +207,7 @@ int unit_build_from_segments(const char* text, InputSegment* segments, int count
             if (s.side[u].segment < 0)
                 s.side[u].segment = int16_t(k);
         }
-        if (g.tag >= 0 && (k > 0 ? u != root : true))
+        if (g.tag >= 0 && (k == 0 || u != root))
             s.units[u].flags |= UNIT_TAGGED;
     }
     for (int k = 0; k < count; ++k) {

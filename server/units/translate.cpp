@@ -1,6 +1,7 @@
-// Translating units: children first, the alternatives of one unit packed
-// into the arena, the fallback result, and what is done to the current
-// alternative when it enters the pools (final punctuation, quote marks).
+// Translating units: children first, the alternatives of one unit finished
+// (final punctuation given back, quote marks around children) and packed
+// into the arena, the fallback result, and the current alternative's entry
+// into the unit record and the pools.
 #include <algorithm>
 #include <cstring>
 
