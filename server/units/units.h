@@ -90,6 +90,11 @@ int unit_create(int start, int length, int kind);
 int unit_build_from_segments(const char* text, InputSegment* segments, int count, int flags,
                              uint32_t options);
 
+// Records in every segment the innermost unit that holds it (the root when
+// none does), as the build does; for segments made again after the units
+// were read from a state image.
+void unit_assign_segments(InputSegment* segments, int count);
+
 // --- Translation ---------------------------------------------------------------
 // Translates the unit, its children first (each with at most
 // UNIT_CHILD_ALTERNATIVES alternatives): the number of alternatives, or a

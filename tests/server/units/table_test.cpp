@@ -317,9 +317,9 @@ TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
     struct Case {
         int code;
         const char* output;
-        const char* entry;
+        const char* entries;  // one a line
     } cases[] = {
-        {0, "文", "!prv:::: {文}"},
+        {0, "文", "!prv:::: {文}\n!no3c:::: {文}"},
         {7, "赤い", "!adj::::V{赤い}"},
         {10, "机の上に", "!ppv:::: {机の上に} [-V]"},
         {124, "本", "!no3c:::: {本}"},
@@ -331,7 +331,10 @@ TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
     for (const Case& c : cases) {
         le_put16(s.units[1].header + offsetof(SentenceResult, sentenceCode), uint32_t(c.code));
         std::strcpy(s.side[1].output, c.output);
-        EXPECT_EQ(unit_child_entry(1), c.entry) << c.code;
+        std::string lines;
+        for (const std::string& e : unit_child_entries(1))
+            lines += (lines.empty() ? "" : "\n") + e;
+        EXPECT_EQ(lines, c.entries) << c.code;
     }
 }
 
