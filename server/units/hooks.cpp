@@ -5,6 +5,7 @@
 #include "server/units/hooks.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/stages/services.h"
 #include "engine/tok/tok.h"
@@ -95,11 +96,13 @@ int lookup_segment_token(const char* text, LookupRequest* context, TokenBuffer* 
     const int c = child_at(context->start);
     if (c < 0)
         return 0;
-    const std::string line = unit_child_entry(c);
-    const char* lines[] = {line.c_str()};
-    const int n =
-        dic_entry_tokens(tokens, 6, text + context->start, context->firstLength, context->start,
-                         context->tokenFlags | ON_THE_FLY, 'Z', lines, 1, context->lookupFlags);
+    const std::vector<std::string> entries = unit_child_entries(c);
+    std::vector<const char*> lines;
+    for (const std::string& e : entries)
+        lines.push_back(e.c_str());
+    const int n = dic_entry_tokens(tokens, 6, text + context->start, context->firstLength,
+                                   context->start, context->tokenFlags | ON_THE_FLY, 'Z',
+                                   lines.data(), int(lines.size()), context->lookupFlags);
     if (n > 0)
         context->shortest = context->longest = int16_t(context->firstLength);
     return n;
@@ -113,25 +116,29 @@ void unit_install_hooks() {
     eng_set_unit_source(&kSource);
 }
 
-std::string unit_child_entry(int child) {
+std::vector<std::string> unit_child_entries(int child) {
     UnitState& s = S();
     const TranslationUnit& c = s.units[child];
     const int code = le_get16(c.header + offsetof(SentenceResult, sentenceCode));
-    std::string line = std::string("!") + category_of(code) + "::::";
-    line += code == 7 || code == 8 ? 'V' : ' ';
-    line += '{';
+    std::string translation = "{";
     const UnitSide& side = s.side[child];
     for (const char* piece : {side.prefix, side.output, side.suffix})
         for (const char* p = piece; *p; ++p) {
             const auto b = static_cast<unsigned char>(*p);
             if (*p == '\\' || *p == '%' || *p == '}')
-                line += '\\';
-            line += *p;
+                translation += '\\';
+            translation += *p;
             if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && p[1])
-                line += *++p;
+                translation += *++p;
         }
-    line += '}';
-    if (code == 10)
-        line += " [-V]";
-    return line;
+    translation += '}';
+    std::vector<std::string> lines;
+    lines.push_back(std::string("!") + category_of(code) +
+                    "::::" + (code == 7 || code == 8 ? 'V' : ' ') + translation +
+                    (code == 10 ? " [-V]" : ""));
+    // A clause also stands as a noun (a quotation, a title) where the
+    // parent's grammar has no place for a clause.
+    if (code == 0)
+        lines.push_back("!no3c:::: " + translation);
+    return lines;
 }

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Installs the units as the engine state's nested-segment source.
 void unit_install_hooks();
 // The entry lines a child unit gives its parent's tokenizer (for tests).
-std::string unit_child_entry(int child);
+std::vector<std::string> unit_child_entries(int child);

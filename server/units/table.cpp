@@ -207,15 +207,19 @@ int unit_build_from_segments(const char* text, InputSegment* segments, int count
             if (s.side[u].segment < 0)
                 s.side[u].segment = int16_t(k);
         }
-        if (g.tag >= 0 && (k > 0 ? u != root : true))
+        if (g.tag >= 0 && (k == 0 || u != root))
             s.units[u].flags |= UNIT_TAGGED;
     }
+    unit_assign_segments(segments, count);
+    return root;
+}
+
+void unit_assign_segments(InputSegment* segments, int count) {
     for (int k = 0; k < count; ++k) {
         InputSegment& g = segments[k];
-        int u = innermost(g.start, g.length);
-        g.unit = int16_t(u < 0 ? root : u);
+        const int u = innermost(g.start, g.length);
+        g.unit = int16_t(u < 0 ? S().root : u);
     }
-    return root;
 }
 
 int unit_header_count(const TranslationUnit& u, int field) {

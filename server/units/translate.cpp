@@ -1,14 +1,18 @@
-// Translating units: children first, the alternatives of one unit packed
-// into the arena, the fallback result, and what is done to the current
-// alternative when it enters the pools (final punctuation, quote marks).
+// Translating units: children first, the alternatives of one unit finished
+// (final punctuation given back, quote marks around children) and packed
+// into the arena, the fallback result, and the current alternative's entry
+// into the unit record and the pools.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/gen/walk.h"
 #include "engine/run/run.h"
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/equiv/edit.h"
 #include "server/units/hooks.h"
 #include "server/units/table.h"
@@ -71,11 +75,15 @@ SentenceResult working_result(int unit) {
     return r;
 }
 
-// The word of the result whose source begins at start, -1 none.
+// The word of the result whose source begins at start and that has a span of
+// the output, -1 none.
 int word_at(const SentenceResult& r, int start) {
-    for (int i = 0; i < r.wordCount; ++i)
-        if (r.words[i].sourceStart == start && int16_t(r.words[i].sourceLength) > 0)
+    for (int i = 0; i < r.wordCount; ++i) {
+        const ResultWord& w = r.words[i];
+        if (w.sourceStart == start && int16_t(w.sourceLength) > 0 && w.span >= 0 &&
+            w.span < r.spanCount)
             return i;
+    }
     return -1;
 }
 
@@ -104,8 +112,30 @@ int take_out_final_punctuation(int unit, SentenceResult& r) {
     return 0;
 }
 
+// Inserts a mark of its own span (no word) into the output at byte at;
+// spans behind it move, a span running across it grows. False when the
+// output or the spans are full.
+bool insert_mark(SentenceResult& r, int at, const char* mark) {
+    const int n = int(std::strlen(mark)), total = int(std::strlen(r.outputText));
+    if (total + n >= RESULT_OUTPUT_SIZE || r.spanCapacity < 1)
+        return false;
+    std::memmove(r.outputText + at + n, r.outputText + at, size_t(total - at) + 1);
+    std::memcpy(r.outputText + at, mark, size_t(n));
+    for (int i = 0; i < r.spanCount; ++i) {
+        ResultSpan& sp = r.spans[i];
+        if (sp.start >= at)
+            sp.start = int16_t(sp.start + n);
+        else if (sp.start + sp.length > at)
+            sp.length = int16_t(sp.length + n);
+    }
+    r.spans[r.spanCount++] = ResultSpan{int16_t(at), int16_t(n), -1, 0};
+    --r.spanCapacity;
+    return true;
+}
+
 // Quote marks kept outside a child's text come back around the child's
-// word in this unit's output.
+// translation in this unit's output: within the span of the word that read
+// the child (which may carry more, as a copula), else around that span.
 void attach_marks(int unit, SentenceResult& r) {
     UnitState& s = S();
     const TranslationUnit& u = s.units[unit];
@@ -118,8 +148,22 @@ void attach_marks(int unit, SentenceResult& r) {
         if (g.flags != SEG_DOUBLE_QUOTED && g.flags != SEG_SINGLE_QUOTED)
             continue;
         const int w = word_at(r, s.units[c].start - u.start);
-        if (w >= 0 && r.words[w].span >= 0)
+        if (w < 0)
+            continue;
+        const ResultSpan sp = r.spans[r.words[w].span];
+        const std::string child =
+            std::string(s.side[c].prefix) + s.side[c].output + s.side[c].suffix;
+        const size_t at = std::string_view(r.outputText + sp.start, size_t(sp.length)).find(child);
+        int boundary = sp.start;  // the match must begin a character
+        while (at != std::string_view::npos && boundary < sp.start + int(at))
+            boundary += text_is_lead(r.outputText[boundary]) ? 2 : 1;
+        if (child.empty() || at == std::string_view::npos || boundary != sp.start + int(at)) {
             eqv_attach_marks(&r, r.words[w].span, "「", "」");
+            continue;
+        }
+        const int first = sp.start + int(at);
+        if (r.spanCapacity >= 2 && insert_mark(r, first + int(child.size()), "」"))
+            insert_mark(r, first, "「");
     }
 }
 

@@ -90,11 +90,18 @@ int unit_create(int start, int length, int kind);
 int unit_build_from_segments(const char* text, InputSegment* segments, int count, int flags,
                              uint32_t options);
 
+// Records in every segment the innermost unit that holds it (the root when
+// none does), as the build does; for segments made again after the units
+// were read from a state image.
+void unit_assign_segments(InputSegment* segments, int count);
+
 // --- Translation ---------------------------------------------------------------
 // Translates the unit, its children first (each with at most
 // UNIT_CHILD_ALTERNATIVES alternatives): the number of alternatives, or a
 // negative status (a stage's failure leaves the source as alternative 0).
-// -1001 for a unit that is not ready.
+// -1001 for a unit that is not ready. segments (those the units were built
+// from, or null) give the quote marks put back around children; the units
+// read their own copy of the working text.
 int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment* segments,
                    int count);
 // The alternatives of result's text into the arena (at most UNIT_ALT_MAX):

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
+#include "server/units/hooks.h"
 #include "server/units/table.h"
 #include "server/units/units.h"
 
@@ -306,6 +308,34 @@ TEST_F(UnitTable, DamagedImagesNeverReachOutsideTheTables) {
             int unit = 0, span = 0;
             unit_map_word(1, &unit, &span);
         }
+}
+
+TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
+    ASSERT_EQ(build("one two", kPassThrough), 0);
+    ASSERT_EQ(unit_create(4, 3, kPassThrough), 1);
+    ASSERT_EQ(translate(), 1);
+    struct Case {
+        int code;
+        const char* output;
+        const char* entries;  // one a line
+    } cases[] = {
+        {0, "文", "!prv:::: {文}\n!no3c:::: {文}"},
+        {7, "赤い", "!adj::::V{赤い}"},
+        {10, "机の上に", "!ppv:::: {机の上に} [-V]"},
+        {124, "本", "!no3c:::: {本}"},
+        {124, "表", "!no3c:::: {表}"},  // its second byte is a backslash
+        {UNIT_FALLBACK_CODE, "two", "!no3c:::: {two}"},
+        {124, "a}b\\c%d", "!no3c:::: {a\\}b\\\\c\\%d}"},
+    };
+    UnitState& s = unit_state();
+    for (const Case& c : cases) {
+        le_put16(s.units[1].header + offsetof(SentenceResult, sentenceCode), uint32_t(c.code));
+        std::strcpy(s.side[1].output, c.output);
+        std::string lines;
+        for (const std::string& e : unit_child_entries(1))
+            lines += (lines.empty() ? "" : "\n") + e;
+        EXPECT_EQ(lines, c.entries) << c.code;
+    }
 }
 
 TEST_F(UnitTable, WordNumbersCountTheSpansOfAllUnits) {

@@ -14,6 +14,7 @@
 #include "engine/stages/token.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 #include "server/units/table.h"
 
 namespace {
@@ -247,6 +248,24 @@ TEST_F(Units, PhrasePositionsPointIntoBothTexts) {
     ASSERT_LT(tLast, int(japanese.size()));
     ASSERT_LE(tFirst, tLast);
     EXPECT_EQ(japanese.substr(size_t(tFirst), size_t(tLast - tFirst + 1)), output(1));
+
+    // After the units come back from a state image, the segments made again
+    // find their units and give the same positions.
+    std::vector<uint8_t> image(0x10000);
+    const int n = unit_write_state(image.data(), int(image.size()));
+    ASSERT_GT(n, 0);
+    unit_reset();
+    ASSERT_EQ(unit_read_state(image.data(), n), 0);
+    SegmentTable again;
+    std::string copy;
+    const int count = seg_segment(english, 1, info, again, copy);
+    ASSERT_EQ(count, count_);
+    unit_assign_segments(again.seg, count);
+    unsigned char source2[SEG_INFO_BYTES] = {}, target2[SEG_INFO_BYTES] = {};
+    std::memcpy(source2, info, sizeof info);
+    ASSERT_EQ(unit_phrase_positions(again.seg, count, source2, target2), 2);
+    EXPECT_EQ(std::memcmp(source, source2, sizeof source), 0);
+    EXPECT_EQ(std::memcmp(target, target2, sizeof target), 0);
 }
 
 TEST_F(Units, ChildrenFillingTheWordPoolAreACapacityFailure) {
