@@ -156,6 +156,7 @@ int eng_set_info(const char* source, const char* translation, const unsigned cha
         eng_forget_sentence();
         return length < 0 ? length : ST_INFO_MISMATCH;
     }
+    unit_assign_segments(g_sentence.segments.seg, g_sentence.segments.count);
     eng_phrase_positions(info, info2);
     // Fitting the result to a translation the client changed needs the word
     // correspondence, which the engine does not have yet.

@@ -163,6 +163,16 @@ TEST_F(EngTranslate, TaggedPhrasePositionsInBothTexts) {
     ASSERT_LE(first, last);
     ASSERT_LT(last, int(std::strlen(out)));
     EXPECT_NE(std::string(out + first, size_t(last - first + 1)).find("ペン"), std::string::npos);
+
+    // The state image brings the same positions back.
+    unsigned char state[8192];
+    const int length = eng_get_info(state, sizeof state, nullptr, nullptr);
+    ASSERT_GT(length, 0);
+    unsigned char again[ENG_INFO_BYTES] = {1, 0, 1, 0, 8, 0, 12, 0};
+    unsigned char again2[ENG_INFO_BYTES] = {};
+    ASSERT_EQ(eng_set_info("This is a pen.", out, state, length, again, again2), 0);
+    EXPECT_EQ(std::memcmp(again, info, sizeof info), 0);
+    EXPECT_EQ(std::memcmp(again2, info2, sizeof info2), 0);
 }
 
 TEST_F(EngTranslate, QuotedPassageIsTranslatedInsideTheSentence) {
