@@ -4,9 +4,9 @@
 // version text, translates a text (segmentation, translation units, their
 // alternatives and output), keeps the mode the client set, and hands the
 // word-level, state and dictionary operations to the modules that do them.
-// One engine per process; every call but eng_init, eng_version,
-// eng_get_dic_kind and eng_dict_number needs a started engine (-1000
-// otherwise).
+// One engine per process. Translating, searching and changing the
+// dictionaries need a started engine (-1000 otherwise); the calls on the
+// current sentence need a translation (-4004 otherwise).
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,8 @@
 
 #include "server/units/units.h"
 
-constexpr int ENG_PATH_MAX = 260;       // a data path with its NUL
-constexpr int ENG_VERSION_LENGTH = 18;  // "SW" stamp "-D" stamp "-R" stamp
-constexpr int ENG_ALT_AREA_MIN = 26645;
+constexpr int ENG_PATH_MAX = 260;         // a data path with its NUL
+constexpr int ENG_VERSION_LENGTH = 18;    // "SW" stamp "-D" stamp "-R" stamp
 constexpr int ENG_SEARCH_WORD_MAX = 255;  // bytes of the word eng_search_unreg hands out
 
 // Request kinds of a translation.
@@ -45,7 +44,7 @@ struct EngControlValues {
     uint8_t learnFlags = 0;    // W 1, P 2
     int defaultCaseMode = 0;   // 2 with C
     bool learn = false;        // SetLearn
-    bool canLearn = false;     // cleared by GetWord, set when the word can be learned
+    bool canLearn = false;     // set by a word's part-of-speech list
 };
 const EngControlValues& eng_control();
 

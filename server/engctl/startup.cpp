@@ -17,7 +17,8 @@ namespace {
 
 EngControlValues g;
 
-// The mode letters and the byte each sets; W, P and N OR a bit in.
+// The letters that set bytes 0 to 4 of the mode record; W, P and N OR a bit
+// into bytes 5 and 7.
 constexpr char kLetters[] = "COIDK";
 
 const char kBuildDate[] = "00-02-29 19:23:50";
