@@ -203,6 +203,7 @@ bool read_state(UnitState& s, Reader& in) {
 struct WordPair {
     UnitWordSpan source, target;
     const ResultWord* word;
+    int unit;
 };
 
 // The words of the unit and, in place of the word that read a child, the
@@ -231,7 +232,8 @@ int collect(int unit, int offset, std::vector<WordPair>& out) {
             return ST_CAPACITY;
         out.push_back({{int16_t(u.start + w.sourceStart), int16_t(length)},
                        {int16_t(offset + sp.start), sp.length},
-                       &w});
+                       &w,
+                       unit});
     }
     return 0;
 }
@@ -244,6 +246,55 @@ bool disjoint(std::vector<UnitWordSpan>& v) {
         if (v[i - 1].start + v[i - 1].length > v[i].start)
             return false;
     return true;
+}
+
+// The pair of word index of the unit's result: the pair of that word, or for
+// a word that read a child the child's first pair; -1 none.
+int pair_of_word(const std::vector<WordPair>& pairs, int unit, int word) {
+    UnitState& s = S();
+    const SentenceResult r = unit_result_view(unit);
+    if (word < 0 || word >= r.wordCount)
+        return -1;
+    int child = -1;
+    for (int c = 0; c < s.units[unit].childCount; ++c)
+        if (s.units[s.side[unit].children[c]].start ==
+            s.units[unit].start + r.words[word].sourceStart)
+            child = s.side[unit].children[c];
+    for (size_t k = 0; k < pairs.size(); ++k)
+        if ((pairs[k].unit == unit && pairs[k].word == r.words + word) || pairs[k].unit == child)
+            return int(k);
+    return -1;
+}
+
+// The links of pair i's word, each pointing at the pair of the word its span
+// stood for (the span's word, or for a particle the first word under its
+// node, kept in its tag); 0xFFFF, without the text flag, when there is none.
+// Their extra texts stay behind. The number appended while the pool has room.
+int rebuild_links(const std::vector<WordPair>& pairs, size_t i, std::vector<ResultLink>& out) {
+    const WordPair& p = pairs[i];
+    const SentenceResult r = unit_result_view(p.unit);
+    int n = 0;
+    for (int j = 0; j < p.word->linkCount; ++j) {
+        const int at = p.word->firstLink + j;
+        if (at >= r.linkCount || out.size() >= size_t(UNIT_LINK_POOL))
+            break;
+        ResultLink link = r.links[at];
+        int target = -1;
+        if (link.span < r.spanCount) {
+            const ResultSpan& sp = r.spans[link.span];
+            const int word = sp.word >= 0                 ? sp.word
+                             : (sp.tag & SPAN_STANDS_FOR) ? -1
+                                                          : sp.tag & SPAN_INDEX_BITS;
+            target = pair_of_word(pairs, p.unit, word);
+        }
+        link.span = target < 0 ? 0xFFFF : uint16_t(target);
+        link.text = -1;
+        if (target < 0)
+            link.linkFlags = uint8_t(link.linkFlags & ~LINK_HAS_TEXT);
+        out.push_back(link);
+        ++n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -393,13 +444,16 @@ int unit_target_text(int count, const char* source, const char* translation,
     std::sort(pairs.begin(), pairs.end(),
               [](const WordPair& a, const WordPair& b) { return a.source.start < b.source.start; });
     std::vector<ResultWord> words(static_cast<size_t>(count));
+    std::vector<ResultLink> links;
     for (int i = 0; i < count; ++i) {
         ResultWord w = i < int(pairs.size()) ? *pairs[size_t(i)].word : ResultWord{};
         w.sourceStart = uint16_t(sourceWords[i].start);
         w.sourceLength = uint16_t(sourceWords[i].length);
         w.span = int16_t(i);
-        w.firstLink = 0;
+        w.firstLink = uint16_t(links.size());
         w.linkCount = 0;
+        if (i < int(pairs.size()))
+            w.linkCount = uint8_t(rebuild_links(pairs, size_t(i), links));
         words[size_t(i)] = w;
     }
     uint8_t header[RESULT_HEADER_SIZE] = {};
@@ -407,8 +461,9 @@ int unit_target_text(int count, const char* source, const char* translation,
         std::memcpy(header, s.units[s.root].header, RESULT_HEADER_SIZE);
     const uint16_t flagsWord = unit_at(s.root) ? s.side[s.root].flagsWord : s.flagsWord;
     const uint32_t options = unit_at(s.root) ? s.side[s.root].options : s.options;
+    const std::string sourceCopy(source), translationCopy(translation);  // may be our own texts
     unit_reset();
-    s.text = source;
+    s.text = sourceCopy;
     s.flagsWord = flagsWord;
     s.options = options;
     s.root = unit_create(0, sourceLength, le_get16(header));
@@ -416,14 +471,16 @@ int unit_target_text(int count, const char* source, const char* translation,
     std::memcpy(root.header, header, RESULT_HEADER_SIZE);
     le_put16(root.header + 2, uint32_t(count));
     le_put16(root.header + 4, uint32_t(count));
-    le_put16(root.header + 6, 0);
     le_put16(root.header + 8, 0);
     root.flags |= UNIT_OUTPUT_READY;
-    std::memcpy(s.side[s.root].output, translation, size_t(outputLength) + 1);
+    std::memcpy(s.side[s.root].output, translationCopy.c_str(), size_t(outputLength) + 1);
     std::copy(words.begin(), words.end(), s.words);
     for (int i = 0; i < count; ++i)
         s.spans[i] =
             ResultSpan{translationWords[i].start, translationWords[i].length, int16_t(i), 0};
+    std::copy(links.begin(), links.end(), s.links);
+    le_put16(root.header + 6, uint32_t(links.size()));
     s.usedWords = s.usedSpans = count;
+    s.usedLinks = int(links.size());
     return 0;
 }

@@ -131,7 +131,8 @@ int unit_create(int start, int length, int kind) {
     while (length > 0 && start + length <= int(s.text.size()) &&
            s.text[size_t(start + length - 1)] == ' ')
         --length;
-    if (start < 0 || length < 0 || (length == 0 && s.count > 0))
+    if (start < 0 || length < 0 || start + length > int(s.text.size()) ||
+        (length == 0 && s.count > 0))
         return ST_BAD_PARTIAL_RANGE;
     for (int i = 0; i < s.count; ++i) {
         int rel = unit_span_relation(start, length, s.units[i].start, s.units[i].length);
@@ -176,11 +177,12 @@ int unit_create(int start, int length, int kind) {
 
 int unit_build_from_segments(const char* text, InputSegment* segments, int count, int flags,
                              uint32_t options) {
+    std::string copy(text ? text : "");  // text may be the units' own
     unit_reset();
     UnitState& s = S();
     if (!text || !segments || count < 1)
         return ST_BAD_ARG;
-    s.text = text;
+    s.text = std::move(copy);
     s.flagsWord = uint16_t(flags);
     s.options = options;
     const InputSegment& r = segments[0];
@@ -190,8 +192,9 @@ int unit_build_from_segments(const char* text, InputSegment* segments, int count
     s.root = root;
     s.side[root].segment = 0;
     // An item label stays outside the translation, in front of it.
-    if ((r.openMode & SEG_MODE_LABEL) && r.openLength > 0 && r.openLength < UNIT_AFFIX_SIZE) {
-        std::memcpy(s.side[root].prefix, text + r.openPos, size_t(r.openLength));
+    if ((r.openMode & SEG_MODE_LABEL) && r.openLength > 0 && r.openLength < UNIT_AFFIX_SIZE &&
+        r.openPos >= 0 && r.openPos + r.openLength <= int(s.text.size())) {
+        std::memcpy(s.side[root].prefix, s.text.c_str() + r.openPos, size_t(r.openLength));
         s.side[root].prefix[r.openLength] = 0;
         s.units[root].prefixLength = r.openLength;
     }

@@ -81,6 +81,7 @@ TEST_F(UnitTable, CreationNestsAndRefusesCrossingOrEmptySpans) {
     EXPECT_EQ(unit_create(7, 5, 5), ST_BAD_PARTIAL_RANGE);  // crosses bbbb cccc
     EXPECT_EQ(unit_create(4, 1, 5), ST_BAD_PARTIAL_RANGE);  // a blank trims to nothing
     EXPECT_EQ(unit_create(3, -1, 5), ST_BAD_PARTIAL_RANGE);
+    EXPECT_EQ(unit_create(15, 5, 5), ST_BAD_PARTIAL_RANGE);  // past the text's end
     // The same span again is the existing unit with the new kind.
     EXPECT_EQ(unit_create(5, 4, 9), inner);
     EXPECT_EQ(unit_at(inner)->header[0], 9);

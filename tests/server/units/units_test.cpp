@@ -184,7 +184,8 @@ TEST_F(Units, StateImageRestoresTheSentence) {
 }
 
 TEST_F(Units, WordSpansCoverTheChildrensWords) {
-    ASSERT_GT(translate("He read \"the red book\" yesterday."), 0);
+    const std::string sentence = "He read \"the red book\" yesterday.";
+    ASSERT_GT(translate(sentence), 0);
     const char *source = nullptr, *translation = nullptr;
     UnitWordSpan src[UNIT_WORD_SPAN_MAX], tgt[UNIT_WORD_SPAN_MAX];
     const int n = unit_source_text(&source, &translation, src, tgt);
@@ -206,8 +207,34 @@ TEST_F(Units, WordSpansCoverTheChildrensWords) {
     // The client's own translation with the spans found.
     const std::string own = "ＸＹ";
     std::vector<UnitWordSpan> pairs(size_t(n), UnitWordSpan{0, 2});
+    SentenceResult before{};
+    ASSERT_EQ(unit_result(0, &before), 0);
+    int linksBefore = 0;
+    for (int i = 0; i < before.wordCount; ++i)
+        linksBefore += before.words[i].linkCount;
+    ASSERT_GT(linksBefore, 0);
     ASSERT_EQ(unit_target_text(n, source, own.c_str(), src, pairs.data()), 0);
     EXPECT_EQ(output(), own);
+    EXPECT_EQ(std::string(unit_text()), sentence);  // the source may be the units' own
+    // The root's links come along and point at the rebuilt words' spans.
+    SentenceResult after{};
+    ASSERT_EQ(unit_result(0, &after), 0);
+    EXPECT_EQ(after.wordCount, n);
+    EXPECT_EQ(after.spanCount, n);
+    EXPECT_EQ(after.linkCount, linksBefore);
+    const int book = int(sentence.find("the red book"));
+    bool object = false;
+    for (int i = 0; i < after.linkCount; ++i) {
+        const ResultLink& link = after.links[i];
+        ASSERT_TRUE(link.span == 0xFFFF || link.span < n);
+        // The object of "read" is the child: it points at the child's first word.
+        if (link.role == 'O') {
+            object = true;
+            ASSERT_LT(link.span, n);
+            EXPECT_EQ(src[link.span].start, book);
+        }
+    }
+    EXPECT_TRUE(object);
     EXPECT_EQ(unit_target_text(n, nullptr, own.c_str(), src, pairs.data()), ST_BAD_ARG);
     std::vector<UnitWordSpan> many(UNIT_WORD_SPAN_MAX + 1, UnitWordSpan{0, 1});
     EXPECT_EQ(unit_target_text(int(many.size()), "a", "b", many.data(), many.data()), ST_CAPACITY);
