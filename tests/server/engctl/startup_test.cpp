@@ -238,6 +238,12 @@ TEST_F(EngStarted, DictionaryListOpensItsEntriesInOrder) {
     EXPECT_EQ(uds_writable_kind(), 16);
     EXPECT_EQ(eng_learn_dic_ready(), 0);
 
+    // A user dictionary's number is its place in the list.
+    EngDictEntry behind[] = {entry(0, ""), entry(1, "mine")};
+    ASSERT_EQ(eng_set_dict_list(2, behind), 0);
+    EXPECT_EQ(eng_dict_number(16), 1);
+    EXPECT_EQ(eng_dict_number(0x20000 | 16), 0x20001);
+
     EXPECT_EQ(eng_set_dict_list(0, list), ST_BAD_ARG);
     EXPECT_EQ(eng_set_dict_list(ENG_DICT_LIST_MAX + 1, list), ST_BAD_ARG);
     EXPECT_EQ(eng_set_dict_list(1, systemOnly), 0);
