@@ -2,8 +2,9 @@
 # Builds the suite, stages the program folder and runs its main job on the
 # bundled default data. The translation programs do not run yet: the job today
 # is compiling the engine data into sys/, reading it back through the engine's
-# own loaders and dictionary look-up, and running the engine's five stages over
-# generated sentences.
+# own loaders and dictionary look-up, running the engine's five stages over
+# generated sentences, and translating the bundled sample text with the
+# command-line translator, which starts the engine from the program folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,3 +20,9 @@ echo "== system dictionary look-up"
 build/bench/lookup/lookup_bench "$stage/sys/sys" 10
 echo "== the engine's stages over generated sentences (tokenize, phrase building, parse, translate)"
 build/bench/engine/engine_bench 2000 1
+echo "== the bundled sample text (data/samples/notice.txt), translated"
+build/tools/bin/translate data/samples/notice.txt
+echo "== the same, polite"
+build/tools/bin/translate --polite data/samples/notice.txt
+echo "== 10,000 translations through engine control"
+build/bench/engctl/engctl_bench 10000

@@ -20,6 +20,8 @@ struct Loaded {
     bool lexical = false, tags = false, records = false, parser = false;
     std::vector<TokenRecord> tokens;
     std::vector<uint8_t> parseArea;
+    const char* text = nullptr;  // the analysed text and its parses in parseArea
+    int parses = 0;
 };
 Loaded g_engine;
 
@@ -71,7 +73,9 @@ void eng_unload() {
     g_engine = Loaded{};
 }
 
-int eng_translate_unit(const char* text, uint32_t options, int unitFlags, SentenceResult* result) {
+int eng_analyse_unit(const char* text, uint32_t options, int kind, int flags, int maxParses) {
+    g_engine.parses = 0;
+    g_engine.text = text;
     if (g_engine.tokens.empty())
         return ST_NO_MEMORY;
     TokenRecord* tokens = g_engine.tokens.data();
@@ -79,16 +83,31 @@ int eng_translate_unit(const char* text, uint32_t options, int unitFlags, Senten
     int count = tok_analyse(text, tokens, int(TOKEN_BUFFER_SIZE), &from, &to, options, 1);
     if (count <= 0)
         return count == 0 ? ST_SYNTAX : count;
-    int st = tag_disambiguate(0, tokens, count, text, false);
+    int st = tag_disambiguate(kind, tokens, count, text, (flags & 2) != 0);
     if (st < 0)
         return st;
-    int parses = prs_parse(1, tokens, count, g_engine.parseArea.data(), PARSE_AREA_SIZE);
+    int parses = prs_parse(maxParses, tokens, count, g_engine.parseArea.data(), PARSE_AREA_SIZE);
     if (parses <= 0)
         return parses == 0 ? ST_SYNTAX : parses;
-    result->sourceText = text;
+    g_engine.parses = parses;
+    return parses;
+}
+
+int eng_transfer_parse(int index, SentenceResult* result, int unitFlags) {
+    if (index < 0 || index >= g_engine.parses)
+        return ST_BAD_ARG;
+    uint8_t* at = g_engine.parseArea.data();
+    for (int i = 0; i < index; ++i)
+        at += parse_record_size(*reinterpret_cast<ParseHeader*>(at));
+    result->sourceText = g_engine.text;
     result->unitFlags = uint16_t(unitFlags);
-    auto* parse = reinterpret_cast<ParseHeader*>(g_engine.parseArea.data());
-    if (xfr_transfer(result, parse, unitFlags) < 0)
-        return -1;
-    return gen_generate(result, unitFlags);
+    return xfr_transfer(result, reinterpret_cast<ParseHeader*>(at), unitFlags) < 0 ? -1 : 0;
+}
+
+int eng_translate_unit(const char* text, uint32_t options, int unitFlags, SentenceResult* result) {
+    int parses = eng_analyse_unit(text, options, 0, 0, 1);
+    if (parses < 0)
+        return parses;
+    int st = eng_transfer_parse(0, result, unitFlags);
+    return st < 0 ? st : gen_generate(result, unitFlags);
 }

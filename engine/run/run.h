@@ -27,3 +27,15 @@ void eng_unload();
 // -1000 engine not loaded, a stage's status, ST_SYNTAX when the text gave no reading or no parse,
 // -1 when the transfer found the parse malformed.
 int eng_translate_unit(const char* text, uint32_t options, int unitFlags, SentenceResult* result);
+
+// The same run in two steps, for units that keep several alternatives.
+// Stages 1 to 3 on text (NUL-terminated, kept by the caller until the
+// parses are transferred) with the request kind and the option bits
+// (disambiguation reads bit value 2): the number of parses in the parse
+// area, best first (1 to maxParses), or a status (ST_SYNTAX for no reading or
+// no parse, -1000 engine not loaded).
+int eng_analyse_unit(const char* text, uint32_t options, int kind, int flags, int maxParses);
+// Stage 4 on parse index of the last analysis into result (sourceText is set
+// to the analysed text): 0, -1 when the parse is malformed, -1001 for an
+// index outside the parses. Each parse is transferred at most once.
+int eng_transfer_parse(int index, SentenceResult* result, int unitFlags);

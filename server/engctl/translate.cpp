@@ -1,0 +1,164 @@
+// The translation drivers, the sentence state and the words of the current
+// sentence.
+#include <cstring>
+#include <string>
+
+#include "engine/stages/services.h"
+#include "platform/status.h"
+#include "server/engctl/internal.h"
+#include "server/segment/segment.h"
+#include "server/units/units.h"
+
+namespace {
+
+// The current sentence's segments and working copy.
+struct Sentence {
+    std::string copy;
+    SegmentTable segments;
+};
+Sentence g_sentence;
+
+bool has_translation() {
+    return unit_root() >= 0;
+}
+
+}  // namespace
+
+void eng_forget_sentence() {
+    g_sentence.copy.clear();
+    g_sentence.segments.count = 0;
+    unit_reset();
+    eng_forget_search();
+}
+
+int eng_translate_text(const char* text, int kind, int maxAlternatives, unsigned char* info) {
+    if (!eng_control().loaded)
+        return ST_NO_MEMORY;
+    if (info == nullptr || text == nullptr)
+        return ST_BAD_ARG;
+    const EngControlValues& c = eng_control();
+    const uint32_t analysis =
+        c.unitFlags | (kind == ENG_KIND_SENTENCE || kind == ENG_KIND_ITEM ? 2u : 0u);
+    unit_reset();
+    int st = seg_segment(text, kind, info, g_sentence.segments, g_sentence.copy);
+    if (st < 0)
+        return st;
+    eqv_chosen_reset();
+    st = unit_build_from_segments(g_sentence.copy.c_str(), g_sentence.segments.seg,
+                                  g_sentence.segments.count, int(c.unitOptions), analysis);
+    if (st < 0)
+        return st;
+    EngineState& state = eng_state();
+    state.claimText = kind == ENG_KIND_CLAIM;
+    st = unit_translate(unit_root(), maxAlternatives, g_sentence.copy.c_str(),
+                        g_sentence.segments.seg, g_sentence.segments.count);
+    state.claimText = false;
+    return st;
+}
+
+int eng_translate_simple(int kind, const char* text, int room, char* out, unsigned char* info,
+                         unsigned char* info2) {
+    unsigned char none[ENG_INFO_BYTES] = {};
+    if (out != nullptr && room > 0)
+        out[0] = '\0';
+    int st = eng_translate_text(text, kind, 1, info != nullptr ? info : none);
+    if (!has_translation())
+        return st;
+    eng_phrase_positions(info, info2);
+    if (out == nullptr || room <= 0)
+        return ST_SENTENCE_TOO_LONG;
+    int written = unit_output(unit_root(), out, room);
+    return st < 0 ? st : written < 0 ? written : 0;
+}
+
+int eng_translate(int kind, int maxAlternatives, const char* text, int* room, char* out,
+                  unsigned char* info) {
+    unsigned char none[ENG_INFO_BYTES] = {};
+    if (room == nullptr || out == nullptr || *room < 0)
+        return ST_BAD_ARG;
+    int st = eng_translate_text(text, kind, maxAlternatives, info != nullptr ? info : none);
+    if (st < 0) {
+        *room = 0;
+        return st;
+    }
+    return unit_copy_alternatives(st, out, room);
+}
+
+void eng_phrase_positions(unsigned char* info, unsigned char* info2) {
+    unit_phrase_positions(g_sentence.segments.seg, g_sentence.segments.count, info, info2);
+}
+
+int eng_retranslate() {
+    const int root = unit_root();
+    const TranslationUnit* u = unit_at(root);
+    SentenceResult r{};
+    if (u == nullptr || unit_result(root, &r) < 0)
+        return ST_NOT_TRANSLATED;
+    eqv_chosen_collect(&r, u->start);
+    // The user's choices are kept at positions of the whole text and the
+    // root's words are read from its start. A child unit reads its own text
+    // from 0, where the root's offset would misplace them, so the choices
+    // steer the look-up only of a sentence without child units.
+    eqv_set_current_unit(u->childCount == 0 ? u->start : -1);
+    int st = unit_translate(root, 1, g_sentence.copy.c_str(), g_sentence.segments.seg,
+                            g_sentence.segments.count);
+    eqv_set_current_unit(-1);
+    return st < 0 ? st : 0;
+}
+
+int eng_set_tran(int index) {
+    if (!has_translation())
+        return ST_NOT_TRANSLATED;
+    return unit_set_tran(index);
+}
+
+int eng_get_trn_txt(int room, char* out) {
+    if (!has_translation())
+        return ST_NOT_TRANSLATED;
+    if (out == nullptr || room <= 0)
+        return ST_SENTENCE_TOO_LONG;
+    int st = unit_output(unit_root(), out, room);
+    return st < 0 ? st : 0;
+}
+
+int eng_get_info(unsigned char* state, int room, unsigned char* info, unsigned char* info2) {
+    if (!has_translation())
+        return ST_NOT_TRANSLATED;
+    if (state == nullptr || room <= 0)
+        return ST_CAPACITY;
+    int length = unit_write_state(state, room);
+    if (length < 0)
+        return length;
+    eng_phrase_positions(info, info2);
+    return length;
+}
+
+int eng_set_info(const char* source, const char* translation, const unsigned char* state,
+                 int stateLength, unsigned char* info, unsigned char* info2) {
+    if (!eng_control().loaded)
+        return ST_NO_MEMORY;
+    if (source == nullptr || translation == nullptr || state == nullptr || stateLength <= 0)
+        return ST_BAD_ARG;
+    unsigned char none[ENG_INFO_BYTES] = {};
+    // The segments of the source stand beside the rebuilt units: its working
+    // copy is the text the image's units refer to.
+    int st = seg_segment(source, ENG_KIND_PLAIN, info != nullptr ? info : none, g_sentence.segments,
+                         g_sentence.copy);
+    if (st >= 0)
+        st = unit_read_state(state, stateLength);
+    if (st < 0) {
+        eng_forget_sentence();
+        return st;
+    }
+    std::string output(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
+    int length = unit_output(unit_root(), output.data(), int(output.size()));
+    if (length < 0 || g_sentence.copy != unit_text()) {
+        eng_forget_sentence();
+        return length < 0 ? length : ST_INFO_MISMATCH;
+    }
+    unit_assign_segments(g_sentence.segments.seg, g_sentence.segments.count);
+    eng_phrase_positions(info, info2);
+    // Fitting the result to a translation the client changed needs the word
+    // correspondence, which the engine does not have yet.
+    return std::strcmp(output.c_str(), translation) == 0 ? 0 : ST_NO_CORRESPONDENCE;
+}

@@ -1,0 +1,392 @@
+// Translating units: children first, the alternatives of one unit finished
+// (final punctuation given back, quote marks around children) and packed
+// into the arena, the fallback result, and the current alternative's entry
+// into the unit record and the pools.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/gen/walk.h"
+#include "engine/run/run.h"
+#include "engine/stages/services.h"
+#include "platform/bytes.h"
+#include "platform/status.h"
+#include "platform/text/convert.h"
+#include "server/equiv/edit.h"
+#include "server/units/hooks.h"
+#include "server/units/table.h"
+
+namespace {
+
+UnitState& S() {
+    return unit_state();
+}
+
+int pad4(int n) {
+    return (n + 3) & ~3;
+}
+
+// Removes the unit's entries from the pools; the later entries move up.
+void leave_pools(int unit) {
+    UnitState& s = S();
+    TranslationUnit& u = s.units[unit];
+    auto remove = [&](auto* pool, int& used, uint16_t TranslationUnit::*first, int field) {
+        const int at = u.*first, n = unit_header_count(u, field);
+        if (n == 0 || at + n > used)
+            return;
+        std::memmove(pool + at, pool + at + n, sizeof(*pool) * size_t(used - at - n));
+        used -= n;
+        for (int i = 0; i < s.count; ++i)
+            if (i != unit && s.units[i].*first > at)
+                s.units[i].*first = uint16_t(s.units[i].*first - n);
+    };
+    remove(s.words, s.usedWords, &TranslationUnit::firstWord, 1);
+    remove(s.spans, s.usedSpans, &TranslationUnit::firstSpan, 2);
+    remove(s.links, s.usedLinks, &TranslationUnit::firstLink, 3);
+    remove(s.extra, s.usedExtra, &TranslationUnit::firstExtra, 4);
+    for (int field = 1; field <= 4; ++field)
+        le_put16(u.header + 2 * field, 0);
+    u.flags = uint8_t(u.flags & ~(UNIT_OUTPUT_READY | UNIT_HAS_ALTERNATIVES | UNIT_PUNCT_BITS));
+}
+
+// A result that writes behind the pools' used entries, into the unit's
+// output buffer, with the unit's stored header and counts 0.
+SentenceResult working_result(int unit) {
+    UnitState& s = S();
+    const TranslationUnit& u = s.units[unit];
+    s.unitText.assign(s.text, size_t(u.start), size_t(u.length));
+    SentenceResult r{};
+    std::memcpy(&r, u.header, RESULT_HEADER_SIZE);
+    r.wordCount = r.spanCount = r.linkCount = r.extraCount = 0;
+    r.sourceText = s.unitText.c_str();
+    r.outputText = s.side[unit].output;
+    r.outputText[0] = 0;
+    r.words = s.words + s.usedWords;
+    r.spans = s.spans + s.usedSpans;
+    r.links = s.links + s.usedLinks;
+    r.extra = s.extra + s.usedExtra;
+    r.wordCapacity = uint16_t(UNIT_WORD_POOL - s.usedWords);
+    r.spanCapacity = uint16_t(UNIT_SPAN_POOL - s.usedSpans);
+    r.linkCapacity = uint16_t(UNIT_LINK_POOL - s.usedLinks);
+    r.extraCapacity = uint16_t(UNIT_EXTRA_POOL - s.usedExtra);
+    r.unitFlags = s.side[unit].flagsWord;
+    r.unitValue = s.side[unit].options;
+    return r;
+}
+
+// The word of the result whose source begins at start and that has a span of
+// the output, -1 none.
+int word_at(const SentenceResult& r, int start) {
+    for (int i = 0; i < r.wordCount; ++i) {
+        const ResultWord& w = r.words[i];
+        if (w.sourceStart == start && int16_t(w.sourceLength) > 0 && w.span >= 0 &&
+            w.span < r.spanCount)
+            return i;
+    }
+    return -1;
+}
+
+// Final punctuation of a nested unit leaves its output: the parent reads
+// it as a token of its own. The number of characters taken out.
+int take_out_final_punctuation(int unit, SentenceResult& r) {
+    UnitState& s = S();
+    const TranslationUnit& u = s.units[unit];
+    if (unit == s.root || (u.flags & UNIT_TAGGED) || u.length == 0)
+        return 0;
+    const auto last = static_cast<unsigned char>(s.text[size_t(u.start + u.length - 1)]);
+    if (seg_char_class(last) != SEG_CLASS_STOP)
+        return 0;
+    for (int i = 0; i < r.wordCount; ++i) {
+        const ResultWord& w = r.words[i];
+        const int n = int16_t(w.sourceLength);
+        if (w.sourceStart + n != u.length || n < 1 || n > 7 || w.span < 0)
+            continue;
+        // Only a word of punctuation alone leaves.
+        for (int k = 0; k < n; ++k)
+            if (seg_char_class(static_cast<unsigned char>(r.sourceText[w.sourceStart + k])) !=
+                SEG_CLASS_STOP)
+                return 0;
+        return eqv_set_span_text(&r, w.span, "") == 0 ? n : 0;
+    }
+    return 0;
+}
+
+// Inserts a mark of its own span (no word) into the output at byte at;
+// spans behind it move, a span running across it grows. False when the
+// output or the spans are full.
+bool insert_mark(SentenceResult& r, int at, const char* mark) {
+    const int n = int(std::strlen(mark)), total = int(std::strlen(r.outputText));
+    if (total + n >= RESULT_OUTPUT_SIZE || r.spanCapacity < 1)
+        return false;
+    std::memmove(r.outputText + at + n, r.outputText + at, size_t(total - at) + 1);
+    std::memcpy(r.outputText + at, mark, size_t(n));
+    for (int i = 0; i < r.spanCount; ++i) {
+        ResultSpan& sp = r.spans[i];
+        if (sp.start >= at)
+            sp.start = int16_t(sp.start + n);
+        else if (sp.start + sp.length > at)
+            sp.length = int16_t(sp.length + n);
+    }
+    r.spans[r.spanCount++] = ResultSpan{int16_t(at), int16_t(n), -1, 0};
+    --r.spanCapacity;
+    return true;
+}
+
+// Quote marks kept outside a child's text come back around the child's
+// translation in this unit's output: within the span of the word that read
+// the child (which may carry more, as a copula), else around that span.
+void attach_marks(int unit, SentenceResult& r) {
+    UnitState& s = S();
+    const TranslationUnit& u = s.units[unit];
+    for (int i = 0; i < u.childCount; ++i) {
+        const int c = s.side[unit].children[i];
+        const int k = s.side[c].segment;
+        if (k < 0 || k >= s.segmentCount)
+            continue;
+        const InputSegment& g = s.segments[k];
+        if (g.flags != SEG_DOUBLE_QUOTED && g.flags != SEG_SINGLE_QUOTED)
+            continue;
+        const int w = word_at(r, s.units[c].start - u.start);
+        if (w < 0)
+            continue;
+        const ResultSpan sp = r.spans[r.words[w].span];
+        const std::string child =
+            std::string(s.side[c].prefix) + s.side[c].output + s.side[c].suffix;
+        const size_t at = std::string_view(r.outputText + sp.start, size_t(sp.length)).find(child);
+        int boundary = sp.start;  // the match must begin a character
+        while (at != std::string_view::npos && boundary < sp.start + int(at))
+            boundary += text_is_lead(r.outputText[boundary]) ? 2 : 1;
+        if (child.empty() || at == std::string_view::npos || boundary != sp.start + int(at)) {
+            eqv_attach_marks(&r, r.words[w].span, "「", "」");
+            continue;
+        }
+        const int first = sp.start + int(at);
+        if (r.spanCapacity >= 2 && insert_mark(r, first + int(child.size()), "」"))
+            insert_mark(r, first, "「");
+    }
+}
+
+// Alternative index, now current, enters the record (its header) and the
+// pools (its entries stay behind the used ones).
+void enter_pools(int unit, SentenceResult& r, int index) {
+    UnitState& s = S();
+    TranslationUnit& u = s.units[unit];
+    std::memcpy(u.header, &r, RESULT_HEADER_SIZE);
+    u.flags |= UNIT_OUTPUT_READY | UNIT_HAS_ALTERNATIVES;
+    u.flags = uint8_t((u.flags & ~UNIT_PUNCT_BITS) | (s.altPunct[index] << UNIT_PUNCT_SHIFT));
+    u.firstWord = uint16_t(s.usedWords);
+    u.firstSpan = uint16_t(s.usedSpans);
+    u.firstLink = uint16_t(s.usedLinks);
+    u.firstExtra = uint16_t(s.usedExtra);
+    s.usedWords += r.wordCount;
+    s.usedSpans += r.spanCount;
+    s.usedLinks += r.linkCount;
+    s.usedExtra += r.extraCount;
+}
+
+}  // namespace
+
+int unit_pack_result(const SentenceResult* r, uint8_t* to, int room) {
+    const int text = int(strnlen(r->outputText, RESULT_OUTPUT_SIZE - 1));
+    const size_t words = sizeof(ResultWord) * r->wordCount,
+                 spans = sizeof(ResultSpan) * r->spanCount,
+                 links = sizeof(ResultLink) * r->linkCount;
+    const int size =
+        pad4(text + 1) + RESULT_HEADER_SIZE + int(words + spans + links) + r->extraCount;
+    if (size > room)
+        return 0;
+    std::memset(to, 0, size_t(pad4(text + 1)));
+    std::memcpy(to, r->outputText, size_t(text));
+    uint8_t* at = to + pad4(text + 1);
+    std::memcpy(at, r, RESULT_HEADER_SIZE);
+    at += RESULT_HEADER_SIZE;
+    std::memcpy(at, r->words, words);
+    std::memcpy(at += words, r->spans, spans);
+    std::memcpy(at += spans, r->links, links);
+    std::memcpy(at += links, r->extra, r->extraCount);
+    return size;
+}
+
+int unit_unpack_result(SentenceResult* r, const uint8_t* packed) {
+    const int text = int(strnlen(reinterpret_cast<const char*>(packed), RESULT_OUTPUT_SIZE - 1));
+    const uint8_t* at = packed + pad4(text + 1);
+    SentenceResult h{};
+    std::memcpy(&h, at, RESULT_HEADER_SIZE);
+    if (h.wordCount > r->wordCapacity || h.spanCount > r->spanCapacity ||
+        h.linkCount > r->linkCapacity || h.extraCount > r->extraCapacity)
+        return ST_CAPACITY;
+    std::memcpy(r, &h, RESULT_HEADER_SIZE);
+    std::memcpy(r->outputText, packed, size_t(text));
+    r->outputText[text] = 0;
+    at += RESULT_HEADER_SIZE;
+    const size_t words = sizeof(ResultWord) * h.wordCount, spans = sizeof(ResultSpan) * h.spanCount,
+                 links = sizeof(ResultLink) * h.linkCount;
+    std::memcpy(r->words, at, words);
+    std::memcpy(r->spans, at += words, spans);
+    std::memcpy(r->links, at += spans, links);
+    std::memcpy(r->extra, at += links, h.extraCount);
+    return 0;
+}
+
+int unit_alternative_count() {
+    return S().altCount;
+}
+
+int unit_select_alternative(SentenceResult* r, int index) {
+    UnitState& s = S();
+    if (index < 0 || index >= s.altCount)
+        return ST_BAD_ARG;
+    return unit_unpack_result(r, s.altArea + s.altOffset[index]) < 0 ? ST_BAD_ARG : 0;
+}
+
+int unit_copy_alternatives(int count, char* out, int* room) {
+    UnitState& s = S();
+    int written = 0, copied = 0;
+    for (; copied < std::min(count, s.altCount); ++copied) {
+        const char* text = reinterpret_cast<const char*>(s.altArea + s.altOffset[copied]);
+        const int n = int(std::strlen(text)) + 1;
+        if (n > *room - written)
+            break;
+        std::memcpy(out + written, text, size_t(n));
+        written += n;
+    }
+    *room = written;
+    return copied;
+}
+
+int unit_fallback_result(SentenceResult* r, const char* text) {
+    UnitState& s = S();
+    const int n = int(strnlen(text, RESULT_OUTPUT_SIZE - 1));
+    const uint16_t kind = r->kind;
+    std::memset(static_cast<void*>(r), 0, RESULT_HEADER_SIZE);
+    r->kind = kind;
+    r->sentenceCode = UNIT_FALLBACK_CODE;
+    if (r->wordCapacity >= 1 && r->spanCapacity >= 1) {
+        r->wordCount = r->spanCount = 1;
+        ResultWord w{};
+        w.sourceLength = uint16_t(n);
+        w.mark1 = w.mark2 = w.mark3 = '?';
+        w.dictNumber = 0xFFFF;
+        w.head = -1;
+        w.headText = -1;
+        w.span = 0;
+        r->words[0] = w;
+        r->spans[0] = ResultSpan{0, int16_t(n), 0, 0};
+    }
+    std::memmove(r->outputText, text, size_t(n));
+    r->outputText[n] = 0;
+    s.altOffset[0] = 0;
+    s.altPunct[0] = 0;
+    s.altCount = unit_pack_result(r, s.altArea, UNIT_ALT_AREA_SIZE) > 0 ? 1 : 0;
+    return s.altCount;
+}
+
+int unit_analyse_text(const char* text, int maxParses, int kind, uint32_t options, int flags) {
+    return eng_analyse_unit(text, options, kind, flags, maxParses);
+}
+
+int unit_generate_parses(SentenceResult* r, int n, int flags) {
+    UnitState& s = S();
+    uint8_t header[RESULT_HEADER_SIZE];
+    std::memcpy(header, r, RESULT_HEADER_SIZE);
+    const uint16_t caps[] = {r->wordCapacity, r->spanCapacity, r->linkCapacity, r->extraCapacity};
+    int kept = 0, used = 0;
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(r, header, RESULT_HEADER_SIZE);
+        r->wordCapacity = caps[0];
+        r->spanCapacity = caps[1];
+        r->linkCapacity = caps[2];
+        r->extraCapacity = caps[3];
+        r->outputText[0] = 0;
+        int st = eng_transfer_parse(i, r, flags);
+        if (st < 0)
+            return st;
+        st = gen_generate(r, flags);
+        if (st < 0) {
+            if (i == 0)
+                return st;
+            continue;
+        }
+        int punct = 0;
+        if (s.current >= 0) {
+            punct = take_out_final_punctuation(s.current, *r);
+            attach_marks(s.current, *r);
+        }
+        bool same = false;
+        for (int k = 0; k < kept && !same; ++k)
+            same = std::strcmp(reinterpret_cast<const char*>(s.altArea + s.altOffset[k]),
+                               r->outputText) == 0;
+        if (same)
+            continue;
+        const int size = unit_pack_result(r, s.altArea + used, UNIT_ALT_AREA_SIZE - used);
+        if (size == 0)
+            break;
+        s.altPunct[kept] = punct;
+        s.altOffset[kept++] = used;
+        used += size;
+    }
+    return kept;
+}
+
+int unit_translate_nbest(SentenceResult* r, int maxAlternatives) {
+    UnitState& s = S();
+    s.altCount = 0;
+    int n = 0;
+    if (r->kind != UNIT_KIND_PASS_THROUGH) {
+        n = std::clamp(maxAlternatives, 1, UNIT_ALT_MAX);
+        const int kind = r->kind == 2 ? 1 : r->kind;
+        int parses = unit_analyse_text(r->sourceText, n, kind, r->unitValue, r->unitFlags);
+        // No reading or no parse is an untranslated unit, not a failure.
+        if (parses == ST_SYNTAX)
+            parses = 0;
+        n = std::min(n, parses);
+        if (n > 0)
+            n = unit_generate_parses(r, n, r->unitFlags);
+        if (n > 0) {
+            s.altCount = n;
+            return n;
+        }
+    }
+    unit_fallback_result(r, r->sourceText);
+    return n == 0 ? 1 : n;
+}
+
+int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment* segments,
+                   int count) {
+    UnitState& s = S();
+    const TranslationUnit* u = unit_at(unit);
+    if (!u || !(u->flags & UNIT_READY))
+        return ST_BAD_ARG;
+    s.segments = segments;
+    s.segmentCount = segments ? count : 0;
+    for (int i = 0; i < u->childCount; ++i) {
+        const int st = unit_translate(s.side[unit].children[i], UNIT_CHILD_ALTERNATIVES, text,
+                                      segments, count);
+        if (st < 0)
+            return st;
+    }
+    leave_pools(unit);
+    if (s.usedWords >= UNIT_WORD_POOL || s.usedSpans >= UNIT_SPAN_POOL)
+        return ST_CAPACITY;
+    unit_install_hooks();
+    s.current = unit;
+    SentenceResult r = working_result(unit);
+    const int n = unit_translate_nbest(&r, maxAlternatives);
+    unit_select_alternative(&r, 0);
+    s.current = -1;
+    enter_pools(unit, r, 0);
+    return n;
+}
+
+int unit_set_tran(int index) {
+    UnitState& s = S();
+    const TranslationUnit* u = unit_at(s.root);
+    if (!u || !(u->flags & UNIT_HAS_ALTERNATIVES) || index < 0 || index >= s.altCount)
+        return ST_BAD_ARG;
+    leave_pools(s.root);
+    SentenceResult r = working_result(s.root);
+    const int st = unit_select_alternative(&r, index);
+    enter_pools(s.root, r, index);
+    return st;
+}

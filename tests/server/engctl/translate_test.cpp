@@ -1,0 +1,275 @@
+// Translations through engine control: request kinds, alternatives, the
+// selected alternative, the output's room and the sentence state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engctl_fixture.h"
+#include "platform/status.h"
+#include "server/engctl/engctl.h"
+
+namespace {
+
+class EngTranslate : public StartedEngine {
+protected:
+    void SetUp() override { eng_set_mode("K"); }
+
+    static std::string simple(int kind, const char* text, int* status = nullptr) {
+        char out[2049];
+        int st = eng_translate_simple(kind, text, sizeof out, out, nullptr, nullptr);
+        if (status != nullptr)
+            *status = st;
+        return out;
+    }
+    // The NUL-separated alternatives of eng_translate.
+    static std::vector<std::string> alternatives(const char* text, int max, int room = 8192) {
+        std::vector<char> out(size_t(room) + 1, '#');
+        int written = room;
+        int n = eng_translate(ENG_KIND_SENTENCE, max, text, &written, out.data(), nullptr);
+        std::vector<std::string> texts;
+        for (int i = 0, at = 0; i < n && at < written; ++i) {
+            texts.emplace_back(out.data() + at);
+            at += int(texts.back().size()) + 1;
+        }
+        EXPECT_EQ(int(texts.size()), n < 0 ? 0 : n);
+        EXPECT_EQ(out[size_t(written)], '#') << "written past the bytes reported";
+        return texts;
+    }
+};
+
+TEST_F(EngTranslate, RequestKinds) {
+    struct Row {
+        int kind;
+        const char* text;
+        const char* japanese;
+    } rows[] = {
+        {ENG_KIND_PLAIN, "This is a pen.", "これは、ペンである。"},
+        {ENG_KIND_SENTENCE, "This is a pen.", "これは、ペンである。"},
+        {ENG_KIND_CLAIM, "This is a pen.", "これは、ペンである。"},
+        {ENG_KIND_PASS, "This is a pen.", "This is a pen."},
+        {ENG_KIND_PASS, "", ""},
+        {ENG_KIND_ITEM, "1) This is a pen.", "1) これは、ペンである。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + r.text);
+        int st = -1;
+        EXPECT_EQ(simple(r.kind, r.text, &st), r.japanese);
+        EXPECT_EQ(st, 0);
+    }
+}
+
+TEST_F(EngTranslate, OutputRoomCountsTheNul) {
+    const std::string japanese = simple(ENG_KIND_SENTENCE, "This is a pen.");
+    const int size = int(japanese.size());
+    char out[64];
+    EXPECT_EQ(
+        eng_translate_simple(ENG_KIND_SENTENCE, "This is a pen.", size, out, nullptr, nullptr),
+        ST_SENTENCE_TOO_LONG);
+    ASSERT_EQ(
+        eng_translate_simple(ENG_KIND_SENTENCE, "This is a pen.", size + 1, out, nullptr, nullptr),
+        0);
+    EXPECT_EQ(out, japanese);
+    EXPECT_EQ(eng_get_trn_txt(size, out), ST_SENTENCE_TOO_LONG);
+    ASSERT_EQ(eng_get_trn_txt(size + 1, out), 0);
+    EXPECT_EQ(out, japanese);
+}
+
+// "with the telescope" goes with the man or with the seeing: four parses,
+// two distinct Japanese texts.
+constexpr const char* kTwoReadings = "I saw the man with the telescope.";
+
+TEST_F(EngTranslate, SentenceWithTwoReadingsGivesTwoAlternatives) {
+    const std::vector<std::string> texts = alternatives(kTwoReadings, 20);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0], texts[1]);
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()),
+              (std::set<std::string>{"私は、望遠鏡で男を見た。", "私は、望遠鏡と男を見た。"}));
+    // The first alternative is the current translation; another can be chosen.
+    char out[256];
+    ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_EQ(out, texts[0]);
+    ASSERT_EQ(eng_set_tran(1), 0);
+    ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_EQ(out, texts[1]);
+    EXPECT_EQ(eng_set_tran(2), ST_BAD_ARG);
+    EXPECT_EQ(eng_set_tran(-1), ST_BAD_ARG);
+
+    // One alternative asked, one given; a room for the first only, the first.
+    EXPECT_EQ(alternatives(kTwoReadings, 1).size(), 1u);
+    const std::vector<std::string> first = alternatives(kTwoReadings, 10, int(texts[0].size()) + 1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], texts[0]);
+}
+
+TEST_F(EngTranslate, StateImageRestoresTheSentence) {
+    std::vector<std::string> texts = alternatives(kTwoReadings, 10);
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(eng_set_tran(1), 0);
+    std::vector<unsigned char> state(65536);
+    unsigned char info[ENG_INFO_BYTES] = {}, info2[ENG_INFO_BYTES] = {};
+    const int length = eng_get_info(state.data(), int(state.size()), info, info2);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(eng_get_info(state.data(), 8, info, info2), ST_CAPACITY);
+
+    // Another sentence, then the image back: the chosen alternative returns.
+    simple(ENG_KIND_SENTENCE, "Open the door.");
+    EXPECT_EQ(eng_set_info(kTwoReadings, texts[1].c_str(), state.data(), length, info, info2), 0);
+    char out[256];
+    ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_EQ(out, texts[1]);
+    // The image is the same when written again.
+    std::vector<unsigned char> again(65536);
+    ASSERT_EQ(eng_get_info(again.data(), int(again.size()), info, info2), length);
+    EXPECT_EQ(std::memcmp(state.data(), again.data(), size_t(length)), 0);
+
+    struct Row {
+        const char* source;
+        std::string translation;
+        int length;
+        int status;
+    } refused[] = {
+        {"Open the door.", texts[1], length, ST_INFO_MISMATCH},    // not this source's image
+        {kTwoReadings, "別の訳。", length, ST_NO_CORRESPONDENCE},  // a translation changed
+        {kTwoReadings, texts[1], 5, ST_BAD_ARG},                   // a cut image
+    };
+    for (const Row& r : refused) {
+        SCOPED_TRACE(r.source + (" " + std::to_string(r.length)));
+        EXPECT_EQ(
+            eng_set_info(r.source, r.translation.c_str(), state.data(), r.length, info, info2),
+            r.status);
+    }
+    EXPECT_EQ(eng_set_info(kTwoReadings, texts[1].c_str(), state.data(), length, info, info2), 0);
+    std::vector<unsigned char> damaged(state.begin(), state.begin() + length);
+    damaged[0] ^= 0x7F;
+    EXPECT_LT(eng_set_info(kTwoReadings, texts[1].c_str(), damaged.data(), length, info, info2), 0);
+    EXPECT_EQ(eng_get_trn_txt(sizeof out, out), ST_NOT_TRANSLATED);
+}
+
+TEST_F(EngTranslate, TaggedPhrasePositionsInBothTexts) {
+    // One client phrase, code 1, over "a pen" (bytes 8 to 12).
+    unsigned char info[ENG_INFO_BYTES] = {1, 0, 1, 0, 8, 0, 12, 0};
+    unsigned char info2[ENG_INFO_BYTES] = {};
+    char out[256];
+    ASSERT_EQ(
+        eng_translate_simple(ENG_KIND_SENTENCE, "This is a pen.", sizeof out, out, info, info2), 0);
+    EXPECT_EQ(info[0], 1);
+    EXPECT_EQ(info2[0], 1);
+    EXPECT_EQ(info[4] | info[5] << 8, 8);
+    EXPECT_EQ(info[6] | info[7] << 8, 12);
+    const int first = info2[4] | info2[5] << 8, last = info2[6] | info2[7] << 8;
+    ASSERT_LE(first, last);
+    ASSERT_LT(last, int(std::strlen(out)));
+    EXPECT_NE(std::string(out + first, size_t(last - first + 1)).find("ペン"), std::string::npos);
+
+    // The state image brings the same positions back.
+    unsigned char state[8192];
+    const int length = eng_get_info(state, sizeof state, nullptr, nullptr);
+    ASSERT_GT(length, 0);
+    unsigned char again[ENG_INFO_BYTES] = {1, 0, 1, 0, 8, 0, 12, 0};
+    unsigned char again2[ENG_INFO_BYTES] = {};
+    ASSERT_EQ(eng_set_info("This is a pen.", out, state, length, again, again2), 0);
+    EXPECT_EQ(std::memcmp(again, info, sizeof info), 0);
+    EXPECT_EQ(std::memcmp(again2, info2, sizeof info2), 0);
+}
+
+TEST_F(EngTranslate, QuotedPassageIsTranslatedInsideTheSentence) {
+    const std::string japanese = simple(ENG_KIND_SENTENCE, "He said \"open the door\" to me.");
+    EXPECT_NE(japanese.find("ドア"), std::string::npos) << japanese;
+}
+
+TEST_F(EngTranslate, RefusesWithoutAText) {
+    unsigned char info[ENG_INFO_BYTES] = {};
+    EXPECT_EQ(eng_translate_text(nullptr, 0, 1, info), ST_BAD_ARG);
+    EXPECT_EQ(eng_translate_text("This is a pen.", 0, 1, nullptr), ST_BAD_ARG);
+    int room = 16;
+    char out[16];
+    EXPECT_EQ(eng_translate(0, 1, nullptr, &room, out, nullptr), ST_BAD_ARG);
+    EXPECT_EQ(room, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class EngWords : public StartedEngine {
+protected:
+    void SetUp() override { eng_set_mode("K"); }
+};
+
+struct Item {
+    int start, length;
+};
+// The source items and target items of a word-link record.
+void items_of(const unsigned char* record, std::vector<Item>& sources, std::vector<Item>& targets) {
+    const int s = record[0] | record[1] << 8, t = record[2] | record[3] << 8;
+    for (int i = 0; i < s + t; ++i) {
+        const unsigned char* at = record + 4 + 4 * i;
+        (i < s ? sources : targets).push_back(Item{at[0] | at[1] << 8, at[2] | at[3] << 8});
+    }
+}
+
+TEST_F(EngWords, LinksOfAPositionInTheWholeTexts) {
+    struct Row {
+        int kind;
+        const char* english;
+        int side, position;
+        Item source;
+        const char* japanese;
+    } rows[] = {
+        {ENG_KIND_SENTENCE, "I saw her duck.", 0, 11, {10, 4}, "あひる"},
+        {ENG_KIND_SENTENCE, "I saw her duck.", 1, 13, {10, 4}, "あひる"},
+        {ENG_KIND_SENTENCE, "I saw her duck.", 0, 0, {0, 1}, "私"},
+        // Behind an item label both sides count from the whole texts' starts.
+        {ENG_KIND_ITEM, "1) I saw her duck.", 0, 14, {13, 4}, "あひる"},
+        {ENG_KIND_ITEM, "1) I saw her duck.", 1, 16, {13, 4}, "あひる"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.english) + " " + std::to_string(r.position));
+        char out[256];
+        ASSERT_EQ(eng_translate_simple(r.kind, r.english, sizeof out, out, nullptr, nullptr), 0);
+        unsigned char record[44] = {};
+        ASSERT_GE(eng_get_equiv(r.side, r.position, record), 0);
+        std::vector<Item> sources, targets;
+        items_of(record, sources, targets);
+        ASSERT_EQ(sources.size(), 1u);
+        EXPECT_EQ(sources[0].start, r.source.start);
+        EXPECT_EQ(sources[0].length, r.source.length);
+        ASSERT_FALSE(targets.empty());
+        EXPECT_EQ(std::string(out + targets[0].start, size_t(targets[0].length)), r.japanese);
+    }
+    // A blank and the item label have no word: -1012 and an empty record.
+    for (int position : {8, 0}) {
+        unsigned char record[44];
+        std::memset(record, 0xFF, sizeof record);
+        EXPECT_EQ(eng_get_equiv(0, position, record), ST_NO_CORRESPONDENCE) << position;
+        EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0);
+    }
+}
+
+TEST_F(EngWords, PartOfSpeechCandidatesAndChoice) {
+    char out[256];
+    ASSERT_EQ(eng_translate_simple(ENG_KIND_SENTENCE, "I saw her duck.", sizeof out, out, nullptr,
+                                   nullptr),
+              0);
+    const std::string before = out;
+    // Word 4 is the span of あひる: its group is listed first.
+    unsigned char record[44];
+    ASSERT_EQ(eng_get_equiv(1, 12, record), 4);
+    char list[512];
+    int length = sizeof list;
+    ASSERT_GE(eng_get_hinshi(4, &length, list), 1);
+    EXPECT_STREQ(list, "名詞");
+    EXPECT_EQ(eng_can_learn(), 1);
+    // Choosing the current group translates the sentence again, alike.
+    EXPECT_EQ(eng_set_hinshi(4, 0), 0);
+    ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_EQ(out, before);
+    EXPECT_EQ(eng_set_hinshi(4, 50), ST_BAD_ARG);
+    length = sizeof list;
+    EXPECT_EQ(eng_get_hinshi(999, &length, list), ST_BAD_ARG);
+}
+
+}  // namespace
