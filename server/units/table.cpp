@@ -260,7 +260,7 @@ int unit_full_length(int unit) {
 
 int unit_output(int unit, char* out, int room) {
     const TranslationUnit* u = unit_at(unit);
-    if (!u || !(u->flags & UNIT_OUTPUT_READY))
+    if (!u || !(u->flags & UNIT_OUTPUT_READY) || !out)
         return ST_BAD_ARG;
     const UnitSide& side = S().side[unit];
     int used = 0;

@@ -242,6 +242,8 @@ int unit_select_alternative(SentenceResult* r, int index) {
 
 int unit_copy_alternatives(int count, char* out, int* room) {
     UnitState& s = S();
+    if (!out || !room)
+        return 0;
     int written = 0, copied = 0;
     for (; copied < std::min(count, s.altCount); ++copied) {
         const char* text = reinterpret_cast<const char*>(s.altArea + s.altOffset[copied]);

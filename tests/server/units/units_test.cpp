@@ -79,6 +79,12 @@ TEST_F(Units, ChildrenAreTranslatedFirstAndReadByTheirParent) {
         {"He reads 'the old book' at home.", "the old book", "古い本",
          "彼は、家で「古い本」を読む。"},
         {"I bought a book (a novel) yesterday.", "a novel", "小説", nullptr},
+        {"She read the book -- a novel -- yesterday.", " a novel", "小説",
+         nullptr},  // only trailing blanks go
+        // Escaped spans: the marks are blanked; a protected span stays as written.
+        {"He read \\{the red book\\} yesterday.", "the red book", "赤い本",
+         "彼は、昨日赤い本を読んだ。"},
+        {"He read \\[Foo Bar\\] yesterday.", "Foo Bar", "Foo Bar", "彼は、昨日Foo Barを読んだ。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
