@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/run/run.h"
+#include "engine/stages/services.h"
 #include "engine/stages/token.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
@@ -299,6 +300,27 @@ TEST_F(Units, PhrasePositionsPointIntoBothTexts) {
     ASSERT_EQ(unit_phrase_positions(again.seg, count, source2, target2), 2);
     EXPECT_EQ(std::memcmp(source, source2, sizeof source), 0);
     EXPECT_EQ(std::memcmp(target, target2, sizeof target), 0);
+}
+
+// A stopped analysis leaves the source as the unit's output and its status.
+TEST_F(Units, AStoppedTranslationPassesTheSourceThrough) {
+    struct Case {
+        int answer, status;
+    } cases[] = {{1, ST_TIMEOUT}, {2, ST_STOPPED}};
+    static int answer = 0;
+    eng_set_stop_probe([] { return answer; });
+    for (const Case& c : cases) {
+        answer = c.answer;
+        EXPECT_EQ(translate("It is a pen."), c.status);
+        EXPECT_EQ(output(), "It is a pen.");
+        EXPECT_EQ(unit_alternative_count(), 1);
+        // A child's failure ends the sentence before its parent is translated.
+        EXPECT_EQ(translate("He read \"the red book\" yesterday."), c.status);
+        EXPECT_EQ(output(1), "the red book");
+        EXPECT_EQ(output(), "status " + std::to_string(ST_BAD_ARG));
+    }
+    eng_set_stop_probe(nullptr);
+    EXPECT_EQ(translate("It is a pen."), 1);
 }
 
 TEST_F(Units, ChildrenFillingTheWordPoolAreACapacityFailure) {
