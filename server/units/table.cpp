@@ -75,6 +75,7 @@ void unit_reset() {
     s.root = s.current = -1;
     s.usedWords = s.usedSpans = s.usedLinks = s.usedExtra = 0;
     s.altCount = 0;
+    s.altUnit = -1;
     s.text.clear();
     s.segments = nullptr;
     s.segmentCount = 0;

@@ -128,7 +128,8 @@ int unit_alternative_count();
 // (0 without out or room).
 int unit_copy_alternatives(int count, char* out, int* room);
 // Makes alternative index of the root current again: 0, -1001 without
-// alternatives or for an index out of range.
+// alternatives (also when a unit was translated after the root) or for an
+// index out of range.
 int unit_set_tran(int index);
 
 // The current result of a translated unit over its entries in the pools,

@@ -147,6 +147,17 @@ TEST_F(Units, SelectingAnAlternativeMakesItTheOutput) {
     EXPECT_EQ(output(), texts[0]);
 }
 
+// The arena holds the alternatives of the unit translated last: once a child
+// is translated again, the root has none to select.
+TEST_F(Units, SelectingNeedsTheRootsOwnAlternatives) {
+    ASSERT_EQ(translate("He read \"the red book\" yesterday.", 1, 5), 2);
+    ASSERT_EQ(unit_set_tran(1), 0);
+    const std::string selected = output();
+    ASSERT_GT(unit_translate(1, 2, copy_.c_str(), table_.seg, count_), 0);
+    EXPECT_EQ(unit_set_tran(0), ST_BAD_ARG);
+    EXPECT_EQ(output(), selected);
+}
+
 TEST_F(Units, RequestKindsPassThroughOrKeepTheLabel) {
     struct Case {
         int kind;
