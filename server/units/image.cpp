@@ -301,7 +301,7 @@ int rebuild_links(const std::vector<WordPair>& pairs, size_t i, std::vector<Resu
 
 int unit_map_word(int word, int* unit, int* span) {
     UnitState& s = S();
-    if (word < 0)
+    if (word < 0 || !unit || !span)
         return ST_BAD_ARG;
     for (int k = 0; k < s.count; ++k) {
         const int n = spans_of(k);
@@ -402,6 +402,8 @@ int unit_source_text(const char** source, const char** translation, UnitWordSpan
     const TranslationUnit* root = unit_at(s.root);
     if (!root || !(root->flags & UNIT_OUTPUT_READY))
         return ST_NOT_TRANSLATED;
+    if (!source || !translation || !sourceWords || !translationWords)
+        return ST_BAD_ARG;
     std::vector<WordPair> pairs;
     if (int st = collect(s.root, 0, pairs); st < 0)
         return st;

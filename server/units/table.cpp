@@ -75,6 +75,7 @@ void unit_reset() {
     s.root = s.current = -1;
     s.usedWords = s.usedSpans = s.usedLinks = s.usedExtra = 0;
     s.altCount = 0;
+    s.altUnit = -1;
     s.text.clear();
     s.segments = nullptr;
     s.segmentCount = 0;
@@ -260,7 +261,7 @@ int unit_full_length(int unit) {
 
 int unit_output(int unit, char* out, int room) {
     const TranslationUnit* u = unit_at(unit);
-    if (!u || !(u->flags & UNIT_OUTPUT_READY))
+    if (!u || !(u->flags & UNIT_OUTPUT_READY) || !out)
         return ST_BAD_ARG;
     const UnitSide& side = S().side[unit];
     int used = 0;

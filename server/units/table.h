@@ -36,6 +36,7 @@ struct UnitState {
     int altOffset[UNIT_ALT_MAX];
     int altPunct[UNIT_ALT_MAX];  // final punctuation each alternative gave back
     int altCount = 0;
+    int altUnit = -1;                        // the unit the alternatives belong to
     const InputSegment* segments = nullptr;  // of the sentence being translated
     int segmentCount = 0;
 };

@@ -242,6 +242,8 @@ int unit_select_alternative(SentenceResult* r, int index) {
 
 int unit_copy_alternatives(int count, char* out, int* room) {
     UnitState& s = S();
+    if (!out || !room)
+        return 0;
     int written = 0, copied = 0;
     for (; copied < std::min(count, s.altCount); ++copied) {
         const char* text = reinterpret_cast<const char*>(s.altArea + s.altOffset[copied]);
@@ -373,6 +375,7 @@ int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment
     s.current = unit;
     SentenceResult r = working_result(unit);
     const int n = unit_translate_nbest(&r, maxAlternatives);
+    s.altUnit = unit;
     unit_select_alternative(&r, 0);
     s.current = -1;
     enter_pools(unit, r, 0);
@@ -382,7 +385,8 @@ int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment
 int unit_set_tran(int index) {
     UnitState& s = S();
     const TranslationUnit* u = unit_at(s.root);
-    if (!u || !(u->flags & UNIT_HAS_ALTERNATIVES) || index < 0 || index >= s.altCount)
+    if (!u || !(u->flags & UNIT_HAS_ALTERNATIVES) || s.altUnit != s.root || index < 0 ||
+        index >= s.altCount)
         return ST_BAD_ARG;
     leave_pools(s.root);
     SentenceResult r = working_result(s.root);

@@ -124,10 +124,12 @@ int unit_unpack_result(SentenceResult* result, const uint8_t* packed);
 int unit_select_alternative(SentenceResult* result, int index);
 int unit_alternative_count();
 // Copies the first min(count, available) alternative texts with their NULs
-// while they fit in *room; *room gets the bytes written. The number copied.
+// while they fit in *room; *room gets the bytes written. The number copied
+// (0 without out or room).
 int unit_copy_alternatives(int count, char* out, int* room);
 // Makes alternative index of the root current again: 0, -1001 without
-// alternatives or for an index out of range.
+// alternatives (also when a unit was translated after the root) or for an
+// index out of range.
 int unit_set_tran(int index);
 
 // The current result of a translated unit over its entries in the pools,
@@ -167,7 +169,8 @@ struct UnitWordSpan {
 // The working text, the root's output and the word spans of both sides
 // (recursing into child units, sorted by start, at most UNIT_WORD_SPAN_MAX
 // each; the arrays hold as many): the number of words, -4004 without a
-// translation, -1002 too many spans, -1012 spans that overlap.
+// translation, -1002 too many spans, -1012 spans that overlap, -1001 for a
+// null argument.
 int unit_source_text(const char** source, const char** translation, UnitWordSpan* sourceWords,
                      UnitWordSpan* translationWords);
 // Rebuilds the root's result from the client's source and translation and

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/gen/conjugate.h"
+#include "engine/gen/walk.h"
 #include "engine/stages/token.h"
 #include "platform/status.h"
 
@@ -81,6 +84,31 @@ TEST_F(RunUnit, SpansLeadBackToTheSourceWords) {
     };
     EXPECT_EQ(source_of("これ"), "This");
     EXPECT_EQ(source_of("ペンである"), "pen");
+}
+
+// The run in two steps: every parse of an ambiguous sentence transfers on
+// its own, the best first as the one-step run translates it.
+TEST_F(RunUnit, ParsesTransferOneByOne) {
+    const char* english = "I saw the man with the telescope.";
+    const int parses = eng_analyse_unit(english, LOOKUP_FALLBACK, 1, 0, 5);
+    ASSERT_GE(parses, 2);
+    ASSERT_LE(parses, 5);
+    std::vector<std::string> texts;
+    for (int i = 0; i < parses; ++i) {
+        SetUp();
+        ASSERT_EQ(eng_transfer_parse(i, &result_, 0), 0) << i;
+        EXPECT_STREQ(result_.sourceText, english);
+        ASSERT_GE(gen_generate(&result_, 0), 0);
+        texts.emplace_back(output_);
+    }
+    EXPECT_GE(std::set<std::string>(texts.begin(), texts.end()).size(), 2u);
+    EXPECT_EQ(eng_transfer_parse(parses, &result_, 0), ST_BAD_ARG);
+    EXPECT_EQ(eng_transfer_parse(-1, &result_, 0), ST_BAD_ARG);
+    SetUp();
+    ASSERT_EQ(translate(english, 0), 0);
+    EXPECT_EQ(output_, texts[0]);
+    EXPECT_EQ(eng_analyse_unit("", LOOKUP_FALLBACK, 1, 0, 5), ST_SYNTAX);
+    EXPECT_EQ(eng_transfer_parse(0, &result_, 0), ST_BAD_ARG);  // nothing analysed
 }
 
 TEST(RunUnitUnloaded, RefusesToTranslate) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/run/run.h"
+#include "engine/stages/services.h"
 #include "engine/stages/token.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
@@ -79,6 +80,12 @@ TEST_F(Units, ChildrenAreTranslatedFirstAndReadByTheirParent) {
         {"He reads 'the old book' at home.", "the old book", "古い本",
          "彼は、家で「古い本」を読む。"},
         {"I bought a book (a novel) yesterday.", "a novel", "小説", nullptr},
+        {"She read the book -- a novel -- yesterday.", " a novel", "小説",
+         nullptr},  // only trailing blanks go
+        // Escaped spans: the marks are blanked; a protected span stays as written.
+        {"He read \\{the red book\\} yesterday.", "the red book", "赤い本",
+         "彼は、昨日赤い本を読んだ。"},
+        {"He read \\[Foo Bar\\] yesterday.", "Foo Bar", "Foo Bar", "彼は、昨日Foo Barを読んだ。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -138,6 +145,17 @@ TEST_F(Units, SelectingAnAlternativeMakesItTheOutput) {
     EXPECT_EQ(output(), texts[1]);
     ASSERT_EQ(unit_set_tran(0), 0);
     EXPECT_EQ(output(), texts[0]);
+}
+
+// The arena holds the alternatives of the unit translated last: once a child
+// is translated again, the root has none to select.
+TEST_F(Units, SelectingNeedsTheRootsOwnAlternatives) {
+    ASSERT_EQ(translate("He read \"the red book\" yesterday.", 1, 5), 2);
+    ASSERT_EQ(unit_set_tran(1), 0);
+    const std::string selected = output();
+    ASSERT_GT(unit_translate(1, 2, copy_.c_str(), table_.seg, count_), 0);
+    EXPECT_EQ(unit_set_tran(0), ST_BAD_ARG);
+    EXPECT_EQ(output(), selected);
 }
 
 TEST_F(Units, RequestKindsPassThroughOrKeepTheLabel) {
@@ -293,6 +311,27 @@ TEST_F(Units, PhrasePositionsPointIntoBothTexts) {
     ASSERT_EQ(unit_phrase_positions(again.seg, count, source2, target2), 2);
     EXPECT_EQ(std::memcmp(source, source2, sizeof source), 0);
     EXPECT_EQ(std::memcmp(target, target2, sizeof target), 0);
+}
+
+// A stopped analysis leaves the source as the unit's output and its status.
+TEST_F(Units, AStoppedTranslationPassesTheSourceThrough) {
+    struct Case {
+        int answer, status;
+    } cases[] = {{1, ST_TIMEOUT}, {2, ST_STOPPED}};
+    static int answer = 0;
+    eng_set_stop_probe([] { return answer; });
+    for (const Case& c : cases) {
+        answer = c.answer;
+        EXPECT_EQ(translate("It is a pen."), c.status);
+        EXPECT_EQ(output(), "It is a pen.");
+        EXPECT_EQ(unit_alternative_count(), 1);
+        // A child's failure ends the sentence before its parent is translated.
+        EXPECT_EQ(translate("He read \"the red book\" yesterday."), c.status);
+        EXPECT_EQ(output(1), "the red book");
+        EXPECT_EQ(output(), "status " + std::to_string(ST_BAD_ARG));
+    }
+    eng_set_stop_probe(nullptr);
+    EXPECT_EQ(translate("It is a pen."), 1);
 }
 
 TEST_F(Units, ChildrenFillingTheWordPoolAreACapacityFailure) {
