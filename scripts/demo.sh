@@ -3,7 +3,8 @@
 # bundled default data. The translation programs do not run yet: the job today
 # is compiling the engine data into sys/, reading it back through the engine's
 # own loaders and dictionary look-up, and running the engine's five stages over
-# generated sentences.
+# generated sentences and over the reference corpus and WordNet's examples,
+# with the quality figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,3 +20,5 @@ echo "== system dictionary look-up"
 build/bench/lookup/lookup_bench "$stage/sys/sys" 10
 echo "== the engine's stages over generated sentences (tokenize, phrase building, parse, translate)"
 build/bench/engine/engine_bench 2000 1
+echo "== translation quality: the reference corpus and WordNet's example sentences"
+build/bench/translate/translate_bench
