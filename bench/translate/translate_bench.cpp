@@ -8,11 +8,14 @@
 // untranslated and the translations per second. A status on a sentence, or
 // with --isolate a crash or sanitizer report, is a fault: counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
+//   translate_bench --trace SENTENCE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
 // lowest chrF; --left the N English words most often left; --isolate
-// translates each sentence in a child process.
+// translates each sentence in a child process; --trace prints one sentence's
+// readings (in the notation of the grammar tests), its working tree and its
+// output.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,9 +34,12 @@
 #include "bench/support/bench_clock.h"
 #include "bench/support/bench_result.h"
 #include "bench/translate/measures.h"
+#include "engine/pos/pos.h"
+#include "engine/prs/prs.h"
 #include "engine/run/run.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/token.h"
+#include "engine/tok/tok.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -238,22 +244,56 @@ bool missed(const Item& item, const Outcome& o) {
     return !o.analysed() || !english_left(o.output).empty();
 }
 
+// The readings as "word/name|name ...", the best tree and the output.
+int trace(const std::string& english) {
+    std::string text;
+    if (text_to_sjis(english, text) != ST_OK)
+        return 2;
+    std::vector<TokenRecord> tokens(TOKEN_MAX);
+    int from = 0, to = int(text.size());
+    int n = tok_analyse(text.c_str(), tokens.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
+                        LOOKUP_FALLBACK, 1);
+    std::string readings;
+    for (int i = 0; i < n; ++i) {
+        const TokenRecord& t = tokens[std::size_t(i)];
+        bool same = i > 0 && tokens[std::size_t(i) - 1].start == t.start &&
+                    tokens[std::size_t(i) - 1].length == t.length;
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(t.code, name);
+        std::string code = name[0] == ' ' ? name + 1 : name;
+        if (t.flags & (TOKEN_POSSESSIVE | TOKEN_PLURAL_POSSESSIVE))
+            code += "'";
+        readings +=
+            same ? "|" + code : (i ? " " : "") + text.substr(t.start, t.length) + "/" + code;
+    }
+    std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
+    BenchResult result;
+    Outcome o = translate(Item{"", text, "", 0}, result);
+    std::vector<char> tree(8192);
+    if (o.status == 0)
+        prs_dump_tree(text.c_str(), tree.data(), int(tree.size()));
+    std::printf("tree:     %s%s\n", tree.data(), o.fallback ? "  [fallback]" : "");
+    std::printf("output:   %s  [status %d]\n", utf8(o.output).c_str(), o.status);
+    return 0;
+}
+
 struct Options {
     long wordnet = -1, worst = 0, left = 0;
-    std::string show;
+    std::string show, trace;
     bool isolate = false;
 };
 
 bool parse_options(int argc, char** argv, Options& opt) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        bool valued = a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left";
+        bool valued =
+            a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" || a == "--trace";
         if (a == "--isolate")
             opt.isolate = true;
         else if (!valued || i + 1 >= argc)
             return false;
-        else if (a == "--show")
-            opt.show = argv[++i];
+        else if (a == "--show" || a == "--trace")
+            (a == "--show" ? opt.show : opt.trace) = argv[++i];
         else
             (a == "--wordnet" ? opt.wordnet
              : a == "--worst" ? opt.worst
@@ -269,13 +309,18 @@ int main(int argc, char** argv) {
     if (!parse_options(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-                     "[--isolate]\n");
+                     "[--isolate]\n       translate_bench --trace SENTENCE\n");
         return 2;
     }
     std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
     if (eng_load(sys.c_str()) != 0) {
         std::fprintf(stderr, "translate_bench: cannot load the engine data in %s\n", sys.c_str());
         return 1;
+    }
+    if (!opt.trace.empty()) {
+        int st = trace(opt.trace);
+        eng_unload();
+        return st;
     }
     std::vector<Item> items =
         read_corpus(fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation");
