@@ -167,6 +167,8 @@ int tok_read_contraction(const char* text, LookupRequest* ctx, TokenBuffer* toke
         flags = lookup_group_filter(auxiliary, flags);
     int from = tok_count(tokens);
     int n = look_up_alone(row->first, "", 0, ctx->tokenFlags, flags, tokens);
+    if (n == 0 && flags != ctx->lookupFlags)  // no auxiliary reading: do, does, did
+        n = look_up_alone(row->first, "", 0, ctx->tokenFlags, ctx->lookupFlags, tokens);
     if (n <= 0)
         return n;
     tok_place(tokens->base + from, n, pos, split, ctx->tokenFlags);

@@ -19,6 +19,7 @@ const Lexicon LEXICON = {
     {"he", {"+pn1s"}},          {"would", {"+auxc"}}, {"had", {"+havc"}},
     {"there", {"+av1"}},        {"are", {"+bevp"}},   {"can", {"+aux"}},
     {"would rather", {"+av1"}}, {"color", {"+nous"}}, {"theater", {"+nous"}},
+    {"does", {"+dovs"}},
 };
 
 using Reader = int (*)(const char*, LookupRequest*, TokenBuffer*);
@@ -119,6 +120,8 @@ TEST_F(ReaderTest, Contractions) {
                   {"don't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
                   {"Don't", 5, F, TOKEN_SENTENCE_START, {"0:2 +aux 8000", "2:3 +av1"}, 5},
                   {"can't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
+                  // A first word without an auxiliary reading keeps its own.
+                  {"doesn't", 7, F, 0, {"0:4 +dovs", "4:3 +av1"}, 7},
                   // "I" is a Roman numeral too, moved down.
                   {"I'll go", 4, F, 0, {"0:1 +pn1s", "0:1 *nouc", "1:3 +aux"}, 4},
                   {"he'd", 4, F, 0, {"0:2 +pn1s", "2:2 +auxc", "2:2 +havc"}, 4},
