@@ -1,6 +1,7 @@
-// The contraction reader: a word with an apostrophe found in the contraction
-// table is read as its two words, the first over the letters before the
-// apostrophe (before n't), the second (and an alternative) over the rest.
+// The contraction reader: a word found in the contraction table is read as
+// its two words, the first over the letters before the apostrophe (before
+// n't; a form without one, cannot, after the first word), the second (and an
+// alternative) over the rest.
 #include <cstring>
 #include <string>
 
@@ -14,75 +15,41 @@ namespace {
 // Sorted by the written form with letters folded to lower case, so that the
 // search finds "I'd" and a capitalised "Don't" alike.
 const TokContraction CONTRACTIONS[] = {
-    {"ain't", "are", "not", nullptr, false},
-    {"an't", "am", "not", nullptr, false},
-    {"aren't", "are", "not", nullptr, false},
-    {"can't", "can", "not", nullptr, true},
-    {"could've", "could", "have", nullptr, false},
-    {"couldn't", "could", "not", nullptr, false},
-    {"d'you", "do", "you", nullptr, true},
-    {"daren't", "dare", "not", nullptr, true},
-    {"didn't", "did", "not", nullptr, true},
-    {"doesn't", "does", "not", nullptr, true},
-    {"don't", "do", "not", nullptr, true},
-    {"hadn't", "had", "not", nullptr, false},
-    {"hasn't", "has", "not", nullptr, false},
-    {"haven't", "have", "not", nullptr, false},
-    {"he'd", "he", "would", "had", false},
-    {"he'll", "he", "will", nullptr, false},
-    {"here'll", "here", "will", nullptr, false},
-    {"here've", "here", "have", nullptr, false},
-    {"I'd", "I", "would", "had", false},
-    {"I'll", "I", "will", nullptr, false},
-    {"I'm", "I", "am", nullptr, false},
-    {"I've", "I", "have", nullptr, false},
-    {"isn't", "is", "not", nullptr, false},
-    {"it'd", "it", "would", "had", false},
-    {"it'll", "it", "will", nullptr, false},
-    {"might've", "might", "have", nullptr, false},
-    {"must've", "must", "have", nullptr, false},
-    {"mustn't", "must", "not", nullptr, false},
-    {"needn't", "need", "not", nullptr, false},
-    {"shan't", "shall", "not", nullptr, false},
-    {"she'd", "she", "would", "had", false},
-    {"she'll", "she", "will", nullptr, false},
-    {"should've", "should", "have", nullptr, false},
-    {"shouldn't", "should", "not", nullptr, false},
-    {"that'll", "that", "will", nullptr, false},
-    {"there'd", "there", "would", "had", false},
-    {"there'll", "there", "will", nullptr, false},
-    {"there're", "there", "are", nullptr, false},
-    {"there've", "there", "have", nullptr, false},
-    {"they'd", "they", "would", "had", false},
-    {"they'll", "they", "will", nullptr, false},
-    {"they're", "they", "are", nullptr, false},
-    {"they've", "they", "have", nullptr, false},
-    {"this'll", "this", "will", nullptr, false},
-    {"to've", "to", "have", nullptr, false},
-    {"wan't", "was", "not", nullptr, false},
-    {"wasn't", "was", "not", nullptr, false},
-    {"we'd", "we", "would", "had", false},
-    {"we'll", "we", "will", nullptr, false},
-    {"we're", "we", "are", nullptr, false},
-    {"we've", "we", "have", nullptr, false},
-    {"weren't", "were", "not", nullptr, false},
-    {"what'd", "what", "would", "had", false},
-    {"what'll", "what", "will", nullptr, false},
-    {"what've", "what", "have", nullptr, false},
-    {"whatta", "what", "are", nullptr, false},
-    {"where'd", "where", "would", "had", false},
-    {"where'll", "where", "will", nullptr, false},
-    {"where've", "where", "have", nullptr, false},
-    {"who'd", "who", "would", "had", false},
-    {"who'll", "who", "will", nullptr, false},
-    {"who've", "who", "have", nullptr, false},
-    {"won't", "will", "not", nullptr, true},
-    {"would've", "would", "have", nullptr, false},
-    {"wouldn't", "would", "not", nullptr, false},
-    {"you'd", "you", "would", "had", false},
-    {"you'll", "you", "will", nullptr, false},
-    {"you're", "you", "are", nullptr, false},
-    {"you've", "you", "have", nullptr, false},
+    {"ain't", "are", "not", nullptr, false},        {"an't", "am", "not", nullptr, false},
+    {"aren't", "are", "not", nullptr, false},       {"can't", "can", "not", nullptr, true},
+    {"cannot", "can", "not", nullptr, true},        {"could've", "could", "have", nullptr, false},
+    {"couldn't", "could", "not", nullptr, false},   {"d'you", "do", "you", nullptr, true},
+    {"daren't", "dare", "not", nullptr, true},      {"didn't", "did", "not", nullptr, true},
+    {"doesn't", "does", "not", nullptr, true},      {"don't", "do", "not", nullptr, true},
+    {"hadn't", "had", "not", nullptr, false},       {"hasn't", "has", "not", nullptr, false},
+    {"haven't", "have", "not", nullptr, false},     {"he'd", "he", "would", "had", false},
+    {"he'll", "he", "will", nullptr, false},        {"here'll", "here", "will", nullptr, false},
+    {"here've", "here", "have", nullptr, false},    {"I'd", "I", "would", "had", false},
+    {"I'll", "I", "will", nullptr, false},          {"I'm", "I", "am", nullptr, false},
+    {"I've", "I", "have", nullptr, false},          {"isn't", "is", "not", nullptr, false},
+    {"it'd", "it", "would", "had", false},          {"it'll", "it", "will", nullptr, false},
+    {"might've", "might", "have", nullptr, false},  {"must've", "must", "have", nullptr, false},
+    {"mustn't", "must", "not", nullptr, false},     {"needn't", "need", "not", nullptr, false},
+    {"shan't", "shall", "not", nullptr, false},     {"she'd", "she", "would", "had", false},
+    {"she'll", "she", "will", nullptr, false},      {"should've", "should", "have", nullptr, false},
+    {"shouldn't", "should", "not", nullptr, false}, {"that'll", "that", "will", nullptr, false},
+    {"there'd", "there", "would", "had", false},    {"there'll", "there", "will", nullptr, false},
+    {"there're", "there", "are", nullptr, false},   {"there've", "there", "have", nullptr, false},
+    {"they'd", "they", "would", "had", false},      {"they'll", "they", "will", nullptr, false},
+    {"they're", "they", "are", nullptr, false},     {"they've", "they", "have", nullptr, false},
+    {"this'll", "this", "will", nullptr, false},    {"to've", "to", "have", nullptr, false},
+    {"wan't", "was", "not", nullptr, false},        {"wasn't", "was", "not", nullptr, false},
+    {"we'd", "we", "would", "had", false},          {"we'll", "we", "will", nullptr, false},
+    {"we're", "we", "are", nullptr, false},         {"we've", "we", "have", nullptr, false},
+    {"weren't", "were", "not", nullptr, false},     {"what'd", "what", "would", "had", false},
+    {"what'll", "what", "will", nullptr, false},    {"what've", "what", "have", nullptr, false},
+    {"whatta", "what", "are", nullptr, false},      {"where'd", "where", "would", "had", false},
+    {"where'll", "where", "will", nullptr, false},  {"where've", "where", "have", nullptr, false},
+    {"who'd", "who", "would", "had", false},        {"who'll", "who", "will", nullptr, false},
+    {"who've", "who", "have", nullptr, false},      {"won't", "will", "not", nullptr, true},
+    {"would've", "would", "have", nullptr, false},  {"wouldn't", "would", "not", nullptr, false},
+    {"you'd", "you", "would", "had", false},        {"you'll", "you", "will", nullptr, false},
+    {"you're", "you", "are", nullptr, false},       {"you've", "you", "have", nullptr, false},
 };
 constexpr int CONTRACTION_COUNT = int(sizeof CONTRACTIONS / sizeof CONTRACTIONS[0]);
 
@@ -151,12 +118,13 @@ int tok_read_contraction(const char* text, LookupRequest* ctx, TokenBuffer* toke
         else if (c == '\'')
             apostrophe = i;
     }
-    if (apostrophe < 0 || apostrophe == length - 1)
+    if (apostrophe == length - 1)
         return 0;
     const TokContraction* row = tok_find_contraction(word, length);
     if (!row)
         return 0;
-    int split = apostrophe;
+    // A form without an apostrophe (cannot) splits after its first word.
+    int split = apostrophe >= 0 ? apostrophe : int(std::strlen(row->first));
     if (apostrophe > 0 && (word[apostrophe - 1] == 'n' || word[apostrophe - 1] == 'N') &&
         (word[apostrophe + 1] == 't' || word[apostrophe + 1] == 'T'))
         split = apostrophe - 1;
