@@ -83,6 +83,11 @@ const std::map<std::string, const char*> kParseTrees = {
     {"how and an adjective", "z(1(V(C(How A(old)) is S(A(your) brother)) Y(?)))"},
     {"how many and a noun, have", "z(1(V(O(A(How) A(many) books) X(do) S(you) have) Y(?)))"},
     {"sentence without a verb", "z(1(A(Good) morning Y(.)))"},
+    {"participle before a noun", "z(1(V(S(He) is C(A(an) A(accomplished) pianist)) Y(.)))"},
+    {"predeterminer", "z(1(V(S(A(All) A(the) students) passed) Y(.)))"},
+    {"measure before an adjective", "z(1(V(S(He) is C(A(A(25) years) old)) Y(.)))"},
+    {"equative", "z(1(V(S(She) is C(D(as) old K(as O(A(my) mother)))) Y(.)))"},
+    {"object and base verb", "z(1(V(D(Please) let O(me) 6(know) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {
