@@ -88,6 +88,19 @@ const std::map<std::string, const char*> kParseTrees = {
     {"measure before an adjective", "z(1(V(S(He) is C(A(A(25) years) old)) Y(.)))"},
     {"equative", "z(1(V(S(She) is C(D(as) old K(as O(A(my) mother)))) Y(.)))"},
     {"object and base verb", "z(1(V(D(Please) let O(me) 6(know) Y(.))))"},
+    {"do as a main verb", "z(1(V(O(What) X(do) S(you) do) Y(?)))"},
+    {"a few", "z(1(V(X(There) are S(A(A(a) few) mistakes)) Y(.)))"},
+    {"gerund without object",
+     "z(1(V(S(A(The) price) includes O(*(tax) &(and) *(G(shipping)))) Y(.)))"},
+    {"intransitive participle as an adjective", "z(1(V(S(She) X(must) be C(tired)) Y(.)))"},
+    {"there-be after have", "z(1(V(X(There) X(has) been S(A(an) accident)) Y(.)))"},
+    {"there-be after a modal", "z(1(V(X(There) X(will) be S(A(a) meeting)) Y(.)))"},
+    {"there-be question", "z(1(V(Is X(there) S(A(a) bank P(in O(A(this) town)))) Y(?)))"},
+    {"clauses joined by a comma", "z(1(V(S(I) am C(sorry)) ,(,) 2(V(S(I) forgot)) Y(.)))"},
+    {"relative clause without a pronoun, perfect",
+     "z(1(V(S(This) is C(A(the) place R(V(S(I) X(have) seen)))) Y(.)))"},
+    {"imperative and a subordinate clause",
+     "z(1(V(Call O(me) 3(&(if) V(S(you) need O(help))) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {
