@@ -109,8 +109,7 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(I) VP(am - AP(AP(sure) TC(that CL(NP(she) VP(will - VB(TB(pass)))))))) .))"},
     {"list with commas",
      "We/pn1p visited/vt1c|pt1 Paris/nams ,/cma Rome/nams and/cco Berlin/nams ./prd",
-     "TP(SC(CL(NP(We) VP(TF(visited) NP(NP(NN(Paris)) , NP(NP(NN(Rome)) - and NP(NN(Berlin)))))) "
-     ".))"},
+     "TP(SC(CL(NP(We) VP(TF(visited) NP(NP(NN(Paris)) , NP(NN(Rome)) - and NP(NN(Berlin))))) .))"},
     {"number as a noun phrase", "The/ar2 store/nous opens/vt1s|vi1s at/pre nine/numc ./prd",
      "TP(SC(CL(NP(DT(The) NN(store)) VP(VP(IF(opens)) PP(at NP(NN(nine))))) .))"},
     {"purpose infinitive",
