@@ -67,8 +67,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(3(&(If) V(S(it) fails)) ,(,) check O(A(the) cable) Y(.))))"},
     {"adjective with a that-clause",
      "z(1(V(S(I) am C(sure 6(&(that) V(S(she) X(will) pass)))) Y(.)))"},
-    {"list with commas",
-     "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) &(and) *(Berlin))) Y(.)))"},
+    {"list with commas", "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) &(and) *(Berlin))) Y(.)))"},
     {"number as a noun phrase", "z(1(V(S(A(The) store) opens P(at O(nine))) Y(.)))"},
     {"purpose infinitive", "z(1(V(S(I) went P(to O(A(the) store)) 6(M(X(to) buy O(milk)))) Y(.)))"},
     {"noun phrase of time",
@@ -98,6 +97,7 @@ const std::map<std::string, const char*> kParseTrees = {
     {"clauses joined by a comma", "z(1(V(S(I) am C(sorry)) ,(,) 2(V(S(I) forgot)) Y(.)))"},
     {"imperative and a subordinate clause",
      "z(1(V(Call O(me) 3(&(if) V(S(you) need O(help))) Y(.))))"},
+    {"prepositional phrase as a sentence", "z(1(In O(A(poor) health) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

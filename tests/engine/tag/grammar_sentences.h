@@ -172,4 +172,6 @@ inline const Sentence kSentences[] = {
     {"imperative and a subordinate clause",
      "Call/it1|vt1p me/pn1p if/cif you/pn1p need/aux|it1|vt1p help/nouc|it1|vt1p ./prd",
      "TP(SC(VB(VB(TB(Call) NP(me)) SB(if CL(NP(you) VP(TF(need) NP(NN(help)))))) .))"},
+    {"prepositional phrase as a sentence", "In/pre poor/adj health/nouc ./prd",
+     "TP(SC(PP(In NP(NN(AP(poor) NN(health)))) .))"},
 };
