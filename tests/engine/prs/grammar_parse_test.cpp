@@ -98,6 +98,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"imperative and a subordinate clause",
      "z(1(V(Call O(me) 3(&(if) V(S(you) need O(help))) Y(.))))"},
     {"prepositional phrase as a sentence", "z(1(In O(A(poor) health) Y(.)))"},
+    {"participle clause after a comma",
+     "z(1(V(S(A(The) pillar) stood D(alone) ,(,) G(supporting O(nothing))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

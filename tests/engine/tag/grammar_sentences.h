@@ -174,4 +174,9 @@ inline const Sentence kSentences[] = {
      "TP(SC(VB(VB(TB(Call) NP(me)) SB(if CL(NP(you) VP(TF(need) NP(NN(help)))))) .))"},
     {"prepositional phrase as a sentence", "In/pre poor/adj health/nouc ./prd",
      "TP(SC(PP(In NP(NN(AP(poor) NN(health)))) .))"},
+    {"participle clause after a comma",
+     "The/ar2 pillar/nous stood/vi1c|pi1 alone/av1|adj ,/cma supporting/rt1|gt1s nothing/pn1s "
+     "./prd",
+     "TP(SC(CL(NP(DT(The) NN(pillar)) VP(VP(VP(IF(stood)) AV(alone)) , VG(TR(supporting) "
+     "NP(nothing)))) .))"},
 };
