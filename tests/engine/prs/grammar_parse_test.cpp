@@ -100,6 +100,11 @@ const std::map<std::string, const char*> kParseTrees = {
     {"prepositional phrase as a sentence", "z(1(In O(A(poor) health) Y(.)))"},
     {"participle clause after a comma",
      "z(1(V(S(A(The) pillar) stood D(alone) ,(,) G(supporting O(nothing))) Y(.)))"},
+    {"participle after a verb of motion", "z(1(V(S(We) went G(swimming)) Y(.)))"},
+    {"two adjectives and a comma",
+     "z(1(V(Store O(A(the) box P(in O(A(a) A(*(cool) ,(,) *(dry)) place))) Y(.))))"},
+    {"relative clause with an auxiliary",
+     "z(1(V(S(A(The) work R(V(O(that) S(I) X(can) finish))) is C(easy)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -179,4 +179,16 @@ inline const Sentence kSentences[] = {
      "./prd",
      "TP(SC(CL(NP(DT(The) NN(pillar)) VP(VP(VP(IF(stood)) AV(alone)) , VG(TR(supporting) "
      "NP(nothing)))) .))"},
+    {"participle after a verb of motion", "We/pn1p went/vi1c swimming/ri1|gi1s ./prd",
+     "TP(SC(CL(NP(We) VP(VP(IF(went)) VG(IR(swimming)))) .))"},
+    {"two adjectives and a comma",
+     "Store/nous|it1|vt1p the/ar2 box/nous in/pre a/ar4 cool/adj|it1|vt1p ,/cma dry/adj "
+     "place/nous|it1|vt1p ./prd",
+     "TP(SC(VB(TB(Store) NP(NP(DT(the) NN(box)) PP(in NP(DT(a) NN(AP(AP(cool) , AP(dry)) "
+     "NN(place)))))) .))"},
+    {"relative clause with an auxiliary",
+     "The/ar2 work/nous that/pn1s|rp1|ar3|co9 I/pn1p can/aux finish/it1|vt1p is/bevs easy/adj "
+     "./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(work)) RC(that NP(I) VP(can - VB(TB(finish))))) VP(is - AP(easy))) "
+     ".))"},
 };
