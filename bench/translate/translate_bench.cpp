@@ -14,8 +14,8 @@
 // miss, with reference and output; --worst the N corpus translations of
 // lowest chrF; --left the N English words most often left; --isolate
 // translates each sentence in a child process; --trace prints one sentence's
-// readings (in the notation of the grammar tests), its working tree and its
-// output.
+// readings and cheapest phrase tree (in the notation of the grammar tests)
+// and its output.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,9 +35,9 @@
 #include "bench/support/bench_result.h"
 #include "bench/translate/measures.h"
 #include "engine/pos/pos.h"
-#include "engine/prs/prs.h"
 #include "engine/run/run.h"
 #include "engine/stages/forest.h"
+#include "engine/stages/records.h"
 #include "engine/stages/token.h"
 #include "engine/tok/tok.h"
 #include "platform/status.h"
@@ -244,7 +244,26 @@ bool missed(const Item& item, const Outcome& o) {
     return !o.analysed() || !english_left(o.output).empty();
 }
 
-// The readings as "word/name|name ...", the best tree and the output.
+// The cheapest tree of the phrase forest under node k, as the grammar tests
+// write it: "CAT(child child)", a reading as its word, an empty element "-".
+std::string forest_tree(int k, const std::vector<std::string>& words) {
+    const PhraseForest& f = prs_forest();
+    const PhraseAlternative& a = f.alternatives[f.start[k]];
+    const PosRule& r = pos_rule_tables().rules[a.rule];
+    std::string s(pos_group_tables().categories[r.category].letters, 2);
+    s += '(';
+    for (int i = 0; i < a.childCount; ++i) {
+        uint16_t v = f.children[a.firstChild + i].value;
+        s += i ? " " : "";
+        s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
+             : (v & PHRASE_CHILD_READING) != 0 ? words[v & 0x7FFF]
+                                               : forest_tree(v, words);
+    }
+    return s + ')';
+}
+
+// The readings as "word/name|name ..." (the notation of the grammar tests),
+// the cheapest tree of the forest and the output.
 int trace(const std::string& english) {
     std::string text;
     if (text_to_sjis(english, text) != ST_OK)
@@ -254,6 +273,7 @@ int trace(const std::string& english) {
     int n = tok_analyse(text.c_str(), tokens.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
                         LOOKUP_FALLBACK, 1);
     std::string readings;
+    std::vector<std::string> words;
     for (int i = 0; i < n; ++i) {
         const TokenRecord& t = tokens[std::size_t(i)];
         bool same = i > 0 && tokens[std::size_t(i) - 1].start == t.start &&
@@ -263,16 +283,17 @@ int trace(const std::string& english) {
         std::string code = name[0] == ' ' ? name + 1 : name;
         if (t.flags & (TOKEN_POSSESSIVE | TOKEN_PLURAL_POSSESSIVE))
             code += "'";
-        readings +=
-            same ? "|" + code : (i ? " " : "") + text.substr(t.start, t.length) + "/" + code;
+        words.push_back(text.substr(t.start, t.length));
+        readings += same ? "|" + code : (i ? " " : "") + words.back() + "/" + code;
     }
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
     BenchResult result;
     Outcome o = translate(Item{"", text, "", 0}, result);
-    std::vector<char> tree(8192);
-    if (o.status == 0)
-        prs_dump_tree(text.c_str(), tree.data(), int(tree.size()));
-    std::printf("tree:     %s%s\n", tree.data(), o.fallback ? "  [fallback]" : "");
+    // The forest is the one of this unit once the tokenizer has read it; its
+    // readings are numbered as the tokens above.
+    const PhraseForest& f = prs_forest();
+    std::string tree = n > 0 && f.nodeCount > 0 ? forest_tree(f.nodeCount - 1, words) : "(none)";
+    std::printf("tree:     %s%s\n", utf8(tree).c_str(), o.fallback ? "  [fallback]" : "");
     std::printf("output:   %s  [status %d]\n", utf8(o.output).c_str(), o.status);
     return 0;
 }
