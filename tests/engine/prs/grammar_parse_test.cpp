@@ -105,6 +105,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Store O(A(the) box P(in O(A(a) A(*(cool) ,(,) *(dry)) place))) Y(.))))"},
     {"relative clause with an auxiliary",
      "z(1(V(S(A(The) work R(V(O(that) S(I) X(can) finish))) is C(easy)) Y(.)))"},
+    {"finite verb group without a subject",
+     "z(1(V(Wrote O(A(her) letters P(in O(A(a) A(plain) style))) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

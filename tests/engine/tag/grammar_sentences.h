@@ -191,4 +191,8 @@ inline const Sentence kSentences[] = {
      "./prd",
      "TP(SC(CL(NP(NP(DT(The) NN(work)) RC(that NP(I) VP(can - VB(TB(finish))))) VP(is - AP(easy))) "
      ".))"},
+    {"finite verb group without a subject",
+     "Wrote/vt1c her/pad letters/noup in/pre a/ar4 plain/adj style/nous ./prd",
+     "TP(SC(VP(TF(Wrote) NP(NP(DT(her) NN(letters)) PP(in NP(DT(a) NN(AP(plain) NN(style)))))) "
+     ".))"},
 };
