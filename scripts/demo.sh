@@ -3,8 +3,9 @@
 # bundled default data. The translation programs do not run yet: the job today
 # is compiling the engine data into sys/, reading it back through the engine's
 # own loaders and dictionary look-up, running the engine's five stages over
-# generated sentences, and translating the bundled sample text with the
-# command-line translator, which starts the engine from the program folder.
+# generated sentences, translating the bundled sample text with the command-line
+# translator, which starts the engine from the program folder, and translating the
+# reference corpus and WordNet's examples with the quality figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,3 +27,5 @@ echo "== the same, polite"
 build/tools/bin/translate --polite data/samples/notice.txt
 echo "== 10,000 translations through engine control"
 build/bench/engctl/engctl_bench 10000
+echo "== translation quality: the reference corpus and WordNet's example sentences"
+build/bench/translate/translate_bench

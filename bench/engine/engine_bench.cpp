@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
-#include "engine/gen/conjugate.h"
+#include "bench/support/bench_result.h"
 #include "engine/prs/prs.h"
 #include "engine/run/run.h"
 #include "engine/stages/records.h"
@@ -168,26 +168,12 @@ int main(int argc, char** argv) {
     prs_set_completion(nullptr);
 
     // The whole translation: the five stages into a sentence result.
-    std::vector<ResultWord> resultWords(384);
-    std::vector<ResultSpan> spans(1152);
-    std::vector<ResultLink> links(1152);
-    std::vector<char> extra(4098), output(RESULT_OUTPUT_SIZE);
+    BenchResult result;
     long translated = 0;
     double translateStart = bench_now_seconds();
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& s : sentences) {
-            SentenceResult result{};
-            result.words = resultWords.data();
-            result.spans = spans.data();
-            result.links = links.data();
-            result.extra = extra.data();
-            result.outputText = output.data();
-            result.wordCapacity = uint16_t(resultWords.size());
-            result.spanCapacity = uint16_t(spans.size());
-            result.linkCapacity = uint16_t(links.size());
-            result.extraCapacity = uint16_t(extra.size());
-            result.endForm = GEN_FORM_TERMINAL;
-            if (eng_translate_unit(s.c_str(), LOOKUP_FALLBACK, 0, &result) == 0)
+            if (eng_translate_unit(s.c_str(), LOOKUP_FALLBACK, 0, &result.fresh()) == 0)
                 ++translated;
         }
     }

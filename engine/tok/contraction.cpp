@@ -1,6 +1,7 @@
-// The contraction reader: a word with an apostrophe found in the contraction
-// table is read as its two words, the first over the letters before the
-// apostrophe (before n't), the second (and an alternative) over the rest.
+// The contraction reader: a word found in the contraction table is read as
+// its two words, the first over the letters before the apostrophe (before
+// n't; a form without one, cannot, after the first word), the second (and an
+// alternative) over the rest.
 #include <cstring>
 #include <string>
 
@@ -13,11 +14,13 @@ namespace {
 
 // Sorted by the written form with letters folded to lower case, so that the
 // search finds "I'd" and a capitalised "Don't" alike.
+// clang-format off
 const TokContraction CONTRACTIONS[] = {
     {"ain't", "are", "not", nullptr, false},
     {"an't", "am", "not", nullptr, false},
     {"aren't", "are", "not", nullptr, false},
     {"can't", "can", "not", nullptr, true},
+    {"cannot", "can", "not", nullptr, true},
     {"could've", "could", "have", nullptr, false},
     {"couldn't", "could", "not", nullptr, false},
     {"d'you", "do", "you", nullptr, true},
@@ -84,6 +87,7 @@ const TokContraction CONTRACTIONS[] = {
     {"you're", "you", "are", nullptr, false},
     {"you've", "you", "have", nullptr, false},
 };
+// clang-format on
 constexpr int CONTRACTION_COUNT = int(sizeof CONTRACTIONS / sizeof CONTRACTIONS[0]);
 
 // Folded comparison of the n bytes of word with a written form.
@@ -151,12 +155,13 @@ int tok_read_contraction(const char* text, LookupRequest* ctx, TokenBuffer* toke
         else if (c == '\'')
             apostrophe = i;
     }
-    if (apostrophe < 0 || apostrophe == length - 1)
+    if (apostrophe == length - 1)
         return 0;
     const TokContraction* row = tok_find_contraction(word, length);
     if (!row)
         return 0;
-    int split = apostrophe;
+    // A form without an apostrophe (cannot) splits after its first word.
+    int split = apostrophe >= 0 ? apostrophe : int(std::strlen(row->first));
     if (apostrophe > 0 && (word[apostrophe - 1] == 'n' || word[apostrophe - 1] == 'N') &&
         (word[apostrophe + 1] == 't' || word[apostrophe + 1] == 'T'))
         split = apostrophe - 1;
@@ -167,6 +172,8 @@ int tok_read_contraction(const char* text, LookupRequest* ctx, TokenBuffer* toke
         flags = lookup_group_filter(auxiliary, flags);
     int from = tok_count(tokens);
     int n = look_up_alone(row->first, "", 0, ctx->tokenFlags, flags, tokens);
+    if (n == 0 && flags != ctx->lookupFlags)  // no auxiliary reading: do, does, did
+        n = look_up_alone(row->first, "", 0, ctx->tokenFlags, ctx->lookupFlags, tokens);
     if (n <= 0)
         return n;
     tok_place(tokens->base + from, n, pos, split, ctx->tokenFlags);

@@ -102,6 +102,16 @@ std::vector<int> form_slots(int row) {
     }
 }
 
+// A verb's base form is also its present with a plural subject (they know,
+// we have): the code of that reading for a base-form item's code, 0 for any
+// other. Be's present forms are headwords of their own (am, are).
+int present_plural(int code) {
+    bool base = (code >> 9) == 0 && (code & 15) == 0;
+    if (!base || (code & 0xFF0) == (pos_code("bev") & 0xFF0) || pos_group(code | 1) < 0)
+        return 0;
+    return code | 1;
+}
+
 // Adds an item to a key entry, with the record number it names.
 int add_item(DkyEntry& e, int32_t record, uint16_t code, uint8_t field) {
     size_t index = 0;
@@ -269,9 +279,13 @@ int compile_group(const std::string& headword, const LexGroup& g, DbsImage* imag
     auto id = int32_t(dbs_add(image, record));
     std::vector<Item> items;
     int st = record_items(record, &items, error);
-    for (const Item& it : items)
+    for (const Item& it : items) {
         if (st == 0)
             st = add_item(key_of(*keys, headword), id, it.code, it.field);
+        if (int plural = present_plural(it.code >> 4); plural && st == 0)
+            st = add_item(key_of(*keys, headword), id, uint16_t(plural << 4 | (it.code & 15)),
+                          it.field);
+    }
 
     std::vector<Form> forms;
     if (st == 0)

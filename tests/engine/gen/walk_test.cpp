@@ -177,6 +177,38 @@ TEST_F(Generate, TwoMainClausesAreJoinedWithSoshite) {
     EXPECT_EQ(output(), "走る。そして、歩く。");
 }
 
+// Fallback pieces that are not both clauses are joined by a comma.
+TEST_F(Generate, AFragmentPieceIsJoinedWithAComma) {
+    make({{-1, 'z'}, {0, '1'}, {1, 'V', 'V', 'V', "走", 'R'}, {0, '1', '?', 'N', "犬"}});
+    close_text(3, "。");
+    ASSERT_EQ(generate(), 0);
+    EXPECT_EQ(output(), "走る、犬。");
+}
+
+// The join after each fallback piece of z( 1(V) 1[noun] 1[comma] 1(V) 1(Y) ):
+// none before or after punctuation alone.
+TEST_F(Generate, FallbackPiecesJoinByWhatTheyHold) {
+    make({{-1, 'z'},
+          {0, '1'},
+          {1, 'V', 'V', 'V', "走", 'R'},
+          {0, '1', '?', 'N', "犬"},
+          {0, '1', '?', '?', "、"},
+          {0, '1'},
+          {5, 'V', 'V', 'V', "歩", 'K'},
+          {0, '1'},
+          {7, 'Y'}});
+    xfr_export(&result_);
+    std::strcpy(const_cast<ExportWord*>(xfr_export_word(wordOf_[4]))->posName, "cma");
+    const struct {
+        int node;
+        const char* join;
+    } cases[] = {{1, "、"}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {7, nullptr}};
+    for (const auto& c : cases) {
+        const char* join = gen_comma(c.node, 0, 0, "", "");
+        EXPECT_STREQ(join ? join : "(none)", c.join ? c.join : "(none)") << c.node;
+    }
+}
+
 // "The Thames flows.": "the" before a capitalised noun writes nothing.
 TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {
     result_.sourceText = "The Thames flows.";

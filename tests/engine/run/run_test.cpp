@@ -66,6 +66,20 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
     }
 }
 
+// An unknown word at the end is also read with the final period as an
+// abbreviation; the plain reading with the period as the sentence's end wins.
+TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
+    ASSERT_EQ(translate("We bought a zorbulator.", 0), 0);
+    EXPECT_STREQ(output_, "私たちは、zorbulatorを買った。");
+}
+
+// "Today" before a singular verb is the subject, not an adverb before a
+// verb group without one: the subjectless reading takes no singular present.
+TEST_F(RunUnit, AWordBeforeASingularVerbStaysItsSubject) {
+    ASSERT_EQ(translate("Today is less busy than yesterday.", 0), 0);
+    EXPECT_EQ(std::string(output_).rfind("今日は", 0), 0u) << output_;
+}
+
 // The source words behind the output words of "This is a pen.": the
 // complement noun is the predicate and carries the copula in its span.
 TEST_F(RunUnit, SpansLeadBackToTheSourceWords) {

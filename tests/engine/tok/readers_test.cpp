@@ -19,6 +19,7 @@ const Lexicon LEXICON = {
     {"he", {"+pn1s"}},          {"would", {"+auxc"}}, {"had", {"+havc"}},
     {"there", {"+av1"}},        {"are", {"+bevp"}},   {"can", {"+aux"}},
     {"would rather", {"+av1"}}, {"color", {"+nous"}}, {"theater", {"+nous"}},
+    {"does", {"+dovs"}},
 };
 
 using Reader = int (*)(const char*, LookupRequest*, TokenBuffer*);
@@ -119,6 +120,9 @@ TEST_F(ReaderTest, Contractions) {
                   {"don't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
                   {"Don't", 5, F, TOKEN_SENTENCE_START, {"0:2 +aux 8000", "2:3 +av1"}, 5},
                   {"can't", 5, F, 0, {"0:2 +aux", "2:3 +av1"}, 5},
+                  // A first word without an auxiliary reading keeps its own.
+                  {"doesn't", 7, F, 0, {"0:4 +dovs", "4:3 +av1"}, 7},
+                  {"cannot", 6, F, 0, {"0:3 +aux", "3:3 +av1"}, 6},
                   // "I" is a Roman numeral too, moved down.
                   {"I'll go", 4, F, 0, {"0:1 +pn1s", "0:1 *nouc", "1:3 +aux"}, 4},
                   {"he'd", 4, F, 0, {"0:2 +pn1s", "2:2 +auxc", "2:2 +havc"}, 4},
@@ -146,7 +150,7 @@ std::string folded(const char* s) {
 TEST(ContractionTable, SortedForTheFoldedSearchAndFoundInAnyCase) {
     int count = 0;
     const TokContraction* rows = tok_contractions(&count);
-    ASSERT_EQ(count, 69);
+    ASSERT_EQ(count, 70);
     for (int i = 1; i < count; ++i)
         EXPECT_LT(folded(rows[i - 1].written), folded(rows[i].written)) << rows[i].written;
     for (int i = 0; i < count; ++i) {

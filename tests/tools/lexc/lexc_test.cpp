@@ -58,6 +58,7 @@ Sample sample() {
             s.source += v + "\n(vt,9900," + past + "," + pp + ")\n=+it1:::\"" + tag +
                         "\":R{取る} [ON]{を}\n";
             s.keys.insert({v, {v, "+it1", tag}});
+            s.keys.insert({v, {v, "+vt1p", tag}});
             s.keys.insert({past, {v, "+vt1c", tag}});
             s.keys.insert({pp, {v, "+pt1", tag}});
             s.keys.insert({v + "s", {v, "+vt1s", tag}});
@@ -73,6 +74,7 @@ Sample sample() {
     s.keys.insert({"left", {"leave", "+vt1c", "e"}});
     s.keys.insert({"left", {"leave", "+pt1", "e"}});
     s.keys.insert({"leave", {"leave", "+it1", "e"}});
+    s.keys.insert({"leave", {"leave", "+vt1p", "e"}});
     s.keys.insert({"leaves", {"leave", "+vt1s", "e"}});
     s.keys.insert({"leaving", {"leave", "+rt1", "e"}});
     s.keys.insert({"leaving", {"leave", "+gt1s", "e"}});
@@ -168,9 +170,12 @@ TEST_F(Lexc, RecordsAreTheEnginesOwn) {
     open();
     ASSERT_NE(dky_find("take", 4), nullptr);
     KeyItem items[DKY_MAX_ITEMS];
-    ASSERT_EQ(dky_items(items), 2);  // one item per run of a part of speech
-    EXPECT_EQ(items[0].last, 0);
-    EXPECT_EQ(items[1].last, 2);
+    // One item per run of a part of speech, and the present plural of each.
+    ASSERT_EQ(dky_items(items), 4);
+    EXPECT_EQ(pos_text(items[1].code), "+vt1p");
+    EXPECT_EQ(items[1].last, 0);
+    EXPECT_EQ(pos_text(items[3].code), "+vi1p");
+    EXPECT_EQ(items[3].last, 2);
     uint8_t* r = nullptr;
     ASSERT_EQ(dic_get_record(DIC_KIND_MAIN, uint32_t(items[0].record), &r), 0);
     uint8_t built[REC_MAX_SIZE];
@@ -218,6 +223,7 @@ TEST_F(Lexc, InflectedFormsComeFromTheEnginesInflection) {
         "stop\n(vt,0000)\n=+it1:::\"s\":R{止める} [ON]{を}\n"
         "walk\n(vi)\n=+ii1:::\"w\":K{歩く}\n"         // no codes: automatic
         "were\n(v,cccc)\n=+bevc:::\"b\":3{である}\n"  // itself a form
+        "be\n(v,9999,was,been,is,being)\n=+bev:::\"e\":3{である}\n"
         "knife\n(n,0)\n=+nous:::\"k\": {ナイフ}\n"
         "analysis\n(n,0)\n=+nous:::\"a\": {分析}\n"
         "ox\n(n,9,oxen)\n=+nous:::\"o\": {雄牛}\n"
@@ -239,6 +245,10 @@ TEST_F(Lexc, InflectedFormsComeFromTheEnginesInflection) {
         {"walked", {{"walk", "+vi1c", "w"}, {"walk", "+pi1", "w"}}},
         {"walks", {{"walk", "+vi1s", "w"}}},
         {"walking", {{"walk", "+ri1", "w"}, {"walk", "+gi1s", "w"}}},
+        // The base is also the present with a plural subject; be's is not.
+        {"stop", {{"stop", "+it1", "s"}, {"stop", "+vt1p", "s"}}},
+        {"walk", {{"walk", "+ii1", "w"}, {"walk", "+vi1p", "w"}}},
+        {"be", {{"be", "+bev", "e"}}},
         {"knives", {{"knife", "+noup", "k"}}},
         {"analyses", {{"analysis", "+noup", "a"}}},
         {"oxen", {{"ox", "+noup", "o"}}},

@@ -1,0 +1,419 @@
+// Translation quality and speed over the staged data: the reference corpus
+// (tests/data/translation, the plain reference and the polite one in the
+// polite style where given) and the example sentences of WordNet's glosses
+// (read from the installed wordnet-base package, without references). For
+// the whole and each group it prints the translations, the exact matches,
+// chrF against the references, the share analysed without fallback (a
+// phrase spanned the unit), the share that leaves no English word
+// untranslated and the translations per second. A status on a sentence, or
+// with --isolate a crash or sanitizer report, is a fault: counted and listed.
+//   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
+//   translate_bench --trace SENTENCE
+// --wordnet N translates N examples spread over the whole list (0: none;
+// default all); --show prints the sentences of a group (or "wordnet") that
+// miss, with reference and output; --worst the N corpus translations of
+// lowest chrF; --left the N English words most often left; --isolate
+// translates each sentence in a child process; --trace prints one sentence's
+// readings and cheapest phrase tree (in the notation of the grammar tests)
+// and its output.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_clock.h"
+#include "bench/support/bench_result.h"
+#include "bench/translate/measures.h"
+#include "engine/pos/pos.h"
+#include "engine/run/run.h"
+#include "engine/stages/forest.h"
+#include "engine/stages/records.h"
+#include "engine/stages/token.h"
+#include "engine/tok/tok.h"
+#include "platform/status.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPolite = 0x8;
+const char* const kWordnet = "wordnet";
+
+// One translation to make: its group, the English (Shift-JIS) and the
+// reference (Shift-JIS; empty for the WordNet examples) in a style.
+struct Item {
+    std::string group, english, reference;
+    int unitFlags = 0;
+};
+
+struct Outcome {
+    int status = 0;
+    bool fallback = true;
+    bool crashed = false;  // the child died or exited with a failure
+    std::string output;
+    bool analysed() const { return !crashed && status == 0 && !fallback; }
+};
+
+std::string utf8(const std::string& sjis) {
+    std::string out;
+    return text_to_utf8(sjis, out) == ST_OK ? out : sjis;
+}
+
+std::vector<std::string> split_tabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+        fields.push_back(line.substr(from, tab - from));
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+// The corpus's files in name order; a line whose fields do not convert is
+// left out (the corpus test checks the format).
+std::vector<Item> read_corpus(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Item> items;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> f = split_tabs(line);
+            if (line.empty() || line[0] == '#' || f.size() < 2)
+                continue;
+            Item item{file.stem().string(), "", "", 0};
+            if (text_to_sjis(f[0], item.english) != ST_OK)
+                continue;
+            for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
+                item.unitFlags = i == 1 ? 0 : kPolite;
+                if (text_to_sjis(f[i], item.reference) == ST_OK)
+                    items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
+// The double-quoted examples in the glosses of WordNet's data files, each
+// once, in file order; `limit` of them spread evenly when there are more.
+std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
+    std::vector<std::string> examples;
+    std::set<std::string> seen;
+    for (const char* part : {"noun", "verb", "adj", "adv"}) {
+        std::ifstream in(dir / (std::string("data.") + part), std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::size_t gloss = line.find(" | ");
+            if (line.rfind("  ", 0) == 0 || gloss == std::string::npos)
+                continue;
+            for (std::size_t open = line.find('"', gloss); open != std::string::npos;) {
+                std::size_t close = line.find('"', open + 1);
+                if (close == std::string::npos)
+                    break;
+                std::string example = line.substr(open + 1, close - open - 1);
+                if (!example.empty() && seen.insert(example).second)
+                    examples.push_back(example);
+                open = line.find('"', close + 1);
+            }
+        }
+    }
+    long total = long(examples.size());
+    long take = limit < 0 || limit > total ? total : limit;
+    std::vector<Item> items;
+    for (long i = 0; i < take; ++i) {
+        Item item{kWordnet, "", "", 0};
+        if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
+            items.push_back(item);
+    }
+    return items;
+}
+
+Outcome translate(const Item& item, BenchResult& result) {
+    Outcome o;
+    o.status =
+        eng_translate_unit(item.english.c_str(), LOOKUP_FALLBACK, item.unitFlags, &result.fresh());
+    o.fallback = o.status != 0 || prs_forest().fallback;
+    if (o.status == 0)
+        o.output = result.output();
+    return o;
+}
+
+// The same in a child process, so that a crash or a sanitizer report stops
+// only that sentence. The child writes the status, the fallback byte and the
+// output to a pipe.
+Outcome translate_isolated(const Item& item, BenchResult& result) {
+    Outcome o;
+    o.crashed = true;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return o;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        Outcome c = translate(item, result);
+        std::string message(reinterpret_cast<const char*>(&c.status), sizeof c.status);
+        message += c.fallback ? '1' : '0';
+        message += c.output;
+        bool written = write(fds[1], message.data(), message.size()) == ssize_t(message.size());
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string message;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, std::size_t(n));
+    close(fds[0]);
+    int wstatus = 0;
+    if (child < 0 || waitpid(child, &wstatus, 0) != child || !WIFEXITED(wstatus) ||
+        WEXITSTATUS(wstatus) != 0 || message.size() < sizeof o.status + 1)
+        return o;
+    std::memcpy(&o.status, message.data(), sizeof o.status);
+    o.fallback = message[sizeof o.status] == '1';
+    o.output = message.substr(sizeof o.status + 1);
+    o.crashed = false;
+    return o;
+}
+
+struct Figures {
+    long count = 0, exact = 0, analysed = 0, clean = 0, faults = 0;
+    ChrfCounts chrf;
+    double seconds = 0;
+    void add(const Item& item, const Outcome& o, double took) {
+        ++count;
+        seconds += took;
+        faults += o.crashed || o.status != 0;
+        analysed += o.analysed();
+        clean += !o.crashed && o.status == 0 && english_left(o.output).empty();
+        if (!item.reference.empty()) {
+            exact += o.output == item.reference;
+            chrf += chrf_count(o.output, item.reference);
+        }
+    }
+};
+
+double percent(long part, long whole) {
+    return whole ? 100.0 * double(part) / double(whole) : 0;
+}
+
+void print_figures(const std::string& name, const Figures& f, bool referenced) {
+    std::printf("%-14s %6ld", name.c_str(), f.count);
+    if (referenced)
+        std::printf(" %6ld %6.1f", f.exact, chrf_score(f.chrf));
+    else
+        std::printf(" %6s %6s", "-", "-");
+    std::printf(" %8.1f%% %8.1f%% %7ld %9.0f\n", percent(f.analysed, f.count),
+                percent(f.clean, f.count), f.faults, f.seconds > 0 ? f.count / f.seconds : 0.0);
+}
+
+void print_item(const Item& item, const Outcome& o) {
+    std::printf("  EN  %s%s\n", utf8(item.english).c_str(),
+                item.unitFlags & kPolite ? "  (polite)" : "");
+    if (!item.reference.empty())
+        std::printf("  REF %s\n", utf8(item.reference).c_str());
+    std::string notes;
+    if (o.crashed)
+        notes += "  [crashed]";
+    else if (o.status != 0)
+        notes += "  [status " + std::to_string(o.status) + "]";
+    else if (o.fallback)
+        notes += "  [fallback]";
+    std::string_view left = english_left(o.output);
+    if (!left.empty())
+        notes += "  [left: " + std::string(left) + "]";
+    std::printf("  OUT %s%s\n\n", utf8(o.output).c_str(), notes.c_str());
+}
+
+bool missed(const Item& item, const Outcome& o) {
+    if (!item.reference.empty())
+        return o.output != item.reference;
+    return !o.analysed() || !english_left(o.output).empty();
+}
+
+// The cheapest tree of the phrase forest under node k, as the grammar tests
+// write it: "CAT(child child)", a reading as its word, an empty element "-".
+std::string forest_tree(int k, const std::vector<std::string>& words) {
+    const PhraseForest& f = prs_forest();
+    const PhraseAlternative& a = f.alternatives[f.start[k]];
+    const PosRule& r = pos_rule_tables().rules[a.rule];
+    std::string s(pos_group_tables().categories[r.category].letters, 2);
+    s += '(';
+    for (int i = 0; i < a.childCount; ++i) {
+        uint16_t v = f.children[a.firstChild + i].value;
+        s += i ? " " : "";
+        s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
+             : (v & PHRASE_CHILD_READING) != 0 ? words[v & 0x7FFF]
+                                               : forest_tree(v, words);
+    }
+    return s + ')';
+}
+
+// The readings as "word/name|name ..." (the notation of the grammar tests),
+// the cheapest tree of the forest and the output.
+int trace(const std::string& english) {
+    std::string text;
+    if (text_to_sjis(english, text) != ST_OK)
+        return 2;
+    std::vector<TokenRecord> tokens(TOKEN_MAX);
+    int from = 0, to = int(text.size());
+    int n = tok_analyse(text.c_str(), tokens.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
+                        LOOKUP_FALLBACK, 1);
+    std::string readings;
+    std::vector<std::string> words;
+    for (int i = 0; i < n; ++i) {
+        const TokenRecord& t = tokens[std::size_t(i)];
+        bool same = i > 0 && tokens[std::size_t(i) - 1].start == t.start &&
+                    tokens[std::size_t(i) - 1].length == t.length;
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(t.code, name);
+        std::string code = name[0] == ' ' ? name + 1 : name;
+        if (t.flags & (TOKEN_POSSESSIVE | TOKEN_PLURAL_POSSESSIVE))
+            code += "'";
+        words.push_back(text.substr(t.start, t.length));
+        readings += same ? "|" + code : (i ? " " : "") + words.back() + "/" + code;
+    }
+    std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
+    BenchResult result;
+    Outcome o = translate(Item{"", text, "", 0}, result);
+    // The forest is the one of this unit once the tokenizer has read it; its
+    // readings are numbered as the tokens above.
+    const PhraseForest& f = prs_forest();
+    std::string tree = n > 0 && f.nodeCount > 0 ? forest_tree(f.nodeCount - 1, words) : "(none)";
+    std::printf("tree:     %s%s\n", utf8(tree).c_str(), o.fallback ? "  [fallback]" : "");
+    std::printf("output:   %s  [status %d]\n", utf8(o.output).c_str(), o.status);
+    return 0;
+}
+
+struct Options {
+    long wordnet = -1, worst = 0, left = 0;
+    std::string show, trace;
+    bool isolate = false;
+};
+
+bool parse_options(int argc, char** argv, Options& opt) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool valued =
+            a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" || a == "--trace";
+        if (a == "--isolate")
+            opt.isolate = true;
+        else if (!valued || i + 1 >= argc)
+            return false;
+        else if (a == "--show" || a == "--trace")
+            (a == "--show" ? opt.show : opt.trace) = argv[++i];
+        else
+            (a == "--wordnet" ? opt.wordnet
+             : a == "--worst" ? opt.worst
+                              : opt.left) = std::atol(argv[++i]);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse_options(argc, argv, opt)) {
+        std::fprintf(stderr,
+                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+                     "[--isolate]\n       translate_bench --trace SENTENCE\n");
+        return 2;
+    }
+    std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
+    if (eng_load(sys.c_str()) != 0) {
+        std::fprintf(stderr, "translate_bench: cannot load the engine data in %s\n", sys.c_str());
+        return 1;
+    }
+    if (!opt.trace.empty()) {
+        int st = trace(opt.trace);
+        eng_unload();
+        return st;
+    }
+    std::vector<Item> items =
+        read_corpus(fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation");
+    const std::size_t corpusSize = items.size();
+    if (opt.wordnet != 0) {
+        std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
+        if (examples.empty())
+            std::fprintf(stderr, "translate_bench: no WordNet examples (install wordnet-base)\n");
+        items.insert(items.end(), examples.begin(), examples.end());
+    }
+
+    BenchResult result;
+    std::vector<Outcome> outcomes;
+    std::map<std::string, Figures> groups;
+    Figures corpus, wordnet;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        double start = bench_now_seconds();
+        outcomes.push_back(opt.isolate ? translate_isolated(items[i], result)
+                                       : translate(items[i], result));
+        double took = bench_now_seconds() - start;
+        groups[items[i].group].add(items[i], outcomes.back(), took);
+        (i < corpusSize ? corpus : wordnet).add(items[i], outcomes.back(), took);
+    }
+
+    std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
+                "analysed", "no-Engl.", "faults", "transl/s");
+    for (const auto& [name, f] : groups)
+        if (name != kWordnet)
+            print_figures(name, f, true);
+    print_figures("corpus", corpus, true);
+    if (wordnet.count)
+        print_figures(kWordnet, wordnet, false);
+
+    long faults = corpus.faults + wordnet.faults;
+    if (faults)
+        std::printf("\nfaults: %ld\n", faults);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (outcomes[i].crashed || outcomes[i].status != 0)
+            print_item(items[i], outcomes[i]);
+
+    if (!opt.show.empty()) {
+        std::printf("\n== %s: the sentences that miss\n", opt.show.c_str());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].group == opt.show && missed(items[i], outcomes[i]))
+                print_item(items[i], outcomes[i]);
+    }
+    if (opt.worst > 0) {
+        std::vector<std::pair<double, std::size_t>> scored;
+        for (std::size_t i = 0; i < corpusSize; ++i)
+            scored.emplace_back(chrf_score(chrf_count(outcomes[i].output, items[i].reference)), i);
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::printf("\n== the %ld corpus translations of lowest chrF\n", opt.worst);
+        for (long k = 0; k < opt.worst && k < long(scored.size()); ++k) {
+            std::printf("  chrF %.1f (%s)\n", scored[k].first,
+                        items[scored[k].second].group.c_str());
+            print_item(items[scored[k].second], outcomes[scored[k].second]);
+        }
+    }
+    if (opt.left > 0) {
+        std::map<std::string, long> words;
+        for (const Outcome& o : outcomes)
+            if (std::string_view w = english_left(o.output); !w.empty())
+                ++words[std::string(w)];
+        std::vector<std::pair<long, std::string>> ranked;
+        for (const auto& [w, n] : words)
+            ranked.emplace_back(-n, w);
+        std::sort(ranked.begin(), ranked.end());
+        std::printf("\n== the English words most often left (first of each output)\n");
+        for (long k = 0; k < opt.left && k < long(ranked.size()); ++k)
+            std::printf("  %6ld %s\n", -ranked[k].first, ranked[k].second.c_str());
+    }
+    eng_unload();
+    return faults ? 1 : 0;
+}
