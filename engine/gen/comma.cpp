@@ -1,8 +1,8 @@
 // The comma rule of the generation walk: which constituents a "、" (or, between
-// two main clauses, "。そして、") follows. Main clauses stand side by side only
-// when no phrase spanned the unit: the fallback strings its pieces, which are
-// joined by "。そして、" only when both are clauses, else by "、", and never
-// before or after a piece that is punctuation alone.
+// two main clauses, "。そして、") follows. The pieces of a unit that no phrase
+// spanned stand side by side like main clauses but are fragments of one
+// sentence: no "。そして、" joins them (the walk's "、" before each piece
+// does).
 #include <cstring>
 
 #include "engine/gen/walk_internal.h"
@@ -46,36 +46,6 @@ int words_under(int n, int limit) {
 bool clause_follows(int next, const char* more) {
     int c = category(next);
     return is_clause(c) || in(c, more);
-}
-
-bool starts_with(const char* posName, const char* name) {
-    return std::strncmp(posName, name, 3) == 0;
-}
-
-// A piece of punctuation alone: its word, or its only child, is the final
-// punctuation or a comma.
-bool punctuation_piece(int n) {
-    const TransferNode* node = xfr_node(n);
-    if (!node)
-        return false;
-    const TransferNode* child = xfr_node(node->firstChild);
-    if (node->word >= 0) {
-        const ExportWord* w = xfr_export_word(node->word);
-        return !child && w && (starts_with(w->posName, "prd") || starts_with(w->posName, "cma"));
-    }
-    return child && !xfr_node(child->nextSibling) && in(child->category, "Y,");
-}
-
-// A piece with a verb group of its own: a clause, not a fragment.
-bool clause_piece(int n) {
-    return has_child(n, [](const TransferNode& c) { return in(c.category, "VMG123"); });
-}
-
-const char* between_pieces(int n) {
-    int next = xfr_node(n)->nextSibling;
-    if (punctuation_piece(n) || punctuation_piece(next))
-        return nullptr;
-    return clause_piece(n) && clause_piece(next) ? "。そして、" : COMMA;
 }
 
 const char* adverbial(int n) {
@@ -128,7 +98,7 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
     bool next = xfr_node(node.nextSibling) != nullptr;
     switch (node.category) {
         case '1':
-            return category(node.nextSibling) == '1' ? between_pieces(n) : nullptr;
+            return category(node.nextSibling) == '1' && !xfr_pieces() ? "。そして、" : nullptr;
         case '4':
             return d == 1 ? COMMA : nullptr;
         case '5':

@@ -77,7 +77,7 @@ public:
             put("と", -1);
             put("、", -1);
         }
-        if (out_.length > 0 && is_clause(node->category))
+        if (out_.length > 0 && is_clause(node->category) && !piece_needs_no_comma(n))
             put("、", -1);
         put(xbuf_text(node->preText), -1);
         int trailSpan = -1;
@@ -167,6 +167,20 @@ private:
             return category(next) == 'V' ? d + 2 : d + 1;
         }
         return d;
+    }
+
+    // A fallback piece takes no "、" before it when it writes nothing or
+    // follows a piece that ended in sentence punctuation (an abbreviation's
+    // period, a question mark).
+    bool piece_needs_no_comma(int n) const {
+        const TransferNode& node = *xfr_node(n);
+        if (!xfr_pieces() || node.parent != 0)
+            return false;
+        const ExportWord* e = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
+        if (e && bare_piece(n, pos_name(*e)))
+            return true;
+        std::string_view text(out_.text, size_t(out_.length));
+        return gen_ends_with(text, "。") || gen_ends_with(text, "？") || gen_ends_with(text, "！");
     }
 
     static const char* parent_join(int n) {
@@ -272,15 +286,31 @@ private:
                 (rw->formFlags | REC_CONJ_FORMS[form].setMask) & ~REC_CONJ_FORMS[form].clearMask;
     }
 
+    // A fallback piece that is a preposition or a form of be alone: without
+    // its object or complement its equivalent is a bare particle or copula.
+    static bool bare_piece(int n, std::string_view pos) {
+        const TransferNode& node = *xfr_node(n);
+        return xfr_pieces() && node.parent == 0 && !xfr_node(node.firstChild) &&
+               (is_preposition(pos) || pos.starts_with("be"));
+    }
+
+    static std::string_view pos_name(const ExportWord& e) {
+        return std::string_view(e.posName, strnlen(e.posName, sizeof e.posName));
+    }
+
+    static bool is_preposition(std::string_view pos) {
+        return pos == "pre" || pos == "npr" || pos == "btw";
+    }
+
     void write_word(int n, Work& work) {
         const TransferNode& node = *xfr_node(n);
         int w = node.word;
         const ExportWord& e = *xfr_export_word(w);
-        std::string_view pos(e.posName, strnlen(e.posName, sizeof e.posName));
+        std::string_view pos = pos_name(e);
         if (node.category == 'B' || node.category == 'X' ||
-            (!xfr_node(node.firstChild) && node.role == 'P' &&
-             (pos == "pre" || pos == "npr" || pos == "btw"))) {
-            if (node.category == 'B')
+            (!xfr_node(node.firstChild) && node.role == 'P' && is_preposition(pos)) ||
+            bare_piece(n, pos)) {
+            if (node.category == 'B' || bare_piece(n, pos))
                 set_word_span(w, empty_span(w));
             return;
         }
@@ -293,7 +323,10 @@ private:
         }
         put(e.marks & 4 ? "「" : e.marks & 1 ? "『" : nullptr, -1);
         main_text(e, work);
-        text_copy(work.join, JOIN_MAX + 1, e.joinText ? e.joinText : "");
+        // The last predicate of a fallback ends the sentence: nothing follows
+        // that a connective of its own could join.
+        bool dangling = w == endWord_ && xfr_pieces();
+        text_copy(work.join, JOIN_MAX + 1, e.joinText && !dangling ? e.joinText : "");
         work.control = is_control(work.join);
         const char* minus[32];
         int formCode = w == endWord_ ? r_->endForm : e.formCode;

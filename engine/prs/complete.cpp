@@ -174,6 +174,7 @@ int ParseCompletion::record() {
     }
     h_->argCount = uint16_t(argCount_);
     h_->score = uint16_t(std::clamp(score_ + int(prs_forest().topCost), 0, 0xFFFF));
+    h_->pieces = uint8_t(prs_forest().fallback);
     return 0;
 }
 

@@ -101,7 +101,8 @@ int prs_record_working_tree(int score) {
     const PrsWorkNode* work = prs_work().nodes;
     int leaves = int(std::count_if(work, work + s.nodeCount,
                                    [](const PrsWorkNode& w) { return w.category == LEAF; }));
-    ParseHeader h{uint16_t(s.nodeCount - leaves), uint16_t(leaves), 0, 0, 0, 0, 0};
+    ParseHeader h{uint16_t(s.nodeCount - leaves), uint16_t(leaves), 0, 0, 0, 0,
+                  uint8_t(prs_forest().fallback)};
     uint32_t size = parse_record_size(h);
     auto* record = reinterpret_cast<ParseHeader*>(prs_reserve_record(size));
     if (!record)

@@ -69,7 +69,7 @@ struct ParseHeader {  // 12 bytes; nodes, words and arguments follow it
     uint16_t score;  // lower is better
     uint16_t sentenceCode;
     uint8_t sentenceClass;
-    uint8_t spare;
+    uint8_t pieces;  // 1: no phrase spanned the unit, the top-level nodes are its pieces
 };
 
 struct ParseNode {  // 16 bytes; node 0 is the root

@@ -102,6 +102,7 @@ int xfr_build(const SentenceResult* result, ParseHeader* parse) {
     const ParseWord* words = parse_words(parse);
     g.args = parse_arguments(parse);
     g.argCount = parse->argCount;
+    g.pieces = parse->pieces != 0;
     g.nodeCount = nodeCount;
     g.wordCount = wordCount;
     for (int i = 0; i < nodeCount; ++i) {

@@ -184,6 +184,12 @@ void negated_adverbial(int n) {
         flags_push_down(first, NEGATION);
 }
 
+// A fallback piece that is a verb alone: a predicate like a clause's verb.
+bool verb_piece(int n) {
+    const TransferWord* w = word_at(n);
+    return xfr_pieces() && xfr_at(n).parent == 0 && w && w->wordClass == 0 && w->conjType > 0;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
@@ -218,7 +224,8 @@ void category_flags(int n) {
         default:
             break;
     }
-    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "123%z"))
+    bool predicate = xfr_is(n, "VzC") && xfr_is(node.parent, "123%z");
+    if ((xfr_unit_flags() & UNIT_POLITE) && (predicate || verb_piece(n)))
         flags_push_down(n, POLITE);
 }
 

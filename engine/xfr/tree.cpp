@@ -178,6 +178,9 @@ int xfr_word_count() {
 int xfr_unit_flags() {
     return g.unitFlags;
 }
+bool xfr_pieces() {
+    return g.pieces;
+}
 ParseArgument* xfr_arguments(int* count) {
     *count = g.argCount;
     return g.args;

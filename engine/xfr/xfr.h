@@ -111,6 +111,9 @@ const ExportWord* xfr_export_word(int w);
 int xfr_node_count();
 int xfr_word_count();
 int xfr_unit_flags();
+// The parse strings the pieces of a unit no phrase spanned: the root's
+// children are those pieces, in source order, not main clauses.
+bool xfr_pieces();
 ParseArgument* xfr_arguments(int* count);  // the parse's argument entries
 
 // --- Texts ---------------------------------------------------------------------

@@ -15,6 +15,7 @@ struct XfrState {
     char pool[XFR_POOL_SIZE] = {};
     int poolFill = 0;
     int unitFlags = 0;
+    bool pieces = false;  // the parse strings fallback pieces
     ParseArgument* args = nullptr;
     int argCount = 0;
     XfrDictNumber dictNumber = nullptr;

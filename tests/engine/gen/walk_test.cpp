@@ -46,12 +46,14 @@ protected:
         XfrTest::TearDown();
     }
 
-    // Builds the tree; adjust() may then change nodes and words before export.
-    void make(const std::vector<GenNode>& tree) {
+    // Builds the tree (with pieces, the top-level nodes are the pieces of a
+    // fallback); the caller may then change nodes and words before export.
+    void make(const std::vector<GenNode>& tree, bool pieces = false) {
         std::vector<NodeSpec> nodes;
         for (const GenNode& t : tree)
             nodes.push_back({t.parent, t.category});
         parse_ = std::make_unique<ParseRecord>(nodes);
+        parse_->header()->pieces = pieces;
         ASSERT_EQ(xfr_build(&result_, parse_->header()), 0);
         tree_ = tree;
         wordOf_.assign(tree.size(), -1);
@@ -177,37 +179,76 @@ TEST_F(Generate, TwoMainClausesAreJoinedWithSoshite) {
     EXPECT_EQ(output(), "走る。そして、歩く。");
 }
 
-// Fallback pieces that are not both clauses are joined by a comma.
-TEST_F(Generate, AFragmentPieceIsJoinedWithAComma) {
-    make({{-1, 'z'}, {0, '1'}, {1, 'V', 'V', 'V', "走", 'R'}, {0, '1', '?', 'N', "犬"}});
-    close_text(3, "。");
-    ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "走る、犬。");
+// The pieces of a fallback, each a top-level node, read as one sentence:
+// joined by "、" (two clauses too), none before punctuation alone, after a
+// piece that ended in a period or before a piece that writes nothing (a
+// preposition or a form of be alone), and the last predicate takes no
+// connective.
+struct PiecesCase {
+    const char* name;
+    std::vector<GenNode> tree;
+    std::vector<const char*> posNames;  // of the nodes' words, by node; "" keeps
+    const char* output;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-// The join after each fallback piece of z( 1(V) 1[noun] 1[comma] 1(V) 1(Y) ):
-// none before or after punctuation alone.
-TEST_F(Generate, FallbackPiecesJoinByWhatTheyHold) {
-    make({{-1, 'z'},
-          {0, '1'},
-          {1, 'V', 'V', 'V', "走", 'R'},
-          {0, '1', '?', 'N', "犬"},
-          {0, '1', '?', '?', "、"},
-          {0, '1'},
-          {5, 'V', 'V', 'V', "歩", 'K'},
-          {0, '1'},
-          {7, 'Y'}});
-    xfr_export(&result_);
-    std::strcpy(const_cast<ExportWord*>(xfr_export_word(wordOf_[4]))->posName, "cma");
-    const struct {
-        int node;
-        const char* join;
-    } cases[] = {{1, "、"}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {7, nullptr}};
-    for (const auto& c : cases) {
-        const char* join = gen_comma(c.node, 0, 0, "", "");
-        EXPECT_STREQ(join ? join : "(none)", c.join ? c.join : "(none)") << c.node;
-    }
+class FallbackPieces : public Generate, public ::testing::WithParamInterface<PiecesCase> {};
+
+TEST_P(FallbackPieces, ReadAsOneSentence) {
+    const PiecesCase& c = GetParam();
+    make(c.tree, true);
+    for (size_t i = 0; i < c.posNames.size(); ++i)
+        if (*c.posNames[i])
+            text_copy(xfr_word(wordOf_[i])->posName, sizeof xfr_word(0)->posName, c.posNames[i]);
+    ASSERT_EQ(generate(), 0);
+    EXPECT_EQ(output(), c.output);
 }
+
+const GenNode kRoot{-1, 'z'};
+const GenNode kRun{1, 'V', 'V', 'V', "走", 'R'};  // under the first piece
+const GenNode kPeriod{0, '1', '-', '1', "。"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins, FallbackPieces,
+    ::testing::Values(
+        PiecesCase{"TwoClauses",
+                   {kRoot, {0, '1'}, kRun, {0, '1'}, {3, 'V', 'V', 'V', "歩", 'K'}, kPeriod},
+                   {},
+                   "走る、歩く。"},
+        PiecesCase{"ClauseAndNoun",
+                   {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "犬"}, kPeriod},
+                   {},
+                   "走る、犬。"},
+        PiecesCase{"CommaPieceInBetween",
+                   {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "、"}, {0, '1', '-', '1', "犬"}},
+                   {},
+                   "走る、犬"},
+        PiecesCase{"AfterAPeriod",
+                   {kRoot, {0, '1', '-', '1', "Mr"}, kPeriod, {0, '1', '-', '1', "犬"}},
+                   {},
+                   "Mr。犬"},
+        PiecesCase{"BarePrepositionAndCopula",
+                   {kRoot,
+                    {0, '1'},
+                    kRun,
+                    {0, '1', '-', '1', "で"},
+                    {0, '1', '-', '1', "で", '3'},
+                    {0, '1', '-', '1', "犬"},
+                    kPeriod},
+                   {"", "", "", "pre", "bevs"},
+                   "走る、犬。"},
+        PiecesCase{"BarePieceLast",
+                   {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "を通して"}},
+                   {"", "", "", "pre"},
+                   "走る"},
+        PiecesCase{"LastPredicate",
+                   {kRoot, {0, '1'}, kRun, {0, '1'}, {3, 'M', 'M', 'V', "練", 'R', "て"}},
+                   {},
+                   "走る、練る"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // "The Thames flows.": "the" before a capitalised noun writes nothing.
 TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {

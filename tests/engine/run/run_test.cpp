@@ -8,6 +8,7 @@
 
 #include "engine/gen/conjugate.h"
 #include "engine/gen/walk.h"
+#include "engine/stages/forest.h"
 #include "engine/stages/token.h"
 #include "platform/status.h"
 
@@ -78,6 +79,30 @@ TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
 TEST_F(RunUnit, AWordBeforeASingularVerbStaysItsSubject) {
     ASSERT_EQ(translate("Today is less busy than yesterday.", 0), 0);
     EXPECT_EQ(std::string(output_).rfind("今日は", 0), 0u) << output_;
+}
+
+// Sentences no phrase spans fall back to their pieces, which read as one
+// sentence: joined by "、" in source order (two clauses too), a preposition or
+// a form of be alone writes nothing, a verb alone is conjugated like a
+// predicate (polite in the polite style), and no "、" follows a piece that
+// ended in a period.
+TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
+    const Case cases[] = {
+        {"She sleeps he runs.", 0, "彼女は眠る、彼は走る。"},
+        {"She sleeps he runs.", kPolite, "彼女は眠ります、彼は走ります。"},
+        {"He runs. I sleep.", 0, "彼は走る。私は眠る。"},
+        {"She sleeps of.", 0, "彼女は眠る。"},
+        {"The cat is.", 0, "猫。"},
+        {"Let's go.", 0, "許す、行く。"},
+        {"Let's go.", kPolite, "許します、行きます。"},
+        {"Dogs, cats of.", 0, "犬、猫。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_TRUE(prs_forest().fallback);
+        EXPECT_STREQ(output_, c.japanese);
+    }
 }
 
 // The source words behind the output words of "This is a pen.": the
