@@ -40,6 +40,7 @@
 #include "engine/stages/records.h"
 #include "engine/stages/token.h"
 #include "engine/tok/tok.h"
+#include "engine/xfr/xfr.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -294,6 +295,10 @@ int trace(const std::string& english) {
     const PhraseForest& f = prs_forest();
     std::string tree = n > 0 && f.nodeCount > 0 ? forest_tree(f.nodeCount - 1, words) : "(none)";
     std::printf("tree:     %s%s\n", utf8(tree).c_str(), o.fallback ? "  [fallback]" : "");
+    char transfer[4096] = "(none)";
+    if (o.status == 0)
+        xfr_dump(0, transfer, int(sizeof transfer));
+    std::printf("transfer: %s\n", utf8(transfer).c_str());
     std::printf("output:   %s  [status %d]\n", utf8(o.output).c_str(), o.status);
     return 0;
 }
