@@ -14,8 +14,8 @@
 // miss, with reference and output; --worst the N corpus translations of
 // lowest chrF; --left the N English words most often left; --isolate
 // translates each sentence in a child process; --trace prints one sentence's
-// readings and cheapest phrase tree (in the notation of the grammar tests)
-// and its output.
+// readings, cheapest phrase tree (in the notation of the grammar tests),
+// transfer tree and output.
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -28,6 +28,8 @@ constexpr uint8_t DICT_LEARNED = 0x20;
 constexpr uint16_t MARK_ARTICLE_SEEN = 0x800;
 constexpr int FORM_CONTINUATIVE = 4;
 constexpr int FORM_ATTRIBUTIVE = 8;
+constexpr uint8_t WORD_CLASS_VERB = 0;
+constexpr uint8_t WORD_CLASS_MODIFIER = 2;  // adjectives, articles, determiners, possessives
 
 bool is_clause(int c) {
     return c >= '1' && c <= '3';
@@ -169,18 +171,45 @@ private:
         return d;
     }
 
-    // A fallback piece takes no "、" before it when it writes nothing or
-    // follows a piece that ended in sentence punctuation (an abbreviation's
-    // period, a question mark).
+    // A fallback piece takes no "、" before it when it writes nothing, when
+    // the piece before it modifies it, or after a piece that ended in sentence
+    // punctuation (an abbreviation's period, a question mark).
     bool piece_needs_no_comma(int n) const {
         const TransferNode& node = *xfr_node(n);
         if (!xfr_pieces() || node.parent != 0)
             return false;
         const ExportWord* e = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
-        if (e && bare_piece(n, pos_name(*e)))
+        if ((e && bare_piece(n, pos_name(*e))) || modifier_piece(previous_sibling(n)))
             return true;
         std::string_view text(out_.text, size_t(out_.length));
         return gen_ends_with(text, "。") || gen_ends_with(text, "？") || gen_ends_with(text, "！");
+    }
+
+    static int previous_sibling(int n) {
+        const TransferNode* parent = xfr_node(xfr_node(n)->parent);
+        int before = -1;
+        for (int c = parent ? parent->firstChild : -1; xfr_node(c) && c != n;
+             c = xfr_node(c)->nextSibling)
+            before = c;
+        return before;
+    }
+
+    // A fallback piece that is an adjective, determiner or possessive alone
+    // before a piece that is no verb, punctuation or bare word: it modifies
+    // that piece, in the attributive form.
+    static bool modifier_piece(int n) {
+        const TransferNode* node = xfr_node(n);
+        const ExportWord* e = node && node->word >= 0 ? xfr_export_word(node->word) : nullptr;
+        if (!xfr_pieces() || !e || node->parent != 0 || e->wordClass != WORD_CLASS_MODIFIER ||
+            xfr_node(node->firstChild))
+            return false;
+        const TransferNode* next = xfr_node(node->nextSibling);
+        const ExportWord* ne = next && next->word >= 0 ? xfr_export_word(next->word) : nullptr;
+        if (!next || (ne && (ne->wordClass == WORD_CLASS_VERB ||
+                             bare_piece(node->nextSibling, pos_name(*ne)) ||
+                             pos_name(*ne) == "prd" || pos_name(*ne) == "cma")))
+            return false;
+        return true;
     }
 
     static const char* parent_join(int n) {
@@ -329,7 +358,9 @@ private:
         text_copy(work.join, JOIN_MAX + 1, e.joinText && !dangling ? e.joinText : "");
         work.control = is_control(work.join);
         const char* minus[32];
-        int formCode = w == endWord_ ? r_->endForm : e.formCode;
+        int formCode = modifier_piece(n) ? FORM_ATTRIBUTIVE
+                       : w == endWord_   ? r_->endForm
+                                         : e.formCode;
         work.chosen =
             gen_particle_form(particle_node(n, e, minus), work.join, JOIN_MAX + 1, formCode);
         if (work.chosen < 0)

@@ -181,14 +181,16 @@ TEST_F(Generate, TwoMainClausesAreJoinedWithSoshite) {
 
 // The pieces of a fallback, each a top-level node, read as one sentence:
 // joined by "、" (two clauses too), none before punctuation alone, after a
-// piece that ended in a period or before a piece that writes nothing (a
-// preposition or a form of be alone), and the last predicate takes no
-// connective.
+// piece that ended in a period, before a piece that writes nothing (a
+// preposition or a form of be alone) or after an adjective alone that
+// modifies the next piece (in the attributive form), and the last predicate
+// takes no connective.
 struct PiecesCase {
     const char* name;
     std::vector<GenNode> tree;
     std::vector<const char*> posNames;  // of the nodes' words, by node; "" keeps
     const char* output;
+    std::vector<uint8_t> wordClasses = {};  // by node, as posNames (default 0, a verb)
 };
 
 void PrintTo(const PiecesCase& c, std::ostream* os) {
@@ -203,6 +205,9 @@ TEST_P(FallbackPieces, ReadAsOneSentence) {
     for (size_t i = 0; i < c.posNames.size(); ++i)
         if (*c.posNames[i])
             text_copy(xfr_word(wordOf_[i])->posName, sizeof xfr_word(0)->posName, c.posNames[i]);
+    for (size_t i = 0; i < c.wordClasses.size(); ++i)
+        if (wordOf_[i] >= 0)
+            xfr_word(wordOf_[i])->wordClass = c.wordClasses[i];
     ASSERT_EQ(generate(), 0);
     EXPECT_EQ(output(), c.output);
 }
@@ -244,6 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "を通して"}},
                    {"", "", "", "pre"},
                    "走る"},
+        PiecesCase{"ModifierBeforeNoun",
+                   {kRoot, {0, '1', '-', '1', "静か", 'V'}, {0, '1', '-', '1', "犬"}, kPeriod},
+                   {},
+                   "静かな犬。",
+                   {0, 2, 4}},
+        PiecesCase{"ModifierBeforeVerb",
+                   {kRoot, {0, '1', '-', '1', "静か", 'V'}, {0, '1', '-', '1', "走", 'R'}},
+                   {},
+                   "静かである、走る",
+                   {0, 2, 0}},
         PiecesCase{"LastPredicate",
                    {kRoot, {0, '1'}, kRun, {0, '1'}, {3, 'M', 'M', 'V', "練", 'R', "て"}},
                    {},
