@@ -171,15 +171,25 @@ private:
         return d;
     }
 
-    // A fallback piece takes no "、" before it when it writes nothing, when
-    // the piece before it modifies it, or after a piece that ended in sentence
-    // punctuation (an abbreviation's period, a question mark).
+    // A fallback piece takes no "、" before it when it writes nothing (a word
+    // without text, a bare preposition or copula), when the piece before it
+    // modifies it, or after a piece that ended in sentence punctuation (an
+    // abbreviation's period, a question mark). Nor do the conjuncts of a
+    // piece, which took its category.
     bool piece_needs_no_comma(int n) const {
         const TransferNode& node = *xfr_node(n);
-        if (!xfr_pieces() || node.parent != 0)
+        if (!xfr_pieces())
+            return false;
+        const TransferNode* parent = xfr_node(node.parent);
+        const TransferNode* piece = parent ? xfr_node(parent->parent) : nullptr;
+        if (parent && parent->category == '$' && piece && piece->parent == 0)
+            return true;
+        if (node.parent != 0)
             return false;
         const ExportWord* e = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
-        if ((e && bare_piece(n, pos_name(*e))) || modifier_piece(previous_sibling(n)))
+        bool empty = e && !xfr_node(node.firstChild) && (!e->equivText || !*e->equivText) &&
+                     e->conjType == 0;  // an article alone
+        if ((e && (empty || bare_piece(n, pos_name(*e)))) || modifier_piece(previous_sibling(n)))
             return true;
         std::string_view text(out_.text, size_t(out_.length));
         return gen_ends_with(text, "。") || gen_ends_with(text, "？") || gen_ends_with(text, "！");

@@ -249,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "を通して"}},
                    {"", "", "", "pre"},
                    "走る"},
+        PiecesCase{"ArticleLast", {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', ""}}, {}, "走る"},
         PiecesCase{"ModifierBeforeNoun",
                    {kRoot, {0, '1', '-', '1', "静か", 'V'}, {0, '1', '-', '1', "犬"}, kPeriod},
                    {},
@@ -264,6 +265,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "走る、練る"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A piece standing for a group: its conjuncts took the piece's category but
+// are no pieces, so no "、" goes before them.
+TEST_F(Generate, ConjunctsOfAFallbackPieceTakeNoComma) {
+    make({{-1, 'z'}, {0, '1', '-', '1', "犬"}, {0, '1'}}, true);
+    int group = node_new('$');
+    xfr_node(group)->parent = 2;
+    xfr_node(2)->word = int16_t(-group);
+    for (const char* text : {"猫", "鳥"}) {
+        int c = node_new('1');
+        ASSERT_GE(node_set_word(c, text, 0), 0);
+        node_insert(c, group, XFR_LAST);
+    }
+    ASSERT_EQ(generate(), 0);
+    EXPECT_EQ(output(), "犬、猫鳥");
+}
 
 // "The Thames flows.": "the" before a capitalised noun writes nothing.
 TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {
