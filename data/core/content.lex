@@ -30,7 +30,10 @@ say
 make
 (v,9900,made,made)
 = it1::::R{作る} [ON]{を}
+= it1::::I{立てる} [ON<PLAN,SOUND>]{を}
 = it1::::X{する} [ON<ACTION,IDEA>]{を}
+= it1::::G{稼ぐ} [ON<FUNDS>]{を}
+= it1::::I{入れる} [ON<DRINK>]{を}
 = it3::::X{する} [ON]{を}[CA]{に}
 group
 (n,0)
@@ -58,6 +61,8 @@ give
 (v,9900,gave,given)
 = it2::::I{与える} ([QN]{に})[ON]{を}
 = it2::::I{あげる} ([QN]{に})[ON<MATTER>]{を}
+= it2::::X{する} ([QN]{に})[ON<SPEECH,LESSON>]{を}
+= it2::::K{開く} ([QN]{に})[ON<CEREMONY,MEETING>]{を}
 use
 (v,0000)
 = it1::::W{使う} [ON]{を}
@@ -68,6 +73,7 @@ use
 get
 (v,9909,got,gotten,getting)
 = it1::::I{得る} [ON]{を}
+= it1::::W{もらう} [ON<LETTER,MESSAGE,CARD>]{を}
 = it1::::I{手に入れる} [ON<MATTER>]{を}
 = ii2::::R{なる} [CA]{に}
 take
@@ -76,6 +82,10 @@ take
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
 = it1::::R{かかる} [ON<TIME>]{が}
+= it1::::R{撮る} [ON<PHOTO>]{を}
+= it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
+= it1::::M{飲む} [ON<MEDICINE>]{を}
+= it1::::X{する} [ON<TRAVEL>]{を}
 find
 (v,9900,found,found)
 = it1::::I{見つける} [ON]{を}
@@ -145,6 +155,7 @@ work
 (v,0000)
 = ii1::::K{働く}
 = ii1::::X{作業する}
+= ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 (n,0)
 =@nous:::JOB: {仕事}
 =@nous:::WORK: {作品}
@@ -238,7 +249,7 @@ keep
 = it1::::T{保つ} [ON]{を}
 = it1::::I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
-= it1::::R{守る} [ON<LAW>]{を}
+= it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 youth
 (n,0)
 = nous:::YOUTH: {若者}
@@ -270,8 +281,10 @@ provide
 play
 (v,0000)
 = it1::::B{遊ぶ} [ON]{で}
-= it1::::X{演奏する} [ON]{を}
-= it1::::I{演じる} [ON]{を}
+= it1::::X{する} [ON<SPORT,GAME,MATCH>]{を}
+= it1::::K{弾く} [ON<INSTRUMENT>]{を}
+= it1::::X{演奏する} [ON<MUSIC>]{を}
+= it1::::I{演じる} [ON<FILM,STORY>]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
 =@nous:::FILM: {劇}
@@ -297,6 +310,7 @@ good
 run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
+= ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
@@ -397,7 +411,7 @@ study
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
-= it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY>]{を}
+= it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
 =@adj::::0{開いた}
@@ -438,6 +452,7 @@ reach
 (v,0000)
 = it1::::X{到着する} [ON]{に}
 = it1::::K{届く} [ON]{に}
+= it1::::X{達する} [ON<IDEA,CONTRACT,QUANTITY>]{に}
 (n,0)
 =@nous:::QUANTITY: {範囲}
 believe
@@ -523,8 +538,8 @@ child
 serve
 (v,0000)
 = it1::::I{仕える} [ON]{に}
-= it1::::S{出す} [ON]{を}
-= it1::::I{務める} [ON]{を}
+= it1::::S{出す} [ON<FOOD>]{を}
+= it1::::I{務める} [ON<JOB,RANK>]{を}
 pay
 (v,9900,paid,paid)
 = it1::::W{払う} [ON]{を}
@@ -601,7 +616,7 @@ fight
 grow
 (v,9900,grew,grown)
 = ii1::::X{成長する}
-= ii1::::T{育つ}
+= ii1::::T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
 always
 (adv)
@@ -617,7 +632,7 @@ happen
 close
 (v,0000)
 = it1::::I{閉める} [ON]{を}
-= it1::::I{閉じる} [ON]{を}
+= it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 = ii1::::R{閉まる}
 (a,00)
 =@adj::::A{近い}
@@ -679,7 +694,7 @@ pass
 (v,0000)
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
-= it1::::X{合格する} [ON]{に}
+= it1::::X{合格する} [ON<EXAM>]{に}
 (n,0)
 =@nous:::CARD: {通行証}
 require
@@ -709,7 +724,7 @@ almost
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
-= it1::::I{負ける} [ON]{に}
+= it1::::I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
 determine
 (v,0000)
 = it1::::X{決定する} [ON]{を}
@@ -885,7 +900,7 @@ far
 drive
 (v,9900,drove,driven)
 = it1::::X{運転する} [ON]{を}
-= it1::::I{追い立てる} [ON]{を}
+= it1::::I{追い立てる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {ドライブ}
 information
@@ -911,6 +926,7 @@ answer
 = nous:::IDEA: {答え}
 (v,0000)
 =@it1::::I{答える} [ON]{に}
+=@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
 = it2::::R{送る} [QN]{に}[ON]{を}
@@ -959,6 +975,7 @@ fall
 (v,9900,fell,fallen)
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
+= ii1::::R{降る} [SN<WEATHER>]
 (n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
@@ -977,7 +994,7 @@ enter
 build
 (v,9900,built,built)
 = it1::::I{建てる} [ON]{を}
-= it1::::K{築く} [ON]{を}
+= it1::::K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
 large
 (a,00)
 = adj::::A{大きい}
@@ -1007,7 +1024,7 @@ cost
 spend
 (v,9900,spent,spent)
 = it1::::W{使う} [ON]{を}
-= it1::::S{過ごす} [ON]{を}
+= it1::::S{過ごす} [ON<TIME>]{を}
 value
 (n,0)
 = nous:::QUANTITY: {価値}
@@ -1066,8 +1083,8 @@ describe
 raise
 (v,0000)
 = it1::::I{上げる} [ON]{を}
-= it1::::I{育てる} [ON]{を}
-= it1::::I{集める} [ON]{を}
+= it1::::I{育てる} [ON<HUMAN,ANIMAL,PLANT>]{を}
+= it1::::I{集める} [ON<FUNDS>]{を}
 reduce
 (v,0000)
 = it1::::S{減らす} [ON]{を}
@@ -1106,7 +1123,7 @@ material
 rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
-= ii1::::R{昇る}
+= ii1::::R{昇る} [SN<SPACE>]
 (n,0)
 =@nous:::CHANGE: {上昇}
 sense
@@ -1187,7 +1204,7 @@ dark
 draw
 (v,9900,drew,drawn)
 = it1::::K{描く} [ON]{を}
-= it1::::K{引く} [ON]{を}
+= it1::::K{引く} [ON<FIXTURE,FABRIC,SHAPE>]{を}
 whole
 (a)
 = adj::::O{全体の}
@@ -1258,7 +1275,7 @@ direct
 hit
 (v,9909,hit,hit,hitting)
 = it1::::T{打つ} [ON]{を}
-= it1::::R{当たる} [ON]{に}
+= it1::::R{当たる} [ON<SIGN,PURPOSE>]{に}
 (n,0)
 =@nous:::FIGHT: {打撃}
 =@nous:::ACTION: {ヒット}
@@ -1334,6 +1351,9 @@ spirit
 wear
 (v,9900,wore,worn)
 = it1::::I{着る} [ON]{を}
+= it1::::R{かぶる} [ON<HEADWEAR>]{を}
+= it1::::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
+= it1::::X{する} [ON<ACCESSORY,CLOCK>]{を}
 = it1::::I{身につける} [ON]{を}
 clear
 (a,00)
@@ -1457,7 +1477,8 @@ join
 (v,0000)
 = it1::::X{参加する} [ON]{に}
 = it1::::R{加わる} [ON]{に}
-= it1::::G{つなぐ} [ON]{を}
+= it1::::R{入る} [ON<ORGANIZATION>]{に}
+= it1::::G{つなぐ} [ON<OBJECT,MACHINE,MATERIAL>]{を}
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
@@ -1549,7 +1570,8 @@ measure
 break
 (v,9900,broke,broken)
 = it1::::S{壊す} [ON]{を}
-= it1::::R{破る} [ON]{を}
+= it1::::R{破る} [ON<LAW,SPEECH>]{を}
+= it1::::R{折る} [ON<LIMB,TISSUE>]{を}
 = ii1::::I{壊れる}
 (n,0)
 =@nous:::HOLIDAY: {休憩}
@@ -1727,7 +1749,7 @@ section
 shoot
 (v,9900,shot,shot)
 = it1::::T{撃つ} [ON]{を}
-= it1::::X{撮影する} [ON]{を}
+= it1::::X{撮影する} [ON<FILM,PHOTO,SCENERY>]{を}
 together
 (adv)
 = av1:::: {一緒に}
@@ -1759,7 +1781,7 @@ blue
 cut
 (v,9909,cut,cut,cutting)
 = it1::::R{切る} [ON]{を}
-= it1::::X{削減する} [ON]{を}
+= it1::::X{削減する} [ON<QUANTITY>]{を}
 (n,0)
 =@nous:::ILLNESS: {切り傷}
 =@nous:::ACTION: {削減}
@@ -1814,14 +1836,16 @@ society
 catch
 (v,9900,caught,caught)
 = it1::::I{捕まえる} [ON]{を}
-= it1::::W{間に合う} [ON]{に}
+= it1::::W{間に合う} [ON<VEHICLE>]{に}
+= it1::::R{罹る} [ON<ILLNESS>]{に}
 charge
 (n,0)
 = nous:::FUNDS: {料金}
 = nous:::LAW: {告発}
 (v,0000)
 =@it1::::X{請求する} [ON]{を}
-=@it1::::X{告発する} [ON]{を}
+=@it1::::X{告発する} [ON<HUMAN,ORGANIZATION>]{を}
+=@it1::::X{充電する} [ON<MACHINE>]{を}
 half
 (n,9,halves)
 = nous:::PORTION: {半分}
@@ -1928,6 +1952,7 @@ wave
 attend
 (v,0000)
 = it1::::X{出席する} [ON]{に}
+= it1::::W{通う} [ON<SCHOOL,FACILITY>]{に}
 real
 (a)
 = adj::::O{本当の}
@@ -2032,7 +2057,7 @@ test
 bear
 (v,9900,bore,borne)
 = it1::::I{耐える} [ON]{に}
-= it1::::M{産む} [ON]{を}
+= it1::::M{産む} [ON<OFFSPRING,ANIMAL>]{を}
 (n,0)
 =@nous:::BEAST: {熊}
 discuss
@@ -2163,8 +2188,8 @@ meaning
 save
 (v,0000)
 = it1::::W{救う} [ON]{を}
-= it1::::X{節約する} [ON]{を}
-= it1::::X{保存する} [ON]{を}
+= it1::::X{節約する} [ON<FUNDS,TIME,ENERGY,QUANTITY>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -2739,7 +2764,8 @@ miss
 (v,0000)
 = it1::::S{逃す} [ON]{を}
 = it1::::S{見逃す} [ON]{を}
-= it1::::W{寂しく思う} [ON]{を}
+= it1::::I{乗り遅れる} [ON<VEHICLE>]{に}
+= it1::::W{寂しく思う} [ON<HUMAN,ANIMAL,DWELLING>]{を}
 tone
 (n,0)
 = nous:::SOUND: {調子}
@@ -2750,7 +2776,7 @@ avoid
 cross
 (v,0000)
 = it1::::R{横切る} [ON]{を}
-= it1::::R{渡る} [ON]{を}
+= it1::::R{渡る} [ON<WATERS,ROUTE>]{を}
 (n,0)
 =@nous:::OBJECT: {十字架}
 deep
@@ -2775,8 +2801,8 @@ music
 perform
 (v,0000)
 = it1::::W{行う} [ON]{を}
-= it1::::I{演じる} [ON]{を}
-= it1::::X{演奏する} [ON]{を}
+= it1::::I{演じる} [ON<FILM,STORY>]{を}
+= it1::::X{演奏する} [ON<MUSIC,INSTRUMENT>]{を}
 simply
 (adv)
 = av1:::: {単に}
@@ -3277,6 +3303,7 @@ threaten
 blow
 (v,9900,blew,blown)
 = it1::::K{吹く} [ON]{を}
+= ii1::::K{吹く}
 (n,0)
 =@nous:::FIGHT: {打撃}
 daily
@@ -3342,7 +3369,7 @@ arrive
 beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}
-= it1::::S{負かす} [ON]{を}
+= it1::::S{負かす} [ON<HUMAN,ORGANIZATION>]{を}
 (n,0)
 =@nous:::MUSIC: {拍子}
 dance
@@ -3577,6 +3604,7 @@ deliver
 (v,0000)
 = it1::::X{配達する} [ON]{を}
 = it1::::I{届ける} [ON]{を}
+= it1::::X{する} [ON<SPEECH,LESSON>]{を}
 doubt
 (n,0)
 = nous:::ATTITUDE: {疑い}
@@ -3688,7 +3716,7 @@ paint
 = nouc:::MATERIAL: {絵の具}
 (v,0000)
 =@it1::::R{塗る} [ON]{を}
-=@it1::::K{描く} [ON]{を}
+=@it1::::K{描く} [ON<PICTURE,SCENERY>]{を}
 proceed
 (v,0000)
 = ii1::::M{進む}
@@ -4432,7 +4460,7 @@ flower
 hurt
 (v,9900,hurt,hurt)
 = it1::::I{傷つける} [ON]{を}
-= it1::::I{痛める} [ON]{を}
+= it1::::I{痛める} [ON<BODY>]{を}
 = ii1::::M{痛む}
 ignore
 (v,0000)
@@ -4656,7 +4684,7 @@ examine
 (v,0000)
 = it1::::I{調べる} [ON]{を}
 = it1::::X{検査する} [ON]{を}
-= it1::::X{診察する} [ON]{を}
+= it1::::X{診察する} [ON<HUMAN,ANIMAL>]{を}
 extent
 (n,0)
 = nous:::QUANTITY: {程度}
@@ -4665,7 +4693,7 @@ fix
 (v,0000)
 = it1::::X{修理する} [ON]{を}
 = it1::::X{固定する} [ON]{を}
-= it1::::I{決める} [ON]{を}
+= it1::::I{決める} [ON<TIME,PLAN>]{を}
 forest
 (n,0)
 = nous:::LAND: {森林}
@@ -7318,7 +7346,7 @@ papa
 pick
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
-= it1::::M{摘む} [ON]{を}
+= it1::::M{摘む} [ON<PLANT,FRUIT>]{を}
 potential
 (n)
 = nouc:::CHANCE: {可能性}
@@ -7627,7 +7655,7 @@ resource
 shut
 (v,9909,shut,shut,shutting)
 = it1::::I{閉める} [ON]{を}
-= it1::::I{閉じる} [ON]{を}
+= it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 skin
 (n,0)
 = nous:::TISSUE: {皮膚}
@@ -11298,3 +11326,175 @@ skeletal
 smash
 (v,0000)
 = it1::::X{粉砕する} [ON]{を}
+
+# Frequent verbs that the sections above lack, and the everyday nouns whose
+# categories choose the equivalents of common verbs (play tennis, play the
+# piano, wear a skirt, take a bus, take medicine).
+swim
+(v,9909,swam,swum,swimming)
+= ii1::::G{泳ぐ}
+(n,0)
+=@nous:::MOTION: {泳ぎ}
+boil
+(v,0000)
+= it1::::S{沸かす} [ON]{を}
+= it1::::I{ゆでる} [ON<FOOD>]{を}
+= ii1::::K{沸く}
+depend
+(v,0000)
+= ii1::::X{依存する}
+= ii1::::R{よる}
+fold
+(v,0000)
+= it1::::M{畳む} [ON]{を}
+= it1::::R{折る} [ON<PAPER,DOCUMENT>]{を}
+mix
+(v,0000)
+= it1::::I{混ぜる} [ON]{を}
+= ii1::::R{混ざる}
+rely
+(v,0000)
+= ii1::::R{頼る}
+catch a cold
+(v,9999,caught a cold,caught a cold,catches a cold,catching a cold)
+= ii1::::K{風邪をひく}
+tennis
+(n)
+= nouc:::SPORT: {テニス}
+soccer
+(n)
+= nouc:::SPORT: {サッカー}
+football
+(n,0)
+= nouc:::SPORT: {フットボール}
+golf
+(n)
+= nouc:::SPORT: {ゴルフ}
+chess
+(n)
+= nouc:::GAME: {チェス}
+piano
+(n,0)
+= nous:::INSTRUMENT: {ピアノ}
+guitar
+(n,0)
+= nous:::INSTRUMENT: {ギター}
+violin
+(n,0)
+= nous:::INSTRUMENT: {バイオリン}
+drum
+(n,0)
+= nous:::INSTRUMENT: {太鼓}
+= nous:::INSTRUMENT: {ドラム}
+flute
+(n,0)
+= nous:::INSTRUMENT: {フルート}
+bus
+(n,0)
+= nous:::CAR: {バス}
+taxi
+(n,0)
+= nous:::CAR: {タクシー}
+bicycle
+(n,0)
+= nous:::VEHICLE: {自転車}
+bike
+(n,0)
+= nous:::VEHICLE: {自転車}
+airplane
+(n,0)
+= nous:::AIRCRAFT: {飛行機}
+subway
+(n,0)
+= nous:::TRAIN: {地下鉄}
+sock
+(n,0)
+= nous:::FOOTWEAR: {靴下}
+trousers
+(n,9,trousers)
+= nous:::BOTTOMS: {ズボン}
+pants
+(n,9,pants)
+= nous:::BOTTOMS: {ズボン}
+skirt
+(n,0)
+= nous:::BOTTOMS: {スカート}
+jeans
+(n,9,jeans)
+= nous:::BOTTOMS: {ジーンズ}
+sweater
+(n,0)
+= nous:::GARMENT: {セーター}
+glove
+(n,0)
+= nous:::ACCESSORY: {手袋}
+scarf
+(n,0)
+= nous:::ACCESSORY: {スカーフ}
+necklace
+(n,0)
+= nous:::ACCESSORY: {ネックレス}
+helmet
+(n,0)
+= nous:::HEADWEAR: {ヘルメット}
+medicine
+(n,0)
+= nouc:::MEDICINE: {薬}
+= nouc:::FIELD: {医学}
+photo
+(n,2)
+= nous:::PHOTO: {写真}
+exam
+(n,0)
+= nous:::EXAM: {試験}
+homework
+(n)
+= nouc:::STUDY: {宿題}
+tea
+(n,0)
+= nouc:::DRINK: {お茶}
+= nouc:::DRINK: {紅茶}
+juice
+(n,0)
+= nouc:::DRINK: {ジュース}
+wine
+(n,0)
+= nouc:::ALCOHOL: {ワイン}
+bread
+(n,0)
+= nouc:::GRAIN: {パン}
+rice
+(n)
+= nouc:::GRAIN: {ご飯}
+= nouc:::GRAIN: {米}
+apple
+(n,0)
+= nous:::FRUIT: {りんご}
+meat
+(n,0)
+= nouc:::MEAT: {肉}
+vegetable
+(n,0)
+= nous:::VEGETABLE: {野菜}
+cake
+(n,0)
+= nous:::SWEETS: {ケーキ}
+soup
+(n,0)
+= nouc:::DISH: {スープ}
+computer
+(n,0)
+= nous:::COMPUTER: {コンピューター}
+email
+(n,0)
+= nous:::LETTER: {電子メール}
+card
+(n,0)
+= nous:::CARD: {カード}
+ticket
+(n,0)
+= nous:::CARD: {切符}
+= nous:::CARD: {チケット}
+umbrella
+(n,0)
+= nous:::OBJECT: {傘}
