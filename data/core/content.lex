@@ -501,7 +501,7 @@ receive
 lead
 (v,9900,led,led)
 = it1::::K{導く} [ON]{を}
-= it1::::I{率いる} [ON]{を}
+= it1::::I{率いる} [ON<ORGANIZATION,CROWD>]{を}
 (n,0)
 =@nous:::METAL: {鉛}
 high
@@ -565,6 +565,7 @@ report
 walk
 (v,0000)
 = ii1::::K{歩く}
+= it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
 lie
@@ -712,12 +713,13 @@ side
 set
 (v,9909,set,set,setting)
 = it1::::K{置く} [ON]{を}
-= it1::::X{設定する} [ON]{を}
+= it1::::X{設定する} [ON<PURPOSE,TIME,SOFTWARE,MACHINE,QUANTITY>]{を}
 (n,0)
 =@nous:::THING: {一組}
 speak
 (v,9900,spoke,spoken)
 = ii1::::S{話す}
+= it1::::S{話す} [ON]{を}
 almost
 (adv)
 = av1:::: {ほとんど}
@@ -1490,7 +1492,7 @@ order
 = nouc:::CONDITION: {秩序}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
-=@it1::::X{注文する} [ON]{を}
+=@it1::::X{注文する} [ON<MATTER>]{を}
 share
 (v,0000)
 = it1::::X{共有する} [ON]{を}
@@ -1504,7 +1506,7 @@ suddenly
 fail
 (v,0000)
 = ii1::::X{失敗する}
-= it1::::X{落第する} [ON]{を}
+= it1::::X{落第する} [ON<EXAM,LESSON>]{に}
 government
 (n,0)
 = nous:::GOVERNMENT: {政府}
@@ -1804,7 +1806,7 @@ process
 realize
 (v,0000)
 = it1::::K{気づく} [ON]{に}
-= it1::::X{実現する} [ON]{を}
+= it1::::X{実現する} [ON<PLAN,PURPOSE,DESIRE>]{を}
 stare
 (v,0000)
 = it1::::I{じっと見る} [ON]{を}
@@ -3278,7 +3280,7 @@ pound
 publish
 (v,0000)
 = it1::::X{出版する} [ON]{を}
-= it1::::X{発表する} [ON]{を}
+= it1::::X{発表する} [ON<INFORMATION,OPINION,DOCUMENT,MESSAGE>]{を}
 recall
 (v,0000)
 = it1::::S{思い出す} [ON]{を}
@@ -3476,7 +3478,7 @@ immediately
 introduce
 (v,0000)
 = it1::::X{紹介する} [ON]{を}
-= it1::::X{導入する} [ON]{を}
+= it1::::X{導入する} [ON<METHOD,SOFTWARE,MACHINE,LAW,PLAN>]{を}
 murder
 (n,0)
 = nous:::EVENT: {殺人}
@@ -3730,7 +3732,7 @@ project
 release
 (v,0000)
 = it1::::X{解放する} [ON]{を}
-= it1::::X{発表する} [ON]{を}
+= it1::::X{発表する} [ON<INFORMATION,WORK,MUSIC,DOCUMENT,MESSAGE>]{を}
 (n,0)
 =@nous:::ACTION: {解放}
 =@nous:::ACTION: {発売}

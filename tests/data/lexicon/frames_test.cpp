@@ -148,6 +148,14 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"attend", "it1", nullptr, "meeting", "出席する"},
         {"attend", "it1", nullptr, "school", "通う"},
         {"keep", "it1", nullptr, "promise", "守る"},
+        {"lead", "it1", nullptr, "child", "導く"},
+        {"lead", "it1", nullptr, "team", "率いる"},
+        {"order", "it1", nullptr, "soldier", "命じる"},
+        {"order", "it1", nullptr, "book", "注文する"},
+        {"introduce", "it1", nullptr, "friend", "紹介する"},
+        {"introduce", "it1", nullptr, "system", "導入する"},
+        {"set", "it1", nullptr, "book", "置く"},
+        {"set", "it1", nullptr, "clock", "設定する"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << (c.recipient ? c.recipient : "") << " "
