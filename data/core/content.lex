@@ -81,7 +81,7 @@ take
 = it1::::R{取る} [ON]{を}
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
-= it1::::R{かかる} [ON<TIME>]{が}
+= it1::::R{かかる} [ON<PERIOD>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
 = it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
 = it1::::M{飲む} [ON<MEDICINE>]{を}
@@ -107,8 +107,8 @@ only
 =@adj::::O{唯一の}
 time
 (n,0)
-= nous:::TIME: {時間}
-= nous:::TIME: {時}
+= nous:::PERIOD: {時間}
+= nous:::MOMENT: {時}
 = nous:::TIME: {回}
 go
 (v,9990,went,gone,goes)
@@ -713,7 +713,7 @@ side
 set
 (v,9909,set,set,setting)
 = it1::::K{置く} [ON]{を}
-= it1::::X{設定する} [ON<PURPOSE,TIME,SOFTWARE,MACHINE,QUANTITY>]{を}
+= it1::::X{設定する} [ON<PURPOSE,PERIOD,DAY,SOFTWARE,MACHINE,QUANTITY>]{を}
 (n,0)
 =@nous:::THING: {一組}
 speak
@@ -1026,7 +1026,7 @@ cost
 spend
 (v,9900,spent,spent)
 = it1::::W{使う} [ON]{を}
-= it1::::S{過ごす} [ON<TIME>]{を}
+= it1::::S{過ごす} [ON<PERIOD,DAY,MONTH,IN_DAY,SEASON,ERA>]{を}
 value
 (n,0)
 = nous:::QUANTITY: {価値}
@@ -2190,7 +2190,7 @@ meaning
 save
 (v,0000)
 = it1::::W{救う} [ON]{を}
-= it1::::X{節約する} [ON<FUNDS,TIME,ENERGY,QUANTITY>]{を}
+= it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
 = it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 top
 (n,0)
@@ -4695,7 +4695,7 @@ fix
 (v,0000)
 = it1::::X{修理する} [ON]{を}
 = it1::::X{固定する} [ON]{を}
-= it1::::I{決める} [ON<TIME,PLAN>]{を}
+= it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
 forest
 (n,0)
 = nous:::LAND: {森林}
@@ -11454,8 +11454,8 @@ homework
 = nouc:::STUDY: {宿題}
 tea
 (n,0)
-= nouc:::DRINK: {お茶}
 = nouc:::DRINK: {紅茶}
+= nouc:::DRINK: {お茶}
 juice
 (n,0)
 = nouc:::DRINK: {ジュース}
