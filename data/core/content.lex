@@ -166,6 +166,7 @@ ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
 = it2::::M{頼む} [QN]{に}[ON]{を}
+= it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 even
 (adv)
 = av1:::: {さえ}
@@ -2191,7 +2192,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,WORK>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
