@@ -11501,3 +11501,260 @@ ticket
 umbrella
 (n,0)
 = nous:::OBJECT: {傘}
+accident
+(n,0)
+= nous:::ACCIDENT: {事故}
+weekend
+(n,0)
+= nous:::PERIOD: {週末}
+printer
+(n,0)
+= nous:::MACHINE: {プリンター}
+password
+(n,0)
+= nous:::WORD: {パスワード}
+bookstore
+(n,0)
+= nous:::SHOP: {書店}
+= nous:::SHOP: {本屋}
+elephant
+(n,0)
+= nous:::BEAST: {象}
+rabbit
+(n,0)
+= nous:::SMALL_ANIMAL: {うさぎ}
+lion
+(n,0)
+= nous:::BEAST: {ライオン}
+tiger
+(n,0)
+= nous:::BEAST: {トラ}
+monkey
+(n,0)
+= nous:::SMALL_ANIMAL: {猿}
+pig
+(n,0)
+= nous:::BEAST: {豚}
+goat
+(n,0)
+= nous:::BEAST: {ヤギ}
+fox
+(n,0)
+= nous:::SMALL_ANIMAL: {キツネ}
+whale
+(n,0)
+= nous:::BEAST: {クジラ}
+dolphin
+(n,0)
+= nous:::BEAST: {イルカ}
+frog
+(n,0)
+= nous:::ANIMAL: {カエル}
+butterfly
+(n,0)
+= nous:::INSECT: {チョウ}
+ant
+(n,0)
+= nous:::INSECT: {アリ}
+mosquito
+(n,0)
+= nous:::INSECT: {蚊}
+spider
+(n,0)
+= nous:::ANIMAL: {クモ}
+owl
+(n,0)
+= nous:::BIRD: {フクロウ}
+eagle
+(n,0)
+= nous:::BIRD: {ワシ}
+crow
+(n,0)
+= nous:::BIRD: {カラス}
+pigeon
+(n,0)
+= nous:::BIRD: {ハト}
+parrot
+(n,0)
+= nous:::BIRD: {オウム}
+shark
+(n,0)
+= nous:::FISH: {サメ}
+knife
+(n,9,knives)
+= nous:::TOOL: {ナイフ}
+fork
+(n,0)
+= nous:::TOOL: {フォーク}
+spoon
+(n,0)
+= nous:::TOOL: {スプーン}
+bowl
+(n,0)
+= nous:::CONTAINER: {ボウル}
+bathroom
+(n,0)
+= nous:::ROOM: {浴室}
+= nous:::ROOM: {トイレ}
+toilet
+(n,0)
+= nous:::ROOM: {トイレ}
+classroom
+(n,0)
+= nous:::ROOM: {教室}
+restaurant
+(n,0)
+= nous:::SHOP: {レストラン}
+supermarket
+(n,0)
+= nous:::SHOP: {スーパー}
+museum
+(n,0)
+= nous:::FACILITY: {博物館}
+= nous:::FACILITY: {美術館}
+airport
+(n,0)
+= nous:::FACILITY: {空港}
+motorcycle
+(n,0)
+= nous:::VEHICLE: {オートバイ}
+banana
+(n,0)
+= nous:::FRUIT: {バナナ}
+potato
+(n,0)
+= nous:::VEGETABLE: {じゃがいも}
+tomato
+(n,0)
+= nous:::VEGETABLE: {トマト}
+carrot
+(n,0)
+= nous:::VEGETABLE: {にんじん}
+cheese
+(n,0)
+= nouc:::FOOD: {チーズ}
+butter
+(n,0)
+= nouc:::FOOD: {バター}
+sugar
+(n,0)
+= nouc:::SEASONING: {砂糖}
+pepper
+(n,0)
+= nouc:::SEASONING: {こしょう}
+noodle
+(n,0)
+= nous:::GRAIN: {麺}
+sandwich
+(n,0)
+= nous:::DISH: {サンドイッチ}
+pizza
+(n,0)
+= nous:::DISH: {ピザ}
+cookie
+(n,0)
+= nous:::SWEETS: {クッキー}
+chocolate
+(n,0)
+= nouc:::SWEETS: {チョコレート}
+candy
+(n,0)
+= nouc:::SWEETS: {キャンディー}
+nurse
+(n,0)
+= nous:::MEDIC: {看護師}
+dentist
+(n,0)
+= nous:::MEDIC: {歯医者}
+policeman
+(n,9,policemen)
+= nous:::OFFICIAL: {警察官}
+firefighter
+(n,0)
+= nous:::LABORER: {消防士}
+waiter
+(n,0)
+= nous:::LABORER: {ウエーター}
+chef
+(n,2)
+= nous:::OCCUPATION: {シェフ}
+= nous:::OCCUPATION: {料理長}
+scientist
+(n,0)
+= nous:::SCIENTIST: {科学者}
+uncle
+(n,0)
+= nous:::RELATIVE: {おじ}
+aunt
+(n,0)
+= nous:::RELATIVE: {おば}
+cousin
+(n,0)
+= nous:::RELATIVE: {いとこ}
+grandmother
+(n,0)
+= nous:::RELATIVE: {祖母}
+grandfather
+(n,0)
+= nous:::RELATIVE: {祖父}
+grandson
+(n,0)
+= nous:::RELATIVE: {孫}
+granddaughter
+(n,0)
+= nous:::RELATIVE: {孫娘}
+nephew
+(n,0)
+= nous:::RELATIVE: {おい}
+niece
+(n,0)
+= nous:::RELATIVE: {めい}
+girlfriend
+(n,0)
+= nous:::ACQUAINTANCE: {恋人}
+boyfriend
+(n,0)
+= nous:::ACQUAINTANCE: {恋人}
+classmate
+(n,0)
+= nous:::ACQUAINTANCE: {同級生}
+tourist
+(n,0)
+= nous:::CLIENT: {観光客}
+passenger
+(n,0)
+= nous:::CLIENT: {乗客}
+visitor
+(n,0)
+= nous:::CLIENT: {訪問者}
+= nous:::CLIENT: {客}
+lake
+(n,0)
+= nous:::WATERS: {湖}
+birthday
+(n,0)
+= nous:::DAY: {誕生日}
+wedding
+(n,0)
+= nous:::CEREMONY: {結婚式}
+concert
+(n,0)
+= nous:::CEREMONY: {コンサート}
+festival
+(n,0)
+= nous:::CEREMONY: {祭り}
+headache
+(n,0)
+= nous:::ILLNESS: {頭痛}
+fever
+(n,0)
+= nous:::ILLNESS: {熱}
+flu
+(n,0)
+= nouc:::ILLNESS: {インフルエンザ}
+stomachache
+(n,0)
+= nous:::ILLNESS: {腹痛}
+toothache
+(n,0)
+= nous:::ILLNESS: {歯痛}

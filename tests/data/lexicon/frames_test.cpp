@@ -217,12 +217,21 @@ TEST_F(VerbFrames, PassiveSubjectChoosesLikeAnObject) {
 
 TEST_F(VerbFrames, CardinalTakesTheCounterOfItsNoun) {
     // "two cats", "two books", "two ideas": the counter whose features the
-    // noun has, else the plain つ form.
+    // noun has, the narrowest first, else the plain つ form (rooms, hats and
+    // groups have no counter of their own).
     struct Case {
         const char* noun;
         const char* equivalent;
     };
-    for (const Case& c : {Case{"cats", "2匹"}, Case{"books", "2冊"}, Case{"ideas", "2つ"}}) {
+    const Case cases[] = {
+        {"cats", "2匹"},      {"books", "2冊"},      {"ideas", "2つ"},     {"birds", "2羽"},
+        {"horses", "2頭"},    {"teachers", "2人"},   {"houses", "2軒"},    {"rooms", "2つ"},
+        {"shirts", "2着"},    {"hats", "2つ"},       {"shoes", "2足"},     {"letters", "2通"},
+        {"tickets", "2枚"},   {"newspapers", "2部"}, {"companies", "2社"}, {"groups", "2つ"},
+        {"chairs", "2脚"},    {"cars", "2台"},       {"ships", "2隻"},     {"meetings", "2回"},
+        {"accidents", "2件"}, {"games", "2試合"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.noun);
         reset();
         int noun = node(node(-1, kClause), kObject, staged(c.noun, "nous"));
