@@ -24,11 +24,16 @@ struct ImpEntry {
 using ImpEdict = std::map<std::string, std::set<std::string>>;
 
 // WordNet: the number of senses of a lemma per part of speech (noun, verb,
-// adjective, adverb) and the irregular forms of each base word.
+// adjective, adverb), the irregular forms of each base word, and the
+// semantic category of a noun by the lexicographer file of its most frequent
+// sense.
 struct ImpWordNet {
     std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
     std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
-    std::set<std::string> inflected;  // every irregular form
+    std::set<std::string> inflected;                  // every irregular form
+    std::map<std::string, long> firstNoun;            // lemma -> offset of its first noun sense
+    std::map<std::string, int> nounFile;              // lemma -> lexicographer file of that sense
+    std::map<std::string, std::string> nounCategory;  // lemma -> category name
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
@@ -48,6 +53,12 @@ bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
+// data.noun: the lexicographer file of every noun's first sense.
+void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
+// The category table ("FILE CATEGORY" lines, '#' comments): each noun whose
+// first sense lies in a listed file gets that category. False (with the line
+// in *error) for a malformed line.
+bool imp_read_noun_categories(const std::string& text, ImpWordNet& wn, std::string* error);
 
 // A group of a lexicon source (UTF-8): its headword and class line.
 struct ImpSourceGroup {

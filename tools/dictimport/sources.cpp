@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <sstream>
 
 #include "platform/status.h"
@@ -181,21 +182,74 @@ ImpEdict imp_read_edict(const std::string& sjisText) {
     return out;
 }
 
-// "lemma pos synset_cnt ...": multi-word lemmas are written with '_'.
+// "lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt
+// synset_offset...": multi-word lemmas are written with '_'; the synsets come
+// most frequent first.
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn) {
     for (const auto& l : lines(text)) {
         if (l.empty() || l[0] == ' ')
             continue;
         std::istringstream in(l);
-        std::string lemma, p;
-        int count = 0;
+        std::string lemma, p, skip;
+        int count = 0, pointers = 0;
         if (!(in >> lemma >> p >> count))
             continue;
         std::replace(lemma.begin(), lemma.end(), '_', ' ');
         auto& counts = wn.senses[lemma];
         counts.resize(4);
         counts[pos] += count;
+        long offset = 0;
+        if (pos == 0 && in >> pointers) {
+            for (int i = 0; i < pointers + 2; ++i)
+                in >> skip;
+            if (in >> offset)
+                wn.firstNoun.emplace(lemma, offset);
+        }
     }
+}
+
+// "synset_offset lex_filenum ss_type ...".
+void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn) {
+    std::map<long, int> files;
+    for (const auto& l : lines(text)) {
+        std::istringstream in(l);
+        long offset = 0;
+        int file = 0;
+        if (!l.empty() && l[0] != ' ' && in >> offset >> file)
+            files[offset] = file;
+    }
+    for (const auto& [lemma, offset] : wn.firstNoun) {
+        auto it = files.find(offset);
+        if (it != files.end())
+            wn.nounFile[lemma] = it->second;
+    }
+}
+
+bool imp_read_noun_categories(const std::string& text, ImpWordNet& wn, std::string* error) {
+    std::map<int, std::string> categories;
+    for (const auto& l : lines(text)) {
+        std::istringstream in(l.substr(0, l.find('#')));
+        int file = 0;
+        std::string name, extra;
+        if (!(in >> file)) {
+            if (in.clear(), in >> name) {
+                *error = l;
+                return false;
+            }
+            continue;
+        }
+        if (!(in >> name) || in >> extra || categories.count(file)) {
+            *error = l;
+            return false;
+        }
+        categories[file] = name;
+    }
+    for (const auto& [lemma, file] : wn.nounFile) {
+        auto it = categories.find(file);
+        if (it != categories.end())
+            wn.nounCategory[lemma] = it->second;
+    }
+    return true;
 }
 
 // "form base [base ...]".
