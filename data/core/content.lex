@@ -11758,3 +11758,22 @@ stomachache
 toothache
 (n,0)
 = nous:::ILLNESS: {歯痛}
+cheap
+(a,00)
+= adj::::A{安い}
+fridge
+(n,0)
+= nous:::APPLIANCE: {冷蔵庫}
+refrigerator
+(n,0)
+= nous:::APPLIANCE: {冷蔵庫}
+beautifully
+(adv)
+= av1:::: {美しく}
+attendance
+(n)
+= nouc:::ACTION: {出席}
+setting
+(n,0)
+= nous:::METHOD: {設定}
+= nous:::SCENERY: {舞台}
