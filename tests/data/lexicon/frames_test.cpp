@@ -98,6 +98,7 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"take", "it1", nullptr, "medicine", "飲む"},
         {"take", "it1", nullptr, "walk", "する"},
         {"take", "it1", nullptr, "bus", "乗る"},
+        {"take", "it1", nullptr, "giraffe", "連れて行く"},
         {"play", "it1", nullptr, "tennis", "する"},
         {"play", "it1", nullptr, "game", "する"},
         {"play", "it1", nullptr, "piano", "弾く"},
@@ -224,12 +225,31 @@ TEST_F(VerbFrames, CardinalTakesTheCounterOfItsNoun) {
         const char* equivalent;
     };
     const Case cases[] = {
-        {"cats", "2匹"},      {"books", "2冊"},      {"ideas", "2つ"},     {"birds", "2羽"},
-        {"horses", "2頭"},    {"teachers", "2人"},   {"houses", "2軒"},    {"rooms", "2つ"},
-        {"shirts", "2着"},    {"hats", "2つ"},       {"shoes", "2足"},     {"letters", "2通"},
-        {"tickets", "2枚"},   {"newspapers", "2部"}, {"companies", "2社"}, {"groups", "2つ"},
-        {"chairs", "2脚"},    {"cars", "2台"},       {"ships", "2隻"},     {"meetings", "2回"},
-        {"accidents", "2件"}, {"games", "2試合"},
+        {"cats", "2匹"},
+        {"books", "2冊"},
+        {"ideas", "2つ"},
+        {"birds", "2羽"},
+        {"horses", "2頭"},
+        {"teachers", "2人"},
+        {"houses", "2軒"},
+        {"rooms", "2つ"},
+        {"shirts", "2着"},
+        {"hats", "2つ"},
+        {"shoes", "2足"},
+        {"letters", "2通"},
+        {"tickets", "2枚"},
+        {"newspapers", "2部"},
+        {"companies", "2社"},
+        {"groups", "2つ"},
+        {"chairs", "2脚"},
+        {"cars", "2台"},
+        {"ships", "2隻"},
+        {"meetings", "2回"},
+        {"accidents", "2件"},
+        {"games", "2試合"},
+        // Imported nouns, by the category of their most frequent WordNet sense.
+        {"giraffes", "2匹"},
+        {"tailors", "2人"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.noun);
