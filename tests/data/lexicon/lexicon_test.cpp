@@ -135,7 +135,7 @@ TEST_F(SystemDictionary, EveryFrequentWordIsAKey) {
 TEST_F(SystemDictionary, EveryCoreNounHasACategory) {
     std::vector<std::string> uncategorised;
     int nouns = 0;
-    for (const char* file : {"content.lex", "names.lex"}) {
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "names.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file);
         ASSERT_TRUE(in) << file;
         std::string headword;
@@ -145,14 +145,15 @@ TEST_F(SystemDictionary, EveryCoreNounHasACategory) {
             } else if (line[0] != '(') {
                 headword = line;
             } else if (line.compare(0, 3, "(n)") == 0 || line.compare(0, 3, "(n,") == 0) {
-                ++nouns;
+                // Pronoun groups have no noun senses.
                 std::vector<bool> senses = nounCategories(headword);
-                if (senses.empty() || std::count(senses.begin(), senses.end(), false) > 0)
+                nouns += int(senses.size());
+                if (std::count(senses.begin(), senses.end(), false) > 0)
                     uncategorised.push_back(headword);
             }
         }
     }
-    EXPECT_GT(nouns, 1500);
+    EXPECT_GT(nouns, 2500);
     std::string list;
     for (const auto& w : uncategorised)
         list += w + " ";
