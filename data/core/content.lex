@@ -405,7 +405,8 @@ life
 study
 (v,0000)
 = it1::::X{研究する} [ON]{を}
-= it1::::X{勉強する} [ON]{を}
+= it1::::X{勉強する} [ON<FIELD,TONGUE,STUDY,KNOWLEDGE,LESSON>]{を}
+= ii1::::X{勉強する}
 (n,0)
 =@nous:::STUDY: {研究}
 =@nous:::STUDY: {勉強}

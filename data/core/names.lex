@@ -879,3 +879,54 @@ Pacific
 Atlantic
 (n)
 = nams:::WATERS: {大西洋}
+
+# Languages and peoples: the adjective, then the language and the people.
+English
+(a)
+= adj::::O{英語の}
+= adj::::O{イギリスの}
+(n)
+=@nams:::TONGUE: {英語}
+=@nous:::CITIZEN: {イギリス人}
+Japanese
+(a)
+= adj::::O{日本の}
+(n)
+=@nams:::TONGUE: {日本語}
+=@nous:::CITIZEN: {日本人}
+French
+(a)
+= adj::::O{フランスの}
+(n)
+=@nams:::TONGUE: {フランス語}
+=@nous:::CITIZEN: {フランス人}
+German
+(a)
+= adj::::O{ドイツの}
+(n,2)
+=@nams:::TONGUE: {ドイツ語}
+=@nous:::CITIZEN: {ドイツ人}
+Chinese
+(a)
+= adj::::O{中国の}
+(n)
+=@nams:::TONGUE: {中国語}
+=@nous:::CITIZEN: {中国人}
+Spanish
+(a)
+= adj::::O{スペインの}
+(n)
+=@nams:::TONGUE: {スペイン語}
+=@nous:::CITIZEN: {スペイン人}
+Italian
+(a)
+= adj::::O{イタリアの}
+(n,0)
+=@nams:::TONGUE: {イタリア語}
+=@nous:::CITIZEN: {イタリア人}
+Korean
+(a)
+= adj::::O{韓国の}
+(n,0)
+=@nams:::TONGUE: {韓国語}
+=@nous:::CITIZEN: {韓国人}
