@@ -160,6 +160,8 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"introduce", "it1", nullptr, "system", "導入する"},
         {"set", "it1", nullptr, "book", "置く"},
         {"set", "it1", nullptr, "clock", "設定する"},
+        {"study", "it1", nullptr, "problem", "研究する"},
+        {"study", "it1", nullptr, "history", "勉強する"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << (c.recipient ? c.recipient : "") << " "
