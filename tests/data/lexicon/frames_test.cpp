@@ -250,7 +250,8 @@ TEST_F(VerbFrames, CardinalTakesTheCounterOfItsNoun) {
         {"accidents", "2件"},
         {"games", "2試合"},
         // Imported nouns, by the category of their most frequent WordNet sense.
-        {"giraffes", "2匹"},
+        {"giraffes", "2頭"},
+        {"sofas", "2脚"},
         {"tailors", "2人"},
     };
     for (const Case& c : cases) {
