@@ -359,7 +359,7 @@ can
 (aux)
 = aux:c:::I{できる}
 (n,0)
-=@nous:::OBJECT: {缶}
+=@nous:::CONTAINER: {缶}
 could
 (aux)
 = auxc:c:::I{できる}
@@ -383,7 +383,7 @@ will
 (aux)
 = aux:::: {}
 (n,0)
-=@nous:::IDEA: {意志}
+=@nous:::DESIRE: {意志}
 would
 (aux)
 = auxc:S::: {だろう}

@@ -254,6 +254,12 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
         }
         auto wnCounts = wn.senses.find(word);
         std::map<std::string, Group> groups;
+        // A noun takes the category of its most frequent WordNet sense.
+        std::string lower = word, category;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (auto it = wn.nounCategory.find(lower); it != wn.nounCategory.end())
+            category = it->second;
         for (; i < end; ++i) {
             const ImpEntry& e = entries[i];
             std::string cls = e.tag == "n" || e.tag == "pn" ? "n"
@@ -303,11 +309,11 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                             continue;
                         }
                         body = "adj::::" + std::string(1, type) + "{" + text + "}";
+                    } else if (cls == "adv") {
+                        body = "av1:::: {" + text + "}";
                     } else {
-                        body = (cls == "adv"    ? "av1"
-                                : e.tag == "pn" ? "nams"
-                                                : "nous") +
-                               std::string(":::: {") + text + "}";
+                        body =
+                            (e.tag == "pn" ? "nams:::" : "nous:::") + category + ": {" + text + "}";
                     }
                     if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end())
                         g.entries.push_back(body);
