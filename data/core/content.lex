@@ -6456,6 +6456,9 @@ station
 (n,0)
 = nous:::BUILDING: {駅}
 = nous:::BUILDING: {局}
+bus station
+(n,0)
+= nous:::BUILDING: {バスターミナル}
 thermal
 (a)
 = adj::::O{熱の}
@@ -7740,6 +7743,15 @@ chain
 Christ
 (n)
 = nams:::HUMAN: {キリスト}
+John
+(n)
+= nams:::HUMAN: {ジョン}
+Mary
+(n)
+= nams:::HUMAN: {メアリー}
+Tom
+(n)
+= nams:::HUMAN: {トム}
 coast
 (n,0)
 = nous:::LOCATION: {海岸}

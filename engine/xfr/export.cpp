@@ -200,7 +200,10 @@ private:
         int index = add(link);
         if (filler == XFR_NONE || index < 0)
             return;
-        if (text)
+        // The surface subject filling another slot is the object of a
+        // passive (会議は開催された): it keeps its subject particle.
+        bool promoted = g_.nodes[filler].category == 'S' && slot.label != 'S';
+        if (text && !promoted)
             give_text(text, slot.form, filler, index);
         else
             g_.nodes[filler].slotLink = int16_t(index);

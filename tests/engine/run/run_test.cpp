@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/gen/conjugate.h"
 #include "engine/stages/token.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -81,6 +85,75 @@ TEST_F(RunUnit, SpansLeadBackToTheSourceWords) {
     };
     EXPECT_EQ(source_of("これ"), "This");
     EXPECT_EQ(source_of("ペンである"), "pen");
+}
+
+// One row of the construction table: the English and its plain and polite
+// Japanese (UTF-8, as the file holds them).
+struct Construction {
+    std::string english, plain, polite;
+};
+
+std::vector<Construction> read_constructions() {
+    std::vector<Construction> rows;
+    std::ifstream in(SUITE_SOURCE_DIR "/tests/engine/run/constructions.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        if (a == std::string::npos || b == std::string::npos)
+            continue;
+        rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+    }
+    return rows;
+}
+
+// Constructions the engine does not yet translate as the table says; each is
+// still translated (it must give no status and, under the sanitizers, no
+// report) but its text is not compared. Remove a row here once it matches.
+const std::set<std::string> kKnownGaps = {
+    "What do you want?",
+    "Who wrote this book?",
+    "Open the door.",
+    "He does not know her.",
+    "He walked to the station.",
+    "I am reading a book.",
+    "We have finished the work.",
+    "There is a cat on the table.",
+    "Tom and Mary are happy and healthy.",
+    "I came and she left.",
+    "The man who lives here is a doctor.",
+    "The girl whose father is a teacher sings.",
+    "This is the house where he lives.",
+    "I think that he is right.",
+    "She wants to buy a car.",
+    "Reading books is fun.",
+    "When he came, I was reading.",
+    "I will stay if it rains.",
+    "She is the tallest girl in the class.",
+    "I have two cats.",
+};
+
+// Every sentence of the grammar's construction table, in both styles, gives
+// exactly the Japanese written for it.
+TEST_F(RunUnit, TranslatesTheConstructionTable) {
+    std::vector<Construction> rows = read_constructions();
+    ASSERT_FALSE(rows.empty());
+    for (const Construction& row : rows) {
+        for (int flags : {0, kPolite}) {
+            SCOPED_TRACE(row.english + (flags ? " (polite)" : " (plain)"));
+            std::string english;
+            ASSERT_EQ(text_to_sjis(row.english, english), 0);
+            result_ = SentenceResult{};
+            SetUp();  // each row is a new unit
+            ASSERT_EQ(translate(english.c_str(), flags), 0);
+            std::string japanese;
+            text_to_utf8(output_, japanese);
+            if (!kKnownGaps.count(row.english)) {
+                EXPECT_EQ(japanese, flags ? row.polite : row.plain);
+            }
+        }
+    }
 }
 
 TEST(RunUnitUnloaded, RefusesToTranslate) {
