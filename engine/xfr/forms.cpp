@@ -254,7 +254,7 @@ void xfr_coordinated_complements(int n) {
 }
 void xfr_negation_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
-        move_scope(k, Scope::Negation, SCOPE_BITS);
+        move_scope(k, Scope::Negation, SCOPE_BITS | NEGATION);
         return true;
     });
 }

@@ -176,8 +176,15 @@ void group(int n) {
 }
 
 // --- Auxiliaries ---------------------------------------------------------------
+constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
+constexpr uint32_t EQUIV_PAST = 0x200000;
+
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
+    // The perfect (have + past participle) reads as the past: 終えた. The
+    // aspect of have's own equivalent (持っている) is not the verb's.
+    if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0)
+        w->equivFlags = (w->equivFlags & ~EQUIV_PROGRESSIVE) | EQUIV_PAST;
     int m = node_ref(v);
     if (m != XFR_NONE) {
         for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)

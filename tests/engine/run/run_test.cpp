@@ -114,11 +114,7 @@ std::vector<Construction> read_constructions() {
 const std::set<std::string> kKnownGaps = {
     "What do you want?",
     "Who wrote this book?",
-    "Open the door.",
-    "He does not know her.",
     "He walked to the station.",
-    "I am reading a book.",
-    "We have finished the work.",
     "There is a cat on the table.",
     "Tom and Mary are happy and healthy.",
     "I came and she left.",
@@ -131,7 +127,6 @@ const std::set<std::string> kKnownGaps = {
     "When he came, I was reading.",
     "I will stay if it rains.",
     "She is the tallest girl in the class.",
-    "I have two cats.",
 };
 
 // Every sentence of the grammar's construction table, in both styles, gives
