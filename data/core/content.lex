@@ -414,7 +414,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1::::M{住む}
+= ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -8477,9 +8477,11 @@ formula
 = nous:::METHOD: {公式}
 = nous:::METHOD: {方式}
 fun
+(a)
+= adj::::A{楽しい}
 (n)
-= nouc:::PLAY: {楽しみ}
-= nouc:::PLAY: {面白さ}
+=@nouc:::PLAY: {楽しみ}
+=@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
 = nous:::QUANTITY: {資金}

@@ -64,11 +64,19 @@ bool subtree_has_flag(int n, uint32_t flag, int depth = 0) {
     return subtree_has_flag(node_ref(n), flag, depth + 1);
 }
 
+// An interrogative (誰, 何): never the topic.
+bool interrogative(int n) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && std::strncmp(w->posName, "wh", 2) == 0;
+}
+
 // A subject takes が instead of は inside a subordinate clause, when it is in
-// focus, or under a negated verb that asks for が.
+// focus or an interrogative, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "123"))
+        return true;
+    if (interrogative(receiver))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;

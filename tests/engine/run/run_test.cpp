@@ -113,17 +113,13 @@ std::vector<Construction> read_constructions() {
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
     "What do you want?",
-    "Who wrote this book?",
     "He walked to the station.",
     "There is a cat on the table.",
     "Tom and Mary are happy and healthy.",
     "I came and she left.",
-    "The man who lives here is a doctor.",
     "The girl whose father is a teacher sings.",
-    "This is the house where he lives.",
     "I think that he is right.",
     "She wants to buy a car.",
-    "Reading books is fun.",
     "When he came, I was reading.",
     "I will stay if it rains.",
     "She is the tallest girl in the class.",
