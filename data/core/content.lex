@@ -170,7 +170,7 @@ leave
 =@nouc:::ACTION: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{を}
+= it1::::A{欲しい} [ON]{が}
 = it1::::M{望む} [ON]{を}
 also
 (adv)

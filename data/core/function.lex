@@ -529,8 +529,8 @@ from
 = pre:::: {から}
 in
 (prep)
-= pre:::: {で}
-=@pre:::: {の中に}
+= pre:::: {で} [ON]
+= pre:::: {の中に} [ON<OBJECT>]
 inside
 (prep)
 = pre:::: {の中に}
@@ -557,8 +557,8 @@ off
 = pre:::: {から離れて}
 on
 (prep)
-= pre:::: {に}
-=@pre:::: {の上に}
+= pre:::: {に} [ON]
+= pre:::: {の上に} [ON<OBJECT>]
 onto
 (prep)
 = pre:::: {の上に}

@@ -112,7 +112,6 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    "What do you want?",
     "He walked to the station.",
     "There is a cat on the table.",
     "Tom and Mary are happy and healthy.",
