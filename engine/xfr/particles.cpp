@@ -70,13 +70,21 @@ bool interrogative(int n) {
     return w && std::strncmp(w->posName, "wh", 2) == 0;
 }
 
+// The subject after the verb of a there-be sentence: 猫がいる.
+bool existence_subject(int receiver, int p) {
+    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    return w && std::strncmp(w->posName, "bev", 3) == 0 && !(xfr_at(p).formFlags & XFR_COPULA) &&
+           node_first_word_start(receiver) != 0xFFFF &&
+           node_first_word_start(receiver) > w->sourceStart;
+}
+
 // A subject takes が instead of は inside a subordinate clause, when it is in
-// focus or an interrogative, or under a negated verb that asks for が.
+// focus, an interrogative or the subject of there-be, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "123"))
         return true;
-    if (interrogative(receiver))
+    if (interrogative(receiver) || existence_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;

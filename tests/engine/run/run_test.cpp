@@ -59,6 +59,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"This is a pen.", kPolite, "これは、ペンです。"},
         {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
         {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+        // be without a complement: ある for things, いる for people and
+        // animals, the place with に.
+        {"He is at home.", 0, "彼は、家にいる。"},
+        {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
+        {"There was a man in the room.", 0, "部屋に男がいた。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -113,7 +118,6 @@ std::vector<Construction> read_constructions() {
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
     "He walked to the station.",
-    "There is a cat on the table.",
     "Tom and Mary are happy and healthy.",
     "I came and she left.",
     "The girl whose father is a teacher sings.",
