@@ -26,6 +26,7 @@ person
 = nous:::HUMAN: {人物}
 say
 (v,9900,said,said)
+= it1::::W{言う} [OC]{と}
 = it1::::W{言う} [ON]{を}
 make
 (v,9900,made,made)
@@ -105,6 +106,7 @@ go
 = ii1::::C{行く}
 think
 (v,9900,thought,thought)
+= it1::::W{思う} [OC]{と}
 = it1::::W{思う} [ON]{を}
 = it1::::I{考える} [ON]{を}
 tell
