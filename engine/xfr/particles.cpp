@@ -93,6 +93,16 @@ bool subject_takes_ga(int receiver, int p) {
     return w && (w->equivFlags & 0x8200) == 0x8200;
 }
 
+// Predicates joined by "and" join in their て form (幸せで健康である): the
+// conjunction itself writes nothing.
+void silence_and(int conjunction) {
+    TransferWord* w = xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+                          ? xfr_word(xfr_at(conjunction).word)
+                          : nullptr;
+    if (w && w->textBase && std::strcmp(w->textBase, "and") == 0)
+        w->equivText = "";
+}
+
 void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
@@ -107,6 +117,8 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    if (PARTICLE_ROWS[row][4] == '&')
+        silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
     if (row == ROW_OBJECT && xfr_is(grandparent, "$"))
         set_particle(n, "");

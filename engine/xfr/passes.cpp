@@ -254,6 +254,10 @@ void give_type_if_none(TransferWord* w) {
         w->conjType = uint8_t(rec_conj_type_of_letter(TYPE_NO_ENDING));
 }
 
+// Node flags that only the sentence's last predicate shows: past, present,
+// question, imperative.
+constexpr uint32_t SENTENCE_FINAL_NODE = 0x10000 | 0x8000 | 0x800000 | 0x400000;
+
 void copula(int n, int depth) {
     TransferNode& node = xfr_at(n);
     if (!(node.formFlags & XFR_COPULA) || n == 0 || depth > XFR_NODE_MAX)
@@ -275,17 +279,28 @@ void copula(int n, int depth) {
             w = xfr_state().words[comp.word];
             w.equivFlags = rec_merge_flags(w.equivFlags, former.equivFlags);
             give_type_if_none(&w);
-        } else if (node.word == XFR_NONE && node_ref(c) != XFR_NONE) {
+        } else if (node_ref(c) != XFR_NONE) {
+            // Coordinated complements (happy and healthy) each become a
+            // predicate; tense and the like end the last one: 幸せで健康だった.
+            const TransferWord* be = node.word >= 0 ? xfr_word(node.word) : nullptr;
+            uint32_t copulaFlags = be ? be->equivFlags : 0;
             int g = node_ref(c);
             node.word = comp.word;
             xfr_at(g).parent = int16_t(n);
+            int last = XFR_NONE;
+            for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                if (xfr_at(k).category == 'C')
+                    last = k;
             for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling) {
-                flags_merge_node(k, node.formFlags);
+                bool final = !be || k == last;
+                flags_merge_node(k, final ? node.formFlags : node.formFlags & ~SENTENCE_FINAL_NODE);
                 if (xfr_at(k).category != 'C')
                     continue;
                 xfr_at(k).category = 'V';
                 if (TransferWord* w = xfr_word(xfr_at(k).word)) {
-                    w->equivFlags = rec_merge_flags(w->equivFlags, node.formFlags);
+                    w->equivFlags = rec_merge_flags(w->equivFlags, !be     ? node.formFlags
+                                                                   : final ? copulaFlags
+                                                                           : 0);
                     give_type_if_none(w);
                 }
             }
