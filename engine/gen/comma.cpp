@@ -98,6 +98,8 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
     switch (node.category) {
         case '1':
             return category(node.nextSibling) == '1' ? "。そして、" : nullptr;
+        case '3':  // an adverbial clause before the main clause: 雨が降れば、
+            return next && category(node.nextSibling) != ',' ? COMMA : nullptr;
         case '4':
             return d == 1 ? COMMA : nullptr;
         case '5':

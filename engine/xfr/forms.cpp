@@ -218,7 +218,8 @@ void category_flags(int n) {
         default:
             break;
     }
-    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "123%z"))
+    // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
+    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "12%z"))
         flags_push_down(n, POLITE);
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -78,11 +79,12 @@ bool existence_subject(int receiver, int p) {
            node_first_word_start(receiver) > w->sourceStart;
 }
 
-// A subject takes が instead of は inside a subordinate clause, when it is in
+// A subject takes が instead of は inside a subordinate clause (adverbial
+// clauses included), when it is in
 // focus, an interrogative or the subject of there-be, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
-    if (xfr_valid(grandparent) && !xfr_is(grandparent, "123"))
+    if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
     if (interrogative(receiver) || existence_subject(receiver, p))
         return true;
@@ -107,6 +109,45 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
+// Whether the Shift-JIS text has the character が.
+bool holds_ga(const char* text) {
+    const size_t ga = std::strlen("が");
+    for (const char* c = text; *c; c += text_char_bytes(c))
+        if (std::strncmp(c, "が", ga) == 0)
+            return true;
+    return false;
+}
+
+// "it" is no subject of a verb whose equivalent holds its own (it rains:
+// 雨が降る): it writes nothing.
+bool empty_it(int n, int p) {
+    TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!it || !verb || !it->textBase || !verb->equivText || std::strcmp(it->textBase, "it") != 0 ||
+        !holds_ga(verb->equivText))
+        return false;
+    it->equivText = "";
+    set_particle(n, "");
+    return true;
+}
+
+// An adverbial clause ends in its conjunction, after the predicate in its
+// attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
+bool adverbial_clause_end(int n, int p) {
+    int conjunction = node_child(p, '&');
+    TransferWord* w =
+        xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+            ? xfr_word(xfr_at(conjunction).word)
+            : nullptr;
+    if (!w || !w->equivText)
+        return false;
+    bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    set_particle(n, conditional ? "ば" : w->equivText);
+    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : 'T');
+    w->equivText = "";
+    return true;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -117,6 +158,8 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    if (adverbial_clause_end(n, p))
+        return;
     if (PARTICLE_ROWS[row][4] == '&')
         silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
@@ -144,6 +187,8 @@ void particle(int n) {
             set_particle(receiver, "");
         return;
     }
+    if (row == ROW_SUBJECT && empty_it(receiver, p))
+        return;
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
         set_particle(receiver, "が");
         return;

@@ -64,6 +64,12 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He is at home.", 0, "彼は、家にいる。"},
         {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
+        // An adverbial clause ends in its conjunction (if: the conditional
+        // form) with its subject in が; the "it" of weather verbs is left out.
+        {"If you are busy, I will come tomorrow.", 0, "あなたが忙しければ、私は明日来る。"},
+        {"When I was young, he lived here.", kPolite,
+         "私が若かったとき、彼はここに住んでいました。"},
+        {"It rains.", 0, "雨が降る。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
