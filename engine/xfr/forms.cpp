@@ -184,12 +184,28 @@ void negated_adverbial(int n) {
         flags_push_down(first, NEGATION);
 }
 
+// A clause joined to the one before by "and" (I came and she left): the
+// first clause's predicate, which the order passes put last, goes back in
+// front of the conjunction.
+bool coordinated_clause(int n) {
+    int conjunction = node_prev_sibling(n);
+    const TransferWord* w = word_at(conjunction);
+    if (!xfr_is(conjunction, "&") || !w || !w->textBase || std::strcmp(w->textBase, "and") != 0)
+        return false;
+    int p = xfr_at(n).parent;
+    int v = node_next_of(xfr_at(n).nextSibling, 'V');
+    if (v != XFR_NONE)
+        xfr_move(v, p, node_prev_sibling(conjunction));
+    return true;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
     switch (node.category) {
         case '2':
-            flags_push_down(v, QUESTION);
+            if (!coordinated_clause(n))
+                flags_push_down(v, QUESTION);
             break;
         case 'A':
             if (flags_of(n) & 0x1000)

@@ -34,6 +34,8 @@ constexpr int ROW_OBJECT = 2;              // ことを
 constexpr int ROW_SAYING = 3;              // ということで
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
+constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
+constexpr uint32_t CLAUSE_POLITE = 0x10;
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -109,6 +111,21 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
+// The predicate of a main clause that "and" joins to the next takes its て
+// form (私は来て、彼女は去った); tense and politeness end the last clause.
+bool first_coordinated_clause(int n, int p) {
+    int conjunction = xfr_at(n).nextSibling;
+    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !xfr_is(conjunction, "&") ||
+        !xfr_is(xfr_at(conjunction).nextSibling, "2"))
+        return false;
+    verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    set_particle(n, "て");
+    xfr_at(n).joinForm = 'O';
+    silence_and(conjunction);
+    return true;
+}
+
 // Whether the Shift-JIS text has the character が.
 bool holds_ga(const char* text) {
     const size_t ga = std::strlen("が");
@@ -159,6 +176,8 @@ void particle(int n) {
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p))
+        return;
+    if (first_coordinated_clause(n, p))
         return;
     if (PARTICLE_ROWS[row][4] == '&')
         silence_and(node.nextSibling);

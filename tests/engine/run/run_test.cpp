@@ -123,13 +123,9 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    "He walked to the station.",
-    "I came and she left.",
-    "The girl whose father is a teacher sings.",
-    "She wants to buy a car.",
-    "When he came, I was reading.",
-    "I will stay if it rains.",
-    "She is the tallest girl in the class.",
+    "He walked to the station.", "The girl whose father is a teacher sings.",
+    "She wants to buy a car.",   "When he came, I was reading.",
+    "I will stay if it rains.",  "She is the tallest girl in the class.",
 };
 
 // Every sentence of the grammar's construction table, in both styles, gives
