@@ -435,6 +435,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_negation_scope(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
+    xfr_desires(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -70,6 +70,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"When I was young, he lived here.", kPolite,
          "私が若かったとき、彼はここに住んでいました。"},
         {"It rains.", 0, "雨が降る。"},
+        // want to: たい of the speaker, たがっている of anyone else.
+        {"I want to buy a car.", 0, "私は、車を買いたい。"},
+        {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -123,9 +126,11 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    "He walked to the station.", "The girl whose father is a teacher sings.",
-    "She wants to buy a car.",   "When he came, I was reading.",
-    "I will stay if it rains.",  "She is the tallest girl in the class.",
+    "He walked to the station.",
+    "The girl whose father is a teacher sings.",
+    "When he came, I was reading.",
+    "I will stay if it rains.",
+    "She is the tallest girl in the class.",
 };
 
 // Every sentence of the grammar's construction table, in both styles, gives
