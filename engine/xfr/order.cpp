@@ -172,6 +172,22 @@ void subject_before_interrogative(int n) {
         }
 }
 
+// A noun that the copula made the predicate takes its prepositional
+// modifiers before its adjectives, as in a noun phrase: クラスで最も背が高い少女.
+void predicate_noun_modifiers(int n) {
+    int first = node_child(n, 'A');
+    if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || first == XFR_NONE)
+        return;
+    bool after = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        after = after || c == first;
+        if (after && xfr_at(c).role == 'K')
+            xfr_move(c, n, node_prev_sibling(first));
+        c = next;
+    }
+}
+
 void head_final(int n, bool keepFront) {
     TransferNode& node = xfr_at(n);
     const TransferWord* w = xfr_word(node.word);
@@ -231,6 +247,7 @@ void head_final(int n, bool keepFront) {
                                                                 : node.firstChild;
     order_complements(n, start);
     subject_before_interrogative(n);
+    predicate_noun_modifiers(n);
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     for (int i = 0; i < count; ++i)
