@@ -13,6 +13,7 @@ constexpr uint32_t NEGATION = 0x200;
 constexpr uint32_t PAST = 0x300000;
 constexpr uint32_t POLITE = 0x10;
 constexpr uint32_t QUESTION = 0x40000000;
+constexpr uint32_t IMPERATIVE = 0x4;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
@@ -125,6 +126,15 @@ void emphasis(int n) {
     }
 }
 
+// The unit was parsed only in pieces (clauses side by side under the root):
+// a piece without a subject is no imperative.
+bool unit_in_pieces() {
+    int clauses = 0;
+    for (int c = xfr_at(0).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        clauses += xfr_is(c, "1");
+    return clauses > 1;
+}
+
 void node_flags_to_word(int n) {
     TransferWord* w = word_at(n);
     if (!w)
@@ -134,6 +144,8 @@ void node_flags_to_word(int n) {
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
     if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
         w->equivFlags &= ~0x4u;
+    if (unit_in_pieces())
+        w->equivFlags &= ~IMPERATIVE;
     if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
         w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
     if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))

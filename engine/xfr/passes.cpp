@@ -183,18 +183,20 @@ void group(int n) {
 // --- Auxiliaries ---------------------------------------------------------------
 constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
 constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t EQUIV_NEGATION = 0x200;
 constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
 
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
     // The perfect (have + past participle) reads as the past (終えた), but as
-    // ている when the verb is passive, progressive or stative (翻訳されている,
-    // 待っている, 住んでいる). The aspect of have's own equivalent (持っている) is
-    // not the verb's.
+    // ている when the verb is passive, progressive, stative or negated
+    // (翻訳されている, 待っている, 住んでいる, まだ食べていない). The aspect of have's own
+    // equivalent (持っている) is not the verb's.
     if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
         const TransferWord* verb = xfr_word(xfr_at(v).word);
         bool lasting = (xfr_at(v).formFlags & (NODE_PASSIVE | NODE_PROGRESSIVE)) ||
-                       (verb && (verb->equivFlags & EQUIV_PROGRESSIVE));
+                       (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
+                       (w->equivFlags & EQUIV_NEGATION);
         w->equivFlags =
             (w->equivFlags & ~EQUIV_PROGRESSIVE) | (lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST);
     }
