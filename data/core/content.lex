@@ -26,6 +26,7 @@ person
 = nous:::HUMAN: {人物}
 say
 (v,9900,said,said)
+= it1::::W{言う} [OC]{と}
 = it1::::W{言う} [ON]{を}
 make
 (v,9900,made,made)
@@ -115,6 +116,7 @@ go
 = ii1::::C{行く}
 think
 (v,9900,thought,thought)
+= it1::::W{思う} [OC]{と}
 = it1::::W{思う} [ON]{を}
 = it1::::I{考える} [ON]{を}
 tell
@@ -182,7 +184,7 @@ leave
 =@nouc:::HOLIDAY: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{を}
+= it1::::A{欲しい} [ON]{が}
 = it1::::M{望む} [ON]{を}
 also
 (adv)
@@ -430,7 +432,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1::::M{住む}
+= ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -6488,6 +6490,9 @@ station
 (n,0)
 = nous:::FACILITY: {駅}
 = nous:::FACILITY: {局}
+bus station
+(n,0)
+= nous:::FACILITY: {バスターミナル}
 thermal
 (a)
 = adj::::O{熱の}
@@ -8497,9 +8502,11 @@ formula
 = nous:::METHOD: {公式}
 = nous:::METHOD: {方式}
 fun
+(a)
+= adj::::A{楽しい}
 (n)
-= nouc:::PLAY: {楽しみ}
-= nouc:::PLAY: {面白さ}
+=@nouc:::PLAY: {楽しみ}
+=@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
 = nous:::FUNDS: {資金}

@@ -349,9 +349,9 @@ were
 = bevc::::3{である}
 have
 (v,9990,had,had,has)
-# have: 持つ for things, いる for family members and animals (姉がいる).
+# have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる).
 = hav:R:::T{持つ} [ON]{を}
-= hav::::I{いる} [ON<FAMILY,ANIMAL>]{が}
+= hav::::I{いる} [ON<FAMILY>]{が}
 do
 (v,9999,did,done,does,doing)
 = dov::::X{する} [ON]{を}
@@ -406,7 +406,7 @@ dare
 # --- Negation, answers and place words -------------------------------------------
 not
 (adv)
-= av1:X::: {ない}
+= av1:X::: {}
 never
 (adv)
 = av1:X::: {決して}
@@ -529,8 +529,8 @@ from
 = pre:::: {から}
 in
 (prep)
-= pre:::: {で}
-=@pre:::: {の中に}
+= pre:::: {で} [ON]
+= pre:::: {の中に} [ON<OBJECT>]
 inside
 (prep)
 = pre:::: {の中に}
@@ -557,8 +557,8 @@ off
 = pre:::: {から離れて}
 on
 (prep)
-= pre:::: {に}
-=@pre:::: {の上に}
+= pre:::: {に} [ON]
+= pre:::: {の上に} [ON<OBJECT>]
 onto
 (prep)
 = pre:::: {の上に}
@@ -715,7 +715,7 @@ once
 = prd:::: {。}
 ?
 (prep)
-= prd:::: {？}
+= prd:::: {か。}
 !
 (prep)
 = prd:::: {！}

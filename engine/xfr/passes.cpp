@@ -2,7 +2,12 @@
 // coordinations, auxiliaries, copulas, relatives and punctuation.
 #include "engine/xfr/passes.h"
 
+#include <initializer_list>
+
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
 #include "engine/stages/services.h"
+#include "server/entry/entry.h"
 
 namespace {
 
@@ -176,8 +181,25 @@ void group(int n) {
 }
 
 // --- Auxiliaries ---------------------------------------------------------------
+constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
+constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t EQUIV_NEGATION = 0x200;
+constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
+
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
+    // The perfect (have + past participle) reads as the past (終えた), but as
+    // ている when the verb is passive, progressive, stative or negated
+    // (翻訳されている, 待っている, 住んでいる, まだ食べていない). The aspect of have's own
+    // equivalent (持っている) is not the verb's.
+    if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
+        const TransferWord* verb = xfr_word(xfr_at(v).word);
+        bool lasting = (xfr_at(v).formFlags & (NODE_PASSIVE | NODE_PROGRESSIVE)) ||
+                       (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
+                       (w->equivFlags & EQUIV_NEGATION);
+        w->equivFlags =
+            (w->equivFlags & ~EQUIV_PROGRESSIVE) | (lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST);
+    }
     int m = node_ref(v);
     if (m != XFR_NONE) {
         for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -242,6 +264,10 @@ void give_type_if_none(TransferWord* w) {
         w->conjType = uint8_t(rec_conj_type_of_letter(TYPE_NO_ENDING));
 }
 
+// Node flags that only the sentence's last predicate shows: past, present,
+// question, imperative.
+constexpr uint32_t SENTENCE_FINAL_NODE = 0x10000 | 0x8000 | 0x800000 | 0x400000;
+
 void copula(int n, int depth) {
     TransferNode& node = xfr_at(n);
     if (!(node.formFlags & XFR_COPULA) || n == 0 || depth > XFR_NODE_MAX)
@@ -263,17 +289,28 @@ void copula(int n, int depth) {
             w = xfr_state().words[comp.word];
             w.equivFlags = rec_merge_flags(w.equivFlags, former.equivFlags);
             give_type_if_none(&w);
-        } else if (node.word == XFR_NONE && node_ref(c) != XFR_NONE) {
+        } else if (node_ref(c) != XFR_NONE) {
+            // Coordinated complements (happy and healthy) each become a
+            // predicate; tense and the like end the last one: 幸せで健康だった.
+            const TransferWord* be = node.word >= 0 ? xfr_word(node.word) : nullptr;
+            uint32_t copulaFlags = be ? be->equivFlags : 0;
             int g = node_ref(c);
             node.word = comp.word;
             xfr_at(g).parent = int16_t(n);
+            int last = XFR_NONE;
+            for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                if (xfr_at(k).category == 'C')
+                    last = k;
             for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling) {
-                flags_merge_node(k, node.formFlags);
+                bool final = !be || k == last;
+                flags_merge_node(k, final ? node.formFlags : node.formFlags & ~SENTENCE_FINAL_NODE);
                 if (xfr_at(k).category != 'C')
                     continue;
                 xfr_at(k).category = 'V';
                 if (TransferWord* w = xfr_word(xfr_at(k).word)) {
-                    w->equivFlags = rec_merge_flags(w->equivFlags, node.formFlags);
+                    w->equivFlags = rec_merge_flags(w->equivFlags, !be     ? node.formFlags
+                                                                   : final ? copulaFlags
+                                                                           : 0);
                     give_type_if_none(w);
                 }
             }
@@ -286,6 +323,48 @@ void copula(int n, int depth) {
         node.category = 'V';
         node_merge_into(p, n);
     }
+}
+
+// --- Existence ----------------------------------------------------------------
+// be without a complement says where something is: ある, or いる for people
+// and animals (猫がいる, 彼は、家にいる).
+bool animate(const TransferWord* w) {
+    if (!w || !w->equivRecord || !w->frameValues)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord, &sense);
+    const uint16_t kinds[] = {sem_codes().human, uint16_t(cname_code("ANIMAL"))};
+    for (int k = 0; k < sense.featureCount; ++k) {
+        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
+        int score = 0;
+        for (uint16_t kind : kinds)
+            if (code > 0 && kind != 0 && sem_is_below(kind, uint16_t(code), &score))
+                return true;
+    }
+    return false;
+}
+
+void existence(int n) {
+    TransferNode& node = xfr_at(n);
+    TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
+    if (!xfr_is(n, "V") || !w || std::strncmp(w->posName, "bev", 3) != 0 ||
+        (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
+        return;
+    int s = node_child(n, 'S');
+    if (s == XFR_NONE)
+        return;
+    bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
+    w->equivText = living ? "い" : "あ";
+    w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
+    // The place where something is takes に, not the で of where something
+    // happens: the preposition heads its phrase here, before the roles pass.
+    for (int parent : {n, s})
+        for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            TransferWord* m =
+                xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+            if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
+                m->equivText = "に";
+        }
 }
 
 // --- Relative and elliptic nodes ---------------------------------------------------
@@ -323,7 +402,10 @@ void xfr_auxiliaries(int n) {
     xfr_post_order(n, auxiliary);
 }
 void xfr_copulas(int n) {
-    xfr_post_order(n, [](int k) { copula(k, 0); });
+    xfr_post_order(n, [](int k) {
+        copula(k, 0);
+        existence(k);
+    });
 }
 void xfr_relative_nodes(int n) {
     xfr_post_order(n, relative);
@@ -363,6 +445,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_negation_scope(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
+    xfr_desires(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

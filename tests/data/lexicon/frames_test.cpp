@@ -60,7 +60,7 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
     };
     const Case cases[] = {
         {"have", "hav", nullptr, "sister", "いる"},
-        {"have", "hav", nullptr, "dog", "いる"},
+        {"have", "hav", nullptr, "dog", "持つ"},
         {"have", "hav", nullptr, "book", "持つ"},
         {"have", "hav", nullptr, "idea", "持つ"},
         {"hold", "it1", nullptr, "meeting", "開催する"},
