@@ -33,7 +33,10 @@ protected:
         result_.endForm = GEN_FORM_TERMINAL;
     }
 
+    // Translates text as a new unit (its result header fresh).
     int translate(const char* text, int unitFlags) {
+        result_ = SentenceResult{};
+        SetUp();
         return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result_);
     }
 
@@ -70,6 +73,12 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"When I was young, he lived here.", kPolite,
          "私が若かったとき、彼はここに住んでいました。"},
         {"It rains.", 0, "雨が降る。"},
+        // The perfect: the past, but ている for a passive, negated or stative
+        // verb, ていた for the past perfect.
+        {"The book has been translated.", 0, "本は、翻訳されている。"},
+        {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
+        {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
+        {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
@@ -143,8 +152,6 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
             SCOPED_TRACE(row.english + (flags ? " (polite)" : " (plain)"));
             std::string english;
             ASSERT_EQ(text_to_sjis(row.english, english), 0);
-            result_ = SentenceResult{};
-            SetUp();  // each row is a new unit
             ASSERT_EQ(translate(english.c_str(), flags), 0);
             std::string japanese;
             text_to_utf8(output_, japanese);
