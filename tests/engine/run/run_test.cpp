@@ -135,10 +135,17 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
+    // 駅に: "to" after a verb of moving on foot wants まで; no frame tells it.
     "He walked to the station.",
+    // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
+    // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
+    // 私は読書だった: "reading" is read as a noun after was; and no comma after
+    // a topic that follows a comma (私は、 in the table).
     "When he came, I was reading.",
+    // 滞在する for 残る, and no comma after a topic that follows a comma.
     "I will stay if it rains.",
+    // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
 };
 
