@@ -551,7 +551,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く}
+= ii1::::K{歩く} [P(to)N]{まで}
 (n,0)
 =@nous:::ACTION: {散歩}
 lie

@@ -135,8 +135,6 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    // 駅に: "to" after a verb of moving on foot wants まで; no frame tells it.
-    "He walked to the station.",
     // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
     // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
