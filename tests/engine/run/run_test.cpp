@@ -62,6 +62,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"This is a pen.", kPolite, "これは、ペンです。"},
         {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
         {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+        // The negation of not and never is the verb's, also in a command.
+        {"He never reads books.", kPolite, "彼は、決して本を読みません。"},
+        {"Do not open the door.", 0, "ドアを開けるな。"},
+        {"Do not open the door.", kPolite, "ドアを開けないでください。"},
         // be without a complement: ある for things, いる for people and
         // animals, the place with に.
         {"He is at home.", 0, "彼は、家にいる。"},
