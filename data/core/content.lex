@@ -568,7 +568,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く}
+= ii1::::K{歩く} [P(to)N]{まで}
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}

@@ -10,8 +10,9 @@
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
 #   "as", co4 "however", co8 "than", yco "for", cco every other.
-# The preposition "of" carries the word feature `of`, which slots written
-# [P(of)N] (the partitive "two of them") ask of their preposition.
+# The prepositions "of" and "to" carry the word features `of` and `to`, which
+# slots written [P(of)N] (the partitive "two of them") and [P(to)N] (walk to:
+# まで) ask of their preposition.
 # Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
 # letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
 
@@ -613,7 +614,7 @@ till
 = pre:::: {まで}
 to
 (prep)
-= pre:::: {に}
+= pre:::to: {に}
 =@pp1:::: {}
 toward
 (prep)

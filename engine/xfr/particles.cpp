@@ -82,8 +82,8 @@ bool existence_subject(int receiver, int p) {
 }
 
 // A subject takes が instead of は inside a subordinate clause (adverbial
-// clauses included), when it is in
-// focus, an interrogative or the subject of there-be, or under a negated verb that asks for が.
+// clauses included), when it is in focus, an interrogative or the subject of
+// there-be, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))

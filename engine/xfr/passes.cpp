@@ -2,12 +2,7 @@
 // coordinations, auxiliaries, copulas, relatives and punctuation.
 #include "engine/xfr/passes.h"
 
-#include <initializer_list>
-
-#include "engine/pos/cname.h"
-#include "engine/sem/sem.h"
 #include "engine/stages/services.h"
-#include "server/entry/entry.h"
 
 namespace {
 
@@ -184,17 +179,19 @@ void group(int n) {
 constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
 constexpr uint32_t EQUIV_PAST = 0x200000;
 constexpr uint32_t EQUIV_NEGATION = 0x200;
-constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
+constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
 
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
     // The perfect (have + past participle) reads as the past (終えた), but as
     // ている when the verb is passive, progressive, stative or negated
-    // (翻訳されている, 待っている, 住んでいる, まだ食べていない). The aspect of have's own
+    // (翻訳されている, 待っている, 住んでいる, まだ食べていない), and the past
+    // perfect as ていた. The aspect of have's own
     // equivalent (持っている) is not the verb's.
     if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
         const TransferWord* verb = xfr_word(xfr_at(v).word);
-        bool lasting = (xfr_at(v).formFlags & (NODE_PASSIVE | NODE_PROGRESSIVE)) ||
+        uint32_t nodes = xfr_at(v).formFlags | xfr_at(x).formFlags;
+        bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
                        (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
                        (w->equivFlags & EQUIV_NEGATION);
         w->equivFlags =
@@ -325,48 +322,6 @@ void copula(int n, int depth) {
     }
 }
 
-// --- Existence ----------------------------------------------------------------
-// be without a complement says where something is: ある, or いる for people
-// and animals (猫がいる, 彼は、家にいる).
-bool animate(const TransferWord* w) {
-    if (!w || !w->equivRecord || !w->frameValues)
-        return false;
-    SenseRecord sense;
-    ent_get_sense(w->equivRecord, &sense);
-    const uint16_t kinds[] = {sem_codes().human, uint16_t(cname_code("ANIMAL"))};
-    for (int k = 0; k < sense.featureCount; ++k) {
-        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
-        int score = 0;
-        for (uint16_t kind : kinds)
-            if (code > 0 && kind != 0 && sem_is_below(kind, uint16_t(code), &score))
-                return true;
-    }
-    return false;
-}
-
-void existence(int n) {
-    TransferNode& node = xfr_at(n);
-    TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
-    if (!xfr_is(n, "V") || !w || std::strncmp(w->posName, "bev", 3) != 0 ||
-        (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
-        return;
-    int s = node_child(n, 'S');
-    if (s == XFR_NONE)
-        return;
-    bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
-    w->equivText = living ? "い" : "あ";
-    w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
-    // The place where something is takes に, not the で of where something
-    // happens: the preposition heads its phrase here, before the roles pass.
-    for (int parent : {n, s})
-        for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-            TransferWord* m =
-                xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-            if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
-                m->equivText = "に";
-        }
-}
-
 // --- Relative and elliptic nodes ---------------------------------------------------
 void relative(int n) {
     TransferNode& node = xfr_at(n);
@@ -402,10 +357,7 @@ void xfr_auxiliaries(int n) {
     xfr_post_order(n, auxiliary);
 }
 void xfr_copulas(int n) {
-    xfr_post_order(n, [](int k) {
-        copula(k, 0);
-        existence(k);
-    });
+    xfr_post_order(n, [](int k) { copula(k, 0); });
 }
 void xfr_relative_nodes(int n) {
     xfr_post_order(n, relative);
@@ -445,6 +397,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_negation_scope(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
+    xfr_existence(0);
     xfr_desires(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);

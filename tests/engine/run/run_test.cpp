@@ -34,7 +34,10 @@ protected:
         result_.endForm = GEN_FORM_TERMINAL;
     }
 
+    // Translates text as a new unit (its result header fresh).
     int translate(const char* text, int unitFlags) {
+        result_ = SentenceResult{};
+        SetUp();
         return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result_);
     }
 
@@ -60,6 +63,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"This is a pen.", kPolite, "これは、ペンです。"},
         {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
         {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+        // The negation of not and never is the verb's, also in a command.
+        {"He never reads books.", kPolite, "彼は、決して本を読みません。"},
+        {"Do not open the door.", 0, "ドアを開けるな。"},
+        {"Do not open the door.", kPolite, "ドアを開けないでください。"},
         // be without a complement: ある for things, いる for people and
         // animals, the place with に.
         {"He is at home.", 0, "彼は、家にいる。"},
@@ -71,6 +78,12 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"When I was young, he lived here.", kPolite,
          "私が若かったとき、彼はここに住んでいました。"},
         {"It rains.", 0, "雨が降る。"},
+        // The perfect: the past, but ている for a passive, negated or stative
+        // verb, ていた for the past perfect.
+        {"The book has been translated.", 0, "本は、翻訳されている。"},
+        {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
+        {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
+        {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
@@ -166,10 +179,15 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    "He walked to the station.",
+    // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
+    // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
+    // 私は読書だった: "reading" is read as a noun after was; and no comma after
+    // a topic that follows a comma (私は、 in the table).
     "When he came, I was reading.",
+    // 滞在する for 残る, and no comma after a topic that follows a comma.
     "I will stay if it rains.",
+    // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
 };
 
@@ -183,8 +201,6 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
             SCOPED_TRACE(row.english + (flags ? " (polite)" : " (plain)"));
             std::string english;
             ASSERT_EQ(text_to_sjis(row.english, english), 0);
-            result_ = SentenceResult{};
-            SetUp();  // each row is a new unit
             ASSERT_EQ(translate(english.c_str(), flags), 0);
             std::string japanese;
             text_to_utf8(output_, japanese);
