@@ -180,6 +180,8 @@ leave
 = it1::::R{去る} [ON]{を}
 = it1::::I{出る} [ON<BUILDING>]{を}
 = it1::::S{残す} [ON<MATTER,LANGUAGE>]{を}
+= ii1::::R{去る}
+= ii1::::X{出発する} [SN<VEHICLE>]
 (n)
 =@nouc:::HOLIDAY: {休暇}
 want
@@ -314,6 +316,7 @@ run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
+= ii1::::R{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
@@ -700,6 +703,8 @@ pass
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
 = it1::::X{合格する} [ON<EXAM>]{に}
+= ii1::::I{通り過ぎる}
+= ii1::::I{過ぎる} [SN<PERIOD,DAY,MONTH,SEASON,IN_DAY,ERA>]
 (n,0)
 =@nous:::CARD: {通行証}
 require
