@@ -9,28 +9,32 @@
 
 pen
 (n,0)
-= nous:::TOOL: {ペン}
+= nous:::STATIONERY: {ペン}
 library
 (n,0)
-= nous:::BUILDING: {図書館}
+= nous:::FACILITY: {図書館}
 = nous:::BOOK: {蔵書}
 cat
 (n,0)
-= nous:::ANIMAL: {猫}
+= nous:::SMALL_ANIMAL: {猫}
 pencil
 (n,0)
-= nous:::TOOL: {鉛筆}
+= nous:::STATIONERY: {鉛筆}
 person
 (n,0)
 = nous:::HUMAN: {人}
 = nous:::HUMAN: {人物}
 say
 (v,9900,said,said)
+= it1::::W{言う} [OC]{と}
 = it1::::W{言う} [ON]{を}
 make
 (v,9900,made,made)
 = it1::::R{作る} [ON]{を}
+= it1::::I{立てる} [ON<PLAN,SOUND>]{を}
 = it1::::X{する} [ON<ACTION,IDEA>]{を}
+= it1::::G{稼ぐ} [ON<FUNDS>]{を}
+= it1::::I{入れる} [ON<DRINK>]{を}
 = it3::::X{する} [ON]{を}[CA]{に}
 group
 (n,0)
@@ -38,7 +42,7 @@ group
 = nous:::ORGANIZATION: {集団}
 man
 (n,9,men)
-= nous:::HUMAN: {男}
+= nous:::ADULT: {男}
 = nous:::HUMAN: {人}
 see
 (v,9900,saw,seen)
@@ -58,6 +62,8 @@ give
 (v,9900,gave,given)
 = it2::::I{与える} ([QN]{に})[ON]{を}
 = it2::::I{あげる} ([QN]{に})[ON<MATTER>]{を}
+= it2::::X{する} ([QN]{に})[ON<SPEECH,LESSON>]{を}
+= it2::::K{開く} ([QN]{に})[ON<CEREMONY,MEETING>]{を}
 use
 (v,0000)
 = it1::::W{使う} [ON]{を}
@@ -68,6 +74,7 @@ use
 get
 (v,9909,got,gotten,getting)
 = it1::::I{得る} [ON]{を}
+= it1::::W{もらう} [ON<LETTER,MESSAGE,CARD>]{を}
 = it1::::I{手に入れる} [ON<MATTER>]{を}
 = ii2::::R{なる} [CA]{に}
 take
@@ -75,7 +82,11 @@ take
 = it1::::R{取る} [ON]{を}
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
-= it1::::R{かかる} [ON<TIME>]{が}
+= it1::::R{かかる} [ON<PERIOD>]{が}
+= it1::::R{撮る} [ON<PHOTO>]{を}
+= it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
+= it1::::M{飲む} [ON<MEDICINE>]{を}
+= it1::::X{する} [ON<TRAVEL>]{を}
 find
 (v,9900,found,found)
 = it1::::I{見つける} [ON]{を}
@@ -97,14 +108,15 @@ only
 =@adj::::O{唯一の}
 time
 (n,0)
-= nous:::TIME: {時間}
-= nous:::TIME: {時}
+= nous:::PERIOD: {時間}
+= nous:::MOMENT: {時}
 = nous:::TIME: {回}
 go
 (v,9990,went,gone,goes)
 = ii1::::C{行く}
 think
 (v,9900,thought,thought)
+= it1::::W{思う} [OC]{と}
 = it1::::W{思う} [ON]{を}
 = it1::::I{考える} [ON]{を}
 tell
@@ -140,21 +152,23 @@ show
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
 (n,0)
-=@nous:::EVENT: {ショー}
+=@nous:::FILM: {ショー}
 work
 (v,0000)
 = ii1::::K{働く}
 = ii1::::X{作業する}
+= ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 (n,0)
-=@nous:::ACTION: {仕事}
-=@nous:::ACTION: {作品}
+=@nous:::JOB: {仕事}
+=@nous:::WORK: {作品}
 year
 (n,0)
-= nous:::PERIOD: {年}
+= nous:::TIME_UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
 = it2::::M{頼む} [QN]{に}[ON]{を}
+= it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 even
 (adv)
 = av1:::: {さえ}
@@ -166,11 +180,13 @@ leave
 = it1::::R{去る} [ON]{を}
 = it1::::I{出る} [ON<BUILDING>]{を}
 = it1::::S{残す} [ON<MATTER,LANGUAGE>]{を}
+= ii1::::R{去る}
+= ii1::::X{出発する} [SN<VEHICLE>]
 (n)
-=@nouc:::ACTION: {休暇}
+=@nouc:::HOLIDAY: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{を}
+= it1::::A{欲しい} [ON]{が}
 = it1::::M{望む} [ON]{を}
 also
 (adv)
@@ -179,10 +195,10 @@ also
 way
 (n,0)
 = nous:::METHOD: {方法}
-= nous:::METHOD: {道}
+= nous:::ROUTE: {道}
 face
 (n,0)
-= nous:::BODY: {顔}
+= nous:::HEAD_PART: {顔}
 (v,0000)
 =@it1::::X{直面する} [ON]{に}
 try
@@ -216,7 +232,7 @@ most
 =@adj::::O{ほとんどの}
 form
 (n,0)
-= nous:::ABSTRACT: {形}
+= nous:::SHAPE: {形}
 = nous:::ABSTRACT: {形式}
 (v,0000)
 =@it1::::X{形成する} [ON]{を}
@@ -225,8 +241,8 @@ hear
 = it1::::K{聞く} [ON]{を}
 day
 (n,0)
-= nous:::PERIOD: {日}
-= nous:::PERIOD: {一日}
+= nous:::TIME_UNIT: {日}
+= nous:::TIME_UNIT: {一日}
 still
 (adv)
 = av1:::: {まだ}
@@ -238,10 +254,10 @@ keep
 = it1::::T{保つ} [ON]{を}
 = it1::::I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
-= it1::::R{守る} [ON<LAW>]{を}
+= it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 youth
 (n,0)
-= nous:::HUMAN: {若者}
+= nous:::YOUTH: {若者}
 = nouc:::PERIOD: {青春}
 thing
 (n,0)
@@ -259,8 +275,8 @@ start
 =@nous:::MOMENT: {始め}
 head
 (n,0)
-= nous:::BODY: {頭}
-= nous:::HUMAN: {長}
+= nous:::HEAD_PART: {頭}
+= nous:::LEADER: {長}
 (v,0000)
 =@ii1::::W{向かう}
 provide
@@ -270,11 +286,13 @@ provide
 play
 (v,0000)
 = it1::::B{遊ぶ} [ON]{で}
-= it1::::X{演奏する} [ON]{を}
-= it1::::I{演じる} [ON]{を}
+= it1::::X{する} [ON<SPORT,GAME,MATCH>]{を}
+= it1::::K{弾く} [ON<INSTRUMENT>]{を}
+= it1::::X{演奏する} [ON<MUSIC>]{を}
+= it1::::I{演じる} [ON<FILM,STORY>]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
-=@nous:::PLAY: {劇}
+=@nous:::FILM: {劇}
 very
 (adv)
 = av1:::: {とても}
@@ -283,7 +301,7 @@ state
 (n,0)
 = nous:::CONDITION: {状態}
 = nous:::NATION: {国家}
-= nous:::NATION: {州}
+= nous:::AREA: {州}
 (v,0000)
 =@it1::::I{述べる} [ON]{を}
 mean
@@ -297,8 +315,10 @@ good
 run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
+= ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
+= ii1::::R{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
-= it1::::X{経営する} [ON<ORGANIZATION,BUILDING>]{を}
+= it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
 too
 (adv)
@@ -330,7 +350,7 @@ back
 =@it1::::X{支持する} [ON]{を}
 eye
 (n,0)
-= nous:::BODY: {目}
+= nous:::HEAD_PART: {目}
 write
 (v,9900,wrote,written)
 = it1::::K{書く} [ON]{を}
@@ -354,14 +374,14 @@ change
 = it1::::I{変える} [ON]{を}
 = ii1::::R{変わる}
 (n,0)
-=@nous:::EVENT: {変化}
+=@nous:::CHANGE: {変化}
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
 = it1::::X{電話する} [ON]{に}
 (n,0)
-=@nous:::ACTION: {電話}
-=@nous:::ACTION: {呼び声}
+=@nous:::SPEECH: {電話}
+=@nous:::VOICE: {呼び声}
 appear
 (v,0000)
 = ii1::::I{現れる}
@@ -372,7 +392,7 @@ follow
 = it1::::K{続く} [ON]{に}
 hand
 (n,0)
-= nous:::BODY: {手}
+= nous:::LIMB: {手}
 (v,0000)
 =@it2::::S{手渡す} [QN]{に}[ON]{を}
 help
@@ -380,8 +400,8 @@ help
 = it1::::I{助ける} [ON]{を}
 = it1::::W{手伝う} [ON]{を}
 (n)
-=@nouc:::ACTION: {助け}
-=@nouc:::ACTION: {援助}
+=@nouc:::HELP: {助け}
+=@nouc:::HELP: {援助}
 life
 (n,9,lives)
 = nous:::CONDITION: {生活}
@@ -390,20 +410,21 @@ life
 study
 (v,0000)
 = it1::::X{研究する} [ON]{を}
-= it1::::X{勉強する} [ON]{を}
+= it1::::X{勉強する} [ON<FIELD,TONGUE,STUDY,KNOWLEDGE,LESSON>]{を}
+= ii1::::X{勉強する}
 (n,0)
-=@nous:::ACTION: {研究}
-=@nous:::ACTION: {勉強}
+=@nous:::STUDY: {研究}
+=@nous:::STUDY: {勉強}
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
-= it1::::K{開く} [ON<EVENT,ORGANIZATION,BUILDING>]{を}
+= it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
 =@adj::::0{開いた}
 part
 (n,0)
-= nous:::THING: {部分}
+= nous:::PORTION: {部分}
 = nous:::THING: {役}
 same
 (a)
@@ -414,7 +435,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1::::M{住む}
+= ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -433,11 +454,12 @@ meet
 (v,9900,met,met)
 = it1::::W{会う} [ON]{に}
 (n,0)
-=@nous:::EVENT: {大会}
+=@nous:::MATCH: {大会}
 reach
 (v,0000)
 = it1::::X{到着する} [ON]{に}
 = it1::::K{届く} [ON]{に}
+= it1::::X{達する} [ON<IDEA,CONTRACT,QUANTITY>]{に}
 (n,0)
 =@nous:::QUANTITY: {範囲}
 believe
@@ -476,7 +498,7 @@ increase
 = ii1::::I{増える}
 = it1::::S{増やす} [ON]{を}
 (n,0)
-=@nous:::EVENT: {増加}
+=@nous:::CHANGE: {増加}
 world
 (n,0)
 = nous:::LOCATION: {世界}
@@ -486,28 +508,28 @@ receive
 lead
 (v,9900,led,led)
 = it1::::K{導く} [ON]{を}
-= it1::::I{率いる} [ON]{を}
+= it1::::I{率いる} [ON<ORGANIZATION,CROWD>]{を}
 (n,0)
-=@nous:::MATERIAL: {鉛}
+=@nous:::METAL: {鉛}
 high
 (a,00)
 = adj::::A{高い}
 number
 (n,0)
-= nous:::NUMBER: {数}
-= nous:::NUMBER: {番号}
+= nous:::NUMBER,NUMERAL: {数}
+= nous:::NUMBER,NUMERAL: {番号}
 figure
 (n,0)
-= nous:::PICTURE: {図}
-= nous:::PICTURE: {姿}
-= nous:::NUMBER: {数字}
+= nous:::FIGURE: {図}
+= nous:::SHAPE: {姿}
+= nous:::NUMBER,NUMERAL: {数字}
 (v,0000)
 =@it1::::W{思う} [ON]{を}
 area
 (n,0)
 = nous:::AREA: {地域}
-= nous:::AREA: {分野}
-= nous:::AREA: {面積}
+= nous:::FIELD: {分野}
+= nous:::DIMENSION: {面積}
 continue
 (v,0000)
 = it1::::I{続ける} [ON]{を}
@@ -519,17 +541,17 @@ result
 =@ii1::::I{生じる}
 child
 (n,9,children)
-= nous:::FAMILY: {子供}
+= nous:::OFFSPRING: {子供}
 serve
 (v,0000)
 = it1::::I{仕える} [ON]{に}
-= it1::::S{出す} [ON]{を}
-= it1::::I{務める} [ON]{を}
+= it1::::S{出す} [ON<FOOD>]{を}
+= it1::::I{務める} [ON<JOB,RANK>]{を}
 pay
 (v,9900,paid,paid)
 = it1::::W{払う} [ON]{を}
 (n)
-=@nouc:::QUANTITY: {給料}
+=@nouc:::FUNDS: {給料}
 remain
 (v,0000)
 = ii1::::R{残る}
@@ -540,27 +562,28 @@ right
 = adj::::O{右の}
 (n,0)
 =@nous:::RIGHT: {権利}
-=@nous:::POSITION: {右}
+=@nous:::DIRECTION: {右}
 report
 (n,0)
-= nous:::BOOK: {報告}
-= nous:::BOOK: {報告書}
+= nous:::MESSAGE: {報告}
+= nous:::DOCUMENT: {報告書}
 (v,0000)
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く}
+= ii1::::K{歩く} [P(to)N]{まで}
+= it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
-=@nous:::ACTION: {散歩}
+=@nous:::TRAVEL: {散歩}
 lie
 (v,9900,lay,lain)
 = ii1::::R{横たわる}
 = ii1::::K{うそをつく}
 (n,0)
-=@nous:::IDEA: {うそ}
+=@nous:::MESSAGE: {うそ}
 problem
 (n,0)
-= nous:::CONDITION: {問題}
+= nous:::PROBLEM: {問題}
 develop
 (v,1101)
 = it1::::X{開発する} [ON]{を}
@@ -568,7 +591,7 @@ develop
 = ii1::::X{発達する}
 line
 (n,0)
-= nous:::OBJECT: {線}
+= nous:::SHAPE: {線}
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
 add
@@ -577,15 +600,15 @@ add
 = it1::::S{足す} [ON]{を}
 boy
 (n,0)
-= nous:::HUMAN: {少年}
-= nous:::HUMAN: {男の子}
+= nous:::YOUTH: {少年}
+= nous:::YOUTH: {男の子}
 return
 (v,0000)
 = ii1::::R{戻る}
 = ii1::::R{帰る}
 = it1::::S{返す} [ON]{を}
 (n,0)
-=@nous:::ACTION: {帰還}
+=@nous:::TRAVEL: {帰還}
 point
 (n,0)
 = nous:::POSITION: {点}
@@ -596,12 +619,12 @@ fight
 (v,9900,fought,fought)
 = it1::::W{戦う} [ON]{と}
 (n,0)
-=@nous:::EVENT: {戦い}
-=@nous:::EVENT: {けんか}
+=@nous:::FIGHT: {戦い}
+=@nous:::FIGHT: {けんか}
 grow
 (v,9900,grew,grown)
 = ii1::::X{成長する}
-= ii1::::T{育つ}
+= ii1::::T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
 always
 (adv)
@@ -617,7 +640,7 @@ happen
 close
 (v,0000)
 = it1::::I{閉める} [ON]{を}
-= it1::::I{閉じる} [ON]{を}
+= it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 = ii1::::R{閉まる}
 (a,00)
 =@adj::::A{近い}
@@ -627,23 +650,23 @@ watch
 = it1::::I{見る} [ON]{を}
 = it1::::R{見守る} [ON]{を}
 (n,0)
-=@nous:::MACHINE: {腕時計}
+=@nous:::CLOCK: {腕時計}
 force
 (n,0)
 = nous:::QUANTITY: {力}
-= nous:::ORGANIZATION: {軍}
+= nous:::ARMY: {軍}
 (v,0000)
 =@it1::::X{強制する} [ON]{を}
 home
 (n,0)
-= nous:::BUILDING: {家}
-= nous:::BUILDING: {家庭}
+= nous:::DWELLING: {家}
+= nous:::DWELLING: {家庭}
 (adv)
 =@av1:::: {家に}
 light
 (n,0)
-= nous:::OBJECT: {光}
-= nous:::OBJECT: {明かり}
+= nous:::ENERGY: {光}
+= nous:::ENERGY: {明かり}
 (a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい}
@@ -651,8 +674,8 @@ light
 =@it1::::I{火をつける} [ON]{を}
 question
 (n,0)
-= nous:::IDEA: {質問}
-= nous:::IDEA: {問題}
+= nous:::SPEECH: {質問}
+= nous:::PROBLEM: {問題}
 (v,0000)
 =@it1::::X{質問する} [ON]{を}
 water
@@ -660,8 +683,8 @@ water
 = nouc:::LIQUID: {水}
 foot
 (n,0)
-= nous:::BODY: {足}
-= nous:::UNIT: {フィート}
+= nous:::LIMB: {足}
+= nous:::UNIT,MEASURE: {フィート}
 indicate
 (v,0000)
 = it1::::S{示す} [ON]{を}
@@ -679,17 +702,19 @@ pass
 (v,0000)
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
-= it1::::X{合格する} [ON]{に}
+= it1::::X{合格する} [ON<EXAM>]{に}
+= ii1::::I{通り過ぎる}
+= ii1::::I{過ぎる} [SN<PERIOD,DAY,MONTH,SEASON,IN_DAY,ERA>]
 (n,0)
-=@nous:::OBJECT: {通行証}
+=@nous:::CARD: {通行証}
 require
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
 = it1::::X{要求する} [ON]{を}
 house
 (n,0)
-= nous:::BUILDING: {家}
-= nous:::BUILDING: {住宅}
+= nous:::DWELLING: {家}
+= nous:::DWELLING: {住宅}
 side
 (n,0)
 = nous:::POSITION: {側}
@@ -697,46 +722,47 @@ side
 set
 (v,9909,set,set,setting)
 = it1::::K{置く} [ON]{を}
-= it1::::X{設定する} [ON]{を}
+= it1::::X{設定する} [ON<PURPOSE,PERIOD,DAY,SOFTWARE,MACHINE,QUANTITY>]{を}
 (n,0)
 =@nous:::THING: {一組}
 speak
 (v,9900,spoke,spoken)
 = ii1::::S{話す}
+= it1::::S{話す} [ON]{を}
 almost
 (adv)
 = av1:::: {ほとんど}
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
-= it1::::I{負ける} [ON]{に}
+= it1::::I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
 determine
 (v,0000)
 = it1::::X{決定する} [ON]{を}
 voice
 (n,0)
-= nous:::SOUND: {声}
+= nous:::VOICE: {声}
 stop
 (v,9909,stopped,stopped,stopping)
 = it1::::I{止める} [ON]{を}
 = ii1::::R{止まる}
 (n,0)
-=@nous:::LOCATION: {停留所}
+=@nous:::ROUTE: {停留所}
 friend
 (n,0)
-= nous:::HUMAN: {友達}
-= nous:::HUMAN: {友人}
+= nous:::ACQUAINTANCE: {友達}
+= nous:::ACQUAINTANCE: {友人}
 hope
 (v,0000)
 = it1::::M{望む} [ON]{を}
 = it1::::X{希望する} [ON]{を}
 (n)
-=@nouc:::FEELING: {希望}
+=@nouc:::DESIRE: {希望}
 field
 (n,0)
-= nous:::AREA: {分野}
-= nous:::LOCATION: {畑}
-= nous:::LOCATION: {野原}
+= nous:::FIELD: {分野}
+= nous:::GROUNDS: {畑}
+= nous:::GROUNDS: {野原}
 read
 (v,9900,read,read)
 = it1::::M{読む} [ON]{を}
@@ -753,7 +779,7 @@ mind
 =@it1::::X{気にする} [ON]{を}
 plan
 (n,0)
-= nous:::IDEA: {計画}
+= nous:::PLAN: {計画}
 (v,9909,planned,planned,planning)
 =@it1::::X{計画する} [ON]{を}
 body
@@ -765,17 +791,17 @@ night
 case
 (n,0)
 = nous:::EVENT: {場合}
-= nous:::EVENT: {事件}
-= nous:::OBJECT: {箱}
+= nous:::ACCIDENT: {事件}
+= nous:::CONTAINER: {箱}
 soldier
 (n,0)
-= nous:::HUMAN: {兵士}
+= nous:::SOLDIER: {兵士}
 talk
 (v,0000)
 = ii1::::S{話す}
 (n,0)
-=@nous:::ACTION: {話}
-=@nous:::ACTION: {講演}
+=@nous:::SPEECH: {話}
+=@nous:::SPEECH: {講演}
 moment
 (n,0)
 = nous:::MOMENT: {瞬間}
@@ -793,7 +819,7 @@ certain
 = adj::::0{ある}
 name
 (n,0)
-= nous:::LANGUAGE: {名前}
+= nous:::WORD: {名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
 sound
@@ -821,19 +847,19 @@ idea
 = nous:::IDEA: {思いつき}
 program
 (n,0)
-= nous:::METHOD: {計画}
-= nous:::COMPUTER: {プログラム}
+= nous:::PLAN: {計画}
+= nous:::SOFTWARE: {プログラム}
 (v,9909,programmed,programmed,programming)
 =@it1::::X{プログラムする} [ON]{を}
 american
 (a)
 = adj::::O{アメリカの}
 (n,0)
-=@nous:::HUMAN: {アメリカ人}
+=@nous:::CITIZEN: {アメリカ人}
 girl
 (n,0)
-= nous:::HUMAN: {少女}
-= nous:::HUMAN: {女の子}
+= nous:::YOUTH: {少女}
+= nous:::YOUTH: {女の子}
 often
 (adv)
 = av1:::: {しばしば}
@@ -869,9 +895,9 @@ cover
 =@nous:::OBJECT: {表紙}
 interest
 (n)
-= nouc:::FEELING: {興味}
-= nouc:::FEELING: {関心}
-= nous:::QUANTITY: {利子}
+= nouc:::ATTITUDE: {興味}
+= nouc:::ATTITUDE: {関心}
+= nous:::FUNDS: {利子}
 (v,0000)
 =@it1::::I{興味を持たせる} [ON]{を}
 die
@@ -885,32 +911,33 @@ far
 drive
 (v,9900,drove,driven)
 = it1::::X{運転する} [ON]{を}
-= it1::::I{追い立てる} [ON]{を}
+= it1::::I{追い立てる} [ON<ANIMAL>]{を}
 (n,0)
-=@nous:::ACTION: {ドライブ}
+=@nous:::TRAVEL: {ドライブ}
 information
 (n)
-= nouc:::IDEA: {情報}
+= nouc:::INFORMATION: {情報}
 school
 (n,0)
-= nous:::BUILDING: {学校}
-= nous:::ORGANIZATION: {学派}
+= nous:::FACILITY: {学校}
+= nous:::ASSOCIATION: {学派}
 fire
 (n,0)
-= nous:::OBJECT: {火}
-= nous:::OBJECT: {火事}
+= nous:::ENERGY: {火}
+= nous:::ACCIDENT: {火事}
 (v,0000)
 =@it1::::X{発砲する} [ON]{を}
 =@it1::::X{解雇する} [ON]{を}
 word
 (n,0)
-= nous:::LANGUAGE: {単語}
-= nous:::LANGUAGE: {言葉}
+= nous:::WORD: {単語}
+= nous:::WORD: {言葉}
 answer
 (n,0)
 = nous:::IDEA: {答え}
 (v,0000)
 =@it1::::I{答える} [ON]{に}
+=@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
 = it2::::R{送る} [QN]{に}[ON]{を}
@@ -919,8 +946,8 @@ contain
 = it1::::M{含む} [ON]{を}
 note
 (n,0)
-= nous:::BOOK: {メモ}
-= nous:::BOOK: {注}
+= nous:::DOCUMENT: {メモ}
+= nous:::MESSAGE: {注}
 (v,0000)
 =@it1::::X{注意する} [ON]{を}
 =@it1::::I{書き留める} [ON]{を}
@@ -929,11 +956,11 @@ surface
 = nous:::POSITION: {表面}
 regiment
 (n,0)
-= nous:::ORGANIZATION: {連隊}
+= nous:::ARMY: {連隊}
 type
 (n,0)
-= nous:::ABSTRACT: {型}
-= nous:::ABSTRACT: {種類}
+= nous:::KIND: {型}
+= nous:::KIND: {種類}
 (v,0000)
 =@it1::::X{タイプする} [ON]{を}
 allow
@@ -959,6 +986,7 @@ fall
 (v,9900,fell,fallen)
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
+= ii1::::R{降る} [SN<WEATHER>]
 (n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
@@ -969,28 +997,28 @@ later
 =@adj::::O{より後の}
 woman
 (n,9,women)
-= nous:::HUMAN: {女性}
-= nous:::HUMAN: {女}
+= nous:::ADULT: {女性}
+= nous:::ADULT: {女}
 enter
 (v,0000)
 = it1::::R{入る} [ON]{に}
 build
 (v,9900,built,built)
 = it1::::I{建てる} [ON]{を}
-= it1::::K{築く} [ON]{を}
+= it1::::K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
 large
 (a,00)
 = adj::::A{大きい}
 act
 (n,0)
 = nous:::ACTION: {行為}
-= nous:::LAW: {法令}
+= nous:::RULE: {法令}
 (v,0000)
 =@ii1::::X{行動する}
 door
 (n,0)
-= nous:::OBJECT: {ドア}
-= nous:::OBJECT: {扉}
+= nous:::FIXTURE: {ドア}
+= nous:::FIXTURE: {扉}
 action
 (n,0)
 = nous:::ACTION: {行動}
@@ -1001,24 +1029,24 @@ create
 = it1::::R{作る} [ON]{を}
 cost
 (n,0)
-= nous:::QUANTITY: {費用}
+= nous:::FUNDS: {費用}
 (v,9900,cost,cost)
 =@it1::::R{かかる} [ON]{が}
 spend
 (v,9900,spent,spent)
 = it1::::W{使う} [ON]{を}
-= it1::::S{過ごす} [ON]{を}
+= it1::::S{過ごす} [ON<PERIOD,DAY,MONTH,IN_DAY,SEASON,ERA>]{を}
 value
 (n,0)
 = nous:::QUANTITY: {価値}
-= nous:::QUANTITY: {値}
+= nous:::NUMERAL: {値}
 (v,0000)
 =@it1::::X{評価する} [ON]{を}
 =@it1::::X{大切にする} [ON]{を}
 development
 (n,0)
-= nous:::EVENT: {発展}
-= nous:::EVENT: {開発}
+= nous:::CHANGE: {発展}
+= nous:::CHANGE: {開発}
 family
 (n,0)
 = nous:::FAMILY: {家族}
@@ -1037,26 +1065,26 @@ decide
 = it1::::X{決定する} [ON]{を}
 fact
 (n,0)
-= nous:::IDEA: {事実}
+= nous:::INFORMATION: {事実}
 general
 (a)
 = adj::::V{一般的な}
 = adj::::O{全体の}
 (n,0)
-=@nous:::HUMAN: {将軍}
+=@nous:::SOLDIER: {将軍}
 wish
 (v,0000)
 = it1::::W{願う} [ON]{を}
 = it1::::M{望む} [ON]{を}
 (n,0)
-=@nous:::FEELING: {願い}
+=@nous:::DESIRE: {願い}
 different
 (a)
 = adj::::W{違う}
 = adj::::R{異なる}
 kind
 (n,0)
-= nous:::ABSTRACT: {種類}
+= nous:::KIND: {種類}
 (a,00)
 =@adj::::V{親切な}
 describe
@@ -1066,8 +1094,8 @@ describe
 raise
 (v,0000)
 = it1::::I{上げる} [ON]{を}
-= it1::::I{育てる} [ON]{を}
-= it1::::I{集める} [ON]{を}
+= it1::::I{育てる} [ON<HUMAN,ANIMAL,PLANT>]{を}
+= it1::::I{集める} [ON<FUNDS>]{を}
 reduce
 (v,0000)
 = it1::::S{減らす} [ON]{を}
@@ -1081,11 +1109,11 @@ love
 (v,0000)
 = it1::::X{愛する} [ON]{を}
 (n)
-=@nouc:::FEELING: {愛}
-=@nouc:::FEELING: {恋}
+=@nouc:::EMOTION: {愛}
+=@nouc:::EMOTION: {恋}
 room
 (n,0)
-= nous:::BUILDING: {部屋}
+= nous:::ROOM: {部屋}
 = nouc:::QUANTITY: {余地}
 away
 (adv)
@@ -1093,7 +1121,7 @@ away
 = av1:::: {遠くに}
 church
 (n,0)
-= nous:::BUILDING: {教会}
+= nous:::FACILITY: {教会}
 ever
 (adv)
 = av1:::: {かつて}
@@ -1102,31 +1130,31 @@ material
 (n,0)
 = nous:::MATERIAL: {材料}
 = nous:::MATERIAL: {物質}
-= nous:::MATERIAL: {資料}
+= nous:::INFORMATION: {資料}
 rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
-= ii1::::R{昇る}
+= ii1::::R{昇る} [SN<SPACE>]
 (n,0)
-=@nous:::EVENT: {上昇}
+=@nous:::CHANGE: {上昇}
 sense
 (n,0)
-= nous:::FEELING: {感覚}
+= nous:::SENSATION: {感覚}
 = nous:::IDEA: {意味}
 (v,0000)
 =@it1::::I{感じる} [ON]{を}
 position
 (n,0)
 = nous:::POSITION: {位置}
-= nous:::POSITION: {地位}
-= nous:::IDEA: {立場}
+= nous:::RANK: {地位}
+= nous:::OPINION: {立場}
 support
 (v,0000)
 = it1::::I{支える} [ON]{を}
 = it1::::X{支持する} [ON]{を}
 (n)
-=@nouc:::ACTION: {支持}
-=@nouc:::ACTION: {支援}
+=@nouc:::HELP: {支持}
+=@nouc:::HELP: {支援}
 establish
 (v,0000)
 = it1::::X{設立する} [ON]{を}
@@ -1155,17 +1183,17 @@ level
 = nous:::QUANTITY: {レベル}
 fear
 (n,0)
-= nous:::FEELING: {恐れ}
-= nous:::FEELING: {恐怖}
+= nous:::EMOTION: {恐れ}
+= nous:::EMOTION: {恐怖}
 (v,0000)
 =@it1::::I{恐れる} [ON]{を}
 amount
 (n,0)
 = nous:::QUANTITY: {量}
-= nous:::QUANTITY: {額}
+= nous:::FUNDS: {額}
 job
 (n,0)
-= nous:::ACTION: {仕事}
+= nous:::JOB: {仕事}
 perhaps
 (adv)
 = av1:::: {たぶん}
@@ -1187,7 +1215,7 @@ dark
 draw
 (v,9900,drew,drawn)
 = it1::::K{描く} [ON]{を}
-= it1::::K{引く} [ON]{を}
+= it1::::K{引く} [ON<FIXTURE,FABRIC,SHAPE>]{を}
 whole
 (a)
 = adj::::O{全体の}
@@ -1201,8 +1229,8 @@ apply
 = ii1::::M{申し込む}
 concern
 (n,0)
-= nous:::FEELING: {関心}
-= nous:::FEELING: {心配}
+= nous:::ATTITUDE: {関心}
+= nous:::EMOTION: {心配}
 (v,0000)
 =@it1::::X{関係する} [ON]{に}
 =@it1::::I{心配させる} [ON]{を}
@@ -1214,28 +1242,28 @@ drop
 =@nous:::LIQUID: {しずく}
 record
 (n,0)
-= nous:::BOOK: {記録}
+= nous:::DOCUMENT: {記録}
 = nous:::SOUND: {レコード}
 (v,0000)
 =@it1::::X{記録する} [ON]{を}
 rate
 (n,0)
-= nous:::QUANTITY: {割合}
-= nous:::QUANTITY: {速度}
-= nous:::QUANTITY: {料金}
+= nous:::RATIO: {割合}
+= nous:::RATIO: {速度}
+= nous:::FUNDS: {料金}
 wife
 (n,9,wives)
-= nous:::FAMILY: {妻}
+= nous:::SPOUSE: {妻}
 officer
 (n,0)
-= nous:::HUMAN: {将校}
-= nous:::HUMAN: {役人}
-= nous:::HUMAN: {警官}
+= nous:::SOLDIER: {将校}
+= nous:::OFFICIAL: {役人}
+= nous:::OFFICIAL: {警官}
 power
 (n,0)
 = nous:::QUANTITY: {力}
-= nous:::ORGANIZATION: {権力}
-= nouc:::OBJECT: {電力}
+= nous:::RIGHT: {権力}
+= nouc:::ENERGY: {電力}
 control
 (v,9909,controlled,controlled,controlling)
 = it1::::X{制御する} [ON]{を}
@@ -1245,7 +1273,7 @@ control
 =@nouc:::ACTION: {支配}
 design
 (n,0)
-= nous:::PICTURE: {設計}
+= nous:::PLAN: {設計}
 = nous:::PICTURE: {デザイン}
 (v,0000)
 =@it1::::X{設計する} [ON]{を}
@@ -1258,9 +1286,9 @@ direct
 hit
 (v,9909,hit,hit,hitting)
 = it1::::T{打つ} [ON]{を}
-= it1::::R{当たる} [ON]{に}
+= it1::::R{当たる} [ON<SIGN,PURPOSE>]{に}
 (n,0)
-=@nous:::ACTION: {打撃}
+=@nous:::FIGHT: {打撃}
 =@nous:::ACTION: {ヒット}
 occur
 (v,9909,occurred,occurred,occurring)
@@ -1272,8 +1300,8 @@ rather
 = av1:::: {かなり}
 city
 (n,0)
-= nous:::AREA: {都市}
-= nous:::AREA: {市}
+= nous:::CITY: {都市}
+= nous:::CITY: {市}
 demand
 (n,0)
 = nous:::ACTION: {要求}
@@ -1288,7 +1316,7 @@ individual
 range
 (n,0)
 = nous:::QUANTITY: {範囲}
-= nous:::LOCATION: {山脈}
+= nous:::LAND: {山脈}
 (v,0000)
 =@ii1::::B{及ぶ}
 represent
@@ -1312,8 +1340,8 @@ attempt
 =@nous:::ACTION: {試み}
 cell
 (n,0)
-= nous:::OBJECT: {細胞}
-= nous:::BUILDING: {独房}
+= nous:::TISSUE: {細胞}
+= nous:::ROOM: {独房}
 god
 (n,0)
 = nous:::HUMAN: {神}
@@ -1324,7 +1352,7 @@ local
 reason
 (n,0)
 = nous:::IDEA: {理由}
-= nouc:::IDEA: {理性}
+= nouc:::ABILITY: {理性}
 (v,0000)
 =@ii1::::X{推論する}
 spirit
@@ -1334,6 +1362,9 @@ spirit
 wear
 (v,9900,wore,worn)
 = it1::::I{着る} [ON]{を}
+= it1::::R{かぶる} [ON<HEADWEAR>]{を}
+= it1::::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
+= it1::::X{する} [ON<ACCESSORY,CLOCK>]{を}
 = it1::::I{身につける} [ON]{を}
 clear
 (a,00)
@@ -1343,7 +1374,7 @@ clear
 =@it1::::I{片付ける} [ON]{を}
 hour
 (n,0)
-= nous:::PERIOD: {時間}
+= nous:::TIME_UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1355,8 +1386,8 @@ young
 = adj::::A{若い}
 arm
 (n,0)
-= nous:::BODY: {腕}
-= nous:::TOOL: {武器}
+= nous:::LIMB: {腕}
+= nous:::WEAPON: {武器}
 (v,0000)
 =@it1::::I{武装させる} [ON]{を}
 involve
@@ -1367,7 +1398,7 @@ wonder
 (v,0000)
 = it1::::W{不思議に思う} [ON]{を}
 (n,0)
-=@nous:::FEELING: {驚き}
+=@nous:::EMOTION: {驚き}
 accept
 (v,0000)
 = it1::::I{受け入れる} [ON]{を}
@@ -1377,7 +1408,7 @@ approach
 = it1::::M{取り組む} [ON]{に}
 (n,0)
 =@nous:::METHOD: {方法}
-=@nous:::METHOD: {接近}
+=@nous:::MOTION: {接近}
 difference
 (n,0)
 = nous:::RELATION: {違い}
@@ -1388,9 +1419,9 @@ prove
 = ii2::::X{判明する} [CA]{に}
 view
 (n,0)
-= nous:::IDEA: {見方}
-= nous:::IDEA: {意見}
-= nous:::PICTURE: {眺め}
+= nous:::OPINION: {見方}
+= nous:::OPINION: {意見}
+= nous:::SCENERY: {眺め}
 (v,0000)
 =@it1::::I{見る} [ON]{を}
 express
@@ -1400,7 +1431,7 @@ express
 =@adj::::O{急行の}
 ground
 (n)
-= nouc:::LOCATION: {地面}
+= nouc:::LAND: {地面}
 = nous:::IDEA: {根拠}
 probably
 (adv)
@@ -1418,7 +1449,7 @@ today
 plant
 (n,0)
 = nous:::PLANT: {植物}
-= nous:::BUILDING: {工場}
+= nous:::FACILITY: {工場}
 (v,0000)
 =@it1::::I{植える} [ON]{を}
 public
@@ -1426,15 +1457,15 @@ public
 = adj::::O{公共の}
 = adj::::O{公の}
 (n)
-=@nouc:::HUMAN: {大衆}
+=@nouc:::CROWD: {大衆}
 air
 (n)
 = nouc:::GAS: {空気}
-= nous:::LOCATION: {空中}
+= nous:::SPACE: {空中}
 center
 (n,0)
 = nous:::POSITION: {中心}
-= nous:::BUILDING: {センター}
+= nous:::FACILITY: {センター}
 choose
 (v,9900,chose,chosen)
 = it1::::B{選ぶ} [ON]{を}
@@ -1443,8 +1474,8 @@ claim
 = it1::::X{主張する} [ON]{を}
 = it1::::X{要求する} [ON]{を}
 (n,0)
-=@nous:::IDEA: {主張}
-=@nous:::IDEA: {請求}
+=@nous:::OPINION: {主張}
+=@nous:::SPEECH: {請求}
 feed
 (v,9900,fed,fed)
 = it1::::I{食べ物を与える} [ON]{を}
@@ -1457,36 +1488,37 @@ join
 (v,0000)
 = it1::::X{参加する} [ON]{に}
 = it1::::R{加わる} [ON]{に}
-= it1::::G{つなぐ} [ON]{を}
+= it1::::R{入る} [ON<ORGANIZATION>]{に}
+= it1::::G{つなぐ} [ON<OBJECT,MACHINE,MATERIAL>]{を}
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
 order
 (n,0)
-= nous:::ACTION: {命令}
-= nous:::ACTION: {注文}
+= nous:::SPEECH: {命令}
+= nous:::TRADE: {注文}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
-=@it1::::X{注文する} [ON]{を}
+=@it1::::X{注文する} [ON<MATTER>]{を}
 share
 (v,0000)
 = it1::::X{共有する} [ON]{を}
 = it1::::I{分ける} [ON]{を}
 (n,0)
-=@nous:::QUANTITY: {分け前}
-=@nous:::QUANTITY: {株}
+=@nous:::PORTION: {分け前}
+=@nous:::FUNDS: {株}
 suddenly
 (adv)
 = av1:::: {突然}
 fail
 (v,0000)
 = ii1::::X{失敗する}
-= it1::::X{落第する} [ON]{を}
+= it1::::X{落第する} [ON<EXAM,LESSON>]{に}
 government
 (n,0)
-= nous:::ORGANIZATION: {政府}
+= nous:::GOVERNMENT: {政府}
 smile
 (v,0000)
 = ii1::::W{笑う}
@@ -1499,41 +1531,41 @@ already
 = av1:::: {もう}
 history
 (n)
-= nouc:::IDEA: {歴史}
+= nouc:::FIELD: {歴史}
 list
 (n,0)
-= nous:::BOOK: {リスト}
-= nous:::BOOK: {一覧表}
+= nous:::DOCUMENT: {リスト}
+= nous:::DOCUMENT: {一覧表}
 (v,0000)
 =@it1::::X{列挙する} [ON]{を}
 month
 (n,0)
-= nous:::PERIOD: {月}
-= nous:::PERIOD: {か月}
+= nous:::TIME_UNIT: {月}
+= nous:::TIME_UNIT: {か月}
 recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
 = it1::::I{認める} [ON]{を}
 tree
 (n,0)
-= nous:::PLANT: {木}
+= nous:::TREE: {木}
 week
 (n,0)
-= nous:::PERIOD: {週}
+= nous:::TIME_UNIT: {週}
 age
 (n,0)
 = nous:::PERIOD: {年齢}
-= nous:::PERIOD: {時代}
+= nous:::ERA: {時代}
 purpose
 (n,0)
-= nous:::IDEA: {目的}
+= nous:::PURPOSE: {目的}
 war
 (n,0)
-= nous:::EVENT: {戦争}
+= nous:::WAR: {戦争}
 company
 (n,0)
-= nous:::ORGANIZATION: {会社}
-= nouc:::HUMAN: {仲間}
+= nous:::COMPANY: {会社}
+= nouc:::ACQUAINTANCE: {仲間}
 exist
 (v,0000)
 = ii1::::X{存在する}
@@ -1545,25 +1577,26 @@ measure
 = it1::::R{測る} [ON]{を}
 (n,0)
 =@nous:::METHOD: {手段}
-=@nous:::UNIT: {単位}
+=@nous:::UNIT,MEASURE: {単位}
 break
 (v,9900,broke,broken)
 = it1::::S{壊す} [ON]{を}
-= it1::::R{破る} [ON]{を}
+= it1::::R{破る} [ON<LAW,SPEECH>]{を}
+= it1::::R{折る} [ON<LIMB,TISSUE>]{を}
 = ii1::::I{壊れる}
 (n,0)
-=@nous:::PERIOD: {休憩}
+=@nous:::HOLIDAY: {休憩}
 business
 (n)
-= nouc:::ACTION: {商売}
-= nouc:::ACTION: {事業}
-= nous:::ORGANIZATION: {会社}
+= nouc:::TRADE: {商売}
+= nouc:::TRADE: {事業}
+= nous:::COMPANY: {会社}
 buy
 (v,9900,bought,bought)
 = it1::::W{買う} [ON]{を}
 horse
 (n,0)
-= nous:::ANIMAL: {馬}
+= nous:::BEAST: {馬}
 maintain
 (v,0000)
 = it1::::X{維持する} [ON]{を}
@@ -1574,7 +1607,7 @@ pressure
 rest
 (n)
 = nouc:::ACTION: {休息}
-= nous:::THING: {残り}
+= nous:::PORTION: {残り}
 (v,0000)
 =@ii1::::M{休む}
 assume
@@ -1583,7 +1616,7 @@ assume
 = it1::::I{引き受ける} [ON]{を}
 century
 (n,0)
-= nous:::PERIOD: {世紀}
+= nous:::TIME_UNIT: {世紀}
 really
 (adv)
 = av1:::: {本当に}
@@ -1598,7 +1631,7 @@ base
 =@it1::::I{基づかせる} [ON]{を}
 care
 (n)
-= nouc:::ACTION: {世話}
+= nouc:::HELP: {世話}
 = nouc:::ACTION: {注意}
 (v,0000)
 =@ii1::::X{気にする}
@@ -1608,11 +1641,11 @@ feeling
 = nous:::FEELING: {気持ち}
 mother
 (n,0)
-= nous:::FAMILY: {母}
+= nous:::PARENT: {母}
 picture
 (n,0)
-= nous:::PICTURE: {絵}
-= nous:::PICTURE: {写真}
+= nous:::PAINTING: {絵}
+= nous:::PHOTO: {写真}
 (v,0000)
 =@it1::::K{描く} [ON]{を}
 prevent
@@ -1628,13 +1661,13 @@ thought
 = nous:::IDEA: {思考}
 course
 (n,0)
-= nous:::METHOD: {進路}
-= nous:::ACTION: {講座}
-= nous:::FOOD: {料理}
+= nous:::ROUTE: {進路}
+= nous:::LESSON: {講座}
+= nous:::DISH: {料理}
 land
 (n)
-= nouc:::LOCATION: {土地}
-= nouc:::LOCATION: {陸}
+= nouc:::LAND: {土地}
+= nouc:::LAND: {陸}
 = nous:::NATION: {国}
 (v,0000)
 =@ii1::::X{着陸する}
@@ -1643,13 +1676,13 @@ permit
 = it1::::S{許す} [ON]{を}
 = it1::::X{許可する} [ON]{を}
 (n,0)
-=@nous:::BOOK: {許可証}
+=@nous:::CARD: {許可証}
 achieve
 (v,0000)
 = it1::::X{達成する} [ON]{を}
 deal
 (n,0)
-= nous:::ACTION: {取引}
+= nous:::TRADE: {取引}
 (v,9900,dealt,dealt)
 =@ii1::::W{扱う}
 visit
@@ -1657,7 +1690,7 @@ visit
 = it1::::X{訪問する} [ON]{を}
 = it1::::I{訪れる} [ON]{を}
 (n,0)
-=@nous:::ACTION: {訪問}
+=@nous:::TRAVEL: {訪問}
 fill
 (v,0000)
 = it1::::S{満たす} [ON]{を}
@@ -1672,7 +1705,7 @@ trial
 (n,0)
 = nous:::EVENT: {裁判}
 = nous:::ACTION: {試み}
-= nous:::ACTION: {試験}
+= nous:::EXAM: {試験}
 true
 (a,00)
 = adj::::O{本当の}
@@ -1682,7 +1715,7 @@ effort
 = nous:::ACTION: {努力}
 evidence
 (n)
-= nouc:::IDEA: {証拠}
+= nouc:::INFORMATION: {証拠}
 hard
 (a,00)
 = adj::::A{難しい}
@@ -1703,47 +1736,47 @@ sure
 = adj::::0{確信して}
 wall
 (n,0)
-= nous:::BUILDING: {壁}
+= nous:::FIXTURE: {壁}
 gun
 (n,0)
-= nous:::TOOL: {銃}
+= nous:::WEAPON: {銃}
 matter
 (n,0)
 = nous:::MATTER: {物質}
-= nous:::CONDITION: {問題}
-= nous:::CONDITION: {事柄}
+= nous:::PROBLEM: {問題}
+= nous:::THING: {事柄}
 (v,0000)
 =@ii1::::3{重要である}
 minute
 (n,0)
-= nous:::PERIOD: {分}
+= nous:::TIME_UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section
 (n,0)
-= nous:::THING: {部分}
-= nous:::AREA: {区域}
+= nous:::PORTION: {部分}
+= nous:::DISTRICT: {区域}
 = nous:::THING: {節}
 shoot
 (v,9900,shot,shot)
 = it1::::T{撃つ} [ON]{を}
-= it1::::X{撮影する} [ON]{を}
+= it1::::X{撮影する} [ON<FILM,PHOTO,SCENERY>]{を}
 together
 (adv)
 = av1:::: {一緒に}
 law
 (n,0)
 = nous:::LAW: {法律}
-= nous:::LAW: {法則}
+= nous:::RULE: {法則}
 period
 (n,0)
 = nous:::PERIOD: {期間}
-= nous:::PERIOD: {時代}
+= nous:::ERA: {時代}
 = nous:::THING: {ピリオド}
 road
 (n,0)
-= nous:::LOCATION: {道路}
-= nous:::LOCATION: {道}
+= nous:::ROUTE: {道路}
+= nous:::ROUTE: {道}
 sell
 (v,9900,sold,sold)
 = it1::::R{売る} [ON]{を}
@@ -1759,13 +1792,13 @@ blue
 cut
 (v,9909,cut,cut,cutting)
 = it1::::R{切る} [ON]{を}
-= it1::::X{削減する} [ON]{を}
+= it1::::X{削減する} [ON<QUANTITY>]{を}
 (n,0)
-=@nous:::ACTION: {切り傷}
+=@nous:::ILLNESS: {切り傷}
 =@nous:::ACTION: {削減}
 experiment
 (n,0)
-= nous:::ACTION: {実験}
+= nous:::STUDY: {実験}
 (v,0000)
 =@ii1::::X{実験する}
 further
@@ -1782,56 +1815,58 @@ process
 realize
 (v,0000)
 = it1::::K{気づく} [ON]{に}
-= it1::::X{実現する} [ON]{を}
+= it1::::X{実現する} [ON<PLAN,PURPOSE,DESIRE>]{を}
 stare
 (v,0000)
 = it1::::I{じっと見る} [ON]{を}
 = it1::::I{見つめる} [ON]{を}
 earth
 (n)
-= nouc:::LOCATION: {地球}
-= nouc:::MATERIAL: {土}
+= nouc:::SPACE: {地球}
+= nouc:::EARTH: {土}
 fellow
 (n,0)
-= nous:::HUMAN: {仲間}
-= nous:::HUMAN: {男}
+= nous:::ACQUAINTANCE: {仲間}
+= nous:::ADULT: {男}
 (a)
 =@adj::::O{仲間の}
 office
 (n,0)
-= nous:::BUILDING: {事務所}
-= nous:::BUILDING: {会社}
-= nous:::POSITION: {職務}
+= nous:::FACILITY: {事務所}
+= nous:::COMPANY: {会社}
+= nous:::JOB: {職務}
 ride
 (v,9900,rode,ridden)
 = it1::::R{乗る} [ON]{に}
 (n,0)
-=@nous:::ACTION: {乗ること}
+=@nous:::TRAVEL: {乗ること}
 society
 (n,0)
 = nous:::ORGANIZATION: {社会}
-= nous:::ORGANIZATION: {協会}
+= nous:::ASSOCIATION: {協会}
 catch
 (v,9900,caught,caught)
 = it1::::I{捕まえる} [ON]{を}
-= it1::::W{間に合う} [ON]{に}
+= it1::::W{間に合う} [ON<VEHICLE>]{に}
+= it1::::R{罹る} [ON<ILLNESS>]{に}
 charge
 (n,0)
-= nous:::QUANTITY: {料金}
+= nous:::FUNDS: {料金}
 = nous:::LAW: {告発}
 (v,0000)
 =@it1::::X{請求する} [ON]{を}
-=@it1::::X{告発する} [ON]{を}
+=@it1::::X{告発する} [ON<HUMAN,ORGANIZATION>]{を}
+=@it1::::X{充電する} [ON<MACHINE>]{を}
 half
 (n,9,halves)
-= nous:::QUANTITY: {半分}
+= nous:::PORTION: {半分}
 (a)
 =@adj::::O{半分の}
 mass
 (n)
 = nouc:::QUANTITY: {大量}
-= nouc:::QUANTITY: {質量}
-= nous:::EVENT: {ミサ}
+= nouc:::DIMENSION: {質量}
+= nous:::CEREMONY: {ミサ}
 social
 (a)
 = adj::::O{社会の}
@@ -1841,7 +1876,7 @@ total
 = adj::::O{全体の}
 = adj::::O{総計の}
 (n,0)
-=@nous:::QUANTITY: {合計}
+=@nous:::NUMERAL: {合計}
 activity
 (n,0)
 = nous:::ACTION: {活動}
@@ -1859,12 +1894,12 @@ human
 =@nous:::HUMAN: {人間}
 money
 (n)
-= nouc:::QUANTITY: {お金}
-= nouc:::QUANTITY: {金}
+= nouc:::FUNDS: {お金}
+= nouc:::FUNDS: {金}
 temperature
 (n,0)
-= nous:::QUANTITY: {温度}
-= nous:::QUANTITY: {体温}
+= nous:::DIMENSION: {温度}
+= nous:::DIMENSION: {体温}
 white
 (a,00)
 = adj::::A{白い}
@@ -1892,7 +1927,7 @@ dead
 = adj::::0{死んだ}
 enemy
 (n,0)
-= nous:::HUMAN: {敵}
+= nous:::ACQUAINTANCE: {敵}
 forget
 (v,9909,forgot,forgotten,forgetting)
 = it1::::I{忘れる} [ON]{を}
@@ -1901,16 +1936,16 @@ major
 = adj::::V{主要な}
 = adj::::V{大きな}
 (n,0)
-=@nous:::HUMAN: {少佐}
+=@nous:::SOLDIER: {少佐}
 mention
 (v,0000)
 = it1::::X{言及する} [ON]{に}
 (n,0)
-=@nous:::ACTION: {言及}
+=@nous:::SPEECH: {言及}
 street
 (n,0)
-= nous:::LOCATION: {通り}
-= nous:::LOCATION: {街路}
+= nous:::ROUTE: {通り}
+= nous:::ROUTE: {街路}
 strong
 (a,00)
 = adj::::A{強い}
@@ -1918,8 +1953,8 @@ subject
 (n,0)
 = nous:::IDEA: {主題}
 = nous:::IDEA: {話題}
-= nous:::IDEA: {科目}
-= nous:::HUMAN: {臣民}
+= nous:::FIELD: {科目}
+= nous:::CITIZEN: {臣民}
 wave
 (n,0)
 = nous:::OBJECT: {波}
@@ -1928,13 +1963,14 @@ wave
 attend
 (v,0000)
 = it1::::X{出席する} [ON]{に}
+= it1::::W{通う} [ON<SCHOOL,FACILITY>]{に}
 real
 (a)
 = adj::::O{本当の}
 = adj::::O{現実の}
 step
 (n,0)
-= nous:::ACTION: {歩み}
+= nous:::MOTION: {歩み}
 = nous:::ACTION: {段階}
 (v,9909,stepped,stepped,stepping)
 =@ii1::::M{歩む}
@@ -1956,8 +1992,8 @@ therefore
 = av1:::: {それゆえ}
 battle
 (n,0)
-= nous:::EVENT: {戦い}
-= nous:::EVENT: {戦闘}
+= nous:::WAR: {戦い}
+= nous:::WAR: {戦闘}
 conduct
 (v,0000)
 = it1::::W{行う} [ON]{を}
@@ -1974,7 +2010,7 @@ full
 function
 (n,0)
 = nous:::METHOD: {機能}
-= nous:::NUMBER: {関数}
+= nous:::NUMBER,NUMERAL: {関数}
 (v,0000)
 =@ii1::::X{機能する}
 product
@@ -1987,8 +2023,8 @@ single
 = adj::::O{独身の}
 trouble
 (n)
-= nouc:::CONDITION: {困難}
-= nouc:::CONDITION: {問題}
+= nouc:::PROBLEM: {困難}
+= nouc:::PROBLEM: {問題}
 (v,0000)
 =@it1::::I{悩ませる} [ON]{を}
 various
@@ -1996,8 +2032,8 @@ various
 = adj::::V{様々な}
 file
 (n,0)
-= nous:::BOOK: {ファイル}
-= nous:::BOOK: {書類}
+= nous:::DOCUMENT: {ファイル}
+= nous:::DOCUMENT: {書類}
 (v,0000)
 =@it1::::X{提出する} [ON]{を}
 red
@@ -2017,31 +2053,31 @@ else
 = av1:::: {他に}
 game
 (n,0)
-= nous:::PLAY: {試合}
-= nous:::PLAY: {ゲーム}
+= nous:::MATCH: {試合}
+= nous:::GAME: {ゲーム}
 leg
 (n,0)
-= nous:::BODY: {脚}
+= nous:::LIMB: {脚}
 test
 (n,0)
-= nous:::ACTION: {試験}
-= nous:::ACTION: {テスト}
+= nous:::EXAM: {試験}
+= nous:::EXAM: {テスト}
 (v,0000)
 =@it1::::S{試す} [ON]{を}
 =@it1::::X{検査する} [ON]{を}
 bear
 (v,9900,bore,borne)
 = it1::::I{耐える} [ON]{に}
-= it1::::M{産む} [ON]{を}
+= it1::::M{産む} [ON<OFFSPRING,ANIMAL>]{を}
 (n,0)
-=@nous:::ANIMAL: {熊}
+=@nous:::BEAST: {熊}
 discuss
 (v,0000)
 = it1::::X{議論する} [ON]{を}
 = it1::::W{話し合う} [ON]{を}
 heart
 (n,0)
-= nous:::BODY: {心臓}
+= nous:::ORGAN: {心臓}
 = nous:::FEELING: {心}
 prepare
 (v,0000)
@@ -2053,7 +2089,7 @@ situation
 space
 (n)
 = nouc:::LOCATION: {空間}
-= nouc:::LOCATION: {宇宙}
+= nouc:::SPACE: {宇宙}
 = nous:::QUANTITY: {余地}
 finally
 (adv)
@@ -2073,16 +2109,16 @@ treat
 = it1::::W{扱う} [ON]{を}
 = it1::::X{治療する} [ON]{を}
 (n,0)
-=@nous:::FOOD: {ごちそう}
+=@nous:::DISH: {ごちそう}
 ago
 (adv)
 = av1:::: {前に}
 distance
 (n,0)
-= nous:::QUANTITY: {距離}
+= nous:::DIMENSION: {距離}
 father
 (n,0)
-= nous:::FAMILY: {父}
+= nous:::PARENT: {父}
 national
 (a)
 = adj::::O{国家の}
@@ -2106,31 +2142,31 @@ suppose
 = it1::::X{仮定する} [ON]{を}
 table
 (n,0)
-= nous:::OBJECT: {テーブル}
-= nous:::OBJECT: {机}
-= nous:::BOOK: {表}
+= nous:::FURNITURE: {テーブル}
+= nous:::FURNITURE: {机}
+= nous:::FIGURE: {表}
 window
 (n,0)
-= nous:::OBJECT: {窓}
+= nous:::FIXTURE: {窓}
 able
 (a)
 = adj::::V{有能な}
 feature
 (n,0)
-= nous:::ABSTRACT: {特徴}
+= nous:::PROPERTY: {特徴}
 (v,0000)
 =@it1::::X{特集する} [ON]{を}
 issue
 (n,0)
-= nous:::IDEA: {問題}
-= nous:::BOOK: {号}
+= nous:::PROBLEM: {問題}
+= nous:::MAGAZINE: {号}
 (v,0000)
 =@it1::::X{発行する} [ON]{を}
 laugh
 (v,0000)
 = ii1::::W{笑う}
 (n,0)
-=@nous:::ACTION: {笑い}
+=@nous:::VOICE: {笑い}
 push
 (v,0000)
 = it1::::S{押す} [ON]{を}
@@ -2145,8 +2181,8 @@ smoke
 =@ii1::::W{たばこを吸う}
 student
 (n,0)
-= nous:::HUMAN: {学生}
-= nous:::HUMAN: {生徒}
+= nous:::LEARNER: {学生}
+= nous:::LEARNER: {生徒}
 forward
 (adv)
 = av1:::: {前へ}
@@ -2163,8 +2199,8 @@ meaning
 save
 (v,0000)
 = it1::::W{救う} [ON]{を}
-= it1::::X{節約する} [ON]{を}
-= it1::::X{保存する} [ON]{を}
+= it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,WORK>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -2176,16 +2212,16 @@ touch
 = it1::::R{触る} [ON]{を}
 = it1::::I{触れる} [ON]{に}
 (n,0)
-=@nous:::ACTION: {接触}
+=@nous:::MOTION: {接触}
 town
 (n,0)
-= nous:::AREA: {町}
+= nous:::CITY: {町}
 wage
 (n,0)
-= nous:::QUANTITY: {賃金}
+= nous:::FUNDS: {賃金}
 attitude
 (n,0)
-= nous:::IDEA: {態度}
+= nous:::ATTITUDE: {態度}
 compare
 (v,0000)
 = it1::::I{比べる} [ON]{を}
@@ -2202,11 +2238,11 @@ left
 (a)
 = adj::::O{左の}
 (n,0)
-=@nous:::POSITION: {左}
+=@nous:::DIRECTION: {左}
 member
 (n,0)
-= nous:::HUMAN: {会員}
-= nous:::HUMAN: {一員}
+= nous:::CITIZEN: {会員}
+= nous:::CITIZEN: {一員}
 normal
 (a)
 = adj::::O{普通の}
@@ -2231,12 +2267,12 @@ attention
 = nouc:::ACTION: {注目}
 direction
 (n,0)
-= nous:::POSITION: {方向}
-= nous:::ACTION: {指示}
+= nous:::DIRECTION: {方向}
+= nous:::SPEECH: {指示}
 doctor
 (n,0)
-= nous:::HUMAN: {医者}
-= nous:::HUMAN: {博士}
+= nous:::MEDIC: {医者}
+= nous:::SCIENTIST: {博士}
 imagine
 (v,0000)
 = it1::::X{想像する} [ON]{を}
@@ -2247,7 +2283,7 @@ influence
 =@it1::::X{影響する} [ON]{に}
 average
 (n,0)
-= nous:::QUANTITY: {平均}
+= nous:::NUMERAL: {平均}
 (a)
 =@adj::::O{平均の}
 check
@@ -2256,24 +2292,24 @@ check
 = it1::::I{調べる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {点検}
-=@nous:::BOOK: {小切手}
+=@nous:::CARD: {小切手}
 data
 (n)
-= nouc:::IDEA: {データ}
+= nouc:::INFORMATION: {データ}
 nature
 (n)
 = nouc:::CONDITION: {自然}
-= nouc:::CONDITION: {性質}
+= nouc:::CHARACTER: {性質}
 object
 (n,0)
 = nous:::OBJECT: {物}
 = nous:::OBJECT: {物体}
-= nous:::IDEA: {目的}
+= nous:::PURPOSE: {目的}
 (v,0000)
 =@ii1::::X{反対する}
 patient
 (n,0)
-= nous:::HUMAN: {患者}
+= nous:::CLIENT: {患者}
 (a)
 =@adj::::A{忍耐強い}
 pull
@@ -2281,17 +2317,17 @@ pull
 = it1::::K{引く} [ON]{を}
 quality
 (n,0)
-= nous:::ABSTRACT: {質}
-= nous:::ABSTRACT: {品質}
+= nous:::PROPERTY: {質}
+= nous:::PROPERTY: {品質}
 reply
 (v,0000)
 = ii1::::I{答える}
 = ii1::::X{返事をする}
 (n,0)
-=@nous:::ACTION: {返事}
+=@nous:::SPEECH: {返事}
 rifle
 (n,0)
-= nous:::TOOL: {ライフル}
+= nous:::WEAPON: {ライフル}
 separate
 (a)
 = adj::::O{別々の}
@@ -2299,8 +2335,8 @@ separate
 =@it1::::I{分ける} [ON]{を}
 sign
 (n,0)
-= nous:::THING: {記号}
-= nous:::OBJECT: {標識}
+= nous:::WORD: {記号}
+= nous:::SIGN: {標識}
 = nous:::IDEA: {兆し}
 (v,0000)
 =@it1::::X{署名する} [ON]{を}
@@ -2314,34 +2350,34 @@ march
 =@nous:::EVENT: {行進}
 mark
 (n,0)
-= nous:::OBJECT: {印}
-= nous:::QUANTITY: {点数}
+= nous:::SIGN: {印}
+= nous:::NUMERAL: {点数}
 (v,0000)
 =@it1::::I{印をつける} [ON]{を}
 notice
 (v,0000)
 = it1::::K{気づく} [ON]{に}
 (n,0)
-=@nous:::BOOK: {通知}
-=@nous:::BOOK: {掲示}
+=@nous:::MESSAGE: {通知}
+=@nous:::SIGN: {掲示}
 simple
 (a,00)
 = adj::::V{簡単な}
 = adj::::V{単純な}
 size
 (n,0)
-= nous:::QUANTITY: {大きさ}
-= nous:::QUANTITY: {サイズ}
+= nous:::DIMENSION: {大きさ}
+= nous:::DIMENSION: {サイズ}
 swing
 (v,9900,swung,swung)
 = it1::::R{振る} [ON]{を}
 = ii1::::I{揺れる}
 (n,0)
-=@nous:::PLAY: {ぶらんこ}
+=@nous:::OBJECT: {ぶらんこ}
 art
 (n)
-= nouc:::PICTURE: {芸術}
-= nouc:::PICTURE: {美術}
+= nouc:::FIELD: {芸術}
+= nouc:::FIELD: {美術}
 easy
 (a,00)
 = adj::::V{簡単な}
@@ -2359,25 +2395,25 @@ lack
 =@it1::::K{欠く} [ON]{を}
 price
 (n,0)
-= nous:::QUANTITY: {値段}
-= nous:::QUANTITY: {価格}
+= nous:::FUNDS: {値段}
+= nous:::FUNDS: {価格}
 rule
 (n,0)
-= nous:::LAW: {規則}
+= nous:::RULE: {規則}
 = nous:::ACTION: {支配}
 (v,0000)
 =@it1::::X{支配する} [ON]{を}
 car
 (n,0)
-= nous:::VEHICLE: {車}
-= nous:::VEHICLE: {自動車}
+= nous:::CAR: {車}
+= nous:::CAR: {自動車}
 declare
 (v,0000)
 = it1::::X{宣言する} [ON]{を}
 letter
 (n,0)
-= nous:::BOOK: {手紙}
-= nous:::LANGUAGE: {文字}
+= nous:::LETTER: {手紙}
+= nous:::WORD: {文字}
 limit
 (n,0)
 = nous:::QUANTITY: {限界}
@@ -2386,11 +2422,11 @@ limit
 =@it1::::X{制限する} [ON]{を}
 literature
 (n)
-= nouc:::BOOK: {文学}
+= nouc:::FIELD: {文学}
 manner
 (n,0)
 = nous:::METHOD: {方法}
-= nous:::METHOD: {態度}
+= nous:::ATTITUDE: {態度}
 merely
 (adv)
 = av1:::: {単に}
@@ -2404,12 +2440,12 @@ particular
 pattern
 (n,0)
 = nous:::PICTURE: {模様}
-= nous:::PICTURE: {型}
-= nous:::PICTURE: {様式}
+= nous:::KIND: {型}
+= nous:::METHOD: {様式}
 remark
 (n,0)
-= nous:::LANGUAGE: {意見}
-= nous:::LANGUAGE: {発言}
+= nous:::MESSAGE: {意見}
+= nous:::MESSAGE: {発言}
 (v,0000)
 =@it1::::I{述べる} [ON]{を}
 tall
@@ -2436,8 +2472,8 @@ contribute
 = ii1::::X{寄付する}
 desire
 (n,0)
-= nous:::FEELING: {欲望}
-= nous:::FEELING: {願望}
+= nous:::DESIRE: {欲望}
+= nous:::DESIRE: {願望}
 (v,0000)
 =@it1::::M{望む} [ON]{を}
 destroy
@@ -2451,27 +2487,27 @@ finish
 =@nous:::MOMENT: {終わり}
 paper
 (n)
-= nouc:::MATERIAL: {紙}
-= nous:::BOOK: {新聞}
-= nous:::BOOK: {論文}
+= nouc:::PAPER: {紙}
+= nous:::NEWSPAPER: {新聞}
+= nous:::DOCUMENT: {論文}
 regard
 (v,0000)
 = it3::::S{みなす} [ON]{を}[CA]{に}
 = it3::::I{考える} [ON]{を}[CA]{に}
 (n)
-=@nouc:::FEELING: {尊敬}
-=@nouc:::FEELING: {配慮}
+=@nouc:::ATTITUDE: {尊敬}
+=@nouc:::ATTITUDE: {配慮}
 region
 (n,0)
 = nous:::AREA: {地域}
 = nous:::AREA: {地方}
 religion
 (n,0)
-= nous:::IDEA: {宗教}
+= nous:::BELIEF: {宗教}
 scene
 (n,0)
-= nous:::PICTURE: {場面}
-= nous:::PICTURE: {景色}
+= nous:::SCENERY: {場面}
+= nous:::SCENERY: {景色}
 success
 (n)
 = nouc:::EVENT: {成功}
@@ -2481,7 +2517,7 @@ theory
 = nous:::IDEA: {学説}
 blood
 (n)
-= nouc:::LIQUID: {血}
+= nouc:::TISSUE: {血}
 dream
 (n,0)
 = nous:::IDEA: {夢}
@@ -2514,17 +2550,17 @@ likely
 =@av1:::: {たぶん}
 shape
 (n,0)
-= nous:::ABSTRACT: {形}
+= nous:::SHAPE: {形}
 (v,0000)
 =@it1::::R{形作る} [ON]{を}
 training
 (n)
-= nouc:::ACTION: {訓練}
+= nouc:::STUDY: {訓練}
 attack
 (v,0000)
 = it1::::X{攻撃する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {攻撃}
+=@nous:::FIGHT: {攻撃}
 fit
 (v,9909,fitted,fitted,fitting)
 = it1::::W{合う} [ON]{に}
@@ -2536,13 +2572,13 @@ gain
 = it1::::I{得る} [ON]{を}
 = it1::::S{増す} [ON]{を}
 (n,0)
-=@nous:::QUANTITY: {利益}
+=@nous:::FUNDS: {利益}
 =@nous:::QUANTITY: {増加}
 performance
 (n,0)
 = nous:::EVENT: {上演}
 = nous:::EVENT: {演奏}
-= nouc:::QUANTITY: {性能}
+= nouc:::ABILITY: {性能}
 = nouc:::QUANTITY: {成績}
 source
 (n,0)
@@ -2554,30 +2590,30 @@ spread
 = ii1::::R{広がる}
 statement
 (n,0)
-= nous:::LANGUAGE: {声明}
-= nous:::LANGUAGE: {陳述}
+= nous:::MESSAGE: {声明}
+= nous:::MESSAGE: {陳述}
 term
 (n,0)
-= nous:::LANGUAGE: {用語}
+= nous:::WORD: {用語}
 = nous:::PERIOD: {期間}
 = nous:::PERIOD: {学期}
 audience
 (n,0)
-= nous:::HUMAN: {聴衆}
-= nous:::HUMAN: {観客}
+= nous:::CROWD: {聴衆}
+= nous:::CROWD: {観客}
 basic
 (a)
 = adj::::V{基本的な}
 command
 (n,0)
-= nous:::ACTION: {命令}
+= nous:::SPEECH: {命令}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
 degree
 (n,0)
 = nous:::QUANTITY: {程度}
-= nous:::QUANTITY: {度}
-= nous:::BOOK: {学位}
+= nous:::MEASURE: {度}
+= nous:::RIGHT: {学位}
 drink
 (v,9900,drank,drunk)
 = it1::::M{飲む} [ON]{を}
@@ -2585,7 +2621,7 @@ drink
 =@nous:::DRINK: {飲み物}
 expression
 (n,0)
-= nous:::LANGUAGE: {表現}
+= nous:::WORD: {表現}
 = nous:::FEELING: {表情}
 extend
 (v,0000)
@@ -2594,18 +2630,18 @@ extend
 = ii1::::B{及ぶ}
 mouth
 (n,0)
-= nous:::BODY: {口}
+= nous:::HEAD_PART: {口}
 movement
 (n,0)
-= nous:::ACTION: {動き}
-= nous:::ACTION: {運動}
+= nous:::MOTION: {動き}
+= nous:::MOTION: {運動}
 ready
 (a,00)
 = adj::::0{準備ができた}
 score
 (n,0)
-= nous:::QUANTITY: {得点}
-= nous:::BOOK: {楽譜}
+= nous:::NUMERAL: {得点}
+= nous:::DOCUMENT: {楽譜}
 (v,0000)
 =@it1::::X{得点する} [ON]{を}
 shoulder
@@ -2623,14 +2659,14 @@ election
 event
 (n,0)
 = nous:::EVENT: {出来事}
-= nous:::EVENT: {行事}
+= nous:::CEREMONY: {行事}
 fine
 (a,00)
 = adj::::A{素晴らしい}
 = adj::::A{細かい}
 = adj::::V{元気な}
 (n,0)
-=@nous:::QUANTITY: {罰金}
+=@nous:::FUNDS: {罰金}
 handle
 (v,0000)
 = it1::::W{扱う} [ON]{を}
@@ -2639,7 +2675,7 @@ handle
 =@nous:::OBJECT: {取っ手}
 husband
 (n,0)
-= nous:::FAMILY: {夫}
+= nous:::SPOUSE: {夫}
 refuse
 (v,0000)
 = it1::::R{断る} [ON]{を}
@@ -2652,7 +2688,7 @@ sample
 =@it1::::X{試食する} [ON]{を}
 sort
 (n,0)
-= nous:::ABSTRACT: {種類}
+= nous:::KIND: {種類}
 (v,0000)
 =@it1::::X{分類する} [ON]{を}
 corner
@@ -2664,7 +2700,7 @@ cry
 = ii1::::K{泣く}
 = ii1::::B{叫ぶ}
 (n,0)
-=@nous:::SOUND: {叫び声}
+=@nous:::VOICE: {叫び声}
 fly
 (v,9900,flew,flown)
 = ii1::::B{飛ぶ}
@@ -2677,14 +2713,14 @@ guess
 =@nous:::IDEA: {推測}
 opportunity
 (n,0)
-= nous:::CONDITION: {機会}
+= nous:::CHANCE: {機会}
 similar
 (a)
 = adj::::I{似ている}
 = adj::::V{同様な}
 south
 (n)
-= nouc:::POSITION: {南}
+= nouc:::DIRECTION: {南}
 (a)
 =@adj::::O{南の}
 suffer
@@ -2701,7 +2737,7 @@ worry
 (v,0000)
 = ii1::::X{心配する}
 (n,0)
-=@nous:::FEELING: {心配}
+=@nous:::EMOTION: {心配}
 anode
 (n,0)
 = nous:::OBJECT: {陽極}
@@ -2724,13 +2760,13 @@ estimate
 =@nous:::QUANTITY: {見積もり}
 film
 (n,0)
-= nous:::PICTURE: {映画}
+= nous:::FILM: {映画}
 = nous:::PICTURE: {フィルム}
 glance
 (v,0000)
 = ii1::::I{ちらりと見る}
 (n,0)
-=@nous:::ACTION: {一見}
+=@nous:::MOTION: {一見}
 indeed
 (adv)
 = av1:::: {実に}
@@ -2739,7 +2775,8 @@ miss
 (v,0000)
 = it1::::S{逃す} [ON]{を}
 = it1::::S{見逃す} [ON]{を}
-= it1::::W{寂しく思う} [ON]{を}
+= it1::::I{乗り遅れる} [ON<VEHICLE>]{に}
+= it1::::W{寂しく思う} [ON<HUMAN,ANIMAL,DWELLING>]{を}
 tone
 (n,0)
 = nous:::SOUND: {調子}
@@ -2750,7 +2787,7 @@ avoid
 cross
 (v,0000)
 = it1::::R{横切る} [ON]{を}
-= it1::::R{渡る} [ON]{を}
+= it1::::R{渡る} [ON<WATERS,ROUTE>]{を}
 (n,0)
 =@nous:::OBJECT: {十字架}
 deep
@@ -2771,19 +2808,19 @@ late
 =@av1:::: {遅く}
 music
 (n)
-= nouc:::SOUND: {音楽}
+= nouc:::MUSIC: {音楽}
 perform
 (v,0000)
 = it1::::W{行う} [ON]{を}
-= it1::::I{演じる} [ON]{を}
-= it1::::X{演奏する} [ON]{を}
+= it1::::I{演じる} [ON<FILM,STORY>]{を}
+= it1::::X{演奏する} [ON<MUSIC,INSTRUMENT>]{を}
 simply
 (adv)
 = av1:::: {単に}
 = av1:::: {簡単に}
 words
 (n,0)
-= nous:::LANGUAGE: {言葉}
+= nous:::WORD: {言葉}
 book
 (n,0)
 = nous:::BOOK: {本}
@@ -2796,21 +2833,21 @@ difficult
 = adj::::V{困難な}
 exercise
 (n,0)
-= nous:::ACTION: {運動}
-= nous:::ACTION: {練習}
+= nous:::MOTION: {運動}
+= nous:::STUDY: {練習}
 (v,0000)
 =@ii1::::X{運動する}
 growth
 (n)
-= nouc:::EVENT: {成長}
-= nouc:::EVENT: {増加}
+= nouc:::CHANGE: {成長}
+= nouc:::CHANGE: {増加}
 insist
 (v,0000)
 = ii1::::X{主張する}
 = ii1::::R{言い張る}
 percent
 (n,0)
-= nous:::UNIT: {パーセント}
+= nous:::UNIT,MEASURE: {パーセント}
 refer
 (v,9909,referred,referred,referring)
 = ii1::::X{言及する}
@@ -2823,20 +2860,20 @@ affect
 = it1::::X{影響する} [ON]{に}
 army
 (n,0)
-= nous:::ORGANIZATION: {軍隊}
-= nous:::ORGANIZATION: {陸軍}
+= nous:::ARMY: {軍隊}
+= nous:::ARMY: {陸軍}
 piece
 (n,0)
 = nous:::OBJECT: {一片}
 = nous:::OBJECT: {一個}
-= nous:::OBJECT: {作品}
+= nous:::WORK: {作品}
 story
 (n,0)
-= nous:::BOOK: {物語}
-= nous:::BOOK: {話}
+= nous:::STORY: {物語}
+= nous:::STORY: {話}
 aid
 (n)
-= nouc:::ACTION: {援助}
+= nouc:::HELP: {援助}
 (v,0000)
 =@it1::::I{助ける} [ON]{を}
 bad
@@ -2844,11 +2881,11 @@ bad
 = adj::::A{悪い}
 chance
 (n,0)
-= nous:::CONDITION: {機会}
-= nous:::CONDITION: {可能性}
+= nous:::CHANCE: {機会}
+= nous:::CHANCE: {可能性}
 firm
 (n,0)
-= nous:::ORGANIZATION: {会社}
+= nous:::COMPANY: {会社}
 (a,00)
 =@adj::::A{堅い}
 =@adj::::0{しっかりした}
@@ -2859,8 +2896,8 @@ gray
 =@nouc:::COLOR: {灰色}
 party
 (n,0)
-= nous:::EVENT: {パーティー}
-= nous:::ORGANIZATION: {政党}
+= nous:::CEREMONY: {パーティー}
+= nous:::ASSOCIATION: {政党}
 political
 (a)
 = adj::::O{政治の}
@@ -2869,7 +2906,7 @@ shout
 (v,0000)
 = ii1::::B{叫ぶ}
 (n,0)
-=@nous:::SOUND: {叫び}
+=@nous:::VOICE: {叫び}
 strange
 (a,00)
 = adj::::V{奇妙な}
@@ -2880,14 +2917,14 @@ technique
 = nous:::METHOD: {技法}
 train
 (n,0)
-= nous:::VEHICLE: {列車}
-= nous:::VEHICLE: {電車}
+= nous:::TRAIN: {列車}
+= nous:::TRAIN: {電車}
 (v,0000)
 =@it1::::X{訓練する} [ON]{を}
 address
 (n,0)
 = nous:::LOCATION: {住所}
-= nous:::LANGUAGE: {演説}
+= nous:::SPEECH: {演説}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{に}
@@ -2917,7 +2954,7 @@ promise
 (v,0000)
 = it1::::X{約束する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {約束}
+=@nous:::SPEECH: {約束}
 reveal
 (v,0000)
 = it1::::X{明らかにする} [ON]{を}
@@ -2932,35 +2969,35 @@ strength
 = nouc:::QUANTITY: {強さ}
 trade
 (n)
-= nouc:::ACTION: {貿易}
-= nouc:::ACTION: {取引}
+= nouc:::TRADE: {貿易}
+= nouc:::TRADE: {取引}
 (v,0000)
 =@ii1::::X{取引する}
 floor
 (n,0)
-= nous:::BUILDING: {床}
+= nous:::FIXTURE: {床}
 = nous:::BUILDING: {階}
 kid
 (n,0)
-= nous:::FAMILY: {子供}
+= nous:::OFFSPRING: {子供}
 (v,9909,kidded,kidded,kidding)
 =@ii1::::W{からかう}
 policy
 (n,0)
-= nous:::METHOD: {政策}
-= nous:::METHOD: {方針}
+= nous:::PLAN: {政策}
+= nous:::PLAN: {方針}
 property
 (n)
-= nouc:::OBJECT: {財産}
-= nous:::ABSTRACT: {性質}
-= nous:::ABSTRACT: {特性}
+= nouc:::FUNDS: {財産}
+= nous:::PROPERTY: {性質}
+= nous:::PROPERTY: {特性}
 select
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
 shelter
 (n,0)
-= nous:::BUILDING: {避難所}
-= nous:::BUILDING: {住まい}
+= nous:::FACILITY: {避難所}
+= nous:::DWELLING: {住まい}
 (v,0000)
 =@it1::::X{保護する} [ON]{を}
 soon
@@ -2969,13 +3006,13 @@ soon
 = av1:::: {まもなく}
 tax
 (n,0)
-= nous:::QUANTITY: {税金}
+= nous:::FUNDS: {税金}
 cold
 (a,00)
 = adj::::A{寒い}
 = adj::::A{冷たい}
 (n,0)
-=@nous:::CONDITION: {風邪}
+=@nous:::ILLNESS: {風邪}
 flow
 (v,0000)
 = ii1::::I{流れる}
@@ -2983,20 +3020,20 @@ flow
 =@nous:::EVENT: {流れ}
 hair
 (n)
-= nouc:::BODY: {髪}
-= nouc:::BODY: {毛}
+= nouc:::TISSUE: {髪}
+= nouc:::TISSUE: {毛}
 hate
 (v,0000)
 = it1::::M{憎む} [ON]{を}
 = it1::::W{嫌う} [ON]{を}
 (n)
-=@nouc:::FEELING: {憎しみ}
+=@nouc:::EMOTION: {憎しみ}
 heavy
 (a,00)
 = adj::::A{重い}
 practice
 (n,0)
-= nous:::ACTION: {練習}
+= nous:::STUDY: {練習}
 = nous:::ACTION: {実践}
 (v,0000)
 =@it1::::X{練習する} [ON]{を}
@@ -3004,25 +3041,25 @@ spring
 (n,0)
 = nous:::SEASON: {春}
 = nous:::TOOL: {ばね}
-= nous:::LIQUID: {泉}
+= nous:::WATERS: {泉}
 (v,9900,sprang,sprung)
 =@ii1::::B{跳ぶ}
 store
 (n,0)
-= nous:::BUILDING: {店}
+= nous:::SHOP: {店}
 (v,0000)
 =@it1::::I{蓄える} [ON]{を}
 treatment
 (n,0)
-= nous:::ACTION: {治療}
+= nous:::TREATMENT: {治療}
 = nous:::ACTION: {扱い}
 court
 (n,0)
-= nous:::ORGANIZATION: {裁判所}
-= nous:::LOCATION: {コート}
+= nous:::GOVERNMENT: {裁判所}
+= nous:::GROUNDS: {コート}
 education
 (n)
-= nouc:::ACTION: {教育}
+= nouc:::STUDY: {教育}
 pretty
 (a,00)
 = adj::::A{かわいい}
@@ -3048,7 +3085,7 @@ summer
 = nous:::SEASON: {夏}
 sun
 (n,0)
-= nous:::OBJECT: {太陽}
+= nous:::SPACE: {太陽}
 vary
 (v,0000)
 = ii1::::R{変わる}
@@ -3061,13 +3098,13 @@ vote
 board
 (n,0)
 = nous:::OBJECT: {板}
-= nous:::ORGANIZATION: {委員会}
+= nous:::ASSOCIATION: {委員会}
 (v,0000)
 =@it1::::R{乗る} [ON]{に}
 dust
 (n)
-= nouc:::MATERIAL: {ほこり}
-= nouc:::MATERIAL: {ちり}
+= nouc:::EARTH: {ほこり}
+= nouc:::EARTH: {ちり}
 eliminate
 (v,0000)
 = it1::::X{除去する} [ON]{を}
@@ -3077,45 +3114,45 @@ employ
 = it1::::I{用いる} [ON]{を}
 employee
 (n,0)
-= nous:::HUMAN: {従業員}
+= nous:::LABORER: {従業員}
 english
 (n)
-= nouc:::LANGUAGE: {英語}
+= nouc:::TONGUE: {英語}
 (a)
 =@adj::::O{英語の}
 =@adj::::O{イギリスの}
 farm
 (n,0)
-= nous:::LOCATION: {農場}
+= nous:::GROUNDS: {農場}
 instead
 (adv)
 = av1:::: {代わりに}
 language
 (n,0)
-= nous:::LANGUAGE: {言語}
+= nous:::TONGUE: {言語}
 = nous:::LANGUAGE: {言葉}
 lip
 (n,0)
-= nous:::BODY: {唇}
+= nous:::HEAD_PART: {唇}
 maybe
 (adv)
 = av1:::: {たぶん}
 pain
 (n,0)
-= nous:::FEELING: {痛み}
-= nous:::FEELING: {苦痛}
+= nous:::SENSATION: {痛み}
+= nous:::SENSATION: {苦痛}
 possibility
 (n,0)
-= nous:::CONDITION: {可能性}
+= nous:::CHANCE: {可能性}
 travel
 (v,9909,travelled,travelled,travelling)
 = ii1::::X{旅行する}
 (n)
-=@nouc:::ACTION: {旅行}
+=@nouc:::TRAVEL: {旅行}
 bed
 (n,0)
-= nous:::OBJECT: {ベッド}
-= nous:::OBJECT: {寝台}
+= nous:::FURNITURE: {ベッド}
+= nous:::FURNITURE: {寝台}
 effective
 (a)
 = adj::::V{効果的な}
@@ -3126,7 +3163,7 @@ final
 = adj::::O{最終の}
 inch
 (n,0)
-= nous:::UNIT: {インチ}
+= nous:::UNIT,MEASURE: {インチ}
 private
 (a)
 = adj::::V{私的な}
@@ -3145,30 +3182,30 @@ recommend
 = it1::::I{勧める} [ON]{を}
 ship
 (n,0)
-= nous:::VEHICLE: {船}
+= nous:::SHIP: {船}
 (v,9909,shipped,shipped,shipping)
 =@it1::::X{発送する} [ON]{を}
 speed
 (n,0)
-= nous:::QUANTITY: {速度}
-= nous:::QUANTITY: {スピード}
+= nous:::RATIO: {速度}
+= nous:::RATIO: {スピード}
 certainly
 (adv)
 = av1:::: {確かに}
 = av1:::: {きっと}
 comrade
 (n,0)
-= nous:::HUMAN: {同志}
-= nous:::HUMAN: {仲間}
+= nous:::ACQUAINTANCE: {同志}
+= nous:::ACQUAINTANCE: {仲間}
 finger
 (n,0)
-= nous:::BODY: {指}
+= nous:::LIMB: {指}
 jew
 (n,0)
-= nous:::HUMAN: {ユダヤ人}
+= nous:::CITIZEN: {ユダヤ人}
 knee
 (n,0)
-= nous:::BODY: {ひざ}
+= nous:::LIMB: {ひざ}
 latter
 (a)
 = adj::::O{後者の}
@@ -3185,13 +3222,13 @@ organization
 = nous:::ORGANIZATION: {団体}
 payment
 (n,0)
-= nous:::QUANTITY: {支払い}
+= nous:::FUNDS: {支払い}
 reaction
 (n,0)
 = nous:::ACTION: {反応}
 river
 (n,0)
-= nous:::LOCATION: {川}
+= nous:::WATERS: {川}
 somewhat
 (adv)
 = av1:::: {いくぶん}
@@ -3201,7 +3238,7 @@ arise
 = ii1::::R{起こる}
 benefit
 (n,0)
-= nous:::QUANTITY: {利益}
+= nous:::FUNDS: {利益}
 = nous:::QUANTITY: {恩恵}
 (v,9909,benefitted,benefitted,benefitting)
 =@it1::::I{利益を得る} [ON]{を}
@@ -3211,17 +3248,17 @@ building
 = nous:::BUILDING: {ビル}
 character
 (n,0)
-= nous:::ABSTRACT: {性格}
-= nous:::ABSTRACT: {特徴}
+= nous:::CHARACTER: {性格}
+= nous:::PROPERTY: {特徴}
 = nous:::HUMAN: {登場人物}
-= nous:::LANGUAGE: {文字}
+= nous:::WORD: {文字}
 collect
 (v,0000)
 = it1::::I{集める} [ON]{を}
 comment
 (n,0)
-= nous:::LANGUAGE: {論評}
-= nous:::LANGUAGE: {コメント}
+= nous:::MESSAGE: {論評}
+= nous:::MESSAGE: {コメント}
 (v,0000)
 =@ii1::::X{論評する}
 demonstrate
@@ -3237,22 +3274,22 @@ following
 = adj::::O{次の}
 importance
 (n)
-= nouc:::ABSTRACT: {重要性}
+= nouc:::PROPERTY: {重要性}
 mile
 (n,0)
-= nous:::UNIT: {マイル}
+= nous:::UNIT,MEASURE: {マイル}
 nod
 (v,9909,nodded,nodded,nodding)
 = ii1::::K{うなずく}
 pound
 (n,0)
-= nous:::UNIT: {ポンド}
+= nous:::UNIT,MEASURE: {ポンド}
 (v,0000)
 =@it1::::T{強く打つ} [ON]{を}
 publish
 (v,0000)
 = it1::::X{出版する} [ON]{を}
-= it1::::X{発表する} [ON]{を}
+= it1::::X{発表する} [ON<INFORMATION,OPINION,DOCUMENT,MESSAGE>]{を}
 recall
 (v,0000)
 = it1::::S{思い出す} [ON]{を}
@@ -3268,8 +3305,8 @@ shift
 =@ii1::::R{変わる}
 shot
 (n,0)
-= nous:::ACTION: {発砲}
-= nous:::PICTURE: {写真}
+= nous:::FIGHT: {発砲}
+= nous:::PHOTO: {写真}
 threaten
 (v,0000)
 = it1::::S{脅す} [ON]{を}
@@ -3277,8 +3314,9 @@ threaten
 blow
 (v,9900,blew,blown)
 = it1::::K{吹く} [ON]{を}
+= ii1::::K{吹く}
 (n,0)
-=@nous:::ACTION: {打撃}
+=@nous:::FIGHT: {打撃}
 daily
 (a)
 = adj::::O{毎日の}
@@ -3296,19 +3334,19 @@ military
 = adj::::O{軍の}
 = adj::::O{軍事の}
 (n)
-=@nouc:::ORGANIZATION: {軍隊}
+=@nouc:::ARMY: {軍隊}
 nearly
 (adv)
 = av1:::: {ほとんど}
 research
 (n)
-= nouc:::ACTION: {研究}
-= nouc:::ACTION: {調査}
+= nouc:::STUDY: {研究}
+= nouc:::STUDY: {調査}
 (v,0000)
 =@it1::::X{研究する} [ON]{を}
 song
 (n,0)
-= nous:::SOUND: {歌}
+= nous:::MUSIC: {歌}
 stem
 (n,0)
 = nous:::PLANT: {茎}
@@ -3320,7 +3358,7 @@ struggle
 = ii1::::X{奮闘する}
 = ii1::::X{苦闘する}
 (n,0)
-=@nous:::ACTION: {闘争}
+=@nous:::FIGHT: {闘争}
 text
 (n,0)
 = nous:::BOOK: {本文}
@@ -3330,7 +3368,7 @@ afternoon
 = nous:::IN_DAY: {午後}
 analysis
 (n,9,analyses)
-= nous:::ACTION: {分析}
+= nous:::STUDY: {分析}
 apparently
 (adv)
 = av1:::: {どうやら}
@@ -3342,22 +3380,22 @@ arrive
 beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}
-= it1::::S{負かす} [ON]{を}
+= it1::::S{負かす} [ON<HUMAN,ORGANIZATION>]{を}
 (n,0)
-=@nous:::SOUND: {拍子}
+=@nous:::MUSIC: {拍子}
 dance
 (v,0000)
 = ii1::::R{踊る}
 (n,0)
-=@nous:::ACTION: {ダンス}
-=@nous:::ACTION: {踊り}
+=@nous:::PLAY: {ダンス}
+=@nous:::PLAY: {踊り}
 dictionary
 (n,0)
 = nous:::BOOK: {辞書}
 discussion
 (n,0)
-= nous:::ACTION: {議論}
-= nous:::ACTION: {話し合い}
+= nous:::SPEECH: {議論}
+= nous:::SPEECH: {話し合い}
 existence
 (n)
 = nouc:::CONDITION: {存在}
@@ -3376,7 +3414,7 @@ loud
 measurement
 (n,0)
 = nous:::QUANTITY: {測定}
-= nous:::QUANTITY: {寸法}
+= nous:::DIMENSION: {寸法}
 memory
 (n,0)
 = nous:::IDEA: {記憶}
@@ -3399,9 +3437,9 @@ series
 = nous:::THING: {シリーズ}
 site
 (n,0)
-= nous:::LOCATION: {用地}
+= nous:::GROUNDS: {用地}
 = nous:::LOCATION: {場所}
-= nous:::COMPUTER: {サイト}
+= nous:::SOFTWARE: {サイト}
 spot
 (n,0)
 = nous:::LOCATION: {地点}
@@ -3417,22 +3455,22 @@ stretch
 =@nous:::QUANTITY: {範囲}
 unit
 (n,0)
-= nous:::UNIT: {単位}
-= nous:::ORGANIZATION: {部隊}
+= nous:::UNIT,MEASURE: {単位}
+= nous:::ARMY: {部隊}
 urge
 (v,0000)
 = it1::::S{促す} [ON]{を}
 = it1::::X{説得する} [ON]{を}
 (n,0)
-=@nous:::FEELING: {衝動}
+=@nous:::DESIRE: {衝動}
 argue
 (v,0000)
 = ii1::::X{議論する}
 = ii1::::X{主張する}
 bank
 (n,0)
-= nous:::ORGANIZATION: {銀行}
-= nous:::LOCATION: {土手}
+= nous:::COMPANY: {銀行}
+= nous:::LAND: {土手}
 dominant
 (a)
 = adj::::V{支配的な}
@@ -3441,7 +3479,7 @@ image
 (n,0)
 = nous:::PICTURE: {像}
 = nous:::PICTURE: {画像}
-= nous:::PICTURE: {イメージ}
+= nous:::IDEA: {イメージ}
 immediately
 (adv)
 = av1:::: {すぐに}
@@ -3449,7 +3487,7 @@ immediately
 introduce
 (v,0000)
 = it1::::X{紹介する} [ON]{を}
-= it1::::X{導入する} [ON]{を}
+= it1::::X{導入する} [ON<METHOD,SOFTWARE,MACHINE,LAW,PLAN>]{を}
 murder
 (n,0)
 = nous:::EVENT: {殺人}
@@ -3457,13 +3495,13 @@ murder
 =@it1::::S{殺す} [ON]{を}
 operation
 (n,0)
-= nous:::ACTION: {作業}
+= nous:::JOB: {作業}
 = nous:::ACTION: {操作}
-= nous:::ACTION: {手術}
-= nous:::EVENT: {作戦}
+= nous:::TREATMENT: {手術}
+= nous:::WAR: {作戦}
 team
 (n,0)
-= nous:::ORGANIZATION: {チーム}
+= nous:::TEAM: {チーム}
 volume
 (n,0)
 = nous:::QUANTITY: {量}
@@ -3476,14 +3514,14 @@ active
 block
 (n,0)
 = nous:::OBJECT: {かたまり}
-= nous:::AREA: {区画}
+= nous:::DISTRICT: {区画}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
 catholic
 (a)
 = adj::::O{カトリックの}
 (n,0)
-=@nous:::HUMAN: {カトリック教徒}
+=@nous:::CITIZEN: {カトリック教徒}
 circumstance
 (n,0)
 = nous:::CONDITION: {状況}
@@ -3491,15 +3529,15 @@ circumstance
 contact
 (n,0)
 = nous:::ACTION: {接触}
-= nous:::ACTION: {連絡}
+= nous:::SPEECH: {連絡}
 (v,0000)
 =@it1::::X{連絡する} [ON]{に}
 ear
 (n,0)
-= nous:::BODY: {耳}
+= nous:::HEAD_PART: {耳}
 emotion
 (n,0)
-= nous:::FEELING: {感情}
+= nous:::EMOTION: {感情}
 escape
 (v,0000)
 = ii1::::I{逃げる}
@@ -3517,8 +3555,8 @@ lower
 =@it1::::I{下げる} [ON]{を}
 manager
 (n,0)
-= nous:::HUMAN: {支配人}
-= nous:::HUMAN: {経営者}
+= nous:::MERCHANT: {支配人}
+= nous:::MERCHANT: {経営者}
 pause
 (v,0000)
 = ii1::::X{一休みする}
@@ -3526,18 +3564,18 @@ pause
 =@nous:::PERIOD: {休止}
 progress
 (n)
-= nouc:::EVENT: {進歩}
-= nouc:::EVENT: {前進}
+= nouc:::CHANGE: {進歩}
+= nouc:::CHANGE: {前進}
 (v,0000)
 =@ii1::::X{進歩する}
 service
 (n,0)
-= nous:::ACTION: {奉仕}
-= nous:::ACTION: {サービス}
-= nous:::ACTION: {勤務}
+= nous:::HELP: {奉仕}
+= nous:::HELP: {サービス}
+= nous:::JOB: {勤務}
 son
 (n,0)
-= nous:::FAMILY: {息子}
+= nous:::OFFSPRING: {息子}
 wrong
 (a)
 = adj::::0{間違った}
@@ -3549,14 +3587,14 @@ actually
 = av1:::: {実際に}
 aim
 (n,0)
-= nous:::IDEA: {目的}
-= nous:::IDEA: {ねらい}
+= nous:::PURPOSE: {目的}
+= nous:::PURPOSE: {ねらい}
 (v,0000)
 =@it1::::W{狙う} [ON]{を}
 brush
 (n,0)
 = nous:::TOOL: {ブラシ}
-= nous:::TOOL: {筆}
+= nous:::STATIONERY: {筆}
 (v,0000)
 =@it1::::K{磨く} [ON]{を}
 clearly
@@ -3577,15 +3615,16 @@ deliver
 (v,0000)
 = it1::::X{配達する} [ON]{を}
 = it1::::I{届ける} [ON]{を}
+= it1::::X{する} [ON<SPEECH,LESSON>]{を}
 doubt
 (n,0)
-= nous:::FEELING: {疑い}
+= nous:::ATTITUDE: {疑い}
 (v,0000)
 =@it1::::W{疑う} [ON]{を}
 dress
 (n,0)
-= nous:::CLOTHING: {ドレス}
-= nous:::CLOTHING: {服}
+= nous:::GARMENT: {ドレス}
+= nous:::GARMENT: {服}
 (v,0000)
 =@ii1::::I{服を着る}
 equal
@@ -3599,31 +3638,31 @@ inform
 = it1::::I{知らせる} [ON]{を}
 lieutenant
 (n,0)
-= nous:::HUMAN: {中尉}
+= nous:::SOLDIER: {中尉}
 match
 (n,0)
-= nous:::PLAY: {試合}
+= nous:::MATCH: {試合}
 = nous:::TOOL: {マッチ}
 (v,0000)
 =@it1::::X{調和する} [ON]{を}
 nation
 (n,0)
 = nous:::NATION: {国家}
-= nous:::NATION: {国民}
+= nous:::CITIZEN: {国民}
 recent
 (a)
 = adj::::O{最近の}
 sight
 (n)
-= nouc:::FEELING: {視力}
-= nous:::PICTURE: {光景}
+= nouc:::SENSATION: {視力}
+= nous:::SCENERY: {光景}
 skill
 (n,0)
-= nous:::METHOD: {技術}
-= nous:::METHOD: {技能}
+= nous:::ABILITY: {技術}
+= nous:::ABILITY: {技能}
 sky
 (n,0)
-= nous:::LOCATION: {空}
+= nous:::SPACE: {空}
 vocational
 (a)
 = adj::::O{職業の}
@@ -3631,29 +3670,29 @@ ball
 (n,0)
 = nous:::OBJECT: {ボール}
 = nous:::OBJECT: {玉}
-= nous:::EVENT: {舞踏会}
+= nous:::CEREMONY: {舞踏会}
 crowd
 (n,0)
-= nous:::HUMAN: {群衆}
-= nous:::HUMAN: {人混み}
+= nous:::CROWD: {群衆}
+= nous:::CROWD: {人混み}
 detail
 (n,0)
 = nous:::THING: {詳細}
 = nous:::THING: {細部}
 difficulty
 (n,0)
-= nous:::CONDITION: {困難}
+= nous:::PROBLEM: {困難}
 = nous:::CONDITION: {難しさ}
 element
 (n,0)
 = nous:::THING: {要素}
-= nous:::MATERIAL: {元素}
+= nous:::CHEMICAL: {元素}
 entire
 (a)
 = adj::::O{全体の}
 equipment
 (n)
-= nouc:::TOOL: {装置}
+= nouc:::MACHINE: {装置}
 = nouc:::TOOL: {設備}
 federal
 (a)
@@ -3671,7 +3710,7 @@ hurry
 =@nouc:::CONDITION: {急ぎ}
 length
 (n,0)
-= nous:::QUANTITY: {長さ}
+= nous:::DIMENSION: {長さ}
 maximum
 (n,0)
 = nous:::QUANTITY: {最大}
@@ -3680,29 +3719,29 @@ maximum
 model
 (n,0)
 = nous:::OBJECT: {模型}
-= nous:::HUMAN: {モデル}
-= nous:::METHOD: {型}
+= nous:::ARTIST: {モデル}
+= nous:::KIND: {型}
 paint
 (n)
 = nouc:::MATERIAL: {ペンキ}
 = nouc:::MATERIAL: {絵の具}
 (v,0000)
 =@it1::::R{塗る} [ON]{を}
-=@it1::::K{描く} [ON]{を}
+=@it1::::K{描く} [ON<PICTURE,SCENERY>]{を}
 proceed
 (v,0000)
 = ii1::::M{進む}
 = ii1::::I{続ける}
 project
 (n,0)
-= nous:::IDEA: {計画}
-= nous:::IDEA: {事業}
+= nous:::PLAN: {計画}
+= nous:::TRADE: {事業}
 (v,0000)
 =@it1::::X{投影する} [ON]{を}
 release
 (v,0000)
 = it1::::X{解放する} [ON]{を}
-= it1::::X{発表する} [ON]{を}
+= it1::::X{発表する} [ON<INFORMATION,WORK,MUSIC,DOCUMENT,MESSAGE>]{を}
 (n,0)
 =@nous:::ACTION: {解放}
 =@nous:::ACTION: {発売}
@@ -3712,8 +3751,8 @@ requirement
 = nous:::CONDITION: {要求}
 sale
 (n,0)
-= nous:::ACTION: {販売}
-= nous:::ACTION: {特売}
+= nous:::TRADE: {販売}
+= nous:::TRADE: {特売}
 search
 (v,0000)
 = it1::::S{探す} [ON]{を}
@@ -3737,13 +3776,13 @@ transfer
 = it1::::I{転勤させる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {移動}
-=@nous:::ACTION: {転勤}
+=@nous:::JOB: {転勤}
 advance
 (v,0000)
 = ii1::::M{進む}
 = ii1::::X{前進する}
 (n,0)
-=@nous:::EVENT: {進歩}
+=@nous:::CHANGE: {進歩}
 assure
 (v,0000)
 = it1::::X{保証する} [ON]{を}
@@ -3756,10 +3795,10 @@ christian
 (a)
 = adj::::O{キリスト教の}
 (n,0)
-=@nous:::HUMAN: {キリスト教徒}
+=@nous:::CITIZEN: {キリスト教徒}
 column
 (n,0)
-= nous:::OBJECT: {柱}
+= nous:::FIXTURE: {柱}
 = nous:::BOOK: {欄}
 = nous:::BOOK: {コラム}
 completely
@@ -3787,8 +3826,8 @@ impossible
 = adj::::V{不可能な}
 objective
 (n,0)
-= nous:::IDEA: {目的}
-= nous:::IDEA: {目標}
+= nous:::PURPOSE: {目的}
+= nous:::PURPOSE: {目標}
 (a)
 =@adj::::V{客観的な}
 phase
@@ -3797,22 +3836,22 @@ phase
 = nous:::PERIOD: {局面}
 protestant
 (n,0)
-= nous:::HUMAN: {プロテスタント}
+= nous:::CITIZEN: {プロテスタント}
 (a)
 =@adj::::O{プロテスタントの}
 yard
 (n,0)
-= nous:::LOCATION: {庭}
-= nous:::UNIT: {ヤード}
+= nous:::GROUNDS: {庭}
+= nous:::UNIT,MEASURE: {ヤード}
 adopt
 (v,0000)
 = it1::::X{採用する} [ON]{を}
 = it1::::X{養子にする} [ON]{を}
 argument
 (n,0)
-= nous:::LANGUAGE: {議論}
-= nous:::LANGUAGE: {論争}
-= nous:::LANGUAGE: {口論}
+= nous:::SPEECH: {議論}
+= nous:::SPEECH: {論争}
+= nous:::FIGHT: {口論}
 award
 (n,0)
 = nous:::THING: {賞}
@@ -3829,8 +3868,8 @@ bend
 = ii1::::R{曲がる}
 characteristic
 (n,0)
-= nous:::ABSTRACT: {特徴}
-= nous:::ABSTRACT: {特性}
+= nous:::PROPERTY: {特徴}
+= nous:::PROPERTY: {特性}
 (a)
 =@adj::::V{特徴的な}
 clean
@@ -3872,19 +3911,19 @@ grant
 = it2::::I{与える} [QN]{に}[ON]{を}
 = it2::::I{認める} [QN]{に}[ON]{を}
 (n,0)
-=@nous:::QUANTITY: {補助金}
+=@nous:::FUNDS: {補助金}
 greater
 (a)
 = adj::::A{より大きい}
 hall
 (n,0)
-= nous:::BUILDING: {ホール}
-= nous:::BUILDING: {会館}
-= nous:::BUILDING: {廊下}
+= nous:::FACILITY: {ホール}
+= nous:::FACILITY: {会館}
+= nous:::ROOM: {廊下}
 labor
 (n)
-= nouc:::ACTION: {労働}
-= nouc:::HUMAN: {労働者}
+= nouc:::JOB: {労働}
+= nouc:::LABORER: {労働者}
 lay
 (v,9900,laid,laid)
 = it1::::K{置く} [ON]{を}
@@ -3894,7 +3933,7 @@ marry
 = it1::::X{結婚する} [ON]{と}
 newspaper
 (n,0)
-= nous:::BOOK: {新聞}
+= nous:::NEWSPAPER: {新聞}
 personal
 (a)
 = adj::::V{個人的な}
@@ -3902,11 +3941,11 @@ purchase
 (v,0000)
 = it1::::X{購入する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {購入}
+=@nous:::TRADE: {購入}
 radiation
 (n)
-= nouc:::OBJECT: {放射線}
-= nouc:::OBJECT: {放射}
+= nouc:::ENERGY: {放射線}
+= nouc:::ENERGY: {放射}
 serious
 (a)
 = adj::::V{深刻な}
@@ -3918,12 +3957,12 @@ straight
 =@av1:::: {まっすぐに}
 title
 (n,0)
-= nous:::LANGUAGE: {題名}
-= nous:::LANGUAGE: {タイトル}
-= nous:::LANGUAGE: {肩書き}
+= nous:::WORD: {題名}
+= nous:::WORD: {タイトル}
+= nous:::RANK: {肩書き}
 west
 (n)
-= nouc:::POSITION: {西}
+= nouc:::DIRECTION: {西}
 (a)
 =@adj::::O{西の}
 additional
@@ -3931,7 +3970,7 @@ additional
 = adj::::O{追加の}
 allotment
 (n,0)
-= nous:::QUANTITY: {割り当て}
+= nous:::PORTION: {割り当て}
 appropriate
 (a)
 = adj::::V{適切な}
@@ -3941,15 +3980,15 @@ assign
 = it2::::X{任命する} [QN]{に}[ON]{を}
 captain
 (n,0)
-= nous:::HUMAN: {船長}
-= nous:::HUMAN: {主将}
-= nous:::HUMAN: {大尉}
+= nous:::LEADER: {船長}
+= nous:::LEADER: {主将}
+= nous:::SOLDIER: {大尉}
 carefully
 (adv)
 = av1:::: {注意深く}
 college
 (n,0)
-= nous:::ORGANIZATION: {大学}
+= nous:::SCHOOL: {大学}
 completion
 (n)
 = nouc:::EVENT: {完成}
@@ -3976,8 +4015,8 @@ entirely
 = av1:::: {すっかり}
 fig
 (n,0)
-= nous:::PLANT: {いちじく}
-= nous:::PICTURE: {図}
+= nous:::FRUIT: {いちじく}
+= nous:::FIGURE: {図}
 former
 (a)
 = adj::::O{前の}
@@ -3986,25 +4025,25 @@ former
 =@nous:::THING: {前者}
 income
 (n,0)
-= nous:::QUANTITY: {収入}
-= nous:::QUANTITY: {所得}
+= nous:::FUNDS: {収入}
+= nous:::FUNDS: {所得}
 knowledge
 (n)
-= nouc:::IDEA: {知識}
+= nouc:::KNOWLEDGE: {知識}
 loss
 (n,0)
-= nous:::QUANTITY: {損失}
+= nous:::FUNDS: {損失}
 = nous:::EVENT: {敗北}
 muscle
 (n,0)
-= nous:::BODY: {筋肉}
+= nous:::TISSUE: {筋肉}
 natural
 (a)
 = adj::::O{自然の}
 = adj::::O{当然の}
 north
 (n)
-= nouc:::POSITION: {北}
+= nouc:::DIRECTION: {北}
 (a)
 =@adj::::O{北の}
 possess
@@ -4014,11 +4053,11 @@ roar
 (v,0000)
 = ii1::::I{ほえる}
 (n,0)
-=@nous:::SOUND: {ほえ声}
+=@nous:::VOICE: {ほえ声}
 =@nous:::SOUND: {とどろき}
 sentence
 (n,0)
-= nous:::LANGUAGE: {文}
+= nous:::WORD: {文}
 = nous:::LAW: {判決}
 (v,0000)
 =@it1::::S{判決を下す} [ON]{を}
@@ -4033,27 +4072,27 @@ thin
 = adj::::A{細い}
 artist
 (n,0)
-= nous:::HUMAN: {芸術家}
-= nous:::HUMAN: {画家}
+= nous:::ARTIST: {芸術家}
+= nous:::ARTIST: {画家}
 aspect
 (n,0)
 = nous:::ABSTRACT: {側面}
 = nous:::ABSTRACT: {様相}
 author
 (n,0)
-= nous:::HUMAN: {著者}
-= nous:::HUMAN: {作家}
+= nous:::ARTIST: {著者}
+= nous:::ARTIST: {作家}
 balance
 (n)
 = nouc:::CONDITION: {均衡}
 = nouc:::CONDITION: {バランス}
-= nous:::QUANTITY: {残高}
+= nous:::FUNDS: {残高}
 (v,0000)
 =@it1::::I{釣り合わせる} [ON]{を}
 camp
 (n,0)
-= nous:::LOCATION: {キャンプ}
-= nous:::LOCATION: {野営地}
+= nous:::GROUNDS: {キャンプ}
+= nous:::GROUNDS: {野営地}
 (v,0000)
 =@ii1::::X{キャンプする}
 clothes
@@ -4068,7 +4107,7 @@ define
 = it1::::X{定義する} [ON]{を}
 dog
 (n,0)
-= nous:::ANIMAL: {犬}
+= nous:::SMALL_ANIMAL: {犬}
 earlier
 (adv)
 = av1:::: {以前に}
@@ -4079,8 +4118,8 @@ enable
 = it1::::X{可能にする} [ON]{を}
 favor
 (n,0)
-= nous:::ACTION: {好意}
-= nous:::ACTION: {親切}
+= nous:::HELP: {好意}
+= nous:::HELP: {親切}
 (v,0000)
 =@it1::::M{好む} [ON]{を}
 fool
@@ -4091,7 +4130,7 @@ fool
 heat
 (n)
 = nouc:::QUANTITY: {熱}
-= nouc:::QUANTITY: {暑さ}
+= nouc:::WEATHER: {暑さ}
 (v,0000)
 =@it1::::X{熱する} [ON]{を}
 highly
@@ -4103,7 +4142,7 @@ liberal
 = adj::::O{自由主義の}
 = adj::::V{寛大な}
 (n,0)
-=@nous:::HUMAN: {自由主義者}
+=@nous:::CITIZEN: {自由主義者}
 noise
 (n,0)
 = nous:::SOUND: {騒音}
@@ -4117,7 +4156,7 @@ physical
 = adj::::O{身体の}
 plane
 (n,0)
-= nous:::VEHICLE: {飛行機}
+= nous:::AIRCRAFT: {飛行機}
 = nous:::POSITION: {平面}
 protect
 (v,0000)
@@ -4125,8 +4164,8 @@ protect
 = it1::::X{保護する} [ON]{を}
 schedule
 (n,0)
-= nous:::BOOK: {予定表}
-= nous:::BOOK: {スケジュール}
+= nous:::DOCUMENT: {予定表}
+= nous:::PLAN: {スケジュール}
 (v,0000)
 =@it1::::X{予定する} [ON]{を}
 specific
@@ -4135,13 +4174,13 @@ specific
 = adj::::V{具体的な}
 square
 (n,0)
-= nous:::LOCATION: {広場}
-= nous:::PICTURE: {正方形}
+= nous:::GROUNDS: {広場}
+= nous:::SHAPE: {正方形}
 (a,00)
 =@adj::::A{四角い}
 surprise
 (n,0)
-= nous:::FEELING: {驚き}
+= nous:::EMOTION: {驚き}
 (v,0000)
 =@it1::::I{驚かせる} [ON]{を}
 wild
@@ -4150,19 +4189,19 @@ wild
 = adj::::V{乱暴な}
 arc
 (n,0)
-= nous:::PICTURE: {弧}
+= nous:::SHAPE: {弧}
 brother
 (n,0)
-= nous:::FAMILY: {兄弟}
-= nous:::FAMILY: {兄}
-= nous:::FAMILY: {弟}
+= nous:::SIBLING: {兄弟}
+= nous:::SIBLING: {兄}
+= nous:::SIBLING: {弟}
 conclude
 (v,0000)
 = it1::::S{結論を下す} [ON]{を}
 = it1::::I{終える} [ON]{を}
 kitchen
 (n,0)
-= nous:::BUILDING: {台所}
+= nous:::ROOM: {台所}
 presently
 (adv)
 = av1:::: {まもなく}
@@ -4174,7 +4213,7 @@ rain
 =@ii1::::R{雨が降る}
 respect
 (n)
-= nouc:::FEELING: {尊敬}
+= nouc:::ATTITUDE: {尊敬}
 = nous:::ABSTRACT: {点}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
@@ -4183,7 +4222,7 @@ sharp
 = adj::::A{鋭い}
 smell
 (n,0)
-= nous:::FEELING: {におい}
+= nous:::SENSATION: {におい}
 (v,0000)
 =@it1::::G{においをかぐ} [ON]{を}
 tradition
@@ -4191,10 +4230,10 @@ tradition
 = nous:::IDEA: {伝統}
 understanding
 (n)
-= nouc:::IDEA: {理解}
+= nouc:::KNOWLEDGE: {理解}
 woods
 (n,9,woods)
-= nous:::LOCATION: {森}
+= nous:::LAND: {森}
 accomplish
 (v,0000)
 = it1::::I{成し遂げる} [ON]{を}
@@ -4212,17 +4251,17 @@ chapter
 = nous:::BOOK: {章}
 circle
 (n,0)
-= nous:::PICTURE: {円}
-= nous:::ORGANIZATION: {仲間}
+= nous:::SHAPE: {円}
+= nous:::ASSOCIATION: {仲間}
 (v,0000)
 =@it1::::M{囲む} [ON]{を}
 class
 (n,0)
-= nous:::ORGANIZATION: {クラス}
-= nous:::ORGANIZATION: {学級}
-= nous:::ABSTRACT: {階級}
-= nous:::ABSTRACT: {種類}
-= nous:::ACTION: {授業}
+= nous:::CROWD: {クラス}
+= nous:::CROWD: {学級}
+= nous:::RANK: {階級}
+= nous:::KIND: {種類}
+= nous:::LESSON: {授業}
 double
 (a)
 = adj::::O{二倍の}
@@ -4242,15 +4281,15 @@ gather
 grass
 (n)
 = nouc:::PLANT: {草}
-= nouc:::PLANT: {芝生}
+= nouc:::GROUNDS: {芝生}
 intend
 (v,0000)
 = it1::::X{意図する} [ON]{を}
 = it1::::3{つもりである} [ON]{を}
 neighborhood
 (n,0)
-= nous:::AREA: {近所}
-= nous:::AREA: {地域}
+= nous:::DISTRICT: {近所}
+= nous:::DISTRICT: {地域}
 onset
 (n,0)
 = nous:::MOMENT: {始まり}
@@ -4267,11 +4306,11 @@ successful
 = adj::::0{成功した}
 teacher
 (n,0)
-= nous:::HUMAN: {先生}
-= nous:::HUMAN: {教師}
+= nous:::EDUCATOR: {先生}
+= nous:::EDUCATOR: {教師}
 tooth
 (n,9,teeth)
-= nous:::BODY: {歯}
+= nous:::HEAD_PART: {歯}
 victory
 (n,0)
 = nous:::EVENT: {勝利}
@@ -4286,8 +4325,8 @@ wash
 = it1::::W{洗う} [ON]{を}
 weight
 (n,0)
-= nous:::QUANTITY: {重さ}
-= nous:::QUANTITY: {体重}
+= nous:::DIMENSION: {重さ}
+= nous:::DIMENSION: {体重}
 atmosphere
 (n,0)
 = nous:::GAS: {大気}
@@ -4307,7 +4346,7 @@ burst
 = it1::::I{破裂させる} [ON]{を}
 depth
 (n,0)
-= nous:::QUANTITY: {深さ}
+= nous:::DIMENSION: {深さ}
 essential
 (a)
 = adj::::V{不可欠な}
@@ -4322,20 +4361,20 @@ intensity
 = nouc:::QUANTITY: {強度}
 mission
 (n,0)
-= nous:::ACTION: {任務}
-= nous:::ACTION: {使命}
-= nous:::ORGANIZATION: {使節団}
+= nous:::JOB: {任務}
+= nous:::JOB: {使命}
+= nous:::GOVERNMENT: {使節団}
 news
 (n)
-= nouc:::IDEA: {ニュース}
-= nouc:::IDEA: {知らせ}
+= nouc:::INFORMATION: {ニュース}
+= nouc:::INFORMATION: {知らせ}
 oppose
 (v,0000)
 = it1::::X{反対する} [ON]{に}
 portion
 (n,0)
-= nous:::QUANTITY: {部分}
-= nous:::QUANTITY: {一部}
+= nous:::PORTION: {部分}
+= nous:::PORTION: {一部}
 presence
 (n)
 = nouc:::CONDITION: {存在}
@@ -4354,7 +4393,7 @@ respond
 = ii1::::X{反応する}
 sea
 (n,0)
-= nous:::LOCATION: {海}
+= nous:::WATERS: {海}
 slide
 (v,9900,slid,slid)
 = ii1::::R{滑る}
@@ -4378,7 +4417,7 @@ standard
 stock
 (n,0)
 = nous:::QUANTITY: {在庫}
-= nous:::QUANTITY: {株}
+= nous:::FUNDS: {株}
 thick
 (a,00)
 = adj::::A{厚い}
@@ -4386,12 +4425,12 @@ thick
 = adj::::A{濃い}
 tissue
 (n,0)
-= nous:::BODY: {組織}
-= nous:::MATERIAL: {ティッシュ}
+= nous:::TISSUE: {組織}
+= nous:::PAPER: {ティッシュ}
 writer
 (n,0)
-= nous:::HUMAN: {作家}
-= nous:::HUMAN: {筆者}
+= nous:::ARTIST: {作家}
+= nous:::ARTIST: {筆者}
 acquire
 (v,0000)
 = it1::::X{獲得する} [ON]{を}
@@ -4416,8 +4455,8 @@ combine
 = it1::::I{組み合わせる} [ON]{を}
 corporation
 (n,0)
-= nous:::ORGANIZATION: {会社}
-= nous:::ORGANIZATION: {法人}
+= nous:::COMPANY: {会社}
+= nous:::COMPANY: {法人}
 device
 (n,0)
 = nous:::MACHINE: {装置}
@@ -4428,11 +4467,11 @@ disappear
 = ii1::::R{見えなくなる}
 flower
 (n,0)
-= nous:::PLANT: {花}
+= nous:::FLOWER: {花}
 hurt
 (v,9900,hurt,hurt)
 = it1::::I{傷つける} [ON]{を}
-= it1::::I{痛める} [ON]{を}
+= it1::::I{痛める} [ON<BODY>]{を}
 = ii1::::M{痛む}
 ignore
 (v,0000)
@@ -4461,11 +4500,11 @@ rapidly
 = av1:::: {急速に}
 soil
 (n)
-= nouc:::MATERIAL: {土}
-= nouc:::MATERIAL: {土壌}
+= nouc:::EARTH: {土}
+= nouc:::EARTH: {土壌}
 stream
 (n,0)
-= nous:::LOCATION: {小川}
+= nous:::WATERS: {小川}
 = nous:::LOCATION: {流れ}
 succeed
 (v,0000)
@@ -4488,7 +4527,7 @@ trust
 (v,0000)
 = it1::::X{信頼する} [ON]{を}
 (n)
-=@nouc:::FEELING: {信頼}
+=@nouc:::ATTITUDE: {信頼}
 achievement
 (n,0)
 = nous:::ACTION: {業績}
@@ -4499,14 +4538,14 @@ adjust
 branch
 (n,0)
 = nous:::PLANT: {枝}
-= nous:::ORGANIZATION: {支店}
+= nous:::COMPANY: {支店}
 = nous:::ORGANIZATION: {部門}
 called
 (a)
 = adj::::I{と呼ばれる}
 communism
 (n)
-= nouc:::IDEA: {共産主義}
+= nouc:::BELIEF: {共産主義}
 defend
 (v,0000)
 = it1::::R{守る} [ON]{を}
@@ -4525,8 +4564,8 @@ exactly
 = av1:::: {ちょうど}
 flash
 (n,0)
-= nous:::OBJECT: {閃光}
-= nous:::OBJECT: {フラッシュ}
+= nous:::ENERGY: {閃光}
+= nous:::ENERGY: {フラッシュ}
 (v,0000)
 =@ii1::::R{ぴかっと光る}
 frequently
@@ -4536,32 +4575,32 @@ frequently
 glass
 (n)
 = nouc:::MATERIAL: {ガラス}
-= nous:::OBJECT: {コップ}
-= nous:::OBJECT: {グラス}
+= nous:::CONTAINER: {コップ}
+= nous:::CONTAINER: {グラス}
 hardly
 (adv)
 = av1:::: {ほとんど……ない}
 hotel
 (n,0)
-= nous:::BUILDING: {ホテル}
+= nous:::FACILITY: {ホテル}
 judgment
 (n,0)
-= nous:::IDEA: {判断}
+= nous:::OPINION: {判断}
 = nous:::LAW: {判決}
 meeting
 (n,0)
-= nous:::EVENT: {会議}
-= nous:::EVENT: {会合}
-= nous:::EVENT: {集まり}
+= nous:::MEETING: {会議}
+= nous:::MEETING: {会合}
+= nous:::MEETING: {集まり}
 mg
 (n,0)
-= nous:::UNIT: {ミリグラム}
+= nous:::UNIT,MEASURE: {ミリグラム}
 mount
 (v,0000)
 = it1::::R{登る} [ON]{を}
 = it1::::I{取り付ける} [ON]{を}
 (n,0)
-=@nous:::LOCATION: {山}
+=@nous:::LAND: {山}
 occupy
 (v,0000)
 = it1::::I{占める} [ON]{を}
@@ -4571,8 +4610,8 @@ oxygen
 = nouc:::GAS: {酸素}
 pace
 (n,0)
-= nous:::QUANTITY: {歩調}
-= nous:::QUANTITY: {ペース}
+= nous:::RATIO: {歩調}
+= nous:::RATIO: {ペース}
 prefer
 (v,9909,preferred,preferred,preferring)
 = it1::::M{好む} [ON]{を}
@@ -4581,8 +4620,8 @@ professional
 = adj::::V{専門的な}
 = adj::::O{プロの}
 (n,0)
-=@nous:::HUMAN: {専門家}
-=@nous:::HUMAN: {プロ}
+=@nous:::OCCUPATION: {専門家}
+=@nous:::OCCUPATION: {プロ}
 reality
 (n)
 = nouc:::CONDITION: {現実}
@@ -4604,7 +4643,7 @@ tie
 (v,0000)
 = it1::::B{結ぶ} [ON]{を}
 (n,0)
-=@nous:::CLOTHING: {ネクタイ}
+=@nous:::ACCESSORY: {ネクタイ}
 toss
 (v,0000)
 = it1::::I{投げる} [ON]{を}
@@ -4617,17 +4656,17 @@ bond
 (n,0)
 = nous:::RELATION: {きずな}
 = nous:::RELATION: {結合}
-= nous:::BOOK: {債券}
+= nous:::CARD: {債券}
 box
 (n,0)
-= nous:::OBJECT: {箱}
+= nous:::CONTAINER: {箱}
 concentration
 (n)
 = nouc:::ACTION: {集中}
-= nouc:::QUANTITY: {濃度}
+= nouc:::RATIO: {濃度}
 conclusion
 (n,0)
-= nous:::IDEA: {結論}
+= nous:::OPINION: {結論}
 = nous:::MOMENT: {終わり}
 content
 (n,0)
@@ -4646,8 +4685,8 @@ decision
 = nous:::IDEA: {決心}
 district
 (n,0)
-= nous:::AREA: {地区}
-= nous:::AREA: {地域}
+= nous:::DISTRICT: {地区}
+= nous:::DISTRICT: {地域}
 evening
 (n,0)
 = nous:::IN_DAY: {夕方}
@@ -4656,7 +4695,7 @@ examine
 (v,0000)
 = it1::::I{調べる} [ON]{を}
 = it1::::X{検査する} [ON]{を}
-= it1::::X{診察する} [ON]{を}
+= it1::::X{診察する} [ON<HUMAN,ANIMAL>]{を}
 extent
 (n,0)
 = nous:::QUANTITY: {程度}
@@ -4665,11 +4704,11 @@ fix
 (v,0000)
 = it1::::X{修理する} [ON]{を}
 = it1::::X{固定する} [ON]{を}
-= it1::::I{決める} [ON]{を}
+= it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
 forest
 (n,0)
-= nous:::LOCATION: {森林}
-= nous:::LOCATION: {森}
+= nous:::LAND: {森林}
+= nous:::LAND: {森}
 gas
 (n,0)
 = nous:::GAS: {気体}
@@ -4687,24 +4726,24 @@ marriage
 = nous:::EVENT: {結婚}
 official
 (n,0)
-= nous:::HUMAN: {役人}
-= nous:::HUMAN: {公務員}
+= nous:::OFFICIAL: {役人}
+= nous:::OFFICIAL: {公務員}
 (a)
 =@adj::::O{公式の}
 operator
 (n,0)
-= nous:::HUMAN: {操作員}
-= nous:::HUMAN: {オペレーター}
+= nous:::LABORER: {操作員}
+= nous:::LABORER: {オペレーター}
 police
 (n)
-= nouc:::ORGANIZATION: {警察}
+= nouc:::GOVERNMENT: {警察}
 promote
 (v,0000)
 = it1::::X{促進する} [ON]{を}
 = it1::::I{昇進させる} [ON]{を}
 protest
 (n,0)
-= nous:::ACTION: {抗議}
+= nous:::SPEECH: {抗議}
 (v,0000)
 =@ii1::::X{抗議する}
 quick
@@ -4717,12 +4756,12 @@ relate
 = it1::::S{話す} [ON]{を}
 relief
 (n)
-= nouc:::FEELING: {安心}
-= nouc:::ACTION: {救済}
+= nouc:::EMOTION: {安心}
+= nouc:::HELP: {救済}
 ring
 (n,0)
-= nous:::OBJECT: {指輪}
-= nous:::OBJECT: {輪}
+= nous:::ACCESSORY: {指輪}
+= nous:::SHAPE: {輪}
 (v,9900,rang,rung)
 =@ii1::::R{鳴る}
 =@it1::::S{鳴らす} [ON]{を}
@@ -4731,29 +4770,29 @@ soft
 = adj::::A{柔らかい}
 throat
 (n,0)
-= nous:::BODY: {のど}
+= nous:::ORGAN: {のど}
 afford
 (v,0000)
 = it1::::K{手が届く} [ON]{に}
 = it1::::I{与える} [ON]{を}
 bar
 (n,0)
-= nous:::BUILDING: {酒場}
-= nous:::BUILDING: {バー}
+= nous:::SHOP: {酒場}
+= nous:::SHOP: {バー}
 = nous:::OBJECT: {棒}
 belief
 (n,2)
-= nous:::IDEA: {信念}
-= nous:::IDEA: {信仰}
+= nous:::BELIEF: {信念}
+= nous:::BELIEF: {信仰}
 chair
 (n,0)
-= nous:::OBJECT: {いす}
+= nous:::SEAT: {いす}
 concept
 (n,0)
 = nous:::IDEA: {概念}
 contract
 (n,0)
-= nous:::LAW: {契約}
+= nous:::CONTRACT: {契約}
 (v,0000)
 =@it1::::X{契約する} [ON]{を}
 =@ii1::::M{縮む}
@@ -4761,15 +4800,15 @@ exchange
 (v,0000)
 = it1::::X{交換する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {交換}
-=@nous:::BUILDING: {取引所}
+=@nous:::TRADE: {交換}
+=@nous:::FACILITY: {取引所}
 facility
 (n,0)
-= nous:::BUILDING: {施設}
-= nous:::BUILDING: {設備}
+= nous:::FACILITY: {施設}
+= nous:::FIXTURE: {設備}
 flag
 (n,0)
-= nous:::OBJECT: {旗}
+= nous:::SIGN: {旗}
 flee
 (v,9900,fled,fled)
 = ii1::::I{逃げる}
@@ -4802,8 +4841,8 @@ submit
 = ii1::::X{服従する}
 variation
 (n,0)
-= nous:::EVENT: {変化}
-= nous:::EVENT: {変動}
+= nous:::CHANGE: {変化}
+= nous:::CHANGE: {変動}
 wind
 (n)
 = nouc:::WEATHER: {風}
@@ -4817,23 +4856,23 @@ witness
 =@it1::::X{目撃する} [ON]{を}
 worker
 (n,0)
-= nous:::HUMAN: {労働者}
-= nous:::HUMAN: {働き手}
+= nous:::LABORER: {労働者}
+= nous:::LABORER: {働き手}
 associate
 (v,0000)
 = it1::::I{関連づける} [ON]{を}
 = it1::::I{結びつける} [ON]{を}
 (n,0)
-=@nous:::HUMAN: {仲間}
+=@nous:::ACQUAINTANCE: {仲間}
 bill
 (n,0)
-= nous:::BOOK: {請求書}
-= nous:::BOOK: {法案}
-= nous:::QUANTITY: {紙幣}
+= nous:::DOCUMENT: {請求書}
+= nous:::RULE: {法案}
+= nous:::CASH: {紙幣}
 communication
 (n)
-= nouc:::ACTION: {伝達}
-= nouc:::ACTION: {通信}
+= nouc:::SPEECH: {伝達}
+= nouc:::SPEECH: {通信}
 culture
 (n,0)
 = nous:::IDEA: {文化}
@@ -4842,13 +4881,13 @@ curse
 (v,0000)
 = it1::::W{のろう} [ON]{を}
 (n,0)
-=@nous:::LANGUAGE: {のろい}
+=@nous:::MESSAGE: {のろい}
 emphasize
 (v,0000)
 = it1::::X{強調する} [ON]{を}
 explanation
 (n,0)
-= nous:::LANGUAGE: {説明}
+= nous:::MESSAGE: {説明}
 fast
 (a,00)
 = adj::::A{速い}
@@ -4861,7 +4900,7 @@ female
 = adj::::O{女性の}
 = adj::::O{雌の}
 (n,0)
-=@nous:::HUMAN: {女性}
+=@nous:::ADULT: {女性}
 liquid
 (n,0)
 = nous:::LIQUID: {液体}
@@ -4878,21 +4917,21 @@ ordinary
 principle
 (n,0)
 = nous:::IDEA: {原理}
-= nous:::IDEA: {原則}
+= nous:::RULE: {原則}
 race
 (n,0)
-= nous:::EVENT: {競走}
-= nous:::EVENT: {レース}
+= nous:::MATCH: {競走}
+= nous:::MATCH: {レース}
 = nous:::HUMAN: {人種}
 rank
 (n,0)
-= nous:::QUANTITY: {地位}
-= nous:::QUANTITY: {階級}
+= nous:::RANK: {地位}
+= nous:::RANK: {階級}
 (v,0000)
 =@it1::::I{位置づける} [ON]{を}
 relative
 (n,0)
-= nous:::HUMAN: {親戚}
+= nous:::RELATIVE: {親戚}
 (a)
 =@adj::::V{相対的な}
 relatively
@@ -4903,7 +4942,7 @@ remind
 = it1::::I{思い出させる} [ON]{を}
 roof
 (n,2)
-= nous:::BUILDING: {屋根}
+= nous:::FIXTURE: {屋根}
 slip
 (v,9909,slipped,slipped,slipping)
 = ii1::::R{滑る}
@@ -4912,10 +4951,10 @@ tear
 = it1::::K{裂く} [ON]{を}
 = it1::::R{破る} [ON]{を}
 (n,0)
-=@nous:::LIQUID: {涙}
+=@nous:::TISSUE: {涙}
 village
 (n,0)
-= nous:::AREA: {村}
+= nous:::CITY: {村}
 western
 (a)
 = adj::::O{西の}
@@ -4925,19 +4964,19 @@ actual
 = adj::::O{実際の}
 brain
 (n,0)
-= nous:::BODY: {脳}
+= nous:::ORGAN: {脳}
 bullet
 (n,0)
-= nous:::TOOL: {弾丸}
+= nous:::WEAPON: {弾丸}
 chest
 (n,0)
 = nous:::BODY: {胸}
-= nous:::OBJECT: {箱}
+= nous:::CONTAINER: {箱}
 complex
 (a)
 = adj::::V{複雑な}
 (n,0)
-=@nous:::BUILDING: {複合施設}
+=@nous:::FACILITY: {複合施設}
 compute
 (v,0000)
 = it1::::X{計算する} [ON]{を}
@@ -4953,11 +4992,11 @@ current
 = adj::::O{現在の}
 (n,0)
 =@nous:::LIQUID: {流れ}
-=@nous:::LIQUID: {電流}
+=@nous:::ENERGY: {電流}
 curve
 (n,0)
-= nous:::PICTURE: {曲線}
-= nous:::PICTURE: {カーブ}
+= nous:::SHAPE: {曲線}
+= nous:::SHAPE: {カーブ}
 (v,0000)
 =@ii1::::R{曲がる}
 devote
@@ -4969,18 +5008,18 @@ distant
 failure
 (n,0)
 = nous:::EVENT: {失敗}
-= nous:::CONDITION: {故障}
+= nous:::PROBLEM: {故障}
 foreign
 (a)
 = adj::::O{外国の}
 goal
 (n,0)
-= nous:::IDEA: {目標}
-= nous:::IDEA: {ゴール}
+= nous:::PURPOSE: {目標}
+= nous:::PURPOSE: {ゴール}
 guide
 (n,0)
-= nous:::HUMAN: {案内人}
-= nous:::HUMAN: {ガイド}
+= nous:::OCCUPATION: {案内人}
+= nous:::OCCUPATION: {ガイド}
 (v,0000)
 =@it1::::X{案内する} [ON]{を}
 =@it1::::K{導く} [ON]{を}
@@ -4990,8 +5029,8 @@ independent
 = adj::::0{自立した}
 judge
 (n,0)
-= nous:::HUMAN: {裁判官}
-= nous:::HUMAN: {審判}
+= nous:::OFFICIAL: {裁判官}
+= nous:::OCCUPATION: {審判}
 (v,0000)
 =@it1::::X{判断する} [ON]{を}
 known
@@ -5000,14 +5039,14 @@ known
 = adj::::V{有名な}
 men
 (n,9,men)
-= nous:::HUMAN: {男たち}
+= nous:::ADULT: {男たち}
 non
 (a)
 = adj::::O{非……の}
 observation
 (n,0)
-= nous:::ACTION: {観察}
-= nous:::ACTION: {観測}
+= nous:::STUDY: {観察}
+= nous:::STUDY: {観測}
 original
 (a)
 = adj::::O{元の}
@@ -5019,14 +5058,14 @@ page
 = nous:::BOOK: {ページ}
 parent
 (n,0)
-= nous:::FAMILY: {親}
+= nous:::PARENT: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
 = it1::::K{気づく} [ON]{に}
 polynomial
 (n,0)
-= nous:::NUMBER: {多項式}
+= nous:::NUMBER,NUMERAL: {多項式}
 population
 (n,0)
 = nous:::QUANTITY: {人口}
@@ -5039,7 +5078,7 @@ quiet
 = adj::::V{静かな}
 rage
 (n)
-= nouc:::FEELING: {激怒}
+= nouc:::EMOTION: {激怒}
 scream
 (v,0000)
 = ii1::::B{叫ぶ}
@@ -5054,8 +5093,8 @@ solve
 = it1::::X{解決する} [ON]{を}
 taste
 (n,0)
-= nous:::FEELING: {味}
-= nous:::FEELING: {好み}
+= nous:::SENSATION: {味}
+= nous:::ATTITUDE: {好み}
 (v,0000)
 =@it1::::W{味わう} [ON]{を}
 tattered
@@ -5063,8 +5102,8 @@ tattered
 = adj::::O{ぼろぼろの}
 variety
 (n,0)
-= nous:::ABSTRACT: {多様性}
-= nous:::ABSTRACT: {種類}
+= nous:::PROPERTY: {多様性}
+= nous:::KIND: {種類}
 yell
 (v,0000)
 = ii1::::B{叫ぶ}
@@ -5084,23 +5123,23 @@ busy
 = adj::::V{にぎやかな}
 capacity
 (n,0)
-= nous:::QUANTITY: {容量}
-= nous:::QUANTITY: {能力}
+= nous:::DIMENSION: {容量}
+= nous:::ABILITY: {能力}
 coat
 (n,0)
-= nous:::CLOTHING: {コート}
-= nous:::CLOTHING: {上着}
+= nous:::GARMENT: {コート}
+= nous:::GARMENT: {上着}
 companion
 (n,0)
-= nous:::HUMAN: {仲間}
-= nous:::HUMAN: {連れ}
+= nous:::ACQUAINTANCE: {仲間}
+= nous:::ACQUAINTANCE: {連れ}
 component
 (n,0)
 = nous:::OBJECT: {部品}
 = nous:::OBJECT: {成分}
 congregation
 (n,0)
-= nous:::HUMAN: {会衆}
+= nous:::CROWD: {会衆}
 construction
 (n)
 = nouc:::ACTION: {建設}
@@ -5123,11 +5162,11 @@ defeat
 =@nous:::EVENT: {敗北}
 defense
 (n)
-= nouc:::ACTION: {防御}
-= nouc:::ACTION: {防衛}
+= nouc:::FIGHT: {防御}
+= nouc:::FIGHT: {防衛}
 dollar
 (n,0)
-= nous:::UNIT: {ドル}
+= nous:::UNIT,MEASURE: {ドル}
 drag
 (v,9909,dragged,dragged,dragging)
 = it1::::R{引きずる} [ON]{を}
@@ -5141,24 +5180,24 @@ easily
 = av1:::: {容易に}
 faith
 (n)
-= nouc:::FEELING: {信頼}
-= nouc:::FEELING: {信仰}
+= nouc:::ATTITUDE: {信頼}
+= nouc:::BELIEF: {信仰}
 guard
 (n,0)
-= nous:::HUMAN: {警備員}
+= nous:::OCCUPATION: {警備員}
 (v,0000)
 =@it1::::R{守る} [ON]{を}
 guy
 (n,0)
-= nous:::HUMAN: {男}
-= nous:::HUMAN: {やつ}
+= nous:::ADULT: {男}
+= nous:::ADULT: {やつ}
 heavily
 (adv)
 = av1:::: {ひどく}
 = av1:::: {重く}
 hill
 (n,0)
-= nous:::LOCATION: {丘}
+= nous:::LAND: {丘}
 hire
 (v,0000)
 = it1::::W{雇う} [ON]{を}
@@ -5167,7 +5206,7 @@ jump
 = ii1::::B{跳ぶ}
 = ii1::::I{跳ねる}
 (n,0)
-=@nous:::ACTION: {跳躍}
+=@nous:::MOTION: {跳躍}
 lock
 (n,0)
 = nous:::TOOL: {錠}
@@ -5182,31 +5221,31 @@ neck
 = nous:::BODY: {首}
 nose
 (n,0)
-= nous:::BODY: {鼻}
+= nous:::HEAD_PART: {鼻}
 obvious
 (a)
 = adj::::V{明らかな}
 park
 (n,0)
-= nous:::LOCATION: {公園}
+= nous:::GROUNDS: {公園}
 (v,0000)
 =@it1::::X{駐車する} [ON]{を}
 peer
 (n,0)
-= nous:::HUMAN: {同僚}
-= nous:::HUMAN: {仲間}
+= nous:::ACQUAINTANCE: {同僚}
+= nous:::ACQUAINTANCE: {仲間}
 (v,0000)
 =@ii1::::I{じっと見る}
 principal
 (a)
 = adj::::V{主な}
 (n,0)
-=@nous:::HUMAN: {校長}
+=@nous:::EDUCATOR: {校長}
 reference
 (n,0)
 = nous:::BOOK: {参照}
 = nous:::BOOK: {参考文献}
-= nous:::ACTION: {言及}
+= nous:::SPEECH: {言及}
 retain
 (v,0000)
 = it1::::T{保つ} [ON]{を}
@@ -5229,22 +5268,22 @@ snow
 =@ii1::::R{雪が降る}
 solution
 (n,0)
-= nous:::IDEA: {解決策}
+= nous:::PLAN: {解決策}
 = nous:::LIQUID: {溶液}
 stone
 (n,0)
-= nous:::MATERIAL: {石}
+= nous:::STONE: {石}
 tube
 (n,0)
 = nous:::OBJECT: {管}
 = nous:::OBJECT: {チューブ}
 union
 (n,0)
-= nous:::ORGANIZATION: {組合}
-= nous:::ORGANIZATION: {連合}
+= nous:::ASSOCIATION: {組合}
+= nous:::ASSOCIATION: {連合}
 university
 (n,0)
-= nous:::ORGANIZATION: {大学}
+= nous:::SCHOOL: {大学}
 absence
 (n)
 = nouc:::CONDITION: {不在}
@@ -5255,8 +5294,8 @@ afraid
 = adj::::0{怖がって}
 agent
 (n,0)
-= nous:::HUMAN: {代理人}
-= nous:::HUMAN: {スパイ}
+= nous:::OCCUPATION: {代理人}
+= nous:::OCCUPATION: {スパイ}
 ahead
 (adv)
 = av1:::: {前方に}
@@ -5272,15 +5311,15 @@ bright
 career
 (n,0)
 = nous:::PERIOD: {経歴}
-= nous:::PERIOD: {職業}
+= nous:::JOB: {職業}
 cast
 (v,9900,cast,cast)
 = it1::::I{投げる} [ON]{を}
 (n,0)
-=@nous:::HUMAN: {配役}
+=@nous:::CROWD: {配役}
 colonel
 (n,0)
-= nous:::HUMAN: {大佐}
+= nous:::SOLDIER: {大佐}
 conceive
 (v,0000)
 = it1::::K{思いつく} [ON]{を}
@@ -5297,13 +5336,13 @@ fashion
 = nous:::METHOD: {やり方}
 fence
 (n,0)
-= nous:::OBJECT: {柵}
-= nous:::OBJECT: {塀}
+= nous:::FIXTURE: {柵}
+= nous:::FIXTURE: {塀}
 gaze
 (v,0000)
 = ii1::::I{じっと見る}
 (n,0)
-=@nous:::ACTION: {凝視}
+=@nous:::MOTION: {凝視}
 given
 (a)
 = adj::::0{与えられた}
@@ -5323,11 +5362,11 @@ main
 provision
 (n,0)
 = nous:::QUANTITY: {供給}
-= nous:::LAW: {規定}
+= nous:::RULE: {規定}
 response
 (n,0)
 = nous:::ACTION: {反応}
-= nous:::ACTION: {応答}
+= nous:::SPEECH: {応答}
 retire
 (v,0000)
 = ii1::::X{引退する}
@@ -5336,7 +5375,7 @@ sink
 (v,9900,sank,sunk)
 = ii1::::M{沈む}
 (n,0)
-=@nous:::OBJECT: {流し}
+=@nous:::FIXTURE: {流し}
 smaller
 (a)
 = adj::::A{より小さい}
@@ -5348,18 +5387,18 @@ sudden
 = adj::::O{突然の}
 Sunday
 (n,0)
-= nous:::DAY: {日曜日}
+= nous:::WEEKDAY: {日曜日}
 survive
 (v,0000)
 = ii1::::R{生き残る}
 = it1::::I{切り抜ける} [ON]{を}
 task
 (n,0)
-= nous:::ACTION: {仕事}
-= nous:::ACTION: {課題}
+= nous:::JOB: {仕事}
+= nous:::JOB: {課題}
 trip
 (n,0)
-= nous:::ACTION: {旅行}
+= nous:::TRAVEL: {旅行}
 (v,9909,tripped,tripped,tripping)
 =@ii1::::K{つまずく}
 truth
@@ -5368,28 +5407,28 @@ truth
 = nouc:::IDEA: {真理}
 Washington
 (n)
-= nams:::AREA: {ワシントン}
+= nams:::CITY: {ワシントン}
 accompany
 (v,0000)
 = it1::::X{同行する} [ON]{を}
 = it1::::W{伴う} [ON]{を}
 affair
 (n,0)
-= nous:::EVENT: {事件}
+= nous:::ACCIDENT: {事件}
 = nous:::EVENT: {出来事}
 = nous:::RELATION: {情事}
 apartment
 (n,0)
-= nous:::BUILDING: {アパート}
-= nous:::BUILDING: {マンション}
+= nous:::DWELLING: {アパート}
+= nous:::DWELLING: {マンション}
 apparent
 (a)
 = adj::::V{明らかな}
 = adj::::O{見かけの}
 appeal
 (n,0)
-= nous:::ACTION: {訴え}
-= nous:::ACTION: {魅力}
+= nous:::SPEECH: {訴え}
+= nous:::PROPERTY: {魅力}
 (v,0000)
 =@ii1::::I{訴える}
 authorize
@@ -5402,8 +5441,8 @@ battery
 = nous:::MACHINE: {バッテリー}
 beam
 (n,0)
-= nous:::OBJECT: {光線}
-= nous:::OBJECT: {梁}
+= nous:::ENERGY: {光線}
+= nous:::FIXTURE: {梁}
 cease
 (v,0000)
 = ii1::::M{やむ}
@@ -5424,14 +5463,14 @@ constitute
 = it1::::X{構成する} [ON]{を}
 crash
 (n,0)
-= nous:::EVENT: {衝突}
-= nous:::EVENT: {墜落}
+= nous:::ACCIDENT: {衝突}
+= nous:::ACCIDENT: {墜落}
 (v,0000)
 =@ii1::::X{衝突する}
 credit
 (n)
 = nouc:::QUANTITY: {信用}
-= nouc:::QUANTITY: {クレジット}
+= nouc:::FUNDS: {クレジット}
 = nous:::RIGHT: {単位}
 extreme
 (a)
@@ -5442,8 +5481,8 @@ fully
 = av1:::: {完全に}
 fund
 (n,0)
-= nous:::QUANTITY: {基金}
-= nous:::QUANTITY: {資金}
+= nous:::FUNDS: {基金}
+= nous:::FUNDS: {資金}
 grab
 (v,9909,grabbed,grabbed,grabbing)
 = it1::::M{つかむ} [ON]{を}
@@ -5472,7 +5511,7 @@ moral
 = adj::::O{道徳の}
 = adj::::V{道徳的な}
 (n,0)
-=@nous:::IDEA: {教訓}
+=@nous:::KNOWLEDGE: {教訓}
 naturally
 (adv)
 = av1:::: {当然}
@@ -5483,38 +5522,38 @@ occurrence
 = nous:::EVENT: {発生}
 opinion
 (n,0)
-= nous:::IDEA: {意見}
+= nous:::OPINION: {意見}
 pale
 (a,00)
 = adj::::A{青白い}
 = adj::::A{淡い}
 percentage
 (n,0)
-= nous:::QUANTITY: {百分率}
-= nous:::QUANTITY: {割合}
+= nous:::RATIO: {百分率}
+= nous:::RATIO: {割合}
 planning
 (n)
 = nouc:::ACTION: {計画}
 = nouc:::ACTION: {立案}
 probability
 (n,0)
-= nous:::QUANTITY: {確率}
-= nous:::CONDITION: {見込み}
+= nous:::RATIO: {確率}
+= nous:::CHANCE: {見込み}
 reading
 (n)
 = nouc:::ACTION: {読書}
 = nouc:::ACTION: {読み}
 request
 (n,0)
-= nous:::ACTION: {依頼}
-= nous:::ACTION: {要請}
+= nous:::SPEECH: {依頼}
+= nous:::SPEECH: {要請}
 (v,0000)
 =@it1::::M{頼む} [ON]{を}
 =@it1::::X{要請する} [ON]{を}
 review
 (n,0)
-= nous:::ACTION: {再検討}
-= nous:::BOOK: {批評}
+= nous:::STUDY: {再検討}
+= nous:::OPINION: {批評}
 (v,0000)
 =@it1::::S{見直す} [ON]{を}
 row
@@ -5526,32 +5565,32 @@ russian
 (a)
 = adj::::O{ロシアの}
 (n,0)
-=@nous:::HUMAN: {ロシア人}
-=@nouc:::LANGUAGE: {ロシア語}
+=@nous:::CITIZEN: {ロシア人}
+=@nouc:::TONGUE: {ロシア語}
 safe
 (a,00)
 = adj::::V{安全な}
 (n,2)
-=@nous:::OBJECT: {金庫}
+=@nous:::CONTAINER: {金庫}
 science
 (n)
-= nouc:::IDEA: {科学}
+= nouc:::FIELD: {科学}
 sigh
 (v,0000)
 = ii1::::K{ため息をつく}
 (n,0)
-=@nous:::SOUND: {ため息}
+=@nous:::VOICE: {ため息}
 significant
 (a)
 = adj::::V{重要な}
 = adj::::R{意味のある}
 species
 (n,9,species)
-= nous:::ANIMAL: {種}
+= nous:::KIND: {種}
 tale
 (n,0)
-= nous:::BOOK: {話}
-= nous:::BOOK: {物語}
+= nous:::STORY: {話}
+= nous:::STORY: {物語}
 undertake
 (v,9900,undertook,undertaken)
 = it1::::I{引き受ける} [ON]{を}
@@ -5566,8 +5605,8 @@ assert
 = it1::::X{断言する} [ON]{を}
 assistance
 (n)
-= nouc:::ACTION: {援助}
-= nouc:::ACTION: {助力}
+= nouc:::HELP: {援助}
+= nouc:::HELP: {助力}
 blind
 (a,00)
 = adj::::A{目の見えない}
@@ -5578,17 +5617,17 @@ breath
 = nouc:::GAS: {呼吸}
 cm
 (n,0)
-= nous:::UNIT: {センチメートル}
+= nous:::UNIT,MEASURE: {センチメートル}
 commission
 (n,0)
-= nous:::ORGANIZATION: {委員会}
-= nous:::QUANTITY: {手数料}
+= nous:::ASSOCIATION: {委員会}
+= nous:::FUNDS: {手数料}
 cook
 (v,0000)
 = it1::::X{料理する} [ON]{を}
 (n,0)
-=@nous:::HUMAN: {料理人}
-=@nous:::HUMAN: {コック}
+=@nous:::OCCUPATION: {料理人}
+=@nous:::OCCUPATION: {コック}
 correct
 (a)
 = adj::::A{正しい}
@@ -5607,8 +5646,8 @@ expose
 = it1::::X{暴露する} [ON]{を}
 fighting
 (n)
-= nouc:::ACTION: {戦闘}
-= nouc:::ACTION: {けんか}
+= nouc:::FIGHT: {戦闘}
+= nouc:::FIGHT: {けんか}
 fresh
 (a,00)
 = adj::::V{新鮮な}
@@ -5618,18 +5657,18 @@ furnish
 = it1::::X{供給する} [ON]{を}
 hat
 (n,0)
-= nous:::CLOTHING: {帽子}
+= nous:::HEADWEAR: {帽子}
 kick
 (v,0000)
 = it1::::R{ける} [ON]{を}
 (n,0)
-=@nous:::ACTION: {けること}
+=@nous:::MOTION: {けること}
 limited
 (a)
 = adj::::0{限られた}
 load
 (n,0)
-= nous:::QUANTITY: {荷物}
+= nous:::OBJECT: {荷物}
 = nous:::QUANTITY: {負担}
 (v,0000)
 =@it1::::M{積む} [ON]{を}
@@ -5639,17 +5678,17 @@ mad
 = adj::::0{怒った}
 marketing
 (n)
-= nouc:::ACTION: {マーケティング}
+= nouc:::TRADE: {マーケティング}
 message
 (n,0)
-= nous:::LANGUAGE: {伝言}
-= nous:::LANGUAGE: {メッセージ}
+= nous:::MESSAGE: {伝言}
+= nous:::MESSAGE: {メッセージ}
 moon
 (n,0)
-= nous:::OBJECT: {月}
+= nous:::SPACE: {月}
 negro
 (n,0)
-= nous:::HUMAN: {黒人}
+= nous:::CITIZEN: {黒人}
 otherwise
 (adv)
 = av1:::: {さもなければ}
@@ -5660,13 +5699,13 @@ overcome
 = it1::::T{打ち勝つ} [ON]{に}
 president
 (n,0)
-= nous:::HUMAN: {大統領}
-= nous:::HUMAN: {社長}
+= nous:::LEADER: {大統領}
+= nous:::LEADER: {社長}
 rock
 (n,0)
-= nous:::MATERIAL: {岩}
-= nous:::MATERIAL: {石}
-= nouc:::SOUND: {ロック}
+= nous:::STONE: {岩}
+= nous:::STONE: {石}
+= nouc:::MUSIC: {ロック}
 saline
 (a)
 = adj::::M{塩分を含む}
@@ -5674,8 +5713,8 @@ saline
 =@nouc:::LIQUID: {食塩水}
 seat
 (n,0)
-= nous:::OBJECT: {座席}
-= nous:::OBJECT: {いす}
+= nous:::SEAT: {座席}
+= nous:::SEAT: {いす}
 stain
 (n,0)
 = nous:::OBJECT: {しみ}
@@ -5701,7 +5740,7 @@ swear
 = ii1::::R{ののしる}
 telephone
 (n,0)
-= nous:::MACHINE: {電話}
+= nous:::PHONE: {電話}
 (v,0000)
 =@it1::::X{電話する} [ON]{に}
 usual
@@ -5710,12 +5749,12 @@ usual
 = adj::::O{普通の}
 vision
 (n)
-= nouc:::FEELING: {視力}
+= nouc:::SENSATION: {視力}
 = nous:::IDEA: {展望}
 = nous:::IDEA: {幻}
 weapon
 (n,0)
-= nous:::TOOL: {武器}
+= nous:::WEAPON: {武器}
 apart
 (adv)
 = av1:::: {離れて}
@@ -5724,7 +5763,7 @@ authority
 (n)
 = nouc:::RIGHT: {権威}
 = nouc:::RIGHT: {権限}
-= nous:::ORGANIZATION: {当局}
+= nous:::GOVERNMENT: {当局}
 bird
 (n,0)
 = nous:::BIRD: {鳥}
@@ -5734,11 +5773,11 @@ blame
 = it1::::I{責める} [ON]{を}
 (n)
 =@nouc:::ACTION: {責任}
-=@nouc:::ACTION: {非難}
+=@nouc:::SPEECH: {非難}
 bottle
 (n,0)
-= nous:::OBJECT: {びん}
-= nous:::OBJECT: {ボトル}
+= nous:::CONTAINER: {びん}
+= nous:::CONTAINER: {ボトル}
 capable
 (a)
 = adj::::V{有能な}
@@ -5754,13 +5793,13 @@ consideration
 = nouc:::IDEA: {熟慮}
 dinner
 (n,0)
-= nous:::FOOD: {夕食}
-= nous:::FOOD: {ディナー}
+= nous:::MEAL: {夕食}
+= nous:::MEAL: {ディナー}
 director
 (n,0)
-= nous:::HUMAN: {取締役}
-= nous:::HUMAN: {監督}
-= nous:::HUMAN: {所長}
+= nous:::LEADER: {取締役}
+= nous:::LEADER: {監督}
+= nous:::LEADER: {所長}
 discharge
 (v,0000)
 = it1::::X{放出する} [ON]{を}
@@ -5777,12 +5816,12 @@ error
 = nous:::ACTION: {間違い}
 expense
 (n,0)
-= nous:::QUANTITY: {費用}
-= nous:::QUANTITY: {出費}
+= nous:::FUNDS: {費用}
+= nous:::FUNDS: {出費}
 gesture
 (n,0)
-= nous:::ACTION: {身振り}
-= nous:::ACTION: {ジェスチャー}
+= nous:::MOTION: {身振り}
+= nous:::MOTION: {ジェスチャー}
 greatest
 (a)
 = adj::::O{最大の}
@@ -5801,33 +5840,33 @@ illusion
 incident
 (n,0)
 = nous:::EVENT: {出来事}
-= nous:::EVENT: {事件}
+= nous:::ACCIDENT: {事件}
 increased
 (a)
 = adj::::0{増加した}
 institution
 (n,0)
 = nous:::ORGANIZATION: {機関}
-= nous:::ORGANIZATION: {施設}
+= nous:::FACILITY: {施設}
 = nous:::LAW: {制度}
 key
 (n,0)
 = nous:::TOOL: {鍵}
-= nous:::IDEA: {手がかり}
+= nous:::INFORMATION: {手がかり}
 (a)
 =@adj::::V{重要な}
 lady
 (n,0)
-= nous:::HUMAN: {女性}
-= nous:::HUMAN: {婦人}
+= nous:::ADULT: {女性}
+= nous:::ADULT: {婦人}
 leap
 (v,0000)
 = ii1::::B{跳ぶ}
 (n,0)
-=@nous:::ACTION: {跳躍}
+=@nous:::MOTION: {跳躍}
 lung
 (n,0)
-= nous:::BODY: {肺}
+= nous:::ORGAN: {肺}
 market
 (n,0)
 = nous:::LOCATION: {市場}
@@ -5842,8 +5881,8 @@ occasionally
 = av1:::: {時折}
 petitioner
 (n,0)
-= nous:::HUMAN: {請願者}
-= nous:::HUMAN: {申立人}
+= nous:::CLIENT: {請願者}
+= nous:::CLIENT: {申立人}
 phenomenon
 (n,9,phenomena)
 = nous:::EVENT: {現象}
@@ -5870,10 +5909,10 @@ quote
 (v,0000)
 = it1::::X{引用する} [ON]{を}
 (n,0)
-=@nous:::LANGUAGE: {引用}
+=@nous:::MESSAGE: {引用}
 reader
 (n,0)
-= nous:::HUMAN: {読者}
+= nous:::CLIENT: {読者}
 reasonable
 (a)
 = adj::::V{合理的な}
@@ -5888,8 +5927,8 @@ scale
 = nous:::TOOL: {はかり}
 significance
 (n)
-= nouc:::ABSTRACT: {重要性}
-= nouc:::ABSTRACT: {意義}
+= nouc:::PROPERTY: {重要性}
+= nouc:::PROPERTY: {意義}
 sin
 (n,0)
 = nous:::ACTION: {罪}
@@ -5901,15 +5940,15 @@ soul
 = nous:::IDEA: {魂}
 speech
 (n,0)
-= nous:::LANGUAGE: {演説}
-= nous:::LANGUAGE: {スピーチ}
+= nous:::SPEECH: {演説}
+= nous:::SPEECH: {スピーチ}
 = nous:::LANGUAGE: {話し方}
 steal
 (v,9900,stole,stolen)
 = it1::::M{盗む} [ON]{を}
 suffering
 (n,0)
-= nous:::FEELING: {苦しみ}
+= nous:::EMOTION: {苦しみ}
 sufficient
 (a)
 = adj::::V{十分な}
@@ -5932,9 +5971,9 @@ worth
 =@nouc:::QUANTITY: {価値}
 account
 (n,0)
-= nous:::BOOK: {説明}
-= nous:::BOOK: {報告}
-= nous:::QUANTITY: {口座}
+= nous:::MESSAGE: {説明}
+= nous:::MESSAGE: {報告}
+= nous:::FUNDS: {口座}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -5942,13 +5981,13 @@ alter
 = it1::::I{変える} [ON]{を}
 anxiety
 (n,0)
-= nous:::FEELING: {不安}
-= nous:::FEELING: {心配}
+= nous:::EMOTION: {不安}
+= nous:::EMOTION: {心配}
 application
 (n,0)
-= nous:::BOOK: {申し込み}
+= nous:::DOCUMENT: {申し込み}
 = nouc:::ACTION: {応用}
-= nous:::COMPUTER: {アプリケーション}
+= nous:::SOFTWARE: {アプリケーション}
 assemble
 (v,0000)
 = it1::::I{組み立てる} [ON]{を}
@@ -5968,19 +6007,19 @@ central
 = adj::::O{中央の}
 citizen
 (n,0)
-= nous:::HUMAN: {市民}
-= nous:::HUMAN: {国民}
+= nous:::CITIZEN: {市民}
+= nous:::CITIZEN: {国民}
 club
 (n,0)
-= nous:::ORGANIZATION: {クラブ}
-= nous:::TOOL: {こん棒}
+= nous:::ASSOCIATION: {クラブ}
+= nous:::WEAPON: {こん棒}
 commit
 (v,9909,committed,committed,committing)
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
 communist
 (n,0)
-= nous:::HUMAN: {共産主義者}
+= nous:::CITIZEN: {共産主義者}
 (a)
 =@adj::::O{共産主義の}
 complain
@@ -6005,16 +6044,16 @@ exhibit
 =@nous:::OBJECT: {展示品}
 farmer
 (n,0)
-= nous:::HUMAN: {農民}
-= nous:::HUMAN: {農場主}
+= nous:::LABORER: {農民}
+= nous:::LABORER: {農場主}
 food
 (n)
 = nouc:::FOOD: {食べ物}
 = nouc:::FOOD: {食料}
 fraction
 (n,0)
-= nous:::NUMBER: {分数}
-= nous:::QUANTITY: {一部}
+= nous:::NUMBER,NUMERAL: {分数}
+= nous:::PORTION: {一部}
 friendly
 (a,00)
 = adj::::A{親しい}
@@ -6030,7 +6069,7 @@ install
 lot
 (n,0)
 = nous:::QUANTITY: {たくさん}
-= nous:::LOCATION: {区画}
+= nous:::GROUNDS: {区画}
 nice
 (a,00)
 = adj::::V{素敵な}
@@ -6047,12 +6086,12 @@ persuade
 = it1::::X{説得する} [ON]{を}
 plot
 (n,0)
-= nous:::BOOK: {筋}
-= nous:::IDEA: {陰謀}
-= nous:::LOCATION: {区画}
+= nous:::STORY: {筋}
+= nous:::PLAN: {陰謀}
+= nous:::GROUNDS: {区画}
 politics
 (n)
-= nouc:::IDEA: {政治}
+= nouc:::FIELD: {政治}
 positive
 (a)
 = adj::::V{肯定的な}
@@ -6071,11 +6110,11 @@ satisfy
 = it1::::I{満足させる} [ON]{を}
 services
 (n,0)
-= nous:::ACTION: {サービス}
-= nous:::ACTION: {業務}
+= nous:::HELP: {サービス}
+= nous:::JOB: {業務}
 steps
 (n,0)
-= nous:::BUILDING: {階段}
+= nous:::FIXTURE: {階段}
 stick
 (n,0)
 = nous:::OBJECT: {棒}
@@ -6092,7 +6131,7 @@ substitute
 =@it1::::X{代用する} [ON]{を}
 thyroid
 (n,0)
-= nous:::BODY: {甲状腺}
+= nous:::ORGAN: {甲状腺}
 tremendous
 (a)
 = adj::::A{途方もない}
@@ -6102,7 +6141,7 @@ twist
 = it1::::R{ねじる} [ON]{を}
 wound
 (n,0)
-= nous:::BODY: {傷}
+= nous:::ILLNESS: {傷}
 (v,0000)
 =@it1::::I{傷つける} [ON]{を}
 yield
@@ -6113,7 +6152,7 @@ yield
 =@nous:::QUANTITY: {収穫}
 ability
 (n,0)
-= nous:::ABSTRACT: {能力}
+= nous:::ABILITY: {能力}
 appreciate
 (v,0000)
 = it1::::X{感謝する} [ON]{を}
@@ -6122,7 +6161,7 @@ appreciate
 arrangement
 (n,0)
 = nous:::METHOD: {配置}
-= nous:::METHOD: {取り決め}
+= nous:::CONTRACT: {取り決め}
 = nous:::METHOD: {手配}
 arrest
 (v,0000)
@@ -6131,8 +6170,8 @@ arrest
 =@nous:::ACTION: {逮捕}
 band
 (n,0)
-= nous:::ORGANIZATION: {楽団}
-= nous:::ORGANIZATION: {バンド}
+= nous:::TEAM: {楽団}
+= nous:::TEAM: {バンド}
 = nous:::OBJECT: {帯}
 = nous:::OBJECT: {ひも}
 belong
@@ -6148,7 +6187,7 @@ commercial
 (a)
 = adj::::O{商業の}
 (n,0)
-=@nous:::PICTURE: {コマーシャル}
+=@nous:::FILM: {コマーシャル}
 convert
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -6160,11 +6199,11 @@ department
 = nous:::ORGANIZATION: {売り場}
 detective
 (n,0)
-= nous:::HUMAN: {探偵}
-= nous:::HUMAN: {刑事}
+= nous:::OCCUPATION: {探偵}
+= nous:::OFFICIAL: {刑事}
 diameter
 (n,0)
-= nous:::QUANTITY: {直径}
+= nous:::DIMENSION: {直径}
 differ
 (v,1101)
 = ii1::::R{異なる}
@@ -6189,8 +6228,8 @@ greek
 (a)
 = adj::::O{ギリシャの}
 (n,0)
-=@nous:::HUMAN: {ギリシャ人}
-=@nouc:::LANGUAGE: {ギリシャ語}
+=@nous:::CITIZEN: {ギリシャ人}
+=@nouc:::TONGUE: {ギリシャ語}
 historical
 (a)
 = adj::::V{歴史的な}
@@ -6199,7 +6238,7 @@ instrument
 (n,0)
 = nous:::TOOL: {道具}
 = nous:::TOOL: {器具}
-= nous:::SOUND: {楽器}
+= nous:::INSTRUMENT: {楽器}
 investigate
 (v,0000)
 = it1::::X{調査する} [ON]{を}
@@ -6217,7 +6256,7 @@ maturity
 = nouc:::CONDITION: {成熟}
 Monday
 (n,0)
-= nous:::DAY: {月曜日}
+= nous:::WEEKDAY: {月曜日}
 network
 (n,0)
 = nous:::ORGANIZATION: {ネットワーク}
@@ -6236,21 +6275,21 @@ reserve
 =@nous:::QUANTITY: {蓄え}
 secretary
 (n,0)
-= nous:::HUMAN: {秘書}
-= nous:::HUMAN: {長官}
+= nous:::LABORER: {秘書}
+= nous:::OFFICIAL: {長官}
 silent
 (a)
 = adj::::V{静かな}
 = adj::::O{無言の}
 sketch
 (n,0)
-= nous:::PICTURE: {写生}
-= nous:::PICTURE: {スケッチ}
+= nous:::PAINTING: {写生}
+= nous:::PAINTING: {スケッチ}
 (v,0000)
 =@it1::::X{スケッチする} [ON]{を}
 stomach
 (n,2)
-= nous:::BODY: {胃}
+= nous:::ORGAN: {胃}
 = nous:::BODY: {腹}
 trace
 (n,0)
@@ -6262,7 +6301,7 @@ typical
 = adj::::V{典型的な}
 veteran
 (n,0)
-= nous:::HUMAN: {退役軍人}
+= nous:::SOLDIER: {退役軍人}
 = nous:::HUMAN: {ベテラン}
 waste
 (n)
@@ -6272,7 +6311,7 @@ waste
 weakness
 (n,0)
 = nous:::CONDITION: {弱さ}
-= nous:::CONDITION: {弱点}
+= nous:::CHARACTER: {弱点}
 wet
 (a,99,wetter,wettest)
 = adj::::0{ぬれた}
@@ -6281,18 +6320,18 @@ whisper
 (v,0000)
 = ii1::::K{ささやく}
 (n,0)
-=@nous:::SOUND: {ささやき}
+=@nous:::VOICE: {ささやき}
 wire
 (n,0)
-= nous:::OBJECT: {針金}
+= nous:::METAL: {針金}
 = nous:::OBJECT: {電線}
 agency
 (n,0)
-= nous:::ORGANIZATION: {代理店}
-= nous:::ORGANIZATION: {機関}
+= nous:::COMPANY: {代理店}
+= nous:::GOVERNMENT: {機関}
 appearance
 (n,0)
-= nous:::ABSTRACT: {外見}
+= nous:::PROPERTY: {外見}
 = nous:::EVENT: {出現}
 assist
 (v,0000)
@@ -6309,7 +6348,7 @@ campaign
 (n,0)
 = nous:::ACTION: {運動}
 = nous:::ACTION: {キャンペーン}
-= nous:::EVENT: {戦役}
+= nous:::WAR: {戦役}
 compose
 (v,0000)
 = it1::::X{作曲する} [ON]{を}
@@ -6329,22 +6368,22 @@ curious
 = adj::::V{奇妙な}
 debate
 (n,0)
-= nous:::ACTION: {討論}
+= nous:::SPEECH: {討論}
 (v,0000)
 =@it1::::X{討論する} [ON]{を}
 description
 (n,0)
-= nous:::LANGUAGE: {描写}
-= nous:::LANGUAGE: {説明}
+= nous:::MESSAGE: {描写}
+= nous:::MESSAGE: {説明}
 drill
 (n,0)
 = nous:::TOOL: {ドリル}
-= nous:::ACTION: {訓練}
+= nous:::STUDY: {訓練}
 duty
 (n,0)
 = nous:::ACTION: {義務}
-= nous:::ACTION: {職務}
-= nous:::QUANTITY: {関税}
+= nous:::JOB: {職務}
+= nous:::FUNDS: {関税}
 erect
 (v,0000)
 = it1::::I{建てる} [ON]{を}
@@ -6357,7 +6396,7 @@ extension
 (n,0)
 = nous:::ACTION: {延長}
 = nous:::ACTION: {拡張}
-= nous:::MACHINE: {内線}
+= nous:::PHONE: {内線}
 fat
 (n)
 = nouc:::FOOD: {脂肪}
@@ -6365,15 +6404,15 @@ fat
 =@adj::::0{太った}
 finance
 (n)
-= nouc:::QUANTITY: {財政}
-= nouc:::QUANTITY: {金融}
+= nouc:::FUNDS: {財政}
+= nouc:::FUNDS: {金融}
 fluid
 (n,0)
 = nous:::LIQUID: {流体}
 = nous:::LIQUID: {液体}
 folklore
 (n)
-= nouc:::IDEA: {民間伝承}
+= nouc:::BELIEF: {民間伝承}
 frame
 (n,0)
 = nous:::OBJECT: {枠}
@@ -6383,7 +6422,7 @@ freedom
 = nouc:::RIGHT: {自由}
 gram
 (n,0)
-= nous:::UNIT: {グラム}
+= nous:::UNIT,MEASURE: {グラム}
 hypothalamic
 (a)
 = adj::::O{視床下部の}
@@ -6413,26 +6452,26 @@ management
 (n)
 = nouc:::ACTION: {経営}
 = nouc:::ACTION: {管理}
-= nouc:::HUMAN: {経営陣}
+= nouc:::CROWD: {経営陣}
 narrow
 (a,00)
 = adj::::A{狭い}
 = adj::::A{細い}
 painting
 (n,0)
-= nous:::PICTURE: {絵}
-= nous:::PICTURE: {絵画}
+= nous:::PAINTING: {絵}
+= nous:::PAINTING: {絵画}
 personnel
 (n)
-= nouc:::HUMAN: {職員}
-= nouc:::HUMAN: {人員}
+= nouc:::LABORER: {職員}
+= nouc:::LABORER: {人員}
 photograph
 (n,0)
-= nous:::PICTURE: {写真}
+= nous:::PHOTO: {写真}
 pool
 (n,0)
-= nous:::LOCATION: {プール}
-= nous:::LOCATION: {水たまり}
+= nous:::GROUNDS: {プール}
+= nous:::WATERS: {水たまり}
 possibly
 (adv)
 = av1:::: {ひょっとすると}
@@ -6448,14 +6487,17 @@ proclaim
 = it1::::X{宣言する} [ON]{を}
 protection
 (n)
-= nouc:::ACTION: {保護}
+= nouc:::HELP: {保護}
 shoe
 (n,0)
-= nous:::CLOTHING: {靴}
+= nous:::FOOTWEAR: {靴}
 station
 (n,0)
-= nous:::BUILDING: {駅}
-= nous:::BUILDING: {局}
+= nous:::FACILITY: {駅}
+= nous:::FACILITY: {局}
+bus station
+(n,0)
+= nous:::FACILITY: {バスターミナル}
 thermal
 (a)
 = adj::::O{熱の}
@@ -6470,13 +6512,13 @@ transform
 = it1::::I{変形させる} [ON]{を}
 troops
 (n,9,troops)
-= nous:::ORGANIZATION: {軍隊}
+= nous:::ARMY: {軍隊}
 vague
 (a)
 = adj::::V{あいまいな}
 valley
 (n,0)
-= nous:::LOCATION: {谷}
+= nous:::LAND: {谷}
 visual
 (a)
 = adj::::O{視覚の}
@@ -6485,8 +6527,8 @@ warn
 = it1::::X{警告する} [ON]{を}
 wing
 (n,0)
-= nous:::BODY: {翼}
-= nous:::BODY: {羽}
+= nous:::LIMB: {翼}
+= nous:::LIMB: {羽}
 approximately
 (adv)
 = av1:::: {およそ}
@@ -6494,14 +6536,14 @@ approximately
 bit
 (n,0)
 = nous:::QUANTITY: {少し}
-= nous:::COMPUTER: {ビット}
+= nous:::MEASURE: {ビット}
 chicken
 (n,0)
 = nous:::BIRD: {鶏}
-= nouc:::FOOD: {鶏肉}
+= nouc:::MEAT: {鶏肉}
 chief
 (n,2)
-= nous:::HUMAN: {長}
+= nous:::LEADER: {長}
 (a)
 =@adj::::V{主要な}
 compel
@@ -6515,7 +6557,7 @@ detailed
 = adj::::V{詳細な}
 disease
 (n,0)
-= nous:::CONDITION: {病気}
+= nous:::ILLNESS: {病気}
 emphasis
 (n)
 = nouc:::ACTION: {強調}
@@ -6527,30 +6569,30 @@ filled
 = adj::::0{満たされた}
 flight
 (n,0)
-= nous:::ACTION: {飛行}
-= nous:::VEHICLE: {便}
+= nous:::TRAVEL: {飛行}
+= nous:::AIRCRAFT: {便}
 german
 (a)
 = adj::::O{ドイツの}
 (n,0)
-=@nous:::HUMAN: {ドイツ人}
-=@nouc:::LANGUAGE: {ドイツ語}
+=@nous:::CITIZEN: {ドイツ人}
+=@nouc:::TONGUE: {ドイツ語}
 growing
 (a)
 = adj::::X{増大する}
 guest
 (n,0)
-= nous:::HUMAN: {客}
+= nous:::CLIENT: {客}
 halt
 (v,0000)
 = it1::::I{止める} [ON]{を}
 = ii1::::R{止まる}
 hr
 (n,0)
-= nous:::UNIT: {時間}
+= nous:::UNIT,TIME_UNIT: {時間}
 humor
 (n)
-= nouc:::FEELING: {ユーモア}
+= nouc:::CHARACTER: {ユーモア}
 inner
 (a)
 = adj::::O{内部の}
@@ -6565,7 +6607,7 @@ mere
 = adj::::0{単なる}
 metal
 (n,0)
-= nous:::MATERIAL: {金属}
+= nous:::METAL: {金属}
 middle
 (n,0)
 = nous:::POSITION: {真ん中}
@@ -6573,15 +6615,15 @@ middle
 =@adj::::O{真ん中の}
 milligram
 (n,0)
-= nous:::UNIT: {ミリグラム}
+= nous:::UNIT,MEASURE: {ミリグラム}
 motion
 (n,0)
-= nous:::ACTION: {動き}
-= nous:::ACTION: {運動}
+= nous:::MOTION: {動き}
+= nous:::MOTION: {運動}
 = nous:::LAW: {動議}
 movie
 (n,0)
-= nous:::PICTURE: {映画}
+= nous:::FILM: {映画}
 multiply
 (v,0000)
 = it1::::I{掛ける} [ON]{を}
@@ -6598,28 +6640,28 @@ pocket
 = nous:::CLOTHING: {ポケット}
 pond
 (n,0)
-= nous:::LOCATION: {池}
+= nous:::WATERS: {池}
 post
 (n,0)
-= nous:::OBJECT: {柱}
-= nous:::POSITION: {地位}
-= nouc:::OBJECT: {郵便}
+= nous:::FIXTURE: {柱}
+= nous:::RANK: {地位}
+= nouc:::LETTER: {郵便}
 radio
 (n,0)
-= nous:::MACHINE: {ラジオ}
+= nous:::APPLIANCE: {ラジオ}
 = nouc:::SOUND: {無線}
 react
 (v,0000)
 = ii1::::X{反応する}
 recommendation
 (n,0)
-= nous:::ACTION: {推薦}
-= nous:::ACTION: {勧告}
+= nous:::SPEECH: {推薦}
+= nous:::SPEECH: {勧告}
 register
 (v,0000)
 = it1::::X{登録する} [ON]{を}
 (n,0)
-=@nous:::BOOK: {名簿}
+=@nous:::DOCUMENT: {名簿}
 related
 (a)
 = adj::::R{関係のある}
@@ -6636,7 +6678,7 @@ resolve
 = it1::::X{決心する} [ON]{を}
 Saturday
 (n,0)
-= nous:::DAY: {土曜日}
+= nous:::WEEKDAY: {土曜日}
 self
 (n,0)
 = nous:::HUMAN: {自己}
@@ -6644,7 +6686,7 @@ self
 sheet
 (n,0)
 = nous:::OBJECT: {シーツ}
-= nous:::OBJECT: {一枚}
+= nous:::PAPER: {一枚}
 slightly
 (adv)
 = av1:::: {わずかに}
@@ -6652,12 +6694,12 @@ stride
 (v,9900,strode,stridden)
 = ii1::::K{大またで歩く}
 (n,0)
-=@nous:::ACTION: {大また}
+=@nous:::MOTION: {大また}
 sweet
 (a,00)
 = adj::::A{甘い}
 (n,0)
-=@nous:::FOOD: {菓子}
+=@nous:::SWEETS: {菓子}
 traditional
 (a)
 = adj::::V{伝統的な}
@@ -6667,7 +6709,7 @@ unusual
 = adj::::A{普通でない}
 wavelength
 (n,0)
-= nous:::QUANTITY: {波長}
+= nous:::DIMENSION: {波長}
 welcome
 (v,0000)
 = it1::::X{歓迎する} [ON]{を}
@@ -6691,7 +6733,7 @@ academic
 accord
 (n,0)
 = nous:::RELATION: {一致}
-= nous:::RELATION: {協定}
+= nous:::CONTRACT: {協定}
 (v,0000)
 =@ii1::::X{一致する}
 advise
@@ -6700,15 +6742,15 @@ advise
 = it1::::X{助言する} [ON]{を}
 agreement
 (n,0)
-= nous:::LAW: {協定}
-= nous:::LAW: {合意}
+= nous:::CONTRACT: {協定}
+= nous:::CONTRACT: {合意}
 = nouc:::RELATION: {一致}
 await
 (v,0000)
 = it1::::T{待つ} [ON]{を}
 binomial
 (n,0)
-= nous:::NUMBER: {二項式}
+= nous:::NUMBER,NUMERAL: {二項式}
 (a)
 =@adj::::O{二項の}
 bound
@@ -6722,13 +6764,13 @@ brilliant
 = adj::::V{優秀な}
 candidate
 (n,0)
-= nous:::HUMAN: {候補者}
+= nous:::CLIENT: {候補者}
 cattle
 (n,9,cattle)
-= nous:::ANIMAL: {牛}
+= nous:::BEAST: {牛}
 Chicago
 (n)
-= nams:::AREA: {シカゴ}
+= nams:::CITY: {シカゴ}
 choice
 (n,0)
 = nous:::ACTION: {選択}
@@ -6740,28 +6782,28 @@ colored
 competition
 (n,0)
 = nous:::EVENT: {競争}
-= nous:::EVENT: {試合}
+= nous:::MATCH: {試合}
 concrete
 (n)
-= nouc:::MATERIAL: {コンクリート}
+= nouc:::STONE: {コンクリート}
 (a)
 =@adj::::V{具体的な}
 congress
 (n,0)
-= nous:::ORGANIZATION: {議会}
-= nous:::ORGANIZATION: {会議}
+= nous:::GOVERNMENT: {議会}
+= nous:::MEETING: {会議}
 consequence
 (n,0)
 = nous:::EVENT: {結果}
-= nouc:::ABSTRACT: {重要性}
+= nouc:::PROPERTY: {重要性}
 cup
 (n,0)
-= nous:::OBJECT: {カップ}
-= nous:::OBJECT: {茶わん}
+= nous:::CONTAINER: {カップ}
+= nous:::CONTAINER: {茶わん}
 customer
 (n,0)
-= nous:::HUMAN: {顧客}
-= nous:::HUMAN: {客}
+= nous:::CLIENT: {顧客}
+= nous:::CLIENT: {客}
 damage
 (n)
 = nouc:::ACTION: {損害}
@@ -6770,14 +6812,14 @@ damage
 =@it1::::W{損なう} [ON]{を}
 decade
 (n,0)
-= nous:::PERIOD: {十年}
+= nous:::TIME_UNIT: {十年}
 detergent
 (n)
-= nouc:::MATERIAL: {洗剤}
+= nouc:::CHEMICAL: {洗剤}
 dirt
 (n)
-= nouc:::MATERIAL: {泥}
-= nouc:::MATERIAL: {ほこり}
+= nouc:::EARTH: {泥}
+= nouc:::EARTH: {ほこり}
 disclose
 (v,0000)
 = it1::::X{明らかにする} [ON]{を}
@@ -6788,8 +6830,8 @@ distinct
 = adj::::R{異なる}
 employment
 (n)
-= nouc:::ACTION: {雇用}
-= nouc:::ACTION: {職}
+= nouc:::JOB: {雇用}
+= nouc:::JOB: {職}
 entertain
 (v,0000)
 = it1::::I{楽しませる} [ON]{を}
@@ -6805,19 +6847,19 @@ flat
 (a,99,flatter,flattest)
 = adj::::V{平らな}
 (n,0)
-=@nous:::BUILDING: {アパート}
+=@nous:::DWELLING: {アパート}
 forgive
 (v,9900,forgave,forgiven)
 = it1::::S{許す} [ON]{を}
 frequency
 (n,0)
-= nous:::QUANTITY: {頻度}
-= nous:::QUANTITY: {周波数}
+= nous:::RATIO: {頻度}
+= nous:::RATIO: {周波数}
 grip
 (v,9909,gripped,gripped,gripping)
 = it1::::R{握る} [ON]{を}
 (n,0)
-=@nous:::ACTION: {握ること}
+=@nous:::MOTION: {握ること}
 hence
 (adv)
 = av1:::: {それゆえ}
@@ -6826,7 +6868,7 @@ hesitate
 = ii1::::W{ためらう}
 hospital
 (n,0)
-= nous:::BUILDING: {病院}
+= nous:::FACILITY: {病院}
 insure
 (v,0000)
 = it1::::I{保険をかける} [ON]{を}
@@ -6835,10 +6877,10 @@ kiss
 (v,0000)
 = it1::::X{キスする} [ON]{を}
 (n,0)
-=@nous:::ACTION: {キス}
+=@nous:::MOTION: {キス}
 master
 (n,0)
-= nous:::HUMAN: {主人}
+= nous:::LEADER: {主人}
 = nous:::HUMAN: {名人}
 (v,0000)
 =@it1::::X{習得する} [ON]{を}
@@ -6850,15 +6892,15 @@ musical
 (a)
 = adj::::O{音楽の}
 (n,0)
-=@nous:::EVENT: {ミュージカル}
+=@nous:::FILM: {ミュージカル}
 mutter
 (v,0000)
 = ii1::::K{つぶやく}
 passage
 (n,0)
 = nous:::BOOK: {一節}
-= nous:::LOCATION: {通路}
-= nouc:::ACTION: {通過}
+= nous:::ROUTE: {通路}
+= nouc:::TRAVEL: {通過}
 pitch
 (n,0)
 = nous:::SOUND: {音の高さ}
@@ -6866,18 +6908,18 @@ pitch
 =@it1::::I{投げる} [ON]{を}
 pleasure
 (n,0)
-= nous:::FEELING: {喜び}
-= nous:::FEELING: {楽しみ}
+= nous:::EMOTION: {喜び}
+= nous:::EMOTION: {楽しみ}
 relation
 (n,0)
 = nous:::RELATION: {関係}
-= nous:::HUMAN: {親戚}
+= nous:::RELATIVE: {親戚}
 rural
 (a)
 = adj::::O{田舎の}
 secret
 (n,0)
-= nous:::IDEA: {秘密}
+= nous:::INFORMATION: {秘密}
 (a)
 =@adj::::O{秘密の}
 seize
@@ -6890,7 +6932,7 @@ shine
 = ii1::::R{光る}
 shooting
 (n)
-= nouc:::ACTION: {射撃}
+= nouc:::FIGHT: {射撃}
 = nouc:::ACTION: {撮影}
 smooth
 (a,00)
@@ -6904,7 +6946,7 @@ strengthen
 = it1::::X{強化する} [ON]{を}
 suit
 (n,0)
-= nous:::CLOTHING: {スーツ}
+= nous:::GARMENT: {スーツ}
 = nous:::LAW: {訴訟}
 (v,0000)
 =@it1::::W{合う} [ON]{に}
@@ -6926,11 +6968,11 @@ unable
 = adj::::A{できない}
 vacation
 (n,0)
-= nous:::PERIOD: {休暇}
+= nous:::HOLIDAY: {休暇}
 wagon
 (n,0)
 = nous:::VEHICLE: {荷馬車}
-= nous:::VEHICLE: {ワゴン}
+= nous:::CAR: {ワゴン}
 years
 (n,9,years)
 = nous:::PERIOD: {年月}
@@ -6939,7 +6981,7 @@ acknowledge
 = it1::::I{認める} [ON]{を}
 anger
 (n)
-= nouc:::FEELING: {怒り}
+= nouc:::EMOTION: {怒り}
 arouse
 (v,0000)
 = it1::::S{起こす} [ON]{を}
@@ -6959,20 +7001,20 @@ closed
 = adj::::0{閉鎖された}
 comparison
 (n,0)
-= nous:::ACTION: {比較}
+= nous:::STUDY: {比較}
 compete
 (v,0000)
 = ii1::::X{競争する}
 composer
 (n,0)
-= nous:::HUMAN: {作曲家}
+= nous:::ARTIST: {作曲家}
 concentrate
 (v,0000)
 = ii1::::X{集中する}
 = it1::::I{集中させる} [ON]{を}
 desk
 (n,0)
-= nous:::OBJECT: {机}
+= nous:::FURNITURE: {机}
 detect
 (v,0000)
 = it1::::X{検出する} [ON]{を}
@@ -6987,13 +7029,13 @@ distribute
 division
 (n,0)
 = nous:::ORGANIZATION: {部門}
-= nous:::ORGANIZATION: {師団}
+= nous:::ARMY: {師団}
 = nous:::ACTION: {分割}
-= nous:::NUMBER: {割り算}
+= nous:::NUMBER,NUMERAL: {割り算}
 downtown
 (n,0)
-= nous:::AREA: {繁華街}
-= nous:::AREA: {中心街}
+= nous:::DISTRICT: {繁華街}
+= nous:::DISTRICT: {中心街}
 (adv)
 =@av1:::: {繁華街へ}
 elect
@@ -7020,7 +7062,7 @@ fair
 (a,00)
 = adj::::V{公平な}
 (n,0)
-=@nous:::EVENT: {博覧会}
+=@nous:::CEREMONY: {博覧会}
 fixed
 (a)
 = adj::::0{固定した}
@@ -7029,7 +7071,7 @@ gone
 = adj::::0{去った}
 grade
 (n,0)
-= nous:::QUANTITY: {等級}
+= nous:::RANK: {等級}
 = nous:::QUANTITY: {成績}
 = nous:::ORGANIZATION: {学年}
 grin
@@ -7052,22 +7094,22 @@ integration
 = nouc:::ACTION: {統合}
 interview
 (n,0)
-= nous:::ACTION: {面接}
-= nous:::ACTION: {インタビュー}
+= nous:::SPEECH: {面接}
+= nous:::SPEECH: {インタビュー}
 (v,0000)
 =@it1::::X{面接する} [ON]{を}
 investigation
 (n,0)
-= nous:::ACTION: {調査}
+= nous:::STUDY: {調査}
 = nous:::ACTION: {捜査}
 jerk
 (v,0000)
 = it1::::K{ぐいと引く} [ON]{を}
 (n,0)
-=@nous:::ACTION: {急な動き}
+=@nous:::MOTION: {急な動き}
 joy
 (n)
-= nouc:::FEELING: {喜び}
+= nouc:::EMOTION: {喜び}
 largely
 (adv)
 = av1:::: {主に}
@@ -7092,8 +7134,8 @@ pile
 =@it1::::I{積み重ねる} [ON]{を}
 player
 (n,0)
-= nous:::HUMAN: {選手}
-= nous:::HUMAN: {演奏者}
+= nous:::ATHLETE: {選手}
+= nous:::ARTIST: {演奏者}
 resemble
 (v,0000)
 = it1::::I{似ている} [ON]{を}
@@ -7108,7 +7150,7 @@ shear
 =@nous:::QUANTITY: {せん断}
 signal
 (n,0)
-= nous:::OBJECT: {信号}
+= nous:::SIGN: {信号}
 = nous:::THING: {合図}
 (v,9909,signalled,signalled,signalling)
 =@it1::::X{合図する} [ON]{を}
@@ -7118,24 +7160,24 @@ softly
 = av1:::: {静かに}
 staff
 (n)
-= nouc:::HUMAN: {職員}
-= nouc:::HUMAN: {スタッフ}
+= nouc:::LABORER: {職員}
+= nouc:::LABORER: {スタッフ}
 stir
 (v,9909,stirred,stirred,stirring)
 = it1::::I{かき混ぜる} [ON]{を}
 suggestion
 (n,0)
-= nous:::IDEA: {提案}
+= nous:::PLAN: {提案}
 sympathetic
 (a)
 = adj::::V{同情的な}
 threat
 (n,0)
 = nous:::ACTION: {脅威}
-= nous:::ACTION: {脅迫}
+= nous:::SPEECH: {脅迫}
 uniform
 (n,0)
-= nous:::CLOTHING: {制服}
+= nous:::GARMENT: {制服}
 (a)
 =@adj::::V{一様な}
 unity
@@ -7148,8 +7190,8 @@ weigh
 = ii1::::R{重さがある}
 wood
 (n)
-= nouc:::MATERIAL: {木材}
-= nous:::LOCATION: {森}
+= nouc:::WOOD: {木材}
+= nous:::LAND: {森}
 advantage
 (n,0)
 = nous:::CONDITION: {利点}
@@ -7166,7 +7208,7 @@ anticipate
 = it1::::X{期待する} [ON]{を}
 association
 (n,0)
-= nous:::ORGANIZATION: {協会}
+= nous:::ASSOCIATION: {協会}
 = nous:::RELATION: {関連}
 background
 (n,0)
@@ -7174,20 +7216,20 @@ background
 = nous:::POSITION: {経歴}
 baseball
 (n)
-= nouc:::PLAY: {野球}
+= nouc:::SPORT: {野球}
 bow
 (v,0000)
 = ii1::::X{おじぎする}
 (n,0)
-=@nous:::TOOL: {弓}
+=@nous:::WEAPON: {弓}
 closely
 (adv)
 = av1:::: {密接に}
 = av1:::: {綿密に}
 coach
 (n,0)
-= nous:::HUMAN: {コーチ}
-= nous:::VEHICLE: {客車}
+= nous:::EDUCATOR: {コーチ}
+= nous:::TRAIN: {客車}
 condemn
 (v,0000)
 = it1::::X{非難する} [ON]{を}
@@ -7210,10 +7252,10 @@ dangerous
 = adj::::V{危険な}
 daughter
 (n,0)
-= nous:::FAMILY: {娘}
+= nous:::OFFSPRING: {娘}
 despair
 (n)
-= nouc:::FEELING: {絶望}
+= nouc:::EMOTION: {絶望}
 (v,0000)
 =@ii1::::X{絶望する}
 distinction
@@ -7230,10 +7272,10 @@ entitle
 = it1::::I{資格を与える} [ON]{を}
 expenditure
 (n,0)
-= nous:::QUANTITY: {支出}
+= nous:::FUNDS: {支出}
 expert
 (n,0)
-= nous:::HUMAN: {専門家}
+= nous:::OCCUPATION: {専門家}
 (a)
 =@adj::::0{熟練した}
 fairly
@@ -7265,7 +7307,7 @@ hen
 holder
 (n,0)
 = nous:::HUMAN: {所有者}
-= nous:::OBJECT: {入れ物}
+= nous:::CONTAINER: {入れ物}
 huge
 (a,00)
 = adj::::V{巨大な}
@@ -7284,26 +7326,26 @@ independence
 = nouc:::CONDITION: {独立}
 jury
 (n,0)
-= nous:::ORGANIZATION: {陪審}
+= nous:::GOVERNMENT: {陪審}
 justice
 (n)
 = nouc:::LAW: {正義}
 = nouc:::LAW: {司法}
 leader
 (n,0)
-= nous:::HUMAN: {指導者}
-= nous:::HUMAN: {リーダー}
+= nous:::LEADER: {指導者}
+= nous:::LEADER: {リーダー}
 majority
 (n,0)
-= nous:::QUANTITY: {大多数}
-= nous:::QUANTITY: {過半数}
+= nous:::PORTION: {大多数}
+= nous:::PORTION: {過半数}
 mud
 (n)
-= nouc:::MATERIAL: {泥}
+= nouc:::EARTH: {泥}
 neighbor
 (n,0)
-= nous:::HUMAN: {隣人}
-= nous:::HUMAN: {近所の人}
+= nous:::ACQUAINTANCE: {隣人}
+= nous:::ACQUAINTANCE: {近所の人}
 novel
 (n,0)
 = nous:::BOOK: {小説}
@@ -7314,15 +7356,15 @@ occasional
 = adj::::O{時々の}
 papa
 (n,0)
-= nous:::HUMAN: {パパ}
+= nous:::PARENT: {パパ}
 pick
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
-= it1::::M{摘む} [ON]{を}
+= it1::::M{摘む} [ON<PLANT,FRUIT>]{を}
 potential
 (n)
-= nouc:::CONDITION: {可能性}
-= nouc:::CONDITION: {潜在力}
+= nouc:::CHANCE: {可能性}
+= nouc:::ABILITY: {潜在力}
 (a)
 =@adj::::V{潜在的な}
 powerful
@@ -7337,7 +7379,7 @@ pray
 = ii1::::R{祈る}
 protein
 (n,0)
-= nous:::FOOD: {たんぱく質}
+= nous:::CHEMICAL: {たんぱく質}
 pure
 (a,00)
 = adj::::V{純粋な}
@@ -7365,15 +7407,15 @@ sequence
 = nous:::THING: {順序}
 session
 (n,0)
-= nous:::EVENT: {会期}
-= nous:::EVENT: {集まり}
+= nous:::MEETING: {会期}
+= nous:::MEETING: {集まり}
 shade
 (n,0)
 = nous:::OBJECT: {日陰}
 = nous:::COLOR: {色合い}
 snake
 (n,0)
-= nous:::ANIMAL: {蛇}
+= nous:::REPTILE: {蛇}
 snap
 (v,9909,snapped,snapped,snapping)
 = it1::::R{ぽきっと折る} [ON]{を}
@@ -7455,7 +7497,7 @@ bastard
 = nous:::HUMAN: {野郎}
 bedroom
 (n,0)
-= nous:::BUILDING: {寝室}
+= nous:::ROOM: {寝室}
 behave
 (v,0000)
 = ii1::::W{振る舞う}
@@ -7465,30 +7507,30 @@ brief
 = adj::::V{簡潔な}
 camera
 (n,0)
-= nous:::MACHINE: {カメラ}
+= nous:::APPLIANCE: {カメラ}
 capital
 (n,0)
-= nous:::AREA: {首都}
-= nouc:::QUANTITY: {資本}
-= nous:::LANGUAGE: {大文字}
+= nous:::CITY: {首都}
+= nouc:::FUNDS: {資本}
+= nous:::WORD: {大文字}
 careful
 (a)
 = adj::::A{注意深い}
 cheek
 (n,0)
-= nous:::BODY: {ほお}
+= nous:::HEAD_PART: {ほお}
 cite
 (v,0000)
 = it1::::X{引用する} [ON]{を}
 combat
 (n)
-= nouc:::ACTION: {戦闘}
+= nouc:::FIGHT: {戦闘}
 (v,9909,combatted,combatted,combatting)
 =@it1::::W{戦う} [ON]{と}
 confidence
 (n)
-= nouc:::FEELING: {自信}
-= nouc:::FEELING: {信頼}
+= nouc:::ATTITUDE: {自信}
+= nouc:::ATTITUDE: {信頼}
 conviction
 (n,0)
 = nous:::IDEA: {確信}
@@ -7501,14 +7543,14 @@ decline
 = it1::::R{断る} [ON]{を}
 = ii1::::I{衰える}
 (n,0)
-=@nous:::EVENT: {衰退}
+=@nous:::CHANGE: {衰退}
 discovery
 (n,0)
 = nous:::EVENT: {発見}
 drama
 (n,0)
-= nous:::BOOK: {劇}
-= nous:::BOOK: {ドラマ}
+= nous:::FILM: {劇}
+= nous:::FILM: {ドラマ}
 eager
 (a)
 = adj::::V{熱心な}
@@ -7521,11 +7563,11 @@ financial
 = adj::::O{金融の}
 garden
 (n,0)
-= nous:::LOCATION: {庭}
-= nous:::LOCATION: {庭園}
+= nous:::GROUNDS: {庭}
+= nous:::GROUNDS: {庭園}
 gold
 (n)
-= nouc:::MATERIAL: {金}
+= nouc:::METAL: {金}
 govern
 (v,0000)
 = it1::::I{治める} [ON]{を}
@@ -7551,7 +7593,7 @@ initial
 (a)
 = adj::::O{最初の}
 (n,0)
-=@nous:::LANGUAGE: {頭文字}
+=@nous:::WORD: {頭文字}
 instance
 (n,0)
 = nous:::IDEA: {例}
@@ -7562,7 +7604,7 @@ interrupt
 = it1::::X{中断する} [ON]{を}
 label
 (n,0)
-= nous:::OBJECT: {ラベル}
+= nous:::SIGN: {ラベル}
 (v,9909,labelled,labelled,labelling)
 =@it1::::R{ラベルを貼る} [ON]{を}
 leadership
@@ -7571,8 +7613,8 @@ leadership
 = nouc:::ACTION: {指導}
 loan
 (n,0)
-= nous:::QUANTITY: {貸付}
-= nous:::QUANTITY: {ローン}
+= nous:::FUNDS: {貸付}
+= nous:::FUNDS: {ローン}
 (v,0000)
 =@it2::::S{貸す} [QN]{に}[ON]{を}
 negative
@@ -7590,7 +7632,7 @@ organic
 = adj::::O{有機の}
 pa
 (n,0)
-= nous:::HUMAN: {パパ}
+= nous:::PARENT: {パパ}
 parallel
 (a)
 = adj::::V{平行な}
@@ -7598,7 +7640,7 @@ parallel
 =@nous:::RELATION: {類似}
 planet
 (n,0)
-= nous:::OBJECT: {惑星}
+= nous:::SPACE: {惑星}
 powder
 (n,0)
 = nous:::MATERIAL: {粉}
@@ -7623,21 +7665,21 @@ quantity
 resource
 (n,0)
 = nous:::QUANTITY: {資源}
-= nous:::QUANTITY: {資産}
+= nous:::FUNDS: {資産}
 shut
 (v,9909,shut,shut,shutting)
 = it1::::I{閉める} [ON]{を}
-= it1::::I{閉じる} [ON]{を}
+= it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 skin
 (n,0)
-= nous:::BODY: {皮膚}
-= nous:::BODY: {肌}
+= nous:::TISSUE: {皮膚}
+= nous:::TISSUE: {肌}
 slight
 (a,00)
 = adj::::V{わずかな}
 steel
 (n)
-= nouc:::MATERIAL: {鋼鉄}
+= nouc:::METAL: {鋼鉄}
 stumble
 (v,0000)
 = ii1::::K{つまずく}
@@ -7671,13 +7713,13 @@ tool
 = nous:::TOOL: {道具}
 trail
 (n,0)
-= nous:::LOCATION: {小道}
+= nous:::ROUTE: {小道}
 = nous:::LOCATION: {跡}
 (v,0000)
 =@it1::::X{追跡する} [ON]{を}
 tsunami
 (n,0)
-= nous:::EVENT: {津波}
+= nous:::DISASTER: {津波}
 unique
 (a)
 = adj::::O{唯一の}
@@ -7691,11 +7733,11 @@ virtually
 = av1:::: {事実上}
 warning
 (n,0)
-= nous:::ACTION: {警告}
+= nous:::SPEECH: {警告}
 writing
 (n)
 = nouc:::ACTION: {書くこと}
-= nouc:::ACTION: {著作}
+= nouc:::WORK: {著作}
 admire
 (v,0000)
 = it1::::X{称賛する} [ON]{を}
@@ -7711,19 +7753,19 @@ appoint
 = it1::::X{任命する} [ON]{を}
 article
 (n,0)
-= nous:::BOOK: {記事}
+= nous:::DOCUMENT: {記事}
 = nous:::OBJECT: {品物}
-= nous:::LANGUAGE: {冠詞}
+= nous:::WORD: {冠詞}
 artistic
 (a)
 = adj::::V{芸術的な}
 bat
 (n,0)
 = nous:::TOOL: {バット}
-= nous:::ANIMAL: {こうもり}
+= nous:::SMALL_ANIMAL: {こうもり}
 bench
 (n,0)
-= nous:::OBJECT: {ベンチ}
+= nous:::SEAT: {ベンチ}
 bind
 (v,9900,bound,bound)
 = it1::::R{縛る} [ON]{を}
@@ -7732,18 +7774,18 @@ borrow
 = it1::::I{借りる} [ON]{を}
 c
 (n,0)
-= nous:::LANGUAGE: {シー}
+= nous:::WORD: {シー}
 chain
 (n,0)
 = nous:::OBJECT: {鎖}
-= nous:::ORGANIZATION: {チェーン}
+= nous:::COMPANY: {チェーン}
 Christ
 (n)
 = nams:::HUMAN: {キリスト}
 coast
 (n,0)
-= nous:::LOCATION: {海岸}
-= nous:::LOCATION: {沿岸}
+= nous:::LAND: {海岸}
+= nous:::LAND: {沿岸}
 combination
 (n,0)
 = nous:::RELATION: {組み合わせ}
@@ -7755,7 +7797,7 @@ complement
 =@it1::::W{補う} [ON]{を}
 conflict
 (n,0)
-= nous:::EVENT: {紛争}
+= nous:::WAR: {紛争}
 = nous:::EVENT: {対立}
 (v,0000)
 =@ii1::::X{対立する}
@@ -7773,32 +7815,32 @@ continually
 = av1:::: {絶えず}
 contribution
 (n,0)
-= nous:::ACTION: {貢献}
-= nous:::ACTION: {寄付}
+= nous:::HELP: {貢献}
+= nous:::HELP: {寄付}
 copy
 (n,0)
-= nous:::BOOK: {写し}
+= nous:::DOCUMENT: {写し}
 = nous:::BOOK: {部}
 (v,0000)
 =@it1::::S{写す} [ON]{を}
 =@it1::::X{コピーする} [ON]{を}
 cow
 (n,0)
-= nous:::ANIMAL: {雌牛}
-= nous:::ANIMAL: {牛}
+= nous:::BEAST: {雌牛}
+= nous:::BEAST: {牛}
 cure
 (v,0000)
 = it1::::S{治す} [ON]{を}
 (n,0)
-=@nous:::MEDICINE: {治療法}
+=@nous:::TREATMENT: {治療法}
 decrease
 (v,0000)
 = ii1::::X{減少する}
 (n,0)
-=@nous:::EVENT: {減少}
+=@nous:::CHANGE: {減少}
 definition
 (n,0)
-= nous:::LANGUAGE: {定義}
+= nous:::MESSAGE: {定義}
 delay
 (v,0000)
 = it1::::I{遅らせる} [ON]{を}
@@ -7820,10 +7862,10 @@ dull
 = adj::::A{鈍い}
 efficiency
 (n)
-= nouc:::QUANTITY: {効率}
+= nouc:::RATIO: {効率}
 establishment
 (n,0)
-= nous:::ORGANIZATION: {施設}
+= nous:::FACILITY: {施設}
 = nous:::ORGANIZATION: {組織}
 = nouc:::ACTION: {設立}
 extensive
@@ -7837,7 +7879,7 @@ float
 = ii1::::B{浮かぶ}
 flood
 (n,0)
-= nous:::EVENT: {洪水}
+= nous:::DISASTER: {洪水}
 (v,0000)
 =@it1::::I{氾濫させる} [ON]{を}
 formation
@@ -7860,15 +7902,15 @@ imitation
 = nous:::OBJECT: {偽物}
 impression
 (n,0)
-= nous:::IDEA: {印象}
+= nous:::OPINION: {印象}
 iron
 (n)
-= nouc:::MATERIAL: {鉄}
-= nous:::TOOL: {アイロン}
+= nouc:::METAL: {鉄}
+= nous:::APPLIANCE: {アイロン}
 king
 (n,0)
-= nous:::HUMAN: {王}
-= nous:::HUMAN: {国王}
+= nous:::LEADER: {王}
+= nous:::LEADER: {国王}
 legal
 (a)
 = adj::::O{法律の}
@@ -7877,7 +7919,7 @@ mexican
 (a)
 = adj::::O{メキシコの}
 (n,0)
-=@nous:::HUMAN: {メキシコ人}
+=@nous:::CITIZEN: {メキシコ人}
 needed
 (a)
 = adj::::V{必要な}
@@ -7902,38 +7944,38 @@ pack
 =@nous:::OBJECT: {包み}
 path
 (n,0)
-= nous:::LOCATION: {小道}
-= nous:::LOCATION: {進路}
+= nous:::ROUTE: {小道}
+= nous:::ROUTE: {進路}
 perfect
 (a)
 = adj::::V{完全な}
 = adj::::V{完璧な}
 philosophy
 (n,0)
-= nous:::IDEA: {哲学}
+= nous:::FIELD: {哲学}
 plenty
 (n)
 = nouc:::QUANTITY: {たくさん}
 = nouc:::QUANTITY: {豊富}
 porch
 (n,0)
-= nous:::BUILDING: {玄関}
-= nous:::BUILDING: {ポーチ}
+= nous:::FIXTURE: {玄関}
+= nous:::FIXTURE: {ポーチ}
 preparation
 (n)
 = nouc:::ACTION: {準備}
 = nous:::MEDICINE: {調合剤}
 queen
 (n,0)
-= nous:::HUMAN: {女王}
+= nous:::LEADER: {女王}
 rapid
 (a)
 = adj::::A{速い}
 = adj::::V{急速な}
 ratio
 (n,0)
-= nous:::QUANTITY: {比率}
-= nous:::QUANTITY: {割合}
+= nous:::RATIO: {比率}
+= nous:::RATIO: {割合}
 representation
 (n)
 = nouc:::ACTION: {表現}
@@ -7956,7 +7998,7 @@ sex
 (n)
 = nouc:::ACTION: {性}
 = nouc:::ACTION: {セックス}
-= nous:::ABSTRACT: {性別}
+= nous:::KIND: {性別}
 similarly
 (adv)
 = av1:::: {同様に}
@@ -7973,26 +8015,26 @@ split
 = ii1::::I{割れる}
 status
 (n)
-= nouc:::POSITION: {地位}
-= nouc:::POSITION: {状態}
+= nouc:::RANK: {地位}
+= nouc:::CONDITION: {状態}
 survey
 (n,0)
-= nous:::ACTION: {調査}
+= nous:::STUDY: {調査}
 (v,0000)
 =@it1::::X{調査する} [ON]{を}
 =@it1::::S{見渡す} [ON]{を}
 sympathy
 (n)
-= nouc:::FEELING: {同情}
-= nouc:::FEELING: {共感}
+= nouc:::EMOTION: {同情}
+= nouc:::EMOTION: {共感}
 tip
 (n,0)
 = nous:::POSITION: {先端}
-= nous:::QUANTITY: {チップ}
-= nous:::IDEA: {助言}
+= nous:::FUNDS: {チップ}
+= nous:::OPINION: {助言}
 truck
 (n,0)
-= nous:::VEHICLE: {トラック}
+= nous:::CAR: {トラック}
 truly
 (adv)
 = av1:::: {本当に}
@@ -8002,10 +8044,10 @@ universal
 = adj::::O{全体の}
 values
 (n,9,values)
-= nous:::IDEA: {価値観}
+= nous:::BELIEF: {価値観}
 velocity
 (n,0)
-= nous:::QUANTITY: {速度}
+= nous:::RATIO: {速度}
 weak
 (a,00)
 = adj::::A{弱い}
@@ -8034,8 +8076,8 @@ alert
 =@nous:::ACTION: {警報}
 arrow
 (n,0)
-= nous:::TOOL: {矢}
-= nous:::TOOL: {矢印}
+= nous:::WEAPON: {矢}
+= nous:::SIGN: {矢印}
 bee
 (n,0)
 = nous:::INSECT: {蜂}
@@ -8046,13 +8088,13 @@ bet
 =@nous:::ACTION: {賭け}
 category
 (n,0)
-= nous:::ABSTRACT: {範疇}
-= nous:::ABSTRACT: {カテゴリー}
+= nous:::KIND: {範疇}
+= nous:::KIND: {カテゴリー}
 chemical
 (a)
 = adj::::O{化学の}
 (n,0)
-=@nous:::MATERIAL: {化学薬品}
+=@nous:::CHEMICAL: {化学薬品}
 clutch
 (v,0000)
 = it1::::M{つかむ} [ON]{を}
@@ -8066,7 +8108,7 @@ collapse
 =@nous:::EVENT: {崩壊}
 comedy
 (n,0)
-= nous:::BOOK: {喜劇}
+= nous:::FILM: {喜劇}
 concede
 (v,0000)
 = it1::::I{認める} [ON]{を}
@@ -8079,13 +8121,13 @@ continuous
 = adj::::V{連続的な}
 conversation
 (n,0)
-= nous:::ACTION: {会話}
+= nous:::SPEECH: {会話}
 cooperate
 (v,0000)
 = ii1::::X{協力する}
 cop
 (n,0)
-= nous:::HUMAN: {警官}
+= nous:::OFFICIAL: {警官}
 crime
 (n,0)
 = nous:::ACTION: {犯罪}
@@ -8097,11 +8139,11 @@ depart
 = ii1::::X{出発する}
 doctrine
 (n,0)
-= nous:::IDEA: {教義}
-= nous:::IDEA: {主義}
+= nous:::BELIEF: {教義}
+= nous:::BELIEF: {主義}
 east
 (n)
-= nouc:::POSITION: {東}
+= nouc:::DIRECTION: {東}
 (a)
 =@adj::::O{東の}
 egg
@@ -8118,7 +8160,7 @@ eventually
 = av1:::: {ついに}
 excitement
 (n)
-= nouc:::FEELING: {興奮}
+= nouc:::EMOTION: {興奮}
 exert
 (v,0000)
 = it1::::X{発揮する} [ON]{を}
@@ -8128,14 +8170,14 @@ explore
 = it1::::X{探究する} [ON]{を}
 finding
 (n,0)
-= nous:::IDEA: {発見}
-= nous:::IDEA: {調査結果}
+= nous:::INFORMATION: {発見}
+= nous:::INFORMATION: {調査結果}
 fist
 (n,0)
-= nous:::BODY: {こぶし}
+= nous:::LIMB: {こぶし}
 flesh
 (n)
-= nouc:::BODY: {肉}
+= nouc:::TISSUE: {肉}
 fog
 (n)
 = nouc:::WEATHER: {霧}
@@ -8147,22 +8189,22 @@ glow
 (v,0000)
 = ii1::::K{輝く}
 (n,0)
-=@nous:::OBJECT: {輝き}
+=@nous:::ENERGY: {輝き}
 greet
 (v,0000)
 = it1::::X{挨拶する} [ON]{を}
 = it1::::I{迎える} [ON]{を}
 historian
 (n,0)
-= nous:::HUMAN: {歴史家}
+= nous:::SCIENTIST: {歴史家}
 identification
 (n)
 = nouc:::ACTION: {身元確認}
 = nouc:::ACTION: {識別}
 injury
 (n,0)
-= nous:::CONDITION: {けが}
-= nous:::CONDITION: {負傷}
+= nous:::ILLNESS: {けが}
+= nous:::ILLNESS: {負傷}
 inspire
 (v,0000)
 = it1::::I{奮い立たせる} [ON]{を}
@@ -8177,7 +8219,7 @@ knock
 = it1::::T{打つ} [ON]{を}
 l
 (n,0)
-= nous:::LANGUAGE: {エル}
+= nous:::WORD: {エル}
 leaf
 (n,9,leaves)
 = nous:::PLANT: {葉}
@@ -8189,11 +8231,11 @@ located
 = adj::::I{位置している}
 manufacturer
 (n,0)
-= nous:::ORGANIZATION: {製造業者}
-= nous:::ORGANIZATION: {メーカー}
+= nous:::COMPANY: {製造業者}
+= nous:::COMPANY: {メーカー}
 meal
 (n,0)
-= nous:::FOOD: {食事}
+= nous:::MEAL: {食事}
 mood
 (n,0)
 = nous:::FEELING: {気分}
@@ -8209,14 +8251,14 @@ oxidation
 = nouc:::ACTION: {酸化}
 Paris
 (n)
-= nams:::AREA: {パリ}
+= nams:::CITY: {パリ}
 persist
 (v,0000)
 = ii1::::X{固執する}
 = ii1::::K{続く}
 phone
 (n,0)
-= nous:::MACHINE: {電話}
+= nous:::PHONE: {電話}
 (v,0000)
 =@it1::::X{電話する} [ON]{に}
 plunge
@@ -8242,7 +8284,7 @@ reflection
 (n,0)
 = nous:::IDEA: {反省}
 = nous:::IDEA: {熟考}
-= nouc:::OBJECT: {反射}
+= nouc:::ENERGY: {反射}
 = nouc:::THING: {反映}
 relieve
 (v,0000)
@@ -8271,8 +8313,8 @@ rub
 = it1::::X{こする} [ON]{を}
 salesman
 (n,9,salesmen)
-= nous:::HUMAN: {販売員}
-= nous:::HUMAN: {セールスマン}
+= nous:::MERCHANT: {販売員}
+= nous:::MERCHANT: {セールスマン}
 sensitive
 (a)
 = adj::::V{敏感な}
@@ -8281,7 +8323,7 @@ shell
 (n,0)
 = nous:::OBJECT: {殻}
 = nous:::OBJECT: {貝殻}
-= nous:::TOOL: {砲弾}
+= nous:::WEAPON: {砲弾}
 shock
 (n,0)
 = nous:::EVENT: {衝撃}
@@ -8293,12 +8335,12 @@ simultaneously
 = av1:::: {同時に}
 sister
 (n,0)
-= nous:::FAMILY: {姉妹}
-= nous:::FAMILY: {姉}
-= nous:::FAMILY: {妹}
+= nous:::SIBLING: {姉妹}
+= nous:::SIBLING: {姉}
+= nous:::SIBLING: {妹}
 specialist
 (n,0)
-= nous:::HUMAN: {専門家}
+= nous:::OCCUPATION: {専門家}
 spectrum
 (n,0)
 = nous:::QUANTITY: {スペクトル}
@@ -8313,15 +8355,15 @@ stimulate
 symbol
 (n,0)
 = nous:::LANGUAGE: {象徴}
-= nous:::LANGUAGE: {記号}
+= nous:::WORD: {記号}
 tight
 (a,00)
 = adj::::A{きつい}
 = adj::::A{堅い}
 tongue
 (n,0)
-= nous:::BODY: {舌}
-= nous:::LANGUAGE: {言語}
+= nous:::HEAD_PART: {舌}
+= nous:::TONGUE: {言語}
 tough
 (a,00)
 = adj::::V{困難な}
@@ -8356,8 +8398,8 @@ atom
 = nous:::OBJECT: {原子}
 attribute
 (n,0)
-= nous:::ABSTRACT: {属性}
-= nous:::ABSTRACT: {特質}
+= nous:::PROPERTY: {属性}
+= nous:::PROPERTY: {特質}
 (v,0000)
 =@it1::::X{せいにする} [ON]{を}
 briefly
@@ -8366,7 +8408,7 @@ briefly
 = av1:::: {少しの間}
 brigade
 (n,0)
-= nous:::ORGANIZATION: {旅団}
+= nous:::ARMY: {旅団}
 capture
 (v,0000)
 = it1::::I{捕らえる} [ON]{を}
@@ -8377,8 +8419,8 @@ celebrate
 = it1::::W{祝う} [ON]{を}
 comfort
 (n)
-= nouc:::FEELING: {快適さ}
-= nouc:::FEELING: {慰め}
+= nouc:::SENSATION: {快適さ}
+= nouc:::EMOTION: {慰め}
 (v,0000)
 =@it1::::I{慰める} [ON]{を}
 comfortable
@@ -8408,13 +8450,13 @@ creature
 = nous:::ANIMAL: {生き物}
 crew
 (n,0)
-= nous:::HUMAN: {乗組員}
+= nous:::LABORER: {乗組員}
 curiosity
 (n)
-= nouc:::FEELING: {好奇心}
+= nouc:::ATTITUDE: {好奇心}
 Dallas
 (n)
-= nams:::AREA: {ダラス}
+= nams:::CITY: {ダラス}
 deeply
 (adv)
 = av1:::: {深く}
@@ -8426,7 +8468,7 @@ dislike
 (v,0000)
 = it1::::W{嫌う} [ON]{を}
 (n,0)
-=@nous:::FEELING: {嫌悪}
+=@nous:::ATTITUDE: {嫌悪}
 dismiss
 (v,0000)
 = it1::::X{解雇する} [ON]{を}
@@ -8465,18 +8507,20 @@ formula
 = nous:::METHOD: {公式}
 = nous:::METHOD: {方式}
 fun
+(a)
+= adj::::A{楽しい}
 (n)
-= nouc:::PLAY: {楽しみ}
-= nouc:::PLAY: {面白さ}
+=@nouc:::PLAY: {楽しみ}
+=@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
-= nous:::QUANTITY: {資金}
+= nous:::FUNDS: {資金}
 furthermore
 (adv)
 = av1:::: {さらに}
 gate
 (n,0)
-= nous:::BUILDING: {門}
+= nous:::FIXTURE: {門}
 generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
@@ -8488,7 +8532,7 @@ giant
 =@adj::::V{巨大な}
 graduate
 (n,0)
-= nous:::HUMAN: {卒業生}
+= nous:::LEARNER: {卒業生}
 (v,0000)
 =@ii1::::X{卒業する}
 healthy
@@ -8496,18 +8540,18 @@ healthy
 = adj::::V{健康な}
 hearing
 (n)
-= nouc:::FEELING: {聴覚}
-= nous:::EVENT: {聴聞会}
+= nouc:::SENSATION: {聴覚}
+= nous:::MEETING: {聴聞会}
 height
 (n,0)
-= nous:::QUANTITY: {高さ}
-= nous:::QUANTITY: {身長}
+= nous:::DIMENSION: {高さ}
+= nous:::DIMENSION: {身長}
 Holmes
 (n)
 = nams:::HUMAN: {ホームズ}
 horror
 (n)
-= nouc:::FEELING: {恐怖}
+= nouc:::EMOTION: {恐怖}
 insert
 (v,0000)
 = it1::::X{挿入する} [ON]{を}
@@ -8519,8 +8563,8 @@ invent
 = it1::::X{発明する} [ON]{を}
 laboratory
 (n,0)
-= nous:::BUILDING: {研究所}
-= nous:::BUILDING: {実験室}
+= nous:::FACILITY: {研究所}
+= nous:::ROOM: {実験室}
 largest
 (a)
 = adj::::O{最大の}
@@ -8533,13 +8577,13 @@ male
 = adj::::O{男性の}
 = adj::::O{雄の}
 (n,0)
-=@nous:::HUMAN: {男性}
+=@nous:::ADULT: {男性}
 membership
 (n)
 = nouc:::RELATION: {会員資格}
 motive
 (n,0)
-= nous:::IDEA: {動機}
+= nous:::PURPOSE: {動機}
 nonspecific
 (a)
 = adj::::V{非特異的な}
@@ -8557,7 +8601,7 @@ owe
 = it1::::I{負っている} [ON]{を}
 pansy
 (n,0)
-= nous:::PLANT: {パンジー}
+= nous:::FLOWER: {パンジー}
 partly
 (adv)
 = av1:::: {部分的に}
@@ -8569,13 +8613,13 @@ praise
 (v,0000)
 = it1::::I{ほめる} [ON]{を}
 (n)
-=@nouc:::ACTION: {称賛}
+=@nouc:::SPEECH: {称賛}
 precede
 (v,0000)
 = it1::::X{先行する} [ON]{を}
 professor
 (n,0)
-= nous:::HUMAN: {教授}
+= nous:::EDUCATOR: {教授}
 pursuant
 (a)
 = adj::::0{従った}
@@ -8583,7 +8627,7 @@ quack
 (v,0000)
 = ii1::::K{がーがー鳴く}
 (n,0)
-=@nous:::HUMAN: {やぶ医者}
+=@nous:::MEDIC: {やぶ医者}
 readily
 (adv)
 = av1:::: {容易に}
@@ -8630,37 +8674,37 @@ slave
 = nous:::HUMAN: {奴隷}
 southerner
 (n,0)
-= nous:::HUMAN: {南部の人}
+= nous:::CITIZEN: {南部の人}
 stagger
 (v,0000)
 = ii1::::K{よろめく}
 stall
 (n,0)
-= nous:::BUILDING: {売店}
-= nous:::BUILDING: {屋台}
+= nous:::SHOP: {売店}
+= nous:::SHOP: {屋台}
 (v,0000)
 =@ii1::::R{止まる}
 star
 (n,0)
-= nous:::OBJECT: {星}
-= nous:::HUMAN: {スター}
+= nous:::SPACE: {星}
+= nous:::ARTIST: {スター}
 strive
 (v,9900,strove,striven)
 = ii1::::X{努力する}
 = ii1::::M{励む}
 sum
 (n,0)
-= nous:::QUANTITY: {合計}
-= nous:::QUANTITY: {金額}
+= nous:::NUMERAL: {合計}
+= nous:::FUNDS: {金額}
 tap
 (v,9909,tapped,tapped,tapping)
 = it1::::K{軽くたたく} [ON]{を}
 (n,0)
-=@nous:::TOOL: {蛇口}
+=@nous:::FIXTURE: {蛇口}
 target
 (n,0)
-= nous:::IDEA: {目標}
-= nous:::IDEA: {標的}
+= nous:::PURPOSE: {目標}
+= nous:::PURPOSE: {標的}
 tension
 (n)
 = nouc:::CONDITION: {緊張}
@@ -8675,18 +8719,18 @@ wander
 = ii1::::W{さまよう}
 whisky
 (n)
-= nouc:::DRINK: {ウイスキー}
+= nouc:::ALCOHOL: {ウイスキー}
 administer
 (v,0000)
 = it1::::X{管理する} [ON]{を}
 = it1::::X{投与する} [ON]{を}
 advice
 (n)
-= nouc:::IDEA: {助言}
-= nouc:::IDEA: {忠告}
+= nouc:::OPINION: {助言}
+= nouc:::OPINION: {忠告}
 anaconda
 (n,0)
-= nous:::ANIMAL: {アナコンダ}
+= nous:::REPTILE: {アナコンダ}
 angry
 (a,00)
 = adj::::0{怒った}
@@ -8704,14 +8748,14 @@ based
 = adj::::0{基づいた}
 basement
 (n,0)
-= nous:::BUILDING: {地下室}
+= nous:::ROOM: {地下室}
 beauty
 (n)
-= nouc:::ABSTRACT: {美しさ}
+= nouc:::PROPERTY: {美しさ}
 = nous:::HUMAN: {美人}
 beer
 (n)
-= nouc:::DRINK: {ビール}
+= nouc:::ALCOHOL: {ビール}
 beg
 (v,9909,begged,begged,begging)
 = it1::::M{頼む} [ON]{を}
@@ -8720,7 +8764,7 @@ bloom
 (v,0000)
 = ii1::::K{咲く}
 (n,0)
-=@nous:::PLANT: {花}
+=@nous:::FLOWER: {花}
 bottom
 (n,0)
 = nous:::POSITION: {底}
@@ -8735,8 +8779,8 @@ bury
 = it1::::X{埋葬する} [ON]{を}
 clarity
 (n)
-= nouc:::ABSTRACT: {明快さ}
-= nouc:::ABSTRACT: {透明さ}
+= nouc:::PROPERTY: {明快さ}
+= nouc:::PROPERTY: {透明さ}
 coincide
 (v,0000)
 = ii1::::X{一致する}
@@ -8744,7 +8788,7 @@ coincide
 conception
 (n,0)
 = nous:::IDEA: {概念}
-= nous:::IDEA: {構想}
+= nous:::PLAN: {構想}
 context
 (n,0)
 = nous:::ABSTRACT: {文脈}
@@ -8757,7 +8801,7 @@ coordinate
 (v,0000)
 = it1::::X{調整する} [ON]{を}
 (n,0)
-=@nous:::NUMBER: {座標}
+=@nous:::NUMBER,NUMERAL: {座標}
 correspond
 (v,0000)
 = ii1::::X{一致する}
@@ -8775,14 +8819,14 @@ developed
 = adj::::O{先進の}
 dignity
 (n)
-= nouc:::ABSTRACT: {尊厳}
-= nouc:::ABSTRACT: {威厳}
+= nouc:::CHARACTER: {尊厳}
+= nouc:::CHARACTER: {威厳}
 din
 (n)
 = nouc:::SOUND: {騒音}
 dozen
 (n,0)
-= nous:::QUANTITY: {ダース}
+= nous:::MEASURE: {ダース}
 dramatic
 (a)
 = adj::::V{劇的な}
@@ -8802,7 +8846,7 @@ extremely
 = av1:::: {非常に}
 factory
 (n,0)
-= nous:::BUILDING: {工場}
+= nous:::FACILITY: {工場}
 filter
 (n,0)
 = nous:::TOOL: {フィルター}
@@ -8822,11 +8866,11 @@ french
 (a)
 = adj::::O{フランスの}
 (n,0)
-=@nous:::HUMAN: {フランス人}
-=@nouc:::LANGUAGE: {フランス語}
+=@nous:::CITIZEN: {フランス人}
+=@nouc:::TONGUE: {フランス語}
 Friday
 (n,0)
-= nous:::DAY: {金曜日}
+= nous:::WEEKDAY: {金曜日}
 fundamental
 (a)
 = adj::::V{基本的な}
@@ -8836,42 +8880,42 @@ Georgia
 = nams:::AREA: {ジョージア}
 glue
 (n)
-= nouc:::MATERIAL: {接着剤}
+= nouc:::CHEMICAL: {接着剤}
 hatred
 (n)
-= nouc:::FEELING: {憎しみ}
+= nouc:::EMOTION: {憎しみ}
 honest
 (a)
 = adj::::V{正直な}
 hut
 (n,0)
-= nous:::BUILDING: {小屋}
+= nous:::DWELLING: {小屋}
 hypothalamus
 (n,0)
-= nous:::BODY: {視床下部}
+= nous:::ORGAN: {視床下部}
 impact
 (n,0)
 = nous:::EVENT: {衝撃}
 = nous:::EVENT: {影響}
 improvement
 (n,0)
-= nous:::EVENT: {改善}
-= nous:::EVENT: {向上}
+= nous:::CHANGE: {改善}
+= nous:::CHANGE: {向上}
 instruct
 (v,0000)
 = it1::::X{指示する} [ON]{を}
 = it1::::I{教える} [ON]{を}
 instruction
 (n,0)
-= nous:::ACTION: {指示}
-= nouc:::ACTION: {教育}
+= nous:::SPEECH: {指示}
+= nouc:::STUDY: {教育}
 journey
 (n,0)
-= nous:::ACTION: {旅}
-= nous:::ACTION: {旅行}
+= nous:::TRAVEL: {旅}
+= nous:::TRAVEL: {旅行}
 liquor
 (n)
-= nouc:::DRINK: {酒}
+= nouc:::ALCOHOL: {酒}
 longer
 (a)
 = adj::::A{より長い}
@@ -8889,23 +8933,23 @@ marked
 = adj::::0{印のついた}
 mate
 (n,0)
-= nous:::HUMAN: {仲間}
-= nous:::HUMAN: {連れ合い}
+= nous:::ACQUAINTANCE: {仲間}
+= nous:::SPOUSE: {連れ合い}
 modify
 (v,0000)
 = it1::::X{修正する} [ON]{を}
 = it1::::X{変更する} [ON]{を}
 mountain
 (n,0)
-= nous:::LOCATION: {山}
+= nous:::LAND: {山}
 murmur
 (v,1101)
 = ii1::::K{つぶやく}
 (n,0)
-=@nous:::SOUND: {ささやき}
+=@nous:::VOICE: {ささやき}
 musician
 (n,0)
-= nous:::HUMAN: {音楽家}
+= nous:::ARTIST: {音楽家}
 mysterious
 (a)
 = adj::::V{神秘的な}
@@ -8916,7 +8960,7 @@ mystery
 necessity
 (n,0)
 = nous:::CONDITION: {必要}
-= nous:::CONDITION: {必需品}
+= nous:::OBJECT: {必需品}
 numerous
 (a)
 = adj::::O{多数の}
@@ -8929,12 +8973,12 @@ outcome
 = nous:::EVENT: {結果}
 outline
 (n,0)
-= nous:::PICTURE: {輪郭}
+= nous:::SHAPE: {輪郭}
 = nous:::IDEA: {概要}
 pitcher
 (n,0)
-= nous:::HUMAN: {投手}
-= nous:::OBJECT: {水差し}
+= nous:::ATHLETE: {投手}
+= nous:::CONTAINER: {水差し}
 plug
 (n,0)
 = nous:::MACHINE: {プラグ}
@@ -8949,11 +8993,11 @@ prevention
 = nouc:::ACTION: {防止}
 proof
 (n,2)
-= nous:::IDEA: {証拠}
+= nous:::INFORMATION: {証拠}
 = nous:::IDEA: {証明}
 proposal
 (n,0)
-= nous:::IDEA: {提案}
+= nous:::PLAN: {提案}
 quietly
 (adv)
 = av1:::: {静かに}
@@ -8968,7 +9012,7 @@ regret
 (v,9909,regretted,regretted,regretting)
 = it1::::X{後悔する} [ON]{を}
 (n,0)
-=@nous:::FEELING: {後悔}
+=@nous:::EMOTION: {後悔}
 residential
 (a)
 = adj::::O{住宅の}
@@ -8988,19 +9032,19 @@ September
 = nous:::MONTH: {九月}
 shop
 (n,0)
-= nous:::BUILDING: {店}
+= nous:::SHOP: {店}
 (v,9909,shopped,shopped,shopping)
 =@ii1::::X{買い物をする}
 shore
 (n,0)
-= nous:::LOCATION: {岸}
+= nous:::LAND: {岸}
 sick
 (a,00)
 = adj::::O{病気の}
 = adj::::A{気分が悪い}
 sport
 (n,0)
-= nous:::PLAY: {スポーツ}
+= nous:::SPORT: {スポーツ}
 stockholder
 (n,0)
 = nous:::HUMAN: {株主}
@@ -9012,17 +9056,17 @@ swiftly
 = av1:::: {素早く}
 talent
 (n,0)
-= nous:::ABSTRACT: {才能}
+= nous:::ABILITY: {才能}
 tangent
 (n,0)
-= nous:::NUMBER: {接線}
-= nous:::NUMBER: {正接}
+= nous:::NUMBER,SHAPE: {接線}
+= nous:::NUMBER,NUMERAL: {正接}
 theology
 (n)
-= nouc:::IDEA: {神学}
+= nouc:::FIELD: {神学}
 tumor
 (n,0)
-= nous:::BODY: {腫瘍}
+= nous:::ILLNESS: {腫瘍}
 upstairs
 (adv)
 = av1:::: {階上へ}
@@ -9031,7 +9075,7 @@ utilize
 = it1::::X{利用する} [ON]{を}
 violence
 (n)
-= nouc:::ACTION: {暴力}
+= nouc:::FIGHT: {暴力}
 wipe
 (v,0000)
 = it1::::K{ふく} [ON]{を}
@@ -9048,7 +9092,7 @@ alive
 = adj::::I{生きている}
 antibody
 (n,0)
-= nous:::BODY: {抗体}
+= nous:::TISSUE: {抗体}
 automatically
 (adv)
 = av1:::: {自動的に}
@@ -9058,28 +9102,28 @@ awaken
 = ii1::::I{目覚める}
 baby
 (n,0)
-= nous:::FAMILY: {赤ちゃん}
+= nous:::OFFSPRING: {赤ちゃん}
 bag
 (n,0)
-= nous:::OBJECT: {かばん}
-= nous:::OBJECT: {袋}
+= nous:::CONTAINER: {かばん}
+= nous:::CONTAINER: {袋}
 bid
 (v,9909,bid,bid,bidding)
 = it1::::X{入札する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {入札}
+=@nous:::TRADE: {入札}
 bite
 (v,9900,bit,bitten)
 = it1::::M{かむ} [ON]{を}
 (n,0)
-=@nous:::ACTION: {かむこと}
+=@nous:::MOTION: {かむこと}
 cap
 (n,0)
-= nous:::CLOTHING: {帽子}
+= nous:::HEADWEAR: {帽子}
 = nous:::OBJECT: {ふた}
 cent
 (n,0)
-= nous:::UNIT: {セント}
+= nous:::UNIT,MEASURE: {セント}
 characterize
 (v,0000)
 = it1::::I{特徴づける} [ON]{を}
@@ -9092,13 +9136,13 @@ cluster
 = nous:::OBJECT: {房}
 collage
 (n,0)
-= nous:::PICTURE: {コラージュ}
+= nous:::PAINTING: {コラージュ}
 commence
 (v,0000)
 = it1::::X{開始する} [ON]{を}
 committee
 (n,0)
-= nous:::ORGANIZATION: {委員会}
+= nous:::ASSOCIATION: {委員会}
 communicate
 (v,0000)
 = ii1::::X{伝達する}
@@ -9132,7 +9176,7 @@ criminal
 =@adj::::O{犯罪の}
 crisis
 (n,9,crises)
-= nous:::CONDITION: {危機}
+= nous:::PROBLEM: {危機}
 Cuba
 (n)
 = nams:::NATION: {キューバ}
@@ -9141,12 +9185,12 @@ damned
 = adj::::A{いまいましい}
 delight
 (n)
-= nouc:::FEELING: {喜び}
+= nouc:::EMOTION: {喜び}
 (v,0000)
 =@it1::::I{喜ばせる} [ON]{を}
 density
 (n,0)
-= nous:::QUANTITY: {密度}
+= nous:::RATIO: {密度}
 descend
 (v,0000)
 = ii1::::I{降りる}
@@ -9165,18 +9209,18 @@ disturb
 = it1::::S{乱す} [ON]{を}
 driver
 (n,0)
-= nous:::HUMAN: {運転手}
-= nous:::COMPUTER: {ドライバー}
+= nous:::LABORER: {運転手}
+= nous:::SOFTWARE: {ドライバー}
 duck
 (n,0)
 = nous:::BIRD: {あひる}
 = nous:::BIRD: {かも}
 earthquake
 (n,0)
-= nous:::EVENT: {地震}
+= nous:::DISASTER: {地震}
 editor
 (n,0)
-= nous:::HUMAN: {編集者}
+= nous:::OCCUPATION: {編集者}
 enact
 (v,0000)
 = it1::::X{制定する} [ON]{を}
@@ -9186,16 +9230,16 @@ enormous
 = adj::::V{莫大な}
 examination
 (n,0)
-= nous:::ACTION: {試験}
+= nous:::EXAM: {試験}
 = nous:::ACTION: {検査}
-= nous:::ACTION: {診察}
+= nous:::TREATMENT: {診察}
 excellent
 (a)
 = adj::::0{優れた}
 = adj::::A{すばらしい}
 excuse
 (n,0)
-= nous:::IDEA: {言い訳}
+= nous:::MESSAGE: {言い訳}
 (v,0000)
 =@it1::::S{許す} [ON]{を}
 folk
@@ -9214,7 +9258,7 @@ grave
 =@adj::::V{重大な}
 impulse
 (n,0)
-= nous:::FEELING: {衝動}
+= nous:::DESIRE: {衝動}
 inquire
 (v,0000)
 = ii1::::I{尋ねる}
@@ -9230,7 +9274,7 @@ interior
 =@adj::::O{内部の}
 iodine
 (n)
-= nouc:::MATERIAL: {ヨウ素}
+= nouc:::CHEMICAL: {ヨウ素}
 isolate
 (v,0000)
 = it1::::I{孤立させる} [ON]{を}
@@ -9240,26 +9284,26 @@ isolated
 = adj::::0{孤立した}
 jacket
 (n,0)
-= nous:::CLOTHING: {上着}
-= nous:::CLOTHING: {ジャケット}
+= nous:::GARMENT: {上着}
+= nous:::GARMENT: {ジャケット}
 landscape
 (n,0)
-= nous:::PICTURE: {風景}
-= nous:::PICTURE: {景色}
+= nous:::SCENERY: {風景}
+= nous:::SCENERY: {景色}
 lesson
 (n,0)
-= nous:::ACTION: {授業}
-= nous:::ACTION: {教訓}
+= nous:::LESSON: {授業}
+= nous:::KNOWLEDGE: {教訓}
 ma
 (n,0)
-= nous:::HUMAN: {ママ}
+= nous:::PARENT: {ママ}
 magnitude
 (n,0)
-= nous:::QUANTITY: {大きさ}
+= nous:::DIMENSION: {大きさ}
 = nous:::QUANTITY: {規模}
 mail
 (n)
-= nouc:::OBJECT: {郵便}
+= nouc:::LETTER: {郵便}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -9276,27 +9320,27 @@ mixture
 nail
 (n,0)
 = nous:::TOOL: {くぎ}
-= nous:::BODY: {つめ}
+= nous:::LIMB: {つめ}
 negotiate
 (v,0000)
 = ii1::::X{交渉する}
 oath
 (n,0)
-= nous:::LANGUAGE: {誓い}
+= nous:::MESSAGE: {誓い}
 odd
 (a,00)
 = adj::::V{奇妙な}
 = adj::::O{奇数の}
 pilot
 (n,0)
-= nous:::HUMAN: {操縦士}
-= nous:::HUMAN: {パイロット}
+= nous:::OCCUPATION: {操縦士}
+= nous:::OCCUPATION: {パイロット}
 pistol
 (n,0)
-= nous:::TOOL: {ピストル}
+= nous:::WEAPON: {ピストル}
 plate
 (n,0)
-= nous:::OBJECT: {皿}
+= nous:::CONTAINER: {皿}
 = nous:::OBJECT: {板}
 precise
 (a)
@@ -9311,11 +9355,11 @@ print
 =@nouc:::BOOK: {印刷}
 proportion
 (n,0)
-= nous:::QUANTITY: {割合}
-= nous:::QUANTITY: {比率}
+= nous:::RATIO: {割合}
+= nous:::RATIO: {比率}
 rent
 (n)
-= nouc:::QUANTITY: {家賃}
+= nouc:::FUNDS: {家賃}
 (v,0000)
 =@it1::::I{借りる} [ON]{を}
 =@it1::::S{貸す} [ON]{を}
@@ -9333,14 +9377,14 @@ saddle
 = nous:::TOOL: {鞍}
 salt
 (n)
-= nouc:::FOOD: {塩}
+= nouc:::SEASONING: {塩}
 sexual
 (a)
 = adj::::V{性的な}
 shower
 (n,0)
 = nous:::WEATHER: {にわか雨}
-= nous:::OBJECT: {シャワー}
+= nous:::FIXTURE: {シャワー}
 smart
 (a,00)
 = adj::::A{賢い}
@@ -9362,8 +9406,8 @@ surely
 = av1:::: {きっと}
 surge
 (n,0)
-= nous:::EVENT: {急増}
-= nous:::EVENT: {高まり}
+= nous:::CHANGE: {急増}
+= nous:::CHANGE: {高まり}
 (v,0000)
 =@ii1::::I{押し寄せる}
 suspend
@@ -9379,8 +9423,8 @@ tent
 = nous:::BUILDING: {テント}
 texture
 (n,0)
-= nous:::ABSTRACT: {手触り}
-= nous:::ABSTRACT: {質感}
+= nous:::PROPERTY: {手触り}
+= nous:::PROPERTY: {質感}
 thank
 (v,0000)
 = it1::::X{感謝する} [ON]{に}
@@ -9401,7 +9445,7 @@ vanish
 venture
 (n,0)
 = nous:::ACTION: {冒険}
-= nous:::ACTION: {事業}
+= nous:::TRADE: {事業}
 (v,0000)
 =@ii1::::X{思い切って……する}
 wise
@@ -9411,7 +9455,7 @@ abstract
 (a)
 = adj::::V{抽象的な}
 (n,0)
-=@nous:::BOOK: {要約}
+=@nous:::DOCUMENT: {要約}
 administrative
 (a)
 = adj::::O{行政の}
@@ -9431,31 +9475,31 @@ aside
 = av1:::: {わきに}
 blaze
 (n,0)
-= nous:::OBJECT: {炎}
+= nous:::ENERGY: {炎}
 (v,0000)
 =@ii1::::R{燃え上がる}
 brass
 (n)
-= nouc:::MATERIAL: {真ちゅう}
+= nouc:::METAL: {真ちゅう}
 brood
 (v,0000)
 = ii1::::I{くよくよ考える}
 bunk
 (n,0)
-= nous:::OBJECT: {寝台}
+= nous:::FURNITURE: {寝台}
 champion
 (n,0)
-= nous:::HUMAN: {優勝者}
-= nous:::HUMAN: {チャンピオン}
+= nous:::ATHLETE: {優勝者}
+= nous:::ATHLETE: {チャンピオン}
 cheer
 (v,0000)
 = it1::::S{励ます} [ON]{を}
 = it1::::X{声援する} [ON]{を}
 (n,0)
-=@nous:::SOUND: {歓声}
+=@nous:::VOICE: {歓声}
 chin
 (n,0)
-= nous:::BODY: {あご}
+= nous:::HEAD_PART: {あご}
 cigarette
 (n,0)
 = nous:::OBJECT: {たばこ}
@@ -9464,13 +9508,13 @@ cling
 = ii1::::K{しがみつく}
 clock
 (n,0)
-= nous:::MACHINE: {時計}
+= nous:::CLOCK: {時計}
 cloth
 (n)
-= nouc:::MATERIAL: {布}
+= nouc:::FABRIC: {布}
 conference
 (n,0)
-= nous:::EVENT: {会議}
+= nous:::MEETING: {会議}
 conservative
 (a)
 = adj::::V{保守的な}
@@ -9485,14 +9529,14 @@ deduct
 = it1::::K{差し引く} [ON]{を}
 deduction
 (n,0)
-= nous:::QUANTITY: {控除}
+= nous:::FUNDS: {控除}
 = nous:::IDEA: {推論}
 desirable
 (a)
 = adj::::A{望ましい}
 dot
 (n,0)
-= nous:::PICTURE: {点}
+= nous:::SHAPE: {点}
 drinking
 (n)
 = nouc:::ACTION: {飲酒}
@@ -9510,13 +9554,13 @@ equally
 = av1:::: {等しく}
 essay
 (n,0)
-= nous:::BOOK: {随筆}
-= nous:::BOOK: {小論文}
+= nous:::DOCUMENT: {随筆}
+= nous:::DOCUMENT: {小論文}
 European
 (a)
 = adj::::O{ヨーロッパの}
 (n,0)
-=@nous:::HUMAN: {ヨーロッパ人}
+=@nous:::CITIZEN: {ヨーロッパ人}
 exact
 (a)
 = adj::::V{正確な}
@@ -9535,7 +9579,7 @@ faint
 fan
 (n,0)
 = nous:::HUMAN: {ファン}
-= nous:::MACHINE: {扇風機}
+= nous:::APPLIANCE: {扇風機}
 February
 (n,0)
 = nous:::MONTH: {二月}
@@ -9551,18 +9595,18 @@ glory
 = nouc:::RIGHT: {栄光}
 graph
 (n,0)
-= nous:::PICTURE: {グラフ}
+= nous:::FIGURE: {グラフ}
 guarantee
 (v,0000)
 = it1::::X{保証する} [ON]{を}
 (n,0)
-=@nous:::LAW: {保証}
+=@nous:::CONTRACT: {保証}
 hasten
 (v,0000)
 = it1::::I{急がせる} [ON]{を}
 hills
 (n,9,hills)
-= nous:::LOCATION: {丘陵}
+= nous:::LAND: {丘陵}
 horizon
 (n,0)
 = nous:::LOCATION: {地平線}
@@ -9594,26 +9638,26 @@ irish
 (a)
 = adj::::O{アイルランドの}
 (n,0)
-=@nous:::HUMAN: {アイルランド人}
+=@nous:::CITIZEN: {アイルランド人}
 lend
 (v,9900,lent,lent)
 = it2::::S{貸す} [QN]{に}[ON]{を}
 linguist
 (n,0)
-= nous:::HUMAN: {言語学者}
+= nous:::SCIENTIST: {言語学者}
 luck
 (n)
 = nouc:::CONDITION: {運}
 = nouc:::CONDITION: {幸運}
 lyric
 (n,0)
-= nous:::BOOK: {歌詞}
-= nous:::BOOK: {叙情詩}
+= nous:::MUSIC: {歌詞}
+= nous:::STORY: {叙情詩}
 (a)
 =@adj::::V{叙情的な}
 magazine
 (n,0)
-= nous:::BOOK: {雑誌}
+= nous:::MAGAZINE: {雑誌}
 meanwhile
 (adv)
 = av1:::: {その間に}
@@ -9630,7 +9674,7 @@ mixed
 = adj::::0{混ざった}
 mm
 (n,0)
-= nous:::UNIT: {ミリメートル}
+= nous:::UNIT,MEASURE: {ミリメートル}
 necessitate
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
@@ -9648,7 +9692,7 @@ oil
 opposition
 (n)
 = nouc:::ACTION: {反対}
-= nous:::ORGANIZATION: {野党}
+= nous:::ASSOCIATION: {野党}
 origin
 (n,0)
 = nous:::IDEA: {起源}
@@ -9660,11 +9704,11 @@ originate
 outlook
 (n,0)
 = nous:::IDEA: {見通し}
-= nous:::IDEA: {見解}
+= nous:::OPINION: {見解}
 partner
 (n,0)
-= nous:::HUMAN: {相手}
-= nous:::HUMAN: {パートナー}
+= nous:::ACQUAINTANCE: {相手}
+= nous:::ACQUAINTANCE: {パートナー}
 patrol
 (n,0)
 = nous:::ACTION: {巡回}
@@ -9673,29 +9717,29 @@ patrol
 =@it1::::X{巡回する} [ON]{を}
 personality
 (n,0)
-= nous:::ABSTRACT: {個性}
-= nous:::ABSTRACT: {人格}
+= nous:::CHARACTER: {個性}
+= nous:::CHARACTER: {人格}
 personally
 (adv)
 = av1:::: {個人的に}
 philosopher
 (n,0)
-= nous:::HUMAN: {哲学者}
+= nous:::SCIENTIST: {哲学者}
 phrase
 (n,0)
-= nous:::LANGUAGE: {句}
-= nous:::LANGUAGE: {言い回し}
+= nous:::WORD: {句}
+= nous:::WORD: {言い回し}
 plain
 (a,00)
 = adj::::V{明白な}
 = adj::::V{質素な}
 (n,0)
-=@nous:::LOCATION: {平野}
+=@nous:::LAND: {平野}
 polish
 (v,0000)
 = it1::::K{磨く} [ON]{を}
 (n,0)
-=@nous:::MATERIAL: {磨き粉}
+=@nous:::CHEMICAL: {磨き粉}
 possession
 (n)
 = nouc:::ACTION: {所有}
@@ -9705,19 +9749,19 @@ presumably
 = av1:::: {おそらく}
 pride
 (n)
-= nouc:::FEELING: {誇り}
-= nouc:::FEELING: {自尊心}
+= nouc:::EMOTION: {誇り}
+= nouc:::EMOTION: {自尊心}
 producer
 (n,0)
-= nous:::HUMAN: {生産者}
-= nous:::HUMAN: {プロデューサー}
+= nous:::OCCUPATION: {生産者}
+= nous:::ARTIST: {プロデューサー}
 proud
 (a,00)
 = adj::::I{誇りに思っている}
 = adj::::V{高慢な}
 psychologist
 (n,0)
-= nous:::HUMAN: {心理学者}
+= nous:::SCIENTIST: {心理学者}
 rarely
 (adv)
 = av1:::: {めったに……ない}
@@ -9729,18 +9773,18 @@ recruit
 (v,0000)
 = it1::::X{募集する} [ON]{を}
 (n,0)
-=@nous:::HUMAN: {新兵}
+=@nous:::SOLDIER: {新兵}
 =@nous:::HUMAN: {新人}
 residence
 (n,0)
-= nous:::BUILDING: {住居}
+= nous:::DWELLING: {住居}
 = nouc:::ACTION: {居住}
 restrain
 (v,0000)
 = it1::::I{抑える} [ON]{を}
 rhythm
 (n,0)
-= nous:::SOUND: {リズム}
+= nous:::MUSIC: {リズム}
 risk
 (n,0)
 = nous:::CONDITION: {危険}
@@ -9749,7 +9793,7 @@ risk
 =@it1::::S{危険にさらす} [ON]{を}
 roleplaying
 (n)
-= nouc:::PLAY: {ロールプレイ}
+= nouc:::GAME: {ロールプレイ}
 screen
 (n,0)
 = nous:::OBJECT: {画面}
@@ -9759,26 +9803,26 @@ selection
 = nous:::ACTION: {選択}
 sensation
 (n,0)
-= nous:::FEELING: {感覚}
+= nous:::SENSATION: {感覚}
 = nous:::EVENT: {大評判}
 shame
 (n)
-= nouc:::FEELING: {恥}
+= nouc:::EMOTION: {恥}
 shirt
 (n,0)
-= nous:::CLOTHING: {シャツ}
+= nous:::GARMENT: {シャツ}
 sidewalk
 (n,0)
-= nous:::LOCATION: {歩道}
+= nous:::ROUTE: {歩道}
 silver
 (n)
-= nouc:::MATERIAL: {銀}
+= nouc:::METAL: {銀}
 slam
 (v,9909,slammed,slammed,slamming)
 = it1::::I{ばたんと閉める} [ON]{を}
 spark
 (n,0)
-= nous:::OBJECT: {火花}
+= nous:::ENERGY: {火花}
 specify
 (v,0000)
 = it1::::X{指定する} [ON]{を}
@@ -9795,13 +9839,13 @@ string
 = nous:::OBJECT: {弦}
 suburb
 (n,0)
-= nous:::AREA: {郊外}
+= nous:::DISTRICT: {郊外}
 sway
 (v,0000)
 = ii1::::I{揺れる}
 sweat
 (n)
-= nouc:::LIQUID: {汗}
+= nouc:::TISSUE: {汗}
 (v,0000)
 =@ii1::::K{汗をかく}
 switch
@@ -9817,10 +9861,10 @@ thunder
 = nouc:::WEATHER: {雷}
 thyroglobulin
 (n)
-= nouc:::BODY: {サイログロブリン}
+= nouc:::CHEMICAL: {サイログロブリン}
 toe
 (n,0)
-= nous:::BODY: {つま先}
+= nous:::LIMB: {つま先}
 uphold
 (v,9900,upheld,upheld)
 = it1::::X{支持する} [ON]{を}
@@ -9832,20 +9876,20 @@ wooden
 = adj::::O{木製の}
 zero
 (n,0)
-= nous:::NUMBER: {ゼロ}
+= nous:::NUMBER,NUMERAL: {ゼロ}
 accommodate
 (v,0000)
 = it1::::X{収容する} [ON]{を}
 = it1::::I{適応させる} [ON]{を}
 ace
 (n,0)
-= nous:::HUMAN: {エース}
+= nous:::ATHLETE: {エース}
 acre
 (n,0)
-= nous:::UNIT: {エーカー}
+= nous:::UNIT,MEASURE: {エーカー}
 aircraft
 (n,9,aircraft)
-= nous:::VEHICLE: {航空機}
+= nous:::AIRCRAFT: {航空機}
 Alaska
 (n)
 = nams:::AREA: {アラスカ}
@@ -9861,35 +9905,35 @@ August
 = nous:::MONTH: {八月}
 automobile
 (n,0)
-= nous:::VEHICLE: {自動車}
+= nous:::CAR: {自動車}
 avocado
 (n,0)
-= nous:::FOOD: {アボカド}
+= nous:::FRUIT: {アボカド}
 barrel
 (n,0)
-= nous:::OBJECT: {たる}
-= nous:::UNIT: {バレル}
+= nous:::CONTAINER: {たる}
+= nous:::UNIT,MEASURE: {バレル}
 betray
 (v,0000)
 = it1::::R{裏切る} [ON]{を}
 bridge
 (n,0)
-= nous:::BUILDING: {橋}
+= nous:::ROUTE: {橋}
 cancer
 (n)
-= nouc:::CONDITION: {がん}
+= nouc:::ILLNESS: {がん}
 catcher
 (n,0)
-= nous:::HUMAN: {捕手}
-= nous:::HUMAN: {キャッチャー}
+= nous:::ATHLETE: {捕手}
+= nous:::ATHLETE: {キャッチャー}
 ceremony
 (n,0)
-= nous:::EVENT: {式}
-= nous:::EVENT: {儀式}
+= nous:::CEREMONY: {式}
+= nous:::CEREMONY: {儀式}
 chart
 (n,0)
-= nous:::PICTURE: {図表}
-= nous:::PICTURE: {グラフ}
+= nous:::FIGURE: {図表}
+= nous:::FIGURE: {グラフ}
 chase
 (v,0000)
 = it1::::I{追いかける} [ON]{を}
@@ -9927,7 +9971,7 @@ core
 = nous:::POSITION: {中心}
 courage
 (n)
-= nouc:::FEELING: {勇気}
+= nouc:::CHARACTER: {勇気}
 crazy
 (a,00)
 = adj::::0{狂った}
@@ -9944,8 +9988,8 @@ dirty
 = adj::::A{汚い}
 disaster
 (n,0)
-= nous:::EVENT: {災害}
-= nous:::EVENT: {大惨事}
+= nous:::DISASTER: {災害}
+= nous:::DISASTER: {大惨事}
 drunk
 (a,00)
 = adj::::0{酔った}
@@ -9968,7 +10012,7 @@ feeding
 = nouc:::ACTION: {授乳}
 flame
 (n,0)
-= nous:::OBJECT: {炎}
+= nous:::ENERGY: {炎}
 found
 (v,0000)
 = it1::::X{設立する} [ON]{を}
@@ -9980,15 +10024,15 @@ freeze
 gift
 (n,0)
 = nous:::OBJECT: {贈り物}
-= nous:::ABSTRACT: {才能}
+= nous:::ABILITY: {才能}
 glare
 (v,0000)
 = ii1::::M{にらむ}
 (n,0)
-=@nous:::OBJECT: {まぶしい光}
+=@nous:::ENERGY: {まぶしい光}
 gradient
 (n,0)
-= nous:::QUANTITY: {勾配}
+= nous:::RATIO: {勾配}
 harbor
 (n,0)
 = nous:::LOCATION: {港}
@@ -10006,7 +10050,7 @@ highest
 = adj::::O{最高の}
 honey
 (n)
-= nouc:::FOOD: {蜂蜜}
+= nouc:::SWEETS: {蜂蜜}
 innocent
 (a)
 = adj::::O{無実の}
@@ -10017,7 +10061,7 @@ insight
 institute
 (n,0)
 = nous:::ORGANIZATION: {研究所}
-= nous:::ORGANIZATION: {協会}
+= nous:::ASSOCIATION: {協会}
 (v,0000)
 =@it1::::I{設ける} [ON]{を}
 interaction
@@ -10031,26 +10075,26 @@ invention
 = nous:::THING: {発明}
 island
 (n,0)
-= nous:::LOCATION: {島}
+= nous:::LAND: {島}
 jazz
 (n)
-= nouc:::SOUND: {ジャズ}
+= nouc:::MUSIC: {ジャズ}
 joke
 (n,0)
-= nous:::LANGUAGE: {冗談}
+= nous:::MESSAGE: {冗談}
 lap
 (n,0)
 = nous:::BODY: {ひざ}
 = nous:::ACTION: {一周}
 laughter
 (n)
-= nouc:::SOUND: {笑い}
+= nouc:::VOICE: {笑い}
 lawyer
 (n,0)
-= nous:::HUMAN: {弁護士}
+= nous:::OCCUPATION: {弁護士}
 legend
 (n,0)
-= nous:::BOOK: {伝説}
+= nous:::STORY: {伝説}
 loom
 (v,0000)
 = ii1::::I{ぼんやり現れる}
@@ -10064,7 +10108,7 @@ minor
 = adj::::A{小さい}
 = adj::::A{重要でない}
 (n,0)
-=@nous:::HUMAN: {未成年者}
+=@nous:::YOUTH: {未成年者}
 moderate
 (a)
 = adj::::V{適度な}
@@ -10076,11 +10120,11 @@ nearby
 =@av1:::: {近くに}
 nigger
 (n,0)
-= nous:::HUMAN: {黒人}
+= nous:::CITIZEN: {黒人}
 objection
 (n,0)
-= nous:::ACTION: {反対}
-= nous:::ACTION: {異議}
+= nous:::SPEECH: {反対}
+= nous:::SPEECH: {異議}
 obligation
 (n,0)
 = nous:::ACTION: {義務}
@@ -10089,16 +10133,16 @@ oblige
 = it1::::I{義務づける} [ON]{を}
 orange
 (n,0)
-= nous:::FOOD: {オレンジ}
+= nous:::FRUIT: {オレンジ}
 (a)
 =@adj::::O{オレンジ色の}
 orbit
 (n,0)
-= nous:::LOCATION: {軌道}
+= nous:::SPACE: {軌道}
 painter
 (n,0)
-= nous:::HUMAN: {画家}
-= nous:::HUMAN: {ペンキ屋}
+= nous:::ARTIST: {画家}
+= nous:::LABORER: {ペンキ屋}
 patch
 (n,0)
 = nous:::OBJECT: {継ぎ当て}
@@ -10109,7 +10153,7 @@ peculiar
 = adj::::O{特有の}
 perception
 (n)
-= nouc:::FEELING: {知覚}
+= nouc:::SENSATION: {知覚}
 = nouc:::FEELING: {認識}
 perfectly
 (adv)
@@ -10122,12 +10166,12 @@ prepared
 = adj::::0{準備のできた}
 presentation
 (n,0)
-= nous:::ACTION: {発表}
+= nous:::SPEECH: {発表}
 = nous:::ACTION: {提示}
 priest
 (n,0)
-= nous:::HUMAN: {司祭}
-= nous:::HUMAN: {僧}
+= nous:::CLERGY: {司祭}
+= nous:::CLERGY: {僧}
 quit
 (v,9909,quit,quit,quitting)
 = it1::::I{やめる} [ON]{を}
@@ -10140,32 +10184,32 @@ republican
 = adj::::O{共和国の}
 = adj::::O{共和党の}
 (n,0)
-=@nous:::HUMAN: {共和党員}
+=@nous:::CITIZEN: {共和党員}
 required
 (a)
 = adj::::V{必要な}
 = adj::::O{必須の}
 rumor
 (n,0)
-= nous:::LANGUAGE: {うわさ}
+= nous:::MESSAGE: {うわさ}
 satisfaction
 (n)
-= nouc:::FEELING: {満足}
+= nouc:::EMOTION: {満足}
 scope
 (n,0)
 = nous:::QUANTITY: {範囲}
 = nous:::QUANTITY: {視野}
 sensitivity
 (n)
-= nouc:::ABSTRACT: {感受性}
-= nouc:::ABSTRACT: {感度}
+= nouc:::CHARACTER: {感受性}
+= nouc:::PROPERTY: {感度}
 severe
 (a)
 = adj::::A{厳しい}
 = adj::::V{深刻な}
 sheep
 (n,9,sheep)
-= nous:::ANIMAL: {羊}
+= nous:::BEAST: {羊}
 slap
 (v,9909,slapped,slapped,slapping)
 = it1::::X{平手打ちする} [ON]{を}
@@ -10175,27 +10219,27 @@ slash
 = it1::::X{大幅に削減する} [ON]{を}
 slope
 (n,0)
-= nous:::LOCATION: {坂}
-= nous:::LOCATION: {斜面}
+= nous:::LAND: {坂}
+= nous:::LAND: {斜面}
 sorry
 (a,00)
 = adj::::W{すまないと思う}
 = adj::::V{気の毒な}
 span
 (n,0)
-= nous:::QUANTITY: {期間}
-= nous:::QUANTITY: {幅}
+= nous:::PERIOD: {期間}
+= nous:::DIMENSION: {幅}
 stairs
 (n,9,stairs)
-= nous:::BUILDING: {階段}
+= nous:::FIXTURE: {階段}
 stranger
 (n,0)
 = nous:::HUMAN: {見知らぬ人}
 = nous:::HUMAN: {よそ者}
 studio
 (n,0)
-= nous:::BUILDING: {スタジオ}
-= nous:::BUILDING: {アトリエ}
+= nous:::ROOM: {スタジオ}
+= nous:::ROOM: {アトリエ}
 successfully
 (adv)
 = av1:::: {うまく}
@@ -10207,7 +10251,7 @@ supplies
 surplus
 (n,0)
 = nous:::QUANTITY: {余剰}
-= nous:::QUANTITY: {黒字}
+= nous:::FUNDS: {黒字}
 surprised
 (a)
 = adj::::0{驚いた}
@@ -10216,8 +10260,8 @@ swift
 = adj::::A{速い}
 television
 (n,0)
-= nous:::MACHINE: {テレビ}
-= nouc:::PICTURE: {テレビ放送}
+= nous:::APPLIANCE: {テレビ}
+= nouc:::FILM: {テレビ放送}
 terrible
 (a)
 = adj::::A{ひどい}
@@ -10233,14 +10277,14 @@ thoroughly
 = av1:::: {徹底的に}
 troop
 (n,0)
-= nous:::ORGANIZATION: {部隊}
-= nous:::ORGANIZATION: {軍隊}
+= nous:::ARMY: {部隊}
+= nous:::ARMY: {軍隊}
 uneasy
 (a)
 = adj::::V{不安な}
 variable
 (n,0)
-= nous:::NUMBER: {変数}
+= nous:::NUMBER,NUMERAL: {変数}
 (a)
 =@adj::::A{変わりやすい}
 vehicle
@@ -10264,14 +10308,14 @@ absent
 = adj::::O{不在の}
 actor
 (n,0)
-= nous:::HUMAN: {俳優}
+= nous:::ARTIST: {俳優}
 Adam
 (n)
 = nams:::HUMAN: {アダム}
 administration
 (n,0)
-= nous:::ORGANIZATION: {政府}
-= nous:::ORGANIZATION: {行政}
+= nous:::GOVERNMENT: {政府}
+= nous:::GOVERNMENT: {行政}
 = nouc:::ACTION: {管理}
 affirm
 (v,0000)
@@ -10286,8 +10330,8 @@ ambiguous
 = adj::::V{あいまいな}
 angle
 (n,0)
-= nous:::QUANTITY: {角度}
-= nous:::IDEA: {観点}
+= nous:::DIMENSION: {角度}
+= nous:::OPINION: {観点}
 anxious
 (a)
 = adj::::0{心配して}
@@ -10301,8 +10345,8 @@ aqueous
 = adj::::O{水性の}
 assault
 (n,0)
-= nous:::ACTION: {暴行}
-= nous:::ACTION: {襲撃}
+= nous:::FIGHT: {暴行}
+= nous:::FIGHT: {襲撃}
 (v,0000)
 =@it1::::W{襲う} [ON]{を}
 assess
@@ -10322,29 +10366,29 @@ bang
 =@it1::::K{ばたんとたたく} [ON]{を}
 beach
 (n,0)
-= nous:::LOCATION: {浜辺}
-= nous:::LOCATION: {海岸}
+= nous:::LAND: {浜辺}
+= nous:::LAND: {海岸}
 boast
 (v,0000)
 = ii1::::X{自慢する}
 boat
 (n,0)
-= nous:::VEHICLE: {ボート}
-= nous:::VEHICLE: {船}
+= nous:::SHIP: {ボート}
+= nous:::SHIP: {船}
 boot
 (n,0)
-= nous:::CLOTHING: {ブーツ}
-= nous:::CLOTHING: {長靴}
+= nous:::FOOTWEAR: {ブーツ}
+= nous:::FOOTWEAR: {長靴}
 breakfast
 (n,0)
-= nous:::FOOD: {朝食}
+= nous:::MEAL: {朝食}
 british
 (a)
 = adj::::O{イギリスの}
 brow
 (n,0)
-= nous:::BODY: {まゆ}
-= nous:::BODY: {額}
+= nous:::HEAD_PART: {まゆ}
+= nous:::HEAD_PART: {額}
 button
 (n,0)
 = nous:::OBJECT: {ボタン}
@@ -10353,18 +10397,18 @@ classify
 = it1::::X{分類する} [ON]{を}
 compound
 (n,0)
-= nous:::MATERIAL: {化合物}
+= nous:::CHEMICAL: {化合物}
 (a)
 =@adj::::O{複合の}
 cooperative
 (a)
 = adj::::V{協力的な}
 (n,0)
-=@nous:::ORGANIZATION: {協同組合}
+=@nous:::ASSOCIATION: {協同組合}
 creation
 (n,0)
 = nous:::ACTION: {創造}
-= nous:::OBJECT: {作品}
+= nous:::WORK: {作品}
 December
 (n,0)
 = nous:::MONTH: {十二月}
@@ -10391,7 +10435,7 @@ dig
 = it1::::R{掘る} [ON]{を}
 dimension
 (n,0)
-= nous:::QUANTITY: {寸法}
+= nous:::DIMENSION: {寸法}
 = nous:::QUANTITY: {次元}
 divorce
 (n,0)
@@ -10400,14 +10444,14 @@ divorce
 =@it1::::X{離婚する} [ON]{を}
 drawing
 (n,0)
-= nous:::PICTURE: {絵}
-= nous:::PICTURE: {図面}
+= nous:::PAINTING: {絵}
+= nous:::FIGURE: {図面}
 effectiveness
 (n)
-= nouc:::ABSTRACT: {有効性}
+= nouc:::PROPERTY: {有効性}
 electricity
 (n)
-= nouc:::OBJECT: {電気}
+= nouc:::ENERGY: {電気}
 elsewhere
 (adv)
 = av1:::: {他の所で}
@@ -10436,29 +10480,29 @@ fade
 = ii1::::C{消えていく}
 fault
 (n,0)
-= nous:::ACTION: {欠点}
+= nous:::CHARACTER: {欠点}
 = nous:::ACTION: {過失}
 fiber
 (n,0)
-= nous:::MATERIAL: {繊維}
+= nous:::FABRIC: {繊維}
 fiction
 (n)
-= nouc:::BOOK: {小説}
-= nouc:::BOOK: {作り話}
+= nouc:::STORY: {小説}
+= nouc:::STORY: {作り話}
 fierce
 (a,00)
 = adj::::A{激しい}
 = adj::::V{どう猛な}
 firing
 (n)
-= nouc:::ACTION: {発砲}
-= nouc:::ACTION: {解雇}
+= nouc:::FIGHT: {発砲}
+= nouc:::JOB: {解雇}
 fling
 (v,9900,flung,flung)
 = it1::::I{投げつける} [ON]{を}
 foe
 (n,0)
-= nous:::HUMAN: {敵}
+= nous:::ACQUAINTANCE: {敵}
 formulation
 (n,0)
 = nous:::METHOD: {定式化}
@@ -10468,7 +10512,7 @@ frequent
 = adj::::V{頻繁な}
 fruit
 (n,0)
-= nous:::FOOD: {果物}
+= nous:::FRUIT: {果物}
 = nous:::PLANT: {実}
 garage
 (n,0)
@@ -10480,7 +10524,7 @@ gentle
 = adj::::V{穏やかな}
 grounds
 (n,0)
-= nous:::LOCATION: {敷地}
+= nous:::GROUNDS: {敷地}
 = nous:::IDEA: {根拠}
 habit
 (n,0)
@@ -10500,7 +10544,7 @@ horn
 (n,0)
 = nous:::BODY: {角}
 = nous:::SOUND: {警笛}
-= nous:::SOUND: {ホルン}
+= nous:::INSTRUMENT: {ホルン}
 illuminate
 (v,0000)
 = it1::::S{照らす} [ON]{を}
@@ -10519,8 +10563,8 @@ indian
 (a)
 = adj::::O{インドの}
 (n,0)
-=@nous:::HUMAN: {インド人}
-=@nous:::HUMAN: {先住民}
+=@nous:::CITIZEN: {インド人}
+=@nous:::CITIZEN: {先住民}
 inherit
 (v,0000)
 = it1::::X{相続する} [ON]{を}
@@ -10535,7 +10579,7 @@ inspect
 = it1::::X{視察する} [ON]{を}
 intent
 (n,0)
-= nous:::IDEA: {意図}
+= nous:::PURPOSE: {意図}
 (a)
 =@adj::::V{熱心な}
 interfere
@@ -10548,18 +10592,18 @@ intermediate
 = adj::::O{中級の}
 lamp
 (n,0)
-= nous:::OBJECT: {ランプ}
-= nous:::OBJECT: {電灯}
+= nous:::APPLIANCE: {ランプ}
+= nous:::APPLIANCE: {電灯}
 lawn
 (n,0)
-= nous:::LOCATION: {芝生}
+= nous:::GROUNDS: {芝生}
 lord
 (n,0)
-= nous:::HUMAN: {君主}
+= nous:::LEADER: {君主}
 = nous:::HUMAN: {貴族}
 Mars
 (n)
-= nams:::LOCATION: {火星}
+= nams:::SPACE: {火星}
 mature
 (a)
 = adj::::0{成熟した}
@@ -10567,7 +10611,7 @@ mature
 =@ii1::::X{成熟する}
 merit
 (n,0)
-= nous:::ABSTRACT: {長所}
+= nous:::PROPERTY: {長所}
 = nous:::ABSTRACT: {価値}
 mighty
 (a,00)
@@ -10577,20 +10621,20 @@ minimize
 = it1::::X{最小にする} [ON]{を}
 missile
 (n,0)
-= nous:::TOOL: {ミサイル}
+= nous:::WEAPON: {ミサイル}
 mouse
 (n,9,mice)
-= nous:::ANIMAL: {ねずみ}
+= nous:::SMALL_ANIMAL: {ねずみ}
 = nous:::COMPUTER: {マウス}
 myth
 (n,0)
-= nous:::BOOK: {神話}
+= nous:::STORY: {神話}
 native
 (a)
 = adj::::0{生まれた}
 = adj::::O{土着の}
 (n,0)
-=@nous:::HUMAN: {先住民}
+=@nous:::CITIZEN: {先住民}
 net
 (n,0)
 = nous:::TOOL: {網}
@@ -10617,14 +10661,14 @@ pink
 =@nouc:::COLOR: {ピンク}
 poem
 (n,0)
-= nous:::BOOK: {詩}
+= nous:::STORY: {詩}
 poet
 (n,0)
-= nous:::HUMAN: {詩人}
+= nous:::ARTIST: {詩人}
 pole
 (n,0)
 = nous:::OBJECT: {棒}
-= nous:::OBJECT: {柱}
+= nous:::FIXTURE: {柱}
 = nous:::LOCATION: {極}
 portray
 (v,0000)
@@ -10632,8 +10676,8 @@ portray
 = it1::::I{演じる} [ON]{を}
 pot
 (n,0)
-= nous:::OBJECT: {つぼ}
-= nous:::OBJECT: {鍋}
+= nous:::CONTAINER: {つぼ}
+= nous:::CONTAINER: {鍋}
 prime
 (a)
 = adj::::V{最も重要な}
@@ -10641,14 +10685,14 @@ prime
 profile
 (n,0)
 = nous:::PICTURE: {横顔}
-= nous:::BOOK: {人物紹介}
+= nous:::DOCUMENT: {人物紹介}
 projection
 (n,0)
 = nous:::PICTURE: {投影}
 = nous:::IDEA: {予測}
 prospect
 (n,0)
-= nous:::CONDITION: {見込み}
+= nous:::CHANCE: {見込み}
 = nous:::CONDITION: {展望}
 raw
 (a,00)
@@ -10656,7 +10700,7 @@ raw
 = adj::::O{未加工の}
 realism
 (n)
-= nouc:::IDEA: {現実主義}
+= nouc:::BELIEF: {現実主義}
 = nouc:::IDEA: {写実主義}
 relations
 (n,9,relations)
@@ -10669,7 +10713,7 @@ rescue
 (v,0000)
 = it1::::X{救助する} [ON]{を}
 (n)
-=@nouc:::ACTION: {救助}
+=@nouc:::HELP: {救助}
 resent
 (v,0000)
 = it1::::R{憤る} [ON]{を}
@@ -10690,11 +10734,11 @@ snatch
 = it1::::R{ひったくる} [ON]{を}
 sphere
 (n,0)
-= nous:::PICTURE: {球}
-= nous:::AREA: {領域}
+= nous:::SHAPE: {球}
+= nous:::FIELD: {領域}
 stamp
 (n,0)
-= nous:::OBJECT: {切手}
+= nous:::CARD: {切手}
 = nous:::OBJECT: {スタンプ}
 (v,0000)
 =@it1::::S{押す} [ON]{を}
@@ -10707,13 +10751,13 @@ striking
 = adj::::T{目立つ}
 supper
 (n,0)
-= nous:::FOOD: {夕食}
+= nous:::MEAL: {夕食}
 supposed
 (a)
 = adj::::0{想定された}
 symptom
 (n,0)
-= nous:::CONDITION: {症状}
+= nous:::ILLNESS: {症状}
 = nous:::CONDITION: {兆候}
 technology
 (n)
@@ -10731,7 +10775,7 @@ theme
 = nous:::IDEA: {テーマ}
 theorem
 (n,0)
-= nous:::IDEA: {定理}
+= nous:::KNOWLEDGE: {定理}
 tire
 (n,0)
 = nous:::OBJECT: {タイヤ}
@@ -10742,8 +10786,8 @@ traffic
 = nouc:::VEHICLE: {交通}
 transition
 (n,0)
-= nous:::EVENT: {移行}
-= nous:::EVENT: {変遷}
+= nous:::CHANGE: {移行}
+= nous:::CHANGE: {変遷}
 trap
 (n,0)
 = nous:::TOOL: {わな}
@@ -10755,7 +10799,7 @@ unite
 = it1::::I{団結させる} [ON]{を}
 universe
 (n,0)
-= nous:::LOCATION: {宇宙}
+= nous:::SPACE: {宇宙}
 utter
 (v,0000)
 = it1::::S{口に出す} [ON]{を}
@@ -10764,7 +10808,7 @@ utter
 vacuum
 (n,0)
 = nous:::LOCATION: {真空}
-= nous:::MACHINE: {掃除機}
+= nous:::APPLIANCE: {掃除機}
 vaguely
 (adv)
 = av1:::: {ぼんやりと}
@@ -10773,11 +10817,11 @@ valued
 = adj::::V{貴重な}
 vein
 (n,0)
-= nous:::BODY: {静脈}
+= nous:::ORGAN: {静脈}
 viewpoint
 (n,0)
-= nous:::IDEA: {観点}
-= nous:::IDEA: {見地}
+= nous:::OPINION: {観点}
+= nous:::OPINION: {見地}
 vigorous
 (a)
 = adj::::V{活発な}
@@ -10824,24 +10868,24 @@ adventure
 = nous:::EVENT: {冒険}
 advertising
 (n)
-= nouc:::ACTION: {広告}
+= nouc:::TRADE: {広告}
 afterward
 (adv)
 = av1:::: {その後}
 amazement
 (n)
-= nouc:::FEELING: {驚き}
+= nouc:::EMOTION: {驚き}
 analytic
 (a)
 = adj::::V{分析的な}
 applicant
 (n,0)
-= nous:::HUMAN: {応募者}
-= nous:::HUMAN: {志願者}
+= nous:::CLIENT: {応募者}
+= nous:::CLIENT: {志願者}
 assurance
 (n)
-= nouc:::FEELING: {確信}
-= nouc:::FEELING: {保証}
+= nouc:::ATTITUDE: {確信}
+= nouc:::CONTRACT: {保証}
 automatic
 (a)
 = adj::::O{自動の}
@@ -10853,8 +10897,8 @@ barely
 = av1:::: {かろうじて}
 belt
 (n,0)
-= nous:::CLOTHING: {ベルト}
-= nous:::CLOTHING: {帯}
+= nous:::ACCESSORY: {ベルト}
+= nous:::ACCESSORY: {帯}
 Bible
 (n)
 = nams:::BOOK: {聖書}
@@ -10866,24 +10910,24 @@ bold
 = adj::::V{大胆な}
 bone
 (n,0)
-= nous:::BODY: {骨}
+= nous:::TISSUE: {骨}
 boss
 (n,0)
-= nous:::HUMAN: {上司}
-= nous:::HUMAN: {ボス}
+= nous:::LEADER: {上司}
+= nous:::LEADER: {ボス}
 Boston
 (n)
-= nams:::AREA: {ボストン}
+= nams:::CITY: {ボストン}
 brand
 (n,0)
-= nous:::ABSTRACT: {銘柄}
-= nous:::ABSTRACT: {ブランド}
+= nous:::KIND: {銘柄}
+= nous:::KIND: {ブランド}
 brave
 (a,00)
 = adj::::V{勇敢な}
 bronchiole
 (n,0)
-= nous:::BODY: {細気管支}
+= nous:::ORGAN: {細気管支}
 buffer
 (n,0)
 = nous:::OBJECT: {緩衝物}
@@ -10897,8 +10941,8 @@ bunch
 = nous:::QUANTITY: {房}
 cafeteria
 (n,0)
-= nous:::BUILDING: {カフェテリア}
-= nous:::BUILDING: {食堂}
+= nous:::SHOP: {カフェテリア}
+= nous:::SHOP: {食堂}
 California
 (n)
 = nams:::AREA: {カリフォルニア}
@@ -10923,7 +10967,7 @@ choke
 = ii1::::I{むせる}
 clamor
 (n)
-= nouc:::SOUND: {叫び声}
+= nouc:::VOICE: {叫び声}
 = nouc:::SOUND: {騒ぎ}
 classic
 (a)
@@ -10936,17 +10980,17 @@ cleaning
 = nouc:::ACTION: {掃除}
 clergyman
 (n,9,clergymen)
-= nous:::HUMAN: {聖職者}
-= nous:::HUMAN: {牧師}
+= nous:::CLERGY: {聖職者}
+= nous:::CLERGY: {牧師}
 commander
 (n,0)
-= nous:::HUMAN: {指揮官}
-= nous:::HUMAN: {司令官}
+= nous:::LEADER: {指揮官}
+= nous:::LEADER: {司令官}
 composition
 (n,0)
 = nous:::ABSTRACT: {構成}
-= nous:::SOUND: {作曲}
-= nous:::BOOK: {作文}
+= nous:::MUSIC: {作曲}
+= nous:::DOCUMENT: {作文}
 confess
 (v,0000)
 = it1::::X{告白する} [ON]{を}
@@ -10992,7 +11036,7 @@ denounce
 = it1::::X{非難する} [ON]{を}
 desert
 (n,0)
-= nous:::LOCATION: {砂漠}
+= nous:::LAND: {砂漠}
 (v,0000)
 =@it1::::I{見捨てる} [ON]{を}
 designate
@@ -11011,7 +11055,7 @@ dump
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
 (n,0)
-=@nous:::LOCATION: {ごみ捨て場}
+=@nous:::GROUNDS: {ごみ捨て場}
 ease
 (n)
 = nouc:::CONDITION: {容易さ}
@@ -11023,15 +11067,15 @@ effectively
 = av1:::: {効果的に}
 engineer
 (n,0)
-= nous:::HUMAN: {技師}
-= nous:::HUMAN: {エンジニア}
+= nous:::SCIENTIST: {技師}
+= nous:::SCIENTIST: {エンジニア}
 enterprise
 (n,0)
-= nous:::ORGANIZATION: {企業}
-= nous:::ACTION: {事業}
+= nous:::COMPANY: {企業}
+= nous:::TRADE: {事業}
 enthusiasm
 (n)
-= nouc:::FEELING: {熱意}
+= nouc:::ATTITUDE: {熱意}
 evoke
 (v,0000)
 = it1::::S{呼び起こす} [ON]{を}
@@ -11083,16 +11127,16 @@ grunt
 = ii1::::R{うなる}
 guidance
 (n)
-= nouc:::ACTION: {指導}
-= nouc:::ACTION: {案内}
+= nouc:::HELP: {指導}
+= nouc:::HELP: {案内}
 haul
 (v,0000)
 = it1::::R{引っ張る} [ON]{を}
 = it1::::B{運ぶ} [ON]{を}
 holiday
 (n,0)
-= nous:::DAY: {休日}
-= nous:::DAY: {祝日}
+= nous:::HOLIDAY: {休日}
+= nous:::HOLIDAY: {祝日}
 Homer
 (n)
 = nams:::HUMAN: {ホメロス}
@@ -11103,18 +11147,18 @@ howl
 indication
 (n,0)
 = nous:::IDEA: {兆候}
-= nous:::IDEA: {指示}
+= nous:::SPEECH: {指示}
 indicator
 (n,0)
-= nous:::TOOL: {指標}
-= nous:::TOOL: {表示器}
+= nous:::SIGN: {指標}
+= nous:::MACHINE: {表示器}
 infantry
 (n)
-= nouc:::ORGANIZATION: {歩兵}
+= nouc:::ARMY: {歩兵}
 intention
 (n,0)
-= nous:::IDEA: {意図}
-= nous:::IDEA: {意向}
+= nous:::PURPOSE: {意図}
+= nous:::PURPOSE: {意向}
 internal
 (a)
 = adj::::O{内部の}
@@ -11127,21 +11171,21 @@ Laos
 = nams:::NATION: {ラオス}
 lecture
 (n,0)
-= nous:::ACTION: {講義}
-= nous:::ACTION: {講演}
+= nous:::LESSON: {講義}
+= nous:::LESSON: {講演}
 logical
 (a)
 = adj::::V{論理的な}
 London
 (n)
-= nams:::AREA: {ロンドン}
+= nams:::CITY: {ロンドン}
 lunch
 (n,0)
-= nous:::FOOD: {昼食}
+= nous:::MEAL: {昼食}
 maid
 (n,0)
-= nous:::HUMAN: {メイド}
-= nous:::HUMAN: {お手伝い}
+= nous:::LABORER: {メイド}
+= nous:::LABORER: {お手伝い}
 mechanical
 (a)
 = adj::::O{機械の}
@@ -11149,25 +11193,25 @@ mechanical
 mechanism
 (n,0)
 = nous:::MACHINE: {機構}
-= nous:::MACHINE: {仕組み}
+= nous:::METHOD: {仕組み}
 merge
 (v,0000)
 = ii1::::X{合併する}
 = ii1::::X{融合する}
 minister
 (n,0)
-= nous:::HUMAN: {大臣}
-= nous:::HUMAN: {牧師}
+= nous:::OFFICIAL: {大臣}
+= nous:::CLERGY: {牧師}
 mirror
 (n,0)
 = nous:::OBJECT: {鏡}
 ml
 (n,0)
-= nous:::UNIT: {ミリリットル}
+= nous:::UNIT,MEASURE: {ミリリットル}
 mob
 (n,0)
-= nous:::HUMAN: {暴徒}
-= nous:::HUMAN: {群衆}
+= nous:::CROWD: {暴徒}
+= nous:::CROWD: {群衆}
 mode
 (n,0)
 = nous:::METHOD: {方式}
@@ -11175,14 +11219,14 @@ mode
 = nous:::METHOD: {モード}
 morality
 (n)
-= nouc:::IDEA: {道徳}
+= nouc:::BELIEF: {道徳}
 mostly
 (adv)
 = av1:::: {主に}
 = av1:::: {たいてい}
 musketry
 (n)
-= nouc:::ACTION: {小銃射撃}
+= nouc:::FIGHT: {小銃射撃}
 obscure
 (a)
 = adj::::V{あいまいな}
@@ -11195,7 +11239,7 @@ openly
 = av1:::: {公然と}
 papers
 (n,9,papers)
-= nous:::BOOK: {書類}
+= nous:::DOCUMENT: {書類}
 paramagnetic
 (a)
 = adj::::O{常磁性の}
@@ -11211,11 +11255,11 @@ permanent
 = adj::::V{永続的な}
 pity
 (n)
-= nouc:::FEELING: {哀れみ}
+= nouc:::EMOTION: {哀れみ}
 = nouc:::FEELING: {残念なこと}
 politician
 (n,0)
-= nous:::HUMAN: {政治家}
+= nous:::OFFICIAL: {政治家}
 pose
 (v,0000)
 = it1::::X{提起する} [ON]{を}
@@ -11230,7 +11274,7 @@ probable
 = adj::::V{ありそうな}
 productivity
 (n)
-= nouc:::QUANTITY: {生産性}
+= nouc:::RATIO: {生産性}
 prompt
 (a,00)
 = adj::::O{即座の}
@@ -11238,8 +11282,8 @@ prompt
 =@it1::::S{促す} [ON]{を}
 quarrel
 (n,0)
-= nous:::ACTION: {けんか}
-= nous:::ACTION: {口論}
+= nous:::FIGHT: {けんか}
+= nous:::FIGHT: {口論}
 (v,9909,quarrelled,quarrelled,quarrelling)
 =@ii1::::X{口論する}
 railroad
@@ -11247,15 +11291,15 @@ railroad
 = nous:::VEHICLE: {鉄道}
 regulation
 (n,0)
-= nous:::LAW: {規則}
-= nous:::LAW: {規制}
+= nous:::RULE: {規則}
+= nous:::RULE: {規制}
 remote
 (a)
 = adj::::A{遠い}
 = adj::::O{遠隔の}
 resistance
 (n)
-= nouc:::ACTION: {抵抗}
+= nouc:::FIGHT: {抵抗}
 respiratory
 (a)
 = adj::::O{呼吸の}
@@ -11277,8 +11321,8 @@ Rousseau
 = nams:::HUMAN: {ルソー}
 route
 (n,0)
-= nous:::LOCATION: {道筋}
-= nous:::LOCATION: {ルート}
+= nous:::ROUTE: {道筋}
+= nous:::ROUTE: {ルート}
 scatter
 (v,0000)
 = it1::::S{まき散らす} [ON]{を}
@@ -11288,7 +11332,7 @@ secede
 sentiment
 (n,0)
 = nous:::FEELING: {感情}
-= nous:::FEELING: {感傷}
+= nous:::EMOTION: {感傷}
 shrug
 (v,9909,shrugged,shrugged,shrugging)
 = it1::::I{肩をすくめる} [ON]{を}
@@ -11298,3 +11342,451 @@ skeletal
 smash
 (v,0000)
 = it1::::X{粉砕する} [ON]{を}
+
+# Frequent verbs that the sections above lack, and the everyday nouns whose
+# categories choose the equivalents of common verbs (play tennis, play the
+# piano, wear a skirt, take a bus, take medicine).
+swim
+(v,9909,swam,swum,swimming)
+= ii1::::G{泳ぐ}
+(n,0)
+=@nous:::MOTION: {泳ぎ}
+boil
+(v,0000)
+= it1::::S{沸かす} [ON]{を}
+= it1::::I{ゆでる} [ON<FOOD>]{を}
+= ii1::::K{沸く}
+depend
+(v,0000)
+= ii1::::X{依存する}
+= ii1::::R{よる}
+fold
+(v,0000)
+= it1::::M{畳む} [ON]{を}
+= it1::::R{折る} [ON<PAPER,DOCUMENT>]{を}
+mix
+(v,0000)
+= it1::::I{混ぜる} [ON]{を}
+= ii1::::R{混ざる}
+rely
+(v,0000)
+= ii1::::R{頼る}
+catch a cold
+(v,9999,caught a cold,caught a cold,catches a cold,catching a cold)
+= ii1::::K{風邪をひく}
+tennis
+(n)
+= nouc:::SPORT: {テニス}
+soccer
+(n)
+= nouc:::SPORT: {サッカー}
+football
+(n,0)
+= nouc:::SPORT: {フットボール}
+golf
+(n)
+= nouc:::SPORT: {ゴルフ}
+chess
+(n)
+= nouc:::GAME: {チェス}
+piano
+(n,0)
+= nous:::INSTRUMENT: {ピアノ}
+guitar
+(n,0)
+= nous:::INSTRUMENT: {ギター}
+violin
+(n,0)
+= nous:::INSTRUMENT: {バイオリン}
+drum
+(n,0)
+= nous:::INSTRUMENT: {太鼓}
+= nous:::INSTRUMENT: {ドラム}
+flute
+(n,0)
+= nous:::INSTRUMENT: {フルート}
+bus
+(n,0)
+= nous:::CAR: {バス}
+taxi
+(n,0)
+= nous:::CAR: {タクシー}
+bicycle
+(n,0)
+= nous:::VEHICLE: {自転車}
+bike
+(n,0)
+= nous:::VEHICLE: {自転車}
+airplane
+(n,0)
+= nous:::AIRCRAFT: {飛行機}
+subway
+(n,0)
+= nous:::TRAIN: {地下鉄}
+sock
+(n,0)
+= nous:::FOOTWEAR: {靴下}
+trousers
+(n,9,trousers)
+= nous:::BOTTOMS: {ズボン}
+pants
+(n,9,pants)
+= nous:::BOTTOMS: {ズボン}
+skirt
+(n,0)
+= nous:::BOTTOMS: {スカート}
+jeans
+(n,9,jeans)
+= nous:::BOTTOMS: {ジーンズ}
+sweater
+(n,0)
+= nous:::GARMENT: {セーター}
+glove
+(n,0)
+= nous:::ACCESSORY: {手袋}
+scarf
+(n,0)
+= nous:::ACCESSORY: {スカーフ}
+necklace
+(n,0)
+= nous:::ACCESSORY: {ネックレス}
+helmet
+(n,0)
+= nous:::HEADWEAR: {ヘルメット}
+medicine
+(n,0)
+= nouc:::MEDICINE: {薬}
+= nouc:::FIELD: {医学}
+photo
+(n,2)
+= nous:::PHOTO: {写真}
+exam
+(n,0)
+= nous:::EXAM: {試験}
+homework
+(n)
+= nouc:::STUDY: {宿題}
+tea
+(n,0)
+= nouc:::DRINK: {紅茶}
+= nouc:::DRINK: {お茶}
+juice
+(n,0)
+= nouc:::DRINK: {ジュース}
+wine
+(n,0)
+= nouc:::ALCOHOL: {ワイン}
+bread
+(n,0)
+= nouc:::GRAIN: {パン}
+rice
+(n)
+= nouc:::GRAIN: {ご飯}
+= nouc:::GRAIN: {米}
+apple
+(n,0)
+= nous:::FRUIT: {りんご}
+meat
+(n,0)
+= nouc:::MEAT: {肉}
+vegetable
+(n,0)
+= nous:::VEGETABLE: {野菜}
+cake
+(n,0)
+= nous:::SWEETS: {ケーキ}
+soup
+(n,0)
+= nouc:::DISH: {スープ}
+computer
+(n,0)
+= nous:::COMPUTER: {コンピューター}
+email
+(n,0)
+= nous:::LETTER: {電子メール}
+card
+(n,0)
+= nous:::CARD: {カード}
+ticket
+(n,0)
+= nous:::CARD: {切符}
+= nous:::CARD: {チケット}
+umbrella
+(n,0)
+= nous:::OBJECT: {傘}
+accident
+(n,0)
+= nous:::ACCIDENT: {事故}
+weekend
+(n,0)
+= nous:::PERIOD: {週末}
+printer
+(n,0)
+= nous:::MACHINE: {プリンター}
+password
+(n,0)
+= nous:::WORD: {パスワード}
+bookstore
+(n,0)
+= nous:::SHOP: {書店}
+= nous:::SHOP: {本屋}
+elephant
+(n,0)
+= nous:::BEAST: {象}
+rabbit
+(n,0)
+= nous:::SMALL_ANIMAL: {うさぎ}
+lion
+(n,0)
+= nous:::BEAST: {ライオン}
+tiger
+(n,0)
+= nous:::BEAST: {トラ}
+monkey
+(n,0)
+= nous:::SMALL_ANIMAL: {猿}
+pig
+(n,0)
+= nous:::BEAST: {豚}
+goat
+(n,0)
+= nous:::BEAST: {ヤギ}
+fox
+(n,0)
+= nous:::SMALL_ANIMAL: {キツネ}
+whale
+(n,0)
+= nous:::BEAST: {クジラ}
+dolphin
+(n,0)
+= nous:::BEAST: {イルカ}
+frog
+(n,0)
+= nous:::ANIMAL: {カエル}
+butterfly
+(n,0)
+= nous:::INSECT: {チョウ}
+ant
+(n,0)
+= nous:::INSECT: {アリ}
+mosquito
+(n,0)
+= nous:::INSECT: {蚊}
+spider
+(n,0)
+= nous:::ANIMAL: {クモ}
+owl
+(n,0)
+= nous:::BIRD: {フクロウ}
+eagle
+(n,0)
+= nous:::BIRD: {ワシ}
+crow
+(n,0)
+= nous:::BIRD: {カラス}
+pigeon
+(n,0)
+= nous:::BIRD: {ハト}
+parrot
+(n,0)
+= nous:::BIRD: {オウム}
+shark
+(n,0)
+= nous:::FISH: {サメ}
+knife
+(n,9,knives)
+= nous:::TOOL: {ナイフ}
+fork
+(n,0)
+= nous:::TOOL: {フォーク}
+spoon
+(n,0)
+= nous:::TOOL: {スプーン}
+bowl
+(n,0)
+= nous:::CONTAINER: {ボウル}
+bathroom
+(n,0)
+= nous:::ROOM: {浴室}
+= nous:::ROOM: {トイレ}
+toilet
+(n,0)
+= nous:::ROOM: {トイレ}
+classroom
+(n,0)
+= nous:::ROOM: {教室}
+restaurant
+(n,0)
+= nous:::SHOP: {レストラン}
+supermarket
+(n,0)
+= nous:::SHOP: {スーパー}
+museum
+(n,0)
+= nous:::FACILITY: {博物館}
+= nous:::FACILITY: {美術館}
+airport
+(n,0)
+= nous:::FACILITY: {空港}
+motorcycle
+(n,0)
+= nous:::VEHICLE: {オートバイ}
+banana
+(n,0)
+= nous:::FRUIT: {バナナ}
+potato
+(n,0)
+= nous:::VEGETABLE: {じゃがいも}
+tomato
+(n,0)
+= nous:::VEGETABLE: {トマト}
+carrot
+(n,0)
+= nous:::VEGETABLE: {にんじん}
+cheese
+(n,0)
+= nouc:::FOOD: {チーズ}
+butter
+(n,0)
+= nouc:::FOOD: {バター}
+sugar
+(n,0)
+= nouc:::SEASONING: {砂糖}
+pepper
+(n,0)
+= nouc:::SEASONING: {こしょう}
+noodle
+(n,0)
+= nous:::GRAIN: {麺}
+sandwich
+(n,0)
+= nous:::DISH: {サンドイッチ}
+pizza
+(n,0)
+= nous:::DISH: {ピザ}
+cookie
+(n,0)
+= nous:::SWEETS: {クッキー}
+chocolate
+(n,0)
+= nouc:::SWEETS: {チョコレート}
+candy
+(n,0)
+= nouc:::SWEETS: {キャンディー}
+nurse
+(n,0)
+= nous:::MEDIC: {看護師}
+dentist
+(n,0)
+= nous:::MEDIC: {歯医者}
+policeman
+(n,9,policemen)
+= nous:::OFFICIAL: {警察官}
+firefighter
+(n,0)
+= nous:::LABORER: {消防士}
+waiter
+(n,0)
+= nous:::LABORER: {ウエーター}
+chef
+(n,2)
+= nous:::OCCUPATION: {シェフ}
+= nous:::OCCUPATION: {料理長}
+scientist
+(n,0)
+= nous:::SCIENTIST: {科学者}
+uncle
+(n,0)
+= nous:::RELATIVE: {おじ}
+aunt
+(n,0)
+= nous:::RELATIVE: {おば}
+cousin
+(n,0)
+= nous:::RELATIVE: {いとこ}
+grandmother
+(n,0)
+= nous:::RELATIVE: {祖母}
+grandfather
+(n,0)
+= nous:::RELATIVE: {祖父}
+grandson
+(n,0)
+= nous:::RELATIVE: {孫}
+granddaughter
+(n,0)
+= nous:::RELATIVE: {孫娘}
+nephew
+(n,0)
+= nous:::RELATIVE: {おい}
+niece
+(n,0)
+= nous:::RELATIVE: {めい}
+girlfriend
+(n,0)
+= nous:::ACQUAINTANCE: {恋人}
+boyfriend
+(n,0)
+= nous:::ACQUAINTANCE: {恋人}
+classmate
+(n,0)
+= nous:::ACQUAINTANCE: {同級生}
+tourist
+(n,0)
+= nous:::CLIENT: {観光客}
+passenger
+(n,0)
+= nous:::CLIENT: {乗客}
+visitor
+(n,0)
+= nous:::CLIENT: {訪問者}
+= nous:::CLIENT: {客}
+lake
+(n,0)
+= nous:::WATERS: {湖}
+birthday
+(n,0)
+= nous:::DAY: {誕生日}
+wedding
+(n,0)
+= nous:::CEREMONY: {結婚式}
+concert
+(n,0)
+= nous:::CEREMONY: {コンサート}
+festival
+(n,0)
+= nous:::CEREMONY: {祭り}
+headache
+(n,0)
+= nous:::ILLNESS: {頭痛}
+fever
+(n,0)
+= nous:::ILLNESS: {熱}
+flu
+(n,0)
+= nouc:::ILLNESS: {インフルエンザ}
+stomachache
+(n,0)
+= nous:::ILLNESS: {腹痛}
+toothache
+(n,0)
+= nous:::ILLNESS: {歯痛}
+cheap
+(a,00)
+= adj::::A{安い}
+fridge
+(n,0)
+= nous:::APPLIANCE: {冷蔵庫}
+refrigerator
+(n,0)
+= nous:::APPLIANCE: {冷蔵庫}
+beautifully
+(adv)
+= av1:::: {美しく}
+attendance
+(n)
+= nouc:::ACTION: {出席}
+setting
+(n,0)
+= nous:::METHOD: {設定}
+= nous:::SCENERY: {舞台}

@@ -16,7 +16,7 @@ second
 (adv)
 = av1:::ORDINAL: {第2に}
 (n,0)
-=@nous:::PERIOD: {秒}
+=@nous:::TIME_UNIT: {秒}
 third
 (a)
 = ad1:::ORDINAL:O{第3の}
@@ -106,6 +106,8 @@ last
 = adj::::O{最後の}
 (adv)
 = av1:::: {最後に}
+(v,0000)
+=@ii1::::K{続く}
 next
 (a)
 = adj::::O{次の}

@@ -24,11 +24,22 @@ struct ImpEntry {
 using ImpEdict = std::map<std::string, std::set<std::string>>;
 
 // WordNet: the number of senses of a lemma per part of speech (noun, verb,
-// adjective, adverb) and the irregular forms of each base word.
+// adjective, adverb), the irregular forms of each base word, and the
+// semantic category of a noun by the lexicographer file of its most frequent
+// sense.
 struct ImpWordNet {
     std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
     std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
     std::set<std::string> inflected;  // every irregular form
+    // Noun synsets by offset: the lexicographer file and the hypernyms
+    // (instances included); the synsets of each noun lemma, most frequent first.
+    struct Synset {
+        int file = 0;
+        std::vector<long> hypernyms;
+    };
+    std::map<long, Synset> synsets;
+    std::map<std::string, std::vector<long>> nounSynsets;
+    std::map<std::string, std::string> nounCategory;  // lemma -> category name
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
@@ -48,6 +59,15 @@ bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
+// data.noun: the lexicographer file and the hypernyms of every noun synset.
+void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
+// The category table, '#' comments: "LEMMA:SENSE CATEGORY" gives the category
+// of a synset and of every synset below it (sense n of the lemma, 1 the most
+// frequent), "FILE CATEGORY" that of the synsets of a lexicographer file.
+// Each noun takes the category of its first sense: that of its nearest
+// listed ancestor, else that of its file. False (with the line in *error)
+// for a malformed line or an unknown synset.
+bool imp_read_noun_categories(const std::string& text, ImpWordNet& wn, std::string* error);
 
 // A group of a lexicon source (UTF-8): its headword and class line.
 struct ImpSourceGroup {

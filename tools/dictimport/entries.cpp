@@ -211,6 +211,16 @@ bool headwordOk(const std::string& w) {
     });
 }
 
+// "there is", "here is": a phrase ending in a form of be is a clause the
+// grammar builds, not a verb.
+bool clauseWithBe(const std::string& w) {
+    std::size_t blank = w.rfind(' ');
+    if (blank == std::string::npos)
+        return false;
+    static const std::set<std::string> be = {"be", "is", "are", "am", "was", "were"};
+    return be.count(w.substr(blank + 1)) > 0;
+}
+
 // One word class of a headword: its class line and entry lines.
 struct Group {
     int rank;  // WordNet senses of this part of speech (more first)
@@ -254,6 +264,12 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
         }
         auto wnCounts = wn.senses.find(word);
         std::map<std::string, Group> groups;
+        // A noun takes the category of its most frequent WordNet sense.
+        std::string lower = word, category;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (auto it = wn.nounCategory.find(lower); it != wn.nounCategory.end())
+            category = it->second;
         for (; i < end; ++i) {
             const ImpEntry& e = entries[i];
             std::string cls = e.tag == "n" || e.tag == "pn" ? "n"
@@ -263,6 +279,10 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                                                             : "";
             if (cls.empty()) {
                 stats.skipped["part of speech <" + e.tag + "> is left to the core lexicon"]++;
+                continue;
+            }
+            if (cls == "v" && clauseWithBe(word)) {
+                stats.skipped["a clause with be, left to the grammar"]++;
                 continue;
             }
             int pos = cls == "n" ? 0 : cls == "v" ? 1 : cls == "a" ? 2 : 3;
@@ -303,11 +323,11 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                             continue;
                         }
                         body = "adj::::" + std::string(1, type) + "{" + text + "}";
+                    } else if (cls == "adv") {
+                        body = "av1:::: {" + text + "}";
                     } else {
-                        body = (cls == "adv"    ? "av1"
-                                : e.tag == "pn" ? "nams"
-                                                : "nous") +
-                               std::string(":::: {") + text + "}";
+                        body =
+                            (e.tag == "pn" ? "nams:::" : "nous:::") + category + ": {" + text + "}";
                     }
                     if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end())
                         g.entries.push_back(body);

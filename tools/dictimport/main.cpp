@@ -1,10 +1,13 @@
 // dictimport: turns Debian's dictionaries into a lexicon source, and reports
 // on a compiled system dictionary.
 //
-//   dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS CORE.lex...
+//   dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR CATEGORIES WORDS
+//   CORE.lex...
 //
-// WORDS is an English word list with inflected forms (one word a line) that
-// spells the imported words' inflected forms.
+// CATEGORIES gives the semantic category of the nouns of each WordNet
+// lexicographer file (data/core/nouncats.def); WORDS is an English word list
+// with inflected forms (one word a line) that spells the imported words'
+// inflected forms.
 //   dictimport report STEM
 #include <zlib.h>
 
@@ -63,12 +66,20 @@ int import(int argc, char** argv) {
         if (pos < 3 && readFile(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text))
             imp_read_wordnet_exceptions(text, pos, wn);
     }
+    std::string nouns, categories, error;
+    if (!readFile(std::string(argv[5]) + "/data.noun", nouns))
+        return fail("cannot read WordNet in " + std::string(argv[5]));
+    imp_read_wordnet_noun_data(nouns, wn);
+    if (!readFile(argv[6], categories))
+        return fail(std::string("cannot read the noun categories ") + argv[6]);
+    if (!imp_read_noun_categories(categories, wn, &error))
+        return fail(std::string(argv[6]) + ": malformed line: " + error);
     std::string wordList;
-    if (!readFile(argv[6], wordList))
-        return fail(std::string("cannot read the word list ") + argv[6]);
+    if (!readFile(argv[7], wordList))
+        return fail(std::string("cannot read the word list ") + argv[7]);
     ImpWords words = imp_read_words(wordList);
     ImpCore core;
-    for (int i = 7; i < argc; ++i) {
+    for (int i = 8; i < argc; ++i) {
         std::string text;
         if (!readFile(argv[i], text))
             return fail(std::string("cannot read ") + argv[i]);
@@ -125,11 +136,11 @@ int report(const char* stem) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "report")
         return report(argv[2]);
-    if (argc >= 7)
+    if (argc >= 8)
         return import(argc, argv);
     std::fputs(
-        "usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR WORDS "
-        "CORE.lex...\n"
+        "usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR CATEGORIES "
+        "WORDS CORE.lex...\n"
         "       dictimport report STEM\n",
         stderr);
     return 2;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/status.h"
@@ -181,21 +184,118 @@ ImpEdict imp_read_edict(const std::string& sjisText) {
     return out;
 }
 
-// "lemma pos synset_cnt ...": multi-word lemmas are written with '_'.
+// "lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt
+// synset_offset...": multi-word lemmas are written with '_'; the synsets come
+// most frequent first.
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn) {
     for (const auto& l : lines(text)) {
         if (l.empty() || l[0] == ' ')
             continue;
         std::istringstream in(l);
-        std::string lemma, p;
-        int count = 0;
+        std::string lemma, p, skip;
+        int count = 0, pointers = 0;
         if (!(in >> lemma >> p >> count))
             continue;
         std::replace(lemma.begin(), lemma.end(), '_', ' ');
         auto& counts = wn.senses[lemma];
         counts.resize(4);
         counts[pos] += count;
+        long offset = 0;
+        if (pos == 0 && in >> pointers) {
+            for (int k = 0; k < pointers + 2; ++k)
+                in >> skip;
+            auto& synsets = wn.nounSynsets[lemma];
+            while (in >> offset)
+                synsets.push_back(offset);
+        }
     }
+}
+
+// "synset_offset lex_filenum ss_type w_cnt word lex_id ... p_cnt
+// pointer_symbol synset_offset pos source/target ...", w_cnt in hexadecimal.
+void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn) {
+    for (const auto& l : lines(text)) {
+        if (l.empty() || l[0] == ' ')
+            continue;
+        std::istringstream in(l);
+        long offset = 0;
+        int file = 0, pointers = 0;
+        std::string type, count, skip, symbol, target, pos;
+        if (!(in >> offset >> file >> type >> count))
+            continue;
+        ImpWordNet::Synset& synset = wn.synsets[offset];
+        synset.file = file;
+        for (long k = 0, words = std::strtol(count.c_str(), nullptr, 16); k < 2 * words; ++k)
+            in >> skip;
+        in >> pointers;
+        for (int k = 0; k < pointers && in >> symbol >> target >> pos >> skip; ++k)
+            if ((symbol == "@" || symbol == "@i") && pos == "n")
+                synset.hypernyms.push_back(std::strtol(target.c_str(), nullptr, 10));
+    }
+}
+
+bool imp_read_noun_categories(const std::string& text, ImpWordNet& wn, std::string* error) {
+    std::map<int, std::string> files;
+    std::map<long, std::string> below;
+    for (const auto& l : lines(text)) {
+        std::istringstream in(l.substr(0, l.find('#')));
+        std::string key, name, extra;
+        if (!(in >> key))
+            continue;
+        *error = l;
+        if (!(in >> name) || in >> extra)
+            return false;
+        std::size_t colon = key.find(':');
+        if (colon == std::string::npos) {
+            char* end = nullptr;
+            long file = std::strtol(key.c_str(), &end, 10);
+            if (*end || key.empty() || !files.emplace(int(file), name).second)
+                return false;
+            continue;
+        }
+        std::string lemma = key.substr(0, colon);
+        std::replace(lemma.begin(), lemma.end(), '_', ' ');
+        long sense = std::strtol(key.c_str() + colon + 1, nullptr, 10);
+        auto it = wn.nounSynsets.find(lemma);
+        if (sense < 1 || it == wn.nounSynsets.end() || sense > long(it->second.size()) ||
+            !below.emplace(it->second[sense - 1], name).second)
+            return false;
+    }
+    error->clear();
+    for (const auto& [lemma, synsets] : wn.nounSynsets) {
+        if (synsets.empty())
+            continue;
+        // Breadth first up the hypernyms: the nearest listed ancestor wins.
+        std::vector<long> level = {synsets.front()};
+        std::set<long> seen(level.begin(), level.end());
+        std::string category;
+        while (!level.empty() && category.empty()) {
+            std::vector<long> up;
+            for (long s : level) {
+                auto listed = below.find(s);
+                if (listed != below.end()) {
+                    category = listed->second;
+                    break;
+                }
+                auto synset = wn.synsets.find(s);
+                if (synset == wn.synsets.end())
+                    continue;
+                for (long h : synset->second.hypernyms)
+                    if (seen.insert(h).second)
+                        up.push_back(h);
+            }
+            level = up;
+        }
+        if (category.empty()) {
+            auto synset = wn.synsets.find(synsets.front());
+            auto file = synset == wn.synsets.end() ? files.end() : files.find(synset->second.file);
+            if (file != files.end())
+                category = file->second;
+        }
+        if (!category.empty())
+            wn.nounCategory[lemma] = category;
+    }
+    return true;
 }
 
 // "form base [base ...]".

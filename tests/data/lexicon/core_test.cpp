@@ -157,6 +157,28 @@ TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
+// The frequent verbs are written by hand, so that their equivalents follow
+// their objects; none is left to the import.
+TEST(CoreLexiconSource, FrequentVerbsAreInTheCore) {
+    std::set<std::string> verbs;
+    for (const LexHeadword& h : readCore().headwords)
+        for (const LexGroup& g : h.groups)
+            if (g.wordClass[0] == 'v')
+                verbs.insert(h.text);
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/tests/data/lexicon/verbs.txt");
+    std::string missing;
+    int listed = 0;
+    for (std::string w; std::getline(in, w);) {
+        if (w.empty() || w[0] == '#')
+            continue;
+        ++listed;
+        if (!verbs.count(w))
+            missing += w + " ";
+    }
+    EXPECT_EQ(listed, 300);
+    EXPECT_TRUE(missing.empty()) << missing;
+}
+
 // A word gets the same conjunction tags from the system dictionary as from
 // a registration line of class conj.
 TEST(CoreLexiconSource, ConjunctionTagsAreTheRegistrationTags) {

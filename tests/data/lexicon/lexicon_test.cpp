@@ -3,11 +3,13 @@
 // parts of speech, equivalents and conjugation types they were written with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "server/dict/dbsfile.h"
 #include "server/dict/keycmp.h"
@@ -38,6 +40,35 @@ protected:
         dky_close();
         pos_free_groups();
         dic_set_case_mode(DIC_CASE_EXACT);
+    }
+
+    // For each noun sense of the headword's own records (not those of words
+    // with a form spelled like it): whether one of its features is a category
+    // of the semantic tree (not a plain feature such as UNIT).
+    static std::vector<bool> nounCategories(const std::string& headword) {
+        std::vector<bool> out;
+        std::vector<uint8_t> record(REC_MAX_SIZE);
+        for (const KeyItem& item : items(headword)) {
+            if (rec_file_read(records_, item.record, record.data()) <= 0)
+                continue;
+            RecordView v;
+            rec_view(record.data(), &v);
+            if (headword != v.pool)
+                continue;
+            for (int i = 0; i < rec_header(record.data()).senseCount; ++i) {
+                SenseRecord s;
+                ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+                if (std::strncmp(s.pos, "nou", 3) != 0 && std::strncmp(s.pos, "nam", 3) != 0)
+                    continue;
+                bool category = false;
+                for (int f = 0; f < s.featureCount; ++f) {
+                    int code = rec_get_list(v.list, s.firstFeature + f);
+                    category = category || (code > 0 && (code & 0x7000) != 0);
+                }
+                out.push_back(category);
+            }
+        }
+        return out;
     }
 
     // The items of the key, exactly as written.
@@ -97,6 +128,44 @@ TEST_F(SystemDictionary, EveryFrequentWordIsAKey) {
     for (const auto& w : missing)
         list += w + " ";
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing: " << list;
+}
+
+// The nouns of the hand-written lexicon are placed in the semantic tree, which
+// tells apart the kinds that word choice and counters need.
+TEST_F(SystemDictionary, EveryCoreNounHasACategory) {
+    std::vector<std::string> uncategorised;
+    int nouns = 0;
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "names.lex"}) {
+        std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file);
+        ASSERT_TRUE(in) << file;
+        std::string headword;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line[0] == '=' || line[0] == ' ') {
+                continue;
+            } else if (line[0] != '(') {
+                headword = line;
+            } else if (line.compare(0, 3, "(n)") == 0 || line.compare(0, 3, "(n,") == 0) {
+                // Pronoun groups have no noun senses.
+                std::vector<bool> senses = nounCategories(headword);
+                nouns += int(senses.size());
+                if (std::count(senses.begin(), senses.end(), false) > 0)
+                    uncategorised.push_back(headword);
+            }
+        }
+    }
+    EXPECT_GT(nouns, 2500);
+    std::string list;
+    for (const auto& w : uncategorised)
+        list += w + " ";
+    EXPECT_TRUE(uncategorised.empty())
+        << uncategorised.size() << " nouns without a category: " << list;
+
+    ASSERT_EQ(cname_load((std::string(SUITE_STAGE_DIR) + "/sys/sys.ft").c_str()), 0);
+    int categories = 0, code = 0;
+    for (int i = 0; cname_entry(i, &code); ++i)
+        categories += (code & 0x7000) != 0;
+    cname_free();
+    EXPECT_GE(categories, 150);
 }
 
 // Words that the later stages and their tests rely on, with one sense each

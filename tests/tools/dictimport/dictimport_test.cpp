@@ -83,6 +83,39 @@ TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
     EXPECT_EQ(wn.senses["take off"][0], 3);
     EXPECT_EQ(wn.verbForms["go"], (std::vector<std::string>{"went", "gone"}));
     EXPECT_TRUE(wn.inflected.count("ran"));
+    EXPECT_EQ(wn.nounSynsets["run"], (std::vector<long>{1, 2})) << "most frequent first";
+}
+
+// A noun takes the category of its first sense: that of its nearest listed
+// ancestor, else that of its lexicographer file.
+TEST(DictImportReaders, NounCategoriesByWordNetSynsetAndFile) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "dog n 2 1 @ 2 1 00000020 00000010\ncat n 1 0 1 0 00000030\n"
+        "entity n 1 0 1 0 00000040\ncanine n 1 0 1 0 00000060\n",
+        0, wn);
+    imp_read_wordnet_noun_data(
+        "  1 This software and database\n00000010 18 n 01 dog 0 000 | a fellow\n"
+        "00000020 05 n 01 dog 0 001 @ 00000060 n 0000 | an animal\n"
+        "00000060 05 n 02 canine 0 canid 0 001 @ 00000050 n 0000 | a carnivore\n"
+        "00000030 05 n 01 cat 0 002 @ 00000050 n 0000 ~ 00000020 n 0000 | an animal\n"
+        "00000040 03 n 01 entity 0 000 | that which exists\n",
+        wn);
+    EXPECT_EQ(wn.synsets[60].hypernyms, (std::vector<long>{50})) << "after two words";
+    EXPECT_EQ(wn.synsets[30].hypernyms, (std::vector<long>{50})) << "hyponyms are not followed";
+    std::string error;
+    ASSERT_TRUE(imp_read_noun_categories(
+        "# comment\n\n5 ANIMAL # noun.animal\n18 HUMAN\ncanine:1 SMALL_ANIMAL\n", wn, &error))
+        << error;
+    EXPECT_EQ(wn.nounCategory["dog"], "SMALL_ANIMAL") << "a listed ancestor before the file";
+    EXPECT_EQ(wn.nounCategory["cat"], "ANIMAL");
+    EXPECT_EQ(wn.nounCategory.count("entity"), 0u) << "a file not listed gives no category";
+    for (const char* bad :
+         {"5\n", "five ANIMAL\n", "5 ANIMAL BEAST\n", "5 ANIMAL\n5 BEAST\n", "wolf:1 BEAST\n",
+          "dog:3 BEAST\n", "dog:0 BEAST\n", "dog:1 BEAST\ndog:1 ANIMAL\n"}) {
+        ImpWordNet other = wn;
+        EXPECT_FALSE(imp_read_noun_categories(bad, other, &error)) << bad;
+    }
 }
 
 TEST(DictImportTypes, VerbTypesComeFromEdict) {
@@ -121,6 +154,7 @@ protected:
         fd.add(u8(u8"book <n>\n1. 本\n"));
         fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
         fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
+        fd.add(u8(u8"there is <v>\n1. ある\n"));
         entries_ = imp_read_freedict(fd.index, fd.text);
         edict_ = imp_read_edict(
             "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
@@ -129,6 +163,9 @@ protected:
         imp_read_wordnet_exceptions("went go\ngone go\n", 1, wn_);
         imp_read_wordnet_index("study n 10 0 10 0 1\n", 0, wn_);
         imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
+        imp_read_wordnet_noun_data("00000001 04 n 01 study 0 000 | a task\n", wn_);
+        std::string error;
+        imp_read_noun_categories("4 ACTION\n", wn_, &error);
     }
     std::vector<ImpEntry> entries_;
     ImpEdict edict_;
@@ -140,10 +177,11 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     ImpCore core;
     core.headwords = {"book"};
     std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
-    EXPECT_EQ(out,
-              u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
-                 u8"quiet\n(a)\n= adj::::V{静かな}\n"
-                 u8"study\n(n,0)\n= nous:::: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
+    EXPECT_EQ(
+        out,
+        u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
+           u8"quiet\n(a)\n= adj::::V{静かな}\n"
+           u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
     EXPECT_EQ(stats.headwords, 3);
     EXPECT_EQ(stats.senses, 5);
     EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
@@ -152,6 +190,7 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
     EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
     EXPECT_EQ(stats.skipped["adjective translation without an adjective class in EDICT"], 1);
+    EXPECT_EQ(stats.skipped["a clause with be, left to the grammar"], 1);
 }
 
 TEST_F(DictImportBuild, OutputCompiles) {

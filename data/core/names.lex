@@ -1,0 +1,932 @@
+# Proper names that a text writes with a capital: people's first and family
+# names, countries, cities, regions, mountains and waters, with the Japanese a
+# translator writes for them (katakana for names from English, kanji for
+# Japanese ones and for places that Japanese writes in kanji). A capitalised
+# word found here reads as the name (Tom トム, not tom 雄猫). Names that are
+# also common words at the start of a sentence (Will, May, Rose, Mark, Bill)
+# are left out. Format: docs/engine-data.md ("System dictionary").
+
+# First names, men's.
+John
+(n)
+= nams:::HUMAN: {ジョン}
+James
+(n)
+= nams:::HUMAN: {ジェームズ}
+Robert
+(n)
+= nams:::HUMAN: {ロバート}
+Michael
+(n)
+= nams:::HUMAN: {マイケル}
+William
+(n)
+= nams:::HUMAN: {ウィリアム}
+David
+(n)
+= nams:::HUMAN: {デビッド}
+Richard
+(n)
+= nams:::HUMAN: {リチャード}
+Joseph
+(n)
+= nams:::HUMAN: {ジョセフ}
+Thomas
+(n)
+= nams:::HUMAN: {トーマス}
+Charles
+(n)
+= nams:::HUMAN: {チャールズ}
+Christopher
+(n)
+= nams:::HUMAN: {クリストファー}
+Daniel
+(n)
+= nams:::HUMAN: {ダニエル}
+Matthew
+(n)
+= nams:::HUMAN: {マシュー}
+Anthony
+(n)
+= nams:::HUMAN: {アンソニー}
+Paul
+(n)
+= nams:::HUMAN: {ポール}
+Steven
+(n)
+= nams:::HUMAN: {スティーブン}
+Stephen
+(n)
+= nams:::HUMAN: {スティーブン}
+Andrew
+(n)
+= nams:::HUMAN: {アンドリュー}
+Kenneth
+(n)
+= nams:::HUMAN: {ケネス}
+George
+(n)
+= nams:::HUMAN: {ジョージ}
+Edward
+(n)
+= nams:::HUMAN: {エドワード}
+Brian
+(n)
+= nams:::HUMAN: {ブライアン}
+Kevin
+(n)
+= nams:::HUMAN: {ケビン}
+Jason
+(n)
+= nams:::HUMAN: {ジェイソン}
+Ryan
+(n)
+= nams:::HUMAN: {ライアン}
+Eric
+(n)
+= nams:::HUMAN: {エリック}
+Peter
+(n)
+= nams:::HUMAN: {ピーター}
+Henry
+(n)
+= nams:::HUMAN: {ヘンリー}
+Tom
+(n)
+= nams:::HUMAN: {トム}
+Jim
+(n)
+= nams:::HUMAN: {ジム}
+Mike
+(n)
+= nams:::HUMAN: {マイク}
+Ben
+(n)
+= nams:::HUMAN: {ベン}
+Sam
+(n)
+= nams:::HUMAN: {サム}
+Fred
+(n)
+= nams:::HUMAN: {フレッド}
+Harry
+(n)
+= nams:::HUMAN: {ハリー}
+Alex
+(n)
+= nams:::HUMAN: {アレックス}
+Nick
+(n)
+= nams:::HUMAN: {ニック}
+Tim
+(n)
+= nams:::HUMAN: {ティム}
+Ted
+(n)
+= nams:::HUMAN: {テッド}
+Tony
+(n)
+= nams:::HUMAN: {トニー}
+Steve
+(n)
+= nams:::HUMAN: {スティーブ}
+Dan
+(n)
+= nams:::HUMAN: {ダン}
+Ken
+(n)
+= nams:::HUMAN: {ケン}
+Jimmy
+(n)
+= nams:::HUMAN: {ジミー}
+Johnny
+(n)
+= nams:::HUMAN: {ジョニー}
+Arthur
+(n)
+= nams:::HUMAN: {アーサー}
+Albert
+(n)
+= nams:::HUMAN: {アルバート}
+Walter
+(n)
+= nams:::HUMAN: {ウォルター}
+Roger
+(n)
+= nams:::HUMAN: {ロジャー}
+Simon
+(n)
+= nams:::HUMAN: {サイモン}
+Oliver
+(n)
+= nams:::HUMAN: {オリバー}
+Jacob
+(n)
+= nams:::HUMAN: {ジェイコブ}
+Jake
+(n)
+= nams:::HUMAN: {ジェイク}
+Luke
+(n)
+= nams:::HUMAN: {ルーク}
+Philip
+(n)
+= nams:::HUMAN: {フィリップ}
+Eddie
+(n)
+= nams:::HUMAN: {エディー}
+Jeff
+(n)
+= nams:::HUMAN: {ジェフ}
+Larry
+(n)
+= nams:::HUMAN: {ラリー}
+Frank
+(n)
+= nams:::HUMAN: {フランク}
+Taro
+(n)
+= nams:::HUMAN: {太郎}
+Ichiro
+(n)
+= nams:::HUMAN: {一郎}
+Jiro
+(n)
+= nams:::HUMAN: {次郎}
+
+# First names, women's.
+Mary
+(n)
+= nams:::HUMAN: {メアリー}
+Patricia
+(n)
+= nams:::HUMAN: {パトリシア}
+Jennifer
+(n)
+= nams:::HUMAN: {ジェニファー}
+Linda
+(n)
+= nams:::HUMAN: {リンダ}
+Elizabeth
+(n)
+= nams:::HUMAN: {エリザベス}
+Barbara
+(n)
+= nams:::HUMAN: {バーバラ}
+Susan
+(n)
+= nams:::HUMAN: {スーザン}
+Jessica
+(n)
+= nams:::HUMAN: {ジェシカ}
+Sarah
+(n)
+= nams:::HUMAN: {サラ}
+Karen
+(n)
+= nams:::HUMAN: {カレン}
+Nancy
+(n)
+= nams:::HUMAN: {ナンシー}
+Lisa
+(n)
+= nams:::HUMAN: {リサ}
+Betty
+(n)
+= nams:::HUMAN: {ベティー}
+Margaret
+(n)
+= nams:::HUMAN: {マーガレット}
+Sandra
+(n)
+= nams:::HUMAN: {サンドラ}
+Emily
+(n)
+= nams:::HUMAN: {エミリー}
+Emma
+(n)
+= nams:::HUMAN: {エマ}
+Anna
+(n)
+= nams:::HUMAN: {アンナ}
+Ann
+(n)
+= nams:::HUMAN: {アン}
+Anne
+(n)
+= nams:::HUMAN: {アン}
+Alice
+(n)
+= nams:::HUMAN: {アリス}
+Helen
+(n)
+= nams:::HUMAN: {ヘレン}
+Jane
+(n)
+= nams:::HUMAN: {ジェーン}
+Kate
+(n)
+= nams:::HUMAN: {ケイト}
+Lucy
+(n)
+= nams:::HUMAN: {ルーシー}
+Laura
+(n)
+= nams:::HUMAN: {ローラ}
+Rachel
+(n)
+= nams:::HUMAN: {レイチェル}
+Julia
+(n)
+= nams:::HUMAN: {ジュリア}
+Judy
+(n)
+= nams:::HUMAN: {ジュディー}
+Amy
+(n)
+= nams:::HUMAN: {エイミー}
+Sophie
+(n)
+= nams:::HUMAN: {ソフィー}
+Olivia
+(n)
+= nams:::HUMAN: {オリビア}
+Catherine
+(n)
+= nams:::HUMAN: {キャサリン}
+Diana
+(n)
+= nams:::HUMAN: {ダイアナ}
+Maria
+(n)
+= nams:::HUMAN: {マリア}
+Nicole
+(n)
+= nams:::HUMAN: {ニコール}
+Michelle
+(n)
+= nams:::HUMAN: {ミシェル}
+Jenny
+(n)
+= nams:::HUMAN: {ジェニー}
+Meg
+(n)
+= nams:::HUMAN: {メグ}
+Beth
+(n)
+= nams:::HUMAN: {ベス}
+Ellen
+(n)
+= nams:::HUMAN: {エレン}
+Nora
+(n)
+= nams:::HUMAN: {ノーラ}
+Clara
+(n)
+= nams:::HUMAN: {クララ}
+Wendy
+(n)
+= nams:::HUMAN: {ウェンディー}
+Tina
+(n)
+= nams:::HUMAN: {ティナ}
+Hanako
+(n)
+= nams:::HUMAN: {花子}
+Yuki
+(n)
+= nams:::HUMAN: {ユキ}
+
+# Family names.
+Smith
+(n)
+= nams:::HUMAN: {スミス}
+Johnson
+(n)
+= nams:::HUMAN: {ジョンソン}
+Williams
+(n)
+= nams:::HUMAN: {ウィリアムズ}
+Jones
+(n)
+= nams:::HUMAN: {ジョーンズ}
+Brown
+(n)
+= nams:::HUMAN: {ブラウン}
+Davis
+(n)
+= nams:::HUMAN: {デービス}
+Miller
+(n)
+= nams:::HUMAN: {ミラー}
+Wilson
+(n)
+= nams:::HUMAN: {ウィルソン}
+Moore
+(n)
+= nams:::HUMAN: {ムーア}
+Taylor
+(n)
+= nams:::HUMAN: {テイラー}
+Anderson
+(n)
+= nams:::HUMAN: {アンダーソン}
+Jackson
+(n)
+= nams:::HUMAN: {ジャクソン}
+Harris
+(n)
+= nams:::HUMAN: {ハリス}
+Martin
+(n)
+= nams:::HUMAN: {マーティン}
+Thompson
+(n)
+= nams:::HUMAN: {トンプソン}
+Garcia
+(n)
+= nams:::HUMAN: {ガルシア}
+Robinson
+(n)
+= nams:::HUMAN: {ロビンソン}
+Clark
+(n)
+= nams:::HUMAN: {クラーク}
+Lewis
+(n)
+= nams:::HUMAN: {ルイス}
+Lee
+(n)
+= nams:::HUMAN: {リー}
+Walker
+(n)
+= nams:::HUMAN: {ウォーカー}
+Allen
+(n)
+= nams:::HUMAN: {アレン}
+Scott
+(n)
+= nams:::HUMAN: {スコット}
+Adams
+(n)
+= nams:::HUMAN: {アダムズ}
+Nelson
+(n)
+= nams:::HUMAN: {ネルソン}
+Campbell
+(n)
+= nams:::HUMAN: {キャンベル}
+Mitchell
+(n)
+= nams:::HUMAN: {ミッチェル}
+Roberts
+(n)
+= nams:::HUMAN: {ロバーツ}
+Carter
+(n)
+= nams:::HUMAN: {カーター}
+Phillips
+(n)
+= nams:::HUMAN: {フィリップス}
+Evans
+(n)
+= nams:::HUMAN: {エバンズ}
+Turner
+(n)
+= nams:::HUMAN: {ターナー}
+Parker
+(n)
+= nams:::HUMAN: {パーカー}
+Collins
+(n)
+= nams:::HUMAN: {コリンズ}
+Edwards
+(n)
+= nams:::HUMAN: {エドワーズ}
+Stewart
+(n)
+= nams:::HUMAN: {スチュワート}
+Morris
+(n)
+= nams:::HUMAN: {モリス}
+Murphy
+(n)
+= nams:::HUMAN: {マーフィー}
+Rogers
+(n)
+= nams:::HUMAN: {ロジャーズ}
+Morgan
+(n)
+= nams:::HUMAN: {モーガン}
+Cooper
+(n)
+= nams:::HUMAN: {クーパー}
+Bailey
+(n)
+= nams:::HUMAN: {ベイリー}
+Howard
+(n)
+= nams:::HUMAN: {ハワード}
+Richardson
+(n)
+= nams:::HUMAN: {リチャードソン}
+Watson
+(n)
+= nams:::HUMAN: {ワトソン}
+Bennett
+(n)
+= nams:::HUMAN: {ベネット}
+Hughes
+(n)
+= nams:::HUMAN: {ヒューズ}
+Foster
+(n)
+= nams:::HUMAN: {フォスター}
+Russell
+(n)
+= nams:::HUMAN: {ラッセル}
+Sullivan
+(n)
+= nams:::HUMAN: {サリバン}
+Kennedy
+(n)
+= nams:::HUMAN: {ケネディ}
+Lincoln
+(n)
+= nams:::HUMAN: {リンカーン}
+Newton
+(n)
+= nams:::HUMAN: {ニュートン}
+Darwin
+(n)
+= nams:::HUMAN: {ダーウィン}
+Shakespeare
+(n)
+= nams:::HUMAN: {シェークスピア}
+Einstein
+(n)
+= nams:::HUMAN: {アインシュタイン}
+Tanaka
+(n)
+= nams:::HUMAN: {田中}
+Suzuki
+(n)
+= nams:::HUMAN: {鈴木}
+Sato
+(n)
+= nams:::HUMAN: {佐藤}
+Yamada
+(n)
+= nams:::HUMAN: {山田}
+Takahashi
+(n)
+= nams:::HUMAN: {高橋}
+Watanabe
+(n)
+= nams:::HUMAN: {渡辺}
+Ito
+(n)
+= nams:::HUMAN: {伊藤}
+Nakamura
+(n)
+= nams:::HUMAN: {中村}
+Kobayashi
+(n)
+= nams:::HUMAN: {小林}
+Kato
+(n)
+= nams:::HUMAN: {加藤}
+Yamamoto
+(n)
+= nams:::HUMAN: {山本}
+Yoshida
+(n)
+= nams:::HUMAN: {吉田}
+Sasaki
+(n)
+= nams:::HUMAN: {佐々木}
+Matsumoto
+(n)
+= nams:::HUMAN: {松本}
+Inoue
+(n)
+= nams:::HUMAN: {井上}
+Kimura
+(n)
+= nams:::HUMAN: {木村}
+Hayashi
+(n)
+= nams:::HUMAN: {林}
+Saito
+(n)
+= nams:::HUMAN: {斎藤}
+
+# Countries.
+Japan
+(n)
+= nams:::NATION: {日本}
+China
+(n)
+= nams:::NATION: {中国}
+Korea
+(n)
+= nams:::NATION: {韓国}
+India
+(n)
+= nams:::NATION: {インド}
+France
+(n)
+= nams:::NATION: {フランス}
+Germany
+(n)
+= nams:::NATION: {ドイツ}
+Italy
+(n)
+= nams:::NATION: {イタリア}
+Spain
+(n)
+= nams:::NATION: {スペイン}
+Russia
+(n)
+= nams:::NATION: {ロシア}
+Canada
+(n)
+= nams:::NATION: {カナダ}
+Mexico
+(n)
+= nams:::NATION: {メキシコ}
+Brazil
+(n)
+= nams:::NATION: {ブラジル}
+Australia
+(n)
+= nams:::NATION: {オーストラリア}
+Britain
+(n)
+= nams:::NATION: {イギリス}
+Egypt
+(n)
+= nams:::NATION: {エジプト}
+Greece
+(n)
+= nams:::NATION: {ギリシャ}
+Ireland
+(n)
+= nams:::NATION: {アイルランド}
+Scotland
+(n)
+= nams:::NATION: {スコットランド}
+Netherlands
+(n)
+= nams:::NATION: {オランダ}
+Holland
+(n)
+= nams:::NATION: {オランダ}
+Sweden
+(n)
+= nams:::NATION: {スウェーデン}
+Norway
+(n)
+= nams:::NATION: {ノルウェー}
+Switzerland
+(n)
+= nams:::NATION: {スイス}
+Austria
+(n)
+= nams:::NATION: {オーストリア}
+Poland
+(n)
+= nams:::NATION: {ポーランド}
+Turkey
+(n)
+= nams:::NATION: {トルコ}
+Thailand
+(n)
+= nams:::NATION: {タイ}
+Vietnam
+(n)
+= nams:::NATION: {ベトナム}
+Singapore
+(n)
+= nams:::NATION: {シンガポール}
+Argentina
+(n)
+= nams:::NATION: {アルゼンチン}
+Portugal
+(n)
+= nams:::NATION: {ポルトガル}
+Belgium
+(n)
+= nams:::NATION: {ベルギー}
+Denmark
+(n)
+= nams:::NATION: {デンマーク}
+Finland
+(n)
+= nams:::NATION: {フィンランド}
+Israel
+(n)
+= nams:::NATION: {イスラエル}
+Iran
+(n)
+= nams:::NATION: {イラン}
+Iraq
+(n)
+= nams:::NATION: {イラク}
+Kenya
+(n)
+= nams:::NATION: {ケニア}
+New Zealand
+(n)
+= nams:::NATION: {ニュージーランド}
+United States
+(n)
+= nams:::NATION: {米国}
+United Kingdom
+(n)
+= nams:::NATION: {英国}
+
+# Cities.
+Tokyo
+(n)
+= nams:::CITY: {東京}
+Osaka
+(n)
+= nams:::CITY: {大阪}
+Kyoto
+(n)
+= nams:::CITY: {京都}
+Yokohama
+(n)
+= nams:::CITY: {横浜}
+Nagoya
+(n)
+= nams:::CITY: {名古屋}
+Kobe
+(n)
+= nams:::CITY: {神戸}
+Sapporo
+(n)
+= nams:::CITY: {札幌}
+Fukuoka
+(n)
+= nams:::CITY: {福岡}
+Hiroshima
+(n)
+= nams:::CITY: {広島}
+Nara
+(n)
+= nams:::CITY: {奈良}
+Beijing
+(n)
+= nams:::CITY: {北京}
+Shanghai
+(n)
+= nams:::CITY: {上海}
+Seoul
+(n)
+= nams:::CITY: {ソウル}
+Bangkok
+(n)
+= nams:::CITY: {バンコク}
+Sydney
+(n)
+= nams:::CITY: {シドニー}
+Berlin
+(n)
+= nams:::CITY: {ベルリン}
+Rome
+(n)
+= nams:::CITY: {ローマ}
+Madrid
+(n)
+= nams:::CITY: {マドリード}
+Moscow
+(n)
+= nams:::CITY: {モスクワ}
+Vienna
+(n)
+= nams:::CITY: {ウィーン}
+Amsterdam
+(n)
+= nams:::CITY: {アムステルダム}
+Venice
+(n)
+= nams:::CITY: {ベネチア}
+Athens
+(n)
+= nams:::CITY: {アテネ}
+Toronto
+(n)
+= nams:::CITY: {トロント}
+Vancouver
+(n)
+= nams:::CITY: {バンクーバー}
+Manchester
+(n)
+= nams:::CITY: {マンチェスター}
+Oxford
+(n)
+= nams:::CITY: {オックスフォード}
+Cambridge
+(n)
+= nams:::CITY: {ケンブリッジ}
+Edinburgh
+(n)
+= nams:::CITY: {エディンバラ}
+Liverpool
+(n)
+= nams:::CITY: {リバプール}
+Seattle
+(n)
+= nams:::CITY: {シアトル}
+Miami
+(n)
+= nams:::CITY: {マイアミ}
+Houston
+(n)
+= nams:::CITY: {ヒューストン}
+Detroit
+(n)
+= nams:::CITY: {デトロイト}
+Philadelphia
+(n)
+= nams:::CITY: {フィラデルフィア}
+Atlanta
+(n)
+= nams:::CITY: {アトランタ}
+Denver
+(n)
+= nams:::CITY: {デンバー}
+New York
+(n)
+= nams:::CITY: {ニューヨーク}
+Los Angeles
+(n)
+= nams:::CITY: {ロサンゼルス}
+San Francisco
+(n)
+= nams:::CITY: {サンフランシスコ}
+Hong Kong
+(n)
+= nams:::CITY: {香港}
+Las Vegas
+(n)
+= nams:::CITY: {ラスベガス}
+
+# States, regions and continents.
+Hokkaido
+(n)
+= nams:::AREA: {北海道}
+Okinawa
+(n)
+= nams:::AREA: {沖縄}
+Kyushu
+(n)
+= nams:::AREA: {九州}
+Florida
+(n)
+= nams:::AREA: {フロリダ}
+Hawaii
+(n)
+= nams:::AREA: {ハワイ}
+Ohio
+(n)
+= nams:::AREA: {オハイオ}
+Oregon
+(n)
+= nams:::AREA: {オレゴン}
+Arizona
+(n)
+= nams:::AREA: {アリゾナ}
+Nevada
+(n)
+= nams:::AREA: {ネバダ}
+Michigan
+(n)
+= nams:::AREA: {ミシガン}
+Asia
+(n)
+= nams:::AREA: {アジア}
+Africa
+(n)
+= nams:::AREA: {アフリカ}
+Antarctica
+(n)
+= nams:::AREA: {南極大陸}
+
+# Mountains.
+Everest
+(n)
+= nams:::LAND: {エベレスト}
+Mount Fuji
+(n)
+= nams:::LAND: {富士山}
+
+# Rivers and oceans.
+Thames
+(n)
+= nams:::WATERS: {テムズ川}
+Nile
+(n)
+= nams:::WATERS: {ナイル川}
+Mississippi
+(n)
+= nams:::WATERS: {ミシシッピ川}
+Pacific
+(n)
+= nams:::WATERS: {太平洋}
+Atlantic
+(n)
+= nams:::WATERS: {大西洋}
+
+# Languages and peoples: the adjective, then the language and the people.
+English
+(a)
+= adj::::O{英語の}
+= adj::::O{イギリスの}
+(n)
+=@nams:::TONGUE: {英語}
+=@nous:::CITIZEN: {イギリス人}
+Japanese
+(a)
+= adj::::O{日本の}
+(n)
+=@nams:::TONGUE: {日本語}
+=@nous:::CITIZEN: {日本人}
+French
+(a)
+= adj::::O{フランスの}
+(n)
+=@nams:::TONGUE: {フランス語}
+=@nous:::CITIZEN: {フランス人}
+German
+(a)
+= adj::::O{ドイツの}
+(n,2)
+=@nams:::TONGUE: {ドイツ語}
+=@nous:::CITIZEN: {ドイツ人}
+Chinese
+(a)
+= adj::::O{中国の}
+(n)
+=@nams:::TONGUE: {中国語}
+=@nous:::CITIZEN: {中国人}
+Spanish
+(a)
+= adj::::O{スペインの}
+(n)
+=@nams:::TONGUE: {スペイン語}
+=@nous:::CITIZEN: {スペイン人}
+Italian
+(a)
+= adj::::O{イタリアの}
+(n,0)
+=@nams:::TONGUE: {イタリア語}
+=@nous:::CITIZEN: {イタリア人}
+Korean
+(a)
+= adj::::O{韓国の}
+(n,0)
+=@nams:::TONGUE: {韓国語}
+=@nous:::CITIZEN: {韓国人}
