@@ -126,15 +126,6 @@ void emphasis(int n) {
     }
 }
 
-// The unit was parsed only in pieces (clauses side by side under the root):
-// a piece without a subject is no imperative.
-bool unit_in_pieces() {
-    int clauses = 0;
-    for (int c = xfr_at(0).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        clauses += xfr_is(c, "1");
-    return clauses > 1;
-}
-
 void node_flags_to_word(int n) {
     TransferWord* w = word_at(n);
     if (!w)
@@ -144,7 +135,7 @@ void node_flags_to_word(int n) {
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
     if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
         w->equivFlags &= ~0x4u;
-    if (unit_in_pieces())
+    if (xfr_pieces())  // a piece without a subject is a fragment, no imperative
         w->equivFlags &= ~IMPERATIVE;
     if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
         w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
