@@ -171,11 +171,11 @@ private:
         return d;
     }
 
-    // A fallback piece takes no "、" before it when it writes nothing (a word
-    // without text, a bare preposition or copula), when the piece before it
-    // modifies it, or after a piece that ended in sentence punctuation (an
-    // abbreviation's period, a question mark). Nor do the conjuncts of a
-    // piece, which took its category.
+    // A fallback piece takes no "、" before it when it is punctuation alone or
+    // writes nothing (a word without text, a bare preposition or copula), when
+    // the piece before it modifies it, or after a piece that ended in sentence
+    // punctuation (an abbreviation's period, a question mark). Nor do the
+    // conjuncts of a piece, which took its category.
     bool piece_needs_no_comma(int n) const {
         const TransferNode& node = *xfr_node(n);
         if (!xfr_pieces())
@@ -189,7 +189,8 @@ private:
         const ExportWord* e = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
         bool empty = e && !xfr_node(node.firstChild) && (!e->equivText || !*e->equivText) &&
                      e->conjType == 0;  // an article alone
-        if ((e && (empty || bare_piece(n, pos_name(*e)))) || modifier_piece(previous_sibling(n)))
+        if ((e && (empty || bare_piece(n, pos_name(*e)) || is_punctuation(pos_name(*e)))) ||
+            modifier_piece(previous_sibling(n)))
             return true;
         std::string_view text(out_.text, size_t(out_.length));
         return gen_ends_with(text, "。") || gen_ends_with(text, "？") || gen_ends_with(text, "！");
@@ -215,9 +216,9 @@ private:
             return false;
         const TransferNode* next = xfr_node(node->nextSibling);
         const ExportWord* ne = next && next->word >= 0 ? xfr_export_word(next->word) : nullptr;
-        if (!next || (ne && (ne->wordClass == WORD_CLASS_VERB ||
-                             bare_piece(node->nextSibling, pos_name(*ne)) ||
-                             pos_name(*ne) == "prd" || pos_name(*ne) == "cma")))
+        if (!next ||
+            (ne && (ne->wordClass == WORD_CLASS_VERB ||
+                    bare_piece(node->nextSibling, pos_name(*ne)) || is_punctuation(pos_name(*ne)))))
             return false;
         return true;
     }
@@ -336,6 +337,9 @@ private:
     static std::string_view pos_name(const ExportWord& e) {
         return std::string_view(e.posName, strnlen(e.posName, sizeof e.posName));
     }
+
+    // Final punctuation (whose equivalent may be a word: ? is か。) or a comma.
+    static bool is_punctuation(std::string_view pos) { return pos == "prd" || pos == "cma"; }
 
     static bool is_preposition(std::string_view pos) {
         return pos == "pre" || pos == "npr" || pos == "btw";

@@ -180,11 +180,11 @@ TEST_F(Generate, TwoMainClausesAreJoinedWithSoshite) {
 }
 
 // The pieces of a fallback, each a top-level node, read as one sentence:
-// joined by "、" (two clauses too), none before punctuation alone, after a
-// piece that ended in a period, before a piece that writes nothing (a
-// preposition or a form of be alone) or after an adjective alone that
-// modifies the next piece (in the attributive form), and the last predicate
-// takes no connective.
+// joined by "、" (two clauses too), none before punctuation alone (also when
+// it is written as a word), after a piece that ended in a period, before a
+// piece that writes nothing (a preposition or a form of be alone) or after an
+// adjective alone that modifies the next piece (in the attributive form), and
+// the last predicate takes no connective.
 struct PiecesCase {
     const char* name;
     std::vector<GenNode> tree;
@@ -227,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "犬"}, kPeriod},
                    {},
                    "走る、犬。"},
+        PiecesCase{"QuestionPieceWrittenAsAWord",
+                   {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "か。"}},
+                   {"", "", "", "prd"},
+                   "走るか。"},
         PiecesCase{"CommaPieceInBetween",
                    {kRoot, {0, '1'}, kRun, {0, '1', '-', '1', "、"}, {0, '1', '-', '1', "犬"}},
                    {},
