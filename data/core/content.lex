@@ -6218,6 +6218,15 @@ maturity
 Monday
 (n,0)
 = nous:::DAY: {月曜日}
+January
+(n,0)
+= nous:::MONTH: {1月}
+March
+(n,0)
+= nous:::MONTH: {3月}
+May
+(n,0)
+= nous:::MONTH: {5月}
 network
 (n,0)
 = nous:::ORGANIZATION: {ネットワーク}
@@ -6559,7 +6568,7 @@ interested
 = adj::::R{興味がある}
 June
 (n,0)
-= nous:::MONTH: {六月}
+= nous:::MONTH: {6月}
 mere
 (a)
 = adj::::0{単なる}
@@ -7442,7 +7451,7 @@ apparatus
 = nous:::MACHINE: {器具}
 April
 (n,0)
-= nous:::MONTH: {四月}
+= nous:::MONTH: {4月}
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
@@ -7584,7 +7593,7 @@ northern
 = adj::::O{北の}
 November
 (n,0)
-= nous:::MONTH: {十一月}
+= nous:::MONTH: {11月}
 organic
 (a)
 = adj::::O{有機の}
@@ -8985,7 +8994,7 @@ seed
 = nous:::PLANT: {種}
 September
 (n,0)
-= nous:::MONTH: {九月}
+= nous:::MONTH: {9月}
 shop
 (n,0)
 = nous:::BUILDING: {店}
@@ -9538,7 +9547,7 @@ fan
 = nous:::MACHINE: {扇風機}
 February
 (n,0)
-= nous:::MONTH: {二月}
+= nous:::MONTH: {2月}
 forbid
 (v,9909,forbade,forbidden,forbidding)
 = it1::::I{禁じる} [ON]{を}
@@ -9858,7 +9867,7 @@ approval
 = nouc:::ACTION: {賛成}
 August
 (n,0)
-= nous:::MONTH: {八月}
+= nous:::MONTH: {8月}
 automobile
 (n,0)
 = nous:::VEHICLE: {自動車}
@@ -10367,7 +10376,7 @@ creation
 = nous:::OBJECT: {作品}
 December
 (n,0)
-= nous:::MONTH: {十二月}
+= nous:::MONTH: {12月}
 definite
 (a)
 = adj::::V{明確な}
@@ -11121,7 +11130,7 @@ internal
 = adj::::O{国内の}
 July
 (n,0)
-= nous:::MONTH: {七月}
+= nous:::MONTH: {7月}
 Laos
 (n)
 = nams:::NATION: {ラオス}
@@ -11189,7 +11198,7 @@ obscure
 = adj::::O{無名の}
 October
 (n,0)
-= nous:::MONTH: {十月}
+= nous:::MONTH: {10月}
 openly
 (adv)
 = av1:::: {公然と}

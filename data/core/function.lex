@@ -470,6 +470,7 @@ as
 = co3:::: {ので}
 at
 (prep)
+= pre:::: {に} [ON<TIME>]
 = pre:::: {で}
 before
 (prep)
@@ -529,6 +530,7 @@ from
 = pre:::: {から}
 in
 (prep)
+= pre:::: {に} [ON<TIME>]
 = pre:::: {で}
 =@pre:::: {の中に}
 inside

@@ -204,6 +204,14 @@ int spx_number(const char* text, bool first, bool atUnitStart, int* length, std:
     int f = 0;
     int64_t v = 0;
     int n = num_parse(text, rendering, sizeof rendering, &f, &v);
+    // A fraction next to another slash is part of a date (5/12/1998,
+    // 1998/5/12): its numbers are read one by one.
+    if (n > 0 && (f & NUM_SLASH) && (text[n] == '/' || (!first && text[-1] == '/'))) {
+        int digits = 0;
+        while (is_digit(text[digits]))
+            ++digits;
+        n = num_parse(std::string(text, digits).c_str(), rendering, sizeof rendering, &f, &v);
+    }
     if (n > 0 && spx_is_delimiter(text[n])) {
         bool item = first && atUnitStart && text[n] == '.';
         int kind = number_kind(text, n, f, v, item);

@@ -324,8 +324,11 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     const Reading& r = g.current;
     if (r.length != length || length > int(g.text.size()))
         return 0;
+    // Clock times and dates written with slashes stay as written (10:30,
+    // 1998/5/12): the formatter would read their figures as fractions.
     uint16_t marks = r.flags;
-    if (r.category >= 1110 && r.category <= 1112)
+    if ((r.category >= 1110 && r.category <= 1112) ||
+        (r.category == 1104 && r.rendering.find('/') != std::string::npos))
         marks |= SPX_KEEP_TEXT;
     // The recogniser's renderings fit its buffer size.
     char formatted[SPX_RENDERING_SIZE];

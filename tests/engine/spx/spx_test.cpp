@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"June to August", "June", "6月", 1105},
         ExpressionCase{"June-August 1990", "June-August 1990", "1990年6月-8月", 1105},
         ExpressionCase{"mid-March", "mid-March", "3月中頃", 1105},
-        ExpressionCase{"May 5 Tokyo", "May 5", "5月5日", 1104}));
+        ExpressionCase{"May 5 Tokyo", "May 5", "5月5日", 1104},
+        // A fraction next to a second slash is a date; alone it stays a fraction.
+        ExpressionCase{"5/12/1998", "5/12/1998", "5/12/1998", 1104},
+        ExpressionCase{"1998/5/12", "1998/5/12", "1998/5/12", 1104},
+        ExpressionCase{"12/31/'98", "12/31/'98", "12/31/'98", 1104},
+        ExpressionCase{"5/12 of it", "5/12", "5/12", 1211}));
 
 INSTANTIATE_TEST_SUITE_P(
     Years, SpxExpression,
@@ -123,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"'97", "'97", "'97", 1212},
                       ExpressionCase{"fiscal 1997", "fiscal 1997", "1997会計年度", 1102},
                       ExpressionCase{"1997 GNP", "1997 GNP", "1997年度国民総生産", 1102},
-                      ExpressionCase{"the 1997 budget", "the 1997 budget", "1997年度予算", 1102}));
+                      ExpressionCase{"the 1997 budget", "the 1997 budget", "1997年度予算", 1102},
+                      ExpressionCase{"FY 1998 plan", "FY 1998", "1998年度", 1102},
+                      ExpressionCase{"fiscal year 1998", "fiscal year 1998", "1998年度", 1102}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SpxExpression,
@@ -158,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"John Smith, 45, Ph.D.", "John Smith, 45, Ph.D.", "John Smith(45)博士",
                        1002},
         ExpressionCase{"John Smith, M.D., 45", "John Smith, M.D., 45", "John Smith博士(45)", 1002},
+        ExpressionCase{"Dr. Smith came", "Dr. Smith", "Smith博士", 1002},
+        ExpressionCase{"Mr. John Smith", "Mr. John Smith", "John Smith氏", 1002},
+        ExpressionCase{"Prof. O'Brien", "Prof. O'Brien", "O'Brien教授", 1002},
         ExpressionCase{"J. R. MacDonald", "J. R. MacDonald", "J. R. MacDonald", 1003},
         ExpressionCase{"Charles de Gaulle", "Charles de Gaulle", "Charles de Gaulle", 1003},
         ExpressionCase{"5th Avenue", "5th Avenue", "5番街", 1001},
@@ -173,6 +183,8 @@ TEST_F(Spx, TextsWithoutAnExpressionGiveNothing) {
     const NoneCase cases[] = {
         {"Prime Minister Smith", "a title needs a first name or initial before the surname"},
         {"Smith", "a single name is no reading"},
+        {"Dr. and", "a title before a surname needs the surname"},
+        {"FY next", "the fiscal year needs its year"},
         {"Room 12ab", "digits followed by two letters are no number"},
         {"http: //x", "a scheme followed by a blank is no URL"},
         {"\x82\xa0", "a double-byte character ends the input"},
@@ -192,6 +204,24 @@ TEST_F(Spx, UrlRunsToTheNextBlankInAnyCaseOfItsScheme) {
         EXPECT_EQ(r.flags, SPX_FLAG_URL);
         EXPECT_EQ(r.span, r.length);
         EXPECT_EQ(next().length, 0);
+    }
+}
+
+TEST_F(Spx, UrlLeavesTheSentencesPunctuationOut) {
+    const struct {
+        const char* text;
+        const char* url;  // empty: no URL
+    } cases[] = {
+        {"http://example.com.", "http://example.com"},
+        {"http://example.com/a,b, next", "http://example.com/a,b"},
+        {"http://example.org/A_(b)).", "http://example.org/A_(b)"},
+        {"ftp://x.org/f?\"", "ftp://x.org/f"},
+        {"http:.", ""},
+    };
+    for (const auto& c : cases) {
+        Reading r = recognise(c.text);
+        EXPECT_EQ(r.length, static_cast<int>(std::strlen(c.url))) << c.text;
+        EXPECT_EQ(r.rendering, c.url);
     }
 }
 

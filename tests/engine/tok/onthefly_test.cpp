@@ -249,6 +249,13 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
         {"10:30 was", 2, 0, false, {"0:5 +nadc", "0:5 @nodc"}, {"10:30", "10:30", "10:30"}},
         // The first token is shorter than the word: the whole time is read.
         {"10:30 was", 5, 0, false, {"0:5 +nadc", "0:5 @nodc"}, {"10:30", "10:30", "10:30"}},
+        // So is a date written with slashes; its figures are no fraction.
+        {"1998/5/12 was",
+         9,
+         0,
+         false,
+         {"0:9 +nadc", "0:9 @nodc"},
+         {"1998/5/12", "1998/5/12", "1998/5/12"}},
         {"$5 each", 2, 0, false, {"0:2  uex"}, {"5ドル", "5ドル"}},
         {"3rd place",
          3,
