@@ -6227,6 +6227,12 @@ March
 May
 (n,0)
 = nous:::MONTH: {5月}
+noon
+(n,0)
+= nous:::IN_DAY: {正午}
+midnight
+(n,0)
+= nous:::IN_DAY: {真夜中}
 network
 (n,0)
 = nous:::ORGANIZATION: {ネットワーク}

@@ -1,6 +1,7 @@
 // Special expressions (dates, times, amounts, numbers, names, labels) as
 // on-the-fly readings: the recogniser's reading at a position, its entries by
 // category, and the number entries with the counters of the number table.
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -46,6 +47,19 @@ State g;
 
 bool is_name(int category) {
     return category == 1002 || category == 1003;
+}
+
+// A period that ends both an expression of several words and the unit ("at
+// 9 a.m.") is the sentence's too: the reading ends before it, so that the
+// period is read as the sentence's end.
+bool leave_final_period(const char* text, Reading* r) {
+    if (r->tokens < 2 || r->length < 2 || text[r->length - 1] != '.')
+        return false;
+    for (const char* p = text + r->length; *p; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p)))
+            return false;
+    --r->length;
+    return true;
 }
 
 // The recogniser's reading, taken when its length is within the bounds (and
@@ -299,6 +313,8 @@ int tok_special_first(const char* text, int minLength, int maxLength, int positi
     if (r.length <= 0)
         return 0;
     r.rendering = rendering;
+    if (leave_final_period(text, &r) && spxSpan > r.length)
+        spxSpan = int16_t(r.length);
     int length = take(r, minLength, maxLength);
     // A first token shorter than the word at the position gives way to the
     // whole expression, which the look-up would otherwise never ask for.
@@ -309,13 +325,14 @@ int tok_special_first(const char* text, int minLength, int maxLength, int positi
     return length;
 }
 
-int tok_special_next(const char*, int minLength, int maxLength) {
+int tok_special_next(const char* text, int minLength, int maxLength) {
     Reading r;
     char rendering[SPX_RENDERING_SIZE];
     r.length = spx_next(rendering, sizeof rendering, &r.category, &r.flags, &r.tokens);
     if (r.length <= 0)
         return 0;
     r.rendering = rendering;
+    leave_final_period(text, &r);
     return take(r, minLength, maxLength);
 }
 

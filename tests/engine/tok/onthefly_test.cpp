@@ -245,6 +245,13 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
          false,
          {"0:1 +numc", "0:6 +nadc", "0:6 @nodc"},
          {"午後3時", "午後3時", "午後3時"}},
+        // A period that ends the time and the unit is left to the sentence.
+        {"3 p.m.",
+         1,
+         0,
+         false,
+         {"0:1 +numc", "0:5 +nadc", "0:5 @nodc"},
+         {"午後3時", "午後3時", "午後3時"}},
         // A clock time is kept as written.
         {"10:30 was", 2, 0, false, {"0:5 +nadc", "0:5 @nodc"}, {"10:30", "10:30", "10:30"}},
         // The first token is shorter than the word: the whole time is read.
