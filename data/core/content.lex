@@ -6233,6 +6233,12 @@ noon
 midnight
 (n,0)
 = nous:::IN_DAY: {真夜中}
+yen
+(n,0)
+= nous:::UNIT: {円}
+euro
+(n,9,euros)
+= nous:::UNIT: {ユーロ}
 network
 (n,0)
 = nous:::ORGANIZATION: {ネットワーク}

@@ -127,6 +127,7 @@ time_with_date
 marked_time
     : minute_part hour_part     { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); category(1107); }
     | number_to_24 AM_PM        { $$ = value($1.count + $2.count, spx_format("%s%s時", S($2), S($1))); category(1107); }
+    | number_to_24 OCLOCK       { $$ = value($1.count + $2.count, spx_format("%s時", S($1))); category(1107); }
     | hm_time AM_PM             { $$ = value($1.count + $2.count, clock($2, $1, false, nullptr)); category(1110); }
     | hms_time AM_PM            { $$ = value($1.count + $2.count, clock($2, $1, true, nullptr)); category(1110); }
     | hm_time TIME_ZONE         { $$ = value($1.count + $2.count, spx_format("%s %s", S($1), S($2))); category(1110); }

@@ -353,8 +353,15 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     gen_format_word(formatted, sizeof formatted, marks);
     if (const char* feature = number_feature(r.category)) {
         std::string rendering = formatted[0] ? formatted : g.text.substr(0, size_t(length));
-        return number_entries(feature, tok_escape(rendering.c_str(), int(rendering.size())), tokens,
-                              start, length, tokenFlags, lookupFlags);
+        std::string escaped = tok_escape(rendering.c_str(), int(rendering.size()));
+        int n = number_entries(feature, escaped, tokens, start, length, tokenFlags, lookupFlags);
+        // A four-digit year is also the year itself, a time ("in 1998": 1998年に).
+        if (n < 0 || r.category != 1202)
+            return n;
+        Entries year;
+        year.lines.push_back(tok_entry_text(" nadc:::ERA: {%s年}", {escaped}));
+        int m = emit(year, tokens, start, length, tokenFlags, lookupFlags);
+        return m < 0 ? m : n + m;
     }
     Entries e = category_entries(r.category, tok_escape(formatted, SPX_RENDERING_SIZE), r.tokens);
     if (e.lines.empty())

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"half to 4", "half to 4", "4時30分前", 1107},
                       ExpressionCase{"20 minute past 6", "20 minute past 6", "6時20分", 1107},
                       ExpressionCase{"10 past 4 o'clock", "10 past 4 o'clock", "4時10分", 1107},
+                      ExpressionCase{"3 o'clock sharp", "3 o'clock", "3時", 1107},
                       ExpressionCase{"3:30 p.m. sharp", "3:30 p.m.", "午後3時30分", 1110},
                       ExpressionCase{"3:05 PM EST", "3:05 PM EST", "午後3時05分 EST", 1110},
                       ExpressionCase{"10:20:30 a.m.", "10:20:30 a.m.", "午前10時20分30秒", 1110},

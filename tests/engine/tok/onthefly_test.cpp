@@ -264,6 +264,8 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
          {"0:9 +nadc", "0:9 @nodc"},
          {"1998/5/12", "1998/5/12", "1998/5/12"}},
         {"$5 each", 2, 0, false, {"0:2  uex"}, {"5ドル", "5ドル"}},
+        // A four-digit year: a number, and the year as a time.
+        {"1998 was", 4, 0, false, {"0:4 +numc", "0:4  nadc"}, {"1998年"}},
         {"3rd place",
          3,
          0,
