@@ -488,6 +488,9 @@ street_expression
 
 street
     : ordinal_number STREET     { $$ = value($1.count + $2.count, spx_format("%s番街", S($1))); }
+    | CAPWORD STREET            { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); }
+    /* The house number of an address is no reading of its own. */
+    | cardinal CAPWORD STREET   { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s%s番地", S($2), S($3), S($1))); g_spxScan.first.state = SpxFirstToken::None; }
     ;
 
 %%

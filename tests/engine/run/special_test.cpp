@@ -131,6 +131,8 @@ const Row kRows[] = {
     {"He lives on 5th Avenue.", 0, "5th Avenue", "5番街", "彼は、5番街に住む。", nullptr},
     {"She lives in Room 305.", 0, "Room 305", "305号室", "彼女は、305号室に住む。",
      "in before a place under live is read as で"},
+    {"He lives at 123 Main Street.", 0, "123 Main Street", "Main通り123番地",
+     "彼は、Main通り123番地に住む。", "at before a place under live is read as で"},
     {"The address is http://www.example.com.", 0, "http://www.example.com",
      "http://www.example.com", "アドレスは、http://www.example.comである。",
      "address is read as 住所"},

@@ -172,8 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"J. R. MacDonald", "J. R. MacDonald", "J. R. MacDonald", 1003},
         ExpressionCase{"Charles de Gaulle", "Charles de Gaulle", "Charles de Gaulle", 1003},
         ExpressionCase{"5th Avenue", "5th Avenue", "5番街", 1001},
-        ExpressionCase{"[x", "[", "[", 1301}, ExpressionCase{"]", "]", "]", 1302},
-        ExpressionCase{"|", "|", "|", 1303}));
+        // A named street, with its house number before it.
+        ExpressionCase{"Main Street", "Main Street", "Main通り", 1001},
+        ExpressionCase{"123 Main Street", "123 Main Street", "Main通り123番地", 1001},
+        ExpressionCase{"123 Main said", "123", "123", 1203}, ExpressionCase{"[x", "[", "[", 1301},
+        ExpressionCase{"]", "]", "]", 1302}, ExpressionCase{"|", "|", "|", 1303}));
 
 struct NoneCase {
     const char* text;
@@ -290,6 +293,10 @@ TEST_F(Spx, NumberBeforeALongerExpressionComesFirst) {
     EXPECT_EQ(r.length, 3);
     EXPECT_EQ(r.span, 0);
     EXPECT_EQ(next().category, 1001);
+    // The house number of an address is not.
+    r = recognise("123 Main Street");
+    EXPECT_EQ(r.category, 1001);
+    EXPECT_EQ(r.length, 15);
     // For a fiscal-year phrase the year alone is not offered.
     r = recognise("1997 GNP");
     EXPECT_EQ(r.category, 1102);
