@@ -151,6 +151,7 @@ work
 year
 (n,0)
 = nous:::PERIOD: {年}
+= nous:::UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
@@ -227,6 +228,7 @@ day
 (n,0)
 = nous:::PERIOD: {日}
 = nous:::PERIOD: {一日}
+= nous:::UNIT: {日}
 still
 (adv)
 = av1:::: {まだ}
@@ -1344,6 +1346,7 @@ clear
 hour
 (n,0)
 = nous:::PERIOD: {時間}
+= nous:::UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1510,6 +1513,7 @@ month
 (n,0)
 = nous:::PERIOD: {月}
 = nous:::PERIOD: {か月}
+= nous:::UNIT: {か月}
 recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
@@ -1520,6 +1524,7 @@ tree
 week
 (n,0)
 = nous:::PERIOD: {週}
+= nous:::UNIT: {週間}
 age
 (n,0)
 = nous:::PERIOD: {年齢}
@@ -1717,6 +1722,7 @@ matter
 minute
 (n,0)
 = nous:::PERIOD: {分}
+= nous:::UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section

@@ -248,6 +248,38 @@ Entries category_entries(int category, const std::string& r, int tokenCount) {
     return e;
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Clock times written with colons in running Japanese: 7:15 is 7時15分,
+// 10:20:30 is 10時20分30秒 (digits are never a double-byte character's
+// second byte, so the text is scanned byte by byte).
+std::string clock_in_words(const std::string& r) {
+    std::string out;
+    for (size_t i = 0; i < r.size();) {
+        size_t h = i;
+        while (h < r.size() && h - i < 3 && is_digit(r[h]))
+            ++h;
+        auto pair = [&](size_t at) {
+            return at + 2 < r.size() && r[at] == ':' && is_digit(r[at + 1]) &&
+                   is_digit(r[at + 2]) && (at + 3 == r.size() || !is_digit(r[at + 3]));
+        };
+        bool starts = h > i && h - i <= 2 && (i == 0 || !is_digit(r[i - 1]));
+        if (!starts || !pair(h)) {
+            out += r[i++];
+            continue;
+        }
+        out += r.substr(i, h - i) + "時" + r.substr(h + 1, 2) + "分";
+        i = h + 3;
+        if (pair(i)) {
+            out += r.substr(i + 1, 2) + "秒";
+            i += 3;
+        }
+    }
+    return out;
+}
+
 const char* number_feature(int category) {
     switch (category) {
         case 1200:
@@ -341,15 +373,16 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     const Reading& r = g.current;
     if (r.length != length || length > int(g.text.size()))
         return 0;
-    // Clock times and dates written with slashes stay as written (10:30,
-    // 1998/5/12): the formatter would read their figures as fractions.
+    // Clock times and dates written with slashes stay as the recogniser gave
+    // them (10時30分, 1998/5/12): the formatter would read figures as fractions.
     uint16_t marks = r.flags;
-    if ((r.category >= 1110 && r.category <= 1112) ||
+    const bool time = r.category >= 1107 && r.category <= 1112;
+    if ((time && r.category != 1107 && r.category != 1108) ||
         (r.category == 1104 && r.rendering.find('/') != std::string::npos))
         marks |= SPX_KEEP_TEXT;
-    // The recogniser's renderings fit its buffer size.
+    const std::string rendering = time ? clock_in_words(r.rendering) : r.rendering;
     char formatted[SPX_RENDERING_SIZE];
-    std::memcpy(formatted, r.rendering.c_str(), r.rendering.size() + 1);
+    text_copy(formatted, sizeof formatted, rendering);
     gen_format_word(formatted, sizeof formatted, marks);
     if (const char* feature = number_feature(r.category)) {
         std::string rendering = formatted[0] ? formatted : g.text.substr(0, size_t(length));

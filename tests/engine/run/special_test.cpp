@@ -107,7 +107,7 @@ const Row kRows[] = {
      "came is written in kana"},
     {"He came on 1998/5/12.", 0, "1998/5/12", "1998/5/12", "彼は、1998/5/12に来た。",
      "came is written in kana"},
-    {"The shop opens at 10:30.", 0, "10:30", "10:30", "店は、10:30に開く。", nullptr},
+    {"The shop opens at 10:30.", 0, "10:30", "10時30分", "店は、10時30分に開く。", nullptr},
     {"The shop opens at 9 a.m.", 0, "9 a.m", "午前9時", "店は、午前9時に開く。", nullptr},
     {"He came at noon.", 0, "noon", "正午", "彼は、正午に来た。", "came is written in kana"},
     {"He came at 3:30 p.m. on May 5.", 0, "3:30 p.m. on May 5", "5月5日の午後3時30分",

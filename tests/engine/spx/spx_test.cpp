@@ -386,11 +386,12 @@ TEST_F(Spx, LongRangesStayWithinTheTokenAndTextLimits) {
 // its rendering inside the buffer (the sanitizers watch the rest).
 TEST_F(Spx, RandomInputIsReadSafely) {
     std::mt19937 random(22);
-    const char* const words[] = {"May",    "5",     ",",    "1997",   "the",      "John",   "Smith",
-                                 "p.m.",   "3:30",  "-",    "$",      "claim",    "Part",   "'",
-                                 "mid",    "filed", "U.S.", "No.",    "of",       "1990s",  "half",
-                                 "past",   "Ph.D.", "/",    "[",      "http://a", "twenty", "1st",
-                                 "Avenue", "\\",    "on",   "Monday", "O'Brien"};
+    const char* const words[] = {
+        "May",     "5",        ",",      "1997",   "the",     "John", "Smith", "p.m.",
+        "3:30",    "-",        "$",      "claim",  "Part",    "'",    "mid",   "filed",
+        "U.S.",    "No.",      "of",     "1990s",  "half",    "past", "Ph.D.", "/",
+        "[",       "http://a", "twenty", "1st",    "Avenue",  "\\",   "on",    "Monday",
+        "O'Brien", "Dr.",      "FY",     "Street", "o'clock", "5/12", "12",    "http://a.b)."};
     for (int i = 0; i < 3000; ++i) {
         std::string text;
         int n = random() % 12;
