@@ -388,12 +388,17 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
         std::string rendering = formatted[0] ? formatted : g.text.substr(0, size_t(length));
         std::string escaped = tok_escape(rendering.c_str(), int(rendering.size()));
         int n = number_entries(feature, escaped, tokens, start, length, tokenFlags, lookupFlags);
-        // A four-digit year is also the year itself, a time ("in 1998": 1998年に).
-        if (n < 0 || r.category != 1202)
+        // A four-digit year is also the year itself, and a number up to 24 in
+        // figures an hour, both times ("in 1998": 1998年に, "at 9": 9時に).
+        const bool figures = rendering.find_first_not_of("0123456789") == std::string::npos;
+        const char* time = r.category == 1202              ? " nadc:::ERA: {%s年}"
+                           : r.category == 1204 && figures ? " nadc:::MOMENT: {%s時}"
+                                                           : nullptr;
+        if (n < 0 || !time)
             return n;
-        Entries year;
-        year.lines.push_back(tok_entry_text(" nadc:::ERA: {%s年}", {escaped}));
-        int m = emit(year, tokens, start, length, tokenFlags, lookupFlags);
+        Entries e;
+        e.lines.push_back(tok_entry_text(time, {escaped}));
+        int m = emit(e, tokens, start, length, tokenFlags, lookupFlags);
         return m < 0 ? m : n + m;
     }
     Entries e = category_entries(r.category, tok_escape(formatted, SPX_RENDERING_SIZE), r.tokens);

@@ -166,25 +166,32 @@ TEST_F(OnTheFlyTest, NumberEntriesWithCounters) {
         const char* text;
         int length;
         Tokens senses;
+        const char* hour;  // the reading of a number up to 24 as an hour
     } cases[] = {
         {"3 cats",
          1,
-         {"3", "3 UNIT NUMBER", "3つ", "3つ", "3匹 ANIMAL", "3人 HUMAN", "3匹 ANIMAL",
-          "3人 HUMAN"}},
+         {"3", "3 UNIT NUMBER", "3つ", "3つ", "3匹 ANIMAL", "3人 HUMAN", "3匹 ANIMAL", "3人 HUMAN"},
+         "3時"},
         {"30 cats",
          2,
          {"30", "30 UNIT NUMBER", "30", "30", "30匹 ANIMAL", "30人 HUMAN", "30匹 ANIMAL",
-          "30人 HUMAN"}},
+          "30人 HUMAN"},
+         nullptr},
         {"0 cats",
          1,
-         {"0", "0 UNIT NUMBER", "0", "0", "0匹 ANIMAL", "0人 HUMAN", "0匹 ANIMAL", "0人 HUMAN"}},
+         {"0", "0 UNIT NUMBER", "0", "0", "0匹 ANIMAL", "0人 HUMAN", "0匹 ANIMAL", "0人 HUMAN"},
+         "0時"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ASSERT_EQ(read(dic_lookup_at, c.text, 0, c.length, 0), 1);
+        ASSERT_EQ(read(dic_lookup_at, c.text, 0, c.length, 0), c.hour ? 2 : 1);
         EXPECT_EQ(got[0], "0:" + std::to_string(c.length) + " +numc");
         EXPECT_EQ(storage[0].kind, 4);
         EXPECT_EQ(senses(storage[0]), c.senses);
+        if (c.hour) {
+            EXPECT_EQ(got[1], "0:" + std::to_string(c.length) + "  nadc");
+            EXPECT_EQ(senses(storage[1]), (Tokens{c.hour}));
+        }
     }
 }
 
@@ -243,14 +250,14 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
          1,
          0,
          false,
-         {"0:1 +numc", "0:6 +nadc", "0:6 @nodc"},
+         {"0:1 +numc", "0:1  nadc", "0:6 +nadc", "0:6 @nodc"},
          {"午後3時", "午後3時", "午後3時"}},
         // A period that ends the time and the unit is left to the sentence.
         {"3 p.m.",
          1,
          0,
          false,
-         {"0:1 +numc", "0:5 +nadc", "0:5 @nodc"},
+         {"0:1 +numc", "0:1  nadc", "0:5 +nadc", "0:5 @nodc"},
          {"午後3時", "午後3時", "午後3時"}},
         // A clock time is written in hours and minutes.
         {"10:30 was",
@@ -270,7 +277,7 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
          1,
          0,
          false,
-         {"0:1 +numc", "0:11 +nadc", "0:11 @nodc"},
+         {"0:1 +numc", "0:1  nadc", "0:11 +nadc", "0:11 @nodc"},
          {"5月5日9時30分", "5月5日9時30分", "5月5日9時30分"}},
         {"17:45:05 GMT",
          2,
@@ -333,7 +340,7 @@ TEST_F(OnTheFlyTest, NumberReadOnTheFlyTakesTheStagedCounters) {
     int n = analyse("I have two cats.", LOOKUP_FALLBACK, 1);
     const TokenRecord* two = nullptr;
     for (int i = 0; i < n; ++i)
-        if (storage[i].start == 7 && storage[i].kind == 4)
+        if (storage[i].start == 7 && storage[i].kind == 4 && !two)
             two = &storage[i];
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(describe(*two), "7:3 +numc");
