@@ -147,7 +147,10 @@ int dic_headword_compare(const char* text, const char* key, int n) {
             continue;
         if (is_separator(t[i], trail))
             return -int(k[i]);
-        return folded_rest(t, k, i, n, trail, int(t[i]) - int(k[i]));
+        // 1 says the headword matched before a word byte; a difference of one
+        // byte ("ideas" against "half") must not read as that.
+        int d = folded_rest(t, k, i, n, trail, int(t[i]) - int(k[i]));
+        return d == 1 ? 2 : d;
     }
     return is_separator(t[n], trail) ? 0 : 1;
 }
