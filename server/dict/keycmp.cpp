@@ -147,8 +147,8 @@ int dic_headword_compare(const char* text, const char* key, int n) {
             continue;
         if (is_separator(t[i], trail))
             return -int(k[i]);
-        // 1 says the headword matched before a word byte; a difference of one
-        // byte ("ideas" against "half") must not read as that.
+        // 1 means "the headword matched and the text goes on": a difference
+        // of one ('i' against 'h') is given as 2 so no caller reads it so.
         int d = folded_rest(t, k, i, n, trail, int(t[i]) - int(k[i]));
         return d == 1 ? 2 : d;
     }

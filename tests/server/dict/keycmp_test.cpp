@@ -95,12 +95,17 @@ TEST_F(KeyCompare, HeadwordCompareAsksForASeparatorAfterTheHeadword) {
         EXPECT_EQ(sign(r), c.expected) << "mode " << c.mode << " " << c.text << " / " << c.key;
         EXPECT_EQ(dic_word_compare(c.text, c.key, c.n), r);
     }
-    // A whole match followed by a word byte is exactly 1, and a difference is
-    // never 1, even where two bytes differ by one ('i' after 'h').
+    // A whole match followed by a word byte is exactly 1, not a difference.
     dic_set_case_mode(DIC_CASE_EXACT);
     EXPECT_EQ(dic_headword_compare("takeover", "take", 4), 1);
-    EXPECT_GT(dic_headword_compare("ideas", "half", 4), 1);
-    EXPECT_GT(dic_headword_compare("items", "half of", 7), 1);
+    // Texts one letter above the key at their first difference ("ideas"
+    // against "half", "es" against "dr.") are differences, never matches.
+    for (int mode : {DIC_CASE_EXACT, DIC_CASE_CAPITALISED, DIC_CASE_FOLDED}) {
+        dic_set_case_mode(mode);
+        EXPECT_GT(dic_headword_compare("ideas", "half", 4), 1) << mode;
+        EXPECT_GT(dic_headword_compare("es x", "dr.", 3), 1) << mode;
+        EXPECT_GT(dic_headword_compare("Ideas", "Half", 4), 1) << mode;
+    }
 }
 
 // Japanese headwords whose second bytes are capitals (ア 83 41, キ 83 4C) or
