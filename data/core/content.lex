@@ -151,7 +151,6 @@ work
 year
 (n,0)
 = nous:::PERIOD: {年}
-= nous:::UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
@@ -228,7 +227,6 @@ day
 (n,0)
 = nous:::PERIOD: {日}
 = nous:::PERIOD: {一日}
-= nous:::UNIT: {日}
 still
 (adv)
 = av1:::: {まだ}
@@ -1346,7 +1344,6 @@ clear
 hour
 (n,0)
 = nous:::PERIOD: {時間}
-= nous:::UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1513,7 +1510,6 @@ month
 (n,0)
 = nous:::PERIOD: {月}
 = nous:::PERIOD: {か月}
-= nous:::UNIT: {か月}
 recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
@@ -1524,7 +1520,6 @@ tree
 week
 (n,0)
 = nous:::PERIOD: {週}
-= nous:::UNIT: {週間}
 age
 (n,0)
 = nous:::PERIOD: {年齢}
@@ -1722,7 +1717,6 @@ matter
 minute
 (n,0)
 = nous:::PERIOD: {分}
-= nous:::UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section
