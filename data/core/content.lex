@@ -6218,6 +6218,13 @@ maturity
 Monday
 (n,0)
 = nous:::DAY: {月曜日}
+network
+(n,0)
+= nous:::ORGANIZATION: {ネットワーク}
+= nous:::ORGANIZATION: {網}
+nevertheless
+(adv)
+= av1:::: {それにもかかわらず}
 January
 (n,0)
 = nous:::MONTH: {1月}
@@ -6239,13 +6246,6 @@ yen
 euro
 (n,9,euros)
 = nous:::UNIT: {ユーロ}
-network
-(n,0)
-= nous:::ORGANIZATION: {ネットワーク}
-= nous:::ORGANIZATION: {網}
-nevertheless
-(adv)
-= av1:::: {それにもかかわらず}
 primarily
 (adv)
 = av1:::: {主に}
