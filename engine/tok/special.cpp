@@ -380,9 +380,8 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     if ((time && r.category != 1107 && r.category != 1108) ||
         (r.category == 1104 && r.rendering.find('/') != std::string::npos))
         marks |= SPX_KEEP_TEXT;
-    const std::string rendering = time ? clock_in_words(r.rendering) : r.rendering;
     char formatted[SPX_RENDERING_SIZE];
-    text_copy(formatted, sizeof formatted, rendering);
+    text_copy(formatted, sizeof formatted, time ? clock_in_words(r.rendering) : r.rendering);
     gen_format_word(formatted, sizeof formatted, marks);
     if (const char* feature = number_feature(r.category)) {
         std::string rendering = formatted[0] ? formatted : g.text.substr(0, size_t(length));
@@ -391,13 +390,13 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
         // A four-digit year is also the year itself, and a number up to 24 in
         // figures an hour, both times ("in 1998": 1998年に, "at 9": 9時に).
         const bool figures = rendering.find_first_not_of("0123456789") == std::string::npos;
-        const char* time = r.category == 1202              ? " nadc:::ERA: {%s年}"
-                           : r.category == 1204 && figures ? " nadc:::MOMENT: {%s時}"
-                                                           : nullptr;
-        if (n < 0 || !time)
+        const char* asTime = r.category == 1202              ? " nadc:::ERA: {%s年}"
+                             : r.category == 1204 && figures ? " nadc:::MOMENT: {%s時}"
+                                                             : nullptr;
+        if (n < 0 || !asTime)
             return n;
         Entries e;
-        e.lines.push_back(tok_entry_text(time, {escaped}));
+        e.lines.push_back(tok_entry_text(asTime, {escaped}));
         int m = emit(e, tokens, start, length, tokenFlags, lookupFlags);
         return m < 0 ? m : n + m;
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
@@ -169,12 +170,16 @@ protected:
         }
         ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), 0);
         ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
+        // The sources the build compiles: the core lexicon's files, the
+        // cardinals and the import it writes.
+        std::vector<std::string> sources = {CORE_BUILD_DIR "/cardinals.lex",
+                                            CORE_BUILD_DIR "/import.lex"};
+        for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/data/core"))
+            if (entry.path().extension() == ".lex")
+                sources.push_back(entry.path());
         Lexicon lexicon;
         std::string error;
-        for (const char* source :
-             {SUITE_SOURCE_DIR "/data/core/function.lex", CORE_BUILD_DIR "/cardinals.lex",
-              SUITE_SOURCE_DIR "/data/core/numbers.lex", SUITE_SOURCE_DIR "/data/core/content.lex",
-              CORE_BUILD_DIR "/import.lex"}) {
+        for (const std::string& source : sources) {
             std::ifstream in(source, std::ios::binary);
             std::stringstream utf8;
             utf8 << in.rdbuf();
