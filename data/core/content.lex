@@ -6240,12 +6240,6 @@ noon
 midnight
 (n,0)
 = nous:::IN_DAY: {真夜中}
-yen
-(n,0)
-= nous:::UNIT: {円}
-euro
-(n,9,euros)
-= nous:::UNIT: {ユーロ}
 primarily
 (adv)
 = av1:::: {主に}
