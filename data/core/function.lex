@@ -531,8 +531,8 @@ from
 in
 (prep)
 = pre:::: {に} [ON<TIME>]
-= pre:::: {で}
-=@pre:::: {の中に}
+= pre:::: {で} [ON]
+= pre:::: {の中に} [ON<OBJECT>]
 inside
 (prep)
 = pre:::: {の中に}
