@@ -94,7 +94,8 @@ struct Row {
     const char* gap;         // why the whole sentence does not come out yet
 };
 
-// The expected Japanese was written before the engine ran on these rows.
+// The expected Japanese was written before the engine ran on these rows (live
+// first as 住む, mended to the 住んでいる a translator writes).
 const Row kRows[] = {
     {"The meeting was held on May 5, 1998.", 0, "May 5, 1998", "1998年5月5日",
      "会議は、1998年5月5日に開催された。", "the passive subject takes を (transfer)"},
@@ -129,11 +130,12 @@ const Row kRows[] = {
      "number is read as 数, not 番号"},
     {"Her number is 03-1234-5678.", 0, "03-1234-5678", "03-1234-5678",
      "彼女の番号は、03-1234-5678である。", "number is read as 数, not 番号"},
-    {"He lives on 5th Avenue.", 0, "5th Avenue", "5番街", "彼は、5番街に住む。", nullptr},
-    {"She lives in Room 305.", 0, "Room 305", "305号室", "彼女は、305号室に住む。",
+    {"He lives on 5th Avenue.", 0, "5th Avenue", "5番街", "彼は、5番街に住んでいる。",
+     "live is read as 住む, not 住んでいる"},
+    {"She lives in Room 305.", 0, "Room 305", "305号室", "彼女は、305号室に住んでいる。",
      "in before a place under live is read as で"},
     {"He lives at 123 Main Street.", 0, "123 Main Street", "Main通り123番地",
-     "彼は、Main通り123番地に住む。", "at before a place under live is read as で"},
+     "彼は、Main通り123番地に住んでいる。", "at before a place under live is read as で"},
     {"The address is http://www.example.com.", 0, "http://www.example.com",
      "http://www.example.com", "アドレスは、http://www.example.comである。",
      "address is read as 住所"},
