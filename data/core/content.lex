@@ -6264,6 +6264,21 @@ network
 nevertheless
 (adv)
 = av1:::: {それにもかかわらず}
+January
+(n,0)
+= nous:::MONTH: {1月}
+March
+(n,0)
+= nous:::MONTH: {3月}
+May
+(n,0)
+= nous:::MONTH: {5月}
+noon
+(n,0)
+= nous:::IN_DAY: {正午}
+midnight
+(n,0)
+= nous:::IN_DAY: {真夜中}
 primarily
 (adv)
 = av1:::: {主に}
@@ -6601,7 +6616,7 @@ interested
 = adj::::R{興味がある}
 June
 (n,0)
-= nous:::MONTH: {六月}
+= nous:::MONTH: {6月}
 mere
 (a)
 = adj::::0{単なる}
@@ -7484,7 +7499,7 @@ apparatus
 = nous:::MACHINE: {器具}
 April
 (n,0)
-= nous:::MONTH: {四月}
+= nous:::MONTH: {4月}
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
@@ -7626,7 +7641,7 @@ northern
 = adj::::O{北の}
 November
 (n,0)
-= nous:::MONTH: {十一月}
+= nous:::MONTH: {11月}
 organic
 (a)
 = adj::::O{有機の}
@@ -9029,7 +9044,7 @@ seed
 = nous:::PLANT: {種}
 September
 (n,0)
-= nous:::MONTH: {九月}
+= nous:::MONTH: {9月}
 shop
 (n,0)
 = nous:::SHOP: {店}
@@ -9582,7 +9597,7 @@ fan
 = nous:::APPLIANCE: {扇風機}
 February
 (n,0)
-= nous:::MONTH: {二月}
+= nous:::MONTH: {2月}
 forbid
 (v,9909,forbade,forbidden,forbidding)
 = it1::::I{禁じる} [ON]{を}
@@ -9902,7 +9917,7 @@ approval
 = nouc:::ACTION: {賛成}
 August
 (n,0)
-= nous:::MONTH: {八月}
+= nous:::MONTH: {8月}
 automobile
 (n,0)
 = nous:::CAR: {自動車}
@@ -10411,7 +10426,7 @@ creation
 = nous:::WORK: {作品}
 December
 (n,0)
-= nous:::MONTH: {十二月}
+= nous:::MONTH: {12月}
 definite
 (a)
 = adj::::V{明確な}
@@ -11165,7 +11180,7 @@ internal
 = adj::::O{国内の}
 July
 (n,0)
-= nous:::MONTH: {七月}
+= nous:::MONTH: {7月}
 Laos
 (n)
 = nams:::NATION: {ラオス}
@@ -11233,7 +11248,7 @@ obscure
 = adj::::O{無名の}
 October
 (n,0)
-= nous:::MONTH: {十月}
+= nous:::MONTH: {10月}
 openly
 (adv)
 = av1:::: {公然と}

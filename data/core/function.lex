@@ -471,6 +471,7 @@ as
 = co3:::: {ので}
 at
 (prep)
+= pre:::: {に} [ON<TIME>]
 = pre:::: {で}
 before
 (prep)
@@ -530,6 +531,8 @@ from
 = pre:::: {から}
 in
 (prep)
+
+= pre:::: {に} [ON<TIME>]
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]
 inside

@@ -76,6 +76,7 @@ std::string clock(const SpxValue& ampm, const SpxValue& time, bool seconds,
 %token RELATIVE_WEEK DAY NOON DAY_PART AM_PM TIME_ZONE QUARTER HALF PAST OCLOCK
 %token MINUTE_WORD MID FISCAL GNP BUDGET THE_YEAR ON LABEL_BEFORE LABEL_ORDINAL
 %token LABEL_AFTER PATENT_DOCUMENT CLAIM RANGE_TO FILED STREET BANK BRANCH DEGREE TITLE
+%token COURTESY FISCAL_YEAR
 %token NUMBER WORD_NUMBER DIGIT_WORDS NUM_99 DECIMAL FRACTION WORD_FRACTION ORDINAL
 %token ORDINAL_31 AS_WRITTEN ZERO_DIGIT NUM_12 NUM_24 WORD_12 NUM_31 NUM_59 NUM_YEAR
 %token DECADE_NUMBER ITEM_NUMBER NUMBER_LETTER CAPWORD INITIAL PREFIXED_NAME CAPITALS
@@ -126,6 +127,7 @@ time_with_date
 marked_time
     : minute_part hour_part     { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); category(1107); }
     | number_to_24 AM_PM        { $$ = value($1.count + $2.count, spx_format("%s%s時", S($2), S($1))); category(1107); }
+    | number_to_24 OCLOCK       { $$ = value($1.count + $2.count, spx_format("%s時", S($1))); category(1107); }
     | hm_time AM_PM             { $$ = value($1.count + $2.count, clock($2, $1, false, nullptr)); category(1110); }
     | hms_time AM_PM            { $$ = value($1.count + $2.count, clock($2, $1, true, nullptr)); category(1110); }
     | hm_time TIME_ZONE         { $$ = value($1.count + $2.count, spx_format("%s %s", S($1), S($2))); category(1110); }
@@ -189,6 +191,8 @@ date
     | cardinal SLASH number_to_31 SLASH number_to_31
         { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s/%s/%s", S($1), S($3), S($5))); category(1104); }
     | number_to_31 SLASH number_to_31 SLASH short_year
+        { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s/%s/%s", S($1), S($3), S($5))); category(1104); }
+    | number_to_31 SLASH number_to_31 SLASH year_number
         { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s/%s/%s", S($1), S($3), S($5))); category(1104); }
     | short_year SLASH number_to_31 SLASH number_to_31
         { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s/%s/%s", S($1), S($3), S($5))); category(1104); }
@@ -282,6 +286,7 @@ decade
 
 fiscal_expression
     : FISCAL year               { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); }
+    | FISCAL_YEAR year          { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); }
     | year GNP                  { $$ = value($1.count + $2.count, spx_format("%s年度%s", S($1), S($2))); }
     | THE year BUDGET           { $$ = value($1.count + $2.count + $3.count, spx_format("%s年度%s", S($2), S($3))); }
     ;
@@ -429,6 +434,13 @@ person
     : person_detail
     | title_part name           { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); category(1002); }
     | title_part                { $$ = $1; category(1002); }
+    | COURTESY surname          { $$ = value($1.count + $2.count, spx_format("%s%s", S($2), S($1))); category(1002); }
+    ;
+
+/* After Dr., Mr. and the like a surname alone is enough. */
+surname
+    : name_end
+    | full_name
     ;
 
 person_detail
@@ -476,6 +488,9 @@ street_expression
 
 street
     : ordinal_number STREET     { $$ = value($1.count + $2.count, spx_format("%s番街", S($1))); }
+    | CAPWORD STREET            { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); }
+    /* The house number of an address is no reading of its own. */
+    | cardinal CAPWORD STREET   { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s%s番地", S($2), S($3), S($1))); g_spxScan.first.state = SpxFirstToken::None; }
     ;
 
 %%

@@ -65,6 +65,17 @@ int number_kind(const char* text, int length, int f, int64_t v, bool item) {
     return v <= 59 ? SPX_NUM_59 : SPX_WORD_NUMBER;
 }
 
+// Figures with a multiplier word ("1.5 million") are written like a number
+// in words, with large units (150万).
+bool multiplied(const char* text, int length, int f) {
+    if (f & (NUM_ORDINAL | NUM_DECADE | NUM_ROMAN | NUM_AS_WRITTEN | NUM_FRACTION))
+        return false;
+    for (int i = 0; i < length; ++i)
+        if (std::isalpha(static_cast<unsigned char>(text[i])))
+            return true;
+    return false;
+}
+
 // Digits followed by one letter and a delimiter: its length, 0 when none.
 int number_letter(const char* text) {
     int n = 0;
@@ -204,6 +215,14 @@ int spx_number(const char* text, bool first, bool atUnitStart, int* length, std:
     int f = 0;
     int64_t v = 0;
     int n = num_parse(text, rendering, sizeof rendering, &f, &v);
+    // A fraction next to another slash is part of a date (5/12/1998,
+    // 1998/5/12): its numbers are read one by one.
+    if (n > 0 && (f & NUM_SLASH) && (text[n] == '/' || (!first && text[-1] == '/'))) {
+        int digits = 0;
+        while (is_digit(text[digits]))
+            ++digits;
+        n = num_parse(std::string(text, digits).c_str(), rendering, sizeof rendering, &f, &v);
+    }
     if (n > 0 && spx_is_delimiter(text[n])) {
         bool item = first && atUnitStart && text[n] == '.';
         int kind = number_kind(text, n, f, v, item);
@@ -215,7 +234,7 @@ int spx_number(const char* text, bool first, bool atUnitStart, int* length, std:
         }
         *length = n;
         *flags = (f & NUM_GROUPED ? SPX_FLAG_GROUPED : 0) | (f & NUM_SLASH ? SPX_FLAG_SLASH : 0) |
-                 (f & NUM_WORDS ? SPX_FLAG_WORDS : 0);
+                 (f & NUM_WORDS || multiplied(text, n, f) ? SPX_FLAG_WORDS : 0);
         return kind;
     }
     if ((n = number_letter(text))) {

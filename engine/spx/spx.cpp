@@ -26,6 +26,23 @@ struct Reading {
 // The whole expression kept for spx_next.
 Reading g_next;
 
+// Punctuation that ends the sentence or clause around a URL is not part of it:
+// trailing . , ; : ! ? and quotes, and a closing bracket the URL never opened.
+int url_trim(const char* text, int n) {
+    while (n > 0) {
+        char c = text[n - 1];
+        if (c == ')' || c == ']') {
+            char open = c == ')' ? '(' : '[';
+            if (std::count(text, text + n, open) >= std::count(text, text + n, c))
+                break;
+        } else if (!std::strchr(".,;:!?'\"", c)) {
+            break;
+        }
+        --n;
+    }
+    return n;
+}
+
 int url_length(const char* text) {
     static const char* const kSchemes[] = {
         "ftp:",  "http:", "https:",  "gopher:", "mailbox:", "mailto:",
@@ -43,7 +60,8 @@ int url_length(const char* text) {
             ++n;
         if (sjis_byte_kind(text, n - 1) == 1)
             --n;
-        return n;
+        n = url_trim(text, n);
+        return n > static_cast<int>(std::strlen(scheme)) ? n : 0;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Special expressions (dates, times, amounts, numbers, names, labels) as
 // on-the-fly readings: the recogniser's reading at a position, its entries by
 // category, and the number entries with the counters of the number table.
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -46,6 +47,19 @@ State g;
 
 bool is_name(int category) {
     return category == 1002 || category == 1003;
+}
+
+// A period that ends both an expression of several words and the unit ("at
+// 9 a.m.") is the sentence's too: the reading ends before it, so that the
+// period is read as the sentence's end.
+bool leave_final_period(const char* text, Reading* r) {
+    if (r->tokens < 2 || r->length < 2 || text[r->length - 1] != '.')
+        return false;
+    for (const char* p = text + r->length; *p; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p)))
+            return false;
+    --r->length;
+    return true;
 }
 
 // The recogniser's reading, taken when its length is within the bounds (and
@@ -234,6 +248,38 @@ Entries category_entries(int category, const std::string& r, int tokenCount) {
     return e;
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Clock times written with colons in running Japanese: 7:15 is 7時15分,
+// 10:20:30 is 10時20分30秒 (digits are never a double-byte character's
+// second byte, so the text is scanned byte by byte).
+std::string clock_in_words(const std::string& r) {
+    std::string out;
+    for (size_t i = 0; i < r.size();) {
+        size_t h = i;
+        while (h < r.size() && h - i < 3 && is_digit(r[h]))
+            ++h;
+        auto pair = [&](size_t at) {
+            return at + 2 < r.size() && r[at] == ':' && is_digit(r[at + 1]) &&
+                   is_digit(r[at + 2]) && (at + 3 == r.size() || !is_digit(r[at + 3]));
+        };
+        bool starts = h > i && h - i <= 2 && (i == 0 || !is_digit(r[i - 1]));
+        if (!starts || !pair(h)) {
+            out += r[i++];
+            continue;
+        }
+        out += r.substr(i, h - i) + "時" + r.substr(h + 1, 2) + "分";
+        i = h + 3;
+        if (pair(i)) {
+            out += r.substr(i + 1, 2) + "秒";
+            i += 3;
+        }
+    }
+    return out;
+}
+
 const char* number_feature(int category) {
     switch (category) {
         case 1200:
@@ -299,6 +345,8 @@ int tok_special_first(const char* text, int minLength, int maxLength, int positi
     if (r.length <= 0)
         return 0;
     r.rendering = rendering;
+    if (leave_final_period(text, &r) && spxSpan > r.length)
+        spxSpan = int16_t(r.length);
     int length = take(r, minLength, maxLength);
     // A first token shorter than the word at the position gives way to the
     // whole expression, which the look-up would otherwise never ask for.
@@ -309,13 +357,14 @@ int tok_special_first(const char* text, int minLength, int maxLength, int positi
     return length;
 }
 
-int tok_special_next(const char*, int minLength, int maxLength) {
+int tok_special_next(const char* text, int minLength, int maxLength) {
     Reading r;
     char rendering[SPX_RENDERING_SIZE];
     r.length = spx_next(rendering, sizeof rendering, &r.category, &r.flags, &r.tokens);
     if (r.length <= 0)
         return 0;
     r.rendering = rendering;
+    leave_final_period(text, &r);
     return take(r, minLength, maxLength);
 }
 
@@ -324,17 +373,32 @@ int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlag
     const Reading& r = g.current;
     if (r.length != length || length > int(g.text.size()))
         return 0;
+    // Clock times and dates written with slashes stay as the recogniser gave
+    // them (10時30分, 1998/5/12): the formatter would read figures as fractions.
     uint16_t marks = r.flags;
-    if (r.category >= 1110 && r.category <= 1112)
+    const bool time = r.category >= 1107 && r.category <= 1112;
+    if ((time && r.category != 1107 && r.category != 1108) ||
+        (r.category == 1104 && r.rendering.find('/') != std::string::npos))
         marks |= SPX_KEEP_TEXT;
-    // The recogniser's renderings fit its buffer size.
     char formatted[SPX_RENDERING_SIZE];
-    std::memcpy(formatted, r.rendering.c_str(), r.rendering.size() + 1);
+    text_copy(formatted, sizeof formatted, time ? clock_in_words(r.rendering) : r.rendering);
     gen_format_word(formatted, sizeof formatted, marks);
     if (const char* feature = number_feature(r.category)) {
         std::string rendering = formatted[0] ? formatted : g.text.substr(0, size_t(length));
-        return number_entries(feature, tok_escape(rendering.c_str(), int(rendering.size())), tokens,
-                              start, length, tokenFlags, lookupFlags);
+        std::string escaped = tok_escape(rendering.c_str(), int(rendering.size()));
+        int n = number_entries(feature, escaped, tokens, start, length, tokenFlags, lookupFlags);
+        // A four-digit year is also the year itself, and a number up to 24 in
+        // figures an hour, both times ("in 1998": 1998年に, "at 9": 9時に).
+        const bool figures = rendering.find_first_not_of("0123456789") == std::string::npos;
+        const char* asTime = r.category == 1202              ? " nadc:::ERA: {%s年}"
+                             : r.category == 1204 && figures ? " nadc:::MOMENT: {%s時}"
+                                                             : nullptr;
+        if (n < 0 || !asTime)
+            return n;
+        Entries e;
+        e.lines.push_back(tok_entry_text(asTime, {escaped}));
+        int m = emit(e, tokens, start, length, tokenFlags, lookupFlags);
+        return m < 0 ? m : n + m;
     }
     Entries e = category_entries(r.category, tok_escape(formatted, SPX_RENDERING_SIZE), r.tokens);
     if (e.lines.empty())

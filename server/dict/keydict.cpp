@@ -116,7 +116,10 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
         else
             low = page + 1;
     }
-    if (page > 0 && (c < 0 || (c == 0 && len == DKY_PREFIX_SIZE)))
+    // A page whose first key equals the key under the case mode may follow
+    // keys that equal it too ("Tom" ending a page, "tom" starting the next):
+    // the search starts a page earlier.
+    if (page > 0 && c <= 0)
         --page;
     return page;
 }

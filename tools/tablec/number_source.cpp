@@ -60,7 +60,8 @@ bool tc_parse_cardinals(const std::string& path, std::vector<TcCardinal>& out, T
 
 // Per cardinal: the figures alone and before a unit or number; counted with
 // the plain つ forms, which run from one to nine (larger numbers stand bare);
-// then, per counter, as a modifier ("2匹の猫") and partitive ("猫のうちの2匹").
+// then, per counter, as a modifier ("2匹の猫") and partitive ("猫のうちの2匹");
+// up to 24, an hour.
 bool tc_cardinals_lex(const std::vector<TcCardinal>& cardinals,
                       const std::vector<TcCounter>& counters, std::string& out, TcDiag& diag) {
     const std::string head = "= numc:::NUMBER: {";
@@ -77,6 +78,9 @@ bool tc_cardinals_lex(const std::vector<TcCardinal>& cardinals,
             sjis += head + f + c.counter + modifier + "<-" + c.restriction + ">]\n";
         for (const auto& c : counters)
             sjis += head + f + c.counter + partitive + "<-" + c.restriction + ">]{のうちの}\n";
+        // Up to 24 also an hour, the time "at ten" names (10時に).
+        if (f.size() <= 2 && f.find_first_not_of("0123456789") == f.npos && std::stoi(f) <= 24)
+            sjis += "= nadc:::MOMENT: {" + f + "時}\n";
     }
     if (text_to_utf8(sjis, out) == ST_OK)
         return true;

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"a cat", 0, 0, "", 0, 0}, ParseCase{"one hundred a day", 0, 11, "100", W, 100},
         // Fractions in words and digits.
         ParseCase{"a half", 0, 6, "0.5", W, 0}, ParseCase{"three quarters of", 0, 17, "0.75", W, 0},
+        // A noun after a small number is no fraction word, even one a byte
+        // away from one ("ideas" against "half" + s).
+        ParseCase{"two ideas", 0, 3, "2", W, 2}, ParseCase{"two items", 0, 3, "2", W, 2},
         ParseCase{"one and a half hours", 0, 14, "1.5", W, 1},
         ParseCase{"two thirds of it", 0, 10, "2/3", W | NUM_FRACTION, 2},
         ParseCase{"three hundredths", 0, 16, "3/100", W | NUM_FRACTION, 3},

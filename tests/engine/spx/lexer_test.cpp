@@ -115,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {SPX_CLOSE_BRACKET, "]"},
                  {SPX_BAR, "|"}}}));
 
+// The 239 keys of dates, times, numbers, labels and names, and 8 of titles
+// before a surname (Dr., Mr. ...) and of the fiscal year (FY).
 TEST(SpxKeywords, TableHoldsEveryKey) {
-    EXPECT_EQ(spx_keyword_count(), 239);
+    EXPECT_EQ(spx_keyword_count(), 247);
 }
 
 TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"half to 4", "half to 4", "4時30分前", 1107},
                       ExpressionCase{"20 minute past 6", "20 minute past 6", "6時20分", 1107},
                       ExpressionCase{"10 past 4 o'clock", "10 past 4 o'clock", "4時10分", 1107},
+                      ExpressionCase{"3 o'clock sharp", "3 o'clock", "3時", 1107},
                       ExpressionCase{"3:30 p.m. sharp", "3:30 p.m.", "午後3時30分", 1110},
                       ExpressionCase{"3:05 PM EST", "3:05 PM EST", "午後3時05分 EST", 1110},
                       ExpressionCase{"10:20:30 a.m.", "10:20:30 a.m.", "午前10時20分30秒", 1110},
@@ -107,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"June to August", "June", "6月", 1105},
         ExpressionCase{"June-August 1990", "June-August 1990", "1990年6月-8月", 1105},
         ExpressionCase{"mid-March", "mid-March", "3月中頃", 1105},
-        ExpressionCase{"May 5 Tokyo", "May 5", "5月5日", 1104}));
+        ExpressionCase{"May 5 Tokyo", "May 5", "5月5日", 1104},
+        // A fraction next to a second slash is a date; alone it stays a fraction.
+        ExpressionCase{"5/12/1998", "5/12/1998", "5/12/1998", 1104},
+        ExpressionCase{"1998/5/12", "1998/5/12", "1998/5/12", 1104},
+        ExpressionCase{"12/31/'98", "12/31/'98", "12/31/'98", 1104},
+        ExpressionCase{"5/12 of it", "5/12", "5/12", 1211}));
 
 INSTANTIATE_TEST_SUITE_P(
     Years, SpxExpression,
@@ -123,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"'97", "'97", "'97", 1212},
                       ExpressionCase{"fiscal 1997", "fiscal 1997", "1997会計年度", 1102},
                       ExpressionCase{"1997 GNP", "1997 GNP", "1997年度国民総生産", 1102},
-                      ExpressionCase{"the 1997 budget", "the 1997 budget", "1997年度予算", 1102}));
+                      ExpressionCase{"the 1997 budget", "the 1997 budget", "1997年度予算", 1102},
+                      ExpressionCase{"FY 1998 plan", "FY 1998", "1998年度", 1102},
+                      ExpressionCase{"fiscal year 1998", "fiscal year 1998", "1998年度", 1102}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SpxExpression,
@@ -158,11 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"John Smith, 45, Ph.D.", "John Smith, 45, Ph.D.", "John Smith(45)博士",
                        1002},
         ExpressionCase{"John Smith, M.D., 45", "John Smith, M.D., 45", "John Smith博士(45)", 1002},
+        ExpressionCase{"Dr. Smith came", "Dr. Smith", "Smith博士", 1002},
+        ExpressionCase{"Mr. John Smith", "Mr. John Smith", "John Smith氏", 1002},
+        ExpressionCase{"Prof. O'Brien", "Prof. O'Brien", "O'Brien教授", 1002},
         ExpressionCase{"J. R. MacDonald", "J. R. MacDonald", "J. R. MacDonald", 1003},
         ExpressionCase{"Charles de Gaulle", "Charles de Gaulle", "Charles de Gaulle", 1003},
         ExpressionCase{"5th Avenue", "5th Avenue", "5番街", 1001},
-        ExpressionCase{"[x", "[", "[", 1301}, ExpressionCase{"]", "]", "]", 1302},
-        ExpressionCase{"|", "|", "|", 1303}));
+        // A named street, with its house number before it.
+        ExpressionCase{"Main Street", "Main Street", "Main通り", 1001},
+        ExpressionCase{"123 Main Street", "123 Main Street", "Main通り123番地", 1001},
+        ExpressionCase{"123 Main said", "123", "123", 1203}, ExpressionCase{"[x", "[", "[", 1301},
+        ExpressionCase{"]", "]", "]", 1302}, ExpressionCase{"|", "|", "|", 1303}));
 
 struct NoneCase {
     const char* text;
@@ -173,6 +187,8 @@ TEST_F(Spx, TextsWithoutAnExpressionGiveNothing) {
     const NoneCase cases[] = {
         {"Prime Minister Smith", "a title needs a first name or initial before the surname"},
         {"Smith", "a single name is no reading"},
+        {"Dr. and", "a title before a surname needs the surname"},
+        {"FY next", "the fiscal year needs its year"},
         {"Room 12ab", "digits followed by two letters are no number"},
         {"http: //x", "a scheme followed by a blank is no URL"},
         {"\x82\xa0", "a double-byte character ends the input"},
@@ -192,6 +208,24 @@ TEST_F(Spx, UrlRunsToTheNextBlankInAnyCaseOfItsScheme) {
         EXPECT_EQ(r.flags, SPX_FLAG_URL);
         EXPECT_EQ(r.span, r.length);
         EXPECT_EQ(next().length, 0);
+    }
+}
+
+TEST_F(Spx, UrlLeavesTheSentencesPunctuationOut) {
+    const struct {
+        const char* text;
+        const char* url;  // empty: no URL
+    } cases[] = {
+        {"http://example.com.", "http://example.com"},
+        {"http://example.com/a,b, next", "http://example.com/a,b"},
+        {"http://example.org/A_(b)).", "http://example.org/A_(b)"},
+        {"ftp://x.org/f?\"", "ftp://x.org/f"},
+        {"http:.", ""},
+    };
+    for (const auto& c : cases) {
+        Reading r = recognise(c.text);
+        EXPECT_EQ(r.length, static_cast<int>(std::strlen(c.url))) << c.text;
+        EXPECT_EQ(r.rendering, c.url);
     }
 }
 
@@ -259,6 +293,10 @@ TEST_F(Spx, NumberBeforeALongerExpressionComesFirst) {
     EXPECT_EQ(r.length, 3);
     EXPECT_EQ(r.span, 0);
     EXPECT_EQ(next().category, 1001);
+    // The house number of an address is not.
+    r = recognise("123 Main Street");
+    EXPECT_EQ(r.category, 1001);
+    EXPECT_EQ(r.length, 15);
     // For a fiscal-year phrase the year alone is not offered.
     r = recognise("1997 GNP");
     EXPECT_EQ(r.category, 1102);
@@ -348,11 +386,12 @@ TEST_F(Spx, LongRangesStayWithinTheTokenAndTextLimits) {
 // its rendering inside the buffer (the sanitizers watch the rest).
 TEST_F(Spx, RandomInputIsReadSafely) {
     std::mt19937 random(22);
-    const char* const words[] = {"May",    "5",     ",",    "1997",   "the",      "John",   "Smith",
-                                 "p.m.",   "3:30",  "-",    "$",      "claim",    "Part",   "'",
-                                 "mid",    "filed", "U.S.", "No.",    "of",       "1990s",  "half",
-                                 "past",   "Ph.D.", "/",    "[",      "http://a", "twenty", "1st",
-                                 "Avenue", "\\",    "on",   "Monday", "O'Brien"};
+    const char* const words[] = {
+        "May",     "5",        ",",      "1997",   "the",     "John", "Smith", "p.m.",
+        "3:30",    "-",        "$",      "claim",  "Part",    "'",    "mid",   "filed",
+        "U.S.",    "No.",      "of",     "1990s",  "half",    "past", "Ph.D.", "/",
+        "[",       "http://a", "twenty", "1st",    "Avenue",  "\\",   "on",    "Monday",
+        "O'Brien", "Dr.",      "FY",     "Street", "o'clock", "5/12", "12",    "http://a.b)."};
     for (int i = 0; i < 3000; ++i) {
         std::string text;
         int n = random() % 12;

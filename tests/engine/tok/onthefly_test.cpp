@@ -166,25 +166,32 @@ TEST_F(OnTheFlyTest, NumberEntriesWithCounters) {
         const char* text;
         int length;
         Tokens senses;
+        const char* hour;  // the reading of a number up to 24 as an hour
     } cases[] = {
         {"3 cats",
          1,
-         {"3", "3 UNIT NUMBER", "3つ", "3つ", "3匹 ANIMAL", "3人 HUMAN", "3匹 ANIMAL",
-          "3人 HUMAN"}},
+         {"3", "3 UNIT NUMBER", "3つ", "3つ", "3匹 ANIMAL", "3人 HUMAN", "3匹 ANIMAL", "3人 HUMAN"},
+         "3時"},
         {"30 cats",
          2,
          {"30", "30 UNIT NUMBER", "30", "30", "30匹 ANIMAL", "30人 HUMAN", "30匹 ANIMAL",
-          "30人 HUMAN"}},
+          "30人 HUMAN"},
+         nullptr},
         {"0 cats",
          1,
-         {"0", "0 UNIT NUMBER", "0", "0", "0匹 ANIMAL", "0人 HUMAN", "0匹 ANIMAL", "0人 HUMAN"}},
+         {"0", "0 UNIT NUMBER", "0", "0", "0匹 ANIMAL", "0人 HUMAN", "0匹 ANIMAL", "0人 HUMAN"},
+         "0時"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ASSERT_EQ(read(dic_lookup_at, c.text, 0, c.length, 0), 1);
+        ASSERT_EQ(read(dic_lookup_at, c.text, 0, c.length, 0), c.hour ? 2 : 1);
         EXPECT_EQ(got[0], "0:" + std::to_string(c.length) + " +numc");
         EXPECT_EQ(storage[0].kind, 4);
         EXPECT_EQ(senses(storage[0]), c.senses);
+        if (c.hour) {
+            EXPECT_EQ(got[1], "0:" + std::to_string(c.length) + "  nadc");
+            EXPECT_EQ(senses(storage[1]), (Tokens{c.hour}));
+        }
     }
 }
 
@@ -243,13 +250,51 @@ TEST_F(OnTheFlyTest, SpecialExpressionEntriesByCategory) {
          1,
          0,
          false,
-         {"0:1 +numc", "0:6 +nadc", "0:6 @nodc"},
+         {"0:1 +numc", "0:1  nadc", "0:6 +nadc", "0:6 @nodc"},
          {"午後3時", "午後3時", "午後3時"}},
-        // A clock time is kept as written.
-        {"10:30 was", 2, 0, false, {"0:5 +nadc", "0:5 @nodc"}, {"10:30", "10:30", "10:30"}},
+        // A period that ends the time and the unit is left to the sentence.
+        {"3 p.m.",
+         1,
+         0,
+         false,
+         {"0:1 +numc", "0:1  nadc", "0:5 +nadc", "0:5 @nodc"},
+         {"午後3時", "午後3時", "午後3時"}},
+        // A clock time is written in hours and minutes.
+        {"10:30 was",
+         2,
+         0,
+         false,
+         {"0:5 +nadc", "0:5 @nodc"},
+         {"10時30分", "10時30分", "10時30分"}},
         // The first token is shorter than the word: the whole time is read.
-        {"10:30 was", 5, 0, false, {"0:5 +nadc", "0:5 @nodc"}, {"10:30", "10:30", "10:30"}},
+        {"10:30 was",
+         5,
+         0,
+         false,
+         {"0:5 +nadc", "0:5 @nodc"},
+         {"10時30分", "10時30分", "10時30分"}},
+        {"9:30, May 5 is",
+         1,
+         0,
+         false,
+         {"0:1 +numc", "0:1  nadc", "0:11 +nadc", "0:11 @nodc"},
+         {"5月5日9時30分", "5月5日9時30分", "5月5日9時30分"}},
+        {"17:45:05 GMT",
+         2,
+         0,
+         false,
+         {"0:12 +nadc", "0:12 @nodc"},
+         {"17時45分05秒 GMT", "17時45分05秒 GMT", "17時45分05秒 GMT"}},
+        // So is a date written with slashes; its figures are no fraction.
+        {"1998/5/12 was",
+         9,
+         0,
+         false,
+         {"0:9 +nadc", "0:9 @nodc"},
+         {"1998/5/12", "1998/5/12", "1998/5/12"}},
         {"$5 each", 2, 0, false, {"0:2  uex"}, {"5ドル", "5ドル"}},
+        // A four-digit year: a number, and the year as a time.
+        {"1998 was", 4, 0, false, {"0:4 +numc", "0:4  nadc"}, {"1998年"}},
         {"3rd place",
          3,
          0,
@@ -295,7 +340,7 @@ TEST_F(OnTheFlyTest, NumberReadOnTheFlyTakesTheStagedCounters) {
     int n = analyse("I have two cats.", LOOKUP_FALLBACK, 1);
     const TokenRecord* two = nullptr;
     for (int i = 0; i < n; ++i)
-        if (storage[i].start == 7 && storage[i].kind == 4)
+        if (storage[i].start == 7 && storage[i].kind == 4 && !two)
             two = &storage[i];
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(describe(*two), "7:3 +numc");

@@ -95,13 +95,14 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
 // strictly inside it ("May") move five places down the prefix ladder; the
 // learning dictionary's (kind 32) and the expression's own do not. (The
 // number 1998 moves five for the learning dictionary's reading of the same
-// span, which the look-up does.)
+// span, which the look-up does; 1998 as a year moves further. The day 5 is
+// also read as an hour.)
 TEST_F(TokenizerTest, ReadingsInsideASpecialExpressionMoveDown) {
     fake_sources_install();
     fake_learning().keys = {{"1998", {code_of("+nous")}}};
-    ASSERT_EQ(analyse("May 5, 1998"), 7);
-    EXPECT_EQ(got, (Tokens{"0:3 $nams", "0:11 +nadc 20", "0:11 @nodc 20", "4:1 +numc", "5:1 +cma",
-                           "7:4 +nous", "7:4 $numc"}));
+    ASSERT_EQ(analyse("May 5, 1998"), 9);
+    EXPECT_EQ(got, (Tokens{"0:3 $nams", "0:11 +nadc 20", "0:11 @nodc 20", "4:1 +numc", "4:1  nadc",
+                           "5:1 +cma", "7:4 +nous", "7:4 $numc", "7:4 *nadc"}));
 }
 
 TEST_F(TokenizerTest, UserChosenSpanIsNotSplit) {

@@ -159,6 +159,31 @@ TEST_F(KeyDictTest, CaseModesOfTheSearch) {
     }
 }
 
+// Keys that differ only in case stand side by side, so page breaks fall
+// between some of them; in the capitalised mode a capitalised text finds its
+// own key first, also where it ends a page and the lower-case one starts the
+// next.
+TEST_F(KeyDictTest, CaseTwinsAcrossPageBreaksAreFoundFirst) {
+    std::vector<DkyEntry> v;
+    int32_t rec = 24;
+    for (int i = 0; i < 300; ++i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "Tom%03d", i);
+        v.push_back(entry(buf, rec += 40));
+        std::snprintf(buf, sizeof buf, "tom%03d", i);
+        v.push_back(entry(buf, rec += 40));
+    }
+    ASSERT_EQ(dky_open(write("sys", v).c_str(), nullptr), 0);
+    dic_set_case_mode(DIC_CASE_CAPITALISED);
+    for (int i = 0; i < 300; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "Tom%03d", i);
+        const char* hw = dky_find(key, int(std::strlen(key)));
+        ASSERT_NE(hw, nullptr) << key;
+        EXPECT_STREQ(hw, key);
+    }
+}
+
 // Japanese headwords whose second bytes are capitals or separators, some
 // long enough that the 14-byte page prefixes cut them inside a character:
 // the writer's order and the search agree in every case mode, and each

@@ -118,9 +118,9 @@ TEST_F(LookupTest, LearnedPartOfSpeechRestrictsLaterSourcesToItsGroup) {
 
 TEST_F(LookupTest, SpecialReadingsAgainstDictionaryReadingsOfTheSameLength) {
     open_keys({key_entry("1984", {"+numc"}), key_entry("10:30", {"+nadc"})});
-    // A number stays beside the dictionary's number.
-    EXPECT_EQ(lookup("1984 was", 0, 4), 2);
-    EXPECT_EQ(got, (Tokens{"0 4 +numc 128", "0 4 +numc 4"}));
+    // A number stays beside the dictionary's number; the year moves down.
+    EXPECT_EQ(lookup("1984 was", 0, 4), 3);
+    EXPECT_EQ(got, (Tokens{"0 4 +numc 128", "0 4 +numc 4", "0 4 &nadc 4"}));
     EXPECT_EQ(dic_special_span().end, 4);
     // A time: the part of speech read already is dropped, the other moves down.
     dic_reset_match_spans();

@@ -230,7 +230,7 @@ TEST(TablecCardinals, MalformedSourcesAreRefused) {
 }
 
 // Every counter reading of a number, as the engine gives a recognised one;
-// つ counts from one to nine only.
+// つ counts from one to nine only; a number up to 24 is also an hour.
 TEST(TablecCardinals, EachCardinalReadsWithEveryCounter) {
     TablesDir dir;
     std::vector<TcCounter> counters;
@@ -253,6 +253,7 @@ TEST(TablecCardinals, EachCardinalReadsWithEveryCounter) {
                         u8"= numc:::NUMBER: {2台} [=A]{の} [-N<-MACHINE,VEHICLE>]\n"
                         u8"= numc:::NUMBER: {2匹} [P(of)N<-ANIMAL>]{のうちの}\n"
                         u8"= numc:::NUMBER: {2台} [P(of)N<-MACHINE,VEHICLE>]{のうちの}\n"
+                        u8"= nadc:::MOMENT: {2時}\n"
                         u8"million\n(n,0)\n"
                         u8"= numc:::NUMBER: {100万}\n"
                         u8"= numc:::NUMBER: {100万} [-N<UNIT,NUMBER>]\n"
