@@ -531,7 +531,6 @@ from
 = pre:::: {から}
 in
 (prep)
-
 = pre:::: {に} [ON<TIME>]
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]

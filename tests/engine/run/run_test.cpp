@@ -207,10 +207,9 @@ const std::set<std::string> kKnownGaps = {
     // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
     // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
-    // 私は読書だった: "reading" is read as a noun after was; and no comma after
-    // a topic that follows a comma (私は、 in the table).
+    // 私は読書だった: "reading" is read as a noun after was.
     "When he came, I was reading.",
-    // 滞在する for 残る, and no comma after a topic that follows a comma.
+    // 滞在する for 残る.
     "I will stay if it rains.",
     // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
