@@ -18,7 +18,7 @@ namespace {
 
 Lexicon readCore() {
     Lexicon lexicon;
-    for (const char* file : {"function.lex", "numbers.lex", "content.lex"}) {
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "phrases.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file, std::ios::binary);
         std::ostringstream utf8;
         utf8 << in.rdbuf();
