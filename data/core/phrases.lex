@@ -157,6 +157,18 @@ don't worry about it
 no problem
 (n)
 = prv:::: {問題ない}
+that sounds good
+(n)
+= prv:::: {それはいいね}
+sounds good
+(n)
+= prv:::: {いいね}
+what do you do
+(n)
+= prv:::: {お仕事は何か}
+I hope you are well
+(n)
+= prv:::: {お元気のことと存じます}
 just a moment
 (n)
 = prv:::: {少々お待ちください}
@@ -207,6 +219,10 @@ look forward to hearing from you
 hear from
 (v,9999,heard from,heard from,hears from,hearing from)
 = it1::::W{連絡をもらう} [ON]{から}
+make sure
+(v,9999,made sure,made sure,makes sure,making sure)
+= it1::::X{確認する} [ON]{を}
+= ii1::::X{確認する}
 let me know
 (v,9999,let me know,let me know,lets me know,letting me know)
 = it1::::I{知らせる} [ON]{を}
