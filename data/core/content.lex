@@ -26,6 +26,7 @@ person
 = nous:::HUMAN: {人物}
 say
 (v,9900,said,said)
+= it1::::W{言う} [OC]{と}
 = it1::::W{言う} [ON]{を}
 make
 (v,9900,made,made)
@@ -115,6 +116,7 @@ go
 = ii1::::C{行く}
 think
 (v,9900,thought,thought)
+= it1::::W{思う} [OC]{と}
 = it1::::W{思う} [ON]{を}
 = it1::::I{考える} [ON]{を}
 tell
@@ -178,11 +180,13 @@ leave
 = it1::::R{去る} [ON]{を}
 = it1::::I{出る} [ON<BUILDING>]{を}
 = it1::::S{残す} [ON<MATTER,LANGUAGE>]{を}
+= ii1::::R{去る}
+= ii1::::X{出発する} [SN<VEHICLE>]
 (n)
 =@nouc:::HOLIDAY: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{を}
+= it1::::A{欲しい} [ON]{が}
 = it1::::M{望む} [ON]{を}
 also
 (adv)
@@ -312,6 +316,7 @@ run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
+= ii1::::R{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
@@ -430,7 +435,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1::::M{住む}
+= ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -566,7 +571,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く}
+= ii1::::K{歩く} [P(to)N]{まで}
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
@@ -698,6 +703,8 @@ pass
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
 = it1::::X{合格する} [ON<EXAM>]{に}
+= ii1::::I{通り過ぎる}
+= ii1::::I{過ぎる} [SN<PERIOD,DAY,MONTH,SEASON,IN_DAY,ERA>]
 (n,0)
 =@nous:::CARD: {通行証}
 require
@@ -6488,6 +6495,9 @@ station
 (n,0)
 = nous:::FACILITY: {駅}
 = nous:::FACILITY: {局}
+bus station
+(n,0)
+= nous:::FACILITY: {バスターミナル}
 thermal
 (a)
 = adj::::O{熱の}
@@ -8497,9 +8507,11 @@ formula
 = nous:::METHOD: {公式}
 = nous:::METHOD: {方式}
 fun
+(a)
+= adj::::A{楽しい}
 (n)
-= nouc:::PLAY: {楽しみ}
-= nouc:::PLAY: {面白さ}
+=@nouc:::PLAY: {楽しみ}
+=@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
 = nous:::FUNDS: {資金}

@@ -10,8 +10,9 @@
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
 #   "as", co4 "however", co8 "than", yco "for", cco every other.
-# The preposition "of" carries the word feature `of`, which slots written
-# [P(of)N] (the partitive "two of them") ask of their preposition.
+# The prepositions "of" and "to" carry the word features `of` and `to`, which
+# slots written [P(of)N] (the partitive "two of them") and [P(to)N] (walk to:
+# まで) ask of their preposition.
 # Modal flags: M かもしれない, S だろう, Z べき, H 必要, X negation; a field
 # letter chooses the modal ending (c できる, y ならない, a てもよい, r 方がよい).
 
@@ -349,9 +350,9 @@ were
 = bevc::::3{である}
 have
 (v,9990,had,had,has)
-# have: 持つ for things, いる for family members and animals (姉がいる).
+# have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる).
 = hav:R:::T{持つ} [ON]{を}
-= hav::::I{いる} [ON<FAMILY,ANIMAL>]{が}
+= hav::::I{いる} [ON<FAMILY>]{が}
 do
 (v,9999,did,done,does,doing)
 = dov::::X{する} [ON]{を}
@@ -406,7 +407,7 @@ dare
 # --- Negation, answers and place words -------------------------------------------
 not
 (adv)
-= av1:X::: {ない}
+= av1:X::: {}
 never
 (adv)
 = av1:X::: {決して}
@@ -529,8 +530,8 @@ from
 = pre:::: {から}
 in
 (prep)
-= pre:::: {で}
-=@pre:::: {の中に}
+= pre:::: {で} [ON]
+= pre:::: {の中に} [ON<OBJECT>]
 inside
 (prep)
 = pre:::: {の中に}
@@ -557,8 +558,8 @@ off
 = pre:::: {から離れて}
 on
 (prep)
-= pre:::: {に}
-=@pre:::: {の上に}
+= pre:::: {に} [ON]
+= pre:::: {の上に} [ON<OBJECT>]
 onto
 (prep)
 = pre:::: {の上に}
@@ -613,7 +614,7 @@ till
 = pre:::: {まで}
 to
 (prep)
-= pre:::: {に}
+= pre:::to: {に}
 =@pp1:::: {}
 toward
 (prep)
@@ -715,7 +716,7 @@ once
 = prd:::: {。}
 ?
 (prep)
-= prd:::: {？}
+= prd:::: {か。}
 !
 (prep)
 = prd:::: {！}

@@ -105,10 +105,12 @@ const char* modifier_clause(int n) {
     return COMMA;
 }
 
-const char* subject(int n, int d, int began, std::string_view output) {
+// The topic of a main clause; a subject with が (誰がこの本を書いたか) is no topic.
+const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
-    if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D"))
+    if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
+        std::strncmp(join, "が", std::strlen("が")) == 0)
         return nullptr;
     bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
     bool afterComma = began >= 2 && output.size() >= size_t(began) &&
@@ -129,6 +131,8 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
     switch (node.category) {
         case '1':
             return category(node.nextSibling) == '1' ? between_pieces(n) : nullptr;
+        case '3':  // an adverbial clause before the main clause: 雨が降れば、
+            return next && category(node.nextSibling) != ',' ? COMMA : nullptr;
         case '4':
             return d == 1 ? COMMA : nullptr;
         case '5':
@@ -154,7 +158,7 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
             return clause_follows(node.nextSibling, "S5V") || words_under(n, 5) > 4 ? COMMA
                                                                                     : nullptr;
         case 'S':
-            return subject(n, d, began, output);
+            return subject(n, d, began, join, output);
         case 'V':
             return is_clause(category(node.nextSibling)) ? COMMA : nullptr;
         default:

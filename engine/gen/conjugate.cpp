@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int TYPE_R = 9;  // ラ行五段: ある has no negative stem
+constexpr int TYPE_R = 9;      // ラ行五段: ある has no negative stem
+constexpr int TYPE_KURU = 13;  // カ行変３: くる, whose stem is its ending
 
 bool append(char* text, std::string_view piece) {
     size_t n = std::strlen(text);
@@ -72,6 +73,7 @@ struct Word {
     char* main;
     char* second;
     int column;
+    bool kanjiKuru = true;  // an empty stem of くる stands for 来る alone
     bool written = false;
     bool fits = true;
     uint8_t kept = 0;
@@ -86,7 +88,14 @@ struct Word {
             kept |= GEN_KEPT_A;
         } else if (type >= 0 && type < GEN_TYPE_COUNT && column >= 0 &&
                    column < GEN_PARADIGM_COLUMNS) {
-            fits = append(text, GEN_PARADIGM[type][column]) && fits;
+            const char* piece = GEN_PARADIGM[type][column];
+            // 来る standing alone is written in kanji: 来る, 来た, 来ない; as the
+            // second part of a compound (持ってくる) it stays in kana.
+            if (type == TYPE_KURU && kanjiKuru && !written && !*text && *piece) {
+                fits = append(text, "来") && fits;
+                piece += gen_char_len(piece, 0);
+            }
+            fits = append(text, piece) && fits;
         }
     }
 
@@ -168,8 +177,12 @@ int gen_form_of_letter(int letter) {
     return form < 0 ? GEN_FORM_TERMINAL : form;
 }
 
-int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalValue,
-                  char* main, char* second, char* join) {
+namespace {
+
+// gen_conjugate; with kanjiKuru false the paradigm of くる stays in kana (the
+// word's text is not known then, so an empty main is no stem).
+int conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalValue, char* main,
+              char* second, char* join, bool kanjiKuru) {
     if (!form || !keptForm || !main || !second || !join)
         return ST_BAD_ARG;
     int f = *form >= 0 && *form < REC_CONJ_FORM_COUNT ? *form : GEN_FORM_TERMINAL;
@@ -184,6 +197,7 @@ int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int mo
     }
     uint32_t merged = rec_merge_form_flags(flags, row.setMask, f) & ~row.clearMask;
     Word w{type, main, second, row.base};
+    w.kanjiKuru = kanjiKuru;
     if (merged && conjugates)
         run_rules(w, merged, modalValue);
     int k = join_column(row.base, w.type, join);
@@ -193,18 +207,42 @@ int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int mo
     return w.fits ? w.column : ST_CAPACITY;
 }
 
-int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int modalValue,
-                   char* text) {
+}  // namespace
+
+int gen_conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalValue,
+                  char* main, char* second, char* join) {
+    return conjugate(type, form, keptForm, flags, modalValue, main, second, join, true);
+}
+
+namespace {
+
+// The text that conjugating an empty stem writes (in kana, or 来 for くる).
+bool ending_of(int type, int form, uint8_t keptForm, uint32_t flags, int modalValue, bool kanjiKuru,
+               char* tail, size_t size) {
     char main[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
     if (keptForm & GEN_KEPT_A)
         text_copy(main, sizeof main, "あ");
     uint8_t kept = 0;
-    if (!text || gen_conjugate(type, &form, &kept, flags, modalValue, main, second, join) < 0)
-        return ST_BAD_ARG;
+    if (conjugate(type, &form, &kept, flags, modalValue, main, second, join, kanjiKuru) < 0)
+        return false;
+    size_t used = text_copy(tail, size, main);
+    text_copy(tail + used, size - used, second);
+    return true;
+}
+
+}  // namespace
+
+int gen_entry_text(int type, int form, uint8_t keptForm, uint32_t flags, int modalValue,
+                   char* text) {
     char tail[2 * GEN_TEXT_SIZE];
-    size_t used = text_copy(tail, sizeof tail, main);
-    text_copy(tail + used, sizeof tail - used, second);
+    if (!text || !ending_of(type, form, keptForm, flags, modalValue, false, tail, sizeof tail))
+        return ST_BAD_ARG;
     long at = tail_start(text, tail);
+    // 来る alone, as gen_conjugate writes it, is the whole text of an empty stem.
+    if (at < 0 && type == TYPE_KURU &&
+        ending_of(type, form, keptForm, flags, modalValue, true, tail, sizeof tail) &&
+        std::strcmp(text, tail) == 0)
+        at = 0;
     if (at < 0)
         return ST_BAD_ARG;
     text[at] = '\0';

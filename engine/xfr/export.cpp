@@ -200,7 +200,10 @@ private:
         int index = add(link);
         if (filler == XFR_NONE || index < 0)
             return;
-        if (text)
+        // The surface subject filling another slot is the object of a
+        // passive (会議は開催された): it keeps its subject particle.
+        bool promoted = g_.nodes[filler].category == 'S' && slot.label != 'S';
+        if (text && !promoted)
             give_text(text, slot.form, filler, index);
         else
             g_.nodes[filler].slotLink = int16_t(index);
@@ -230,6 +233,20 @@ private:
             f.slotText = int16_t(pool_add(text));
             f.slotFlags = slotFlags & 0xF;
             f.slotLink = int16_t(link);
+            if (f.category == '5')
+                that_clause_text(filler);
+        }
+    }
+
+    // A that-clause filling a slot with a text (思う: と) joins with that text
+    // after its verb in place of ことを; its conjunction then writes nothing.
+    void that_clause_text(int clause) {
+        for (int c = g_.nodes[clause].firstChild; xfr_valid(c); c = g_.nodes[c].nextSibling) {
+            TransferNode& k = g_.nodes[c];
+            if (k.category == 'V')
+                k.particle = g_.nodes[clause].slotText;
+            else if (k.category == '&' && k.word >= 0)
+                g_.copy[k.word].equivText = "";
         }
     }
 

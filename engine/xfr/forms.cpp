@@ -13,6 +13,7 @@ constexpr uint32_t NEGATION = 0x200;
 constexpr uint32_t PAST = 0x300000;
 constexpr uint32_t POLITE = 0x10;
 constexpr uint32_t QUESTION = 0x40000000;
+constexpr uint32_t IMPERATIVE = 0x4;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
@@ -125,6 +126,15 @@ void emphasis(int n) {
     }
 }
 
+// The unit was parsed only in pieces (clauses side by side under the root):
+// a piece without a subject is no imperative.
+bool unit_in_pieces() {
+    int clauses = 0;
+    for (int c = xfr_at(0).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        clauses += xfr_is(c, "1");
+    return clauses > 1;
+}
+
 void node_flags_to_word(int n) {
     TransferWord* w = word_at(n);
     if (!w)
@@ -134,6 +144,8 @@ void node_flags_to_word(int n) {
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
     if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
         w->equivFlags &= ~0x4u;
+    if (unit_in_pieces())
+        w->equivFlags &= ~IMPERATIVE;
     if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
         w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
     if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))
@@ -184,12 +196,28 @@ void negated_adverbial(int n) {
         flags_push_down(first, NEGATION);
 }
 
+// A clause joined to the one before by "and" (I came and she left): the
+// first clause's predicate, which the order passes put last, goes back in
+// front of the conjunction.
+bool coordinated_clause(int n) {
+    int conjunction = node_prev_sibling(n);
+    const TransferWord* w = word_at(conjunction);
+    if (!xfr_is(conjunction, "&") || !w || !w->textBase || std::strcmp(w->textBase, "and") != 0)
+        return false;
+    int p = xfr_at(n).parent;
+    int v = node_next_of(xfr_at(n).nextSibling, 'V');
+    if (v != XFR_NONE)
+        xfr_move(v, p, node_prev_sibling(conjunction));
+    return true;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
     switch (node.category) {
         case '2':
-            flags_push_down(v, QUESTION);
+            if (!coordinated_clause(n))
+                flags_push_down(v, QUESTION);
             break;
         case 'A':
             if (flags_of(n) & 0x1000)
@@ -218,7 +246,8 @@ void category_flags(int n) {
         default:
             break;
     }
-    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "123%z"))
+    // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
+    if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "12%z"))
         flags_push_down(n, POLITE);
 }
 
@@ -254,7 +283,7 @@ void xfr_coordinated_complements(int n) {
 }
 void xfr_negation_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
-        move_scope(k, Scope::Negation, SCOPE_BITS);
+        move_scope(k, Scope::Negation, SCOPE_BITS | NEGATION);
         return true;
     });
 }

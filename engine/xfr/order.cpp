@@ -153,6 +153,41 @@ void order_complements(int n, int start) {
     }
 }
 
+// A complement whose word is an interrogative (何, 誰).
+bool interrogative_complement(int c) {
+    const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+    return xfr_is(c, "ONQ") && w && std::strncmp(w->posName, "wh", 2) == 0;
+}
+
+// An interrogative complement fronted in English follows the subject in
+// Japanese: あなたは、何が欲しいか。
+void subject_before_interrogative(int n) {
+    int s = node_child(n, 'S');
+    if (s == XFR_NONE)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && c != s; c = xfr_at(c).nextSibling)
+        if (interrogative_complement(c)) {
+            xfr_move(s, n, node_prev_sibling(c));
+            return;
+        }
+}
+
+// A noun that the copula made the predicate takes its prepositional
+// modifiers before its adjectives, as in a noun phrase: クラスで最も背が高い少女.
+void predicate_noun_modifiers(int n) {
+    int first = node_child(n, 'A');
+    if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || first == XFR_NONE)
+        return;
+    bool after = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        after = after || c == first;
+        if (after && xfr_at(c).role == 'K')
+            xfr_move(c, n, node_prev_sibling(first));
+        c = next;
+    }
+}
+
 void head_final(int n, bool keepFront) {
     TransferNode& node = xfr_at(n);
     const TransferWord* w = xfr_word(node.word);
@@ -211,6 +246,8 @@ void head_final(int n, bool keepFront) {
     int start = xfr_valid(firstA) && xfr_at(firstA).parent == n ? xfr_at(firstA).nextSibling
                                                                 : node.firstChild;
     order_complements(n, start);
+    subject_before_interrogative(n);
+    predicate_noun_modifiers(n);
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     for (int i = 0; i < count; ++i)

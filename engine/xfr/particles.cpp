@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr int ROW_OBJECT = 2;              // ことを
 constexpr int ROW_SAYING = 3;              // ということで
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
+constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
+constexpr uint32_t CLAUSE_POLITE = 0x10;
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -64,11 +67,28 @@ bool subtree_has_flag(int n, uint32_t flag, int depth = 0) {
     return subtree_has_flag(node_ref(n), flag, depth + 1);
 }
 
-// A subject takes が instead of は inside a subordinate clause, when it is in
-// focus, or under a negated verb that asks for が.
+// An interrogative (誰, 何): never the topic.
+bool interrogative(int n) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && std::strncmp(w->posName, "wh", 2) == 0;
+}
+
+// The subject after the verb of a there-be sentence: 猫がいる.
+bool existence_subject(int receiver, int p) {
+    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    return w && std::strncmp(w->posName, "bev", 3) == 0 && !(xfr_at(p).formFlags & XFR_COPULA) &&
+           node_first_word_start(receiver) != 0xFFFF &&
+           node_first_word_start(receiver) > w->sourceStart;
+}
+
+// A subject takes が instead of は inside a subordinate clause (adverbial
+// clauses included), when it is in focus, an interrogative or the subject of
+// there-be, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
-    if (xfr_valid(grandparent) && !xfr_is(grandparent, "123"))
+    if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
+        return true;
+    if (interrogative(receiver) || existence_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;
@@ -77,8 +97,72 @@ bool subject_takes_ga(int receiver, int p) {
     return w && (w->equivFlags & 0x8200) == 0x8200;
 }
 
+// Predicates joined by "and" join in their て form (幸せで健康である): the
+// conjunction itself writes nothing.
+void silence_and(int conjunction) {
+    TransferWord* w = xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+                          ? xfr_word(xfr_at(conjunction).word)
+                          : nullptr;
+    if (w && w->textBase && std::strcmp(w->textBase, "and") == 0)
+        w->equivText = "";
+}
+
 void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
+}
+
+// The predicate of a main clause that "and" joins to the next takes its て
+// form (私は来て、彼女は去った); tense and politeness end the last clause.
+bool first_coordinated_clause(int n, int p) {
+    int conjunction = xfr_at(n).nextSibling;
+    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !xfr_is(conjunction, "&") ||
+        !xfr_is(xfr_at(conjunction).nextSibling, "2"))
+        return false;
+    verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    set_particle(n, "て");
+    xfr_at(n).joinForm = 'O';
+    silence_and(conjunction);
+    return true;
+}
+
+// Whether the Shift-JIS text has the character が.
+bool holds_ga(const char* text) {
+    const size_t ga = std::strlen("が");
+    for (const char* c = text; *c; c += text_char_bytes(c))
+        if (std::strncmp(c, "が", ga) == 0)
+            return true;
+    return false;
+}
+
+// "it" is no subject of a verb whose equivalent holds its own (it rains:
+// 雨が降る): it writes nothing.
+bool empty_it(int n, int p) {
+    TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!it || !verb || !it->textBase || !verb->equivText || std::strcmp(it->textBase, "it") != 0 ||
+        !holds_ga(verb->equivText))
+        return false;
+    it->equivText = "";
+    set_particle(n, "");
+    return true;
+}
+
+// An adverbial clause ends in its conjunction, after the predicate in its
+// attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
+bool adverbial_clause_end(int n, int p) {
+    int conjunction = node_child(p, '&');
+    TransferWord* w =
+        xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+            ? xfr_word(xfr_at(conjunction).word)
+            : nullptr;
+    if (!w || !w->equivText)
+        return false;
+    bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    set_particle(n, conditional ? "ば" : w->equivText);
+    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : 'T');
+    w->equivText = "";
+    return true;
 }
 
 void particle(int n) {
@@ -91,6 +175,12 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    if (adverbial_clause_end(n, p))
+        return;
+    if (first_coordinated_clause(n, p))
+        return;
+    if (PARTICLE_ROWS[row][4] == '&')
+        silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
     if (row == ROW_OBJECT && xfr_is(grandparent, "$"))
         set_particle(n, "");
@@ -116,6 +206,8 @@ void particle(int n) {
             set_particle(receiver, "");
         return;
     }
+    if (row == ROW_SUBJECT && empty_it(receiver, p))
+        return;
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
         set_particle(receiver, "が");
         return;

@@ -176,8 +176,27 @@ void group(int n) {
 }
 
 // --- Auxiliaries ---------------------------------------------------------------
+constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
+constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t EQUIV_NEGATION = 0x200;
+constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
+
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
+    // The perfect (have + past participle) reads as the past (終えた), but as
+    // ている when the verb is passive, progressive, stative or negated
+    // (翻訳されている, 待っている, 住んでいる, まだ食べていない), and the past
+    // perfect as ていた. The aspect of have's own
+    // equivalent (持っている) is not the verb's.
+    if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
+        const TransferWord* verb = xfr_word(xfr_at(v).word);
+        uint32_t nodes = xfr_at(v).formFlags | xfr_at(x).formFlags;
+        bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
+                       (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
+                       (w->equivFlags & EQUIV_NEGATION);
+        w->equivFlags =
+            (w->equivFlags & ~EQUIV_PROGRESSIVE) | (lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST);
+    }
     int m = node_ref(v);
     if (m != XFR_NONE) {
         for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -242,6 +261,10 @@ void give_type_if_none(TransferWord* w) {
         w->conjType = uint8_t(rec_conj_type_of_letter(TYPE_NO_ENDING));
 }
 
+// Node flags that only the sentence's last predicate shows: past, present,
+// question, imperative.
+constexpr uint32_t SENTENCE_FINAL_NODE = 0x10000 | 0x8000 | 0x800000 | 0x400000;
+
 void copula(int n, int depth) {
     TransferNode& node = xfr_at(n);
     if (!(node.formFlags & XFR_COPULA) || n == 0 || depth > XFR_NODE_MAX)
@@ -263,17 +286,28 @@ void copula(int n, int depth) {
             w = xfr_state().words[comp.word];
             w.equivFlags = rec_merge_flags(w.equivFlags, former.equivFlags);
             give_type_if_none(&w);
-        } else if (node.word == XFR_NONE && node_ref(c) != XFR_NONE) {
+        } else if (node_ref(c) != XFR_NONE) {
+            // Coordinated complements (happy and healthy) each become a
+            // predicate; tense and the like end the last one: 幸せで健康だった.
+            const TransferWord* be = node.word >= 0 ? xfr_word(node.word) : nullptr;
+            uint32_t copulaFlags = be ? be->equivFlags : 0;
             int g = node_ref(c);
             node.word = comp.word;
             xfr_at(g).parent = int16_t(n);
+            int last = XFR_NONE;
+            for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                if (xfr_at(k).category == 'C')
+                    last = k;
             for (int k = xfr_at(g).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling) {
-                flags_merge_node(k, node.formFlags);
+                bool final = !be || k == last;
+                flags_merge_node(k, final ? node.formFlags : node.formFlags & ~SENTENCE_FINAL_NODE);
                 if (xfr_at(k).category != 'C')
                     continue;
                 xfr_at(k).category = 'V';
                 if (TransferWord* w = xfr_word(xfr_at(k).word)) {
-                    w->equivFlags = rec_merge_flags(w->equivFlags, node.formFlags);
+                    w->equivFlags = rec_merge_flags(w->equivFlags, !be     ? node.formFlags
+                                                                   : final ? copulaFlags
+                                                                           : 0);
                     give_type_if_none(w);
                 }
             }
@@ -363,6 +397,8 @@ void xfr_run_passes(int unitFlags) {
     xfr_negation_scope(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
+    xfr_existence(0);
+    xfr_desires(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

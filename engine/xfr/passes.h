@@ -18,6 +18,8 @@ void xfr_elided_verbs(int n);
 void xfr_coordination_groups(int n);
 void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
+void xfr_existence(int n);
+void xfr_desires(int n);
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

@@ -211,6 +211,16 @@ bool headwordOk(const std::string& w) {
     });
 }
 
+// "there is", "here is": a phrase ending in a form of be is a clause the
+// grammar builds, not a verb.
+bool clauseWithBe(const std::string& w) {
+    std::size_t blank = w.rfind(' ');
+    if (blank == std::string::npos)
+        return false;
+    static const std::set<std::string> be = {"be", "is", "are", "am", "was", "were"};
+    return be.count(w.substr(blank + 1)) > 0;
+}
+
 // One word class of a headword: its class line and entry lines.
 struct Group {
     int rank;  // WordNet senses of this part of speech (more first)
@@ -269,6 +279,10 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                                                             : "";
             if (cls.empty()) {
                 stats.skipped["part of speech <" + e.tag + "> is left to the core lexicon"]++;
+                continue;
+            }
+            if (cls == "v" && clauseWithBe(word)) {
+                stats.skipped["a clause with be, left to the grammar"]++;
                 continue;
             }
             int pos = cls == "n" ? 0 : cls == "v" ? 1 : cls == "a" ? 2 : 3;

@@ -60,7 +60,7 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
     };
     const Case cases[] = {
         {"have", "hav", nullptr, "sister", "いる"},
-        {"have", "hav", nullptr, "dog", "いる"},
+        {"have", "hav", nullptr, "dog", "持つ"},
         {"have", "hav", nullptr, "book", "持つ"},
         {"have", "hav", nullptr, "idea", "持つ"},
         {"hold", "it1", nullptr, "meeting", "開催する"},
@@ -188,10 +188,14 @@ TEST_F(VerbFrames, IntransitiveVerbsChooseByTheirSubject) {
         const char* equivalent;
     };
     const Case cases[] = {
-        {"fall", "rain", "降る"},    {"fall", "apple", "落ちる"}, {"rise", "sun", "昇る"},
-        {"rise", "price", "上がる"}, {"grow", "plant", "育つ"},   {"grow", "economy", "成長する"},
-        {"work", "machine", "動く"}, {"work", "teacher", "働く"}, {"run", "computer", "動く"},
-        {"run", "man", "走る"},
+        {"fall", "rain", "降る"},       {"fall", "apple", "落ちる"},
+        {"rise", "sun", "昇る"},        {"rise", "price", "上がる"},
+        {"grow", "plant", "育つ"},      {"grow", "economy", "成長する"},
+        {"work", "machine", "動く"},    {"work", "teacher", "働く"},
+        {"run", "computer", "動く"},    {"run", "man", "走る"},
+        {"run", "river", "流れる"},     {"leave", "man", "去る"},
+        {"leave", "train", "出発する"}, {"pass", "car", "通り過ぎる"},
+        {"pass", "summer", "過ぎる"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.subject << " " << c.verb);

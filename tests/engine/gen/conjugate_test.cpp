@@ -79,8 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"取", 'R', 0x200000, 0, "取っ", "た"},
         FormCase{"言", 'W', 0x200000, 0, "言っ", "た"}, FormCase{"行", 'C', 0x2, 0, "行っ", "て"},
         FormCase{"見", 'I', 0x200000, 0, "見", "た"}, FormCase{"", 'X', 0x200000, 0, "し", "た"},
-        FormCase{"", 'E', 0x200000, 0, "き", "た"}, FormCase{"来", 'D', 0, 0, "来る", ""},
-        FormCase{"高", 'A', 0x200000, 0, "高かっ", "た"},
+        FormCase{"", 'E', 0x200000, 0, "来", "た"}, FormCase{"", 'E', 0, 0, "来る", ""},
+        // くる after a stem is the second verb of a compound, written in kana.
+        FormCase{"持って", 'E', 0x200000, 0, "持ってき", "た"},
+        FormCase{"来", 'D', 0, 0, "来る", ""}, FormCase{"高", 'A', 0x200000, 0, "高かっ", "た"},
         FormCase{"静か", 'V', 0x200000, 0, "静かだっ", "た"},
         FormCase{"ペン", 'U', 0, 0, "ペンである", ""}));
 
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{"書", 'K', 0x200, 0, "書か", "ない"},
                       FormCase{"見", 'I', 0x200, 0, "見", "ない"},
                       FormCase{"", 'X', 0x200, 0, "し", "ない"},
-                      FormCase{"", 'E', 0x200, 0, "こ", "ない"},
+                      FormCase{"", 'E', 0x200, 0, "来", "ない"},
                       FormCase{"高", 'A', 0x200, 0, "高く", "ない"},
                       FormCase{"", '3', 0x200, 0, "", "ない"},  // ある: not あらない
                       FormCase{"書", 'K', 0x10, 0, "書き", "ます"},

@@ -241,7 +241,8 @@ TEST_F(StagedComplete, SentenceCodeAndHeaderScore) {
 
 TEST_F(StagedComplete, EquivalentsFollowTheFillersOfTheirSlots) {
     // Counters by the feature of the counted noun (pens are long tools; an
-    // idea has no counter of its own), "have" as いる with an animal, and the
+    // idea has no counter of its own), "have" as 持つ with an animal and いる
+    // with a family member, and the
     // passive "held" filling its object slot from the subject.
     struct Case {
         const char* english;
@@ -251,7 +252,8 @@ TEST_F(StagedComplete, EquivalentsFollowTheFillersOfTheirSlots) {
     };
     const Case cases[] = {
         {"I have two cats.", "two", "2匹", "=:Atwo -:Ocats"},
-        {"I have two cats.", "have", "いる", "O:Ocats"},
+        {"I have two cats.", "have", "持つ", "O:Ocats"},
+        {"I have two sisters.", "have", "いる", "O:Osisters"},
         {"I have two pens.", "two", "2本", "=:Atwo -:Opens"},
         {"I have two pens.", "have", "持つ", "O:Opens"},
         {"I have two ideas.", "two", "2つ", "=:Atwo -:Oideas"},

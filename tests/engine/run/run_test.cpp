@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/gen/walk.h"
 #include "engine/stages/token.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -32,7 +34,10 @@ protected:
         result_.endForm = GEN_FORM_TERMINAL;
     }
 
+    // Translates text as a new unit (its result header fresh).
     int translate(const char* text, int unitFlags) {
+        result_ = SentenceResult{};
+        SetUp();
         return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result_);
     }
 
@@ -58,6 +63,30 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"This is a pen.", kPolite, "これは、ペンです。"},
         {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
         {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+        // The negation of not and never is the verb's, also in a command.
+        {"He never reads books.", kPolite, "彼は、決して本を読みません。"},
+        {"Do not open the door.", 0, "ドアを開けるな。"},
+        {"Do not open the door.", kPolite, "ドアを開けないでください。"},
+        // be without a complement: ある for things, いる for people and
+        // animals, the place with に.
+        {"He is at home.", 0, "彼は、家にいる。"},
+        {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
+        {"There was a man in the room.", 0, "部屋に男がいた。"},
+        // An adverbial clause ends in its conjunction (if: the conditional
+        // form) with its subject in が; the "it" of weather verbs is left out.
+        {"If you are busy, I will come tomorrow.", 0, "あなたが忙しければ、私は明日来る。"},
+        {"When I was young, he lived here.", kPolite,
+         "私が若かったとき、彼はここに住んでいました。"},
+        {"It rains.", 0, "雨が降る。"},
+        // The perfect: the past, but ている for a passive, negated or stative
+        // verb, ていた for the past perfect.
+        {"The book has been translated.", 0, "本は、翻訳されている。"},
+        {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
+        {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
+        {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
+        // want to: たい of the speaker, たがっている of anyone else.
+        {"I want to buy a car.", 0, "私は、車を買いたい。"},
+        {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -125,6 +154,63 @@ TEST_F(RunUnit, ParsesTransferOneByOne) {
     EXPECT_EQ(eng_transfer_parse(0, &result_, 0), ST_BAD_ARG);  // nothing analysed
 }
 
+// One row of the construction table: the English and its plain and polite
+// Japanese (UTF-8, as the file holds them).
+struct Construction {
+    std::string english, plain, polite;
+};
+
+std::vector<Construction> read_constructions() {
+    std::vector<Construction> rows;
+    std::ifstream in(SUITE_SOURCE_DIR "/tests/engine/run/constructions.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        if (a == std::string::npos || b == std::string::npos)
+            continue;
+        rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+    }
+    return rows;
+}
+
+// Constructions the engine does not yet translate as the table says; each is
+// still translated (it must give no status and, under the sanitizers, no
+// report) but its text is not compared. Remove a row here once it matches.
+const std::set<std::string> kKnownGaps = {
+    // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
+    // the predicate) need a choice of sense by the possessor.
+    "The girl whose father is a teacher sings.",
+    // 私は読書だった: "reading" is read as a noun after was; and no comma after
+    // a topic that follows a comma (私は、 in the table).
+    "When he came, I was reading.",
+    // 滞在する for 残る, and no comma after a topic that follows a comma.
+    "I will stay if it rains.",
+    // 最も for 一番: the superlative prefix.
+    "She is the tallest girl in the class.",
+};
+
+// Every sentence of the grammar's construction table, in both styles, gives
+// exactly the Japanese written for it.
+TEST_F(RunUnit, TranslatesTheConstructionTable) {
+    std::vector<Construction> rows = read_constructions();
+    ASSERT_FALSE(rows.empty());
+    for (const Construction& row : rows) {
+        for (int flags : {0, kPolite}) {
+            SCOPED_TRACE(row.english + (flags ? " (polite)" : " (plain)"));
+            std::string english;
+            ASSERT_EQ(text_to_sjis(row.english, english), 0);
+            ASSERT_EQ(translate(english.c_str(), flags), 0);
+            std::string japanese;
+            text_to_utf8(output_, japanese);
+            if (!kKnownGaps.count(row.english)) {
+                EXPECT_EQ(japanese, flags ? row.polite : row.plain);
+            }
+        }
+    }
+}
+
 // Set expressions are read whole: a greeting or formula is a sentence of its
 // own or stands before one, a phrasal verb takes its object with the particle
 // of its Japanese verb, idioms of several words are one preposition,
@@ -155,7 +241,6 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        SetUp();  // each case is a new unit
         ASSERT_EQ(translate(c.english, c.unitFlags), 0);
         EXPECT_STREQ(output_, c.japanese);
     }

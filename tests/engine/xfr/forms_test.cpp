@@ -189,6 +189,18 @@ TEST_F(FormTest, ModalScopeStopsAtTheVerb) {
     EXPECT_EQ(word_of(3).owner, 1);
 }
 
+TEST_F(FormTest, NegationOfAnAdverbGoesToTheVerb) {
+    // "never reads books": 決して読まない; a negated auxiliary keeps its own.
+    make({{-1, '1'}, {0, 'V', "読む"}, {1, 'D', "決して"}, {1, 'O', "本"}, {1, 'X', "y"}});
+    word_of(2).equivFlags = NEGATION;
+    word_of(4).equivFlags = NEGATION;
+    xfr_negation_scope(0);
+    EXPECT_EQ(flags(1), NEGATION);
+    EXPECT_EQ(flags(2), 0u);
+    EXPECT_EQ(flags(4), NEGATION);
+    EXPECT_EQ(word_of(2).owner, 1);
+}
+
 TEST_F(FormTest, NodeFlagsIntoWordForms) {
     struct Case {
         const char* name;

@@ -154,6 +154,7 @@ protected:
         fd.add(u8(u8"book <n>\n1. 本\n"));
         fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
         fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
+        fd.add(u8(u8"there is <v>\n1. ある\n"));
         entries_ = imp_read_freedict(fd.index, fd.text);
         edict_ = imp_read_edict(
             "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
@@ -189,6 +190,7 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
     EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
     EXPECT_EQ(stats.skipped["adjective translation without an adjective class in EDICT"], 1);
+    EXPECT_EQ(stats.skipped["a clause with be, left to the grammar"], 1);
 }
 
 TEST_F(DictImportBuild, OutputCompiles) {

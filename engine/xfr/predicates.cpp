@@ -1,0 +1,120 @@
+// The predicates that English says with be and want and Japanese with words
+// of their own: be of place and existence (ある, いる) and want to (たい,
+// たがっている).
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/gen/conjugate.h"
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
+#include "engine/stages/services.h"
+#include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
+#include "server/entry/entry.h"
+
+namespace {
+
+// be without a complement says where something is: ある, or いる for people
+// and animals (猫がいる, 彼は、家にいる).
+bool animate(const TransferWord* w) {
+    if (!w || !w->equivRecord || !w->frameValues)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord, &sense);
+    const uint16_t kinds[] = {sem_codes().human, uint16_t(cname_code("ANIMAL"))};
+    for (int k = 0; k < sense.featureCount; ++k) {
+        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
+        int score = 0;
+        for (uint16_t kind : kinds)
+            if (code > 0 && kind != 0 && sem_is_below(kind, uint16_t(code), &score))
+                return true;
+    }
+    return false;
+}
+
+void existence(int n) {
+    TransferNode& node = xfr_at(n);
+    TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
+    if (!xfr_is(n, "V") || !w || std::strncmp(w->posName, "bev", 3) != 0 ||
+        (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
+        return;
+    int s = node_child(n, 'S');
+    if (s == XFR_NONE)
+        return;
+    bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
+    w->equivText = living ? "い" : "あ";
+    w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
+    // The place where something is takes に, not the で of where something
+    // happens: the preposition heads its phrase here, before the roles pass.
+    for (int parent : {n, s})
+        for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            TransferWord* m =
+                xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+            if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
+                m->equivText = "に";
+        }
+}
+
+// "want to" + verb: the wish is the verb's たい form (私は、車を買いたい), and
+// of anyone but the speaker or the hearer its たがっている form (彼女は、車を買い
+// たがっている), which says how the wish shows.
+
+constexpr uint32_t PROGRESSIVE = 0x2000;
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool head_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
+}
+
+// The speaker or the hearer: I, we, you.
+bool speaker_or_hearer(int subject) {
+    const TransferWord* w = word_at(subject);
+    return head_is(w, "I") || head_is(w, "we") || head_is(w, "you");
+}
+
+void desire(int n) {
+    TransferWord* want = word_at(n);
+    int clause = node_child(n, '5');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    TransferWord* wished = word_at(verb);
+    if (!xfr_is(n, "V") || !head_is(want, "want") || !wished || !wished->equivText ||
+        wished->conjType == 0)
+        return;
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    text_copy(text, sizeof text, wished->equivText);
+    int form = gen_form_of_letter('Y');
+    uint8_t kept = 0;
+    if (gen_conjugate(wished->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+        return;
+    bool shown = !speaker_or_hearer(node_child(n, 'S'));
+    size_t used = std::strlen(text);
+    text_copy(text + used, sizeof text - used, shown ? "たが" : "た");
+    int w = word_new(text, shown ? 'R' : 'A');
+    TransferWord* made = xfr_word(w);
+    if (!made)
+        return;
+    made->equivFlags = rec_merge_flags(want->equivFlags, shown ? PROGRESSIVE : 0);
+    made->sourceStart = want->sourceStart;
+    made->sourceLength = want->sourceLength;
+    std::memcpy(made->posName, want->posName, sizeof made->posName);
+    xfr_at(n).word = int16_t(w);
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (!xfr_is(c, "X"))
+            xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
+
+}  // namespace
+
+void xfr_existence(int n) {
+    xfr_post_order(n, existence);
+}
+void xfr_desires(int n) {
+    xfr_post_order(n, desire);
+}
