@@ -249,9 +249,6 @@ turn up
 turn down
 (v,9999,turned down,turned down,turns down,turning down)
 = it1::::I{下げる} [ON]{を}
-turn into
-(v,9999,turned into,turned into,turns into,turning into)
-= it1::::R{なる} [ON]{に}
 pick up
 (v,9999,picked up,picked up,picks up,picking up)
 = it1::::W{拾う} [ON]{を}
@@ -441,9 +438,6 @@ consist of
 come across
 (v,9999,came across,come across,comes across,coming across)
 = it1::::W{出会う} [ON]{に}
-run into
-(v,9999,ran into,run into,runs into,running into)
-= it1::::S{出くわす} [ON]{に}
 get on
 (v,9999,got on,gotten on,gets on,getting on)
 = it1::::R{乗る} [ON]{に}
@@ -723,12 +717,6 @@ respond to
 refer to
 (v,9999,refered to,refered to,refers to,refering to)
 = it1::::X{参照する} [ON]{を}
-work on
-(v,9999,worked on,worked on,works on,working on)
-= it1::::M{取り組む} [ON]{に}
-work for
-(v,9999,worked for,worked for,works for,working for)
-= it1::::I{勤める} [ON]{に}
 hear about
 (v,9999,heard about,heard about,hears about,hearing about)
 = it1::::K{聞く} [ON]{について}
@@ -920,15 +908,6 @@ go for a walk
 go abroad
 (v,9999,went abroad,gone abroad,goes abroad,going abroad)
 = ii1::::C{海外に行く}
-go to work
-(v,9999,went to work,gone to work,goes to work,going to work)
-= ii1::::X{出勤する}
-go to school
-(v,9999,went to school,gone to school,goes to school,going to school)
-= ii1::::X{登校する}
-get to work
-(v,9999,got to work,gotten to work,gets to work,getting to work)
-= ii1::::X{出勤する}
 #
 # Prepositions of several words.
 in front of
