@@ -278,6 +278,8 @@ put up with
 set up
 (v,9999,set up,set up,sets up,setting up)
 = it1::::X{設定する} [ON]{を}
+= it1::::X{設立する} [ON<ORGANIZATION>]{を}
+= it1::::X{設置する} [ON<FACILITY,MACHINE>]{を}
 give up
 (v,9999,gave up,given up,gives up,giving up)
 = it1::::I{諦める} [ON]{を}

@@ -213,7 +213,8 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
 
 // Set expressions are read whole: a greeting or formula is a sentence of its
 // own or stands before one, a phrasal verb takes its object with the particle
-// of its Japanese verb, idioms of several words are one preposition,
+// of its Japanese verb (its sense chosen by the object where the verb's
+// equivalent depends on it), idioms of several words are one preposition,
 // determiner or adverb, and modal phrases are the modal they mean, where
 // word by word they would be translated apart.
 TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
@@ -225,6 +226,8 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"Thank you for the letter.", 0, "手紙をありがとう。"},
         {"She turned off the radio.", 0, "彼女は、ラジオを消した。"},
         {"She put on a coat.", 0, "彼女は、コートを着た。"},
+        {"He sets up a company.", 0, "彼は、会社を設立する。"},
+        {"She sets up the printer.", 0, "彼女は、プリンタを設置する。"},
         {"I looked for the key.", 0, "私は、鍵を探した。"},
         {"He gave up the plan.", 0, "彼は、計画を諦めた。"},
         {"He gave up the plan.", kPolite, "彼は、計画を諦めました。"},
