@@ -205,7 +205,13 @@ of course
 # verb-noun collocations. The frame is that of the Japanese verb: its
 # object takes the particle the verb governs.
 thank you for
-(v,9999,thanked you for,thanked you for,thanks you for,thanking you for)
+(v,iiii)
+= it1::::0{ありがとう} [ON]{を}
+thank you very much for
+(v,iiii)
+= it1::::0{どうもありがとう} [ON]{を}
+thanks for
+(v,iiii)
 = it1::::0{ありがとう} [ON]{を}
 would like
 (v,iiii)
@@ -1217,3 +1223,27 @@ was able to
 were able to
 (aux)
 = auxc:c:::I{できる}
+#
+# Conjunctions of several words: the clause before them ends in the form
+# their Japanese takes (帰るとすぐに, 忘れないように).
+as soon as
+(conj)
+= cco:::: {とすぐに}
+so that
+(conj)
+= cco:::: {ように}
+as long as
+(conj)
+= cco:::: {限り}
+even though
+(conj)
+= cco:::: {のに}
+as if
+(conj)
+= cco:::: {かのように}
+every time
+(conj)
+= cco:::: {たびに}
+by the time
+(conj)
+= cco:::: {頃には}
