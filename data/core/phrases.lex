@@ -704,6 +704,21 @@ have dinner
 pay attention
 (v,9999,paid attention,paid attention,pays attention,paying attention)
 = ii1::::X{注意する}
+break out
+(v,9999,broke out,broken out,breaks out,breaking out)
+= ii1::::X{発生する}
+turn left
+(v,9999,turned left,turned left,turns left,turning left)
+= ii1::::R{左に曲がる}
+turn right
+(v,9999,turned right,turned right,turns right,turning right)
+= ii1::::R{右に曲がる}
+study abroad
+(v,9999,studied abroad,studied abroad,studies abroad,studying abroad)
+= ii1::::X{留学する}
+come in handy
+(v,9999,came in handy,come in handy,comes in handy,coming in handy)
+= ii1::::T{役に立つ}
 ask about
 (v,9999,asked about,asked about,asks about,asking about)
 = it1::::I{尋ねる} [ON]{について}
@@ -1200,6 +1215,27 @@ all day
 over there
 (adv)
 = av1:::: {あそこに}
+in a row
+(adv)
+= av1:::: {連続で}
+for the first time
+(adv)
+= av1:::: {初めて}
+for the last time
+(adv)
+= av1:::: {最後に}
+for free
+(adv)
+= av1:::: {無料で}
+free of charge
+(adv)
+= av1:::: {無料で}
+in stock
+(adv)
+= av1:::: {在庫があって}
+on sale
+(adv)
+= av1:::: {販売中で}
 as follows
 (adv)
 = av1:::: {次のとおり}
