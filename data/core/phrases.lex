@@ -454,7 +454,7 @@ get off
 = it1::::I{降りる} [ON]{を}
 get out of
 (v,9999,got out of,gotten out of,gets out of,getting out of)
-= it1::::R{出る} [ON]{から}
+= it1::::I{出る} [ON]{から}
 get along with
 (v,9999,got along with,gotten along with,gets along with,getting along with)
 = it1::::X{仲良くする} [ON]{と}
@@ -472,7 +472,7 @@ catch up with
 = it1::::K{追いつく} [ON]{に}
 keep up with
 (v,9999,kept up with,kept up with,keeps up with,keeping up with)
-= it1::::K{ついていく} [ON]{に}
+= it1::::C{ついていく} [ON]{に}
 come up with
 (v,9999,came up with,come up with,comes up with,coming up with)
 = it1::::K{思いつく} [ON]{を}
@@ -578,7 +578,7 @@ get married
 = ii1::::X{結婚する}
 get dressed
 (v,9999,got dressed,gotten dressed,gets dressed,getting dressed)
-= ii1::::R{服を着る}
+= ii1::::I{服を着る}
 get lost
 (v,9999,got lost,gotten lost,gets lost,getting lost)
 = ii1::::W{道に迷う}
