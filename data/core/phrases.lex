@@ -1051,24 +1051,12 @@ a little
 = det:::: {少しの}
 (adv)
 =@av1:::: {少し}
-a bit of
-(a)
-= det:::: {少しの}
 most of
 (a)
 = det:::: {ほとんどの}
-all of
+a bit of
 (a)
-= det:::: {すべての}
-each of
-(a)
-= det:::: {それぞれの}
-both of
-(a)
-= det:::: {両方の}
-some of
-(a)
-= det:::: {いくつかの}
+= det:::: {少しの}
 #
 # Adverbs of several words.
 as soon as possible
