@@ -1173,9 +1173,6 @@ sooner or later
 these days
 (adv)
 = av1:::: {最近}
-not yet
-(adv)
-= av1:::: {まだ}
 first of all
 (adv)
 = av1:::: {まず}
