@@ -190,6 +190,9 @@ good job
 me too
 (n)
 = prv:::: {私も}
+not yet
+(n)
+= prv:::: {まだだ}
 all right
 (n)
 = prv:::: {わかった}

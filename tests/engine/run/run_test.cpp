@@ -238,6 +238,9 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        // A sentence-word only: read as an adverb, "not yet" would drop the negation.
+        {"Not yet.", 0, "まだだ。"},
+        {"He has not yet arrived.", 0, "彼は、まだ到着していない。"},
         {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
