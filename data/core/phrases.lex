@@ -193,6 +193,12 @@ me too
 not yet
 (n)
 = prv:::: {まだだ}
+not bad
+(n)
+= prv:::: {悪くない}
+not at all
+(n)
+= prv:::: {どういたしまして}
 all right
 (n)
 = prv:::: {わかった}
