@@ -4,7 +4,9 @@
 # parser still weighs it against the words one by one.
 #
 # Greetings and formulas that stand as a sentence of their own (prv), alone
-# or before a clause (Excuse me, where is the station?).
+# or before a clause (Excuse me, where is the station?); "not yet", "not bad"
+# and "not at all" only so, since inside a clause the not is the clause's.
+# "I am afraid" is a sentence adverb: the clause after it stays the sentence.
 good morning
 (n)
 = prv:::: {おはよう}
