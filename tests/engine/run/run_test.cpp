@@ -229,6 +229,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He sets up a company.", 0, "彼は、会社を設立する。"},
         {"She sets up the printer.", 0, "彼女は、プリンタを設置する。"},
         {"I looked for the key.", 0, "私は、鍵を探した。"},
+        {"I am looking for the key.", 0, "私は、鍵を探している。"},
         {"He gave up the plan.", 0, "彼は、計画を諦めた。"},
         {"He gave up the plan.", kPolite, "彼は、計画を諦めました。"},
         {"We got up.", 0, "私たちは、起きた。"},
