@@ -316,7 +316,7 @@ run
 (v,9909,ran,run,running)
 = ii1::::R{走る}
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
-= ii1::::R{流れる} [SN<LIQUID,WATERS>]
+= ii1::::I{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}

@@ -18,7 +18,7 @@ namespace {
 
 Lexicon readCore() {
     Lexicon lexicon;
-    for (const char* file : {"function.lex", "numbers.lex", "content.lex"}) {
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "phrases.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file, std::ios::binary);
         std::ostringstream utf8;
         utf8 << in.rdbuf();
@@ -42,9 +42,11 @@ std::size_t closing(const std::string& s, std::size_t from, char close) {
 }
 
 // An entry line as far as these checks read it: part of speech, equivalent
-// and each case slot's label (restriction cut) with its particle.
+// with its conjugation type letter and each case slot's label (restriction
+// cut) with its particle.
 struct Entry {
     std::string pos, equivalent;
+    char type = 0;
     std::vector<std::pair<std::string, std::string>> slots;
 };
 
@@ -56,6 +58,7 @@ Entry readEntry(const std::string& text) {
     if (end == std::string::npos)
         return e;
     e.equivalent = text.substr(open + 1, end - open - 1);
+    e.type = text[open - 1];
     for (std::size_t at = closing(text, end, '['); at != std::string::npos;
          at = closing(text, at, '[')) {
         std::size_t close = closing(text, at + 1, ']');
@@ -130,15 +133,19 @@ TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// Beyond the list: a verb that EDICT calls intransitive only takes no object
-// with を, unless を marks the way or the place left (道を歩く, 家を出る).
-TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
+ImpEdict readEdict() {
     std::ifstream in(EDICT_FILE, std::ios::binary);
     std::ostringstream euc;
     euc << in.rdbuf();
     std::string sjis;
-    ASSERT_TRUE(imp_euc_to_sjis(euc.str(), sjis));
-    ImpEdict edict = imp_read_edict(sjis);
+    EXPECT_TRUE(imp_euc_to_sjis(euc.str(), sjis));
+    return imp_read_edict(sjis);
+}
+
+// Beyond the list: a verb that EDICT calls intransitive only takes no object
+// with を, unless を marks the way or the place left (道を歩く, 家を出る).
+TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
+    ImpEdict edict = readEdict();
     const std::set<std::string> wayOrPlace = {
         "出る", "渡る", "通る", "登る", "上る", "下る", "降りる", "歩く", "走る", "飛ぶ", "去る",
         "離れる", "過ぎる", "越える", "曲がる", "回る", "泳ぐ", "進む", "横切る",
@@ -153,6 +160,31 @@ TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
         for (const auto& [label, particle] : v.entry.slots)
             if (label == "ON" && particle == "を")
                 report += v.headword + ": " + v.text + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// A verb conjugates as EDICT says its Japanese verb does, or the verb that
+// ends it (服を着る as 着る): a five-step type on a one-step verb writes 出らない
+// for 出ない, and no compile step can tell the two apart by the ending る. The
+// copula (3) and くる (E) have types of their own. EDICT spells some one-step
+// verbs and endings like five-step ones (要る for いる and ている, 競る for the
+// causative せる, 過ぎる as a reading of another word): those are not compared.
+TEST(CoreLexiconSource, VerbsConjugateAsEdictSays) {
+    ImpEdict edict = readEdict();
+    const std::string homographs[] = {"いる", "せる", "過ぎる"};
+    std::string report;
+    for (const VerbSense& v : verbSenses()) {
+        const std::string& eq = v.entry.equivalent;
+        bool homograph = false;
+        for (const std::string& h : homographs)
+            homograph = homograph || (eq.size() >= h.size() && eq.ends_with(h));
+        if (v.entry.type == '3' || v.entry.type == 'E' || homograph)
+            continue;
+        bool transitive = false;
+        char type = imp_verb_type(eq, edict, &transitive);
+        if (type != 0 && v.entry.type != type)
+            report += v.headword + ": " + v.text + " is " + std::string(1, type) + "\n";
     }
     EXPECT_TRUE(report.empty()) << report;
 }

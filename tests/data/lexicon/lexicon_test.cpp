@@ -135,7 +135,8 @@ TEST_F(SystemDictionary, EveryFrequentWordIsAKey) {
 TEST_F(SystemDictionary, EveryCoreNounHasACategory) {
     std::vector<std::string> uncategorised;
     int nouns = 0;
-    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "names.lex"}) {
+    for (const char* file :
+         {"function.lex", "numbers.lex", "content.lex", "names.lex", "phrases.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file);
         ASSERT_TRUE(in) << file;
         std::string headword;

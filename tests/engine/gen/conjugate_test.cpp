@@ -272,7 +272,7 @@ TEST(EntryText, GivesBackTheStem) {
 TEST(EntryText, GivesBackTheStemOverTheCoreLexicon) {
     std::string line, sjis;
     int checked = 0;
-    for (const char* file : {"function.lex", "numbers.lex", "content.lex"}) {
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "phrases.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR "/data/core/") + file);
         ASSERT_TRUE(in) << file;
         while (std::getline(in, line)) {

@@ -105,6 +105,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Store O(A(the) box P(in O(A(a) A(*(cool) ,(,) *(dry)) place))) Y(.))))"},
     {"relative clause with an auxiliary",
      "z(1(V(S(A(The) work R(V(O(that) S(I) X(can) finish))) is C(easy)) Y(.)))"},
+    {"sentence-word", "z(1(Thank_you Y(.)))"},
+    {"sentence-word before a question",
+     "z(1(D(Excuse_me) ,(,) V(C(where) is S(A(the) station)) Y(?)))"},
     {"finite verb group without a subject",
      "z(1(V(Wrote O(A(her) letters P(in O(A(a) A(plain) style))) Y(.))))"},
 };

@@ -235,6 +235,48 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
     }
 }
 
+// Set expressions are read whole: a greeting or formula is a sentence of its
+// own or stands before one, a phrasal verb takes its object with the particle
+// of its Japanese verb (its sense chosen by the object where the verb's
+// equivalent depends on it), idioms of several words are one preposition,
+// determiner or adverb, and modal phrases are the modal they mean, where
+// word by word they would be translated apart.
+TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
+    const Case cases[] = {
+        {"Good morning.", 0, "おはよう。"},
+        {"Thank you very much.", 0, "どうもありがとう。"},
+        {"See you tomorrow.", 0, "また明日。"},
+        {"Excuse me, he is a doctor.", 0, "すみません、彼は医者である。"},
+        {"Thank you for the letter.", 0, "手紙をありがとう。"},
+        {"She turned off the radio.", 0, "彼女は、ラジオを消した。"},
+        {"She put on a coat.", 0, "彼女は、コートを着た。"},
+        {"He sets up a company.", 0, "彼は、会社を設立する。"},
+        {"She sets up the printer.", 0, "彼女は、プリンタを設置する。"},
+        {"I looked for the key.", 0, "私は、鍵を探した。"},
+        {"I am looking for the key.", 0, "私は、鍵を探している。"},
+        {"He gave up the plan.", 0, "彼は、計画を諦めた。"},
+        {"He gave up the plan.", kPolite, "彼は、計画を諦めました。"},
+        {"We got up.", 0, "私たちは、起きた。"},
+        {"He agrees with me.", 0, "彼は、私に賛成する。"},
+        {"They take care of the dog.", 0, "彼らは、犬の世話をする。"},
+        {"I look forward to the party.", 0, "私は、パーティを楽しみに待つ。"},
+        {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
+        {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
+        {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        // A sentence-word only: read as an adverb, "not yet" would drop the negation.
+        {"Not yet.", 0, "まだだ。"},
+        {"He has not yet arrived.", 0, "彼は、まだ到着していない。"},
+        {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
+        {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
+        {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 TEST(RunUnitUnloaded, RefusesToTranslate) {
     eng_unload();
     SentenceResult result{};

@@ -191,6 +191,10 @@ inline const Sentence kSentences[] = {
      "./prd",
      "TP(SC(CL(NP(NP(DT(The) NN(work)) RC(that NP(I) VP(can - VB(TB(finish))))) VP(is - AP(easy))) "
      ".))"},
+    {"sentence-word", "Thank_you/prv ./prd", "TP(SC(Thank_you .))"},
+    {"sentence-word before a question",
+     "Excuse_me/prv ,/cma where/wh1|rd1 is/bevs the/ar2 station/nous ?/prd",
+     "TP(SC(Excuse_me , QS(WQ(where) is NP(DT(the) NN(station))) ?))"},
     {"finite verb group without a subject",
      "Wrote/vt1c her/pad letters/noup in/pre a/ar4 plain/adj style/nous ./prd",
      "TP(SC(VP(TF(Wrote) NP(NP(DT(her) NN(letters)) PP(in NP(DT(a) NN(AP(plain) NN(style)))))) "

@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tok_fixture.h"
 
@@ -126,6 +128,48 @@ TEST_F(StagedTokenizerTest, OrdinarySentencesAreReadAtEveryWord) {
             if (starts) {
                 EXPECT_TRUE(names.count(i)) << "no reading at " << i;
             }
+        }
+    }
+}
+
+// Every headword of the set expressions, and every form a verb among them
+// spells, is one reading that spans it all, at the start of a sentence
+// (capitalised) as well as inside one: a headword the tokenizer cuts
+// elsewhere (at a comma, an apostrophe, a hyphen) would never be read whole.
+TEST_F(StagedTokenizerTest, SetExpressionsAreReadWhole) {
+    std::ifstream in(SUITE_SOURCE_DIR "/data/core/phrases.lex");
+    ASSERT_TRUE(in);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == '=')
+            continue;
+        if (line[0] != '(') {
+            texts.push_back(line);
+            continue;
+        }
+        // A verb's forms: (v,9999,past,participle,third,-ing).
+        if (line.compare(0, 8, "(v,9999,") != 0)
+            continue;
+        std::size_t at = 8;
+        for (std::size_t comma; (comma = line.find_first_of(",)", at)) != std::string::npos;
+             at = comma + 1)
+            texts.push_back(line.substr(at, comma - at));
+    }
+    EXPECT_GT(texts.size(), 300u);
+    for (const std::string& text : texts) {
+        for (bool first : {true, false}) {
+            std::string unit = first ? text : "So " + text;
+            if (first)
+                unit[0] = char(std::toupper(static_cast<unsigned char>(unit[0])));
+            unit += " .";
+            SCOPED_TRACE(unit);
+            int n = analyse(unit.c_str(), LOOKUP_FALLBACK, 1);
+            ASSERT_GT(n, 0);
+            int from = first ? 0 : 3;
+            bool whole = false;
+            for (int i = 0; i < n; ++i)
+                whole = whole || (storage[i].start == from && storage[i].length == text.size());
+            EXPECT_TRUE(whole);
         }
     }
 }

@@ -1,0 +1,1281 @@
+# Set expressions: greetings and formulas, phrasal verbs, prepositional and
+# adverbial idioms, written and checked by hand. Format: docs/engine-data.md.
+# A headword of several words is read whole wherever the text spells it; the
+# parser still weighs it against the words one by one.
+#
+# Greetings and formulas that stand as a sentence of their own (prv), alone
+# or before a clause (Excuse me, where is the station?); "not yet", "not bad"
+# and "not at all" only so, since inside a clause the not is the clause's.
+# "I am afraid" is a sentence adverb: the clause after it stays the sentence.
+good morning
+(n)
+= prv:::: {おはよう}
+good afternoon
+(n)
+= prv:::: {こんにちは}
+good evening
+(n)
+= prv:::: {こんばんは}
+good night
+(n)
+= prv:::: {おやすみ}
+hello
+(n)
+= prv:::: {こんにちは}
+goodbye
+(n)
+= prv:::: {さようなら}
+good-bye
+(n)
+= prv:::: {さようなら}
+bye
+(n)
+= prv:::: {じゃあね}
+thank you
+(n)
+= prv:::: {ありがとう}
+thanks
+(n)
+= prv:::: {ありがとう}
+thank you very much
+(n)
+= prv:::: {どうもありがとう}
+thank you so much
+(n)
+= prv:::: {本当にありがとう}
+thanks a lot
+(n)
+= prv:::: {どうもありがとう}
+no, thank you
+(n)
+= prv:::: {いいえ、結構です}
+you're welcome
+(n)
+= prv:::: {どういたしまして}
+excuse me
+(n)
+= prv:::: {すみません}
+I am sorry
+(n)
+= prv:::: {すみません}
+I'm sorry
+(n)
+= prv:::: {すみません}
+I am afraid
+(adv)
+= av1:::: {残念ながら}
+I'm afraid
+(adv)
+= av1:::: {残念ながら}
+pardon me
+(n)
+= prv:::: {すみません}
+nice to meet you
+(n)
+= prv:::: {はじめまして}
+pleased to meet you
+(n)
+= prv:::: {はじめまして}
+how do you do
+(n)
+= prv:::: {はじめまして}
+how are you
+(n)
+= prv:::: {元気か}
+see you
+(n)
+= prv:::: {またね}
+see you tomorrow
+(n)
+= prv:::: {また明日}
+see you later
+(n)
+= prv:::: {またあとで}
+see you soon
+(n)
+= prv:::: {また近いうちに}
+see you next week
+(n)
+= prv:::: {また来週}
+long time no see
+(n)
+= prv:::: {久しぶり}
+best regards
+(n)
+= prv:::: {よろしくお願いします}
+kind regards
+(n)
+= prv:::: {よろしくお願いします}
+best wishes
+(n)
+= prv:::: {ご多幸をお祈りします}
+yours sincerely
+(n)
+= prv:::: {敬具}
+sincerely yours
+(n)
+= prv:::: {敬具}
+yours truly
+(n)
+= prv:::: {敬具}
+congratulations
+(n)
+= prv:::: {おめでとう}
+(n,0)
+=@nous:::FEELING: {祝辞}
+happy birthday
+(n)
+= prv:::: {誕生日おめでとう}
+happy new year
+(n)
+= prv:::: {明けましておめでとう}
+merry christmas
+(n)
+= prv:::: {メリークリスマス}
+good luck
+(n)
+= prv:::: {幸運を祈る}
+take care
+(n)
+= prv:::: {気をつけて}
+have a nice day
+(n)
+= prv:::: {よい一日を}
+have a nice weekend
+(n)
+= prv:::: {よい週末を}
+have a good weekend
+(n)
+= prv:::: {よい週末を}
+have a good time
+(n)
+= prv:::: {楽しんで}
+never mind
+(n)
+= prv:::: {気にしないで}
+don't worry about it
+(n)
+= prv:::: {気にしないで}
+no problem
+(n)
+= prv:::: {問題ない}
+that sounds good
+(n)
+= prv:::: {それはいいね}
+sounds good
+(n)
+= prv:::: {いいね}
+what do you do
+(n)
+= prv:::: {お仕事は何か}
+I hope you are well
+(n)
+= prv:::: {お元気のことと存じます}
+just a moment
+(n)
+= prv:::: {少々お待ちください}
+just a minute
+(n)
+= prv:::: {ちょっと待って}
+after you
+(n)
+= prv:::: {お先にどうぞ}
+here you are
+(n)
+= prv:::: {はい、どうぞ}
+well done
+(n)
+= prv:::: {よくやった}
+good job
+(n)
+= prv:::: {よくやった}
+me too
+(n)
+= prv:::: {私も}
+not yet
+(n)
+= prv:::: {まだだ}
+not bad
+(n)
+= prv:::: {悪くない}
+not at all
+(n)
+= prv:::: {どういたしまして}
+all right
+(n)
+= prv:::: {わかった}
+(a)
+=@adj::::U{大丈夫}
+of course
+(n)
+= prv:::: {もちろん}
+(adv)
+=@av1:::: {もちろん}
+#
+# Verbs of several words: phrasal verbs, verbs with a fixed preposition and
+# verb-noun collocations. The frame is that of the Japanese verb: its
+# object takes the particle the verb governs.
+thank you for
+(v,iiii)
+= it1::::0{ありがとう} [ON]{を}
+thank you very much for
+(v,iiii)
+= it1::::0{どうもありがとう} [ON]{を}
+thanks for
+(v,iiii)
+= it1::::0{ありがとう} [ON]{を}
+would like
+(v,iiii)
+= it1::::A{欲しい} [ON]{が}
+look forward to
+(v,9999,looked forward to,looked forward to,looks forward to,looking forward to)
+= it1::::T{楽しみに待つ} [ON]{を}
+look forward to hearing from you
+(v,9999,looked forward to hearing from you,looked forward to hearing from you,looks forward to hearing from you,looking forward to hearing from you)
+= ii1::::T{返事を楽しみに待つ}
+hear from
+(v,9999,heard from,heard from,hears from,hearing from)
+= it1::::W{連絡をもらう} [ON]{から}
+make sure
+(v,9999,made sure,made sure,makes sure,making sure)
+= it1::::X{確認する} [ON]{を}
+= ii1::::X{確認する}
+let me know
+(v,9999,let me know,let me know,lets me know,letting me know)
+= it1::::I{知らせる} [ON]{を}
+= ii1::::I{知らせる}
+let us know
+(v,9999,let us know,let us know,lets us know,letting us know)
+= it1::::I{知らせる} [ON]{を}
+= ii1::::I{知らせる}
+turn on
+(v,9999,turned on,turned on,turns on,turning on)
+= it1::::I{つける} [ON]{を}
+turn off
+(v,9999,turned off,turned off,turns off,turning off)
+= it1::::S{消す} [ON]{を}
+switch on
+(v,9999,switched on,switched on,switches on,switching on)
+= it1::::I{つける} [ON]{を}
+switch off
+(v,9999,switched off,switched off,switches off,switching off)
+= it1::::S{消す} [ON]{を}
+turn up
+(v,9999,turned up,turned up,turns up,turning up)
+= it1::::I{上げる} [ON]{を}
+turn down
+(v,9999,turned down,turned down,turns down,turning down)
+= it1::::I{下げる} [ON]{を}
+pick up
+(v,9999,picked up,picked up,picks up,picking up)
+= it1::::W{拾う} [ON]{を}
+= it1::::I{迎える} [ON<HUMAN>]{を}
+put on
+(v,9999,put on,put on,puts on,putting on)
+= it1::::I{着る} [ON]{を}
+take off
+(v,9999,took off,taken off,takes off,taking off)
+= it1::::G{脱ぐ} [ON]{を}
+= ii1::::X{離陸する}
+put away
+(v,9999,put away,put away,puts away,putting away)
+= it1::::W{しまう} [ON]{を}
+put back
+(v,9999,put back,put back,puts back,putting back)
+= it1::::S{戻す} [ON]{を}
+put off
+(v,9999,put off,put off,puts off,putting off)
+= it1::::X{延期する} [ON]{を}
+put out
+(v,9999,put out,put out,puts out,putting out)
+= it1::::S{消す} [ON]{を}
+put up with
+(v,9999,put up with,put up with,puts up with,putting up with)
+= it1::::X{我慢する} [ON]{を}
+set up
+(v,9999,set up,set up,sets up,setting up)
+= it1::::X{設定する} [ON]{を}
+= it1::::X{設立する} [ON<ORGANIZATION>]{を}
+= it1::::X{設置する} [ON<FACILITY,MACHINE>]{を}
+give up
+(v,9999,gave up,given up,gives up,giving up)
+= it1::::I{諦める} [ON]{を}
+= ii1::::I{諦める}
+give back
+(v,9999,gave back,given back,gives back,giving back)
+= it1::::S{返す} [ON]{を}
+bring back
+(v,9999,brought back,brought back,brings back,bringing back)
+= it1::::S{返す} [ON]{を}
+take out
+(v,9999,took out,taken out,takes out,taking out)
+= it1::::S{取り出す} [ON]{を}
+take back
+(v,9999,took back,taken back,takes back,taking back)
+= it1::::S{返す} [ON]{を}
+throw away
+(v,9999,threw away,thrown away,throws away,throwing away)
+= it1::::I{捨てる} [ON]{を}
+fill in
+(v,9999,filled in,filled in,fills in,filling in)
+= it1::::X{記入する} [ON]{に}
+fill out
+(v,9999,filled out,filled out,fills out,filling out)
+= it1::::X{記入する} [ON]{に}
+fill up
+(v,9999,filled up,filled up,fills up,filling up)
+= it1::::S{満たす} [ON]{を}
+write down
+(v,9999,wrote down,written down,writes down,writing down)
+= it1::::I{書き留める} [ON]{を}
+plug in
+(v,9999,plugged in,plugged in,plugs in,plugging in)
+= it1::::M{差し込む} [ON]{を}
+hand in
+(v,9999,handed in,handed in,hands in,handing in)
+= it1::::X{提出する} [ON]{を}
+hand out
+(v,9999,handed out,handed out,hands out,handing out)
+= it1::::R{配る} [ON]{を}
+try on
+(v,9999,tried on,tried on,tries on,trying on)
+= it1::::X{試着する} [ON]{を}
+clean up
+(v,9999,cleaned up,cleaned up,cleans up,cleaning up)
+= it1::::I{片付ける} [ON]{を}
+= ii1::::I{片付ける}
+carry out
+(v,9999,carried out,carried out,carries out,carrying out)
+= it1::::W{行う} [ON]{を}
+figure out
+(v,9999,figured out,figured out,figures out,figuring out)
+= it1::::X{理解する} [ON]{を}
+find out
+(v,9999,found out,found out,finds out,finding out)
+= it1::::R{知る} [ON]{を}
+= ii1::::R{分かる}
+point out
+(v,9999,pointed out,pointed out,points out,pointing out)
+= it1::::X{指摘する} [ON]{を}
+call back
+(v,9999,called back,called back,calls back,calling back)
+= ii1::::X{折り返し電話する}
+= it1::::X{折り返し電話する} [ON]{に}
+call off
+(v,9999,called off,called off,calls off,calling off)
+= it1::::X{中止する} [ON]{を}
+back up
+(v,9999,backed up,backed up,backs up,backing up)
+= it1::::X{バックアップする} [ON]{を}
+print out
+(v,9999,printed out,printed out,prints out,printing out)
+= it1::::X{印刷する} [ON]{を}
+look over
+(v,9999,looked over,looked over,looks over,looking over)
+= it1::::S{見直す} [ON]{を}
+go over
+(v,9999,went over,gone over,goes over,going over)
+= it1::::X{確認する} [ON]{を}
+look at
+(v,9999,looked at,looked at,looks at,looking at)
+= it1::::I{見る} [ON]{を}
+look for
+(v,9999,looked for,looked for,looks for,looking for)
+= it1::::S{探す} [ON]{を}
+look after
+(v,9999,looked after,looked after,looks after,looking after)
+= it1::::X{世話をする} [ON]{の}
+look up
+(v,9999,looked up,looked up,looks up,looking up)
+= it1::::I{調べる} [ON]{を}
+look into
+(v,9999,looked into,looked into,looks into,looking into)
+= it1::::I{調べる} [ON]{を}
+look like
+(v,9999,looked like,looked like,looks like,looking like)
+= it1::::I{似る} [ON]{に}
+listen to
+(v,9999,listened to,listened to,listens to,listening to)
+= it1::::K{聞く} [ON]{を}
+wait for
+(v,9999,waited for,waited for,waits for,waiting for)
+= it1::::T{待つ} [ON]{を}
+ask for
+(v,9999,asked for,asked for,asks for,asking for)
+= it1::::M{頼む} [ON]{を}
+apply for
+(v,9999,applied for,applied for,applies for,applying for)
+= it1::::M{申し込む} [ON]{に}
+pay for
+(v,9999,paid for,paid for,pays for,paying for)
+= it1::::W{代金を払う} [ON]{の}
+search for
+(v,9999,searched for,searched for,searches for,searching for)
+= it1::::S{探す} [ON]{を}
+prepare for
+(v,9999,prepared for,prepared for,prepares for,preparing for)
+= it1::::X{準備をする} [ON]{の}
+arrive at
+(v,9999,arrived at,arrived at,arrives at,arriving at)
+= it1::::X{到着する} [ON]{に}
+arrive in
+(v,9999,arrived in,arrived in,arrives in,arriving in)
+= it1::::X{到着する} [ON]{に}
+think about
+(v,9999,thought about,thought about,thinks about,thinking about)
+= it1::::I{考える} [ON]{について}
+think of
+(v,9999,thought of,thought of,thinks of,thinking of)
+= it1::::I{考える} [ON]{について}
+talk about
+(v,9999,talked about,talked about,talks about,talking about)
+= it1::::S{話す} [ON]{について}
+worry about
+(v,9999,worried about,worried about,worries about,worrying about)
+= it1::::X{心配する} [ON]{を}
+care about
+(v,9999,cared about,cared about,cares about,caring about)
+= it1::::X{気にする} [ON]{を}
+agree with
+(v,9999,agreed with,agreed with,agrees with,agreeing with)
+= it1::::X{賛成する} [ON]{に}
+belong to
+(v,9999,belonged to,belonged to,belongs to,belonging to)
+= it1::::X{所属する} [ON]{に}
+depend on
+(v,9999,depended on,depended on,depends on,depending on)
+= it1::::R{よる} [ON]{に}
+rely on
+(v,9999,relied on,relied on,relies on,relying on)
+= it1::::R{頼る} [ON]{に}
+deal with
+(v,9999,dealed with,dealed with,deals with,dealing with)
+= it1::::W{扱う} [ON]{を}
+consist of
+(v,9999,consisted of,consisted of,consists of,consisting of)
+= it1::::R{成る} [ON]{から}
+come across
+(v,9999,came across,come across,comes across,coming across)
+= it1::::W{出会う} [ON]{に}
+get on
+(v,9999,got on,gotten on,gets on,getting on)
+= it1::::R{乗る} [ON]{に}
+get off
+(v,9999,got off,gotten off,gets off,getting off)
+= it1::::I{降りる} [ON]{を}
+get out of
+(v,9999,got out of,gotten out of,gets out of,getting out of)
+= it1::::I{出る} [ON]{から}
+get along with
+(v,9999,got along with,gotten along with,gets along with,getting along with)
+= it1::::X{仲良くする} [ON]{と}
+get in touch with
+(v,9999,got in touch with,gotten in touch with,gets in touch with,getting in touch with)
+= it1::::R{連絡を取る} [ON]{と}
+get rid of
+(v,9999,got rid of,gotten rid of,gets rid of,getting rid of)
+= it1::::X{処分する} [ON]{を}
+get used to
+(v,9999,got used to,gotten used to,gets used to,getting used to)
+= it1::::I{慣れる} [ON]{に}
+catch up with
+(v,9999,caught up with,caught up with,catches up with,catching up with)
+= it1::::K{追いつく} [ON]{に}
+keep up with
+(v,9999,kept up with,kept up with,keeps up with,keeping up with)
+= it1::::C{ついていく} [ON]{に}
+come up with
+(v,9999,came up with,come up with,comes up with,coming up with)
+= it1::::K{思いつく} [ON]{を}
+run out of
+(v,9999,ran out of,run out of,runs out of,running out of)
+= it1::::S{切らす} [ON]{を}
+make use of
+(v,9999,made use of,made use of,makes use of,making use of)
+= it1::::X{利用する} [ON]{を}
+take advantage of
+(v,9999,took advantage of,taken advantage of,takes advantage of,taking advantage of)
+= it1::::X{利用する} [ON]{を}
+take care of
+(v,9999,took care of,taken care of,takes care of,taking care of)
+= it1::::X{世話をする} [ON]{の}
+take part in
+(v,9999,took part in,taken part in,takes part in,taking part in)
+= it1::::X{参加する} [ON]{に}
+take a look at
+(v,9999,took a look at,taken a look at,takes a look at,taking a look at)
+= it1::::I{見る} [ON]{を}
+have a look at
+(v,9999,haved a look at,haved a look at,haves a look at,having a look at)
+= it1::::I{見る} [ON]{を}
+take a picture of
+(v,9999,took a picture of,taken a picture of,takes a picture of,taking a picture of)
+= it1::::R{写真を撮る} [ON]{の}
+pay attention to
+(v,9999,paid attention to,paid attention to,pays attention to,paying attention to)
+= it1::::X{注意する} [ON]{に}
+make friends with
+(v,9999,made friends with,made friends with,makes friends with,making friends with)
+= it1::::R{友達になる} [ON]{と}
+make an appointment with
+(v,9999,made an appointment with,made an appointment with,makes an appointment with,making an appointment with)
+= it1::::X{会う約束をする} [ON]{と}
+bring up
+(v,9999,brought up,brought up,brings up,bringing up)
+= it1::::I{育てる} [ON]{を}
+wake up
+(v,9999,woke up,woken up,wakes up,waking up)
+= ii1::::I{起きる}
+= it1::::S{起こす} [ON]{を}
+be careful
+(v,9999,was careful,been careful,is careful,being careful)
+= ii1::::I{気をつける}
+be careful with
+(v,9999,was careful with,been careful with,is careful with,being careful with)
+= it1::::I{気をつける} [ON]{に}
+get up
+(v,9999,got up,gotten up,gets up,getting up)
+= ii1::::I{起きる}
+go home
+(v,9999,went home,gone home,goes home,going home)
+= ii1::::R{帰る}
+come home
+(v,9999,came home,come home,comes home,coming home)
+= ii1::::R{帰る}
+go out
+(v,9999,went out,gone out,goes out,going out)
+= ii1::::I{出かける}
+go back
+(v,9999,went back,gone back,goes back,going back)
+= ii1::::R{戻る}
+come back
+(v,9999,came back,come back,comes back,coming back)
+= ii1::::R{戻る}
+come in
+(v,9999,came in,come in,comes in,coming in)
+= ii1::::R{入る}
+come on
+(v,9999,came on,come on,comes on,coming on)
+= ii1::::K{つく}
+go on
+(v,9999,went on,gone on,goes on,going on)
+= ii1::::K{続く}
+go off
+(v,9999,went off,gone off,goes off,going off)
+= ii1::::R{鳴る}
+go to bed
+(v,9999,went to bed,gone to bed,goes to bed,going to bed)
+= ii1::::I{寝る}
+go to sleep
+(v,9999,went to sleep,gone to sleep,goes to sleep,going to sleep)
+= ii1::::I{寝る}
+sit down
+(v,9999,sat down,sat down,sits down,sitting down)
+= ii1::::R{座る}
+stand up
+(v,9999,stood up,stood up,stands up,standing up)
+= ii1::::R{立ち上がる}
+lie down
+(v,9999,lay down,lain down,lies down,lying down)
+= ii1::::R{横になる}
+get back
+(v,9999,got back,gotten back,gets back,getting back)
+= ii1::::R{戻る}
+get home
+(v,9999,got home,gotten home,gets home,getting home)
+= ii1::::X{帰宅する}
+get married
+(v,9999,got married,gotten married,gets married,getting married)
+= ii1::::X{結婚する}
+get dressed
+(v,9999,got dressed,gotten dressed,gets dressed,getting dressed)
+= ii1::::I{服を着る}
+get lost
+(v,9999,got lost,gotten lost,gets lost,getting lost)
+= ii1::::W{道に迷う}
+get better
+(v,9999,got better,gotten better,gets better,getting better)
+= ii1::::R{良くなる}
+get worse
+(v,9999,got worse,gotten worse,gets worse,getting worse)
+= ii1::::R{悪くなる}
+get ready
+(v,9999,got ready,gotten ready,gets ready,getting ready)
+= ii1::::X{準備する}
+grow up
+(v,9999,grew up,grown up,grows up,growing up)
+= ii1::::T{育つ}
+set off
+(v,9999,set off,set off,sets off,setting off)
+= ii1::::X{出発する}
+log in
+(v,9999,logged in,logged in,logs in,logging in)
+= ii1::::X{ログインする}
+log out
+(v,9999,logged out,logged out,logs out,logging out)
+= ii1::::X{ログアウトする}
+sign in
+(v,9999,signed in,signed in,signs in,signing in)
+= ii1::::X{サインインする}
+sign up
+(v,9999,signed up,signed up,signs up,signing up)
+= ii1::::X{登録する}
+sign up for
+(v,9999,signed up for,signed up for,signs up for,signing up for)
+= it1::::X{登録する} [ON]{に}
+shut down
+(v,9999,shut down,shut down,shuts down,shutting down)
+= ii1::::X{停止する}
+= it1::::X{シャットダウンする} [ON]{を}
+start up
+(v,9999,started up,started up,starts up,starting up)
+= ii1::::X{起動する}
+= it1::::X{起動する} [ON]{を}
+hang up
+(v,9999,hung up,hung up,hangs up,hanging up)
+= ii1::::R{電話を切る}
+hold on
+(v,9999,held on,held on,holds on,holding on)
+= ii1::::T{待つ}
+run out
+(v,9999,ran out,run out,runs out,running out)
+= ii1::::R{なくなる}
+break down
+(v,9999,broke down,broken down,breaks down,breaking down)
+= ii1::::X{故障する}
+slow down
+(v,9999,slowed down,slowed down,slows down,slowing down)
+= ii1::::S{速度を落とす}
+calm down
+(v,9999,calmed down,calmed down,calms down,calming down)
+= ii1::::K{落ち着く}
+cheer up
+(v,9999,cheered up,cheered up,cheers up,cheering up)
+= ii1::::S{元気を出す}
+hurry up
+(v,9999,hurried up,hurried up,hurries up,hurrying up)
+= ii1::::G{急ぐ}
+keep in touch
+(v,9999,kept in touch,kept in touch,keeps in touch,keeping in touch)
+= ii1::::W{連絡を取り合う}
+take place
+(v,9999,took place,taken place,takes place,taking place)
+= ii1::::I{行われる}
+take a break
+(v,9999,took a break,taken a break,takes a break,taking a break)
+= ii1::::X{休憩する}
+take a rest
+(v,9999,took a rest,taken a rest,takes a rest,taking a rest)
+= ii1::::M{休む}
+take a walk
+(v,9999,took a walk,taken a walk,takes a walk,taking a walk)
+= ii1::::X{散歩する}
+take a shower
+(v,9999,took a shower,taken a shower,takes a shower,taking a shower)
+= ii1::::I{シャワーを浴びる}
+take a bath
+(v,9999,took a bath,taken a bath,takes a bath,taking a bath)
+= ii1::::R{風呂に入る}
+take notes
+(v,9999,took notes,taken notes,takes notes,taking notes)
+= ii1::::R{メモを取る}
+make a mistake
+(v,9999,made a mistake,made a mistake,makes a mistake,making a mistake)
+= ii1::::I{間違える}
+make a decision
+(v,9999,made a decision,made a decision,makes a decision,making a decision)
+= ii1::::I{決める}
+make a reservation
+(v,9999,made a reservation,made a reservation,makes a reservation,making a reservation)
+= ii1::::X{予約する}
+make an appointment
+(v,9999,made an appointment,made an appointment,makes an appointment,making an appointment)
+= ii1::::X{約束をする}
+make a phone call
+(v,9999,made a phone call,made a phone call,makes a phone call,making a phone call)
+= ii1::::I{電話をかける}
+make progress
+(v,9999,made progress,made progress,makes progress,making progress)
+= ii1::::X{進歩する}
+make money
+(v,9999,made money,made money,makes money,making money)
+= ii1::::G{稼ぐ}
+have fun
+(v,9999,haved fun,haved fun,haves fun,having fun)
+= ii1::::M{楽しむ}
+have breakfast
+(v,9999,haved breakfast,haved breakfast,haves breakfast,having breakfast)
+= ii1::::R{朝食をとる}
+have lunch
+(v,9999,haved lunch,haved lunch,haves lunch,having lunch)
+= ii1::::R{昼食をとる}
+have dinner
+(v,9999,haved dinner,haved dinner,haves dinner,having dinner)
+= ii1::::R{夕食をとる}
+pay attention
+(v,9999,paid attention,paid attention,pays attention,paying attention)
+= ii1::::X{注意する}
+break out
+(v,9999,broke out,broken out,breaks out,breaking out)
+= ii1::::X{発生する}
+turn left
+(v,9999,turned left,turned left,turns left,turning left)
+= ii1::::R{左に曲がる}
+turn right
+(v,9999,turned right,turned right,turns right,turning right)
+= ii1::::R{右に曲がる}
+study abroad
+(v,9999,studied abroad,studied abroad,studies abroad,studying abroad)
+= ii1::::X{留学する}
+come in handy
+(v,9999,came in handy,come in handy,comes in handy,coming in handy)
+= ii1::::T{役に立つ}
+ask about
+(v,9999,asked about,asked about,asks about,asking about)
+= it1::::I{尋ねる} [ON]{について}
+write to
+(v,9999,wrote to,written to,writes to,writing to)
+= it1::::K{手紙を書く} [ON]{に}
+talk to
+(v,9999,talked to,talked to,talks to,talking to)
+= it1::::S{話す} [ON]{と}
+speak to
+(v,9999,spoke to,spoken to,speaks to,speaking to)
+= it1::::S{話す} [ON]{と}
+reply to
+(v,9999,replied to,replied to,replies to,replying to)
+= it1::::X{返事をする} [ON]{に}
+respond to
+(v,9999,responded to,responded to,responds to,responding to)
+= it1::::I{応じる} [ON]{に}
+refer to
+(v,9999,refered to,refered to,refers to,refering to)
+= it1::::X{参照する} [ON]{を}
+hear about
+(v,9999,heard about,heard about,hears about,hearing about)
+= it1::::K{聞く} [ON]{について}
+learn about
+(v,9999,learned about,learned about,learns about,learning about)
+= it1::::B{学ぶ} [ON]{について}
+complain about
+(v,9999,complained about,complained about,complains about,complaining about)
+= it1::::W{文句を言う} [ON]{について}
+apologize for
+(v,9999,apologized for,apologized for,apologizes for,apologizing for)
+= it1::::R{謝る} [ON]{を}
+believe in
+(v,9999,believed in,believed in,believes in,believing in)
+= it1::::I{信じる} [ON]{を}
+succeed in
+(v,9999,succeeded in,succeeded in,succeeds in,succeeding in)
+= it1::::X{成功する} [ON]{に}
+participate in
+(v,9999,participated in,participated in,participates in,participating in)
+= it1::::X{参加する} [ON]{に}
+result in
+(v,9999,resulted in,resulted in,results in,resulting in)
+= it1::::R{つながる} [ON]{に}
+lead to
+(v,9999,leaded to,leaded to,leads to,leading to)
+= it1::::R{つながる} [ON]{に}
+drop by
+(v,9999,dropped by,dropped by,drops by,dropping by)
+= it1::::R{立ち寄る} [ON]{に}
+= ii1::::R{立ち寄る}
+drop off
+(v,9999,dropped off,dropped off,drops off,dropping off)
+= it1::::S{降ろす} [ON]{を}
+sort out
+(v,9999,sorted out,sorted out,sorts out,sorting out)
+= it1::::X{整理する} [ON]{を}
+tidy up
+(v,9999,tidied up,tidied up,tidies up,tidying up)
+= it1::::I{片付ける} [ON]{を}
+= ii1::::I{片付ける}
+warm up
+(v,9999,warmed up,warmed up,warms up,warming up)
+= it1::::I{温める} [ON]{を}
+turn over
+(v,9999,turned over,turned over,turns over,turning over)
+= it1::::S{裏返す} [ON]{を}
+cut off
+(v,9999,cut off,cut off,cuts off,cutting off)
+= it1::::R{切る} [ON]{を}
+cut down on
+(v,9999,cut down on,cut down on,cuts down on,cutting down on)
+= it1::::S{減らす} [ON]{を}
+mix up
+(v,9999,mixed up,mixed up,mixes up,mixing up)
+= it1::::X{混同する} [ON]{を}
+use up
+(v,9999,used up,used up,uses up,using up)
+= it1::::R{使い切る} [ON]{を}
+break into
+(v,9999,broke into,broken into,breaks into,breaking into)
+= it1::::R{押し入る} [ON]{に}
+watch out for
+(v,9999,watched out for,watched out for,watches out for,watching out for)
+= it1::::X{注意する} [ON]{に}
+take over
+(v,9999,took over,taken over,takes over,taking over)
+= it1::::G{引き継ぐ} [ON]{を}
+hand over
+(v,9999,handed over,handed over,hands over,handing over)
+= it1::::S{手渡す} [ON]{を}
+pick out
+(v,9999,picked out,picked out,picks out,picking out)
+= it1::::B{選ぶ} [ON]{を}
+try out
+(v,9999,tried out,tried out,tries out,trying out)
+= it1::::S{試す} [ON]{を}
+keep on
+(v,9999,kept on,kept on,keeps on,keeping on)
+= it1::::I{続ける} [ON]{を}
+carry on
+(v,9999,carried on,carried on,carries on,carrying on)
+= it1::::I{続ける} [ON]{を}
+put together
+(v,9999,put together,put together,puts together,putting together)
+= it1::::I{組み立てる} [ON]{を}
+take apart
+(v,9999,took apart,taken apart,takes apart,taking apart)
+= it1::::X{分解する} [ON]{を}
+stand for
+(v,9999,stood for,stood for,stands for,standing for)
+= it1::::S{表す} [ON]{を}
+think over
+(v,9999,thought over,thought over,thinks over,thinking over)
+= it1::::I{よく考える} [ON]{を}
+check in
+(v,9999,checked in,checked in,checks in,checking in)
+= ii1::::X{チェックインする}
+check out
+(v,9999,checked out,checked out,checks out,checking out)
+= ii1::::X{チェックアウトする}
+fall down
+(v,9999,fell down,fallen down,falls down,falling down)
+= ii1::::B{転ぶ}
+fall asleep
+(v,9999,fell asleep,fallen asleep,falls asleep,falling asleep)
+= ii1::::M{眠り込む}
+look around
+(v,9999,looked around,looked around,looks around,looking around)
+= ii1::::S{見回す}
+move in
+(v,9999,moved in,moved in,moves in,moving in)
+= ii1::::X{入居する}
+move out
+(v,9999,moved out,moved out,moves out,moving out)
+= ii1::::S{引っ越す}
+eat out
+(v,9999,eated out,eated out,eats out,eating out)
+= ii1::::X{外食する}
+stay up
+(v,9999,stayed up,stayed up,stays up,staying up)
+= ii1::::X{夜更かしする}
+show up
+(v,9999,showed up,showed up,shows up,showing up)
+= ii1::::I{現れる}
+turn around
+(v,9999,turned around,turned around,turns around,turning around)
+= ii1::::R{振り返る}
+go ahead
+(v,9999,went ahead,gone ahead,goes ahead,going ahead)
+= ii1::::M{進む}
+come true
+(v,9999,came true,come true,comes true,coming true)
+= ii1::::X{実現する}
+give in
+(v,9999,gave in,given in,gives in,giving in)
+= ii1::::X{降参する}
+pass away
+(v,9999,passed away,passed away,passes away,passing away)
+= ii1::::R{亡くなる}
+cool down
+(v,9999,cooled down,cooled down,cools down,cooling down)
+= ii1::::I{冷える}
+write back
+(v,9999,wrote back,written back,writes back,writing back)
+= ii1::::K{返事を書く}
+run away
+(v,9999,ran away,run away,runs away,running away)
+= ii1::::I{逃げる}
+get away
+(v,9999,got away,gotten away,gets away,getting away)
+= ii1::::I{逃げる}
+look out
+(v,9999,looked out,looked out,looks out,looking out)
+= ii1::::X{注意する}
+watch out
+(v,9999,watched out,watched out,watches out,watching out)
+= ii1::::X{注意する}
+go up
+(v,9999,went up,gone up,goes up,going up)
+= ii1::::R{上がる}
+go down
+(v,9999,went down,gone down,goes down,going down)
+= ii1::::R{下がる}
+come out
+(v,9999,came out,come out,comes out,coming out)
+= ii1::::I{出る}
+go away
+(v,9999,went away,gone away,goes away,going away)
+= ii1::::R{去る}
+line up
+(v,9999,lined up,lined up,lines up,lining up)
+= ii1::::B{並ぶ}
+stand out
+(v,9999,stood out,stood out,stands out,standing out)
+= ii1::::T{目立つ}
+look back
+(v,9999,looked back,looked back,looks back,looking back)
+= ii1::::R{振り返る}
+turn back
+(v,9999,turned back,turned back,turns back,turning back)
+= ii1::::S{引き返す}
+go shopping
+(v,9999,went shopping,gone shopping,goes shopping,going shopping)
+= ii1::::C{買い物に行く}
+go for a walk
+(v,9999,went for a walk,gone for a walk,goes for a walk,going for a walk)
+= ii1::::X{散歩する}
+go abroad
+(v,9999,went abroad,gone abroad,goes abroad,going abroad)
+= ii1::::C{海外に行く}
+#
+# Prepositions of several words.
+in front of
+(prep)
+= pre:::: {の前に}
+next to
+(prep)
+= pre:::: {の隣に}
+in spite of
+(prep)
+= pre:::: {にもかかわらず}
+because of
+(prep)
+= pre:::: {のために}
+instead of
+(prep)
+= pre:::: {の代わりに}
+according to
+(prep)
+= pre:::: {によると}
+due to
+(prep)
+= pre:::: {のために}
+thanks to
+(prep)
+= pre:::: {のおかげで}
+in addition to
+(prep)
+= pre:::: {に加えて}
+as for
+(prep)
+= pre:::: {については}
+apart from
+(prep)
+= pre:::: {を除いて}
+out of
+(prep)
+= pre:::: {から}
+on top of
+(prep)
+= pre:::: {の上に}
+in the middle of
+(prep)
+= pre:::: {の真ん中に}
+at the end of
+(prep)
+= pre:::: {の終わりに}
+at the beginning of
+(prep)
+= pre:::: {の初めに}
+in case of
+(prep)
+= pre:::: {の場合は}
+on behalf of
+(prep)
+= pre:::: {を代表して}
+in terms of
+(prep)
+= pre:::: {の点で}
+with regard to
+(prep)
+= pre:::: {に関して}
+regardless of
+(prep)
+= pre:::: {にかかわらず}
+close to
+(prep)
+= pre:::: {の近くに}
+far from
+(prep)
+= pre:::: {から遠くに}
+away from
+(prep)
+= pre:::: {から離れて}
+prior to
+(prep)
+= pre:::: {の前に}
+such as
+(prep)
+= pre:::: {のような}
+along with
+(prep)
+= pre:::: {と一緒に}
+together with
+(prep)
+= pre:::: {と一緒に}
+up to
+(prep)
+= pre:::: {まで}
+#
+# Determiners of several words.
+a lot of
+(a)
+= det:::: {たくさんの}
+lots of
+(a)
+= det:::: {たくさんの}
+plenty of
+(a)
+= det:::: {たくさんの}
+a number of
+(a)
+= det:::: {いくつかの}
+a great deal of
+(a)
+= det:::: {大量の}
+a variety of
+(a)
+= det:::: {さまざまな}
+all kinds of
+(a)
+= det:::: {あらゆる種類の}
+a few
+(a)
+= det:::: {いくつかの}
+a little
+(a)
+= det:::: {少しの}
+(adv)
+=@av1:::: {少し}
+most of
+(a)
+= det:::: {ほとんどの}
+a bit of
+(a)
+= det:::: {少しの}
+#
+# Adverbs of several words.
+as soon as possible
+(adv)
+= av1:::: {できるだけ早く}
+a bit
+(adv)
+= av1:::: {少し}
+a lot
+(adv)
+= av1:::: {とても}
+at least
+(adv)
+= av1:::: {少なくとも}
+at first
+(adv)
+= av1:::: {最初は}
+at last
+(adv)
+= av1:::: {ついに}
+at once
+(adv)
+= av1:::: {すぐに}
+at all
+(adv)
+= av1:::: {全く}
+after all
+(adv)
+= av1:::: {結局}
+for example
+(adv)
+= av1:::: {例えば}
+for instance
+(adv)
+= av1:::: {例えば}
+in fact
+(adv)
+= av1:::: {実は}
+in addition
+(adv)
+= av1:::: {さらに}
+in advance
+(adv)
+= av1:::: {前もって}
+in general
+(adv)
+= av1:::: {一般に}
+in particular
+(adv)
+= av1:::: {特に}
+in time
+(adv)
+= av1:::: {間に合って}
+on time
+(adv)
+= av1:::: {時間通りに}
+on purpose
+(adv)
+= av1:::: {わざと}
+by mistake
+(adv)
+= av1:::: {間違って}
+by chance
+(adv)
+= av1:::: {偶然}
+by hand
+(adv)
+= av1:::: {手で}
+right now
+(adv)
+= av1:::: {今すぐ}
+right away
+(adv)
+= av1:::: {すぐに}
+as usual
+(adv)
+= av1:::: {いつものように}
+so far
+(adv)
+= av1:::: {これまでのところ}
+from now on
+(adv)
+= av1:::: {これからは}
+at the moment
+(adv)
+= av1:::: {今のところ}
+at the same time
+(adv)
+= av1:::: {同時に}
+in the end
+(adv)
+= av1:::: {結局}
+all the time
+(adv)
+= av1:::: {いつも}
+once again
+(adv)
+= av1:::: {もう一度}
+one more time
+(adv)
+= av1:::: {もう一度}
+again and again
+(adv)
+= av1:::: {何度も}
+little by little
+(adv)
+= av1:::: {少しずつ}
+more or less
+(adv)
+= av1:::: {多かれ少なかれ}
+sooner or later
+(adv)
+= av1:::: {遅かれ早かれ}
+these days
+(adv)
+= av1:::: {最近}
+first of all
+(adv)
+= av1:::: {まず}
+above all
+(adv)
+= av1:::: {何よりも}
+on the other hand
+(adv)
+= av1:::: {一方}
+in other words
+(adv)
+= av1:::: {つまり}
+as a result
+(adv)
+= av1:::: {その結果}
+for a while
+(adv)
+= av1:::: {しばらく}
+for a long time
+(adv)
+= av1:::: {長い間}
+all day
+(adv)
+= av1:::: {一日中}
+over there
+(adv)
+= av1:::: {あそこに}
+in a row
+(adv)
+= av1:::: {連続で}
+for the first time
+(adv)
+= av1:::: {初めて}
+for the last time
+(adv)
+= av1:::: {最後に}
+for free
+(adv)
+= av1:::: {無料で}
+free of charge
+(adv)
+= av1:::: {無料で}
+in stock
+(adv)
+= av1:::: {在庫があって}
+on sale
+(adv)
+= av1:::: {販売中で}
+as follows
+(adv)
+= av1:::: {次のとおり}
+each other
+(adv)
+= av1:::: {お互いに}
+#
+# Modal phrases: auxiliaries of several words, read as the modal they mean.
+am able to
+(aux)
+= aux:c:::I{できる}
+is able to
+(aux)
+= aux:c:::I{できる}
+are able to
+(aux)
+= aux:c:::I{できる}
+was able to
+(aux)
+= auxc:c:::I{できる}
+were able to
+(aux)
+= auxc:c:::I{できる}
+#
+# Conjunctions of several words: the clause before them ends in the form
+# their Japanese takes (帰るとすぐに, 忘れないように).
+as soon as
+(conj)
+= cco:::: {とすぐに}
+so that
+(conj)
+= cco:::: {ように}
+as long as
+(conj)
+= cco:::: {限り}
+even though
+(conj)
+= cco:::: {のに}
+as if
+(conj)
+= cco:::: {かのように}
+every time
+(conj)
+= cco:::: {たびに}
+by the time
+(conj)
+= cco:::: {頃には}
