@@ -163,7 +163,7 @@ work
 =@nous:::WORK: {作品}
 year
 (n,0)
-= nous:::TIME_UNIT: {年}
+= nous:::UNIT,TIME_UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
@@ -241,7 +241,7 @@ hear
 = it1::::K{聞く} [ON]{を}
 day
 (n,0)
-= nous:::TIME_UNIT: {日}
+= nous:::UNIT,TIME_UNIT: {日}
 = nous:::TIME_UNIT: {一日}
 still
 (adv)
@@ -788,6 +788,7 @@ body
 night
 (n,0)
 = nous:::IN_DAY: {夜}
+= nous:::UNIT,IN_DAY: {晩}
 case
 (n,0)
 = nous:::EVENT: {場合}
@@ -810,7 +811,7 @@ well
 = av1:::: {よく}
 = av1:::: {上手に}
 (n,0)
-=@nous:::LOCATION: {井戸}
+=$nous:::LOCATION: {井戸}
 (a,99,better,best)
 =@adj::::V{元気な}
 certain
@@ -1173,6 +1174,7 @@ stay
 country
 (n,0)
 = nous:::NATION: {国}
+= nous:::UNIT,NATION: {か国}
 = nouc:::AREA: {田舎}
 explain
 (v,0000)
@@ -1374,7 +1376,7 @@ clear
 =@it1::::I{片付ける} [ON]{を}
 hour
 (n,0)
-= nous:::TIME_UNIT: {時間}
+= nous:::UNIT,TIME_UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1495,8 +1497,8 @@ kill
 = it1::::S{殺す} [ON]{を}
 order
 (n,0)
-= nous:::SPEECH: {命令}
 = nous:::TRADE: {注文}
+= nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
 (v,0000)
@@ -1541,7 +1543,7 @@ list
 month
 (n,0)
 = nous:::TIME_UNIT: {月}
-= nous:::TIME_UNIT: {か月}
+= nous:::UNIT,TIME_UNIT: {か月}
 recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
@@ -1552,6 +1554,7 @@ tree
 week
 (n,0)
 = nous:::TIME_UNIT: {週}
+= nous:::UNIT,TIME_UNIT: {週間}
 age
 (n,0)
 = nous:::PERIOD: {年齢}
@@ -1616,7 +1619,7 @@ assume
 = it1::::I{引き受ける} [ON]{を}
 century
 (n,0)
-= nous:::TIME_UNIT: {世紀}
+= nous:::UNIT,TIME_UNIT: {世紀}
 really
 (adv)
 = av1:::: {本当に}
@@ -1749,7 +1752,7 @@ matter
 =@ii1::::3{重要である}
 minute
 (n,0)
-= nous:::TIME_UNIT: {分}
+= nous:::UNIT,TIME_UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section
@@ -1777,6 +1780,9 @@ road
 (n,0)
 = nous:::ROUTE: {道路}
 = nous:::ROUTE: {道}
+highway
+(n,0)
+= nous:::ROUTE: {高速道路}
 sell
 (v,9900,sold,sold)
 = it1::::R{売る} [ON]{を}
@@ -2044,6 +2050,7 @@ red
 sing
 (v,9900,sang,sung)
 = it1::::W{歌う} [ON]{を}
+= ii1::::W{歌う}
 community
 (n,0)
 = nous:::ORGANIZATION: {共同体}
@@ -2071,6 +2078,9 @@ bear
 = it1::::M{産む} [ON<OFFSPRING,ANIMAL>]{を}
 (n,0)
 =@nous:::BEAST: {熊}
+born
+(v,pppp)
+= pt1::::M{生む} [ON]{を}
 discuss
 (v,0000)
 = it1::::X{議論する} [ON]{を}
@@ -2612,7 +2622,7 @@ command
 degree
 (n,0)
 = nous:::QUANTITY: {程度}
-= nous:::MEASURE: {度}
+= nous:::UNIT,MEASURE: {度}
 = nous:::RIGHT: {学位}
 drink
 (v,9900,drank,drunk)
@@ -2806,6 +2816,9 @@ late
 = adj::::O{故人の}
 (adv)
 =@av1:::: {遅く}
+latest
+(a)
+= adj::::O{最新の}
 music
 (n)
 = nouc:::MUSIC: {音楽}
@@ -3131,6 +3144,7 @@ language
 (n,0)
 = nous:::TONGUE: {言語}
 = nous:::LANGUAGE: {言葉}
+= nous:::UNIT,TONGUE: {か国語}
 lip
 (n,0)
 = nous:::HEAD_PART: {唇}
@@ -3718,6 +3732,7 @@ maximum
 =@adj::::O{最大の}
 model
 (n,0)
+= nous:::KIND: {モデル}
 = nous:::OBJECT: {模型}
 = nous:::ARTIST: {モデル}
 = nous:::KIND: {型}
@@ -4660,6 +4675,10 @@ bond
 box
 (n,0)
 = nous:::CONTAINER: {箱}
+package
+(n,0)
+= nous:::CONTAINER: {荷物}
+= nous:::CONTAINER: {小包}
 concentration
 (n)
 = nouc:::ACTION: {集中}
@@ -5167,6 +5186,9 @@ defense
 dollar
 (n,0)
 = nous:::UNIT,MEASURE: {ドル}
+yen
+(n)
+= nous:::UNIT,MEASURE: {円}
 drag
 (v,9909,dragged,dragged,dragging)
 = it1::::R{引きずる} [ON]{を}
@@ -5618,6 +5640,13 @@ breath
 cm
 (n,0)
 = nous:::UNIT,MEASURE: {センチメートル}
+meter
+(n,0)
+= nous:::UNIT,MEASURE: {メートル}
+= nous:::MACHINE: {メーター}
+kilometer
+(n,0)
+= nous:::UNIT,MEASURE: {キロメートル}
 commission
 (n,0)
 = nous:::ASSOCIATION: {委員会}
@@ -6423,6 +6452,9 @@ freedom
 gram
 (n,0)
 = nous:::UNIT,MEASURE: {グラム}
+kilogram
+(n,0)
+= nous:::UNIT,MEASURE: {キログラム}
 hypothalamic
 (a)
 = adj::::O{視床下部の}
@@ -6601,7 +6633,13 @@ interested
 = adj::::R{興味がある}
 June
 (n,0)
-= nous:::MONTH: {六月}
+= nous:::MONTH: {6月}
+January
+(n,0)
+= nous:::MONTH: {1月}
+March
+(n,0)
+= nous:::MONTH: {3月}
 mere
 (a)
 = adj::::0{単なる}
@@ -7484,7 +7522,7 @@ apparatus
 = nous:::MACHINE: {器具}
 April
 (n,0)
-= nous:::MONTH: {四月}
+= nous:::MONTH: {4月}
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
@@ -7626,7 +7664,7 @@ northern
 = adj::::O{北の}
 November
 (n,0)
-= nous:::MONTH: {十一月}
+= nous:::MONTH: {11月}
 organic
 (a)
 = adj::::O{有機の}
@@ -9029,7 +9067,7 @@ seed
 = nous:::PLANT: {種}
 September
 (n,0)
-= nous:::MONTH: {九月}
+= nous:::MONTH: {9月}
 shop
 (n,0)
 = nous:::SHOP: {店}
@@ -9582,7 +9620,7 @@ fan
 = nous:::APPLIANCE: {扇風機}
 February
 (n,0)
-= nous:::MONTH: {二月}
+= nous:::MONTH: {2月}
 forbid
 (v,9909,forbade,forbidden,forbidding)
 = it1::::I{禁じる} [ON]{を}
@@ -9902,7 +9940,7 @@ approval
 = nouc:::ACTION: {賛成}
 August
 (n,0)
-= nous:::MONTH: {八月}
+= nous:::MONTH: {8月}
 automobile
 (n,0)
 = nous:::CAR: {自動車}
@@ -10411,7 +10449,7 @@ creation
 = nous:::WORK: {作品}
 December
 (n,0)
-= nous:::MONTH: {十二月}
+= nous:::MONTH: {12月}
 definite
 (a)
 = adj::::V{明確な}
@@ -10781,6 +10819,9 @@ tire
 = nous:::OBJECT: {タイヤ}
 (v,0000)
 =@ii1::::I{疲れる}
+tired
+(a)
+= adj::::I{疲れている}
 traffic
 (n)
 = nouc:::VEHICLE: {交通}
@@ -11165,7 +11206,7 @@ internal
 = adj::::O{国内の}
 July
 (n,0)
-= nous:::MONTH: {七月}
+= nous:::MONTH: {7月}
 Laos
 (n)
 = nams:::NATION: {ラオス}
@@ -11233,7 +11274,7 @@ obscure
 = adj::::O{無名の}
 October
 (n,0)
-= nous:::MONTH: {十月}
+= nous:::MONTH: {10月}
 openly
 (adv)
 = av1:::: {公然と}

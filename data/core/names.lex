@@ -903,8 +903,9 @@ French
 German
 (a)
 = adj::::O{ドイツの}
-(n,2)
+(n)
 =@nams:::TONGUE: {ドイツ語}
+(n,2)
 =@nous:::CITIZEN: {ドイツ人}
 Chinese
 (a)
@@ -921,12 +922,14 @@ Spanish
 Italian
 (a)
 = adj::::O{イタリアの}
-(n,0)
+(n)
 =@nams:::TONGUE: {イタリア語}
+(n,0)
 =@nous:::CITIZEN: {イタリア人}
 Korean
 (a)
 = adj::::O{韓国の}
-(n,0)
+(n)
 =@nams:::TONGUE: {韓国語}
+(n,0)
 =@nous:::CITIZEN: {韓国人}

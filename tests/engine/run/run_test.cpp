@@ -95,6 +95,38 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
     }
 }
 
+// Word choice that the lexicon makes: counted units take their own counter
+// form, "for" a duration writes nothing, and adjectives, names and
+// participles read as a translator would write them.
+TEST_F(RunUnit, ChoosesTheUsualWords) {
+    const Case cases[] = {
+        // A number keeps the unit entry of a time unit, a language or a
+        // country, though the noun alone takes its first entry.
+        {"I waited for 20 minutes.", 0, "私は、20分待った。"},
+        {"It took two weeks.", 0, "それは、2週間がかかった。"},
+        {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
+        {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
+        {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
+        {"The country is large.", 0, "国は、大きい。"},
+        {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
+        {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
+        // Months in figures, with に.
+        {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
+        // well after an intransitive verb is the adverb, not the noun.
+        {"He sings well.", 0, "彼は、よく歌う。"},
+        // A state adjective and the participle of bear.
+        {"I wasn't tired.", 0, "私は、疲れていなかった。"},
+        {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
+        // The plural of a people's name is the people, not the language.
+        {"The Germans won.", 0, "ドイツ人は、勝った。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // An unknown word at the end is also read with the final period as an
 // abbreviation; the plain reading with the period as the sentence's end wins.
 TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
