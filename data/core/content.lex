@@ -855,6 +855,7 @@ program
 american
 (a)
 = adj::::O{アメリカの}
+= adj::::O{アメリカ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {アメリカ人}
 girl
@@ -5586,6 +5587,7 @@ row
 russian
 (a)
 = adj::::O{ロシアの}
+= adj::::O{ロシア人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ロシア人}
 =@nouc:::TONGUE: {ロシア語}
@@ -6256,6 +6258,7 @@ funny
 greek
 (a)
 = adj::::O{ギリシャの}
+= adj::::O{ギリシャ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ギリシャ人}
 =@nouc:::TONGUE: {ギリシャ語}
@@ -6606,6 +6609,7 @@ flight
 german
 (a)
 = adj::::O{ドイツの}
+= adj::::O{ドイツ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ドイツ人}
 =@nouc:::TONGUE: {ドイツ語}
@@ -7956,6 +7960,7 @@ legal
 mexican
 (a)
 = adj::::O{メキシコの}
+= adj::::O{メキシコ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {メキシコ人}
 needed
@@ -8903,6 +8908,7 @@ formal
 french
 (a)
 = adj::::O{フランスの}
+= adj::::O{フランス人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {フランス人}
 =@nouc:::TONGUE: {フランス語}
@@ -9597,6 +9603,7 @@ essay
 European
 (a)
 = adj::::O{ヨーロッパの}
+= adj::::O{ヨーロッパ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ヨーロッパ人}
 exact

@@ -117,6 +117,10 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A state adjective and the participle of bear.
         {"I wasn't tired.", 0, "私は、疲れていなかった。"},
         {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
+        // A nationality said of a person is the people; before a noun it is
+        // the country's.
+        {"He is Japanese.", 0, "彼は、日本人である。"},
+        {"The Japanese car is fast.", 0, "日本の車は、速い。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
     };
