@@ -415,6 +415,9 @@ study
 (n,0)
 =@nous:::STUDY: {研究}
 =@nous:::STUDY: {勉強}
+study abroad
+(v,9999,studied abroad,studied abroad,studies abroad,studying abroad)
+= ii1::::X{留学する}
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
@@ -672,6 +675,9 @@ light
 =@adj::::A{明るい}
 (v,9900,lit,lit)
 =@it1::::I{火をつける} [ON]{を}
+lighter
+(n,0)
+=$nous:::TOOL: {ライター}
 question
 (n,0)
 = nous:::SPEECH: {質問}
@@ -4227,6 +4233,9 @@ rain
 = nouc:::WEATHER: {雨}
 (v,0000)
 =@ii1::::R{雨が降る}
+sunny
+(a,00)
+= adj::::I{晴れている}
 respect
 (n)
 = nouc:::ATTITUDE: {尊敬}
