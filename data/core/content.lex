@@ -688,7 +688,7 @@ water
 (n)
 = nouc:::LIQUID: {水}
 foot
-(n,0)
+(n,9,feet)
 = nous:::LIMB: {足}
 = nous:::UNIT,MEASURE: {フィート}
 indicate
@@ -6731,7 +6731,7 @@ Saturday
 (n,0)
 = nous:::WEEKDAY: {土曜日}
 self
-(n,0)
+(n,9,selves)
 = nous:::HUMAN: {自己}
 = nous:::HUMAN: {自分}
 sheet
