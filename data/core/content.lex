@@ -574,7 +574,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く} [P(to)N]{まで}
+= ii1::::K{歩く} ([P(to)N]{まで})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
@@ -854,8 +854,8 @@ idea
 = nous:::IDEA: {思いつき}
 program
 (n,0)
-= nous:::PLAN: {計画}
 = nous:::SOFTWARE: {プログラム}
+= nous:::PLAN: {計画}
 (v,9909,programmed,programmed,programming)
 =@it1::::X{プログラムする} [ON]{を}
 american
@@ -870,8 +870,8 @@ girl
 = nous:::YOUTH: {女の子}
 often
 (adv)
-= av1:::: {しばしば}
 = av1:::: {よく}
+= av1:::: {しばしば}
 learn
 (v,0000)
 = it1::::B{学ぶ} [ON]{を}
@@ -967,8 +967,8 @@ regiment
 = nous:::ARMY: {連隊}
 type
 (n,0)
-= nous:::KIND: {型}
 = nous:::KIND: {種類}
+= nous:::KIND: {型}
 (v,0000)
 =@it1::::X{タイプする} [ON]{を}
 allow
@@ -1447,9 +1447,9 @@ probably
 = av1:::: {おそらく}
 system
 (n,0)
+= nous:::METHOD: {システム}
 = nous:::METHOD: {制度}
 = nous:::METHOD: {体系}
-= nous:::METHOD: {システム}
 today
 (adv)
 = av1:::: {今日}
@@ -1795,8 +1795,8 @@ sell
 = it1::::R{売る} [ON]{を}
 usually
 (adv)
-= av1:::: {普通}
 = av1:::: {たいてい}
+= av1:::: {普通}
 blue
 (a,00)
 = adj::::A{青い}
@@ -2681,7 +2681,7 @@ fine
 (a,00)
 = adj::::A{素晴らしい}
 = adj::::A{細かい}
-= adj::::V{元気な}
+= adj::::V{元気な} [SN<HUMAN>]
 (n,0)
 =@nous:::FUNDS: {罰金}
 handle
@@ -2957,7 +2957,7 @@ front
 hot
 (a,99,hotter,hottest)
 = adj::::A{熱い}
-= adj::::A{暑い}
+= adj::::A{暑い} [SN<BUILDING,LOCATION,TIME,WEATHER>]
 means
 (n,9,means)
 = nous:::METHOD: {手段}
@@ -3030,7 +3030,7 @@ tax
 cold
 (a,00)
 = adj::::A{寒い}
-= adj::::A{冷たい}
+= adj::::A{冷たい} [SN<LIQUID,FOOD,BODY,METAL,STONE>]
 (n,0)
 =@nous:::ILLNESS: {風邪}
 flow
@@ -3068,7 +3068,9 @@ store
 (n,0)
 = nous:::SHOP: {店}
 (v,0000)
-=@it1::::I{蓄える} [ON]{を}
+=@it1::::X{保管する} [ON]{を}
+=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+=@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)
 = nous:::TREATMENT: {治療}
@@ -6105,7 +6107,7 @@ imagination
 install
 (v,0000)
 = it1::::X{設置する} [ON]{を}
-= it1::::X{インストールする} [ON]{を}
+= it1::::X{インストールする} [ON<SOFTWARE>]{を}
 lot
 (n,0)
 = nous:::QUANTITY: {たくさん}

@@ -121,6 +121,13 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // the country's.
         {"He is Japanese.", 0, "彼は、日本人である。"},
         {"The Japanese car is fast.", 0, "日本の車は、速い。"},
+        // Adjectives whose equivalent depends on what they are said of.
+        {"I'm fine.", 0, "私は、元気である。"},
+        {"The water is cold.", 0, "水は、冷たい。"},
+        {"The room was hot.", 0, "部屋は、暑かった。"},
+        {"The soup is hot.", 0, "スープは、熱い。"},
+        // walk without a goal is still the intransitive 歩く.
+        {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
     };
