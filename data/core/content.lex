@@ -2847,6 +2847,12 @@ book
 = nous:::BOOK: {書籍}
 (v,0000)
 =@it1::::X{予約する} [ON]{を}
+manual
+(n,0)
+= nous:::BOOK: {マニュアル}
+= nous:::BOOK: {説明書}
+(a)
+=@adj::::O{手動の}
 difficult
 (a)
 = adj::::A{難しい}
@@ -4687,6 +4693,13 @@ bond
 box
 (n,0)
 = nous:::CONTAINER: {箱}
+toy
+(n,0)
+= nous:::OBJECT: {おもちゃ}
+tank
+(n,0)
+= nous:::CONTAINER: {タンク}
+= nous:::VEHICLE: {戦車}
 package
 (n,0)
 = nous:::CONTAINER: {荷物}
