@@ -378,7 +378,7 @@ change
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
-= it1::::X{電話する} [ON]{に}
+= it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
 (n,0)
 =@nous:::SPEECH: {電話}
 =@nous:::VOICE: {呼び声}

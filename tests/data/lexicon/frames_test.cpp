@@ -166,6 +166,8 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"store", "it1", nullptr, "file", "保存する"},
         {"install", "it1", nullptr, "machine", "設置する"},
         {"install", "it1", nullptr, "program", "インストールする"},
+        {"call", "it1", nullptr, "teacher", "電話する"},
+        {"call", "it1", nullptr, "dog", "呼ぶ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << (c.recipient ? c.recipient : "") << " "
