@@ -424,7 +424,7 @@ open
 = it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
-=@adj::::0{開いた}
+=@adj::::I{開いている}
 part
 (n,0)
 = nous:::PORTION: {部分}
@@ -479,7 +479,7 @@ let
 old
 (a,00)
 = adj::::A{古い}
-= adj::::0{年をとった}
+= adj::::I{年をとっている}
 end
 (n,0)
 = nous:::MOMENT: {終わり}
@@ -1378,7 +1378,7 @@ wear
 clear
 (a,00)
 = adj::::V{明らかな}
-= adj::::0{澄んだ}
+= adj::::I{澄んでいる}
 (v,0000)
 =@it1::::I{片付ける} [ON]{を}
 hour
@@ -1743,7 +1743,7 @@ morning
 sure
 (a,00)
 = adj::::V{確かな}
-= adj::::0{確信して}
+= adj::::I{確信している}
 wall
 (n,0)
 = nous:::FIXTURE: {壁}
@@ -1937,7 +1937,7 @@ condition
 = nous:::CONDITION: {条件}
 dead
 (a,00)
-= adj::::0{死んだ}
+= adj::::I{死んでいる}
 enemy
 (n,0)
 = nous:::ACQUAINTANCE: {敵}
@@ -2583,7 +2583,7 @@ fit
 = it1::::W{合う} [ON]{に}
 (a,99,fitter,fittest)
 =@adj::::V{健康な}
-=@adj::::0{適した}
+=@adj::::I{適している}
 gain
 (v,0000)
 = it1::::I{得る} [ON]{を}
@@ -2654,7 +2654,7 @@ movement
 = nous:::MOTION: {運動}
 ready
 (a,00)
-= adj::::0{準備ができた}
+= adj::::I{準備ができている}
 score
 (n,0)
 = nous:::NUMERAL: {得点}
@@ -2914,7 +2914,7 @@ firm
 = nous:::COMPANY: {会社}
 (a,00)
 =@adj::::A{堅い}
-=@adj::::0{しっかりした}
+=@adj::::I{しっかりしている}
 gray
 (a,00)
 = adj::::O{灰色の}
@@ -3607,7 +3607,7 @@ son
 = nous:::OFFSPRING: {息子}
 wrong
 (a)
-= adj::::0{間違った}
+= adj::::I{間違っている}
 = adj::::A{悪い}
 (adv)
 =@av1:::: {間違って}
@@ -4098,7 +4098,7 @@ style
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
-= adj::::0{やせた}
+= adj::::I{やせている}
 = adj::::A{細い}
 artist
 (n,0)
@@ -4303,7 +4303,7 @@ double
 =@it1::::X{二倍にする} [ON]{を}
 dry
 (a,00)
-= adj::::0{乾いた}
+= adj::::I{乾いている}
 (v,0000)
 =@it1::::S{乾かす} [ON]{を}
 =@ii1::::K{乾く}
@@ -4336,7 +4336,7 @@ relationship
 = nous:::RELATION: {関係}
 successful
 (a)
-= adj::::0{成功した}
+= adj::::I{成功している}
 teacher
 (n,0)
 = nous:::EDUCATOR: {先生}
@@ -4435,7 +4435,7 @@ slide
 slow
 (a,00)
 = adj::::A{遅い}
-= adj::::0{ゆっくりした}
+= adj::::I{ゆっくりしている}
 (v,0000)
 =@it1::::X{遅くする} [ON]{を}
 southern
@@ -4514,7 +4514,7 @@ lean
 = ii1::::K{傾く}
 = ii1::::R{寄りかかる}
 (a,00)
-=@adj::::0{やせた}
+=@adj::::I{やせている}
 manage
 (v,0000)
 = it1::::X{管理する} [ON]{を}
@@ -4717,7 +4717,7 @@ content
 = nous:::THING: {内容}
 = nous:::OBJECT: {中身}
 (a)
-=@adj::::0{満足して}
+=@adj::::I{満足している}
 couple
 (n,0)
 = nous:::HUMAN: {夫婦}
@@ -5069,8 +5069,8 @@ guide
 =@it1::::K{導く} [ON]{を}
 independent
 (a)
-= adj::::0{独立した}
-= adj::::0{自立した}
+= adj::::I{独立している}
+= adj::::I{自立している}
 judge
 (n,0)
 = nous:::OFFICIAL: {裁判官}
@@ -5337,8 +5337,8 @@ absence
 = nouc:::CONDITION: {欠席}
 afraid
 (a)
-= adj::::0{恐れて}
-= adj::::0{怖がって}
+= adj::::I{恐れている}
+= adj::::I{怖がっている}
 agent
 (n,0)
 = nous:::OCCUPATION: {代理人}
@@ -5720,7 +5720,7 @@ kick
 =@nous:::MOTION: {けること}
 limited
 (a)
-= adj::::0{限られた}
+= adj::::I{限られている}
 load
 (n,0)
 = nous:::OBJECT: {荷物}
@@ -5729,8 +5729,8 @@ load
 =@it1::::M{積む} [ON]{を}
 mad
 (a,99,madder,maddest)
-= adj::::0{狂った}
-= adj::::0{怒った}
+= adj::::I{狂っている}
+= adj::::I{怒っている}
 marketing
 (n)
 = nouc:::TRADE: {マーケティング}
@@ -6083,7 +6083,7 @@ complain
 = ii1::::W{苦情を言う}
 concerned
 (a)
-= adj::::0{心配して}
+= adj::::I{心配している}
 = adj::::I{関係している}
 darkness
 (n)
@@ -6370,8 +6370,8 @@ weakness
 = nous:::CHARACTER: {弱点}
 wet
 (a,99,wetter,wettest)
-= adj::::0{ぬれた}
-= adj::::0{湿った}
+= adj::::I{ぬれている}
+= adj::::I{湿っている}
 whisper
 (v,0000)
 = ii1::::K{ささやく}
@@ -6457,7 +6457,7 @@ fat
 (n)
 = nouc:::FOOD: {脂肪}
 (a,99,fatter,fattest)
-=@adj::::0{太った}
+=@adj::::I{太っている}
 finance
 (n)
 = nouc:::FUNDS: {財政}
@@ -6625,7 +6625,7 @@ exception
 = nous:::THING: {例外}
 filled
 (a)
-= adj::::0{満たされた}
+= adj::::I{満たされている}
 flight
 (n,0)
 = nous:::TRAVEL: {飛行}
@@ -6821,7 +6821,7 @@ binomial
 =@adj::::O{二項の}
 bound
 (a)
-= adj::::0{縛られた}
+= adj::::I{縛られている}
 (v,0000)
 =@ii1::::I{跳ねる}
 brilliant
@@ -6907,7 +6907,7 @@ evident
 = adj::::V{明らかな}
 familiar
 (a)
-= adj::::0{よく知られた}
+= adj::::I{よく知られている}
 = adj::::A{親しい}
 flat
 (a,99,flatter,flattest)
@@ -7063,8 +7063,8 @@ calculate
 = it1::::X{計算する} [ON]{を}
 closed
 (a)
-= adj::::0{閉じた}
-= adj::::0{閉鎖された}
+= adj::::I{閉じている}
+= adj::::I{閉鎖されている}
 comparison
 (n,0)
 = nous:::STUDY: {比較}
@@ -7131,10 +7131,10 @@ fair
 =@nous:::CEREMONY: {博覧会}
 fixed
 (a)
-= adj::::0{固定した}
+= adj::::I{固定している}
 gone
 (a)
-= adj::::0{去った}
+= adj::::I{なくなっている}
 grade
 (n,0)
 = nous:::RANK: {等級}
@@ -7343,7 +7343,7 @@ expert
 (n,0)
 = nous:::OCCUPATION: {専門家}
 (a)
-=@adj::::0{熟練した}
+=@adj::::I{熟練している}
 fairly
 (adv)
 = av1:::: {かなり}
@@ -7505,7 +7505,7 @@ sufficiently
 = av1:::: {十分に}
 superior
 (a)
-= adj::::0{優れた}
+= adj::::I{優れている}
 = adj::::O{上位の}
 surround
 (v,0000)
@@ -8134,11 +8134,11 @@ withdraw
 = ii1::::X{撤退する}
 wounded
 (a)
-= adj::::0{負傷した}
+= adj::::I{負傷している}
 alert
 (a)
 = adj::::A{油断のない}
-= adj::::0{警戒した}
+= adj::::I{警戒している}
 (n,0)
 =@nous:::ACTION: {警報}
 arrow
@@ -8637,8 +8637,8 @@ largest
 = adj::::O{最大の}
 lost
 (a)
-= adj::::0{失われた}
-= adj::::0{迷った}
+= adj::::I{失われている}
+= adj::::I{迷っている}
 male
 (a)
 = adj::::O{男性の}
@@ -8800,7 +8800,7 @@ anaconda
 = nous:::REPTILE: {アナコンダ}
 angry
 (a,00)
-= adj::::0{怒った}
+= adj::::I{怒っている}
 awake
 (a)
 = adj::::I{目が覚めている}
@@ -8838,8 +8838,8 @@ bottom
 = nous:::POSITION: {下部}
 broken
 (a)
-= adj::::0{壊れた}
-= adj::::0{折れた}
+= adj::::I{壊れている}
+= adj::::I{折れている}
 bury
 (v,0000)
 = it1::::I{埋める} [ON]{を}
@@ -8882,7 +8882,7 @@ demonstration
 = nous:::ACTION: {デモ}
 developed
 (a)
-= adj::::0{発達した}
+= adj::::I{発達している}
 = adj::::O{先進の}
 dignity
 (n)
@@ -9303,7 +9303,7 @@ examination
 = nous:::TREATMENT: {診察}
 excellent
 (a)
-= adj::::0{優れた}
+= adj::::I{優れている}
 = adj::::A{すばらしい}
 excuse
 (n,0)
@@ -9349,7 +9349,7 @@ isolate
 = it1::::X{分離する} [ON]{を}
 isolated
 (a)
-= adj::::0{孤立した}
+= adj::::I{孤立している}
 jacket
 (n,0)
 = nous:::GARMENT: {上着}
@@ -9459,14 +9459,14 @@ smart
 = adj::::V{おしゃれな}
 steady
 (a,00)
-= adj::::0{安定した}
+= adj::::I{安定している}
 = adj::::V{着実な}
 straighten
 (v,0000)
 = it1::::X{まっすぐにする} [ON]{を}
 suitable
 (a)
-= adj::::0{適した}
+= adj::::I{適している}
 = adj::::A{ふさわしい}
 surely
 (adv)
@@ -9530,7 +9530,7 @@ administrative
 = adj::::O{管理の}
 advanced
 (a)
-= adj::::0{進んだ}
+= adj::::I{進んでいる}
 = adj::::V{高度な}
 antenna
 (n,0)
@@ -9740,7 +9740,7 @@ mess
 = nouc:::CONDITION: {散らかり}
 mixed
 (a)
-= adj::::0{混ざった}
+= adj::::I{混ざっている}
 mm
 (n,0)
 = nous:::UNIT,MEASURE: {ミリメートル}
@@ -10043,7 +10043,7 @@ courage
 = nouc:::CHARACTER: {勇気}
 crazy
 (a,00)
-= adj::::0{狂った}
+= adj::::I{狂っている}
 = adj::::V{夢中な}
 delicate
 (a)
@@ -10061,7 +10061,7 @@ disaster
 = nous:::DISASTER: {大惨事}
 drunk
 (a,00)
-= adj::::0{酔った}
+= adj::::I{酔っている}
 evidently
 (adv)
 = av1:::: {明らかに}
@@ -10071,7 +10071,7 @@ exciting
 extraordinary
 (a)
 = adj::::V{異常な}
-= adj::::0{並外れた}
+= adj::::I{並外れている}
 fate
 (n)
 = nouc:::CONDITION: {運命}
@@ -10232,7 +10232,7 @@ Plato
 = nams:::HUMAN: {プラトン}
 prepared
 (a)
-= adj::::0{準備のできた}
+= adj::::I{準備のできている}
 presentation
 (n,0)
 = nous:::SPEECH: {発表}
@@ -10323,7 +10323,7 @@ surplus
 = nous:::FUNDS: {黒字}
 surprised
 (a)
-= adj::::0{驚いた}
+= adj::::I{驚いている}
 swift
 (a,00)
 = adj::::A{速い}
@@ -10403,8 +10403,8 @@ angle
 = nous:::OPINION: {観点}
 anxious
 (a)
-= adj::::0{心配して}
-= adj::::0{切望して}
+= adj::::I{心配している}
+= adj::::I{切望している}
 anyhow
 (adv)
 = av1:::: {とにかく}
@@ -10608,7 +10608,7 @@ helpful
 = adj::::V{親切な}
 hidden
 (a)
-= adj::::0{隠れた}
+= adj::::I{隠れている}
 horn
 (n,0)
 = nous:::BODY: {角}
@@ -10675,7 +10675,7 @@ Mars
 = nams:::SPACE: {火星}
 mature
 (a)
-= adj::::0{成熟した}
+= adj::::I{成熟している}
 (v,0000)
 =@ii1::::X{成熟する}
 merit
@@ -10901,7 +10901,7 @@ vigorous
 vivid
 (a)
 = adj::::V{鮮やかな}
-= adj::::0{生き生きした}
+= adj::::I{生き生きしている}
 wake
 (v,9900,woke,woken)
 = ii1::::S{目を覚ます}
@@ -11069,7 +11069,7 @@ confess
 = it1::::X{白状する} [ON]{を}
 confused
 (a)
-= adj::::0{混乱した}
+= adj::::I{混乱している}
 consent
 (n)
 = nouc:::ACTION: {同意}
@@ -11175,7 +11175,7 @@ foster
 = it1::::X{促進する} [ON]{を}
 furious
 (a)
-= adj::::0{激怒した}
+= adj::::I{激怒している}
 = adj::::V{猛烈な}
 gallop
 (v,1101)

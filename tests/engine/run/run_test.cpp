@@ -114,8 +114,11 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
         // well after an intransitive verb is the adverb, not the noun.
         {"He sings well.", 0, "彼は、よく歌う。"},
-        // A state adjective and the participle of bear.
+        // State adjectives are ている forms (not 開いたである); the
+        // participle of bear is 生まれた.
         {"I wasn't tired.", 0, "私は、疲れていなかった。"},
+        {"The shop was not open.", 0, "店は、開いていなかった。"},
+        {"I was surprised.", 0, "私は、驚いていた。"},
         {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
         // A nationality said of a person is the people; before a noun it is
         // the country's.
