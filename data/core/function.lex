@@ -533,7 +533,7 @@ in
 (prep)
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]
-= pre:::: {に} [ON<TIME>]
+= pre:::: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]
 inside
 (prep)
 = pre:::: {の中に}

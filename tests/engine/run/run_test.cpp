@@ -110,8 +110,10 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The country is large.", 0, "国は、大きい。"},
         {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
-        // Months in figures, with に.
+        // Months in figures, with に; "in" an office or an accident stays で
+        // (an action matches TIME through the links of MOMENT).
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
+        {"He works in the office.", 0, "彼は、事務所で働く。"},
         // well after an intransitive verb is the adverb, not the noun.
         {"He sings well.", 0, "彼は、よく歌う。"},
         // State adjectives are ている forms (not 開いたである); the
