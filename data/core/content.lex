@@ -6105,6 +6105,13 @@ food
 (n)
 = nouc:::FOOD: {食べ物}
 = nouc:::FOOD: {食料}
+delicious
+(a)
+= adj::::A{美味しい} [SN<FOOD>]
+dish
+(n,0)
+= nous:::CONTAINER: {皿}
+= nous:::DISH: {料理}
 fraction
 (n,0)
 = nous:::NUMBER,NUMERAL: {分数}
@@ -9718,6 +9725,12 @@ luck
 (n)
 = nouc:::CONDITION: {運}
 = nouc:::CONDITION: {幸運}
+fortunately
+(adv)
+= av1:::: {幸い}
+unfortunately
+(adv)
+= av1:::: {残念ながら}
 lyric
 (n,0)
 = nous:::MUSIC: {歌詞}

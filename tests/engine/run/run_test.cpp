@@ -131,6 +131,10 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The water is cold.", 0, "水は、冷たい。"},
         {"The room was hot.", 0, "部屋は、暑かった。"},
         {"The soup is hot.", 0, "スープは、熱い。"},
+        // ... and whose subject keeps the sense they accept: a dish that is
+        // delicious is food (料理), a dish that is washed tableware (皿).
+        {"This dish is delicious.", 0, "この料理は、美味しい。"},
+        {"I washed the dishes.", 0, "私は、皿を洗った。"},
         // walk without a goal is still the intransitive 歩く.
         {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
         // The plural of a people's name is the people, not the language.
