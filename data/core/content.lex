@@ -1743,7 +1743,7 @@ morning
 sure
 (a,00)
 = adj::::V{確かな}
-= adj::::I{確信している}
+= adj::::I{確信している} [SN<HUMAN>]
 wall
 (n,0)
 = nous:::FIXTURE: {壁}
@@ -2547,7 +2547,8 @@ economic
 free
 (a,00)
 = adj::::V{自由な}
-= adj::::O{無料の}
+= adj::::O{無料の} [SN<MATTER,ACTION,EVENT>]
+= adj::::V{暇な} [SN<HUMAN>]
 (v,0000)
 =@it1::::X{解放する} [ON]{を}
 future

@@ -131,6 +131,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The water is cold.", 0, "水は、冷たい。"},
         {"The room was hot.", 0, "部屋は、暑かった。"},
         {"The soup is hot.", 0, "スープは、熱い。"},
+        {"I am free tomorrow.", 0, "私は、明日暇である。"},
+        {"The ticket is free.", 0, "切符は、無料である。"},
         // ... and whose subject keeps the sense they accept: a dish that is
         // delicious is food (料理), a dish that is washed tableware (皿).
         {"This dish is delicious.", 0, "この料理は、美味しい。"},
