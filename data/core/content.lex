@@ -479,7 +479,7 @@ let
 old
 (a,00)
 = adj::::A{古い}
-= adj::::I{年をとっている}
+= adj::::I{年をとっている} [SN<HUMAN,ANIMAL>]
 end
 (n,0)
 = nous:::MOMENT: {終わり}
@@ -672,7 +672,7 @@ light
 = nous:::ENERGY: {明かり}
 (a,00)
 =@adj::::A{軽い}
-=@adj::::A{明るい}
+=@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]
 (v,9900,lit,lit)
 =@it1::::I{火をつける} [ON]{を}
 lighter
@@ -1729,7 +1729,7 @@ evidence
 hard
 (a,00)
 = adj::::A{難しい}
-= adj::::A{固い}
+= adj::::A{固い} [SN<MATERIAL,FURNITURE,FOOD,OBJECT>]
 (adv)
 =@av1:::: {熱心に}
 =@av1:::: {激しく}
@@ -2468,7 +2468,7 @@ remark
 tall
 (a,00)
 = adj::::A{背が高い}
-= adj::::A{高い}
+= adj::::A{高い} [SN<BUILDING,PLANT,LAND,FIXTURE>]
 black
 (a,00)
 = adj::::A{黒い}

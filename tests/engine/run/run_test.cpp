@@ -133,6 +133,11 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The soup is hot.", 0, "スープは、熱い。"},
         {"I am free tomorrow.", 0, "私は、明日暇である。"},
         {"The ticket is free.", 0, "切符は、無料である。"},
+        {"He is old.", 0, "彼は、年をとっている。"},
+        {"This house is old.", 0, "この家は、古い。"},
+        {"The building is tall.", 0, "建物は、高い。"},
+        {"This bread is hard.", 0, "このパンは、固い。"},
+        {"The exam was hard.", 0, "試験は、難しかった。"},
         // ... and whose subject keeps the sense they accept: a dish that is
         // delicious is food (料理), a dish that is washed tableware (皿).
         {"This dish is delicious.", 0, "この料理は、美味しい。"},
