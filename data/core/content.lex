@@ -1091,10 +1091,10 @@ different
 = adj::::W{違う}
 = adj::::R{異なる}
 kind
-(n,0)
-= nous:::KIND: {種類}
 (a,00)
-=@adj::::V{親切な}
+= adj::::V{親切な}
+(n,0)
+=@nous:::KIND: {種類}
 describe
 (v,0000)
 = it1::::X{説明する} [ON]{を}
@@ -5104,6 +5104,9 @@ page
 parent
 (n,0)
 = nous:::PARENT: {親}
+parents
+(n,p)
+=+noup:::PARENT: {両親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
