@@ -6763,7 +6763,7 @@ self
 sheet
 (n,0)
 = nous:::OBJECT: {シーツ}
-= nous:::PAPER: {一枚}
+= nous:::UNIT,PAPER: {枚}
 slightly
 (adv)
 = av1:::: {わずかに}

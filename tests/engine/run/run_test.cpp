@@ -108,6 +108,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
+        {"I need two sheets of paper.", 0, "私は、紙の2枚を必要とする。"},
         {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
         // Months in figures, with に; "in" an office or an accident stays で
