@@ -4223,9 +4223,11 @@ arc
 = nous:::SHAPE: {弧}
 brother
 (n,0)
-= nous:::SIBLING: {兄弟}
 = nous:::SIBLING: {兄}
 = nous:::SIBLING: {弟}
+brothers
+(n,p)
+=+noup:::SIBLING: {兄弟}
 conclude
 (v,0000)
 = it1::::S{結論を下す} [ON]{を}
@@ -8413,9 +8415,11 @@ simultaneously
 = av1:::: {同時に}
 sister
 (n,0)
-= nous:::SIBLING: {姉妹}
-= nous:::SIBLING: {姉}
 = nous:::SIBLING: {妹}
+= nous:::SIBLING: {姉}
+sisters
+(n,p)
+=+noup:::SIBLING: {姉妹}
 specialist
 (n,0)
 = nous:::OCCUPATION: {専門家}

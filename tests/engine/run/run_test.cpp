@@ -145,9 +145,11 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I washed the dishes.", 0, "私は、皿を洗った。"},
         // walk without a goal is still the intransitive 歩く.
         {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
-        // parents is 両親 (one 親 is a parent); kind as a predicate is the
-        // adjective.
+        // parents is 両親 (one 親 is a parent), brothers and sisters 兄弟 and
+        // 姉妹 (one brother 兄); kind as a predicate is the adjective.
         {"My parents are kind.", 0, "私の両親は、親切である。"},
+        {"My brother is taller than me.", 0, "私の兄は、私より背が高い。"},
+        {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
     };
