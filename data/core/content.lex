@@ -163,7 +163,7 @@ work
 =@nous:::WORK: {作品}
 year
 (n,0)
-= nous:::TIME_UNIT: {年}
+= nous:::UNIT,TIME_UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
@@ -241,7 +241,7 @@ hear
 = it1::::K{聞く} [ON]{を}
 day
 (n,0)
-= nous:::TIME_UNIT: {日}
+= nous:::UNIT,TIME_UNIT: {日}
 = nous:::TIME_UNIT: {一日}
 still
 (adv)
@@ -378,7 +378,7 @@ change
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
-= it1::::X{電話する} [ON]{に}
+= it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
 (n,0)
 =@nous:::SPEECH: {電話}
 =@nous:::VOICE: {呼び声}
@@ -415,13 +415,16 @@ study
 (n,0)
 =@nous:::STUDY: {研究}
 =@nous:::STUDY: {勉強}
+study abroad
+(v,9999,studied abroad,studied abroad,studies abroad,studying abroad)
+= ii1::::X{留学する}
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}
 = it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
-=@adj::::0{開いた}
+=@adj::::I{開いている}
 part
 (n,0)
 = nous:::PORTION: {部分}
@@ -476,7 +479,7 @@ let
 old
 (a,00)
 = adj::::A{古い}
-= adj::::0{年をとった}
+= adj::::I{年をとっている} [SN<HUMAN,ANIMAL>]
 end
 (n,0)
 = nous:::MOMENT: {終わり}
@@ -571,7 +574,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く} [P(to)N]{まで}
+= ii1::::K{歩く} ([P(to)N]{まで})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
@@ -669,9 +672,12 @@ light
 = nous:::ENERGY: {明かり}
 (a,00)
 =@adj::::A{軽い}
-=@adj::::A{明るい}
+=@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]
 (v,9900,lit,lit)
 =@it1::::I{火をつける} [ON]{を}
+lighter
+(n,0)
+=$nous:::TOOL: {ライター}
 question
 (n,0)
 = nous:::SPEECH: {質問}
@@ -682,7 +688,7 @@ water
 (n)
 = nouc:::LIQUID: {水}
 foot
-(n,0)
+(n,9,feet)
 = nous:::LIMB: {足}
 = nous:::UNIT,MEASURE: {フィート}
 indicate
@@ -788,6 +794,7 @@ body
 night
 (n,0)
 = nous:::IN_DAY: {夜}
+= nous:::UNIT,IN_DAY: {晩}
 case
 (n,0)
 = nous:::EVENT: {場合}
@@ -810,7 +817,7 @@ well
 = av1:::: {よく}
 = av1:::: {上手に}
 (n,0)
-=@nous:::LOCATION: {井戸}
+=$nous:::LOCATION: {井戸}
 (a,99,better,best)
 =@adj::::V{元気な}
 certain
@@ -847,13 +854,14 @@ idea
 = nous:::IDEA: {思いつき}
 program
 (n,0)
-= nous:::PLAN: {計画}
 = nous:::SOFTWARE: {プログラム}
+= nous:::PLAN: {計画}
 (v,9909,programmed,programmed,programming)
 =@it1::::X{プログラムする} [ON]{を}
 american
 (a)
 = adj::::O{アメリカの}
+= adj::::O{アメリカ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {アメリカ人}
 girl
@@ -862,8 +870,8 @@ girl
 = nous:::YOUTH: {女の子}
 often
 (adv)
-= av1:::: {しばしば}
 = av1:::: {よく}
+= av1:::: {しばしば}
 learn
 (v,0000)
 = it1::::B{学ぶ} [ON]{を}
@@ -959,8 +967,8 @@ regiment
 = nous:::ARMY: {連隊}
 type
 (n,0)
-= nous:::KIND: {型}
 = nous:::KIND: {種類}
+= nous:::KIND: {型}
 (v,0000)
 =@it1::::X{タイプする} [ON]{を}
 allow
@@ -1083,10 +1091,10 @@ different
 = adj::::W{違う}
 = adj::::R{異なる}
 kind
-(n,0)
-= nous:::KIND: {種類}
 (a,00)
-=@adj::::V{親切な}
+= adj::::V{親切な}
+(n,0)
+=@nous:::KIND: {種類}
 describe
 (v,0000)
 = it1::::X{説明する} [ON]{を}
@@ -1173,6 +1181,7 @@ stay
 country
 (n,0)
 = nous:::NATION: {国}
+= nous:::UNIT,NATION: {か国}
 = nouc:::AREA: {田舎}
 explain
 (v,0000)
@@ -1369,12 +1378,12 @@ wear
 clear
 (a,00)
 = adj::::V{明らかな}
-= adj::::0{澄んだ}
+= adj::::I{澄んでいる}
 (v,0000)
 =@it1::::I{片付ける} [ON]{を}
 hour
 (n,0)
-= nous:::TIME_UNIT: {時間}
+= nous:::UNIT,TIME_UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1438,9 +1447,9 @@ probably
 = av1:::: {おそらく}
 system
 (n,0)
+= nous:::METHOD: {システム}
 = nous:::METHOD: {制度}
 = nous:::METHOD: {体系}
-= nous:::METHOD: {システム}
 today
 (adv)
 = av1:::: {今日}
@@ -1495,8 +1504,8 @@ kill
 = it1::::S{殺す} [ON]{を}
 order
 (n,0)
-= nous:::SPEECH: {命令}
 = nous:::TRADE: {注文}
+= nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
 (v,0000)
@@ -1541,7 +1550,7 @@ list
 month
 (n,0)
 = nous:::TIME_UNIT: {月}
-= nous:::TIME_UNIT: {か月}
+= nous:::UNIT,TIME_UNIT: {か月}
 recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
@@ -1552,6 +1561,7 @@ tree
 week
 (n,0)
 = nous:::TIME_UNIT: {週}
+= nous:::UNIT,TIME_UNIT: {週間}
 age
 (n,0)
 = nous:::PERIOD: {年齢}
@@ -1616,7 +1626,7 @@ assume
 = it1::::I{引き受ける} [ON]{を}
 century
 (n,0)
-= nous:::TIME_UNIT: {世紀}
+= nous:::UNIT,TIME_UNIT: {世紀}
 really
 (adv)
 = av1:::: {本当に}
@@ -1719,7 +1729,7 @@ evidence
 hard
 (a,00)
 = adj::::A{難しい}
-= adj::::A{固い}
+= adj::::A{固い} [SN<MATERIAL,FURNITURE,FOOD,OBJECT>]
 (adv)
 =@av1:::: {熱心に}
 =@av1:::: {激しく}
@@ -1733,7 +1743,7 @@ morning
 sure
 (a,00)
 = adj::::V{確かな}
-= adj::::0{確信して}
+= adj::::I{確信している} [SN<HUMAN>]
 wall
 (n,0)
 = nous:::FIXTURE: {壁}
@@ -1749,7 +1759,7 @@ matter
 =@ii1::::3{重要である}
 minute
 (n,0)
-= nous:::TIME_UNIT: {分}
+= nous:::UNIT,TIME_UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section
@@ -1777,13 +1787,16 @@ road
 (n,0)
 = nous:::ROUTE: {道路}
 = nous:::ROUTE: {道}
+highway
+(n,0)
+= nous:::ROUTE: {高速道路}
 sell
 (v,9900,sold,sold)
 = it1::::R{売る} [ON]{を}
 usually
 (adv)
-= av1:::: {普通}
 = av1:::: {たいてい}
+= av1:::: {普通}
 blue
 (a,00)
 = adj::::A{青い}
@@ -1924,7 +1937,7 @@ condition
 = nous:::CONDITION: {条件}
 dead
 (a,00)
-= adj::::0{死んだ}
+= adj::::I{死んでいる}
 enemy
 (n,0)
 = nous:::ACQUAINTANCE: {敵}
@@ -2044,6 +2057,7 @@ red
 sing
 (v,9900,sang,sung)
 = it1::::W{歌う} [ON]{を}
+= ii1::::W{歌う}
 community
 (n,0)
 = nous:::ORGANIZATION: {共同体}
@@ -2071,6 +2085,9 @@ bear
 = it1::::M{産む} [ON<OFFSPRING,ANIMAL>]{を}
 (n,0)
 =@nous:::BEAST: {熊}
+born
+(v,pppp)
+= pt1::::M{生む} [ON]{を}
 discuss
 (v,0000)
 = it1::::X{議論する} [ON]{を}
@@ -2451,7 +2468,7 @@ remark
 tall
 (a,00)
 = adj::::A{背が高い}
-= adj::::A{高い}
+= adj::::A{高い} [SN<BUILDING,PLANT,LAND,FIXTURE>]
 black
 (a,00)
 = adj::::A{黒い}
@@ -2530,7 +2547,8 @@ economic
 free
 (a,00)
 = adj::::V{自由な}
-= adj::::O{無料の}
+= adj::::O{無料の} [SN<MATTER,ACTION,EVENT>]
+= adj::::V{暇な} [SN<HUMAN>]
 (v,0000)
 =@it1::::X{解放する} [ON]{を}
 future
@@ -2566,7 +2584,7 @@ fit
 = it1::::W{合う} [ON]{に}
 (a,99,fitter,fittest)
 =@adj::::V{健康な}
-=@adj::::0{適した}
+=@adj::::I{適している}
 gain
 (v,0000)
 = it1::::I{得る} [ON]{を}
@@ -2612,7 +2630,7 @@ command
 degree
 (n,0)
 = nous:::QUANTITY: {程度}
-= nous:::MEASURE: {度}
+= nous:::UNIT,MEASURE: {度}
 = nous:::RIGHT: {学位}
 drink
 (v,9900,drank,drunk)
@@ -2637,7 +2655,7 @@ movement
 = nous:::MOTION: {運動}
 ready
 (a,00)
-= adj::::0{準備ができた}
+= adj::::I{準備ができている}
 score
 (n,0)
 = nous:::NUMERAL: {得点}
@@ -2664,7 +2682,7 @@ fine
 (a,00)
 = adj::::A{素晴らしい}
 = adj::::A{細かい}
-= adj::::V{元気な}
+= adj::::V{元気な} [SN<HUMAN>]
 (n,0)
 =@nous:::FUNDS: {罰金}
 handle
@@ -2806,6 +2824,9 @@ late
 = adj::::O{故人の}
 (adv)
 =@av1:::: {遅く}
+latest
+(a)
+= adj::::O{最新の}
 music
 (n)
 = nouc:::MUSIC: {音楽}
@@ -2827,6 +2848,12 @@ book
 = nous:::BOOK: {書籍}
 (v,0000)
 =@it1::::X{予約する} [ON]{を}
+manual
+(n,0)
+= nous:::BOOK: {マニュアル}
+= nous:::BOOK: {説明書}
+(a)
+=@adj::::O{手動の}
 difficult
 (a)
 = adj::::A{難しい}
@@ -2888,7 +2915,7 @@ firm
 = nous:::COMPANY: {会社}
 (a,00)
 =@adj::::A{堅い}
-=@adj::::0{しっかりした}
+=@adj::::I{しっかりしている}
 gray
 (a,00)
 = adj::::O{灰色の}
@@ -2937,7 +2964,7 @@ front
 hot
 (a,99,hotter,hottest)
 = adj::::A{熱い}
-= adj::::A{暑い}
+= adj::::A{暑い} [SN<BUILDING,LOCATION,TIME,WEATHER>]
 means
 (n,9,means)
 = nous:::METHOD: {手段}
@@ -3010,7 +3037,7 @@ tax
 cold
 (a,00)
 = adj::::A{寒い}
-= adj::::A{冷たい}
+= adj::::A{冷たい} [SN<LIQUID,FOOD,BODY,METAL,STONE>]
 (n,0)
 =@nous:::ILLNESS: {風邪}
 flow
@@ -3048,7 +3075,9 @@ store
 (n,0)
 = nous:::SHOP: {店}
 (v,0000)
-=@it1::::I{蓄える} [ON]{を}
+=@it1::::X{保管する} [ON]{を}
+=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+=@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)
 = nous:::TREATMENT: {治療}
@@ -3131,6 +3160,7 @@ language
 (n,0)
 = nous:::TONGUE: {言語}
 = nous:::LANGUAGE: {言葉}
+= nous:::UNIT,TONGUE: {か国語}
 lip
 (n,0)
 = nous:::HEAD_PART: {唇}
@@ -3578,7 +3608,7 @@ son
 = nous:::OFFSPRING: {息子}
 wrong
 (a)
-= adj::::0{間違った}
+= adj::::I{間違っている}
 = adj::::A{悪い}
 (adv)
 =@av1:::: {間違って}
@@ -3718,6 +3748,7 @@ maximum
 =@adj::::O{最大の}
 model
 (n,0)
+= nous:::KIND: {モデル}
 = nous:::OBJECT: {模型}
 = nous:::ARTIST: {モデル}
 = nous:::KIND: {型}
@@ -4068,7 +4099,7 @@ style
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
-= adj::::0{やせた}
+= adj::::I{やせている}
 = adj::::A{細い}
 artist
 (n,0)
@@ -4192,9 +4223,11 @@ arc
 = nous:::SHAPE: {弧}
 brother
 (n,0)
-= nous:::SIBLING: {兄弟}
 = nous:::SIBLING: {兄}
 = nous:::SIBLING: {弟}
+brothers
+(n,p)
+=+noup:::SIBLING: {兄弟}
 conclude
 (v,0000)
 = it1::::S{結論を下す} [ON]{を}
@@ -4211,6 +4244,9 @@ rain
 = nouc:::WEATHER: {雨}
 (v,0000)
 =@ii1::::R{雨が降る}
+sunny
+(a,00)
+= adj::::I{晴れている}
 respect
 (n)
 = nouc:::ATTITUDE: {尊敬}
@@ -4270,7 +4306,7 @@ double
 =@it1::::X{二倍にする} [ON]{を}
 dry
 (a,00)
-= adj::::0{乾いた}
+= adj::::I{乾いている}
 (v,0000)
 =@it1::::S{乾かす} [ON]{を}
 =@ii1::::K{乾く}
@@ -4303,7 +4339,7 @@ relationship
 = nous:::RELATION: {関係}
 successful
 (a)
-= adj::::0{成功した}
+= adj::::I{成功している}
 teacher
 (n,0)
 = nous:::EDUCATOR: {先生}
@@ -4402,7 +4438,7 @@ slide
 slow
 (a,00)
 = adj::::A{遅い}
-= adj::::0{ゆっくりした}
+= adj::::I{ゆっくりしている}
 (v,0000)
 =@it1::::X{遅くする} [ON]{を}
 southern
@@ -4481,7 +4517,7 @@ lean
 = ii1::::K{傾く}
 = ii1::::R{寄りかかる}
 (a,00)
-=@adj::::0{やせた}
+=@adj::::I{やせている}
 manage
 (v,0000)
 = it1::::X{管理する} [ON]{を}
@@ -4660,6 +4696,17 @@ bond
 box
 (n,0)
 = nous:::CONTAINER: {箱}
+toy
+(n,0)
+= nous:::OBJECT: {おもちゃ}
+tank
+(n,0)
+= nous:::CONTAINER: {タンク}
+= nous:::VEHICLE: {戦車}
+package
+(n,0)
+= nous:::CONTAINER: {荷物}
+= nous:::CONTAINER: {小包}
 concentration
 (n)
 = nouc:::ACTION: {集中}
@@ -4673,7 +4720,7 @@ content
 = nous:::THING: {内容}
 = nous:::OBJECT: {中身}
 (a)
-=@adj::::0{満足して}
+=@adj::::I{満足している}
 couple
 (n,0)
 = nous:::HUMAN: {夫婦}
@@ -5025,8 +5072,8 @@ guide
 =@it1::::K{導く} [ON]{を}
 independent
 (a)
-= adj::::0{独立した}
-= adj::::0{自立した}
+= adj::::I{独立している}
+= adj::::I{自立している}
 judge
 (n,0)
 = nous:::OFFICIAL: {裁判官}
@@ -5059,6 +5106,9 @@ page
 parent
 (n,0)
 = nous:::PARENT: {親}
+parents
+(n,p)
+=+noup:::PARENT: {両親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
@@ -5167,6 +5217,9 @@ defense
 dollar
 (n,0)
 = nous:::UNIT,MEASURE: {ドル}
+yen
+(n)
+= nous:::UNIT,MEASURE: {円}
 drag
 (v,9909,dragged,dragged,dragging)
 = it1::::R{引きずる} [ON]{を}
@@ -5290,8 +5343,8 @@ absence
 = nouc:::CONDITION: {欠席}
 afraid
 (a)
-= adj::::0{恐れて}
-= adj::::0{怖がって}
+= adj::::I{恐れている}
+= adj::::I{怖がっている}
 agent
 (n,0)
 = nous:::OCCUPATION: {代理人}
@@ -5564,6 +5617,7 @@ row
 russian
 (a)
 = adj::::O{ロシアの}
+= adj::::O{ロシア人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ロシア人}
 =@nouc:::TONGUE: {ロシア語}
@@ -5618,6 +5672,13 @@ breath
 cm
 (n,0)
 = nous:::UNIT,MEASURE: {センチメートル}
+meter
+(n,0)
+= nous:::UNIT,MEASURE: {メートル}
+= nous:::MACHINE: {メーター}
+kilometer
+(n,0)
+= nous:::UNIT,MEASURE: {キロメートル}
 commission
 (n,0)
 = nous:::ASSOCIATION: {委員会}
@@ -5665,7 +5726,7 @@ kick
 =@nous:::MOTION: {けること}
 limited
 (a)
-= adj::::0{限られた}
+= adj::::I{限られている}
 load
 (n,0)
 = nous:::OBJECT: {荷物}
@@ -5674,8 +5735,8 @@ load
 =@it1::::M{積む} [ON]{を}
 mad
 (a,99,madder,maddest)
-= adj::::0{狂った}
-= adj::::0{怒った}
+= adj::::I{狂っている}
+= adj::::I{怒っている}
 marketing
 (n)
 = nouc:::TRADE: {マーケティング}
@@ -6028,7 +6089,7 @@ complain
 = ii1::::W{苦情を言う}
 concerned
 (a)
-= adj::::0{心配して}
+= adj::::I{心配している}
 = adj::::I{関係している}
 darkness
 (n)
@@ -6050,6 +6111,13 @@ food
 (n)
 = nouc:::FOOD: {食べ物}
 = nouc:::FOOD: {食料}
+delicious
+(a)
+= adj::::A{美味しい} [SN<FOOD>]
+dish
+(n,0)
+= nous:::CONTAINER: {皿}
+= nous:::DISH: {料理}
 fraction
 (n,0)
 = nous:::NUMBER,NUMERAL: {分数}
@@ -6065,7 +6133,7 @@ imagination
 install
 (v,0000)
 = it1::::X{設置する} [ON]{を}
-= it1::::X{インストールする} [ON]{を}
+= it1::::X{インストールする} [ON<SOFTWARE>]{を}
 lot
 (n,0)
 = nous:::QUANTITY: {たくさん}
@@ -6227,6 +6295,7 @@ funny
 greek
 (a)
 = adj::::O{ギリシャの}
+= adj::::O{ギリシャ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ギリシャ人}
 =@nouc:::TONGUE: {ギリシャ語}
@@ -6329,8 +6398,8 @@ weakness
 = nous:::CHARACTER: {弱点}
 wet
 (a,99,wetter,wettest)
-= adj::::0{ぬれた}
-= adj::::0{湿った}
+= adj::::I{ぬれている}
+= adj::::I{湿っている}
 whisper
 (v,0000)
 = ii1::::K{ささやく}
@@ -6416,7 +6485,7 @@ fat
 (n)
 = nouc:::FOOD: {脂肪}
 (a,99,fatter,fattest)
-=@adj::::0{太った}
+=@adj::::I{太っている}
 finance
 (n)
 = nouc:::FUNDS: {財政}
@@ -6438,6 +6507,9 @@ freedom
 gram
 (n,0)
 = nous:::UNIT,MEASURE: {グラム}
+kilogram
+(n,0)
+= nous:::UNIT,MEASURE: {キログラム}
 hypothalamic
 (a)
 = adj::::O{視床下部の}
@@ -6581,7 +6653,7 @@ exception
 = nous:::THING: {例外}
 filled
 (a)
-= adj::::0{満たされた}
+= adj::::I{満たされている}
 flight
 (n,0)
 = nous:::TRAVEL: {飛行}
@@ -6589,6 +6661,7 @@ flight
 german
 (a)
 = adj::::O{ドイツの}
+= adj::::O{ドイツ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ドイツ人}
 =@nouc:::TONGUE: {ドイツ語}
@@ -6695,13 +6768,13 @@ Saturday
 (n,0)
 = nous:::WEEKDAY: {土曜日}
 self
-(n,0)
+(n,9,selves)
 = nous:::HUMAN: {自己}
 = nous:::HUMAN: {自分}
 sheet
 (n,0)
 = nous:::OBJECT: {シーツ}
-= nous:::PAPER: {一枚}
+= nous:::UNIT,PAPER: {枚}
 slightly
 (adv)
 = av1:::: {わずかに}
@@ -6770,7 +6843,7 @@ binomial
 =@adj::::O{二項の}
 bound
 (a)
-= adj::::0{縛られた}
+= adj::::I{縛られている}
 (v,0000)
 =@ii1::::I{跳ねる}
 brilliant
@@ -6856,7 +6929,7 @@ evident
 = adj::::V{明らかな}
 familiar
 (a)
-= adj::::0{よく知られた}
+= adj::::I{よく知られている}
 = adj::::A{親しい}
 flat
 (a,99,flatter,flattest)
@@ -7012,8 +7085,8 @@ calculate
 = it1::::X{計算する} [ON]{を}
 closed
 (a)
-= adj::::0{閉じた}
-= adj::::0{閉鎖された}
+= adj::::I{閉じている}
+= adj::::I{閉鎖されている}
 comparison
 (n,0)
 = nous:::STUDY: {比較}
@@ -7080,10 +7153,10 @@ fair
 =@nous:::CEREMONY: {博覧会}
 fixed
 (a)
-= adj::::0{固定した}
+= adj::::I{固定している}
 gone
 (a)
-= adj::::0{去った}
+= adj::::I{なくなっている}
 grade
 (n,0)
 = nous:::RANK: {等級}
@@ -7292,7 +7365,7 @@ expert
 (n,0)
 = nous:::OCCUPATION: {専門家}
 (a)
-=@adj::::0{熟練した}
+=@adj::::I{熟練している}
 fairly
 (adv)
 = av1:::: {かなり}
@@ -7454,7 +7527,7 @@ sufficiently
 = av1:::: {十分に}
 superior
 (a)
-= adj::::0{優れた}
+= adj::::I{優れている}
 = adj::::O{上位の}
 surround
 (v,0000)
@@ -7933,6 +8006,7 @@ legal
 mexican
 (a)
 = adj::::O{メキシコの}
+= adj::::O{メキシコ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {メキシコ人}
 needed
@@ -8082,11 +8156,11 @@ withdraw
 = ii1::::X{撤退する}
 wounded
 (a)
-= adj::::0{負傷した}
+= adj::::I{負傷している}
 alert
 (a)
 = adj::::A{油断のない}
-= adj::::0{警戒した}
+= adj::::I{警戒している}
 (n,0)
 =@nous:::ACTION: {警報}
 arrow
@@ -8350,9 +8424,11 @@ simultaneously
 = av1:::: {同時に}
 sister
 (n,0)
-= nous:::SIBLING: {姉妹}
-= nous:::SIBLING: {姉}
 = nous:::SIBLING: {妹}
+= nous:::SIBLING: {姉}
+sisters
+(n,p)
+=+noup:::SIBLING: {姉妹}
 specialist
 (n,0)
 = nous:::OCCUPATION: {専門家}
@@ -8585,8 +8661,8 @@ largest
 = adj::::O{最大の}
 lost
 (a)
-= adj::::0{失われた}
-= adj::::0{迷った}
+= adj::::I{失われている}
+= adj::::I{迷っている}
 male
 (a)
 = adj::::O{男性の}
@@ -8748,7 +8824,7 @@ anaconda
 = nous:::REPTILE: {アナコンダ}
 angry
 (a,00)
-= adj::::0{怒った}
+= adj::::I{怒っている}
 awake
 (a)
 = adj::::I{目が覚めている}
@@ -8786,8 +8862,8 @@ bottom
 = nous:::POSITION: {下部}
 broken
 (a)
-= adj::::0{壊れた}
-= adj::::0{折れた}
+= adj::::I{壊れている}
+= adj::::I{折れている}
 bury
 (v,0000)
 = it1::::I{埋める} [ON]{を}
@@ -8830,7 +8906,7 @@ demonstration
 = nous:::ACTION: {デモ}
 developed
 (a)
-= adj::::0{発達した}
+= adj::::I{発達している}
 = adj::::O{先進の}
 dignity
 (n)
@@ -8880,6 +8956,7 @@ formal
 french
 (a)
 = adj::::O{フランスの}
+= adj::::O{フランス人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {フランス人}
 =@nouc:::TONGUE: {フランス語}
@@ -9250,7 +9327,7 @@ examination
 = nous:::TREATMENT: {診察}
 excellent
 (a)
-= adj::::0{優れた}
+= adj::::I{優れている}
 = adj::::A{すばらしい}
 excuse
 (n,0)
@@ -9296,7 +9373,7 @@ isolate
 = it1::::X{分離する} [ON]{を}
 isolated
 (a)
-= adj::::0{孤立した}
+= adj::::I{孤立している}
 jacket
 (n,0)
 = nous:::GARMENT: {上着}
@@ -9406,14 +9483,14 @@ smart
 = adj::::V{おしゃれな}
 steady
 (a,00)
-= adj::::0{安定した}
+= adj::::I{安定している}
 = adj::::V{着実な}
 straighten
 (v,0000)
 = it1::::X{まっすぐにする} [ON]{を}
 suitable
 (a)
-= adj::::0{適した}
+= adj::::I{適している}
 = adj::::A{ふさわしい}
 surely
 (adv)
@@ -9477,7 +9554,7 @@ administrative
 = adj::::O{管理の}
 advanced
 (a)
-= adj::::0{進んだ}
+= adj::::I{進んでいる}
 = adj::::V{高度な}
 antenna
 (n,0)
@@ -9574,6 +9651,7 @@ essay
 European
 (a)
 = adj::::O{ヨーロッパの}
+= adj::::O{ヨーロッパ人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ヨーロッパ人}
 exact
@@ -9664,6 +9742,12 @@ luck
 (n)
 = nouc:::CONDITION: {運}
 = nouc:::CONDITION: {幸運}
+fortunately
+(adv)
+= av1:::: {幸い}
+unfortunately
+(adv)
+= av1:::: {残念ながら}
 lyric
 (n,0)
 = nous:::MUSIC: {歌詞}
@@ -9686,7 +9770,7 @@ mess
 = nouc:::CONDITION: {散らかり}
 mixed
 (a)
-= adj::::0{混ざった}
+= adj::::I{混ざっている}
 mm
 (n,0)
 = nous:::UNIT,MEASURE: {ミリメートル}
@@ -9989,7 +10073,7 @@ courage
 = nouc:::CHARACTER: {勇気}
 crazy
 (a,00)
-= adj::::0{狂った}
+= adj::::I{狂っている}
 = adj::::V{夢中な}
 delicate
 (a)
@@ -10007,7 +10091,7 @@ disaster
 = nous:::DISASTER: {大惨事}
 drunk
 (a,00)
-= adj::::0{酔った}
+= adj::::I{酔っている}
 evidently
 (adv)
 = av1:::: {明らかに}
@@ -10017,7 +10101,7 @@ exciting
 extraordinary
 (a)
 = adj::::V{異常な}
-= adj::::0{並外れた}
+= adj::::I{並外れている}
 fate
 (n)
 = nouc:::CONDITION: {運命}
@@ -10178,7 +10262,7 @@ Plato
 = nams:::HUMAN: {プラトン}
 prepared
 (a)
-= adj::::0{準備のできた}
+= adj::::I{準備のできている}
 presentation
 (n,0)
 = nous:::SPEECH: {発表}
@@ -10269,7 +10353,7 @@ surplus
 = nous:::FUNDS: {黒字}
 surprised
 (a)
-= adj::::0{驚いた}
+= adj::::I{驚いている}
 swift
 (a,00)
 = adj::::A{速い}
@@ -10349,8 +10433,8 @@ angle
 = nous:::OPINION: {観点}
 anxious
 (a)
-= adj::::0{心配して}
-= adj::::0{切望して}
+= adj::::I{心配している}
+= adj::::I{切望している}
 anyhow
 (adv)
 = av1:::: {とにかく}
@@ -10554,7 +10638,7 @@ helpful
 = adj::::V{親切な}
 hidden
 (a)
-= adj::::0{隠れた}
+= adj::::I{隠れている}
 horn
 (n,0)
 = nous:::BODY: {角}
@@ -10621,7 +10705,7 @@ Mars
 = nams:::SPACE: {火星}
 mature
 (a)
-= adj::::0{成熟した}
+= adj::::I{成熟している}
 (v,0000)
 =@ii1::::X{成熟する}
 merit
@@ -10796,6 +10880,9 @@ tire
 = nous:::OBJECT: {タイヤ}
 (v,0000)
 =@ii1::::I{疲れる}
+tired
+(a)
+= adj::::I{疲れている}
 traffic
 (n)
 = nouc:::VEHICLE: {交通}
@@ -10844,7 +10931,7 @@ vigorous
 vivid
 (a)
 = adj::::V{鮮やかな}
-= adj::::0{生き生きした}
+= adj::::I{生き生きしている}
 wake
 (v,9900,woke,woken)
 = ii1::::S{目を覚ます}
@@ -11012,7 +11099,7 @@ confess
 = it1::::X{白状する} [ON]{を}
 confused
 (a)
-= adj::::0{混乱した}
+= adj::::I{混乱している}
 consent
 (n)
 = nouc:::ACTION: {同意}
@@ -11118,7 +11205,7 @@ foster
 = it1::::X{促進する} [ON]{を}
 furious
 (a)
-= adj::::0{激怒した}
+= adj::::I{激怒している}
 = adj::::V{猛烈な}
 gallop
 (v,1101)

@@ -526,6 +526,7 @@ except
 for
 (prep)
 = pre:::: {のために}
+= pre:::: {} [ON<TIME_UNIT>]
 from
 (prep)
 = pre:::: {から}
@@ -534,6 +535,7 @@ in
 = pre:::: {に} [ON<TIME>]
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]
+= pre:::: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]
 inside
 (prep)
 = pre:::: {の中に}

@@ -885,48 +885,75 @@ English
 (a)
 = adj::::O{英語の}
 = adj::::O{イギリスの}
+= adj::::O{イギリス人の} [SN<HUMAN>]
 (n)
 =@nams:::TONGUE: {英語}
 =@nous:::CITIZEN: {イギリス人}
 Japanese
 (a)
 = adj::::O{日本の}
+= adj::::O{日本人の} [SN<HUMAN>]
 (n)
 =@nams:::TONGUE: {日本語}
 =@nous:::CITIZEN: {日本人}
 French
 (a)
 = adj::::O{フランスの}
+= adj::::O{フランス人の} [SN<HUMAN>]
 (n)
 =@nams:::TONGUE: {フランス語}
 =@nous:::CITIZEN: {フランス人}
 German
 (a)
 = adj::::O{ドイツの}
-(n,2)
+= adj::::O{ドイツ人の} [SN<HUMAN>]
+(n)
 =@nams:::TONGUE: {ドイツ語}
+(n,2)
 =@nous:::CITIZEN: {ドイツ人}
 Chinese
 (a)
 = adj::::O{中国の}
+= adj::::O{中国人の} [SN<HUMAN>]
 (n)
 =@nams:::TONGUE: {中国語}
 =@nous:::CITIZEN: {中国人}
 Spanish
 (a)
 = adj::::O{スペインの}
+= adj::::O{スペイン人の} [SN<HUMAN>]
 (n)
 =@nams:::TONGUE: {スペイン語}
 =@nous:::CITIZEN: {スペイン人}
 Italian
 (a)
 = adj::::O{イタリアの}
-(n,0)
+= adj::::O{イタリア人の} [SN<HUMAN>]
+(n)
 =@nams:::TONGUE: {イタリア語}
+(n,0)
 =@nous:::CITIZEN: {イタリア人}
 Korean
 (a)
 = adj::::O{韓国の}
-(n,0)
+= adj::::O{韓国人の} [SN<HUMAN>]
+(n)
 =@nams:::TONGUE: {韓国語}
+(n,0)
 =@nous:::CITIZEN: {韓国人}
+Russian
+(a)
+= adj::::O{ロシアの}
+= adj::::O{ロシア人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ロシア語}
+(n,0)
+=@nous:::CITIZEN: {ロシア人}
+Greek
+(a)
+= adj::::O{ギリシャの}
+= adj::::O{ギリシャ人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ギリシャ語}
+(n,0)
+=@nous:::CITIZEN: {ギリシャ人}

@@ -16,7 +16,7 @@ second
 (adv)
 = av1:::ORDINAL: {第2に}
 (n,0)
-=@nous:::TIME_UNIT: {秒}
+=@nous:::UNIT,TIME_UNIT: {秒}
 third
 (a)
 = ad1:::ORDINAL:O{第3の}

@@ -2,6 +2,7 @@
 // loaded, reshaped, with roles, rule word flags and flags, the equivalents
 // chosen per word, and the scored record offered to the results.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/pos/pos.h"
@@ -138,7 +139,30 @@ int ParseCompletion::chooseEquivalents() {
         score_ += fit;
     }
     argCount_ = p.argCount;
+    for (int i = 0; i < wordCount_; ++i)
+        followNarrowing(words_[i]);
     return 0;
+}
+
+// A word without case frames settles on its first entry when its node comes
+// before the node that governs it; a slot of the governor may narrow its
+// candidates afterwards (a number keeps the unit entry of "weeks", 2週間).
+// The word then takes the first entry left, if that has no case frames
+// either, so that no arguments were made for the entry it leaves.
+void ParseCompletion::followNarrowing(ParseWord& w) const {
+    if (w.reading == PARSE_NO_INDEX || w.equivalent == PARSE_NO_INDEX || w.candidates == 0)
+        return;
+    const ReadingEntry& r = prs_work().readings[w.reading];
+    int count = r.equivCount == READING_NOT_LOADED ? 0 : std::min<int>(r.equivCount, 32);
+    int chosen = w.equivalent - r.token->field;
+    int first = std::countr_zero(w.candidates);
+    if (chosen < 0 || chosen >= count || (w.candidates >> chosen & 1) || first >= count)
+        return;
+    SenseRecord from = prs_sense(r, w.equivalent), to = prs_sense(r, r.token->field + first);
+    if (from.caseCount || to.caseCount)
+        return;
+    w.equivalent = uint16_t(r.token->field + first);
+    w.flags = (w.flags & ~prs_entry_word_flags(from)) | prs_entry_word_flags(to);
 }
 
 // The word's flags lose those of its field's first entry and gain those

@@ -51,6 +51,7 @@ private:
     uint32_t codeFlags(const ParseWord& w) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;
+    void followNarrowing(ParseWord& w) const;
     int record();
 
     // --- reshape.cpp ---

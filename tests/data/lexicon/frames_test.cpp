@@ -162,6 +162,12 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"set", "it1", nullptr, "clock", "設定する"},
         {"study", "it1", nullptr, "problem", "研究する"},
         {"study", "it1", nullptr, "history", "勉強する"},
+        {"store", "it1", nullptr, "box", "保管する"},
+        {"store", "it1", nullptr, "file", "保存する"},
+        {"install", "it1", nullptr, "machine", "設置する"},
+        {"install", "it1", nullptr, "program", "インストールする"},
+        {"call", "it1", nullptr, "teacher", "電話する"},
+        {"call", "it1", nullptr, "dog", "呼ぶ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << (c.recipient ? c.recipient : "") << " "

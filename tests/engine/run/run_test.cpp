@@ -96,6 +96,71 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
     }
 }
 
+// Word choice that the lexicon makes: counted units take their own counter
+// form, "for" a duration writes nothing, and adjectives, names and
+// participles read as a translator would write them.
+TEST_F(RunUnit, ChoosesTheUsualWords) {
+    const Case cases[] = {
+        // A number keeps the unit entry of a time unit, a language or a
+        // country, though the noun alone takes its first entry.
+        {"I waited for 20 minutes.", 0, "私は、20分待った。"},
+        {"It took two weeks.", 0, "それは、2週間がかかった。"},
+        {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
+        {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
+        {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
+        {"The country is large.", 0, "国は、大きい。"},
+        {"I need two sheets of paper.", 0, "私は、紙の2枚を必要とする。"},
+        {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
+        {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
+        // Months in figures, with に; "in" an office or an accident stays で
+        // (an action matches TIME through the links of MOMENT).
+        {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
+        {"He works in the office.", 0, "彼は、事務所で働く。"},
+        // well after an intransitive verb is the adverb, not the noun.
+        {"He sings well.", 0, "彼は、よく歌う。"},
+        // State adjectives are ている forms (not 開いたである); the
+        // participle of bear is 生まれた.
+        {"I wasn't tired.", 0, "私は、疲れていなかった。"},
+        {"The shop was not open.", 0, "店は、開いていなかった。"},
+        {"I was surprised.", 0, "私は、驚いていた。"},
+        {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
+        // A nationality said of a person is the people; before a noun it is
+        // the country's.
+        {"He is Japanese.", 0, "彼は、日本人である。"},
+        {"The Japanese car is fast.", 0, "日本の車は、速い。"},
+        // Adjectives whose equivalent depends on what they are said of.
+        {"I'm fine.", 0, "私は、元気である。"},
+        {"The water is cold.", 0, "水は、冷たい。"},
+        {"The room was hot.", 0, "部屋は、暑かった。"},
+        {"The soup is hot.", 0, "スープは、熱い。"},
+        {"I am free tomorrow.", 0, "私は、明日暇である。"},
+        {"The ticket is free.", 0, "切符は、無料である。"},
+        {"He is old.", 0, "彼は、年をとっている。"},
+        {"This house is old.", 0, "この家は、古い。"},
+        {"The building is tall.", 0, "建物は、高い。"},
+        {"This bread is hard.", 0, "このパンは、固い。"},
+        {"The exam was hard.", 0, "試験は、難しかった。"},
+        // ... and whose subject keeps the sense they accept: a dish that is
+        // delicious is food (料理), a dish that is washed tableware (皿).
+        {"This dish is delicious.", 0, "この料理は、美味しい。"},
+        {"I washed the dishes.", 0, "私は、皿を洗った。"},
+        // walk without a goal is still the intransitive 歩く.
+        {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
+        // parents is 両親 (one 親 is a parent), brothers and sisters 兄弟 and
+        // 姉妹 (one brother 兄); kind as a predicate is the adjective.
+        {"My parents are kind.", 0, "私の両親は、親切である。"},
+        {"My brother is taller than me.", 0, "私の兄は、私より背が高い。"},
+        {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
+        // The plural of a people's name is the people, not the language.
+        {"The Germans won.", 0, "ドイツ人は、勝った。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // An unknown word at the end is also read with the final period as an
 // abbreviation; the plain reading with the period as the sentence's end wins.
 TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
