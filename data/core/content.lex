@@ -415,9 +415,6 @@ study
 (n,0)
 =@nous:::STUDY: {研究}
 =@nous:::STUDY: {勉強}
-study abroad
-(v,9999,studied abroad,studied abroad,studies abroad,studying abroad)
-= ii1::::X{留学する}
 open
 (v,1101)
 = it1::::I{開ける} [ON]{を}

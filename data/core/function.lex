@@ -532,7 +532,6 @@ from
 = pre:::: {から}
 in
 (prep)
-= pre:::: {に} [ON<TIME>]
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]
 = pre:::: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]

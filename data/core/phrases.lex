@@ -400,6 +400,7 @@ listen to
 wait for
 (v,9999,waited for,waited for,waits for,waiting for)
 = it1::::T{待つ} [ON]{を}
+= it1::::T{待つ} [ON<TIME_UNIT>]{}
 ask for
 (v,9999,asked for,asked for,asks for,asking for)
 = it1::::M{頼む} [ON]{を}
