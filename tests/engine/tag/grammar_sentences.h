@@ -195,4 +195,50 @@ inline const Sentence kSentences[] = {
      "Wrote/vt1c her/pad letters/noup in/pre a/ar4 plain/adj style/nous ./prd",
      "TP(SC(VP(TF(Wrote) NP(NP(DT(her) NN(letters)) PP(in NP(DT(a) NN(AP(plain) NN(style)))))) "
      ".))"},
+    {"do as the main verb of a wh- question", "What/wh1|rp1 do/dov|dovp you/pn1p do/dov|dovp ?/prd",
+     "TP(SC(QS(WQ(What) do NP(you) - do) ?))"},
+    {"wh-word and an infinitive",
+     "I/pn1p do/dovp n't/av1 know/it1|vt1p what/wh1|rp1 to/pre|pp1 do/dov|dovp ./prd",
+     "TP(SC(CL(NP(I) VP(do AV(n't) VB(TB(know) NP(WQ(what) to do)))) .))"},
+    {"how and an infinitive",
+     "He/pn1s knows/vt1s how/wh1 to/pre|pp1 use/it1|vt1p a/ar4 computer/nous ./prd",
+     "TP(SC(CL(NP(He) VP(TF(knows) NP(WQ(how) to VB(TB(use) NP(DT(a) NN(computer)))))) .))"},
+    {"either ... or before prepositional phrases",
+     "You/pn1p can/aux pay/it1|vt1p either/det|pn1s in/pre cash/nous or/cco by/pre card/nous ./prd",
+     "TP(SC(CL(NP(You) VP(can - VB(VB(TB(pay)) PP(either PP(in NP(NN(cash))) or PP(by "
+     "NP(NN(card))))))) .))"},
+    {"neither ... nor before verb phrases",
+     "He/pn1s neither/det|pn1s smokes/vi1s nor/cco drinks/vt1s|noup ./prd",
+     "TP(SC(CL(NP(He) VP(neither VP(IF(smokes)) nor VP(TF(drinks)))) .))"},
+    {"the more ..., the better ...",
+     "The/ar2 more/av1|adj you/pn1p practice/nous|it1|vt1p ,/cma the/ar2 better/adk|adj|av1 "
+     "you/pn1p play/it1|vt1p|nous ./prd",
+     "TP(SC(CL(CM(The AV(more) CL(NP(you) VP(TF(practice)))) , CM(the better CL(NP(you) "
+     "VP(TF(play))))) .))"},
+    {"imperative, or and a clause",
+     "Hurry/ii1|vi1p ,/cma or/cco you/pn1p will/aux miss/it1|vt1p the/ar2 bus/nous ./prd",
+     "TP(SC(VB(IB(Hurry)) , or CL(NP(you) VP(will - VB(TB(miss) NP(DT(the) NN(bus))))) .))"},
+    {"do as the main verb with an object",
+     "She/pn1s did/dovc the/ar2 work/nous|ii1|vi1p with/pre great/adj efficiency/nouc ./prd",
+     "TP(SC(CL(NP(She) - did NP(NP(DT(the) NN(work)) PP(with NP(NN(AP(great) NN(efficiency)))))) "
+     ".))"},
+    {"an alternative in brackets after a noun",
+     "Alcohol/nouc (/prl or/cco drink/nouc|it1|vt1p )/prr ruined/vt1c|pt1 him/pn1s ./prd",
+     "TP(SC(CL(NP(NP(NN(Alcohol)) ( or NP(NN(drink)) )) VP(TF(ruined) NP(him))) .))"},
+    {"an alternative in brackets after an adjective",
+     "It/pn1s was/bevc a/ar4 dirty/adj (/prl or/cco lousy/adj )/prr trick/nous ./prd",
+     "TP(SC(CL(NP(It) VP(was - NP(DT(a) NN(AP(AP(dirty) ( or AP(lousy) )) NN(trick))))) .))"},
+    {"a parenthesis between dashes",
+     "The/ar2 influence/nous of/pre economists/noup --/hyp or/cco at/pre any/det rate/nous of/pre "
+     "economics/nouc --/hyp is/bevs great/adj ./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(influence)) PP(of NP(NP(NN(economists)) -- or PP(at NP(NP(DT(any) "
+     "NN(rate)) PP(of NP(NN(economics))))) --))) VP(is - AP(great))) .))"},
+    {"clauses joined by a dash",
+     "He/pn1s is/bevs blind/adj --/hyp he/pn1s can/aux not/av1 see/it1|vt1p ./prd",
+     "TP(SC(CL(CL(NP(He) VP(is - AP(blind))) -- CL(NP(he) VP(can AV(not) VB(TB(see))))) .))"},
+    {"relative clause without a pronoun, perfect",
+     "This/pn1s|ar3 is/bevs the/ar2 best/adz|av1 film/nous|it1|vt1p I/pn1p have/hav|havp ever/av1 "
+     "seen/pt1 ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(NP(DT(the) NN(AP(best) NN(film))) RC(NP(I) have AV(ever) "
+     "TD(seen))))) .))"},
 };
