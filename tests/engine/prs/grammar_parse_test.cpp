@@ -131,6 +131,12 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) is C(blind)) ,(--) 2(V(S(he) X(can) D(not) see)) Y(.)))"},
     {"relative clause without a pronoun, perfect",
      "z(1(V(S(This) is C(A(the) A(best) film R(V(S(I) X(have) D(ever) seen)))) Y(.)))"},
+    {"do as the main verb after a modal", "z(1(V(S(I) X(can) do O(it P(for O(you)))) Y(.)))"},
+    {"do as the main verb after to", "z(1(V(S(She) wants 5(M(X(to) do O(A(the) work)))) Y(.)))"},
+    {"imperative and a question joined by a comma",
+     "z(1(V(Excuse O(me) ,(,) 2(V(C(where) is S(A(the) station))) Y(?))))"},
+    {"statement and an imperative joined by a comma",
+     "z(1(V(2(V(S(I) am C(fine))) ,(,) thank O(you) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

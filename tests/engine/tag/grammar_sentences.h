@@ -241,4 +241,16 @@ inline const Sentence kSentences[] = {
      "seen/pt1 ./prd",
      "TP(SC(CL(NP(This) VP(is - NP(NP(DT(the) NN(AP(best) NN(film))) RC(NP(I) have AV(ever) "
      "TD(seen))))) .))"},
+    {"do as the main verb after a modal",
+     "I/pn1p can/aux do/dov|dovp it/pn1s|it0 for/pre you/pn1p ./prd",
+     "TP(SC(CL(NP(I) VP(can - DO(do NP(NP(it) PP(for NP(you)))))) .))"},
+    {"do as the main verb after to",
+     "She/pn1s wants/vt1s|noup to/pre|pp1 do/dov|dovp the/ar2 work/nous|ii1|vi1p ./prd",
+     "TP(SC(CL(NP(She) VP(TF(wants) TI(to - DO(do NP(DT(the) NN(work)))))) .))"},
+    {"imperative and a question joined by a comma",
+     "Excuse/nous|it1|vt1p me/pn1p ,/cma where/wh1|rd1 is/bevs the/ar2 station/nous ?/prd",
+     "TP(SC(VB(TB(Excuse) NP(me)) , QS(WQ(where) is NP(DT(the) NN(station))) ?))"},
+    {"statement and an imperative joined by a comma",
+     "I/pn1p am/bevp fine/adj|nous ,/cma thank/it1|vt1p you/pn1p ./prd",
+     "TP(SC(CL(NP(I) VP(am - AP(fine))) , VB(TB(thank) NP(you)) .))"},
 };
