@@ -137,6 +137,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Excuse O(me) ,(,) 2(V(C(where) is S(A(the) station))) Y(?))))"},
     {"statement and an imperative joined by a comma",
      "z(1(V(2(V(S(I) am C(fine))) ,(,) thank O(you) Y(.))))"},
+    {"wh- question, progressive", "z(1(V(O(What) X(is) S(she) reading) Y(?)))"},
+    {"do's participles", "z(1(V(S(You) X(should) D(n't) X(have) done O(it)) Y(.)))"},
+    {"do's participle in the passive", "z(1(V(S(A(The) work) X(was) done P(by O(women))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -253,4 +253,11 @@ inline const Sentence kSentences[] = {
     {"statement and an imperative joined by a comma",
      "I/pn1p am/bevp fine/adj|nous ,/cma thank/it1|vt1p you/pn1p ./prd",
      "TP(SC(CL(NP(I) VP(am - AP(fine))) , VB(TB(thank) NP(you)) .))"},
+    {"wh- question, progressive", "What/wh1|rp1 is/bevs she/pn1s reading/rt1|gt1s|nouc ?/prd",
+     "TP(SC(QS(WQ(What) is NP(she) - TR(reading)) ?))"},
+    {"do's participles", "You/pn1p should/auxc n't/av1 have/hav|havp done/dop it/pn1s ./prd",
+     "TP(SC(CL(NP(You) VP(should AV(n't) VB(have - VN(done NP(it))))) .))"},
+    {"do's participle in the passive",
+     "The/ar2 work/nous was/bevc done/dop by/pre women/noup ./prd",
+     "TP(SC(CL(NP(DT(The) NN(work)) VP(was - VS(VS(done) PP(by NP(NN(women)))))) .))"},
 };
