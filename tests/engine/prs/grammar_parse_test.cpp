@@ -140,6 +140,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"wh- question, progressive", "z(1(V(O(What) X(is) S(she) reading) Y(?)))"},
     {"do's participles", "z(1(V(S(You) X(should) D(n't) X(have) done O(it)) Y(.)))"},
     {"do's participle in the passive", "z(1(V(S(A(The) work) X(was) done P(by O(women))) Y(.)))"},
+    {"wh- question and its choices",
+     "z(1(V(O(Which) X(do) S(you) want) ,(,) $(*(tea) &(or) *(coffee)) Y(?)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -260,4 +260,7 @@ inline const Sentence kSentences[] = {
     {"do's participle in the passive",
      "The/ar2 work/nous was/bevc done/dop by/pre women/noup ./prd",
      "TP(SC(CL(NP(DT(The) NN(work)) VP(was - VS(VS(done) PP(by NP(NN(women)))))) .))"},
+    {"wh- question and its choices",
+     "Which/wh1|rp1 do/dov|dovp you/pn1p want/it1|vt1p ,/cma tea/nouc or/cco coffee/nouc ?/prd",
+     "TP(SC(QS(WQ(Which) do NP(you) - TB(want)) , NP(NP(NN(tea)) - or NP(NN(coffee))) ?))"},
 };
