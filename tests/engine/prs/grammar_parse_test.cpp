@@ -142,6 +142,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"do's participle in the passive", "z(1(V(S(A(The) work) X(was) done P(by O(women))) Y(.)))"},
     {"wh- question and its choices",
      "z(1(V(O(Which) X(do) S(you) want) ,(,) $(*(tea) &(or) *(coffee)) Y(?)))"},
+    {"frame 3 verb and an adjective without object",
+     "z(1(V(Make C(sure 6(&(that) V(S(A(the) door) X(is) locked))) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -263,4 +263,8 @@ inline const Sentence kSentences[] = {
     {"wh- question and its choices",
      "Which/wh1|rp1 do/dov|dovp you/pn1p want/it1|vt1p ,/cma tea/nouc or/cco coffee/nouc ?/prd",
      "TP(SC(QS(WQ(Which) do NP(you) - TB(want)) , NP(NP(NN(tea)) - or NP(NN(coffee))) ?))"},
+    {"frame 3 verb and an adjective without object",
+     "Make/it1|vt1p|it3|vt3p sure/adj that/pn1s|rp1|ar3|co9 the/ar2 door/nous is/bevs "
+     "locked/vt1c|pt1 ./prd",
+     "TP(SC(VB(Make AP(AP(sure) TC(that CL(NP(DT(the) NN(door)) VP(is - VS(TD(locked))))))) .))"},
 };
