@@ -144,6 +144,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(O(Which) X(do) S(you) want) ,(,) $(*(tea) &(or) *(coffee)) Y(?)))"},
     {"frame 3 verb and an adjective without object",
      "z(1(V(Make C(sure 6(&(that) V(S(A(the) door) X(is) locked))) Y(.))))"},
+    {"participle with its object after a noun",
+     "z(1(V(S(Patients R(taking O(A(the) drug))) X(must) avoid O(alcohol)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

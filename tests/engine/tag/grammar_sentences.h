@@ -267,4 +267,8 @@ inline const Sentence kSentences[] = {
      "Make/it1|vt1p|it3|vt3p sure/adj that/pn1s|rp1|ar3|co9 the/ar2 door/nous is/bevs "
      "locked/vt1c|pt1 ./prd",
      "TP(SC(VB(Make AP(AP(sure) TC(that CL(NP(DT(the) NN(door)) VP(is - VS(TD(locked))))))) .))"},
+    {"participle with its object after a noun",
+     "Patients/noup taking/rt1|gt1s the/ar2 drug/nous must/aux avoid/it1|vt1p alcohol/nouc ./prd",
+     "TP(SC(CL(NP(NP(NN(Patients)) TR(taking) NP(DT(the) NN(drug))) VP(must - VB(TB(avoid) "
+     "NP(NN(alcohol))))) .))"},
 };
