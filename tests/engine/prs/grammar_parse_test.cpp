@@ -146,6 +146,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Make C(sure 6(&(that) V(S(A(the) door) X(is) locked))) Y(.))))"},
     {"participle with its object after a noun",
      "z(1(V(S(Patients R(taking O(A(the) drug))) X(must) avoid O(alcohol)) Y(.)))"},
+    {"be with an adverb", "z(1(V(S(He) is D(here)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -271,4 +271,5 @@ inline const Sentence kSentences[] = {
      "Patients/noup taking/rt1|gt1s the/ar2 drug/nous must/aux avoid/it1|vt1p alcohol/nouc ./prd",
      "TP(SC(CL(NP(NP(NN(Patients)) TR(taking) NP(DT(the) NN(drug))) VP(must - VB(TB(avoid) "
      "NP(NN(alcohol))))) .))"},
+    {"be with an adverb", "He/pn1s is/bevs here/av1 ./prd", "TP(SC(CL(NP(He) VP(is AV(here))) .))"},
 };
