@@ -147,6 +147,10 @@ const std::map<std::string, const char*> kParseTrees = {
     {"participle with its object after a noun",
      "z(1(V(S(Patients R(taking O(A(the) drug))) X(must) avoid O(alcohol)) Y(.)))"},
     {"be with an adverb", "z(1(V(S(He) is D(here)) Y(.)))"},
+    {"stranded preposition after be", "z(1(V(P(O(Where) from) are S(you)) Y(?)))"},
+    {"stranded preposition after a progressive",
+     "z(1(V(P(O(What) about) X(are) S(you) talking) Y(?)))"},
+    {"stranded preposition after do", "z(1(V(P(O(Who) to) X(did) S(you) talk) Y(?)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

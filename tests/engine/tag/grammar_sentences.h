@@ -272,4 +272,12 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(NP(NN(Patients)) TR(taking) NP(DT(the) NN(drug))) VP(must - VB(TB(avoid) "
      "NP(NN(alcohol))))) .))"},
     {"be with an adverb", "He/pn1s is/bevs here/av1 ./prd", "TP(SC(CL(NP(He) VP(is AV(here))) .))"},
+    {"stranded preposition after be", "Where/wh1|rd1 are/bevp you/pn1p from/pre ?/prd",
+     "TP(SC(QS(WQ(Where) are NP(you) from) ?))"},
+    {"stranded preposition after a progressive",
+     "What/wh1|rp1 are/bevp you/pn1p talking/ri1|gi1s about/pre|av1 ?/prd",
+     "TP(SC(QS(WQ(What) are NP(you) IR(talking) about) ?))"},
+    {"stranded preposition after do",
+     "Who/wh1|rp1 did/dovc you/pn1p talk/ii1|vi1p to/pre|pp1 ?/prd",
+     "TP(SC(QS(WQ(Who) did NP(you) IB(talk) to) ?))"},
 };
