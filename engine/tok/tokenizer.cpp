@@ -5,6 +5,7 @@
 // readings go into the token buffer in order of their start.
 #include <cctype>
 #include <cstring>
+#include <span>
 
 #include "engine/pos/pos.h"
 #include "engine/stages/lexical.h"
@@ -86,6 +87,16 @@ struct Separator {
     Action action;
     uint16_t clears;
 };
+
+// Whether the word before text[at] is "let" (Let's go).
+bool after_let(const char* text, int at) {
+    if (at < 3 || (at > 3 && !is_delimiter(static_cast<unsigned char>(text[at - 4]))))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (utl_tolower(static_cast<unsigned char>(text[at - 3 + i])) != "let"[i])
+            return false;
+    return true;
+}
 
 // The first row of the separator table that accepts text[i].
 Separator separator_at(const char* text, int i, uint16_t quote) {
@@ -483,12 +494,18 @@ int Scan::separators() {
     return 0;
 }
 
-// 's read as "is" (prefix + 3) and as "has" (prefix + 4).
+// 's read as "is" (prefix + 3) and as "has" (prefix + 4); after the word
+// "let" as "us" alone (Let's go).
 int Scan::contracted() {
-    static const struct {
+    struct Reading {
         const char* word;
         int raise;
-    } words[] = {{"is", 3}, {"has", 4}};
+    };
+    static const Reading contractedVerb[] = {{"is", 3}, {"has", 4}};
+    static const Reading contractedUs[] = {{"us", 0}};
+    std::span<const Reading> words(contractedVerb);
+    if (after_let(text_, ctx_.start))
+        words = contractedUs;
     int total = 0;
     for (const auto& w : words) {
         int length = int(std::strlen(w.word));

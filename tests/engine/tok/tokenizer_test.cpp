@@ -27,7 +27,7 @@ const Lexicon LEXICON = {
     {"the", {"+ar2"}},        {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
     {"saw", {"+vt1c"}},       {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
     {"etc.", {"+nads"}},      {"a", {"+ar4"}},      {"May", {"+nams"}},       {"b", {"+nous"}},
-    {"U.S. Army", {"+nous"}},
+    {"U.S. Army", {"+nous"}}, {"let", {"+it1"}},    {"us", {"+pn1p"}},        {"outlet", {"+nous"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -67,6 +67,10 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
         // a plural possessive apostrophe extends the word (0x200).
         {"John's cat", 0, 0, {"0:4 +nous", "0:6 +nous 400", "4:2 Xbevs", "4:2 @havs", "7:3 +nous"}},
         {"the boys' toys", 0, 0, {"0:3 +ar2", "4:5 +noup 200", "10:4 +noup"}},
+        // After the word let, 's is us alone; a word that only ends in let
+        // keeps is and has.
+        {"Let's", 0, 1, {"0:3 +it1 8000", "0:5 +it1 8400", "3:2 +pn1p"}},
+        {"outlet's", 0, 0, {"0:6 +nous", "0:8 +nous 400", "6:2 Xbevs", "6:2 @havs"}},
         // An abbreviation at the end: read without and with its period, and
         // the period read as punctuation.
         {"I saw Dr.",
