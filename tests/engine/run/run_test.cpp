@@ -187,8 +187,8 @@ TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
         {"He runs. I sleep.", 0, "彼は走る。私は眠る。"},
         {"She sleeps of.", 0, "彼女は眠る。"},
         {"The cat is.", 0, "猫。"},
-        {"Let's go.", 0, "許す、行く。"},
-        {"Let's go.", kPolite, "許します、行きます。"},
+        {"Come of go.", 0, "来る、行く。"},
+        {"Come of go.", kPolite, "来ます、行きます。"},
         {"Dogs, cats of.", 0, "犬、猫。"},
     };
     for (const Case& c : cases) {
