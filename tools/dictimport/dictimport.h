@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// One FreeDict entry: a headword, its part-of-speech tag ("n", "v", "adj",
+// One FreeDict entry (or one read from EDICT's glosses): a headword, its part-of-speech tag ("n",
+// "v", "adj",
 // ...) and its senses, each a list of Japanese translations (Shift-JIS).
 struct ImpEntry {
     std::string headword;
@@ -53,6 +54,15 @@ struct ImpStats {
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
 ImpEdict imp_read_edict(const std::string& sjisText);
+// Entries read backwards from EDICT's glosses (Shift-JIS text) for the WordNet
+// lemmas not in known: a gloss that is the word ("to" and the word for a
+// verb) gives the entry's headword (its reading where EDICT marks it written
+// in kana) in each word class that both EDICT's tags and WordNet give it; at
+// most three per class, common entries first, then those where the word
+// leads a short sense. Parts of words, expressions and archaic, rare or
+// slang entries are passed over. Sorted by headword.
+std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,
+                                        const std::set<std::string>& known);
 // EDICT's EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
 bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,
@@ -94,6 +104,16 @@ struct ImpWords;
 std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict,
                       const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
                       ImpStats& stats);
+
+// Entries of derived WordNet lemmas that no lexicon source (UTF-8: the core
+// and what the import wrote) has, made from the first two equivalents of
+// their base word: an -ly adverb from its adjective (happily 幸せに, early
+// from a い adjective 早く), an -ness noun from its adjective (静かさ), an
+// -al or -ic adjective from its noun (heroic 英雄の). The base is the first of
+// the word's spellings without the ending (happ-ily: happy, quick-ly: quick,
+// simpl-y: simple) that has equivalents of its class.
+std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
+                                          const ImpWordNet& wn);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

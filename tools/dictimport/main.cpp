@@ -79,24 +79,40 @@ int import(int argc, char** argv) {
         return fail(std::string("cannot read the word list ") + argv[7]);
     ImpWords words = imp_read_words(wordList);
     ImpCore core;
+    std::vector<std::string> sources;
     for (int i = 8; i < argc; ++i) {
         std::string text;
         if (!readFile(argv[i], text))
             return fail(std::string("cannot read ") + argv[i]);
         imp_read_core(text, core);
+        sources.push_back(text);
     }
     ImpStats stats;
     std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
-    std::string source =
+    const std::size_t freedictEntries = entries.size();
+    // EDICT's glosses fill in the WordNet lemmas the core and FreeDict lack.
+    std::set<std::string> known = core.headwords;
+    for (const auto& e : entries)
+        known.insert(e.headword);
+    std::vector<ImpEntry> fromEdict = imp_edict_entries(edictText, wn, known);
+    entries.insert(entries.end(), fromEdict.begin(), fromEdict.end());
+    const ImpEdict edict = imp_read_edict(edictText);
+    std::string source = imp_build(entries, edict, wn, core, words, stats);
+    // Derived words read their base's equivalents from all that was written.
+    sources.push_back(source);
+    std::vector<ImpEntry> derived = imp_derived_entries(sources, wn);
+    source =
         "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
         "edited.\n" +
-        imp_build(entries, imp_read_edict(edictText), wn, core, words, stats);
+        source + imp_build(derived, edict, wn, core, words, stats);
     std::string temp = std::string(argv[1]) + ".tmp";
     if (!(std::ofstream(temp, std::ios::binary) << source) ||
         std::rename(temp.c_str(), argv[1]) != 0)
         return fail(std::string("cannot write ") + argv[1]);
-    std::printf("dictimport: %zu FreeDict entries; wrote %d headwords with %d senses\n",
-                entries.size(), stats.headwords, stats.senses);
+    std::printf(
+        "dictimport: %zu FreeDict entries, %zu from EDICT's glosses, %zu derived; wrote %d "
+        "headwords with %d senses\n",
+        freedictEntries, fromEdict.size(), derived.size(), stats.headwords, stats.senses);
     for (const auto& [why, count] : stats.skipped)
         std::printf("dictimport: skipped %d: %s\n", count, why.c_str());
     return 0;

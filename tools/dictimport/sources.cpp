@@ -44,7 +44,16 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A sense line "1. 訳, 訳" (a stray " 2." may trail it); the numbers are cut off.
+// Cuts off the number of the next sense (" 2.") that may trail a line of
+// translations.
+void cutNextNumber(std::string& l) {
+    std::size_t blank = l.rfind(' ');
+    if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
+        std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
+        l.erase(blank);
+}
+
+// A sense line "1. 訳, 訳"; the numbers are cut off.
 bool senseLine(std::string& l) {
     std::size_t i = 0;
     while (i < l.size() && isDigit(l[i]))
@@ -52,10 +61,7 @@ bool senseLine(std::string& l) {
     if (i == 0 || l.compare(i, 2, ". ") != 0)
         return false;
     l.erase(0, i + 2);
-    std::size_t blank = l.rfind(' ');
-    if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
-        std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
-        l.erase(blank);
+    cutNextNumber(l);
     return true;
 }
 
@@ -97,9 +103,13 @@ ImpEntry parseEntry(const std::string& text) {
             e.senses.push_back(translations(l));
         }
     }
-    // An entry of one sense has its translations on the line after the head.
-    if (!numbered && ls.size() > 1 && !asciiOnly(ls[1]))
+    // An entry without numbered senses has its translations on the line after
+    // the head, followed by the number of the next sense when the other
+    // senses give only English.
+    if (!numbered && ls.size() > 1 && !asciiOnly(ls[1])) {
+        cutNextNumber(ls[1]);
         e.senses.push_back(translations(ls[1]));
+    }
     return e;
 }
 

@@ -46,9 +46,13 @@ TEST(DictImportReaders, FreeDictEntriesAndSenses) {
         u8(u8"run //ɹʌn// <v>\n1. 走る 2.\nto move quickly\n2. 経営する, 運営する\nto manage\n"));
     fd.add(u8(u8"burning /bˈɜːnɪŋ/ <n>\n焚書\nbook burning\n"));
     fd.add("broken <adj>\nno translation here\n");
+    // Only the first sense translated: the next sense's number trails it.
+    fd.add(u8(u8"terror //tɛɚ// <n>\n恐怖 2.\nextreme fear\n 3.\nsomething causing fear\n"));
     fd.index += "00databaseinfo\tA\tB\n";
     std::vector<ImpEntry> e = imp_read_freedict(fd.index, fd.text);
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e[3].senses.size(), 1u);
+    EXPECT_EQ(e[3].senses[0], std::vector<std::string>{"恐怖"});
     EXPECT_EQ(e[0].headword, "broken");
     EXPECT_TRUE(e[0].senses.empty());
     EXPECT_EQ(e[1].headword, "burning");
@@ -70,6 +74,126 @@ TEST(DictImportReaders, EdictTagsOfHeadwordsAndReadings) {
     EXPECT_EQ(ed["よむ"], ed["読む"]);
     EXPECT_TRUE(ed["あゆむ"].count("v5k"));
     EXPECT_TRUE(ed["静か"].count("adj-na"));
+}
+
+// EDICT read backwards fills in WordNet lemmas that no other source has.
+TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "read n 1 0 1 0 1\nreading n 1 0 1 0 1\nnerve n 1 0 1 0 1\nbook n 1 0 1 0 1\n"
+        "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
+        0, wn);
+    imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index("quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\n", 2, wn);
+    imp_read_wordnet_index("rarely r 1 0 1 0 1\n", 3, wn);
+    std::vector<ImpEntry> e = imp_edict_entries(
+        "読む [よむ] /(v5m,vt) to read/(P)/\n"
+        "読み [よみ] /(n) reading/\n"
+        "読書 [どくしょ] /(n,vs) reading/(P)/\n"
+        "読み物 [よみもの] /(n) reading/\n"
+        "読本 [とくほん] /(n) reading/\n"
+        "神経 [しんけい] /(n,adj-no) (1) nerve/(2) (uk) bravery/\n"
+        "肝 [きも] /(n) (1) liver/(2) (uk) nerve/\n"
+        "静か [しずか] /(adj-na,n) silent/calm/quiet/(P)/\n"
+        "凪 [なぎ] /(n,vs) calm/\n"
+        "神 [かむ] /(n-pref) divine/\n"
+        "神神 [かみがみ] /(arch) (adj-na) divine/\n"
+        "滅多に [めったに] /(adv) rarely/(P)/\n"
+        "本 [ほん] /(n) book/\n"
+        "物 [もの] /(n) thing (concrete object)/\n",
+        wn, {"book"});
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"calm", "adj", {"静か"}},  // a word of the sense but not its first
+        {"calm", "n", {"静か", "凪"}},
+        {"calm", "v", {}},                 // "calm" is no "to calm"
+        {"nerve", "n", {"神経", "きも"}},  // a later sense keeps (n); (uk) gives the reading
+        {"quiet", "adj", {"静か"}},
+        {"quiet", "n", {}},  // WordNet has no noun quiet
+        {"rarely", "adv", {"滅多に"}},
+        {"read", "v", {"読む"}},
+        {"reading", "n", {"読書", "読み", "読み物"}},  // the common entry first, then three
+        {"divine", "adj", {}},                         // a prefix and an archaic entry
+        {"book", "n", {}},                             // known from another source
+        {"thing", "n", {}},                            // a gloss with more than the word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+    EXPECT_TRUE(std::is_sorted(e.begin(), e.end(), [](const ImpEntry& a, const ImpEntry& b) {
+        return a.headword < b.headword;
+    }));
+}
+
+// Derived words take their base's equivalents in their own word class.
+TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
+        "hero n 1 0 1 0 1\n",
+        0, wn);
+    imp_read_wordnet_index(
+        "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n", 2,
+        wn);
+    imp_read_wordnet_index(
+        "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
+        "quickly r 1 0 1 0 1\nheroically r 1 0 1 0 1\n",
+        3, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"# core\nquiet\n(a,00)\n= adj::::V{静かな}\n= adj::::V{穏やかな}\n"
+           u8"= adj::::V{平穏な}\nhappy\n(a)\n= adj::::A{嬉しい}\nsimple\n(a)\n"
+           u8"= adj::::V{簡単な}\nfinancial\n(a)\n= adj::::O{財政の}\n= adj::::O{おかねの}\n"
+           u8"quickly\n(adv)\n= av1:::: {速く}\nquick\n(a)\n= adj::::A{速い}\n"),
+        u8(u8"hero\n(n,0)\n= nous:::HUMAN: {英雄}\ntriumph\n(n,0)\n= nous:::: {勝ち誇る}\n"
+           u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\n")};
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn);
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"quietly", "adv", {"静かに", "穏やかに"}},  // two of the base's equivalents
+        {"happily", "adv", {"嬉しく"}},              // happ-ily from happy
+        {"simply", "adv", {"簡単に"}},               // simpl-y from simple
+        {"financially", "adv", {"財政的に"}},        // の after kanji; not after kana
+        {"quickly", "adv", {}},                      // a headword already
+        {"quietness", "n", {"静かさ", "穏やかさ"}},
+        {"happiness", "n", {"嬉しさ"}},
+        {"financialness", "n", {}},  // an の adjective has no さ noun
+        {"heroic", "adj", {"英雄の"}},
+        {"spousal", "adj", {"配偶者の"}},  // spous-al from spouse
+        {"triumphal", "adj", {}},          // a noun equivalent that is no noun
+        {"bookish", "adj", {}},            // no rule for -ish
+        {"heroically", "adv", {}},         // heroic is no adjective of the sources
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
 }
 
 TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
