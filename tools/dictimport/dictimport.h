@@ -54,15 +54,20 @@ struct ImpStats {
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
 ImpEdict imp_read_edict(const std::string& sjisText);
+// The word classes ("n", "v", "adj", "adv") each headword already has.
+using ImpKnown = std::map<std::string, std::set<std::string>>;
+// The word classes of the groups of a lexicon source (UTF-8); all four for a
+// headword of the core.
+void imp_add_known(const std::string& source, bool core, ImpKnown& known);
 // Entries read backwards from EDICT's glosses (Shift-JIS text) for the WordNet
-// lemmas not in known: a gloss that is the word ("to" and the word for a
-// verb) gives the entry's headword (its reading where EDICT marks it written
-// in kana) in each word class that both EDICT's tags and WordNet give it; at
-// most three per class, common entries first, then those where the word
-// leads a short sense. Parts of words, expressions and archaic, rare or
-// slang entries are passed over. Sorted by headword.
+// lemmas and word classes not in known: a gloss that is the word ("to" and
+// the word for a verb) gives the entry's headword (its reading where EDICT
+// marks it written in kana) in each word class that both EDICT's tags and
+// WordNet give it; at most three per class, common entries first, then those
+// where the word leads a short sense. Parts of words, expressions and
+// archaic, rare or slang entries are passed over. Sorted by headword.
 std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,
-                                        const std::set<std::string>& known);
+                                        const ImpKnown& known);
 // EDICT's EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
 bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,

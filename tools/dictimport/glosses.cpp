@@ -1,6 +1,6 @@
 // EDICT read backwards: a Japanese entry whose gloss is one English word (or
 // "to" and one word for a verb) gives that word an equivalent, for WordNet
-// lemmas that neither the core nor FreeDict has.
+// lemmas and word classes that neither the core nor FreeDict has.
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -56,8 +56,18 @@ struct Candidate {
 
 }  // namespace
 
+void imp_add_known(const std::string& source, bool core, ImpKnown& known) {
+    for (const auto& g : imp_source_groups(source)) {
+        auto& classes = known[g.headword];
+        if (core)
+            classes = {"n", "v", "adj", "adv"};
+        else
+            classes.insert(g.wordClass == "a" ? "adj" : g.wordClass[0] == 'v' ? "v" : g.wordClass);
+    }
+}
+
 std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,
-                                        const std::set<std::string>& known) {
+                                        const ImpKnown& known) {
     // english word -> word class ("n", "v", "adj", "adv") -> candidates
     std::map<std::string, std::map<std::string, std::vector<Candidate>>> found;
     std::istringstream in(sjisText);
@@ -116,15 +126,16 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
                 continue;
             bool verb = g.rfind("to ", 0) == 0;
             std::string word = verb ? g.substr(3) : g;
-            if (!plainWord(word) || known.count(word))
+            if (!plainWord(word))
                 continue;
+            auto had = known.find(word);
             auto counts = wn.senses.find(word);
             if (counts == wn.senses.end())
                 continue;
             const std::string& text = tags.count("uk") ? reading : japanese;
             Candidate c{(common ? 0 : 1000) + position * 20 + std::min(senseSize, 19), text};
             auto add = [&](const char* cls, int pos) {
-                if (counts->second[pos] > 0)
+                if (counts->second[pos] > 0 && (had == known.end() || !had->second.count(cls)))
                     found[word][cls].push_back(c);
             };
             if (verb && verbTags(tags))

@@ -11,6 +11,7 @@
 //   dictimport report STEM
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -90,13 +91,18 @@ int import(int argc, char** argv) {
     ImpStats stats;
     std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
     const std::size_t freedictEntries = entries.size();
-    // EDICT's glosses fill in the WordNet lemmas the core and FreeDict lack.
-    std::set<std::string> known = core.headwords;
-    for (const auto& e : entries)
-        known.insert(e.headword);
+    // EDICT's glosses fill in the WordNet lemmas and word classes the core and
+    // FreeDict lack: what FreeDict gives is known once it is written.
+    const ImpEdict edict = imp_read_edict(edictText);
+    ImpKnown known;
+    for (const auto& text : sources)
+        imp_add_known(text, true, known);
+    ImpStats firstPass;
+    imp_add_known(imp_build(entries, edict, wn, core, words, firstPass), false, known);
     std::vector<ImpEntry> fromEdict = imp_edict_entries(edictText, wn, known);
     entries.insert(entries.end(), fromEdict.begin(), fromEdict.end());
-    const ImpEdict edict = imp_read_edict(edictText);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ImpEntry& a, const ImpEntry& b) { return a.headword < b.headword; });
     std::string source = imp_build(entries, edict, wn, core, words, stats);
     // Derived words read their base's equivalents from all that was written.
     sources.push_back(source);

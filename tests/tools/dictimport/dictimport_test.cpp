@@ -83,7 +83,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "read n 1 0 1 0 1\nreading n 1 0 1 0 1\nnerve n 1 0 1 0 1\nbook n 1 0 1 0 1\n"
         "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
         0, wn);
-    imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\nbook v 1 0 1 0 1\n", 1, wn);
     imp_read_wordnet_index("quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\n", 2, wn);
     imp_read_wordnet_index("rarely r 1 0 1 0 1\n", 3, wn);
     std::vector<ImpEntry> e = imp_edict_entries(
@@ -100,8 +100,9 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "神神 [かみがみ] /(arch) (adj-na) divine/\n"
         "滅多に [めったに] /(adv) rarely/(P)/\n"
         "本 [ほん] /(n) book/\n"
+        "予約 [よやく] /(n,vs) to book/(P)/\n"
         "物 [もの] /(n) thing (concrete object)/\n",
-        wn, {"book"});
+        wn, {{"book", {"n"}}});
     struct Case {
         const char* word;
         const char* cls;
@@ -119,6 +120,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"reading", "n", {"読書", "読み", "読み物"}},  // the common entry first, then three
         {"divine", "adj", {}},                         // a prefix and an archaic entry
         {"book", "n", {}},                             // known from another source
+        {"book", "v", {"予約"}},                       // a word class the other source lacks
         {"thing", "n", {}},                            // a gloss with more than the word
     };
     for (const Case& c : cases) {
