@@ -1,6 +1,5 @@
 // Derived words no source lists, made from the equivalents of their base
-// words: -ly adverbs of adjectives, -ness nouns of adjectives, and -al, -ic
-// adjectives of nouns.
+// words by the derivations of a table.
 #include <sstream>
 
 #include "platform/text/convert.h"
@@ -14,21 +13,18 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A derivation: the word's ending, what replaces it to give the base.
+// The word's ending (or beginning, for a prefix) and what replaces it to give
+// the base.
 struct Rule {
-    const char* ending;
+    const char* affix;
     const char* base;
 };
-const Rule kAdverbRules[] = {{"ily", "y"}, {"ly", ""}, {"ly", "e"}, {"y", "e"}, {"ally", ""}};
-const Rule kNessRules[] = {{"iness", "y"}, {"ness", ""}};
-const Rule kAdjectiveRules[] = {{"ical", "y"}, {"ial", ""}, {"al", ""}, {"al", "e"},
-                                {"ic", ""},    {"ic", "e"}, {"ic", "y"}};
 
 // The headwords of lexicon sources (Shift-JIS) and the equivalents of their
 // adjectives and nouns.
 struct Bases {
     std::set<std::string> headwords;
-    std::map<std::string, std::vector<std::string>> adjectives, nouns;
+    std::map<std::string, std::vector<std::string>> adjectives, nouns, verbs;
 };
 
 void readBases(const std::string& source, Bases& b) {
@@ -47,21 +43,31 @@ void readBases(const std::string& source, Bases& b) {
             l.find('\\') != std::string::npos)
             continue;
         std::string pos = l.substr(2, 3), text = l.substr(open + 1, close - open - 1);
-        auto& list = pos == "adj" ? b.adjectives[headword] : b.nouns[headword];
-        if ((pos == "adj" || pos == "nou") && list.size() < kPerWord)
+        bool verb = (pos[0] == 'i' && (pos[1] == 't' || pos[1] == 'i')) && l[open - 1] == 'X';
+        auto& list = pos == "adj" ? b.adjectives[headword]
+                     : verb       ? b.verbs[headword]
+                                  : b.nouns[headword];
+        if ((pos == "adj" || pos == "nou" || verb) && list.size() < kPerWord)
             list.push_back(text);
     }
 }
 
 // The equivalents of the first base of the word that has some.
-template <std::size_t N>
-const std::vector<std::string>* base(const std::string& word, const Rule (&rules)[N],
+const std::vector<std::string>* base(const std::string& word, bool prefix,
+                                     const std::vector<Rule>& rules,
                                      const std::map<std::string, std::vector<std::string>>& m) {
     for (const Rule& r : rules) {
-        std::string ending = r.ending;
-        if (!endsWith(word, ending) || word.size() < ending.size() + 3)
+        std::string affix = r.affix;
+        if (word.size() < affix.size() + 3)
             continue;
-        auto it = m.find(word.substr(0, word.size() - ending.size()) + r.base);
+        std::string stem;
+        if (prefix && word.compare(0, affix.size(), affix) == 0)
+            stem = r.base + word.substr(affix.size());
+        else if (!prefix && endsWith(word, affix))
+            stem = word.substr(0, word.size() - affix.size()) + r.base;
+        else
+            continue;
+        auto it = m.find(stem);
         if (it != m.end() && !it->second.empty())
             return &it->second;
     }
@@ -73,6 +79,13 @@ bool kanjiLast(const std::string& t) {
         return false;
     unsigned lead = static_cast<unsigned char>(t[t.size() - 2]);
     return (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+}
+
+bool allKanji(const std::string& t) {
+    for (std::size_t i = 0; i < t.size(); i += 2)
+        if (!kanjiLast(t.substr(0, i + 2)))
+            return false;
+    return !t.empty() && t.size() % 2 == 0;
 }
 
 // A noun's equivalent ends in kanji or katakana: FreeDict gives some nouns
@@ -102,6 +115,63 @@ std::string nounOf(const std::string& t) {
     return "";
 }
 
+// The negative of an い or な adjective's equivalent, an い adjective itself
+// (嬉しくない, 静かでない); の adjectives do not negate so simply (財政の).
+std::string negativeOf(const std::string& t) {
+    if (endsWith(t, "い") && t.size() > 2)
+        return t.substr(0, t.size() - 2) + "くない";
+    if (endsWith(t, "な") && t.size() > 2)
+        return t.substr(0, t.size() - 2) + "でない";
+    return "";
+}
+
+enum Source { kAdjectives, kNouns, kVerbs };
+
+// A derivation: the derived word's WordNet part of speech (0-3) and word
+// class, where its base is found, the affixes, and how the base's equivalent
+// becomes the word's. Of the derivations that give a word a class, the first
+// that finds a base wins.
+struct Derivation {
+    int pos;
+    const char* tag;
+    Source from;
+    bool prefix;
+    std::vector<Rule> rules;
+    std::string (*make)(const std::string&);
+};
+
+std::string withNo(const std::string& t) {
+    return nounText(t) ? t + "の" : "";
+}
+
+// -less: without the noun (終わりのない).
+std::string without(const std::string& t) {
+    return nounText(t) ? t + "のない" : "";
+}
+
+// non- nouns of kanji nouns (非会員).
+std::string nonNoun(const std::string& t) {
+    return allKanji(t) ? "非" + t : "";
+}
+
+// re- verbs of kanji する verbs (再確認する).
+std::string again(const std::string& t) {
+    return endsWith(t, "する") && allKanji(t.substr(0, t.size() - 4)) ? "再" + t : "";
+}
+
+// clang-format off
+const Derivation kDerivations[] = {
+    {3, "adv", kAdjectives, false, {{"ily", "y"}, {"ly", ""}, {"ly", "e"}, {"y", "e"}, {"ally", ""}}, adverbOf},
+    {0, "n", kAdjectives, false, {{"iness", "y"}, {"ness", ""}}, nounOf},
+    {0, "n", kNouns, true, {{"non", ""}}, nonNoun},
+    {2, "adj", kNouns, false, {{"ical", "y"}, {"ial", ""}, {"al", ""}, {"al", "e"}, {"ic", ""},
+                               {"ic", "e"}, {"ic", "y"}, {"ious", "y"}, {"ous", ""}}, withNo},
+    {2, "adj", kNouns, false, {{"less", ""}}, without},
+    {2, "adj", kAdjectives, true, {{"un", ""}}, negativeOf},
+    {1, "v", kVerbs, true, {{"re", ""}}, again},
+};
+// clang-format on
+
 }  // namespace
 
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
@@ -110,31 +180,27 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
     for (const auto& s : sources)
         if (std::string sjis; text_to_sjis(s, sjis) == 0)
             readBases(sjis, b);
+    const std::map<std::string, std::vector<std::string>>* maps[] = {&b.adjectives, &b.nouns,
+                                                                     &b.verbs};
     std::vector<ImpEntry> out;
     for (const auto& [word, counts] : wn.senses) {
         if (b.headwords.count(word) || wn.inflected.count(word) ||
             word.find_first_of(" -") != std::string::npos)
             continue;
-        std::vector<std::string> adverbs, nouns, adjectives;
-        auto derive = [&](const std::vector<std::string>* from, auto make,
-                          std::vector<std::string>& to) {
-            if (from)
+        std::set<std::string> done;
+        for (const Derivation& d : kDerivations) {
+            if (counts[d.pos] == 0 || done.count(d.tag))
+                continue;
+            std::vector<std::string> texts;
+            if (auto* from = base(word, d.prefix, d.rules, *maps[d.from]))
                 for (const auto& t : *from)
-                    if (std::string d = make(t); !d.empty())
-                        to.push_back(d);
-        };
-        if (counts[3] > 0)
-            derive(base(word, kAdverbRules, b.adjectives), adverbOf, adverbs);
-        if (counts[0] > 0)
-            derive(base(word, kNessRules, b.adjectives), nounOf, nouns);
-        if (counts[2] > 0)
-            derive(
-                base(word, kAdjectiveRules, b.nouns),
-                [](const std::string& t) { return nounText(t) ? t + "の" : ""; }, adjectives);
-        for (auto [tag, texts] :
-             {std::pair{"adv", &adverbs}, std::pair{"n", &nouns}, std::pair{"adj", &adjectives}})
-            if (!texts->empty())
-                out.push_back({word, tag, {*texts}});
+                    if (std::string made = d.make(t); !made.empty())
+                        texts.push_back(made);
+            if (!texts.empty()) {
+                out.push_back({word, d.tag, {texts}});
+                done.insert(d.tag);
+            }
+        }
     }
     return out;
 }

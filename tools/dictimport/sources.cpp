@@ -320,7 +320,10 @@ void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& w
         while (in >> base) {
             std::replace(base.begin(), base.end(), '_', ' ');
             forms[base].push_back(form);
-            wn.inflected.insert(form);
+            // A form listed as its own base (fish, layer) is the word itself,
+            // not a form of another word.
+            if (base != form)
+                wn.inflected.insert(form);
         }
     }
 }

@@ -146,11 +146,14 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     ImpWordNet wn;
     imp_read_wordnet_index(
         "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
-        "hero n 1 0 1 0 1\n",
+        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n",
         0, wn);
+    imp_read_wordnet_index("reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\n", 1, wn);
     imp_read_wordnet_index(
-        "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n", 2,
-        wn);
+        "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
+        "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
+        "unfinancial a 1 0 1 0 1\n",
+        2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
         "quickly r 1 0 1 0 1\nheroically r 1 0 1 0 1\n",
@@ -161,7 +164,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"= adj::::V{簡単な}\nfinancial\n(a)\n= adj::::O{財政の}\n= adj::::O{おかねの}\n"
            u8"quickly\n(adv)\n= av1:::: {速く}\nquick\n(a)\n= adj::::A{速い}\n"),
         u8(u8"hero\n(n,0)\n= nous:::HUMAN: {英雄}\ntriumph\n(n,0)\n= nous:::: {勝ち誇る}\n"
-           u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\n")};
+           u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\nvictory\n(n,0)\n= nous:::: {勝利}\n"
+           u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
+           u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n")};
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn);
     struct Case {
         const char* word;
@@ -178,10 +183,19 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"happiness", "n", {"嬉しさ"}},
         {"financialness", "n", {}},  // an の adjective has no さ noun
         {"heroic", "adj", {"英雄の"}},
-        {"spousal", "adj", {"配偶者の"}},  // spous-al from spouse
-        {"triumphal", "adj", {}},          // a noun equivalent that is no noun
-        {"bookish", "adj", {}},            // no rule for -ish
-        {"heroically", "adv", {}},         // heroic is no adjective of the sources
+        {"spousal", "adj", {"配偶者の"}},   // spous-al from spouse
+        {"triumphal", "adj", {}},           // a noun equivalent that is no noun
+        {"bookish", "adj", {}},             // no rule for -ish
+        {"heroically", "adv", {}},          // heroic is no adjective of the sources
+        {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
+        {"heroless", "adj", {"英雄のない"}},
+        {"unhappy", "adj", {"嬉しくない"}},
+        {"unquiet", "adj", {"静かでない", "穏やかでない"}},
+        {"unfinancial", "adj", {}},  // not from an の adjective
+        {"nonmember", "n", {"非会員"}},
+        {"nonspouse", "n", {"非配偶者"}},
+        {"reconfirm", "v", {"再確認する"}},
+        {"recheer", "v", {"再応援する"}},  // a verb not written with する is passed over
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
@@ -205,10 +219,14 @@ TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
         wn);
     imp_read_wordnet_index("run v 41 5 @ ~ * > + 41 27 1 2\n", 1, wn);
     imp_read_wordnet_exceptions("ran run\nrunning run\nwent go\ngone go\n", 1, wn);
+    imp_read_wordnet_exceptions("layer layer\nbetter good well\n", 2, wn);
     EXPECT_EQ(wn.senses["run"], (std::vector<int>{16, 41, 0, 0}));
     EXPECT_EQ(wn.senses["take off"][0], 3);
     EXPECT_EQ(wn.verbForms["go"], (std::vector<std::string>{"went", "gone"}));
     EXPECT_TRUE(wn.inflected.count("ran"));
+    EXPECT_TRUE(wn.inflected.count("better"));
+    EXPECT_EQ(wn.adjForms["well"], std::vector<std::string>{"better"});
+    EXPECT_FALSE(wn.inflected.count("layer")) << "listed as its own base";
     EXPECT_EQ(wn.nounSynsets["run"], (std::vector<long>{1, 2})) << "most frequent first";
 }
 
