@@ -20,10 +20,9 @@ struct Rule {
     const char* base;
 };
 
-// The headwords of lexicon sources (Shift-JIS) and the equivalents of their
-// adjectives and nouns.
+// The equivalents of the adjectives, nouns and する verbs of lexicon sources
+// (Shift-JIS).
 struct Bases {
-    std::set<std::string> headwords;
     std::map<std::string, std::vector<std::string>> adjectives, nouns, verbs;
 };
 
@@ -35,7 +34,6 @@ void readBases(const std::string& source, Bases& b) {
             continue;
         if (l[0] != '=') {
             headword = l;
-            b.headwords.insert(l);
             continue;
         }
         std::size_t open = l.find('{'), close = l.find('}', open);
@@ -175,7 +173,8 @@ const Derivation kDerivations[] = {
 }  // namespace
 
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
-                                          const ImpWordNet& wn) {
+                                          const ImpWordNet& wn, const ImpEdict& edict,
+                                          const ImpKnown& known) {
     Bases b;
     for (const auto& s : sources)
         if (std::string sjis; text_to_sjis(s, sjis) == 0)
@@ -184,10 +183,12 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                                                                      &b.verbs};
     std::vector<ImpEntry> out;
     for (const auto& [word, counts] : wn.senses) {
-        if (b.headwords.count(word) || wn.inflected.count(word) ||
-            word.find_first_of(" -") != std::string::npos)
+        if (wn.inflected.count(word) || word.find_first_of(" -") != std::string::npos)
             continue;
+        auto had = known.find(word);
         std::set<std::string> done;
+        if (had != known.end())
+            done = had->second;
         for (const Derivation& d : kDerivations) {
             if (counts[d.pos] == 0 || done.count(d.tag))
                 continue;
@@ -200,6 +201,17 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                 out.push_back({word, d.tag, {texts}});
                 done.insert(d.tag);
             }
+        }
+        // A verb WordNet lists whose noun's equivalent EDICT lets take する
+        // (slice: スライス, スライスする).
+        auto noun = b.nouns.find(word);
+        if (counts[1] > 0 && !done.count("v") && noun != b.nouns.end()) {
+            std::vector<std::string> texts;
+            for (const auto& t : noun->second)
+                if (auto e = edict.find(t); e != edict.end() && e->second.count("vs"))
+                    texts.push_back(t + "する");
+            if (!texts.empty())
+                out.push_back({word, "v", {texts}});
         }
     }
     return out;

@@ -110,15 +110,19 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                       const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
                       ImpStats& stats);
 
-// Entries of derived WordNet lemmas that no lexicon source (UTF-8: the core
-// and what the import wrote) has, made from the first two equivalents of
-// their base word: an -ly adverb from its adjective (happily 幸せに, early
-// from a い adjective 早く), an -ness noun from its adjective (静かさ), an
-// -al or -ic adjective from its noun (heroic 英雄の). The base is the first of
-// the word's spellings without the ending (happ-ily: happy, quick-ly: quick,
-// simpl-y: simple) that has equivalents of its class.
+// Entries of derived WordNet lemmas, for the word classes not in known, made
+// from the first two equivalents of their base word in the lexicon sources
+// (UTF-8: the core and what the import wrote): an -ly adverb from its
+// adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
+// adjective (静かさ), a non- noun (非会員), -al, -ic, -ous and -less adjectives
+// of nouns (英雄の, 終わりのない), un- adjectives (静かでない), re- verbs
+// (再確認する), and a verb from its own noun where EDICT lets the noun's
+// equivalent take する. The base is the first of the word's spellings without
+// the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its
+// class.
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
-                                          const ImpWordNet& wn);
+                                          const ImpWordNet& wn, const ImpEdict& edict,
+                                          const ImpKnown& known);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

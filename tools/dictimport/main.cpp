@@ -100,17 +100,24 @@ int import(int argc, char** argv) {
     ImpStats firstPass;
     imp_add_known(imp_build(entries, edict, wn, core, words, firstPass), false, known);
     std::vector<ImpEntry> fromEdict = imp_edict_entries(edictText, wn, known);
-    entries.insert(entries.end(), fromEdict.begin(), fromEdict.end());
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ImpEntry& a, const ImpEntry& b) { return a.headword < b.headword; });
-    std::string source = imp_build(entries, edict, wn, core, words, stats);
-    // Derived words read their base's equivalents from all that was written.
-    sources.push_back(source);
-    std::vector<ImpEntry> derived = imp_derived_entries(sources, wn);
-    source =
+    auto merge = [&entries](const std::vector<ImpEntry>& more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        std::stable_sort(entries.begin(), entries.end(), [](const ImpEntry& a, const ImpEntry& b) {
+            return a.headword < b.headword;
+        });
+    };
+    merge(fromEdict);
+    // Derived words read their base's equivalents from all the sources give.
+    ImpStats secondPass;
+    std::string written = imp_build(entries, edict, wn, core, words, secondPass);
+    imp_add_known(written, false, known);
+    sources.push_back(written);
+    std::vector<ImpEntry> derived = imp_derived_entries(sources, wn, edict, known);
+    merge(derived);
+    std::string source =
         "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
         "edited.\n" +
-        source + imp_build(derived, edict, wn, core, words, stats);
+        imp_build(entries, edict, wn, core, words, stats);
     std::string temp = std::string(argv[1]) + ".tmp";
     if (!(std::ofstream(temp, std::ios::binary) << source) ||
         std::rename(temp.c_str(), argv[1]) != 0)

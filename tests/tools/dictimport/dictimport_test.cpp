@@ -148,7 +148,8 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
         "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n",
         0, wn);
-    imp_read_wordnet_index("reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index(
+        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
     imp_read_wordnet_index(
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
@@ -166,8 +167,13 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         u8(u8"hero\n(n,0)\n= nous:::HUMAN: {英雄}\ntriumph\n(n,0)\n= nous:::: {勝ち誇る}\n"
            u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\nvictory\n(n,0)\n= nous:::: {勝利}\n"
            u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
-           u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n")};
-    std::vector<ImpEntry> e = imp_derived_entries(sources, wn);
+           u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n"
+           u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n")};
+    ImpKnown known;
+    imp_add_known(sources[0], true, known);
+    imp_add_known(sources[1], false, known);
+    const ImpEdict edict = imp_read_edict("スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n");
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
     struct Case {
         const char* word;
         const char* cls;
@@ -196,6 +202,8 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"nonspouse", "n", {"非配偶者"}},
         {"reconfirm", "v", {"再確認する"}},
         {"recheer", "v", {"再応援する"}},  // a verb not written with する is passed over
+        {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
+        {"nail", "v", {}},                 // by EDICT, 釘 does not
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
