@@ -124,6 +124,14 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
             if (std::any_of(std::begin(kSkipTags), std::end(kSkipTags),
                             [&](const char* s) { return tags.count(s) > 0; }))
                 continue;
+            // A trailing note narrows the sense ("to vouch (for)", "lead
+            // (metal)"); such a gloss ranks after the plain ones.
+            int noted = 0;
+            if (std::size_t note = g.find(" ("); note != std::string::npos && g.back() == ')' &&
+                                                 g.find('(', note + 2) == std::string::npos) {
+                g.erase(note);
+                noted = 500;
+            }
             bool verb = g.rfind("to ", 0) == 0;
             std::string word = verb ? g.substr(3) : g;
             if (!plainWord(word))
@@ -133,7 +141,8 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
             if (counts == wn.senses.end())
                 continue;
             const std::string& text = tags.count("uk") ? reading : japanese;
-            Candidate c{(common ? 0 : 1000) + position * 20 + std::min(senseSize, 19), text};
+            Candidate c{(common ? 0 : 1000) + noted + position * 20 + std::min(senseSize, 19),
+                        text};
             auto add = [&](const char* cls, int pos) {
                 if (counts->second[pos] > 0 && (had == known.end() || !had->second.count(cls)))
                     found[word][cls].push_back(c);

@@ -101,7 +101,8 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "滅多に [めったに] /(adv) rarely/(P)/\n"
         "本 [ほん] /(n) book/\n"
         "予約 [よやく] /(n,vs) to book/(P)/\n"
-        "物 [もの] /(n) thing (concrete object)/\n",
+        "物 [もの] /(n) thing (concrete object)/\n"
+        "事 [こと] /(n) (1) thing/matter/(P)/\n",
         wn, {{"book", {"n"}}});
     struct Case {
         const char* word;
@@ -121,7 +122,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"divine", "adj", {}},                         // a prefix and an archaic entry
         {"book", "n", {}},                             // known from another source
         {"book", "v", {"予約"}},                       // a word class the other source lacks
-        {"thing", "n", {}},                            // a gloss with more than the word
+        {"thing", "n", {"事", "物"}},                  // a gloss with a note after the plain ones
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
