@@ -94,7 +94,7 @@ bool nounText(const std::string& t) {
 
 // The adverb of an adjective's equivalent: い gives く, な gives に, and の
 // after kanji gives 的に (財政の, 財政的に); "" for any other.
-std::string adverbOf(const std::string& t) {
+std::string adverbOf(const std::string& t, const ImpEdict&) {
     auto stem = [&](const char* e) { return t.substr(0, t.size() - std::string(e).size()); };
     if (endsWith(t, "い") && t.size() > 2)
         return stem("い") + "く";
@@ -106,7 +106,7 @@ std::string adverbOf(const std::string& t) {
 }
 
 // The -ness noun of an adjective's equivalent: its stem and さ.
-std::string nounOf(const std::string& t) {
+std::string nounOf(const std::string& t, const ImpEdict&) {
     for (const char* e : {"い", "な"})
         if (endsWith(t, e) && t.size() > 2)
             return t.substr(0, t.size() - 2) + "さ";
@@ -115,7 +115,7 @@ std::string nounOf(const std::string& t) {
 
 // The negative of an い or な adjective's equivalent, an い adjective itself
 // (嬉しくない, 静かでない); の adjectives do not negate so simply (財政の).
-std::string negativeOf(const std::string& t) {
+std::string negativeOf(const std::string& t, const ImpEdict&) {
     if (endsWith(t, "い") && t.size() > 2)
         return t.substr(0, t.size() - 2) + "くない";
     if (endsWith(t, "な") && t.size() > 2)
@@ -135,26 +135,35 @@ struct Derivation {
     Source from;
     bool prefix;
     std::vector<Rule> rules;
-    std::string (*make)(const std::string&);
+    std::string (*make)(const std::string&, const ImpEdict&);
 };
 
-std::string withNo(const std::string& t) {
+std::string withNo(const std::string& t, const ImpEdict&) {
     return nounText(t) ? t + "の" : "";
 }
 
 // -less: without the noun (終わりのない).
-std::string without(const std::string& t) {
+std::string without(const std::string& t, const ImpEdict&) {
     return nounText(t) ? t + "のない" : "";
 }
 
 // non- nouns of kanji nouns (非会員).
-std::string nonNoun(const std::string& t) {
+std::string nonNoun(const std::string& t, const ImpEdict&) {
     return allKanji(t) ? "非" + t : "";
 }
 
 // re- verbs of kanji する verbs (再確認する).
-std::string again(const std::string& t) {
+std::string again(const std::string& t, const ImpEdict&) {
     return endsWith(t, "する") && allKanji(t.substr(0, t.size() - 4)) ? "再" + t : "";
+}
+
+// -ive adjectives of kanji する verbs: X的な where EDICT has X的 (生産的な),
+// else Xの (立法の).
+std::string active(const std::string& t, const ImpEdict& edict) {
+    if (!endsWith(t, "する") || !allKanji(t.substr(0, t.size() - 4)))
+        return "";
+    std::string stem = t.substr(0, t.size() - 4);
+    return edict.count(stem + "的") ? stem + "的な" : stem + "の";
 }
 
 // clang-format off
@@ -165,6 +174,7 @@ const Derivation kDerivations[] = {
     {2, "adj", kNouns, false, {{"ical", "y"}, {"ial", ""}, {"al", ""}, {"al", "e"}, {"ic", ""},
                                {"ic", "e"}, {"ic", "y"}, {"ious", "y"}, {"ous", ""}}, withNo},
     {2, "adj", kNouns, false, {{"less", ""}}, without},
+    {2, "adj", kVerbs, false, {{"ive", "e"}, {"ative", "e"}, {"ative", ""}, {"ive", ""}, {"tive", "e"}}, active},
     {2, "adj", kAdjectives, true, {{"un", ""}}, negativeOf},
     {1, "v", kVerbs, true, {{"re", ""}}, again},
 };
@@ -195,7 +205,7 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
             std::vector<std::string> texts;
             if (auto* from = base(word, d.prefix, d.rules, *maps[d.from]))
                 for (const auto& t : *from)
-                    if (std::string made = d.make(t); !made.empty())
+                    if (std::string made = d.make(t, edict); !made.empty())
                         texts.push_back(made);
             if (!texts.empty()) {
                 out.push_back({word, d.tag, {texts}});

@@ -154,7 +154,7 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     imp_read_wordnet_index(
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
-        "unfinancial a 1 0 1 0 1\n",
+        "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n",
         2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
@@ -169,11 +169,14 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\nvictory\n(n,0)\n= nous:::: {勝利}\n"
            u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
            u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n"
-           u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n")};
+           u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
+           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\n")};
     ImpKnown known;
     imp_add_known(sources[0], true, known);
     imp_add_known(sources[1], false, known);
-    const ImpEdict edict = imp_read_edict("スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n");
+    const ImpEdict edict = imp_read_edict(
+        "スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n生産的 [せいさんてき] /(adj-na) "
+        "productive/\n");
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
     struct Case {
         const char* word;
@@ -202,7 +205,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"nonmember", "n", {"非会員"}},
         {"nonspouse", "n", {"非配偶者"}},
         {"reconfirm", "v", {"再確認する"}},
-        {"recheer", "v", {"再応援する"}},  // a verb not written with する is passed over
+        {"recheer", "v", {"再応援する"}},     // a verb not written with する is passed over
+        {"productive", "adj", {"生産的な"}},  // 的 where EDICT has it
+        {"confirmative", "adj", {"確認の"}},
         {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
         {"nail", "v", {}},                 // by EDICT, 釘 does not
     };
