@@ -24,6 +24,7 @@ struct Rule {
 // (Shift-JIS).
 struct Bases {
     std::map<std::string, std::vector<std::string>> adjectives, nouns, verbs;
+    std::map<std::string, std::vector<std::string>> classes[4];  // by WordNet part of speech
 };
 
 void readBases(const std::string& source, Bases& b) {
@@ -47,6 +48,13 @@ void readBases(const std::string& source, Bases& b) {
                                   : b.nouns[headword];
         if ((pos == "adj" || pos == "nou" || verb) && list.size() < kPerWord)
             list.push_back(text);
+        int wordnetPos = pos == "nou"    ? 0
+                         : pos[0] == 'i' ? 1
+                         : pos == "adj"  ? 2
+                         : pos == "av1"  ? 3
+                                         : -1;
+        if (wordnetPos >= 0 && b.classes[wordnetPos][headword].size() < kPerWord)
+            b.classes[wordnetPos][headword].push_back(text);
     }
 }
 
@@ -124,6 +132,7 @@ std::string negativeOf(const std::string& t, const ImpEdict&) {
 }
 
 enum Source { kAdjectives, kNouns, kVerbs };
+const char* const kTags[] = {"n", "v", "adj", "adv"};  // by WordNet part of speech
 
 // A derivation: the derived word's WordNet part of speech (0-3) and word
 // class, where its base is found, the affixes, and how the base's equivalent
@@ -210,6 +219,25 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
             if (!texts.empty()) {
                 out.push_back({word, d.tag, {texts}});
                 done.insert(d.tag);
+            }
+        }
+        // Else a synonym's: the first other lemma of the word's most frequent
+        // synset that has equivalents in that class.
+        for (int pos = 0; pos < 4; ++pos) {
+            const char* tag = kTags[pos];
+            auto first = wn.firstSynset[pos].find(word);
+            if (counts[pos] == 0 || done.count(tag) || first == wn.firstSynset[pos].end())
+                continue;
+            auto lemmas = wn.synsetLemmas[pos].find(first->second);
+            if (lemmas == wn.synsetLemmas[pos].end())
+                continue;
+            for (const auto& other : lemmas->second) {
+                auto texts = b.classes[pos].find(other);
+                if (other != word && texts != b.classes[pos].end()) {
+                    out.push_back({word, tag, {texts->second}});
+                    done.insert(tag);
+                    break;
+                }
             }
         }
         // A verb WordNet lists whose noun's equivalent EDICT lets take する

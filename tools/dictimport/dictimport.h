@@ -41,6 +41,10 @@ struct ImpWordNet {
     std::map<long, Synset> synsets;
     std::map<std::string, std::vector<long>> nounSynsets;
     std::map<std::string, std::string> nounCategory;  // lemma -> category name
+    // Per part of speech: the most frequent synset of each lemma, and the
+    // lemmas of each synset (data files read by imp_read_wordnet_lemmas).
+    std::map<std::string, long> firstSynset[4];
+    std::map<long, std::vector<std::string>> synsetLemmas[4];
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
@@ -74,6 +78,8 @@ bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
+// A data file (pos 0-3): the lemmas of every synset, in their order.
+void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn);
 // data.noun: the lexicographer file and the hypernyms of every noun synset.
 void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
 // The category table, '#' comments: "LEMMA:SENSE CATEGORY" gives the category

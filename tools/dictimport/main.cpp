@@ -71,6 +71,12 @@ int import(int argc, char** argv) {
     if (!readFile(std::string(argv[5]) + "/data.noun", nouns))
         return fail("cannot read WordNet in " + std::string(argv[5]));
     imp_read_wordnet_noun_data(nouns, wn);
+    for (int pos = 0; pos < 4; ++pos) {
+        std::string text;
+        if (!readFile(std::string(argv[5]) + "/data." + kinds[pos], text))
+            return fail("cannot read WordNet in " + std::string(argv[5]));
+        imp_read_wordnet_lemmas(text, pos, wn);
+    }
     if (!readFile(argv[6], categories))
         return fail(std::string("cannot read the noun categories ") + argv[6]);
     if (!imp_read_noun_categories(categories, wn, &error))

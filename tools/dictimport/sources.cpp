@@ -211,12 +211,33 @@ void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn) {
         counts.resize(4);
         counts[pos] += count;
         long offset = 0;
-        if (pos == 0 && in >> pointers) {
+        if (in >> pointers) {
             for (int k = 0; k < pointers + 2; ++k)
                 in >> skip;
-            auto& synsets = wn.nounSynsets[lemma];
-            while (in >> offset)
-                synsets.push_back(offset);
+            for (bool first = true; in >> offset; first = false) {
+                if (first)
+                    wn.firstSynset[pos].emplace(lemma, offset);
+                if (pos == 0)
+                    wn.nounSynsets[lemma].push_back(offset);
+            }
+        }
+    }
+}
+
+void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn) {
+    for (const auto& l : lines(text)) {
+        if (l.empty() || l[0] == ' ')
+            continue;
+        std::istringstream in(l);
+        long offset = 0;
+        std::string file, type, count, word, lexId;
+        if (!(in >> offset >> file >> type >> count))
+            continue;
+        auto& lemmas = wn.synsetLemmas[pos][offset];
+        for (long k = std::strtol(count.c_str(), nullptr, 16); k > 0 && in >> word >> lexId; --k) {
+            word.erase(std::min(word.find('('), word.size()));  // adjective markers: "(p)"
+            std::replace(word.begin(), word.end(), '_', ' ');
+            lemmas.push_back(word);
         }
     }
 }

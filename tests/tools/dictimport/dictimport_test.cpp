@@ -226,6 +226,55 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     }
 }
 
+// A lemma no source has takes the equivalents of a synonym: another lemma of
+// its most frequent synset with equivalents in the same class.
+TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "wedlock n 2 0 2 0 00000050 00000060\nmarriage n 1 0 1 0 00000050\n"
+        "union n 1 0 1 0 00000060\nsolitude n 1 0 1 0 00000080\n",
+        0, wn);
+    imp_read_wordnet_index("galore a 1 0 1 0 00000070\nabundant a 1 0 1 0 00000070\n", 2, wn);
+    imp_read_wordnet_index("wed v 1 0 1 0 00000090\nmarry v 1 0 1 0 00000090\n", 1, wn);
+    imp_read_wordnet_lemmas(
+        "  1 This software\n00000050 04 n 03 spousal_relationship 0 marriage 0 wedlock 0 000 | a\n"
+        "00000060 04 n 02 union 0 wedlock 0 000 | b\n00000080 04 n 01 solitude 0 000 | c\n",
+        0, wn);
+    imp_read_wordnet_lemmas("00000070 00 s 02 galore(ip) 0 abundant 0 000 | d\n", 2, wn);
+    imp_read_wordnet_lemmas("00000090 41 v 02 wed 0 marry 0 000 | e\n", 1, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"marriage\n(n,0)\n= nous:::: {結婚}\n= nous:::: {婚姻}\nunion\n(n,0)\n"
+           u8"= nous:::: {団結}\nabundant\n(a)\n= adj::::V{豊富な}\n"
+           u8"marry\n(n,0)\n= nous:::: {結婚}\n")};
+    ImpKnown known;
+    imp_add_known(sources[0], false, known);
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"wedlock", "n", {"結婚", "婚姻"}},  // the first synset only, multi-word lemmas passed
+        {"galore", "adj", {"豊富な"}},       // the adjective marker is no part of the lemma
+        {"wed", "v", {}},                    // the synonym's equivalent is of another class
+        {"solitude", "n", {}},               // a synset of one lemma
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+}
+
 TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
     ImpWordNet wn;
     imp_read_wordnet_index(
