@@ -202,7 +202,7 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                                                                      &b.verbs};
     std::vector<ImpEntry> out;
     for (const auto& [word, counts] : wn.senses) {
-        if (wn.inflected.count(word) || word.find_first_of(" -") != std::string::npos)
+        if (wn.inflected.count(word) || word.find(' ') != std::string::npos)
             continue;
         auto had = known.find(word);
         std::set<std::string> done;

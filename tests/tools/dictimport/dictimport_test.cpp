@@ -234,18 +234,24 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         "wedlock n 2 0 2 0 00000050 00000060\nmarriage n 1 0 1 0 00000050\n"
         "union n 1 0 1 0 00000060\nsolitude n 1 0 1 0 00000080\n",
         0, wn);
-    imp_read_wordnet_index("galore a 1 0 1 0 00000070\nabundant a 1 0 1 0 00000070\n", 2, wn);
+    imp_read_wordnet_index(
+        "galore a 1 0 1 0 00000070\nabundant a 1 0 1 0 00000070\nwell-known a 1 0 1 0 00000100\n"
+        "famous a 1 0 1 0 00000100\n",
+        2, wn);
     imp_read_wordnet_index("wed v 1 0 1 0 00000090\nmarry v 1 0 1 0 00000090\n", 1, wn);
     imp_read_wordnet_lemmas(
         "  1 This software\n00000050 04 n 03 spousal_relationship 0 marriage 0 wedlock 0 000 | a\n"
         "00000060 04 n 02 union 0 wedlock 0 000 | b\n00000080 04 n 01 solitude 0 000 | c\n",
         0, wn);
-    imp_read_wordnet_lemmas("00000070 00 s 02 galore(ip) 0 abundant 0 000 | d\n", 2, wn);
+    imp_read_wordnet_lemmas(
+        "00000070 00 s 02 galore(ip) 0 abundant 0 000 | d\n00000100 00 s 02 well-known 0 famous 0 "
+        "000 | f\n",
+        2, wn);
     imp_read_wordnet_lemmas("00000090 41 v 02 wed 0 marry 0 000 | e\n", 1, wn);
     const std::vector<std::string> sources = {
         u8(u8"marriage\n(n,0)\n= nous:::: {結婚}\n= nous:::: {婚姻}\nunion\n(n,0)\n"
            u8"= nous:::: {団結}\nabundant\n(a)\n= adj::::V{豊富な}\n"
-           u8"marry\n(n,0)\n= nous:::: {結婚}\n")};
+           u8"marry\n(n,0)\n= nous:::: {結婚}\nfamous\n(a)\n= adj::::V{有名な}\n")};
     ImpKnown known;
     imp_add_known(sources[0], false, known);
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
@@ -259,6 +265,7 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         {"galore", "adj", {"豊富な"}},       // the adjective marker is no part of the lemma
         {"wed", "v", {}},                    // the synonym's equivalent is of another class
         {"solitude", "n", {}},               // a synset of one lemma
+        {"well-known", "adj", {"有名な"}},   // a compound lemma
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
