@@ -181,7 +181,7 @@ const Derivation kDerivations[] = {
     {0, "n", kAdjectives, false, {{"iness", "y"}, {"ness", ""}}, nounOf},
     {0, "n", kNouns, true, {{"non", ""}}, nonNoun},
     {2, "adj", kNouns, false, {{"ical", "y"}, {"ial", ""}, {"al", ""}, {"al", "e"}, {"ic", ""},
-                               {"ic", "e"}, {"ic", "y"}, {"ious", "y"}, {"ous", ""}}, withNo},
+                               {"ic", "e"}, {"ic", "y"}, {"ious", "y"}, {"ous", ""}, {"ly", ""}}, withNo},
     {2, "adj", kNouns, false, {{"less", ""}}, without},
     {2, "adj", kVerbs, false, {{"ive", "e"}, {"ative", "e"}, {"ative", ""}, {"ive", ""}, {"tive", "e"}}, active},
     {2, "adj", kAdjectives, true, {{"un", ""}}, negativeOf},
@@ -202,7 +202,8 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                                                                      &b.verbs};
     std::vector<ImpEntry> out;
     for (const auto& [word, counts] : wn.senses) {
-        if (wn.inflected.count(word) || word.find(' ') != std::string::npos)
+        // Letters and two-letter words are abbreviations more often than not.
+        if (wn.inflected.count(word) || word.find(' ') != std::string::npos || word.size() < 3)
             continue;
         auto had = known.find(word);
         std::set<std::string> done;

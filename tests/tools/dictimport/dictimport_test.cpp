@@ -154,7 +154,8 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     imp_read_wordnet_index(
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
-        "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n",
+        "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n"
+        "heroly a 1 0 1 0 1\n",
         2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
@@ -198,6 +199,7 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"bookish", "adj", {}},             // no rule for -ish
         {"heroically", "adv", {}},          // heroic is no adjective of the sources
         {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
+        {"heroly", "adj", {"英雄の"}},      // an -ly adjective of a noun
         {"heroless", "adj", {"英雄のない"}},
         {"unhappy", "adj", {"嬉しくない"}},
         {"unquiet", "adj", {"静かでない", "穏やかでない"}},
@@ -236,7 +238,7 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         0, wn);
     imp_read_wordnet_index(
         "galore a 1 0 1 0 00000070\nabundant a 1 0 1 0 00000070\nwell-known a 1 0 1 0 00000100\n"
-        "famous a 1 0 1 0 00000100\n",
+        "famous a 1 0 1 0 00000100\ni a 1 0 1 0 00000110\none a 1 0 1 0 00000110\n",
         2, wn);
     imp_read_wordnet_index("wed v 1 0 1 0 00000090\nmarry v 1 0 1 0 00000090\n", 1, wn);
     imp_read_wordnet_lemmas(
@@ -245,13 +247,14 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         0, wn);
     imp_read_wordnet_lemmas(
         "00000070 00 s 02 galore(ip) 0 abundant 0 000 | d\n00000100 00 s 02 well-known 0 famous 0 "
-        "000 | f\n",
+        "000 | f\n00000110 00 s 02 one 0 i 0 000 | g\n",
         2, wn);
     imp_read_wordnet_lemmas("00000090 41 v 02 wed 0 marry 0 000 | e\n", 1, wn);
     const std::vector<std::string> sources = {
         u8(u8"marriage\n(n,0)\n= nous:::: {結婚}\n= nous:::: {婚姻}\nunion\n(n,0)\n"
            u8"= nous:::: {団結}\nabundant\n(a)\n= adj::::V{豊富な}\n"
-           u8"marry\n(n,0)\n= nous:::: {結婚}\nfamous\n(a)\n= adj::::V{有名な}\n")};
+           u8"marry\n(n,0)\n= nous:::: {結婚}\nfamous\n(a)\n= adj::::V{有名な}\none\n(a)\n= "
+           u8"adj::::O{一つの}\n")};
     ImpKnown known;
     imp_add_known(sources[0], false, known);
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
@@ -266,6 +269,7 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         {"wed", "v", {}},                    // the synonym's equivalent is of another class
         {"solitude", "n", {}},               // a synset of one lemma
         {"well-known", "adj", {"有名な"}},   // a compound lemma
+        {"i", "adj", {}},                    // a letter (the pronoun I would read it) takes nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
