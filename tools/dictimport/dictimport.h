@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// One FreeDict entry: a headword, its part-of-speech tag ("n", "v", "adj",
+// One FreeDict entry (or one read from EDICT's glosses): a headword, its part-of-speech tag ("n",
+// "v", "adj",
 // ...) and its senses, each a list of Japanese translations (Shift-JIS).
 struct ImpEntry {
     std::string headword;
@@ -40,6 +41,10 @@ struct ImpWordNet {
     std::map<long, Synset> synsets;
     std::map<std::string, std::vector<long>> nounSynsets;
     std::map<std::string, std::string> nounCategory;  // lemma -> category name
+    // Per part of speech: the most frequent synset of each lemma, and the
+    // lemmas of each synset (data files read by imp_read_wordnet_lemmas).
+    std::map<std::string, long> firstSynset[4];
+    std::map<long, std::vector<std::string>> synsetLemmas[4];
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
@@ -53,12 +58,28 @@ struct ImpStats {
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
 ImpEdict imp_read_edict(const std::string& sjisText);
+// The word classes ("n", "v", "adj", "adv") each headword already has.
+using ImpKnown = std::map<std::string, std::set<std::string>>;
+// The word classes of the groups of a lexicon source (UTF-8); all four for a
+// headword of the core.
+void imp_add_known(const std::string& source, bool core, ImpKnown& known);
+// Entries read backwards from EDICT's glosses (Shift-JIS text) for the WordNet
+// lemmas and word classes not in known: a gloss that is the word ("to" and
+// the word for a verb) gives the entry's headword (its reading where EDICT
+// marks it written in kana) in each word class that both EDICT's tags and
+// WordNet give it; at most three per class, common entries first, then those
+// where the word leads a short sense. Parts of words, expressions and
+// archaic, rare or slang entries are passed over. Sorted by headword.
+std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,
+                                        const ImpKnown& known);
 // EDICT's EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
 bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
 // Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
+// A data file (pos 0-3): the lemmas of every synset, in their order.
+void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn);
 // data.noun: the lexicographer file and the hypernyms of every noun synset.
 void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
 // The category table, '#' comments: "LEMMA:SENSE CATEGORY" gives the category
@@ -94,6 +115,20 @@ struct ImpWords;
 std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict,
                       const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
                       ImpStats& stats);
+
+// Entries of derived WordNet lemmas, for the word classes not in known, made
+// from the first two equivalents of their base word in the lexicon sources
+// (UTF-8: the core and what the import wrote): an -ly adverb from its
+// adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
+// adjective (静かさ), a non- noun (非会員), -al, -ic, -ous and -less adjectives
+// of nouns (英雄の, 終わりのない), un- adjectives (静かでない), re- verbs
+// (再確認する), and a verb from its own noun where EDICT lets the noun's
+// equivalent take する. The base is the first of the word's spellings without
+// the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its
+// class.
+std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
+                                          const ImpWordNet& wn, const ImpEdict& edict,
+                                          const ImpKnown& known);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

@@ -11,6 +11,7 @@
 //   dictimport report STEM
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -70,6 +71,12 @@ int import(int argc, char** argv) {
     if (!readFile(std::string(argv[5]) + "/data.noun", nouns))
         return fail("cannot read WordNet in " + std::string(argv[5]));
     imp_read_wordnet_noun_data(nouns, wn);
+    for (int pos = 0; pos < 4; ++pos) {
+        std::string text;
+        if (!readFile(std::string(argv[5]) + "/data." + kinds[pos], text))
+            return fail("cannot read WordNet in " + std::string(argv[5]));
+        imp_read_wordnet_lemmas(text, pos, wn);
+    }
     if (!readFile(argv[6], categories))
         return fail(std::string("cannot read the noun categories ") + argv[6]);
     if (!imp_read_noun_categories(categories, wn, &error))
@@ -79,24 +86,52 @@ int import(int argc, char** argv) {
         return fail(std::string("cannot read the word list ") + argv[7]);
     ImpWords words = imp_read_words(wordList);
     ImpCore core;
+    std::vector<std::string> sources;
     for (int i = 8; i < argc; ++i) {
         std::string text;
         if (!readFile(argv[i], text))
             return fail(std::string("cannot read ") + argv[i]);
         imp_read_core(text, core);
+        sources.push_back(text);
     }
     ImpStats stats;
     std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
+    const std::size_t freedictEntries = entries.size();
+    // EDICT's glosses fill in the WordNet lemmas and word classes the core and
+    // FreeDict lack: what FreeDict gives is known once it is written.
+    const ImpEdict edict = imp_read_edict(edictText);
+    ImpKnown known;
+    for (const auto& text : sources)
+        imp_add_known(text, true, known);
+    ImpStats firstPass;
+    imp_add_known(imp_build(entries, edict, wn, core, words, firstPass), false, known);
+    std::vector<ImpEntry> fromEdict = imp_edict_entries(edictText, wn, known);
+    auto merge = [&entries](const std::vector<ImpEntry>& more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        std::stable_sort(entries.begin(), entries.end(), [](const ImpEntry& a, const ImpEntry& b) {
+            return a.headword < b.headword;
+        });
+    };
+    merge(fromEdict);
+    // Derived words read their base's equivalents from all the sources give.
+    ImpStats secondPass;
+    std::string written = imp_build(entries, edict, wn, core, words, secondPass);
+    imp_add_known(written, false, known);
+    sources.push_back(written);
+    std::vector<ImpEntry> derived = imp_derived_entries(sources, wn, edict, known);
+    merge(derived);
     std::string source =
         "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
         "edited.\n" +
-        imp_build(entries, imp_read_edict(edictText), wn, core, words, stats);
+        imp_build(entries, edict, wn, core, words, stats);
     std::string temp = std::string(argv[1]) + ".tmp";
     if (!(std::ofstream(temp, std::ios::binary) << source) ||
         std::rename(temp.c_str(), argv[1]) != 0)
         return fail(std::string("cannot write ") + argv[1]);
-    std::printf("dictimport: %zu FreeDict entries; wrote %d headwords with %d senses\n",
-                entries.size(), stats.headwords, stats.senses);
+    std::printf(
+        "dictimport: %zu FreeDict entries, %zu from EDICT's glosses, %zu derived; wrote %d "
+        "headwords with %d senses\n",
+        freedictEntries, fromEdict.size(), derived.size(), stats.headwords, stats.senses);
     for (const auto& [why, count] : stats.skipped)
         std::printf("dictimport: skipped %d: %s\n", count, why.c_str());
     return 0;

@@ -44,7 +44,16 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A sense line "1. 訳, 訳" (a stray " 2." may trail it); the numbers are cut off.
+// Cuts off the number of the next sense (" 2.") that may trail a line of
+// translations.
+void cutNextNumber(std::string& l) {
+    std::size_t blank = l.rfind(' ');
+    if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
+        std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
+        l.erase(blank);
+}
+
+// A sense line "1. 訳, 訳"; the numbers are cut off.
 bool senseLine(std::string& l) {
     std::size_t i = 0;
     while (i < l.size() && isDigit(l[i]))
@@ -52,10 +61,7 @@ bool senseLine(std::string& l) {
     if (i == 0 || l.compare(i, 2, ". ") != 0)
         return false;
     l.erase(0, i + 2);
-    std::size_t blank = l.rfind(' ');
-    if (blank != std::string::npos && l.size() > blank + 2 && l.back() == '.' &&
-        std::all_of(l.begin() + blank + 1, l.end() - 1, isDigit))
-        l.erase(blank);
+    cutNextNumber(l);
     return true;
 }
 
@@ -97,9 +103,13 @@ ImpEntry parseEntry(const std::string& text) {
             e.senses.push_back(translations(l));
         }
     }
-    // An entry of one sense has its translations on the line after the head.
-    if (!numbered && ls.size() > 1 && !asciiOnly(ls[1]))
+    // An entry without numbered senses has its translations on the line after
+    // the head, followed by the number of the next sense when the other
+    // senses give only English.
+    if (!numbered && ls.size() > 1 && !asciiOnly(ls[1])) {
+        cutNextNumber(ls[1]);
         e.senses.push_back(translations(ls[1]));
+    }
     return e;
 }
 
@@ -201,12 +211,33 @@ void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn) {
         counts.resize(4);
         counts[pos] += count;
         long offset = 0;
-        if (pos == 0 && in >> pointers) {
+        if (in >> pointers) {
             for (int k = 0; k < pointers + 2; ++k)
                 in >> skip;
-            auto& synsets = wn.nounSynsets[lemma];
-            while (in >> offset)
-                synsets.push_back(offset);
+            for (bool first = true; in >> offset; first = false) {
+                if (first)
+                    wn.firstSynset[pos].emplace(lemma, offset);
+                if (pos == 0)
+                    wn.nounSynsets[lemma].push_back(offset);
+            }
+        }
+    }
+}
+
+void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn) {
+    for (const auto& l : lines(text)) {
+        if (l.empty() || l[0] == ' ')
+            continue;
+        std::istringstream in(l);
+        long offset = 0;
+        std::string file, type, count, word, lexId;
+        if (!(in >> offset >> file >> type >> count))
+            continue;
+        auto& lemmas = wn.synsetLemmas[pos][offset];
+        for (long k = std::strtol(count.c_str(), nullptr, 16); k > 0 && in >> word >> lexId; --k) {
+            word.erase(std::min(word.find('('), word.size()));  // adjective markers: "(p)"
+            std::replace(word.begin(), word.end(), '_', ' ');
+            lemmas.push_back(word);
         }
     }
 }
@@ -310,7 +341,10 @@ void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& w
         while (in >> base) {
             std::replace(base.begin(), base.end(), '_', ' ');
             forms[base].push_back(form);
-            wn.inflected.insert(form);
+            // A form listed as its own base (fish, layer) is the word itself,
+            // not a form of another word.
+            if (base != form)
+                wn.inflected.insert(form);
         }
     }
 }

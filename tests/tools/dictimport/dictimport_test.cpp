@@ -46,9 +46,13 @@ TEST(DictImportReaders, FreeDictEntriesAndSenses) {
         u8(u8"run //ɹʌn// <v>\n1. 走る 2.\nto move quickly\n2. 経営する, 運営する\nto manage\n"));
     fd.add(u8(u8"burning /bˈɜːnɪŋ/ <n>\n焚書\nbook burning\n"));
     fd.add("broken <adj>\nno translation here\n");
+    // Only the first sense translated: the next sense's number trails it.
+    fd.add(u8(u8"terror //tɛɚ// <n>\n恐怖 2.\nextreme fear\n 3.\nsomething causing fear\n"));
     fd.index += "00databaseinfo\tA\tB\n";
     std::vector<ImpEntry> e = imp_read_freedict(fd.index, fd.text);
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e[3].senses.size(), 1u);
+    EXPECT_EQ(e[3].senses[0], std::vector<std::string>{"恐怖"});
     EXPECT_EQ(e[0].headword, "broken");
     EXPECT_TRUE(e[0].senses.empty());
     EXPECT_EQ(e[1].headword, "burning");
@@ -72,6 +76,216 @@ TEST(DictImportReaders, EdictTagsOfHeadwordsAndReadings) {
     EXPECT_TRUE(ed["静か"].count("adj-na"));
 }
 
+// EDICT read backwards fills in WordNet lemmas that no other source has.
+TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "read n 1 0 1 0 1\nreading n 1 0 1 0 1\nnerve n 1 0 1 0 1\nbook n 1 0 1 0 1\n"
+        "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
+        0, wn);
+    imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\nbook v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index("quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\n", 2, wn);
+    imp_read_wordnet_index("rarely r 1 0 1 0 1\n", 3, wn);
+    std::vector<ImpEntry> e = imp_edict_entries(
+        "読む [よむ] /(v5m,vt) to read/(P)/\n"
+        "読み [よみ] /(n) reading/\n"
+        "読書 [どくしょ] /(n,vs) reading/(P)/\n"
+        "読み物 [よみもの] /(n) reading/\n"
+        "読本 [とくほん] /(n) reading/\n"
+        "神経 [しんけい] /(n,adj-no) (1) nerve/(2) (uk) bravery/\n"
+        "肝 [きも] /(n) (1) liver/(2) (uk) nerve/\n"
+        "静か [しずか] /(adj-na,n) silent/calm/quiet/(P)/\n"
+        "凪 [なぎ] /(n,vs) calm/\n"
+        "神 [かむ] /(n-pref) divine/\n"
+        "神神 [かみがみ] /(arch) (adj-na) divine/\n"
+        "滅多に [めったに] /(adv) rarely/(P)/\n"
+        "本 [ほん] /(n) book/\n"
+        "予約 [よやく] /(n,vs) to book/(P)/\n"
+        "物 [もの] /(n) thing (concrete object)/\n"
+        "事 [こと] /(n) (1) thing/matter/(P)/\n",
+        wn, {{"book", {"n"}}});
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"calm", "adj", {"静か"}},  // a word of the sense but not its first
+        {"calm", "n", {"静か", "凪"}},
+        {"calm", "v", {}},                 // "calm" is no "to calm"
+        {"nerve", "n", {"神経", "きも"}},  // a later sense keeps (n); (uk) gives the reading
+        {"quiet", "adj", {"静か"}},
+        {"quiet", "n", {}},  // WordNet has no noun quiet
+        {"rarely", "adv", {"滅多に"}},
+        {"read", "v", {"読む"}},
+        {"reading", "n", {"読書", "読み", "読み物"}},  // the common entry first, then three
+        {"divine", "adj", {}},                         // a prefix and an archaic entry
+        {"book", "n", {}},                             // known from another source
+        {"book", "v", {"予約"}},                       // a word class the other source lacks
+        {"thing", "n", {"事", "物"}},                  // a gloss with a note after the plain ones
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+    EXPECT_TRUE(std::is_sorted(e.begin(), e.end(), [](const ImpEntry& a, const ImpEntry& b) {
+        return a.headword < b.headword;
+    }));
+}
+
+// Derived words take their base's equivalents in their own word class.
+TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
+        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n",
+        0, wn);
+    imp_read_wordnet_index(
+        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index(
+        "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
+        "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
+        "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n"
+        "heroly a 1 0 1 0 1\n",
+        2, wn);
+    imp_read_wordnet_index(
+        "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
+        "quickly r 1 0 1 0 1\nheroically r 1 0 1 0 1\n",
+        3, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"# core\nquiet\n(a,00)\n= adj::::V{静かな}\n= adj::::V{穏やかな}\n"
+           u8"= adj::::V{平穏な}\nhappy\n(a)\n= adj::::A{嬉しい}\nsimple\n(a)\n"
+           u8"= adj::::V{簡単な}\nfinancial\n(a)\n= adj::::O{財政の}\n= adj::::O{おかねの}\n"
+           u8"quickly\n(adv)\n= av1:::: {速く}\nquick\n(a)\n= adj::::A{速い}\n"),
+        u8(u8"hero\n(n,0)\n= nous:::HUMAN: {英雄}\ntriumph\n(n,0)\n= nous:::: {勝ち誇る}\n"
+           u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\nvictory\n(n,0)\n= nous:::: {勝利}\n"
+           u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
+           u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n"
+           u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
+           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\n")};
+    ImpKnown known;
+    imp_add_known(sources[0], true, known);
+    imp_add_known(sources[1], false, known);
+    const ImpEdict edict = imp_read_edict(
+        "スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n生産的 [せいさんてき] /(adj-na) "
+        "productive/\n");
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"quietly", "adv", {"静かに", "穏やかに"}},  // two of the base's equivalents
+        {"happily", "adv", {"嬉しく"}},              // happ-ily from happy
+        {"simply", "adv", {"簡単に"}},               // simpl-y from simple
+        {"financially", "adv", {"財政的に"}},        // の after kanji; not after kana
+        {"quickly", "adv", {}},                      // a headword already
+        {"quietness", "n", {"静かさ", "穏やかさ"}},
+        {"happiness", "n", {"嬉しさ"}},
+        {"financialness", "n", {}},  // an の adjective has no さ noun
+        {"heroic", "adj", {"英雄の"}},
+        {"spousal", "adj", {"配偶者の"}},   // spous-al from spouse
+        {"triumphal", "adj", {}},           // a noun equivalent that is no noun
+        {"bookish", "adj", {}},             // no rule for -ish
+        {"heroically", "adv", {}},          // heroic is no adjective of the sources
+        {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
+        {"heroly", "adj", {"英雄の"}},      // an -ly adjective of a noun
+        {"heroless", "adj", {"英雄のない"}},
+        {"unhappy", "adj", {"嬉しくない"}},
+        {"unquiet", "adj", {"静かでない", "穏やかでない"}},
+        {"unfinancial", "adj", {}},  // not from an の adjective
+        {"nonmember", "n", {"非会員"}},
+        {"nonspouse", "n", {"非配偶者"}},
+        {"reconfirm", "v", {"再確認する"}},
+        {"recheer", "v", {"再応援する"}},     // a verb not written with する is passed over
+        {"productive", "adj", {"生産的な"}},  // 的 where EDICT has it
+        {"confirmative", "adj", {"確認の"}},
+        {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
+        {"nail", "v", {}},                 // by EDICT, 釘 does not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+}
+
+// A lemma no source has takes the equivalents of a synonym: another lemma of
+// its most frequent synset with equivalents in the same class.
+TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "wedlock n 2 0 2 0 00000050 00000060\nmarriage n 1 0 1 0 00000050\n"
+        "union n 1 0 1 0 00000060\nsolitude n 1 0 1 0 00000080\n",
+        0, wn);
+    imp_read_wordnet_index(
+        "galore a 1 0 1 0 00000070\nabundant a 1 0 1 0 00000070\nwell-known a 1 0 1 0 00000100\n"
+        "famous a 1 0 1 0 00000100\ni a 1 0 1 0 00000110\none a 1 0 1 0 00000110\n",
+        2, wn);
+    imp_read_wordnet_index("wed v 1 0 1 0 00000090\nmarry v 1 0 1 0 00000090\n", 1, wn);
+    imp_read_wordnet_lemmas(
+        "  1 This software\n00000050 04 n 03 spousal_relationship 0 marriage 0 wedlock 0 000 | a\n"
+        "00000060 04 n 02 union 0 wedlock 0 000 | b\n00000080 04 n 01 solitude 0 000 | c\n",
+        0, wn);
+    imp_read_wordnet_lemmas(
+        "00000070 00 s 02 galore(ip) 0 abundant 0 000 | d\n00000100 00 s 02 well-known 0 famous 0 "
+        "000 | f\n00000110 00 s 02 one 0 i 0 000 | g\n",
+        2, wn);
+    imp_read_wordnet_lemmas("00000090 41 v 02 wed 0 marry 0 000 | e\n", 1, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"marriage\n(n,0)\n= nous:::: {結婚}\n= nous:::: {婚姻}\nunion\n(n,0)\n"
+           u8"= nous:::: {団結}\nabundant\n(a)\n= adj::::V{豊富な}\n"
+           u8"marry\n(n,0)\n= nous:::: {結婚}\nfamous\n(a)\n= adj::::V{有名な}\none\n(a)\n= "
+           u8"adj::::O{一つの}\n")};
+    ImpKnown known;
+    imp_add_known(sources[0], false, known);
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
+    struct Case {
+        const char* word;
+        const char* cls;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"wedlock", "n", {"結婚", "婚姻"}},  // the first synset only, multi-word lemmas passed
+        {"galore", "adj", {"豊富な"}},       // the adjective marker is no part of the lemma
+        {"wed", "v", {}},                    // the synonym's equivalent is of another class
+        {"solitude", "n", {}},               // a synset of one lemma
+        {"well-known", "adj", {"有名な"}},   // a compound lemma
+        {"i", "adj", {}},                    // a letter (the pronoun I would read it) takes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+}
+
 TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
     ImpWordNet wn;
     imp_read_wordnet_index(
@@ -79,10 +293,14 @@ TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
         wn);
     imp_read_wordnet_index("run v 41 5 @ ~ * > + 41 27 1 2\n", 1, wn);
     imp_read_wordnet_exceptions("ran run\nrunning run\nwent go\ngone go\n", 1, wn);
+    imp_read_wordnet_exceptions("layer layer\nbetter good well\n", 2, wn);
     EXPECT_EQ(wn.senses["run"], (std::vector<int>{16, 41, 0, 0}));
     EXPECT_EQ(wn.senses["take off"][0], 3);
     EXPECT_EQ(wn.verbForms["go"], (std::vector<std::string>{"went", "gone"}));
     EXPECT_TRUE(wn.inflected.count("ran"));
+    EXPECT_TRUE(wn.inflected.count("better"));
+    EXPECT_EQ(wn.adjForms["well"], std::vector<std::string>{"better"});
+    EXPECT_FALSE(wn.inflected.count("layer")) << "listed as its own base";
     EXPECT_EQ(wn.nounSynsets["run"], (std::vector<long>{1, 2})) << "most frequent first";
 }
 
