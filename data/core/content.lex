@@ -54,7 +54,7 @@ location
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
-= it1::::R{知る} [ON]{を}
+= it1:R:::R{知る} [ON]{を}
 come
 (v,9900,came,come)
 = ii1::::E{くる}
@@ -163,7 +163,7 @@ work
 =@nous:::WORK: {作品}
 year
 (n,0)
-= nous:::TIME_UNIT: {年}
+= nous:::TIME_UNIT,UNIT: {年}
 ask
 (v,0000)
 = it2::::I{尋ねる} [QN]{に}[ON]{を}
@@ -241,7 +241,7 @@ hear
 = it1::::K{聞く} [ON]{を}
 day
 (n,0)
-= nous:::TIME_UNIT: {日}
+= nous:::TIME_UNIT,UNIT: {日}
 = nous:::TIME_UNIT: {一日}
 still
 (adv)
@@ -1374,7 +1374,7 @@ clear
 =@it1::::I{片付ける} [ON]{を}
 hour
 (n,0)
-= nous:::TIME_UNIT: {時間}
+= nous:::TIME_UNIT,UNIT: {時間}
 stress
 (n)
 = nouc:::CONDITION: {ストレス}
@@ -1616,7 +1616,7 @@ assume
 = it1::::I{引き受ける} [ON]{を}
 century
 (n,0)
-= nous:::TIME_UNIT: {世紀}
+= nous:::TIME_UNIT,UNIT: {世紀}
 really
 (adv)
 = av1:::: {本当に}
@@ -1749,7 +1749,7 @@ matter
 =@ii1::::3{重要である}
 minute
 (n,0)
-= nous:::TIME_UNIT: {分}
+= nous:::TIME_UNIT,UNIT: {分}
 (a)
 =@adj::::A{細かい}
 section
@@ -6601,7 +6601,16 @@ interested
 = adj::::R{興味がある}
 June
 (n,0)
-= nous:::MONTH: {六月}
+= nous:::MONTH: {6月}
+January
+(n,0)
+= nous:::MONTH: {1月}
+March
+(n,0)
+= nous:::MONTH: {3月}
+May
+(n,0)
+= nous:::MONTH: {5月}
 mere
 (a)
 = adj::::0{単なる}
@@ -7484,7 +7493,7 @@ apparatus
 = nous:::MACHINE: {器具}
 April
 (n,0)
-= nous:::MONTH: {四月}
+= nous:::MONTH: {4月}
 attain
 (v,0000)
 = it1::::X{達成する} [ON]{を}
@@ -7626,7 +7635,7 @@ northern
 = adj::::O{北の}
 November
 (n,0)
-= nous:::MONTH: {十一月}
+= nous:::MONTH: {11月}
 organic
 (a)
 = adj::::O{有機の}
@@ -9029,7 +9038,7 @@ seed
 = nous:::PLANT: {種}
 September
 (n,0)
-= nous:::MONTH: {九月}
+= nous:::MONTH: {9月}
 shop
 (n,0)
 = nous:::SHOP: {店}
@@ -9582,7 +9591,7 @@ fan
 = nous:::APPLIANCE: {扇風機}
 February
 (n,0)
-= nous:::MONTH: {二月}
+= nous:::MONTH: {2月}
 forbid
 (v,9909,forbade,forbidden,forbidding)
 = it1::::I{禁じる} [ON]{を}
@@ -9902,7 +9911,7 @@ approval
 = nouc:::ACTION: {賛成}
 August
 (n,0)
-= nous:::MONTH: {八月}
+= nous:::MONTH: {8月}
 automobile
 (n,0)
 = nous:::CAR: {自動車}
@@ -10411,7 +10420,7 @@ creation
 = nous:::WORK: {作品}
 December
 (n,0)
-= nous:::MONTH: {十二月}
+= nous:::MONTH: {12月}
 definite
 (a)
 = adj::::V{明確な}
@@ -11165,7 +11174,7 @@ internal
 = adj::::O{国内の}
 July
 (n,0)
-= nous:::MONTH: {七月}
+= nous:::MONTH: {7月}
 Laos
 (n)
 = nams:::NATION: {ラオス}
@@ -11233,7 +11242,7 @@ obscure
 = adj::::O{無名の}
 October
 (n,0)
-= nous:::MONTH: {十月}
+= nous:::MONTH: {10月}
 openly
 (adv)
 = av1:::: {公然と}

@@ -525,6 +525,7 @@ except
 for
 (prep)
 = pre:::: {のために}
+= pre:::: {} [ON<TIME_UNIT>]
 from
 (prep)
 = pre:::: {から}
@@ -532,6 +533,7 @@ in
 (prep)
 = pre:::: {で} [ON]
 = pre:::: {の中に} [ON<OBJECT>]
+= pre:::: {に} [ON<MONTH,SEASON,IN_DAY>]
 inside
 (prep)
 = pre:::: {の中に}

@@ -10,6 +10,8 @@ constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
 constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
 constexpr uint32_t SCOPE_BITS = 0x28808010;
 constexpr uint32_t NEGATION = 0x200;
+constexpr uint32_t PROGRESSIVE = 0x2000;
+constexpr int CONJ_GODAN_R = 9;  // row of the conjugation types: ラ行五段
 constexpr uint32_t PAST = 0x300000;
 constexpr uint32_t POLITE = 0x10;
 constexpr uint32_t QUESTION = 0x40000000;
@@ -196,6 +198,24 @@ void negated_adverbial(int n) {
         flags_push_down(first, NEGATION);
 }
 
+// 知る states knowing with ている (知っている) but denies it in the plain form
+// (知らない, 知らなかった): a negated verb of knowing drops its state.
+void plain_negative(int n) {
+    TransferWord* w = word_at(n);
+    if (w && (w->equivFlags & NEGATION) && (w->equivFlags & PROGRESSIVE) && w->equivText &&
+        w->conjType == CONJ_GODAN_R && std::strcmp(w->equivText, "知") == 0)
+        w->equivFlags &= ~PROGRESSIVE;
+}
+
+// The last child of n in the category, or fallback without one.
+int last_child_of_category(int n, int category, int fallback) {
+    int last = fallback;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category)
+            last = c;
+    return last;
+}
+
 // A clause joined to the one before by "and" (I came and she left): the
 // first clause's predicate, which the order passes put last, goes back in
 // front of the conjunction.
@@ -247,8 +267,10 @@ void category_flags(int n) {
             break;
     }
     // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
+    // Verbs joined under a node without a word (reads and writes): the last.
     if ((xfr_unit_flags() & UNIT_POLITE) && xfr_is(n, "VzC") && xfr_is(node.parent, "12%z"))
-        flags_push_down(n, POLITE);
+        flags_push_down(node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n,
+                        POLITE);
 }
 
 void coordination_flags(int n) {
@@ -301,6 +323,9 @@ void xfr_noun_flags_to_verbs(int n) {
 }
 void xfr_negated_adverbials(int n) {
     xfr_post_order(n, negated_adverbial);
+}
+void xfr_plain_negatives(int n) {
+    xfr_post_order(n, plain_negative);
 }
 void xfr_category_flags(int n) {
     xfr_post_order(n, category_flags);

@@ -216,8 +216,32 @@ void particle(int n) {
         set_particle(receiver, text);
 }
 
+// The last of verbs joined by "and" under a node without a word of its own
+// (reads and writes) joins what follows as the node does; the earlier ones
+// keep their て.
+void last_coordinated_verb(int n) {
+    if (!xfr_is(n, "V") || xfr_at(n).word >= 0)
+        return;
+    int last = XFR_NONE;
+    bool joined = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        joined =
+            joined || (xfr_is(c, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0);
+        if (xfr_is(c, "V"))
+            last = c;
+    }
+    if (!joined || last == XFR_NONE)
+        return;
+    xfr_at(last).joinForm = xfr_at(n).joinForm;
+    xfr_at(last).particle = xfr_at(n).particle;
+}
+
 }  // namespace
 
 void xfr_particles(int n) {
-    xfr_post_order(n, particle);
+    xfr_post_order(n, [](int k) {
+        particle(k);
+        last_coordinated_verb(k);
+    });
 }

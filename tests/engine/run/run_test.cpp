@@ -84,6 +84,24 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
         {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
         {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
+        // know states what one knows with ている, but its negation is plain.
+        {"I know his name.", 0, "私は、彼の名前を知っている。"},
+        {"I knew her.", kPolite, "私は、彼女を知っていました。"},
+        {"I don't know him.", 0, "私は、彼を知らない。"},
+        {"I didn't know that.", kPolite, "私は、それを知りませんでした。"},
+        // A length of time counts its unit (3日, 3時間) and takes no particle
+        // after for; a month is written with digits and takes に after in.
+        {"She stayed there for three days.", 0, "彼女は、そこに3日滞在した。"},
+        {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
+        {"I will go in June.", 0, "私は、6月に行く。"},
+        {"He came in May.", 0, "彼は、5月に来た。"},
+        // Frequency before manner, both before the verb.
+        {"He always comes early.", 0, "彼は、いつも早く来る。"},
+        // Verbs joined by and keep their order, the earlier ones in the て
+        // form; an object of the last alone goes before them all.
+        {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
+        {"He sings and dances.", kPolite, "彼は、歌って踊ります。"},
+        {"Paint the walls and repair the roof.", kPolite, "壁を塗って屋根を修理してください。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
