@@ -1166,8 +1166,9 @@ less
 =@adj::::A{より少ない}
 stay
 (v,0000)
-= ii1::::X{滞在する}
-= ii1::::R{留まる}
+= ii1::::X{滞在する} [PN<LOCATION,BUILDING>]{に}
+= ii1::::X{滞在する} [PN<TIME_UNIT>]
+= ii1::::R{残る}
 (n,0)
 =@nous:::PERIOD: {滞在}
 country

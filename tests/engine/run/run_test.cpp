@@ -94,6 +94,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"She stayed there for three days.", 0, "彼女は、そこに3日滞在した。"},
         {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
         {"I will go in June.", 0, "私は、6月に行く。"},
+        // stay: 滞在する at a place or for a time, else 残る.
+        {"We stayed at a hotel.", 0, "私たちは、ホテルに滞在した。"},
+        {"I stayed there for two days.", 0, "私は、そこに2日滞在した。"},
         {"He came in May.", 0, "彼は、5月に来た。"},
         // Frequency before manner, both before the verb.
         {"He always comes early.", 0, "彼は、いつも早く来る。"},
@@ -203,8 +206,6 @@ const std::set<std::string> kKnownGaps = {
     // 私は読書だった: "reading" is read as a noun after was; and no comma after
     // a topic that follows a comma (私は、 in the table).
     "When he came, I was reading.",
-    // 滞在する for 残る, and no comma after a topic that follows a comma.
-    "I will stay if it rains.",
     // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
 };
