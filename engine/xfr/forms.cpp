@@ -4,6 +4,8 @@
 
 #include "engine/stages/services.h"
 
+#include <strings.h>
+
 namespace {
 
 constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
@@ -216,6 +218,39 @@ int last_child_of_category(int n, int category, int fallback) {
     return last;
 }
 
+// Japanese leaves out a possessor that is the clause's own subject (I lost
+// my key: 鍵をなくした; wash your hands: 手を洗いなさい): the possessive
+// before an object of the verb writes nothing when it names the subject, or
+// is "your" in a command.
+bool names_subject(const char* possessive, const TransferWord* subject, bool command) {
+    static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
+                                               {"her", "she"}, {"our", "we"},   {"their", "they"}};
+    for (const auto& pair : PAIRS)
+        if (strcasecmp(possessive, pair[0]) == 0)
+            return subject ? subject->textBase && strcasecmp(subject->textBase, pair[1]) == 0
+                           : command && std::strcmp(pair[1], "you") == 0;
+    return false;
+}
+
+void own_possessor(int n) {
+    const TransferWord* verb = word_at(n);
+    if (!xfr_is(n, "V") || !verb)
+        return;
+    int s = node_child(n, 'S');
+    const TransferWord* subject = word_at(s);
+    if (s != XFR_NONE && !subject)
+        return;
+    bool command = s == XFR_NONE && (verb->equivFlags & IMPERATIVE);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "OQN"))
+            continue;
+        int a = node_child(c, 'A');
+        TransferWord* w = word_at(a);
+        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject, command))
+            w->equivText = "";
+    }
+}
+
 // A clause joined to the one before by "and" (I came and she left): the
 // first clause's predicate, which the order passes put last, goes back in
 // front of the conjunction.
@@ -326,6 +361,9 @@ void xfr_negated_adverbials(int n) {
 }
 void xfr_plain_negatives(int n) {
     xfr_post_order(n, plain_negative);
+}
+void xfr_own_possessors(int n) {
+    xfr_post_order(n, own_possessor);
 }
 void xfr_category_flags(int n) {
     xfr_post_order(n, category_flags);

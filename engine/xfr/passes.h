@@ -44,6 +44,7 @@ void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);
 void xfr_negated_adverbials(int n);
 void xfr_plain_negatives(int n);
+void xfr_own_possessors(int n);
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);

@@ -105,6 +105,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
         {"He sings and dances.", kPolite, "彼は、歌って踊ります。"},
         {"Paint the walls and repair the roof.", kPolite, "壁を塗って屋根を修理してください。"},
+        // A possessor that is the subject itself (or you in a command) is
+        // left out; another one stays.
+        {"Have you finished your homework?", 0, "あなたは、宿題を終えたか。"},
+        {"Wash your hands.", kPolite, "手を洗ってください。"},
+        {"I read his book.", 0, "私は、彼の本を読む。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
