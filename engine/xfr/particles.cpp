@@ -1,6 +1,8 @@
 // The particle or connective that follows each constituent and the form in
 // which it joins what follows, by a table matched on the roles of the node
 // and of its parent.
+#include <strings.h>
+
 #include <iterator>
 
 #include "engine/xfr/passes.h"
@@ -148,6 +150,30 @@ bool empty_it(int n, int p) {
     return true;
 }
 
+// The subject of a that-clause that repeats the personal pronoun of the
+// clause above (she said that she was tired) is left out: 彼女は、疲れたと言った.
+bool repeated_subject(int n, int p) {
+    static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
+    int clause = xfr_at(p).parent;
+    int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
+    if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
+        return false;
+    int s = node_child(above, 'S');
+    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* outer =
+        xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
+    if (!own || !outer || !own->textBase || !outer->textBase ||
+        strcasecmp(own->textBase, outer->textBase) != 0)
+        return false;
+    for (const char* pronoun : PERSONAL)
+        if (strcasecmp(own->textBase, pronoun) == 0) {
+            own->equivText = "";
+            set_particle(n, "");
+            return true;
+        }
+    return false;
+}
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
 bool adverbial_clause_end(int n, int p) {
@@ -206,7 +232,7 @@ void particle(int n) {
             set_particle(receiver, "");
         return;
     }
-    if (row == ROW_SUBJECT && empty_it(receiver, p))
+    if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p)))
         return;
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
         set_particle(receiver, "が");

@@ -110,6 +110,12 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"Have you finished your homework?", 0, "あなたは、宿題を終えたか。"},
         {"Wash your hands.", kPolite, "手を洗ってください。"},
         {"I read his book.", 0, "私は、彼の本を読む。"},
+        // A that-clause without a slot of its own is a こと clause; that itself
+        // writes nothing.
+        {"I know that you are busy.", 0, "私は、あなたが忙しいことを知っている。"},
+        // Its subject is left out when it repeats the pronoun above it.
+        {"I think that I am right.", 0, "私は、正しいと思う。"},
+        {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
