@@ -6,6 +6,7 @@
 #include "engine/stages/services.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -190,6 +191,30 @@ void predicate_noun_modifiers(int n) {
     }
 }
 
+// A word of degree that the parse hung on the verb right before another
+// adverb (drives very carefully) goes back before that adverb: とても注意深く.
+void degree_before_adverb(int n) {
+    static constexpr const char* DEGREE[] = {"very", "quite",  "too",    "so",     "more",
+                                             "less", "rather", "really", "pretty", "extremely"};
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    for (int i = 0; i < count; ++i) {
+        const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
+        if (!y || !y->textBase || y->sourceStart == 0xFFFF ||
+            std::none_of(std::begin(DEGREE), std::end(DEGREE),
+                         [&](const char* d) { return std::strcmp(y->textBase, d) == 0; }))
+            continue;
+        for (int j = 0; j < count; ++j) {
+            const TransferWord* x = xfr_is(kids[j], "D") ? xfr_word(xfr_at(kids[j]).word) : nullptr;
+            if (x && x != y && x->sourceStart != 0xFFFF && x->sourceStart > y->sourceStart &&
+                x->sourceStart <= y->sourceStart + y->sourceLength + 1) {
+                xfr_move(kids[i], n, node_prev_sibling(kids[j]));
+                break;
+            }
+        }
+    }
+}
+
 void head_final(int n, bool keepFront) {
     TransferNode& node = xfr_at(n);
     const TransferWord* w = xfr_word(node.word);
@@ -218,6 +243,9 @@ void head_final(int n, bool keepFront) {
         int count = 0;
         for (int c = split; xfr_valid(c) && count < XFR_NODE_MAX; c = xfr_at(c).nextSibling)
             kids[count++] = c;
+        // Adverbs after the head come outermost first from the parse (ran fast
+        // now: 今, 速く) and keep that order among themselves.
+        int adverb = XFR_NONE;
         for (int i = 0; i < count; ++i) {
             int c = kids[i];
             if (clause_like(c) && !std::strchr("SNOQ", xfr_at(c).role)) {
@@ -225,13 +253,18 @@ void head_final(int n, bool keepFront) {
                 if (b == a)
                     b = c;
                 a = c;
+            } else if (xfr_is(c, "D") && adverb != XFR_NONE && xfr_at(adverb).parent == n) {
+                xfr_move(c, n, adverb);
+                adverb = c;
             } else {
                 xfr_move(c, n, b);
+                adverb = xfr_is(c, "D") ? c : adverb;
             }
             if (target == n && dependent_clause(c))
                 dependent = c;
         }
     }
+    degree_before_adverb(n);
     if (dependent != XFR_NONE) {
         int after = dependent;
         for (int c = node.firstChild; xfr_valid(c) && c != dependent;) {

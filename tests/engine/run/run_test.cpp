@@ -100,6 +100,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He came in May.", 0, "彼は、5月に来た。"},
         // Frequency before manner, both before the verb.
         {"He always comes early.", 0, "彼は、いつも早く来る。"},
+        // After the verb the later adverb is the wider one and comes first; a
+        // word of degree stays before the adverb it strengthens.
+        {"He runs fast now.", 0, "彼は、今速く走る。"},
+        {"He drives very carefully.", kPolite, "彼は、とても注意深く運転します。"},
         // Verbs joined by and keep their order, the earlier ones in the て
         // form; an object of the last alone goes before them all.
         {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
