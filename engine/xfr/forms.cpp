@@ -219,34 +219,27 @@ int last_child_of_category(int n, int category, int fallback) {
 }
 
 // Japanese leaves out a possessor that is the clause's own subject (I lost
-// my key: 鍵をなくした; wash your hands: 手を洗いなさい): the possessive
-// before an object of the verb writes nothing when it names the subject, or
-// is "your" in a command.
-bool names_subject(const char* possessive, const TransferWord* subject, bool command) {
+// my key: 鍵をなくした): the possessive before an object of the verb writes
+// nothing when it names the subject. In a command "your" stays (この紙に
+// あなたの名前を書きなさい); the corpus writes it about as often as not.
+bool names_subject(const char* possessive, const char* subject) {
     static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
                                                {"her", "she"}, {"our", "we"},   {"their", "they"}};
     for (const auto& pair : PAIRS)
         if (strcasecmp(possessive, pair[0]) == 0)
-            return subject ? subject->textBase && strcasecmp(subject->textBase, pair[1]) == 0
-                           : command && std::strcmp(pair[1], "you") == 0;
+            return strcasecmp(subject, pair[1]) == 0;
     return false;
 }
 
 void own_possessor(int n) {
-    const TransferWord* verb = word_at(n);
-    if (!xfr_is(n, "V") || !verb)
+    const TransferWord* subject = word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
         return;
-    int s = node_child(n, 'S');
-    const TransferWord* subject = word_at(s);
-    if (s != XFR_NONE && !subject)
-        return;
-    bool command = s == XFR_NONE && (verb->equivFlags & IMPERATIVE);
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (!xfr_is(c, "OQN"))
             continue;
-        int a = node_child(c, 'A');
-        TransferWord* w = word_at(a);
-        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject, command))
+        TransferWord* w = word_at(node_child(c, 'A'));
+        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
             w->equivText = "";
     }
 }

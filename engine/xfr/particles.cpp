@@ -174,6 +174,19 @@ bool repeated_subject(int n, int p) {
     return false;
 }
 
+// In a passive relative clause opened by whose (the woman whose bag was
+// stolen) the head noun is the one the action befalls and the possessed
+// subject its object: かばんを盗まれた女性.
+bool possessor_passive(int n, int p) {
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    if (!xfr_is(xfr_at(p).parent, "R") || !(xfr_at(p).formFlags & NODE_PASSIVE))
+        return false;
+    int a = node_child(n, 'A');
+    const TransferWord* w =
+        xfr_valid(a) && xfr_at(a).word >= 0 ? xfr_word(xfr_at(a).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, "whose") == 0;
+}
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
 bool adverbial_clause_end(int n, int p) {
@@ -234,6 +247,10 @@ void particle(int n) {
     }
     if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p)))
         return;
+    if (row == ROW_SUBJECT && possessor_passive(receiver, p)) {
+        set_particle(receiver, "を");
+        return;
+    }
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
         set_particle(receiver, "が");
         return;

@@ -109,10 +109,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
         {"He sings and dances.", kPolite, "彼は、歌って踊ります。"},
         {"Paint the walls and repair the roof.", kPolite, "壁を塗って屋根を修理してください。"},
-        // A possessor that is the subject itself (or you in a command) is
-        // left out; another one stays.
+        // A possessor that is the subject itself is left out; another one stays.
         {"Have you finished your homework?", 0, "あなたは、宿題を終えたか。"},
-        {"Wash your hands.", kPolite, "手を洗ってください。"},
+        {"She washed her hands.", kPolite, "彼女は、手を洗いました。"},
         {"I read his book.", 0, "私は、彼の本を読む。"},
         // A that-clause without a slot of its own is a こと clause; that itself
         // writes nothing.
@@ -120,6 +119,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // Its subject is left out when it repeats the pronoun above it.
         {"I think that I am right.", 0, "私は、正しいと思う。"},
         {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
+        // The possessor passive of a whose clause: the possessed noun takes を.
+        {"The woman whose bag was stolen called the police.", 0,
+         "かばんを盗まれた女性は、警察を呼んだ。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
