@@ -220,8 +220,8 @@ const std::set<std::string> kKnownGaps = {
     // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
     // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
-    // 私は読書だった: "reading" is read as a noun after was; and no comma after
-    // a topic that follows a comma (私は、 in the table).
+    // 私は読書だった: the parse reads "reading" as a noun after was, not as
+    // the progressive of read without an object (読書をしていた).
     "When he came, I was reading.",
     // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
