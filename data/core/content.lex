@@ -54,7 +54,7 @@ location
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
-= it1::::R{知る} [ON]{を}
+= it1:R:::R{知る} [ON]{を}
 come
 (v,9900,came,come)
 = ii1::::E{くる}
@@ -1171,8 +1171,9 @@ less
 =@adj::::A{より少ない}
 stay
 (v,0000)
-= ii1::::X{滞在する}
-= ii1::::R{留まる}
+= ii1::::X{滞在する} [PN<LOCATION,BUILDING>]{に}
+= ii1::::X{滞在する} [PN<TIME_UNIT>]
+= ii1::::R{残る}
 (n,0)
 =@nous:::PERIOD: {滞在}
 country

@@ -4,12 +4,16 @@
 
 #include "engine/stages/services.h"
 
+#include <strings.h>
+
 namespace {
 
 constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
 constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
 constexpr uint32_t SCOPE_BITS = 0x28808010;
 constexpr uint32_t NEGATION = 0x200;
+constexpr uint32_t PROGRESSIVE = 0x2000;
+constexpr int CONJ_GODAN_R = 9;  // row of the conjugation types: ラ行五段
 constexpr uint32_t PAST = 0x300000;
 constexpr uint32_t POLITE = 0x10;
 constexpr uint32_t QUESTION = 0x40000000;
@@ -193,6 +197,50 @@ bool verb_piece(int n) {
     return xfr_pieces() && xfr_at(n).parent == 0 && w && w->wordClass == 0 && w->conjType > 0;
 }
 
+// 知る states knowing with ている (知っている) but denies it in the plain form
+// (知らない, 知らなかった): a negated verb of knowing drops its state.
+void plain_negative(int n) {
+    TransferWord* w = word_at(n);
+    if (w && (w->equivFlags & NEGATION) && (w->equivFlags & PROGRESSIVE) && w->equivText &&
+        w->conjType == CONJ_GODAN_R && std::strcmp(w->equivText, "知") == 0)
+        w->equivFlags &= ~PROGRESSIVE;
+}
+
+// The last child of n in the category, or fallback without one.
+int last_child_of_category(int n, int category, int fallback) {
+    int last = fallback;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category)
+            last = c;
+    return last;
+}
+
+// Japanese leaves out a possessor that is the clause's own subject (I lost
+// my key: 鍵をなくした): the possessive before an object of the verb writes
+// nothing when it names the subject. In a command "your" stays (この紙に
+// あなたの名前を書きなさい); the corpus writes it about as often as not.
+bool names_subject(const char* possessive, const char* subject) {
+    static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
+                                               {"her", "she"}, {"our", "we"},   {"their", "they"}};
+    for (const auto& pair : PAIRS)
+        if (strcasecmp(possessive, pair[0]) == 0)
+            return strcasecmp(subject, pair[1]) == 0;
+    return false;
+}
+
+void own_possessor(int n) {
+    const TransferWord* subject = word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "OQN"))
+            continue;
+        TransferWord* w = word_at(node_child(c, 'A'));
+        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
+            w->equivText = "";
+    }
+}
+
 // A clause joined to the one before by "and" (I came and she left): the
 // first clause's predicate, which the order passes put last, goes back in
 // front of the conjunction.
@@ -244,8 +292,12 @@ void category_flags(int n) {
             break;
     }
     // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
-    bool predicate = xfr_is(n, "VzC") && xfr_is(node.parent, "12%z");
-    if ((xfr_unit_flags() & UNIT_POLITE) && (predicate || verb_piece(n)))
+    // Verbs joined under a node without a word (reads and writes): the last.
+    const bool polite = xfr_unit_flags() & UNIT_POLITE;
+    if (polite && xfr_is(n, "VzC") && xfr_is(node.parent, "12%z"))
+        flags_push_down(node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n,
+                        POLITE);
+    else if (polite && verb_piece(n))
         flags_push_down(n, POLITE);
 }
 
@@ -299,6 +351,12 @@ void xfr_noun_flags_to_verbs(int n) {
 }
 void xfr_negated_adverbials(int n) {
     xfr_post_order(n, negated_adverbial);
+}
+void xfr_plain_negatives(int n) {
+    xfr_post_order(n, plain_negative);
+}
+void xfr_own_possessors(int n) {
+    xfr_post_order(n, own_possessor);
 }
 void xfr_category_flags(int n) {
     xfr_post_order(n, category_flags);

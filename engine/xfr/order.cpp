@@ -5,6 +5,9 @@
 
 #include "engine/stages/services.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr uint32_t NODE_SENTENCE_ADVERB = 0x40000;  // a verb with a sentence adverb
@@ -188,6 +191,30 @@ void predicate_noun_modifiers(int n) {
     }
 }
 
+// A word of degree that the parse hung on the verb right before another
+// adverb (drives very carefully) goes back before that adverb: とても注意深く.
+void degree_before_adverb(int n) {
+    static constexpr const char* DEGREE[] = {"very", "quite",  "too",    "so",     "more",
+                                             "less", "rather", "really", "pretty", "extremely"};
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    for (int i = 0; i < count; ++i) {
+        const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
+        if (!y || !y->textBase || y->sourceStart == 0xFFFF ||
+            std::none_of(std::begin(DEGREE), std::end(DEGREE),
+                         [&](const char* d) { return std::strcmp(y->textBase, d) == 0; }))
+            continue;
+        for (int j = 0; j < count; ++j) {
+            const TransferWord* x = xfr_is(kids[j], "D") ? xfr_word(xfr_at(kids[j]).word) : nullptr;
+            if (x && x != y && x->sourceStart != 0xFFFF && x->sourceStart > y->sourceStart &&
+                x->sourceStart <= y->sourceStart + y->sourceLength + 1) {
+                xfr_move(kids[i], n, node_prev_sibling(kids[j]));
+                break;
+            }
+        }
+    }
+}
+
 void head_final(int n, bool keepFront) {
     TransferNode& node = xfr_at(n);
     const TransferWord* w = xfr_word(node.word);
@@ -216,6 +243,9 @@ void head_final(int n, bool keepFront) {
         int count = 0;
         for (int c = split; xfr_valid(c) && count < XFR_NODE_MAX; c = xfr_at(c).nextSibling)
             kids[count++] = c;
+        // Adverbs after the head come outermost first from the parse (ran fast
+        // now: 今, 速く) and keep that order among themselves.
+        int adverb = XFR_NONE;
         for (int i = 0; i < count; ++i) {
             int c = kids[i];
             if (clause_like(c) && !std::strchr("SNOQ", xfr_at(c).role)) {
@@ -223,13 +253,18 @@ void head_final(int n, bool keepFront) {
                 if (b == a)
                     b = c;
                 a = c;
+            } else if (xfr_is(c, "D") && adverb != XFR_NONE && xfr_at(adverb).parent == n) {
+                xfr_move(c, n, adverb);
+                adverb = c;
             } else {
                 xfr_move(c, n, b);
+                adverb = xfr_is(c, "D") ? c : adverb;
             }
             if (target == n && dependent_clause(c))
                 dependent = c;
         }
     }
+    degree_before_adverb(n);
     if (dependent != XFR_NONE) {
         int after = dependent;
         for (int c = node.firstChild; xfr_valid(c) && c != dependent;) {
@@ -241,8 +276,18 @@ void head_final(int n, bool keepFront) {
             c = next;
         }
     }
-    if (xfr_is(b, "D") && xfr_at(b).parent == n)
+    // An adverb right before the verb goes last, next to the verb; adverbs that
+    // followed the verb (manner: early, quickly) stay closer still, so
+    // frequency comes before manner: いつも早く来る.
+    if (xfr_is(b, "D") && xfr_at(b).parent == n) {
         xfr_move(b, n, XFR_LAST);
+        int kids[XFR_NODE_MAX];
+        int count = children_of(n, kids);
+        for (int i = 0; i < count; ++i)
+            if (kids[i] != b && xfr_is(kids[i], "D") && start_of(kids[i]) > h &&
+                start_of(kids[i]) != 0xFFFF)
+                xfr_move(kids[i], n, XFR_LAST);
+    }
     int start = xfr_valid(firstA) && xfr_at(firstA).parent == n ? xfr_at(firstA).nextSibling
                                                                 : node.firstChild;
     order_complements(n, start);
@@ -256,6 +301,63 @@ void head_final(int n, bool keepFront) {
     for (int i = 0; i < count; ++i)
         if (xfr_is(kids[i], "L"))
             xfr_move(kids[i], n, XFR_LAST);
+}
+
+// --- Coordinated verbs -------------------------------------------------------------
+constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
+
+bool is_and(int n) {
+    const TransferWord* w =
+        xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return xfr_is(n, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0;
+}
+
+// Verbs joined by "and" under one node (reads and writes, paint ... and
+// repair ...): they keep their English order, the conjunction writes nothing,
+// every verb but the last takes its て form without tense, politeness or
+// command, and an object that only the last verb has, while the earlier ones
+// have none, goes before them all (英語を読んで書く).
+void coordinated_verbs(int n) {
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    int conjuncts[XFR_NODE_MAX];
+    int joined = 0;
+    bool verbs = false;
+    for (int i = 0; i < count; ++i) {
+        if (xfr_is(kids[i], "V") || is_and(kids[i]))
+            conjuncts[joined++] = kids[i];
+        verbs = verbs || (is_and(kids[i]) && i > 0 && i + 1 < count && xfr_is(kids[i - 1], "V") &&
+                          xfr_is(kids[i + 1], "V"));
+    }
+    if (xfr_at(n).word >= 0 || !verbs)
+        return;
+    std::sort(conjuncts, conjuncts + joined,
+              [](int a, int b) { return start_of(a) < start_of(b); });
+    int after = node_prev_sibling(kids[0]);
+    for (int i = 0, k = 0; i < count; ++i) {
+        bool conjunct = xfr_is(kids[i], "V") || is_and(kids[i]);
+        int c = conjunct ? conjuncts[k++] : kids[i];
+        xfr_move(c, n, after);
+        after = c;
+    }
+    int first = XFR_NONE, last = XFR_NONE;
+    for (int i = 0; i < joined; ++i) {
+        if (is_and(conjuncts[i])) {
+            xfr_word(xfr_at(conjuncts[i]).word)->equivText = "";
+            continue;
+        }
+        if (last != XFR_NONE)
+            flags_clear_down(last, SENTENCE_FINAL);
+        first = first == XFR_NONE ? conjuncts[i] : first;
+        last = conjuncts[i];
+    }
+    int object = node_child(last, 'O');
+    bool shared = object != XFR_NONE;
+    for (int i = 0; i < joined && shared; ++i)
+        shared = conjuncts[i] == last || is_and(conjuncts[i]) ||
+                 node_child(conjuncts[i], 'O') == XFR_NONE;
+    if (shared)
+        xfr_move(object, n, node_prev_sibling(first));
 }
 
 // --- From/to ranges ------------------------------------------------------------------
@@ -398,6 +500,10 @@ void xfr_clause_adverbials(int n) {
         }
         return true;
     });
+}
+
+void xfr_coordinated_verbs(int n) {
+    xfr_post_order(n, coordinated_verbs);
 }
 
 void xfr_ranges(int n) {

@@ -1,6 +1,8 @@
 // The particle or connective that follows each constituent and the form in
 // which it joins what follows, by a table matched on the roles of the node
 // and of its parent.
+#include <strings.h>
+
 #include <iterator>
 
 #include "engine/xfr/passes.h"
@@ -148,6 +150,43 @@ bool empty_it(int n, int p) {
     return true;
 }
 
+// The subject of a that-clause that repeats the personal pronoun of the
+// clause above (she said that she was tired) is left out: 彼女は、疲れたと言った.
+bool repeated_subject(int n, int p) {
+    static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
+    int clause = xfr_at(p).parent;
+    int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
+    if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
+        return false;
+    int s = node_child(above, 'S');
+    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* outer =
+        xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
+    if (!own || !outer || !own->textBase || !outer->textBase ||
+        strcasecmp(own->textBase, outer->textBase) != 0)
+        return false;
+    for (const char* pronoun : PERSONAL)
+        if (strcasecmp(own->textBase, pronoun) == 0) {
+            own->equivText = "";
+            set_particle(n, "");
+            return true;
+        }
+    return false;
+}
+
+// In a passive relative clause opened by whose (the woman whose bag was
+// stolen) the head noun is the one the action befalls and the possessed
+// subject its object: かばんを盗まれた女性.
+bool possessor_passive(int n, int p) {
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    if (!xfr_is(xfr_at(p).parent, "R") || !(xfr_at(p).formFlags & NODE_PASSIVE))
+        return false;
+    int a = node_child(n, 'A');
+    const TransferWord* w =
+        xfr_valid(a) && xfr_at(a).word >= 0 ? xfr_word(xfr_at(a).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, "whose") == 0;
+}
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
 bool adverbial_clause_end(int n, int p) {
@@ -206,8 +245,12 @@ void particle(int n) {
             set_particle(receiver, "");
         return;
     }
-    if (row == ROW_SUBJECT && empty_it(receiver, p))
+    if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p)))
         return;
+    if (row == ROW_SUBJECT && possessor_passive(receiver, p)) {
+        set_particle(receiver, "を");
+        return;
+    }
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
         set_particle(receiver, "が");
         return;
@@ -216,8 +259,32 @@ void particle(int n) {
         set_particle(receiver, text);
 }
 
+// The last of verbs joined by "and" under a node without a word of its own
+// (reads and writes) joins what follows as the node does; the earlier ones
+// keep their て.
+void last_coordinated_verb(int n) {
+    if (!xfr_is(n, "V") || xfr_at(n).word >= 0)
+        return;
+    int last = XFR_NONE;
+    bool joined = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        joined =
+            joined || (xfr_is(c, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0);
+        if (xfr_is(c, "V"))
+            last = c;
+    }
+    if (!joined || last == XFR_NONE)
+        return;
+    xfr_at(last).joinForm = xfr_at(n).joinForm;
+    xfr_at(last).particle = xfr_at(n).particle;
+}
+
 }  // namespace
 
 void xfr_particles(int n) {
-    xfr_post_order(n, particle);
+    xfr_post_order(n, [](int k) {
+        particle(k);
+        last_coordinated_verb(k);
+    });
 }

@@ -409,17 +409,20 @@ void xfr_run_passes(int unitFlags) {
     xfr_node_flags_to_words(0);
     xfr_relative_nodes(0);
     xfr_roles(0);
+    xfr_own_possessors(0);
     xfr_complement_order(0);
     if (!direct) {
         xfr_head_final(0);
         xfr_clause_adverbials(0);
     }
+    xfr_coordinated_verbs(0);
     xfr_ranges(0);
     xfr_sentence_adverbs(0);
     xfr_comparatives(0);
     xfr_noun_flags_to_verbs(0);
     xfr_joined_sentences(0);
     xfr_negated_adverbials(0);
+    xfr_plain_negatives(0);
     xfr_category_flags(0);
     xfr_coordination_flags(0);
     xfr_particles(0);

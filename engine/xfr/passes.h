@@ -29,6 +29,7 @@ void xfr_roles(int n);
 void xfr_complement_order(int n);
 void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
+void xfr_coordinated_verbs(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 
@@ -42,6 +43,8 @@ void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);
 void xfr_negated_adverbials(int n);
+void xfr_plain_negatives(int n);
+void xfr_own_possessors(int n);
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);

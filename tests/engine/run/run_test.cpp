@@ -85,6 +85,44 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
         {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
         {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
+        // know states what one knows with ている, but its negation is plain.
+        {"I know his name.", 0, "私は、彼の名前を知っている。"},
+        {"I knew her.", kPolite, "私は、彼女を知っていました。"},
+        {"I don't know him.", 0, "私は、彼を知らない。"},
+        {"I didn't know that.", kPolite, "私は、それを知りませんでした。"},
+        // A length of time counts its unit (3日, 3時間) and takes no particle
+        // after for; a month is written with digits and takes に after in.
+        {"She stayed there for three days.", 0, "彼女は、そこに3日滞在した。"},
+        {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
+        {"I will go in June.", 0, "私は、6月に行く。"},
+        // stay: 滞在する at a place or for a time, else 残る.
+        {"We stayed at a hotel.", 0, "私たちは、ホテルに滞在した。"},
+        {"I stayed there for two days.", 0, "私は、そこに2日滞在した。"},
+        {"He came in May.", 0, "彼は、5月に来た。"},
+        // Frequency before manner, both before the verb.
+        {"He always comes early.", 0, "彼は、いつも早く来る。"},
+        // After the verb the later adverb is the wider one and comes first; a
+        // word of degree stays before the adverb it strengthens.
+        {"He runs fast now.", 0, "彼は、今速く走る。"},
+        {"He drives very carefully.", kPolite, "彼は、とても注意深く運転します。"},
+        // Verbs joined by and keep their order, the earlier ones in the て
+        // form; an object of the last alone goes before them all.
+        {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
+        {"He sings and dances.", kPolite, "彼は、歌って踊ります。"},
+        {"Paint the walls and repair the roof.", kPolite, "壁を塗って屋根を修理してください。"},
+        // A possessor that is the subject itself is left out; another one stays.
+        {"Have you finished your homework?", 0, "あなたは、宿題を終えたか。"},
+        {"She washed her hands.", kPolite, "彼女は、手を洗いました。"},
+        {"I read his book.", 0, "私は、彼の本を読む。"},
+        // A that-clause without a slot of its own is a こと clause; that itself
+        // writes nothing.
+        {"I know that you are busy.", 0, "私は、あなたが忙しいことを知っている。"},
+        // Its subject is left out when it repeats the pronoun above it.
+        {"I think that I am right.", 0, "私は、正しいと思う。"},
+        {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
+        // The possessor passive of a whose clause: the possessed noun takes を.
+        {"The woman whose bag was stolen called the police.", 0,
+         "かばんを盗まれた女性は、警察を呼んだ。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
@@ -272,10 +310,9 @@ const std::set<std::string> kKnownGaps = {
     // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
     // the predicate) need a choice of sense by the possessor.
     "The girl whose father is a teacher sings.",
-    // 私は読書だった: "reading" is read as a noun after was.
+    // 私は読書だった: the parse reads "reading" as a noun after was, not as
+    // the progressive of read without an object (読書をしていた).
     "When he came, I was reading.",
-    // 滞在する for 残る.
-    "I will stay if it rains.",
     // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
 };
