@@ -54,6 +54,23 @@ struct Candidate {
     std::string japanese;
 };
 
+// A regular past participle of a known verb (wanted, used, stopped, carried)
+// is read through the verb; an adjective of its own would compete with the
+// verb's past tense in every clause.
+bool participle_of_known_verb(const std::string& word, const ImpKnown& known) {
+    if (word.size() < 5 || word.compare(word.size() - 2, 2, "ed") != 0)
+        return false;
+    auto verb = [&](const std::string& base) {
+        auto k = known.find(base);
+        return k != known.end() && k->second.count("v") != 0;
+    };
+    const std::string stem = word.substr(0, word.size() - 2);
+    const std::size_t n = stem.size();
+    return verb(stem) || verb(stem + "e") ||
+           (n > 2 && stem[n - 1] == stem[n - 2] && verb(stem.substr(0, n - 1))) ||
+           (stem[n - 1] == 'i' && verb(stem.substr(0, n - 1) + "y"));
+}
+
 }  // namespace
 
 void imp_add_known(const std::string& source, bool core, ImpKnown& known) {
@@ -153,7 +170,7 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
                 continue;
             if (tags.count("n"))
                 add("n", 0);
-            if (any(tags, {"adj-i", "adj-na", "adj-no"}))
+            if (any(tags, {"adj-i", "adj-na", "adj-no"}) && !participle_of_known_verb(word, known))
                 add("adj", 2);
             if (tags.count("adv"))
                 add("adv", 3);

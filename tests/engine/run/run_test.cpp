@@ -120,9 +120,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // Its subject is left out when it repeats the pronoun above it.
         {"I think that I am right.", 0, "私は、正しいと思う。"},
         {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
-        // The possessor passive of a whose clause: the possessed noun takes を.
+        // The possessor passive of a whose clause: the possessed noun takes を
+        // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
-         "かばんを盗まれた女性は、警察を呼んだ。"},
+         "かばんを盗まれた女性は、警察に電話した。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},

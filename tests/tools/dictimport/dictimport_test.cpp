@@ -84,7 +84,10 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\nbook v 1 0 1 0 1\n", 1, wn);
-    imp_read_wordnet_index("quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\n", 2, wn);
+    imp_read_wordnet_index(
+        "quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\nwanted a 1 0 1 0 1\n"
+        "stopped a 1 0 1 0 1\nfaded a 1 0 1 0 1\n",
+        2, wn);
     imp_read_wordnet_index("rarely r 1 0 1 0 1\n", 3, wn);
     std::vector<ImpEntry> e = imp_edict_entries(
         "読む [よむ] /(v5m,vt) to read/(P)/\n"
@@ -102,8 +105,11 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "本 [ほん] /(n) book/\n"
         "予約 [よやく] /(n,vs) to book/(P)/\n"
         "物 [もの] /(n) thing (concrete object)/\n"
-        "事 [こと] /(n) (1) thing/matter/(P)/\n",
-        wn, {{"book", {"n"}}});
+        "事 [こと] /(n) (1) thing/matter/(P)/\n"
+        "欲しい [ほしい] /(adj-i) wanted/wished for/(P)/\n"
+        "止まった [とまった] /(adj-no) stopped/\n"
+        "色あせた [いろあせた] /(adj-no) faded/\n",
+        wn, {{"book", {"n"}}, {"want", {"v"}}, {"stop", {"v"}}});
     struct Case {
         const char* word;
         const char* cls;
@@ -123,6 +129,9 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"book", "n", {}},                             // known from another source
         {"book", "v", {"予約"}},                       // a word class the other source lacks
         {"thing", "n", {"事", "物"}},                  // a gloss with a note after the plain ones
+        {"wanted", "adj", {}},  // participles of known verbs read through the verb
+        {"stopped", "adj", {}},
+        {"faded", "adj", {"色あせた"}},  // no verb fade is known
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
