@@ -6127,6 +6127,10 @@ imagination
 (n)
 = nouc:::IDEA: {想像力}
 = nouc:::IDEA: {想像}
+restart
+(v,0000)
+= it1::::X{再起動する} [ON]{を}
+= ii1::::X{再起動する}
 install
 (v,0000)
 = it1::::X{設置する} [ON]{を}

@@ -577,6 +577,8 @@ out
 outside
 (prep)
 = pre:::: {の外に}
+(adv)
+= av1:::: {外で}
 over
 (prep)
 = pre:::: {の上に}
