@@ -508,7 +508,8 @@ but
 =@pre:::: {を除いて}
 by
 (prep)
-= pre:::: {によって}
+= pre:::: {によって} [ON]
+= pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
 despite
 (prep)
 = pre:::: {にもかかわらず}

@@ -81,7 +81,7 @@ how do you do
 = prv:::: {はじめまして}
 how are you
 (n)
-= prv:::: {元気か}
+= prv:::: {元気}
 see you
 (n)
 = prv:::: {またね}
@@ -167,7 +167,7 @@ sounds good
 = prv:::: {いいね}
 what do you do
 (n)
-= prv:::: {お仕事は何か}
+= prv:::: {お仕事は何}
 I hope you are well
 (n)
 = prv:::: {お元気のことと存じます}
