@@ -230,6 +230,11 @@ most
 = av1:::: {最も}
 (a)
 =@adj::::O{ほとんどの}
+least
+(adv)
+= av1:::: {最も少なく}
+(a)
+=@adj::::A{最も少ない}
 form
 (n,0)
 = nous:::SHAPE: {形}

@@ -1155,6 +1155,9 @@ around here
 post office
 (n)
 = nous:::FACILITY: {郵便局}
+water resistant
+(a)
+= adj::::O{防水の}
 in advance
 (adv)
 = av1:::: {前もって}

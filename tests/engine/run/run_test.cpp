@@ -164,6 +164,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"We stayed at home.", 0, "私たちは、家にいた。"},
         {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
         {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
+        {"The watch is water resistant.", 0, "腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
