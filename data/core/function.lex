@@ -136,7 +136,7 @@ ourselves
 = pn1p:::HUMAN,oneself: {私たち自身}
 they
 (n)
-= pn1p:::: {彼ら}
+= pn1p:::HUMAN: {彼ら}
 them
 (n)
 = pn1p:::: {彼ら}

@@ -162,6 +162,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I want the same.", 0, "私は、同じものが欲しい。"},
         {"I have the same color.", 0, "私は、同じ色を持っている。"},
         {"We stayed at home.", 0, "私たちは、家にいた。"},
+        {"They are not at home.", 0, "彼らは、家にいない。"},
         {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
         {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "腕時計は、防水である。"},
