@@ -230,6 +230,11 @@ most
 = av1:::: {最も}
 (a)
 =@adj::::O{ほとんどの}
+least
+(adv)
+= av1:::: {最も少なく}
+(a)
+=@adj::::A{最も少ない}
 form
 (n,0)
 = nous:::SHAPE: {形}
@@ -6128,6 +6133,10 @@ imagination
 (n)
 = nouc:::IDEA: {想像力}
 = nouc:::IDEA: {想像}
+restart
+(v,0000)
+= it1::::X{再起動する} [ON]{を}
+= ii1::::X{再起動する}
 install
 (v,0000)
 = it1::::X{設置する} [ON]{を}

@@ -136,7 +136,7 @@ ourselves
 = pn1p:::HUMAN,oneself: {私たち自身}
 they
 (n)
-= pn1p:::: {彼ら}
+= pn1p:::HUMAN: {彼ら}
 them
 (n)
 = pn1p:::: {彼ら}
@@ -508,7 +508,8 @@ but
 =@pre:::: {を除いて}
 by
 (prep)
-= pre:::: {によって}
+= pre:::: {によって} [ON]
+= pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
 despite
 (prep)
 = pre:::: {にもかかわらず}
@@ -577,6 +578,8 @@ out
 outside
 (prep)
 = pre:::: {の外に}
+(adv)
+= av1:::: {外で}
 over
 (prep)
 = pre:::: {の上に}

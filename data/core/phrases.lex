@@ -81,7 +81,7 @@ how do you do
 = prv:::: {はじめまして}
 how are you
 (n)
-= prv:::: {元気か}
+= prv:::: {元気}
 see you
 (n)
 = prv:::: {またね}
@@ -167,7 +167,7 @@ sounds good
 = prv:::: {いいね}
 what do you do
 (n)
-= prv:::: {お仕事は何か}
+= prv:::: {お仕事は何}
 I hope you are well
 (n)
 = prv:::: {お元気のことと存じます}
@@ -230,6 +230,15 @@ would like
 look forward to
 (v,9999,looked forward to,looked forward to,looks forward to,looking forward to)
 = it1::::T{楽しみに待つ} [ON]{を}
+stay at home
+(v,9999,stayed at home,stayed at home,stays at home,staying at home)
+= ii1::::I{家にいる}
+stay home
+(v,9999,stayed home,stayed home,stays home,staying home)
+= ii1::::I{家にいる}
+the same
+(n)
+=$nous:::THING: {同じもの}
 look forward to hearing from you
 (v,9999,looked forward to hearing from you,looked forward to hearing from you,looks forward to hearing from you,looking forward to hearing from you)
 = ii1::::T{返事を楽しみに待つ}
@@ -1110,6 +1119,45 @@ in fact
 in addition
 (adv)
 = av1:::: {さらに}
+last week
+(adv)
+= av1:::: {先週}
+(n)
+=@nous:::TIME_UNIT: {先週}
+next week
+(adv)
+= av1:::: {来週}
+(n)
+=@nous:::TIME_UNIT: {来週}
+last month
+(adv)
+= av1:::: {先月}
+(n)
+=@nous:::TIME_UNIT: {先月}
+next month
+(adv)
+= av1:::: {来月}
+(n)
+=@nous:::TIME_UNIT: {来月}
+last year
+(adv)
+= av1:::: {去年}
+(n)
+=@nous:::TIME_UNIT: {去年}
+next year
+(adv)
+= av1:::: {来年}
+(n)
+=@nous:::TIME_UNIT: {来年}
+around here
+(adv)
+= av1:::LOCATION: {この辺りに}
+post office
+(n)
+= nous:::FACILITY: {郵便局}
+water resistant
+(a)
+= adj::::O{防水の}
 in advance
 (adv)
 = av1:::: {前もって}

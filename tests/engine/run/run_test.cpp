@@ -192,6 +192,24 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
+        // Lexicon entries that used to leave the sentence to the fallback or
+        // to a word-by-word reading: outside as an adverb, restart, the same
+        // as a noun phrase (which leaves same before a noun an adjective),
+        // stay at home, last week and the post office.
+        {"It is raining outside.", 0, "外で雨が降っている。"},
+        {"Restart the computer.", 0, "コンピュータを再起動しなさい。"},
+        {"I want the same.", 0, "私は、同じものが欲しい。"},
+        {"I have the same color.", 0, "私は、同じ色を持っている。"},
+        {"We stayed at home.", 0, "私たちは、家にいた。"},
+        {"They are not at home.", 0, "彼らは、家にいない。"},
+        {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
+        {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
+        {"The watch is water resistant.", 0, "腕時計は、防水である。"},
+        // by a day is the deadline, by anything else the agent or the means;
+        // a greeting that is a question gets its か once.
+        {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
+        {"The letter was written by my mother.", 0, "手紙は、私の母によって書かれた。"},
+        {"How are you?", 0, "元気か。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
