@@ -153,6 +153,27 @@ bool unit_fits(const UnitState& s, int k) {
            u.suffixLength < UNIT_AFFIX_SIZE;
 }
 
+// The unit's words and spans point into its own text and output: the
+// readers of a result take their positions as given.
+bool result_fits(const UnitState& s, int k) {
+    const TranslationUnit& u = s.units[k];
+    const int words = unit_header_count(u, 1), spans = unit_header_count(u, 2);
+    const int outputLength = int(std::strlen(s.side[k].output));
+    for (int i = 0; i < words; ++i) {
+        const ResultWord& w = s.words[u.firstWord + i];
+        const int length = int16_t(w.sourceLength);
+        if ((length >= 0 && w.sourceStart + length > u.length) || w.span < -1 || w.span >= spans)
+            return false;
+    }
+    for (int i = 0; i < spans; ++i) {
+        const ResultSpan& sp = s.spans[u.firstSpan + i];
+        if (sp.start < 0 || sp.length < 0 || sp.start + sp.length > outputLength || sp.word < -1 ||
+            sp.word >= words)
+            return false;
+    }
+    return true;
+}
+
 bool read_state(UnitState& s, Reader& in) {
     int count = 0, text = 0;
     if (!in.get16(count) || !in.get16(s.usedWords) || !in.get16(s.usedSpans) ||
@@ -186,6 +207,8 @@ bool read_state(UnitState& s, Reader& in) {
             !in.get(side.suffix, u.suffixLength))
             return false;
         side.prefix[u.prefixLength] = side.suffix[u.suffixLength] = 0;
+        if (!result_fits(s, k))
+            return false;
         int flagsWord = 0, segment = 0, high = 0, low = 0;
         if (!in.get16(low) || !in.get16(high) || !in.get16(flagsWord) || !in.get16(segment))
             return false;

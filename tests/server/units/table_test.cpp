@@ -3,6 +3,7 @@
 // translated only by the pass-through request kind.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -280,6 +281,28 @@ TEST_F(UnitTable, StateImageRoundTripsAndRefusesDamage) {
     damaged[0] = 200;  // unit count
     EXPECT_EQ(unit_read_state(damaged.data(), n), ST_BAD_ARG);
     EXPECT_EQ(unit_root(), -1);
+
+    // Words and spans that point outside their unit's text, output or
+    // records: the word-level calls would read there.
+    const size_t words = 12 + 2 * (RESULT_HEADER_SIZE + 19);
+    const size_t spans = words + sizeof(ResultWord) * (image[2] | image[3] << 8);
+    struct Field {
+        const char* name;
+        size_t at;
+    } fields[] = {
+        {"word start", words + offsetof(ResultWord, sourceStart)},
+        {"word length", words + offsetof(ResultWord, sourceLength)},
+        {"word's span", words + offsetof(ResultWord, span)},
+        {"span start", spans + offsetof(ResultSpan, start)},
+        {"span length", spans + offsetof(ResultSpan, length)},
+        {"span's word", spans + offsetof(ResultSpan, word)},
+    };
+    for (const Field& f : fields) {
+        damaged = std::vector<uint8_t>(image.begin(), image.begin() + n);
+        damaged[f.at] = 0;
+        damaged[f.at + 1] = 0x70;
+        EXPECT_EQ(unit_read_state(damaged.data(), n), ST_BAD_ARG) << f.name;
+    }
 }
 
 // An image comes back from a client's file: no damage to it may lead the
