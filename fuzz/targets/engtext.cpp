@@ -35,12 +35,9 @@ bool fuzz_read(const uint8_t* data, size_t size) {
     char out[2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE] = "";
     std::vector<uint8_t> image(65536);
     const int length = eng_get_info(image.data(), int(image.size()), nullptr, nullptr);
-    // A translated sentence's image restores it. The restore segments its
-    // source as a plain text, so an item label that holds escape marks (left
-    // in its working copy under kind 2) does not come back: known, not checked.
+    // A translated sentence's image restores it.
     if (eng_get_trn_txt(int(sizeof out), out) == 0 && length > 0 &&
-        eng_set_info(text.c_str(), out, image.data(), length, nullptr, nullptr) != 0 &&
-        kind != ENG_KIND_ITEM)
+        eng_set_info(text.c_str(), out, image.data(), length, nullptr, nullptr) != 0)
         std::abort();
     return st > 0;
 }

@@ -140,12 +140,16 @@ int eng_set_info(const char* source, const char* translation, const unsigned cha
     if (source == nullptr || translation == nullptr || state == nullptr || stateLength <= 0)
         return ST_BAD_ARG;
     unsigned char none[ENG_INFO_BYTES] = {};
+    unsigned char* phrases = info != nullptr ? info : none;
     // The segments of the source stand beside the rebuilt units: its working
-    // copy is the text the image's units refer to.
-    int st = seg_segment(source, ENG_KIND_PLAIN, info != nullptr ? info : none, g_sentence.segments,
-                         g_sentence.copy);
+    // copy is the text the image's units refer to. The image does not keep the
+    // request kind, and an item sentence's label is left out of the blanking,
+    // so a copy that differs as plain text is segmented as an item sentence.
+    int st = unit_read_state(state, stateLength);
     if (st >= 0)
-        st = unit_read_state(state, stateLength);
+        st = seg_segment(source, ENG_KIND_PLAIN, phrases, g_sentence.segments, g_sentence.copy);
+    if (st >= 0 && g_sentence.copy != unit_text())
+        st = seg_segment(source, ENG_KIND_ITEM, phrases, g_sentence.segments, g_sentence.copy);
     if (st < 0) {
         eng_forget_sentence();
         return st;
