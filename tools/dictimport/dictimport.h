@@ -120,10 +120,11 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // from the first two equivalents of their base word in the lexicon sources
 // (UTF-8: the core and what the import wrote): an -ly adverb from its
 // adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
-// adjective (静かさ), a non- noun (非会員), -al, -ic, -ous and -less adjectives
-// of nouns (英雄の, 終わりのない), un- adjectives (静かでない), re- verbs
-// (再確認する), and a verb from its own noun where EDICT lets the noun's
-// equivalent take する. The base is the first of the word's spellings without
+// adjective (静かさ), a non- noun (非会員), -al, -ic, -ary, -ular, -ous and
+// -less adjectives of nouns (英雄の, 火山の, 終わりのない), un- adjectives
+// (静かでない), re- verbs (再確認する), and a verb from its own noun where
+// EDICT lets the noun's equivalent take する. A hyphenated lemma that neither
+// these nor a synonym reach is built from its parts (深い海の). The base is the first of the word's spellings without
 // the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its
 // class.
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,

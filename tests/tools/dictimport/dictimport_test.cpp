@@ -156,7 +156,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     ImpWordNet wn;
     imp_read_wordnet_index(
         "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
-        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n",
+        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n"
+        "hero-member n 1 0 1 0 1\nquick-victory n 1 0 1 0 1\nnail-hero-member n 1 0 1 0 1\n"
+        "triumph-member n 1 0 1 0 1\nhero-quick n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index(
         "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
@@ -164,7 +166,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
         "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n"
-        "heroly a 1 0 1 0 1\n",
+        "heroly a 1 0 1 0 1\nquick-slice a 1 0 1 0 1\nnail-quick a 1 0 1 0 1\n"
+        "quick-happy a 1 0 1 0 1\nhero-member a 1 0 1 0 1\nvolcanic a 1 0 1 0 1\n"
+        "molecular a 1 0 1 0 1\ndietary a 1 0 1 0 1\nmutinous a 1 0 1 0 1\n",
         2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
@@ -180,7 +184,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
            u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n"
            u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
-           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\n")};
+           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\nvolcano\n(n,0)\n= nous:::: {火山}\n"
+           u8"molecule\n(n,0)\n= nous:::: {分子}\ndiet\n(n,0)\n= nous:::: {食事}\n"
+           u8"mutiny\n(n,0)\n= nous:::: {反乱}\n")};
     ImpKnown known;
     imp_add_known(sources[0], true, known);
     imp_add_known(sources[1], false, known);
@@ -208,7 +214,11 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"bookish", "adj", {}},             // no rule for -ish
         {"heroically", "adv", {}},          // heroic is no adjective of the sources
         {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
-        {"heroly", "adj", {"英雄の"}},      // an -ly adjective of a noun
+        {"volcanic", "adj", {"火山の"}},    // volcan-ic from volcano
+        {"molecular", "adj", {"分子の"}},   // molec-ular from molecule
+        {"dietary", "adj", {"食事の"}},
+        {"mutinous", "adj", {"反乱の"}},  // mutin-ous from mutiny
+        {"heroly", "adj", {"英雄の"}},    // an -ly adjective of a noun
         {"heroless", "adj", {"英雄のない"}},
         {"unhappy", "adj", {"嬉しくない"}},
         {"unquiet", "adj", {"静かでない", "穏やかでない"}},
@@ -221,6 +231,16 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"confirmative", "adj", {"確認の"}},
         {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
         {"nail", "v", {}},                 // by EDICT, 釘 does not
+        // Hyphenated compounds from their parts' first equivalents.
+        {"hero-member", "n", {"英雄会員"}},
+        {"nail-hero-member", "n", {"釘英雄会員"}},
+        {"quick-victory", "n", {"速い勝利"}},  // an adjective before the noun
+        {"hero-member", "adj", {"英雄会員の"}},
+        {"quick-slice", "adj", {"速いスライスの"}},
+        {"nail-quick", "adj", {"釘速い"}},  // an adjective last after nouns only
+        {"quick-happy", "adj", {}},
+        {"hero-quick", "n", {}},      // a noun compound ends in a noun
+        {"triumph-member", "n", {}},  // 勝ち誇る is no noun
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
