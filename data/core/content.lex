@@ -682,7 +682,7 @@ question
 (v,0000)
 =@it1::::X{質問する} [ON]{を}
 water
-(n)
+(n,0)
 = nouc:::LIQUID: {水}
 foot
 (n,9,feet)
@@ -1466,7 +1466,7 @@ public
 (n)
 =@nouc:::CROWD: {大衆}
 air
-(n)
+(n,0)
 = nouc:::GAS: {空気}
 = nous:::SPACE: {空中}
 center
@@ -1537,7 +1537,7 @@ already
 = av1:::: {すでに}
 = av1:::: {もう}
 history
-(n)
+(n,0)
 = nouc:::FIELD: {歴史}
 list
 (n,0)
@@ -1595,7 +1595,7 @@ break
 (n,0)
 =@nous:::HOLIDAY: {休憩}
 business
-(n)
+(n,0)
 = nouc:::TRADE: {商売}
 = nouc:::TRADE: {事業}
 = nous:::COMPANY: {会社}
@@ -1610,7 +1610,7 @@ maintain
 = it1::::X{維持する} [ON]{を}
 = it1::::X{主張する} [ON]{を}
 pressure
-(n)
+(n,0)
 = nouc:::QUANTITY: {圧力}
 rest
 (n)
@@ -1722,7 +1722,7 @@ effort
 (n,0)
 = nous:::ACTION: {努力}
 evidence
-(n)
+(n,0)
 = nouc:::INFORMATION: {証拠}
 hard
 (a,00)
@@ -1832,7 +1832,7 @@ stare
 = it1::::I{じっと見る} [ON]{を}
 = it1::::I{見つめる} [ON]{を}
 earth
-(n)
+(n,0)
 = nouc:::SPACE: {地球}
 = nouc:::EARTH: {土}
 fellow
@@ -1874,7 +1874,7 @@ half
 (a)
 =@adj::::O{半分の}
 mass
-(n)
+(n,0)
 = nouc:::QUANTITY: {大量}
 = nouc:::DIMENSION: {質量}
 = nous:::CEREMONY: {ミサ}
@@ -2102,7 +2102,7 @@ situation
 = nous:::CONDITION: {状況}
 = nous:::CONDITION: {立場}
 space
-(n)
+(n,0)
 = nouc:::LOCATION: {空間}
 = nouc:::SPACE: {宇宙}
 = nous:::QUANTITY: {余地}
@@ -2277,7 +2277,7 @@ admit
 (v,9909,admitted,admitted,admitting)
 = it1::::I{認める} [ON]{を}
 attention
-(n)
+(n,0)
 = nouc:::ACTION: {注意}
 = nouc:::ACTION: {注目}
 direction
@@ -2312,7 +2312,7 @@ data
 (n)
 = nouc:::INFORMATION: {データ}
 nature
-(n)
+(n,0)
 = nouc:::CONDITION: {自然}
 = nouc:::CHARACTER: {性質}
 object
@@ -2390,7 +2390,7 @@ swing
 (n,0)
 =@nous:::OBJECT: {ぶらんこ}
 art
-(n)
+(n,0)
 = nouc:::FIELD: {芸術}
 = nouc:::FIELD: {美術}
 easy
@@ -2524,14 +2524,14 @@ scene
 = nous:::SCENERY: {場面}
 = nous:::SCENERY: {景色}
 success
-(n)
+(n,0)
 = nouc:::EVENT: {成功}
 theory
 (n,0)
 = nous:::IDEA: {理論}
 = nous:::IDEA: {学説}
 blood
-(n)
+(n,0)
 = nouc:::TISSUE: {血}
 dream
 (n,0)
@@ -2550,7 +2550,7 @@ free
 (v,0000)
 =@it1::::X{解放する} [ON]{を}
 future
-(n)
+(n,0)
 = nouc:::PERIOD: {未来}
 = nouc:::PERIOD: {将来}
 (a)
@@ -2826,7 +2826,7 @@ latest
 (a)
 = adj::::O{最新の}
 music
-(n)
+(n,0)
 = nouc:::MUSIC: {音楽}
 perform
 (v,0000)
@@ -2863,7 +2863,7 @@ exercise
 (v,0000)
 =@ii1::::X{運動する}
 growth
-(n)
+(n,0)
 = nouc:::CHANGE: {成長}
 = nouc:::CHANGE: {増加}
 insist
@@ -2989,7 +2989,7 @@ settle
 = it1::::I{決める} [ON]{を}
 = ii1::::X{定住する}
 strength
-(n)
+(n,0)
 = nouc:::QUANTITY: {力}
 = nouc:::QUANTITY: {強さ}
 trade
@@ -3012,7 +3012,7 @@ policy
 = nous:::PLAN: {政策}
 = nous:::PLAN: {方針}
 property
-(n)
+(n,0)
 = nouc:::FUNDS: {財産}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
@@ -3044,7 +3044,7 @@ flow
 (n,0)
 =@nous:::EVENT: {流れ}
 hair
-(n)
+(n,0)
 = nouc:::TISSUE: {髪}
 = nouc:::TISSUE: {毛}
 hate
@@ -3085,7 +3085,7 @@ court
 = nous:::GOVERNMENT: {裁判所}
 = nous:::GROUNDS: {コート}
 education
-(n)
+(n,0)
 = nouc:::STUDY: {教育}
 pretty
 (a,00)
@@ -3129,7 +3129,7 @@ board
 (v,0000)
 =@it1::::R{乗る} [ON]{に}
 dust
-(n)
+(n,0)
 = nouc:::EARTH: {ほこり}
 = nouc:::EARTH: {ちり}
 eliminate
@@ -3201,7 +3201,7 @@ procedure
 = nous:::METHOD: {手順}
 = nous:::METHOD: {手続き}
 production
-(n)
+(n,0)
 = nouc:::ACTION: {生産}
 = nouc:::ACTION: {製作}
 recommend
@@ -3425,7 +3425,7 @@ discussion
 = nous:::SPEECH: {議論}
 = nous:::SPEECH: {話し合い}
 existence
-(n)
+(n,0)
 = nouc:::CONDITION: {存在}
 jewish
 (a)
@@ -3681,7 +3681,7 @@ recent
 (a)
 = adj::::O{最近の}
 sight
-(n)
+(n,0)
 = nouc:::SENSATION: {視力}
 = nous:::SCENERY: {光景}
 skill
@@ -3838,12 +3838,12 @@ derive
 = it1::::S{引き出す} [ON]{を}
 = ii1::::X{由来する}
 distribution
-(n)
+(n,0)
 = nouc:::ACTION: {分配}
 = nouc:::ACTION: {配布}
 = nouc:::ACTION: {分布}
 energy
-(n)
+(n,0)
 = nouc:::QUANTITY: {エネルギー}
 = nouc:::QUANTITY: {精力}
 happy
@@ -3908,7 +3908,7 @@ clean
 (v,0000)
 =@it1::::X{掃除する} [ON]{を}
 coffee
-(n)
+(n,0)
 = nouc:::DRINK: {コーヒー}
 confront
 (v,0000)
@@ -3950,7 +3950,7 @@ hall
 = nous:::FACILITY: {会館}
 = nous:::ROOM: {廊下}
 labor
-(n)
+(n,0)
 = nouc:::JOB: {労働}
 = nouc:::LABORER: {労働者}
 lay
@@ -3972,7 +3972,7 @@ purchase
 (n,0)
 =@nous:::TRADE: {購入}
 radiation
-(n)
+(n,0)
 = nouc:::ENERGY: {放射線}
 = nouc:::ENERGY: {放射}
 serious
@@ -4263,7 +4263,7 @@ tradition
 (n,0)
 = nous:::IDEA: {伝統}
 understanding
-(n)
+(n,0)
 = nouc:::KNOWLEDGE: {理解}
 woods
 (n,9,woods)
@@ -4313,7 +4313,7 @@ gather
 = it1::::I{集める} [ON]{を}
 = ii1::::R{集まる}
 grass
-(n)
+(n,0)
 = nouc:::PLANT: {草}
 = nouc:::GROUNDS: {芝生}
 intend
@@ -4390,7 +4390,7 @@ illustrate
 = it1::::X{説明する} [ON]{を}
 = it1::::X{図解する} [ON]{を}
 intensity
-(n)
+(n,0)
 = nouc:::QUANTITY: {強さ}
 = nouc:::QUANTITY: {強度}
 mission
@@ -4410,7 +4410,7 @@ portion
 = nous:::PORTION: {部分}
 = nous:::PORTION: {一部}
 presence
-(n)
+(n,0)
 = nouc:::CONDITION: {存在}
 = nouc:::CONDITION: {出席}
 preserve
@@ -4533,7 +4533,7 @@ rapidly
 (adv)
 = av1:::: {急速に}
 soil
-(n)
+(n,0)
 = nouc:::EARTH: {土}
 = nouc:::EARTH: {土壌}
 stream
@@ -4607,7 +4607,7 @@ frequently
 = av1:::: {しばしば}
 = av1:::: {頻繁に}
 glass
-(n)
+(n,0)
 = nouc:::MATERIAL: {ガラス}
 = nous:::CONTAINER: {コップ}
 = nous:::CONTAINER: {グラス}
@@ -4657,7 +4657,7 @@ professional
 =@nous:::OCCUPATION: {専門家}
 =@nous:::OCCUPATION: {プロ}
 reality
-(n)
+(n,0)
 = nouc:::CONDITION: {現実}
 rear
 (n,0)
@@ -4706,7 +4706,7 @@ package
 = nous:::CONTAINER: {荷物}
 = nous:::CONTAINER: {小包}
 concentration
-(n)
+(n,0)
 = nouc:::ACTION: {集中}
 = nouc:::RATIO: {濃度}
 conclusion
@@ -4780,7 +4780,7 @@ operator
 = nous:::LABORER: {操作員}
 = nous:::LABORER: {オペレーター}
 police
-(n)
+(n,0)
 = nouc:::GOVERNMENT: {警察}
 promote
 (v,0000)
@@ -4800,7 +4800,7 @@ relate
 = it1::::I{関係づける} [ON]{を}
 = it1::::S{話す} [ON]{を}
 relief
-(n)
+(n,0)
 = nouc:::EMOTION: {安心}
 = nouc:::HELP: {救済}
 ring
@@ -4915,7 +4915,7 @@ bill
 = nous:::RULE: {法案}
 = nous:::CASH: {紙幣}
 communication
-(n)
+(n,0)
 = nouc:::SPEECH: {伝達}
 = nouc:::SPEECH: {通信}
 culture
@@ -5125,14 +5125,14 @@ quiet
 (a,00)
 = adj::::V{静かな}
 rage
-(n)
+(n,0)
 = nouc:::EMOTION: {激怒}
 scream
 (v,0000)
 = ii1::::B{叫ぶ}
 = ii1::::I{悲鳴をあげる}
 silence
-(n)
+(n,0)
 = nouc:::SOUND: {沈黙}
 = nouc:::SOUND: {静けさ}
 solve
@@ -5189,7 +5189,7 @@ congregation
 (n,0)
 = nous:::CROWD: {会衆}
 construction
-(n)
+(n,0)
 = nouc:::ACTION: {建設}
 = nouc:::ACTION: {工事}
 = nous:::BUILDING: {建造物}
@@ -5209,7 +5209,7 @@ defeat
 (n,0)
 =@nous:::EVENT: {敗北}
 defense
-(n)
+(n,0)
 = nouc:::FIGHT: {防御}
 = nouc:::FIGHT: {防衛}
 dollar
@@ -5230,7 +5230,7 @@ easily
 = av1:::: {簡単に}
 = av1:::: {容易に}
 faith
-(n)
+(n,0)
 = nouc:::ATTITUDE: {信頼}
 = nouc:::BELIEF: {信仰}
 guard
@@ -5307,7 +5307,7 @@ secure
 (v,0000)
 =@it1::::X{確保する} [ON]{を}
 serum
-(n)
+(n,0)
 = nouc:::LIQUID: {血清}
 shadow
 (n,0)
@@ -5336,7 +5336,7 @@ university
 (n,0)
 = nous:::SCHOOL: {大学}
 absence
-(n)
+(n,0)
 = nouc:::CONDITION: {不在}
 = nouc:::CONDITION: {欠席}
 afraid
@@ -5376,7 +5376,7 @@ conceive
 = it1::::K{思いつく} [ON]{を}
 = it1::::X{想像する} [ON]{を}
 danger
-(n)
+(n,0)
 = nouc:::CONDITION: {危険}
 exceed
 (v,0000)
@@ -5453,7 +5453,7 @@ trip
 (v,9909,tripped,tripped,tripping)
 =@ii1::::K{つまずく}
 truth
-(n)
+(n,0)
 = nouc:::IDEA: {真実}
 = nouc:::IDEA: {真理}
 Washington
@@ -5519,7 +5519,7 @@ crash
 (v,0000)
 =@ii1::::X{衝突する}
 credit
-(n)
+(n,0)
 = nouc:::QUANTITY: {信用}
 = nouc:::FUNDS: {クレジット}
 = nous:::RIGHT: {単位}
@@ -5583,7 +5583,7 @@ percentage
 = nous:::RATIO: {百分率}
 = nous:::RATIO: {割合}
 planning
-(n)
+(n,0)
 = nouc:::ACTION: {計画}
 = nouc:::ACTION: {立案}
 probability
@@ -5591,7 +5591,7 @@ probability
 = nous:::RATIO: {確率}
 = nous:::CHANCE: {見込み}
 reading
-(n)
+(n,0)
 = nouc:::ACTION: {読書}
 = nouc:::ACTION: {読み}
 request
@@ -5625,7 +5625,7 @@ safe
 (n,2)
 =@nous:::CONTAINER: {金庫}
 science
-(n)
+(n,0)
 = nouc:::FIELD: {科学}
 sigh
 (v,0000)
@@ -5664,7 +5664,7 @@ blind
 = adj::::A{目の見えない}
 = adj::::O{盲目の}
 breath
-(n)
+(n,0)
 = nouc:::GAS: {息}
 = nouc:::GAS: {呼吸}
 cm
@@ -5807,7 +5807,7 @@ usual
 = adj::::O{いつもの}
 = adj::::O{普通の}
 vision
-(n)
+(n,0)
 = nouc:::SENSATION: {視力}
 = nous:::IDEA: {展望}
 = nous:::IDEA: {幻}
@@ -5819,7 +5819,7 @@ apart
 = av1:::: {離れて}
 = av1:::: {ばらばらに}
 authority
-(n)
+(n,0)
 = nouc:::RIGHT: {権威}
 = nouc:::RIGHT: {権限}
 = nous:::GOVERNMENT: {当局}
@@ -5847,7 +5847,7 @@ challenge
 (v,0000)
 =@it1::::X{挑戦する} [ON]{に}
 consideration
-(n)
+(n,0)
 = nouc:::IDEA: {考慮}
 = nouc:::IDEA: {熟慮}
 dinner
@@ -6106,7 +6106,7 @@ farmer
 = nous:::LABORER: {農民}
 = nous:::LABORER: {農場主}
 food
-(n)
+(n,0)
 = nouc:::FOOD: {食べ物}
 = nouc:::FOOD: {食料}
 delicious
@@ -6125,7 +6125,7 @@ friendly
 = adj::::A{親しい}
 = adj::::V{友好的な}
 imagination
-(n)
+(n,0)
 = nouc:::IDEA: {想像力}
 = nouc:::IDEA: {想像}
 install
@@ -6319,7 +6319,7 @@ link
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
 maturity
-(n)
+(n,0)
 = nouc:::CONDITION: {成熟}
 Monday
 (n,0)
@@ -6480,12 +6480,12 @@ extension
 = nous:::ACTION: {拡張}
 = nous:::PHONE: {内線}
 fat
-(n)
+(n,0)
 = nouc:::FOOD: {脂肪}
 (a,99,fatter,fattest)
 =@adj::::I{太っている}
 finance
-(n)
+(n,0)
 = nouc:::FUNDS: {財政}
 = nouc:::FUNDS: {金融}
 fluid
@@ -6500,7 +6500,7 @@ frame
 = nous:::OBJECT: {枠}
 = nous:::OBJECT: {骨組み}
 freedom
-(n)
+(n,0)
 = nouc:::RIGHT: {自由}
 gram
 (n,0)
@@ -6534,7 +6534,7 @@ literary
 (a)
 = adj::::O{文学の}
 management
-(n)
+(n,0)
 = nouc:::ACTION: {経営}
 = nouc:::ACTION: {管理}
 = nouc:::CROWD: {経営陣}
@@ -6571,7 +6571,7 @@ proclaim
 (v,0000)
 = it1::::X{宣言する} [ON]{を}
 protection
-(n)
+(n,0)
 = nouc:::HELP: {保護}
 shoe
 (n,0)
@@ -6677,7 +6677,7 @@ hr
 (n,0)
 = nous:::UNIT,TIME_UNIT: {時間}
 humor
-(n)
+(n,0)
 = nouc:::CHARACTER: {ユーモア}
 inner
 (a)
@@ -6719,7 +6719,7 @@ occasion
 = nous:::EVENT: {機会}
 = nous:::EVENT: {場合}
 peace
-(n)
+(n,0)
 = nouc:::CONDITION: {平和}
 pocket
 (n,0)
@@ -6870,7 +6870,7 @@ competition
 = nous:::EVENT: {競争}
 = nous:::MATCH: {試合}
 concrete
-(n)
+(n,0)
 = nouc:::STONE: {コンクリート}
 (a)
 =@adj::::V{具体的な}
@@ -6900,7 +6900,7 @@ decade
 (n,0)
 = nous:::TIME_UNIT: {十年}
 detergent
-(n)
+(n,0)
 = nouc:::CHEMICAL: {洗剤}
 dirt
 (n)
@@ -6915,7 +6915,7 @@ distinct
 = adj::::V{明確な}
 = adj::::R{異なる}
 employment
-(n)
+(n,0)
 = nouc:::JOB: {雇用}
 = nouc:::JOB: {職}
 entertain
@@ -6971,7 +6971,7 @@ master
 (v,0000)
 =@it1::::X{習得する} [ON]{を}
 milk
-(n)
+(n,0)
 = nouc:::DRINK: {牛乳}
 = nouc:::DRINK: {ミルク}
 musical
@@ -7017,7 +7017,7 @@ shine
 = ii1::::K{輝く}
 = ii1::::R{光る}
 shooting
-(n)
+(n,0)
 = nouc:::FIGHT: {射撃}
 = nouc:::ACTION: {撮影}
 smooth
@@ -7066,7 +7066,7 @@ acknowledge
 (v,0000)
 = it1::::I{認める} [ON]{を}
 anger
-(n)
+(n,0)
 = nouc:::EMOTION: {怒り}
 arouse
 (v,0000)
@@ -7194,7 +7194,7 @@ jerk
 (n,0)
 =@nous:::MOTION: {急な動き}
 joy
-(n)
+(n,0)
 = nouc:::EMOTION: {喜び}
 largely
 (adv)
@@ -7245,7 +7245,7 @@ softly
 = av1:::: {そっと}
 = av1:::: {静かに}
 staff
-(n)
+(n,0)
 = nouc:::LABORER: {職員}
 = nouc:::LABORER: {スタッフ}
 stir
@@ -7267,7 +7267,7 @@ uniform
 (a)
 =@adj::::V{一様な}
 unity
-(n)
+(n,0)
 = nouc:::CONDITION: {統一}
 = nouc:::CONDITION: {調和}
 weigh
@@ -7301,7 +7301,7 @@ background
 = nous:::POSITION: {背景}
 = nous:::POSITION: {経歴}
 baseball
-(n)
+(n,0)
 = nouc:::SPORT: {野球}
 bow
 (v,0000)
@@ -7398,7 +7398,7 @@ huge
 (a,00)
 = adj::::V{巨大な}
 ice
-(n)
+(n,0)
 = nouc:::MATERIAL: {氷}
 impose
 (v,0000)
@@ -7414,7 +7414,7 @@ jury
 (n,0)
 = nous:::GOVERNMENT: {陪審}
 justice
-(n)
+(n,0)
 = nouc:::LAW: {正義}
 = nouc:::LAW: {司法}
 leader
@@ -7448,7 +7448,7 @@ pick
 = it1::::B{選ぶ} [ON]{を}
 = it1::::M{摘む} [ON<PLANT,FRUIT>]{を}
 potential
-(n)
+(n,0)
 = nouc:::CHANCE: {可能性}
 = nouc:::ABILITY: {潜在力}
 (a)
@@ -7475,7 +7475,7 @@ rebel
 (v,9909,rebelled,rebelled,rebelling)
 =@ii1::::X{反抗する}
 recreation
-(n)
+(n,0)
 = nouc:::PLAY: {娯楽}
 = nouc:::PLAY: {レクリエーション}
 rough
@@ -7484,7 +7484,7 @@ rough
 = adj::::V{乱暴な}
 = adj::::O{おおよその}
 security
-(n)
+(n,0)
 = nouc:::CONDITION: {安全}
 = nous:::ORGANIZATION: {警備}
 sequence
@@ -7614,7 +7614,7 @@ combat
 (v,9909,combatted,combatted,combatting)
 =@it1::::W{戦う} [ON]{と}
 confidence
-(n)
+(n,0)
 = nouc:::ATTITUDE: {自信}
 = nouc:::ATTITUDE: {信頼}
 conviction
@@ -7652,7 +7652,7 @@ garden
 = nous:::GROUNDS: {庭}
 = nous:::GROUNDS: {庭園}
 gold
-(n)
+(n,0)
 = nouc:::METAL: {金}
 govern
 (v,0000)
@@ -7668,7 +7668,7 @@ ideal
 (a)
 =@adj::::V{理想的な}
 identity
-(n)
+(n,0)
 = nouc:::ABSTRACT: {身元}
 = nouc:::ABSTRACT: {同一性}
 immediate
@@ -7764,7 +7764,7 @@ slight
 (a,00)
 = adj::::V{わずかな}
 steel
-(n)
+(n,0)
 = nouc:::METAL: {鋼鉄}
 stumble
 (v,0000)
@@ -7821,7 +7821,7 @@ warning
 (n,0)
 = nous:::SPEECH: {警告}
 writing
-(n)
+(n,0)
 = nouc:::ACTION: {書くこと}
 = nouc:::WORK: {著作}
 admire
@@ -7888,10 +7888,10 @@ conflict
 (v,0000)
 =@ii1::::X{対立する}
 confusion
-(n)
+(n,0)
 = nouc:::CONDITION: {混乱}
 consciousness
-(n)
+(n,0)
 = nouc:::CONDITION: {意識}
 contemplate
 (v,0000)
@@ -7947,7 +7947,7 @@ dull
 = adj::::V{退屈な}
 = adj::::A{鈍い}
 efficiency
-(n)
+(n,0)
 = nouc:::RATIO: {効率}
 establishment
 (n,0)
@@ -7990,9 +7990,11 @@ impression
 (n,0)
 = nous:::OPINION: {印象}
 iron
-(n)
+(n,0)
 = nouc:::METAL: {鉄}
 = nous:::APPLIANCE: {アイロン}
+(v,1101)
+=@it1::::I{アイロンをかける} [ON]{に}
 king
 (n,0)
 = nous:::LEADER: {王}
@@ -8049,7 +8051,7 @@ porch
 = nous:::FIXTURE: {玄関}
 = nous:::FIXTURE: {ポーチ}
 preparation
-(n)
+(n,0)
 = nouc:::ACTION: {準備}
 = nous:::MEDICINE: {調合剤}
 queen
@@ -8064,7 +8066,7 @@ ratio
 = nous:::RATIO: {比率}
 = nous:::RATIO: {割合}
 representation
-(n)
+(n,0)
 = nouc:::ACTION: {表現}
 = nouc:::ACTION: {代表}
 responsibility
@@ -8082,7 +8084,7 @@ seriously
 = av1:::: {真剣に}
 = av1:::: {ひどく}
 sex
-(n)
+(n,0)
 = nouc:::ACTION: {性}
 = nouc:::ACTION: {セックス}
 = nous:::KIND: {性別}
@@ -8101,7 +8103,7 @@ split
 = it1::::R{割る} [ON]{を}
 = ii1::::I{割れる}
 status
-(n)
+(n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
 survey
@@ -8111,7 +8113,7 @@ survey
 =@it1::::X{調査する} [ON]{を}
 =@it1::::S{見渡す} [ON]{を}
 sympathy
-(n)
+(n,0)
 = nouc:::EMOTION: {同情}
 = nouc:::EMOTION: {共感}
 tip
@@ -8139,7 +8141,7 @@ weak
 (a,00)
 = adj::::A{弱い}
 weather
-(n)
+(n,0)
 = nouc:::WEATHER: {天気}
 = nouc:::WEATHER: {天候}
 whip
@@ -8246,7 +8248,7 @@ eventually
 = av1:::: {結局}
 = av1:::: {ついに}
 excitement
-(n)
+(n,0)
 = nouc:::EMOTION: {興奮}
 exert
 (v,0000)
@@ -8263,10 +8265,10 @@ fist
 (n,0)
 = nous:::LIMB: {こぶし}
 flesh
-(n)
+(n,0)
 = nouc:::TISSUE: {肉}
 fog
-(n)
+(n,0)
 = nouc:::WEATHER: {霧}
 gay
 (a,00)
@@ -8516,7 +8518,7 @@ comfortable
 (a)
 = adj::::V{快適な}
 conscience
-(n)
+(n,0)
 = nouc:::IDEA: {良心}
 conscious
 (a)
@@ -8541,7 +8543,7 @@ crew
 (n,0)
 = nous:::LABORER: {乗組員}
 curiosity
-(n)
+(n,0)
 = nouc:::ATTITUDE: {好奇心}
 Dallas
 (n)
@@ -8563,7 +8565,7 @@ dismiss
 = it1::::X{解雇する} [ON]{を}
 = it1::::I{退ける} [ON]{を}
 effluent
-(n)
+(n,0)
 = nouc:::LIQUID: {廃水}
 entry
 (n,0)
@@ -8628,7 +8630,7 @@ healthy
 (a,00)
 = adj::::V{健康な}
 hearing
-(n)
+(n,0)
 = nouc:::SENSATION: {聴覚}
 = nous:::MEETING: {聴聞会}
 height
@@ -8639,7 +8641,7 @@ Holmes
 (n)
 = nams:::HUMAN: {ホームズ}
 horror
-(n)
+(n,0)
 = nouc:::EMOTION: {恐怖}
 insert
 (v,0000)
@@ -8668,7 +8670,7 @@ male
 (n,0)
 =@nous:::ADULT: {男性}
 membership
-(n)
+(n,0)
 = nouc:::RELATION: {会員資格}
 motive
 (n,0)
@@ -8735,7 +8737,7 @@ sacrifice
 (v,0000)
 =@it1::::X{犠牲にする} [ON]{を}
 safety
-(n)
+(n,0)
 = nouc:::CONDITION: {安全}
 sail
 (v,0000)
@@ -8795,7 +8797,7 @@ target
 = nous:::PURPOSE: {目標}
 = nous:::PURPOSE: {標的}
 tension
-(n)
+(n,0)
 = nouc:::CONDITION: {緊張}
 tiny
 (a,00)
@@ -8807,7 +8809,7 @@ wander
 (v,0000)
 = ii1::::W{さまよう}
 whisky
-(n)
+(n,0)
 = nouc:::ALCOHOL: {ウイスキー}
 administer
 (v,0000)
@@ -8839,11 +8841,11 @@ basement
 (n,0)
 = nous:::ROOM: {地下室}
 beauty
-(n)
+(n,0)
 = nouc:::PROPERTY: {美しさ}
 = nous:::HUMAN: {美人}
 beer
-(n)
+(n,0)
 = nouc:::ALCOHOL: {ビール}
 beg
 (v,9909,begged,begged,begging)
@@ -8907,11 +8909,11 @@ developed
 = adj::::I{発達している}
 = adj::::O{先進の}
 dignity
-(n)
+(n,0)
 = nouc:::CHARACTER: {尊厳}
 = nouc:::CHARACTER: {威厳}
 din
-(n)
+(n,0)
 = nouc:::SOUND: {騒音}
 dozen
 (n,0)
@@ -8969,10 +8971,10 @@ Georgia
 (n)
 = nams:::AREA: {ジョージア}
 glue
-(n)
+(n,0)
 = nouc:::CHEMICAL: {接着剤}
 hatred
-(n)
+(n,0)
 = nouc:::EMOTION: {憎しみ}
 honest
 (a)
@@ -9004,7 +9006,7 @@ journey
 = nous:::TRAVEL: {旅}
 = nous:::TRAVEL: {旅行}
 liquor
-(n)
+(n,0)
 = nouc:::ALCOHOL: {酒}
 longer
 (a)
@@ -9152,7 +9154,7 @@ tangent
 = nous:::NUMBER,SHAPE: {接線}
 = nous:::NUMBER,NUMERAL: {正接}
 theology
-(n)
+(n,0)
 = nouc:::FIELD: {神学}
 tumor
 (n,0)
@@ -9218,7 +9220,7 @@ characterize
 (v,0000)
 = it1::::I{特徴づける} [ON]{を}
 civilization
-(n)
+(n,0)
 = nouc:::IDEA: {文明}
 cluster
 (n,0)
@@ -9333,7 +9335,7 @@ excuse
 (v,0000)
 =@it1::::S{許す} [ON]{を}
 folk
-(n)
+(n,0)
 = nouc:::HUMAN: {人々}
 (a)
 =@adj::::O{民間の}
@@ -9466,7 +9468,7 @@ saddle
 (n,0)
 = nous:::TOOL: {鞍}
 salt
-(n)
+(n,0)
 = nouc:::SEASONING: {塩}
 sexual
 (a)
@@ -9569,7 +9571,7 @@ blaze
 (v,0000)
 =@ii1::::R{燃え上がる}
 brass
-(n)
+(n,0)
 = nouc:::METAL: {真ちゅう}
 brood
 (v,0000)
@@ -9600,7 +9602,7 @@ clock
 (n,0)
 = nous:::CLOCK: {時計}
 cloth
-(n)
+(n,0)
 = nouc:::FABRIC: {布}
 conference
 (n,0)
@@ -9628,7 +9630,7 @@ dot
 (n,0)
 = nous:::SHAPE: {点}
 drinking
-(n)
+(n,0)
 = nouc:::ACTION: {飲酒}
 electric
 (a)
@@ -9682,7 +9684,7 @@ fulfill
 = it1::::S{果たす} [ON]{を}
 = it1::::S{満たす} [ON]{を}
 glory
-(n)
+(n,0)
 = nouc:::RIGHT: {栄光}
 graph
 (n,0)
@@ -9737,7 +9739,7 @@ linguist
 (n,0)
 = nous:::SCIENTIST: {言語学者}
 luck
-(n)
+(n,0)
 = nouc:::CONDITION: {運}
 = nouc:::CONDITION: {幸運}
 fortunately
@@ -9763,7 +9765,7 @@ mental
 (a)
 = adj::::V{精神的な}
 mess
-(n)
+(n,0)
 = nouc:::CONDITION: {混乱}
 = nouc:::CONDITION: {散らかり}
 mixed
@@ -9783,7 +9785,7 @@ nucleus
 = nous:::OBJECT: {核}
 = nous:::THING: {中心}
 oil
-(n)
+(n,0)
 = nouc:::LIQUID: {油}
 = nouc:::LIQUID: {石油}
 opposition
@@ -9838,14 +9840,14 @@ polish
 (n,0)
 =@nous:::CHEMICAL: {磨き粉}
 possession
-(n)
+(n,0)
 = nouc:::ACTION: {所有}
 = nous:::OBJECT: {所有物}
 presumably
 (adv)
 = av1:::: {おそらく}
 pride
-(n)
+(n,0)
 = nouc:::EMOTION: {誇り}
 = nouc:::EMOTION: {自尊心}
 producer
@@ -9903,7 +9905,7 @@ sensation
 = nous:::SENSATION: {感覚}
 = nous:::EVENT: {大評判}
 shame
-(n)
+(n,0)
 = nouc:::EMOTION: {恥}
 shirt
 (n,0)
@@ -9912,7 +9914,7 @@ sidewalk
 (n,0)
 = nous:::ROUTE: {歩道}
 silver
-(n)
+(n,0)
 = nouc:::METAL: {銀}
 slam
 (v,9909,slammed,slammed,slamming)
@@ -9954,7 +9956,7 @@ symbolize
 (v,0000)
 = it1::::X{象徴する} [ON]{を}
 thunder
-(n)
+(n,0)
 = nouc:::WEATHER: {雷}
 thyroglobulin
 (n)
@@ -9994,7 +9996,7 @@ ancient
 (a)
 = adj::::O{古代の}
 approval
-(n)
+(n,0)
 = nouc:::ACTION: {承認}
 = nouc:::ACTION: {賛成}
 August
@@ -10017,7 +10019,7 @@ bridge
 (n,0)
 = nous:::ROUTE: {橋}
 cancer
-(n)
+(n,0)
 = nouc:::ILLNESS: {がん}
 catcher
 (n,0)
@@ -10038,7 +10040,7 @@ clarify
 (v,0000)
 = it1::::X{明らかにする} [ON]{を}
 classification
-(n)
+(n,0)
 = nouc:::ACTION: {分類}
 clinical
 (a)
@@ -10055,7 +10057,7 @@ confuse
 (v,0000)
 = it1::::I{混乱させる} [ON]{を}
 conversion
-(n)
+(n,0)
 = nouc:::ACTION: {転換}
 = nouc:::ACTION: {変換}
 convince
@@ -10101,10 +10103,10 @@ extraordinary
 = adj::::V{異常な}
 = adj::::I{並外れている}
 fate
-(n)
+(n,0)
 = nouc:::CONDITION: {運命}
 feeding
-(n)
+(n,0)
 = nouc:::ACTION: {給餌}
 = nouc:::ACTION: {授乳}
 flame
@@ -10134,7 +10136,7 @@ harbor
 (n,0)
 = nous:::LOCATION: {港}
 haste
-(n)
+(n,0)
 = nouc:::ACTION: {急ぎ}
 helium
 (n)
@@ -10146,7 +10148,7 @@ highest
 (a)
 = adj::::O{最高の}
 honey
-(n)
+(n,0)
 = nouc:::SWEETS: {蜂蜜}
 innocent
 (a)
@@ -10174,7 +10176,7 @@ island
 (n,0)
 = nous:::LAND: {島}
 jazz
-(n)
+(n,0)
 = nouc:::MUSIC: {ジャズ}
 joke
 (n,0)
@@ -10249,7 +10251,7 @@ peculiar
 = adj::::V{奇妙な}
 = adj::::O{特有の}
 perception
-(n)
+(n,0)
 = nouc:::SENSATION: {知覚}
 = nouc:::FEELING: {認識}
 perfectly
@@ -10290,14 +10292,14 @@ rumor
 (n,0)
 = nous:::MESSAGE: {うわさ}
 satisfaction
-(n)
+(n,0)
 = nouc:::EMOTION: {満足}
 scope
 (n,0)
 = nous:::QUANTITY: {範囲}
 = nous:::QUANTITY: {視野}
 sensitivity
-(n)
+(n,0)
 = nouc:::CHARACTER: {感受性}
 = nouc:::PROPERTY: {感度}
 severe
@@ -10583,7 +10585,7 @@ fiber
 (n,0)
 = nous:::FABRIC: {繊維}
 fiction
-(n)
+(n,0)
 = nouc:::STORY: {小説}
 = nouc:::STORY: {作り話}
 fierce
@@ -10857,7 +10859,7 @@ symptom
 = nous:::ILLNESS: {症状}
 = nous:::CONDITION: {兆候}
 technology
-(n)
+(n,0)
 = nouc:::METHOD: {技術}
 = nouc:::METHOD: {科学技術}
 testify
@@ -10882,7 +10884,7 @@ tired
 (a)
 = adj::::I{疲れている}
 traffic
-(n)
+(n,0)
 = nouc:::VEHICLE: {交通}
 transition
 (n,0)
@@ -10940,7 +10942,7 @@ warrant
 (v,0000)
 =@it1::::X{正当化する} [ON]{を}
 washing
-(n)
+(n,0)
 = nouc:::ACTION: {洗濯}
 wonderful
 (a)
@@ -10959,7 +10961,7 @@ adapt
 = it1::::X{改作する} [ON]{を}
 = ii1::::X{適応する}
 addition
-(n)
+(n,0)
 = nouc:::ACTION: {追加}
 = nouc:::ACTION: {足し算}
 = nous:::OBJECT: {付加物}
@@ -10983,7 +10985,7 @@ applicant
 = nous:::CLIENT: {応募者}
 = nous:::CLIENT: {志願者}
 assurance
-(n)
+(n,0)
 = nouc:::ATTITUDE: {確信}
 = nouc:::CONTRACT: {保証}
 automatic
@@ -11066,7 +11068,7 @@ choke
 = it1::::I{窒息させる} [ON]{を}
 = ii1::::I{むせる}
 clamor
-(n)
+(n,0)
 = nouc:::VOICE: {叫び声}
 = nouc:::SOUND: {騒ぎ}
 classic
@@ -11076,7 +11078,7 @@ classic
 (n,0)
 =@nous:::BOOK: {古典}
 cleaning
-(n)
+(n,0)
 = nouc:::ACTION: {掃除}
 clergyman
 (n,9,clergymen)
@@ -11174,7 +11176,7 @@ enterprise
 = nous:::COMPANY: {企業}
 = nous:::TRADE: {事業}
 enthusiasm
-(n)
+(n,0)
 = nouc:::ATTITUDE: {熱意}
 evoke
 (v,0000)
@@ -11190,7 +11192,7 @@ exploit
 = it1::::X{利用する} [ON]{を}
 = it1::::X{搾取する} [ON]{を}
 exposure
-(n)
+(n,0)
 = nouc:::ACTION: {暴露}
 = nouc:::ACTION: {露出}
 flourish
@@ -11253,7 +11255,7 @@ indicator
 = nous:::SIGN: {指標}
 = nous:::MACHINE: {表示器}
 infantry
-(n)
+(n,0)
 = nouc:::ARMY: {歩兵}
 intention
 (n,0)
@@ -11318,7 +11320,7 @@ mode
 = nous:::METHOD: {様式}
 = nous:::METHOD: {モード}
 morality
-(n)
+(n,0)
 = nouc:::BELIEF: {道徳}
 mostly
 (adv)
@@ -11354,7 +11356,7 @@ permanent
 = adj::::O{永久の}
 = adj::::V{永続的な}
 pity
-(n)
+(n,0)
 = nouc:::EMOTION: {哀れみ}
 = nouc:::FEELING: {残念なこと}
 politician
@@ -11398,7 +11400,7 @@ remote
 = adj::::A{遠い}
 = adj::::O{遠隔の}
 resistance
-(n)
+(n,0)
 = nouc:::FIGHT: {抵抗}
 respiratory
 (a)
@@ -11484,7 +11486,7 @@ football
 (n,0)
 = nouc:::SPORT: {フットボール}
 golf
-(n)
+(n,2)
 = nouc:::SPORT: {ゴルフ}
 chess
 (n)
@@ -11580,7 +11582,7 @@ bread
 (n,0)
 = nouc:::GRAIN: {パン}
 rice
-(n)
+(n,0)
 = nouc:::GRAIN: {ご飯}
 = nouc:::GRAIN: {米}
 apple
@@ -11884,7 +11886,7 @@ beautifully
 (adv)
 = av1:::: {美しく}
 attendance
-(n)
+(n,0)
 = nouc:::ACTION: {出席}
 setting
 (n,0)
