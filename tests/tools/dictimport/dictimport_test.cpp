@@ -398,6 +398,8 @@ protected:
         fd.add(u8(u8"study <n>\n1. 勉強\n"));
         fd.add(u8(u8"study <v>\n1. 勉強\n"));
         fd.add(u8(u8"went <v>\n1. 行った\n"));
+        fd.add(u8(u8"rose <n>\n1. バラ\n"));
+        fd.add(u8(u8"rose <v>\n1. 昇った\n"));
         fd.add(u8(u8"book <n>\n1. 本\n"));
         fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
         fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
@@ -407,8 +409,8 @@ protected:
             "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
             "/(adj-na) quiet/\n"
             "勉強 [べんきょう] /(n,vs) study/\n");
-        imp_read_wordnet_exceptions("went go\ngone go\n", 1, wn_);
-        imp_read_wordnet_index("study n 10 0 10 0 1\n", 0, wn_);
+        imp_read_wordnet_exceptions("went go\ngone go\nrose rise\n", 1, wn_);
+        imp_read_wordnet_index("study n 10 0 10 0 1\nrose n 1 0 1 0 2\n", 0, wn_);
         imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
         imp_read_wordnet_noun_data("00000001 04 n 01 study 0 000 | a task\n", wn_);
         std::string error;
@@ -428,11 +430,12 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
         out,
         u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
            u8"quiet\n(a)\n= adj::::V{静かな}\n"
+           u8"rose\n(n,0)\n= nous:::: {バラ}\n"  // a noun of its own, not the verb's past
            u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
-    EXPECT_EQ(stats.headwords, 3);
-    EXPECT_EQ(stats.senses, 5);
+    EXPECT_EQ(stats.headwords, 4);
+    EXPECT_EQ(stats.senses, 6);
     EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
-    EXPECT_EQ(stats.skipped["an inflected form of another word"], 1);
+    EXPECT_EQ(stats.skipped["an inflected form of another word"], 2);
     EXPECT_EQ(stats.skipped["headword not plain letters, blanks and hyphens"], 1);
     EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
     EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
