@@ -687,7 +687,7 @@ question
 (v,0000)
 =@it1::::X{質問する} [ON]{を}
 water
-(n)
+(n,0)
 = nouc:::LIQUID: {水}
 foot
 (n,9,feet)
@@ -1471,7 +1471,7 @@ public
 (n)
 =@nouc:::CROWD: {大衆}
 air
-(n)
+(n,0)
 = nouc:::GAS: {空気}
 = nous:::SPACE: {空中}
 center
@@ -1542,7 +1542,7 @@ already
 = av1:::: {すでに}
 = av1:::: {もう}
 history
-(n)
+(n,0)
 = nouc:::FIELD: {歴史}
 list
 (n,0)
@@ -1600,7 +1600,7 @@ break
 (n,0)
 =@nous:::HOLIDAY: {休憩}
 business
-(n)
+(n,0)
 = nouc:::TRADE: {商売}
 = nouc:::TRADE: {事業}
 = nous:::COMPANY: {会社}
@@ -1615,7 +1615,7 @@ maintain
 = it1::::X{維持する} [ON]{を}
 = it1::::X{主張する} [ON]{を}
 pressure
-(n)
+(n,0)
 = nouc:::QUANTITY: {圧力}
 rest
 (n)
@@ -1727,7 +1727,7 @@ effort
 (n,0)
 = nous:::ACTION: {努力}
 evidence
-(n)
+(n,0)
 = nouc:::INFORMATION: {証拠}
 hard
 (a,00)
@@ -1837,7 +1837,7 @@ stare
 = it1::::I{じっと見る} [ON]{を}
 = it1::::I{見つめる} [ON]{を}
 earth
-(n)
+(n,0)
 = nouc:::SPACE: {地球}
 = nouc:::EARTH: {土}
 fellow
@@ -1879,7 +1879,7 @@ half
 (a)
 =@adj::::O{半分の}
 mass
-(n)
+(n,0)
 = nouc:::QUANTITY: {大量}
 = nouc:::DIMENSION: {質量}
 = nous:::CEREMONY: {ミサ}
@@ -2107,7 +2107,7 @@ situation
 = nous:::CONDITION: {状況}
 = nous:::CONDITION: {立場}
 space
-(n)
+(n,0)
 = nouc:::LOCATION: {空間}
 = nouc:::SPACE: {宇宙}
 = nous:::QUANTITY: {余地}
@@ -2282,7 +2282,7 @@ admit
 (v,9909,admitted,admitted,admitting)
 = it1::::I{認める} [ON]{を}
 attention
-(n)
+(n,0)
 = nouc:::ACTION: {注意}
 = nouc:::ACTION: {注目}
 direction
@@ -2317,7 +2317,7 @@ data
 (n)
 = nouc:::INFORMATION: {データ}
 nature
-(n)
+(n,0)
 = nouc:::CONDITION: {自然}
 = nouc:::CHARACTER: {性質}
 object
@@ -2395,7 +2395,7 @@ swing
 (n,0)
 =@nous:::OBJECT: {ぶらんこ}
 art
-(n)
+(n,0)
 = nouc:::FIELD: {芸術}
 = nouc:::FIELD: {美術}
 easy
@@ -2529,14 +2529,14 @@ scene
 = nous:::SCENERY: {場面}
 = nous:::SCENERY: {景色}
 success
-(n)
+(n,0)
 = nouc:::EVENT: {成功}
 theory
 (n,0)
 = nous:::IDEA: {理論}
 = nous:::IDEA: {学説}
 blood
-(n)
+(n,0)
 = nouc:::TISSUE: {血}
 dream
 (n,0)
@@ -2555,7 +2555,7 @@ free
 (v,0000)
 =@it1::::X{解放する} [ON]{を}
 future
-(n)
+(n,0)
 = nouc:::PERIOD: {未来}
 = nouc:::PERIOD: {将来}
 (a)
@@ -2831,7 +2831,7 @@ latest
 (a)
 = adj::::O{最新の}
 music
-(n)
+(n,0)
 = nouc:::MUSIC: {音楽}
 perform
 (v,0000)
@@ -2868,7 +2868,7 @@ exercise
 (v,0000)
 =@ii1::::X{運動する}
 growth
-(n)
+(n,0)
 = nouc:::CHANGE: {成長}
 = nouc:::CHANGE: {増加}
 insist
@@ -2994,7 +2994,7 @@ settle
 = it1::::I{決める} [ON]{を}
 = ii1::::X{定住する}
 strength
-(n)
+(n,0)
 = nouc:::QUANTITY: {力}
 = nouc:::QUANTITY: {強さ}
 trade
@@ -3017,7 +3017,7 @@ policy
 = nous:::PLAN: {政策}
 = nous:::PLAN: {方針}
 property
-(n)
+(n,0)
 = nouc:::FUNDS: {財産}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
@@ -3049,7 +3049,7 @@ flow
 (n,0)
 =@nous:::EVENT: {流れ}
 hair
-(n)
+(n,0)
 = nouc:::TISSUE: {髪}
 = nouc:::TISSUE: {毛}
 hate
@@ -3090,7 +3090,7 @@ court
 = nous:::GOVERNMENT: {裁判所}
 = nous:::GROUNDS: {コート}
 education
-(n)
+(n,0)
 = nouc:::STUDY: {教育}
 pretty
 (a,00)
@@ -3134,7 +3134,7 @@ board
 (v,0000)
 =@it1::::R{乗る} [ON]{に}
 dust
-(n)
+(n,0)
 = nouc:::EARTH: {ほこり}
 = nouc:::EARTH: {ちり}
 eliminate
@@ -3206,7 +3206,7 @@ procedure
 = nous:::METHOD: {手順}
 = nous:::METHOD: {手続き}
 production
-(n)
+(n,0)
 = nouc:::ACTION: {生産}
 = nouc:::ACTION: {製作}
 recommend
@@ -3430,7 +3430,7 @@ discussion
 = nous:::SPEECH: {議論}
 = nous:::SPEECH: {話し合い}
 existence
-(n)
+(n,0)
 = nouc:::CONDITION: {存在}
 jewish
 (a)
@@ -3686,7 +3686,7 @@ recent
 (a)
 = adj::::O{最近の}
 sight
-(n)
+(n,0)
 = nouc:::SENSATION: {視力}
 = nous:::SCENERY: {光景}
 skill
@@ -3843,12 +3843,12 @@ derive
 = it1::::S{引き出す} [ON]{を}
 = ii1::::X{由来する}
 distribution
-(n)
+(n,0)
 = nouc:::ACTION: {分配}
 = nouc:::ACTION: {配布}
 = nouc:::ACTION: {分布}
 energy
-(n)
+(n,0)
 = nouc:::QUANTITY: {エネルギー}
 = nouc:::QUANTITY: {精力}
 happy
@@ -3913,7 +3913,7 @@ clean
 (v,0000)
 =@it1::::X{掃除する} [ON]{を}
 coffee
-(n)
+(n,0)
 = nouc:::DRINK: {コーヒー}
 confront
 (v,0000)
@@ -3955,7 +3955,7 @@ hall
 = nous:::FACILITY: {会館}
 = nous:::ROOM: {廊下}
 labor
-(n)
+(n,0)
 = nouc:::JOB: {労働}
 = nouc:::LABORER: {労働者}
 lay
@@ -3977,7 +3977,7 @@ purchase
 (n,0)
 =@nous:::TRADE: {購入}
 radiation
-(n)
+(n,0)
 = nouc:::ENERGY: {放射線}
 = nouc:::ENERGY: {放射}
 serious
@@ -4268,7 +4268,7 @@ tradition
 (n,0)
 = nous:::IDEA: {伝統}
 understanding
-(n)
+(n,0)
 = nouc:::KNOWLEDGE: {理解}
 woods
 (n,9,woods)
@@ -4318,7 +4318,7 @@ gather
 = it1::::I{集める} [ON]{を}
 = ii1::::R{集まる}
 grass
-(n)
+(n,0)
 = nouc:::PLANT: {草}
 = nouc:::GROUNDS: {芝生}
 intend
@@ -4395,7 +4395,7 @@ illustrate
 = it1::::X{説明する} [ON]{を}
 = it1::::X{図解する} [ON]{を}
 intensity
-(n)
+(n,0)
 = nouc:::QUANTITY: {強さ}
 = nouc:::QUANTITY: {強度}
 mission
@@ -4415,7 +4415,7 @@ portion
 = nous:::PORTION: {部分}
 = nous:::PORTION: {一部}
 presence
-(n)
+(n,0)
 = nouc:::CONDITION: {存在}
 = nouc:::CONDITION: {出席}
 preserve
@@ -4538,7 +4538,7 @@ rapidly
 (adv)
 = av1:::: {急速に}
 soil
-(n)
+(n,0)
 = nouc:::EARTH: {土}
 = nouc:::EARTH: {土壌}
 stream
@@ -4612,7 +4612,7 @@ frequently
 = av1:::: {しばしば}
 = av1:::: {頻繁に}
 glass
-(n)
+(n,0)
 = nouc:::MATERIAL: {ガラス}
 = nous:::CONTAINER: {コップ}
 = nous:::CONTAINER: {グラス}
@@ -4662,7 +4662,7 @@ professional
 =@nous:::OCCUPATION: {専門家}
 =@nous:::OCCUPATION: {プロ}
 reality
-(n)
+(n,0)
 = nouc:::CONDITION: {現実}
 rear
 (n,0)
@@ -4711,7 +4711,7 @@ package
 = nous:::CONTAINER: {荷物}
 = nous:::CONTAINER: {小包}
 concentration
-(n)
+(n,0)
 = nouc:::ACTION: {集中}
 = nouc:::RATIO: {濃度}
 conclusion
@@ -4785,7 +4785,7 @@ operator
 = nous:::LABORER: {操作員}
 = nous:::LABORER: {オペレーター}
 police
-(n)
+(n,0)
 = nouc:::GOVERNMENT: {警察}
 promote
 (v,0000)
@@ -4805,7 +4805,7 @@ relate
 = it1::::I{関係づける} [ON]{を}
 = it1::::S{話す} [ON]{を}
 relief
-(n)
+(n,0)
 = nouc:::EMOTION: {安心}
 = nouc:::HELP: {救済}
 ring
@@ -4920,7 +4920,7 @@ bill
 = nous:::RULE: {法案}
 = nous:::CASH: {紙幣}
 communication
-(n)
+(n,0)
 = nouc:::SPEECH: {伝達}
 = nouc:::SPEECH: {通信}
 culture
@@ -5130,14 +5130,14 @@ quiet
 (a,00)
 = adj::::V{静かな}
 rage
-(n)
+(n,0)
 = nouc:::EMOTION: {激怒}
 scream
 (v,0000)
 = ii1::::B{叫ぶ}
 = ii1::::I{悲鳴をあげる}
 silence
-(n)
+(n,0)
 = nouc:::SOUND: {沈黙}
 = nouc:::SOUND: {静けさ}
 solve
@@ -5194,7 +5194,7 @@ congregation
 (n,0)
 = nous:::CROWD: {会衆}
 construction
-(n)
+(n,0)
 = nouc:::ACTION: {建設}
 = nouc:::ACTION: {工事}
 = nous:::BUILDING: {建造物}
@@ -5214,7 +5214,7 @@ defeat
 (n,0)
 =@nous:::EVENT: {敗北}
 defense
-(n)
+(n,0)
 = nouc:::FIGHT: {防御}
 = nouc:::FIGHT: {防衛}
 dollar
@@ -5235,7 +5235,7 @@ easily
 = av1:::: {簡単に}
 = av1:::: {容易に}
 faith
-(n)
+(n,0)
 = nouc:::ATTITUDE: {信頼}
 = nouc:::BELIEF: {信仰}
 guard
@@ -5312,7 +5312,7 @@ secure
 (v,0000)
 =@it1::::X{確保する} [ON]{を}
 serum
-(n)
+(n,0)
 = nouc:::LIQUID: {血清}
 shadow
 (n,0)
@@ -5341,7 +5341,7 @@ university
 (n,0)
 = nous:::SCHOOL: {大学}
 absence
-(n)
+(n,0)
 = nouc:::CONDITION: {不在}
 = nouc:::CONDITION: {欠席}
 afraid
@@ -5381,7 +5381,7 @@ conceive
 = it1::::K{思いつく} [ON]{を}
 = it1::::X{想像する} [ON]{を}
 danger
-(n)
+(n,0)
 = nouc:::CONDITION: {危険}
 exceed
 (v,0000)
@@ -5458,7 +5458,7 @@ trip
 (v,9909,tripped,tripped,tripping)
 =@ii1::::K{つまずく}
 truth
-(n)
+(n,0)
 = nouc:::IDEA: {真実}
 = nouc:::IDEA: {真理}
 Washington
@@ -5524,7 +5524,7 @@ crash
 (v,0000)
 =@ii1::::X{衝突する}
 credit
-(n)
+(n,0)
 = nouc:::QUANTITY: {信用}
 = nouc:::FUNDS: {クレジット}
 = nous:::RIGHT: {単位}
@@ -5588,7 +5588,7 @@ percentage
 = nous:::RATIO: {百分率}
 = nous:::RATIO: {割合}
 planning
-(n)
+(n,0)
 = nouc:::ACTION: {計画}
 = nouc:::ACTION: {立案}
 probability
@@ -5596,7 +5596,7 @@ probability
 = nous:::RATIO: {確率}
 = nous:::CHANCE: {見込み}
 reading
-(n)
+(n,0)
 = nouc:::ACTION: {読書}
 = nouc:::ACTION: {読み}
 request
@@ -5630,7 +5630,7 @@ safe
 (n,2)
 =@nous:::CONTAINER: {金庫}
 science
-(n)
+(n,0)
 = nouc:::FIELD: {科学}
 sigh
 (v,0000)
@@ -5669,7 +5669,7 @@ blind
 = adj::::A{目の見えない}
 = adj::::O{盲目の}
 breath
-(n)
+(n,0)
 = nouc:::GAS: {息}
 = nouc:::GAS: {呼吸}
 cm
@@ -5812,7 +5812,7 @@ usual
 = adj::::O{いつもの}
 = adj::::O{普通の}
 vision
-(n)
+(n,0)
 = nouc:::SENSATION: {視力}
 = nous:::IDEA: {展望}
 = nous:::IDEA: {幻}
@@ -5824,7 +5824,7 @@ apart
 = av1:::: {離れて}
 = av1:::: {ばらばらに}
 authority
-(n)
+(n,0)
 = nouc:::RIGHT: {権威}
 = nouc:::RIGHT: {権限}
 = nous:::GOVERNMENT: {当局}
@@ -5852,7 +5852,7 @@ challenge
 (v,0000)
 =@it1::::X{挑戦する} [ON]{に}
 consideration
-(n)
+(n,0)
 = nouc:::IDEA: {考慮}
 = nouc:::IDEA: {熟慮}
 dinner
@@ -6111,7 +6111,7 @@ farmer
 = nous:::LABORER: {農民}
 = nous:::LABORER: {農場主}
 food
-(n)
+(n,0)
 = nouc:::FOOD: {食べ物}
 = nouc:::FOOD: {食料}
 delicious
@@ -6130,7 +6130,7 @@ friendly
 = adj::::A{親しい}
 = adj::::V{友好的な}
 imagination
-(n)
+(n,0)
 = nouc:::IDEA: {想像力}
 = nouc:::IDEA: {想像}
 restart
@@ -6328,7 +6328,7 @@ link
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
 maturity
-(n)
+(n,0)
 = nouc:::CONDITION: {成熟}
 Monday
 (n,0)
@@ -6489,12 +6489,12 @@ extension
 = nous:::ACTION: {拡張}
 = nous:::PHONE: {内線}
 fat
-(n)
+(n,0)
 = nouc:::FOOD: {脂肪}
 (a,99,fatter,fattest)
 =@adj::::I{太っている}
 finance
-(n)
+(n,0)
 = nouc:::FUNDS: {財政}
 = nouc:::FUNDS: {金融}
 fluid
@@ -6509,7 +6509,7 @@ frame
 = nous:::OBJECT: {枠}
 = nous:::OBJECT: {骨組み}
 freedom
-(n)
+(n,0)
 = nouc:::RIGHT: {自由}
 gram
 (n,0)
@@ -6543,7 +6543,7 @@ literary
 (a)
 = adj::::O{文学の}
 management
-(n)
+(n,0)
 = nouc:::ACTION: {経営}
 = nouc:::ACTION: {管理}
 = nouc:::CROWD: {経営陣}
@@ -6580,7 +6580,7 @@ proclaim
 (v,0000)
 = it1::::X{宣言する} [ON]{を}
 protection
-(n)
+(n,0)
 = nouc:::HELP: {保護}
 shoe
 (n,0)
@@ -6686,7 +6686,7 @@ hr
 (n,0)
 = nous:::UNIT,TIME_UNIT: {時間}
 humor
-(n)
+(n,0)
 = nouc:::CHARACTER: {ユーモア}
 inner
 (a)
@@ -6728,7 +6728,7 @@ occasion
 = nous:::EVENT: {機会}
 = nous:::EVENT: {場合}
 peace
-(n)
+(n,0)
 = nouc:::CONDITION: {平和}
 pocket
 (n,0)
@@ -6879,7 +6879,7 @@ competition
 = nous:::EVENT: {競争}
 = nous:::MATCH: {試合}
 concrete
-(n)
+(n,0)
 = nouc:::STONE: {コンクリート}
 (a)
 =@adj::::V{具体的な}
@@ -6909,7 +6909,7 @@ decade
 (n,0)
 = nous:::TIME_UNIT: {十年}
 detergent
-(n)
+(n,0)
 = nouc:::CHEMICAL: {洗剤}
 dirt
 (n)
@@ -6924,7 +6924,7 @@ distinct
 = adj::::V{明確な}
 = adj::::R{異なる}
 employment
-(n)
+(n,0)
 = nouc:::JOB: {雇用}
 = nouc:::JOB: {職}
 entertain
@@ -6980,7 +6980,7 @@ master
 (v,0000)
 =@it1::::X{習得する} [ON]{を}
 milk
-(n)
+(n,0)
 = nouc:::DRINK: {牛乳}
 = nouc:::DRINK: {ミルク}
 musical
@@ -7026,7 +7026,7 @@ shine
 = ii1::::K{輝く}
 = ii1::::R{光る}
 shooting
-(n)
+(n,0)
 = nouc:::FIGHT: {射撃}
 = nouc:::ACTION: {撮影}
 smooth
@@ -7075,7 +7075,7 @@ acknowledge
 (v,0000)
 = it1::::I{認める} [ON]{を}
 anger
-(n)
+(n,0)
 = nouc:::EMOTION: {怒り}
 arouse
 (v,0000)
@@ -7203,7 +7203,7 @@ jerk
 (n,0)
 =@nous:::MOTION: {急な動き}
 joy
-(n)
+(n,0)
 = nouc:::EMOTION: {喜び}
 largely
 (adv)
@@ -7254,7 +7254,7 @@ softly
 = av1:::: {そっと}
 = av1:::: {静かに}
 staff
-(n)
+(n,0)
 = nouc:::LABORER: {職員}
 = nouc:::LABORER: {スタッフ}
 stir
@@ -7276,7 +7276,7 @@ uniform
 (a)
 =@adj::::V{一様な}
 unity
-(n)
+(n,0)
 = nouc:::CONDITION: {統一}
 = nouc:::CONDITION: {調和}
 weigh
@@ -7310,7 +7310,7 @@ background
 = nous:::POSITION: {背景}
 = nous:::POSITION: {経歴}
 baseball
-(n)
+(n,0)
 = nouc:::SPORT: {野球}
 bow
 (v,0000)
@@ -7407,7 +7407,7 @@ huge
 (a,00)
 = adj::::V{巨大な}
 ice
-(n)
+(n,0)
 = nouc:::MATERIAL: {氷}
 impose
 (v,0000)
@@ -7423,7 +7423,7 @@ jury
 (n,0)
 = nous:::GOVERNMENT: {陪審}
 justice
-(n)
+(n,0)
 = nouc:::LAW: {正義}
 = nouc:::LAW: {司法}
 leader
@@ -7457,7 +7457,7 @@ pick
 = it1::::B{選ぶ} [ON]{を}
 = it1::::M{摘む} [ON<PLANT,FRUIT>]{を}
 potential
-(n)
+(n,0)
 = nouc:::CHANCE: {可能性}
 = nouc:::ABILITY: {潜在力}
 (a)
@@ -7484,7 +7484,7 @@ rebel
 (v,9909,rebelled,rebelled,rebelling)
 =@ii1::::X{反抗する}
 recreation
-(n)
+(n,0)
 = nouc:::PLAY: {娯楽}
 = nouc:::PLAY: {レクリエーション}
 rough
@@ -7493,7 +7493,7 @@ rough
 = adj::::V{乱暴な}
 = adj::::O{おおよその}
 security
-(n)
+(n,0)
 = nouc:::CONDITION: {安全}
 = nous:::ORGANIZATION: {警備}
 sequence
@@ -7623,7 +7623,7 @@ combat
 (v,9909,combatted,combatted,combatting)
 =@it1::::W{戦う} [ON]{と}
 confidence
-(n)
+(n,0)
 = nouc:::ATTITUDE: {自信}
 = nouc:::ATTITUDE: {信頼}
 conviction
@@ -7661,7 +7661,7 @@ garden
 = nous:::GROUNDS: {庭}
 = nous:::GROUNDS: {庭園}
 gold
-(n)
+(n,0)
 = nouc:::METAL: {金}
 govern
 (v,0000)
@@ -7677,7 +7677,7 @@ ideal
 (a)
 =@adj::::V{理想的な}
 identity
-(n)
+(n,0)
 = nouc:::ABSTRACT: {身元}
 = nouc:::ABSTRACT: {同一性}
 immediate
@@ -7773,7 +7773,7 @@ slight
 (a,00)
 = adj::::V{わずかな}
 steel
-(n)
+(n,0)
 = nouc:::METAL: {鋼鉄}
 stumble
 (v,0000)
@@ -7830,7 +7830,7 @@ warning
 (n,0)
 = nous:::SPEECH: {警告}
 writing
-(n)
+(n,0)
 = nouc:::ACTION: {書くこと}
 = nouc:::WORK: {著作}
 admire
@@ -7897,10 +7897,10 @@ conflict
 (v,0000)
 =@ii1::::X{対立する}
 confusion
-(n)
+(n,0)
 = nouc:::CONDITION: {混乱}
 consciousness
-(n)
+(n,0)
 = nouc:::CONDITION: {意識}
 contemplate
 (v,0000)
@@ -7956,7 +7956,7 @@ dull
 = adj::::V{退屈な}
 = adj::::A{鈍い}
 efficiency
-(n)
+(n,0)
 = nouc:::RATIO: {効率}
 establishment
 (n,0)
@@ -7999,9 +7999,11 @@ impression
 (n,0)
 = nous:::OPINION: {印象}
 iron
-(n)
+(n,0)
 = nouc:::METAL: {鉄}
 = nous:::APPLIANCE: {アイロン}
+(v,1101)
+=@it1::::I{アイロンをかける} [ON]{に}
 king
 (n,0)
 = nous:::LEADER: {王}
@@ -8058,7 +8060,7 @@ porch
 = nous:::FIXTURE: {玄関}
 = nous:::FIXTURE: {ポーチ}
 preparation
-(n)
+(n,0)
 = nouc:::ACTION: {準備}
 = nous:::MEDICINE: {調合剤}
 queen
@@ -8073,7 +8075,7 @@ ratio
 = nous:::RATIO: {比率}
 = nous:::RATIO: {割合}
 representation
-(n)
+(n,0)
 = nouc:::ACTION: {表現}
 = nouc:::ACTION: {代表}
 responsibility
@@ -8091,7 +8093,7 @@ seriously
 = av1:::: {真剣に}
 = av1:::: {ひどく}
 sex
-(n)
+(n,0)
 = nouc:::ACTION: {性}
 = nouc:::ACTION: {セックス}
 = nous:::KIND: {性別}
@@ -8110,7 +8112,7 @@ split
 = it1::::R{割る} [ON]{を}
 = ii1::::I{割れる}
 status
-(n)
+(n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
 survey
@@ -8120,7 +8122,7 @@ survey
 =@it1::::X{調査する} [ON]{を}
 =@it1::::S{見渡す} [ON]{を}
 sympathy
-(n)
+(n,0)
 = nouc:::EMOTION: {同情}
 = nouc:::EMOTION: {共感}
 tip
@@ -8148,7 +8150,7 @@ weak
 (a,00)
 = adj::::A{弱い}
 weather
-(n)
+(n,0)
 = nouc:::WEATHER: {天気}
 = nouc:::WEATHER: {天候}
 whip
@@ -8255,7 +8257,7 @@ eventually
 = av1:::: {結局}
 = av1:::: {ついに}
 excitement
-(n)
+(n,0)
 = nouc:::EMOTION: {興奮}
 exert
 (v,0000)
@@ -8272,10 +8274,10 @@ fist
 (n,0)
 = nous:::LIMB: {こぶし}
 flesh
-(n)
+(n,0)
 = nouc:::TISSUE: {肉}
 fog
-(n)
+(n,0)
 = nouc:::WEATHER: {霧}
 gay
 (a,00)
@@ -8525,7 +8527,7 @@ comfortable
 (a)
 = adj::::V{快適な}
 conscience
-(n)
+(n,0)
 = nouc:::IDEA: {良心}
 conscious
 (a)
@@ -8550,7 +8552,7 @@ crew
 (n,0)
 = nous:::LABORER: {乗組員}
 curiosity
-(n)
+(n,0)
 = nouc:::ATTITUDE: {好奇心}
 Dallas
 (n)
@@ -8572,7 +8574,7 @@ dismiss
 = it1::::X{解雇する} [ON]{を}
 = it1::::I{退ける} [ON]{を}
 effluent
-(n)
+(n,0)
 = nouc:::LIQUID: {廃水}
 entry
 (n,0)
@@ -8637,7 +8639,7 @@ healthy
 (a,00)
 = adj::::V{健康な}
 hearing
-(n)
+(n,0)
 = nouc:::SENSATION: {聴覚}
 = nous:::MEETING: {聴聞会}
 height
@@ -8648,7 +8650,7 @@ Holmes
 (n)
 = nams:::HUMAN: {ホームズ}
 horror
-(n)
+(n,0)
 = nouc:::EMOTION: {恐怖}
 insert
 (v,0000)
@@ -8677,7 +8679,7 @@ male
 (n,0)
 =@nous:::ADULT: {男性}
 membership
-(n)
+(n,0)
 = nouc:::RELATION: {会員資格}
 motive
 (n,0)
@@ -8744,7 +8746,7 @@ sacrifice
 (v,0000)
 =@it1::::X{犠牲にする} [ON]{を}
 safety
-(n)
+(n,0)
 = nouc:::CONDITION: {安全}
 sail
 (v,0000)
@@ -8804,7 +8806,7 @@ target
 = nous:::PURPOSE: {目標}
 = nous:::PURPOSE: {標的}
 tension
-(n)
+(n,0)
 = nouc:::CONDITION: {緊張}
 tiny
 (a,00)
@@ -8816,7 +8818,7 @@ wander
 (v,0000)
 = ii1::::W{さまよう}
 whisky
-(n)
+(n,0)
 = nouc:::ALCOHOL: {ウイスキー}
 administer
 (v,0000)
@@ -8848,11 +8850,11 @@ basement
 (n,0)
 = nous:::ROOM: {地下室}
 beauty
-(n)
+(n,0)
 = nouc:::PROPERTY: {美しさ}
 = nous:::HUMAN: {美人}
 beer
-(n)
+(n,0)
 = nouc:::ALCOHOL: {ビール}
 beg
 (v,9909,begged,begged,begging)
@@ -8916,11 +8918,11 @@ developed
 = adj::::I{発達している}
 = adj::::O{先進の}
 dignity
-(n)
+(n,0)
 = nouc:::CHARACTER: {尊厳}
 = nouc:::CHARACTER: {威厳}
 din
-(n)
+(n,0)
 = nouc:::SOUND: {騒音}
 dozen
 (n,0)
@@ -8978,10 +8980,10 @@ Georgia
 (n)
 = nams:::AREA: {ジョージア}
 glue
-(n)
+(n,0)
 = nouc:::CHEMICAL: {接着剤}
 hatred
-(n)
+(n,0)
 = nouc:::EMOTION: {憎しみ}
 honest
 (a)
@@ -9013,7 +9015,7 @@ journey
 = nous:::TRAVEL: {旅}
 = nous:::TRAVEL: {旅行}
 liquor
-(n)
+(n,0)
 = nouc:::ALCOHOL: {酒}
 longer
 (a)
@@ -9161,7 +9163,7 @@ tangent
 = nous:::NUMBER,SHAPE: {接線}
 = nous:::NUMBER,NUMERAL: {正接}
 theology
-(n)
+(n,0)
 = nouc:::FIELD: {神学}
 tumor
 (n,0)
@@ -9227,7 +9229,7 @@ characterize
 (v,0000)
 = it1::::I{特徴づける} [ON]{を}
 civilization
-(n)
+(n,0)
 = nouc:::IDEA: {文明}
 cluster
 (n,0)
@@ -9342,7 +9344,7 @@ excuse
 (v,0000)
 =@it1::::S{許す} [ON]{を}
 folk
-(n)
+(n,0)
 = nouc:::HUMAN: {人々}
 (a)
 =@adj::::O{民間の}
@@ -9475,7 +9477,7 @@ saddle
 (n,0)
 = nous:::TOOL: {鞍}
 salt
-(n)
+(n,0)
 = nouc:::SEASONING: {塩}
 sexual
 (a)
@@ -9578,7 +9580,7 @@ blaze
 (v,0000)
 =@ii1::::R{燃え上がる}
 brass
-(n)
+(n,0)
 = nouc:::METAL: {真ちゅう}
 brood
 (v,0000)
@@ -9609,7 +9611,7 @@ clock
 (n,0)
 = nous:::CLOCK: {時計}
 cloth
-(n)
+(n,0)
 = nouc:::FABRIC: {布}
 conference
 (n,0)
@@ -9637,7 +9639,7 @@ dot
 (n,0)
 = nous:::SHAPE: {点}
 drinking
-(n)
+(n,0)
 = nouc:::ACTION: {飲酒}
 electric
 (a)
@@ -9691,7 +9693,7 @@ fulfill
 = it1::::S{果たす} [ON]{を}
 = it1::::S{満たす} [ON]{を}
 glory
-(n)
+(n,0)
 = nouc:::RIGHT: {栄光}
 graph
 (n,0)
@@ -9746,7 +9748,7 @@ linguist
 (n,0)
 = nous:::SCIENTIST: {言語学者}
 luck
-(n)
+(n,0)
 = nouc:::CONDITION: {運}
 = nouc:::CONDITION: {幸運}
 fortunately
@@ -9772,7 +9774,7 @@ mental
 (a)
 = adj::::V{精神的な}
 mess
-(n)
+(n,0)
 = nouc:::CONDITION: {混乱}
 = nouc:::CONDITION: {散らかり}
 mixed
@@ -9792,7 +9794,7 @@ nucleus
 = nous:::OBJECT: {核}
 = nous:::THING: {中心}
 oil
-(n)
+(n,0)
 = nouc:::LIQUID: {油}
 = nouc:::LIQUID: {石油}
 opposition
@@ -9847,14 +9849,14 @@ polish
 (n,0)
 =@nous:::CHEMICAL: {磨き粉}
 possession
-(n)
+(n,0)
 = nouc:::ACTION: {所有}
 = nous:::OBJECT: {所有物}
 presumably
 (adv)
 = av1:::: {おそらく}
 pride
-(n)
+(n,0)
 = nouc:::EMOTION: {誇り}
 = nouc:::EMOTION: {自尊心}
 producer
@@ -9912,7 +9914,7 @@ sensation
 = nous:::SENSATION: {感覚}
 = nous:::EVENT: {大評判}
 shame
-(n)
+(n,0)
 = nouc:::EMOTION: {恥}
 shirt
 (n,0)
@@ -9921,7 +9923,7 @@ sidewalk
 (n,0)
 = nous:::ROUTE: {歩道}
 silver
-(n)
+(n,0)
 = nouc:::METAL: {銀}
 slam
 (v,9909,slammed,slammed,slamming)
@@ -9963,7 +9965,7 @@ symbolize
 (v,0000)
 = it1::::X{象徴する} [ON]{を}
 thunder
-(n)
+(n,0)
 = nouc:::WEATHER: {雷}
 thyroglobulin
 (n)
@@ -10003,7 +10005,7 @@ ancient
 (a)
 = adj::::O{古代の}
 approval
-(n)
+(n,0)
 = nouc:::ACTION: {承認}
 = nouc:::ACTION: {賛成}
 August
@@ -10026,7 +10028,7 @@ bridge
 (n,0)
 = nous:::ROUTE: {橋}
 cancer
-(n)
+(n,0)
 = nouc:::ILLNESS: {がん}
 catcher
 (n,0)
@@ -10047,7 +10049,7 @@ clarify
 (v,0000)
 = it1::::X{明らかにする} [ON]{を}
 classification
-(n)
+(n,0)
 = nouc:::ACTION: {分類}
 clinical
 (a)
@@ -10064,7 +10066,7 @@ confuse
 (v,0000)
 = it1::::I{混乱させる} [ON]{を}
 conversion
-(n)
+(n,0)
 = nouc:::ACTION: {転換}
 = nouc:::ACTION: {変換}
 convince
@@ -10110,10 +10112,10 @@ extraordinary
 = adj::::V{異常な}
 = adj::::I{並外れている}
 fate
-(n)
+(n,0)
 = nouc:::CONDITION: {運命}
 feeding
-(n)
+(n,0)
 = nouc:::ACTION: {給餌}
 = nouc:::ACTION: {授乳}
 flame
@@ -10143,7 +10145,7 @@ harbor
 (n,0)
 = nous:::LOCATION: {港}
 haste
-(n)
+(n,0)
 = nouc:::ACTION: {急ぎ}
 helium
 (n)
@@ -10155,7 +10157,7 @@ highest
 (a)
 = adj::::O{最高の}
 honey
-(n)
+(n,0)
 = nouc:::SWEETS: {蜂蜜}
 innocent
 (a)
@@ -10183,7 +10185,7 @@ island
 (n,0)
 = nous:::LAND: {島}
 jazz
-(n)
+(n,0)
 = nouc:::MUSIC: {ジャズ}
 joke
 (n,0)
@@ -10258,7 +10260,7 @@ peculiar
 = adj::::V{奇妙な}
 = adj::::O{特有の}
 perception
-(n)
+(n,0)
 = nouc:::SENSATION: {知覚}
 = nouc:::FEELING: {認識}
 perfectly
@@ -10299,14 +10301,14 @@ rumor
 (n,0)
 = nous:::MESSAGE: {うわさ}
 satisfaction
-(n)
+(n,0)
 = nouc:::EMOTION: {満足}
 scope
 (n,0)
 = nous:::QUANTITY: {範囲}
 = nous:::QUANTITY: {視野}
 sensitivity
-(n)
+(n,0)
 = nouc:::CHARACTER: {感受性}
 = nouc:::PROPERTY: {感度}
 severe
@@ -10592,7 +10594,7 @@ fiber
 (n,0)
 = nous:::FABRIC: {繊維}
 fiction
-(n)
+(n,0)
 = nouc:::STORY: {小説}
 = nouc:::STORY: {作り話}
 fierce
@@ -10866,7 +10868,7 @@ symptom
 = nous:::ILLNESS: {症状}
 = nous:::CONDITION: {兆候}
 technology
-(n)
+(n,0)
 = nouc:::METHOD: {技術}
 = nouc:::METHOD: {科学技術}
 testify
@@ -10891,7 +10893,7 @@ tired
 (a)
 = adj::::I{疲れている}
 traffic
-(n)
+(n,0)
 = nouc:::VEHICLE: {交通}
 transition
 (n,0)
@@ -10949,7 +10951,7 @@ warrant
 (v,0000)
 =@it1::::X{正当化する} [ON]{を}
 washing
-(n)
+(n,0)
 = nouc:::ACTION: {洗濯}
 wonderful
 (a)
@@ -10968,7 +10970,7 @@ adapt
 = it1::::X{改作する} [ON]{を}
 = ii1::::X{適応する}
 addition
-(n)
+(n,0)
 = nouc:::ACTION: {追加}
 = nouc:::ACTION: {足し算}
 = nous:::OBJECT: {付加物}
@@ -10992,7 +10994,7 @@ applicant
 = nous:::CLIENT: {応募者}
 = nous:::CLIENT: {志願者}
 assurance
-(n)
+(n,0)
 = nouc:::ATTITUDE: {確信}
 = nouc:::CONTRACT: {保証}
 automatic
@@ -11075,7 +11077,7 @@ choke
 = it1::::I{窒息させる} [ON]{を}
 = ii1::::I{むせる}
 clamor
-(n)
+(n,0)
 = nouc:::VOICE: {叫び声}
 = nouc:::SOUND: {騒ぎ}
 classic
@@ -11085,7 +11087,7 @@ classic
 (n,0)
 =@nous:::BOOK: {古典}
 cleaning
-(n)
+(n,0)
 = nouc:::ACTION: {掃除}
 clergyman
 (n,9,clergymen)
@@ -11183,7 +11185,7 @@ enterprise
 = nous:::COMPANY: {企業}
 = nous:::TRADE: {事業}
 enthusiasm
-(n)
+(n,0)
 = nouc:::ATTITUDE: {熱意}
 evoke
 (v,0000)
@@ -11199,7 +11201,7 @@ exploit
 = it1::::X{利用する} [ON]{を}
 = it1::::X{搾取する} [ON]{を}
 exposure
-(n)
+(n,0)
 = nouc:::ACTION: {暴露}
 = nouc:::ACTION: {露出}
 flourish
@@ -11262,7 +11264,7 @@ indicator
 = nous:::SIGN: {指標}
 = nous:::MACHINE: {表示器}
 infantry
-(n)
+(n,0)
 = nouc:::ARMY: {歩兵}
 intention
 (n,0)
@@ -11327,7 +11329,7 @@ mode
 = nous:::METHOD: {様式}
 = nous:::METHOD: {モード}
 morality
-(n)
+(n,0)
 = nouc:::BELIEF: {道徳}
 mostly
 (adv)
@@ -11363,7 +11365,7 @@ permanent
 = adj::::O{永久の}
 = adj::::V{永続的な}
 pity
-(n)
+(n,0)
 = nouc:::EMOTION: {哀れみ}
 = nouc:::FEELING: {残念なこと}
 politician
@@ -11407,7 +11409,7 @@ remote
 = adj::::A{遠い}
 = adj::::O{遠隔の}
 resistance
-(n)
+(n,0)
 = nouc:::FIGHT: {抵抗}
 respiratory
 (a)
@@ -11493,7 +11495,7 @@ football
 (n,0)
 = nouc:::SPORT: {フットボール}
 golf
-(n)
+(n,2)
 = nouc:::SPORT: {ゴルフ}
 chess
 (n)
@@ -11589,7 +11591,7 @@ bread
 (n,0)
 = nouc:::GRAIN: {パン}
 rice
-(n)
+(n,0)
 = nouc:::GRAIN: {ご飯}
 = nouc:::GRAIN: {米}
 apple
@@ -11893,7 +11895,7 @@ beautifully
 (adv)
 = av1:::: {美しく}
 attendance
-(n)
+(n,0)
 = nouc:::ACTION: {出席}
 setting
 (n,0)

@@ -262,6 +262,9 @@ other
 = det:::: {他の}
 (n)
 = pn1s:::: {他のもの}
+others
+(n)
+= pn1p:::HUMAN: {他の人々}
 another
 (a)
 = det:::: {もう一つの}

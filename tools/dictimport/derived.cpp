@@ -175,13 +175,57 @@ std::string active(const std::string& t, const ImpEdict& edict) {
     return edict.count(stem + "的") ? stem + "的な" : stem + "の";
 }
 
+// The equivalent of a hyphenated compound built from the first equivalents of
+// its parts (Shift-JIS): each part before the last is a noun ending in kanji
+// or katakana or an adjective; a noun compound ends in such a noun (高い圧力),
+// an adjective ends in one and takes の (深い海の) or, after nouns only, ends
+// in an adjective (空高い). "" when a part is missing.
+std::string compound(const std::string& word, int pos, const Bases& b) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0, dash; at <= word.size(); at = dash + 1) {
+        dash = word.find('-', at);
+        if (dash == std::string::npos)
+            dash = word.size();
+        parts.push_back(word.substr(at, dash - at));
+    }
+    auto first = [](const std::map<std::string, std::vector<std::string>>& m,
+                    const std::string& w) {
+        auto it = m.find(w);
+        return it == m.end() || it->second.empty() ? std::string() : it->second[0];
+    };
+    auto noun = [&](const std::string& w) {
+        std::string t = first(b.nouns, w);
+        return nounText(t) ? t : std::string();
+    };
+    if (parts.size() < 2 || (pos != 0 && pos != 2))
+        return "";
+    std::string text;
+    bool nounsOnly = true;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        std::string t = noun(parts[i]);
+        if (t.empty()) {
+            t = first(b.adjectives, parts[i]);
+            nounsOnly = false;
+        }
+        if (t.empty())
+            return "";
+        text += t;
+    }
+    if (std::string last = noun(parts.back()); !last.empty())
+        return text + last + (pos == 2 ? "の" : "");
+    std::string last = first(b.adjectives, parts.back());
+    return pos == 2 && nounsOnly && !last.empty() ? text + last : "";
+}
+
 // clang-format off
 const Derivation kDerivations[] = {
     {3, "adv", kAdjectives, false, {{"ily", "y"}, {"ly", ""}, {"ly", "e"}, {"y", "e"}, {"ally", ""}}, adverbOf},
     {0, "n", kAdjectives, false, {{"iness", "y"}, {"ness", ""}}, nounOf},
     {0, "n", kNouns, true, {{"non", ""}}, nonNoun},
     {2, "adj", kNouns, false, {{"ical", "y"}, {"ial", ""}, {"al", ""}, {"al", "e"}, {"ic", ""},
-                               {"ic", "e"}, {"ic", "y"}, {"ious", "y"}, {"ous", ""}, {"ly", ""}}, withNo},
+                               {"ic", "e"}, {"ic", "y"}, {"ic", "o"}, {"ic", "ics"}, {"ical", "ics"}, {"ial", "y"}, {"al", "a"},
+                               {"ary", ""}, {"ary", "e"}, {"ular", "ule"}, {"ular", ""}, {"ious", "y"},
+                               {"ous", "y"}, {"ous", ""}, {"ly", ""}}, withNo},
     {2, "adj", kNouns, false, {{"less", ""}}, without},
     {2, "adj", kVerbs, false, {{"ive", "e"}, {"ative", "e"}, {"ative", ""}, {"ive", ""}, {"tive", "e"}}, active},
     {2, "adj", kAdjectives, true, {{"un", ""}}, negativeOf},
@@ -241,6 +285,13 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                 }
             }
         }
+        // Else, for a hyphenated compound, one built from its parts.
+        for (int pos : {0, 2})
+            if (counts[pos] > 0 && !done.count(kTags[pos]))
+                if (std::string t = compound(word, pos, b); !t.empty()) {
+                    out.push_back({word, kTags[pos], {{t}}});
+                    done.insert(kTags[pos]);
+                }
         // A verb WordNet lists whose noun's equivalent EDICT lets take する
         // (slice: スライス, スライスする).
         auto noun = b.nouns.find(word);

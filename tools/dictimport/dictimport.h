@@ -31,7 +31,8 @@ using ImpEdict = std::map<std::string, std::set<std::string>>;
 struct ImpWordNet {
     std::map<std::string, std::vector<int>> senses;  // lemma -> 4 counts
     std::map<std::string, std::vector<std::string>> nounForms, verbForms, adjForms;
-    std::set<std::string> inflected;  // every irregular form
+    std::set<std::string> inflected;       // every irregular form
+    std::set<std::string> inflectedIn[3];  // the irregular forms by the list's part of speech
     // Noun synsets by offset: the lexicographer file and the hypernyms
     // (instances included); the synsets of each noun lemma, most frequent first.
     struct Synset {
@@ -120,12 +121,12 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // from the first two equivalents of their base word in the lexicon sources
 // (UTF-8: the core and what the import wrote): an -ly adverb from its
 // adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
-// adjective (静かさ), a non- noun (非会員), -al, -ic, -ous and -less adjectives
-// of nouns (英雄の, 終わりのない), un- adjectives (静かでない), re- verbs
-// (再確認する), and a verb from its own noun where EDICT lets the noun's
-// equivalent take する. The base is the first of the word's spellings without
-// the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its
-// class.
+// adjective (静かさ), a non- noun (非会員), -al, -ic, -ary, -ular, -ous and
+// -less adjectives of nouns (英雄の, 火山の, 終わりのない), un- adjectives
+// (静かでない), re- verbs (再確認する), and a verb from its own noun where
+// EDICT lets the noun's equivalent take する. A hyphenated lemma that neither
+// these nor a synonym reach is built from its parts (深い海の). The base is the first of the word's
+// spellings without the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its class.
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,
                                           const ImpKnown& known);

@@ -255,8 +255,7 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
             ++end;
         std::string why = core.headwords.count(word) ? "in the core lexicon"
                           : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
-                          : wn.inflected.count(word) ? "an inflected form of another word"
-                                                     : "";
+                                              : "";
         if (!why.empty()) {
             stats.skipped[why] += static_cast<int>(end - i);
             i = end;
@@ -286,6 +285,14 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                 continue;
             }
             int pos = cls == "n" ? 0 : cls == "v" ? 1 : cls == "a" ? 2 : 3;
+            // An irregular form of another word (rose, stove) is imported only
+            // in the other classes WordNet gives it as a lemma of its own.
+            if (wn.inflected.count(word) &&
+                (wnCounts == wn.senses.end() || wnCounts->second[pos] == 0 ||
+                 (pos < 3 && wn.inflectedIn[pos].count(word)))) {
+                stats.skipped["an inflected form of another word"]++;
+                continue;
+            }
             Group& g = groups[cls];
             if (g.line.empty()) {
                 g.rank = wnCounts == wn.senses.end() ? 0 : wnCounts->second[pos];

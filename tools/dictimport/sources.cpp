@@ -343,8 +343,10 @@ void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& w
             forms[base].push_back(form);
             // A form listed as its own base (fish, layer) is the word itself,
             // not a form of another word.
-            if (base != form)
+            if (base != form) {
                 wn.inflected.insert(form);
+                wn.inflectedIn[pos].insert(form);
+            }
         }
     }
 }

@@ -156,7 +156,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
     ImpWordNet wn;
     imp_read_wordnet_index(
         "quietness n 1 0 1 0 1\nhappiness n 1 0 1 0 1\nfinancialness n 1 0 1 0 1\n"
-        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n",
+        "hero n 1 0 1 0 1\nnonmember n 1 0 1 0 1\nnonspouse n 1 0 1 0 1\n"
+        "hero-member n 1 0 1 0 1\nquick-victory n 1 0 1 0 1\nnail-hero-member n 1 0 1 0 1\n"
+        "triumph-member n 1 0 1 0 1\nhero-quick n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index(
         "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
@@ -164,7 +166,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
         "unfinancial a 1 0 1 0 1\nconfirmative a 1 0 1 0 1\nproductive a 1 0 1 0 1\n"
-        "heroly a 1 0 1 0 1\n",
+        "heroly a 1 0 1 0 1\nquick-slice a 1 0 1 0 1\nnail-quick a 1 0 1 0 1\n"
+        "quick-happy a 1 0 1 0 1\nhero-member a 1 0 1 0 1\nvolcanic a 1 0 1 0 1\n"
+        "molecular a 1 0 1 0 1\ndietary a 1 0 1 0 1\nmutinous a 1 0 1 0 1\n",
         2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
@@ -180,7 +184,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
            u8"cheer\n(v,0000)\n= it1::::W{祝う} [ON]{を}\n= it1::::X{応援する} [ON]{を}\n"
            u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
-           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\n")};
+           u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\nvolcano\n(n,0)\n= nous:::: {火山}\n"
+           u8"molecule\n(n,0)\n= nous:::: {分子}\ndiet\n(n,0)\n= nous:::: {食事}\n"
+           u8"mutiny\n(n,0)\n= nous:::: {反乱}\n")};
     ImpKnown known;
     imp_add_known(sources[0], true, known);
     imp_add_known(sources[1], false, known);
@@ -208,7 +214,11 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"bookish", "adj", {}},             // no rule for -ish
         {"heroically", "adv", {}},          // heroic is no adjective of the sources
         {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
-        {"heroly", "adj", {"英雄の"}},      // an -ly adjective of a noun
+        {"volcanic", "adj", {"火山の"}},    // volcan-ic from volcano
+        {"molecular", "adj", {"分子の"}},   // molec-ular from molecule
+        {"dietary", "adj", {"食事の"}},
+        {"mutinous", "adj", {"反乱の"}},  // mutin-ous from mutiny
+        {"heroly", "adj", {"英雄の"}},    // an -ly adjective of a noun
         {"heroless", "adj", {"英雄のない"}},
         {"unhappy", "adj", {"嬉しくない"}},
         {"unquiet", "adj", {"静かでない", "穏やかでない"}},
@@ -221,6 +231,16 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"confirmative", "adj", {"確認の"}},
         {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
         {"nail", "v", {}},                 // by EDICT, 釘 does not
+        // Hyphenated compounds from their parts' first equivalents.
+        {"hero-member", "n", {"英雄会員"}},
+        {"nail-hero-member", "n", {"釘英雄会員"}},
+        {"quick-victory", "n", {"速い勝利"}},  // an adjective before the noun
+        {"hero-member", "adj", {"英雄会員の"}},
+        {"quick-slice", "adj", {"速いスライスの"}},
+        {"nail-quick", "adj", {"釘速い"}},  // an adjective last after nouns only
+        {"quick-happy", "adj", {}},
+        {"hero-quick", "n", {}},      // a noun compound ends in a noun
+        {"triumph-member", "n", {}},  // 勝ち誇る is no noun
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
@@ -378,6 +398,8 @@ protected:
         fd.add(u8(u8"study <n>\n1. 勉強\n"));
         fd.add(u8(u8"study <v>\n1. 勉強\n"));
         fd.add(u8(u8"went <v>\n1. 行った\n"));
+        fd.add(u8(u8"rose <n>\n1. バラ\n"));
+        fd.add(u8(u8"rose <v>\n1. 昇った\n"));
         fd.add(u8(u8"book <n>\n1. 本\n"));
         fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
         fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
@@ -387,8 +409,8 @@ protected:
             "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
             "/(adj-na) quiet/\n"
             "勉強 [べんきょう] /(n,vs) study/\n");
-        imp_read_wordnet_exceptions("went go\ngone go\n", 1, wn_);
-        imp_read_wordnet_index("study n 10 0 10 0 1\n", 0, wn_);
+        imp_read_wordnet_exceptions("went go\ngone go\nrose rise\n", 1, wn_);
+        imp_read_wordnet_index("study n 10 0 10 0 1\nrose n 1 0 1 0 2\n", 0, wn_);
         imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
         imp_read_wordnet_noun_data("00000001 04 n 01 study 0 000 | a task\n", wn_);
         std::string error;
@@ -408,11 +430,12 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
         out,
         u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
            u8"quiet\n(a)\n= adj::::V{静かな}\n"
+           u8"rose\n(n,0)\n= nous:::: {バラ}\n"  // a noun of its own, not the verb's past
            u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
-    EXPECT_EQ(stats.headwords, 3);
-    EXPECT_EQ(stats.senses, 5);
+    EXPECT_EQ(stats.headwords, 4);
+    EXPECT_EQ(stats.senses, 6);
     EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
-    EXPECT_EQ(stats.skipped["an inflected form of another word"], 1);
+    EXPECT_EQ(stats.skipped["an inflected form of another word"], 2);
     EXPECT_EQ(stats.skipped["headword not plain letters, blanks and hyphens"], 1);
     EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);
     EXPECT_EQ(stats.skipped["translation not in Japanese script"], 1);
