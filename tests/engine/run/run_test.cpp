@@ -79,6 +79,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"When I was young, he lived here.", kPolite,
          "私が若かったとき、彼はここに住んでいました。"},
         {"It rains.", 0, "雨が降る。"},
+        // A clause after the main clause that the parse joined as a conjunct
+        // goes first all the same, its conjunction after its predicate.
+        {"He was late because the train stopped.", 0, "列車が止まったので、彼は遅れた。"},
+        {"The train had already left when we arrived.", kPolite,
+         "私たちが到着したとき、列車はすでに出発していました。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
