@@ -113,18 +113,24 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
-// The predicate of a main clause that "and" joins to the next takes its て
-// form (私は来て、彼女は去った); tense and politeness end the last clause.
+// The predicate of a main clause that a conjunction joins to the next ends
+// in the conjunction's particle: "and" takes the て form, tense and politeness
+// ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
+// tense (雨が降っていたので、…; 小さいが、…). The conjunction writes nothing.
 bool first_coordinated_clause(int n, int p) {
     int conjunction = xfr_at(n).nextSibling;
+    if (xfr_is(conjunction, ","))
+        conjunction = xfr_at(conjunction).nextSibling;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !xfr_is(conjunction, "&") ||
+    const XfrClauseLink* link = xfr_clause_link(conjunction);
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
         !xfr_is(xfr_at(conjunction).nextSibling, "2"))
         return false;
-    verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
-    set_particle(n, "て");
-    xfr_at(n).joinForm = 'O';
-    silence_and(conjunction);
+    if (link->form == 'O')
+        verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    set_particle(n, link->particle);
+    xfr_at(n).joinForm = uint8_t(link->form);
+    xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;
 }
 
@@ -281,6 +287,18 @@ void last_coordinated_verb(int n) {
 }
 
 }  // namespace
+
+const XfrClauseLink* xfr_clause_link(int conjunction) {
+    static const XfrClauseLink links[] = {
+        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}};
+    const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
+                                ? xfr_word(xfr_at(conjunction).word)
+                                : nullptr;
+    for (const XfrClauseLink& link : links)
+        if (w && w->textBase && strcasecmp(w->textBase, link.english) == 0)
+            return &link;
+    return nullptr;
+}
 
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {

@@ -84,6 +84,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He was late because the train stopped.", 0, "列車が止まったので、彼は遅れた。"},
         {"The train had already left when we arrived.", kPolite,
          "私たちが到着したとき、列車はすでに出発していました。"},
+        // Clauses joined by so and but keep their order, the first ending in
+        // the conjunction's particle, and neither is a question.
+        {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家に滞在した。"},
+        {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
