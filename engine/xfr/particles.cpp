@@ -34,6 +34,7 @@ constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
 constexpr int ROW_OBJECT = 2;              // ことを
 constexpr int ROW_SAYING = 3;              // ということで
+constexpr int ROW_VERB_OBJECT = 4;         // を
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
@@ -143,6 +144,18 @@ bool holds_ga(const char* text) {
     return false;
 }
 
+// Whether the word's equivalent ends in the focus particle も (誰も, 何も):
+// such a pronoun takes no case particle (誰も答えを知らない).
+bool ends_in_mo(int n) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!w || !w->equivText)
+        return false;
+    const char* last = nullptr;
+    for (const char* c = w->equivText; *c; c += text_char_bytes(c))
+        last = c;
+    return last && std::strcmp(last, "も") == 0;
+}
+
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
 // 雨が降る): it writes nothing.
 bool empty_it(int n, int p) {
@@ -246,6 +259,10 @@ void particle(int n) {
         }
     }
     TransferNode& r = xfr_at(receiver);
+    if ((row == ROW_SUBJECT || row == ROW_VERB_OBJECT) && ends_in_mo(receiver)) {
+        set_particle(receiver, "!");  // over the verb's slot text as well
+        return;
+    }
     if (*text == 0) {
         if (PARTICLE_ROWS[row][5] != ' ' && r.particle < 0)
             set_particle(receiver, "");

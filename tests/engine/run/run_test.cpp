@@ -88,6 +88,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // the conjunction's particle, and neither is a question.
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家に滞在した。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
+        // 誰も and 何も carry their own も: no case particle, no topic comma.
+        {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
+        {"She said nothing.", kPolite, "彼女は、何も言いませんでした。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
