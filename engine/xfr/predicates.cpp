@@ -1,6 +1,8 @@
 // The predicates that English says with be and want and Japanese with words
 // of their own: be of place and existence (ある, いる) and want to (たい,
 // たがっている).
+#include <strings.h>
+
 #include <cstring>
 #include <initializer_list>
 
@@ -32,6 +34,8 @@ bool animate(const TransferWord* w) {
     return false;
 }
 
+constexpr uint32_t NEGATION = 0x200;
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -43,6 +47,16 @@ void existence(int n) {
         return;
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
+    // "no" before the noun that is there denies the being, as "not" does:
+    // 冷蔵庫に牛乳がない.
+    for (int c = node.firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* d =
+            xfr_is(c, "D") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        if (d && d->textBase && strcasecmp(d->textBase, "no") == 0) {
+            d->equivText = "";
+            flags_push_down(n, NEGATION);
+        }
+    }
     w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
     // The place where something is takes に, not the で of where something
     // happens: the preposition heads its phrase here, before the roles pass.

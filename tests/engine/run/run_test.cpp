@@ -73,6 +73,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He is at home.", 0, "彼は、家にいる。"},
         {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
+        // "no" denies the being or the having, as not does, and writes nothing.
+        {"There is no milk in the fridge.", 0, "冷蔵庫に牛乳がない。"},
+        {"There were no people in the room.", kPolite, "部屋に人々がいませんでした。"},
+        {"I have no money.", 0, "私は、お金を持っていない。"},
         // An adverbial clause ends in its conjunction (if: the conditional
         // form) with its subject in が; the "it" of weather verbs is left out.
         {"If you are busy, I will come tomorrow.", 0, "あなたが忙しければ、私は明日来る。"},
