@@ -124,6 +124,33 @@ void desire(int n) {
     node_unlink(clause);
 }
 
+// let + object + verb: the verb's causative, the object the one made to act
+// (彼を行かせなさい); with an object of the verb's own it takes に
+// (彼にその本を読ませる).
+constexpr uint32_t CAUSATIVE = 0x10000000;
+
+void causative(int n) {
+    TransferWord* let = word_at(n);
+    int clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? xfr_at(clause).word : XFR_NONE;
+    TransferWord* made = verb >= 0 ? xfr_word(verb) : nullptr;
+    int object = node_child(n, 'O');
+    if (!xfr_is(n, "V") || !head_is(let, "let") || !made || made->conjType == 0 ||
+        object == XFR_NONE)
+        return;
+    made->equivFlags = rec_merge_flags(let->equivFlags, CAUSATIVE);
+    std::memcpy(made->posName, let->posName, sizeof made->posName);
+    xfr_at(n).word = int16_t(verb);
+    if (node_child(clause, 'O') != XFR_NONE)
+        xfr_at(object).category = 'Q';
+    for (int c = xfr_at(clause).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
+
 }  // namespace
 
 void xfr_existence(int n) {
@@ -131,4 +158,5 @@ void xfr_existence(int n) {
 }
 void xfr_desires(int n) {
     xfr_post_order(n, desire);
+    xfr_post_order(n, causative);
 }

@@ -140,6 +140,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
          "かばんを盗まれた女性は、警察に電話した。"},
+        // let + object + verb is the verb's causative; the object takes に when
+        // the verb has an object of its own.
+        {"Let him go.", 0, "彼を行かせなさい。"},
+        {"He let his son drive the car.", kPolite, "彼は、息子に車を運転させました。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
