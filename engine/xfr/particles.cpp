@@ -175,7 +175,10 @@ bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
     int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
-    if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
+    // An adverbial clause hangs beside the predicate of its main clause.
+    if (xfr_is(clause, "3") && xfr_is(above, "12"))
+        above = node_child(above, 'V');
+    else if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
         return false;
     int s = node_child(above, 'S');
     TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
