@@ -416,7 +416,7 @@ never
 = av1:X::: {決して}
 no
 (a)
-= det:X::: {何も}
+= det:X::: {}
 (adv)
 =@av1:::: {いいえ}
 yes

@@ -5,6 +5,7 @@
 // does).
 #include <cstring>
 
+#include "engine/gen/chars.h"
 #include "engine/gen/walk_internal.h"
 #include "engine/xfr/xfr.h"
 
@@ -75,12 +76,16 @@ const char* modifier_clause(int n) {
     return COMMA;
 }
 
-// The topic of a main clause; a subject with が (誰がこの本を書いたか) is no topic.
+// The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
+// topic, nor is one that ends in its own も without a particle (誰も答えを).
 const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
     if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
         std::strncmp(join, "が", std::strlen("が")) == 0)
+        return nullptr;
+    const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
+    if (!*join && w && w->equivText && gen_ends_with(w->equivText, "も"))
         return nullptr;
     bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
     bool afterComma = began >= 2 && output.size() >= size_t(began) &&

@@ -241,18 +241,19 @@ void own_possessor(int n) {
     }
 }
 
-// A clause joined to the one before by "and" (I came and she left): the
-// first clause's predicate, which the order passes put last, goes back in
-// front of the conjunction.
+// A clause joined to the one before by and, so or but (I came and she left):
+// the clauses keep their order, so the first clause's predicate, which the
+// order passes put last, goes back in front of the conjunction and its comma.
 bool coordinated_clause(int n) {
     int conjunction = node_prev_sibling(n);
-    const TransferWord* w = word_at(conjunction);
-    if (!xfr_is(conjunction, "&") || !w || !w->textBase || std::strcmp(w->textBase, "and") != 0)
+    if (!xfr_clause_link(conjunction))
         return false;
+    int front =
+        xfr_is(node_prev_sibling(conjunction), ",") ? node_prev_sibling(conjunction) : conjunction;
     int p = xfr_at(n).parent;
     int v = node_next_of(xfr_at(n).nextSibling, 'V');
     if (v != XFR_NONE)
-        xfr_move(v, p, node_prev_sibling(conjunction));
+        xfr_move(v, p, node_prev_sibling(front));
     return true;
 }
 

@@ -34,6 +34,7 @@ constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
 constexpr int ROW_OBJECT = 2;              // ことを
 constexpr int ROW_SAYING = 3;              // ということで
+constexpr int ROW_VERB_OBJECT = 4;         // を
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
@@ -113,18 +114,24 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
-// The predicate of a main clause that "and" joins to the next takes its て
-// form (私は来て、彼女は去った); tense and politeness end the last clause.
+// The predicate of a main clause that a conjunction joins to the next ends
+// in the conjunction's particle: "and" takes the て form, tense and politeness
+// ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
+// tense (雨が降っていたので、…; 小さいが、…). The conjunction writes nothing.
 bool first_coordinated_clause(int n, int p) {
     int conjunction = xfr_at(n).nextSibling;
+    if (xfr_is(conjunction, ","))
+        conjunction = xfr_at(conjunction).nextSibling;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !xfr_is(conjunction, "&") ||
+    const XfrClauseLink* link = xfr_clause_link(conjunction);
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
         !xfr_is(xfr_at(conjunction).nextSibling, "2"))
         return false;
-    verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
-    set_particle(n, "て");
-    xfr_at(n).joinForm = 'O';
-    silence_and(conjunction);
+    if (link->form == 'O')
+        verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    set_particle(n, link->particle);
+    xfr_at(n).joinForm = uint8_t(link->form);
+    xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;
 }
 
@@ -135,6 +142,18 @@ bool holds_ga(const char* text) {
         if (std::strncmp(c, "が", ga) == 0)
             return true;
     return false;
+}
+
+// Whether the word's equivalent ends in the focus particle も (誰も, 何も):
+// such a pronoun takes no case particle (誰も答えを知らない).
+bool ends_in_mo(int n) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!w || !w->equivText)
+        return false;
+    const char* last = nullptr;
+    for (const char* c = w->equivText; *c; c += text_char_bytes(c))
+        last = c;
+    return last && std::strcmp(last, "も") == 0;
 }
 
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
@@ -156,7 +175,10 @@ bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
     int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
-    if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
+    // An adverbial clause hangs beside the predicate of its main clause.
+    if (xfr_is(clause, "3") && xfr_is(above, "12"))
+        above = node_child(above, 'V');
+    else if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
         return false;
     int s = node_child(above, 'S');
     TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -240,6 +262,10 @@ void particle(int n) {
         }
     }
     TransferNode& r = xfr_at(receiver);
+    if ((row == ROW_SUBJECT || row == ROW_VERB_OBJECT) && ends_in_mo(receiver)) {
+        set_particle(receiver, "!");  // over the verb's slot text as well
+        return;
+    }
     if (*text == 0) {
         if (PARTICLE_ROWS[row][5] != ' ' && r.particle < 0)
             set_particle(receiver, "");
@@ -281,6 +307,18 @@ void last_coordinated_verb(int n) {
 }
 
 }  // namespace
+
+const XfrClauseLink* xfr_clause_link(int conjunction) {
+    static const XfrClauseLink links[] = {
+        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}};
+    const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
+                                ? xfr_word(xfr_at(conjunction).word)
+                                : nullptr;
+    for (const XfrClauseLink& link : links)
+        if (w && w->textBase && strcasecmp(w->textBase, link.english) == 0)
+            return &link;
+    return nullptr;
+}
 
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {

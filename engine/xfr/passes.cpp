@@ -2,6 +2,8 @@
 // coordinations, auxiliaries, copulas, relatives and punctuation.
 #include "engine/xfr/passes.h"
 
+#include <strings.h>
+
 #include "engine/stages/services.h"
 
 namespace {
@@ -60,8 +62,39 @@ int category_of_word(const TransferWord& w) {
     }
 }
 
+// A clause that the parse joined as a conjunct by a subordinating
+// conjunction (because, until, after ...: the conjunctions share one part of
+// speech) is an adverbial clause: it takes its conjunction inside and goes
+// first, as Japanese puts it (列車が止まったので、彼は遅れた).
+bool subordinating(int conjunction) {
+    static const char* const coordinating[] = {"and", "but", "or", "so", "yet", "nor"};
+    const TransferWord* w =
+        xfr_at(conjunction).word >= 0 ? xfr_word(xfr_at(conjunction).word) : nullptr;
+    if (!w || !w->textBase || !w->equivText || !*w->equivText)
+        return false;
+    for (const char* c : coordinating)
+        if (strcasecmp(w->textBase, c) == 0)
+            return false;
+    return true;
+}
+
+void adverbial_conjunct(int n) {
+    int conjunction = node_prev_sibling(n);
+    int p = xfr_at(n).parent;
+    if (!xfr_is(n, "2") || !xfr_is(conjunction, "&") || !xfr_is(p, "123") ||
+        !subordinating(conjunction))
+        return;
+    int comma = node_prev_sibling(conjunction);
+    if (xfr_is(comma, ","))
+        node_unlink(comma);
+    xfr_move(conjunction, n, XFR_NONE);
+    xfr_at(n).category = '3';
+    xfr_move(n, p, XFR_NONE);
+}
+
 void repair(int n) {
     TransferNode& node = xfr_at(n);
+    adverbial_conjunct(n);
     if (n == 0 || (node.category != 'z' && node.category != '?'))
         return;
     const TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;

@@ -49,6 +49,16 @@ void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);
 
+// How a main clause ends when a conjunction joins the next one to it: the
+// particle after its predicate and the predicate's form letter (and: て;
+// so: ので; but: が). Null for a conjunction that joins no clause so.
+struct XfrClauseLink {
+    const char* english;
+    const char* particle;
+    char form;
+};
+const XfrClauseLink* xfr_clause_link(int conjunction);
+
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.
 void xfr_order_head_final(int n, bool keepFront);

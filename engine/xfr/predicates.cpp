@@ -1,6 +1,8 @@
 // The predicates that English says with be and want and Japanese with words
 // of their own: be of place and existence (ある, いる) and want to (たい,
 // たがっている).
+#include <strings.h>
+
 #include <cstring>
 #include <initializer_list>
 
@@ -32,6 +34,8 @@ bool animate(const TransferWord* w) {
     return false;
 }
 
+constexpr uint32_t NEGATION = 0x200;
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -43,6 +47,16 @@ void existence(int n) {
         return;
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
+    // "no" before the noun that is there denies the being, as "not" does:
+    // 冷蔵庫に牛乳がない.
+    for (int c = node.firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* d =
+            xfr_is(c, "D") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        if (d && d->textBase && strcasecmp(d->textBase, "no") == 0) {
+            d->equivText = "";
+            flags_push_down(n, NEGATION);
+        }
+    }
     w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
     // The place where something is takes に, not the で of where something
     // happens: the preposition heads its phrase here, before the roles pass.
@@ -110,6 +124,33 @@ void desire(int n) {
     node_unlink(clause);
 }
 
+// let + object + verb: the verb's causative, the object the one made to act
+// (彼を行かせなさい); with an object of the verb's own it takes に
+// (彼にその本を読ませる).
+constexpr uint32_t CAUSATIVE = 0x10000000;
+
+void causative(int n) {
+    TransferWord* let = word_at(n);
+    int clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? xfr_at(clause).word : XFR_NONE;
+    TransferWord* made = verb >= 0 ? xfr_word(verb) : nullptr;
+    int object = node_child(n, 'O');
+    if (!xfr_is(n, "V") || !head_is(let, "let") || !made || made->conjType == 0 ||
+        object == XFR_NONE)
+        return;
+    made->equivFlags = rec_merge_flags(let->equivFlags, CAUSATIVE);
+    std::memcpy(made->posName, let->posName, sizeof made->posName);
+    xfr_at(n).word = int16_t(verb);
+    if (node_child(clause, 'O') != XFR_NONE)
+        xfr_at(object).category = 'Q';
+    for (int c = xfr_at(clause).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
+
 }  // namespace
 
 void xfr_existence(int n) {
@@ -117,4 +158,5 @@ void xfr_existence(int n) {
 }
 void xfr_desires(int n) {
     xfr_post_order(n, desire);
+    xfr_post_order(n, causative);
 }

@@ -73,12 +73,30 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He is at home.", 0, "彼は、家にいる。"},
         {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
+        // "no" denies the being or the having, as not does, and writes nothing.
+        {"There is no milk in the fridge.", 0, "冷蔵庫に牛乳がない。"},
+        {"There were no people in the room.", kPolite, "部屋に人々がいませんでした。"},
+        {"I have no money.", 0, "私は、お金を持っていない。"},
         // An adverbial clause ends in its conjunction (if: the conditional
         // form) with its subject in が; the "it" of weather verbs is left out.
         {"If you are busy, I will come tomorrow.", 0, "あなたが忙しければ、私は明日来る。"},
         {"When I was young, he lived here.", kPolite,
          "私が若かったとき、彼はここに住んでいました。"},
         {"It rains.", 0, "雨が降る。"},
+        // A clause after the main clause that the parse joined as a conjunct
+        // goes first all the same, its conjunction after its predicate.
+        {"He was late because the train stopped.", 0, "列車が止まったので、彼は遅れた。"},
+        {"The train had already left when we arrived.", kPolite,
+         "私たちが到着したとき、列車はすでに出発していました。"},
+        // Clauses joined by so and but keep their order, the first ending in
+        // the conjunction's particle, and neither is a question.
+        // Its subject is left out when it repeats the pronoun of the main clause.
+        {"When I was young, I lived here.", 0, "若かったとき、私はここに住んでいた。"},
+        {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家に滞在した。"},
+        {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
+        // 誰も and 何も carry their own も: no case particle, no topic comma.
+        {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
+        {"She said nothing.", kPolite, "彼女は、何も言いませんでした。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
@@ -124,6 +142,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
          "かばんを盗まれた女性は、警察に電話した。"},
+        // let + object + verb is the verb's causative; the object takes に when
+        // the verb has an object of its own.
+        {"Let him go.", 0, "彼を行かせなさい。"},
+        {"He let his son drive the car.", kPolite, "彼は、息子に車を運転させました。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
