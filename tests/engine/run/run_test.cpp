@@ -92,7 +92,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // the conjunction's particle, and neither is a question.
         // Its subject is left out when it repeats the pronoun of the main clause.
         {"When I was young, I lived here.", 0, "若かったとき、私はここに住んでいた。"},
-        {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家に滞在した。"},
+        {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
         // 誰も and 何も carry their own も: no case particle, no topic comma.
         {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
