@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -354,7 +355,7 @@ TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
     UnitState& s = unit_state();
     for (const Case& c : cases) {
         le_put16(s.units[1].header + offsetof(SentenceResult, sentenceCode), uint32_t(c.code));
-        std::strcpy(s.side[1].output, c.output);
+        std::snprintf(s.side[1].output, sizeof s.side[1].output, "%s", c.output);
         std::string lines;
         for (const std::string& e : unit_child_entries(1))
             lines += (lines.empty() ? "" : "\n") + e;
