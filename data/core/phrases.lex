@@ -7,9 +7,11 @@
 # or before a clause (Excuse me, where is the station?); "not yet", "not bad"
 # and "not at all" only so, since inside a clause the not is the clause's.
 # "I am afraid" is a sentence adverb: the clause after it stays the sentence.
+# A second sense with the plain feature POLITE is the polite style's text.
 good morning
 (n)
 = prv:::: {おはよう}
+= prv:::POLITE: {おはようございます}
 good afternoon
 (n)
 = prv:::: {こんにちは}
@@ -19,6 +21,7 @@ good evening
 good night
 (n)
 = prv:::: {おやすみ}
+= prv:::POLITE: {おやすみなさい}
 hello
 (n)
 = prv:::: {こんにちは}
@@ -31,21 +34,27 @@ good-bye
 bye
 (n)
 = prv:::: {じゃあね}
+= prv:::POLITE: {さようなら}
 thank you
 (n)
 = prv:::: {ありがとう}
+= prv:::POLITE: {ありがとうございます}
 thanks
 (n)
 = prv:::: {ありがとう}
+= prv:::POLITE: {ありがとうございます}
 thank you very much
 (n)
 = prv:::: {どうもありがとう}
+= prv:::POLITE: {どうもありがとうございます}
 thank you so much
 (n)
 = prv:::: {本当にありがとう}
+= prv:::POLITE: {本当にありがとうございます}
 thanks a lot
 (n)
 = prv:::: {どうもありがとう}
+= prv:::POLITE: {どうもありがとうございます}
 no, thank you
 (n)
 = prv:::: {いいえ、結構です}
@@ -100,6 +109,7 @@ see you next week
 long time no see
 (n)
 = prv:::: {久しぶり}
+= prv:::POLITE: {お久しぶりです}
 best regards
 (n)
 = prv:::: {よろしくお願いします}

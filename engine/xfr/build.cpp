@@ -1,11 +1,13 @@
 // Building the transfer tree from a parse record, and the transfer call.
 #include <cstring>
 
+#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/stages/arena.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "engine/xfr/xfr_internal.h"
+#include "server/dict/record.h"
 #include "server/entry/entry.h"
 #include "server/entry/layout.h"
 
@@ -63,6 +65,26 @@ void choose_equivalent(const SentenceResult* result, TransferWord* w, uint32_t p
     w->recordFlags = (sense.restriction & 0xFFFFFF) | parseFlags;
 }
 
+// Under the polite style a sentence-word, which does not conjugate, takes the
+// sense of its run that carries the plain feature POLITE when it has one
+// (おはよう, then おはようございます).
+void choose_polite(const ReadingEntry& r, const ParseWord& p, TransferWord* w) {
+    constexpr int UNIT_POLITE = 0x8;
+    if (!(xfr_state().unitFlags & UNIT_POLITE) || r.equivCount == READING_NOT_LOADED ||
+        w->dictKind == ' ' || std::strcmp(w->posName, "prv") != 0)
+        return;
+    int polite = cname_code("POLITE");
+    for (int i = p.equivalent + 1; polite > 0 && i < r.token->field + r.equivCount; ++i) {
+        SenseRecord sense;
+        ent_get_sense(r.record + ENT_SENSE_SIZE * i, &sense);
+        for (int k = 0; k < sense.featureCount; ++k)
+            if (rec_get_list(w->frameValues, sense.firstFeature + k) == polite) {
+                w->equivText = w->textBase + sense.equivalent;
+                return;
+            }
+    }
+}
+
 TransferWord build_word(const SentenceResult* result, const ParseWord& p) {
     TransferWord w{};
     w.sourceStart = w.sourceLength = w.argList = w.owner = 0xFFFF;
@@ -86,6 +108,7 @@ TransferWord build_word(const SentenceResult* result, const ParseWord& p) {
     w.textBase = reinterpret_cast<const char*>(reading->record + reading->headOffset);
     w.argList = p.firstArg == PARSE_NONE ? 0xFFFF : p.firstArg;
     choose_equivalent(result, &w, p.flags);
+    choose_polite(*reading, p, &w);
     return w;
 }
 
@@ -134,12 +157,12 @@ int xfr_build(const SentenceResult* result, ParseHeader* parse) {
 }
 
 int xfr_transfer(SentenceResult* result, ParseHeader* parse, int unitFlags) {
+    XfrState& g = xfr_state();
+    g.unitFlags = unitFlags;
     if (!result || xfr_build(result, parse) != 0)
         return -1;
-    XfrState& g = xfr_state();
     g.bufferFill = 0;
     g.buffer[0] = 0;
-    g.unitFlags = unitFlags;
     pool_reset();
     xfr_run_passes(unitFlags);
     result->wordCount = result->spanCount = result->linkCount = 0;
