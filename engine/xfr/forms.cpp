@@ -244,9 +244,13 @@ void own_possessor(int n) {
 // A clause joined to the one before by and, so or but (I came and she left):
 // the clauses keep their order, so the first clause's predicate, which the
 // order passes put last, goes back in front of the conjunction and its comma.
+// A comma alone joins as and does (He is tired, I am hungry), and a clause
+// before such a comma (I'm fine, thank you) is no question either.
 bool coordinated_clause(int n) {
     int conjunction = node_prev_sibling(n);
-    if (!xfr_clause_link(conjunction))
+    if (xfr_is(xfr_at(n).nextSibling, ",") && !xfr_valid(conjunction))
+        return true;
+    if (!xfr_clause_link(conjunction) && !xfr_is(conjunction, ","))
         return false;
     int front =
         xfr_is(node_prev_sibling(conjunction), ",") ? node_prev_sibling(conjunction) : conjunction;

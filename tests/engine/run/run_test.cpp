@@ -420,6 +420,46 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
     }
 }
 
+// A sentence-word does not conjugate: the polite style takes its polite
+// sense where it has one, and the plain style never does.
+TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
+    const Case cases[] = {
+        {"Good morning.", kPolite, "おはようございます。"},
+        {"Good night.", 0, "おやすみ。"},
+        {"Good night.", kPolite, "おやすみなさい。"},
+        {"Thank you.", 0, "ありがとう。"},
+        {"Thank you.", kPolite, "ありがとうございます。"},
+        {"Thank you very much.", kPolite, "どうもありがとうございます。"},
+        // Without a polite sense the one text serves both styles.
+        {"Excuse me.", kPolite, "すみません。"},
+        {"Hello.", kPolite, "こんにちは。"},
+        // Before a clause, which takes the polite style of its own.
+        {"Excuse me, he is a doctor.", kPolite, "すみません、彼は医者です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// Clauses joined by a comma alone keep their order and end as statements,
+// with no question particle on either.
+TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
+    const Case cases[] = {
+        {"He is tired, I am hungry.", 0, "彼は疲れている、私は空腹である。"},
+        {"He is tired, I am hungry.", kPolite, "彼は疲れています、私は空腹です。"},
+        {"I'm fine, thank you.", kPolite, "私は元気です、あなたに感謝します。"},
+        // A question after a sentence-word and a comma keeps its question.
+        {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 TEST(RunUnitUnloaded, RefusesToTranslate) {
     eng_unload();
     SentenceResult result{};
