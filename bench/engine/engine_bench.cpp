@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
-#include "bench/support/bench_result.h"
 #include "engine/prs/prs.h"
+#include "engine/run/owned_result.h"
 #include "engine/run/run.h"
 #include "engine/stages/records.h"
 #include "engine/tag/tag.h"
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     prs_set_completion(nullptr);
 
     // The whole translation: the five stages into a sentence result.
-    BenchResult result;
+    OwnedResult result;
     long translated = 0;
     double translateStart = bench_now_seconds();
     for (int r = 0; r < rounds; ++r) {

@@ -32,13 +32,14 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
-#include "bench/support/bench_result.h"
 #include "bench/translate/measures.h"
 #include "engine/pos/pos.h"
+#include "engine/run/owned_result.h"
 #include "engine/run/run.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
 #include "engine/stages/token.h"
+#include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
@@ -143,7 +144,7 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
     return items;
 }
 
-Outcome translate(const Item& item, BenchResult& result) {
+Outcome translate(const Item& item, OwnedResult& result) {
     Outcome o;
     o.status =
         eng_translate_unit(item.english.c_str(), LOOKUP_FALLBACK, item.unitFlags, &result.fresh());
@@ -156,7 +157,7 @@ Outcome translate(const Item& item, BenchResult& result) {
 // The same in a child process, so that a crash or a sanitizer report stops
 // only that sentence. The child writes the status, the fallback byte and the
 // output to a pipe.
-Outcome translate_isolated(const Item& item, BenchResult& result) {
+Outcome translate_isolated(const Item& item, OwnedResult& result) {
     Outcome o;
     o.crashed = true;
     int fds[2];
@@ -245,24 +246,6 @@ bool missed(const Item& item, const Outcome& o) {
     return !o.analysed() || !english_left(o.output).empty();
 }
 
-// The cheapest tree of the phrase forest under node k, as the grammar tests
-// write it: "CAT(child child)", a reading as its word, an empty element "-".
-std::string forest_tree(int k, const std::vector<std::string>& words) {
-    const PhraseForest& f = prs_forest();
-    const PhraseAlternative& a = f.alternatives[f.start[k]];
-    const PosRule& r = pos_rule_tables().rules[a.rule];
-    std::string s(pos_group_tables().categories[r.category].letters, 2);
-    s += '(';
-    for (int i = 0; i < a.childCount; ++i) {
-        uint16_t v = f.children[a.firstChild + i].value;
-        s += i ? " " : "";
-        s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
-             : (v & PHRASE_CHILD_READING) != 0 ? words[v & 0x7FFF]
-                                               : forest_tree(v, words);
-    }
-    return s + ')';
-}
-
 // The readings as "word/name|name ..." (the notation of the grammar tests),
 // the cheapest tree of the forest and the output.
 int trace(const std::string& english) {
@@ -288,12 +271,13 @@ int trace(const std::string& english) {
         readings += same ? "|" + code : (i ? " " : "") + words.back() + "/" + code;
     }
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
-    BenchResult result;
+    OwnedResult result;
     Outcome o = translate(Item{"", text, "", 0}, result);
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
     const PhraseForest& f = prs_forest();
-    std::string tree = n > 0 && f.nodeCount > 0 ? forest_tree(f.nodeCount - 1, words) : "(none)";
+    std::string tree =
+        n > 0 && f.nodeCount > 0 ? tag_forest_tree(f.nodeCount - 1, words) : "(none)";
     std::printf("tree:     %s%s\n", utf8(tree).c_str(), o.fallback ? "  [fallback]" : "");
     char transfer[4096] = "(none)";
     if (o.status == 0)
@@ -358,7 +342,7 @@ int main(int argc, char** argv) {
         items.insert(items.end(), examples.begin(), examples.end());
     }
 
-    BenchResult result;
+    OwnedResult result;
     std::vector<Outcome> outcomes;
     std::map<std::string, Figures> groups;
     Figures corpus, wordnet;

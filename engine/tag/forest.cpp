@@ -1,6 +1,7 @@
 // After the backward pass: the fallback top node, compaction of the chart,
 // and the output of the forest the top node reaches.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/tag/tag_internal.h"
@@ -195,4 +196,20 @@ int tag_output_forest(TagState& s) {
         stack[depth++] = Walk{v, s.nodes[v].firstLink, 0};
     }
     return 0;
+}
+
+std::string tag_forest_tree(int k, const std::vector<std::string>& words) {
+    const PhraseForest& f = prs_forest();
+    const PhraseAlternative& a = f.alternatives[f.start[k]];
+    const PosRule& r = pos_rule_tables().rules[a.rule];
+    std::string s(pos_group_tables().categories[r.category].letters, 2);
+    s += '(';
+    for (int i = 0; i < a.childCount; ++i) {
+        uint16_t v = f.children[a.firstChild + i].value;
+        s += i ? " " : "";
+        s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
+             : (v & PHRASE_CHILD_READING) != 0 ? words[v & 0x7FFF]
+                                               : tag_forest_tree(v, words);
+    }
+    return s + ')';
 }

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
@@ -35,3 +37,8 @@ int tag_disambiguate(int kind, const TokenRecord* tokens, int count, const char*
 
 // The stop probe of the engine: 0 go on, -3000 time-out, -3001 stopped.
 int tag_check_stop();
+
+// The cheapest tree under node k of the phrase forest, in the notation the
+// grammar's documentation and tests use: "CAT(child child)", a reading as
+// words[its index], an empty element "-". For tests and tracing.
+std::string tag_forest_tree(int k, const std::vector<std::string>& words);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gen/conjugate.h"
 #include "engine/gen/walk.h"
+#include "engine/run/owned_result.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/token.h"
 #include "platform/status.h"
@@ -22,32 +22,18 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(eng_load(SUITE_STAGE_DIR "/sys/"), 0); }
     static void TearDownTestSuite() { eng_unload(); }
 
-    void SetUp() override {
-        result_.words = words_;
-        result_.spans = spans_;
-        result_.links = links_;
-        result_.extra = extra_;
-        result_.outputText = output_;
-        result_.wordCapacity = 384;
-        result_.spanCapacity = 1152;
-        result_.linkCapacity = 1152;
-        result_.extraCapacity = sizeof extra_;
-        result_.endForm = GEN_FORM_TERMINAL;
-    }
+    void SetUp() override { owned_.bind(); }
 
     // Translates text as a new unit (its result header fresh).
     int translate(const char* text, int unitFlags) {
-        result_ = SentenceResult{};
-        SetUp();
-        return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result_);
+        return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &owned_.fresh());
     }
 
-    SentenceResult result_{};
-    ResultWord words_[384] = {};
-    ResultSpan spans_[1152] = {};
-    ResultLink links_[1152] = {};
-    char extra_[4098] = {};
-    char output_[RESULT_OUTPUT_SIZE] = {};
+    OwnedResult owned_;
+    SentenceResult& result_ = owned_.result();
+    const char* const output_ = owned_.output();
+    const ResultWord* const words_ = owned_.words();
+    const ResultSpan* const spans_ = owned_.spans();
 };
 
 constexpr int kPolite = 0x8;

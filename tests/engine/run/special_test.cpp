@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
+#include "engine/run/owned_result.h"
 #include "engine/run/run.h"
 #include "engine/stages/token.h"
 #include "platform/text/convert.h"
@@ -24,30 +24,18 @@ namespace {
 
 constexpr int kPolite = 0x8;
 
-// A sentence result with buffers of its own.
+// A translation of one English text and the source of its words.
 struct Translation {
-    SentenceResult result{};
-    ResultWord words[384] = {};
-    ResultSpan spans[1152] = {};
-    ResultLink links[1152] = {};
-    char extra[4098] = {};
-    char output[RESULT_OUTPUT_SIZE] = {};
+    OwnedResult owned;
+    const SentenceResult& result = owned.result();
+    const char* const output = owned.output();
+    const ResultWord* const words = owned.words();
+    const ResultSpan* const spans = owned.spans();
     std::string english;
 
     int run(const char* text, int unitFlags) {
         english = text;
-        result = SentenceResult{};
-        result.words = words;
-        result.spans = spans;
-        result.links = links;
-        result.extra = extra;
-        result.outputText = output;
-        result.wordCapacity = 384;
-        result.spanCapacity = 1152;
-        result.linkCapacity = 1152;
-        result.extraCapacity = sizeof extra;
-        result.endForm = GEN_FORM_TERMINAL;
-        return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &result);
+        return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &owned.fresh());
     }
     std::string source(const ResultWord& w) const {
         int16_t length = static_cast<int16_t>(w.sourceLength);

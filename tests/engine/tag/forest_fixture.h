@@ -85,23 +85,7 @@ protected:
     // word, an empty element as "-".
     std::string best() const {
         const PhraseForest& f = prs_forest();
-        return f.nodeCount ? node(f.nodeCount - 1) : "";
-    }
-
-    std::string node(int k) const {
-        const PhraseForest& f = prs_forest();
-        const PhraseAlternative& a = f.alternatives[f.start[k]];
-        const PosRule& r = pos_rule_tables().rules[a.rule];
-        std::string s(pos_group_tables().categories[r.category].letters, 2);
-        s += '(';
-        for (int i = 0; i < a.childCount; ++i) {
-            uint16_t v = f.children[a.firstChild + i].value;
-            s += i ? " " : "";
-            s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
-                 : (v & PHRASE_CHILD_READING) != 0 ? unit_.words[v & 0x7FFF]
-                                                   : node(v);
-        }
-        return s + ')';
+        return f.nodeCount ? tag_forest_tree(f.nodeCount - 1, unit_.words) : "";
     }
 
     TablesDir dir_;

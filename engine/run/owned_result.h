@@ -1,6 +1,7 @@
-// A sentence result with buffers of its own, for the benches that run whole
-// translations: fresh() hands out a result set up for a unit never
-// translated before.
+// A sentence result with buffers of its own, sized as a unit's share of the
+// result pools, for callers that run whole translations outside the units
+// (the benches, the end-to-end tests): bind() points the result at the
+// buffers, fresh() also clears the header for a unit never translated before.
 #pragma once
 
 #include <vector>
@@ -8,10 +9,11 @@
 #include "engine/gen/conjugate.h"
 #include "engine/stages/result.h"
 
-class BenchResult {
+class OwnedResult {
 public:
-    SentenceResult& fresh() {
-        result_ = SentenceResult{};
+    OwnedResult() { bind(); }
+
+    SentenceResult& bind() {
         result_.words = words_.data();
         result_.spans = spans_.data();
         result_.links = links_.data();
@@ -22,10 +24,18 @@ public:
         result_.linkCapacity = uint16_t(links_.size());
         result_.extraCapacity = uint16_t(extra_.size());
         result_.endForm = GEN_FORM_TERMINAL;
-        output_[0] = '\0';
         return result_;
     }
+    SentenceResult& fresh() {
+        result_ = SentenceResult{};
+        output_[0] = '\0';
+        return bind();
+    }
+
+    SentenceResult& result() { return result_; }
     const char* output() const { return output_.data(); }
+    const ResultWord* words() const { return words_.data(); }
+    const ResultSpan* spans() const { return spans_.data(); }
 
 private:
     SentenceResult result_{};
