@@ -75,6 +75,10 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
                                         const ImpKnown& known);
 // EDICT's EUC-JP to Shift-JIS; a character code page 932 lacks is dropped.
 bool imp_euc_to_sjis(const std::string& euc, std::string& sjis);
+// The position of the ASCII character c in Shift-JIS text at a character
+// boundary from `from` on, npos when there is none: a trail byte may be '['
+// or ']' (the long-vowel mark ー is 0x81 0x5B, 余 0x97 0x5D).
+std::size_t imp_find_ascii(const std::string& sjis, char c, std::size_t from = 0);
 // Adds one WordNet file: an index file (pos 0-3 for noun, verb, adjective,
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);

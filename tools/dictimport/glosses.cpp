@@ -93,7 +93,7 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
         if (slash == std::string::npos)
             continue;
         std::string heads = l.substr(0, slash), japanese = heads.substr(0, heads.find(' '));
-        std::size_t open = heads.find('['), close = heads.find(']');
+        std::size_t open = imp_find_ascii(heads, '['), close = imp_find_ascii(heads, ']');
         std::string reading = open != std::string::npos && close > open
                                   ? heads.substr(open + 1, close - open - 1)
                                   : japanese;

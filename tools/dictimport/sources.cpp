@@ -155,6 +155,13 @@ bool imp_euc_to_sjis(const std::string& in, std::string& out) {
     return left == 0;
 }
 
+std::size_t imp_find_ascii(const std::string& sjis, char c, std::size_t from) {
+    for (std::size_t i = from; i < sjis.size(); i += text_char_bytes(sjis, i))
+        if (sjis[i] == c)
+            return i;
+    return std::string::npos;
+}
+
 // "漢字;漢字 [かな;かな] /(v5k,vt) gloss/(n) gloss/": every headword and
 // reading gets the tags of every parenthesised group of plain tag letters.
 ImpEdict imp_read_edict(const std::string& sjisText) {
@@ -179,9 +186,9 @@ ImpEdict imp_read_edict(const std::string& sjisText) {
             for (std::string t; std::getline(in, t, ',');)
                 tags.insert(t);
         }
-        for (char& c : heads)
-            if (c == '[' || c == ']' || c == ';')
-                c = ' ';
+        for (std::size_t i = 0; i < heads.size(); i += text_char_bytes(heads, i))
+            if (heads[i] == '[' || heads[i] == ']' || heads[i] == ';')
+                heads[i] = ' ';
         std::istringstream in(heads);
         for (std::string h; in >> h;) {
             std::size_t paren = h.find('(');

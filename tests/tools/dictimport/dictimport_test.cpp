@@ -69,8 +69,13 @@ TEST(DictImportReaders, FreeDictEntriesAndSenses) {
 TEST(DictImportReaders, EdictTagsOfHeadwordsAndReadings) {
     ImpEdict ed = imp_read_edict(
         "読む [よむ] /(v5m,vt) (1) to read/(P)/\n歩く;あゆむ [あるく] /(v5k,vi) to walk/\n静か(P) "
-        "[しずか] /(adj-na) quiet/\n");
+        "[しずか] /(adj-na) quiet/\n"
+        "酔余 [すいよ] /(adj-no) drunken/\nコーヒー;珈琲 [コーヒー] /(n) coffee/\n");
     EXPECT_EQ(ed["読む"], (std::set<std::string>{"v5m", "vt"}));
+    // A trail byte may be '[' or ']' (ー, 余): headwords are split at characters.
+    EXPECT_EQ(ed["酔余"], std::set<std::string>{"adj-no"});
+    EXPECT_EQ(ed["コーヒー"], std::set<std::string>{"n"});
+    EXPECT_EQ(ed["珈琲"], ed["コーヒー"]);
     EXPECT_EQ(ed["よむ"], ed["読む"]);
     EXPECT_TRUE(ed["あゆむ"].count("v5k"));
     EXPECT_TRUE(ed["静か"].count("adj-na"));
@@ -81,6 +86,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
     ImpWordNet wn;
     imp_read_wordnet_index(
         "read n 1 0 1 0 1\nreading n 1 0 1 0 1\nnerve n 1 0 1 0 1\nbook n 1 0 1 0 1\n"
+        "remainder n 1 0 1 0 1\n"
         "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\nbook v 1 0 1 0 1\n", 1, wn);
@@ -108,7 +114,8 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "事 [こと] /(n) (1) thing/matter/(P)/\n"
         "欲しい [ほしい] /(adj-i) wanted/wished for/(P)/\n"
         "止まった [とまった] /(adj-no) stopped/\n"
-        "色あせた [いろあせた] /(adj-no) faded/\n",
+        "色あせた [いろあせた] /(adj-no) faded/\n"
+        "余り [あまり] /(n) (uk) remainder/\n",
         wn, {{"book", {"n"}}, {"want", {"v"}}, {"stop", {"v"}}});
     struct Case {
         const char* word;
@@ -132,6 +139,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"wanted", "adj", {}},  // participles of known verbs read through the verb
         {"stopped", "adj", {}},
         {"faded", "adj", {"色あせた"}},  // no verb fade is known
+        {"remainder", "n", {"あまり"}},  // the reading after a headword whose trail byte is ']'
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.cls);
