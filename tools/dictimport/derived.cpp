@@ -37,9 +37,10 @@ void readBases(const std::string& source, Bases& b) {
             headword = l;
             continue;
         }
-        std::size_t open = l.find('{'), close = l.find('}', open);
+        // Shift-JIS: a trail byte may read as '{', '}' or '\\' (能 is 0x94 0x5C).
+        std::size_t open = imp_find_ascii(l, '{'), close = imp_find_ascii(l, '}', open);
         if (l.size() < 6 || open == std::string::npos || close == std::string::npos ||
-            l.find('\\') != std::string::npos)
+            imp_find_ascii(l, '\\') != std::string::npos)
             continue;
         std::string pos = l.substr(2, 3), text = l.substr(open + 1, close - open - 1);
         bool verb = (pos[0] == 'i' && (pos[1] == 't' || pos[1] == 'i')) && l[open - 1] == 'X';
@@ -249,10 +250,10 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
         // Letters and two-letter words are abbreviations more often than not.
         if (wn.inflected.count(word) || word.find(' ') != std::string::npos || word.size() < 3)
             continue;
-        auto had = known.find(word);
         std::set<std::string> done;
-        if (had != known.end())
-            done = had->second;
+        for (const char* tag : kTags)
+            if (imp_known(known, word, tag))
+                done.insert(tag);
         for (const Derivation& d : kDerivations) {
             if (counts[d.pos] == 0 || done.count(d.tag))
                 continue;

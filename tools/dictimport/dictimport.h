@@ -59,11 +59,14 @@ struct ImpStats {
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);
 ImpEdict imp_read_edict(const std::string& sjisText);
-// The word classes ("n", "v", "adj", "adv") each headword already has.
+// The word classes ("n", "v", "adj", "adv") each headword already has; a
+// headword of the core also holds "core".
 using ImpKnown = std::map<std::string, std::set<std::string>>;
-// The word classes of the groups of a lexicon source (UTF-8); all four for a
-// headword of the core.
+// Adds the word classes of the groups of a lexicon source (UTF-8).
 void imp_add_known(const std::string& source, bool core, ImpKnown& known);
+// Whether the import leaves word class cls of word alone: the word has it, or
+// it is a headword of the core, which the import never adds to.
+bool imp_known(const ImpKnown& known, const std::string& word, const std::string& cls);
 // Entries read backwards from EDICT's glosses (Shift-JIS text) for the WordNet
 // lemmas and word classes not in known: a gloss that is the word ("to" and
 // the word for a verb) gives the entry's headword (its reading where EDICT

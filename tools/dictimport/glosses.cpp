@@ -56,7 +56,8 @@ struct Candidate {
 
 // A regular past participle of a known verb (wanted, used, stopped, carried)
 // is read through the verb; an adjective of its own would compete with the
-// verb's past tense in every clause.
+// verb's past tense in every clause. A core noun that is no verb there
+// (crowd, cloud) leaves its -ed adjective (crowded) to be imported.
 bool participle_of_known_verb(const std::string& word, const ImpKnown& known) {
     if (word.size() < 5 || word.compare(word.size() - 2, 2, "ed") != 0)
         return false;
@@ -77,10 +78,14 @@ void imp_add_known(const std::string& source, bool core, ImpKnown& known) {
     for (const auto& g : imp_source_groups(source)) {
         auto& classes = known[g.headword];
         if (core)
-            classes = {"n", "v", "adj", "adv"};
-        else
-            classes.insert(g.wordClass == "a" ? "adj" : g.wordClass[0] == 'v' ? "v" : g.wordClass);
+            classes.insert("core");
+        classes.insert(g.wordClass == "a" ? "adj" : g.wordClass[0] == 'v' ? "v" : g.wordClass);
     }
+}
+
+bool imp_known(const ImpKnown& known, const std::string& word, const std::string& cls) {
+    auto it = known.find(word);
+    return it != known.end() && (it->second.count(cls) || it->second.count("core"));
 }
 
 std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,
@@ -153,7 +158,6 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
             std::string word = verb ? g.substr(3) : g;
             if (!plainWord(word))
                 continue;
-            auto had = known.find(word);
             auto counts = wn.senses.find(word);
             if (counts == wn.senses.end())
                 continue;
@@ -161,7 +165,7 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
             Candidate c{(common ? 0 : 1000) + noted + position * 20 + std::min(senseSize, 19),
                         text};
             auto add = [&](const char* cls, int pos) {
-                if (counts->second[pos] > 0 && (had == known.end() || !had->second.count(cls)))
+                if (counts->second[pos] > 0 && !imp_known(known, word, cls))
                     found[word][cls].push_back(c);
             };
             if (verb && verbTags(tags))

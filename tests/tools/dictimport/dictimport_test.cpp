@@ -87,12 +87,12 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
     imp_read_wordnet_index(
         "read n 1 0 1 0 1\nreading n 1 0 1 0 1\nnerve n 1 0 1 0 1\nbook n 1 0 1 0 1\n"
         "remainder n 1 0 1 0 1\n"
-        "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\n",
+        "calm n 1 0 1 0 1\nthing n 1 0 1 0 1\ncrowd n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index("read v 1 0 1 0 1\ncalm v 1 0 1 0 1\nbook v 1 0 1 0 1\n", 1, wn);
     imp_read_wordnet_index(
         "quiet a 1 0 1 0 1\ndivine a 1 0 1 0 1\ncalm a 1 0 1 0 1\nwanted a 1 0 1 0 1\n"
-        "stopped a 1 0 1 0 1\nfaded a 1 0 1 0 1\n",
+        "stopped a 1 0 1 0 1\nfaded a 1 0 1 0 1\ncrowded a 1 0 1 0 1\n",
         2, wn);
     imp_read_wordnet_index("rarely r 1 0 1 0 1\n", 3, wn);
     std::vector<ImpEntry> e = imp_edict_entries(
@@ -115,8 +115,9 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "欲しい [ほしい] /(adj-i) wanted/wished for/(P)/\n"
         "止まった [とまった] /(adj-no) stopped/\n"
         "色あせた [いろあせた] /(adj-no) faded/\n"
-        "余り [あまり] /(n) (uk) remainder/\n",
-        wn, {{"book", {"n"}}, {"want", {"v"}}, {"stop", {"v"}}});
+        "余り [あまり] /(n) (uk) remainder/\n"
+        "過密 [かみつ] /(adj-na,n) crowded/\n群衆 [ぐんしゅう] /(n) crowd/\n",
+        wn, {{"book", {"n"}}, {"want", {"v"}}, {"stop", {"v"}}, {"crowd", {"core", "n"}}});
     struct Case {
         const char* word;
         const char* cls;
@@ -139,6 +140,8 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"wanted", "adj", {}},  // participles of known verbs read through the verb
         {"stopped", "adj", {}},
         {"faded", "adj", {"色あせた"}},  // no verb fade is known
+        {"crowded", "adj", {"過密"}},    // the core has no verb crowd
+        {"crowd", "n", {}},              // the core is never added to
         {"remainder", "n", {"あまり"}},  // the reading after a headword whose trail byte is ']'
     };
     for (const Case& c : cases) {
@@ -180,13 +183,14 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         2, wn);
     imp_read_wordnet_index(
         "quietly r 1 0 1 0 1\nhappily r 1 0 1 0 1\nsimply r 1 0 1 0 1\nfinancially r 1 0 1 0 1\n"
-        "quickly r 1 0 1 0 1\nheroically r 1 0 1 0 1\n",
+        "quickly r 1 0 1 0 1\nheroically r 1 0 1 0 1\npossibly r 1 0 1 0 1\n",
         3, wn);
     const std::vector<std::string> sources = {
         u8(u8"# core\nquiet\n(a,00)\n= adj::::V{静かな}\n= adj::::V{穏やかな}\n"
            u8"= adj::::V{平穏な}\nhappy\n(a)\n= adj::::A{嬉しい}\nsimple\n(a)\n"
            u8"= adj::::V{簡単な}\nfinancial\n(a)\n= adj::::O{財政の}\n= adj::::O{おかねの}\n"
-           u8"quickly\n(adv)\n= av1:::: {速く}\nquick\n(a)\n= adj::::A{速い}\n"),
+           u8"quickly\n(adv)\n= av1:::: {速く}\nquick\n(a)\n= adj::::A{速い}\n"
+           u8"possible\n(a)\n= adj::::V{可能な}\n"),
         u8(u8"hero\n(n,0)\n= nous:::HUMAN: {英雄}\ntriumph\n(n,0)\n= nous:::: {勝ち誇る}\n"
            u8"spouse\n(n,0)\n= nous:::SPOUSE: {配偶者}\nvictory\n(n,0)\n= nous:::: {勝利}\n"
            u8"member\n(n,0)\n= nous:::: {会員}\nconfirm\n(v,0000)\n= it1::::X{確認する} [ON]{を}\n"
@@ -221,6 +225,7 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"triumphal", "adj", {}},           // a noun equivalent that is no noun
         {"bookish", "adj", {}},             // no rule for -ish
         {"heroically", "adv", {}},          // heroic is no adjective of the sources
+        {"possibly", "adv", {"可能に"}},    // a trail byte of 能 reads as '\\'
         {"victorious", "adj", {"勝利の"}},  // victor-ious from victory
         {"volcanic", "adj", {"火山の"}},    // volcan-ic from volcano
         {"molecular", "adj", {"分子の"}},   // molec-ular from molecule
