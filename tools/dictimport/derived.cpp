@@ -1,5 +1,6 @@
 // Derived words no source lists, made from the equivalents of their base
 // words by the derivations of a table.
+#include <cctype>
 #include <sstream>
 
 #include "platform/text/convert.h"
@@ -20,7 +21,7 @@ struct Rule {
     const char* base;
 };
 
-// The equivalents of the adjectives, nouns and する verbs of lexicon sources
+// The equivalents of the adjectives, nouns (names included) and する verbs of lexicon sources
 // (Shift-JIS).
 struct Bases {
     std::map<std::string, std::vector<std::string>> adjectives, nouns, verbs;
@@ -47,7 +48,7 @@ void readBases(const std::string& source, Bases& b) {
         auto& list = pos == "adj" ? b.adjectives[headword]
                      : verb       ? b.verbs[headword]
                                   : b.nouns[headword];
-        if ((pos == "adj" || pos == "nou" || verb) && list.size() < kPerWord)
+        if ((pos == "adj" || pos == "nou" || pos == "nam" || verb) && list.size() < kPerWord)
             list.push_back(text);
         int wordnetPos = pos == "nou"    ? 0
                          : pos[0] == 'i' ? 1
@@ -79,6 +80,12 @@ const std::vector<std::string>* base(const std::string& word, bool prefix,
             return &it->second;
     }
     return nullptr;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 bool kanjiLast(const std::string& t) {
@@ -218,6 +225,30 @@ std::string compound(const std::string& word, int pos, const Bases& b) {
     return pos == 2 && nounsOnly && !last.empty() ? text + last : "";
 }
 
+// The nouns the first synset of an adjective relates to, as WordNet's
+// pertainym pointers from that lemma or from the whole synset give them.
+std::vector<std::string> related_nouns(const std::string& word, const ImpWordNet& wn) {
+    std::vector<std::string> out;
+    auto first = wn.firstSynset[2].find(word);
+    if (first == wn.firstSynset[2].end())
+        return out;
+    auto lemmas = wn.synsetLemmas[2].find(first->second);
+    auto pointers = wn.pertainyms.find(first->second);
+    if (lemmas == wn.synsetLemmas[2].end() || pointers == wn.pertainyms.end())
+        return out;
+    int number = 0;
+    for (std::size_t i = 0; i < lemmas->second.size(); ++i)
+        if (lower(lemmas->second[i]) == word)
+            number = int(i) + 1;
+    for (const auto& p : pointers->second) {
+        auto nouns = wn.synsetLemmas[0].find(p.noun);
+        if ((p.from == 0 || p.from == number) && nouns != wn.synsetLemmas[0].end() &&
+            std::size_t(p.to) <= nouns->second.size())
+            out.push_back(nouns->second[p.to == 0 ? 0 : p.to - 1]);
+    }
+    return out;
+}
+
 // clang-format off
 const Derivation kDerivations[] = {
     {3, "adv", kAdjectives, false, {{"ily", "y"}, {"ly", ""}, {"ly", "e"}, {"y", "e"}, {"ally", ""}}, adverbOf},
@@ -267,6 +298,24 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                 done.insert(d.tag);
             }
         }
+        // Else, for an adjective, the noun it relates to with の.
+        if (counts[2] > 0 && !done.count("adj"))
+            for (const auto& noun : related_nouns(word, wn)) {
+                // The noun as WordNet writes it (Middle Ages), else in lower
+                // case (Moon: moon).
+                auto it = b.nouns.find(noun);
+                if (it == b.nouns.end() || it->second.empty())
+                    it = b.nouns.find(lower(noun));
+                std::vector<std::string> texts;
+                for (const auto& t : it == b.nouns.end() ? std::vector<std::string>() : it->second)
+                    if (std::string made = withNo(t, edict); !made.empty())
+                        texts.push_back(made);
+                if (!texts.empty()) {
+                    out.push_back({word, "adj", {texts}});
+                    done.insert("adj");
+                    break;
+                }
+            }
         // Else a synonym's: the first other lemma of the word's most frequent
         // synset that has equivalents in that class.
         for (int pos = 0; pos < 4; ++pos) {

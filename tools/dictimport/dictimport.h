@@ -46,6 +46,15 @@ struct ImpWordNet {
     // lemmas of each synset (data files read by imp_read_wordnet_lemmas).
     std::map<std::string, long> firstSynset[4];
     std::map<long, std::vector<std::string>> synsetLemmas[4];
+    // The nouns a relational adjective's synset is "of or relating to" (its
+    // pertainym pointers, data.adj): adjective synset -> (lemma number, 0 for
+    // every lemma; noun synset, noun lemma number, 0 for the first).
+    struct Pertainym {
+        int from;
+        long noun;
+        int to;
+    };
+    std::map<long, std::vector<Pertainym>> pertainyms;
 };
 
 // What the import did: the numbers written and the reasons for what it left out.
@@ -86,7 +95,8 @@ std::size_t imp_find_ascii(const std::string& sjis, char c, std::size_t from = 0
 // adverb) or an exception list (forms of pos 0-2).
 void imp_read_wordnet_index(const std::string& text, int pos, ImpWordNet& wn);
 void imp_read_wordnet_exceptions(const std::string& text, int pos, ImpWordNet& wn);
-// A data file (pos 0-3): the lemmas of every synset, in their order.
+// A data file (pos 0-3): the lemmas of every synset, in their order, and
+// for adjectives their pertainyms.
 void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn);
 // data.noun: the lexicographer file and the hypernyms of every noun synset.
 void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
@@ -131,8 +141,10 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // adjective (静かさ), a non- noun (非会員), -al, -ic, -ary, -ular, -ous and
 // -less adjectives of nouns (英雄の, 火山の, 終わりのない), un- adjectives
 // (静かでない), re- verbs (再確認する), and a verb from its own noun where
-// EDICT lets the noun's equivalent take する. A hyphenated lemma that neither
-// these nor a synonym reach is built from its parts (深い海の). The base is the first of the word's
+// EDICT lets the noun's equivalent take する. An adjective that WordNet says
+// relates to a noun (surgical: surgery) and no affix reaches takes that noun
+// with の (外科の). A hyphenated lemma that neither these nor a synonym
+// reach is built from its parts (深い海の). The base is the first of the word's
 // spellings without the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its class.
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,

@@ -246,6 +246,17 @@ void imp_read_wordnet_lemmas(const std::string& text, int pos, ImpWordNet& wn) {
             std::replace(word.begin(), word.end(), '_', ' ');
             lemmas.push_back(word);
         }
+        // "p_cnt symbol offset pos source/target ...": source and target are
+        // two hexadecimal lemma numbers.
+        int pointers = 0;
+        std::string symbol, target, targetPos, st;
+        for (in >> pointers; pos == 2 && pointers > 0 && in >> symbol >> target >> targetPos >> st;
+             --pointers)
+            if (symbol == "\\" && targetPos == "n" && st.size() == 4)
+                wn.pertainyms[offset].push_back(
+                    {int(std::strtol(st.substr(0, 2).c_str(), nullptr, 16)),
+                     std::strtol(target.c_str(), nullptr, 10),
+                     int(std::strtol(st.substr(2).c_str(), nullptr, 16))});
     }
 }
 

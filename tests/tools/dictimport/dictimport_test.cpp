@@ -40,6 +40,31 @@ struct FreeDict {
     }
 };
 
+// An entry the import makes for a word in a class, and its equivalents; none
+// expected where texts is empty.
+struct EntryCase {
+    const char* word;
+    const char* cls;
+    std::vector<std::string> texts;
+};
+
+template <std::size_t N>
+void expect_entries(const std::vector<ImpEntry>& e, const EntryCase (&cases)[N]) {
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
+        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
+            return x.headword == c.word && x.tag == c.cls;
+        });
+        if (c.texts.empty()) {
+            EXPECT_EQ(it, e.end());
+            continue;
+        }
+        ASSERT_NE(it, e.end());
+        ASSERT_EQ(it->senses.size(), 1u);
+        EXPECT_EQ(it->senses[0], c.texts);
+    }
+}
+
 TEST(DictImportReaders, FreeDictEntriesAndSenses) {
     FreeDict fd;
     fd.add(
@@ -118,12 +143,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         "余り [あまり] /(n) (uk) remainder/\n"
         "過密 [かみつ] /(adj-na,n) crowded/\n群衆 [ぐんしゅう] /(n) crowd/\n",
         wn, {{"book", {"n"}}, {"want", {"v"}}, {"stop", {"v"}}, {"crowd", {"core", "n"}}});
-    struct Case {
-        const char* word;
-        const char* cls;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
+    const EntryCase cases[] = {
         {"calm", "adj", {"静か"}},  // a word of the sense but not its first
         {"calm", "n", {"静か", "凪"}},
         {"calm", "v", {}},                 // "calm" is no "to calm"
@@ -144,19 +164,7 @@ TEST(DictImportReaders, EdictGlossesGiveEntriesToUnlistedLemmas) {
         {"crowd", "n", {}},              // the core is never added to
         {"remainder", "n", {"あまり"}},  // the reading after a headword whose trail byte is ']'
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
-        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
-            return x.headword == c.word && x.tag == c.cls;
-        });
-        if (c.texts.empty()) {
-            EXPECT_EQ(it, e.end());
-            continue;
-        }
-        ASSERT_NE(it, e.end());
-        ASSERT_EQ(it->senses.size(), 1u);
-        EXPECT_EQ(it->senses[0], c.texts);
-    }
+    expect_entries(e, cases);
     EXPECT_TRUE(std::is_sorted(e.begin(), e.end(), [](const ImpEntry& a, const ImpEntry& b) {
         return a.headword < b.headword;
     }));
@@ -206,12 +214,7 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n生産的 [せいさんてき] /(adj-na) "
         "productive/\n");
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
-    struct Case {
-        const char* word;
-        const char* cls;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
+    const EntryCase cases[] = {
         {"quietly", "adv", {"静かに", "穏やかに"}},  // two of the base's equivalents
         {"happily", "adv", {"嬉しく"}},              // happ-ily from happy
         {"simply", "adv", {"簡単に"}},               // simpl-y from simple
@@ -255,19 +258,7 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"hero-quick", "n", {}},      // a noun compound ends in a noun
         {"triumph-member", "n", {}},  // 勝ち誇る is no noun
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
-        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
-            return x.headword == c.word && x.tag == c.cls;
-        });
-        if (c.texts.empty()) {
-            EXPECT_EQ(it, e.end());
-            continue;
-        }
-        ASSERT_NE(it, e.end());
-        ASSERT_EQ(it->senses.size(), 1u);
-        EXPECT_EQ(it->senses[0], c.texts);
-    }
+    expect_entries(e, cases);
 }
 
 // A lemma no source has takes the equivalents of a synonym: another lemma of
@@ -300,12 +291,7 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
     ImpKnown known;
     imp_add_known(sources[0], false, known);
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
-    struct Case {
-        const char* word;
-        const char* cls;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
+    const EntryCase cases[] = {
         {"wedlock", "n", {"結婚", "婚姻"}},  // the first synset only, multi-word lemmas passed
         {"galore", "adj", {"豊富な"}},       // the adjective marker is no part of the lemma
         {"wed", "v", {}},                    // the synonym's equivalent is of another class
@@ -313,19 +299,45 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
         {"well-known", "adj", {"有名な"}},   // a compound lemma
         {"i", "adj", {}},                    // a letter (the pronoun I would read it) takes nothing
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.word) + " " + c.cls);
-        auto it = std::find_if(e.begin(), e.end(), [&](const ImpEntry& x) {
-            return x.headword == c.word && x.tag == c.cls;
-        });
-        if (c.texts.empty()) {
-            EXPECT_EQ(it, e.end());
-            continue;
-        }
-        ASSERT_NE(it, e.end());
-        ASSERT_EQ(it->senses.size(), 1u);
-        EXPECT_EQ(it->senses[0], c.texts);
-    }
+    expect_entries(e, cases);
+}
+
+// An adjective WordNet relates to a noun ("of or relating to") takes the
+// noun with の when no affix or synonym gives it an equivalent.
+TEST(DictImportReaders, RelationalAdjectivesTakeTheirNoun) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "surgical a 1 0 1 0 00000200\nlunar a 1 0 1 0 00000210\nmedieval a 1 0 1 0 00000220\n"
+        "cardiac a 1 0 1 0 00000230\ncordate a 1 0 1 0 00000230\ntriumphal a 1 0 1 0 00000240\n",
+        2, wn);
+    imp_read_wordnet_lemmas(
+        "00000300 04 n 01 surgery 0 000 | a\n00000310 17 n 02 Moon 1 moon 3 000 | b\n"
+        "00000320 15 n 02 Middle_Ages 0 Dark_Ages 0 000 | c\n00000330 08 n 01 heart 0 000 | d\n"
+        "00000340 04 n 01 triumph 0 000 | e\n",
+        0, wn);
+    imp_read_wordnet_lemmas(
+        "00000200 01 a 01 surgical 0 001 \\ 00000300 n 0101 | f\n"
+        "00000210 01 a 01 lunar 0 001 \\ 00000310 n 0101 | g\n"
+        "00000220 01 a 01 medieval 0 002 \\ 00000320 n 0000 ! 00000200 a 0101 | h\n"
+        "00000230 01 a 02 cardiac 0 cordate 0 001 \\ 00000330 n 0101 | i\n"
+        "00000240 01 a 01 triumphal 0 001 \\ 00000340 n 0101 | j\n",
+        2, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"surgery\n(n,0)\n= nous:::: {外科}\n= nous:::: {手術}\nmoon\n(n,0)\n= nous:::: {月}\n"
+           u8"Middle Ages\n(n)\n= nams:::TIME: {中世}\nheart\n(n,0)\n= nous:::: {心臓}\n"
+           u8"triumph\n(n,0)\n= nous:::: {勝ち誇る}\n")};
+    ImpKnown known;
+    imp_add_known(sources[0], false, known);
+    std::vector<ImpEntry> e = imp_derived_entries(sources, wn, {}, known);
+    const EntryCase cases[] = {
+        {"surgical", "adj", {"外科の", "手術の"}},
+        {"lunar", "adj", {"月の"}},       // WordNet writes Moon
+        {"medieval", "adj", {"中世の"}},  // a name; the pointer is the whole synset's
+        {"cardiac", "adj", {"心臓の"}},
+        {"cordate", "adj", {}},    // the pointer is from another lemma of the synset
+        {"triumphal", "adj", {}},  // 勝ち誇る is no noun
+    };
+    expect_entries(e, cases);
 }
 
 TEST(DictImportReaders, WordNetSensesAndIrregularForms) {
