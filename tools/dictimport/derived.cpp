@@ -269,7 +269,7 @@ const Derivation kDerivations[] = {
 
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,
-                                          const ImpKnown& known) {
+                                          const ImpKnown& known, bool affixesOnly) {
     Bases b;
     for (const auto& s : sources)
         if (std::string sjis; text_to_sjis(s, sjis) == 0)
@@ -285,6 +285,8 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
         for (const char* tag : kTags)
             if (imp_known(known, word, tag))
                 done.insert(tag);
+        if (imp_participle_of_known_verb(word, known))
+            done.insert("adj");
         for (const Derivation& d : kDerivations) {
             if (counts[d.pos] == 0 || done.count(d.tag))
                 continue;
@@ -298,6 +300,8 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                 done.insert(d.tag);
             }
         }
+        if (affixesOnly)
+            continue;
         // Else, for an adjective, the noun it relates to with の.
         if (counts[2] > 0 && !done.count("adj"))
             for (const auto& noun : related_nouns(word, wn)) {

@@ -76,6 +76,11 @@ void imp_add_known(const std::string& source, bool core, ImpKnown& known);
 // Whether the import leaves word class cls of word alone: the word has it, or
 // it is a headword of the core, which the import never adds to.
 bool imp_known(const ImpKnown& known, const std::string& word, const std::string& cls);
+// A regular past participle of a known verb (wanted, used, stopped, carried)
+// is read through the verb; an adjective of its own would compete with the
+// verb's past tense in every clause. A core noun that is no verb there
+// (crowd, cloud) leaves its -ed adjective (crowded) to be imported.
+bool imp_participle_of_known_verb(const std::string& word, const ImpKnown& known);
 // Entries read backwards from EDICT's glosses (Shift-JIS text) for the WordNet
 // lemmas and word classes not in known: a gloss that is the word ("to" and
 // the word for a verb) gives the entry's headword (its reading where EDICT
@@ -108,11 +113,13 @@ void imp_read_wordnet_noun_data(const std::string& text, ImpWordNet& wn);
 // for a malformed line or an unknown synset.
 bool imp_read_noun_categories(const std::string& text, ImpWordNet& wn, std::string* error);
 
-// A group of a lexicon source (UTF-8): its headword and class line.
+// A group of a lexicon source (UTF-8): its headword, class line and entry
+// lines.
 struct ImpSourceGroup {
     std::string headword, wordClass, codes;
     std::vector<std::string> irregulars;
     int line;  // of the class line
+    std::vector<std::string> entries;
 };
 std::vector<ImpSourceGroup> imp_source_groups(const std::string& source);
 
@@ -146,9 +153,21 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // with の (外科の). A hyphenated lemma that neither these nor a synonym
 // reach is built from its parts (深い海の). The base is the first of the word's
 // spellings without the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its class.
+// No adjective is made for a participle of a known verb. With affixesOnly,
+// only the affix derivations are tried (a second round over derived words:
+// wrongful, wrongfully).
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,
-                                          const ImpKnown& known);
+                                          const ImpKnown& known, bool affixesOnly = false);
+
+// Headwords for the other attested spellings of verb forms (UTF-8 source):
+// the regular form the word list has where the lexicon sources (UTF-8) give
+// a verb another (spilled beside WordNet's spilt, traveled beside the core's
+// travelled, lighted beside lit). Each is written as the form it is, with the
+// verb's entries (past vt1c, participle pt1, -ing rt1 and gt1s for it1).
+// Spellings that are a headword of the sources or a form of another verb are
+// left out.
+std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

@@ -54,11 +54,9 @@ struct Candidate {
     std::string japanese;
 };
 
-// A regular past participle of a known verb (wanted, used, stopped, carried)
-// is read through the verb; an adjective of its own would compete with the
-// verb's past tense in every clause. A core noun that is no verb there
-// (crowd, cloud) leaves its -ed adjective (crowded) to be imported.
-bool participle_of_known_verb(const std::string& word, const ImpKnown& known) {
+}  // namespace
+
+bool imp_participle_of_known_verb(const std::string& word, const ImpKnown& known) {
     if (word.size() < 5 || word.compare(word.size() - 2, 2, "ed") != 0)
         return false;
     auto verb = [&](const std::string& base) {
@@ -71,8 +69,6 @@ bool participle_of_known_verb(const std::string& word, const ImpKnown& known) {
            (n > 2 && stem[n - 1] == stem[n - 2] && verb(stem.substr(0, n - 1))) ||
            (stem[n - 1] == 'i' && verb(stem.substr(0, n - 1) + "y"));
 }
-
-}  // namespace
 
 void imp_add_known(const std::string& source, bool core, ImpKnown& known) {
     for (const auto& g : imp_source_groups(source)) {
@@ -174,7 +170,8 @@ std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWo
                 continue;
             if (tags.count("n"))
                 add("n", 0);
-            if (any(tags, {"adj-i", "adj-na", "adj-no"}) && !participle_of_known_verb(word, known))
+            if (any(tags, {"adj-i", "adj-na", "adj-no"}) &&
+                !imp_participle_of_known_verb(word, known))
                 add("adj", 2);
             if (tags.count("adv"))
                 add("adv", 3);

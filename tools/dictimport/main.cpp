@@ -113,17 +113,24 @@ int import(int argc, char** argv) {
         });
     };
     merge(fromEdict);
-    // Derived words read their base's equivalents from all the sources give.
-    ImpStats secondPass;
-    std::string written = imp_build(entries, edict, wn, core, words, secondPass);
-    imp_add_known(written, false, known);
-    sources.push_back(written);
-    std::vector<ImpEntry> derived = imp_derived_entries(sources, wn, edict, known);
-    merge(derived);
+    // Derived words read their base's equivalents from all the sources give;
+    // a second round derives from the derived words (wrong, wrongful,
+    // wrongfully).
+    std::size_t derivedCount = 0;
+    sources.push_back("");
+    for (int round = 0; round < 2; ++round) {
+        ImpStats pass;
+        sources.back() = imp_build(entries, edict, wn, core, words, pass);
+        imp_add_known(sources.back(), false, known);
+        std::vector<ImpEntry> derived = imp_derived_entries(sources, wn, edict, known, round > 0);
+        derivedCount += derived.size();
+        merge(derived);
+    }
+    sources.back() = imp_build(entries, edict, wn, core, words, stats);
     std::string source =
         "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
         "edited.\n" +
-        imp_build(entries, edict, wn, core, words, stats);
+        sources.back() + imp_variant_forms(sources, words);
     std::string temp = std::string(argv[1]) + ".tmp";
     if (!(std::ofstream(temp, std::ios::binary) << source) ||
         std::rename(temp.c_str(), argv[1]) != 0)
@@ -131,7 +138,7 @@ int import(int argc, char** argv) {
     std::printf(
         "dictimport: %zu FreeDict entries, %zu from EDICT's glosses, %zu derived; wrote %d "
         "headwords with %d senses\n",
-        freedictEntries, fromEdict.size(), derived.size(), stats.headwords, stats.senses);
+        freedictEntries, fromEdict.size(), derivedCount, stats.headwords, stats.senses);
     for (const auto& [why, count] : stats.skipped)
         std::printf("dictimport: skipped %d: %s\n", count, why.c_str());
     return 0;

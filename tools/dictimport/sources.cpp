@@ -377,6 +377,8 @@ std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
         ++lineNo;
         while (!l.empty() && (l.back() == ' ' || l.back() == '\t'))
             l.pop_back();
+        if (l[0] == '=' && !out.empty() && out.back().headword == headword)
+            out.back().entries.push_back(l);
         if (l.empty() || l[0] == '#' || l[0] == '=' || l[0] == ' ' || l[0] == '\t')
             continue;
         if (l[0] != '(') {
@@ -391,7 +393,7 @@ std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
             parts.push_back(p);
         if (parts.empty())
             continue;
-        ImpSourceGroup g{headword, parts[0], parts.size() > 1 ? parts[1] : "", {}, lineNo};
+        ImpSourceGroup g{headword, parts[0], parts.size() > 1 ? parts[1] : "", {}, lineNo, {}};
         if (parts.size() > 2)
             g.irregulars.assign(parts.begin() + 2, parts.end());
         out.push_back(g);

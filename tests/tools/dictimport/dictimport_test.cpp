@@ -468,13 +468,13 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     EXPECT_EQ(stats.skipped["a clause with be, left to the grammar"], 1);
 }
 
-TEST_F(DictImportBuild, OutputCompiles) {
+// A lexicon source (UTF-8) that the lexicon compiler takes without a message.
+void expect_compiles(const std::string& utf8) {
     std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
     ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), 0);
     ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
-    ImpStats stats;
     std::string source;
-    ASSERT_EQ(text_to_sjis(imp_build(entries_, edict_, wn_, {}, {}, stats), source), 0);
+    ASSERT_EQ(text_to_sjis(utf8, source), 0);
     Lexicon lexicon;
     std::string error;
     ASSERT_EQ(lex_parse(source, "import.lex", &lexicon, &error), 0) << error;
@@ -485,6 +485,11 @@ TEST_F(DictImportBuild, OutputCompiles) {
     std::filesystem::remove_all(dir);
     pos_free_groups();
     cname_free();
+}
+
+TEST_F(DictImportBuild, OutputCompiles) {
+    ImpStats stats;
+    expect_compiles(imp_build(entries_, edict_, wn_, {}, {}, stats));
 }
 
 // A word list of the forms the spelling tests need, some of them traps: a
@@ -498,6 +503,28 @@ ImpWords testWords() {
         "shoe\nshoes\npasses\nhumans\nstomachs\nchiefs\ncreams\nGermans\nbigger\nbiggest\nbroke\nbr"
         "eaks\n"
         "set\nsets\n");
+}
+
+// A verb form's second spelling that the word list has is a headword of its
+// own with the verb's entries; beside a strong form the regular spelling is
+// another verb's, and a headword keeps its own entries.
+TEST(DictImportSpelling, SecondSpellingsOfVerbForms) {
+    const std::vector<std::string> sources = {
+        u8(u8"travel\n(v,9909,travelled,travelled,travelling)\n= ii1::::X{旅行する}\n"
+           u8"(n)\n=@nouc:::: {旅行}\nspill\n(v,9900,spilt,spilt)\n= it1::::S{零す} [ON]{を}\n"
+           u8"= ii1::::I{零れる}\ntear\n(v,9900,tore,torn)\n= it1::::K{裂く} [ON]{を}\n"
+           u8"light\n(v,9900,lit,lit)\n= it1::::I{火をつける} [ON]{を}\n"),
+        u8(u8"lighted\n(a)\n= adj::::O{点灯の}\n")};
+    const ImpWords words = imp_read_words(
+        "travelled\ntraveled\ntravelling\ntraveling\ntravels\nspilt\nspilled\nspills\n"
+        "spilling\ntore\ntorn\nteared\ntears\ntearing\nlit\nlighted\nlights\nlighting\n");
+    const std::string out = imp_variant_forms(sources, words);
+    EXPECT_EQ(out,
+              u8(u8"spilled\n(v,cccc)\n= vt1c::::S{零す} [ON]{を}\n= vi1c::::I{零れる}\n"
+                 u8"(v,pppp)\n= pt1::::S{零す} [ON]{を}\n= pi1::::I{零れる}\n"
+                 u8"traveled\n(v,cccc)\n= vi1c::::X{旅行する}\n(v,pppp)\n= pi1::::X{旅行する}\n"
+                 u8"traveling\n(v,gggg)\n= ri1::::X{旅行する}\n= gi1s::::X{旅行する}\n"));
+    expect_compiles(out);
 }
 
 // The spelling of one regular form: the automatic one when the list has it,

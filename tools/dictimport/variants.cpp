@@ -1,0 +1,96 @@
+// Headwords for the second spellings of verb forms: a verb's regular past,
+// participle or -ing form that the word list has, beside the form its source
+// gives (spilt and spilled, travelled and traveled).
+#include <map>
+#include <set>
+
+#include "engine/infl/infl.h"
+#include "tools/dictimport/dictimport.h"
+#include "tools/dictimport/spelling.h"
+
+namespace {
+
+// Forms 1, 2 and 4 of a verb (past, participle, -ing) with the code letter of
+// a headword that is that form and the suffixes that turn a frame's base name
+// (it1, ii3) into the form's names (vt1c; pt1; rt1, gt1s).
+struct FormSlot {
+    int form;
+    char code;
+    const char* names[2];
+};
+constexpr FormSlot kSlots[] = {
+    {1, 'c', {"v.c", nullptr}}, {2, 'p', {"p.", nullptr}}, {4, 'g', {"r.", "g.s"}}};
+
+bool verbClass(const std::string& cls) {
+    return cls == "v" || cls == "vi" || cls == "vt";
+}
+
+// A frame's entry line "= it1::::X{...} [ON]{を}" as the form's name, or ""
+// for another part of speech (be, have, do and the rest keep their forms).
+std::string formEntry(const std::string& line, const char* name) {
+    if (line.size() < 6 || line[2] != 'i' || (line[3] != 't' && line[3] != 'i') || line[5] != ':')
+        return "";
+    std::string pos = name;
+    const std::size_t dot = pos.find('.');
+    pos.replace(dot, 1, std::string(1, line[3]) + line[4]);
+    return line.substr(0, 2) + pos + line.substr(5);
+}
+
+// A weak form beside which the regular one is the same word spelled another
+// way (spilt, lit, travelled, travelling). Beside a strong form (tore, hid,
+// rang) the regular spelling is most often another verb (teared, hided,
+// ringed).
+bool weak(const std::string& form) {
+    auto ends = [&](const std::string& tail) {
+        return form.size() > tail.size() &&
+               form.compare(form.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return ends("t") || ends("ed") || ends("ing");
+}
+
+}  // namespace
+
+std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words) {
+    std::set<std::string> headwords, forms;
+    std::vector<ImpSourceGroup> verbs;
+    for (const auto& text : sources)
+        for (auto& g : imp_source_groups(text)) {
+            headwords.insert(g.headword);
+            std::vector<std::string> made;
+            if (imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made))
+                forms.insert(made.begin(), made.end());
+            if (verbClass(g.wordClass) && g.headword.find(' ') == std::string::npos)
+                verbs.push_back(std::move(g));
+        }
+    // spelling -> its groups' text, in source order
+    std::map<std::string, std::string> out;
+    for (const auto& g : verbs) {
+        std::vector<std::string> made;
+        if (!imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made))
+            continue;
+        for (const FormSlot& slot : kSlots) {
+            const std::string& given = made[slot.form - 1];
+            if (!weak(given))
+                continue;
+            // Every spelling the suffix codes make that the word list has.
+            std::set<std::string> spellings;
+            for (char code : std::string("012345"))
+                if (std::string f = imp_form_by_code(g.headword, INFL_VERB, slot.form, code);
+                    f != given && words.words.count(f) && !headwords.count(f) && !forms.count(f))
+                    spellings.insert(f);
+            std::string group;
+            for (const auto& line : g.entries)
+                for (const char* name : slot.names)
+                    if (name)
+                        if (std::string e = formEntry(line, name); !e.empty())
+                            group += e + "\n";
+            for (const auto& f : spellings)
+                if (!group.empty())
+                    out[f] += "(v," + std::string(4, slot.code) + ")\n" + group;
+        }
+    }
+    std::string text;
+    for (const auto& [spelling, groups] : out)
+        text += spelling + "\n" + groups;
+    return text;
+}
