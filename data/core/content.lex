@@ -155,6 +155,7 @@ show
 =@nous:::FILM: {ショー}
 work
 (v,0000)
+= ii1:R:::K{働く} [PN<ORGANIZATION,BUILDING,LOCATION>]{で}
 = ii1::::K{働く}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
@@ -440,6 +441,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
+= ii1:R:::M{住む} [PN<LOCATION,BUILDING>]{に}
 = ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
@@ -890,8 +892,8 @@ important
 = adj::::V{大切な}
 understand
 (v,9900,understood,understood)
+= it1::::R{わかる} [ON]{が}
 = it1::::X{理解する} [ON]{を}
-= it1::::R{分かる} [ON]{が}
 better
 (a)
 = adj::::A{より良い}
@@ -1117,7 +1119,9 @@ death
 = nous:::EVENT: {死}
 love
 (v,0000)
-= it1::::X{愛する} [ON]{を}
+= it1::::V{大好きな} [ON]{が}
+= it1:R:::X{愛する} [ON<HUMAN>]{を}
+= it1:RP:::I{愛される}
 (n)
 =@nouc:::EMOTION: {愛}
 =@nouc:::EMOTION: {恋}
@@ -3054,8 +3058,9 @@ hair
 = nouc:::TISSUE: {毛}
 hate
 (v,0000)
+= it1::::V{嫌いな} [ON]{が}
+= it1:RP:::I{嫌われる}
 = it1::::M{憎む} [ON]{を}
-= it1::::W{嫌う} [ON]{を}
 (n)
 =@nouc:::EMOTION: {憎しみ}
 heavy
@@ -3408,8 +3413,9 @@ apparently
 = av1:::: {明らかに}
 arrive
 (v,0000)
-= ii1::::X{到着する}
+= ii1::::K{着く} [PN<LOCATION,BUILDING>]{に}
 = ii1::::K{着く}
+= ii1::::X{到着する}
 beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}

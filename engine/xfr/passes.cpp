@@ -227,8 +227,10 @@ void aux_into(int x, int v) {
         bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
                        (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
                        (w->equivFlags & EQUIV_NEGATION);
-        w->equivFlags =
-            (w->equivFlags & ~EQUIV_PROGRESSIVE) | (lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST);
+        // Experience and a completion just now are predicates of their own in
+        // the present (行ったことがある, 終えたところである).
+        uint32_t aspect = xfr_perfect_aspect(x, v) ? 0 : lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST;
+        w->equivFlags = (w->equivFlags & ~(EQUIV_PROGRESSIVE | EQUIV_PAST)) | aspect;
     }
     int m = node_ref(v);
     if (m != XFR_NONE) {
@@ -432,6 +434,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_copulas(0);
     xfr_existence(0);
     xfr_desires(0);
+    xfr_intentions(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -20,6 +20,11 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
+void xfr_intentions(int n);
+// The perfect of auxiliary x on verb v read as experience (ever, never,
+// before, been to: ことがある) or as a completion just now (ところ): rewrites
+// the verb and answers true; the perfect then takes the present.
+bool xfr_perfect_aspect(int x, int v);
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);
