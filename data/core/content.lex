@@ -35,7 +35,7 @@ make
 = it1::::X{する} [ON<ACTION,IDEA>]{を}
 = it1::::G{稼ぐ} [ON<FUNDS>]{を}
 = it1::::I{入れる} [ON<DRINK>]{を}
-= it3::::X{する} [ON]{を}[CA]{に}
+= it3::::X{する} [ON]{を}([CA]Y{})([CN]{に})
 group
 (n,0)
 = nous:::ORGANIZATION: {グループ}
@@ -76,7 +76,7 @@ get
 = it1::::I{得る} [ON]{を}
 = it1::::W{もらう} [ON<LETTER,MESSAGE,CARD>]{を}
 = it1::::I{手に入れる} [ON<MATTER>]{を}
-= ii2::::R{なる} [CA]{に}
+= ii2::::R{なる} ([CA]Y{})([CN]{に})
 take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
@@ -98,8 +98,8 @@ more
 =@adj::::O{より多くの}
 seem
 (v,0000)
-= ii2::::I{見える} [CA]{に}
-= ii2::::I{思われる} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
+= ii2::::I{思われる} ([CA]Y{})([CN]{に})
 only
 (adv)
 = av1:::: {だけ}
@@ -126,7 +126,7 @@ tell
 = it2::::W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
-= ii2::::R{なる} [CA]{に}
+= ii2::::R{なる} ([CA]Y{})([CN]{に})
 then
 (adv)
 = av1:::: {それから}
@@ -134,7 +134,7 @@ then
 feel
 (v,9900,felt,felt)
 = it1::::I{感じる} [ON]{を}
-= ii2::::I{感じる} [CA]{に}
+= ii2::::I{感じる} ([CA]Y{})([CN]{に})
 now
 (adv)
 = av1:::: {今}
@@ -146,7 +146,7 @@ begin
 look
 (v,0000)
 = ii1::::I{見る}
-= ii2::::I{見える} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
 show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
@@ -391,7 +391,7 @@ call
 appear
 (v,0000)
 = ii1::::I{現れる}
-= ii2::::I{見える} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
 follow
 (v,0000)
 = it1::::W{従う} [ON]{に}
@@ -837,7 +837,7 @@ sound
 (n,0)
 = nous:::SOUND: {音}
 (v,0000)
-=@ii2::::I{聞こえる} [CA]{に}
+=@ii2::::I{聞こえる} ([CA]Y{})([CN]{に})
 (a,00)
 =@adj::::V{健全な}
 carry

@@ -250,6 +250,13 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
         {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
         {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
+        // A linking verb takes a noun with に and an adjective in its
+        // continuative form; a verb's state joins in ように.
+        {"He became a teacher.", 0, "彼は、先生になった。"},
+        {"She became famous.", 0, "彼女は、有名になった。"},
+        {"He looks young.", 0, "彼は、若く見える。"},
+        {"You look tired.", 0, "あなたは、疲れているように見える。"},
+        {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
         // The perfect with ever, never, before or been to is experience;
         // with just, a completion just now. Other perfects read as the past.
         {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
