@@ -1,6 +1,7 @@
-// Aspects that English gives with have and be going to and Japanese with a
-// predicate of its own: experience (行ったことがある), a completion just now
-// (終えたところである) and intention (勉強するつもりである).
+// Aspects that English gives with have, will and be going to and Japanese with
+// a predicate of its own: experience (行ったことがある), a completion just now
+// (終えたところである), intention (勉強するつもりである) and supposition about
+// the future (終えているだろう).
 #include <cstring>
 
 #include "engine/gen/conjugate.h"
@@ -14,6 +15,7 @@ constexpr uint32_t PROGRESSIVE = 0x2000;
 constexpr uint32_t PAST = 0x200000;
 constexpr uint32_t INTENTION = 0x80;  // つもり
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
+constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
 
 TransferWord* word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -115,6 +117,18 @@ bool xfr_perfect_aspect(int x, int v) {
         return true;
     }
     return adverb(x, v, "just") != XFR_NONE && past_with(verb, "ところ", 'U');
+}
+
+void xfr_future_supposition(int x, int v) {
+    TransferWord* will = word_at(x);
+    if (!head_is(will, "will"))
+        return;
+    bool perfect = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        perfect = perfect || (xfr_is(c, "X") && head_is(word_at(c), "have"));
+    bool state = perfect || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
+    if (state || head_is(word_at(node_child(v, 'S')), "it"))
+        will->equivFlags |= SUPPOSITION;
 }
 
 void xfr_intentions(int n) {

@@ -266,6 +266,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"We have just finished the report.", 0, "私たちは、ちょうど報告を終えたところである。"},
         {"He had just left.", 0, "彼は、ちょうど去ったところだった。"},
         {"I have read this book.", 0, "私は、この本を読んだ。"},
+        // will: a state at a time to come, or what "it" will do, is supposed
+        // (だろう); an event to come is the plain present.
+        {"I will have finished the work by Friday.", 0,
+         "私は、金曜日までに仕事を終えているだろう。"},
+        {"It will rain tomorrow.", kPolite, "明日雨が降るでしょう。"},
+        {"We will meet at the station.", 0, "私たちは、駅で会う。"},
         // be going to is the speaker's or another person's intention.
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
