@@ -257,6 +257,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"He looks young.", 0, "彼は、若く見える。"},
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
+        // A to-infinitive is the verb's object (ことを) or, after a verb
+        // without one, a purpose (ために), never a verb joined in a row.
+        {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
+        {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
         // The perfect with ever, never, before or been to is experience;
         // with just, a completion just now. Other perfects read as the past.
         {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
