@@ -254,6 +254,25 @@ bool infinitive_clause(int n, int p) {
     return true;
 }
 
+// "it" that stands for a to-infinitive or that-clause after the predicate
+// (it is difficult to learn Japanese): the clause is the subject, in its
+// attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
+bool extraposed_clause(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
+    TransferWord* it =
+        xfr_valid(subject) && xfr_at(subject).word >= 0 ? xfr_word(xfr_at(subject).word) : nullptr;
+    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") ||
+        !(xfr_at(predicate).formFlags & XFR_COPULA) || !it || !it->textBase ||
+        strcasecmp(it->textBase, "it") != 0)
+        return false;
+    it->equivText = "";
+    set_particle(subject, "!");
+    set_particle(n, "のは");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -266,7 +285,7 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p))
         return;
-    if (first_coordinated_clause(n, p) || infinitive_clause(n, p))
+    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p))
         return;
     if (PARTICLE_ROWS[row][4] == '&')
         silence_and(node.nextSibling);

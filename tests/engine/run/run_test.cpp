@@ -261,6 +261,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         // without one, a purpose (ために), never a verb joined in a row.
         {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        // "it" standing for a clause after the predicate: the clause is the
+        // subject, with のは.
+        {"It is important to read books.", 0, "本を読むのは重要である。"},
+        {"It is true that he left the company.", 0, "彼が会社を去ったのは本当である。"},
         // The perfect with ever, never, before or been to is experience;
         // with just, a completion just now. Other perfects read as the past.
         {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
