@@ -15,6 +15,9 @@ constexpr uint32_t PROGRESSIVE = 0x2000;
 constexpr uint32_t PAST = 0x200000;
 constexpr uint32_t INTENTION = 0x80;  // つもり
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
+constexpr uint32_t NODE_PAST = 0x10000;
+constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
+constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
 
 TransferWord* word_at(int n) {
@@ -91,7 +94,30 @@ void going_to(int n) {
     node_unlink(clause);
 }
 
+// A state reported after a verb in the past (she said that she was tired)
+// is in the past by the English sequence of tenses only: Japanese gives it in
+// the present (疲れていると言った). An event keeps its past (行ったと言った).
+void reported_state(int n) {
+    int said = xfr_at(n).parent;
+    int v = node_child(n, 'V');
+    const TransferWord* w = word_at(v);
+    const TransferWord* saying = word_at(said);
+    bool pastSaying = (flags_of(said) & NODE_PAST) || (saying && saying->posClass == FORM_PAST);
+    if (!xfr_is(n, "5") || !xfr_is(said, "V") || !w || !pastSaying ||
+        !(xfr_at(v).formFlags & NODE_PAST))
+        return;
+    bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
+                 (w->equivFlags & PROGRESSIVE) || w->conjType > TYPE_LAST_VERB ||
+                 std::strncmp(w->posName, "bev", 3) == 0;
+    if (state)
+        xfr_at(v).formFlags &= ~NODE_PAST;
+}
+
 }  // namespace
+
+void xfr_reported_states(int n) {
+    xfr_post_order(n, reported_state);
+}
 
 bool xfr_perfect_aspect(int x, int v) {
     TransferWord* verb = word_at(v);

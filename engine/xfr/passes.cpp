@@ -439,6 +439,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_existence(0);
     xfr_desires(0);
     xfr_intentions(0);
+    xfr_reported_states(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

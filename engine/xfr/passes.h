@@ -21,6 +21,7 @@ void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
 void xfr_intentions(int n);
+void xfr_reported_states(int n);
 // The perfect of auxiliary x on verb v read as experience (ever, never,
 // before, been to: ことがある) or as a completion just now (ところ): rewrites
 // the verb and answers true; the perfect then takes the present.

@@ -265,6 +265,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
         {"It is true that he left the company.", 0, "彼が会社を去ったのは本当である。"},
+        // A state reported after a past verb is in the present; an event
+        // keeps its past.
+        {"I thought that he was right.", 0, "私は、彼が正しいと思った。"},
+        {"He said that he went to the store.", 0, "彼は、店に行ったと言った。"},
         // The perfect with ever, never, before or been to is experience;
         // with just, a completion just now. Other perfects read as the past.
         {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
