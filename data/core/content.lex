@@ -35,7 +35,7 @@ make
 = it1::::X{する} [ON<ACTION,IDEA>]{を}
 = it1::::G{稼ぐ} [ON<FUNDS>]{を}
 = it1::::I{入れる} [ON<DRINK>]{を}
-= it3::::X{する} [ON]{を}[CA]{に}
+= it3::::X{する} [ON]{を}([CA]Y{})([CN]{に})
 group
 (n,0)
 = nous:::ORGANIZATION: {グループ}
@@ -76,7 +76,7 @@ get
 = it1::::I{得る} [ON]{を}
 = it1::::W{もらう} [ON<LETTER,MESSAGE,CARD>]{を}
 = it1::::I{手に入れる} [ON<MATTER>]{を}
-= ii2::::R{なる} [CA]{に}
+= ii2::::R{なる} ([CA]Y{})([CN]{に})
 take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
@@ -98,8 +98,8 @@ more
 =@adj::::O{より多くの}
 seem
 (v,0000)
-= ii2::::I{見える} [CA]{に}
-= ii2::::I{思われる} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
+= ii2::::I{思われる} ([CA]Y{})([CN]{に})
 only
 (adv)
 = av1:::: {だけ}
@@ -126,7 +126,7 @@ tell
 = it2::::W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
-= ii2::::R{なる} [CA]{に}
+= ii2::::R{なる} ([CA]Y{})([CN]{に})
 then
 (adv)
 = av1:::: {それから}
@@ -134,7 +134,7 @@ then
 feel
 (v,9900,felt,felt)
 = it1::::I{感じる} [ON]{を}
-= ii2::::I{感じる} [CA]{に}
+= ii2::::I{感じる} ([CA]Y{})([CN]{に})
 now
 (adv)
 = av1:::: {今}
@@ -146,7 +146,7 @@ begin
 look
 (v,0000)
 = ii1::::I{見る}
-= ii2::::I{見える} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
 show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
@@ -155,6 +155,7 @@ show
 =@nous:::FILM: {ショー}
 work
 (v,0000)
+= ii1:R:::K{働く} [PN<ORGANIZATION,BUILDING,LOCATION>]{で}
 = ii1::::K{働く}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
@@ -390,7 +391,7 @@ call
 appear
 (v,0000)
 = ii1::::I{現れる}
-= ii2::::I{見える} [CA]{に}
+= ii2::::I{見える} ([CA]Y{})([CN]{に})
 follow
 (v,0000)
 = it1::::W{従う} [ON]{に}
@@ -440,6 +441,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
+= ii1:R:::M{住む} [PN<LOCATION,BUILDING>]{に}
 = ii1:R:::M{住む}
 = ii1::::I{生きる}
 (a)
@@ -835,7 +837,7 @@ sound
 (n,0)
 = nous:::SOUND: {音}
 (v,0000)
-=@ii2::::I{聞こえる} [CA]{に}
+=@ii2::::I{聞こえる} ([CA]Y{})([CN]{に})
 (a,00)
 =@adj::::V{健全な}
 carry
@@ -890,8 +892,8 @@ important
 = adj::::V{大切な}
 understand
 (v,9900,understood,understood)
+= it1::::R{わかる} [ON]{が}
 = it1::::X{理解する} [ON]{を}
-= it1::::R{分かる} [ON]{が}
 better
 (a)
 = adj::::A{より良い}
@@ -1117,7 +1119,9 @@ death
 = nous:::EVENT: {死}
 love
 (v,0000)
-= it1::::X{愛する} [ON]{を}
+= it1::::V{大好きな} [ON]{が}
+= it1:R:::X{愛する} [ON<HUMAN>]{を}
+= it1:RP:::I{愛される}
 (n)
 =@nouc:::EMOTION: {愛}
 =@nouc:::EMOTION: {恋}
@@ -3054,8 +3058,9 @@ hair
 = nouc:::TISSUE: {毛}
 hate
 (v,0000)
+= it1::::V{嫌いな} [ON]{が}
+= it1:RP:::I{嫌われる}
 = it1::::M{憎む} [ON]{を}
-= it1::::W{嫌う} [ON]{を}
 (n)
 =@nouc:::EMOTION: {憎しみ}
 heavy
@@ -3408,8 +3413,9 @@ apparently
 = av1:::: {明らかに}
 arrive
 (v,0000)
-= ii1::::X{到着する}
+= ii1::::K{着く} [PN<LOCATION,BUILDING>]{に}
 = ii1::::K{着く}
+= ii1::::X{到着する}
 beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}

@@ -437,10 +437,10 @@ prepare for
 = it1::::X{準備をする} [ON]{の}
 arrive at
 (v,9999,arrived at,arrived at,arrives at,arriving at)
-= it1::::X{到着する} [ON]{に}
+= it1::::K{着く} [ON]{に}
 arrive in
 (v,9999,arrived in,arrived in,arrives in,arriving in)
-= it1::::X{到着する} [ON]{に}
+= it1::::K{着く} [ON]{に}
 think about
 (v,9999,thought about,thought about,thinks about,thinking about)
 = it1::::I{考える} [ON]{について}
@@ -1338,3 +1338,7 @@ every time
 by the time
 (conj)
 = cco:::: {頃には}
+# Reaching a place: get to is arriving (駅に着く).
+get to
+(v,9999,got to,gotten to,gets to,getting to)
+= it1::::K{着く} [ON]{に}

@@ -39,6 +39,7 @@ constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is abo
 constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
+constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs' (上下一段 to ザ行変格)
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -226,6 +227,52 @@ bool adverbial_clause_end(int n, int p) {
     return true;
 }
 
+// A to-infinitive under a verb joins it as a clause in its attributive form,
+// not in the て form of verbs joined in a row: as the verb's object with ことを
+// (留学することを決めた); after a verb of two objects (ask, tell), what the
+// person, then with に, is asked or told to do, with ように (彼に窓を閉める
+// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った). The
+// infinitive of a verb whose equivalent is an adjective (欲しい) or of have
+// (have to) is left to its own construction.
+bool infinitive_clause(int n, int p) {
+    int verb = xfr_at(p).parent;
+    const TransferWord* w =
+        xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
+    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "V") || !w || w->wordClass != 0 ||
+        w->conjType == 0 || w->conjType > TYPE_LAST_VERB || (xfr_at(verb).formFlags & XFR_COPULA) ||
+        std::strncmp(w->posName, "bev", 3) == 0 || std::strncmp(w->posName, "hav", 3) == 0)
+        return false;
+    int object = XFR_NONE;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "O") && xfr_at(c).role == 'O')
+            object = c;
+    bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
+    if (told)
+        set_particle(object, "!に");  // over the slot text of its を as well
+    set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+// "it" that stands for a to-infinitive or that-clause after the predicate
+// (it is difficult to learn Japanese): the clause is the subject, in its
+// attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
+bool extraposed_clause(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
+    TransferWord* it =
+        xfr_valid(subject) && xfr_at(subject).word >= 0 ? xfr_word(xfr_at(subject).word) : nullptr;
+    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") ||
+        !(xfr_at(predicate).formFlags & XFR_COPULA) || !it || !it->textBase ||
+        strcasecmp(it->textBase, "it") != 0)
+        return false;
+    it->equivText = "";
+    set_particle(subject, "!");
+    set_particle(n, "のは");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -238,7 +285,7 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p))
         return;
-    if (first_coordinated_clause(n, p))
+    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p))
         return;
     if (PARTICLE_ROWS[row][4] == '&')
         silence_and(node.nextSibling);

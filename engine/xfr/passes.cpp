@@ -212,23 +212,29 @@ void group(int n) {
 constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
 constexpr uint32_t EQUIV_PAST = 0x200000;
 constexpr uint32_t EQUIV_NEGATION = 0x200;
+constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう of will, would
 constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
 
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
+    xfr_future_supposition(x, v);
     // The perfect (have + past participle) reads as the past (終えた), but as
     // ている when the verb is passive, progressive, stative or negated
     // (翻訳されている, 待っている, 住んでいる, まだ食べていない), and the past
-    // perfect as ていた. The aspect of have's own
-    // equivalent (持っている) is not the verb's.
+    // perfect as ていた; under will or would it is a state supposed
+    // (終えているだろう). The aspect of have's own equivalent (持っている) is
+    // not the verb's.
     if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
         const TransferWord* verb = xfr_word(xfr_at(v).word);
         uint32_t nodes = xfr_at(v).formFlags | xfr_at(x).formFlags;
         bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
-                       (verb && (verb->equivFlags & (EQUIV_PROGRESSIVE | EQUIV_NEGATION))) ||
+                       (verb && (verb->equivFlags &
+                                 (EQUIV_PROGRESSIVE | EQUIV_NEGATION | EQUIV_SUPPOSITION))) ||
                        (w->equivFlags & EQUIV_NEGATION);
-        w->equivFlags =
-            (w->equivFlags & ~EQUIV_PROGRESSIVE) | (lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST);
+        // Experience and a completion just now are predicates of their own in
+        // the present (行ったことがある, 終えたところである).
+        uint32_t aspect = xfr_perfect_aspect(x, v) ? 0 : lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST;
+        w->equivFlags = (w->equivFlags & ~(EQUIV_PROGRESSIVE | EQUIV_PAST)) | aspect;
     }
     int m = node_ref(v);
     if (m != XFR_NONE) {
@@ -432,6 +438,8 @@ void xfr_run_passes(int unitFlags) {
     xfr_copulas(0);
     xfr_existence(0);
     xfr_desires(0);
+    xfr_intentions(0);
+    xfr_reported_states(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -20,6 +20,16 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
+void xfr_intentions(int n);
+void xfr_reported_states(int n);
+// The perfect of auxiliary x on verb v read as experience (ever, never,
+// before, been to: ことがある) or as a completion just now (ところ): rewrites
+// the verb and answers true; the perfect then takes the present.
+bool xfr_perfect_aspect(int x, int v);
+// will x on verb v: a supposition (だろう) when what will be is a state (the
+// perfect, the progressive) or the subject is "it" (明日は晴れるだろう); an
+// event to come stays the plain present (明日来る).
+void xfr_future_supposition(int x, int v);
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

@@ -82,6 +82,8 @@ bool join_text(const TransferNode& n, char* text, int* form) {
 constexpr const char* NOT_NOMINALISED[] = {"-", "+", "*", "ぬ", "ね", "ざ", "じ", "ず"};
 constexpr int FORM_TERMINAL = 7;
 constexpr int FORM_ATTRIBUTIVE = 8;
+constexpr int FORM_CONTINUATIVE = 4;                     // 連用 (Y)
+constexpr int TYPE_FIRST_VERB = 1, TYPE_LAST_VERB = 16;  // 上下一段 to ザ行変格
 
 // こと (terminal) or もの (attributive) before the join text of a
 // conjugating word that joins in the form 0; null when neither applies.
@@ -103,6 +105,14 @@ const char* nominaliser(const TransferNode& n, const TransferWord& w, const char
     return nullptr;
 }
 
+// A complement that joins a linking verb in its 連用 form with no text of its
+// own (暗くなる, 若く見える): a verb's state (疲れている) joins in ように instead
+// (疲れているように見える), as its 連用 form would run into the verb.
+bool verbal_manner(const TransferWord& w, const char* text, int form) {
+    return text[0] == '\0' && form == FORM_CONTINUATIVE && w.conjType >= TYPE_FIRST_VERB &&
+           w.conjType <= TYPE_LAST_VERB;
+}
+
 void word_texts(const TransferNode& n) {
     ExportWord& e = g().copy[n.word];
     char text[GEN_TEXT_SIZE] = {};
@@ -113,7 +123,10 @@ void word_texts(const TransferNode& n) {
         return;
     }
     int newForm = form;
-    if (const char* head = nominaliser(n, g().words[n.word], text, form, &newForm)) {
+    if (verbal_manner(g().words[n.word], text, form)) {
+        text_copy(text, GEN_TEXT_SIZE, "ように");
+        newForm = FORM_TERMINAL;
+    } else if (const char* head = nominaliser(n, g().words[n.word], text, form, &newForm)) {
         char joined[GEN_TEXT_SIZE] = {};
         text_copy(joined, sizeof joined, head);
         append(joined, text);

@@ -73,7 +73,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // goes first all the same, its conjunction after its predicate.
         {"He was late because the train stopped.", 0, "列車が止まったので、彼は遅れた。"},
         {"The train had already left when we arrived.", kPolite,
-         "私たちが到着したとき、列車はすでに出発していました。"},
+         "私たちが着いたとき、列車はすでに出発していました。"},
         // Clauses joined by so and but keep their order, the first ending in
         // the conjunction's particle, and neither is a question.
         // Its subject is left out when it repeats the pronoun of the main clause.
@@ -156,13 +156,13 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
-        {"I need two sheets of paper.", 0, "私は、紙の2枚を必要とする。"},
+        {"I need two sheets of paper.", 0, "私は、紙の2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
         // Months in figures, with に; "in" an office or an accident stays で
         // (an action matches TIME through the links of MOMENT).
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
-        {"He works in the office.", 0, "彼は、事務所で働く。"},
+        {"He works in the office.", 0, "彼は、事務所で働いている。"},
         // well after an intransitive verb is the adverb, not the noun.
         {"He sings well.", 0, "彼は、よく歌う。"},
         // State adjectives are ている forms (not 開いたである); the
@@ -218,6 +218,76 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
         {"The letter was written by my mother.", 0, "手紙は、私の母によって書かれた。"},
         {"How are you?", 0, "元気か。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
+    const Case cases[] = {
+        // Liking, loving, hating, needing and understanding are predicates
+        // with が; a person loved is 愛している, and the passive is 愛される.
+        {"Tom likes music.", 0, "トムは、音楽が好きである。"},
+        {"Tom likes music.", kPolite, "トムは、音楽が好きです。"},
+        {"I do not like fish.", 0, "私は、魚が好きでない。"},
+        {"She liked the film.", 0, "彼女は、映画が好きだった。"},
+        {"I love music.", 0, "私は、音楽が大好きである。"},
+        {"She loves her children.", 0, "彼女は、子供を愛している。"},
+        {"This song is loved by young people.", 0, "この歌は、若い人々によって愛されている。"},
+        {"I hate rain.", 0, "私は、雨が嫌いである。"},
+        {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
+        {"I do not understand.", 0, "私は、わからない。"},
+        // Working at a place is a lasting state (ている); working alone is
+        // not. The place of living and of arriving takes に.
+        {"He works at a bank.", kPolite, "彼は、銀行で働いています。"},
+        {"He works in Osaka.", 0, "彼は、大阪で働いている。"},
+        {"He works on Saturdays.", 0, "彼は、土曜日に働く。"},
+        {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
+        {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
+        {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
+        {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
+        {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
+        // A linking verb takes a noun with に and an adjective in its
+        // continuative form; a verb's state joins in ように.
+        {"He became a teacher.", 0, "彼は、先生になった。"},
+        {"She became famous.", 0, "彼女は、有名になった。"},
+        {"He looks young.", 0, "彼は、若く見える。"},
+        {"You look tired.", 0, "あなたは、疲れているように見える。"},
+        {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
+        // A to-infinitive is the verb's object (ことを) or, after a verb
+        // without one, a purpose (ために), never a verb joined in a row.
+        {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
+        {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        // "it" standing for a clause after the predicate: the clause is the
+        // subject, with のは.
+        {"It is important to read books.", 0, "本を読むのは重要である。"},
+        {"It is true that he left the company.", 0, "彼が会社を去ったのは本当である。"},
+        // A state reported after a past verb is in the present; an event
+        // keeps its past.
+        {"I thought that he was right.", 0, "私は、彼が正しいと思った。"},
+        {"He said that he went to the store.", 0, "彼は、店に行ったと言った。"},
+        // The perfect with ever, never, before or been to is experience;
+        // with just, a completion just now. Other perfects read as the past.
+        {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
+        {"Have you ever been to Kyoto?", kPolite, "あなたは、京都に行ったことがありますか。"},
+        {"I have never seen snow.", 0, "私は、一度も雪を見たことがない。"},
+        {"I have read this book before.", 0, "私は、以前にこの本を読んだことがある。"},
+        {"We have just finished the report.", 0, "私たちは、ちょうど報告を終えたところである。"},
+        {"He had just left.", 0, "彼は、ちょうど去ったところだった。"},
+        {"I have read this book.", 0, "私は、この本を読んだ。"},
+        // will: a state at a time to come, or what "it" will do, is supposed
+        // (だろう); an event to come is the plain present.
+        {"I will have finished the work by Friday.", 0,
+         "私は、金曜日までに仕事を終えているだろう。"},
+        {"It will rain tomorrow.", kPolite, "明日雨が降るでしょう。"},
+        {"We will meet at the station.", 0, "私たちは、駅で会う。"},
+        // be going to is the speaker's or another person's intention.
+        {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
+        {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
+        {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -394,7 +464,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
-        {"He has not yet arrived.", 0, "彼は、まだ到着していない。"},
+        {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
         {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},

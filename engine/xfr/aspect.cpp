@@ -1,0 +1,162 @@
+// Aspects that English gives with have, will and be going to and Japanese with
+// a predicate of its own: experience (行ったことがある), a completion just now
+// (終えたところである), intention (勉強するつもりである) and supposition about
+// the future (終えているだろう).
+#include <cstring>
+
+#include "engine/gen/conjugate.h"
+#include "engine/stages/services.h"
+#include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+constexpr uint32_t PROGRESSIVE = 0x2000;
+constexpr uint32_t PAST = 0x200000;
+constexpr uint32_t INTENTION = 0x80;  // つもり
+constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
+constexpr uint32_t NODE_PAST = 0x10000;
+constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
+constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
+constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool head_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
+}
+
+// The adverb child of n or of the auxiliary x whose head word is english.
+int adverb(int x, int v, const char* english) {
+    for (int n : {x, v})
+        for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "D") && head_is(word_at(c), english))
+                return c;
+    return XFR_NONE;
+}
+
+// "to" after been: the perfect of going somewhere (have been to Kyoto). The
+// preposition still heads its phrase here, before the roles pass.
+bool been_to(int v) {
+    if (!head_is(word_at(v), "be"))
+        return false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "P") && head_is(word_at(c), "to"))
+            return true;
+    return false;
+}
+
+// Rewrites the verb word as its た form followed by tail, of the type letter
+// given; the verb keeps its own form flags but not its state's ている.
+bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    text_copy(text, sizeof text, verb->equivText);
+    int form = gen_form_of_letter('S');
+    uint8_t kept = 0;
+    if (gen_conjugate(verb->conjType, &form, &kept, PAST, 0, text, second, join) < 0)
+        return false;
+    size_t used = std::strlen(text);
+    text_copy(text + used, sizeof text - used, second);
+    used = std::strlen(text);
+    text_copy(text + used, sizeof text - used, tail);
+    int offset = xbuf_add(text);
+    if (offset < 0)
+        return false;
+    verb->equivText = xbuf_text(offset);
+    verb->conjType = uint8_t(rec_conj_type_of_letter(typeLetter));
+    verb->equivFlags &= ~PROGRESSIVE;
+    return true;
+}
+
+// be going to + verb: the verb, which takes be's tense; said of a person it is
+// an intention (つもり), of anything else a plain prediction.
+void going_to(int n) {
+    TransferWord* go = word_at(n);
+    int clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    TransferWord* planned = word_at(verb);
+    if (!xfr_is(n, "V") || !head_is(go, "go") || !(xfr_at(n).formFlags & NODE_PROGRESSIVE) ||
+        !planned || planned->conjType == 0)
+        return;
+    const TransferWord* subject = word_at(node_child(n, 'S'));
+    bool person = subject && subject->textBase && !head_is(subject, "it");
+    planned->equivFlags = rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : 0);
+    xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
+    xfr_at(n).word = xfr_at(verb).word;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (!xfr_is(c, "X"))
+            xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
+
+// A state reported after a verb in the past (she said that she was tired)
+// is in the past by the English sequence of tenses only: Japanese gives it in
+// the present (疲れていると言った). An event keeps its past (行ったと言った).
+void reported_state(int n) {
+    int said = xfr_at(n).parent;
+    int v = node_child(n, 'V');
+    const TransferWord* w = word_at(v);
+    const TransferWord* saying = word_at(said);
+    bool pastSaying = (flags_of(said) & NODE_PAST) || (saying && saying->posClass == FORM_PAST);
+    if (!xfr_is(n, "5") || !xfr_is(said, "V") || !w || !pastSaying ||
+        !(xfr_at(v).formFlags & NODE_PAST))
+        return;
+    bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
+                 (w->equivFlags & PROGRESSIVE) || w->conjType > TYPE_LAST_VERB ||
+                 std::strncmp(w->posName, "bev", 3) == 0;
+    if (state)
+        xfr_at(v).formFlags &= ~NODE_PAST;
+}
+
+}  // namespace
+
+void xfr_reported_states(int n) {
+    xfr_post_order(n, reported_state);
+}
+
+bool xfr_perfect_aspect(int x, int v) {
+    TransferWord* verb = word_at(v);
+    if (!verb || !verb->equivText || verb->conjType == 0)
+        return false;
+    int ever = adverb(x, v, "ever"), never = adverb(x, v, "never"), before = adverb(x, v, "before");
+    // ever in a relative clause says "so far" (今まで見た中で), no experience.
+    if (ever != XFR_NONE && xfr_is(xfr_at(v).parent, "R")) {
+        word_at(ever)->equivText = "今まで";
+        return false;
+    }
+    if (been_to(v) || ever != XFR_NONE || never != XFR_NONE || before != XFR_NONE) {
+        if (been_to(v)) {
+            verb->equivText = "行";
+            verb->conjType = uint8_t(rec_conj_type_of_letter('C'));
+        }
+        if (!past_with(verb, "ことがあ", 'R'))
+            return false;
+        if (TransferWord* e = word_at(ever))
+            e->equivText = "";
+        if (TransferWord* e = word_at(never))
+            e->equivText = "一度も";
+        return true;
+    }
+    return adverb(x, v, "just") != XFR_NONE && past_with(verb, "ところ", 'U');
+}
+
+void xfr_future_supposition(int x, int v) {
+    TransferWord* will = word_at(x);
+    if (!head_is(will, "will"))
+        return;
+    bool perfect = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        perfect = perfect || (xfr_is(c, "X") && head_is(word_at(c), "have"));
+    bool state = perfect || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
+    if (state || head_is(word_at(node_child(v, 'S')), "it"))
+        will->equivFlags |= SUPPOSITION;
+}
+
+void xfr_intentions(int n) {
+    xfr_post_order(n, going_to);
+}
