@@ -118,6 +118,37 @@ void bound_after_number(int n) {
     }
 }
 
+// A day of the week, a season or a month after this, next, last or every is
+// placed in its week or year: 来週の月曜日, 去年の夏, 毎週日曜日. A point in
+// time takes に (来週の月曜日に来る); a repeated one none (毎週日曜日泳ぐ).
+void calendar_time(int n) {
+    struct Span {
+        const char* english;
+        const char* week;
+        const char* year;
+    };
+    static constexpr Span SPANS[] = {{"this", "今週の", "今年の"},
+                                     {"next", "来週の", "来年の"},
+                                     {"last", "先週の", "去年の"},
+                                     {"every", "毎週", "毎年"}};
+    TransferWord* w = word_at(node_child(n, 'A'));
+    const TransferWord* noun = word_at(n);
+    if (!w || !noun)
+        return;
+    bool week = xfr_word_is_kind(noun, {cname_code("WEEKDAY")});
+    if (!week && !xfr_word_is_kind(noun, {cname_code("SEASON"), cname_code("MONTH")}))
+        return;
+    for (const Span& s : SPANS)
+        if (text_is(w, s.english)) {
+            w->equivText = week ? s.week : s.year;
+            w->conjType = 0;  // the text as it stands: an adjective (next) adds no の
+            bool point = std::strcmp(s.english, "every") != 0;
+            if (xfr_is(n, "T") && xfr_at(n).particle < 0)
+                xfr_at(n).particle = int16_t(pool_add(point ? "に" : ""));
+            return;
+        }
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -126,5 +157,6 @@ void xfr_noun_phrases(int n) {
         measure(k);
         some_before_mass(k);
         bound_after_number(k);
+        calendar_time(k);
     });
 }

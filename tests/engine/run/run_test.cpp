@@ -463,6 +463,11 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"He came this morning.", 0, "彼は、今朝来た。"},
         {"She will come next weekend.", 0, "彼女は、来週末来る。"},
         {"I run each day.", 0, "私は、毎日走る。"},
+        // A day of the week, a season or a month after this, next, last or
+        // every is placed in its week or year: 来週の月曜日に, 毎年夏.
+        {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
+        {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
+        {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
