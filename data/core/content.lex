@@ -776,6 +776,7 @@ field
 read
 (v,9900,read,read)
 = it1::::M{読む} [ON]{を}
+=@ii1::::X{読書をする}
 experience
 (n,0)
 = nous:::EVENT: {経験}
@@ -1659,6 +1660,7 @@ feeling
 mother
 (n,0)
 = nous:::PARENT: {母}
+= nous:::PARENT: {母親} [AA<HUMAN>]
 picture
 (n,0)
 = nous:::PAINTING: {絵}
@@ -2143,6 +2145,7 @@ distance
 father
 (n,0)
 = nous:::PARENT: {父}
+= nous:::PARENT: {父親} [AA<HUMAN>]
 national
 (a)
 = adj::::O{国家の}
@@ -4352,7 +4355,7 @@ successful
 teacher
 (n,0)
 = nous:::EDUCATOR: {先生}
-= nous:::EDUCATOR: {教師}
+= nous:::EDUCATOR: {教師} [SN<HUMAN>]
 tooth
 (n,9,teeth)
 = nous:::HEAD_PART: {歯}
@@ -4622,6 +4625,7 @@ glass
 = nouc:::MATERIAL: {ガラス}
 = nous:::CONTAINER: {コップ}
 = nous:::CONTAINER: {グラス}
+= nous:::UNIT,CONTAINER: {杯} [P(of)N]
 hardly
 (adv)
 = av1:::: {ほとんど……ない}
@@ -5603,8 +5607,8 @@ probability
 = nous:::CHANCE: {見込み}
 reading
 (n,0)
-= nouc:::ACTION: {読書}
-= nouc:::ACTION: {読み}
+=$nouc:::ACTION: {読書}
+=$nouc:::ACTION: {読み}
 request
 (n,0)
 = nous:::SPEECH: {依頼}
@@ -5848,6 +5852,7 @@ bottle
 (n,0)
 = nous:::CONTAINER: {びん}
 = nous:::CONTAINER: {ボトル}
+= nous:::UNIT,CONTAINER: {本} [P(of)N]
 capable
 (a)
 = adj::::V{有能な}
@@ -6787,7 +6792,7 @@ self
 sheet
 (n,0)
 = nous:::OBJECT: {シーツ}
-= nous:::UNIT,PAPER: {枚}
+= nous:::UNIT,PAPER: {枚} [P(of)N]
 slightly
 (adv)
 = av1:::: {わずかに}
@@ -6901,6 +6906,7 @@ cup
 (n,0)
 = nous:::CONTAINER: {カップ}
 = nous:::CONTAINER: {茶わん}
+= nous:::UNIT,CONTAINER: {杯} [P(of)N]
 customer
 (n,0)
 = nous:::CLIENT: {顧客}
@@ -11722,6 +11728,7 @@ spoon
 bowl
 (n,0)
 = nous:::CONTAINER: {ボウル}
+= nous:::UNIT,CONTAINER: {杯} [P(of)N]
 bathroom
 (n,0)
 = nous:::ROOM: {浴室}

@@ -71,7 +71,7 @@ you
 = pn1p:::HUMAN: {あなた}
 your
 (a)
-= pad:::: {あなたの}
+= pad:::HUMAN: {あなたの}
 yours
 (n)
 = pn2c:::: {あなたのもの}
@@ -89,7 +89,7 @@ him
 = pn1s:::HUMAN: {彼}
 his
 (a)
-= pad:::: {彼の}
+= pad:::HUMAN: {彼の}
 (n)
 = pn2c:::: {彼のもの}
 himself
@@ -102,7 +102,7 @@ her
 (n)
 = pn1s:::HUMAN: {彼女}
 (a)
-= pad:::: {彼女の}
+= pad:::HUMAN: {彼女の}
 hers
 (n)
 = pn2c:::: {彼女のもの}
@@ -142,7 +142,7 @@ them
 = pn1p:::: {彼ら}
 their
 (a)
-= pad:::: {彼らの}
+= pad:::HUMAN: {彼らの}
 theirs
 (n)
 = pn2c:::: {彼らのもの}
@@ -291,7 +291,7 @@ whom
 whose
 (rel)
 = wh1:::: {誰の}
-= rp1:::: {}
+= rp1:::HUMAN: {}
 what
 (rel)
 = wh1:::: {何}
@@ -443,6 +443,7 @@ about
 = pre:::: {について}
 (adv)
 =@av1:::: {約}
+=@avq:::: {約}
 above
 (prep)
 = pre:::: {の上に}

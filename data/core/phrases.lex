@@ -1298,6 +1298,122 @@ each other
 (adv)
 = av1:::: {お互いに}
 #
+# Quantities: an age, and the bounds of a number, which Japanese writes after
+# it (1,000人以上); the age's number goes before 歳.
+at the age of
+(prep)
+= pre:::: {歳で}
+more than
+(adv)
+= avq:::: {以上}
+less than
+(adv)
+= avq:::: {未満}
+fewer than
+(adv)
+= avq:::: {未満}
+#
+# Every, each, this, last and next with a unit of time: Japanese has one word
+# (毎朝, 今週, 昨夜); the parts of the day after this, last and next are
+# also nouns, as last week is.
+every day
+(adv)
+= av1:::: {毎日}
+every morning
+(adv)
+= av1:::: {毎朝}
+every night
+(adv)
+= av1:::: {毎晩}
+every evening
+(adv)
+= av1:::: {毎晩}
+every week
+(adv)
+= av1:::: {毎週}
+every month
+(adv)
+= av1:::: {毎月}
+every year
+(adv)
+= av1:::: {毎年}
+every weekend
+(adv)
+= av1:::: {毎週末}
+each day
+(adv)
+= av1:::: {毎日}
+each morning
+(adv)
+= av1:::: {毎朝}
+each night
+(adv)
+= av1:::: {毎晩}
+each week
+(adv)
+= av1:::: {毎週}
+each month
+(adv)
+= av1:::: {毎月}
+each year
+(adv)
+= av1:::: {毎年}
+this morning
+(adv)
+= av1:::: {今朝}
+(n)
+=@nous:::IN_DAY: {今朝}
+this afternoon
+(adv)
+= av1:::: {今日の午後}
+(n)
+=@nous:::IN_DAY: {今日の午後}
+this evening
+(adv)
+= av1:::: {今晩}
+(n)
+=@nous:::IN_DAY: {今晩}
+this week
+(adv)
+= av1:::: {今週}
+(n)
+=@nous:::TIME_UNIT: {今週}
+this month
+(adv)
+= av1:::: {今月}
+(n)
+=@nous:::TIME_UNIT: {今月}
+this year
+(adv)
+= av1:::: {今年}
+(n)
+=@nous:::TIME_UNIT: {今年}
+this weekend
+(adv)
+= av1:::: {今週末}
+(n)
+=@nous:::PERIOD: {今週末}
+last night
+(adv)
+= av1:::: {昨夜}
+(n)
+=@nous:::IN_DAY: {昨夜}
+last weekend
+(adv)
+= av1:::: {先週末}
+(n)
+=@nous:::PERIOD: {先週末}
+next weekend
+(adv)
+= av1:::: {来週末}
+(n)
+=@nous:::PERIOD: {来週末}
+each time
+(conj)
+= cco:::: {たびに}
+(adv)
+=@av1:::: {毎回}
+#
 # Modal phrases: auxiliaries of several words, read as the modal they mean.
 am able to
 (aux)
@@ -1335,6 +1451,8 @@ as if
 every time
 (conj)
 = cco:::: {たびに}
+(adv)
+=@av1:::: {毎回}
 by the time
 (conj)
 = cco:::: {頃には}

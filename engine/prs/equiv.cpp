@@ -121,6 +121,7 @@ private:
     }
     bool collect();
     bool nameRules(int n);
+    int sharedObject(int n) const;
 
     // --- scoring ---
     int scoreEntry(int i, int best, bool* requiredLeft);
@@ -194,6 +195,21 @@ bool Chooser::add(int node, int list, char cls) {
     return true;
 }
 
+// Verbs joined by a conjunction share the object of the last one (reads and
+// writes English): a verb group without an object of its own, under a node
+// without a word, takes that of a later verb group of its category. kNone
+// when there is none.
+int Chooser::sharedObject(int n) const {
+    if (childOf(n, 22, 5) != kNone || wordOf(parent(n)))
+        return kNone;
+    int guard = p_.nodeCount;
+    for (int s = p_.nodes[n].nextSibling; valid(s) && guard-- > 0; s = p_.nodes[s].nextSibling)
+        if (cat(s) == cat(n))
+            if (int object = childOf(s, 22, 5); object != kNone)
+                return object;
+    return kNone;
+}
+
 // Fillers from the verbs around the walk node, by the letters of their names.
 bool Chooser::nameRules(int n) {
     char name[POS_NAME_SIZE];
@@ -206,7 +222,9 @@ bool Chooser::nameRules(int n) {
     };
     const int S = listOf('S'), O = listOf('O');
     int c = cat(n);
-    if (c == 26) {
+    // A complement, adjective or noun, is said of the clause's subject (of
+    // the object after a verb of frame 3): its sense may depend on it.
+    if (c == 26 || c == 24) {
         int d = parent(n);
         int g = skipped(cat(d)) ? parent(d) : d;
         if (!isAnyOf(cat(g), {16, 17, 18}) || !wordOf(d))
@@ -233,7 +251,7 @@ bool Chooser::nameRules(int n) {
             if (name[1] == 'i')
                 return addByCategory(q, S);
         }
-        return true;
+        return addByCategory(sharedObject(n), O);
     }
     if (c == 30 && wordOf(n)) {
         int q = parent(n);

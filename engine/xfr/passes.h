@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/xfr/xfr_internal.h"
 
@@ -55,6 +56,7 @@ void xfr_joined_sentences(int root);
 void xfr_negated_adverbials(int n);
 void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
+void xfr_noun_phrases(int n);
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);
@@ -74,6 +76,9 @@ const XfrClauseLink* xfr_clause_link(int conjunction);
 void xfr_order_head_final(int n, bool keepFront);
 
 // --- Helpers of the passes -------------------------------------------------
+// Whether the sense chosen for w has a category at or below one of the
+// category codes (codes 0 and below match nothing).
+bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);
 inline TransferNode& xfr_at(int n) {
     return xfr_state().nodes[n];
 }

@@ -69,6 +69,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(I) am C(sure 6(&(that) V(S(she) X(will) pass)))) Y(.)))"},
     {"list with commas", "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) &(and) *(Berlin))) Y(.)))"},
     {"number as a noun phrase", "z(1(V(S(A(The) store) opens P(at O(nine))) Y(.)))"},
+    {"bound before a number", "z(1(V(S(She) has O(A(A(more_than) 3) dogs)) Y(.)))"},
     {"purpose infinitive", "z(1(V(S(I) went P(to O(A(the) store)) 6(M(X(to) buy O(milk)))) Y(.)))"},
     {"noun phrase of time",
      "z(1(V(S(A(My) father) reads O(A(the) newspaper) T(A(every) morning)) Y(.)))"},

@@ -156,9 +156,9 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
-        {"I need two sheets of paper.", 0, "私は、紙の2枚が必要である。"},
+        {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
-        {"I bought it for my mother.", 0, "私は、私の母のためにそれを買った。"},
+        {"I bought it for my mother.", 0, "私は、母のためにそれを買った。"},
         // Months in figures, with に; "in" an office or an accident stays で
         // (an action matches TIME through the links of MOMENT).
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
@@ -195,8 +195,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
         // parents is 両親 (one 親 is a parent), brothers and sisters 兄弟 and
         // 姉妹 (one brother 兄); kind as a predicate is the adjective.
-        {"My parents are kind.", 0, "私の両親は、親切である。"},
-        {"My brother is taller than me.", 0, "私の兄は、私より背が高い。"},
+        {"My parents are kind.", 0, "両親は、親切である。"},
+        {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
         {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
@@ -216,7 +216,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // by a day is the deadline, by anything else the agent or the means;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
-        {"The letter was written by my mother.", 0, "手紙は、私の母によって書かれた。"},
+        {"The letter was written by my mother.", 0, "手紙は、母によって書かれた。"},
         {"How are you?", 0, "元気か。"},
     };
     for (const Case& c : cases) {
@@ -404,12 +404,6 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    // 父が先生である: 父親 and 教師 (no first-person possessor, a profession as
-    // the predicate) need a choice of sense by the possessor.
-    "The girl whose father is a teacher sings.",
-    // 私は読書だった: the parse reads "reading" as a noun after was, not as
-    // the progressive of read without an object (読書をしていた).
-    "When he came, I was reading.",
     // 最も for 一番: the superlative prefix.
     "She is the tallest girl in the class.",
 };
@@ -508,6 +502,65 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
         {"I'm fine, thank you.", kPolite, "私は元気です、あなたに感謝します。"},
         // A question after a sentence-word and a comma keeps its question.
         {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// Noun phrases as Japanese says them: the speaker's close family without
+// 私の and in its humble word (父), anyone else's in the plain word (彼の
+// 父親), other relatives keeping their possessor; a noun said of a person as
+// the predicate in the word for the occupation (教師); every, each, this,
+// last and next with a unit of time as one word (毎朝, 今朝).
+TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
+    const Case cases[] = {
+        {"My mother is a doctor.", 0, "母は、医者である。"},
+        {"My sister's room is small.", 0, "妹の部屋は、小さい。"},
+        {"My uncle is a doctor.", 0, "私のおじは、医者である。"},
+        {"His mother reads books.", 0, "彼の母親は、本を読む。"},
+        {"Mary's father is a doctor.", 0, "メアリーの父親は、医者である。"},
+        {"The boy whose mother is a doctor runs.", 0, "母親が医者である少年は、走る。"},
+        {"He is a teacher.", kPolite, "彼は、教師です。"},
+        {"The teacher reads a book.", 0, "先生は、本を読む。"},
+        // read without an object is 読書をする, also in the progressive.
+        {"She was reading.", 0, "彼女は、読書をしていた。"},
+        {"He was reading a book.", 0, "彼は、本を読んでいた。"},
+        // Verbs joined by and share the last one's object: read keeps 読む.
+        {"He reads and writes letters.", 0, "彼は、手紙を読んで書く。"},
+        {"He came this morning.", 0, "彼は、今朝来た。"},
+        {"She will come next weekend.", 0, "彼女は、来週末来る。"},
+        {"I run each day.", 0, "私は、毎日走る。"},
+        // A day of the week, a season or a month after this, next, last or
+        // every is placed in its week or year: 来週の月曜日に, 毎年夏.
+        {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
+        {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
+        {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// Quantities as Japanese counts them: a measure of a substance is the
+// substance and its count (a container without an of-phrase stays the
+// container), "some" says nothing before a mass noun, an age takes 歳, and a
+// bound of a number follows it (approximations go before).
+TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
+    const Case cases[] = {
+        {"She drank a glass of milk.", 0, "彼女は、牛乳1杯を飲んだ。"},
+        {"He bought two bottles of water.", 0, "彼は、水2本を買った。"},
+        {"She washed three cups.", 0, "彼女は、3個のカップを洗った。"},
+        {"He drank some water.", 0, "彼は、水を飲んだ。"},
+        {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
+        {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
+        {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
+        {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
+        {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));

@@ -112,6 +112,8 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(We) VP(TF(visited) NP(NP(NN(Paris)) , NP(NN(Rome)) - and NP(NN(Berlin))))) .))"},
     {"number as a noun phrase", "The/ar2 store/nous opens/vt1s|vi1s at/pre nine/numc ./prd",
      "TP(SC(CL(NP(DT(The) NN(store)) VP(VP(IF(opens)) PP(at NP(NN(nine))))) .))"},
+    {"bound before a number", "She/pn1s has/havs more_than/avq 3/numc dogs/noup ./prd",
+     "TP(SC(CL(NP(She) VP(TF(has) NP(NN(more_than 3 NN(dogs))))) .))"},
     {"purpose infinitive",
      "I/pn1p went/vi1c to/pre|pp1 the/ar2 store/nous to/pre|pp1 buy/it1|vt1p milk/nouc ./prd",
      "TP(SC(CL(NP(I) VP(VP(VP(IF(went)) PP(to NP(DT(the) NN(store)))) TI(to - VB(TB(buy) "

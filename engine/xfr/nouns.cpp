@@ -1,0 +1,162 @@
+// Noun phrases that Japanese words differently from English: the possessor
+// of the speaker's family and measures of a substance.
+#include <strings.h>
+
+#include <cstring>
+
+#include "engine/pos/cname.h"
+#include "engine/xfr/passes.h"
+#include "server/entry/entry.h"
+#include "server/entry/layout.h"
+
+namespace {
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool text_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
+}
+
+// The of-phrase child of n (the cars of my father, a cup of coffee), or
+// XFR_NONE.
+int of_phrase(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).role == 'K' && xfr_valid(xfr_at(c).marker) &&
+            text_is(word_at(xfr_at(c).marker), "of"))
+            return c;
+    return XFR_NONE;
+}
+
+bool of_phrase_of(int n) {
+    int p = xfr_at(n).parent;
+    return xfr_valid(p) && of_phrase(p) == n;
+}
+
+// A first-person possessive before a noun of the close family writes
+// nothing: the speaker's own family is 父, 母, 兄 (父は毎朝新聞を読む);
+// another possessor stays (彼の父親), and so does "my" before other
+// relatives (私のいとこ), which Japanese says either way. The parse hangs
+// "my" of "my brother's car" beside the possessive noun, on the car: it
+// goes with the family noun after it. An of-phrase (the cars of my father)
+// names its possessor on purpose and keeps it: 私の父の車.
+void family_possessor(int n) {
+    int a = node_child(n, 'A');
+    TransferWord* w = word_at(a);
+    if (of_phrase_of(n) || !w || std::strncmp(w->posName, "pad", 3) != 0 ||
+        !(text_is(w, "my") || text_is(w, "our")))
+        return;
+    auto close = [](int node) {
+        return xfr_word_is_kind(word_at(node), {cname_code("PARENT"), cname_code("SPOUSE"),
+                                                cname_code("SIBLING"), cname_code("OFFSPRING")});
+    };
+    int next = xfr_at(a).nextSibling;
+    if (close(n) || (xfr_is(next, "A") && close(next)))
+        w->equivText = "";
+}
+
+// Whether the sense chosen for w has a prepositional slot: the counter
+// sense of a measure noun asks for its of-phrase.
+bool has_phrase_slot(const TransferWord* w) {
+    if (!w || !w->equivRecord || !w->frameSlots)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord, &sense);
+    for (int k = 0; k < sense.caseCount; ++k) {
+        CaseSlot slot;
+        ent_get_case(w->frameSlots + ENT_CASE_SIZE * (sense.firstCase + k), &slot);
+        if (slot.label == 'P')
+            return true;
+    }
+    return false;
+}
+
+// A measure of a substance (a cup of coffee, two sheets of paper) is the
+// substance followed by its count, without の: コーヒー1杯, 紙2枚. The
+// measure's counter is a UNIT sense that asks for the of-phrase (a percentage
+// of the students stays 学生の30パーセント); "a" before it counts one.
+void measure(int n) {
+    int of = of_phrase(n);
+    const TransferWord* w = word_at(n);
+    if (of == XFR_NONE || !xfr_word_is_kind(w, {cname_code("UNIT")}) || !has_phrase_slot(w))
+        return;
+    word_at(xfr_at(of).marker)->equivText = "";
+    TransferWord* article = word_at(node_child(n, 'A'));
+    if (article && (text_is(article, "a") || text_is(article, "an")))
+        article->equivText = "1";
+}
+
+// "some" counts (いくつかの本) but says nothing before a mass noun: 牛乳を
+// 買う, お茶.
+void some_before_mass(int n) {
+    const TransferWord* w = word_at(n);
+    TransferWord* some = word_at(node_child(n, 'A'));
+    if (w && std::strcmp(w->posName, "nouc") == 0 && text_is(some, "some") &&
+        std::strncmp(some->posName, "det", 3) == 0)
+        some->equivText = "";
+}
+
+// A bound of a number follows it in Japanese (more than 1,000 employees:
+// 1,000人以上の従業員), while approximations go before (約2時間): the bound's
+// text moves behind the number, before its の, or behind the unit that the
+// number counts (10ドル未満).
+void bound_after_number(int n) {
+    const TransferWord* number = word_at(n);
+    if (!number || std::strncmp(number->posName, "num", 3) != 0)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = word_at(c);
+        if (!xfr_is(c, "A") || !w || !w->equivText ||
+            (std::strcmp(w->equivText, "以上") != 0 && std::strcmp(w->equivText, "未満") != 0))
+            continue;
+        int p = xfr_at(n).parent;
+        bool unit = xfr_valid(p) && xfr_word_is_kind(word_at(p), {cname_code("UNIT")});
+        xfr_at(unit ? p : n).closeText = int16_t(xbuf_add(w->equivText));
+        w->equivText = "";
+        return;
+    }
+}
+
+// A day of the week, a season or a month after this, next, last or every is
+// placed in its week or year: 来週の月曜日, 去年の夏, 毎週日曜日. A point in
+// time takes に (来週の月曜日に来る); a repeated one none (毎週日曜日泳ぐ).
+void calendar_time(int n) {
+    struct Span {
+        const char* english;
+        const char* week;
+        const char* year;
+    };
+    static constexpr Span SPANS[] = {{"this", "今週の", "今年の"},
+                                     {"next", "来週の", "来年の"},
+                                     {"last", "先週の", "去年の"},
+                                     {"every", "毎週", "毎年"}};
+    TransferWord* w = word_at(node_child(n, 'A'));
+    const TransferWord* noun = word_at(n);
+    if (!w || !noun)
+        return;
+    bool week = xfr_word_is_kind(noun, {cname_code("WEEKDAY")});
+    if (!week && !xfr_word_is_kind(noun, {cname_code("SEASON"), cname_code("MONTH")}))
+        return;
+    for (const Span& s : SPANS)
+        if (text_is(w, s.english)) {
+            w->equivText = week ? s.week : s.year;
+            w->conjType = 0;  // the text as it stands: an adjective (next) adds no の
+            bool point = std::strcmp(s.english, "every") != 0;
+            if (xfr_is(n, "T") && xfr_at(n).particle < 0)
+                xfr_at(n).particle = int16_t(pool_add(point ? "に" : ""));
+            return;
+        }
+}
+
+}  // namespace
+
+void xfr_noun_phrases(int n) {
+    xfr_post_order(n, [](int k) {
+        family_possessor(k);
+        measure(k);
+        some_before_mass(k);
+        bound_after_number(k);
+        calendar_time(k);
+    });
+}
