@@ -176,7 +176,7 @@ void subject_before_interrogative(int n) {
 }
 
 // A noun that the copula made the predicate takes its prepositional
-// modifiers before its adjectives, as in a noun phrase: クラスで最も背が高い少女.
+// modifiers before its adjectives, as in a noun phrase: クラスで一番背が高い少女.
 void predicate_noun_modifiers(int n) {
     int first = node_child(n, 'A');
     if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || first == XFR_NONE)

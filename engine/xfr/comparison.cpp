@@ -1,0 +1,157 @@
+// Comparison: the words of degree beside a than- or as-phrase, the range of a
+// superlative, and the pronoun one, which stands for a noun and is no number.
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+namespace {
+
+constexpr uint32_t NEGATION = 0x200;
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool head_is(const TransferWord* w, const char* head) {
+    return w && w->textBase && utl_strcmp(w->textBase, head) == 0;
+}
+
+bool pos_is(const TransferWord* w, const char* name) {
+    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
+}
+
+// The child of n whose own word has the head, else XFR_NONE.
+int child_with_head(int n, const char* head) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (head_is(word_at(c), head))
+            return c;
+    return XFR_NONE;
+}
+
+// The node that holds a comparison's than- or as-phrase: an adverb of degree
+// hangs on the verb or on its own adjective.
+int compared_node(int n) {
+    return pos_is(word_at(n), "avm") ? xfr_at(n).parent : n;
+}
+
+// A comparative or superlative degree word before an adjective or adverb.
+bool is_superlative(int n) {
+    const TransferWord* w = word_at(n);
+    if (!w || (w->wordClass != 2 && w->wordClass != 3))
+        return false;
+    return w->posClass == 3 || child_with_head(n, "most") != XFR_NONE ||
+           child_with_head(n, "least") != XFR_NONE;
+}
+
+void set_text(int n, const char* text) {
+    if (TransferWord* w = word_at(n))
+        w->equivText = text;
+}
+
+// The than-phrase gives より itself: more writes nothing beside it, and less
+// denies the adjective against ほど (less busy than yesterday: 昨日ほど忙しくない).
+void degree_words(int n, int than) {
+    if (int more = child_with_head(n, "more"); more != XFR_NONE)
+        set_text(more, "");
+    if (int less = child_with_head(n, "less"); less != XFR_NONE) {
+        set_text(less, "");
+        set_text(than, "ほど");
+        flags_push_down(n, NEGATION);
+    }
+}
+
+// as tall as Tom: トムと同じくらい背が高い; denied, トムほど背が高くない.
+// The first as writes nothing.
+void as_phrase(int n, int second) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != second && head_is(word_at(c), "as"))
+            set_text(c, "");
+    const TransferWord* w = word_at(n);
+    bool denied = w && (w->equivFlags & NEGATION);
+    set_text(second, denied ? "ほど" : "と同じくらい");
+}
+
+int comparison_phrase(int n, const char* head) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == 'K' && head_is(word_at(c), head))
+            return c;
+    return XFR_NONE;
+}
+
+// A superlative's range (in the city, on the team, of the year) takes で.
+void superlative_range(int n) {
+    bool superlative = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && !superlative; c = xfr_at(c).nextSibling)
+        superlative = xfr_at(c).category == 'A' && is_superlative(c);
+    if (!superlative)
+        return;
+    static const char* const ranges[] = {"in", "on", "of", "among", "at", nullptr};
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int marker = xfr_at(c).marker;
+        if (xfr_at(c).role != 'K' || !xfr_valid(marker))
+            continue;
+        for (const char* const* r = ranges; *r; ++r)
+            if (head_is(word_at(marker), *r))
+                set_text(marker, "で");
+    }
+}
+
+// The nearest subject above n that is a common noun: the noun a pronoun one
+// in the same clause stands for.
+const TransferWord* antecedent(int n) {
+    for (int p = xfr_at(n).parent, depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX;
+         p = xfr_at(p).parent, ++depth) {
+        const TransferWord* s = word_at(node_child(p, 'S'));
+        if (s)
+            return s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") ? s : nullptr;
+    }
+    return nullptr;
+}
+
+// one with a determiner or an adjective (that one, the old one) is a pronoun:
+// it repeats the subject's noun, or is もの. that before it points at the
+// thing compared with this: あの.
+void pronoun_one(int n) {
+    TransferWord* w = word_at(n);
+    if (!pos_is(w, "num") || !(head_is(w, "one") || head_is(w, "ones")) ||
+        node_child(n, 'A') == XFR_NONE)
+        return;
+    const TransferWord* noun = antecedent(n);
+    w->equivText = noun && noun->equivText ? noun->equivText : "もの";
+    w->conjType = noun ? noun->conjType : 0;
+    std::memcpy(w->posName, "nous", sizeof w->posName);
+    int that = child_with_head(n, "that");
+    if (noun && that != XFR_NONE && pos_is(word_at(that), "ar3"))
+        set_text(that, "あの");
+}
+
+// A comparative that completes a verb of becoming names the state reached,
+// without より: getting warmer, 暖かくなっている.
+bool becoming(int n) {
+    static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
+    const TransferWord* v = word_at(xfr_at(n).parent);
+    for (const char* const* h = verbs; *h; ++h)
+        if (xfr_at(n).role2 == 'A' && head_is(v, *h))
+            return true;
+    return false;
+}
+
+void comparison(int n) {
+    pronoun_one(n);
+    superlative_range(n);
+    TransferWord* w = word_at(n);
+    bool graded = w && (w->wordClass == 2 || w->wordClass == 3);
+    if (graded && w->posClass == 2 &&
+        (child_with_head(compared_node(n), "than") != XFR_NONE || becoming(n)))
+        w->posClass = 0;
+    if (int than = child_with_head(n, "than"); than != XFR_NONE)
+        degree_words(n, than);
+    if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
+        as_phrase(n, as);
+}
+
+}  // namespace
+
+void xfr_comparatives(int n) {
+    xfr_post_order(n, comparison);
+}
