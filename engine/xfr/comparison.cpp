@@ -4,6 +4,9 @@
 
 #include "engine/stages/services.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr uint32_t NEGATION = 0x200;
@@ -136,8 +139,27 @@ bool becoming(int n) {
     return false;
 }
 
+// A possessive pronoun compared with a noun names its owner's one of the
+// same: My bag is lighter than yours, あなたのかばんより.
+void compared_possessive(int n) {
+    TransferWord* w = word_at(n);
+    int p = xfr_at(n).parent;
+    if (!pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
+        !(head_is(word_at(p), "than") || head_is(word_at(p), "as")))
+        return;
+    const TransferWord* noun = antecedent(n);
+    std::string_view text = w->equivText;
+    if (!noun || !noun->equivText || !text.ends_with("のもの"))
+        return;
+    std::string owned(text.substr(0, text.size() - std::strlen("もの")));
+    int at = xbuf_add((owned + noun->equivText).c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
 void comparison(int n) {
     pronoun_one(n);
+    compared_possessive(n);
     superlative_range(n);
     TransferWord* w = word_at(n);
     bool graded = w && (w->wordClass == 2 || w->wordClass == 3);
