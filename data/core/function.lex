@@ -610,8 +610,8 @@ since
 (conj)
 = cco:::: {ので}
 than
-(prep)
-= pre:::: {より}
+(conj)
+= co8:::: {より}
 through
 (prep)
 = pre:::: {を通して}

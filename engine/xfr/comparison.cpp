@@ -31,10 +31,11 @@ int child_with_head(int n, const char* head) {
     return XFR_NONE;
 }
 
-// The node that holds a comparison's than- or as-phrase: an adverb of degree
-// hangs on the verb or on its own adjective.
-int compared_node(int n) {
-    return pos_is(word_at(n), "avm") ? xfr_at(n).parent : n;
+// The than-phrase that compares n: its own, or one its verb holds (runs
+// faster than her sister: the phrase hangs on the verb beside the adverb).
+int than_of(int n) {
+    int than = child_with_head(n, "than");
+    return than != XFR_NONE ? than : child_with_head(xfr_at(n).parent, "than");
 }
 
 // A comparative or superlative degree word before an adjective or adverb.
@@ -51,12 +52,19 @@ void set_text(int n, const char* text) {
         w->equivText = text;
 }
 
+// An adverb of degree among n's children with the head, else XFR_NONE.
+int degree_adverb(int n, const char* head) {
+    int c = child_with_head(n, head);
+    const TransferWord* w = word_at(c);
+    return w && w->wordClass == 3 ? c : XFR_NONE;
+}
+
 // The than-phrase gives より itself: more writes nothing beside it, and less
 // denies the adjective against ほど (less busy than yesterday: 昨日ほど忙しくない).
 void degree_words(int n, int than) {
-    if (int more = child_with_head(n, "more"); more != XFR_NONE)
+    if (int more = degree_adverb(n, "more"); more != XFR_NONE)
         set_text(more, "");
-    if (int less = child_with_head(n, "less"); less != XFR_NONE) {
+    if (int less = degree_adverb(n, "less"); less != XFR_NONE) {
         set_text(less, "");
         set_text(than, "ほど");
         flags_push_down(n, NEGATION);
@@ -157,19 +165,33 @@ void compared_possessive(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// more or less right before n among its siblings (the parse hung both
+// adverbs on the verb: more slowly).
+bool after_degree_adverb(int n) {
+    int p = node_prev_sibling(n);
+    return xfr_valid(p) && (degree_adverb(xfr_at(p).parent, "more") == p ||
+                            degree_adverb(xfr_at(p).parent, "less") == p);
+}
+
 void comparison(int n) {
     pronoun_one(n);
     compared_possessive(n);
     superlative_range(n);
-    TransferWord* w = word_at(n);
-    bool graded = w && (w->wordClass == 2 || w->wordClass == 3);
-    if (graded && w->posClass == 2 &&
-        (child_with_head(compared_node(n), "than") != XFR_NONE || becoming(n)))
-        w->posClass = 0;
-    if (int than = child_with_head(n, "than"); than != XFR_NONE)
-        degree_words(n, than);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
+    if (int than = child_with_head(n, "than"); than != XFR_NONE)
+        degree_words(n, than);
+    TransferWord* w = word_at(n);
+    if (!w || (w->wordClass != 2 && w->wordClass != 3))
+        return;
+    bool comparative = w->posClass == 2 || degree_adverb(n, "more") != XFR_NONE ||
+                       degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n);
+    int than = comparative ? than_of(n) : XFR_NONE;
+    if (w->posClass == 2 && (than != XFR_NONE || becoming(n)))
+        w->posClass = 0;
+    // An adverb's than-phrase hangs on the verb: it goes right before it.
+    if (than != XFR_NONE && xfr_at(than).parent == xfr_at(n).parent)
+        xfr_move(than, xfr_at(n).parent, node_prev_sibling(n));
 }
 
 }  // namespace

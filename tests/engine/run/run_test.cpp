@@ -386,6 +386,10 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"This is the most beautiful place I have seen.", 0,
          "これは、私が見た一番美しい場所である。"},
         {"Today is less busy than yesterday.", 0, "今日は、昨日ほど忙しくない。"},
+        // An adverb's than-phrase hangs on the verb and goes before the adverb.
+        {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
+        {"He speaks more slowly than his teacher.", 0, "彼は、彼の先生よりゆっくり話す。"},
+        {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
