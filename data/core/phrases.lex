@@ -1338,3 +1338,29 @@ every time
 by the time
 (conj)
 = cco:::: {頃には}
+#
+# Pronouns with else: another person or thing than the one in view.
+anyone else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+anybody else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+someone else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+somebody else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+anything else
+(n)
+= pn1s:::: {他の何か}
+something else
+(n)
+= pn1s:::: {他の何か}
+everyone else
+(n)
+= pn1s:::HUMAN: {他のみんな}
+everybody else
+(n)
+= pn1s:::HUMAN: {他のみんな}

@@ -59,9 +59,27 @@ int degree_adverb(int n, const char* head) {
     return w && w->wordClass == 3 ? c : XFR_NONE;
 }
 
+// Compared with anyone or anything, the indefinite is every one of them:
+// than anyone (else), (他の)誰よりも, 何よりも.
+void compared_with_any(int than) {
+    int object = node_child(than, 'O');
+    TransferWord* w = word_at(object);
+    if (!w || !w->textBase || std::strncmp(w->textBase, "any", 3) != 0 || !w->equivText)
+        return;
+    std::string_view text = w->equivText;
+    if (!text.ends_with("か"))
+        return;
+    int at = xbuf_add(std::string(text.substr(0, text.size() - std::strlen("か"))).c_str());
+    if (at >= 0) {
+        w->equivText = xbuf_text(at);
+        set_text(than, "よりも");
+    }
+}
+
 // The than-phrase gives より itself: more writes nothing beside it, and less
 // denies the adjective against ほど (less busy than yesterday: 昨日ほど忙しくない).
 void degree_words(int n, int than) {
+    compared_with_any(than);
     if (int more = degree_adverb(n, "more"); more != XFR_NONE)
         set_text(more, "");
     if (int less = degree_adverb(n, "less"); less != XFR_NONE) {
@@ -184,11 +202,15 @@ void comparison(int n) {
     TransferWord* w = word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return;
+    // The lexicon writes some comparatives with their より (better: よりよく).
     bool comparative = w->posClass == 2 || degree_adverb(n, "more") != XFR_NONE ||
-                       degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n);
+                       degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n) ||
+                       (w->equivText && std::string_view(w->equivText).starts_with("より"));
     int than = comparative ? than_of(n) : XFR_NONE;
     if (w->posClass == 2 && (than != XFR_NONE || becoming(n)))
         w->posClass = 0;
+    if (than != XFR_NONE && std::string_view(w->equivText ? w->equivText : "").starts_with("より"))
+        w->equivText += std::strlen("より");
     // An adverb's than-phrase hangs on the verb: it goes right before it.
     if (than != XFR_NONE && xfr_at(than).parent == xfr_at(n).parent)
         xfr_move(than, xfr_at(n).parent, node_prev_sibling(n));
