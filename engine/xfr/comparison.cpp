@@ -10,6 +10,8 @@
 namespace {
 
 constexpr uint32_t NEGATION = 0x200;
+constexpr int TYPE_ADJECTIVE = 17;     // 形容詞: 良い
+constexpr int TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな
 
 TransferWord* word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -191,10 +193,53 @@ bool after_degree_adverb(int n) {
                             degree_adverb(xfr_at(p).parent, "less") == p);
 }
 
+// An adjective that modifies a verb takes its continuative form: 良く, 静かに.
+void adverbial_adjective(TransferWord* w) {
+    const char* ending = w->conjType == TYPE_ADJECTIVE      ? "く"
+                         : w->conjType == TYPE_NA_ADJECTIVE ? "に"
+                                                            : nullptr;
+    int at = ending && w->equivText ? xbuf_add((std::string(w->equivText) + ending).c_str()) : -1;
+    if (at >= 0) {
+        w->equivText = xbuf_text(at);
+        w->conjType = 0;
+    }
+}
+
+// The comparative after the of a clause of the more ..., the better ...
+// goes to the clause's verb as an adverb. The first clause says how far:
+// its degree is left to ほど, and its more writes nothing.
+void proportional_degree(int clause, bool first) {
+    int the = child_with_head(clause, "the"), verb = node_child(clause, 'V');
+    int degree = xfr_valid(the) ? xfr_at(the).nextSibling : XFR_NONE;
+    TransferWord* w = word_at(degree);
+    if (!xfr_is(the, "D") || verb == XFR_NONE || !xfr_is(degree, "D") || !w)
+        return;
+    if (first && head_is(w, "more")) {
+        set_text(degree, "");
+        return;
+    }
+    if (first)
+        w->posClass = 0;
+    xfr_move(degree, verb, XFR_LAST);
+    adverbial_adjective(w);
+}
+
+// The more you practice, the better you play: the clause led by the and a
+// comparative that goes first ends in ほど (練習するほど, 一生懸命働くほど).
+void proportional_clause(int n) {
+    int the = xfr_is(n, "3") ? child_with_head(n, "the") : XFR_NONE;
+    if (!xfr_is(the, "D"))
+        return;
+    xfr_at(n).closeText = int16_t(xbuf_add("ほど"));
+    proportional_degree(n, true);
+    proportional_degree(xfr_at(n).parent, false);
+}
+
 void comparison(int n) {
     pronoun_one(n);
     compared_possessive(n);
     superlative_range(n);
+    proportional_clause(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
     if (int than = child_with_head(n, "than"); than != XFR_NONE)

@@ -394,6 +394,8 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
+        // The first clause of the more ..., the more ... ends in ほど.
+        {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
