@@ -247,6 +247,11 @@ void comparison(int n) {
     TransferWord* w = word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return;
+    // least: the one that is so less than any other, 一番高価でない.
+    if (int least = degree_adverb(n, "least"); least != XFR_NONE) {
+        set_text(least, "一番");
+        flags_push_down(n, NEGATION);
+    }
     // The lexicon writes some comparatives with their より (better: よりよく).
     bool comparative = w->posClass == 2 || degree_adverb(n, "more") != XFR_NONE ||
                        degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n) ||
