@@ -377,7 +377,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"He is the tallest student of the class.", 0, "彼は、クラスで一番背が高い学生である。"},
         {"This is the most important book in the library.", 0,
          "これは、図書館で一番重要な本である。"},
-        {"This is the least useful tool.", 0, "これは、一番役に立たない道具である。"},
+        {"This is the least expensive car in the shop.", 0, "これは、店で一番高価でない車である。"},
         {"This bag is heavier than that one.", 0, "このかばんは、あのかばんより重い。"},
         {"The new model is cheaper than the old one.", 0, "新しいモデルは、古いモデルより安い。"},
         {"This question is more difficult than the last one.", 0,
