@@ -747,3 +747,10 @@ once
 --
 (prep)
 = hyp:::: {―}
+
+# --- The pronoun ones (comparison) ------------------------------------------------
+# One is a cardinal (cardinals.def); its plural stands only for things named
+# before it (the red ones), as transfer reads it.
+ones
+(n)
+= noup:::OBJECT: {もの}

@@ -127,33 +127,57 @@ void superlative_range(int n) {
     }
 }
 
-// The nearest subject above n that is a common noun: the noun a pronoun one
-// in the same clause stands for.
+// The nearest subject above n that is a common noun (not n itself, nor
+// another one): the noun a pronoun one in the same clause stands for.
 const TransferWord* antecedent(int n) {
     for (int p = xfr_at(n).parent, depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX;
          p = xfr_at(p).parent, ++depth) {
-        const TransferWord* s = word_at(node_child(p, 'S'));
+        int subject = node_child(p, 'S');
+        const TransferWord* s = word_at(subject);
         if (s)
-            return s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") ? s : nullptr;
+            return subject != n && s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") &&
+                           !head_is(s, "one") && !head_is(s, "ones")
+                       ? s
+                       : nullptr;
     }
     return nullptr;
 }
 
-// one with a determiner or an adjective (that one, the old one) is a pronoun:
-// it repeats the subject's noun, or is もの. that before it points at the
-// thing compared with this: あの.
+// A demonstrative before the pronoun one: with the noun repeated, that and
+// those point at the thing compared with this (あの); alone, the two words
+// are the demonstrative pronoun (this one: これ).
+struct Demonstrative {
+    const char* english;
+    const char* before;
+    const char* alone;
+};
+constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
+                                             {"these", nullptr, "これら"},
+                                             {"that", "あの", "あれ"},
+                                             {"those", "あの", "あれら"}};
+
+// one or ones with a determiner or an adjective (that one, the old one) is
+// a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
     TransferWord* w = word_at(n);
-    if (!pos_is(w, "num") || !(head_is(w, "one") || head_is(w, "ones")) ||
-        node_child(n, 'A') == XFR_NONE)
+    bool pronoun = (pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
+    if (!pronoun || node_child(n, 'A') == XFR_NONE)
         return;
     const TransferWord* noun = antecedent(n);
     w->equivText = noun && noun->equivText ? noun->equivText : "もの";
     w->conjType = noun ? noun->conjType : 0;
     std::memcpy(w->posName, "nous", sizeof w->posName);
-    int that = child_with_head(n, "that");
-    if (noun && that != XFR_NONE && pos_is(word_at(that), "ar3"))
-        set_text(that, "あの");
+    for (const Demonstrative& d : kDemonstratives) {
+        int c = child_with_head(n, d.english);
+        if (c == XFR_NONE || !pos_is(word_at(c), "ar3"))
+            continue;
+        if (noun && d.before) {
+            set_text(c, d.before);
+        } else if (!noun) {
+            set_text(c, "");
+            w->equivText = d.alone;
+        }
+    }
 }
 
 // A comparative that completes a verb of becoming names the state reached,

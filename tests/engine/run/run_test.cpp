@@ -383,6 +383,9 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"This question is more difficult than the last one.", 0,
          "この質問は、最後の質問より難しい。"},
         {"I want the red one.", 0, "私は、赤いものが欲しい。"},
+        {"I bought the new ones.", 0, "私は、新しいものを買った。"},
+        // Without a noun to repeat, a demonstrative and one are a pronoun.
+        {"These ones are cheaper than those ones.", 0, "これらは、あれらより安い。"},
         {"My bag is lighter than yours.", 0, "私のかばんは、あなたのかばんより軽い。"},
         {"This is the most beautiful place I have seen.", 0,
          "これは、私が見た一番美しい場所である。"},
