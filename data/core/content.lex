@@ -228,7 +228,7 @@ just
 = av1:::: {ただ}
 most
 (adv)
-= av1:::: {最も}
+= av1:::: {一番}
 (a)
 =@adj::::O{ほとんどの}
 least
@@ -984,7 +984,7 @@ early
 (a,00)
 = adj::::A{早い}
 = adj::::O{初期の}
-(adv)
+(adv,00)
 =@av1:::: {早く}
 thus
 (adv)
@@ -1739,7 +1739,7 @@ hard
 (a,00)
 = adj::::A{難しい}
 = adj::::A{固い} [SN<MATERIAL,FURNITURE,FOOD,OBJECT>]
-(adv)
+(adv,00)
 =@av1:::: {熱心に}
 =@av1:::: {激しく}
 listen
@@ -2832,7 +2832,7 @@ late
 (a,00)
 = adj::::A{遅い}
 = adj::::O{故人の}
-(adv)
+(adv,00)
 =@av1:::: {遅く}
 latest
 (a)
@@ -3038,7 +3038,7 @@ shelter
 (v,0000)
 =@it1::::X{保護する} [ON]{を}
 soon
-(adv)
+(adv,00)
 = av1:::: {すぐに}
 = av1:::: {まもなく}
 tax
@@ -4951,7 +4951,7 @@ explanation
 fast
 (a,00)
 = adj::::A{速い}
-(adv)
+(adv,00)
 =@av1:::: {速く}
 (v,0000)
 =@ii1::::X{断食する}

@@ -613,8 +613,8 @@ since
 (conj)
 = cco:::: {ので}
 than
-(prep)
-= pre:::: {より}
+(conj)
+= co8:::: {より}
 through
 (prep)
 = pre:::: {を通して}
@@ -750,3 +750,10 @@ once
 --
 (prep)
 = hyp:::: {―}
+
+# --- The pronoun ones (comparison) ------------------------------------------------
+# One is a cardinal (cardinals.def); its plural stands only for things named
+# before it (the red ones), as transfer reads it.
+ones
+(n)
+= noup:::OBJECT: {もの}

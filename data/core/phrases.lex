@@ -1460,3 +1460,29 @@ by the time
 get to
 (v,9999,got to,gotten to,gets to,getting to)
 = it1::::K{着く} [ON]{に}
+#
+# Pronouns with else: another person or thing than the one in view.
+anyone else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+anybody else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+someone else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+somebody else
+(n)
+= pn1s:::HUMAN: {他の誰か}
+anything else
+(n)
+= pn1s:::: {他の何か}
+something else
+(n)
+= pn1s:::: {他の何か}
+everyone else
+(n)
+= pn1s:::HUMAN: {他のみんな}
+everybody else
+(n)
+= pn1s:::HUMAN: {他のみんな}

@@ -38,9 +38,9 @@ void gen_format_word(char* text, int size, uint32_t marks);
 int gen_bracket_spacing(char* output, int outputLength, int capacity, const char* piece,
                         int* dropped, int* inserted, int noBlank);
 
-// Appends the comparison prefix of the degree (2 "より", 3 "最も") for word
+// Appends the comparison prefix of the degree (2 "より", 3 "一番") for word
 // classes 2 and 3 (size bytes of text).
 void gen_add_comparison(int wordClass, int degree, char* text, int size);
-// Removes a leading "より" (degree 2) or "最も" (degree 3) for word classes 2
+// Removes a leading "より" (degree 2) or "一番" (degree 3) for word classes 2
 // and 3, in place.
 void gen_strip_comparison(int wordClass, int degree, char* text);

@@ -150,24 +150,6 @@ void node_flags_to_word(int n) {
         w->equivFlags &= ~0x2000u;
 }
 
-bool has_than_child(int n) {
-    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling) {
-        const TransferWord* w = word_at(c);
-        if (w && w->textBase && std::strcmp(w->textBase, "than") == 0)
-            return true;
-    }
-    return false;
-}
-
-void comparative(int n) {
-    TransferWord* w = word_at(n);
-    if (!w || (w->wordClass != 2 && w->wordClass != 3) || w->posClass != 2)
-        return;
-    if (has_than_child(pos_is(w, "avm") ? xfr_at(n).parent : n))
-        w->posClass = 0;  // the than-phrase gives より itself
-}
-
 void noun_flags_to_verb(int n) {
     const TransferWord* w = word_at(n);
     int c = node_child(n, 'N');
@@ -347,9 +329,6 @@ void xfr_emphasis(int n) {
 }
 void xfr_node_flags_to_words(int n) {
     xfr_post_order(n, node_flags_to_word);
-}
-void xfr_comparatives(int n) {
-    xfr_post_order(n, comparative);
 }
 void xfr_noun_flags_to_verbs(int n) {
     xfr_post_order(n, noun_flags_to_verb);

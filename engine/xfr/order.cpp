@@ -176,7 +176,8 @@ void subject_before_interrogative(int n) {
 }
 
 // A noun that the copula made the predicate takes its prepositional
-// modifiers before its adjectives, as in a noun phrase: クラスで最も背が高い少女.
+// modifiers and relative clauses before its adjectives, as in a noun phrase:
+// クラスで一番背が高い少女, 私が見た一番美しい場所.
 void predicate_noun_modifiers(int n) {
     int first = node_child(n, 'A');
     if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || first == XFR_NONE)
@@ -185,7 +186,7 @@ void predicate_noun_modifiers(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
         after = after || c == first;
-        if (after && xfr_at(c).role == 'K')
+        if (after && (xfr_at(c).role == 'K' || xfr_at(c).role == 'R'))
             xfr_move(c, n, node_prev_sibling(first));
         c = next;
     }

@@ -84,6 +84,9 @@ constexpr int FORM_TERMINAL = 7;
 constexpr int FORM_ATTRIBUTIVE = 8;
 constexpr int FORM_CONTINUATIVE = 4;                     // 連用 (Y)
 constexpr int TYPE_FIRST_VERB = 1, TYPE_LAST_VERB = 16;  // 上下一段 to ザ行変格
+constexpr int TYPE_ADJECTIVE = 17;                       // 形容詞: 暖かい
+constexpr int TYPE_NO_ADJECTIVE = 18;                    // 形動の: 金持ちの
+constexpr int TYPE_NA_ADJECTIVE = 19;                    // 形動１: 静かな
 
 // こと (terminal) or もの (attributive) before the join text of a
 // conjugating word that joins in the form 0; null when neither applies.
@@ -113,6 +116,16 @@ bool verbal_manner(const TransferWord& w, const char* text, int form) {
            w.conjType <= TYPE_LAST_VERB;
 }
 
+// An adjective that completes a verb of becoming or making ([CA]{に}: get,
+// become, make) joins it in its continuative form, 暖かくなる, 静かになる,
+// 金持ちになる, 幸せにする, not as a noun (暖かいものになる).
+bool adverbial_complement(const TransferNode& n, const TransferWord& w, const char* text,
+                          int form) {
+    return form == 0 && n.role2 == 'A' && std::strcmp(text, "に") == 0 &&
+           (w.conjType == TYPE_ADJECTIVE || w.conjType == TYPE_NA_ADJECTIVE ||
+            w.conjType == TYPE_NO_ADJECTIVE);
+}
+
 void word_texts(const TransferNode& n) {
     ExportWord& e = g().copy[n.word];
     char text[GEN_TEXT_SIZE] = {};
@@ -123,7 +136,10 @@ void word_texts(const TransferNode& n) {
         return;
     }
     int newForm = form;
-    if (verbal_manner(g().words[n.word], text, form)) {
+    if (adverbial_complement(n, g().words[n.word], text, form)) {
+        text[0] = '\0';
+        newForm = FORM_CONTINUATIVE;
+    } else if (verbal_manner(g().words[n.word], text, form)) {
         text_copy(text, GEN_TEXT_SIZE, "ように");
         newForm = FORM_TERMINAL;
     } else if (const char* head = nominaliser(n, g().words[n.word], text, form, &newForm)) {

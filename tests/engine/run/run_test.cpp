@@ -58,6 +58,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // animals, the place with に.
         {"He is at home.", 0, "彼は、家にいる。"},
         {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
+        // An adjective completing a verb of becoming or making is continuative.
+        {"It is getting dark.", 0, "それは、暗くなっている。"},
+        {"The room became quiet.", 0, "部屋は、静かになった。"},
+        {"He became rich.", 0, "彼は、金持ちになった。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
         // "no" denies the being or the having, as not does, and writes nothing.
         {"There is no milk in the fridge.", 0, "冷蔵庫に牛乳がない。"},
@@ -404,8 +408,6 @@ std::vector<Construction> read_constructions() {
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
 const std::set<std::string> kKnownGaps = {
-    // 最も for 一番: the superlative prefix.
-    "She is the tallest girl in the class.",
 };
 
 // Every sentence of the grammar's construction table, in both styles, gives
@@ -425,6 +427,48 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
                 EXPECT_EQ(japanese, flags ? row.polite : row.plain);
             }
         }
+    }
+}
+
+// Comparison: the than-phrase gives より and the degree words write nothing
+// beside it, less and not as give ほど with the denied adjective, as ... as
+// gives と同じくらい, a superlative is 一番 with its range in で, and the
+// pronoun one repeats the noun it stands for (もの when the sentence names
+// none), never the number 1.
+TEST_F(RunUnit, TranslatesComparisons) {
+    const Case cases[] = {
+        {"Tokyo is the largest city in Japan.", 0, "東京は、日本で一番大きい都市である。"},
+        {"He is the tallest student of the class.", 0, "彼は、クラスで一番背が高い学生である。"},
+        {"This is the most important book in the library.", 0,
+         "これは、図書館で一番重要な本である。"},
+        {"This is the least expensive car in the shop.", 0, "これは、店で一番高価でない車である。"},
+        {"This bag is heavier than that one.", 0, "このかばんは、あのかばんより重い。"},
+        {"The new model is cheaper than the old one.", 0, "新しいモデルは、古いモデルより安い。"},
+        {"This question is more difficult than the last one.", 0,
+         "この質問は、最後の質問より難しい。"},
+        {"I want the red one.", 0, "私は、赤いものが欲しい。"},
+        {"I bought the new ones.", 0, "私は、新しいものを買った。"},
+        // Without a noun to repeat, a demonstrative and one are a pronoun.
+        {"These ones are cheaper than those ones.", 0, "これらは、あれらより安い。"},
+        {"My bag is lighter than yours.", 0, "私のかばんは、あなたのかばんより軽い。"},
+        {"This is the most beautiful place I have seen.", 0,
+         "これは、私が見た一番美しい場所である。"},
+        {"Today is less busy than yesterday.", 0, "今日は、昨日ほど忙しくない。"},
+        // An adverb's than-phrase hangs on the verb and goes before the adverb.
+        {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
+        {"He speaks more slowly than his teacher.", 0, "彼は、彼の先生よりゆっくり話す。"},
+        {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
+        {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
+        {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
+        {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
+        // The first clause of the more ..., the more ... ends in ほど.
+        {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
     }
 }
 

@@ -80,8 +80,20 @@ inline const Sentence kSentences[] = {
     {"subordinate clause after: if",
      "I/pn1p will/aux|nous stay/ii1|vi1p if/cif it/pn1s|it0 rains/vi1s|noup ./prd",
      "TP(SC(CL(CL(NP(I) VP(will - VB(IB(stay)))) SB(if CL(NP(it) VP(IF(rains))))) .))"},
-    {"comparative", "This/ar3|pn1s car/nous is/bevs faster/adk than/pre the/ar2 bus/nous ./prd",
-     "TP(SC(CL(NP(DT(This) NN(car)) VP(is - AP(AP(faster) PP(than NP(DT(the) NN(bus)))))) .))"},
+    {"comparative",
+     "This/ar3|pn1s car/nous is/bevs faster/adk|@av6 than/co8 the/ar2 bus/nous ./prd",
+     "TP(SC(CL(NP(DT(This) NN(car)) VP(VP(is - AP(faster)) KP(than NP(DT(the) NN(bus))))) .))"},
+    {"comparative adverb", "She/pn1s runs/vi1s|vt1s faster/adk|@av6 than/co8 Tom/nams ./prd",
+     "TP(SC(CL(NP(She) VP(VP(VP(IF(runs)) AV(faster)) KP(than NP(NN(Tom))))) .))"},
+    {"than with a clause cut short",
+     "I/pn1p have/hav|havp more/av1|@adj books/noup|@vt1s than/co8 he/pn1s does/dovs|noup "
+     "./prd",
+     "TP(SC(CL(NP(I) VP(TF(have) NP(NP(NN(AP(more) NN(books))) KP(than NP(he) does)))) .))"},
+    {"equative with a determiner and one",
+     "This/ar3|pn1s car/nous is/bevs not/av1 as/pre|co3 fast/adj|@av1 as/pre|co3 "
+     "that/pn1s|ar3 one/numc ./prd",
+     "TP(SC(CL(NP(DT(This) NN(car)) VP(is AV(not) AP(as AP(AP(fast) PP(as NP(DT(that) "
+     "one)))))) .))"},
     {"superlative",
      "She/pn1s is/bevs the/ar2 tallest/adz girl/nous in/pre the/ar2 class/nous ./prd",
      "TP(SC(CL(NP(She) VP(is - NP(NP(DT(the) NN(AP(tallest) NN(girl))) PP(in NP(DT(the) "

@@ -1,0 +1,297 @@
+// Comparison: the words of degree beside a than- or as-phrase, the range of a
+// superlative, and the pronoun one, which stands for a noun and is no number.
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr uint32_t NEGATION = 0x200;
+constexpr int TYPE_ADJECTIVE = 17;     // 形容詞: 良い
+constexpr int TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool head_is(const TransferWord* w, const char* head) {
+    return w && w->textBase && utl_strcmp(w->textBase, head) == 0;
+}
+
+bool pos_is(const TransferWord* w, const char* name) {
+    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
+}
+
+// The child of n whose own word has the head, else XFR_NONE.
+int child_with_head(int n, const char* head) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (head_is(word_at(c), head))
+            return c;
+    return XFR_NONE;
+}
+
+// The than-phrase that compares n: its own, or one its verb holds (runs
+// faster than her sister: the phrase hangs on the verb beside the adverb).
+int than_of(int n) {
+    int than = child_with_head(n, "than");
+    return than != XFR_NONE ? than : child_with_head(xfr_at(n).parent, "than");
+}
+
+// A comparative or superlative degree word before an adjective or adverb.
+bool is_superlative(int n) {
+    const TransferWord* w = word_at(n);
+    if (!w || (w->wordClass != 2 && w->wordClass != 3))
+        return false;
+    return w->posClass == 3 || child_with_head(n, "most") != XFR_NONE ||
+           child_with_head(n, "least") != XFR_NONE;
+}
+
+void set_text(int n, const char* text) {
+    if (TransferWord* w = word_at(n))
+        w->equivText = text;
+}
+
+// An adverb of degree among n's children with the head, else XFR_NONE.
+int degree_adverb(int n, const char* head) {
+    int c = child_with_head(n, head);
+    const TransferWord* w = word_at(c);
+    return w && w->wordClass == 3 ? c : XFR_NONE;
+}
+
+// Compared with anyone or anything, the indefinite is every one of them:
+// than anyone (else), (他の)誰よりも, 何よりも.
+void compared_with_any(int than) {
+    int object = node_child(than, 'O');
+    TransferWord* w = word_at(object);
+    if (!w || !w->textBase || std::strncmp(w->textBase, "any", 3) != 0 || !w->equivText)
+        return;
+    std::string_view text = w->equivText;
+    if (!text.ends_with("か"))
+        return;
+    int at = xbuf_add(std::string(text.substr(0, text.size() - std::strlen("か"))).c_str());
+    if (at >= 0) {
+        w->equivText = xbuf_text(at);
+        set_text(than, "よりも");
+    }
+}
+
+// The than-phrase gives より itself: more writes nothing beside it, and less
+// denies the adjective against ほど (less busy than yesterday: 昨日ほど忙しくない).
+void degree_words(int n, int than) {
+    compared_with_any(than);
+    if (int more = degree_adverb(n, "more"); more != XFR_NONE)
+        set_text(more, "");
+    if (int less = degree_adverb(n, "less"); less != XFR_NONE) {
+        set_text(less, "");
+        set_text(than, "ほど");
+        flags_push_down(n, NEGATION);
+    }
+}
+
+// as tall as Tom: トムと同じくらい背が高い; denied, トムほど背が高くない.
+// The first as writes nothing.
+void as_phrase(int n, int second) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != second && head_is(word_at(c), "as"))
+            set_text(c, "");
+    const TransferWord* w = word_at(n);
+    bool denied = w && (w->equivFlags & NEGATION);
+    set_text(second, denied ? "ほど" : "と同じくらい");
+}
+
+int comparison_phrase(int n, const char* head) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == 'K' && head_is(word_at(c), head))
+            return c;
+    return XFR_NONE;
+}
+
+// A superlative's range (in the city, on the team, of the year) takes で.
+void superlative_range(int n) {
+    bool superlative = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && !superlative; c = xfr_at(c).nextSibling)
+        superlative = xfr_at(c).category == 'A' && is_superlative(c);
+    if (!superlative)
+        return;
+    static const char* const ranges[] = {"in", "on", "of", "among", "at", nullptr};
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int marker = xfr_at(c).marker;
+        if (xfr_at(c).role != 'K' || !xfr_valid(marker))
+            continue;
+        for (const char* const* r = ranges; *r; ++r)
+            if (head_is(word_at(marker), *r))
+                set_text(marker, "で");
+    }
+}
+
+// The nearest subject above n that is a common noun (not n itself, nor
+// another one): the noun a pronoun one in the same clause stands for.
+const TransferWord* antecedent(int n) {
+    for (int p = xfr_at(n).parent, depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX;
+         p = xfr_at(p).parent, ++depth) {
+        int subject = node_child(p, 'S');
+        const TransferWord* s = word_at(subject);
+        if (s)
+            return subject != n && s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") &&
+                           !head_is(s, "one") && !head_is(s, "ones")
+                       ? s
+                       : nullptr;
+    }
+    return nullptr;
+}
+
+// A demonstrative before the pronoun one: with the noun repeated, that and
+// those point at the thing compared with this (あの); alone, the two words
+// are the demonstrative pronoun (this one: これ).
+struct Demonstrative {
+    const char* english;
+    const char* before;
+    const char* alone;
+};
+constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
+                                             {"these", nullptr, "これら"},
+                                             {"that", "あの", "あれ"},
+                                             {"those", "あの", "あれら"}};
+
+// one or ones with a determiner or an adjective (that one, the old one) is
+// a pronoun: it repeats the subject's noun, or is もの.
+void pronoun_one(int n) {
+    TransferWord* w = word_at(n);
+    bool pronoun = (pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
+    if (!pronoun || node_child(n, 'A') == XFR_NONE)
+        return;
+    const TransferWord* noun = antecedent(n);
+    w->equivText = noun && noun->equivText ? noun->equivText : "もの";
+    w->conjType = noun ? noun->conjType : 0;
+    std::memcpy(w->posName, "nous", sizeof w->posName);
+    for (const Demonstrative& d : kDemonstratives) {
+        int c = child_with_head(n, d.english);
+        if (c == XFR_NONE || !pos_is(word_at(c), "ar3"))
+            continue;
+        if (noun && d.before) {
+            set_text(c, d.before);
+        } else if (!noun) {
+            set_text(c, "");
+            w->equivText = d.alone;
+        }
+    }
+}
+
+// A comparative that completes a verb of becoming names the state reached,
+// without より: getting warmer, 暖かくなっている.
+bool becoming(int n) {
+    static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
+    const TransferWord* v = word_at(xfr_at(n).parent);
+    for (const char* const* h = verbs; *h; ++h)
+        if (xfr_at(n).role2 == 'A' && head_is(v, *h))
+            return true;
+    return false;
+}
+
+// A possessive pronoun compared with a noun names its owner's one of the
+// same: My bag is lighter than yours, あなたのかばんより.
+void compared_possessive(int n) {
+    TransferWord* w = word_at(n);
+    int p = xfr_at(n).parent;
+    if (!pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
+        !(head_is(word_at(p), "than") || head_is(word_at(p), "as")))
+        return;
+    const TransferWord* noun = antecedent(n);
+    std::string_view text = w->equivText;
+    if (!noun || !noun->equivText || !text.ends_with("のもの"))
+        return;
+    std::string owned(text.substr(0, text.size() - std::strlen("もの")));
+    int at = xbuf_add((owned + noun->equivText).c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
+// more or less right before n among its siblings (the parse hung both
+// adverbs on the verb: more slowly).
+bool after_degree_adverb(int n) {
+    int p = node_prev_sibling(n);
+    return xfr_valid(p) && (degree_adverb(xfr_at(p).parent, "more") == p ||
+                            degree_adverb(xfr_at(p).parent, "less") == p);
+}
+
+// An adjective that modifies a verb takes its continuative form: 良く, 静かに.
+void adverbial_adjective(TransferWord* w) {
+    const char* ending = w->conjType == TYPE_ADJECTIVE      ? "く"
+                         : w->conjType == TYPE_NA_ADJECTIVE ? "に"
+                                                            : nullptr;
+    int at = ending && w->equivText ? xbuf_add((std::string(w->equivText) + ending).c_str()) : -1;
+    if (at >= 0) {
+        w->equivText = xbuf_text(at);
+        w->conjType = 0;
+    }
+}
+
+// The comparative after the of a clause of the more ..., the better ...
+// goes to the clause's verb as an adverb. The first clause says how far:
+// its degree is left to ほど, and its more writes nothing.
+void proportional_degree(int clause, bool first) {
+    int the = child_with_head(clause, "the"), verb = node_child(clause, 'V');
+    int degree = xfr_valid(the) ? xfr_at(the).nextSibling : XFR_NONE;
+    TransferWord* w = word_at(degree);
+    if (!xfr_is(the, "D") || verb == XFR_NONE || !xfr_is(degree, "D") || !w)
+        return;
+    if (first && head_is(w, "more")) {
+        set_text(degree, "");
+        return;
+    }
+    if (first)
+        w->posClass = 0;
+    xfr_move(degree, verb, XFR_LAST);
+    adverbial_adjective(w);
+}
+
+// The more you practice, the better you play: the clause led by the and a
+// comparative that goes first ends in ほど (練習するほど, 一生懸命働くほど).
+void proportional_clause(int n) {
+    int the = xfr_is(n, "3") ? child_with_head(n, "the") : XFR_NONE;
+    if (!xfr_is(the, "D"))
+        return;
+    xfr_at(n).closeText = int16_t(xbuf_add("ほど"));
+    proportional_degree(n, true);
+    proportional_degree(xfr_at(n).parent, false);
+}
+
+void comparison(int n) {
+    pronoun_one(n);
+    compared_possessive(n);
+    superlative_range(n);
+    proportional_clause(n);
+    if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
+        as_phrase(n, as);
+    if (int than = child_with_head(n, "than"); than != XFR_NONE)
+        degree_words(n, than);
+    TransferWord* w = word_at(n);
+    if (!w || (w->wordClass != 2 && w->wordClass != 3))
+        return;
+    // least: the one that is so less than any other, 一番高価でない.
+    if (int least = degree_adverb(n, "least"); least != XFR_NONE) {
+        set_text(least, "一番");
+        flags_push_down(n, NEGATION);
+    }
+    // The lexicon writes some comparatives with their より (better: よりよく).
+    bool comparative = w->posClass == 2 || degree_adverb(n, "more") != XFR_NONE ||
+                       degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n) ||
+                       (w->equivText && std::string_view(w->equivText).starts_with("より"));
+    int than = comparative ? than_of(n) : XFR_NONE;
+    if (w->posClass == 2 && (than != XFR_NONE || becoming(n)))
+        w->posClass = 0;
+    if (than != XFR_NONE && std::string_view(w->equivText ? w->equivText : "").starts_with("より"))
+        w->equivText += std::strlen("より");
+    // An adverb's than-phrase hangs on the verb: it goes right before it.
+    if (than != XFR_NONE && xfr_at(than).parent == xfr_at(n).parent)
+        xfr_move(than, xfr_at(n).parent, node_prev_sibling(n));
+}
+
+}  // namespace
+
+void xfr_comparatives(int n) {
+    xfr_post_order(n, comparison);
+}
