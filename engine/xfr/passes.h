@@ -20,6 +20,11 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
+void xfr_periphrastic_modals(int n);
+// The reading of the modal auxiliary x over its verb node v (its flags and
+// field); had better over v, which it reports.
+void xfr_modal_reading(int x, int v);
+bool xfr_had_better(int x, int v);
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

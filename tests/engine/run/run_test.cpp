@@ -153,7 +153,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
         {"It took two weeks.", 0, "それは、2週間がかかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
-        {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
+        {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
         {"I need two sheets of paper.", 0, "私は、紙の2枚を必要とする。"},
@@ -221,6 +221,51 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// A modal is an ending of its verb, in the reading its clause gives it: can
+// the potential form, must an obligation or, over be, a certainty, may a
+// possibility or, with I, we or you and an action, leave; could over be
+// or it a possibility; could and would you a request, can and may I a
+// request for leave, shall I an offer, all without their subject; can be
+// done the potential of the active verb. have to, be able to, used to and had better end the verb
+// they govern as the modals do.
+TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
+    const Case cases[] = {
+        {"She can swim.", 0, "彼女は、泳げる。"},
+        {"She can swim.", kPolite, "彼女は、泳げます。"},
+        {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
+        {"She could read.", 0, "彼女は、読めた。"},
+        {"He can study English.", 0, "彼は、英語を勉強できる。"},
+        {"The chair can be folded.", 0, "いすは、畳める。"},
+        {"The file cannot be opened.", 0, "ファイルは、開けない。"},
+        {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
+        {"It may rain.", 0, "雨が降るかもしれない。"},
+        {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
+        {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
+        {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
+        {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
+        {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
+        {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
+        {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        {"You should read this book.", 0, "あなたは、この本を読むべきである。"},
+        {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
+        {"He had to wait.", 0, "彼は、待たなければならなかった。"},
+        {"You don't have to come.", 0, "あなたは、来る必要はない。"},
+        {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
+        {"He used to live here.", 0, "彼は、ここに住んでいた。"},
+        {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
+        {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
+        {"Could you help me?", 0, "私を助けてもらえるか。"},
+        {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"Shall I open the window?", 0, "窓を開けようか。"},
+        {"Shall we go?", kPolite, "行きましょうか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
         ASSERT_EQ(translate(c.english, c.unitFlags), 0);
         EXPECT_STREQ(output_, c.japanese);
     }
