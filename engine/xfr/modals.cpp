@@ -28,6 +28,7 @@ constexpr uint32_t EQUIV_MODALS =
 // Modal endings by their field number.
 enum Field : uint8_t {
     ABILITY = 1,     // ことができる
+    LIKELY = 2,      // ありえる
     CERTAINTY = 4,   // にちがいない
     PERMISSION = 6,  // てもよい
     BETTER = 8,      // た方がよい
@@ -65,13 +66,19 @@ void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
     w->equivValue = field;
 }
 
+// Whether v is be, with a complement or without (there, at home).
+bool is_be(int v) {
+    const TransferWord* verb = word_at(v);
+    return (xfr_at(v).formFlags & XFR_COPULA) ||
+           (verb && std::strncmp(verb->posName, "bev", 3) == 0);
+}
+
 // Whether the verb of v states what is (be, a progressive, a verb of state):
 // must and may then judge how likely it is (疲れているにちがいない).
 bool states(int v) {
     const TransferWord* verb = word_at(v);
-    return (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
-           (verb &&
-            (std::strncmp(verb->posName, "bev", 3) == 0 || (verb->equivFlags & EQUIV_STATE)));
+    return is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
+           (verb && (verb->equivFlags & EQUIV_STATE));
 }
 
 }  // namespace
@@ -106,6 +113,11 @@ void xfr_modal_reading(int x, int v) {
         // It could rain, it could be true: a possibility, not a past.
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
+    } else if (head_is(w, "can") && is_be(v) && !speaker && !hearer) {
+        // can be: what may be so (危険でありえる); can't be: what cannot
+        // (家にいることはありえない). I and you can be where and what they
+        // manage to be (ここにいられる, 幸せになれる).
+        set_field(w, ~0u, LIKELY);
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
         // can be folded: the potential of the active verb, its object the
         // topic (いすは、畳める), not 畳まれられる.

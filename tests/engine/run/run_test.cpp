@@ -227,12 +227,12 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 }
 
 // A modal is an ending of its verb, in the reading its clause gives it: can
-// the potential form, must an obligation or, over be, a certainty, may a
-// possibility or, with I, we or you and an action, leave; could over be
-// or it a possibility; could and would you a request, can and may I a
-// request for leave, shall I an offer, all without their subject; can be
-// done the potential of the active verb. have to, be able to, used to and had better end the verb
-// they govern as the modals do.
+// the potential form (can be: what may be so), must an obligation or, over
+// be, a certainty, may a possibility or, with I, we or you and an action,
+// leave, could over be or it a possibility. In a question could and would
+// you ask a favour, can and may I leave, shall I offer, all without their
+// subject. can be done is the active verb's potential. have to, be able to,
+// used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
         {"She can swim.", 0, "彼女は、泳げる。"},
@@ -243,6 +243,9 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"The chair can be folded.", 0, "いすは、畳める。"},
         {"The file cannot be opened.", 0, "ファイルは、開けない。"},
         {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
+        {"It can be dangerous.", 0, "それは、危険でありえる。"},
+        {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
+        {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
         {"It may rain.", 0, "雨が降るかもしれない。"},
         {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
         {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
@@ -261,6 +264,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
         {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"I would like to go.", 0, "私は、行きたい。"},
         {"Shall I open the window?", 0, "窓を開けようか。"},
         {"Shall we go?", kPolite, "行きましょうか。"},
     };
