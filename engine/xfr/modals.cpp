@@ -99,7 +99,7 @@ void xfr_modal_reading(int x, int v) {
     } else if (head_is(w, "may") && (speaker || hearer) && !stative) {
         set_field(w, ~0u, PERMISSION);
         asks = question;
-    } else if (head_in(w, {"can", "may"}) && question && speaker) {
+    } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
     } else if (head_is(w, "shall") && question && speaker) {

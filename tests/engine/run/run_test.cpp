@@ -230,7 +230,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 // the potential form (can be: what may be so), must an obligation or, over
 // be, a certainty, may a possibility or, with I, we or you and an action,
 // leave, could over be or it a possibility. In a question could and would
-// you ask a favour, can and may I leave, shall I offer, all without their
+// you ask a favour, can, could and may I leave, shall I offer, all without their
 // subject. can be done is the active verb's potential. have to, be able to,
 // used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
@@ -251,6 +251,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
         {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
         {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
+        {"Could I use your phone?", 0, "あなたの電話を使ってもよいか。"},
         {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
         {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
         {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
