@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t NODE_PAST = 0x10000, NODE_PROGRESSIVE = 0x4000, NODE_PASSIVE = 0x2000,
                    NODE_NEGATION = 0x40000;
+constexpr int UNIT_POLITE = 0x8;
 constexpr uint32_t EQUIV_STATE = 0x2000;  // ている: live, know
 constexpr uint32_t EQUIV_NEGATION = 0x200;
 constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;  // なければならない
@@ -81,6 +82,20 @@ bool states(int v) {
            (verb && (verb->equivFlags & EQUIV_STATE));
 }
 
+// would you like + object: the thing offered is the topic and the predicate
+// asks how it suits (コーヒーは、どうか; polite いかがですか).
+void offer(int v) {
+    TransferWord* like = word_at(v);
+    int object = node_child(v, 'O');
+    if (!like || object == XFR_NONE)
+        return;
+    bool polite = xfr_unit_flags() & UNIT_POLITE;
+    like->equivText = polite ? "いかが" : "どう";
+    like->conjType = uint8_t(rec_conj_type_of_letter(polite ? 'U' : '0'));
+    like->equivFlags &= ~EQUIV_STATE;
+    xfr_at(object).category = 'S';
+}
+
 }  // namespace
 
 void xfr_modal_reading(int x, int v) {
@@ -105,8 +120,11 @@ void xfr_modal_reading(int x, int v) {
     } else if (head_is(w, "shall") && question && speaker) {
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_VOLITION;
         asks = true;
-    } else if (head_in(w, {"could", "would"}) && question && hearer &&
-               !head_is(word_at(v), "like")) {
+    } else if (head_is(w, "would") && question && hearer && head_is(word_at(v), "like")) {
+        offer(v);
+        w->equivFlags &= ~EQUIV_MODALS;
+        asks = true;
+    } else if (head_in(w, {"could", "would"}) && question && hearer) {
         set_field(w, ~0u, REQUEST);
         asks = true;
     } else if (head_is(w, "could") && (stative || head_is(s, "it"))) {

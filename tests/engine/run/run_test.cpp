@@ -230,7 +230,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 // the potential form (can be: what may be so), must an obligation or, over
 // be, a certainty, may a possibility or, with I, we or you and an action,
 // leave, could over be or it a possibility. In a question could and would
-// you ask a favour, can, could and may I leave, shall I offer, all without their
+// you ask a favour, can, could and may I leave, shall I and would you like
+// offer, all without their
 // subject. can be done is the active verb's potential. have to, be able to,
 // used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
@@ -265,6 +266,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
         {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"Would you like coffee?", 0, "コーヒーは、どうか。"},
+        {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
         {"I would like to go.", 0, "私は、行きたい。"},
         {"Shall I open the window?", 0, "窓を開けようか。"},
         {"Shall we go?", kPolite, "行きましょうか。"},
