@@ -361,28 +361,28 @@ do
 = dov::::X{する} [ON]{を}
 can
 (aux)
-= aux:c:::I{できる}
+= aux:B:::I{できる}
 (n,0)
 =@nous:::CONTAINER: {缶}
 could
 (aux)
-= auxc:c:::I{できる}
+= auxc:B:::I{できる}
 may
 (aux)
 = aux:M::: {かもしれない}
 =@aux:a::: {てもよい}
 might
 (aux)
-= auxc:M::: {かもしれない}
+= aux:M::: {かもしれない}
 must
 (aux)
-= aux:y::: {なければならない}
+= aux:O::: {なければならない}
 shall
 (aux)
 = aux:S::: {だろう}
 should
 (aux)
-= auxc:Z::: {べきだ}
+= aux:Z::: {べきだ}
 will
 (aux)
 = aux:::: {}
@@ -390,7 +390,7 @@ will
 =@nous:::DESIRE: {意志}
 would
 (aux)
-= auxc:S::: {だろう}
+= aux:S::: {だろう}
 ought
 (aux)
 = aux:Z::: {べきだ}

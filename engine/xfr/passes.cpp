@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "engine/stages/services.h"
+#include "server/entry/codes.h"
 
 namespace {
 
@@ -224,7 +225,9 @@ void aux_into(int x, int v) {
     // perfect as ていた; under will or would it is a state supposed
     // (終えているだろう). The aspect of have's own equivalent (持っている) is
     // not the verb's.
-    if (TransferWord* w = xfr_word(xw); w && std::strncmp(w->posName, "hav", 3) == 0) {
+    xfr_modal_reading(x, v);
+    if (TransferWord* w = xfr_word(xw);
+        w && std::strncmp(w->posName, "hav", 3) == 0 && !xfr_had_better(x, v)) {
         const TransferWord* verb = xfr_word(xfr_at(v).word);
         uint32_t nodes = xfr_at(v).formFlags | xfr_at(x).formFlags;
         bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
@@ -324,6 +327,8 @@ void copula(int n, int depth) {
             TransferWord& w = xfr_state().words[node.word];
             w = xfr_state().words[comp.word];
             w.equivFlags = rec_merge_flags(w.equivFlags, former.equivFlags);
+            if (former.equivFlags & REC_FLAG_FIELD)
+                w.equivValue = former.equivValue;  // a modal's ending (疲れているにちがいない)
             give_type_if_none(&w);
         } else if (node_ref(c) != XFR_NONE) {
             // Coordinated complements (happy and healthy) each become a
@@ -440,6 +445,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_desires(0);
     xfr_intentions(0);
     xfr_reported_states(0);
+    xfr_periphrastic_modals(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -31,6 +31,11 @@ bool xfr_perfect_aspect(int x, int v);
 // perfect, the progressive) or the subject is "it" (明日は晴れるだろう); an
 // event to come stays the plain present (明日来る).
 void xfr_future_supposition(int x, int v);
+void xfr_periphrastic_modals(int n);
+// The reading of the modal auxiliary x over its verb node v (its flags and
+// field); had better over v, which it reports.
+void xfr_modal_reading(int x, int v);
+bool xfr_had_better(int x, int v);
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

@@ -72,7 +72,7 @@ void existence(int n) {
         }
 }
 
-// "want to" + verb: the wish is the verb's たい form (私は、車を買いたい), and
+// "want to" and "would like to" + verb: the wish is the verb's たい form (私は、車を買いたい), and
 // of anyone but the speaker or the hearer its たがっている form (彼女は、車を買い
 // たがっている), which says how the wish shows.
 
@@ -97,8 +97,8 @@ void desire(int n) {
     int clause = node_child(n, '5');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
     TransferWord* wished = word_at(verb);
-    if (!xfr_is(n, "V") || !head_is(want, "want") || !wished || !wished->equivText ||
-        wished->conjType == 0)
+    if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")) || !wished ||
+        !wished->equivText || wished->conjType == 0)
         return;
     char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
     text_copy(text, sizeof text, wished->equivText);

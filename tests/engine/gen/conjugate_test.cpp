@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"見", 'I', 0x1000, 0, "見", "られる"},
                       FormCase{"書", 'K', 0x10000000, 0, "書か", "せる"},
                       FormCase{"書", 'K', 0x4000, 0, "書け", "る"},
+                      // The written potential of an ichidan verb keeps ら (見られる).
+                      FormCase{"見", 'I', 0x4000, 0, "見られ", "る"},
                       FormCase{"書", 'K', 0x40000000, 0, "書く", "か"},  // a question
                       FormCase{"書", 'K', 0x4, 0, "書き", "なさい"}));
 

@@ -157,7 +157,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
         {"It took two weeks.", 0, "それは、2週間がかかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
-        {"I can speak three languages.", 0, "私は、3か国語を話すことができる。"},
+        {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
         {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
@@ -300,6 +300,59 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
     }
 }
 
+// A modal is an ending of its verb, in the reading its clause gives it: can
+// the potential form (can be: what may be so), must an obligation or, over
+// be, a certainty, may a possibility or, with I, we or you and an action,
+// leave, could over be or it a possibility. In a question could and would
+// you ask a favour, can, could and may I leave, shall I and would you like
+// offer, all without their
+// subject. can be done is the active verb's potential. have to, be able to,
+// used to and had better end the verb they govern as the modals do.
+TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
+    const Case cases[] = {
+        {"She can swim.", 0, "彼女は、泳げる。"},
+        {"She can swim.", kPolite, "彼女は、泳げます。"},
+        {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
+        {"She could read.", 0, "彼女は、読めた。"},
+        {"He can study English.", 0, "彼は、英語を勉強できる。"},
+        {"The chair can be folded.", 0, "いすは、畳める。"},
+        {"The file cannot be opened.", 0, "ファイルは、開けない。"},
+        {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
+        {"It can be dangerous.", 0, "それは、危険でありえる。"},
+        {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
+        {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
+        {"It may rain.", 0, "雨が降るかもしれない。"},
+        {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
+        {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
+        {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
+        {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
+        {"Could I use your phone?", 0, "あなたの電話を使ってもよいか。"},
+        {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
+        {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
+        {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        {"You should read this book.", 0, "あなたは、この本を読むべきである。"},
+        {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
+        {"He had to wait.", 0, "彼は、待たなければならなかった。"},
+        {"You don't have to come.", 0, "あなたは、来る必要はない。"},
+        {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
+        {"He used to live here.", 0, "彼は、ここに住んでいた。"},
+        {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
+        {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
+        {"Could you help me?", 0, "私を助けてもらえるか。"},
+        {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"Would you like coffee?", 0, "コーヒーは、どうか。"},
+        {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
+        {"I would like to go.", 0, "私は、行きたい。"},
+        {"Shall I open the window?", 0, "窓を開けようか。"},
+        {"Shall we go?", kPolite, "行きましょうか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // An unknown word at the end is also read with the final period as an
 // abbreviation; the plain reading with the period as the sentence's end wins.
 TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
@@ -407,8 +460,7 @@ std::vector<Construction> read_constructions() {
 // Constructions the engine does not yet translate as the table says; each is
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
-const std::set<std::string> kKnownGaps = {
-};
+const std::set<std::string> kKnownGaps = {};
 
 // Every sentence of the grammar's construction table, in both styles, gives
 // exactly the Japanese written for it.

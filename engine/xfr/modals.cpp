@@ -1,0 +1,223 @@
+// Modal verbs: the reading a modal takes in its clause (must: なければならない
+// or にちがいない; may: かもしれない or てもよい; could you: てもらえる), and the
+// modals that English says with several words (have to, be able to, used to,
+// had better), whose Japanese is an ending of the verb they govern.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/stages/services.h"
+#include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+constexpr uint32_t NODE_PAST = 0x10000, NODE_PROGRESSIVE = 0x4000, NODE_PASSIVE = 0x2000,
+                   NODE_NEGATION = 0x40000;
+constexpr int UNIT_POLITE = 0x8;
+constexpr uint32_t EQUIV_STATE = 0x2000;  // ている: live, know
+constexpr uint32_t EQUIV_NEGATION = 0x200;
+constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;  // なければならない
+constexpr uint32_t EQUIV_NEED = 0x100;            // 必要 (は)ない
+constexpr uint32_t EQUIV_POTENTIAL = 0x4000;      // 話せる
+constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;  // かもしれない
+constexpr uint32_t EQUIV_VOLITION = 0x400000;     // 開けよう, 開けましょう
+// Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
+// obligation and a modal ending's field.
+constexpr uint32_t EQUIV_MODALS =
+    EQUIV_POTENTIAL | EQUIV_POSSIBILITY | 0x20000000 | 0x20 | EQUIV_OBLIGATION | REC_FLAG_FIELD;
+
+// Modal endings by their field number.
+enum Field : uint8_t {
+    ABILITY = 1,     // ことができる
+    LIKELY = 2,      // ありえる
+    CERTAINTY = 4,   // にちがいない
+    PERMISSION = 6,  // てもよい
+    BETTER = 8,      // た方がよい
+    HABIT = 9,       // たものだ
+    REQUEST = 10,    // てもらえる
+};
+
+TransferWord* word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+bool head_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
+}
+
+// Whether the clause of the verb node v ends in a question mark.
+bool asked(int v) {
+    int p = xfr_at(v).parent;
+    for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "Y") && head_is(word_at(c), "?"))
+            return true;
+    return false;
+}
+
+bool head_in(const TransferWord* w, std::initializer_list<const char*> words) {
+    for (const char* e : words)
+        if (head_is(w, e))
+            return true;
+    return false;
+}
+
+void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
+    w->equivFlags = (w->equivFlags & ~EQUIV_MODALS & keep) | REC_FLAG_FIELD;
+    w->equivValue = field;
+}
+
+// Whether v is be, with a complement or without (there, at home).
+bool is_be(int v) {
+    const TransferWord* verb = word_at(v);
+    return (xfr_at(v).formFlags & XFR_COPULA) ||
+           (verb && std::strncmp(verb->posName, "bev", 3) == 0);
+}
+
+// Whether the verb of v states what is (be, a progressive, a verb of state):
+// must and may then judge how likely it is (疲れているにちがいない).
+bool states(int v) {
+    const TransferWord* verb = word_at(v);
+    return is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
+           (verb && (verb->equivFlags & EQUIV_STATE));
+}
+
+// would you like + object: the thing offered is the topic and the predicate
+// asks how it suits (コーヒーは、どうか; polite いかがですか).
+void offer(int v) {
+    TransferWord* like = word_at(v);
+    int object = node_child(v, 'O');
+    if (!like || object == XFR_NONE)
+        return;
+    bool polite = xfr_unit_flags() & UNIT_POLITE;
+    like->equivText = polite ? "いかが" : "どう";
+    like->conjType = uint8_t(rec_conj_type_of_letter(polite ? 'U' : '0'));
+    like->equivFlags &= ~EQUIV_STATE;
+    xfr_at(object).category = 'S';
+}
+
+}  // namespace
+
+void xfr_modal_reading(int x, int v) {
+    TransferWord* w = word_at(x);
+    if (!w || std::strncmp(w->posName, "aux", 3) != 0)
+        return;
+    int subject = node_child(v, 'S');
+    const TransferWord* s = word_at(subject);
+    bool speaker = head_in(s, {"I", "we"}), hearer = head_in(s, {"you"});
+    bool question = asked(v);
+    bool stative = states(v);
+    bool passive = (xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PASSIVE;
+    bool asks = false;  // a request, an offer or a request for leave: no subject
+    if (head_is(w, "must") && stative) {
+        set_field(w, ~0u, CERTAINTY);
+    } else if (head_is(w, "may") && (speaker || hearer) && !stative) {
+        set_field(w, ~0u, PERMISSION);
+        asks = question;
+    } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
+        set_field(w, ~0u, PERMISSION);
+        asks = true;
+    } else if (head_is(w, "shall") && question && speaker) {
+        w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_VOLITION;
+        asks = true;
+    } else if (head_is(w, "would") && question && hearer && head_is(word_at(v), "like")) {
+        offer(v);
+        w->equivFlags &= ~EQUIV_MODALS;
+        asks = true;
+    } else if (head_in(w, {"could", "would"}) && question && hearer) {
+        set_field(w, ~0u, REQUEST);
+        asks = true;
+    } else if (head_is(w, "could") && (stative || head_is(s, "it"))) {
+        // It could rain, it could be true: a possibility, not a past.
+        w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
+        xfr_at(x).formFlags &= ~NODE_PAST;
+    } else if (head_is(w, "can") && is_be(v) && !speaker && !hearer) {
+        // can be: what may be so (危険でありえる); can't be: what cannot
+        // (家にいることはありえない). I and you can be where and what they
+        // manage to be (ここにいられる, 幸せになれる).
+        set_field(w, ~0u, LIKELY);
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
+        // can be folded: the potential of the active verb, its object the
+        // topic (いすは、畳める), not 畳まれられる.
+        xfr_at(v).formFlags &= ~NODE_PASSIVE;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+    }
+    if (asks) {
+        xfr_at(x).formFlags &= ~NODE_PAST;  // could you: a request, no past
+        if (subject != XFR_NONE)
+            node_unlink(subject);
+    }
+}
+
+// had better + verb: た方がよい, and better goes.
+bool xfr_had_better(int x, int v) {
+    TransferWord* have = word_at(x);
+    if (!have || std::strncmp(have->posName, "hav", 3) != 0)
+        return false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* d = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (d && std::strncmp(d->posName, "adk", 3) == 0 && xfr_at(c).firstChild == XFR_NONE) {
+            node_unlink(c);
+            set_field(have, ~EQUIV_STATE, BETTER);  // not have's own 持っている
+            xfr_at(x).formFlags &= ~NODE_PAST;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// have to, be able to, used to + verb: the verb is the predicate, with the
+// tense, negation and politeness of the word before it and the modal's ending
+// (行かなければならない; 行く必要はない; 泳ぐことができる; 住んでいた, 泳いだものだ).
+void periphrastic(int n) {
+    TransferWord* head = word_at(n);
+    // The infinitive is the object of have and use, an adjunct of able.
+    int clause = node_child(n, head_is(head, "able") ? '6' : '5');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    TransferWord* main = word_at(verb);
+    if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
+        node_child(n, 'O') != XFR_NONE)
+        return;
+    uint32_t flags = main->equivFlags & ~EQUIV_MODALS;
+    uint8_t value = 0;
+    if (head_is(head, "have")) {
+        // don't have to: need not (来る必要はない); a negated obligation would
+        // forbid.
+        bool denied = (head->equivFlags & EQUIV_NEGATION) || (xfr_at(n).formFlags & NODE_NEGATION);
+        flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
+    } else if (head_is(head, "able")) {
+        flags |= REC_FLAG_FIELD;
+        value = ABILITY;
+    } else if (head_is(head, "use") && head->posClass == 5) {
+        // A verb of state tells the past state (住んでいた); an action, the
+        // habit (泳いだものだ).
+        if (!(main->equivFlags & EQUIV_STATE)) {
+            flags |= REC_FLAG_FIELD;
+            value = HABIT;
+            xfr_at(n).formFlags &= ~NODE_PAST;
+        }
+    } else {
+        return;
+    }
+    // have's own aspect (持っている) is not the verb's.
+    main->equivFlags = rec_merge_flags(flags, head->equivFlags & ~(EQUIV_MODALS | EQUIV_STATE));
+    if (value)
+        main->equivValue = value;
+    if (head->wordClass == 0)
+        std::memcpy(main->posName, head->posName, sizeof main->posName);
+    xfr_at(n).word = xfr_at(verb).word;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
+
+}  // namespace
+
+void xfr_periphrastic_modals(int n) {
+    xfr_post_order(n, periphrastic);
+}
