@@ -343,6 +343,7 @@ move
 = ii1::::K{動く}
 = ii1::::X{移動する}
 = it1::::S{動かす} [ON]{を}
+= it1::::X{変更する} [ON<MEETING,EVENT>]{を}
 people
 (n,9,people)
 = nous:::HUMAN: {人々}
@@ -904,6 +905,7 @@ cover
 (v,0000)
 = it1::::W{覆う} [ON]{を}
 (n,0)
+=@nous:::OBJECT: {カバー}
 =@nous:::OBJECT: {覆い}
 =@nous:::OBJECT: {表紙}
 interest
@@ -1000,6 +1002,7 @@ fall
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
 = ii1::::R{降る} [SN<WEATHER>]
+= ii1::::R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
@@ -1015,6 +1018,7 @@ woman
 enter
 (v,0000)
 = it1::::R{入る} [ON]{に}
+= it1::::X{入力する} [ON<WORD,INFORMATION,DOCUMENT>]{を}
 build
 (v,9900,built,built)
 = it1::::I{建てる} [ON]{を}
@@ -2487,6 +2491,7 @@ black
 color
 (n,0)
 = nous:::COLOR: {色}
+= nous:::UNIT,COLOR: {色}
 (v,0000)
 =@it1::::I{色をつける} [ON]{を}
 common
@@ -2836,7 +2841,7 @@ late
 =@av1:::: {遅く}
 latest
 (a)
-= adj::::O{最新の}
+=+adj::::O{最新の}
 music
 (n,0)
 = nouc:::MUSIC: {音楽}
@@ -3031,6 +3036,7 @@ property
 select
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
+= it1::::X{選択する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 shelter
 (n,0)
 = nous:::FACILITY: {避難所}
@@ -5049,7 +5055,7 @@ county
 = nous:::AREA: {郡}
 current
 (a)
-= adj::::O{現在の}
+=+adj::::O{現在の}
 (n,0)
 =@nous:::LIQUID: {流れ}
 =@nous:::ENERGY: {電流}
@@ -5116,6 +5122,7 @@ original
 page
 (n,0)
 = nous:::BOOK: {ページ}
+= nous:::UNIT,MEASURE: {ページ}
 parent
 (n,0)
 = nous:::PARENT: {親}
@@ -7779,8 +7786,8 @@ shut
 = it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 skin
 (n,0)
-= nous:::TISSUE: {皮膚}
 = nous:::TISSUE: {肌}
+= nous:::TISSUE: {皮膚}
 slight
 (a,00)
 = adj::::V{わずかな}
@@ -8775,8 +8782,8 @@ sewage
 = nouc:::LIQUID: {下水}
 sharply
 (adv)
+= av1:::: {急激に}
 = av1:::: {鋭く}
-= av1:::: {急に}
 sir
 (n,0)
 = nous:::HUMAN: {閣下}
@@ -11914,3 +11921,12 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+#
+# Words of letters, product descriptions, manuals and news.
+leather
+(n)
+= nouc:::FABRIC: {革}
+resign
+(v,0000)
+= ii1::::X{辞任する}
+= it1::::I{辞める} [ON]{を}

@@ -356,6 +356,7 @@ have
 # have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる).
 = hav:R:::T{持つ} [ON]{を}
 = hav::::I{いる} [ON<FAMILY>]{が}
+= hav::::R{ある} [ON<SPEECH,PROBLEM,IDEA,CHANCE,PLAN,PERIOD>]{が}
 do
 (v,9999,did,done,does,doing)
 = dov::::X{する} [ON]{を}
@@ -427,7 +428,7 @@ please
 (adv)
 = av1:::: {どうぞ}
 (v,0000)
-=@it1::::I{満足させる} [ON]{を}
+=$it1::::I{満足させる} [ON]{を}
 there
 (adv)
 = av1:::LOCATION: {そこに}
@@ -515,6 +516,7 @@ by
 (prep)
 = pre:::: {によって} [ON]
 = pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
+= pre:::: {} [ON<MEASURE>]
 despite
 (prep)
 = pre:::: {にもかかわらず}
@@ -546,7 +548,8 @@ inside
 = pre:::: {の中に}
 into
 (prep)
-= pre:::: {の中に}
+= pre:::: {に} [ON]
+= pre:::: {の中に} [ON<OBJECT>]
 like
 (prep)
 = pre:::: {のように}
@@ -555,7 +558,7 @@ like
 = it1::::M{好む} [ON]{を}
 near
 (prep)
-= pre:::: {の近くに}
+= pre:::: {の近くで}
 (a,00)
 =@adj::::A{近い}
 of

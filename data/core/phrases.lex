@@ -112,10 +112,12 @@ long time no see
 = prv:::POLITE: {お久しぶりです}
 best regards
 (n)
-= prv:::: {よろしくお願いします}
+= prv:::: {よろしく}
+= prv:::POLITE: {よろしくお願いいたします}
 kind regards
 (n)
-= prv:::: {よろしくお願いします}
+= prv:::: {よろしく}
+= prv:::POLITE: {よろしくお願いいたします}
 best wishes
 (n)
 = prv:::: {ご多幸をお祈りします}
@@ -234,12 +236,19 @@ thank you very much for
 thanks for
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+# Japanese leaves the hearer's possessive out of thanks: 手紙をありがとう.
+thank you for your
+(v,iiii)
+= it1::::0{ありがとう} [ON]{を}
+thanks for your
+(v,iiii)
+= it1::::0{ありがとう} [ON]{を}
 would like
 (v,iiii)
 = it1::::A{欲しい} [ON]{が}
 look forward to
 (v,9999,looked forward to,looked forward to,looks forward to,looking forward to)
-= it1::::T{楽しみに待つ} [ON]{を}
+= it1:R:::T{楽しみに待つ} [ON]{を}
 stay at home
 (v,9999,stayed at home,stayed at home,stays at home,staying at home)
 = ii1::::I{家にいる}
@@ -251,7 +260,7 @@ the same
 =$nous:::THING: {同じもの}
 look forward to hearing from you
 (v,9999,looked forward to hearing from you,looked forward to hearing from you,looks forward to hearing from you,looking forward to hearing from you)
-= ii1::::T{返事を楽しみに待つ}
+= ii1:R:::T{返事を楽しみに待つ}
 hear from
 (v,9999,heard from,heard from,hears from,hearing from)
 = it1::::W{連絡をもらう} [ON]{から}
@@ -273,6 +282,12 @@ turn on
 turn off
 (v,9999,turned off,turned off,turns off,turning off)
 = it1::::S{消す} [ON]{を}
+turn on the power
+(v,9999,turned on the power,turned on the power,turns on the power,turning on the power)
+= ii1::::I{電源を入れる}
+turn off the power
+(v,9999,turned off the power,turned off the power,turns off the power,turning off the power)
+= ii1::::R{電源を切る}
 switch on
 (v,9999,switched on,switched on,switches on,switching on)
 = it1::::I{つける} [ON]{を}
@@ -1486,3 +1501,121 @@ everyone else
 everybody else
 (n)
 = pn1s:::HUMAN: {他のみんな}
+#
+# The English of letters, product descriptions, manuals and news: formulas,
+# compounds of the trade and collocations whose Japanese is one word. "be
+# made of" is a state (革で作られている): one headword per form of be, as the
+# modal phrases have them.
+do not hesitate to
+(adv)
+= av1:::: {遠慮なく}
+please do not hesitate to contact us
+(n)
+= prv:::: {遠慮なく連絡してください}
+= prv:::POLITE: {お気軽にご連絡ください}
+please do not hesitate to contact me
+(n)
+= prv:::: {遠慮なく連絡してください}
+= prv:::POLITE: {お気軽にご連絡ください}
+easy to use
+(a)
+= adj::::A{使いやすい}
+out of the office
+(a)
+= adj::::O{不在の}
+is made of
+(v,ssss)
+= vt1s:R:::I{作られる} [ON]{で}
+are made of
+(v,iiii)
+= vt1p:R:::I{作られる} [ON]{で}
+was made of
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{で}
+were made of
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{で}
+come with
+(v,9999,came with,come with,comes with,coming with)
+= it1:R:::K{付く} [ON]{が}
+thousands of
+(a)
+=+det:::: {何千もの}
+hundreds of
+(a)
+=+det:::: {何百もの}
+millions of
+(a)
+=+det:::: {何百万もの}
+dozens of
+(a)
+=+det:::: {何十もの}
+e-mail address
+(n,0)
+= nous:::WORD: {メールアドレス}
+email address
+(n,0)
+= nous:::WORD: {メールアドレス}
+phone number
+(n,0)
+= nous:::WORD: {電話番号}
+telephone number
+(n,0)
+= nous:::WORD: {電話番号}
+order number
+(n,0)
+= nous:::WORD: {注文番号}
+account number
+(n,0)
+= nous:::WORD: {口座番号}
+serial number
+(n,0)
+= nous:::WORD: {シリアル番号}
+start button
+(n,0)
+= nous:::TOOL: {スタートボタン}
+power button
+(n,0)
+= nous:::TOOL: {電源ボタン}
+power cord
+(n,0)
+= nous:::TOOL: {電源コード}
+power supply
+(n,0)
+= nous:::MACHINE: {電源}
+main menu
+(n,0)
+= nous:::SOFTWARE: {メインメニュー}
+user manual
+(n,0)
+= nous:::BOOK: {取扱説明書}
+instruction manual
+(n,0)
+= nous:::BOOK: {取扱説明書}
+heavy rain
+(n,0)
+= nous:::WEATHER: {大雨}
+heavy snow
+(n,0)
+= nous:::WEATHER: {大雪}
+strong wind
+(n,0)
+= nous:::WEATHER: {強風}
+city center
+(n,0)
+= nous:::AREA: {市の中心部}
+OK button
+(n,0)
+= nous:::TOOL: {OKボタン}
+next spring
+(adv)
+= av1:::: {来年の春に}
+next summer
+(adv)
+= av1:::: {来年の夏に}
+next autumn
+(adv)
+= av1:::: {来年の秋に}
+next winter
+(adv)
+= av1:::: {来年の冬に}

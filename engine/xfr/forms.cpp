@@ -6,6 +6,8 @@
 
 #include <strings.h>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
@@ -197,6 +199,73 @@ int last_child_of_category(int n, int category, int fallback) {
     return last;
 }
 
+// "please" with a command asks: the verb takes てください in either style
+// (座ってください) and please itself writes nothing; of verbs joined under
+// one node the last shows it. The parse may hang a final ", please" on a
+// clause inside the command (If you have any questions, please call me):
+// it still asks with the command, and its comma goes with it. Without a
+// command (Yes, please) please stays どうぞ.
+// The word of n, or of the last of the verbs joined under n.
+TransferWord* verb_of(int n) {
+    return word_at(xfr_at(n).word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n);
+}
+
+TransferWord* commanding_verb(int n) {
+    for (int depth = 0; xfr_valid(n) && depth <= XFR_NODE_MAX; ++depth, n = xfr_at(n).parent) {
+        TransferWord* verb = verb_of(n);
+        if (verb && (verb->equivFlags & IMPERATIVE))
+            return verb;
+    }
+    return nullptr;
+}
+
+void request(int n) {
+    TransferWord* please = word_at(n);
+    if (!xfr_is(n, "D") || !please || !please->textBase ||
+        strcasecmp(please->textBase, "please") != 0)
+        return;
+    int p = xfr_at(n).parent;
+    TransferWord* verb = commanding_verb(p);
+    if (!verb)
+        return;
+    verb->equivFlags |= POLITE;
+    please->equivText = "";
+    if (verb_of(p) == verb)
+        return;
+    for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
+        if (xfr_is(c, ",") && word_at(c))
+            word_at(c)->equivText = "";
+}
+
+// "any" in a condition or a question asks whether there is some: 何か質問が
+// あれば, 何か質問がありますか; under a negation it writes nothing (お金を持って
+// いない). Elsewhere it stays どんな (どんなコンピュータ).
+const char* any_text(int v) {
+    uint32_t flags = flags_of(v) | (word_at(v) ? word_at(v)->equivFlags : 0);
+    int clause = xfr_at(v).parent;
+    const TransferWord* conjunction =
+        xfr_is(clause, "3") ? word_at(node_child(clause, '&')) : nullptr;
+    const TransferWord* end = word_at(node_child(clause, 'Y'));
+    bool question =
+        (flags & QUESTION) || (end && end->textBase && !std::strcmp(end->textBase, "?"));
+    if (flags & NEGATION)
+        return "";
+    return question || pos_is(conjunction, "cif") ? "何か" : nullptr;
+}
+
+void some_in_doubt(int n) {
+    TransferWord* any = word_at(n);
+    if (!pos_is(any, "det") || !any->textBase || strcasecmp(any->textBase, "any") != 0)
+        return;
+    int p = xfr_at(n).parent;
+    for (int depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX; ++depth, p = xfr_at(p).parent)
+        if (xfr_is(p, "V")) {
+            if (const char* text = any_text(p))
+                any->equivText = text;
+            return;
+        }
+}
+
 // Japanese leaves out a possessor that is the clause's own subject (I lost
 // my key: 鍵をなくした): the possessive before an object of the verb writes
 // nothing when it names the subject. In a command "your" stays (この紙に
@@ -329,6 +398,13 @@ void xfr_emphasis(int n) {
 }
 void xfr_node_flags_to_words(int n) {
     xfr_post_order(n, node_flags_to_word);
+}
+void xfr_requests(int n) {
+    xfr_post_order(n, request);
+    xfr_post_order(n, some_in_doubt);
+}
+void xfr_comparatives(int n) {
+    xfr_post_order(n, comparative);
 }
 void xfr_noun_flags_to_verbs(int n) {
     xfr_post_order(n, noun_flags_to_verb);

@@ -170,8 +170,9 @@ bool empty_it(int n, int p) {
     return true;
 }
 
-// The subject of a that-clause that repeats the personal pronoun of the
-// clause above (she said that she was tired) is left out: 彼女は、疲れたと言った.
+// The subject of a that-clause or an adverbial clause that repeats the
+// personal pronoun of the clause above (she said that she was tired) is left
+// out: 彼女は、疲れたと言った.
 bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
@@ -179,14 +180,19 @@ bool repeated_subject(int n, int p) {
     // An adverbial clause hangs beside the predicate of its main clause.
     if (xfr_is(clause, "3") && xfr_is(above, "12"))
         above = node_child(above, 'V');
-    else if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
+    else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
         return false;
+    // A command's subject is the hearer (If you need help, call me).
+    constexpr uint32_t IMPERATIVE = 0x4;
     int s = node_child(above, 'S');
     TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* outer =
         xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
-    if (!own || !outer || !own->textBase || !outer->textBase ||
-        strcasecmp(own->textBase, outer->textBase) != 0)
+    const TransferWord* verb = xfr_at(above).word >= 0 ? xfr_word(xfr_at(above).word) : nullptr;
+    const char* outerBase = outer ? outer->textBase
+                            : !xfr_valid(s) && verb && (verb->equivFlags & IMPERATIVE) ? "you"
+                                                                                       : nullptr;
+    if (!own || !outerBase || !own->textBase || strcasecmp(own->textBase, outerBase) != 0)
         return false;
     for (const char* pronoun : PERSONAL)
         if (strcasecmp(own->textBase, pronoun) == 0) {

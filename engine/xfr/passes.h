@@ -55,6 +55,7 @@ void xfr_coordinated_complements(int n);
 void xfr_negation_scope(int n);
 void xfr_emphasis(int n);
 void xfr_node_flags_to_words(int n);
+void xfr_requests(int n);
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);

@@ -1,6 +1,6 @@
 // The predicates that English says with be and want and Japanese with words
-// of their own: be of place and existence (ある, いる) and want to (たい,
-// たがっている).
+// or endings of their own: be of place and existence (ある, いる), want to
+// (たい, たがっている) and easy to (やすい, にくい).
 #include <strings.h>
 
 #include <cstring>
@@ -62,19 +62,22 @@ void existence(int n) {
     }
     w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
     // The place where something is takes に, not the で of where something
-    // happens: the preposition heads its phrase here, before the roles pass.
+    // happens (川の近くにある): the preposition heads its phrase here, before
+    // the roles pass.
+    static constexpr const char* PLACES[][2] = {{"で", "に"}, {"の近くで", "の近くに"}};
     for (int parent : {n, s})
         for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
             TransferWord* m =
                 xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-            if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
-                m->equivText = "に";
+            for (const auto& place : PLACES)
+                if (m && m->equivText && std::strcmp(m->equivText, place[0]) == 0)
+                    m->equivText = place[1];
         }
 }
 
-// "want to" and "would like to" + verb: the wish is the verb's たい form (私は、車を買いたい), and
-// of anyone but the speaker or the hearer its たがっている form (彼女は、車を買い
-// たがっている), which says how the wish shows.
+// "want to" (and "would like to") + verb: the wish is the verb's たい form
+// (私は、車を買いたい), and of anyone but the speaker or the hearer its たがっ
+// ている form (彼女は、車を買いたがっている), which says how the wish shows.
 
 constexpr uint32_t PROGRESSIVE = 0x2000;
 
@@ -92,31 +95,32 @@ bool speaker_or_hearer(int subject) {
     return head_is(w, "I") || head_is(w, "we") || head_is(w, "you");
 }
 
-void desire(int n) {
-    TransferWord* want = word_at(n);
-    int clause = node_child(n, '5');
+// Makes the verb of the infinitive clause under n one word with n's
+// predicate: its continuative stem and the ending (買い + たい, 使い +
+// やすい), of conjugation type conj, with n's flags and the extra ones; the
+// verb's objects and adjuncts become n's and the clause goes.
+void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t extra) {
+    TransferWord* head = word_at(n);
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* wished = word_at(verb);
-    if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")) || !wished ||
-        !wished->equivText || wished->conjType == 0)
+    const TransferWord* action = word_at(verb);
+    if (!head || !action || !action->equivText || action->conjType == 0)
         return;
     char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    text_copy(text, sizeof text, wished->equivText);
+    text_copy(text, sizeof text, action->equivText);
     int form = gen_form_of_letter('Y');
     uint8_t kept = 0;
-    if (gen_conjugate(wished->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+    if (gen_conjugate(action->conjType, &form, &kept, 0, 0, text, second, join) < 0)
         return;
-    bool shown = !speaker_or_hearer(node_child(n, 'S'));
     size_t used = std::strlen(text);
-    text_copy(text + used, sizeof text - used, shown ? "たが" : "た");
-    int w = word_new(text, shown ? 'R' : 'A');
+    text_copy(text + used, sizeof text - used, ending);
+    int w = word_new(text, conj);
     TransferWord* made = xfr_word(w);
     if (!made)
         return;
-    made->equivFlags = rec_merge_flags(want->equivFlags, shown ? PROGRESSIVE : 0);
-    made->sourceStart = want->sourceStart;
-    made->sourceLength = want->sourceLength;
-    std::memcpy(made->posName, want->posName, sizeof made->posName);
+    made->equivFlags = rec_merge_flags(head->equivFlags, extra);
+    made->sourceStart = head->sourceStart;
+    made->sourceLength = head->sourceLength;
+    std::memcpy(made->posName, head->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(w);
     for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
@@ -125,6 +129,35 @@ void desire(int n) {
         c = next;
     }
     node_unlink(clause);
+}
+
+void desire(int n) {
+    const TransferWord* want = word_at(n);
+    if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")))
+        return;
+    bool shown = !speaker_or_hearer(node_child(n, 'S'));
+    fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
+                    shown ? PROGRESSIVE : 0);
+}
+
+// An adjective of ease with an infinitive whose object is the adjective's
+// subject says how the action goes: (this camera is) easy to use 使いやすい,
+// hard or difficult to read 読みにくい. An infinitive with an object of its
+// own or without one to lack (it is difficult to learn Japanese, easy to
+// swim) stays a clause.
+void ease(int n) {
+    static constexpr const char* ENDINGS[][2] = {
+        {"easy", "やす"}, {"hard", "にく"}, {"difficult", "にく"}};
+    const TransferWord* adjective = word_at(n);
+    int clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    const TransferWord* action = word_at(verb);
+    if (!xfr_is(n, "V") || !adjective || !adjective->textBase || !action ||
+        action->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE)
+        return;
+    for (const auto& pair : ENDINGS)
+        if (std::strcmp(adjective->textBase, pair[0]) == 0)
+            fuse_infinitive(n, clause, pair[1], 'A', 0);
 }
 
 // let + object + verb: the verb's causative, the object the one made to act
@@ -161,5 +194,6 @@ void xfr_existence(int n) {
 }
 void xfr_desires(int n) {
     xfr_post_order(n, desire);
+    xfr_post_order(n, ease);
     xfr_post_order(n, causative);
 }

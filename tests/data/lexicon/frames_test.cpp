@@ -62,7 +62,7 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"have", "hav", nullptr, "sister", "いる"},
         {"have", "hav", nullptr, "dog", "持つ"},
         {"have", "hav", nullptr, "book", "持つ"},
-        {"have", "hav", nullptr, "idea", "持つ"},
+        {"have", "hav", nullptr, "idea", "ある"},
         {"hold", "it1", nullptr, "meeting", "開催する"},
         {"hold", "it1", nullptr, "book", "持つ"},
         {"take", "it1", nullptr, "child", "連れて行く"},

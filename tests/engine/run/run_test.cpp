@@ -548,7 +548,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"We got up.", 0, "私たちは、起きた。"},
         {"He agrees with me.", 0, "彼は、私に賛成する。"},
         {"They take care of the dog.", 0, "彼らは、犬の世話をする。"},
-        {"I look forward to the party.", 0, "私は、パーティを楽しみに待つ。"},
+        {"I look forward to the party.", 0, "私は、パーティを楽しみに待っている。"},
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
@@ -558,6 +558,55 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// The English of letters, product descriptions, manuals and news: please
+// asks with てください in either style, wishes and the ease of an action
+// are verb forms (買いたい, 使いやすい), set expressions and compounds of the
+// trade read whole, and a frame's preposition takes the particle of the
+// Japanese verb (ドライブに挿入する).
+TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
+    const Case cases[] = {
+        // Letters and e-mail.
+        {"Please sit down.", 0, "座ってください。"},
+        {"Please let me know.", kPolite, "知らせてください。"},
+        {"Please do not hesitate to contact us.", 0, "遠慮なく連絡してください。"},
+        {"Please do not hesitate to contact us.", kPolite, "お気軽にご連絡ください。"},
+        {"Do not hesitate to call me.", 0, "遠慮なく私に電話しなさい。"},
+        {"Please contact us.", 0, "私たちに連絡してください。"},
+        {"If you have any questions, please call me.", 0, "何か質問があれば、私に電話してください。"},
+        {"I would like to buy a car.", 0, "私は、車を買いたい。"},
+        {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
+        {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
+        {"Best regards.", 0, "よろしく。"},
+        {"Best regards.", kPolite, "よろしくお願いいたします。"},
+        {"I will be out of the office until Monday.", 0, "私は、月曜日まで不在である。"},
+        {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
+        // Product descriptions.
+        {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
+        {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
+        {"The bag is made of leather.", 0, "かばんは、革で作られている。"},
+        {"This camera comes with a battery.", 0, "このカメラは、電池が付いている。"},
+        {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
+        {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
+        // Manuals.
+        {"Press the start button.", 0, "スタートボタンを押しなさい。"},
+        {"Turn off the power.", kPolite, "電源を切ってください。"},
+        // The place goes before the object, as everywhere (テーブルの上に本を置いた).
+        {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
+        {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
+        {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
+        // News.
+        {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        {"The number of tourists increased by 20 percent.", 0,
+         "観光客の数は、20パーセント増えた。"},
+        {"The minister resigned.", 0, "大臣は、辞任した。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
