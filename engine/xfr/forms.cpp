@@ -403,9 +403,6 @@ void xfr_requests(int n) {
     xfr_post_order(n, request);
     xfr_post_order(n, some_in_doubt);
 }
-void xfr_comparatives(int n) {
-    xfr_post_order(n, comparative);
-}
 void xfr_noun_flags_to_verbs(int n) {
     xfr_post_order(n, noun_flags_to_verb);
 }
