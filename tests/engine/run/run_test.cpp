@@ -256,7 +256,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
         // A linking verb takes a noun with に and an adjective in its
         // continuative form; a verb's state joins in ように.
-        {"He became a teacher.", 0, "彼は、先生になった。"},
+        {"He became a teacher.", 0, "彼は、教師になった。"},
         {"She became famous.", 0, "彼女は、有名になった。"},
         {"He looks young.", 0, "彼は、若く見える。"},
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
