@@ -168,7 +168,7 @@ bool xfr_had_better(int x, int v) {
 
 namespace {
 
-// have to, be able to, used to + verb: the verb is the predicate, with the
+// have to, need to, be able to, used to + verb: the verb is the predicate, with the
 // tense, negation and politeness of the word before it and the modal's ending
 // (行かなければならない; 行く必要はない; 泳ぐことができる; 住んでいた, 泳いだものだ).
 void periphrastic(int n) {
@@ -187,6 +187,8 @@ void periphrastic(int n) {
         // forbid.
         bool denied = (head->equivFlags & EQUIV_NEGATION) || (xfr_at(n).formFlags & NODE_NEGATION);
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
+    } else if (head_is(head, "need")) {
+        flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
     } else if (head_is(head, "able")) {
         flags |= REC_FLAG_FIELD;
         value = ABILITY;

@@ -232,8 +232,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 // leave, could over be or it a possibility. In a question could and would
 // you ask a favour, can, could and may I leave, shall I and would you like
 // offer, all without their
-// subject. can be done is the active verb's potential. have to, be able to,
-// used to and had better end the verb they govern as the modals do.
+// subject. can be done is the active verb's potential. have to, need to, be
+// able to, used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
         {"She can swim.", 0, "彼女は、泳げる。"},
@@ -260,6 +260,9 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
+        {"You need to go.", 0, "あなたは、行く必要がある。"},
+        {"You don't need to go.", 0, "あなたは、行く必要はない。"},
+        {"You ought to go.", 0, "あなたは、行くべきである。"},
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
         {"He used to live here.", 0, "彼は、ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
