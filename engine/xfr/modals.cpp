@@ -168,6 +168,21 @@ bool xfr_had_better(int x, int v) {
 
 namespace {
 
+// 以前 (formerly) where used stood: a past state that no longer holds
+// (以前ここに住んでいた).
+void formerly(int n, const TransferWord* used) {
+    int d = node_new('D');
+    int w = node_set_word(d, "以前", 0);
+    TransferWord* word = xfr_word(w);
+    if (!word)
+        return;
+    word->wordClass = 3;
+    word->sourceStart = used->sourceStart;
+    word->sourceLength = used->sourceLength;
+    int subject = node_child(n, 'S');
+    node_insert(d, n, subject != XFR_NONE ? subject : XFR_LAST);
+}
+
 // have to, need to, be able to, used to + verb: the verb is the predicate, with the
 // tense, negation and politeness of the word before it and the modal's ending
 // (行かなければならない; 行く必要はない; 泳ぐことができる; 住んでいた, 泳いだものだ).
@@ -199,6 +214,8 @@ void periphrastic(int n) {
             flags |= REC_FLAG_FIELD;
             value = HABIT;
             xfr_at(n).formFlags &= ~NODE_PAST;
+        } else {
+            formerly(n, head);
         }
     } else {
         return;

@@ -264,7 +264,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You don't need to go.", 0, "あなたは、行く必要はない。"},
         {"You ought to go.", 0, "あなたは、行くべきである。"},
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
-        {"He used to live here.", 0, "彼は、ここに住んでいた。"},
+        {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
