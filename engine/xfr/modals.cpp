@@ -82,6 +82,13 @@ bool states(int v) {
            (verb && (verb->equivFlags & EQUIV_STATE));
 }
 
+// A する verb of one kanji (達する, 愛する), whose potential is no stem +
+// できる.
+bool one_kanji_suru(const TransferWord* verb) {
+    return verb && verb->equivText && verb->conjType == rec_conj_type_of_letter('X') &&
+           std::strlen(verb->equivText) == 2 && (verb->equivText[0] & 0x80);
+}
+
 // would you like + object: the thing offered is the topic and the predicate
 // asks how it suits (コーヒーは、どうか; polite いかがですか).
 void offer(int v) {
@@ -136,6 +143,8 @@ void xfr_modal_reading(int x, int v) {
         // (家にいることはありえない). I and you can be where and what they
         // manage to be (ここにいられる, 幸せになれる).
         set_field(w, ~0u, LIKELY);
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(word_at(v))) {
+        set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
         // can be folded: the potential of the active verb, its object the
         // topic (いすは、畳める), not 畳まれられる.

@@ -241,6 +241,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
         {"She could read.", 0, "彼女は、読めた。"},
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
+        {"The tree can reach a height of 30 feet.", 0,
+         "木は、30フィートの高さに達することができる。"},
         {"The chair can be folded.", 0, "いすは、畳める。"},
         {"The file cannot be opened.", 0, "ファイルは、開けない。"},
         {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
