@@ -1,7 +1,7 @@
 // Modal verbs: the reading a modal takes in its clause (must: なければならない
 // or にちがいない; may: かもしれない or てもよい; could you: てもらえる), and the
-// modals that English says with several words (have to, be able to, used to,
-// had better), whose Japanese is an ending of the verb they govern.
+// modals that English says with several words (have to, need to, be able to,
+// used to, had better), whose Japanese is an ending of the verb they govern.
 #include <cstring>
 #include <initializer_list>
 
@@ -192,9 +192,10 @@ void formerly(int n, const TransferWord* used) {
     node_insert(d, n, subject != XFR_NONE ? subject : XFR_LAST);
 }
 
-// have to, need to, be able to, used to + verb: the verb is the predicate, with the
-// tense, negation and politeness of the word before it and the modal's ending
-// (行かなければならない; 行く必要はない; 泳ぐことができる; 住んでいた, 泳いだものだ).
+// have to, need to, be able to, used to + verb: the verb is the predicate,
+// with the tense, negation and politeness of the word before it and the
+// modal's ending (行かなければならない; 行く必要はない; 泳ぐことができる;
+// 以前住んでいた, 泳いだものだ).
 void periphrastic(int n) {
     TransferWord* head = word_at(n);
     // The infinitive is the object of have and use, an adjunct of able.
