@@ -5,8 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/gen/conjugate.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
 #include "server/entry/codes.h"
 
 namespace {
@@ -21,6 +23,7 @@ constexpr uint32_t EQUIV_NEED = 0x100;            // 必要 (は)ない
 constexpr uint32_t EQUIV_POTENTIAL = 0x4000;      // 話せる
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;  // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;     // 開けよう, 開けましょう
+constexpr uint32_t EQUIV_TE = 0x2;                // the て form
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
 constexpr uint32_t EQUIV_MODALS =
@@ -103,6 +106,27 @@ void offer(int v) {
     xfr_at(object).category = 'S';
 }
 
+// could you, would you in the polite style: the verb's て form and いただける,
+// the humble way to ask (送っていただけますか). The verb keeps its frame.
+void polite_request(TransferWord* verb) {
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    if (!verb || !verb->equivText || verb->conjType == 0)
+        return;
+    text_copy(text, sizeof text, verb->equivText);
+    int form = gen_form_of_letter('Y');
+    uint8_t kept = 0;
+    if (gen_conjugate(verb->conjType, &form, &kept, EQUIV_TE, 0, text, second, join) < 0)
+        return;
+    size_t used = std::strlen(text);
+    used += text_copy(text + used, sizeof text - used, second);
+    text_copy(text + used, sizeof text - used, "いただけ");
+    const char* made = pool_text(pool_add(text));
+    if (!made)
+        return;
+    verb->equivText = made;
+    verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
+}
+
 }  // namespace
 
 void xfr_modal_reading(int x, int v) {
@@ -132,7 +156,12 @@ void xfr_modal_reading(int x, int v) {
         w->equivFlags &= ~EQUIV_MODALS;
         asks = true;
     } else if (head_in(w, {"could", "would"}) && question && hearer) {
-        set_field(w, ~0u, REQUEST);
+        if (xfr_unit_flags() & UNIT_POLITE) {
+            polite_request(word_at(v));
+            w->equivFlags &= ~EQUIV_MODALS;
+        } else {
+            set_field(w, ~0u, REQUEST);
+        }
         asks = true;
     } else if (head_is(w, "could") && (stative || head_is(s, "it"))) {
         // It could rain, it could be true: a possibility, not a past.

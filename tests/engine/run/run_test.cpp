@@ -230,10 +230,9 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 // the potential form (can be: what may be so), must an obligation or, over
 // be, a certainty, may a possibility or, with I, we or you and an action,
 // leave, could over be or it a possibility. In a question could and would
-// you ask a favour, can, could and may I leave, shall I and would you like
-// offer, all without their
-// subject. can be done is the active verb's potential. have to, need to, be
-// able to, used to and had better end the verb they govern as the modals do.
+// you ask a favour (politely with いただける), can, could and may I leave, shall I and would you
+// like offer, all without their subject. can be done is the active verb's potential. have to, need
+// to, be able to, used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
         {"She can swim.", 0, "彼女は、泳げる。"},
@@ -270,7 +269,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
-        {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"Could you help me?", kPolite, "私を助けていただけますか。"},
+        {"Would you send me the report?", kPolite, "私に報告を送っていただけますか。"},
         {"Would you like coffee?", 0, "コーヒーは、どうか。"},
         {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
         {"I would like to go.", 0, "私は、行きたい。"},
