@@ -70,11 +70,23 @@ void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
     w->equivValue = field;
 }
 
-// Whether v is be, with a complement or without (there, at home).
+// Whether v is be, with a complement or without (there, at home), or a verb
+// of the lexicon that is be and a word (be late).
 bool is_be(int v) {
     const TransferWord* verb = word_at(v);
     return (xfr_at(v).formFlags & XFR_COPULA) ||
-           (verb && std::strncmp(verb->posName, "bev", 3) == 0);
+           (verb && (std::strncmp(verb->posName, "bev", 3) == 0 ||
+                     (verb->textBase && std::strncmp(verb->textBase, "be ", 3) == 0)));
+}
+
+// Whether have before the verb of v makes it a perfect (could have died).
+bool perfect(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "X") ? word_at(c) : nullptr;
+        if (w && std::strncmp(w->posName, "hav", 3) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Whether the verb of v states what is (be, a progressive, a verb of state):
@@ -142,9 +154,8 @@ void xfr_modal_reading(int x, int v) {
     bool asks = false;  // a request, an offer or a request for leave: no subject
     if (head_is(w, "must") && stative) {
         set_field(w, ~0u, CERTAINTY);
-    } else if (head_is(w, "may") && (speaker || hearer) && !stative) {
-        set_field(w, ~0u, PERMISSION);
-        asks = question;
+    } else if (head_is(w, "may") && hearer && !stative && !question) {
+        set_field(w, ~0u, PERMISSION);  // you may go: leave given
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
@@ -163,8 +174,9 @@ void xfr_modal_reading(int x, int v) {
             set_field(w, ~0u, REQUEST);
         }
         asks = true;
-    } else if (head_is(w, "could") && (stative || head_is(s, "it"))) {
-        // It could rain, it could be true: a possibility, not a past.
+    } else if (head_is(w, "could") && (stative || head_is(s, "it") || perfect(v))) {
+        // It could rain, it could be true, you could have died: a
+        // possibility, not a past ability.
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
     } else if (head_is(w, "can") && is_be(v) && !speaker && !hearer) {

@@ -228,11 +228,12 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
 
 // A modal is an ending of its verb, in the reading its clause gives it: can
 // the potential form (can be: what may be so), must an obligation or, over
-// be, a certainty, may a possibility or, with I, we or you and an action,
-// leave, could over be or it a possibility. In a question could and would
-// you ask a favour (politely with いただける), can, could and may I leave, shall I and would you
-// like offer, all without their subject. can be done is the active verb's potential. have to, need
-// to, be able to, used to and had better end the verb they govern as the modals do.
+// be, a certainty, may a possibility or, with you and an action, leave,
+// could over be, it or a perfect a possibility. In a question could and
+// would you ask a favour (politely with いただける), can, could and may I
+// ask leave, shall I and would you like offer, all without their subject.
+// can be done is the active verb's potential. have to, need to, be able to,
+// used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
         {"She can swim.", 0, "彼女は、泳げる。"},
@@ -251,6 +252,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"It may rain.", 0, "雨が降るかもしれない。"},
         {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
         {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
+        {"I may be late.", 0, "私は、遅れるかもしれない。"},
+        {"We may go to the park.", 0, "私たちは、公園に行くかもしれない。"},
         {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
         {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
         {"Could I use your phone?", 0, "あなたの電話を使ってもよいか。"},
