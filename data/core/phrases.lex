@@ -1446,6 +1446,11 @@ were able to
 (aux)
 = auxc:c:::I{できる}
 #
+# Modal verbs: ought to as should (行くべきである).
+ought to
+(aux)
+= aux:Z::: {べきだ}
+#
 # Conjunctions of several words: the clause before them ends in the form
 # their Japanese takes (帰るとすぐに, 忘れないように).
 as soon as

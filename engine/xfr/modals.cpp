@@ -1,12 +1,14 @@
 // Modal verbs: the reading a modal takes in its clause (must: なければならない
 // or にちがいない; may: かもしれない or てもよい; could you: てもらえる), and the
-// modals that English says with several words (have to, be able to, used to,
-// had better), whose Japanese is an ending of the verb they govern.
+// modals that English says with several words (have to, need to, be able to,
+// used to, had better), whose Japanese is an ending of the verb they govern.
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/gen/conjugate.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
 #include "server/entry/codes.h"
 
 namespace {
@@ -21,6 +23,7 @@ constexpr uint32_t EQUIV_NEED = 0x100;            // 必要 (は)ない
 constexpr uint32_t EQUIV_POTENTIAL = 0x4000;      // 話せる
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;  // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;     // 開けよう, 開けましょう
+constexpr uint32_t EQUIV_TE = 0x2;                // the て form
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
 constexpr uint32_t EQUIV_MODALS =
@@ -67,11 +70,23 @@ void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
     w->equivValue = field;
 }
 
-// Whether v is be, with a complement or without (there, at home).
+// Whether v is be, with a complement or without (there, at home), or a verb
+// of the lexicon that is be and a word (be late).
 bool is_be(int v) {
     const TransferWord* verb = word_at(v);
     return (xfr_at(v).formFlags & XFR_COPULA) ||
-           (verb && std::strncmp(verb->posName, "bev", 3) == 0);
+           (verb && (std::strncmp(verb->posName, "bev", 3) == 0 ||
+                     (verb->textBase && std::strncmp(verb->textBase, "be ", 3) == 0)));
+}
+
+// Whether have before the verb of v makes it a perfect (could have died).
+bool perfect(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "X") ? word_at(c) : nullptr;
+        if (w && std::strncmp(w->posName, "hav", 3) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Whether the verb of v states what is (be, a progressive, a verb of state):
@@ -80,6 +95,13 @@ bool states(int v) {
     const TransferWord* verb = word_at(v);
     return is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
            (verb && (verb->equivFlags & EQUIV_STATE));
+}
+
+// A する verb of one kanji (達する, 愛する), whose potential is no stem +
+// できる.
+bool one_kanji_suru(const TransferWord* verb) {
+    return verb && verb->equivText && verb->conjType == rec_conj_type_of_letter('X') &&
+           std::strlen(verb->equivText) == 2 && (verb->equivText[0] & 0x80);
 }
 
 // would you like + object: the thing offered is the topic and the predicate
@@ -94,6 +116,27 @@ void offer(int v) {
     like->conjType = uint8_t(rec_conj_type_of_letter(polite ? 'U' : '0'));
     like->equivFlags &= ~EQUIV_STATE;
     xfr_at(object).category = 'S';
+}
+
+// could you, would you in the polite style: the verb's て form and いただける,
+// the humble way to ask (送っていただけますか). The verb keeps its frame.
+void polite_request(TransferWord* verb) {
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    if (!verb || !verb->equivText || verb->conjType == 0)
+        return;
+    text_copy(text, sizeof text, verb->equivText);
+    int form = gen_form_of_letter('Y');
+    uint8_t kept = 0;
+    if (gen_conjugate(verb->conjType, &form, &kept, EQUIV_TE, 0, text, second, join) < 0)
+        return;
+    size_t used = std::strlen(text);
+    used += text_copy(text + used, sizeof text - used, second);
+    text_copy(text + used, sizeof text - used, "いただけ");
+    const char* made = pool_text(pool_add(text));
+    if (!made)
+        return;
+    verb->equivText = made;
+    verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
 }
 
 }  // namespace
@@ -111,9 +154,8 @@ void xfr_modal_reading(int x, int v) {
     bool asks = false;  // a request, an offer or a request for leave: no subject
     if (head_is(w, "must") && stative) {
         set_field(w, ~0u, CERTAINTY);
-    } else if (head_is(w, "may") && (speaker || hearer) && !stative) {
-        set_field(w, ~0u, PERMISSION);
-        asks = question;
+    } else if (head_is(w, "may") && hearer && !stative && !question) {
+        set_field(w, ~0u, PERMISSION);  // you may go: leave given
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
@@ -125,10 +167,16 @@ void xfr_modal_reading(int x, int v) {
         w->equivFlags &= ~EQUIV_MODALS;
         asks = true;
     } else if (head_in(w, {"could", "would"}) && question && hearer) {
-        set_field(w, ~0u, REQUEST);
+        if (xfr_unit_flags() & UNIT_POLITE) {
+            polite_request(word_at(v));
+            w->equivFlags &= ~EQUIV_MODALS;
+        } else {
+            set_field(w, ~0u, REQUEST);
+        }
         asks = true;
-    } else if (head_is(w, "could") && (stative || head_is(s, "it"))) {
-        // It could rain, it could be true: a possibility, not a past.
+    } else if (head_is(w, "could") && (stative || head_is(s, "it") || perfect(v))) {
+        // It could rain, it could be true, you could have died: a
+        // possibility, not a past ability.
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
     } else if (head_is(w, "can") && is_be(v) && !speaker && !hearer) {
@@ -136,6 +184,8 @@ void xfr_modal_reading(int x, int v) {
         // (家にいることはありえない). I and you can be where and what they
         // manage to be (ここにいられる, 幸せになれる).
         set_field(w, ~0u, LIKELY);
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(word_at(v))) {
+        set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
         // can be folded: the potential of the active verb, its object the
         // topic (いすは、畳める), not 畳まれられる.
@@ -168,9 +218,25 @@ bool xfr_had_better(int x, int v) {
 
 namespace {
 
-// have to, be able to, used to + verb: the verb is the predicate, with the
-// tense, negation and politeness of the word before it and the modal's ending
-// (行かなければならない; 行く必要はない; 泳ぐことができる; 住んでいた, 泳いだものだ).
+// 以前 (formerly) where used stood: a past state that no longer holds
+// (以前ここに住んでいた).
+void formerly(int n, const TransferWord* used) {
+    int d = node_new('D');
+    int w = node_set_word(d, "以前", 0);
+    TransferWord* word = xfr_word(w);
+    if (!word)
+        return;
+    word->wordClass = 3;
+    word->sourceStart = used->sourceStart;
+    word->sourceLength = used->sourceLength;
+    int subject = node_child(n, 'S');
+    node_insert(d, n, subject != XFR_NONE ? subject : XFR_LAST);
+}
+
+// have to, need to, be able to, used to + verb: the verb is the predicate,
+// with the tense, negation and politeness of the word before it and the
+// modal's ending (行かなければならない; 行く必要はない; 泳ぐことができる;
+// 以前住んでいた, 泳いだものだ).
 void periphrastic(int n) {
     TransferWord* head = word_at(n);
     // The infinitive is the object of have and use, an adjunct of able.
@@ -187,6 +253,8 @@ void periphrastic(int n) {
         // forbid.
         bool denied = (head->equivFlags & EQUIV_NEGATION) || (xfr_at(n).formFlags & NODE_NEGATION);
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
+    } else if (head_is(head, "need")) {
+        flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
     } else if (head_is(head, "able")) {
         flags |= REC_FLAG_FIELD;
         value = ABILITY;
@@ -197,6 +265,8 @@ void periphrastic(int n) {
             flags |= REC_FLAG_FIELD;
             value = HABIT;
             xfr_at(n).formFlags &= ~NODE_PAST;
+        } else {
+            formerly(n, head);
         }
     } else {
         return;

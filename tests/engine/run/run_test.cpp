@@ -302,11 +302,11 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
 
 // A modal is an ending of its verb, in the reading its clause gives it: can
 // the potential form (can be: what may be so), must an obligation or, over
-// be, a certainty, may a possibility or, with I, we or you and an action,
-// leave, could over be or it a possibility. In a question could and would
-// you ask a favour, can, could and may I leave, shall I and would you like
-// offer, all without their
-// subject. can be done is the active verb's potential. have to, be able to,
+// be, a certainty, may a possibility or, with you and an action, leave,
+// could over be, it or a perfect a possibility. In a question could and
+// would you ask a favour (politely with いただける), can, could and may I
+// ask leave, shall I and would you like offer, all without their subject.
+// can be done is the active verb's potential. have to, need to, be able to,
 // used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
@@ -315,6 +315,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
         {"She could read.", 0, "彼女は、読めた。"},
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
+        {"The tree can reach a height of 30 feet.", 0,
+         "木は、30フィートの高さに達することができる。"},
         {"The chair can be folded.", 0, "いすは、畳める。"},
         {"The file cannot be opened.", 0, "ファイルは、開けない。"},
         {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
@@ -324,6 +326,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"It may rain.", 0, "雨が降るかもしれない。"},
         {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
         {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
+        {"I may be late.", 0, "私は、遅れるかもしれない。"},
+        {"We may go to the park.", 0, "私たちは、公園に行くかもしれない。"},
         {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
         {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
         {"Could I use your phone?", 0, "あなたの電話を使ってもよいか。"},
@@ -334,12 +338,16 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
+        {"You need to go.", 0, "あなたは、行く必要がある。"},
+        {"You don't need to go.", 0, "あなたは、行く必要はない。"},
+        {"You ought to go.", 0, "あなたは、行くべきである。"},
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
-        {"He used to live here.", 0, "彼は、ここに住んでいた。"},
+        {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
-        {"Could you help me?", kPolite, "私を助けてもらえますか。"},
+        {"Could you help me?", kPolite, "私を助けていただけますか。"},
+        {"Would you send me the report?", kPolite, "私に報告を送っていただけますか。"},
         {"Would you like coffee?", 0, "コーヒーは、どうか。"},
         {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
         {"I would like to go.", 0, "私は、行きたい。"},
