@@ -240,6 +240,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // A state verb's ている is for what holds: not after can, must or
+        // will, nor in a command; a supposition keeps it.
+        {"You can live here.", 0, "あなたは、ここに住むことができる。"},
+        {"He will work at a bank.", 0, "彼は、銀行で働く。"},
+        {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
+        {"She may know the answer.", 0, "彼女は、答えを知っているかもしれない。"},
         // Working at a place is a lasting state (ている); working alone is
         // not. The place of living and of arriving takes に.
         {"He works at a bank.", kPolite, "彼は、銀行で働いています。"},
