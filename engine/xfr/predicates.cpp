@@ -106,10 +106,14 @@ void desire(int n) {
     bool shown = !speaker_or_hearer(node_child(n, 'S'));
     size_t used = std::strlen(text);
     text_copy(text + used, sizeof text - used, shown ? "たが" : "た");
-    int w = word_new(text, shown ? 'R' : 'A');
+    // A copy of the wished verb keeps its case frame (東京に住みたい).
+    int w = word_copy(xfr_at(verb).word);
+    int offset = xbuf_add(text);
     TransferWord* made = xfr_word(w);
-    if (!made)
+    if (!made || offset < 0)
         return;
+    made->equivText = xbuf_text(offset);
+    made->conjType = uint8_t(rec_conj_type_of_letter(shown ? 'R' : 'A'));
     made->equivFlags = rec_merge_flags(want->equivFlags, shown ? PROGRESSIVE : 0);
     made->sourceStart = want->sourceStart;
     made->sourceLength = want->sourceLength;

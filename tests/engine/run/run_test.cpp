@@ -253,6 +253,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"He works on Saturdays.", 0, "彼は、土曜日に働く。"},
         {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
         {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
+        {"I want to live in Tokyo.", 0, "私は、東京に住みたい。"},
         {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
         {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
         {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
