@@ -955,7 +955,7 @@ send
 = it2::::R{送る} [QN]{に}[ON]{を}
 contain
 (v,0000)
-= it1::::M{含む} [ON]{を}
+= it1:R:::M{含む} [ON]{を}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}
@@ -1377,11 +1377,11 @@ spirit
 = nous:::IDEA: {霊}
 wear
 (v,9900,wore,worn)
-= it1::::I{着る} [ON]{を}
-= it1::::R{かぶる} [ON<HEADWEAR>]{を}
-= it1::::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
-= it1::::X{する} [ON<ACCESSORY,CLOCK>]{を}
-= it1::::I{身につける} [ON]{を}
+= it1:R:::I{着る} [ON]{を}
+= it1:R:::R{かぶる} [ON<HEADWEAR>]{を}
+= it1:R:::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
+= it1:R:::X{する} [ON<ACCESSORY,CLOCK>]{を}
+= it1:R:::I{身につける} [ON]{を}
 clear
 (a,00)
 = adj::::V{明らかな}
@@ -6257,7 +6257,7 @@ band
 = nous:::OBJECT: {ひも}
 belong
 (v,0000)
-= ii1::::X{属する}
+= ii1:R:::X{属する}
 calm
 (a,00)
 = adj::::V{穏やかな}
@@ -7239,7 +7239,7 @@ player
 = nous:::ARTIST: {演奏者}
 resemble
 (v,0000)
-= it1::::I{似ている} [ON]{を}
+= it1:R:::I{似る} [ON]{に}
 scientific
 (a)
 = adj::::V{科学的な}

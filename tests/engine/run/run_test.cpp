@@ -240,6 +240,9 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // Verbs of lasting states: resembling (with に), containing, wearing.
+        {"He resembles his father.", 0, "彼は、父に似ている。"},
+        {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
         // A state verb's ている is for what holds: not after can, must or
         // will, nor in a command; a supposition keeps it.
         {"You can live here.", 0, "あなたは、ここに住むことができる。"},
