@@ -155,6 +155,36 @@ void causative(int n) {
     node_unlink(clause);
 }
 
+// Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に
+// 本をくれた. The receiver is the indirect object, or the object of "to" after
+// the verb or after its object (gave it to me).
+bool speaker(int n) {
+    const TransferWord* w = word_at(n);
+    return head_is(w, "I") || head_is(w, "me") || head_is(w, "we") || head_is(w, "us");
+}
+
+bool to_speaker(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "P") && head_is(word_at(c), "to"))
+            for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                if (speaker(k))
+                    return true;
+        if (xfr_is(c, "Q") && speaker(c))
+            return true;
+    }
+    return false;
+}
+
+void giving(int n) {
+    TransferWord* give = word_at(n);
+    if (!xfr_is(n, "V") || !head_is(give, "give") || !give->equivText ||
+        (std::strcmp(give->equivText, "あげ") != 0 && std::strcmp(give->equivText, "与え") != 0))
+        return;
+    int object = node_child(n, 'O');
+    if (to_speaker(n) || (xfr_valid(object) && to_speaker(object)))
+        give->equivText = "くれ";
+}
+
 }  // namespace
 
 void xfr_existence(int n) {
@@ -163,4 +193,5 @@ void xfr_existence(int n) {
 void xfr_desires(int n) {
     xfr_post_order(n, desire);
     xfr_post_order(n, causative);
+    xfr_post_order(n, giving);
 }

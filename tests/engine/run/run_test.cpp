@@ -240,6 +240,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // Giving to the speaker is くれる, to anyone else あげる.
+        {"She gave me a book.", 0, "彼女は、私に本をくれた。"},
+        {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
+        {"She gave him a book.", 0, "彼女は、彼に本をあげた。"},
         // Verbs of lasting states: resembling (with に), containing, wearing.
         {"He resembles his father.", 0, "彼は、父に似ている。"},
         {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
