@@ -4517,6 +4517,7 @@ hurt
 (v,9900,hurt,hurt)
 = it1::::I{傷つける} [ON]{を}
 = it1::::I{痛める} [ON<BODY>]{を}
+= it1:P:::X{けがをする}
 = ii1::::M{痛む}
 ignore
 (v,0000)
@@ -4966,6 +4967,7 @@ locate
 (v,0000)
 = it1::::I{位置を突き止める} [ON]{を}
 = it1::::K{置く} [ON]{を}
+= it1:RP:::X{位置する}
 ordinary
 (a)
 = adj::::O{普通の}
@@ -11907,3 +11909,9 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+# Verbs whose passive Japanese says with an intransitive verb of its own (a
+# passive-only sense): was injured けがをした.
+injure
+(v,0000)
+= it1::::I{傷つける} [ON]{を}
+= it1:P:::X{けがをする}
