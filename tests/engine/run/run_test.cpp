@@ -275,9 +275,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
         // A to-infinitive is the verb's object (ことを) or, after a verb
-        // without one, a purpose (ために), never a verb joined in a row.
+        // without one, a purpose (ために), never a verb joined in a row; after
+        // an interrogative, what one should do (べきか).
         {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        {"I don't know what to do.", 0, "私は、何をするべきか知らない。"},
+        {"I know what to say.", 0, "私は、何を言うべきか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
