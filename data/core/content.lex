@@ -745,6 +745,7 @@ almost
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
+= it1::::S{なくす} [ON<MATTER>]{を}
 = it1::::I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
 determine
 (v,0000)

@@ -240,6 +240,9 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // Losing a thing is なくす; a job or a chance 失う.
+        {"I lost my keys.", 0, "私は、鍵をなくした。"},
+        {"He lost his job.", 0, "彼は、仕事を失った。"},
         // A passive that Japanese says with a verb of its own.
         {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
         {"The hotel is located near the station.", 0, "ホテルは、駅の近くに位置している。"},
