@@ -155,7 +155,7 @@ show
 =@nous:::FILM: {ショー}
 work
 (v,0000)
-= ii1:R:::K{働く} [PN<ORGANIZATION,BUILDING,LOCATION>]{で}
+= ii1:R:::K{働く} [P(at,in)N<ORGANIZATION,BUILDING,LOCATION>]{で}
 = ii1::::K{働く}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
@@ -441,8 +441,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1:R:::M{住む} [PN<LOCATION,BUILDING>]{に}
-= ii1:R:::M{住む}
+= ii1:R:::M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -3414,8 +3413,7 @@ apparently
 = av1:::: {明らかに}
 arrive
 (v,0000)
-= ii1::::K{着く} [PN<LOCATION,BUILDING>]{に}
-= ii1::::K{着く}
+= ii1::::K{着く} ([P(at,in)N<LOCATION,BUILDING>]{に})
 = ii1::::X{到着する}
 beat
 (v,9900,beat,beaten)

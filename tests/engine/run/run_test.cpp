@@ -267,6 +267,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
         {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
         {"I want to live in Tokyo.", 0, "私は、東京に住みたい。"},
+        // ... the place named by at, in or on only: other prepositions keep
+        // their own text.
+        {"We live near the station.", 0, "私たちは、駅の近くに住んでいる。"},
+        {"He arrived from Tokyo.", 0, "彼は、東京から着いた。"},
         {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
         {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
         {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
