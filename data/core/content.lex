@@ -57,7 +57,7 @@ know
 = it1:R:::R{知る} [ON]{を}
 come
 (v,9900,came,come)
-= ii1::::E{くる}
+= ii1:::move:E{くる}
 give
 (v,9900,gave,given)
 = it2::::I{与える} ([QN]{に})[ON]{を}
@@ -113,7 +113,7 @@ time
 = nous:::TIME: {回}
 go
 (v,9990,went,gone,goes)
-= ii1::::C{行く}
+= ii1:::move:C{行く}
 think
 (v,9900,thought,thought)
 = it1::::W{思う} [OC]{と}
@@ -374,7 +374,7 @@ turn
 =@nous:::ACTION: {順番}
 put
 (v,9909,put,put,putting)
-= it1::::K{置く} [ON]{を}
+= it1:::placed:K{置く} [ON]{を}
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -441,7 +441,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1:R:::M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
+= ii1:R::exist:M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -610,8 +610,8 @@ boy
 = nous:::YOUTH: {男の子}
 return
 (v,0000)
-= ii1::::R{戻る}
-= ii1::::R{帰る}
+= ii1:::move:R{戻る}
+= ii1:::move:R{帰る}
 = it1::::S{返す} [ON]{を}
 (n,0)
 =@nous:::TRAVEL: {帰還}
@@ -1180,9 +1180,9 @@ less
 =@adj::::A{より少ない}
 stay
 (v,0000)
-= ii1::::X{滞在する} [PN<LOCATION,BUILDING>]{に}
-= ii1::::X{滞在する} [PN<TIME_UNIT>]
-= ii1::::R{残る}
+= ii1:::exist:X{滞在する} [PN<LOCATION,BUILDING>]{に}
+= ii1:::exist:X{滞在する} [PN<TIME_UNIT>]
+= ii1:::exist:R{残る}
 (n,0)
 =@nous:::PERIOD: {滞在}
 country
@@ -3413,7 +3413,7 @@ apparently
 = av1:::: {明らかに}
 arrive
 (v,0000)
-= ii1::::K{着く} ([P(at,in)N<LOCATION,BUILDING>]{に})
+= ii1:::move:K{着く} ([P(at,in)N<LOCATION,BUILDING>]{に})
 = ii1::::X{到着する}
 beat
 (v,9900,beat,beaten)

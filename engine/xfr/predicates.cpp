@@ -185,6 +185,47 @@ void giving(int n) {
         give->equivText = "くれ";
 }
 
+// here and there say where something is, lives, is put or comes to with に
+// (ここにいる, ここに住んでいる, ここに来る) and where something is done with で
+// (ここで待つ): に goes with be and with the verbs whose sense carries the word
+// feature exist, move or placed.
+bool place_with_ni(const TransferWord* verb) {
+    if (std::strncmp(verb->posName, "bev", 3) == 0)
+        return true;
+    if (!verb->equivRecord || !verb->frameValues)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(verb->equivRecord, &sense);
+    const int kinds[] = {cname_code("exist"), cname_code("move"), cname_code("placed")};
+    for (int k = 0; k < sense.featureCount; ++k) {
+        int16_t code = rec_get_list(verb->frameValues, sense.firstFeature + k);
+        for (int kind : kinds)
+            if (code > 0 && code == kind)
+                return true;
+    }
+    return false;
+}
+
+void place_adverbs(int n) {
+    const TransferWord* verb = word_at(n);
+    if (!xfr_is(n, "V") || !verb || (xfr_at(n).formFlags & XFR_COPULA) || place_with_ni(verb))
+        return;
+    const size_t ni = std::strlen("に");
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* d = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!d || !d->equivText || !(head_is(d, "here") || head_is(d, "there")))
+            continue;
+        char text[GEN_TEXT_SIZE] = {};
+        size_t used = text_copy(text, sizeof text, d->equivText);
+        if (used < ni || std::strcmp(text + used - ni, "に") != 0)
+            continue;
+        text_copy(text + used - ni, sizeof text - (used - ni), "で");
+        int offset = xbuf_add(text);
+        if (offset >= 0)
+            d->equivText = xbuf_text(offset);
+    }
+}
+
 }  // namespace
 
 void xfr_existence(int n) {
@@ -194,4 +235,5 @@ void xfr_desires(int n) {
     xfr_post_order(n, desire);
     xfr_post_order(n, causative);
     xfr_post_order(n, giving);
+    xfr_post_order(n, place_adverbs);
 }

@@ -267,6 +267,11 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
         {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
         {"I want to live in Tokyo.", 0, "私は、東京に住みたい。"},
+        // here and there: に where something is, lives or comes to, で
+        // where something is done.
+        {"Wait here.", kPolite, "ここで待ってください。"},
+        {"He has lived here for ten years.", 0, "彼は、ここに10年住んでいる。"},
+        {"Put it here.", 0, "ここにそれを置きなさい。"},
         // ... the place named by at, in or on only: other prepositions keep
         // their own text.
         {"We live near the station.", 0, "私たちは、駅の近くに住んでいる。"},
