@@ -57,7 +57,7 @@ know
 = it1:R:::R{知る} [ON]{を}
 come
 (v,9900,came,come)
-= ii1::::E{くる}
+= ii1:::move:E{くる}
 give
 (v,9900,gave,given)
 = it2::::I{与える} ([QN]{に})[ON]{を}
@@ -113,7 +113,7 @@ time
 = nous:::TIME: {回}
 go
 (v,9990,went,gone,goes)
-= ii1::::C{行く}
+= ii1:::move:C{行く}
 think
 (v,9900,thought,thought)
 = it1::::W{思う} [OC]{と}
@@ -155,7 +155,7 @@ show
 =@nous:::FILM: {ショー}
 work
 (v,0000)
-= ii1:R:::K{働く} [PN<ORGANIZATION,BUILDING,LOCATION>]{で}
+= ii1:R:::K{働く} [P(at,in)N<ORGANIZATION,BUILDING,LOCATION>]{で}
 = ii1::::K{働く}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
@@ -375,7 +375,7 @@ turn
 =@nous:::ACTION: {順番}
 put
 (v,9909,put,put,putting)
-= it1::::K{置く} [ON]{を}
+= it1:::placed:K{置く} [ON]{を}
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -442,8 +442,7 @@ again
 = av1:::: {また}
 live
 (v,0000)
-= ii1:R:::M{住む} [PN<LOCATION,BUILDING>]{に}
-= ii1:R:::M{住む}
+= ii1:R::exist:M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
 = ii1::::I{生きる}
 (a)
 =@adj::::R{生きている}
@@ -612,8 +611,8 @@ boy
 = nous:::YOUTH: {男の子}
 return
 (v,0000)
-= ii1::::R{戻る}
-= ii1::::R{帰る}
+= ii1:::move:R{戻る}
+= ii1:::move:R{帰る}
 = it1::::S{返す} [ON]{を}
 (n,0)
 =@nous:::TRAVEL: {帰還}
@@ -746,6 +745,7 @@ almost
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
+= it1::::S{なくす} [ON<MATTER>]{を}
 = it1::::I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
 determine
 (v,0000)
@@ -958,7 +958,7 @@ send
 = it2::::R{送る} [QN]{に}[ON]{を}
 contain
 (v,0000)
-= it1::::M{含む} [ON]{を}
+= it1:R:::M{含む} [ON]{を}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}
@@ -1185,9 +1185,9 @@ less
 =@adj::::A{より少ない}
 stay
 (v,0000)
-= ii1::::X{滞在する} [PN<LOCATION,BUILDING>]{に}
-= ii1::::X{滞在する} [PN<TIME_UNIT>]
-= ii1::::R{残る}
+= ii1:::exist:X{滞在する} [PN<LOCATION,BUILDING>]{に}
+= ii1:::exist:X{滞在する} [PN<TIME_UNIT>]
+= ii1:::exist:R{残る}
 (n,0)
 =@nous:::PERIOD: {滞在}
 country
@@ -1382,11 +1382,11 @@ spirit
 = nous:::IDEA: {霊}
 wear
 (v,9900,wore,worn)
-= it1::::I{着る} [ON]{を}
-= it1::::R{かぶる} [ON<HEADWEAR>]{を}
-= it1::::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
-= it1::::X{する} [ON<ACCESSORY,CLOCK>]{を}
-= it1::::I{身につける} [ON]{を}
+= it1:R:::I{着る} [ON]{を}
+= it1:R:::R{かぶる} [ON<HEADWEAR>]{を}
+= it1:R:::K{はく} [ON<BOTTOMS,FOOTWEAR>]{を}
+= it1:R:::X{する} [ON<ACCESSORY,CLOCK>]{を}
+= it1:R:::I{身につける} [ON]{を}
 clear
 (a,00)
 = adj::::V{明らかな}
@@ -3422,8 +3422,7 @@ apparently
 = av1:::: {明らかに}
 arrive
 (v,0000)
-= ii1::::K{着く} [PN<LOCATION,BUILDING>]{に}
-= ii1::::K{着く}
+= ii1:::move:K{着く} ([P(at,in)N<LOCATION,BUILDING>]{に})
 = ii1::::X{到着する}
 beat
 (v,9900,beat,beaten)
@@ -4526,6 +4525,7 @@ hurt
 (v,9900,hurt,hurt)
 = it1::::I{傷つける} [ON]{を}
 = it1::::I{痛める} [ON<BODY>]{を}
+= it1:P:::X{けがをする}
 = ii1::::M{痛む}
 ignore
 (v,0000)
@@ -4976,6 +4976,7 @@ locate
 (v,0000)
 = it1::::I{位置を突き止める} [ON]{を}
 = it1::::K{置く} [ON]{を}
+= it1:RP:::X{位置する}
 ordinary
 (a)
 = adj::::O{普通の}
@@ -6269,7 +6270,7 @@ band
 = nous:::OBJECT: {ひも}
 belong
 (v,0000)
-= ii1::::X{属する}
+= ii1:R:::X{属する}
 calm
 (a,00)
 = adj::::V{穏やかな}
@@ -7252,7 +7253,7 @@ player
 = nous:::ARTIST: {演奏者}
 resemble
 (v,0000)
-= it1::::I{似ている} [ON]{を}
+= it1:R:::I{似る} [ON]{に}
 scientific
 (a)
 = adj::::V{科学的な}
@@ -11930,3 +11931,9 @@ resign
 (v,0000)
 = ii1::::X{辞任する}
 = it1::::I{辞める} [ON]{を}
+# Verbs whose passive Japanese says with an intransitive verb of its own (a
+# passive-only sense): was injured けがをした.
+injure
+(v,0000)
+= it1::::I{傷つける} [ON]{を}
+= it1:P:::X{けがをする}

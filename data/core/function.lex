@@ -477,8 +477,8 @@ as
 = co3:::: {ので}
 at
 (prep)
-= pre:::: {に} [ON<TIME>]
-= pre:::: {で}
+= pre:::at: {に} [ON<TIME>]
+= pre:::at: {で}
 before
 (prep)
 = pre:::: {の前に}
@@ -540,9 +540,9 @@ from
 = pre:::: {から}
 in
 (prep)
-= pre:::: {で} [ON]
-= pre:::: {の中に} [ON<OBJECT>]
-= pre:::: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]
+= pre:::in: {で} [ON]
+= pre:::in: {の中に} [ON<OBJECT>]
+= pre:::in: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]
 inside
 (prep)
 = pre:::: {の中に}
@@ -571,8 +571,8 @@ off
 = pre:::: {から離れて}
 on
 (prep)
-= pre:::: {に} [ON]
-= pre:::: {の上に} [ON<OBJECT>]
+= pre:::on: {に} [ON]
+= pre:::on: {の上に} [ON<OBJECT>]
 onto
 (prep)
 = pre:::: {の上に}

@@ -70,8 +70,8 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
     return true;
 }
 
-// be going to + verb: the verb, which takes be's tense; said of a person it is
-// an intention (つもり), of anything else a plain prediction.
+// be going to + verb: the verb, which takes be's tense; an intention (つもり)
+// of its subject, or a plain prediction when the subject is "it".
 void going_to(int n) {
     TransferWord* go = word_at(n);
     int clause = node_child(n, '6');
@@ -101,10 +101,10 @@ void reported_state(int n) {
     int said = xfr_at(n).parent;
     int v = node_child(n, 'V');
     const TransferWord* w = word_at(v);
+    if (!xfr_is(n, "5") || !xfr_is(said, "V") || !w || !(xfr_at(v).formFlags & NODE_PAST))
+        return;
     const TransferWord* saying = word_at(said);
-    bool pastSaying = (flags_of(said) & NODE_PAST) || (saying && saying->posClass == FORM_PAST);
-    if (!xfr_is(n, "5") || !xfr_is(said, "V") || !w || !pastSaying ||
-        !(xfr_at(v).formFlags & NODE_PAST))
+    if (!(flags_of(said) & NODE_PAST) && !(saying && saying->posClass == FORM_PAST))
         return;
     bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
                  (w->equivFlags & PROGRESSIVE) || w->conjType > TYPE_LAST_VERB ||

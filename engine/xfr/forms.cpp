@@ -20,6 +20,8 @@ constexpr uint32_t PAST = 0x300000;
 constexpr uint32_t POLITE = 0x10;
 constexpr uint32_t QUESTION = 0x40000000;
 constexpr uint32_t IMPERATIVE = 0x4;
+constexpr uint32_t NODE_PROGRESSIVE = 0x4000;  // be + -ing
+constexpr uint32_t NODE_IMPERATIVE = 0x400000;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
@@ -150,6 +152,10 @@ void node_flags_to_word(int n) {
     bool progressiveAdded = (w->equivFlags & 0x2000) && !(before & 0x2000);
     if (progressiveAdded && ((node & XFR_COPULA) || pos_is(w, "br1")))
         w->equivFlags &= ~0x2000u;
+    // A command asks for the act, not for the state a state verb's ている
+    // gives (住みなさい, 家で働きなさい); be + -ing keeps it.
+    if ((node & NODE_IMPERATIVE) && !(node & NODE_PROGRESSIVE))
+        w->equivFlags &= ~PROGRESSIVE;
 }
 
 void noun_flags_to_verb(int n) {

@@ -260,6 +260,23 @@ bool infinitive_clause(int n, int p) {
     return true;
 }
 
+// An interrogative with a to-infinitive (what to do, how to use it) is a
+// question of what one should do: the infinitive's verb ends in べきか and the
+// phrase takes no case particle (何をするべきか知らない).
+bool interrogative_infinitive(int n, int p) {
+    if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
+        return false;
+    bool asked = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        asked = asked || interrogative(c);
+    if (!asked)
+        return false;
+    set_particle(n, "べきか");
+    xfr_at(n).joinForm = 'S';
+    set_particle(p, "!");
+    return true;
+}
+
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
 // attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
@@ -291,7 +308,8 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p))
         return;
-    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p))
+    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
+        interrogative_infinitive(n, p))
         return;
     if (PARTICLE_ROWS[row][4] == '&')
         silence_and(node.nextSibling);

@@ -214,21 +214,28 @@ constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
 constexpr uint32_t EQUIV_PAST = 0x200000;
 constexpr uint32_t EQUIV_NEGATION = 0x200;
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう of will, would
+constexpr uint32_t EQUIV_MAYBE = 0x800000;          // かもしれない of may, might
 constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
 
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;
     xfr_future_supposition(x, v);
+    xfr_modal_reading(x, v);
+    // After a modal of ability, duty or will, a state verb says the act
+    // (住むことができる, 働かなければならない, 働く): its ている is for what
+    // holds. A supposition keeps it (知っているかもしれない, 住んでいるだろう).
+    TransferWord* verb = xfr_word(xfr_at(v).word);
+    if (TransferWord* w = xfr_word(xw); w && verb && std::strncmp(w->posName, "aux", 3) == 0 &&
+                                        !(w->equivFlags & (EQUIV_MAYBE | EQUIV_SUPPOSITION)))
+        verb->equivFlags &= ~EQUIV_PROGRESSIVE;
     // The perfect (have + past participle) reads as the past (終えた), but as
     // ている when the verb is passive, progressive, stative or negated
     // (翻訳されている, 待っている, 住んでいる, まだ食べていない), and the past
     // perfect as ていた; under will or would it is a state supposed
     // (終えているだろう). The aspect of have's own equivalent (持っている) is
     // not the verb's.
-    xfr_modal_reading(x, v);
     if (TransferWord* w = xfr_word(xw);
         w && std::strncmp(w->posName, "hav", 3) == 0 && !xfr_had_better(x, v)) {
-        const TransferWord* verb = xfr_word(xfr_at(v).word);
         uint32_t nodes = xfr_at(v).formFlags | xfr_at(x).formFlags;
         bool lasting = (nodes & (NODE_PASSIVE | NODE_PROGRESSIVE | NODE_PAST)) ||
                        (verb && (verb->equivFlags &

@@ -113,10 +113,14 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
         return;
     size_t used = std::strlen(text);
     text_copy(text + used, sizeof text - used, ending);
-    int w = word_new(text, conj);
+    // A copy of the infinitive's verb keeps its case frame (東京に住みたい).
+    int w = word_copy(xfr_at(verb).word);
+    int offset = xbuf_add(text);
     TransferWord* made = xfr_word(w);
-    if (!made)
+    if (!made || offset < 0)
         return;
+    made->equivText = xbuf_text(offset);
+    made->conjType = uint8_t(rec_conj_type_of_letter(conj));
     made->equivFlags = rec_merge_flags(head->equivFlags, extra);
     made->sourceStart = head->sourceStart;
     made->sourceLength = head->sourceLength;
@@ -187,6 +191,77 @@ void causative(int n) {
     node_unlink(clause);
 }
 
+// Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に
+// 本をくれた. The receiver is the indirect object, or the object of "to" after
+// the verb or after its object (gave it to me).
+bool speaker(int n) {
+    const TransferWord* w = word_at(n);
+    return head_is(w, "I") || head_is(w, "me") || head_is(w, "we") || head_is(w, "us");
+}
+
+bool to_speaker(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "P") && head_is(word_at(c), "to"))
+            for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+                if (speaker(k))
+                    return true;
+        if (xfr_is(c, "Q") && speaker(c))
+            return true;
+    }
+    return false;
+}
+
+void giving(int n) {
+    TransferWord* give = word_at(n);
+    if (!xfr_is(n, "V") || !head_is(give, "give") || !give->equivText ||
+        (std::strcmp(give->equivText, "あげ") != 0 && std::strcmp(give->equivText, "与え") != 0))
+        return;
+    int object = node_child(n, 'O');
+    if (to_speaker(n) || (xfr_valid(object) && to_speaker(object)))
+        give->equivText = "くれ";
+}
+
+// here and there say where something is, lives, is put or comes to with に
+// (ここにいる, ここに住んでいる, ここに来る) and where something is done with で
+// (ここで待つ): に goes with be and with the verbs whose sense carries the word
+// feature exist, move or placed.
+bool place_with_ni(const TransferWord* verb) {
+    if (std::strncmp(verb->posName, "bev", 3) == 0)
+        return true;
+    if (!verb->equivRecord || !verb->frameValues)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(verb->equivRecord, &sense);
+    const int kinds[] = {cname_code("exist"), cname_code("move"), cname_code("placed")};
+    for (int k = 0; k < sense.featureCount; ++k) {
+        int16_t code = rec_get_list(verb->frameValues, sense.firstFeature + k);
+        for (int kind : kinds)
+            if (code > 0 && code == kind)
+                return true;
+    }
+    return false;
+}
+
+void place_adverbs(int n) {
+    const TransferWord* verb = word_at(n);
+    if (!xfr_is(n, "V") || !verb || (xfr_at(n).formFlags & XFR_COPULA) || place_with_ni(verb))
+        return;
+    const size_t ni = std::strlen("に");
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* d = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!d || !d->equivText || !(head_is(d, "here") || head_is(d, "there")))
+            continue;
+        char text[GEN_TEXT_SIZE] = {};
+        size_t used = text_copy(text, sizeof text, d->equivText);
+        if (used < ni || std::strcmp(text + used - ni, "に") != 0)
+            continue;
+        text_copy(text + used - ni, sizeof text - (used - ni), "で");
+        int offset = xbuf_add(text);
+        if (offset >= 0)
+            d->equivText = xbuf_text(offset);
+    }
+}
+
 }  // namespace
 
 void xfr_existence(int n) {
@@ -196,4 +271,6 @@ void xfr_desires(int n) {
     xfr_post_order(n, desire);
     xfr_post_order(n, ease);
     xfr_post_order(n, causative);
+    xfr_post_order(n, giving);
+    xfr_post_order(n, place_adverbs);
 }

@@ -123,7 +123,7 @@ TEST_F(VerbFrames, CommonVerbsChooseByTheirObject) {
         {"break", "it1", nullptr, "promise", "破る"},
         {"break", "it1", nullptr, "arm", "折る"},
         {"pass", "it1", nullptr, "exam", "合格する"},
-        {"lose", "it1", nullptr, "key", "失う"},
+        {"lose", "it1", nullptr, "key", "なくす"},
         {"lose", "it1", nullptr, "game", "負ける"},
         {"miss", "it1", nullptr, "train", "乗り遅れる"},
         {"miss", "it1", nullptr, "mother", "寂しく思う"},

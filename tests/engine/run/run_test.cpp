@@ -244,6 +244,25 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // Losing a thing is なくす; a job or a chance 失う.
+        {"I lost my keys.", 0, "私は、鍵をなくした。"},
+        {"He lost his job.", 0, "彼は、仕事を失った。"},
+        // A passive that Japanese says with a verb of its own.
+        {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
+        {"The hotel is located near the station.", 0, "ホテルは、駅の近くに位置している。"},
+        // Giving to the speaker is くれる, to anyone else あげる.
+        {"She gave me a book.", 0, "彼女は、私に本をくれた。"},
+        {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
+        {"She gave him a book.", 0, "彼女は、彼に本をあげた。"},
+        // Verbs of lasting states: resembling (with に), containing, wearing.
+        {"He resembles his father.", 0, "彼は、父に似ている。"},
+        {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
+        // A state verb's ている is for what holds: not after can, must or
+        // will, nor in a command; a supposition keeps it.
+        {"You can live here.", 0, "あなたは、ここに住むことができる。"},
+        {"He will work at a bank.", 0, "彼は、銀行で働く。"},
+        {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
+        {"She may know the answer.", 0, "彼女は、答えを知っているかもしれない。"},
         // Working at a place is a lasting state (ている); working alone is
         // not. The place of living and of arriving takes に.
         {"He works at a bank.", kPolite, "彼は、銀行で働いています。"},
@@ -251,6 +270,16 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"He works on Saturdays.", 0, "彼は、土曜日に働く。"},
         {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
         {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
+        {"I want to live in Tokyo.", 0, "私は、東京に住みたい。"},
+        // here and there: に where something is, lives or comes to, で
+        // where something is done.
+        {"Wait here.", kPolite, "ここで待ってください。"},
+        {"He has lived here for ten years.", 0, "彼は、ここに10年住んでいる。"},
+        {"Put it here.", 0, "ここにそれを置きなさい。"},
+        // ... the place named by at, in or on only: other prepositions keep
+        // their own text.
+        {"We live near the station.", 0, "私たちは、駅の近くに住んでいる。"},
+        {"He arrived from Tokyo.", 0, "彼は、東京から着いた。"},
         {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
         {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
         {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
@@ -262,9 +291,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
         // A to-infinitive is the verb's object (ことを) or, after a verb
-        // without one, a purpose (ために), never a verb joined in a row.
+        // without one, a purpose (ために), never a verb joined in a row; after
+        // an interrogative, what one should do (べきか).
         {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        {"I don't know what to do.", 0, "私は、何をするべきか知らない。"},
+        {"I know what to say.", 0, "私は、何を言うべきか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
