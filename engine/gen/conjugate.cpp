@@ -164,12 +164,10 @@ int join_column(int k, int t, char* join) {
     return k;
 }
 
-// 一番 rather than the written 最も: it is the word of speech and of most
-// prose, and reads well in every register the engine writes.
 const char* comparison_prefix(int wordClass, int degree) {
     if (wordClass != 2 && wordClass != 3)
         return nullptr;
-    return degree == 2 ? "より" : degree == 3 ? "一番" : nullptr;
+    return degree == 2 ? "より" : degree == 3 ? "最も" : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Comparison: the words of degree beside a than- or as-phrase, the range of a
 // superlative, and the pronoun one, which stands for a noun and is no number.
+#include "engine/gen/conjugate.h"
 #include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
 
 #include "engine/stages/services.h"
 
@@ -290,8 +292,25 @@ void comparison(int n) {
         xfr_move(than, xfr_at(n).parent, node_prev_sibling(n));
 }
 
+// The superlative of speech, 一番 (一番高い), rather than the written 最も that
+// the generator adds for the degree: the word takes it into its own text.
+// A pass of its own, after the ranges that read the degree.
+void superlative_text(int n) {
+    TransferWord* w = word_at(n);
+    if (!w || w->posClass != 3 || (w->wordClass != 2 && w->wordClass != 3) || !w->equivText)
+        return;
+    char text[GEN_TEXT_SIZE] = "一番";
+    text_copy(text + std::strlen(text), sizeof text - std::strlen(text), w->equivText);
+    int offset = xbuf_add(text);
+    if (offset < 0)
+        return;
+    w->equivText = xbuf_text(offset);
+    w->posClass = 0;
+}
+
 }  // namespace
 
 void xfr_comparatives(int n) {
     xfr_post_order(n, comparison);
+    xfr_post_order(n, superlative_text);
 }

@@ -301,7 +301,7 @@ TEST(Comparison, AddsAndStripsThePrefixOfTheDegree) {
     struct Case {
         int wordClass, degree;
         const char* added;
-    } cases[] = {{2, 2, "より"}, {3, 3, "一番"}, {2, 1, ""}, {4, 2, ""}, {0, 3, ""}};
+    } cases[] = {{2, 2, "より"}, {3, 3, "最も"}, {2, 1, ""}, {4, 2, ""}, {0, 3, ""}};
     for (const Case& c : cases) {
         char text[GEN_TEXT_SIZE] = {};
         gen_add_comparison(c.wordClass, c.degree, text, GEN_TEXT_SIZE);
