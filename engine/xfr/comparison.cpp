@@ -259,11 +259,45 @@ void proportional_clause(int n) {
     proportional_degree(xfr_at(n).parent, false);
 }
 
+// Which do you like better, dogs or cats?: the choices go before the
+// interrogative, joined by と, as what it picks from (犬と猫のどちらを好むか);
+// which between them is どちら, and a comparative says nothing more.
+void choice_question(int n) {
+    int choices = node_child(n, '$'), verb = node_child(n, 'V');
+    int which = verb == XFR_NONE ? XFR_NONE : child_with_head(verb, "which");
+    int group = node_ref(choices);
+    if (choices == XFR_NONE || which == XFR_NONE || group == XFR_NONE)
+        return;
+    int conjunction = child_with_head(group, "or");
+    if (conjunction == XFR_NONE)
+        return;
+    set_text(conjunction, "と");
+    if (int comma = node_prev_sibling(choices); xfr_is(comma, ","))
+        node_unlink(comma);
+    xfr_move(which, verb, XFR_LAST);  // after the subject, next to the verb
+    xfr_move(choices, verb, node_prev_sibling(which));
+    xfr_at(choices).closeText = int16_t(xbuf_add("の"));
+    set_text(which, "どちら");
+    // The parse may hang which as an adverb of a verb without its object
+    // (like better): it is the object.
+    if (xfr_is(which, "D") && node_child(verb, 'O') == XFR_NONE) {
+        xfr_at(which).category = 'O';
+        xfr_at(which).role = 'O';
+        xfr_at(which).role2 = 'N';
+    }
+    for (const char* degree : {"better", "more", "best", "most"})
+        if (int c = degree_adverb(verb, degree); c != XFR_NONE)
+            set_text(c, "");
+    if (TransferWord* w = word_at(verb); w && w->posClass == 2 && w->wordClass == 2)
+        w->posClass = 0;  // どちらが大きいか
+}
+
 void comparison(int n) {
     pronoun_one(n);
     compared_possessive(n);
     superlative_range(n);
     proportional_clause(n);
+    choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
     if (int than = child_with_head(n, "than"); than != XFR_NONE)

@@ -368,9 +368,10 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
 
 // Comparison: the than-phrase gives より and the degree words write nothing
 // beside it, less and not as give ほど with the denied adjective, as ... as
-// gives と同じくらい, a superlative is 一番 with its range in で, and the
-// pronoun one repeats the noun it stands for (もの when the sentence names
-// none), never the number 1.
+// gives と同じくらい, a superlative is 一番 with its range in で, a
+// which-question names its choices before どちら, and the pronoun one
+// repeats the noun it stands for (もの when the sentence names none), never
+// the number 1.
 TEST_F(RunUnit, TranslatesComparisons) {
     const Case cases[] = {
         {"Tokyo is the largest city in Japan.", 0, "東京は、日本で一番大きい都市である。"},
@@ -398,6 +399,10 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
+        // The choices of a which-question go before どちら, joined by と.
+        {"Which does she like better, tea or coffee?", 0,
+         "彼女は、紅茶とコーヒーのどちらを好むか。"},
+        {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
     };
