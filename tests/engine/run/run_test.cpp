@@ -393,7 +393,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"Today is less busy than yesterday.", 0, "今日は、昨日ほど忙しくない。"},
         // An adverb's than-phrase hangs on the verb and goes before the adverb.
         {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
-        {"He speaks more slowly than his teacher.", 0, "彼は、彼の先生よりゆっくり話す。"},
+        {"He speaks more slowly than his teacher.", 0, "彼は、先生よりゆっくり話す。"},
         {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
         {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
