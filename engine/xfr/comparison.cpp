@@ -1,5 +1,6 @@
 // Comparison: the words of degree beside a than- or as-phrase, the range of a
-// superlative, and the pronoun one, which stands for a noun and is no number.
+// superlative, the more ..., the better ..., the choices of a which-question,
+// and the pronoun one, which stands for a noun and is no number.
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"
@@ -10,25 +11,15 @@
 namespace {
 
 constexpr uint32_t NEGATION = 0x200;
-constexpr int TYPE_ADJECTIVE = 17;     // 形容詞: 良い
-constexpr int TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな
-
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
 
 bool head_is(const TransferWord* w, const char* head) {
     return w && w->textBase && utl_strcmp(w->textBase, head) == 0;
 }
 
-bool pos_is(const TransferWord* w, const char* name) {
-    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
-}
-
 // The child of n whose own word has the head, else XFR_NONE.
 int child_with_head(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (head_is(word_at(c), head))
+        if (head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -40,9 +31,9 @@ int than_of(int n) {
     return than != XFR_NONE ? than : child_with_head(xfr_at(n).parent, "than");
 }
 
-// A comparative or superlative degree word before an adjective or adverb.
+// A superlative adjective or adverb: by its form, or with most or least.
 bool is_superlative(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return false;
     return w->posClass == 3 || child_with_head(n, "most") != XFR_NONE ||
@@ -50,14 +41,14 @@ bool is_superlative(int n) {
 }
 
 void set_text(int n, const char* text) {
-    if (TransferWord* w = word_at(n))
+    if (TransferWord* w = xfr_word_at(n))
         w->equivText = text;
 }
 
 // An adverb of degree among n's children with the head, else XFR_NONE.
 int degree_adverb(int n, const char* head) {
     int c = child_with_head(n, head);
-    const TransferWord* w = word_at(c);
+    const TransferWord* w = xfr_word_at(c);
     return w && w->wordClass == 3 ? c : XFR_NONE;
 }
 
@@ -65,7 +56,7 @@ int degree_adverb(int n, const char* head) {
 // than anyone (else), (他の)誰よりも, 何よりも.
 void compared_with_any(int than) {
     int object = node_child(than, 'O');
-    TransferWord* w = word_at(object);
+    TransferWord* w = xfr_word_at(object);
     if (!w || !w->textBase || std::strncmp(w->textBase, "any", 3) != 0 || !w->equivText)
         return;
     std::string_view text = w->equivText;
@@ -95,16 +86,16 @@ void degree_words(int n, int than) {
 // The first as writes nothing.
 void as_phrase(int n, int second) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (c != second && head_is(word_at(c), "as"))
+        if (c != second && head_is(xfr_word_at(c), "as"))
             set_text(c, "");
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     bool denied = w && (w->equivFlags & NEGATION);
     set_text(second, denied ? "ほど" : "と同じくらい");
 }
 
 int comparison_phrase(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_at(c).category == 'K' && head_is(word_at(c), head))
+        if (xfr_at(c).category == 'K' && head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -122,7 +113,7 @@ void superlative_range(int n) {
         if (xfr_at(c).role != 'K' || !xfr_valid(marker))
             continue;
         for (const char* const* r = ranges; *r; ++r)
-            if (head_is(word_at(marker), *r))
+            if (head_is(xfr_word_at(marker), *r))
                 set_text(marker, "で");
     }
 }
@@ -133,10 +124,10 @@ const TransferWord* antecedent(int n) {
     for (int p = xfr_at(n).parent, depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX;
          p = xfr_at(p).parent, ++depth) {
         int subject = node_child(p, 'S');
-        const TransferWord* s = word_at(subject);
+        const TransferWord* s = xfr_word_at(subject);
         if (s)
-            return subject != n && s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") &&
-                           !head_is(s, "one") && !head_is(s, "ones")
+            return subject != n && s->wordClass == 4 && !xfr_pos_is(s, "pn") &&
+                           !xfr_pos_is(s, "num") && !head_is(s, "one") && !head_is(s, "ones")
                        ? s
                        : nullptr;
     }
@@ -159,8 +150,8 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
 // one or ones with a determiner or an adjective (that one, the old one) is
 // a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
-    TransferWord* w = word_at(n);
-    bool pronoun = (pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
+    TransferWord* w = xfr_word_at(n);
+    bool pronoun = (xfr_pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
     if (!pronoun || node_child(n, 'A') == XFR_NONE)
         return;
     const TransferWord* noun = antecedent(n);
@@ -169,7 +160,7 @@ void pronoun_one(int n) {
     std::memcpy(w->posName, "nous", sizeof w->posName);
     for (const Demonstrative& d : kDemonstratives) {
         int c = child_with_head(n, d.english);
-        if (c == XFR_NONE || !pos_is(word_at(c), "ar3"))
+        if (c == XFR_NONE || !xfr_pos_is(xfr_word_at(c), "ar3"))
             continue;
         if (noun && d.before) {
             set_text(c, d.before);
@@ -184,7 +175,7 @@ void pronoun_one(int n) {
 // without より: getting warmer, 暖かくなっている.
 bool becoming(int n) {
     static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
-    const TransferWord* v = word_at(xfr_at(n).parent);
+    const TransferWord* v = xfr_word_at(xfr_at(n).parent);
     for (const char* const* h = verbs; *h; ++h)
         if (xfr_at(n).role2 == 'A' && head_is(v, *h))
             return true;
@@ -194,10 +185,10 @@ bool becoming(int n) {
 // A possessive pronoun compared with a noun names its owner's one of the
 // same: My bag is lighter than yours, あなたのかばんより.
 void compared_possessive(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     int p = xfr_at(n).parent;
-    if (!pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
-        !(head_is(word_at(p), "than") || head_is(word_at(p), "as")))
+    if (!xfr_pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
+        !(head_is(xfr_word_at(p), "than") || head_is(xfr_word_at(p), "as")))
         return;
     const TransferWord* noun = antecedent(n);
     std::string_view text = w->equivText;
@@ -219,9 +210,9 @@ bool after_degree_adverb(int n) {
 
 // An adjective that modifies a verb takes its continuative form: 良く, 静かに.
 void adverbial_adjective(TransferWord* w) {
-    const char* ending = w->conjType == TYPE_ADJECTIVE      ? "く"
-                         : w->conjType == TYPE_NA_ADJECTIVE ? "に"
-                                                            : nullptr;
+    const char* ending = w->conjType == XFR_TYPE_ADJECTIVE      ? "く"
+                         : w->conjType == XFR_TYPE_NA_ADJECTIVE ? "に"
+                                                                : nullptr;
     int at = ending && w->equivText ? xbuf_add((std::string(w->equivText) + ending).c_str()) : -1;
     if (at >= 0) {
         w->equivText = xbuf_text(at);
@@ -235,7 +226,7 @@ void adverbial_adjective(TransferWord* w) {
 void proportional_degree(int clause, bool first) {
     int the = child_with_head(clause, "the"), verb = node_child(clause, 'V');
     int degree = xfr_valid(the) ? xfr_at(the).nextSibling : XFR_NONE;
-    TransferWord* w = word_at(degree);
+    TransferWord* w = xfr_word_at(degree);
     if (!xfr_is(the, "D") || verb == XFR_NONE || !xfr_is(degree, "D") || !w)
         return;
     if (first && head_is(w, "more")) {
@@ -288,7 +279,7 @@ void choice_question(int n) {
     for (const char* degree : {"better", "more", "best", "most"})
         if (int c = degree_adverb(verb, degree); c != XFR_NONE)
             set_text(c, "");
-    if (TransferWord* w = word_at(verb); w && w->posClass == 2 && w->wordClass == 2)
+    if (TransferWord* w = xfr_word_at(verb); w && w->posClass == 2 && w->wordClass == 2)
         w->posClass = 0;  // どちらが大きいか
 }
 
@@ -302,10 +293,10 @@ void comparison(int n) {
         as_phrase(n, as);
     if (int than = child_with_head(n, "than"); than != XFR_NONE)
         degree_words(n, than);
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return;
-    // least: the one that is so less than any other, 一番高価でない.
+    // least before an adjective: 一番 with the adjective denied (一番高価でない).
     if (int least = degree_adverb(n, "least"); least != XFR_NONE) {
         set_text(least, "一番");
         flags_push_down(n, NEGATION);
