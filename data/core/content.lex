@@ -2829,7 +2829,7 @@ late
 =@av1:::: {遅く}
 latest
 (a)
-= adj::::O{最新の}
+=+adj::::O{最新の}
 music
 (n,0)
 = nouc:::MUSIC: {音楽}
