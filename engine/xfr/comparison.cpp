@@ -151,7 +151,9 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
 // a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
     TransferWord* w = xfr_word_at(n);
-    bool pronoun = (xfr_pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
+    // The lexicon reads one also as a noun (選ばれし者), whose plural is ones.
+    bool pronoun =
+        (head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) || head_is(w, "ones");
     if (!pronoun || node_child(n, 'A') == XFR_NONE)
         return;
     const TransferWord* noun = antecedent(n);

@@ -385,6 +385,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
          "この質問は、最後の質問より難しい。"},
         {"I want the red one.", 0, "私は、赤いものが欲しい。"},
         {"I bought the new ones.", 0, "私は、新しいものを買った。"},
+        {"She chose the cheapest one.", 0, "彼女は、一番安いものを選んだ。"},
         // Without a noun to repeat, a demonstrative and one are a pronoun.
         {"These ones are cheaper than those ones.", 0, "これらは、あれらより安い。"},
         {"My bag is lighter than yours.", 0, "私のかばんは、あなたのかばんより軽い。"},
