@@ -69,6 +69,36 @@ void compared_with_any(int than) {
     }
 }
 
+// The number in what a than-phrase compares with, else XFR_NONE.
+int compared_number(int than) {
+    int object = node_child(than, 'O');
+    if (xfr_pos_is(xfr_word_at(object), "num"))
+        return object;
+    for (int c = xfr_valid(object) ? xfr_at(object).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"))
+            return c;
+    return XFR_NONE;
+}
+
+// more or less than a number on a verb bounds the verb's object: has more
+// than 1,000 employees, 1,000人以上の従業員を持っている; less than, 未満. What
+// the than-phrase held becomes the object. False when it is no such bound.
+bool amount_bound(int n, int than) {
+    int number = compared_number(than);
+    int more = degree_adverb(n, "more");
+    int less = more == XFR_NONE ? degree_adverb(n, "less") : XFR_NONE;
+    int degree = more != XFR_NONE ? more : less;
+    if (number == XFR_NONE || degree == XFR_NONE || !xfr_is(n, "V") ||
+        node_child(n, 'O') != XFR_NONE)
+        return false;
+    set_text(degree, "");
+    xfr_at(number).closeText = int16_t(xbuf_add(more != XFR_NONE ? "以上" : "未満"));
+    xfr_move(node_child(than, 'O'), n, than);
+    node_unlink(than);
+    return true;
+}
+
 // The than-phrase gives より itself: more writes nothing beside it, and less
 // denies the adjective against ほど (less busy than yesterday: 昨日ほど忙しくない).
 void degree_words(int n, int than) {
@@ -293,7 +323,7 @@ void comparison(int n) {
     choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
-    if (int than = child_with_head(n, "than"); than != XFR_NONE)
+    if (int than = child_with_head(n, "than"); than != XFR_NONE && !amount_bound(n, than))
         degree_words(n, than);
     TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))

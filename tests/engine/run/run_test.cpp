@@ -396,6 +396,8 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
         {"He speaks more slowly than his teacher.", 0, "彼は、先生よりゆっくり話す。"},
         {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
+        // More or less than a number bounds the object: 以上, 未満.
+        {"The library has more than 300 books.", 0, "図書館は、300冊以上の本を持っている。"},
         {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
