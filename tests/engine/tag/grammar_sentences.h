@@ -89,6 +89,12 @@ inline const Sentence kSentences[] = {
      "I/pn1p have/hav|havp more/av1|@adj books/noup|@vt1s than/co8 he/pn1s does/dovs|noup "
      "./prd",
      "TP(SC(CL(NP(I) VP(TF(have) NP(NP(NN(AP(more) NN(books))) KP(than NP(he) does)))) .))"},
+    {"than with a clause",
+     "It/pn1s|@it0 is/bevs|@bevs bigger/adk than/co8 I/pn1p|*nouc thought/vt1c|pt1|nous ./prd",
+     "TP(SC(CL(NP(It) VP(VP(is - AP(bigger)) KP(than CL(NP(I) VP(TF(thought)))))) .))"},
+    {"than with a clause cut to be",
+     "He/pn1s is/bevs|@bevs taller/adk than/co8 I/pn1p|*nouc am/bevp ./prd",
+     "TP(SC(CL(NP(He) VP(VP(is - AP(taller)) KP(than NP(I) am))) .))"},
     {"equative with a determiner and one",
      "This/ar3|pn1s car/nous is/bevs not/av1 as/pre|co3 fast/adj|@av1 as/pre|co3 "
      "that/pn1s|ar3 one/numc ./prd",
