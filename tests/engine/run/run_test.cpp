@@ -401,6 +401,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        {"He is as old as his father.", 0, "彼は、父と同じくらい年をとっている。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
