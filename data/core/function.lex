@@ -756,7 +756,11 @@ once
 
 # --- The pronoun ones (comparison) ------------------------------------------------
 # One is a cardinal (cardinals.def); its plural stands only for things named
-# before it (the red ones), as transfer reads it.
+# before it (the red ones), as transfer reads it. "the one" is the pronoun
+# too (the one who called, the ones we saw), not 選ばれし者 (the chosen one).
 ones
 (n)
 = noup:::OBJECT: {もの}
+the one
+(n,0)
+= nous:::OBJECT: {もの}

@@ -1,5 +1,6 @@
 // Comparison: the words of degree beside a than- or as-phrase, the range of a
-// superlative, and the pronoun one, which stands for a noun and is no number.
+// superlative, the more ..., the better ..., the choices of a which-question,
+// and the pronoun one, which stands for a noun and is no number.
 #include "engine/gen/conjugate.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
@@ -12,25 +13,15 @@
 namespace {
 
 constexpr uint32_t NEGATION = 0x200;
-constexpr int TYPE_ADJECTIVE = 17;     // 形容詞: 良い
-constexpr int TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな
-
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
 
 bool head_is(const TransferWord* w, const char* head) {
     return w && w->textBase && utl_strcmp(w->textBase, head) == 0;
 }
 
-bool pos_is(const TransferWord* w, const char* name) {
-    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
-}
-
 // The child of n whose own word has the head, else XFR_NONE.
 int child_with_head(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (head_is(word_at(c), head))
+        if (head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -42,9 +33,9 @@ int than_of(int n) {
     return than != XFR_NONE ? than : child_with_head(xfr_at(n).parent, "than");
 }
 
-// A comparative or superlative degree word before an adjective or adverb.
+// A superlative adjective or adverb: by its form, or with most or least.
 bool is_superlative(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return false;
     return w->posClass == 3 || child_with_head(n, "most") != XFR_NONE ||
@@ -52,14 +43,14 @@ bool is_superlative(int n) {
 }
 
 void set_text(int n, const char* text) {
-    if (TransferWord* w = word_at(n))
+    if (TransferWord* w = xfr_word_at(n))
         w->equivText = text;
 }
 
 // An adverb of degree among n's children with the head, else XFR_NONE.
 int degree_adverb(int n, const char* head) {
     int c = child_with_head(n, head);
-    const TransferWord* w = word_at(c);
+    const TransferWord* w = xfr_word_at(c);
     return w && w->wordClass == 3 ? c : XFR_NONE;
 }
 
@@ -67,7 +58,7 @@ int degree_adverb(int n, const char* head) {
 // than anyone (else), (他の)誰よりも, 何よりも.
 void compared_with_any(int than) {
     int object = node_child(than, 'O');
-    TransferWord* w = word_at(object);
+    TransferWord* w = xfr_word_at(object);
     if (!w || !w->textBase || std::strncmp(w->textBase, "any", 3) != 0 || !w->equivText)
         return;
     std::string_view text = w->equivText;
@@ -78,6 +69,36 @@ void compared_with_any(int than) {
         w->equivText = xbuf_text(at);
         set_text(than, "よりも");
     }
+}
+
+// The number in what a than-phrase compares with, else XFR_NONE.
+int compared_number(int than) {
+    int object = node_child(than, 'O');
+    if (xfr_pos_is(xfr_word_at(object), "num"))
+        return object;
+    for (int c = xfr_valid(object) ? xfr_at(object).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"))
+            return c;
+    return XFR_NONE;
+}
+
+// more or less than a number on a verb bounds the verb's object: has more
+// than 1,000 employees, 1,000人以上の従業員を持っている; less than, 未満. What
+// the than-phrase held becomes the object. False when it is no such bound.
+bool amount_bound(int n, int than) {
+    int number = compared_number(than);
+    int more = degree_adverb(n, "more");
+    int less = more == XFR_NONE ? degree_adverb(n, "less") : XFR_NONE;
+    int degree = more != XFR_NONE ? more : less;
+    if (number == XFR_NONE || degree == XFR_NONE || !xfr_is(n, "V") ||
+        node_child(n, 'O') != XFR_NONE)
+        return false;
+    set_text(degree, "");
+    xfr_at(number).closeText = int16_t(xbuf_add(more != XFR_NONE ? "以上" : "未満"));
+    xfr_move(node_child(than, 'O'), n, than);
+    node_unlink(than);
+    return true;
 }
 
 // The than-phrase gives より itself: more writes nothing beside it, and less
@@ -97,16 +118,16 @@ void degree_words(int n, int than) {
 // The first as writes nothing.
 void as_phrase(int n, int second) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (c != second && head_is(word_at(c), "as"))
+        if (c != second && head_is(xfr_word_at(c), "as"))
             set_text(c, "");
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     bool denied = w && (w->equivFlags & NEGATION);
     set_text(second, denied ? "ほど" : "と同じくらい");
 }
 
 int comparison_phrase(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_at(c).category == 'K' && head_is(word_at(c), head))
+        if (xfr_at(c).category == 'K' && head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -124,7 +145,7 @@ void superlative_range(int n) {
         if (xfr_at(c).role != 'K' || !xfr_valid(marker))
             continue;
         for (const char* const* r = ranges; *r; ++r)
-            if (head_is(word_at(marker), *r))
+            if (head_is(xfr_word_at(marker), *r))
                 set_text(marker, "で");
     }
 }
@@ -135,10 +156,10 @@ const TransferWord* antecedent(int n) {
     for (int p = xfr_at(n).parent, depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX;
          p = xfr_at(p).parent, ++depth) {
         int subject = node_child(p, 'S');
-        const TransferWord* s = word_at(subject);
+        const TransferWord* s = xfr_word_at(subject);
         if (s)
-            return subject != n && s->wordClass == 4 && !pos_is(s, "pn") && !pos_is(s, "num") &&
-                           !head_is(s, "one") && !head_is(s, "ones")
+            return subject != n && s->wordClass == 4 && !xfr_pos_is(s, "pn") &&
+                           !xfr_pos_is(s, "num") && !head_is(s, "one") && !head_is(s, "ones")
                        ? s
                        : nullptr;
     }
@@ -161,8 +182,10 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
 // one or ones with a determiner or an adjective (that one, the old one) is
 // a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
-    TransferWord* w = word_at(n);
-    bool pronoun = (pos_is(w, "num") && head_is(w, "one")) || head_is(w, "ones");
+    TransferWord* w = xfr_word_at(n);
+    // The lexicon reads one also as a noun (選ばれし者), whose plural is ones.
+    bool pronoun =
+        (head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) || head_is(w, "ones");
     if (!pronoun || node_child(n, 'A') == XFR_NONE)
         return;
     const TransferWord* noun = antecedent(n);
@@ -171,7 +194,7 @@ void pronoun_one(int n) {
     std::memcpy(w->posName, "nous", sizeof w->posName);
     for (const Demonstrative& d : kDemonstratives) {
         int c = child_with_head(n, d.english);
-        if (c == XFR_NONE || !pos_is(word_at(c), "ar3"))
+        if (c == XFR_NONE || !xfr_pos_is(xfr_word_at(c), "ar3"))
             continue;
         if (noun && d.before) {
             set_text(c, d.before);
@@ -186,7 +209,7 @@ void pronoun_one(int n) {
 // without より: getting warmer, 暖かくなっている.
 bool becoming(int n) {
     static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
-    const TransferWord* v = word_at(xfr_at(n).parent);
+    const TransferWord* v = xfr_word_at(xfr_at(n).parent);
     for (const char* const* h = verbs; *h; ++h)
         if (xfr_at(n).role2 == 'A' && head_is(v, *h))
             return true;
@@ -196,10 +219,10 @@ bool becoming(int n) {
 // A possessive pronoun compared with a noun names its owner's one of the
 // same: My bag is lighter than yours, あなたのかばんより.
 void compared_possessive(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     int p = xfr_at(n).parent;
-    if (!pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
-        !(head_is(word_at(p), "than") || head_is(word_at(p), "as")))
+    if (!xfr_pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
+        !(head_is(xfr_word_at(p), "than") || head_is(xfr_word_at(p), "as")))
         return;
     const TransferWord* noun = antecedent(n);
     std::string_view text = w->equivText;
@@ -221,9 +244,9 @@ bool after_degree_adverb(int n) {
 
 // An adjective that modifies a verb takes its continuative form: 良く, 静かに.
 void adverbial_adjective(TransferWord* w) {
-    const char* ending = w->conjType == TYPE_ADJECTIVE      ? "く"
-                         : w->conjType == TYPE_NA_ADJECTIVE ? "に"
-                                                            : nullptr;
+    const char* ending = w->conjType == XFR_TYPE_ADJECTIVE      ? "く"
+                         : w->conjType == XFR_TYPE_NA_ADJECTIVE ? "に"
+                                                                : nullptr;
     int at = ending && w->equivText ? xbuf_add((std::string(w->equivText) + ending).c_str()) : -1;
     if (at >= 0) {
         w->equivText = xbuf_text(at);
@@ -237,7 +260,7 @@ void adverbial_adjective(TransferWord* w) {
 void proportional_degree(int clause, bool first) {
     int the = child_with_head(clause, "the"), verb = node_child(clause, 'V');
     int degree = xfr_valid(the) ? xfr_at(the).nextSibling : XFR_NONE;
-    TransferWord* w = word_at(degree);
+    TransferWord* w = xfr_word_at(degree);
     if (!xfr_is(the, "D") || verb == XFR_NONE || !xfr_is(degree, "D") || !w)
         return;
     if (first && head_is(w, "more")) {
@@ -261,19 +284,53 @@ void proportional_clause(int n) {
     proportional_degree(xfr_at(n).parent, false);
 }
 
+// Which do you like better, dogs or cats?: the choices go before the
+// interrogative, joined by と, as what it picks from (犬と猫のどちらを好むか);
+// which between them is どちら, and a comparative says nothing more.
+void choice_question(int n) {
+    int choices = node_child(n, '$'), verb = node_child(n, 'V');
+    int which = verb == XFR_NONE ? XFR_NONE : child_with_head(verb, "which");
+    int group = node_ref(choices);
+    if (choices == XFR_NONE || which == XFR_NONE || group == XFR_NONE)
+        return;
+    int conjunction = child_with_head(group, "or");
+    if (conjunction == XFR_NONE)
+        return;
+    set_text(conjunction, "と");
+    if (int comma = node_prev_sibling(choices); xfr_is(comma, ","))
+        node_unlink(comma);
+    xfr_move(which, verb, XFR_LAST);  // after the subject, next to the verb
+    xfr_move(choices, verb, node_prev_sibling(which));
+    xfr_at(choices).closeText = int16_t(xbuf_add("の"));
+    set_text(which, "どちら");
+    // The parse may hang which as an adverb of a verb without its object
+    // (like better): it is the object.
+    if (xfr_is(which, "D") && node_child(verb, 'O') == XFR_NONE) {
+        xfr_at(which).category = 'O';
+        xfr_at(which).role = 'O';
+        xfr_at(which).role2 = 'N';
+    }
+    for (const char* degree : {"better", "more", "best", "most"})
+        if (int c = degree_adverb(verb, degree); c != XFR_NONE)
+            set_text(c, "");
+    if (TransferWord* w = xfr_word_at(verb); w && w->posClass == 2 && w->wordClass == 2)
+        w->posClass = 0;  // どちらが大きいか
+}
+
 void comparison(int n) {
     pronoun_one(n);
     compared_possessive(n);
     superlative_range(n);
     proportional_clause(n);
+    choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
-    if (int than = child_with_head(n, "than"); than != XFR_NONE)
+    if (int than = child_with_head(n, "than"); than != XFR_NONE && !amount_bound(n, than))
         degree_words(n, than);
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return;
-    // least: the one that is so less than any other, 一番高価でない.
+    // least before an adjective: 一番 with the adjective denied (一番高価でない).
     if (int least = degree_adverb(n, "least"); least != XFR_NONE) {
         set_text(least, "一番");
         flags_push_down(n, NEGATION);

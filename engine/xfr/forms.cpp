@@ -273,8 +273,9 @@ void some_in_doubt(int n) {
 }
 
 // Japanese leaves out a possessor that is the clause's own subject (I lost
-// my key: 鍵をなくした): the possessive before an object of the verb writes
-// nothing when it names the subject. In a command "your" stays (この紙に
+// my key: 鍵をなくした): the possessive before an object of the verb, or
+// before what the subject is compared with, writes nothing when it names the
+// subject. In a command "your" stays (この紙に
 // あなたの名前を書きなさい); the corpus writes it about as often as not.
 bool names_subject(const char* possessive, const char* subject) {
     static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
@@ -290,9 +291,11 @@ void own_possessor(int n) {
     if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (!xfr_is(c, "OQN"))
+        if (!xfr_is(c, "OQNK"))
             continue;
-        TransferWord* w = word_at(node_child(c, 'A'));
+        // What the subject is compared with: runs faster than her sister, 妹より.
+        int owned = xfr_is(c, "K") ? node_child(c, 'O') : c;
+        TransferWord* w = word_at(node_child(owned, 'A'));
         if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
             w->equivText = "";
     }

@@ -88,6 +88,14 @@ bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);
 inline TransferNode& xfr_at(int n) {
     return xfr_state().nodes[n];
 }
+// The word of node n, null when it has none of its own.
+inline TransferWord* xfr_word_at(int n) {
+    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+// The word's part-of-speech name begins with name.
+inline bool xfr_pos_is(const TransferWord* w, const char* name) {
+    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
+}
 inline bool xfr_is(int n, const char* letters) {
     return xfr_valid(n) && xfr_at(n).category != 0 && std::strchr(letters, xfr_at(n).category);
 }

@@ -84,9 +84,6 @@ constexpr int FORM_TERMINAL = 7;
 constexpr int FORM_ATTRIBUTIVE = 8;
 constexpr int FORM_CONTINUATIVE = 4;                     // 連用 (Y)
 constexpr int TYPE_FIRST_VERB = 1, TYPE_LAST_VERB = 16;  // 上下一段 to ザ行変格
-constexpr int TYPE_ADJECTIVE = 17;                       // 形容詞: 暖かい
-constexpr int TYPE_NO_ADJECTIVE = 18;                    // 形動の: 金持ちの
-constexpr int TYPE_NA_ADJECTIVE = 19;                    // 形動１: 静かな
 
 // こと (terminal) or もの (attributive) before the join text of a
 // conjugating word that joins in the form 0; null when neither applies.
@@ -122,8 +119,8 @@ bool verbal_manner(const TransferWord& w, const char* text, int form) {
 bool adverbial_complement(const TransferNode& n, const TransferWord& w, const char* text,
                           int form) {
     return form == 0 && n.role2 == 'A' && std::strcmp(text, "に") == 0 &&
-           (w.conjType == TYPE_ADJECTIVE || w.conjType == TYPE_NA_ADJECTIVE ||
-            w.conjType == TYPE_NO_ADJECTIVE);
+           (w.conjType == XFR_TYPE_ADJECTIVE || w.conjType == XFR_TYPE_NA_ADJECTIVE ||
+            w.conjType == XFR_TYPE_NO_ADJECTIVE);
 }
 
 void word_texts(const TransferNode& n) {

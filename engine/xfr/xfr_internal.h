@@ -23,6 +23,11 @@ struct XfrState {
 
 XfrState& xfr_state();
 
+// Conjugation types of adjectives (rows of the type table).
+constexpr int XFR_TYPE_ADJECTIVE = 17;     // 形容詞: 暖かい
+constexpr int XFR_TYPE_NO_ADJECTIVE = 18;  // 形動の: 金持ちの
+constexpr int XFR_TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな
+
 // A node index in use.
 inline bool xfr_valid(int n) {
     return n >= 0 && n < xfr_state().nodeCount;

@@ -58,6 +58,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"comparative", "z(1(V(S(A(This) car) is C(faster) K(than O(A(the) bus))) Y(.)))"},
     {"comparative adverb", "z(1(V(S(She) runs D(faster) K(than O(Tom))) Y(.)))"},
     {"than with a clause cut short", "z(1(V(S(I) have O(A(more) books K(than O(he) does))) Y(.)))"},
+    {"than with a clause", "z(1(V(S(It) is C(bigger) K(than 3(V(S(I) thought)))) Y(.)))"},
+    {"than with a clause cut to be", "z(1(V(S(He) is C(taller) K(than O(I) am)) Y(.)))"},
     {"equative with a determiner and one",
      "z(1(V(S(A(This) car) is D(not) C(D(as) fast K(as O(A(that) one)))) Y(.)))"},
     {"superlative", "z(1(V(S(She) is C(A(the) A(tallest) girl P(in O(A(the) class)))) Y(.)))"},

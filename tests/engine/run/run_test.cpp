@@ -524,9 +524,10 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
 
 // Comparison: the than-phrase gives より and the degree words write nothing
 // beside it, less and not as give ほど with the denied adjective, as ... as
-// gives と同じくらい, a superlative is 一番 with its range in で, and the
-// pronoun one repeats the noun it stands for (もの when the sentence names
-// none), never the number 1.
+// gives と同じくらい, a superlative is 一番 with its range in で, a
+// which-question names its choices before どちら, and the pronoun one
+// repeats the noun it stands for (もの when the sentence names none), never
+// the number 1.
 TEST_F(RunUnit, TranslatesComparisons) {
     const Case cases[] = {
         {"Tokyo is the largest city in Japan.", 0, "東京は、日本で一番大きい都市である。"},
@@ -540,6 +541,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
          "この質問は、最後の質問より難しい。"},
         {"I want the red one.", 0, "私は、赤いものが欲しい。"},
         {"I bought the new ones.", 0, "私は、新しいものを買った。"},
+        {"She chose the cheapest one.", 0, "彼女は、一番安いものを選んだ。"},
         // Without a noun to repeat, a demonstrative and one are a pronoun.
         {"These ones are cheaper than those ones.", 0, "これらは、あれらより安い。"},
         {"My bag is lighter than yours.", 0, "私のかばんは、あなたのかばんより軽い。"},
@@ -548,12 +550,19 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"Today is less busy than yesterday.", 0, "今日は、昨日ほど忙しくない。"},
         // An adverb's than-phrase hangs on the verb and goes before the adverb.
         {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
-        {"He speaks more slowly than his teacher.", 0, "彼は、彼の先生よりゆっくり話す。"},
+        {"He speaks more slowly than his teacher.", 0, "彼は、先生よりゆっくり話す。"},
         {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
+        // More or less than a number bounds the object: 以上, 未満.
+        {"The library has more than 300 books.", 0, "図書館は、300冊以上の本を持っている。"},
         {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        {"He is as old as his father.", 0, "彼は、父と同じくらい年をとっている。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
+        // The choices of a which-question go before どちら, joined by と.
+        {"Which does she like better, tea or coffee?", 0,
+         "彼女は、紅茶とコーヒーのどちらを好むか。"},
+        {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
     };

@@ -89,11 +89,16 @@ inline const Sentence kSentences[] = {
      "I/pn1p have/hav|havp more/av1|@adj books/noup|@vt1s than/co8 he/pn1s does/dovs|noup "
      "./prd",
      "TP(SC(CL(NP(I) VP(TF(have) NP(NP(NN(AP(more) NN(books))) KP(than NP(he) does)))) .))"},
+    {"than with a clause",
+     "It/pn1s|@it0 is/bevs|@bevs bigger/adk than/co8 I/pn1p|*nouc thought/vt1c|pt1|nous ./prd",
+     "TP(SC(CL(NP(It) VP(VP(is - AP(bigger)) KP(than CL(NP(I) VP(TF(thought)))))) .))"},
+    {"than with a clause cut to be",
+     "He/pn1s is/bevs|@bevs taller/adk than/co8 I/pn1p|*nouc am/bevp ./prd",
+     "TP(SC(CL(NP(He) VP(VP(is - AP(taller)) KP(than NP(I) am))) .))"},
     {"equative with a determiner and one",
      "This/ar3|pn1s car/nous is/bevs not/av1 as/pre|co3 fast/adj|@av1 as/pre|co3 "
      "that/pn1s|ar3 one/numc ./prd",
-     "TP(SC(CL(NP(DT(This) NN(car)) VP(is AV(not) AP(as AP(AP(fast) PP(as NP(DT(that) "
-     "one)))))) .))"},
+     "TP(SC(CL(NP(DT(This) NN(car)) VP(is AV(not) AP(as AP(fast) as NP(DT(that) one)))) .))"},
     {"superlative",
      "She/pn1s is/bevs the/ar2 tallest/adz girl/nous in/pre the/ar2 class/nous ./prd",
      "TP(SC(CL(NP(She) VP(is - NP(NP(DT(the) NN(AP(tallest) NN(girl))) PP(in NP(DT(the) "
@@ -162,7 +167,7 @@ inline const Sentence kSentences[] = {
     {"measure before an adjective", "He/pn1s is/bevs 25/numc years/noup old/adj ./prd",
      "TP(SC(CL(NP(He) VP(is - AP(NP(NN(25 NN(years))) AP(old)))) .))"},
     {"equative", "She/pn1s is/bevs as/pre|co3 old/adj as/pre|co3 my/pad mother/nous ./prd",
-     "TP(SC(CL(NP(She) VP(is - AP(as AP(AP(old) PP(as NP(DT(my) NN(mother))))))) .))"},
+     "TP(SC(CL(NP(She) VP(is - AP(as AP(old) as NP(DT(my) NN(mother))))) .))"},
     {"object and base verb",
      "Please/av1|it1|vt1p let/it1|vt1p|vt1c|pt1 me/pn1p know/it1|vt1p ./prd",
      "TP(SC(VB(AV(Please) VB(TB(let) NP(me) VB(TB(know)))) .))"},
