@@ -353,7 +353,7 @@ void comparison(int n) {
 // the generator adds for the degree: the word takes it into its own text.
 // A pass of its own, after the ranges that read the degree.
 void superlative_text(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (!w || w->posClass != 3 || (w->wordClass != 2 && w->wordClass != 3) || !w->equivText)
         return;
     char text[GEN_TEXT_SIZE] = "一番";
