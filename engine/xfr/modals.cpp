@@ -152,7 +152,11 @@ void xfr_modal_reading(int x, int v) {
     bool stative = states(v);
     bool passive = (xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PASSIVE;
     bool asks = false;  // a request, an offer or a request for leave: no subject
-    if (head_is(w, "must") && stative) {
+    // must over a verb whose present is a state judges it (知っているにちがいな
+    // い), but said to the hearer of an action it obliges (ヘルメットをかぶらな
+    // ければならない); over be or a progressive it always judges.
+    bool judged = is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer);
+    if (head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (head_is(w, "may") && hearer && !stative && !question) {
         set_field(w, ~0u, PERMISSION);  // you may go: leave given

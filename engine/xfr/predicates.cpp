@@ -221,9 +221,10 @@ void giving(int n) {
         give->equivText = "くれ";
 }
 
-// here and there say where something is, lives, is put or comes to with に
-// (ここにいる, ここに住んでいる, ここに来る) and where something is done with で
-// (ここで待つ): に goes with be and with the verbs whose sense carries the word
+// here and there, and a place named by a noun's side (の近くに, の前に), say
+// where something is, lives, is put or comes to with に (ここにいる, 駅の近くに
+// 住んでいる, ここに来る) and where something is done with で (ここで待つ, 水の
+// 近くで使う): に goes with be and with the verbs whose sense carries the word
 // feature exist, move or placed.
 bool place_with_ni(const TransferWord* verb) {
     if (std::strncmp(verb->posName, "bev", 3) == 0)
@@ -248,8 +249,11 @@ void place_adverbs(int n) {
         return;
     const size_t ni = std::strlen("に");
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* d = xfr_is(c, "D") ? word_at(c) : nullptr;
-        if (!d || !d->equivText || !(head_is(d, "here") || head_is(d, "there")))
+        TransferWord* d = xfr_is(c, "D") || xfr_is(c, "P") ? word_at(c) : nullptr;
+        bool place = d && d->equivText &&
+                     (xfr_is(c, "D") ? head_is(d, "here") || head_is(d, "there")
+                                     : std::strncmp(d->equivText, "の", std::strlen("の")) == 0);
+        if (!place)
             continue;
         char text[GEN_TEXT_SIZE] = {};
         size_t used = text_copy(text, sizeof text, d->equivText);

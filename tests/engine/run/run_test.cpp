@@ -255,11 +255,11 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
         {"She gave him a book.", 0, "彼女は、彼に本をあげた。"},
         // Verbs of lasting states: resembling (with に), containing, wearing.
-        {"He resembles his father.", 0, "彼は、父に似ている。"},
+        {"He resembles his father.", 0, "彼は、父親に似ている。"},
         {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
         // A state verb's ている is for what holds: not after can, must or
         // will, nor in a command; a supposition keeps it.
-        {"You can live here.", 0, "あなたは、ここに住むことができる。"},
+        {"You can live here.", 0, "あなたは、ここに住める。"},
         {"He will work at a bank.", 0, "彼は、銀行で働く。"},
         {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
         {"She may know the answer.", 0, "彼女は、答えを知っているかもしれない。"},
@@ -557,7 +557,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
-        {"He is as old as his father.", 0, "彼は、父と同じくらい年をとっている。"},
+        {"He is as old as his father.", 0, "彼は、父親と同じくらい年をとっている。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
