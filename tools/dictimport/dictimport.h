@@ -169,6 +169,12 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
 // left out.
 std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words);
 
+// Adjectives "well-" and the past participle of a verb of the first
+// coreSources sources (the core), for its transitive senses: よく and the
+// passive state (well-trained よく訓練されている), a state adjective as tired
+// is. A headword of any source keeps its own entries (well-known).
+std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
+
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it
 // transitive. Exposed for the tests.

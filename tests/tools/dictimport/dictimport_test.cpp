@@ -527,6 +527,24 @@ TEST(DictImportSpelling, SecondSpellingsOfVerbForms) {
     expect_compiles(out);
 }
 
+// well- and a core verb's participle: よく and the passive state of each
+// transitive sense, by the verb's conjugation type.
+TEST(DictImportSpelling, WellAndAParticiple) {
+    const std::vector<std::string> sources = {
+        u8(u8"train\n(v,0000)\n= it1::::X{訓練する} [ON]{を}\n= ii1::::X{練習する}\n"
+           u8"write\n(v,9900,wrote,written)\n= it1::::K{書く} [ON]{を}\n"
+           u8"build\n(v,9900,built,built)\n= it1::::I{建てる} [ON]{を}\n= it1::::E{来る}\n"
+           u8"know\n(v,9900,knew,known)\n= it1::::R{知る} [ON]{を}\n"
+           u8"arrive\n(v,0000)\n= ii1::::K{着く}\n"),
+        u8(u8"well-known\n(a)\n= adj::::V{有名な}\nwear\n(v,9900,wore,worn)\n"
+           u8"= it1::::R{着る} [ON]{を}\n")};
+    const std::string out = imp_well_compounds(sources, 1);
+    EXPECT_EQ(out, u8(u8"well-built\n(a)\n= adj::::I{よく建てられている}\n"
+                      u8"well-trained\n(a)\n= adj::::I{よく訓練されている}\n"
+                      u8"well-written\n(a)\n= adj::::I{よく書かれている}\n"));
+    expect_compiles(out);
+}
+
 // The spelling of one regular form: the automatic one when the list has it,
 // else an attested candidate, else the automatic one.
 TEST(DictImportSpelling, ChoosesTheFormTheWordListHas) {
