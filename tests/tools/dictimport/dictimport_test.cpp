@@ -635,14 +635,15 @@ TEST(DictImportSpelling, ClassLinesMakeTheSpellings) {
 // the word list, phrases inflecting their first word as the core does.
 TEST(DictImportSpelling, ImportedVerbForms) {
     FreeDict fd;
-    for (const char* w : {"debus", "open", "show", "take off", "take pains", "win", "be able to"})
+    for (const char* w :
+         {"debus", "open", "show", "take off", "take pains", "win", "be able to", "melt", "run"})
         fd.add(std::string(w) + u8(u8" <v>\n1. 行く\n"));
     fd.add(u8(u8"photo <n>\n1. 写真\n"));
     ImpWordNet wn;
     imp_read_wordnet_exceptions(
         "debussed debus\ndebusses debus\ndebussing debus\nshown show\ntook take\n"
         "taken take\ntaken_pains take_pains\ntakes_pains take_pains\ntaking_pains take_pains\n"
-        "took_pains take_pains\nwon win\nwinning win\n",
+        "took_pains take_pains\nwon win\nwinning win\nmolten melt\nran run\nrunning run\n",
         1, wn);
     ImpCore core;
     imp_read_core("be\n(v,9999,was,been,is,being)\n= bev:::: {である}\n", core);
@@ -670,6 +671,8 @@ TEST(DictImportSpelling, ImportedVerbForms) {
     EXPECT_EQ(lines["take off"], "took off/taken off/takes off/taking off/");
     EXPECT_EQ(lines["take pains"], "took pains/taken pains/takes pains/taking pains/");
     EXPECT_EQ(lines["win"], "won/won/wins/winning/");
+    EXPECT_EQ(lines["melt"], "melted/molten/melts/melting/");  // molten is no past
+    EXPECT_EQ(lines["run"], "ran/ran/runs/running/");
 }
 
 // The check of a hand-written source names each form the word list lacks
