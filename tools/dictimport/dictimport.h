@@ -175,6 +175,12 @@ std::string imp_variant_forms(const std::vector<std::string>& sources, const Imp
 // is. A headword of any source keeps its own entries (well-known).
 std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
 
+// Adjectives of a cardinal of the core (or half) and a core noun counted
+// as a unit of time or measure, joined by a hyphen: the figures, the
+// counted form and の (three-day 3日間の, ten-mile 10マイルの, half-hour
+// 半時間の). A headword of any source keeps its own entries.
+std::string imp_number_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
+
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it
 // transitive. Exposed for the tests.

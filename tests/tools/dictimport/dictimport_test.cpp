@@ -545,6 +545,25 @@ TEST(DictImportSpelling, WellAndAParticiple) {
     expect_compiles(out);
 }
 
+// A core cardinal (or half) and a core unit of time or measure joined by a
+// hyphen: figures, the counted form (with 間 for a length of time in one
+// kanji) and の.
+TEST(DictImportSpelling, NumberAndUnitCompounds) {
+    const std::vector<std::string> sources = {
+        u8(u8"three\n(n)\n= numc:::NUMBER: {3}\n= numc:::NUMBER: {3つ} [=A]{の} [-N]\n"
+           u8"day\n(n,0)\n= nous:::UNIT,TIME_UNIT: {日}\n= nous:::TIME_UNIT: {一日}\n"
+           u8"week\n(n,0)\n= nous:::TIME_UNIT: {週}\n= nous:::UNIT,TIME_UNIT: {週間}\n"
+           u8"mile\n(n,0)\n= nous:::UNIT,MEASURE: {マイル}\n"
+           u8"country\n(n,0)\n= nous:::UNIT,NATION: {か国}\n"),
+        u8(u8"three-week\n(a)\n= adj::::O{三週の}\n")};
+    const std::string out = imp_number_compounds(sources, 1);
+    EXPECT_EQ(out,
+              u8(u8"half-day\n(a)\n= adj::::O{半日間の}\nhalf-mile\n(a)\n= adj::::O{半マイルの}\n"
+                 u8"half-week\n(a)\n= adj::::O{半週間の}\nthree-day\n(a)\n= adj::::O{3日間の}\n"
+                 u8"three-mile\n(a)\n= adj::::O{3マイルの}\n"));
+    expect_compiles(out);
+}
+
 // The spelling of one regular form: the automatic one when the list has it,
 // else an attested candidate, else the automatic one.
 TEST(DictImportSpelling, ChoosesTheFormTheWordListHas) {
