@@ -147,15 +147,15 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
 // adjective (静かさ), a non- noun (非会員), -al, -ic, -ary, -ular, -ous and
 // -less adjectives of nouns (英雄の, 火山の, 終わりのない), un- adjectives
-// (静かでない), re- verbs (再確認する), and a verb from its own noun where
-// EDICT lets the noun's equivalent take する. An adjective that WordNet says
-// relates to a noun (surgical: surgery) and no affix reaches takes that noun
-// with の (外科の). A hyphenated lemma that neither these nor a synonym
-// reach is built from its parts (深い海の). The base is the first of the word's
-// spellings without the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its class.
-// No adjective is made for a participle of a known verb. With affixesOnly,
-// only the affix derivations are tried (a second round over derived words:
-// wrongful, wrongfully).
+// (静かでない), re- verbs (再確認する), and a verb from its own noun or its
+// nominalisation (repudiate: repudiation, computerize: computerization,
+// develop: development) where EDICT lets the noun's equivalent take する. An adjective that WordNet
+// says relates to a noun (surgical: surgery) and no affix reaches takes that noun with の (外科の).
+// A hyphenated lemma that neither these nor a synonym reach is built from its parts (深い海の). The
+// base is the first of the word's spellings without the affix (happ-ily: happy, simpl-y: simple)
+// that has equivalents of its class. No adjective is made for a participle of a known verb. With
+// affixesOnly, only the affix derivations are tried (a second round over derived words: wrongful,
+// wrongfully).
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,
                                           const ImpKnown& known, bool affixesOnly = false);

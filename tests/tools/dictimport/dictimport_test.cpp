@@ -180,7 +180,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "triumph-member n 1 0 1 0 1\nhero-quick n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index(
-        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
+        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n"
+        "repudiate v 1 0 1 0 1\ncomputerize v 1 0 1 0 1\ndevelop v 1 0 1 0 1\nrelate v 1 0 1 0 1\n",
+        1, wn);
     imp_read_wordnet_index(
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
@@ -206,11 +208,15 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
            u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\nvolcano\n(n,0)\n= nous:::: {火山}\n"
            u8"molecule\n(n,0)\n= nous:::: {分子}\ndiet\n(n,0)\n= nous:::: {食事}\n"
-           u8"mutiny\n(n,0)\n= nous:::: {反乱}\n")};
+           u8"mutiny\n(n,0)\n= nous:::: {反乱}\nrepudiation\n(n,0)\n= nous:::: {否認}\n"
+           u8"computerization\n(n,0)\n= nous:::: {コンピュータ化}\ndevelopment\n(n,0)\n"
+           u8"= nous:::: {開発}\nrelation\n(n,0)\n= nous:::: {関係}\n")};
     ImpKnown known;
     imp_add_known(sources[0], true, known);
     imp_add_known(sources[1], false, known);
     const ImpEdict edict = imp_read_edict(
+        "否認 [ひにん] /(n,vs) denial/\nコンピュータ化 /(n,vs) computerization/\n"
+        "開発 [かいはつ] /(n,vs) development/\n関係 [かんけい] /(n) relation/\n"
         "スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n生産的 [せいさんてき] /(adj-na) "
         "productive/\n");
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
@@ -247,6 +253,10 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"confirmative", "adj", {"確認の"}},
         {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
         {"nail", "v", {}},                 // by EDICT, 釘 does not
+        {"repudiate", "v", {"否認する"}},  // verbs from their nominalisations
+        {"computerize", "v", {"コンピュータ化する"}},
+        {"develop", "v", {"開発する"}},
+        {"relate", "v", {}},  // by EDICT, 関係 does not take する
         // Hyphenated compounds from their parts' first equivalents.
         {"hero-member", "n", {"英雄会員"}},
         {"nail-hero-member", "n", {"釘英雄会員"}},
