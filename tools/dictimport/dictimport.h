@@ -175,6 +175,11 @@ std::string imp_variant_forms(const std::vector<std::string>& sources, const Imp
 // is. A headword of any source keeps its own entries (well-known).
 std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
 
+// WordNet's adjectives un- and the past participle of a verb of the sources,
+// for its transitive senses: the negated passive state, an い adjective
+// (unimproved 改良されていない, untapped 利用されていない).
+std::string imp_un_participles(const std::vector<std::string>& sources, const ImpWordNet& wn);
+
 // Adjectives of a cardinal of the core (or half) and a core noun counted
 // as a unit of time or measure, joined by a hyphen: the figures, the
 // counted form and の (three-day 3日間の, ten-mile 10マイルの, half-hour

@@ -1,6 +1,7 @@
 // Headwords for the second spellings of verb forms: a verb's regular past,
 // participle or -ing form that the word list has, beside the form its source
 // gives (spilt and spilled, travelled and traveled).
+#include <functional>
 #include <map>
 #include <set>
 
@@ -88,18 +89,23 @@ Verbs readVerbs(const std::vector<std::string>& sources) {
 
 }  // namespace
 
-std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources) {
-    const Verbs all = readVerbs(sources);
-    const Verbs core =
-        readVerbs(std::vector<std::string>(sources.begin(), sources.begin() + coreSources));
+namespace {
+
+// Adjectives of verbs' participles: name(participle) is the adjective's
+// headword ("" for none); its text is `before` (Shift-JIS) and the passive
+// state of each transitive sense, negated for a negative (UTF-8 lines).
+std::string participleAdjectives(const std::vector<ImpSourceGroup>& groups,
+                                 const std::set<std::string>& headwords,
+                                 const std::function<std::string(const std::string&)>& name,
+                                 const std::string& before, bool negative) {
     std::map<std::string, std::string> out;  // headword -> entry lines
-    for (const auto& g : core.groups) {
+    for (const auto& g : groups) {
         std::vector<std::string> made;
         if (!imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made) ||
             made[1].empty())
             continue;
-        const std::string word = "well-" + made[1];
-        if (all.headwords.count(word))
+        const std::string word = name(made[1]);
+        if (word.empty() || headwords.count(word))
             continue;
         for (const auto& line : g.entries) {
             std::size_t open = line.find('{'), close = line.find('}');
@@ -108,8 +114,12 @@ std::string imp_well_compounds(const std::vector<std::string>& sources, std::siz
                 continue;
             std::string state =
                 passiveState(line.substr(open + 1, close - open - 1), line[open - 1]);
+            if (negative && !state.empty())
+                state.replace(state.size() - 4, 4, "いない");  // ている: ていない
             std::string entry;
-            if (state.empty() || text_to_utf8("= adj::::I{よく" + state + "}\n", entry) != 0)
+            if (state.empty() || text_to_utf8(std::string("= adj::::") + (negative ? "A{" : "I{") +
+                                                  before + state + "}\n",
+                                              entry) != 0)
                 continue;
             if (out[word].find(entry) == std::string::npos)
                 out[word] += entry;
@@ -120,6 +130,38 @@ std::string imp_well_compounds(const std::vector<std::string>& sources, std::siz
         if (!entries.empty())
             text += word + "\n(a)\n" + entries;
     return text;
+}
+
+}  // namespace
+
+std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources) {
+    const Verbs core =
+        readVerbs(std::vector<std::string>(sources.begin(), sources.begin() + coreSources));
+    return participleAdjectives(
+        core.groups, readVerbs(sources).headwords,
+        [](const std::string& participle) { return "well-" + participle; }, "よく", false);
+}
+
+std::string imp_un_participles(const std::vector<std::string>& sources, const ImpWordNet& wn) {
+    const Verbs all = readVerbs(sources);
+    // A word that is itself the participle of a WordNet verb is no un- word
+    // (unionized: unionize).
+    auto verb = [&wn](const std::string& w) {
+        auto it = wn.senses.find(w);
+        return it != wn.senses.end() && it->second[1] > 0;
+    };
+    return participleAdjectives(
+        all.groups, all.headwords,
+        [&](const std::string& participle) {
+            const std::string word = "un" + participle;
+            auto it = wn.senses.find(word);
+            return it != wn.senses.end() && it->second[2] > 0 &&
+                           !verb(word.substr(0, word.size() - 1)) &&
+                           !verb(word.substr(0, word.size() - 2))
+                       ? word
+                       : std::string();
+        },
+        "", true);
 }
 
 std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words) {

@@ -555,6 +555,26 @@ TEST(DictImportSpelling, WellAndAParticiple) {
     expect_compiles(out);
 }
 
+// WordNet's un- adjectives of a verb's participle: the negated passive state
+// of each transitive sense; a participle of a WordNet verb of its own is no
+// un- word.
+TEST(DictImportSpelling, UnAndAParticiple) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "unimproved a 1 0 1 0 1\nuntapped a 1 0 1 0 1\nunionized a 1 0 1 0 1\nunarrived a 1 0 1 0 "
+        "1\n",
+        2, wn);
+    imp_read_wordnet_index("unionize v 1 0 1 0 1\n", 1, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"improve\n(v,0000)\n= it1::::X{改善する} [ON]{を}\n"
+           u8"tap\n(v,0000)\n= it1::::K{たたく} [ON]{を}\nionize\n(v,0000)\n"
+           u8"= it1::::X{イオン化する} [ON]{を}\narrive\n(v,0000)\n= ii1::::K{着く}\n")};
+    const std::string out = imp_un_participles(sources, wn);
+    EXPECT_EQ(out, u8(u8"unimproved\n(a)\n= adj::::A{改善されていない}\n"
+                      u8"untapped\n(a)\n= adj::::A{たたかれていない}\n"));
+    expect_compiles(out);
+}
+
 // A core cardinal (or half) and a core unit of time or measure joined by a
 // hyphen: figures, the counted form (with 間 for a length of time in one
 // kanji) and の.
