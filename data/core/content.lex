@@ -11923,7 +11923,10 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
-# Words left in English, third round: a verb the import took from a synonym of another sense
+# Words left in English, third round: a verb the import took from a synonym of another sense; the pronoun ones
+ones
+(n,p)
+=+noup:::THING: {もの}
 specialize
 (v,0000)
 = ii1::::X{専門にする}

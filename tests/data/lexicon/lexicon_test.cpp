@@ -227,6 +227,7 @@ TEST_F(SystemDictionary, WordsOnceLeftInEnglishHaveEquivalents) {
         {"wrongfully", {"av1", "不法に", '0'}},
         {"seated", {"it1", "座らせる", 'I'}},  // a form: the sense of seat
         {"peoples", {"noup", "民族", '0'}},
+        {"ones", {"noup", "もの", '0'}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(has_sense(c.word, c.sense))
