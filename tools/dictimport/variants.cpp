@@ -1,6 +1,7 @@
-// Headwords for the second spellings of verb forms: a verb's regular past,
-// participle or -ing form that the word list has, beside the form its source
-// gives (spilt and spilled, travelled and traveled).
+// Headwords made from verbs' forms: the second spellings of weak forms that
+// the word list has beside the form a source gives (spilt and spilled,
+// travelled and traveled), and adjectives of participles (well-trained,
+// unimproved).
 #include <functional>
 #include <map>
 #include <set>
