@@ -347,6 +347,9 @@ move
 people
 (n,9,people)
 = nous:::HUMAN: {人々}
+peoples
+(n,p)
+=+noup:::NATION: {民族}
 back
 (adv)
 = av1:::: {後ろに}
@@ -1981,6 +1984,8 @@ subject
 = nous:::IDEA: {話題}
 = nous:::FIELD: {科目}
 = nous:::CITIZEN: {臣民}
+(v,0000)
+=@it1::::S{さらす} [ON]{を} ([P(to)N]{に})
 wave
 (n,0)
 = nous:::OBJECT: {波}
@@ -2129,6 +2134,8 @@ stage
 (n,0)
 = nous:::BUILDING: {舞台}
 = nous:::PERIOD: {段階}
+(v,0000)
+=@it1::::X{上演する} [ON]{を}
 supply
 (n,0)
 = nous:::QUANTITY: {供給}
@@ -2238,6 +2245,9 @@ top
 = nous:::POSITION: {上部}
 (a)
 =@adj::::O{最高の}
+(v,0000)
+=@it1::::R{上回る} [ON]{を}
+=@it1::::W{覆う} [ON]{を}
 touch
 (v,0000)
 = it1::::R{触る} [ON]{を}
@@ -4150,6 +4160,9 @@ clothes
 cloud
 (n,0)
 = nous:::WEATHER: {雲}
+(v,0000)
+=@it1::::I{曇らせる} [ON]{を}
+=@ii1::::R{曇る}
 define
 (v,0000)
 = it1::::X{定義する} [ON]{を}
@@ -5722,6 +5735,8 @@ drug
 (n,0)
 = nous:::MEDICINE: {薬}
 = nous:::MEDICINE: {麻薬}
+(v,0000)
+=@it1::::I{薬を飲ませる} [ON]{に}
 expose
 (v,0000)
 = it1::::S{さらす} [ON]{を}
@@ -5797,6 +5812,8 @@ seat
 (n,0)
 = nous:::SEAT: {座席}
 = nous:::SEAT: {いす}
+(v,0000)
+=@it1::::I{座らせる} [ON]{を}
 stain
 (n,0)
 = nous:::OBJECT: {しみ}
@@ -6570,6 +6587,9 @@ narrow
 (a,00)
 = adj::::A{狭い}
 = adj::::A{細い}
+(v,0000)
+=@it1::::I{狭める} [ON]{を}
+=@ii1::::R{狭まる}
 painting
 (n,0)
 = nous:::PAINTING: {絵}
@@ -11053,6 +11073,8 @@ brand
 (n,0)
 = nous:::KIND: {銘柄}
 = nous:::KIND: {ブランド}
+(v,0000)
+=@it1::::S{烙印を押す} [ON]{に}
 brave
 (a,00)
 = adj::::V{勇敢な}
@@ -11937,3 +11959,7 @@ injure
 (v,0000)
 = it1::::I{傷つける} [ON]{を}
 = it1:P:::X{けがをする}
+# Words left in English, third round: a verb the import took from a synonym of another sense
+specialize
+(v,0000)
+= ii1::::X{専門にする}

@@ -174,6 +174,12 @@ std::string again(const std::string& t, const ImpEdict&) {
     return endsWith(t, "する") && allKanji(t.substr(0, t.size() - 4)) ? "再" + t : "";
 }
 
+// The verb of a noun's equivalent that EDICT lets take する (否認: 否認する).
+std::string suruVerb(const std::string& t, const ImpEdict& edict) {
+    auto e = edict.find(t);
+    return e != edict.end() && e->second.count("vs") ? t + "する" : "";
+}
+
 // -ive adjectives of kanji する verbs: X的な where EDICT has X的 (生産的な),
 // else Xの (立法の).
 std::string active(const std::string& t, const ImpEdict& edict) {
@@ -262,6 +268,8 @@ const Derivation kDerivations[] = {
     {2, "adj", kVerbs, false, {{"ive", "e"}, {"ative", "e"}, {"ative", ""}, {"ive", ""}, {"tive", "e"}}, active},
     {2, "adj", kAdjectives, true, {{"un", ""}}, negativeOf},
     {1, "v", kVerbs, true, {{"re", ""}}, again},
+    {1, "v", kNouns, false, {{"ize", "ization"}, {"ise", "isation"}, {"ify", "ification"}, {"ate", "ation"},
+                             {"t", "tion"}, {"ss", "ssion"}, {"", "ment"}}, suruVerb},
 };
 // clang-format on
 
@@ -352,8 +360,8 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
         if (counts[1] > 0 && !done.count("v") && noun != b.nouns.end()) {
             std::vector<std::string> texts;
             for (const auto& t : noun->second)
-                if (auto e = edict.find(t); e != edict.end() && e->second.count("vs"))
-                    texts.push_back(t + "する");
+                if (std::string verb = suruVerb(t, edict); !verb.empty())
+                    texts.push_back(verb);
             if (!texts.empty())
                 out.push_back({word, "v", {texts}});
         }

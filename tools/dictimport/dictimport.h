@@ -147,15 +147,15 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
 // adjective (happily 嬉しく, financially 財政的に), an -ness noun from its
 // adjective (静かさ), a non- noun (非会員), -al, -ic, -ary, -ular, -ous and
 // -less adjectives of nouns (英雄の, 火山の, 終わりのない), un- adjectives
-// (静かでない), re- verbs (再確認する), and a verb from its own noun where
-// EDICT lets the noun's equivalent take する. An adjective that WordNet says
-// relates to a noun (surgical: surgery) and no affix reaches takes that noun
-// with の (外科の). A hyphenated lemma that neither these nor a synonym
-// reach is built from its parts (深い海の). The base is the first of the word's
-// spellings without the affix (happ-ily: happy, simpl-y: simple) that has equivalents of its class.
-// No adjective is made for a participle of a known verb. With affixesOnly,
-// only the affix derivations are tried (a second round over derived words:
-// wrongful, wrongfully).
+// (静かでない), re- verbs (再確認する), and a verb from its own noun or its
+// nominalisation (repudiate: repudiation, computerize: computerization,
+// develop: development) where EDICT lets the noun's equivalent take する. An adjective that WordNet
+// says relates to a noun (surgical: surgery) and no affix reaches takes that noun with の (外科の).
+// A hyphenated lemma that neither these nor a synonym reach is built from its parts (深い海の). The
+// base is the first of the word's spellings without the affix (happ-ily: happy, simpl-y: simple)
+// that has equivalents of its class. No adjective is made for a participle of a known verb. With
+// affixesOnly, only the affix derivations are tried (a second round over derived words: wrongful,
+// wrongfully).
 std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& sources,
                                           const ImpWordNet& wn, const ImpEdict& edict,
                                           const ImpKnown& known, bool affixesOnly = false);
@@ -168,6 +168,23 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
 // Spellings that are a headword of the sources or a form of another verb are
 // left out.
 std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words);
+
+// Adjectives "well-" and the past participle of a verb of the first
+// coreSources sources (the core), for its transitive senses: よく and the
+// passive state (well-trained よく訓練されている), a state adjective as tired
+// is. A headword of any source keeps its own entries (well-known).
+std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
+
+// WordNet's adjectives un- and the past participle of a verb of the sources,
+// for its transitive senses: the negated passive state, an い adjective
+// (unimproved 改良されていない, untapped 利用されていない).
+std::string imp_un_participles(const std::vector<std::string>& sources, const ImpWordNet& wn);
+
+// Adjectives of a cardinal of the core (or half) and a core noun counted
+// as a unit of time or measure, joined by a hyphen: the figures, the
+// counted form and の (three-day 3日間の, ten-mile 10マイルの, half-hour
+// 半時間の). A headword of any source keeps its own entries.
+std::string imp_number_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0
 // when it cannot be written as a verb; *transitive tells whether EDICT marks it

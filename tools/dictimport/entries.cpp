@@ -120,7 +120,7 @@ bool adjective(const std::string& t, const ImpEdict& edict, std::string& text, c
 // form the third-person suffix rules make is the third person (debusses); of
 // two other forms the past participle is the one ending in "n" or "ne"
 // (taken, gone); a single other form is both, unless it is the word with "n"
-// or "en" added (shown, proven), which is the participle alone.
+// added or ends in "en" (shown, proven, molten), which is the participle alone.
 std::vector<std::string> listedVerbForms(const std::string& w,
                                          const std::vector<std::string>& listed) {
     std::size_t blank = std::min(w.find(' '), w.size());
@@ -140,7 +140,7 @@ std::vector<std::string> listedVerbForms(const std::string& w,
     }
     if (other.size() == 1) {
         s[1] = other[0];
-        if (otherHeads[0] != head + "n" && otherHeads[0] != head + "en")
+        if (otherHeads[0] != head + "n" && !endsWith(otherHeads[0], "en"))
             s[0] = other[0];
     }
     if (other.size() > 1) {

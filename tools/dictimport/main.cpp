@@ -130,7 +130,9 @@ int import(int argc, char** argv) {
     std::string source =
         "# Imported from FreeDict eng-jpn, EDICT and WordNet by dictimport; generated, not "
         "edited.\n" +
-        sources.back() + imp_variant_forms(sources, words);
+        sources.back() + imp_variant_forms(sources, words) +
+        imp_well_compounds(sources, sources.size() - 1) + imp_un_participles(sources, wn) +
+        imp_number_compounds(sources, sources.size() - 1);
     std::string temp = std::string(argv[1]) + ".tmp";
     if (!(std::ofstream(temp, std::ios::binary) << source) ||
         std::rename(temp.c_str(), argv[1]) != 0)

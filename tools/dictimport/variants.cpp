@@ -1,10 +1,13 @@
-// Headwords for the second spellings of verb forms: a verb's regular past,
-// participle or -ing form that the word list has, beside the form its source
-// gives (spilt and spilled, travelled and traveled).
+// Headwords made from verbs' forms: the second spellings of weak forms that
+// the word list has beside the form a source gives (spilt and spilled,
+// travelled and traveled), and adjectives of participles (well-trained,
+// unimproved).
+#include <functional>
 #include <map>
 #include <set>
 
 #include "engine/infl/infl.h"
+#include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"
 
@@ -48,23 +51,125 @@ bool weak(const std::string& form) {
     return ends("t") || ends("ed") || ends("ing");
 }
 
-}  // namespace
+// The passive state of a verb's equivalent (UTF-8) by its conjugation type,
+// in Shift-JIS: 訓練する 訓練されている, 書く 書かれている, 建てる 建てられて
+// いる; "" for a type without one here.
+std::string passiveState(const std::string& utf8, char type) {
+    static const std::map<char, std::pair<std::string, std::string>> kEndings = {
+        {'X', {"する", "されている"}}, {'K', {"く", "かれている"}}, {'C', {"く", "かれている"}},
+        {'G', {"ぐ", "がれている"}},   {'S', {"す", "されている"}}, {'T', {"つ", "たれている"}},
+        {'N', {"ぬ", "なれている"}},   {'B', {"ぶ", "ばれている"}}, {'M', {"む", "まれている"}},
+        {'R', {"る", "られている"}},   {'W', {"う", "われている"}}, {'I', {"る", "られている"}}};
+    auto e = kEndings.find(type);
+    std::string t;
+    if (e == kEndings.end() || text_to_sjis(utf8, t) != 0 || t.size() <= e->second.first.size() ||
+        t.compare(t.size() - e->second.first.size(), e->second.first.size(), e->second.first) != 0)
+        return "";
+    return t.replace(t.size() - e->second.first.size(), std::string::npos, e->second.second);
+}
 
-std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words) {
+// The verb groups of the sources, one word each, and every headword and form.
+struct Verbs {
     std::set<std::string> headwords, forms;
-    std::vector<ImpSourceGroup> verbs;
+    std::vector<ImpSourceGroup> groups;
+};
+
+Verbs readVerbs(const std::vector<std::string>& sources) {
+    Verbs v;
     for (const auto& text : sources)
         for (auto& g : imp_source_groups(text)) {
-            headwords.insert(g.headword);
+            v.headwords.insert(g.headword);
             std::vector<std::string> made;
             if (imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made))
-                forms.insert(made.begin(), made.end());
+                v.forms.insert(made.begin(), made.end());
             if (verbClass(g.wordClass) && g.headword.find(' ') == std::string::npos)
-                verbs.push_back(std::move(g));
+                v.groups.push_back(std::move(g));
         }
+    return v;
+}
+
+}  // namespace
+
+namespace {
+
+// Adjectives of verbs' participles: name(participle) is the adjective's
+// headword ("" for none); its text is `before` (Shift-JIS) and the passive
+// state of each transitive sense, negated for a negative (UTF-8 lines).
+std::string participleAdjectives(const std::vector<ImpSourceGroup>& groups,
+                                 const std::set<std::string>& headwords,
+                                 const std::function<std::string(const std::string&)>& name,
+                                 const std::string& before, bool negative) {
+    std::map<std::string, std::string> out;  // headword -> entry lines
+    for (const auto& g : groups) {
+        std::vector<std::string> made;
+        if (!imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made) ||
+            made[1].empty())
+            continue;
+        const std::string word = name(made[1]);
+        if (word.empty() || headwords.count(word))
+            continue;
+        for (const auto& line : g.entries) {
+            std::size_t open = line.find('{'), close = line.find('}');
+            if (line.size() < 6 || line.compare(2, 2, "it") != 0 || open == std::string::npos ||
+                close < open)
+                continue;
+            std::string state =
+                passiveState(line.substr(open + 1, close - open - 1), line[open - 1]);
+            if (negative && !state.empty())
+                state.replace(state.size() - 4, 4, "いない");  // ている: ていない
+            std::string entry;
+            if (state.empty() || text_to_utf8(std::string("= adj::::") + (negative ? "A{" : "I{") +
+                                                  before + state + "}\n",
+                                              entry) != 0)
+                continue;
+            if (out[word].find(entry) == std::string::npos)
+                out[word] += entry;
+        }
+    }
+    std::string text;
+    for (const auto& [word, entries] : out)
+        if (!entries.empty())
+            text += word + "\n(a)\n" + entries;
+    return text;
+}
+
+}  // namespace
+
+std::string imp_well_compounds(const std::vector<std::string>& sources, std::size_t coreSources) {
+    const Verbs core =
+        readVerbs(std::vector<std::string>(sources.begin(), sources.begin() + coreSources));
+    return participleAdjectives(
+        core.groups, readVerbs(sources).headwords,
+        [](const std::string& participle) { return "well-" + participle; }, "よく", false);
+}
+
+std::string imp_un_participles(const std::vector<std::string>& sources, const ImpWordNet& wn) {
+    const Verbs all = readVerbs(sources);
+    // A word that is itself the participle of a WordNet verb is no un- word
+    // (unionized: unionize).
+    auto verb = [&wn](const std::string& w) {
+        auto it = wn.senses.find(w);
+        return it != wn.senses.end() && it->second[1] > 0;
+    };
+    return participleAdjectives(
+        all.groups, all.headwords,
+        [&](const std::string& participle) {
+            const std::string word = "un" + participle;
+            auto it = wn.senses.find(word);
+            return it != wn.senses.end() && it->second[2] > 0 &&
+                           !verb(word.substr(0, word.size() - 1)) &&
+                           !verb(word.substr(0, word.size() - 2))
+                       ? word
+                       : std::string();
+        },
+        "", true);
+}
+
+std::string imp_variant_forms(const std::vector<std::string>& sources, const ImpWords& words) {
+    const Verbs v = readVerbs(sources);
     // spelling -> its groups' text, in source order
     std::map<std::string, std::string> out;
-    for (const auto& g : verbs) {
+    for (const auto& g : v.groups) {
         std::vector<std::string> made;
         if (!imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &made))
             continue;
@@ -76,7 +181,8 @@ std::string imp_variant_forms(const std::vector<std::string>& sources, const Imp
             std::set<std::string> spellings;
             for (char code : std::string("012345"))
                 if (std::string f = imp_form_by_code(g.headword, INFL_VERB, slot.form, code);
-                    f != given && words.words.count(f) && !headwords.count(f) && !forms.count(f))
+                    f != given && words.words.count(f) && !v.headwords.count(f) &&
+                    !v.forms.count(f))
                     spellings.insert(f);
             std::string group;
             for (const auto& line : g.entries)

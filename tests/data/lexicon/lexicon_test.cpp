@@ -82,6 +82,12 @@ protected:
     }
 
     // Every sense of every record the key leads to.
+    static bool has_sense(const std::string& key, const Sense& wanted) {
+        for (const auto& s : senses(key))
+            if (s.pos == wanted.pos && s.equivalent == wanted.equivalent && s.type == wanted.type)
+                return true;
+        return false;
+    }
     static std::vector<Sense> senses(const std::string& key) {
         std::vector<Sense> out;
         std::vector<uint8_t> record(REC_MAX_SIZE);
@@ -197,13 +203,35 @@ TEST_F(SystemDictionary, CommonWordsHoldTheirSenses) {
         {"and", {"cco", "と", '0'}},         {"if", {"cif", "もし", '0'}},
         {"can", {"aux", "できる", 'I'}},     {"who", {"wh1", "誰", '0'}},
     };
-    for (const auto& c : cases) {
-        bool found = false;
-        for (const auto& s : senses(c.word))
-            found = found || (s.pos == c.sense.pos && s.equivalent == c.sense.equivalent &&
-                              s.type == c.sense.type);
-        EXPECT_TRUE(found) << c.word << " " << c.sense.pos << " " << c.sense.equivalent;
-    }
+    for (const auto& c : cases)
+        EXPECT_TRUE(has_sense(c.word, c.sense))
+            << c.word << " " << c.sense.pos << " " << c.sense.equivalent;
+}
+
+// Words once left in English, each through the rule that now gives it an
+// equivalent: an EDICT adjective of a core noun's participle, WordNet's
+// relational adjective, a second spelling of a verb form, well- and a
+// participle, a derivation from a derived word, a core verb beside a noun.
+TEST_F(SystemDictionary, WordsOnceLeftInEnglishHaveEquivalents) {
+    const struct {
+        const char* word;
+        Sense sense;
+    } cases[] = {
+        {"crowded", {"adj", "過密な", 'V'}},
+        {"surgical", {"adj", "外科の", 'O'}},
+        {"corporate", {"adj", "会社の", 'O'}},
+        {"spilled", {"vt1c", "零す", 'S'}},
+        {"spilled", {"pt1", "零す", 'S'}},
+        {"traveled", {"vi1c", "旅行する", 'X'}},
+        {"well-trained", {"adj", "よく訓練されている", 'I'}},
+        {"wrongfully", {"av1", "不法に", '0'}},
+        {"seated", {"it1", "座らせる", 'I'}},  // a form: the sense of seat
+        {"peoples", {"noup", "民族", '0'}},
+        {"ones", {"noup", "もの", '0'}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(has_sense(c.word, c.sense))
+            << c.word << " " << c.sense.pos << " " << c.sense.equivalent;
 }
 
 // Inflected forms are keys whose items name the form's part of speech.

@@ -180,7 +180,9 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         "triumph-member n 1 0 1 0 1\nhero-quick n 1 0 1 0 1\n",
         0, wn);
     imp_read_wordnet_index(
-        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n", 1, wn);
+        "reconfirm v 1 0 1 0 1\nrecheer v 1 0 1 0 1\nslice v 1 0 1 0 1\nnail v 1 0 1 0 1\n"
+        "repudiate v 1 0 1 0 1\ncomputerize v 1 0 1 0 1\ndevelop v 1 0 1 0 1\nrelate v 1 0 1 0 1\n",
+        1, wn);
     imp_read_wordnet_index(
         "heroic a 1 0 1 0 1\ntriumphal a 1 0 1 0 1\nspousal a 1 0 1 0 1\nbookish a 1 0 1 0 1\n"
         "victorious a 1 0 1 0 1\nheroless a 1 0 1 0 1\nunhappy a 1 0 1 0 1\nunquiet a 1 0 1 0 1\n"
@@ -206,11 +208,15 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
            u8"slice\n(n,0)\n= nous:::: {スライス}\nnail\n(n,0)\n= nous:::: {釘}\n"
            u8"produce\n(v,0000)\n= it1::::X{生産する} [ON]{を}\nvolcano\n(n,0)\n= nous:::: {火山}\n"
            u8"molecule\n(n,0)\n= nous:::: {分子}\ndiet\n(n,0)\n= nous:::: {食事}\n"
-           u8"mutiny\n(n,0)\n= nous:::: {反乱}\n")};
+           u8"mutiny\n(n,0)\n= nous:::: {反乱}\nrepudiation\n(n,0)\n= nous:::: {否認}\n"
+           u8"computerization\n(n,0)\n= nous:::: {コンピュータ化}\ndevelopment\n(n,0)\n"
+           u8"= nous:::: {開発}\nrelation\n(n,0)\n= nous:::: {関係}\n")};
     ImpKnown known;
     imp_add_known(sources[0], true, known);
     imp_add_known(sources[1], false, known);
     const ImpEdict edict = imp_read_edict(
+        "否認 [ひにん] /(n,vs) denial/\nコンピュータ化 /(n,vs) computerization/\n"
+        "開発 [かいはつ] /(n,vs) development/\n関係 [かんけい] /(n) relation/\n"
         "スライス /(n,vs) slice/\n釘 [くぎ] /(n) nail/\n生産的 [せいさんてき] /(adj-na) "
         "productive/\n");
     std::vector<ImpEntry> e = imp_derived_entries(sources, wn, edict, known);
@@ -247,6 +253,10 @@ TEST(DictImportReaders, DerivedWordsReadThroughTheirBase) {
         {"confirmative", "adj", {"確認の"}},
         {"slice", "v", {"スライスする"}},  // the noun's equivalent takes する
         {"nail", "v", {}},                 // by EDICT, 釘 does not
+        {"repudiate", "v", {"否認する"}},  // verbs from their nominalisations
+        {"computerize", "v", {"コンピュータ化する"}},
+        {"develop", "v", {"開発する"}},
+        {"relate", "v", {}},  // by EDICT, 関係 does not take する
         // Hyphenated compounds from their parts' first equivalents.
         {"hero-member", "n", {"英雄会員"}},
         {"nail-hero-member", "n", {"釘英雄会員"}},
@@ -527,6 +537,63 @@ TEST(DictImportSpelling, SecondSpellingsOfVerbForms) {
     expect_compiles(out);
 }
 
+// well- and a core verb's participle: よく and the passive state of each
+// transitive sense, by the verb's conjugation type.
+TEST(DictImportSpelling, WellAndAParticiple) {
+    const std::vector<std::string> sources = {
+        u8(u8"train\n(v,0000)\n= it1::::X{訓練する} [ON]{を}\n= ii1::::X{練習する}\n"
+           u8"write\n(v,9900,wrote,written)\n= it1::::K{書く} [ON]{を}\n"
+           u8"build\n(v,9900,built,built)\n= it1::::I{建てる} [ON]{を}\n= it1::::E{来る}\n"
+           u8"know\n(v,9900,knew,known)\n= it1::::R{知る} [ON]{を}\n"
+           u8"arrive\n(v,0000)\n= ii1::::K{着く}\n"),
+        u8(u8"well-known\n(a)\n= adj::::V{有名な}\nwear\n(v,9900,wore,worn)\n"
+           u8"= it1::::R{着る} [ON]{を}\n")};
+    const std::string out = imp_well_compounds(sources, 1);
+    EXPECT_EQ(out, u8(u8"well-built\n(a)\n= adj::::I{よく建てられている}\n"
+                      u8"well-trained\n(a)\n= adj::::I{よく訓練されている}\n"
+                      u8"well-written\n(a)\n= adj::::I{よく書かれている}\n"));
+    expect_compiles(out);
+}
+
+// WordNet's un- adjectives of a verb's participle: the negated passive state
+// of each transitive sense; a participle of a WordNet verb of its own is no
+// un- word.
+TEST(DictImportSpelling, UnAndAParticiple) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "unimproved a 1 0 1 0 1\nuntapped a 1 0 1 0 1\nunionized a 1 0 1 0 1\nunarrived a 1 0 1 0 "
+        "1\n",
+        2, wn);
+    imp_read_wordnet_index("unionize v 1 0 1 0 1\n", 1, wn);
+    const std::vector<std::string> sources = {
+        u8(u8"improve\n(v,0000)\n= it1::::X{改善する} [ON]{を}\n"
+           u8"tap\n(v,0000)\n= it1::::K{たたく} [ON]{を}\nionize\n(v,0000)\n"
+           u8"= it1::::X{イオン化する} [ON]{を}\narrive\n(v,0000)\n= ii1::::K{着く}\n")};
+    const std::string out = imp_un_participles(sources, wn);
+    EXPECT_EQ(out, u8(u8"unimproved\n(a)\n= adj::::A{改善されていない}\n"
+                      u8"untapped\n(a)\n= adj::::A{たたかれていない}\n"));
+    expect_compiles(out);
+}
+
+// A core cardinal (or half) and a core unit of time or measure joined by a
+// hyphen: figures, the counted form (with 間 for a length of time in one
+// kanji) and の.
+TEST(DictImportSpelling, NumberAndUnitCompounds) {
+    const std::vector<std::string> sources = {
+        u8(u8"three\n(n)\n= numc:::NUMBER: {3}\n= numc:::NUMBER: {3つ} [=A]{の} [-N]\n"
+           u8"day\n(n,0)\n= nous:::UNIT,TIME_UNIT: {日}\n= nous:::TIME_UNIT: {一日}\n"
+           u8"week\n(n,0)\n= nous:::TIME_UNIT: {週}\n= nous:::UNIT,TIME_UNIT: {週間}\n"
+           u8"mile\n(n,0)\n= nous:::UNIT,MEASURE: {マイル}\n"
+           u8"country\n(n,0)\n= nous:::UNIT,NATION: {か国}\n"),
+        u8(u8"three-week\n(a)\n= adj::::O{三週の}\n")};
+    const std::string out = imp_number_compounds(sources, 1);
+    EXPECT_EQ(out,
+              u8(u8"half-day\n(a)\n= adj::::O{半日間の}\nhalf-mile\n(a)\n= adj::::O{半マイルの}\n"
+                 u8"half-week\n(a)\n= adj::::O{半週間の}\nthree-day\n(a)\n= adj::::O{3日間の}\n"
+                 u8"three-mile\n(a)\n= adj::::O{3マイルの}\n"));
+    expect_compiles(out);
+}
+
 // The spelling of one regular form: the automatic one when the list has it,
 // else an attested candidate, else the automatic one.
 TEST(DictImportSpelling, ChoosesTheFormTheWordListHas) {
@@ -617,14 +684,15 @@ TEST(DictImportSpelling, ClassLinesMakeTheSpellings) {
 // the word list, phrases inflecting their first word as the core does.
 TEST(DictImportSpelling, ImportedVerbForms) {
     FreeDict fd;
-    for (const char* w : {"debus", "open", "show", "take off", "take pains", "win", "be able to"})
+    for (const char* w :
+         {"debus", "open", "show", "take off", "take pains", "win", "be able to", "melt", "run"})
         fd.add(std::string(w) + u8(u8" <v>\n1. 行く\n"));
     fd.add(u8(u8"photo <n>\n1. 写真\n"));
     ImpWordNet wn;
     imp_read_wordnet_exceptions(
         "debussed debus\ndebusses debus\ndebussing debus\nshown show\ntook take\n"
         "taken take\ntaken_pains take_pains\ntakes_pains take_pains\ntaking_pains take_pains\n"
-        "took_pains take_pains\nwon win\nwinning win\n",
+        "took_pains take_pains\nwon win\nwinning win\nmolten melt\nran run\nrunning run\n",
         1, wn);
     ImpCore core;
     imp_read_core("be\n(v,9999,was,been,is,being)\n= bev:::: {である}\n", core);
@@ -652,6 +720,8 @@ TEST(DictImportSpelling, ImportedVerbForms) {
     EXPECT_EQ(lines["take off"], "took off/taken off/takes off/taking off/");
     EXPECT_EQ(lines["take pains"], "took pains/taken pains/takes pains/taking pains/");
     EXPECT_EQ(lines["win"], "won/won/wins/winning/");
+    EXPECT_EQ(lines["melt"], "melted/molten/melts/melting/");  // molten is no past
+    EXPECT_EQ(lines["run"], "ran/ran/runs/running/");
 }
 
 // The check of a hand-written source names each form the word list lacks
