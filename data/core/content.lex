@@ -271,7 +271,7 @@ thing
 = nous:::THING: {こと}
 stand
 (v,9900,stood,stood)
-= ii1::::T{立つ}
+= ii1:::exist:T{立つ}
 = it1::::X{我慢する} [ON]{を}
 start
 (v,0000)
@@ -706,7 +706,7 @@ wait
 = ii1::::T{待つ}
 sit
 (v,9909,sat,sat,sitting)
-= ii1::::R{座る}
+= ii1:::exist:R{座る}
 remember
 (v,0000)
 = it1::::I{覚えている} [ON]{を}
@@ -4989,7 +4989,7 @@ locate
 (v,0000)
 = it1::::I{位置を突き止める} [ON]{を}
 = it1::::K{置く} [ON]{を}
-= it1:RP:::X{位置する}
+= it1:RP::exist:X{位置する}
 ordinary
 (a)
 = adj::::O{普通の}
