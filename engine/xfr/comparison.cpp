@@ -304,11 +304,16 @@ void choice_question(int n) {
     xfr_at(choices).closeText = int16_t(xbuf_add("の"));
     set_text(which, "どちら");
     // The parse may hang which as an adverb of a verb without its object
-    // (like better): it is the object.
+    // (like better):
+    // it is the object. An adjectival predicate takes its object with が
+    // (どちらが好きか), as its case frame would give it.
     if (xfr_is(which, "D") && node_child(verb, 'O') == XFR_NONE) {
         xfr_at(which).category = 'O';
         xfr_at(which).role = 'O';
         xfr_at(which).role2 = 'N';
+        const TransferWord* v = xfr_word_at(verb);
+        if (v && (v->conjType == XFR_TYPE_ADJECTIVE || v->conjType == XFR_TYPE_NA_ADJECTIVE))
+            xfr_at(which).particle = int16_t(pool_add("が"));
     }
     for (const char* degree : {"better", "more", "best", "most"})
         if (int c = degree_adverb(verb, degree); c != XFR_NONE)

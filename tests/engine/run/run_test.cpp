@@ -561,7 +561,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
-         "彼女は、紅茶とコーヒーのどちらを好むか。"},
+         "彼女は、紅茶とコーヒーのどちらが好きであるか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
