@@ -232,12 +232,20 @@ void own_possessor(int n) {
     const TransferWord* subject = word_at(node_child(n, 'S'));
     if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
         return;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (!xfr_is(c, "OQN"))
-            continue;
+    auto drop = [&](int c) {
         TransferWord* w = word_at(node_child(c, 'A'));
         if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
             w->equivText = "";
+    };
+    // An object's own prepositional phrase counts too (a letter from my
+    // friend: 友達からの手紙をもらった).
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "OQN"))
+            continue;
+        drop(c);
+        for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (xfr_at(k).role == 'K')
+                drop(k);
     }
 }
 

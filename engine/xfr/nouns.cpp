@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
@@ -149,6 +150,50 @@ void calendar_time(int n) {
         }
 }
 
+// A prepositional phrase after the subject modifies it as Japanese modifies
+// a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
+// 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
+// changes: に and で become の (to: への), によって is による. After an object
+// the parse also hangs phrases that go with the verb (reads a book in the
+// library), and a subject after its verb is there-be's (a cat on the table):
+// both keep the postposition as it is.
+void noun_modifier_phrase(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* head = word_at(p);
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !xfr_is(p, "S") || !head || head->wordClass != 4 || !w ||
+        !w->equivText || !*w->equivText || w->conjType != 0 || text_is(w, "of"))
+        return;
+    const TransferWord* verb = word_at(xfr_at(p).parent);
+    if (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
+        head->sourceStart > verb->sourceStart)
+        return;
+    struct Ending {
+        const char* english;  // null: any
+        const char* text;
+        const char* attributive;
+    };
+    static constexpr Ending WHOLE[] = {{"to", "に", "への"},
+                                       {nullptr, "に", "の"},
+                                       {nullptr, "で", "の"},
+                                       {nullptr, "によって", "による"}};
+    for (const Ending& e : WHOLE)
+        if ((!e.english || text_is(w, e.english)) && std::strcmp(w->equivText, e.text) == 0) {
+            w->equivText = e.attributive;
+            return;
+        }
+    std::string text = w->equivText;
+    if (text.ends_with("の"))
+        return;
+    if (text.ends_with("に") || text.ends_with("で"))
+        text.replace(text.size() - 2, 2, "の");
+    else
+        text += "の";
+    int at = xbuf_add(text.c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -158,5 +203,6 @@ void xfr_noun_phrases(int n) {
         some_before_mass(k);
         bound_after_number(k);
         calendar_time(k);
+        noun_modifier_phrase(k);
     });
 }

@@ -465,6 +465,13 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"I run each day.", 0, "私は、毎日走る。"},
         // A day of the week, a season or a month after this, next, last or
         // every is placed in its week or year: 来週の月曜日に, 毎年夏.
+        // A prepositional phrase after a subject modifies it with の: 机の上
+        // の本, 東京からの手紙 (one after an object, which the parse may hang
+        // there for the verb, keeps its own form); the possessor that names
+        // the subject is left out in an object's phrase too.
+        {"The book on the desk is mine.", 0, "机の上の本は、私のものである。"},
+        {"The letter from Tokyo is short.", 0, "東京からの手紙は、短い。"},
+        {"She got a letter from her friend.", 0, "彼女は、友達から手紙をもらった。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
