@@ -1298,11 +1298,14 @@ each other
 (adv)
 = av1:::: {お互いに}
 #
-# Quantities: an age, and the bounds of a number, which Japanese writes after
+# Next door; quantities: an age, and the bounds of a number, which Japanese writes after
 # it (1,000人以上); the age's number goes before 歳.
 at the age of
 (prep)
 = pre:::: {歳で}
+next door
+(adv)
+= av1:::: {隣に}
 more than
 (adv)
 = avq:::: {以上}

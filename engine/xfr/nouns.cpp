@@ -7,10 +7,13 @@
 
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
 #include "server/entry/entry.h"
 #include "server/entry/layout.h"
 
 namespace {
+
+constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
 
 TransferWord* word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -194,6 +197,22 @@ void noun_modifier_phrase(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// The age of a person or an animal is counted in 歳 and is the predicate
+// itself: 彼女は、30歳である (old with a measure in years, not 30年年をとって
+// いる). A thing's age (a building 100 years old) is no 歳.
+void age(int n) {
+    TransferWord* old = word_at(n);
+    TransferWord* years = word_at(node_child(n, 'A'));
+    if (!xfr_is(n, "V") || !text_is(old, "old") || !years ||
+        !(text_is(years, "year") || text_is(years, "years")) ||
+        !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("HUMAN"), cname_code("ANIMAL")}))
+        return;
+    years->equivText = "歳";
+    old->equivText = "";
+    old->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    old->equivFlags &= ~PROGRESSIVE;
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -204,5 +223,6 @@ void xfr_noun_phrases(int n) {
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);
+        age(k);
     });
 }

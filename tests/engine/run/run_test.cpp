@@ -495,6 +495,10 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"He drank some water.", 0, "彼は、水を飲んだ。"},
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
+        {"She is 30 years old.", 0, "彼女は、30歳である。"},
+        // people counted is 人 alone, as a counter that is the noun itself.
+        {"Five people came.", 0, "5人は、来た。"},
+        {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
