@@ -101,6 +101,15 @@ void some_before_mass(int n) {
         some->equivText = "";
 }
 
+// "some of" people counts them in 人: 学生の何人か, not 学生のいくつか.
+void some_of_people(int n) {
+    TransferWord* some = word_at(n);
+    int of = of_phrase(n);
+    if (of != XFR_NONE && text_is(some, "some") && std::strncmp(some->posName, "pn", 2) == 0 &&
+        xfr_word_is_kind(word_at(of), {cname_code("HUMAN")}))
+        some->equivText = "何人か";
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -220,6 +229,7 @@ void xfr_noun_phrases(int n) {
         family_possessor(k);
         measure(k);
         some_before_mass(k);
+        some_of_people(k);
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);

@@ -494,6 +494,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She washed three cups.", 0, "彼女は、3個のカップを洗った。"},
         {"He drank some water.", 0, "彼は、水を飲んだ。"},
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
+        // some of people counts them in 人: 何人か.
+        {"Some of the boys ran.", 0, "少年の何人かは、走った。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
         {"She is 30 years old.", 0, "彼女は、30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
