@@ -504,6 +504,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        // A range whose to-phrase the parse hangs on the from-phrase's object.
+        {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
