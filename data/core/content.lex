@@ -11909,3 +11909,10 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+#
+# Noun phrases: an adjective that the import reads as a noun first.
+boring
+(a)
+= adj::::V{退屈な}
+(n)
+=@nous:::ACTION: {ボーリング}
