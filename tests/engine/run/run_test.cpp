@@ -197,7 +197,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // 姉妹 (one brother 兄); kind as a predicate is the adjective.
         {"My parents are kind.", 0, "両親は、親切である。"},
         {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
-        {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
+        // Having family is being: the one who has them takes には.
+        {"She has three sisters.", 0, "彼女には、3人の姉妹がいる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
         // Lexicon entries that used to leave the sentence to the fallback or
