@@ -1308,13 +1308,13 @@ next door
 = av1:::: {隣に}
 more than
 (adv)
-= avq:::: {以上}
+=$avq:::: {以上}
 less than
 (adv)
-= avq:::: {未満}
+=$avq:::: {未満}
 fewer than
 (adv)
-= avq:::: {未満}
+=$avq:::: {未満}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are
