@@ -455,6 +455,11 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"Mary's father is a doctor.", 0, "メアリーの父親は、医者である。"},
         {"The boy whose mother is a doctor runs.", 0, "母親が医者である少年は、走る。"},
         {"He is a teacher.", kPolite, "彼は、教師です。"},
+        // A subject the text brings in (a dog, two men) is new: が, not the
+        // topic; said of a kind with be it stays the topic.
+        {"A dog ran into the room.", 0, "犬が部屋の中に走った。"},
+        {"Two men came.", 0, "2人の男が来た。"},
+        {"A dog is an animal.", 0, "犬は、動物である。"},
         {"The teacher reads a book.", 0, "先生は、本を読む。"},
         // read without an object is 読書をする, also in the progressive.
         {"She was reading.", 0, "彼女は、読書をしていた。"},
@@ -500,7 +505,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
         {"She is 30 years old.", 0, "彼女は、30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
-        {"Five people came.", 0, "5人は、来た。"},
+        {"Five people came.", 0, "5人が来た。"},
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
