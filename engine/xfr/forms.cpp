@@ -238,7 +238,7 @@ void own_possessor(int n) {
             w->equivText = "";
     };
     // An object's own prepositional phrase counts too (a letter from my
-    // friend: 友達からの手紙をもらった).
+    // friend: 友達から手紙をもらった).
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (!xfr_is(c, "OQN"))
             continue;

@@ -1,5 +1,6 @@
 // Noun phrases that Japanese words differently from English: the possessor
-// of the speaker's family and measures of a substance.
+// of the speaker's family, measures and bounds of numbers, some, days and
+// seasons in their week or year, phrases after the subject, and ages.
 #include <strings.h>
 
 #include <cstring>
