@@ -659,7 +659,8 @@ via
 = pre:::: {経由で}
 with
 (prep)
-= pre:::: {と}
+= pre:::: {と} [ON]
+= pre:::: {で} [ON<TOOL,MACHINE>]
 =@pre:::: {で}
 within
 (prep)

@@ -478,6 +478,10 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The book on the desk is mine.", 0, "机の上の本は、私のものである。"},
         {"The letter from Tokyo is short.", 0, "東京からの手紙は、短い。"},
         {"She got a letter from her friend.", 0, "彼女は、友達から手紙をもらった。"},
+        // with a tool or a machine is the means (で), with anyone else company
+        // (と).
+        {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
+        {"He came with his friend.", 0, "彼は、友達と来た。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
