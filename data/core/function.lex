@@ -514,6 +514,7 @@ by
 (prep)
 = pre:::: {によって} [ON]
 = pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
+= pre:::: {で} [ON<VEHICLE,MACHINE,LETTER>]
 despite
 (prep)
 = pre:::: {にもかかわらず}

@@ -482,6 +482,8 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         // (と).
         {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
         {"He came with his friend.", 0, "彼は、友達と来た。"},
+        // by a vehicle, a machine or a letter is the means too (バスで).
+        {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
