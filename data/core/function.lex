@@ -515,6 +515,7 @@ by
 = pre:::: {によって} [ON]
 = pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
 = pre:::: {で} [ON<VEHICLE,MACHINE,LETTER>]
+= pre:::: {} [ON<MEASURE>]
 despite
 (prep)
 = pre:::: {にもかかわらず}
