@@ -486,6 +486,8 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
         // by a measure is how much: no word of its own.
         {"The price rose by 20 percent.", 0, "値段は、20パーセント上がった。"},
+        // to a measure is how far: まで.
+        {"The temperature fell to 3 degrees.", 0, "温度は、3度まで落ちた。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
