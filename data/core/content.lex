@@ -347,6 +347,7 @@ move
 people
 (n,9,people)
 = nous:::HUMAN: {人々}
+= nous:::UNIT,HUMAN: {人}
 peoples
 (n,p)
 =+noup:::NATION: {民族}
@@ -11963,3 +11964,9 @@ injure
 specialize
 (v,0000)
 = ii1::::X{専門にする}
+# Noun phrases: an adjective that the import reads as a noun first.
+boring
+(a)
+= adj::::V{退屈な}
+(n)
+=@nous:::ACTION: {ボーリング}

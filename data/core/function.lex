@@ -516,6 +516,7 @@ by
 (prep)
 = pre:::: {によって} [ON]
 = pre:::: {までに} [ON<DAY,MONTH,IN_DAY,SEASON>]
+= pre:::: {で} [ON<VEHICLE,MACHINE,LETTER>]
 = pre:::: {} [ON<MEASURE>]
 despite
 (prep)
@@ -630,6 +631,7 @@ till
 to
 (prep)
 = pre:::to: {に}
+= pre:::to: {まで} [ON<MEASURE>]
 =@pp1:::: {}
 toward
 (prep)
@@ -664,7 +666,8 @@ via
 = pre:::: {経由で}
 with
 (prep)
-= pre:::: {と}
+= pre:::: {と} [ON]
+= pre:::: {で} [ON<TOOL,MACHINE>]
 =@pre:::: {で}
 within
 (prep)

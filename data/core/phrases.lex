@@ -1313,20 +1313,23 @@ each other
 (adv)
 = av1:::: {お互いに}
 #
-# Quantities: an age, and the bounds of a number, which Japanese writes after
+# Next door; quantities: an age, and the bounds of a number, which Japanese writes after
 # it (1,000人以上); the age's number goes before 歳.
 at the age of
 (prep)
 = pre:::: {歳で}
+next door
+(adv)
+= av1:::: {隣に}
 more than
 (adv)
-= avq:::: {以上}
+=$avq:::: {以上}
 less than
 (adv)
-= avq:::: {未満}
+=$avq:::: {未満}
 fewer than
 (adv)
-= avq:::: {未満}
+=$avq:::: {未満}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are

@@ -290,14 +290,24 @@ void own_possessor(int n) {
     const TransferWord* subject = word_at(node_child(n, 'S'));
     if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
         return;
+    auto drop = [&](int c) {
+        TransferWord* w = word_at(node_child(c, 'A'));
+        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
+            w->equivText = "";
+    };
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (!xfr_is(c, "OQNK"))
             continue;
         // What the subject is compared with: runs faster than her sister, 妹より.
         int owned = xfr_is(c, "K") ? node_child(c, 'O') : c;
-        TransferWord* w = word_at(node_child(owned, 'A'));
-        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
-            w->equivText = "";
+        if (!xfr_valid(owned))
+            continue;
+        drop(owned);
+        // An object's own prepositional phrase counts too (a letter from my
+        // friend: 友達から手紙をもらった).
+        for (int k = xfr_at(owned).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (xfr_at(k).role == 'K')
+                drop(k);
     }
 }
 

@@ -1,15 +1,20 @@
 // Noun phrases that Japanese words differently from English: the possessor
-// of the speaker's family and measures of a substance.
+// of the speaker's family, measures and bounds of numbers, some, days and
+// seasons in their week or year, phrases after the subject, and ages.
 #include <strings.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
 #include "server/entry/entry.h"
 #include "server/entry/layout.h"
 
 namespace {
+
+constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
 
 TransferWord* word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -97,6 +102,15 @@ void some_before_mass(int n) {
         some->equivText = "";
 }
 
+// "some of" people counts them in 人: 学生の何人か, not 学生のいくつか.
+void some_of_people(int n) {
+    TransferWord* some = word_at(n);
+    int of = of_phrase(n);
+    if (of != XFR_NONE && text_is(some, "some") && std::strncmp(some->posName, "pn", 2) == 0 &&
+        xfr_word_is_kind(word_at(of), {cname_code("HUMAN")}))
+        some->equivText = "何人か";
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -149,6 +163,66 @@ void calendar_time(int n) {
         }
 }
 
+// A prepositional phrase after the subject modifies it as Japanese modifies
+// a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
+// 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
+// changes: に and で become の (to: への), によって is による. After an object
+// the parse also hangs phrases that go with the verb (reads a book in the
+// library), and a subject after its verb is there-be's (a cat on the table):
+// both keep the postposition as it is.
+void noun_modifier_phrase(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* head = word_at(p);
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !xfr_is(p, "S") || !head || head->wordClass != 4 || !w ||
+        !w->equivText || !*w->equivText || w->conjType != 0 || text_is(w, "of"))
+        return;
+    const TransferWord* verb = word_at(xfr_at(p).parent);
+    if (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
+        head->sourceStart > verb->sourceStart)
+        return;
+    struct Ending {
+        const char* english;  // null: any
+        const char* text;
+        const char* attributive;
+    };
+    static constexpr Ending WHOLE[] = {{"to", "に", "への"},
+                                       {nullptr, "に", "の"},
+                                       {nullptr, "で", "の"},
+                                       {nullptr, "によって", "による"}};
+    for (const Ending& e : WHOLE)
+        if ((!e.english || text_is(w, e.english)) && std::strcmp(w->equivText, e.text) == 0) {
+            w->equivText = e.attributive;
+            return;
+        }
+    std::string text = w->equivText;
+    if (text.ends_with("の"))
+        return;
+    if (text.ends_with("に") || text.ends_with("で"))
+        text.replace(text.size() - 2, 2, "の");
+    else
+        text += "の";
+    int at = xbuf_add(text.c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
+// The age of a person or an animal is counted in 歳 and is the predicate
+// itself: 彼女は、30歳である (old with a measure in years, not 30年年をとって
+// いる). A thing's age (a building 100 years old) is no 歳.
+void age(int n) {
+    TransferWord* old = word_at(n);
+    TransferWord* years = word_at(node_child(n, 'A'));
+    if (!xfr_is(n, "V") || !text_is(old, "old") || !years ||
+        !(text_is(years, "year") || text_is(years, "years")) ||
+        !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("HUMAN"), cname_code("ANIMAL")}))
+        return;
+    years->equivText = "歳";
+    old->equivText = "";
+    old->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    old->equivFlags &= ~PROGRESSIVE;
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -156,7 +230,10 @@ void xfr_noun_phrases(int n) {
         family_possessor(k);
         measure(k);
         some_before_mass(k);
+        some_of_people(k);
         bound_after_number(k);
         calendar_time(k);
+        noun_modifier_phrase(k);
+        age(k);
     });
 }

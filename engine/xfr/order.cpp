@@ -394,6 +394,19 @@ bool range(int n) {
         xfr_move(n, p, s);
         return true;
     }
+    // A from-phrase that heads its own node (open from Monday to Friday) may
+    // have the to-phrase hung on its object: the to-phrase follows it.
+    const TransferWord* own = node.word >= 0 ? xfr_word(node.word) : nullptr;
+    if (own && own->textBase && utl_strcmp(own->textBase, "from") == 0 &&
+        xfr_valid(node.firstChild)) {
+        for (int k = xfr_at(node.firstChild).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (is_to(k)) {
+                xfr_move(k, p, n);
+                xfr_at(k).particle = int16_t(pool_add(xfr_is(p, "SNOKQE") ? "!への" : "!まで"));
+                break;
+            }
+        return true;
+    }
     if (!is_from(n))
         return true;
     if (is_to(node.firstChild))

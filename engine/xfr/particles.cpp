@@ -85,14 +85,39 @@ bool existence_subject(int receiver, int p) {
            node_first_word_start(receiver) > w->sourceStart;
 }
 
+// A subject that the text brings in, with "a" or a bare number (A dog ran
+// in, Two men came), is new and no topic: 犬が, 2人の男が. With be it says
+// what a kind is and stays the topic (犬は、動物である); a determiner, a
+// demonstrative or a possessor beside the number makes it known (これらの
+// 2台の車は).
+bool new_subject(int receiver, int p) {
+    if (xfr_at(p).formFlags & XFR_COPULA)
+        return false;
+    bool counted = false;
+    for (int c = xfr_at(receiver).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w =
+            xfr_is(c, "A") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        if (!w)
+            continue;
+        if (std::strncmp(w->posName, "ar4", 3) == 0)
+            return true;
+        if (std::strncmp(w->posName, "num", 3) == 0)
+            counted = true;
+        else if (w->wordClass == 4 || std::strncmp(w->posName, "ar", 2) == 0 ||
+                 std::strncmp(w->posName, "det", 3) == 0 || std::strncmp(w->posName, "pad", 3) == 0)
+            return false;
+    }
+    return counted;
+}
+
 // A subject takes が instead of は inside a subordinate clause (adverbial
-// clauses included), when it is in focus, an interrogative or the subject of
-// there-be, or under a negated verb that asks for が.
+// clauses included), when it is in focus, new, an interrogative or the
+// subject of there-be, or under a negated verb that asks for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
-    if (interrogative(receiver) || existence_subject(receiver, p))
+    if (interrogative(receiver) || existence_subject(receiver, p) || new_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;

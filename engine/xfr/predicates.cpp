@@ -75,6 +75,16 @@ void existence(int n) {
         }
 }
 
+// have with family as its object is いる, and the one who has them is where
+// they are: 私には、兄弟がいる.
+void possession(int n) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    int s = node_child(n, 'S');
+    if (xfr_is(n, "V") && w && std::strncmp(w->posName, "hav", 3) == 0 && w->equivText &&
+        std::strcmp(w->equivText, "い") == 0 && s != XFR_NONE && xfr_at(s).particle < 0)
+        xfr_at(s).particle = int16_t(pool_add("には"));
+}
+
 // "want to" (and "would like to") + verb: the wish is the verb's たい form
 // (私は、車を買いたい), and of anyone but the speaker or the hearer its たがっ
 // ている form (彼女は、車を買いたがっている), which says how the wish shows.
@@ -269,7 +279,10 @@ void place_adverbs(int n) {
 }  // namespace
 
 void xfr_existence(int n) {
-    xfr_post_order(n, existence);
+    xfr_post_order(n, [](int k) {
+        existence(k);
+        possession(k);
+    });
 }
 void xfr_desires(int n) {
     xfr_post_order(n, desire);

@@ -201,7 +201,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // 姉妹 (one brother 兄); kind as a predicate is the adjective.
         {"My parents are kind.", 0, "両親は、親切である。"},
         {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
-        {"She has three sisters.", 0, "彼女は、3人の姉妹がいる。"},
+        // Having family is being: the one who has them takes には.
+        {"She has three sisters.", 0, "彼女には、3人の姉妹がいる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
         // Lexicon entries that used to leave the sentence to the fallback or
@@ -718,6 +719,11 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"Mary's father is a doctor.", 0, "メアリーの父親は、医者である。"},
         {"The boy whose mother is a doctor runs.", 0, "母親が医者である少年は、走る。"},
         {"He is a teacher.", kPolite, "彼は、教師です。"},
+        // A subject the text brings in (a dog, two men) is new: が, not the
+        // topic; said of a kind with be it stays the topic.
+        {"A dog ran into the room.", 0, "犬が部屋の中に走った。"},
+        {"Two men came.", 0, "2人の男が来た。"},
+        {"A dog is an animal.", 0, "犬は、動物である。"},
         {"The teacher reads a book.", 0, "先生は、本を読む。"},
         // read without an object is 読書をする, also in the progressive.
         {"She was reading.", 0, "彼女は、読書をしていた。"},
@@ -729,6 +735,23 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"I run each day.", 0, "私は、毎日走る。"},
         // A day of the week, a season or a month after this, next, last or
         // every is placed in its week or year: 来週の月曜日に, 毎年夏.
+        // A prepositional phrase after a subject modifies it with の: 机の上
+        // の本, 東京からの手紙 (one after an object, which the parse may hang
+        // there for the verb, keeps its own form); the possessor that names
+        // the subject is left out in an object's phrase too.
+        {"The book on the desk is mine.", 0, "机の上の本は、私のものである。"},
+        {"The letter from Tokyo is short.", 0, "東京からの手紙は、短い。"},
+        {"She got a letter from her friend.", 0, "彼女は、友達から手紙をもらった。"},
+        // with a tool or a machine is the means (で), with anyone else company
+        // (と).
+        {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
+        {"He came with his friend.", 0, "彼は、友達と来た。"},
+        // by a vehicle, a machine or a letter is the means too (バスで).
+        {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
+        // by a measure is how much: no word of its own.
+        {"The price rose by 20 percent.", 0, "値段は、20パーセント上がった。"},
+        // to a measure is how far: まで.
+        {"The temperature fell to 3 degrees.", 0, "温度は、3度まで落ちた。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
@@ -751,10 +774,18 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She washed three cups.", 0, "彼女は、3個のカップを洗った。"},
         {"He drank some water.", 0, "彼は、水を飲んだ。"},
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
+        // some of people counts them in 人: 何人か.
+        {"Some of the boys ran.", 0, "少年の何人かは、走った。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
+        {"She is 30 years old.", 0, "彼女は、30歳である。"},
+        // people counted is 人 alone, as a counter that is the noun itself.
+        {"Five people came.", 0, "5人が来た。"},
+        {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        // A range whose to-phrase the parse hangs on the from-phrase's object.
+        {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
