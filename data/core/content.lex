@@ -781,7 +781,7 @@ field
 read
 (v,9900,read,read)
 = it1::::M{読む} [ON]{を}
-=@ii1::::X{読書をする}
+=@ii1::::M{読む}
 experience
 (n,0)
 = nous:::EVENT: {経験}

@@ -1545,7 +1545,7 @@ were made of
 = vt1c:R:::I{作られる} [ON]{で}
 come with
 (v,9999,came with,come with,comes with,coming with)
-= it1:R:::K{付く} [ON]{が}
+= it1:R:::K{付く} [ON<MATTER>]{が}
 thousands of
 (a)
 =+det:::: {何千もの}

@@ -156,9 +156,10 @@ void desire(int n) {
 
 // An adjective of ease with an infinitive whose object is the adjective's
 // subject says how the action goes: (this camera is) easy to use 使いやすい,
-// hard or difficult to read 読みにくい. An infinitive with an object of its
-// own or without one to lack (it is difficult to learn Japanese, easy to
-// swim) stays a clause.
+// hard or difficult to read 読みにくい; of an intransitive verb the subject is
+// where it goes (this river is hard to swim: 泳ぎにくい). An infinitive with
+// an object of its own, or after "it" (it is difficult to learn Japanese,
+// it is easy to swim), stays a clause.
 void ease(int n) {
     static constexpr const char* ENDINGS[][2] = {
         {"easy", "やす"}, {"hard", "にく"}, {"difficult", "にく"}};
@@ -166,8 +167,9 @@ void ease(int n) {
     int clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
     const TransferWord* action = word_at(verb);
-    if (!xfr_is(n, "V") || !adjective || !adjective->textBase || !action ||
-        action->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE)
+    const TransferWord* subject = word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !adjective || !adjective->textBase || !action || !subject ||
+        head_is(subject, "it") || node_child(verb, 'O') != XFR_NONE)
         return;
     for (const auto& pair : ENDINGS)
         if (std::strcmp(adjective->textBase, pair[0]) == 0)
