@@ -232,6 +232,25 @@ bool adverbial_clause_end(int n, int p) {
     return true;
 }
 
+// An infinitive of purpose beside a verb (she studies hard to pass the exam)
+// ends in ために after the dictionary form: 試験に合格するために勉強する. Beside an
+// adjective (happy to see you) it keeps its て, and after a person as object
+// (asked him to close the window) it says what the person is to do.
+bool purpose_clause_end(int n, int p) {
+    int head = xfr_at(p).parent;
+    const TransferWord* verb =
+        xfr_is(head, "V") && xfr_at(head).word >= 0 ? xfr_word(xfr_at(head).word) : nullptr;
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !verb || verb->wordClass != 0 ||
+        std::strncmp(verb->posName, "bev", 3) == 0)
+        return false;
+    int o = node_child(head, 'O');
+    if (xfr_valid(o) && xfr_at(o).word >= 0 && xfr_animate(xfr_word(xfr_at(o).word)))
+        return false;
+    set_particle(n, "ために");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -242,7 +261,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p))
+    if (adverbial_clause_end(n, p) || purpose_clause_end(n, p))
         return;
     if (first_coordinated_clause(n, p))
         return;

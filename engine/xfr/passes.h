@@ -60,6 +60,9 @@ struct XfrClauseLink {
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
 
+// Whether the word's sense names people or animals (HUMAN, ANIMAL).
+bool xfr_animate(const TransferWord* w);
+
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.
 void xfr_order_head_final(int n, bool keepFront);

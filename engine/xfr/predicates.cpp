@@ -14,11 +14,8 @@
 #include "platform/text/convert.h"
 #include "server/entry/entry.h"
 
-namespace {
-
-// be without a complement says where something is: ある, or いる for people
-// and animals (猫がいる, 彼は、家にいる).
-bool animate(const TransferWord* w) {
+// Whether the word's sense names people or animals.
+bool xfr_animate(const TransferWord* w) {
     if (!w || !w->equivRecord || !w->frameValues)
         return false;
     SenseRecord sense;
@@ -34,7 +31,12 @@ bool animate(const TransferWord* w) {
     return false;
 }
 
+namespace {
+
 constexpr uint32_t NEGATION = 0x200;
+
+// be without a complement says where something is: ある, or いる for people
+// and animals (猫がいる, 彼は、家にいる).
 
 void existence(int n) {
     TransferNode& node = xfr_at(n);
@@ -45,7 +47,7 @@ void existence(int n) {
     int s = node_child(n, 'S');
     if (s == XFR_NONE)
         return;
-    bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
+    bool living = xfr_animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
     // "no" before the noun that is there denies the being, as "not" does:
     // 冷蔵庫に牛乳がない.

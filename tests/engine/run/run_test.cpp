@@ -420,7 +420,13 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Please do not hesitate to contact us.", kPolite, "お気軽にご連絡ください。"},
         {"Do not hesitate to call me.", 0, "遠慮なく私に電話しなさい。"},
         {"Please contact us.", 0, "私たちに連絡してください。"},
-        {"If you have any questions, please call me.", 0, "何か質問があれば、私に電話してください。"},
+        {"If you have any questions, please call me.", 0,
+         "何か質問があれば、私に電話してください。"},
+        // any asks in a question and is nothing under a negation.
+        {"Do you have any questions?", 0, "あなたは、何か質問があるか。"},
+        {"I don't have any money.", 0, "私は、お金を持っていない。"},
+        // An infinitive of purpose beside a verb: ために.
+        {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
         {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
         {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
