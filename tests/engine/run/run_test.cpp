@@ -429,6 +429,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
         {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
+        // The wished verb keeps the particles of its own frame.
+        {"I want to meet him.", 0, "私は、彼に会いたい。"},
         {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
