@@ -2179,6 +2179,7 @@ feature
 (n,0)
 = nous:::PROPERTY: {特徴}
 (v,0000)
+=@it1:R:::I{備える} [ON]{を}
 =@it1::::X{特集する} [ON]{を}
 issue
 (n,0)
@@ -7288,7 +7289,8 @@ unity
 = nouc:::CONDITION: {調和}
 weigh
 (v,0000)
-= it1::::R{重さを量る} [ON]{を}
+= it1::::R{重さを量る} [ON]{の}
+= it1::::R{重さがある} [ON<MEASURE>]{の}
 = ii1::::R{重さがある}
 wood
 (n)

@@ -1356,8 +1356,8 @@ by the time
 #
 # The English of letters, product descriptions, manuals and news: formulas,
 # compounds of the trade and collocations whose Japanese is one word. "be
-# made of" is a state (革で作られている): one headword per form of be, as the
-# modal phrases have them.
+# made of" and "be designed for" are states (革で作られている, 子供向けに作られて
+# いる): one headword per form of be, as the modal phrases have them.
 do not hesitate to
 (adv)
 = av1:::: {遠慮なく}
@@ -1375,6 +1375,21 @@ easy to use
 out of the office
 (a)
 = adj::::O{不在の}
+is designed for
+(v,ssss)
+= vt1s:R:::I{作られる} [ON]{向けに}
+are designed for
+(v,iiii)
+= vt1p:R:::I{作られる} [ON]{向けに}
+was designed for
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{向けに}
+were designed for
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{向けに}
+find attached
+(v,iiii)
+= it1::::X{添付したので確認する} [ON]{を}
 is made of
 (v,ssss)
 = vt1s:R:::I{作られる} [ON]{で}

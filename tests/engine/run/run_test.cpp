@@ -441,6 +441,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
         {"The bag is made of leather.", 0, "かばんは、革で作られている。"},
         {"This camera comes with a battery.", 0, "このカメラは、電池が付いている。"},
+        {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
+        {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
+        {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
         // Manuals.
@@ -450,6 +453,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
+        // A gerund after before or after is a clause of time.
+        {"Before using the machine, read the manual.", 0,
+         "機械を使う前に、マニュアルを読みなさい。"},
+        {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
         {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
         {"The number of tourists increased by 20 percent.", 0,
