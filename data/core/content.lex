@@ -956,6 +956,7 @@ send
 contain
 (v,0000)
 = it1::::M{含む} [ON]{を}
+= it1::::I{入っている} [SN<CONTAINER>][ON]{が}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}

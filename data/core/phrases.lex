@@ -76,6 +76,22 @@ I am afraid
 I'm afraid
 (adv)
 = av1:::: {残念ながら}
+sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+I am sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+I'm sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+sorry for the delay
+(n)
+= prv:::: {遅くなってすみません}
+= prv:::POLITE: {遅くなり申し訳ありません}
 pardon me
 (n)
 = prv:::: {すみません}
@@ -589,6 +605,7 @@ come back
 come in
 (v,9999,came in,come in,comes in,coming in)
 = ii1::::R{入る}
+= it1::::R{ある} [ON<COLOR,DIMENSION>]{が}
 come on
 (v,9999,came on,come on,comes on,coming on)
 = ii1::::K{つく}

@@ -434,6 +434,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
+        {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
         {"I will be out of the office until Monday.", 0, "私は、月曜日まで不在である。"},
         {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
         // Product descriptions.
@@ -444,6 +445,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
         {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
+        // A container's contents are in it; a product comes in colours and sizes.
+        {"The box contains two books.", 0, "箱は、2冊の本が入っている。"},
+        {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
         // Manuals.
