@@ -346,6 +346,7 @@ move
 people
 (n,9,people)
 = nous:::HUMAN: {人々}
+= nous:::UNIT,HUMAN: {人}
 back
 (adv)
 = av1:::: {後ろに}

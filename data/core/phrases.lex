@@ -1374,7 +1374,8 @@ by the time
 # The English of letters, product descriptions, manuals and news: formulas,
 # compounds of the trade and collocations whose Japanese is one word. "be
 # made of" and "be designed for" are states (革で作られている, 子供向けに作られて
-# いる): one headword per form of be, as the modal phrases have them.
+# いる): one headword per form of be, as the modal phrases have them. Who was
+# injured or killed in the news is said in the active (けがをした, 死亡した).
 do not hesitate to
 (adv)
 = av1:::: {遠慮なく}
@@ -1404,6 +1405,18 @@ was designed for
 were designed for
 (v,cccc)
 = vt1c:R:::I{作られる} [ON]{向けに}
+was injured
+(v,cccc)
+= vi1c::::X{けがをする}
+were injured
+(v,cccc)
+= vi1c::::X{けがをする}
+was killed
+(v,cccc)
+= vi1c::::X{死亡する}
+were killed
+(v,cccc)
+= vi1c::::X{死亡する}
 find attached
 (v,iiii)
 = it1::::X{添付したので確認する} [ON]{を}

@@ -466,6 +466,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The number of tourists increased by 20 percent.", 0,
          "観光客の数は、20パーセント増えた。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
+        // People counted are 人 alone; the injured and the killed are said in the active.
+        {"Three people were killed in the accident.", 0, "3人は、事故で死亡した。"},
+        {"She was injured.", kPolite, "彼女は、けがをしました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
