@@ -246,19 +246,24 @@ of course
 thank you for
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 thank you very much for
 (v,iiii)
 = it1::::0{どうもありがとう} [ON]{を}
+= it1:::POLITE:0{どうもありがとうございます} [ON]{を}
 thanks for
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 # Japanese leaves the hearer's possessive out of thanks: 手紙をありがとう.
 thank you for your
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 thanks for your
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 would like
 (v,iiii)
 = it1::::A{欲しい} [ON]{が}

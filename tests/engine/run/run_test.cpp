@@ -432,6 +432,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
         {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
+        // Thanks leave the hearer's possessive out and take their polite sense.
+        {"Thank you for your letter.", 0, "手紙をありがとう。"},
+        {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
         {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
