@@ -627,6 +627,7 @@ till
 to
 (prep)
 = pre:::to: {に}
+= pre:::to: {まで} [ON<MEASURE>]
 =@pp1:::: {}
 toward
 (prep)

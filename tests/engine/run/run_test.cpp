@@ -466,8 +466,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
         {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        // by a measure writes nothing; to a measure is まで.
         {"The number of tourists increased by 20 percent.", 0,
          "観光客の数は、20パーセント増えた。"},
+        {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
         {"Three people were killed in the accident.", 0, "3人は、事故で死亡した。"},
