@@ -673,7 +673,7 @@ home
 light
 (n,0)
 = nous:::ENERGY: {光}
-= nous:::ENERGY: {明かり}
+= nous:::APPLIANCE: {明かり}
 (a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]

@@ -300,9 +300,11 @@ let us know
 turn on
 (v,9999,turned on,turned on,turns on,turning on)
 = it1::::I{つける} [ON]{を}
+= it1::::I{つける} [ON<MACHINE>]{を}
 turn off
 (v,9999,turned off,turned off,turns off,turning off)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<MACHINE>]{を}
 turn on the power
 (v,9999,turned on the power,turned on the power,turns on the power,turning on the power)
 = ii1::::I{電源を入れる}
@@ -312,9 +314,11 @@ turn off the power
 switch on
 (v,9999,switched on,switched on,switches on,switching on)
 = it1::::I{つける} [ON]{を}
+= it1::::I{つける} [ON<MACHINE>]{を}
 switch off
 (v,9999,switched off,switched off,switches off,switching off)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<MACHINE>]{を}
 turn up
 (v,9999,turned up,turned up,turns up,turning up)
 = it1::::I{上げる} [ON]{を}
@@ -614,6 +618,7 @@ come in
 come on
 (v,9999,came on,come on,comes on,coming on)
 = ii1::::K{つく}
+= ii1::::K{つく} [SN<MACHINE>]
 go on
 (v,9999,went on,gone on,goes on,going on)
 = ii1::::K{続く}

@@ -456,6 +456,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // Manuals.
         {"Press the start button.", 0, "スタートボタンを押しなさい。"},
         {"Turn off the power.", kPolite, "電源を切ってください。"},
+        // A light that is switched is a lamp (明かり), not light itself (光).
+        {"Turn on the light.", 0, "明かりをつけなさい。"},
+        {"The light did not come on.", 0, "明かりは、つかなかった。"},
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
