@@ -348,6 +348,7 @@ put off
 put out
 (v,9999,put out,put out,puts out,putting out)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<ACCIDENT>]{を}
 put up with
 (v,9999,put up with,put up with,puts up with,putting up with)
 = it1::::X{我慢する} [ON]{を}
@@ -780,6 +781,7 @@ pay attention
 break out
 (v,9999,broke out,broken out,breaks out,breaking out)
 = ii1::::X{発生する}
+= ii1::::X{発生する} [SN<ACCIDENT,DISASTER>]
 turn left
 (v,9999,turned left,turned left,turns left,turning left)
 = ii1::::R{左に曲がる}

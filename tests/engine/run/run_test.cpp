@@ -474,6 +474,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "観光客の数は、20パーセント増えた。"},
         {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
+        // A fire that breaks out is an accident (火事), not fire itself (火).
+        {"A fire broke out.", 0, "火事は、発生した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
         {"Three people were killed in the accident.", 0, "3人は、事故で死亡した。"},
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
