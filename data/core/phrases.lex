@@ -1513,6 +1513,15 @@ strong wind
 city center
 (n,0)
 = nous:::AREA: {市の中心部}
+oil price
+(n,0)
+= nous:::FUNDS: {石油価格}
+new species
+(n,0)
+= nous:::KIND: {新種}
+win the championship
+(v,9999,won the championship,won the championship,wins the championship,winning the championship)
+= ii1::::X{優勝する}
 OK button
 (n,0)
 = nous:::TOOL: {OKボタン}
