@@ -1513,6 +1513,27 @@ strong wind
 city center
 (n,0)
 = nous:::AREA: {市の中心部}
+per second
+(adv)
+= av1:::: {1秒間に}
+per minute
+(adv)
+= av1:::: {1分間に}
+per hour
+(adv)
+= av1:::: {1時間に}
+per day
+(adv)
+= av1:::: {1日に}
+per week
+(adv)
+= av1:::: {1週間に}
+per month
+(adv)
+= av1:::: {1か月に}
+per year
+(adv)
+= av1:::: {1年に}
 oil price
 (n,0)
 = nous:::FUNDS: {石油価格}

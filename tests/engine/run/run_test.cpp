@@ -452,6 +452,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The box contains two books.", 0, "箱は、2冊の本が入っている。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
+        {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
+        {"He prints 20 pages per minute.", 0, "彼は、1分間に20ページを印刷する。"},
         {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
         // Manuals.
         {"Press the start button.", 0, "スタートボタンを押しなさい。"},
