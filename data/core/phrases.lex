@@ -1495,6 +1495,15 @@ power supply
 main menu
 (n,0)
 = nous:::SOFTWARE: {メインメニュー}
+settings menu
+(n,0)
+= nous:::SOFTWARE: {設定メニュー}
+settings window
+(n,0)
+= nous:::SOFTWARE: {設定ウィンドウ}
+settings screen
+(n,0)
+= nous:::SOFTWARE: {設定画面}
 user manual
 (n,0)
 = nous:::BOOK: {取扱説明書}
