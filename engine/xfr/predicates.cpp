@@ -37,7 +37,6 @@ constexpr uint32_t NEGATION = 0x200;
 
 // be without a complement says where something is: ある, or いる for people
 // and animals (猫がいる, 彼は、家にいる).
-
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
