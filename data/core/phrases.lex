@@ -1429,6 +1429,15 @@ was killed
 were killed
 (v,cccc)
 = vi1c::::X{死亡する}
+am pleased to inform you
+(v,iiii)
+= vt1p::::X{お知らせする} [ON]{を}
+are pleased to inform you
+(v,iiii)
+= vt1p::::X{お知らせする} [ON]{を}
+is pleased to inform you
+(v,ssss)
+= vt1s::::X{お知らせする} [ON]{を}
 find attached
 (v,iiii)
 = it1::::X{添付したので確認する} [ON]{を}

@@ -435,6 +435,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // Thanks leave the hearer's possessive out and take their polite sense.
         {"Thank you for your letter.", 0, "手紙をありがとう。"},
         {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
+        {"We are pleased to inform you that the shop is open.", 0,
+         "私たちは、店が開いていることをお知らせする。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
         {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
