@@ -677,7 +677,7 @@ home
 light
 (n,0)
 = nous:::ENERGY: {光}
-= nous:::ENERGY: {明かり}
+= nous:::APPLIANCE: {明かり}
 (a,00)
 =@adj::::A{軽い}
 =@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]
@@ -963,6 +963,7 @@ send
 contain
 (v,0000)
 = it1:R:::M{含む} [ON]{を}
+= it1::::I{入っている} [SN<CONTAINER>][ON]{が}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}
@@ -2194,6 +2195,7 @@ feature
 (n,0)
 = nous:::PROPERTY: {特徴}
 (v,0000)
+=@it1:R:::I{備える} [ON]{を}
 =@it1::::X{特集する} [ON]{を}
 issue
 (n,0)
@@ -7322,7 +7324,8 @@ unity
 = nouc:::CONDITION: {調和}
 weigh
 (v,0000)
-= it1::::R{重さを量る} [ON]{を}
+= it1::::R{重さを量る} [ON]{の}
+= it1::::R{重さがある} [ON<MEASURE>]{の}
 = ii1::::R{重さがある}
 wood
 (n)

@@ -108,6 +108,7 @@ last
 = av1:::: {最後に}
 (v,0000)
 =@ii1::::K{続く}
+=@ii1::::T{持つ} [SN<MACHINE,FOOD>]
 next
 (a)
 = adj::::O{次の}

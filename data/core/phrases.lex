@@ -76,6 +76,22 @@ I am afraid
 I'm afraid
 (adv)
 = av1:::: {残念ながら}
+sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+I am sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+I'm sorry for the late reply
+(n)
+= prv:::: {返事が遅くなってすみません}
+= prv:::POLITE: {返信が遅くなり申し訳ありません}
+sorry for the delay
+(n)
+= prv:::: {遅くなってすみません}
+= prv:::POLITE: {遅くなり申し訳ありません}
 pardon me
 (n)
 = prv:::: {すみません}
@@ -230,19 +246,24 @@ of course
 thank you for
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 thank you very much for
 (v,iiii)
 = it1::::0{どうもありがとう} [ON]{を}
+= it1:::POLITE:0{どうもありがとうございます} [ON]{を}
 thanks for
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 # Japanese leaves the hearer's possessive out of thanks: 手紙をありがとう.
 thank you for your
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 thanks for your
 (v,iiii)
 = it1::::0{ありがとう} [ON]{を}
+= it1:::POLITE:0{ありがとうございます} [ON]{を}
 would like
 (v,iiii)
 = it1::::A{欲しい} [ON]{が}
@@ -279,9 +300,11 @@ let us know
 turn on
 (v,9999,turned on,turned on,turns on,turning on)
 = it1::::I{つける} [ON]{を}
+= it1::::I{つける} [ON<MACHINE>]{を}
 turn off
 (v,9999,turned off,turned off,turns off,turning off)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<MACHINE>]{を}
 turn on the power
 (v,9999,turned on the power,turned on the power,turns on the power,turning on the power)
 = ii1::::I{電源を入れる}
@@ -291,9 +314,11 @@ turn off the power
 switch on
 (v,9999,switched on,switched on,switches on,switching on)
 = it1::::I{つける} [ON]{を}
+= it1::::I{つける} [ON<MACHINE>]{を}
 switch off
 (v,9999,switched off,switched off,switches off,switching off)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<MACHINE>]{を}
 turn up
 (v,9999,turned up,turned up,turns up,turning up)
 = it1::::I{上げる} [ON]{を}
@@ -323,6 +348,7 @@ put off
 put out
 (v,9999,put out,put out,puts out,putting out)
 = it1::::S{消す} [ON]{を}
+= it1::::S{消す} [ON<ACCIDENT>]{を}
 put up with
 (v,9999,put up with,put up with,puts up with,putting up with)
 = it1::::X{我慢する} [ON]{を}
@@ -589,9 +615,11 @@ come back
 come in
 (v,9999,came in,come in,comes in,coming in)
 = ii1::::R{入る}
+= it1::::R{ある} [ON<COLOR,DIMENSION>]{が}
 come on
 (v,9999,came on,come on,comes on,coming on)
 = ii1::::K{つく}
+= ii1::::K{つく} [SN<MACHINE>]
 go on
 (v,9999,went on,gone on,goes on,going on)
 = ii1::::K{続く}
@@ -753,6 +781,7 @@ pay attention
 break out
 (v,9999,broke out,broken out,breaks out,breaking out)
 = ii1::::X{発生する}
+= ii1::::X{発生する} [SN<ACCIDENT,DISASTER>]
 turn left
 (v,9999,turned left,turned left,turns left,turning left)
 = ii1::::R{左に曲がる}
@@ -1512,8 +1541,9 @@ everybody else
 #
 # The English of letters, product descriptions, manuals and news: formulas,
 # compounds of the trade and collocations whose Japanese is one word. "be
-# made of" is a state (革で作られている): one headword per form of be, as the
-# modal phrases have them.
+# made of" and "be designed for" are states (革で作られている, 子供向けに作られて
+# いる): one headword per form of be, as the modal phrases have them. Who was
+# injured or killed in the news is said in the active (けがをした, 死亡した).
 do not hesitate to
 (adv)
 = av1:::: {遠慮なく}
@@ -1531,6 +1561,42 @@ easy to use
 out of the office
 (a)
 = adj::::O{不在の}
+is designed for
+(v,ssss)
+= vt1s:R:::I{作られる} [ON]{向けに}
+are designed for
+(v,iiii)
+= vt1p:R:::I{作られる} [ON]{向けに}
+was designed for
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{向けに}
+were designed for
+(v,cccc)
+= vt1c:R:::I{作られる} [ON]{向けに}
+was injured
+(v,cccc)
+= vi1c::::X{けがをする}
+were injured
+(v,cccc)
+= vi1c::::X{けがをする}
+was killed
+(v,cccc)
+= vi1c::::X{死亡する}
+were killed
+(v,cccc)
+= vi1c::::X{死亡する}
+am pleased to inform you
+(v,iiii)
+= vt1p::::X{お知らせする} [ON]{を}
+are pleased to inform you
+(v,iiii)
+= vt1p::::X{お知らせする} [ON]{を}
+is pleased to inform you
+(v,ssss)
+= vt1s::::X{お知らせする} [ON]{を}
+find attached
+(v,iiii)
+= it1::::X{添付したので確認する} [ON]{を}
 is made of
 (v,ssss)
 = vt1s:R:::I{作られる} [ON]{で}
@@ -1594,6 +1660,15 @@ power supply
 main menu
 (n,0)
 = nous:::SOFTWARE: {メインメニュー}
+settings menu
+(n,0)
+= nous:::SOFTWARE: {設定メニュー}
+settings window
+(n,0)
+= nous:::SOFTWARE: {設定ウィンドウ}
+settings screen
+(n,0)
+= nous:::SOFTWARE: {設定画面}
 user manual
 (n,0)
 = nous:::BOOK: {取扱説明書}
@@ -1612,6 +1687,36 @@ strong wind
 city center
 (n,0)
 = nous:::AREA: {市の中心部}
+per second
+(adv)
+= av1:::: {1秒間に}
+per minute
+(adv)
+= av1:::: {1分間に}
+per hour
+(adv)
+= av1:::: {1時間に}
+per day
+(adv)
+= av1:::: {1日に}
+per week
+(adv)
+= av1:::: {1週間に}
+per month
+(adv)
+= av1:::: {1か月に}
+per year
+(adv)
+= av1:::: {1年に}
+oil price
+(n,0)
+= nous:::FUNDS: {石油価格}
+new species
+(n,0)
+= nous:::KIND: {新種}
+win the championship
+(v,9999,won the championship,won the championship,wins the championship,winning the championship)
+= ii1::::X{優勝する}
 OK button
 (n,0)
 = nous:::TOOL: {OKボタン}

@@ -65,13 +65,14 @@ void choose_equivalent(const SentenceResult* result, TransferWord* w, uint32_t p
     w->recordFlags = (sense.restriction & 0xFFFFFF) | parseFlags;
 }
 
-// Under the polite style a sentence-word, which does not conjugate, takes the
-// sense of its run that carries the plain feature POLITE when it has one
-// (おはよう, then おはようございます).
+// Under the polite style a sentence-word or another word whose equivalent does
+// not conjugate takes the sense of its run that carries the plain feature
+// POLITE when it has one (おはよう, then おはようございます; thank you for:
+// ありがとう, then ありがとうございます).
 void choose_polite(const ReadingEntry& r, const ParseWord& p, TransferWord* w) {
     constexpr int UNIT_POLITE = 0x8;
     if (!(xfr_state().unitFlags & UNIT_POLITE) || r.equivCount == READING_NOT_LOADED ||
-        w->dictKind == ' ' || std::strcmp(w->posName, "prv") != 0)
+        w->dictKind == ' ' || (std::strcmp(w->posName, "prv") != 0 && w->conjType != 0))
         return;
     int polite = cname_code("POLITE");
     for (int i = p.equivalent + 1; polite > 0 && i < r.token->field + r.equivCount; ++i) {

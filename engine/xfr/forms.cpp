@@ -205,17 +205,12 @@ int last_child_of_category(int n, int category, int fallback) {
     return last;
 }
 
-// "please" with a command asks: the verb takes てください in either style
-// (座ってください) and please itself writes nothing; of verbs joined under
-// one node the last shows it. The parse may hang a final ", please" on a
-// clause inside the command (If you have any questions, please call me):
-// it still asks with the command, and its comma goes with it. Without a
-// command (Yes, please) please stays どうぞ.
 // The word of n, or of the last of the verbs joined under n.
 TransferWord* verb_of(int n) {
     return word_at(xfr_at(n).word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n);
 }
 
+// The verb of the nearest command at or above n.
 TransferWord* commanding_verb(int n) {
     for (int depth = 0; xfr_valid(n) && depth <= XFR_NODE_MAX; ++depth, n = xfr_at(n).parent) {
         TransferWord* verb = verb_of(n);
@@ -225,6 +220,12 @@ TransferWord* commanding_verb(int n) {
     return nullptr;
 }
 
+// "please" with a command asks: the verb takes てください in either style
+// (座ってください) and please itself writes nothing; of verbs joined under
+// one node the last shows it. The parse may hang a final ", please" on a
+// clause inside the command (If you have any questions, please call me):
+// it still asks with the command, and its comma goes with it. Without a
+// command (Yes, please) please stays どうぞ.
 void request(int n) {
     TransferWord* please = word_at(n);
     if (!xfr_is(n, "D") || !please || !please->textBase ||

@@ -321,6 +321,33 @@ bool extraposed_clause(int n, int p) {
     return true;
 }
 
+// A gerund after before or after is a clause of time, as the conjunction's
+// is: 製品を使う前に, 製品を使った後で (not 使うことの前に).
+bool gerund_of_time(int n, int p) {
+    struct Time {
+        const char* english;
+        const char* japanese;
+        bool past;  // after: what came first is done (使った後で)
+    };
+    static constexpr Time TIMES[] = {{"before", "前に", false}, {"after", "後で", true}};
+    constexpr uint32_t EQUIV_PAST = 0x200000;
+    TransferWord* preposition =
+        xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!xfr_is(n, "G") || !preposition || !preposition->textBase || !verb)
+        return false;
+    for (const auto& time : TIMES)
+        if (strcasecmp(preposition->textBase, time.english) == 0) {
+            preposition->equivText = time.japanese;
+            if (time.past)
+                verb->equivFlags |= EQUIV_PAST;
+            set_particle(n, "");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+    return false;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -331,7 +358,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p))
+    if (adverbial_clause_end(n, p) || gerund_of_time(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
         interrogative_infinitive(n, p))

@@ -108,7 +108,8 @@ bool speaker_or_hearer(int subject) {
 // Makes the verb of the infinitive clause under n one word with n's
 // predicate: its continuative stem and the ending (買い + たい, 使い +
 // やすい), of conjugation type conj, with n's flags and the extra ones; the
-// verb's objects and adjuncts become n's and the clause goes.
+// verb's objects and adjuncts become n's and the clause goes. The word keeps
+// the verb's case frame, so its objects keep their particles (彼に会いたい).
 void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t extra) {
     TransferWord* head = word_at(n);
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
@@ -124,16 +125,18 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
     size_t used = std::strlen(text);
     text_copy(text + used, sizeof text - used, ending);
     // A copy of the infinitive's verb keeps its case frame (東京に住みたい).
-    int w = word_copy(xfr_at(verb).word);
     int offset = xbuf_add(text);
+    int w = offset < 0 ? XFR_NONE : word_copy(xfr_at(verb).word);
     TransferWord* made = xfr_word(w);
     if (!made || offset < 0)
         return;
     made->equivText = xbuf_text(offset);
     made->conjType = uint8_t(rec_conj_type_of_letter(conj));
     made->equivFlags = rec_merge_flags(head->equivFlags, extra);
+    made->recordFlags = head->recordFlags;
     made->sourceStart = head->sourceStart;
     made->sourceLength = head->sourceLength;
+    made->wordClass = head->wordClass;
     std::memcpy(made->posName, head->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(w);
     for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {

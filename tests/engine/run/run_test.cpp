@@ -638,11 +638,24 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Please contact us.", 0, "私たちに連絡してください。"},
         {"If you have any questions, please call me.", 0,
          "何か質問があれば、私に電話してください。"},
+        // any asks in a question and is nothing under a negation.
+        {"Do you have any questions?", 0, "あなたは、何か質問があるか。"},
+        {"I don't have any money.", 0, "私は、お金を持っていない。"},
+        // An infinitive of purpose beside a verb: ために.
+        {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
         {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
+        // The wished verb keeps the particles of its own frame.
+        {"I want to meet him.", 0, "私は、彼に会いたい。"},
         {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
+        // Thanks leave the hearer's possessive out and take their polite sense.
+        {"Thank you for your letter.", 0, "手紙をありがとう。"},
+        {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
+        {"We are pleased to inform you that the shop is open.", 0,
+         "私たちは、店が開いていることをお知らせする。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
+        {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
         {"I will be out of the office until Monday.", 0, "私は、月曜日まで不在である。"},
         {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
         // Product descriptions.
@@ -650,20 +663,42 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
         {"The bag is made of leather.", 0, "かばんは、革で作られている。"},
         {"This camera comes with a battery.", 0, "このカメラは、電池が付いている。"},
+        {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
+        {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
+        {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
+        // A container's contents are in it; a product comes in colours and sizes.
+        {"The box contains two books.", 0, "箱は、2冊の本が入っている。"},
+        {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
+        {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
+        {"He prints 20 pages per minute.", 0, "彼は、1分間に20ページを印刷する。"},
         {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
         // Manuals.
         {"Press the start button.", 0, "スタートボタンを押しなさい。"},
         {"Turn off the power.", kPolite, "電源を切ってください。"},
+        // A light that is switched is a lamp (明かり), not light itself (光).
+        {"Turn on the light.", 0, "明かりをつけなさい。"},
+        {"The light did not come on.", 0, "明かりは、つかなかった。"},
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
+        // A gerund after before or after is a clause of time.
+        {"Before using the machine, read the manual.", 0,
+         "機械を使う前に、マニュアルを読みなさい。"},
+        {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
         {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        // by a measure writes nothing; to a measure is まで.
         {"The number of tourists increased by 20 percent.", 0,
          "観光客の数は、20パーセント増えた。"},
+        {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
+        // A fire that breaks out is an accident (火事), not fire itself (火).
+        {"A fire broke out.", 0, "火事は、発生した。"},
+        // People counted are 人 alone; the injured and the killed are said in the active.
+        {"Three people were killed in the accident.", 0, "3人は、事故で死亡した。"},
+        {"She was injured.", kPolite, "彼女は、けがをしました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
