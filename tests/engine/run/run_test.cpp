@@ -695,9 +695,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
         // A fire that breaks out is an accident (火事), not fire itself (火).
-        {"A fire broke out.", 0, "火事は、発生した。"},
+        {"A fire broke out.", 0, "火事が発生した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
-        {"Three people were killed in the accident.", 0, "3人は、事故で死亡した。"},
+        {"Three people were killed in the accident.", 0, "3人が事故で死亡した。"},
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
     };
     for (const Case& c : cases) {
