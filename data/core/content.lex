@@ -190,7 +190,7 @@ want
 = it1::::M{望む} [ON]{を}
 also
 (adv)
-= av1:::: {もまた}
+= av1:A::: {}
 = av1:::: {また}
 way
 (n,0)
@@ -4618,7 +4618,7 @@ glass
 = nous:::CONTAINER: {グラス}
 hardly
 (adv)
-= av1:::: {ほとんど……ない}
+= av1:X::: {ほとんど}
 hotel
 (n,0)
 = nous:::FACILITY: {ホテル}
@@ -9872,7 +9872,7 @@ psychologist
 = nous:::SCIENTIST: {心理学者}
 rarely
 (adv)
-= av1:::: {めったに……ない}
+= av1:X::: {めったに}
 recover
 (v,0000)
 = ii1::::X{回復する}
@@ -11901,3 +11901,12 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+#
+# Adverbs of frequency and degree that deny the verb as never does: the
+# negation goes to the verb (めったにテレビを見ない, ほとんど眠れなかった).
+seldom
+(adv)
+= av1:X::: {めったに}
+scarcely
+(adv)
+= av1:X::: {ほとんど}

@@ -1338,3 +1338,24 @@ every time
 by the time
 (conj)
 = cco:::: {頃には}
+#
+# Interrogatives of several words that Japanese asks with one word: how much
+# (a price), how old (an age), what time, how long, how far, how often.
+how much
+(rel)
+= wh1:::: {いくら}
+how old
+(rel)
+= wh1:::: {何歳}
+what time
+(rel)
+= wh1:::TIME: {何時}
+how long
+(rel)
+= wh1:::: {どのくらい}
+how far
+(rel)
+= wh1:::: {どのくらい遠く}
+how often
+(rel)
+= wh1:::: {どのくらいの頻度で}

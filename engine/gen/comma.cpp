@@ -49,9 +49,20 @@ bool clause_follows(int next, const char* more) {
     return is_clause(c) || in(c, more);
 }
 
+// An adverb that followed the subject in English and now stands before it
+// (There was an earthquake last year: 去年大きい地震があった) was not set off.
+// Their own words are compared: a walk of the subtrees could meet shared
+// nodes again and again.
+bool moved_before_subject(int n, int next) {
+    const TransferWord* adverb = xfr_word(xfr_node(n)->word);
+    const TransferWord* subject = category(next) == 'S' ? xfr_word(xfr_node(next)->word) : nullptr;
+    return adverb && subject && adverb->sourceStart != 0xFFFF && subject->sourceStart != 0xFFFF &&
+           adverb->sourceStart > subject->sourceStart;
+}
+
 const char* adverbial(int n) {
     const TransferNode& node = *xfr_node(n);
-    if (clause_follows(node.nextSibling, "S5V8"))
+    if (clause_follows(node.nextSibling, "S5V8") && !moved_before_subject(n, node.nextSibling))
         return COMMA;
     const TransferNode* parent = xfr_node(node.parent);
     if (xfr_node(node.firstChild) && parent && parent->category == 'V' && parent->firstChild == n &&
@@ -77,12 +88,13 @@ const char* modifier_clause(int n) {
 }
 
 // The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
-// topic, nor is one that ends in its own も without a particle (誰も答えを).
+// topic, nor is one with the focus も (彼も来た) or one that ends in its own
+// も without a particle (誰も答えを).
 const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
     if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
-        std::strncmp(join, "が", std::strlen("が")) == 0)
+        std::strncmp(join, "が", std::strlen("が")) == 0 || std::strcmp(join, "も") == 0)
         return nullptr;
     const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
     if (!*join && w && w->equivText && gen_ends_with(w->equivText, "も"))

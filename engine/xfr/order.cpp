@@ -156,14 +156,14 @@ void order_complements(int n, int start) {
     }
 }
 
-// A complement whose word is an interrogative (何, 誰).
+// A complement or adverb whose word is an interrogative (何, 誰, どこ, いつ).
 bool interrogative_complement(int c) {
     const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-    return xfr_is(c, "ONQ") && w && std::strncmp(w->posName, "wh", 2) == 0;
+    return xfr_is(c, "ONQD") && w && std::strncmp(w->posName, "wh", 2) == 0;
 }
 
-// An interrogative complement fronted in English follows the subject in
-// Japanese: あなたは、何が欲しいか。
+// An interrogative fronted in English follows the subject in Japanese and
+// stays where it was asked: あなたは、何が欲しいか; あなたは、どこに住んでいるか。
 void subject_before_interrogative(int n) {
     int s = node_child(n, 'S');
     if (s == XFR_NONE)
@@ -173,6 +173,21 @@ void subject_before_interrogative(int n) {
             xfr_move(s, n, node_prev_sibling(c));
             return;
         }
+}
+
+// What there-be says is there comes after the time and the place that
+// followed it in English: 去年大きい地震があった; a word of amount before it stays
+// after it (水が少しある).
+void existing_subject_last(int n) {
+    int s = node_child(n, 'S');
+    if (s == XFR_NONE || (xfr_at(n).formFlags & XFR_COPULA) || !xfr_there_be(n))
+        return;
+    for (int c = xfr_at(s).nextSibling; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (start_of(c) != 0xFFFF && start_of(c) > start_of(s))
+            xfr_move(c, n, node_prev_sibling(s));
+        c = next;
+    }
 }
 
 // A noun that the copula made the predicate takes its prepositional
@@ -292,6 +307,7 @@ void head_final(int n, bool keepFront) {
                                                                 : node.firstChild;
     order_complements(n, start);
     subject_before_interrogative(n);
+    existing_subject_last(n);
     predicate_noun_modifiers(n);
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);

@@ -3,6 +3,8 @@
 // and of its parent.
 #include <strings.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "engine/xfr/passes.h"
@@ -76,12 +78,9 @@ bool interrogative(int n) {
     return w && std::strncmp(w->posName, "wh", 2) == 0;
 }
 
-// The subject after the verb of a there-be sentence: 猫がいる.
-bool existence_subject(int receiver, int p) {
-    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
-    return w && std::strncmp(w->posName, "bev", 3) == 0 && !(xfr_at(p).formFlags & XFR_COPULA) &&
-           node_first_word_start(receiver) != 0xFFFF &&
-           node_first_word_start(receiver) > w->sourceStart;
+// The subject of a there-be sentence: 猫がいる (but あなたは、家にいるか).
+bool existence_subject(int p) {
+    return !(xfr_at(p).formFlags & XFR_COPULA) && xfr_there_be(p);
 }
 
 // A subject takes が instead of は inside a subordinate clause (adverbial
@@ -91,7 +90,7 @@ bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
-    if (interrogative(receiver) || existence_subject(receiver, p))
+    if (interrogative(receiver) || existence_subject(p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;
@@ -209,9 +208,29 @@ bool possessor_passive(int n, int p) {
     return w && w->textBase && strcasecmp(w->textBase, "whose") == 0;
 }
 
+// Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
+// rather than its attributive one (金持ちのとき, 静かなので).
+bool after_terminal_form(const char* connective) {
+    static constexpr const char* TERMINAL[] = {"が", "けれども", "と", "とすぐに"};
+    return std::any_of(std::begin(TERMINAL), std::end(TERMINAL),
+                       [&](const char* t) { return std::strcmp(connective, t) == 0; });
+}
+
+// Conjunctions whose clause is timed from the main clause's, not from the
+// time of speaking: its predicate is not past even when the main clause is
+// (寝る前に風呂に入った, 戻るまで待った, 待っている間に雪が降り始めた).
+bool relative_tense(const TransferWord* conjunction) {
+    static constexpr const char* LATER[] = {"before", "until", "till", "while"};
+    return conjunction->textBase &&
+           std::any_of(std::begin(LATER), std::end(LATER),
+                       [&](const char* c) { return strcasecmp(conjunction->textBase, c) == 0; });
+}
+
 // An adverbial clause ends in its conjunction, after the predicate in its
-// attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
+// attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
+// conditional form (雨が降れば).
 bool adverbial_clause_end(int n, int p) {
+    constexpr uint32_t PAST = 0x300000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -221,9 +240,42 @@ bool adverbial_clause_end(int n, int p) {
         return false;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
     set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : 'T');
+    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : after_terminal_form(w->equivText) ? 0 : 'T');
+    if (relative_tense(w))
+        flags_clear_down(n, PAST);
     w->equivText = "";
     return true;
+}
+
+// "where" asking after the place of an action takes で (どこで買ったか); of
+// being, living, staying, arriving and going it takes に (どこに住んでいるか),
+// as the place of be does. With the copula it is the predicate (駅はどこか).
+bool where_particle(int n, int p) {
+    static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
+                                             "着", "到着", "戻", "帰",   "置",   "残"};
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase || !verb || !verb->equivText ||
+        strcasecmp(w->textBase, "where") != 0 || (xfr_at(p).formFlags & XFR_COPULA))
+        return false;
+    bool placed = std::any_of(std::begin(PLACED), std::end(PLACED),
+                              [&](const char* v) { return std::strcmp(verb->equivText, v) == 0; });
+    set_particle(n, placed ? "に" : "で");
+    return true;
+}
+
+// An interrogative pronoun that the question fronted and the parse hung on
+// the verb as an adverb is its object: 彼女は、何を買ったか。
+bool asked_object(int n, int p) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
+        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA) ||
+        node_child(p, 'O') != XFR_NONE)
+        return false;
+    bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
+    if (pronoun)
+        set_particle(n, "を");
+    return pronoun;
 }
 
 void particle(int n) {
@@ -236,7 +288,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p))
+    if (adverbial_clause_end(n, p) || where_particle(n, p) || asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p))
         return;

@@ -432,6 +432,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_copulas(0);
     xfr_existence(0);
     xfr_desires(0);
+    xfr_excess(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -20,6 +20,7 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
+void xfr_excess(int n);  // too + adjective: the stem and すぎる
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);
@@ -58,6 +59,11 @@ struct XfrClauseLink {
     char form;
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
+
+// Whether the verb node n is the be of a there-be sentence (there is, is
+// there, there will be): the formal subject "there" stands before it or right
+// after it.
+bool xfr_there_be(int n);
 
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.

@@ -151,7 +151,63 @@ void causative(int n) {
     node_unlink(clause);
 }
 
+// "too" right before a predicate adjective is the adjective's excess form:
+// its stem and すぎる, a verb of the 一段 type (この箱は、重すぎる; 部屋が暑すぎた
+// ので), with "too" writing nothing. "too" after the word it goes with is
+// "also", and "too many" is no excess of the adjective after it.
+bool adjective_type(int type) {
+    for (int letter : {'A', 'V', '2', 'U', 'O'})
+        if (type == rec_conj_type_of_letter(letter))
+            return true;
+    return false;
+}
+
+void excess(int n) {
+    TransferWord* adjective = word_at(n);
+    if (!xfr_is(n, "V") || !adjective || !adjective->equivText ||
+        !adjective_type(adjective->conjType) || adjective->sourceStart == 0xFFFF)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* too = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!head_is(too, "too") ||
+            too->sourceStart + too->sourceLength + 1 != adjective->sourceStart)
+            continue;
+        char text[GEN_TEXT_SIZE] = {};
+        text_copy(text, sizeof text, adjective->equivText);
+        size_t used = std::strlen(text);
+        text_copy(text + used, sizeof text - used, "すぎ");
+        int offset = xbuf_add(text);
+        if (offset < 0)
+            return;
+        adjective->equivText = xbuf_text(offset);
+        adjective->conjType = uint8_t(rec_conj_type_of_letter('I'));
+        too->equivText = "";
+        return;
+    }
+}
+
 }  // namespace
+
+bool xfr_there_be(int n) {
+    const TransferWord* be = word_at(n);
+    if (!xfr_is(n, "V") || !be || std::strncmp(be->posName, "bev", 3) != 0 ||
+        be->sourceStart == 0xFFFF)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (std::strncmp(w->posName, "it0", 3) != 0 || !w->textBase ||
+            strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
+            continue;
+        if (w->sourceStart < be->sourceStart ||
+            w->sourceStart == be->sourceStart + be->sourceLength + 1)
+            return true;
+    }
+    return false;
+}
+
+void xfr_excess(int n) {
+    xfr_post_order(n, excess);
+}
 
 void xfr_existence(int n) {
     xfr_post_order(n, existence);

@@ -435,9 +435,59 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
     const Case cases[] = {
         {"He is tired, I am hungry.", 0, "彼は疲れている、私は空腹である。"},
         {"He is tired, I am hungry.", kPolite, "彼は疲れています、私は空腹です。"},
-        {"I'm fine, thank you.", kPolite, "私は元気です、あなたに感謝します。"},
+        // A sentence-word after a statement stays a formula, not the verb thank.
+        {"I'm fine, thank you.", 0, "私は元気である、ありがとう。"},
+        {"I am fine, thanks.", kPolite, "私は元気です、ありがとうございます。"},
         // A question after a sentence-word and a comma keeps its question.
         {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// Adverbs that deny, excess, "also" and "please"; the forms and tenses that
+// adverbial clauses take from their conjunction; the place of a fronted
+// interrogative; there-be with what follows its noun.
+TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
+    const Case cases[] = {
+        // seldom, rarely and hardly deny the verb as never does.
+        {"He seldom reads newspapers.", 0, "彼は、めったに新聞を読まない。"},
+        {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
+        // too right before a predicate adjective: the stem and すぎる.
+        {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
+        {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
+        // please asks politely in either style and writes nothing itself.
+        {"Please close the door.", 0, "ドアを閉めてください。"},
+        {"Please close the door.", kPolite, "ドアを閉めてください。"},
+        {"Please don't open the window.", 0, "窓を開けないでください。"},
+        // also: も on the object, else on the subject, which is then no topic.
+        {"He also plays the guitar.", 0, "彼は、ギターも弾く。"},
+        {"She also came.", 0, "彼女も来た。"},
+        // although and unless take the terminal form, unless denies it;
+        // before, until and while are timed from the main clause.
+        {"Although he was tired, he worked.", 0, "疲れていたが、彼は働いた。"},
+        {"Although she is rich, she is not happy.", 0, "金持ちであるが、彼女は幸せでない。"},
+        {"Unless you hurry, you will miss the bus.", 0, "急がないと、あなたはバスに乗り遅れる。"},
+        {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
+        {"While he was sleeping, she cleaned the room.", 0,
+         "彼が眠っている間に、彼女は部屋を掃除した。"},
+        // A fronted interrogative follows the subject; where takes に of being
+        // and going, で of other actions; what hung as an adverb is the object.
+        {"Where did you go?", 0, "あなたは、どこに行ったか。"},
+        {"Where did you eat lunch?", kPolite, "あなたは、どこで昼食を食べましたか。"},
+        {"When did he arrive?", 0, "彼は、いつ到着したか。"},
+        {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
+        {"What did you buy?", 0, "あなたは、何を買ったか。"},
+        {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
+        {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
+        // A question with be is no there-be: its subject stays the topic.
+        {"Are you at home?", 0, "あなたは、家にいるか。"},
+        // What there-be says is there follows the time after it in English.
+        {"There was a big earthquake last year.", 0, "去年大きい地震があった。"},
+        {"There is a little water in the bottle.", 0, "びんの中に水が少しある。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
