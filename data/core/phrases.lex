@@ -91,12 +91,14 @@ how do you do
 how are you
 (n)
 = prv:::: {元気}
+= prv:::POLITE: {お元気です}
 see you
 (n)
 = prv:::: {またね}
 see you tomorrow
 (n)
 = prv:::: {また明日}
+= prv:::POLITE: {また明日お会いしましょう}
 see you later
 (n)
 = prv:::: {またあとで}

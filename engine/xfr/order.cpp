@@ -5,6 +5,8 @@
 
 #include "engine/stages/services.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -376,6 +378,44 @@ void coordinated_verbs(int n) {
         xfr_move(object, n, node_prev_sibling(first));
 }
 
+// --- A command and what follows it -------------------------------------------------
+// A command joined to a clause by "or" (Hurry up, or you will miss the bus)
+// hangs the clause under the command's verb, which has no subject. The
+// command comes first, in its imperative, and the clause follows with
+// さもないと: 急ぎなさい、さもないとバスに乗り遅れる.
+bool is_conjunction(int n, const char* english) {
+    const TransferWord* w =
+        xfr_is(n, "&") && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
+}
+
+void command_and_consequence(int n) {
+    constexpr uint32_t IMPERATIVE = 0x4;
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word(xfr_at(n).word) : nullptr;
+    int clause = node_child(n, '2');
+    if (!verb || clause == XFR_NONE || node_child(n, 'S') != XFR_NONE ||
+        !xfr_is(xfr_at(n).parent, "1") || start_of(clause) < verb->sourceStart)
+        return;
+    int conjunction = XFR_NONE, comma = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (is_conjunction(c, "or"))
+            conjunction = c;
+        else if (xfr_is(c, ",") && start_of(c) < start_of(clause))
+            comma = c;
+    }
+    if (conjunction == XFR_NONE)
+        return;
+    xfr_word(xfr_at(conjunction).word)->equivText = "さもないと";
+    xfr_move(conjunction, clause, XFR_NONE);
+    int after = n;
+    for (int c : {comma, clause, node_child(n, 'Y')})
+        if (c != XFR_NONE) {
+            xfr_move(c, xfr_at(n).parent, after);
+            after = c;
+        }
+    flags_push_down(n, IMPERATIVE);
+}
+
 // --- From/to ranges ------------------------------------------------------------------
 bool marker_head_is(int n, const char* const* heads) {
     int marker = xfr_at(n).marker;
@@ -520,6 +560,10 @@ void xfr_clause_adverbials(int n) {
 
 void xfr_coordinated_verbs(int n) {
     xfr_post_order(n, coordinated_verbs);
+}
+
+void xfr_commands_and_consequences(int n) {
+    xfr_post_order(n, command_and_consequence);
 }
 
 void xfr_ranges(int n) {

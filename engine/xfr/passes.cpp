@@ -450,6 +450,7 @@ void xfr_run_passes(int unitFlags) {
         xfr_clause_adverbials(0);
     }
     xfr_coordinated_verbs(0);
+    xfr_commands_and_consequences(0);
     xfr_ranges(0);
     xfr_sentence_adverbs(0);
     xfr_comparatives(0);

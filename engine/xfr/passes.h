@@ -31,6 +31,7 @@ void xfr_complement_order(int n);
 void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
 void xfr_coordinated_verbs(int n);
+void xfr_commands_and_consequences(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 

@@ -416,6 +416,9 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         {"Thank you.", 0, "ありがとう。"},
         {"Thank you.", kPolite, "ありがとうございます。"},
         {"Thank you very much.", kPolite, "どうもありがとうございます。"},
+        // A greeting that is a question takes its か from the question mark.
+        {"How are you?", 0, "元気か。"},
+        {"How are you?", kPolite, "お元気ですか。"},
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
@@ -474,6 +477,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
         {"While he was sleeping, she cleaned the room.", 0,
          "彼が眠っている間に、彼女は部屋を掃除した。"},
+        // A command and "or": the command first, then さもないと and the clause.
+        {"Hurry up, or you will miss the train.", 0,
+         "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
+        {"Hurry up, or you will miss the train.", kPolite,
+         "急いでください、さもないとあなたは列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
         // and going, で of other actions; what hung as an adverb is the object.
         {"Where did you go?", 0, "あなたは、どこに行ったか。"},
