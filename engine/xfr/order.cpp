@@ -158,10 +158,13 @@ void order_complements(int n, int start) {
     }
 }
 
-// A complement or adverb whose word is an interrogative (何, 誰, どこ, いつ).
+// A complement or adverb that asks (何, どこ, どの本), or the interrogative
+// determiner of a predicate noun (誰の車である).
 bool interrogative_complement(int c) {
     const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-    return xfr_is(c, "ONQD") && w && std::strncmp(w->posName, "wh", 2) == 0;
+    bool determiner = xfr_is(c, "A") && (xfr_at(xfr_at(c).parent).formFlags & XFR_COPULA) && w &&
+                      std::strncmp(w->posName, "wh", 2) == 0;
+    return (xfr_is(c, "ONQD") && xfr_asks(c)) || determiner;
 }
 
 // An interrogative fronted in English follows the subject in Japanese and

@@ -72,12 +72,6 @@ bool subtree_has_flag(int n, uint32_t flag, int depth = 0) {
     return subtree_has_flag(node_ref(n), flag, depth + 1);
 }
 
-// An interrogative (誰, 何): never the topic.
-bool interrogative(int n) {
-    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    return w && std::strncmp(w->posName, "wh", 2) == 0;
-}
-
 // The subject of a there-be sentence: 猫がいる (but あなたは、家にいるか).
 bool existence_subject(int p) {
     return !(xfr_at(p).formFlags & XFR_COPULA) && xfr_there_be(p);
@@ -90,7 +84,8 @@ bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
-    if (interrogative(receiver) || existence_subject(p))
+    // What asks is never the topic (誰が, どのバスが).
+    if (xfr_asks(receiver) || existence_subject(p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;

@@ -433,6 +433,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_existence(0);
     xfr_desires(0);
     xfr_excess(0);
+    xfr_interrogative_determiners(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

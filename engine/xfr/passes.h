@@ -20,7 +20,8 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_desires(int n);
-void xfr_excess(int n);  // too + adjective: the stem and すぎる
+void xfr_excess(int n);                     // too + adjective: the stem and すぎる
+void xfr_interrogative_determiners(int n);  // which bus: どのバス
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);
@@ -65,6 +66,10 @@ const XfrClauseLink* xfr_clause_link(int conjunction);
 // there, there will be): the formal subject "there" stands before it or right
 // after it.
 bool xfr_there_be(int n);
+
+// Whether node n asks: its word is an interrogative (何, どこ) or it has an
+// interrogative determiner (which bus, whose car).
+bool xfr_asks(int n);
 
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.

@@ -186,7 +186,38 @@ void excess(int n) {
     }
 }
 
+bool is_interrogative(const TransferWord* w) {
+    return w && std::strncmp(w->posName, "wh", 2) == 0;
+}
+
+// which and what before a noun are determiners: どのバス, 何の色.
+void interrogative_determiner(int n) {
+    TransferWord* w = xfr_is(n, "A") ? word_at(n) : nullptr;
+    if (!is_interrogative(w) || !w->textBase || !xfr_valid(xfr_at(n).parent) ||
+        xfr_at(xfr_at(n).parent).word < 0)
+        return;
+    if (strcasecmp(w->textBase, "which") == 0)
+        w->equivText = "どの";
+    else if (strcasecmp(w->textBase, "what") == 0)
+        w->equivText = "何の";
+}
+
 }  // namespace
+
+bool xfr_asks(int n) {
+    if (!xfr_valid(n))
+        return false;
+    if (is_interrogative(word_at(n)))
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && is_interrogative(word_at(c)))
+            return true;
+    return false;
+}
+
+void xfr_interrogative_determiners(int n) {
+    xfr_post_order(n, interrogative_determiner);
+}
 
 bool xfr_there_be(int n) {
     const TransferWord* be = word_at(n);

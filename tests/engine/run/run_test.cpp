@@ -491,6 +491,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
         {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
+        // which and what before a noun are determiners; what asks is no topic.
+        {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
+        {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
+        {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
         // A question with be is no there-be: its subject stays the topic.
         {"Are you at home?", 0, "あなたは、家にいるか。"},
         // What there-be says is there follows the time after it in English.
