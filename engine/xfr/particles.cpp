@@ -150,13 +150,28 @@ bool ends_in_mo(int n) {
     return last && std::strcmp(last, "も") == 0;
 }
 
+// The predicates of weather, temperature, light and the time of day or of
+// the clock, said with the copula of an empty "it" (it is cold, it is late,
+// what time is it).
+bool said_of_the_weather(int p) {
+    static constexpr const char* WORDS[] = {"hot",   "cold",  "warm",  "cool",      "late",
+                                            "early", "dark",  "sunny", "cloudy",    "rainy",
+                                            "windy", "humid", "foggy", "what time", "time"};
+    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!w || !w->textBase || !(xfr_at(p).formFlags & XFR_COPULA))
+        return false;
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](const char* word) { return strcasecmp(w->textBase, word) == 0; });
+}
+
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
-// 雨が降る): it writes nothing.
+// 雨が降る) nor of a predicate of the weather or the time (今日は、寒い; 今何時
+// か): it writes nothing.
 bool empty_it(int n, int p) {
     TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     if (!it || !verb || !it->textBase || !verb->equivText || std::strcmp(it->textBase, "it") != 0 ||
-        !holds_ga(verb->equivText))
+        !(holds_ga(verb->equivText) || said_of_the_weather(p)))
         return false;
     it->equivText = "";
     set_particle(n, "");

@@ -477,6 +477,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
         {"While he was sleeping, she cleaned the room.", 0,
          "彼が眠っている間に、彼女は部屋を掃除した。"},
+        // The "it" of the weather and the time of day writes nothing.
+        {"It was very cold.", 0, "とても寒かった。"},
+        {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0,
          "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
