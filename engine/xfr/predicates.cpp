@@ -128,6 +128,8 @@ void desire(int n) {
 // (彼を行かせなさい); with an object of the verb's own it takes に
 // (彼にその本を読ませる).
 constexpr uint32_t CAUSATIVE = 0x10000000;
+constexpr uint32_t VOLITIONAL = 0x400000;  // word flag
+constexpr uint32_t COMMAND = 0x400000;     // node flag of the imperative sentence
 
 void causative(int n) {
     TransferWord* let = word_at(n);
@@ -138,11 +140,18 @@ void causative(int n) {
     if (!xfr_is(n, "V") || !head_is(let, "let") || !made || made->conjType == 0 ||
         object == XFR_NONE)
         return;
-    made->equivFlags = rec_merge_flags(let->equivFlags, CAUSATIVE);
+    // let us (let's) + verb proposes: the verb's volitional form, 行こう.
+    const TransferWord* us = word_at(object);
+    bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
+    made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(verb);
-    if (node_child(clause, 'O') != XFR_NONE)
+    if (proposal) {
+        node_unlink(object);
+        xfr_at(n).formFlags &= ~COMMAND;
+    } else if (node_child(clause, 'O') != XFR_NONE) {
         xfr_at(object).category = 'Q';
+    }
     for (int c = xfr_at(clause).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
         xfr_move(c, n, XFR_LAST);

@@ -480,6 +480,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // The "it" of the weather and the time of day writes nothing.
         {"It was very cold.", 0, "とても寒かった。"},
         {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
+        // let's proposes: the volitional form.
+        {"Let's go to the station.", 0, "駅に行こう。"},
+        {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0,
          "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
