@@ -1361,3 +1361,6 @@ how far
 how often
 (rel)
 = wh1:::: {どのくらいの頻度で}
+how many
+(rel)
+= wh1:::: {いくつの}

@@ -49,8 +49,9 @@ bool clause_follows(int next, const char* more) {
     return is_clause(c) || in(c, more);
 }
 
-// An adverb that followed the subject in English and now stands before it
-// (There was an earthquake last year: 去年大きい地震があった) was not set off.
+// An adverb or a place that followed the subject in English and now stands
+// before it (There was an earthquake last year: 去年大きい地震があった) was not
+// set off.
 // Their own words are compared: a walk of the subtrees could meet shared
 // nodes again and again.
 bool moved_before_subject(int n, int next) {
@@ -141,6 +142,8 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
         case 'O':
             if (node.role != 'K' || !xfr_node(node.marker) || !next || !parent ||
                 !(in(parent->category, "VMG") || is_clause(parent->category)))
+                return nullptr;
+            if (moved_before_subject(n, node.nextSibling))
                 return nullptr;
             return clause_follows(node.nextSibling, "S5V") || words_under(n, 5) > 4 ? COMMA
                                                                                     : nullptr;

@@ -3,8 +3,10 @@
 // たがっている).
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
@@ -18,12 +20,11 @@ namespace {
 
 // be without a complement says where something is: ある, or いる for people
 // and animals (猫がいる, 彼は、家にいる).
-bool animate(const TransferWord* w) {
+bool of_kind(const TransferWord* w, std::initializer_list<uint16_t> kinds) {
     if (!w || !w->equivRecord || !w->frameValues)
         return false;
     SenseRecord sense;
     ent_get_sense(w->equivRecord, &sense);
-    const uint16_t kinds[] = {sem_codes().human, uint16_t(cname_code("ANIMAL"))};
     for (int k = 0; k < sense.featureCount; ++k) {
         int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
         int score = 0;
@@ -32,6 +33,10 @@ bool animate(const TransferWord* w) {
                 return true;
     }
     return false;
+}
+
+bool animate(const TransferWord* w) {
+    return of_kind(w, {sem_codes().human, uint16_t(cname_code("ANIMAL"))});
 }
 
 constexpr uint32_t NEGATION = 0x200;
@@ -199,19 +204,43 @@ bool is_interrogative(const TransferWord* w) {
     return w && std::strncmp(w->posName, "wh", 2) == 0;
 }
 
-// which and what before a noun are determiners: どのバス, 何の色.
+// which and what before a noun are determiners: どのバス, 何の色; how many
+// people counts them: 何人の人々.
 void interrogative_determiner(int n) {
     TransferWord* w = xfr_is(n, "A") ? word_at(n) : nullptr;
-    if (!is_interrogative(w) || !w->textBase || !xfr_valid(xfr_at(n).parent) ||
-        xfr_at(xfr_at(n).parent).word < 0)
+    int noun = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!is_interrogative(w) || !w->textBase || !xfr_valid(noun) || xfr_at(noun).word < 0)
         return;
     if (strcasecmp(w->textBase, "which") == 0)
         w->equivText = "どの";
     else if (strcasecmp(w->textBase, "what") == 0)
         w->equivText = "何の";
+    else if (strcasecmp(w->textBase, "how many") == 0 &&
+             of_kind(word_at(noun), {sem_codes().human}))
+        w->equivText = "何人の";
+}
+
+// "well" with a verb of skill says how well it is done (上手に話す); with any
+// other verb it is よく (よく知っている, よく眠る).
+void skill_adverb(int n) {
+    static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
+                                             "cook",  "swim",  "drive", "draw",  "paint",
+                                             "ski",   "skate", "type",  "ride",  "read"};
+    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->textBase ||
+        std::none_of(std::begin(SKILLS), std::end(SKILLS),
+                     [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr; head_is(w, "well"))
+            w->equivText = "上手に";
 }
 
 }  // namespace
+
+void xfr_skill_adverbs(int n) {
+    xfr_post_order(n, skill_adverb);
+}
 
 bool xfr_asks(int n) {
     if (!xfr_valid(n))

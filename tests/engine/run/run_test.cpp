@@ -163,8 +163,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // (an action matches TIME through the links of MOMENT).
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
         {"He works in the office.", 0, "彼は、事務所で働く。"},
-        // well after an intransitive verb is the adverb, not the noun.
-        {"He sings well.", 0, "彼は、よく歌う。"},
+        // well after an intransitive verb is the adverb, not the noun (of a skill: 上手に).
+        {"He sings well.", 0, "彼は、上手に歌う。"},
         // State adjectives are ている forms (not 開いたである); the
         // participle of bear is 生まれた.
         {"I wasn't tired.", 0, "私は、疲れていなかった。"},
@@ -462,6 +462,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // too right before a predicate adjective: the stem and すぎる.
         {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
         {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
+        // well with a verb of skill is 上手に.
+        {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
         // please asks politely in either style and writes nothing itself.
         {"Please close the door.", 0, "ドアを閉めてください。"},
         {"Please close the door.", kPolite, "ドアを閉めてください。"},
