@@ -88,9 +88,19 @@ const char* modifier_clause(int n) {
     return COMMA;
 }
 
+// Conjuncts that each take も (both ... and: 母も父も).
+bool focused_conjuncts(int n) {
+    for (int c = xfr_node(n)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling) {
+        const char* particle = xfr_node(c)->particle >= 0 ? pool_text(xfr_node(c)->particle) : "";
+        if (xfr_node(c)->category == '*' && particle && std::strcmp(particle, "も") == 0)
+            return true;
+    }
+    return false;
+}
+
 // The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
-// topic, nor is one with the focus も (彼も来た) or one that ends in its own
-// も without a particle (誰も答えを).
+// topic, nor is one with the focus も (彼も来た), one that ends in its own も
+// without a particle (誰も答えを) or conjuncts that take it (母も父も働く).
 const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
@@ -98,7 +108,8 @@ const char* subject(int n, int d, int began, const char* join, std::string_view 
         std::strncmp(join, "が", std::strlen("が")) == 0 || std::strcmp(join, "も") == 0)
         return nullptr;
     const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
-    if (!*join && w && w->equivText && gen_ends_with(w->equivText, "も"))
+    if (!*join &&
+        ((w && w->equivText && gen_ends_with(w->equivText, "も")) || focused_conjuncts(n)))
         return nullptr;
     bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
     bool afterComma = began >= 2 && output.size() >= size_t(began) &&

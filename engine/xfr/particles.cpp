@@ -382,9 +382,35 @@ const XfrClauseLink* xfr_clause_link(int conjunction) {
     return nullptr;
 }
 
+// both ... and: every conjunct takes も and the whole no case particle of its
+// own (母も父も働く); both and and write nothing. Only a group whose conjuncts
+// are its own children: one that stands for a group elsewhere gets its case
+// particle written after its last conjunct.
+TransferWord* word_named(int n, const char* english) {
+    TransferWord* w = xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0 ? w : nullptr;
+}
+
+void both_and(int group) {
+    int first = node_child(group, '*');
+    TransferWord* both = word_named(node_child(group, 'A'), "both");
+    if (!both && xfr_valid(first))
+        both = word_named(node_child(first, 'A'), "both");
+    TransferWord* and_ = word_named(node_child(group, '&'), "and");
+    if (!xfr_is(group, "SOQN") || !both || !and_ || node_child(group, ',') != XFR_NONE)
+        return;
+    both->equivText = "";
+    and_->equivText = "";
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "*"))
+            set_particle(c, "も");
+    set_particle(group, "");
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
         last_coordinated_verb(k);
     });
+    xfr_post_order(n, both_and);
 }

@@ -485,6 +485,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // let's proposes: the volitional form.
         {"Let's go to the station.", 0, "駅に行こう。"},
         {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
+        // both ... and: も on each conjunct, no topic particle or comma.
+        {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0,
          "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
