@@ -435,6 +435,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_excess(0);
     xfr_interrogative_determiners(0);
     xfr_skill_adverbs(0);
+    xfr_near_misses(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {

@@ -23,6 +23,7 @@ void xfr_desires(int n);
 void xfr_excess(int n);                     // too + adjective: the stem and すぎる
 void xfr_interrogative_determiners(int n);  // which bus: どのバス
 void xfr_skill_adverbs(int n);              // speaks well: 上手に話す
+void xfr_near_misses(int n);  // almost missed: もう少しで乗り遅れるところだった
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

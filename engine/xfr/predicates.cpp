@@ -236,7 +236,42 @@ void skill_adverb(int n) {
             w->equivText = "上手に";
 }
 
+// "almost" right before a past verb says that the event nearly happened:
+// もう少しで and the verb's ところだった (もう少しで列車に乗り遅れるところだった).
+void near_miss(int n) {
+    constexpr int PAST_SLOT = 5;  // the past form of the verb's family
+    TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->equivText || verb->conjType == 0 || adjective_type(verb->conjType) ||
+        verb->wordClass != 0 || verb->posClass != PAST_SLOT || verb->sourceStart == 0xFFFF)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* almost = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!head_is(almost, "almost") ||
+            almost->sourceStart + almost->sourceLength + 1 != verb->sourceStart)
+            continue;
+        char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+        text_copy(text, sizeof text, verb->equivText);
+        int form = gen_form_of_letter('S');
+        uint8_t kept = 0;
+        if (gen_conjugate(verb->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+            return;
+        size_t used = std::strlen(text);
+        text_copy(text + used, sizeof text - used, "ところ");
+        int offset = xbuf_add(text);
+        if (offset < 0)
+            return;
+        verb->equivText = xbuf_text(offset);
+        verb->conjType = uint8_t(rec_conj_type_of_letter('U'));
+        almost->equivText = "もう少しで";
+        return;
+    }
+}
+
 }  // namespace
+
+void xfr_near_misses(int n) {
+    xfr_post_order(n, near_miss);
+}
 
 void xfr_skill_adverbs(int n) {
     xfr_post_order(n, skill_adverb);

@@ -464,6 +464,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
         // well with a verb of skill is 上手に.
         {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
+        // almost before a past verb: it nearly happened.
+        {"I almost forgot her name.", 0, "私は、もう少しで彼女の名前を忘れるところだった。"},
         // please asks politely in either style and writes nothing itself.
         {"Please close the door.", 0, "ドアを閉めてください。"},
         {"Please close the door.", kPolite, "ドアを閉めてください。"},
