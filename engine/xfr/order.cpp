@@ -296,11 +296,24 @@ void head_final(int n, bool keepFront) {
             c = next;
         }
     }
-    // An adverb right before the verb goes last, next to the verb; adverbs that
-    // followed the verb (manner: early, quickly) stay closer still, so
-    // frequency comes before manner: いつも早く来る.
+    // An adverb right before a verb (often, always, still, quickly) comes
+    // right after the subject, before the objects and places: よく映画館に行く,
+    // まだ両親と住んでいる; adverbs that followed the verb (manner: early, well)
+    // go last, next to the verb, so frequency comes before manner: いつも早く来る.
     if (xfr_is(b, "D") && xfr_at(b).parent == n) {
-        xfr_move(b, n, XFR_LAST);
+        // Before an adjective (more, as, too) it stays next to it, and a word
+        // of focus (even, only, just) with what it stresses.
+        static constexpr const char* FOCUS[] = {"even", "only", "just"};
+        const TransferWord* adverb = xfr_word(xfr_at(b).word);
+        bool focus = adverb && adverb->textBase &&
+                     std::any_of(std::begin(FOCUS), std::end(FOCUS), [&](const char* f) {
+                         return std::strcmp(adverb->textBase, f) == 0;
+                     });
+        int subject = node_child(n, 'S');
+        if (w && w->wordClass == 0 && !focus)
+            xfr_move(b, n, subject != XFR_NONE ? subject : XFR_NONE);
+        else
+            xfr_move(b, n, XFR_LAST);
         int kids[XFR_NODE_MAX];
         int count = children_of(n, kids);
         for (int i = 0; i < count; ++i)

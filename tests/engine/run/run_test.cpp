@@ -456,6 +456,8 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
 // interrogative; there-be with what follows its noun.
 TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
     const Case cases[] = {
+        // An adverb before the verb comes before its object.
+        {"He always reads the newspaper.", 0, "彼は、いつも新聞を読む。"},
         // seldom, rarely and hardly deny the verb as never does.
         {"He seldom reads newspapers.", 0, "彼は、めったに新聞を読まない。"},
         {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
