@@ -269,15 +269,35 @@ bool coordinated_clause(int n) {
 
 // "please" with a command asks politely in either style: the command takes
 // てください and the adverb writes nothing (ここに来てください).
-bool pleaded_command(int n, int verb) {
-    if (!(flags_of(verb) & IMPERATIVE))
-        return false;
+// A please that the parse gave to the clause before the command (If you
+// have any questions, please ask me) is the command's too.
+bool pleaded_under(int n) {
     bool pleaded = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
         if (w && w->textBase && strcasecmp(w->textBase, "please") == 0) {
             w->equivText = "";
             pleaded = true;
+        }
+    }
+    return pleaded;
+}
+
+bool pleaded_command(int n, int verb) {
+    if (!(flags_of(verb) & IMPERATIVE))
+        return false;
+    bool pleaded = pleaded_under(n);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int clauseVerb = xfr_is(c, "3") ? node_child(c, 'V') : XFR_NONE;
+        if (clauseVerb == XFR_NONE || !pleaded_under(clauseVerb))
+            continue;
+        pleaded = true;
+        // The comma that set please off goes with it.
+        for (int k = xfr_at(clauseVerb).firstChild; xfr_valid(k);) {
+            int next = xfr_at(k).nextSibling;
+            if (xfr_is(k, ","))
+                node_unlink(k);
+            k = next;
         }
     }
     return pleaded;

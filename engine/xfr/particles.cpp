@@ -184,13 +184,22 @@ bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
     int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
+    constexpr uint32_t IMPERATIVE = 0x4;
+    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    // A command addresses the hearer, who is also the subject of "you" in its
+    // adverbial clause: 空腹であれば、これを食べてください.
+    if (xfr_is(clause, "3") && xfr_is(above, "V") && (flags_of(above) & IMPERATIVE) && own &&
+        own->textBase && strcasecmp(own->textBase, "you") == 0) {
+        own->equivText = "";
+        set_particle(n, "");
+        return true;
+    }
     // An adverbial clause hangs beside the predicate of its main clause.
     if (xfr_is(clause, "3") && xfr_is(above, "12"))
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "456") || !xfr_is(above, "V"))
         return false;
     int s = node_child(above, 'S');
-    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* outer =
         xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
     if (!own || !outer || !own->textBase || !outer->textBase ||

@@ -472,6 +472,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Please close the door.", 0, "ドアを閉めてください。"},
         {"Please close the door.", kPolite, "ドアを閉めてください。"},
         {"Please don't open the window.", 0, "窓を開けないでください。"},
+        // please given to the clause before a command, and that clause's you.
+        {"If you are busy, please go home.", 0, "忙しければ、帰ってください。"},
         // also: も on the object, else on the subject, which is then no topic.
         {"He also plays the guitar.", 0, "彼は、ギターも弾く。"},
         {"She also came.", 0, "彼女も来た。"},
