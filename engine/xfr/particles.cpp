@@ -270,16 +270,12 @@ bool adverbial_clause_end(int n, int p) {
 // being, living, staying, arriving and going it takes に (どこに住んでいるか),
 // as the place of be does. With the copula it is the predicate (駅はどこか).
 bool where_particle(int n, int p) {
-    static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
-                                             "着", "到着", "戻", "帰",   "置",   "残"};
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase || !verb || !verb->equivText ||
         strcasecmp(w->textBase, "where") != 0 || (xfr_at(p).formFlags & XFR_COPULA))
         return false;
-    bool placed = std::any_of(std::begin(PLACED), std::end(PLACED),
-                              [&](const char* v) { return std::strcmp(verb->equivText, v) == 0; });
-    set_particle(n, placed ? "に" : "で");
+    set_particle(n, xfr_verb_of_place(verb->equivText) ? "に" : "で");
     return true;
 }
 

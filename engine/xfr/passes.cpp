@@ -431,6 +431,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_auxiliaries(0);
     xfr_copulas(0);
     xfr_existence(0);
+    xfr_places_of_being(0);
     xfr_desires(0);
     xfr_excess(0);
     xfr_interrogative_determiners(0);

@@ -19,6 +19,7 @@ void xfr_coordination_groups(int n);
 void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
+void xfr_places_of_being(int n);  // 神戸に住んでいた, not 神戸で
 void xfr_desires(int n);
 void xfr_excess(int n);                     // too + adjective: the stem and すぎる
 void xfr_interrogative_determiners(int n);  // which bus: どのバス
@@ -68,6 +69,10 @@ const XfrClauseLink* xfr_clause_link(int conjunction);
 // there, there will be): the formal subject "there" stands before it or right
 // after it.
 bool xfr_there_be(int n);
+
+// Whether the verb's equivalent (its stem) is one of being, living, staying,
+// going, coming, arriving or putting, whose place takes に, not で.
+bool xfr_verb_of_place(const char* equivText);
 
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).

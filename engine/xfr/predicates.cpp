@@ -267,7 +267,32 @@ void near_miss(int n) {
     }
 }
 
+// The place where one lives, stays or arrives takes に as the place of be
+// does (神戸に住んでいた, 東京に着いた): the preposition's で becomes に.
+void place_of_being(int n) {
+    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->equivText || std::strncmp(verb->posName, "bev", 3) == 0 ||
+        !xfr_verb_of_place(verb->equivText))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* m = xfr_is(c, "P") ? word_at(c) : nullptr;
+        if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
+            m->equivText = "に";
+    }
+}
+
 }  // namespace
+
+bool xfr_verb_of_place(const char* equivText) {
+    static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
+                                             "着", "到着", "戻", "帰",   "置",   "残"};
+    return equivText && std::any_of(std::begin(PLACED), std::end(PLACED),
+                                    [&](const char* v) { return std::strcmp(equivText, v) == 0; });
+}
+
+void xfr_places_of_being(int n) {
+    xfr_post_order(n, place_of_being);
+}
 
 void xfr_near_misses(int n) {
     xfr_post_order(n, near_miss);

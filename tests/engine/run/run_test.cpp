@@ -511,6 +511,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
         {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
         {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
+        // The place where one lives takes に, as that of be does.
+        {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
         // A question with be is no there-be: its subject stays the topic.
         {"Are you at home?", 0, "あなたは、家にいるか。"},
         // What there-be says is there follows the time after it in English.
