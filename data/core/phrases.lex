@@ -1364,3 +1364,12 @@ how often
 how many
 (rel)
 = wh1:::: {いくつの}
+#
+# Suggestions and questions about a thing: the thing and はどう (How about a
+# cup of tea? お茶はどうか).
+how about
+(prep)
+= pre:::: {はどう}
+what about
+(prep)
+= pre:::: {はどう}

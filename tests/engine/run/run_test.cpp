@@ -513,6 +513,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
         // The place where one lives takes に, as that of be does.
         {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
+        // how about and what about ask after a thing: はどう.
+        {"What about your sister?", 0, "あなたの妹はどうか。"},
         // A question with be is no there-be: its subject stays the topic.
         {"Are you at home?", 0, "あなたは、家にいるか。"},
         // What there-be says is there follows the time after it in English.
