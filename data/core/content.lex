@@ -191,7 +191,7 @@ want
 = it1::::M{望む} [ON]{を}
 also
 (adv)
-= av1:::: {もまた}
+= av1:A::: {}
 = av1:::: {また}
 way
 (n,0)
@@ -4650,7 +4650,7 @@ glass
 = nous:::UNIT,CONTAINER: {杯} [P(of)N]
 hardly
 (adv)
-= av1:::: {ほとんど……ない}
+= av1:X::: {ほとんど}
 hotel
 (n,0)
 = nous:::FACILITY: {ホテル}
@@ -9916,7 +9916,7 @@ psychologist
 = nous:::SCIENTIST: {心理学者}
 rarely
 (adv)
-= av1:::: {めったに……ない}
+= av1:X::: {めったに}
 recover
 (v,0000)
 = ii1::::X{回復する}
@@ -11973,3 +11973,11 @@ boring
 = adj::::V{退屈な}
 (n)
 =@nous:::ACTION: {ボーリング}
+# Adverbs of frequency and degree that deny the verb as never does: the
+# negation goes to the verb (めったにテレビを見ない, ほとんど眠れなかった).
+seldom
+(adv)
+= av1:X::: {めったに}
+scarcely
+(adv)
+= av1:X::: {ほとんど}

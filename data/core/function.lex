@@ -701,13 +701,13 @@ because
 = cco:::: {ので}
 although
 (conj)
-= cco:::: {けれども}
+= cco:::: {が}
 though
 (conj)
-= cco:::: {けれども}
+= cco:::: {が}
 while
 (conj)
-= cco:::: {間}
+= cco:::: {間に}
 whereas
 (conj)
 = cco:::: {一方}
@@ -716,7 +716,7 @@ if
 = cif:::: {もし}
 unless
 (conj)
-= cco:X::: {もし}
+= cco:X::: {と}
 whether
 (conj)
 = cco:::: {かどうか}

@@ -107,12 +107,14 @@ how do you do
 how are you
 (n)
 = prv:::: {元気}
+= prv:::POLITE: {お元気です}
 see you
 (n)
 = prv:::: {またね}
 see you tomorrow
 (n)
 = prv:::: {また明日}
+= prv:::POLITE: {また明日お会いしましょう}
 see you later
 (n)
 = prv:::: {またあとで}
@@ -1732,3 +1734,36 @@ next autumn
 next winter
 (adv)
 = av1:::: {来年の冬に}
+#
+# Interrogatives of several words that Japanese asks with one word: how much
+# (a price), how old (an age), what time, how long, how far, how often.
+how much
+(rel)
+= wh1:::: {いくら}
+how old
+(rel)
+= wh1:::: {何歳}
+what time
+(rel)
+= wh1:::TIME: {何時}
+how long
+(rel)
+= wh1:::: {どのくらい}
+how far
+(rel)
+= wh1:::: {どのくらい遠く}
+how often
+(rel)
+= wh1:::: {どのくらいの頻度で}
+how many
+(rel)
+= wh1:::: {いくつの}
+#
+# Suggestions and questions about a thing: the thing and はどう (How about a
+# cup of tea? お茶はどうか).
+how about
+(prep)
+= pre:::: {はどう}
+what about
+(prep)
+= pre:::: {はどう}

@@ -49,9 +49,21 @@ bool clause_follows(int next, const char* more) {
     return is_clause(c) || in(c, more);
 }
 
+// An adverb or a place that followed the subject in English and now stands
+// before it (There was an earthquake last year: 去年大きい地震があった) was not
+// set off.
+// Their own words are compared: a walk of the subtrees could meet shared
+// nodes again and again.
+bool moved_before_subject(int n, int next) {
+    const TransferWord* adverb = xfr_word(xfr_node(n)->word);
+    const TransferWord* subject = category(next) == 'S' ? xfr_word(xfr_node(next)->word) : nullptr;
+    return adverb && subject && adverb->sourceStart != 0xFFFF && subject->sourceStart != 0xFFFF &&
+           adverb->sourceStart > subject->sourceStart;
+}
+
 const char* adverbial(int n) {
     const TransferNode& node = *xfr_node(n);
-    if (clause_follows(node.nextSibling, "S5V8"))
+    if (clause_follows(node.nextSibling, "S5V8") && !moved_before_subject(n, node.nextSibling))
         return COMMA;
     const TransferNode* parent = xfr_node(node.parent);
     if (xfr_node(node.firstChild) && parent && parent->category == 'V' && parent->firstChild == n &&
@@ -76,16 +88,28 @@ const char* modifier_clause(int n) {
     return COMMA;
 }
 
+// Conjuncts that each take も (both ... and: 母も父も).
+bool focused_conjuncts(int n) {
+    for (int c = xfr_node(n)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling) {
+        const char* particle = xfr_node(c)->particle >= 0 ? pool_text(xfr_node(c)->particle) : "";
+        if (xfr_node(c)->category == '*' && particle && std::strcmp(particle, "も") == 0)
+            return true;
+    }
+    return false;
+}
+
 // The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
-// topic, nor is one that ends in its own も without a particle (誰も答えを).
+// topic, nor is one with the focus も (彼も来た), one that ends in its own も
+// without a particle (誰も答えを) or conjuncts that take it (母も父も働く).
 const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
     if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
-        std::strncmp(join, "が", std::strlen("が")) == 0)
+        std::strncmp(join, "が", std::strlen("が")) == 0 || std::strcmp(join, "も") == 0)
         return nullptr;
     const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
-    if (!*join && w && w->equivText && gen_ends_with(w->equivText, "も"))
+    if (!*join &&
+        ((w && w->equivText && gen_ends_with(w->equivText, "も")) || focused_conjuncts(n)))
         return nullptr;
     bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
     bool afterComma = began >= 2 && output.size() >= size_t(began) &&
@@ -129,6 +153,8 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
         case 'O':
             if (node.role != 'K' || !xfr_node(node.marker) || !next || !parent ||
                 !(in(parent->category, "VMG") || is_clause(parent->category)))
+                return nullptr;
+            if (moved_before_subject(n, node.nextSibling))
                 return nullptr;
             return clause_follows(node.nextSibling, "S5V") || words_under(n, 5) > 4 ? COMMA
                                                                                     : nullptr;

@@ -65,7 +65,13 @@ int scope_of(int n, Scope kind, uint32_t bits) {
         } else if (xfr_is(s, ",;:")) {
             return prev;
         } else if (xfr_is(s, "VMG")) {
-            return s;
+            // "also" on the verb: も on its object, else on its subject.
+            int also = kind == Scope::Focus && (bits & FOCUS_ALSO) && s != n
+                           ? node_child(s, node_child(s, 'O') != XFR_NONE ? 'O' : 'S')
+                           : XFR_NONE;
+            return also != XFR_NONE ? also : s;
+        } else if (kind == Scope::Negation && xfr_is(s, "3") && node_child(s, 'V') != XFR_NONE) {
+            return node_child(s, 'V');  // unless: the adverbial clause's own predicate
         } else if (kind == Scope::Focus) {
             if (category == '+' && (xfr_at(s).formFlags & 0x80)) {
                 int next = xfr_at(s).nextSibling;
@@ -332,6 +338,42 @@ bool coordinated_clause(int n) {
     return true;
 }
 
+// "please" with a command asks politely in either style: the command takes
+// てください and the adverb writes nothing (ここに来てください).
+// A please that the parse gave to the clause before the command (If you
+// have any questions, please ask me) is the command's too.
+bool pleaded_under(int n) {
+    bool pleaded = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (w && w->textBase && strcasecmp(w->textBase, "please") == 0) {
+            w->equivText = "";
+            pleaded = true;
+        }
+    }
+    return pleaded;
+}
+
+bool pleaded_command(int n, int verb) {
+    if (!(flags_of(verb) & IMPERATIVE))
+        return false;
+    bool pleaded = pleaded_under(n);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int clauseVerb = xfr_is(c, "3") ? node_child(c, 'V') : XFR_NONE;
+        if (clauseVerb == XFR_NONE || !pleaded_under(clauseVerb))
+            continue;
+        pleaded = true;
+        // The comma that set please off goes with it.
+        for (int k = xfr_at(clauseVerb).firstChild; xfr_valid(k);) {
+            int next = xfr_at(k).nextSibling;
+            if (xfr_is(k, ","))
+                node_unlink(k);
+            k = next;
+        }
+    }
+    return pleaded;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
@@ -370,10 +412,11 @@ void category_flags(int n) {
     // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
     // Verbs joined under a node without a word (reads and writes): the last.
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
-    if (polite && xfr_is(n, "VzC") && xfr_is(node.parent, "12%z"))
-        flags_push_down(node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n,
-                        POLITE);
-    else if (polite && verb_piece(n))
+    if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
+        int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
+        if (pleaded_command(n, target) || polite)
+            flags_push_down(target, POLITE);
+    } else if (polite && verb_piece(n))
         flags_push_down(n, POLITE);
 }
 

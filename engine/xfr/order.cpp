@@ -5,6 +5,8 @@
 
 #include "engine/stages/services.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -156,14 +158,17 @@ void order_complements(int n, int start) {
     }
 }
 
-// A complement whose word is an interrogative (何, 誰).
+// A complement or adverb that asks (何, どこ, どの本), or the interrogative
+// determiner of a predicate noun (誰の車である).
 bool interrogative_complement(int c) {
     const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-    return xfr_is(c, "ONQ") && w && std::strncmp(w->posName, "wh", 2) == 0;
+    bool determiner = xfr_is(c, "A") && (xfr_at(xfr_at(c).parent).formFlags & XFR_COPULA) && w &&
+                      std::strncmp(w->posName, "wh", 2) == 0;
+    return (xfr_is(c, "ONQD") && xfr_asks(c)) || determiner;
 }
 
-// An interrogative complement fronted in English follows the subject in
-// Japanese: あなたは、何が欲しいか。
+// An interrogative fronted in English follows the subject in Japanese and
+// stays where it was asked: あなたは、何が欲しいか; あなたは、どこに住んでいるか。
 void subject_before_interrogative(int n) {
     int s = node_child(n, 'S');
     if (s == XFR_NONE)
@@ -173,6 +178,21 @@ void subject_before_interrogative(int n) {
             xfr_move(s, n, node_prev_sibling(c));
             return;
         }
+}
+
+// What there-be says is there comes after the time and the place that
+// followed it in English: 去年大きい地震があった; a word of amount before it stays
+// after it (水が少しある).
+void existing_subject_last(int n) {
+    int s = node_child(n, 'S');
+    if (s == XFR_NONE || (xfr_at(n).formFlags & XFR_COPULA) || !xfr_there_be(n))
+        return;
+    for (int c = xfr_at(s).nextSibling; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (start_of(c) != 0xFFFF && start_of(c) > start_of(s))
+            xfr_move(c, n, node_prev_sibling(s));
+        c = next;
+    }
 }
 
 // A noun that the copula made the predicate takes its prepositional
@@ -277,11 +297,24 @@ void head_final(int n, bool keepFront) {
             c = next;
         }
     }
-    // An adverb right before the verb goes last, next to the verb; adverbs that
-    // followed the verb (manner: early, quickly) stay closer still, so
-    // frequency comes before manner: いつも早く来る.
+    // An adverb right before a verb (often, always, still, quickly) comes
+    // right after the subject, before the objects and places: よく映画館に行く,
+    // まだ両親と住んでいる; adverbs that followed the verb (manner: early, well)
+    // go last, next to the verb, so frequency comes before manner: いつも早く来る.
     if (xfr_is(b, "D") && xfr_at(b).parent == n) {
-        xfr_move(b, n, XFR_LAST);
+        // Before an adjective (more, as, too) it stays next to it, and a word
+        // of focus (even, only, just) with what it stresses.
+        static constexpr const char* FOCUS[] = {"even", "only", "just"};
+        const TransferWord* adverb = xfr_word(xfr_at(b).word);
+        bool focus = adverb && adverb->textBase &&
+                     std::any_of(std::begin(FOCUS), std::end(FOCUS), [&](const char* f) {
+                         return std::strcmp(adverb->textBase, f) == 0;
+                     });
+        int subject = node_child(n, 'S');
+        if (w && w->wordClass == 0 && !focus)
+            xfr_move(b, n, subject != XFR_NONE ? subject : XFR_NONE);
+        else
+            xfr_move(b, n, XFR_LAST);
         int kids[XFR_NODE_MAX];
         int count = children_of(n, kids);
         for (int i = 0; i < count; ++i)
@@ -293,6 +326,7 @@ void head_final(int n, bool keepFront) {
                                                                 : node.firstChild;
     order_complements(n, start);
     subject_before_interrogative(n);
+    existing_subject_last(n);
     predicate_noun_modifiers(n);
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
@@ -359,6 +393,44 @@ void coordinated_verbs(int n) {
                  node_child(conjuncts[i], 'O') == XFR_NONE;
     if (shared)
         xfr_move(object, n, node_prev_sibling(first));
+}
+
+// --- A command and what follows it -------------------------------------------------
+// A command joined to a clause by "or" (Hurry up, or you will miss the bus)
+// hangs the clause under the command's verb, which has no subject. The
+// command comes first, in its imperative, and the clause follows with
+// さもないと: 急ぎなさい、さもないとバスに乗り遅れる.
+bool is_conjunction(int n, const char* english) {
+    const TransferWord* w =
+        xfr_is(n, "&") && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
+}
+
+void command_and_consequence(int n) {
+    constexpr uint32_t IMPERATIVE = 0x4;
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word(xfr_at(n).word) : nullptr;
+    int clause = node_child(n, '2');
+    if (!verb || clause == XFR_NONE || node_child(n, 'S') != XFR_NONE ||
+        !xfr_is(xfr_at(n).parent, "1") || start_of(clause) < verb->sourceStart)
+        return;
+    int conjunction = XFR_NONE, comma = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (is_conjunction(c, "or"))
+            conjunction = c;
+        else if (xfr_is(c, ",") && start_of(c) < start_of(clause))
+            comma = c;
+    }
+    if (conjunction == XFR_NONE)
+        return;
+    xfr_word(xfr_at(conjunction).word)->equivText = "さもないと";
+    xfr_move(conjunction, clause, XFR_NONE);
+    int after = n;
+    for (int c : {comma, clause, node_child(n, 'Y')})
+        if (c != XFR_NONE) {
+            xfr_move(c, xfr_at(n).parent, after);
+            after = c;
+        }
+    flags_push_down(n, IMPERATIVE);
 }
 
 // --- From/to ranges ------------------------------------------------------------------
@@ -518,6 +590,10 @@ void xfr_clause_adverbials(int n) {
 
 void xfr_coordinated_verbs(int n) {
     xfr_post_order(n, coordinated_verbs);
+}
+
+void xfr_commands_and_consequences(int n) {
+    xfr_post_order(n, command_and_consequence);
 }
 
 void xfr_ranges(int n) {

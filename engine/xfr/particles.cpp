@@ -3,6 +3,8 @@
 // and of its parent.
 #include <strings.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "engine/xfr/passes.h"
@@ -71,18 +73,9 @@ bool subtree_has_flag(int n, uint32_t flag, int depth = 0) {
     return subtree_has_flag(node_ref(n), flag, depth + 1);
 }
 
-// An interrogative (誰, 何): never the topic.
-bool interrogative(int n) {
-    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    return w && std::strncmp(w->posName, "wh", 2) == 0;
-}
-
-// The subject after the verb of a there-be sentence: 猫がいる.
-bool existence_subject(int receiver, int p) {
-    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
-    return w && std::strncmp(w->posName, "bev", 3) == 0 && !(xfr_at(p).formFlags & XFR_COPULA) &&
-           node_first_word_start(receiver) != 0xFFFF &&
-           node_first_word_start(receiver) > w->sourceStart;
+// The subject of a there-be sentence: 猫がいる (but あなたは、家にいるか).
+bool existence_subject(int p) {
+    return !(xfr_at(p).formFlags & XFR_COPULA) && xfr_there_be(p);
 }
 
 // A subject that the text brings in, with "a" or a bare number (A dog ran
@@ -117,7 +110,8 @@ bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
-    if (interrogative(receiver) || existence_subject(receiver, p) || new_subject(receiver, p))
+    // What asks is never the topic (誰が, どのバスが).
+    if (xfr_asks(receiver) || existence_subject(p) || new_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;
@@ -182,13 +176,28 @@ bool ends_in_mo(int n) {
     return last && std::strcmp(last, "も") == 0;
 }
 
+// The predicates of weather, temperature, light and the time of day or of
+// the clock, said with the copula of an empty "it" (it is cold, it is late,
+// what time is it).
+bool said_of_the_weather(int p) {
+    static constexpr const char* WORDS[] = {"hot",   "cold",  "warm",  "cool",      "late",
+                                            "early", "dark",  "sunny", "cloudy",    "rainy",
+                                            "windy", "humid", "foggy", "what time", "time"};
+    const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!w || !w->textBase || !(xfr_at(p).formFlags & XFR_COPULA))
+        return false;
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](const char* word) { return strcasecmp(w->textBase, word) == 0; });
+}
+
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
-// 雨が降る): it writes nothing.
+// 雨が降る) nor of a predicate of the weather or the time (今日は、寒い; 今何時
+// か): it writes nothing.
 bool empty_it(int n, int p) {
     TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     if (!it || !verb || !it->textBase || !verb->equivText || std::strcmp(it->textBase, "it") != 0 ||
-        !holds_ga(verb->equivText))
+        !(holds_ga(verb->equivText) || said_of_the_weather(p)))
         return false;
     it->equivText = "";
     set_particle(n, "");
@@ -202,6 +211,16 @@ bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
     int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
+    constexpr uint32_t IMPERATIVE = 0x4;
+    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    // A command addresses the hearer, who is also the subject of "you" in its
+    // adverbial clause: 空腹であれば、これを食べてください.
+    if (xfr_is(clause, "3") && xfr_is(above, "V") && (flags_of(above) & IMPERATIVE) && own &&
+        own->textBase && strcasecmp(own->textBase, "you") == 0) {
+        own->equivText = "";
+        set_particle(n, "");
+        return true;
+    }
     // An adverbial clause hangs beside the predicate of its main clause.
     if (xfr_is(clause, "3") && xfr_is(above, "12"))
         above = node_child(above, 'V');
@@ -210,7 +229,6 @@ bool repeated_subject(int n, int p) {
     // A command's subject is the hearer (If you need help, call me).
     constexpr uint32_t IMPERATIVE = 0x4;
     int s = node_child(above, 'S');
-    TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* outer =
         xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
     const TransferWord* verb = xfr_at(above).word >= 0 ? xfr_word(xfr_at(above).word) : nullptr;
@@ -241,9 +259,29 @@ bool possessor_passive(int n, int p) {
     return w && w->textBase && strcasecmp(w->textBase, "whose") == 0;
 }
 
+// Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
+// rather than its attributive one (金持ちのとき, 静かなので).
+bool after_terminal_form(const char* connective) {
+    static constexpr const char* TERMINAL[] = {"が", "けれども", "と", "とすぐに"};
+    return std::any_of(std::begin(TERMINAL), std::end(TERMINAL),
+                       [&](const char* t) { return std::strcmp(connective, t) == 0; });
+}
+
+// Conjunctions whose clause is timed from the main clause's, not from the
+// time of speaking: its predicate is not past even when the main clause is
+// (寝る前に風呂に入った, 戻るまで待った, 待っている間に雪が降り始めた).
+bool relative_tense(const TransferWord* conjunction) {
+    static constexpr const char* LATER[] = {"before", "until", "till", "while"};
+    return conjunction->textBase &&
+           std::any_of(std::begin(LATER), std::end(LATER),
+                       [&](const char* c) { return strcasecmp(conjunction->textBase, c) == 0; });
+}
+
 // An adverbial clause ends in its conjunction, after the predicate in its
-// attributive form (彼が来たとき); "if" is the conditional form (雨が降れば).
+// attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
+// conditional form (雨が降れば).
 bool adverbial_clause_end(int n, int p) {
+    constexpr uint32_t PAST = 0x300000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -253,7 +291,9 @@ bool adverbial_clause_end(int n, int p) {
         return false;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
     set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : 'T');
+    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : after_terminal_form(w->equivText) ? 0 : 'T');
+    if (relative_tense(w))
+        flags_clear_down(n, PAST);
     w->equivText = "";
     return true;
 }
@@ -293,7 +333,7 @@ bool interrogative_infinitive(int n, int p) {
         return false;
     bool asked = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || interrogative(c);
+        asked = asked || xfr_asks(c);
     if (!asked)
         return false;
     set_particle(n, "べきか");
@@ -348,6 +388,33 @@ bool gerund_of_time(int n, int p) {
     return false;
 }
 
+// "where" asking after the place of an action takes で (どこで買ったか); of
+// being, living, staying, arriving and going it takes に (どこに住んでいるか),
+// as the place of be does. With the copula it is the predicate (駅はどこか).
+bool where_particle(int n, int p) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase || !verb || !verb->equivText ||
+        strcasecmp(w->textBase, "where") != 0 || (xfr_at(p).formFlags & XFR_COPULA))
+        return false;
+    set_particle(n, xfr_verb_of_place(verb->equivText) ? "に" : "で");
+    return true;
+}
+
+// An interrogative pronoun that the question fronted and the parse hung on
+// the verb as an adverb is its object: 彼女は、何を買ったか。
+bool asked_object(int n, int p) {
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
+        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA) ||
+        node_child(p, 'O') != XFR_NONE)
+        return false;
+    bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
+    if (pronoun)
+        set_particle(n, "を");
+    return pronoun;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
@@ -358,7 +425,8 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p) || gerund_of_time(n, p))
+    if (adverbial_clause_end(n, p) || gerund_of_time(n, p) || where_particle(n, p) ||
+        asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
         interrogative_infinitive(n, p))
@@ -443,9 +511,35 @@ const XfrClauseLink* xfr_clause_link(int conjunction) {
     return nullptr;
 }
 
+// both ... and: every conjunct takes も and the whole no case particle of its
+// own (母も父も働く); both and and write nothing. Only a group whose conjuncts
+// are its own children: one that stands for a group elsewhere gets its case
+// particle written after its last conjunct.
+TransferWord* word_named(int n, const char* english) {
+    TransferWord* w = xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0 ? w : nullptr;
+}
+
+void both_and(int group) {
+    int first = node_child(group, '*');
+    TransferWord* both = word_named(node_child(group, 'A'), "both");
+    if (!both && xfr_valid(first))
+        both = word_named(node_child(first, 'A'), "both");
+    TransferWord* and_ = word_named(node_child(group, '&'), "and");
+    if (!xfr_is(group, "SOQN") || !both || !and_ || node_child(group, ',') != XFR_NONE)
+        return;
+    both->equivText = "";
+    and_->equivText = "";
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "*"))
+            set_particle(c, "も");
+    set_particle(group, "");
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
         last_coordinated_verb(k);
     });
+    xfr_post_order(n, both_and);
 }

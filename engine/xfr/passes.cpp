@@ -449,10 +449,15 @@ void xfr_run_passes(int unitFlags) {
     xfr_auxiliaries(0);
     xfr_copulas(0);
     xfr_existence(0);
+    xfr_places_of_being(0);
     xfr_desires(0);
     xfr_intentions(0);
     xfr_reported_states(0);
     xfr_periphrastic_modals(0);
+    xfr_excess(0);
+    xfr_interrogative_determiners(0);
+    xfr_skill_adverbs(0);
+    xfr_near_misses(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);
     if (direct) {
@@ -472,6 +477,7 @@ void xfr_run_passes(int unitFlags) {
         xfr_clause_adverbials(0);
     }
     xfr_coordinated_verbs(0);
+    xfr_commands_and_consequences(0);
     xfr_ranges(0);
     xfr_sentence_adverbs(0);
     xfr_comparatives(0);

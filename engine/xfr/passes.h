@@ -20,6 +20,7 @@ void xfr_coordination_groups(int n);
 void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
+void xfr_places_of_being(int n);  // 神戸に住んでいた, not 神戸で
 void xfr_desires(int n);
 void xfr_intentions(int n);
 void xfr_reported_states(int n);
@@ -36,6 +37,10 @@ void xfr_periphrastic_modals(int n);
 // field); had better over v, which it reports.
 void xfr_modal_reading(int x, int v);
 bool xfr_had_better(int x, int v);
+void xfr_excess(int n);                     // too + adjective: the stem and すぎる
+void xfr_interrogative_determiners(int n);  // which bus: どのバス
+void xfr_skill_adverbs(int n);              // speaks well: 上手に話す
+void xfr_near_misses(int n);  // almost missed: もう少しで乗り遅れるところだった
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);
@@ -46,6 +51,7 @@ void xfr_complement_order(int n);
 void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
 void xfr_coordinated_verbs(int n);
+void xfr_commands_and_consequences(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 
@@ -76,6 +82,19 @@ struct XfrClauseLink {
     char form;
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
+
+// Whether the verb node n is the be of a there-be sentence (there is, is
+// there, there will be): the formal subject "there" stands before it or right
+// after it.
+bool xfr_there_be(int n);
+
+// Whether the verb's equivalent (its stem) is one of being, living, staying,
+// going, coming, arriving or putting, whose place takes に, not で.
+bool xfr_verb_of_place(const char* equivText);
+
+// Whether node n asks: its word is an interrogative (何, どこ) or it has an
+// interrogative determiner (which bus, whose car).
+bool xfr_asks(int n);
 
 // The head-final order of one node; with keepFront the children after the
 // head stay where they are.

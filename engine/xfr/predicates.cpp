@@ -3,8 +3,10 @@
 // (たい, たがっている) and easy to (やすい, にくい).
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
@@ -183,6 +185,8 @@ void ease(int n) {
 // (彼を行かせなさい); with an object of the verb's own it takes に
 // (彼にその本を読ませる).
 constexpr uint32_t CAUSATIVE = 0x10000000;
+constexpr uint32_t VOLITIONAL = 0x400000;  // word flag
+constexpr uint32_t COMMAND = 0x400000;     // node flag of the imperative sentence
 
 void causative(int n) {
     TransferWord* let = word_at(n);
@@ -193,11 +197,18 @@ void causative(int n) {
     if (!xfr_is(n, "V") || !head_is(let, "let") || !made || made->conjType == 0 ||
         object == XFR_NONE)
         return;
-    made->equivFlags = rec_merge_flags(let->equivFlags, CAUSATIVE);
+    // let us (let's) + verb proposes: the verb's volitional form, 行こう.
+    const TransferWord* us = word_at(object);
+    bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
+    made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(verb);
-    if (node_child(clause, 'O') != XFR_NONE)
+    if (proposal) {
+        node_unlink(object);
+        xfr_at(n).formFlags &= ~COMMAND;
+    } else if (node_child(clause, 'O') != XFR_NONE) {
         xfr_at(object).category = 'Q';
+    }
     for (int c = xfr_at(clause).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
         xfr_move(c, n, XFR_LAST);
@@ -281,7 +292,178 @@ void place_adverbs(int n) {
     }
 }
 
+// "too" right before a predicate adjective is the adjective's excess form:
+// its stem and すぎる, a verb of the 一段 type (この箱は、重すぎる; 部屋が暑すぎた
+// ので), with "too" writing nothing. "too" after the word it goes with is
+// "also", and "too many" is no excess of the adjective after it.
+bool adjective_type(int type) {
+    for (int letter : {'A', 'V', '2', 'U', 'O'})
+        if (type == rec_conj_type_of_letter(letter))
+            return true;
+    return false;
+}
+
+void excess(int n) {
+    TransferWord* adjective = word_at(n);
+    if (!xfr_is(n, "V") || !adjective || !adjective->equivText ||
+        !adjective_type(adjective->conjType) || adjective->sourceStart == 0xFFFF)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* too = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!head_is(too, "too") ||
+            too->sourceStart + too->sourceLength + 1 != adjective->sourceStart)
+            continue;
+        char text[GEN_TEXT_SIZE] = {};
+        text_copy(text, sizeof text, adjective->equivText);
+        size_t used = std::strlen(text);
+        text_copy(text + used, sizeof text - used, "すぎ");
+        int offset = xbuf_add(text);
+        if (offset < 0)
+            return;
+        adjective->equivText = xbuf_text(offset);
+        adjective->conjType = uint8_t(rec_conj_type_of_letter('I'));
+        too->equivText = "";
+        return;
+    }
+}
+
+bool is_interrogative(const TransferWord* w) {
+    return w && std::strncmp(w->posName, "wh", 2) == 0;
+}
+
+// which and what before a noun are determiners: どのバス, 何の色; how many
+// people counts them: 何人の人々.
+void interrogative_determiner(int n) {
+    TransferWord* w = xfr_is(n, "A") ? word_at(n) : nullptr;
+    int noun = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!is_interrogative(w) || !w->textBase || !xfr_valid(noun) || xfr_at(noun).word < 0)
+        return;
+    if (strcasecmp(w->textBase, "which") == 0)
+        w->equivText = "どの";
+    else if (strcasecmp(w->textBase, "what") == 0)
+        w->equivText = "何の";
+    else if (strcasecmp(w->textBase, "how many") == 0 &&
+             xfr_word_is_kind(word_at(noun), {sem_codes().human}))
+        w->equivText = "何人の";
+}
+
+// "well" with a verb of skill says how well it is done (上手に話す); with any
+// other verb it is よく (よく知っている, よく眠る).
+void skill_adverb(int n) {
+    static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
+                                             "cook",  "swim",  "drive", "draw",  "paint",
+                                             "ski",   "skate", "type",  "ride",  "read"};
+    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->textBase ||
+        std::none_of(std::begin(SKILLS), std::end(SKILLS),
+                     [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr; head_is(w, "well"))
+            w->equivText = "上手に";
+}
+
+// "almost" right before a past verb says that the event nearly happened:
+// もう少しで and the verb's ところだった (もう少しで列車に乗り遅れるところだった).
+void near_miss(int n) {
+    constexpr int PAST_SLOT = 5;  // the past form of the verb's family
+    TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->equivText || verb->conjType == 0 || adjective_type(verb->conjType) ||
+        verb->wordClass != 0 || verb->posClass != PAST_SLOT || verb->sourceStart == 0xFFFF)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* almost = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!head_is(almost, "almost") ||
+            almost->sourceStart + almost->sourceLength + 1 != verb->sourceStart)
+            continue;
+        char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+        text_copy(text, sizeof text, verb->equivText);
+        int form = gen_form_of_letter('S');
+        uint8_t kept = 0;
+        if (gen_conjugate(verb->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+            return;
+        size_t used = std::strlen(text);
+        text_copy(text + used, sizeof text - used, "ところ");
+        int offset = xbuf_add(text);
+        if (offset < 0)
+            return;
+        verb->equivText = xbuf_text(offset);
+        verb->conjType = uint8_t(rec_conj_type_of_letter('U'));
+        almost->equivText = "もう少しで";
+        return;
+    }
+}
+
+// The place where one lives, stays or arrives takes に as the place of be
+// does (神戸に住んでいた, 東京に着いた): the preposition's で becomes に.
+void place_of_being(int n) {
+    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->equivText || std::strncmp(verb->posName, "bev", 3) == 0 ||
+        !xfr_verb_of_place(verb->equivText))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* m = xfr_is(c, "P") ? word_at(c) : nullptr;
+        if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
+            m->equivText = "に";
+    }
+}
+
 }  // namespace
+
+bool xfr_verb_of_place(const char* equivText) {
+    static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
+                                             "着", "到着", "戻", "帰",   "置",   "残"};
+    return equivText && std::any_of(std::begin(PLACED), std::end(PLACED),
+                                    [&](const char* v) { return std::strcmp(equivText, v) == 0; });
+}
+
+void xfr_places_of_being(int n) {
+    xfr_post_order(n, place_of_being);
+}
+
+void xfr_near_misses(int n) {
+    xfr_post_order(n, near_miss);
+}
+
+void xfr_skill_adverbs(int n) {
+    xfr_post_order(n, skill_adverb);
+}
+
+bool xfr_asks(int n) {
+    if (!xfr_valid(n))
+        return false;
+    if (is_interrogative(word_at(n)))
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && is_interrogative(word_at(c)))
+            return true;
+    return false;
+}
+
+void xfr_interrogative_determiners(int n) {
+    xfr_post_order(n, interrogative_determiner);
+}
+
+bool xfr_there_be(int n) {
+    const TransferWord* be = word_at(n);
+    if (!xfr_is(n, "V") || !be || std::strncmp(be->posName, "bev", 3) != 0 ||
+        be->sourceStart == 0xFFFF)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (std::strncmp(w->posName, "it0", 3) != 0 || !w->textBase ||
+            strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
+            continue;
+        if (w->sourceStart < be->sourceStart ||
+            w->sourceStart == be->sourceStart + be->sourceLength + 1)
+            return true;
+    }
+    return false;
+}
+
+void xfr_excess(int n) {
+    xfr_post_order(n, excess);
+}
 
 void xfr_existence(int n) {
     xfr_post_order(n, [](int k) {

@@ -167,8 +167,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // (an action matches TIME through the links of MOMENT).
         {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
         {"He works in the office.", 0, "彼は、事務所で働いている。"},
-        // well after an intransitive verb is the adverb, not the noun.
-        {"He sings well.", 0, "彼は、よく歌う。"},
+        // well after an intransitive verb is the adverb, not the noun (of a skill: 上手に).
+        {"He sings well.", 0, "彼は、上手に歌う。"},
         // State adjectives are ている forms (not 開いたである); the
         // participle of bear is 生まれた.
         {"I wasn't tired.", 0, "私は、疲れていなかった。"},
@@ -717,6 +717,9 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         {"Thank you.", 0, "ありがとう。"},
         {"Thank you.", kPolite, "ありがとうございます。"},
         {"Thank you very much.", kPolite, "どうもありがとうございます。"},
+        // A greeting that is a question takes its か from the question mark.
+        {"How are you?", 0, "元気か。"},
+        {"How are you?", kPolite, "お元気ですか。"},
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
@@ -736,7 +739,9 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
     const Case cases[] = {
         {"He is tired, I am hungry.", 0, "彼は疲れている、私は空腹である。"},
         {"He is tired, I am hungry.", kPolite, "彼は疲れています、私は空腹です。"},
-        {"I'm fine, thank you.", kPolite, "私は元気です、あなたに感謝します。"},
+        // A sentence-word after a statement stays a formula, not the verb thank.
+        {"I'm fine, thank you.", 0, "私は元気である、ありがとう。"},
+        {"I am fine, thanks.", kPolite, "私は元気です、ありがとうございます。"},
         // A question after a sentence-word and a comma keeps its question.
         {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
     };
@@ -828,6 +833,83 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
         {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// Adverbs that deny, excess, "also" and "please"; the forms and tenses that
+// adverbial clauses take from their conjunction; the place of a fronted
+// interrogative; there-be with what follows its noun.
+TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
+    const Case cases[] = {
+        // An adverb before the verb comes before its object.
+        {"He always reads the newspaper.", 0, "彼は、いつも新聞を読む。"},
+        // seldom, rarely and hardly deny the verb as never does.
+        {"He seldom reads newspapers.", 0, "彼は、めったに新聞を読まない。"},
+        {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
+        // too right before a predicate adjective: the stem and すぎる.
+        {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
+        {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
+        // well with a verb of skill is 上手に.
+        {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
+        // almost before a past verb: it nearly happened.
+        {"I almost forgot her name.", 0, "私は、もう少しで彼女の名前を忘れるところだった。"},
+        // please asks politely in either style and writes nothing itself.
+        {"Please close the door.", 0, "ドアを閉めてください。"},
+        {"Please close the door.", kPolite, "ドアを閉めてください。"},
+        {"Please don't open the window.", 0, "窓を開けないでください。"},
+        // please given to the clause before a command, and that clause's you.
+        {"If you are busy, please go home.", 0, "忙しければ、帰ってください。"},
+        // also: も on the object, else on the subject, which is then no topic.
+        {"He also plays the guitar.", 0, "彼は、ギターも弾く。"},
+        {"She also came.", 0, "彼女も来た。"},
+        // although and unless take the terminal form, unless denies it;
+        // before, until and while are timed from the main clause.
+        {"Although he was tired, he worked.", 0, "疲れていたが、彼は働いた。"},
+        {"Although she is rich, she is not happy.", 0, "金持ちであるが、彼女は幸せでない。"},
+        {"Unless you hurry, you will miss the bus.", 0, "急がないと、あなたはバスに乗り遅れる。"},
+        {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
+        {"While he was sleeping, she cleaned the room.", 0,
+         "彼が眠っている間に、彼女は部屋を掃除した。"},
+        // The "it" of the weather and the time of day writes nothing.
+        {"It was very cold.", 0, "とても寒かった。"},
+        {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
+        // let's proposes: the volitional form.
+        {"Let's go to the station.", 0, "駅に行こう。"},
+        {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
+        // both ... and: も on each conjunct, no topic particle or comma.
+        {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
+        // A command and "or": the command first, then さもないと and the clause.
+        {"Hurry up, or you will miss the train.", 0,
+         "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
+        {"Hurry up, or you will miss the train.", kPolite,
+         "急いでください、さもないとあなたは列車に乗り遅れます。"},
+        // A fronted interrogative follows the subject; where takes に of being
+        // and going, で of other actions; what hung as an adverb is the object.
+        {"Where did you go?", 0, "あなたは、どこに行ったか。"},
+        {"Where did you eat lunch?", kPolite, "あなたは、どこで昼食を食べましたか。"},
+        {"When did he arrive?", 0, "彼は、いつ到着したか。"},
+        {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
+        {"What did you buy?", 0, "あなたは、何を買ったか。"},
+        {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
+        {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
+        // which and what before a noun are determiners; what asks is no topic.
+        {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
+        {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
+        {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
+        // The place where one lives takes に, as that of be does.
+        {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
+        // how about and what about ask after a thing: はどう.
+        {"What about your sister?", 0, "あなたの妹はどうか。"},
+        // A question with be is no there-be: its subject stays the topic.
+        {"Are you at home?", 0, "あなたは、家にいるか。"},
+        // What there-be says is there follows the time after it in English.
+        {"There was a big earthquake last year.", 0, "去年大きい地震があった。"},
+        {"There is a little water in the bottle.", 0, "びんの中に水が少しある。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
