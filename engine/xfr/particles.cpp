@@ -227,7 +227,6 @@ bool repeated_subject(int n, int p) {
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
         return false;
     // A command's subject is the hearer (If you need help, call me).
-    constexpr uint32_t IMPERATIVE = 0x4;
     int s = node_child(above, 'S');
     const TransferWord* outer =
         xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;

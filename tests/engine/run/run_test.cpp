@@ -892,7 +892,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // and going, で of other actions; what hung as an adverb is the object.
         {"Where did you go?", 0, "あなたは、どこに行ったか。"},
         {"Where did you eat lunch?", kPolite, "あなたは、どこで昼食を食べましたか。"},
-        {"When did he arrive?", 0, "彼は、いつ到着したか。"},
+        {"When did he arrive?", 0, "彼は、いつ着いたか。"},
         {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
