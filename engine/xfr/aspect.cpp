@@ -85,13 +85,7 @@ void going_to(int n) {
     planned->equivFlags = rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : 0);
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
-    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
-        int next = xfr_at(c).nextSibling;
-        if (!xfr_is(c, "X"))
-            xfr_move(c, n, XFR_LAST);
-        c = next;
-    }
-    node_unlink(clause);
+    xfr_take_clause(n, verb, clause);
 }
 
 // A state reported after a verb in the past (she said that she was tired)

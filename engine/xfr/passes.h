@@ -128,6 +128,18 @@ inline void xfr_move(int n, int parent, int after) {
     node_unlink(n);
     node_insert(n, parent, after);
 }
+// Makes the infinitive clause's verb part of n's predicate: the verb's
+// objects and adjuncts (all but its auxiliaries) become n's, and the clause
+// goes.
+inline void xfr_take_clause(int n, int verb, int clause) {
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (!xfr_is(c, "X"))
+            xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(clause);
+}
 
 // Post-order: the children (the next sibling taken before the visit), the
 // group node, then the node itself.

@@ -141,13 +141,7 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
     made->wordClass = head->wordClass;
     std::memcpy(made->posName, head->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(w);
-    for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
-        int next = xfr_at(c).nextSibling;
-        if (!xfr_is(c, "X"))
-            xfr_move(c, n, XFR_LAST);
-        c = next;
-    }
-    node_unlink(clause);
+    xfr_take_clause(n, verb, clause);
 }
 
 void desire(int n) {
