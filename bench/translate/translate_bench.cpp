@@ -1,4 +1,6 @@
-// Translation quality and speed over the staged data: the reference corpus
+// Translation quality and speed over the staged program folder, through
+// engine control's normal translation as the editors and the translate tool
+// ask for it (mode K, KD for the polite style): the reference corpus
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given) and the example sentences of WordNet's glosses
 // (read from the installed wordnet-base package, without references). For
@@ -34,29 +36,29 @@
 #include "bench/support/bench_clock.h"
 #include "bench/translate/measures.h"
 #include "engine/pos/pos.h"
-#include "engine/run/owned_result.h"
-#include "engine/run/run.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
 #include "engine/stages/token.h"
 #include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
 #include "engine/xfr/xfr.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "server/engctl/engctl.h"
+#include "server/units/units.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPolite = 0x8;
 const char* const kWordnet = "wordnet";
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
 struct Item {
     std::string group, english, reference;
-    int unitFlags = 0;
+    bool polite = false;
 };
 
 struct Outcome {
@@ -97,11 +99,11 @@ std::vector<Item> read_corpus(const fs::path& dir) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{file.stem().string(), "", "", 0};
+            Item item{file.stem().string(), "", "", false};
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
-                item.unitFlags = i == 1 ? 0 : kPolite;
+                item.polite = i == 2;
                 if (text_to_sjis(f[i], item.reference) == ST_OK)
                     items.push_back(item);
             }
@@ -137,27 +139,43 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
     long take = limit < 0 || limit > total ? total : limit;
     std::vector<Item> items;
     for (long i = 0; i < take; ++i) {
-        Item item{kWordnet, "", "", 0};
+        Item item{kWordnet, "", "", false};
         if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
             items.push_back(item);
     }
     return items;
 }
 
-Outcome translate(const Item& item, OwnedResult& result) {
+// The style's mode, set when it changes (setting it empties the look-up
+// caches).
+void use_style(bool polite) {
+    static int current = -1;
+    if (current != int(polite))
+        eng_set_mode(polite ? "KD" : "K");
+    current = int(polite);
+}
+
+// A sentence falls back when the root unit has no parse (the source stands
+// as its translation) or its analysis took the fallback; the forest is the
+// root's, translated after its children.
+Outcome translate(const Item& item) {
     Outcome o;
-    o.status =
-        eng_translate_unit(item.english.c_str(), LOOKUP_FALLBACK, item.unitFlags, &result.fresh());
-    o.fallback = o.status != 0 || prs_forest().fallback;
+    use_style(item.polite);
+    std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
+    o.status = eng_translate_simple(ENG_KIND_PLAIN, item.english.c_str(), int(out.size()),
+                                    out.data(), nullptr, nullptr);
+    SentenceResult root{};
+    o.fallback = o.status != 0 || prs_forest().fallback || unit_result(unit_root(), &root) < 0 ||
+                 root.sentenceCode == UNIT_FALLBACK_CODE;
     if (o.status == 0)
-        o.output = result.output();
+        o.output = out.c_str();
     return o;
 }
 
 // The same in a child process, so that a crash or a sanitizer report stops
 // only that sentence. The child writes the status, the fallback byte and the
 // output to a pipe.
-Outcome translate_isolated(const Item& item, OwnedResult& result) {
+Outcome translate_isolated(const Item& item) {
     Outcome o;
     o.crashed = true;
     int fds[2];
@@ -167,7 +185,7 @@ Outcome translate_isolated(const Item& item, OwnedResult& result) {
     pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        Outcome c = translate(item, result);
+        Outcome c = translate(item);
         std::string message(reinterpret_cast<const char*>(&c.status), sizeof c.status);
         message += c.fallback ? '1' : '0';
         message += c.output;
@@ -223,8 +241,7 @@ void print_figures(const std::string& name, const Figures& f, bool referenced) {
 }
 
 void print_item(const Item& item, const Outcome& o) {
-    std::printf("  EN  %s%s\n", utf8(item.english).c_str(),
-                item.unitFlags & kPolite ? "  (polite)" : "");
+    std::printf("  EN  %s%s\n", utf8(item.english).c_str(), item.polite ? "  (polite)" : "");
     if (!item.reference.empty())
         std::printf("  REF %s\n", utf8(item.reference).c_str());
     std::string notes;
@@ -271,8 +288,7 @@ int trace(const std::string& english) {
         readings += same ? "|" + code : (i ? " " : "") + words.back() + "/" + code;
     }
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
-    OwnedResult result;
-    Outcome o = translate(Item{"", text, "", 0}, result);
+    Outcome o = translate(Item{"", text, "", false});
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
     const PhraseForest& f = prs_forest();
@@ -322,14 +338,14 @@ int main(int argc, char** argv) {
                      "[--isolate]\n       translate_bench --trace SENTENCE\n");
         return 2;
     }
-    std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
-    if (eng_load(sys.c_str()) != 0) {
-        std::fprintf(stderr, "translate_bench: cannot load the engine data in %s\n", sys.c_str());
+    std::string root;
+    if (path_from_native(SUITE_STAGE_DIR, root) != ST_OK || eng_init(root.c_str()) != 0) {
+        std::fprintf(stderr, "translate_bench: cannot start the engine from %s\n", SUITE_STAGE_DIR);
         return 1;
     }
     if (!opt.trace.empty()) {
         int st = trace(opt.trace);
-        eng_unload();
+        eng_term();
         return st;
     }
     std::vector<Item> items =
@@ -342,14 +358,12 @@ int main(int argc, char** argv) {
         items.insert(items.end(), examples.begin(), examples.end());
     }
 
-    OwnedResult result;
     std::vector<Outcome> outcomes;
     std::map<std::string, Figures> groups;
     Figures corpus, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
-        outcomes.push_back(opt.isolate ? translate_isolated(items[i], result)
-                                       : translate(items[i], result));
+        outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
         double took = bench_now_seconds() - start;
         groups[items[i].group].add(items[i], outcomes.back(), took);
         (i < corpusSize ? corpus : wordnet).add(items[i], outcomes.back(), took);
@@ -403,6 +417,6 @@ int main(int argc, char** argv) {
         for (long k = 0; k < opt.left && k < long(ranked.size()); ++k)
             std::printf("  %6ld %s\n", -ranked[k].first, ranked[k].second.c_str());
     }
-    eng_unload();
+    eng_term();
     return faults ? 1 : 0;
 }

@@ -46,7 +46,10 @@ bool sep_ends_sentence(const char* word, int n, int next) {
         return true;
     if (!capitalNext)
         return false;
-    return !is_upper(word[0]) || !is(word, n, "No.");
+    // A capitalised three-letter word before a capital is a title or a short
+    // name (Mr. Smith, Dr. Brown, Mt. Fuji, No. Five), as the editors'
+    // separator reads it; only the greeting Hi. ends there.
+    return !is_upper(word[0]) || is(word, n, "Hi.");
 }
 
 int sep_separate(char* text, int max, int* length) {

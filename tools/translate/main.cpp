@@ -105,8 +105,10 @@ bool translate_line(const std::string& utf8, const std::string& where, std::stri
             out += text;
             continue;
         }
+        // A normal translation, the request the editors send for a sentence
+        // of their own kind 0.
         char buffer[kOutputRoom];
-        st = eng_translate_simple(ENG_KIND_SENTENCE, text.c_str(), sizeof buffer, buffer, nullptr,
+        st = eng_translate_simple(ENG_KIND_PLAIN, text.c_str(), sizeof buffer, buffer, nullptr,
                                   nullptr);
         if (st < 0) {
             report(where, st);

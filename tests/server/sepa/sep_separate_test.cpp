@@ -41,7 +41,8 @@ TEST(SepEndsSentence, AbbreviationTable) {
         {"pen.", SC_LINK_OPEN, true}, {"pen.", SC_LOWER, false}, {"Mrs.", SC_UPPER, false},
         {"Prof.", SC_UPPER, false},   {"Corp.", SC_UPPER, true}, {"Corp.", SC_DIGIT, false},
         {"i.e.", SC_UPPER, false},    {"e.g.", SC_DIGIT, false}, {"etc.", SC_UPPER, true},
-        {"abcd.", SC_DIGIT, true},    {"No.", SC_UPPER, false},  {"Dr.", SC_UPPER, true},
+        {"abcd.", SC_DIGIT, true},    {"No.", SC_UPPER, false},  {"Dr.", SC_UPPER, false},
+        {"Mr.", SC_UPPER, false},     {"Mt.", SC_UPPER, false},  {"Hi.", SC_UPPER, true},
         {"Dr.", SC_DIGIT, false},     {"cm.", SC_UPPER, true},   {"Inside.", SC_UPPER, true},
     };
     for (const Row& r : rows)
@@ -55,6 +56,9 @@ TEST_F(SepSeparate, EnglishIsCutIntoSentences) {
                        "next, i.e. the last one.\n0日本語の行\n0----\n"),
               " PMrs. Jones met a young doctor at the station.\n  They talked.\n  No. 5 was next, "
               "i.e. the last one.\niP日本語の行\niP----\n");
+    // A title before a name stays with it.
+    EXPECT_EQ(Separate("0Mr. Smith climbed Mt. Fuji. He was tired.\n"),
+              " PMr. Smith climbed Mt. Fuji.\n  He was tired.\n");
     // A title-case line is a heading; the unit after it is marked too.
     EXPECT_EQ(Separate("0Results and Discussion:\n0We found it.\n"),
               "TPResults and Discussion:\nTPWe found it.\n");
