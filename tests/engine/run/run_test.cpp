@@ -568,7 +568,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
-         "彼女は、紅茶とコーヒーのどちらが好きであるか。"},
+         "彼女は、紅茶とコーヒーのどちらが好きか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
@@ -707,6 +707,26 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
     }
 }
 
+// A plain question drops the copula before か; a statement keeps である, the
+// polite style keeps です, and a past or negative copula stays.
+TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
+    const Case cases[] = {
+        {"Is he a student?", 0, "彼は、学生か。"},
+        {"Do you like coffee?", 0, "あなたは、コーヒーが好きか。"},
+        {"What is your name?", 0, "あなたの名前は、何か。"},
+        {"Should I read this book?", 0, "私は、この本を読むべきか。"},
+        {"Is he a student?", kPolite, "彼は、学生ですか。"},
+        {"He is a student.", 0, "彼は、学生である。"},
+        {"Was it expensive?", 0, "それは、高価だったか。"},
+        {"Is she not a student?", 0, "彼女は、学生でないか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // A sentence-word does not conjugate: the polite style takes its polite
 // sense where it has one, and the plain style never does.
 TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
@@ -743,7 +763,7 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
         {"I'm fine, thank you.", 0, "私は元気である、ありがとう。"},
         {"I am fine, thanks.", kPolite, "私は元気です、ありがとうございます。"},
         // A question after a sentence-word and a comma keeps its question.
-        {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
+        {"Excuse me, where is the station?", 0, "すみません、駅はどこか。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -896,11 +916,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
-        {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
+        {"How old is your sister?", 0, "あなたの妹は、何歳か。"},
         // which and what before a noun are determiners; what asks is no topic.
         {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
         {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
-        {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
+        {"Whose bag is this?", 0, "これは、誰のかばんか。"},
         // The place where one lives takes に, as that of be does.
         {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
         // how about and what about ask after a thing: はどう.
