@@ -374,9 +374,29 @@ void copula(int n, int depth) {
 }
 
 // --- Relative and elliptic nodes ---------------------------------------------------
+// An adverb or prepositional phrase that the parse hung on a relative clause
+// after its verb (the book which I bought yesterday, the people I met in
+// Spain) belongs to the verb, so that it follows the clause's subject:
+// 私が昨日買った本, 私がスペインで会った人々.
+void relative_adjuncts(int n) {
+    int v = node_child(n, 'V');
+    const TransferWord* verb = v != XFR_NONE ? xfr_word(xfr_at(v).word) : nullptr;
+    if (!verb)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        int start = node_first_word_start(c);
+        if (c != v && start != 0xFFFF && start > verb->sourceStart)
+            xfr_move(c, v, XFR_LAST);
+        c = next;
+    }
+}
+
 void relative(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
+    if (node.category == 'R')
+        relative_adjuncts(n);
     if (node.category == 'R' && node.word >= 0 && p != 0 && xfr_is(p, "8") &&
         xfr_at(p).word == XFR_NONE) {
         xfr_at(p).word = node.word;
