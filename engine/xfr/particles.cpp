@@ -204,8 +204,8 @@ bool empty_it(int n, int p) {
     return true;
 }
 
-// The subject of a that-clause or an adverbial clause that repeats the
-// personal pronoun of the clause above (she said that she was tired) is left
+// The subject of a that-clause, an adverbial clause or a conjunct clause that
+// repeats the personal pronoun of the clause above (she said that she was tired) is left
 // out: 彼女は、疲れたと言った.
 bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
@@ -221,10 +221,14 @@ bool repeated_subject(int n, int p) {
         set_particle(n, "");
         return true;
     }
-    // An adverbial clause hangs beside the predicate of its main clause.
-    if (xfr_is(clause, "3") && xfr_is(above, "12"))
+    // An adverbial clause hangs beside the predicate of its main clause, and
+    // a clause joined by a conjunction (I wanted to go, but I was busy) beside
+    // the predicate of the first clause: 私は行きたかったが、忙しかった.
+    if (xfr_is(clause, "23") && xfr_is(above, "12"))
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
+        return false;
+    if (above == p)
         return false;
     // A command's subject is the hearer (If you need help, call me).
     int s = node_child(above, 'S');
