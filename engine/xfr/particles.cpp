@@ -26,11 +26,11 @@ constexpr const char* PARTICLE_ROWS[] = {
     "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを", "*V6A:Tもので",
     "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",       "*@M*:T",
     "*@P*:T",       "*`A*:T",       "*`V*:T",       "*`M*:T",
-    "*`P*:T",       "*$V*&Oて",     "**V*:S",       "**A*:T",
-    "**C*:Y",       "**U*:T",       "**S*:T",       "**O*:T",
-    "**Q*:T",       "**N*:T",       "**4A:Sもの",   "**5A:Sもの",
-    "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",   "**6*:Sこと",
-    "**P*:Y",
+    "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",     "**V*:S",
+    "**A*:T",       "**C*:Y",       "**U*:T",       "**S*:T",
+    "**O*:T",       "**Q*:T",       "**N*:T",       "**4A:Sもの",
+    "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",
+    "**6*:Sこと",   "**P*:Y",
 };
 constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
@@ -134,6 +134,20 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
+// A predicate joined to the next by "but" or "so" (small but comfortable)
+// ends as a clause before that conjunction does: 小さいが快適である. The
+// conjunction writes nothing.
+bool contrasted_predicate(int n) {
+    int conjunction = xfr_at(n).nextSibling;
+    const XfrClauseLink* link = xfr_clause_link(conjunction);
+    if (!link || link->form == 'O')
+        return false;
+    set_particle(n, link->particle);
+    xfr_at(n).joinForm = uint8_t(link->form);
+    xfr_word(xfr_at(conjunction).word)->equivText = "";
+    return true;
+}
+
 // The predicate of a main clause that a conjunction joins to the next ends
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
@@ -147,8 +161,12 @@ bool first_coordinated_clause(int n, int p) {
     if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
         !xfr_is(xfr_at(conjunction).nextSibling, "2"))
         return false;
+    // ので follows the plain form, as after because (雨が降っていたので、…);
+    // が keeps the style (電話しましたが、…).
     if (link->form == 'O')
         verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    else if (link->form == 'T')
+        verb->equivFlags &= ~CLAUSE_POLITE;
     set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
@@ -434,7 +452,7 @@ void particle(int n) {
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
         interrogative_infinitive(n, p))
         return;
-    if (PARTICLE_ROWS[row][4] == '&')
+    if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))
         silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
     if (row == ROW_OBJECT && xfr_is(grandparent, "$"))

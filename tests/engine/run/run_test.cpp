@@ -727,6 +727,29 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
     }
 }
 
+// What the parse hangs on a relative clause after its verb follows the
+// clause's subject; a conjunct clause leaves out a subject that repeats the
+// first clause's; predicates joined by but end as clauses do, and a list of
+// predicates joins in their て forms.
+TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
+    const Case cases[] = {
+        {"This is the book which I bought yesterday.", 0, "これは、私が昨日買った本である。"},
+        {"The car that I bought last year is red.", 0, "私が去年買った車は、赤い。"},
+        {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
+        {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
+        {"I came and she left.", 0, "私は来て、彼女は去った。"},
+        {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
+        {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
+        {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
+        {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // A sentence-word does not conjugate: the polite style takes its polite
 // sense where it has one, and the plain style never does.
 TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
@@ -905,9 +928,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0,
-         "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
+         "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
-         "急いでください、さもないとあなたは列車に乗り遅れます。"},
+         "急いでください、さもないと列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
         // and going, で of other actions; what hung as an adverb is the object.
         {"Where did you go?", 0, "あなたは、どこに行ったか。"},
