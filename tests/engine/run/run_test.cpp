@@ -728,13 +728,16 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
 }
 
 // What the parse hangs on a relative clause after its verb follows the
-// clause's subject; a conjunct clause leaves out a subject that repeats the
-// first clause's; predicates joined by but end as clauses do, and a list of
-// predicates joins in their て forms.
+// clause's subject, and a verb of two objects keeps its indirect one there; a conjunct clause
+// leaves out a subject that repeats the first clause's; predicates joined by but end as clauses do,
+// and a list of predicates joins in their て forms.
 TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     const Case cases[] = {
         {"This is the book which I bought yesterday.", 0, "これは、私が昨日買った本である。"},
         {"The car that I bought last year is red.", 0, "私が去年買った車は、赤い。"},
+        // A verb of two objects keeps its indirect object inside the clause.
+        {"I lost the watch that my father gave me.", 0, "私は、父が私にくれた腕時計をなくした。"},
+        {"This is the book he sent her.", 0, "これは、彼が彼女に送った本である。"},
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
@@ -927,8 +930,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // both ... and: も on each conjunct, no topic particle or comma.
         {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
         // A command and "or": the command first, then さもないと and the clause.
-        {"Hurry up, or you will miss the train.", 0,
-         "急ぎなさい、さもないと列車に乗り遅れる。"},
+        {"Hurry up, or you will miss the train.", 0, "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
          "急いでください、さもないと列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
