@@ -738,6 +738,11 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // A verb of two objects keeps its indirect object inside the clause.
         {"I lost the watch that my father gave me.", 0, "私は、父が私にくれた腕時計をなくした。"},
         {"This is the book he sent her.", 0, "これは、彼が彼女に送った本である。"},
+        // be from says where something comes from with the copula, no place.
+        {"The letter that came this morning was from my aunt.", kPolite,
+         "今朝来た手紙は、私のおばからでした。"},
+        {"This letter is from my aunt.", 0, "この手紙は、私のおばからである。"},
+        {"The book is on the table.", 0, "本は、テーブルの上にある。"},
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
