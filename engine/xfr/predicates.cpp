@@ -171,7 +171,8 @@ void desire(int n) {
     const TransferWord* want = word_at(n);
     if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")))
         return;
-    bool shown = !speaker_or_hearer(node_child(n, 'S'));
+    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
+    bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
     fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
                     shown ? PROGRESSIVE : 0);
 }

@@ -738,6 +738,8 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // A verb of two objects keeps its indirect object inside the clause.
         {"I lost the watch that my father gave me.", 0, "私は、父が私にくれた腕時計をなくした。"},
         {"This is the book he sent her.", 0, "これは、彼が彼女に送った本である。"},
+        // A wish inside a relative clause is たい whoever has it.
+        {"The car that she wants to buy is red.", 0, "彼女が買いたい車は、赤い。"},
         // be from says where something comes from with the copula, no place.
         {"The letter that came this morning was from my aunt.", kPolite,
          "今朝来た手紙は、私のおばからでした。"},
