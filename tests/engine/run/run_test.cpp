@@ -608,6 +608,9 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        // Each inflected form of a set expression is its own headword.
+        {"We had lunch.", 0, "私たちは、昼食をとった。"},
+        {"She has breakfast at seven.", 0, "彼女は、7時に朝食をとる。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
