@@ -763,6 +763,25 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     }
 }
 
+// "there" before or right after be is the formal subject of there-be, in a
+// question too and without a capital; an adverb of place after the subject
+// of a be-question is where the subject is.
+TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
+    const Case cases[] = {
+        {"Is there a post office around here?", 0, "この辺りに郵便局があるか。"},
+        {"Are there any questions?", kPolite, "何か質問がありますか。"},
+        {"Is there a cat on the table?", 0, "テーブルの上に猫がいるか。"},
+        {"there was a problem", 0, "問題があった"},
+        {"Are you there?", 0, "あなたは、そこにいるか。"},
+        {"He is there.", 0, "彼は、そこにいる。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // A sentence-word does not conjugate: the polite style takes its polite
 // sense where it has one, and the plain style never does.
 TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
