@@ -322,8 +322,30 @@ void choice_question(int n) {
         w->posClass = 0;  // どちらが大きいか
 }
 
+// A question whose object or complement is a choice joined by or (Do you
+// want tea or coffee?) asks which of them: 紅茶とコーヒーのどちらが欲しいか.
+void alternative_question(int n) {
+    if (!xfr_is(n, "V") || !xfr_asked(n))
+        return;
+    for (int c : {node_child(n, 'O'), node_child(n, 'C')}) {
+        int group = c == XFR_NONE ? XFR_NONE : node_ref(c);
+        int conjunction = group == XFR_NONE ? XFR_NONE : child_with_head(group, "or");
+        if (conjunction == XFR_NONE)
+            continue;
+        set_text(conjunction, "と");
+        // The last choice ends the group, before the particle it takes over.
+        int last = XFR_NONE;
+        for (int k = xfr_at(group).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (!xfr_is(k, "&,"))
+                last = k;
+        if (last != XFR_NONE)
+            xfr_at(last).closeText = int16_t(xbuf_add("のどちら"));
+    }
+}
+
 void comparison(int n) {
     pronoun_one(n);
+    alternative_question(n);
     compared_possessive(n);
     superlative_range(n);
     proportional_clause(n);

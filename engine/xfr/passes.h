@@ -83,6 +83,9 @@ struct XfrClauseLink {
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
 
+// Whether the clause of the verb node v ends in a question mark.
+bool xfr_asked(int v);
+
 // Whether the verb node n is the be of a there-be sentence (there is, is
 // there, there will be): the formal subject "there" stands before it or right
 // after it.

@@ -731,9 +731,10 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
 }
 
 // What the parse hangs on a relative clause after its verb follows the
-// clause's subject, and a verb of two objects keeps its indirect one there; a conjunct clause
-// leaves out a subject that repeats the first clause's; predicates joined by but end as clauses do,
-// and a list of predicates joins in their て forms.
+// clause's subject, and a verb of two objects keeps its indirect one there;
+// a conjunct clause leaves out a subject that repeats the first clause's;
+// predicates joined by but end as clauses do, a list of predicates joins in
+// their て forms, and a choice joined by or in a question asks which.
 TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     const Case cases[] = {
         {"This is the book which I bought yesterday.", 0, "これは、私が昨日買った本である。"},
@@ -755,6 +756,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
         {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
+        // Objects joined by or ask which in a question; a statement keeps または.
+        {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
+        {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
+        {"I drink tea or coffee.", 0, "私は、紅茶またはコーヒーを飲む。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
