@@ -95,16 +95,24 @@ bool one_kanji_suru(const TransferWord* verb) {
 }
 
 // would you like + object: the thing offered is the topic and the predicate
-// asks how it suits (コーヒーは、どうか; polite いかがですか).
+// asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
+// which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
 void offer(int v) {
     TransferWord* like = word_at(v);
     int object = node_child(v, 'O');
     if (!like || object == XFR_NONE)
         return;
     bool polite = xfr_unit_flags() & UNIT_POLITE;
+    like->equivFlags &= ~EQUIV_STATE;
+    // The choices stay the object, whose conjuncts take over its particle.
+    if (xfr_or_choices(object) != XFR_NONE) {
+        like->equivText = polite ? "よろし" : "い";
+        like->conjType = uint8_t(rec_conj_type_of_letter('A'));
+        xfr_at(object).particle = int16_t(pool_add("が"));
+        return;
+    }
     like->equivText = polite ? "いかが" : "どう";
     like->conjType = uint8_t(rec_conj_type_of_letter(polite ? 'U' : '0'));
-    like->equivFlags &= ~EQUIV_STATE;
     xfr_at(object).category = 'S';
 }
 

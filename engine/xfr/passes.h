@@ -83,6 +83,10 @@ struct XfrClauseLink {
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
 
+// The conjunction "or" of the group that node n stands for (tea or coffee),
+// else XFR_NONE.
+int xfr_or_choices(int n);
+
 // Whether the clause of the verb node v ends in a question mark.
 bool xfr_asked(int v);
 

@@ -452,6 +452,10 @@ bool xfr_asks(int n) {
         return false;
     if (is_interrogative(word_at(n)))
         return true;
+    // A choice joined by or in a question asks which (紅茶とコーヒーのどちら).
+    int p = xfr_at(n).parent;
+    if (xfr_or_choices(n) != XFR_NONE && xfr_is(p, "V") && xfr_asked(p))
+        return true;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "A") && is_interrogative(word_at(c)))
             return true;
