@@ -760,7 +760,7 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
         {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
         {"I drink tea or coffee.", 0, "私は、紅茶またはコーヒーを飲む。"},
-        {"Did John or Mary call you?", 0, "ジョンとメアリーのどちらがあなたに電話したか。"},
+        {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
         // An offer of a choice asks which suits.
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
         {"Would you like tea or coffee?", 0, "紅茶とコーヒーのどちらがいいか。"},
