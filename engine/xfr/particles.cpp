@@ -134,14 +134,16 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
-// A predicate joined to the next by "but" or "so" (small but comfortable)
-// ends as a clause before that conjunction does: 小さいが快適である. The
-// conjunction writes nothing.
+// A predicate joined to the next by "but" or "so" (small but comfortable,
+// tried but failed) ends as a clause before that conjunction does:
+// 小さいが快適である, 試みたが失敗した. The conjunction writes nothing.
 bool contrasted_predicate(int n) {
     int conjunction = xfr_at(n).nextSibling;
     const XfrClauseLink* link = xfr_clause_link(conjunction);
     if (!link || link->form == 'O')
         return false;
+    if (link->form == 'T' && xfr_at(n).word >= 0)
+        xfr_word(xfr_at(n).word)->equivFlags &= ~CLAUSE_POLITE;
     set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
@@ -450,7 +452,8 @@ void particle(int n) {
         asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
-        interrogative_infinitive(n, p))
+        interrogative_infinitive(n, p) ||
+        (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
     if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))
         silence_and(node.nextSibling);
@@ -497,7 +500,7 @@ void particle(int n) {
         set_particle(receiver, text);
 }
 
-// The last of verbs joined by "and" under a node without a word of its own
+// The last of verbs joined by and, but or so under a node without a word of its own
 // (reads and writes) joins what follows as the node does; the earlier ones
 // keep their て.
 void last_coordinated_verb(int n) {
@@ -506,9 +509,7 @@ void last_coordinated_verb(int n) {
     int last = XFR_NONE;
     bool joined = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-        joined =
-            joined || (xfr_is(c, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0);
+        joined = joined || xfr_clause_link(c);
         if (xfr_is(c, "V"))
             last = c;
     }

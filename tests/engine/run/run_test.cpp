@@ -755,6 +755,7 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
         {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
+        {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
         {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
