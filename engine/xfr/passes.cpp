@@ -172,6 +172,20 @@ void flatten_relative(int n, int p) {
     }
 }
 
+// A list of noun phrases set off by commas (Paris, Rome and Berlin) is
+// written with 、 throughout: パリ、ローマ、ベルリン; "and" between two of
+// them stays と.
+void listed_nouns(int g, int category) {
+    if (category == 0 || !std::strchr("SOQ", category) || node_child(g, ',') == XFR_NONE)
+        return;
+    int conjunction = node_child(g, '&');
+    TransferWord* w = xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+                          ? xfr_word(xfr_at(conjunction).word)
+                          : nullptr;
+    if (w && w->textBase && std::strcmp(w->textBase, "and") == 0)
+        w->equivText = "、";
+}
+
 void group(int n) {
     TransferNode& node = xfr_at(n);
     if (n == 0 || node_child(n, '*') == XFR_NONE || node.category == 'X')
@@ -207,6 +221,7 @@ void group(int n) {
         }
         c = next;
     }
+    listed_nouns(g, self.category);
 }
 
 // --- Auxiliaries ---------------------------------------------------------------

@@ -761,6 +761,9 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
         {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
         {"I drink tea or coffee.", 0, "私は、紅茶またはコーヒーを飲む。"},
+        // A list set off by commas takes 、 for its and; two nouns keep と.
+        {"I bought apples, oranges and bananas.", 0, "私は、りんご、オレンジ、バナナを買った。"},
+        {"I like tea and coffee.", 0, "私は、紅茶とコーヒーが好きである。"},
         {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
         // An offer of a choice asks which suits.
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
