@@ -433,7 +433,7 @@ there
 (adv)
 = av1:::LOCATION: {そこに}
 (n)
-=@it0:::: {}
+= it0:::: {}
 here
 (adv)
 = av1:::LOCATION: {ここに}

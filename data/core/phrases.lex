@@ -569,7 +569,7 @@ take a look at
 (v,9999,took a look at,taken a look at,takes a look at,taking a look at)
 = it1::::I{見る} [ON]{を}
 have a look at
-(v,9999,haved a look at,haved a look at,haves a look at,having a look at)
+(v,9999,had a look at,had a look at,has a look at,having a look at)
 = it1::::I{見る} [ON]{を}
 take a picture of
 (v,9999,took a picture of,taken a picture of,takes a picture of,taking a picture of)
@@ -766,16 +766,16 @@ make money
 (v,9999,made money,made money,makes money,making money)
 = ii1::::G{稼ぐ}
 have fun
-(v,9999,haved fun,haved fun,haves fun,having fun)
+(v,9999,had fun,had fun,has fun,having fun)
 = ii1::::M{楽しむ}
 have breakfast
-(v,9999,haved breakfast,haved breakfast,haves breakfast,having breakfast)
+(v,9999,had breakfast,had breakfast,has breakfast,having breakfast)
 = ii1::::R{朝食をとる}
 have lunch
-(v,9999,haved lunch,haved lunch,haves lunch,having lunch)
+(v,9999,had lunch,had lunch,has lunch,having lunch)
 = ii1::::R{昼食をとる}
 have dinner
-(v,9999,haved dinner,haved dinner,haves dinner,having dinner)
+(v,9999,had dinner,had dinner,has dinner,having dinner)
 = ii1::::R{夕食をとる}
 pay attention
 (v,9999,paid attention,paid attention,pays attention,paying attention)

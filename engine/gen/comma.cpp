@@ -98,12 +98,28 @@ bool focused_conjuncts(int n) {
     return false;
 }
 
+// The join of a node that stands for a group: its last conjunct took it
+// over (ジョンとメアリーのどちらが).
+const char* group_join(const TransferNode& node) {
+    const TransferNode* group = xfr_node(node.refNode);
+    const char* join = "";
+    for (int c = group ? group->firstChild : -1; xfr_node(c); c = xfr_node(c)->nextSibling) {
+        const TransferNode& k = *xfr_node(c);
+        const ExportWord* w = k.word >= 0 ? xfr_export_word(k.word) : nullptr;
+        if (w && !in(k.category, "&,"))
+            join = w->joinText ? w->joinText : "";
+    }
+    return join;
+}
+
 // The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
 // topic, nor is one with the focus も (彼も来た), one that ends in its own も
 // without a particle (誰も答えを) or conjuncts that take it (母も父も働く).
 const char* subject(int n, int d, int began, const char* join, std::string_view output) {
     const TransferNode& node = *xfr_node(n);
     const TransferNode* parent = xfr_node(node.parent);
+    if (!*join && node.word < 0)
+        join = group_join(node);
     if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
         std::strncmp(join, "が", std::strlen("が")) == 0 || std::strcmp(join, "も") == 0)
         return nullptr;

@@ -322,8 +322,31 @@ void choice_question(int n) {
         w->posClass = 0;  // どちらが大きいか
 }
 
+// A question whose subject, object or complement is a choice joined by or
+// (Do you want tea or coffee?) asks which of them: 紅茶とコーヒーのどちらが欲し
+// いか.
+void alternative_question(int n) {
+    if (!xfr_is(n, "V") || !xfr_asked(n))
+        return;
+    for (int c : {node_child(n, 'S'), node_child(n, 'O'), node_child(n, 'C')}) {
+        int conjunction = xfr_or_choices(c);
+        if (conjunction == XFR_NONE)
+            continue;
+        int group = node_ref(c);
+        set_text(conjunction, "と");
+        // The last choice ends the group, before the particle it takes over.
+        int last = XFR_NONE;
+        for (int k = xfr_at(group).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (!xfr_is(k, "&,"))
+                last = k;
+        if (last != XFR_NONE)
+            xfr_at(last).closeText = int16_t(xbuf_add("のどちら"));
+    }
+}
+
 void comparison(int n) {
     pronoun_one(n);
+    alternative_question(n);
     compared_possessive(n);
     superlative_range(n);
     proportional_clause(n);
@@ -371,6 +394,11 @@ void superlative_text(int n) {
 }
 
 }  // namespace
+
+int xfr_or_choices(int n) {
+    int group = xfr_valid(n) ? node_ref(n) : XFR_NONE;
+    return group == XFR_NONE ? XFR_NONE : child_with_head(group, "or");
+}
 
 void xfr_comparatives(int n) {
     xfr_post_order(n, comparison);

@@ -48,16 +48,6 @@ bool head_is(const TransferWord* w, const char* english) {
     return w && w->textBase && std::strcmp(w->textBase, english) == 0;
 }
 
-// Whether the clause of the verb node v ends in a question mark.
-bool asked(int v) {
-    int p = xfr_at(v).parent;
-    for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "Y") && head_is(word_at(c), "?"))
-            return true;
-    return false;
-}
-
 bool head_in(const TransferWord* w, std::initializer_list<const char*> words) {
     for (const char* e : words)
         if (head_is(w, e))
@@ -105,16 +95,24 @@ bool one_kanji_suru(const TransferWord* verb) {
 }
 
 // would you like + object: the thing offered is the topic and the predicate
-// asks how it suits (コーヒーは、どうか; polite いかがですか).
+// asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
+// which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
 void offer(int v) {
     TransferWord* like = word_at(v);
     int object = node_child(v, 'O');
     if (!like || object == XFR_NONE)
         return;
     bool polite = xfr_unit_flags() & UNIT_POLITE;
+    like->equivFlags &= ~EQUIV_STATE;
+    // The choices stay the object, whose conjuncts take over its particle.
+    if (xfr_or_choices(object) != XFR_NONE) {
+        like->equivText = polite ? "よろし" : "い";
+        like->conjType = uint8_t(rec_conj_type_of_letter('A'));
+        xfr_at(object).particle = int16_t(pool_add("が"));
+        return;
+    }
     like->equivText = polite ? "いかが" : "どう";
     like->conjType = uint8_t(rec_conj_type_of_letter(polite ? 'U' : '0'));
-    like->equivFlags &= ~EQUIV_STATE;
     xfr_at(object).category = 'S';
 }
 
@@ -141,6 +139,15 @@ void polite_request(TransferWord* verb) {
 
 }  // namespace
 
+bool xfr_asked(int v) {
+    int p = xfr_at(v).parent;
+    for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "Y") && head_is(word_at(c), "?"))
+            return true;
+    return false;
+}
+
 void xfr_modal_reading(int x, int v) {
     TransferWord* w = word_at(x);
     if (!w || std::strncmp(w->posName, "aux", 3) != 0)
@@ -148,7 +155,7 @@ void xfr_modal_reading(int x, int v) {
     int subject = node_child(v, 'S');
     const TransferWord* s = word_at(subject);
     bool speaker = head_in(s, {"I", "we"}), hearer = head_in(s, {"you"});
-    bool question = asked(v);
+    bool question = xfr_asked(v);
     bool stative = states(v);
     bool passive = (xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PASSIVE;
     bool asks = false;  // a request, an offer or a request for leave: no subject

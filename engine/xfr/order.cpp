@@ -341,17 +341,17 @@ void head_final(int n, bool keepFront) {
 // --- Coordinated verbs -------------------------------------------------------------
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
 
+// and, but or so between verbs.
 bool is_and(int n) {
-    const TransferWord* w =
-        xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    return xfr_is(n, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0;
+    return xfr_clause_link(n) != nullptr;
 }
 
 // Verbs joined by "and" under one node (reads and writes, paint ... and
 // repair ...): they keep their English order, the conjunction writes nothing,
 // every verb but the last takes its て form without tense, politeness or
 // command, and an object that only the last verb has, while the earlier ones
-// have none, goes before them all (英語を読んで書く).
+// have none, goes before them all (英語を読んで書く). A verb before "but" or
+// "so" keeps its tense and ends as a clause does (試みたが失敗した).
 void coordinated_verbs(int n) {
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
@@ -381,7 +381,8 @@ void coordinated_verbs(int n) {
             xfr_word(xfr_at(conjuncts[i]).word)->equivText = "";
             continue;
         }
-        if (last != XFR_NONE)
+        const XfrClauseLink* link = i > 0 ? xfr_clause_link(conjuncts[i - 1]) : nullptr;
+        if (last != XFR_NONE && link && link->form == 'O')
             flags_clear_down(last, SENTENCE_FINAL);
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];

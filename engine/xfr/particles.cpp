@@ -26,11 +26,11 @@ constexpr const char* PARTICLE_ROWS[] = {
     "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを", "*V6A:Tもので",
     "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",       "*@M*:T",
     "*@P*:T",       "*`A*:T",       "*`V*:T",       "*`M*:T",
-    "*`P*:T",       "*$V*&Oて",     "**V*:S",       "**A*:T",
-    "**C*:Y",       "**U*:T",       "**S*:T",       "**O*:T",
-    "**Q*:T",       "**N*:T",       "**4A:Sもの",   "**5A:Sもの",
-    "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",   "**6*:Sこと",
-    "**P*:Y",
+    "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",     "**V*:S",
+    "**A*:T",       "**C*:Y",       "**U*:T",       "**S*:T",
+    "**O*:T",       "**Q*:T",       "**N*:T",       "**4A:Sもの",
+    "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",
+    "**6*:Sこと",   "**P*:Y",
 };
 constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
@@ -134,6 +134,22 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
+// A predicate joined to the next by "but" or "so" (small but comfortable,
+// tried but failed) ends as a clause before that conjunction does:
+// 小さいが快適である, 試みたが失敗した. The conjunction writes nothing.
+bool contrasted_predicate(int n) {
+    int conjunction = xfr_at(n).nextSibling;
+    const XfrClauseLink* link = xfr_clause_link(conjunction);
+    if (!link || link->form == 'O')
+        return false;
+    if (link->form == 'T' && xfr_at(n).word >= 0)
+        xfr_word(xfr_at(n).word)->equivFlags &= ~CLAUSE_POLITE;
+    set_particle(n, link->particle);
+    xfr_at(n).joinForm = uint8_t(link->form);
+    xfr_word(xfr_at(conjunction).word)->equivText = "";
+    return true;
+}
+
 // The predicate of a main clause that a conjunction joins to the next ends
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
@@ -147,8 +163,12 @@ bool first_coordinated_clause(int n, int p) {
     if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
         !xfr_is(xfr_at(conjunction).nextSibling, "2"))
         return false;
+    // ので follows the plain form, as after because (雨が降っていたので、…);
+    // が keeps the style (電話しましたが、…).
     if (link->form == 'O')
         verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+    else if (link->form == 'T')
+        verb->equivFlags &= ~CLAUSE_POLITE;
     set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
@@ -204,8 +224,8 @@ bool empty_it(int n, int p) {
     return true;
 }
 
-// The subject of a that-clause or an adverbial clause that repeats the
-// personal pronoun of the clause above (she said that she was tired) is left
+// The subject of a that-clause, an adverbial clause or a conjunct clause that
+// repeats the personal pronoun of the clause above (she said that she was tired) is left
 // out: 彼女は、疲れたと言った.
 bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
@@ -221,10 +241,14 @@ bool repeated_subject(int n, int p) {
         set_particle(n, "");
         return true;
     }
-    // An adverbial clause hangs beside the predicate of its main clause.
-    if (xfr_is(clause, "3") && xfr_is(above, "12"))
+    // An adverbial clause hangs beside the predicate of its main clause, and
+    // a clause joined by a conjunction (I wanted to go, but I was busy) beside
+    // the predicate of the first clause: 私は行きたかったが、忙しかった.
+    if (xfr_is(clause, "23") && xfr_is(above, "12"))
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
+        return false;
+    if (above == p)
         return false;
     // A command's subject is the hearer (If you need help, call me).
     int s = node_child(above, 'S');
@@ -428,9 +452,10 @@ void particle(int n) {
         asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
-        interrogative_infinitive(n, p))
+        interrogative_infinitive(n, p) ||
+        (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
-    if (PARTICLE_ROWS[row][4] == '&')
+    if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))
         silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
     if (row == ROW_OBJECT && xfr_is(grandparent, "$"))
@@ -475,7 +500,7 @@ void particle(int n) {
         set_particle(receiver, text);
 }
 
-// The last of verbs joined by "and" under a node without a word of its own
+// The last of verbs joined by and, but or so under a node without a word of its own
 // (reads and writes) joins what follows as the node does; the earlier ones
 // keep their て.
 void last_coordinated_verb(int n) {
@@ -484,9 +509,7 @@ void last_coordinated_verb(int n) {
     int last = XFR_NONE;
     bool joined = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-        joined =
-            joined || (xfr_is(c, "&") && w && w->textBase && std::strcmp(w->textBase, "and") == 0);
+        joined = joined || xfr_clause_link(c);
         if (xfr_is(c, "V"))
             last = c;
     }

@@ -172,6 +172,20 @@ void flatten_relative(int n, int p) {
     }
 }
 
+// A list of noun phrases set off by commas (Paris, Rome and Berlin) is
+// written with 、 throughout: パリ、ローマ、ベルリン; "and" between two of
+// them stays と.
+void listed_nouns(int g, int category) {
+    if (category == 0 || !std::strchr("SOQ", category) || node_child(g, ',') == XFR_NONE)
+        return;
+    int conjunction = node_child(g, '&');
+    TransferWord* w = xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+                          ? xfr_word(xfr_at(conjunction).word)
+                          : nullptr;
+    if (w && w->textBase && std::strcmp(w->textBase, "and") == 0)
+        w->equivText = "、";
+}
+
 void group(int n) {
     TransferNode& node = xfr_at(n);
     if (n == 0 || node_child(n, '*') == XFR_NONE || node.category == 'X')
@@ -207,6 +221,7 @@ void group(int n) {
         }
         c = next;
     }
+    listed_nouns(g, self.category);
 }
 
 // --- Auxiliaries ---------------------------------------------------------------
@@ -374,9 +389,29 @@ void copula(int n, int depth) {
 }
 
 // --- Relative and elliptic nodes ---------------------------------------------------
+// An adverb or prepositional phrase that the parse hung on a relative clause
+// after its verb (the book which I bought yesterday, the people I met in
+// Spain) belongs to the verb, so that it follows the clause's subject:
+// 私が昨日買った本, 私がスペインで会った人々.
+void relative_adjuncts(int n) {
+    int v = node_child(n, 'V');
+    const TransferWord* verb = v != XFR_NONE ? xfr_word(xfr_at(v).word) : nullptr;
+    if (!verb)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        int start = node_first_word_start(c);
+        if (c != v && start != 0xFFFF && start > verb->sourceStart)
+            xfr_move(c, v, XFR_LAST);
+        c = next;
+    }
+}
+
 void relative(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
+    if (node.category == 'R')
+        relative_adjuncts(n);
     if (node.category == 'R' && node.word >= 0 && p != 0 && xfr_is(p, "8") &&
         xfr_at(p).word == XFR_NONE) {
         xfr_at(p).word = node.word;

@@ -83,6 +83,13 @@ struct XfrClauseLink {
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
 
+// The conjunction "or" of the group that node n stands for (tea or coffee),
+// else XFR_NONE.
+int xfr_or_choices(int n);
+
+// Whether the clause of the verb node v ends in a question mark.
+bool xfr_asked(int v);
+
 // Whether the verb node n is the be of a there-be sentence (there is, is
 // there, there will be): the formal subject "there" stands before it or right
 // after it.

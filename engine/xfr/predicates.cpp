@@ -41,6 +41,23 @@ bool animate(const TransferWord* w) {
 
 constexpr uint32_t NEGATION = 0x200;
 
+// be with a phrase of from says where something comes from, no place: the
+// copula follows the phrase (手紙は、おばからだった).
+bool origin(int n, TransferWord* be) {
+    if (xfr_there_be(n))
+        return false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* m =
+            xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+        if (m && m->textBase && strcasecmp(m->textBase, "from") == 0) {
+            be->equivText = "";
+            be->conjType = uint8_t(rec_conj_type_of_letter('U'));
+            return true;
+        }
+    }
+    return false;
+}
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -48,7 +65,7 @@ void existence(int n) {
         (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
         return;
     int s = node_child(n, 'S');
-    if (s == XFR_NONE)
+    if (s == XFR_NONE || origin(n, w))
         return;
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
@@ -148,7 +165,8 @@ void desire(int n) {
     const TransferWord* want = word_at(n);
     if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")))
         return;
-    bool shown = !speaker_or_hearer(node_child(n, 'S'));
+    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
+    bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
     fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
                     shown ? PROGRESSIVE : 0);
 }
@@ -427,6 +445,10 @@ bool xfr_asks(int n) {
     if (!xfr_valid(n))
         return false;
     if (is_interrogative(word_at(n)))
+        return true;
+    // A choice joined by or in a question asks which (紅茶とコーヒーのどちら).
+    int p = xfr_at(n).parent;
+    if (xfr_or_choices(n) != XFR_NONE && xfr_is(p, "V") && xfr_asked(p))
         return true;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "A") && is_interrogative(word_at(c)))

@@ -568,7 +568,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
-         "彼女は、紅茶とコーヒーのどちらが好きであるか。"},
+         "彼女は、紅茶とコーヒーのどちらが好きか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
@@ -608,6 +608,9 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        // Each inflected form of a set expression is its own headword.
+        {"We had lunch.", 0, "私たちは、昼食をとった。"},
+        {"She has breakfast at seven.", 0, "彼女は、7時に朝食をとる。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
@@ -707,6 +710,91 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
     }
 }
 
+// A plain question drops the copula before か; a statement keeps である, the
+// polite style keeps です, and a past or negative copula stays.
+TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
+    const Case cases[] = {
+        {"Is he a student?", 0, "彼は、学生か。"},
+        {"Do you like coffee?", 0, "あなたは、コーヒーが好きか。"},
+        {"What is your name?", 0, "あなたの名前は、何か。"},
+        {"Should I read this book?", 0, "私は、この本を読むべきか。"},
+        {"Is he a student?", kPolite, "彼は、学生ですか。"},
+        {"He is a student.", 0, "彼は、学生である。"},
+        {"Was it expensive?", 0, "それは、高価だったか。"},
+        {"Is she not a student?", 0, "彼女は、学生でないか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// What the parse hangs on a relative clause after its verb follows the
+// clause's subject, and a verb of two objects keeps its indirect one there;
+// a conjunct clause leaves out a subject that repeats the first clause's;
+// predicates joined by but end as clauses do, a list of predicates joins in
+// their て forms, and a choice joined by or in a question asks which.
+TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
+    const Case cases[] = {
+        {"This is the book which I bought yesterday.", 0, "これは、私が昨日買った本である。"},
+        {"The car that I bought last year is red.", 0, "私が去年買った車は、赤い。"},
+        // A verb of two objects keeps its indirect object inside the clause.
+        {"I lost the watch that my father gave me.", 0, "私は、父が私にくれた腕時計をなくした。"},
+        {"This is the book he sent her.", 0, "これは、彼が彼女に送った本である。"},
+        // A wish inside a relative clause is たい whoever has it.
+        {"The car that she wants to buy is red.", 0, "彼女が買いたい車は、赤い。"},
+        // be from says where something comes from with the copula, no place.
+        {"The letter that came this morning was from my aunt.", kPolite,
+         "今朝来た手紙は、私のおばからでした。"},
+        {"This letter is from my aunt.", 0, "この手紙は、私のおばからである。"},
+        {"The book is on the table.", 0, "本は、テーブルの上にある。"},
+        {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
+        {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
+        {"I came and she left.", 0, "私は来て、彼女は去った。"},
+        {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
+        {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
+        {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
+        {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
+        {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
+        // Objects joined by or ask which in a question; a statement keeps または.
+        {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
+        {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
+        {"I drink tea or coffee.", 0, "私は、紅茶またはコーヒーを飲む。"},
+        // A list set off by commas takes 、 for its and; two nouns keep と.
+        {"I bought apples, oranges and bananas.", 0, "私は、りんご、オレンジ、バナナを買った。"},
+        {"I like tea and coffee.", 0, "私は、紅茶とコーヒーが好きである。"},
+        {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
+        // An offer of a choice asks which suits.
+        {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
+        {"Would you like tea or coffee?", 0, "紅茶とコーヒーのどちらがいいか。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
+// "there" before or right after be is the formal subject of there-be, in a
+// question too and without a capital; an adverb of place after the subject
+// of a be-question is where the subject is.
+TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
+    const Case cases[] = {
+        {"Is there a post office around here?", 0, "この辺りに郵便局があるか。"},
+        {"Are there any questions?", kPolite, "何か質問がありますか。"},
+        {"Is there a cat on the table?", 0, "テーブルの上に猫がいるか。"},
+        {"there was a problem", 0, "問題があった"},
+        {"Are you there?", 0, "あなたは、そこにいるか。"},
+        {"He is there.", 0, "彼は、そこにいる。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_STREQ(output_, c.japanese);
+    }
+}
+
 // A sentence-word does not conjugate: the polite style takes its polite
 // sense where it has one, and the plain style never does.
 TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
@@ -743,7 +831,7 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
         {"I'm fine, thank you.", 0, "私は元気である、ありがとう。"},
         {"I am fine, thanks.", kPolite, "私は元気です、ありがとうございます。"},
         // A question after a sentence-word and a comma keeps its question.
-        {"Excuse me, where is the station?", 0, "すみません、駅はどこであるか。"},
+        {"Excuse me, where is the station?", 0, "すみません、駅はどこか。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -884,10 +972,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // both ... and: も on each conjunct, no topic particle or comma.
         {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
         // A command and "or": the command first, then さもないと and the clause.
-        {"Hurry up, or you will miss the train.", 0,
-         "急ぎなさい、さもないとあなたは列車に乗り遅れる。"},
+        {"Hurry up, or you will miss the train.", 0, "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
-         "急いでください、さもないとあなたは列車に乗り遅れます。"},
+         "急いでください、さもないと列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
         // and going, で of other actions; what hung as an adverb is the object.
         {"Where did you go?", 0, "あなたは、どこに行ったか。"},
@@ -896,11 +983,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
-        {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
+        {"How old is your sister?", 0, "あなたの妹は、何歳か。"},
         // which and what before a noun are determiners; what asks is no topic.
         {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
         {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
-        {"Whose bag is this?", 0, "これは、誰のかばんであるか。"},
+        {"Whose bag is this?", 0, "これは、誰のかばんか。"},
         // The place where one lives takes に, as that of be does.
         {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
         // how about and what about ask after a thing: はどう.
