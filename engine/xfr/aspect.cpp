@@ -8,6 +8,7 @@
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
+#include "server/entry/layout.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr uint32_t PAST = 0x200000;
 constexpr uint32_t INTENTION = 0x80;  // つもり
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
 constexpr uint32_t NODE_PAST = 0x10000;
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
 constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
@@ -113,7 +115,28 @@ void reported_state(int n) {
         xfr_at(v).formFlags &= ~NODE_PAST;
 }
 
+// An activity in progress without an object is named by the noun of the
+// activity and する where the lexicon gives one (I was reading: 読書をしていた;
+// working: 仕事をしている); with an object, and in every other form, the verb
+// stays (本を読んでいた, 読めた, 読みにくい).
+void activity_in_progress(int n) {
+    TransferWord* w = word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    if (!xfr_is(n, "V") || !w || !w->activity || !(flags & NODE_PROGRESSIVE) ||
+        (flags & NODE_PASSIVE) || node_child(n, 'O') != XFR_NONE)
+        return;
+    SenseRecord sense;
+    ent_get_sense(w->activity, &sense);
+    w->equivText = w->textBase + sense.equivalent;
+    w->conjType = sense.conj;
+    w->equivValue = sense.field;
+}
+
 }  // namespace
+
+void xfr_activities(int n) {
+    xfr_post_order(n, activity_in_progress);
+}
 
 void xfr_reported_states(int n) {
     xfr_post_order(n, reported_state);

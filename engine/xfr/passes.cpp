@@ -452,6 +452,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_places_of_being(0);
     xfr_desires(0);
     xfr_intentions(0);
+    xfr_activities(0);
     xfr_reported_states(0);
     xfr_periphrastic_modals(0);
     xfr_excess(0);

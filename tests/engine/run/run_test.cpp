@@ -245,6 +245,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // An activity in progress without an object is its noun and する;
+        // with an object, in another sense or in any other form, the verb.
+        {"We were eating when he came.", 0, "彼が来たとき、私たちは食事をしていた。"},
+        {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
+        {"He is working.", kPolite, "彼は、仕事をしています。"},
+        {"The machine is working.", 0, "機械は、動いている。"},
         // Losing a thing is なくす; a job or a chance 失う.
         {"I lost my keys.", 0, "私は、鍵をなくした。"},
         {"He lost his job.", 0, "彼は、仕事を失った。"},
@@ -501,13 +507,7 @@ std::vector<Construction> read_constructions() {
 // Constructions the engine does not yet translate as the table says; each is
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
-const std::set<std::string> kKnownGaps = {
-    // 読んでいた for 読書をしていた: read without an object is 読む, as ability
-    // (読めた), ease (読みにくい) and degree (読むほど) need; the activity
-    // noun 読書 for the progressive alone would need a choice of sense by
-    // aspect, which equivalent choice cannot see.
-    "When he came, I was reading.",
-};
+const std::set<std::string> kKnownGaps = {};
 
 // Every sentence of the grammar's construction table, in both styles, gives
 // exactly the Japanese written for it.
@@ -772,8 +772,8 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"Two men came.", 0, "2人の男が来た。"},
         {"A dog is an animal.", 0, "犬は、動物である。"},
         {"The teacher reads a book.", 0, "先生は、本を読む。"},
-        // read without an object is 読む, also in the progressive.
-        {"She was reading.", 0, "彼女は、読んでいた。"},
+        // read without an object is 読書をする in the progressive.
+        {"She was reading.", 0, "彼女は、読書をしていた。"},
         {"He was reading a book.", 0, "彼は、本を読んでいた。"},
         // Verbs joined by and share the last one's object: read keeps 読む.
         {"He reads and writes letters.", 0, "彼は、手紙を読んで書く。"},
