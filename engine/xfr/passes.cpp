@@ -458,6 +458,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_excess(0);
     xfr_interrogative_determiners(0);
     xfr_skill_adverbs(0);
+    xfr_passive_agents(0);
     xfr_near_misses(0);
     xfr_emphasis(0);
     xfr_punctuation_texts(0);

@@ -218,10 +218,14 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
         {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "腕時計は、防水である。"},
-        // by a day is the deadline, by anything else the agent or the means;
+        // by a day is the deadline, by anything else the agent or the means:
+        // a person or an animal that acts takes に, a maker or a thing によって;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
         {"The letter was written by my mother.", 0, "手紙は、母によって書かれた。"},
+        {"The window was broken by a boy.", 0, "窓は、少年に壊された。"},
+        {"He was bitten by a dog.", 0, "彼は、犬にかまれた。"},
+        {"The house was destroyed by the storm.", 0, "家は、嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
     };
     for (const Case& c : cases) {
@@ -241,7 +245,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"She liked the film.", 0, "彼女は、映画が好きだった。"},
         {"I love music.", 0, "私は、音楽が大好きである。"},
         {"She loves her children.", 0, "彼女は、子供を愛している。"},
-        {"This song is loved by young people.", 0, "この歌は、若い人々によって愛されている。"},
+        {"This song is loved by young people.", 0, "この歌は、若い人々に愛されている。"},
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
