@@ -87,6 +87,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // 誰も and 何も carry their own も: no case particle, no topic comma.
         {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
         {"She said nothing.", kPolite, "彼女は、何も言いませんでした。"},
+        // ... and so do anything and anyone under a negation; in a question
+        // anything stays 何か.
+        {"I didn't see anything.", 0, "私は、何も見なかった。"},
+        {"He doesn't know anybody here.", 0, "彼は、ここで誰も知らない。"},
+        {"Did you see anything?", 0, "あなたは、何かを見たか。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
