@@ -193,6 +193,21 @@ bool said_of_the_weather(int p) {
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
 // 雨が降る) nor of a predicate of the weather or the time (今日は、寒い; 今何時
 // か): it writes nothing.
+// A day or a part of it named by an adverb (today, tomorrow, tonight, this
+// afternoon, next week): what the weather or the time is said of, the topic
+// of a clause whose "it" writes nothing (今日は寒くない, 明日は雨が降る).
+bool time_of_day(int n) {
+    static constexpr const char* DAYS[] = {"today", "tomorrow", "yesterday", "tonight"};
+    static constexpr const char* BEFORE[] = {"this ", "next ", "last ", "tomorrow ", "yesterday "};
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!w || !w->textBase)
+        return false;
+    auto is = [&](const char* day) { return strcasecmp(w->textBase, day) == 0; };
+    auto starts = [&](const char* b) { return strncasecmp(w->textBase, b, std::strlen(b)) == 0; };
+    return std::any_of(std::begin(DAYS), std::end(DAYS), is) ||
+           std::any_of(std::begin(BEFORE), std::end(BEFORE), starts);
+}
+
 bool empty_it(int n, int p) {
     TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
@@ -201,6 +216,9 @@ bool empty_it(int n, int p) {
         return false;
     it->equivText = "";
     set_particle(n, "");
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "D") && time_of_day(c))
+            set_particle(c, "は");
     return true;
 }
 

@@ -334,7 +334,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         // (だろう); an event to come is the plain present.
         {"I will have finished the work by Friday.", 0,
          "私は、金曜日までに仕事を終えているだろう。"},
-        {"It will rain tomorrow.", kPolite, "明日雨が降るでしょう。"},
+        {"It will rain tomorrow.", kPolite, "明日は雨が降るでしょう。"},
         {"We will meet at the station.", 0, "私たちは、駅で会う。"},
         // be going to is the speaker's or another person's intention.
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
@@ -367,7 +367,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
          "木は、30フィートの高さに達することができる。"},
         {"The chair can be folded.", 0, "いすは、畳める。"},
         {"The file cannot be opened.", 0, "ファイルは、開けない。"},
-        {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
+        {"It could rain tomorrow.", 0, "明日は雨が降るかもしれない。"},
         {"It can be dangerous.", 0, "それは、危険でありえる。"},
         {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
         {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
@@ -887,6 +887,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // The "it" of the weather and the time of day writes nothing.
         {"It was very cold.", 0, "とても寒かった。"},
         {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
+        // The day it is said of is the topic; other subjects keep theirs.
+        {"It isn't cold today.", 0, "今日は寒くない。"},
+        {"It snowed last night.", 0, "昨夜は雪が降った。"},
+        {"He came today.", 0, "彼は、今日来た。"},
         // let's proposes: the volitional form.
         {"Let's go to the station.", 0, "駅に行こう。"},
         {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
