@@ -617,6 +617,12 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        // A verb and its usual object, and a part of a day around today.
+        {"She told a lie.", 0, "彼女は、うそをついた。"},
+        {"You should see a doctor.", 0, "あなたは、医者に診てもらうべきである。"},
+        {"I will call you tomorrow morning.", 0, "私は、明日の朝あなたに電話する。"},
+        {"He will be working tomorrow morning.", 0, "彼は、明日の朝仕事をしているだろう。"},
+        {"I was reading a book at that time.", 0, "私は、そのとき本を読んでいた。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
