@@ -2,6 +2,8 @@
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである) and supposition about
 // the future (終えているだろう).
+#include <strings.h>
+
 #include <cstring>
 
 #include "engine/gen/conjugate.h"
@@ -132,7 +134,54 @@ void activity_in_progress(int n) {
     w->equivValue = sense.field;
 }
 
+// Whether v has an adverb of frequency (every morning, always, often): the
+// passive then says what is done each time, not what holds.
+bool repeated(int v) {
+    static constexpr const char* OFTEN[] = {"always", "usually",   "often",  "sometimes", "never",
+                                            "seldom", "rarely",    "daily",  "weekly",    "monthly",
+                                            "yearly", "quarterly", "hourly", "once",      "twice"};
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!w || !w->textBase)
+            continue;
+        if (strncasecmp(w->textBase, "every", 5) == 0 || strncasecmp(w->textBase, "each ", 5) == 0)
+            return true;
+        for (const char* often : OFTEN)
+            if (strcasecmp(w->textBase, often) == 0)
+                return true;
+    }
+    return false;
+}
+
+// A present passive (is, are, am) of a main or relative clause says what holds, the state
+// the act left (英語は多くの国で話されている, 電源コードが接続されている, 山は雪で
+// 覆われている): ている. An auxiliary over it (will, must, can), an adverbial
+// clause (when the button is pressed: 押されると) and an adverb of frequency
+// (毎朝焼かれる) keep the plain form.
+void present_passive(int n) {
+    TransferWord* w = word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
+        (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n))
+        return;
+    // The passive's be in the present (is, are, am) and no other auxiliary.
+    bool present = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* x = xfr_is(c, "X") ? word_at(c) : nullptr;
+        if (x && !(head_is(x, "be") &&
+                   (!std::strcmp(x->posName, "bevs") || !std::strcmp(x->posName, "bevp"))))
+            return;
+        present = present || x;
+    }
+    if (present)
+        w->equivFlags |= PROGRESSIVE;
+}
+
 }  // namespace
+
+void xfr_present_passives(int n) {
+    xfr_post_order(n, present_passive);
+}
 
 void xfr_activities(int n) {
     xfr_post_order(n, activity_in_progress);

@@ -266,6 +266,13 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         // A passive that Japanese says with a verb of its own.
         {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
         {"The hotel is located near the station.", 0, "ホテルは、駅の近くに位置している。"},
+        // A present passive says what holds (ている), unless an auxiliary
+        // or an adverb of frequency says when it is done; the past stays.
+        {"English is spoken in many countries.", 0, "英語は、多くの国で話されている。"},
+        {"The data is stored on the server.", kPolite, "データは、サーバーに保存されています。"},
+        {"This room is cleaned every day.", 0, "この部屋は、毎日掃除される。"},
+        {"The meeting will be held next Monday.", 0, "会議は、来週の月曜日に開催される。"},
+        {"This house was built in 1950.", 0, "この家は、1950年に建てられた。"},
         // Giving to the speaker is くれる, to anyone else あげる.
         {"She gave me a book.", 0, "彼女は、私に本をくれた。"},
         {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
