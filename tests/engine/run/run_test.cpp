@@ -853,6 +853,10 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        // "a" alone before a unit of time that is an object counts one.
+        {"I waited for an hour.", 0, "私は、1時間待った。"},
+        {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
+        {"It was a beautiful day.", 0, "それは、美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
         {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
