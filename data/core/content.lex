@@ -5641,6 +5641,9 @@ reading
 eating
 (n,0)
 =$nouc:::ACTION: {食事}
+cooking
+(n,0)
+=$nouc:::ACTION: {料理}
 request
 (n,0)
 = nous:::SPEECH: {依頼}
@@ -5731,6 +5734,8 @@ commission
 cook
 (v,0000)
 = it1::::X{料理する} [ON]{を}
+= it1::::R{作る} [ON<MEAL,DISH>]{を}
+=@ii1::::X{料理する}
 (n,0)
 =@nous:::OCCUPATION: {料理人}
 =@nous:::OCCUPATION: {コック}

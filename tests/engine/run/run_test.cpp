@@ -260,6 +260,9 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
         {"He is working.", kPolite, "彼は、仕事をしています。"},
         {"The machine is working.", 0, "機械は、動いている。"},
+        // A meal cooked is made (作る); cooking alone is 料理する.
+        {"I cooked breakfast.", 0, "私は、朝食を作った。"},
+        {"He is cooking.", 0, "彼は、料理している。"},
         // Losing a thing is なくす; a job or a chance 失う.
         {"I lost my keys.", 0, "私は、鍵をなくした。"},
         {"He lost his job.", 0, "彼は、仕事を失った。"},
