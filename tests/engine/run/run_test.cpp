@@ -214,7 +214,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // to a word-by-word reading: outside as an adverb, restart, the same
         // as a noun phrase (which leaves same before a noun an adjective),
         // stay at home, last week and the post office.
-        {"It is raining outside.", 0, "外で雨が降っている。"},
+        {"It is raining outside.", 0, "外は雨が降っている。"},
         {"Restart the computer.", 0, "コンピュータを再起動しなさい。"},
         {"I want the same.", 0, "私は、同じものが欲しい。"},
         {"I have the same color.", 0, "私は、同じ色を持っている。"},
@@ -907,7 +907,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // The "it" of the weather and the time of day writes nothing.
         {"It was very cold.", 0, "とても寒かった。"},
         {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
-        // The day it is said of is the topic; other subjects keep theirs.
+        // The day or the place it is said of is the topic; other subjects
+        // keep theirs.
         {"It isn't cold today.", 0, "今日は寒くない。"},
         {"It snowed last night.", 0, "昨夜は雪が降った。"},
         {"He came today.", 0, "彼は、今日来た。"},
