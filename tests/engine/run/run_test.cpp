@@ -929,6 +929,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"When did he arrive?", 0, "彼は、いつ着いたか。"},
         {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
+        // A question in the progressive keeps its ている.
+        {"What are you reading?", 0, "あなたは、何を読んでいるか。"},
+        {"What are you doing?", kPolite, "あなたは、何をしていますか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
         {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
         // which and what before a noun are determiners; what asks is no topic.
