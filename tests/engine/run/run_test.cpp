@@ -932,6 +932,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // A question in the progressive keeps its ている.
         {"What are you reading?", 0, "あなたは、何を読んでいるか。"},
         {"What are you doing?", kPolite, "あなたは、何をしていますか。"},
+        {"Are you reading a book?", 0, "あなたは、本を読んでいるか。"},
+        {"Is it raining?", 0, "雨が降っているか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
         {"How old is your sister?", 0, "あなたの妹は、何歳であるか。"},
         // which and what before a noun are determiners; what asks is no topic.
