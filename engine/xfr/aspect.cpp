@@ -1,7 +1,8 @@
 // Aspects that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである) and supposition about
-// the future (終えているだろう).
+// the future (終えているだろう); and the aspect Japanese gives an activity in
+// progress (読書をしている) and a present passive (話されている).
 #include <strings.h>
 
 #include <cstring>
@@ -153,9 +154,9 @@ bool repeated(int v) {
     return false;
 }
 
-// A present passive (is, are, am) of a main or relative clause says what holds, the state
-// the act left (英語は多くの国で話されている, 電源コードが接続されている, 山は雪で
-// 覆われている): ている. An auxiliary over it (will, must, can), an adverbial
+// A present passive (is, are, am) of a main or relative clause says what
+// holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
+// されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
 // clause (when the button is pressed: 押されると) and an adverb of frequency
 // (毎朝焼かれる) keep the plain form.
 void present_passive(int n) {
