@@ -157,6 +157,7 @@ work
 (v,0000)
 = ii1:R:::K{働く} [P(at,in)N<ORGANIZATION,BUILDING,LOCATION>]{で}
 = ii1::::K{働く}
+= ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 (n,0)
@@ -782,6 +783,7 @@ read
 (v,9900,read,read)
 = it1::::M{読む} [ON]{を}
 =@ii1::::M{読む}
+=@ii1:::ACTIVITY:X{読書をする}
 experience
 (n,0)
 = nous:::EVENT: {経験}
@@ -2273,6 +2275,8 @@ compare
 eat
 (v,9900,ate,eaten)
 = it1::::I{食べる} [ON]{を}
+=@ii1::::I{食べる}
+=@ii1:::ACTIVITY:X{食事をする}
 improve
 (v,0000)
 = it1::::X{改善する} [ON]{を}
@@ -5633,6 +5637,13 @@ reading
 (n,0)
 =$nouc:::ACTION: {読書}
 =$nouc:::ACTION: {読み}
+# The noun of an activity is mostly the verb's -ing form (are eating).
+eating
+(n,0)
+=$nouc:::ACTION: {食事}
+cooking
+(n,0)
+=$nouc:::ACTION: {料理}
 request
 (n,0)
 = nous:::SPEECH: {依頼}
@@ -5723,6 +5734,8 @@ commission
 cook
 (v,0000)
 = it1::::X{料理する} [ON]{を}
+= it1::::R{作る} [ON<MEAL,DISH>]{を}
+=@ii1::::X{料理する}
 (n,0)
 =@nous:::OCCUPATION: {料理人}
 =@nous:::OCCUPATION: {コック}

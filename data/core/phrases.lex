@@ -1462,6 +1462,58 @@ each time
 = cco:::: {たびに}
 (adv)
 =@av1:::: {毎回}
+# Parts of the day before and after today, and the time spoken of.
+tomorrow morning
+(adv)
+= av1:::: {明日の朝}
+(n)
+=@nous:::IN_DAY: {明日の朝}
+tomorrow afternoon
+(adv)
+= av1:::: {明日の午後}
+(n)
+=@nous:::IN_DAY: {明日の午後}
+tomorrow evening
+(adv)
+= av1:::: {明日の晩}
+(n)
+=@nous:::IN_DAY: {明日の晩}
+tomorrow night
+(adv)
+= av1:::: {明日の夜}
+(n)
+=@nous:::IN_DAY: {明日の夜}
+yesterday morning
+(adv)
+= av1:::: {昨日の朝}
+(n)
+=@nous:::IN_DAY: {昨日の朝}
+yesterday afternoon
+(adv)
+= av1:::: {昨日の午後}
+(n)
+=@nous:::IN_DAY: {昨日の午後}
+yesterday evening
+(adv)
+= av1:::: {昨日の晩}
+(n)
+=@nous:::IN_DAY: {昨日の晩}
+at that time
+(adv)
+= av1:::: {そのとき}
+# Verbs and their usual object said with one Japanese phrase.
+tell a lie
+(v,9999,told a lie,told a lie,tells a lie,telling a lie)
+= ii1::::K{うそをつく}
+tell lies
+(v,9999,told lies,told lies,tells lies,telling lies)
+= ii1::::K{うそをつく}
+tell the truth
+(v,9999,told the truth,told the truth,tells the truth,telling the truth)
+= ii1::::W{本当のことを言う}
+see a doctor
+(v,9999,saw a doctor,seen a doctor,sees a doctor,seeing a doctor)
+= ii1::::W{医者に診てもらう}
 #
 # Modal phrases: auxiliaries of several words, read as the modal they mean.
 am able to

@@ -1,13 +1,17 @@
 // Aspects that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである) and supposition about
-// the future (終えているだろう).
+// the future (終えているだろう); and the aspect Japanese gives an activity in
+// progress (読書をしている) and a present passive (話されている).
+#include <strings.h>
+
 #include <cstring>
 
 #include "engine/gen/conjugate.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
+#include "server/entry/layout.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ constexpr uint32_t PAST = 0x200000;
 constexpr uint32_t INTENTION = 0x80;  // つもり
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
 constexpr uint32_t NODE_PAST = 0x10000;
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
 constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
@@ -107,7 +112,75 @@ void reported_state(int n) {
         xfr_at(v).formFlags &= ~NODE_PAST;
 }
 
+// An activity in progress without an object is named by the noun of the
+// activity and する where the lexicon gives one (I was reading: 読書をしていた;
+// working: 仕事をしている); with an object, and in every other form, the verb
+// stays (本を読んでいた, 読めた, 読みにくい).
+void activity_in_progress(int n) {
+    TransferWord* w = word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    if (!xfr_is(n, "V") || !w || !w->activity || !(flags & NODE_PROGRESSIVE) ||
+        (flags & NODE_PASSIVE) || node_child(n, 'O') != XFR_NONE)
+        return;
+    SenseRecord sense;
+    ent_get_sense(w->activity, &sense);
+    w->equivText = w->textBase + sense.equivalent;
+    w->conjType = sense.conj;
+    w->equivValue = sense.field;
+}
+
+// Whether v has an adverb of frequency (every morning, always, often): the
+// passive then says what is done each time, not what holds.
+bool repeated(int v) {
+    static constexpr const char* OFTEN[] = {"always", "usually",   "often",  "sometimes", "never",
+                                            "seldom", "rarely",    "daily",  "weekly",    "monthly",
+                                            "yearly", "quarterly", "hourly", "once",      "twice"};
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
+        if (!w || !w->textBase)
+            continue;
+        if (strncasecmp(w->textBase, "every", 5) == 0 || strncasecmp(w->textBase, "each ", 5) == 0)
+            return true;
+        for (const char* often : OFTEN)
+            if (strcasecmp(w->textBase, often) == 0)
+                return true;
+    }
+    return false;
+}
+
+// A present passive (is, are, am) of a main or relative clause says what
+// holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
+// されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
+// clause (when the button is pressed: 押されると) and an adverb of frequency
+// (毎朝焼かれる) keep the plain form.
+void present_passive(int n) {
+    TransferWord* w = word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
+        (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n))
+        return;
+    // The passive's be in the present (is, are, am) and no other auxiliary.
+    bool present = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* x = xfr_is(c, "X") ? word_at(c) : nullptr;
+        if (x && !(head_is(x, "be") &&
+                   (!std::strcmp(x->posName, "bevs") || !std::strcmp(x->posName, "bevp"))))
+            return;
+        present = present || x;
+    }
+    if (present)
+        w->equivFlags |= PROGRESSIVE;
+}
+
 }  // namespace
+
+void xfr_present_passives(int n) {
+    xfr_post_order(n, present_passive);
+}
+
+void xfr_activities(int n) {
+    xfr_post_order(n, activity_in_progress);
+}
 
 void xfr_reported_states(int n) {
     xfr_post_order(n, reported_state);

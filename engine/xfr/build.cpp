@@ -86,6 +86,32 @@ void choose_polite(const ReadingEntry& r, const ParseWord& p, TransferWord* w) {
     }
 }
 
+// The sense of a verb's record that names its activity with a noun and する
+// (read: 読書をする, eat: 食事をする): it carries the plain feature ACTIVITY and
+// follows a sense with the chosen equivalent (読む, 食べる), whatever the run
+// the parse read the word in. Null when there is none.
+const uint8_t* activity_sense(const ReadingEntry& r, const TransferWord& w) {
+    int activity = cname_code("ACTIVITY");
+    if (activity <= 0 || w.conjType == 0 || w.dictKind == ' ')
+        return nullptr;
+    // The senses lie before the case slots; the list entries before the text.
+    int senses = r.slotOffset / ENT_SENSE_SIZE, lists = (r.headOffset - r.valueOffset) / 2;
+    for (int i = 1; i < senses; ++i) {
+        SenseRecord sense, before;
+        ent_get_sense(r.record + ENT_SENSE_SIZE * i, &sense);
+        bool marked = false;
+        for (int k = 0; k < sense.featureCount && sense.firstFeature + k < lists; ++k)
+            marked = marked || rec_get_list(w.frameValues, sense.firstFeature + k) == activity;
+        if (!marked)
+            continue;
+        ent_get_sense(r.record + ENT_SENSE_SIZE * (i - 1), &before);
+        if (before.conj == w.conjType &&
+            std::strcmp(w.textBase + before.equivalent, w.equivText) == 0)
+            return r.record + ENT_SENSE_SIZE * i;
+    }
+    return nullptr;
+}
+
 TransferWord build_word(const SentenceResult* result, const ParseWord& p) {
     TransferWord w{};
     w.sourceStart = w.sourceLength = w.argList = w.owner = 0xFFFF;
@@ -110,6 +136,7 @@ TransferWord build_word(const SentenceResult* result, const ParseWord& p) {
     w.argList = p.firstArg == PARSE_NONE ? 0xFFFF : p.firstArg;
     choose_equivalent(result, &w, p.flags);
     choose_polite(*reading, p, &w);
+    w.activity = activity_sense(*reading, w);
     return w;
 }
 

@@ -266,15 +266,33 @@ const char* any_text(int v) {
     return question || pos_is(conjunction, "cif") ? "何か" : nullptr;
 }
 
+// anything, anyone and anybody under a negation are 何も and 誰も, which take
+// no case particle (何も見なかった), as nothing and nobody are.
+const char* denied_pronoun(const TransferWord* w) {
+    static constexpr const char* PAIRS[][2] = {
+        {"anything", "何も"}, {"anyone", "誰も"}, {"anybody", "誰も"}};
+    if (!w || !w->textBase || std::strncmp(w->posName, "pn", 2) != 0)
+        return nullptr;
+    for (const auto& pair : PAIRS)
+        if (strcasecmp(w->textBase, pair[0]) == 0)
+            return pair[1];
+    return nullptr;
+}
+
 void some_in_doubt(int n) {
     TransferWord* any = word_at(n);
-    if (!pos_is(any, "det") || !any->textBase || strcasecmp(any->textBase, "any") != 0)
+    const char* denied = denied_pronoun(any);
+    bool determiner = pos_is(any, "det") && any->textBase && strcasecmp(any->textBase, "any") == 0;
+    if (!denied && !determiner)
         return;
     int p = xfr_at(n).parent;
     for (int depth = 0; xfr_valid(p) && depth <= XFR_NODE_MAX; ++depth, p = xfr_at(p).parent)
         if (xfr_is(p, "V")) {
-            if (const char* text = any_text(p))
+            const char* text = any_text(p);
+            if (determiner && text)
                 any->equivText = text;
+            else if (denied && text && !*text)
+                any->equivText = denied;
             return;
         }
 }

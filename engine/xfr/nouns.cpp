@@ -92,6 +92,20 @@ void measure(int n) {
         article->equivText = "1";
 }
 
+// "a" or "an" alone before a unit of time that is an object (for an hour,
+// within a week) counts one of it: 1時間待った, 1週間で.
+void one_unit_of_time(int n) {
+    const TransferWord* w = word_at(n);
+    int a = node_child(n, 'A');
+    TransferWord* article = word_at(a);
+    if (!xfr_is(n, "O") || !article || xfr_at(a).nextSibling != XFR_NONE ||
+        node_prev_sibling(a) != XFR_NONE || !(text_is(article, "a") || text_is(article, "an")) ||
+        !xfr_word_is_kind(w, {cname_code("UNIT")}) ||
+        !xfr_word_is_kind(w, {cname_code("TIME_UNIT")}))
+        return;
+    article->equivText = "1";
+}
+
 // "some" counts (いくつかの本) but says nothing before a mass noun: 牛乳を
 // 買う, お茶.
 void some_before_mass(int n) {
@@ -229,6 +243,7 @@ void xfr_noun_phrases(int n) {
     xfr_post_order(n, [](int k) {
         family_possessor(k);
         measure(k);
+        one_unit_of_time(k);
         some_before_mass(k);
         some_of_people(k);
         bound_after_number(k);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "engine/gen/chars.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
 
@@ -210,9 +212,26 @@ bool said_of_the_weather(int p) {
                        [&](const char* word) { return strcasecmp(w->textBase, word) == 0; });
 }
 
+// A day or a part of it named by an adverb (today, tomorrow, tonight, this
+// afternoon, next week), or outside: where or when the weather or the time is
+// said of, the topic of a clause whose "it" writes nothing (今日は寒くない,
+// 明日は雨が降る, 外は雨が降っている).
+bool setting_of_weather(int n) {
+    static constexpr const char* DAYS[] = {"today", "tomorrow", "yesterday", "tonight", "outside"};
+    static constexpr const char* BEFORE[] = {"this ", "next ", "last ", "tomorrow ", "yesterday "};
+    const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!w || !w->textBase)
+        return false;
+    auto is = [&](const char* day) { return strcasecmp(w->textBase, day) == 0; };
+    auto starts = [&](const char* b) { return strncasecmp(w->textBase, b, std::strlen(b)) == 0; };
+    return std::any_of(std::begin(DAYS), std::end(DAYS), is) ||
+           std::any_of(std::begin(BEFORE), std::end(BEFORE), starts);
+}
+
 // "it" is no subject of a verb whose equivalent holds its own (it rains:
 // 雨が降る) nor of a predicate of the weather or the time (今日は、寒い; 今何時
 // か): it writes nothing.
+// The adverbs that set it become the clause's topic.
 bool empty_it(int n, int p) {
     TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
@@ -221,6 +240,18 @@ bool empty_it(int n, int p) {
         return false;
     it->equivText = "";
     set_particle(n, "");
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "D") && setting_of_weather(c)) {
+            set_particle(c, "は");
+            // A place takes は in place of its で (外は, not 外では).
+            TransferWord* place = xfr_word(xfr_at(c).word);
+            std::string text = place->equivText ? place->equivText : "";
+            if (gen_ends_with(text, "で")) {
+                text.resize(text.size() - std::strlen("で"));
+                if (int at = xbuf_add(text.c_str()); at >= 0)
+                    place->equivText = xbuf_text(at);
+            }
+        }
     return true;
 }
 

@@ -23,6 +23,8 @@ void xfr_existence(int n);
 void xfr_places_of_being(int n);  // 神戸に住んでいた, not 神戸で
 void xfr_desires(int n);
 void xfr_intentions(int n);
+void xfr_activities(int n);
+void xfr_present_passives(int n);  // 英語は話されている
 void xfr_reported_states(int n);
 // The perfect of auxiliary x on verb v read as experience (ever, never,
 // before, been to: ことがある) or as a completion just now (ところ): rewrites
@@ -39,6 +41,7 @@ void xfr_modal_reading(int x, int v);
 bool xfr_had_better(int x, int v);
 void xfr_excess(int n);                     // too + adjective: the stem and すぎる
 void xfr_interrogative_determiners(int n);  // which bus: どのバス
+void xfr_passive_agents(int n);             // 少年に割られた, 母によって書かれた
 void xfr_skill_adverbs(int n);              // speaks well: 上手に話す
 void xfr_near_misses(int n);  // almost missed: もう少しで乗り遅れるところだった
 void xfr_punctuation_texts(int n);

@@ -375,6 +375,29 @@ void skill_adverb(int n) {
             w->equivText = "上手に";
 }
 
+// The agent of a passive that is a person or an animal takes に (窓は少年に
+// 割られた, 犬にかまれた); a verb of making keeps によって, which names the
+// maker (母によって書かれた), as does any other agent (風によって).
+void passive_agent(int n) {
+    static constexpr const char* MAKING[] = {
+        "write",   "build",     "make",      "create", "found",    "establish", "invent",
+        "design",  "discover",  "paint",     "draw",   "compose",  "develop",   "produce",
+        "publish", "translate", "construct", "direct", "organize", "edit"};
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    if (!verb || !verb->textBase || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
+        std::any_of(std::begin(MAKING), std::end(MAKING),
+                    [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* by = xfr_is(c, "P") ? word_at(c) : nullptr;
+        if (head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
+            xfr_word_is_kind(word_at(node_child(c, 'O')),
+                             {sem_codes().human, cname_code("ANIMAL")}))
+            by->equivText = "に";
+    }
+}
+
 // "almost" right before a past verb says that the event nearly happened:
 // もう少しで and the verb's ところだった (もう少しで列車に乗り遅れるところだった).
 void near_miss(int n) {
@@ -439,6 +462,10 @@ void xfr_near_misses(int n) {
 
 void xfr_skill_adverbs(int n) {
     xfr_post_order(n, skill_adverb);
+}
+
+void xfr_passive_agents(int n) {
+    xfr_post_order(n, passive_agent);
 }
 
 bool xfr_asks(int n) {

@@ -59,6 +59,7 @@ struct TransferWord {
     const uint8_t* frameSlots;   // 8-byte case-frame slots
     const uint8_t* frameValues;  // signed 16-bit slot values
     const char* textBase;        // text area, beginning with the head word
+    const uint8_t* activity;     // the sense naming the verb's activity, null none
 };
 
 // The copy of a word that stage 5 reads.

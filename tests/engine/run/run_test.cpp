@@ -87,6 +87,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // 誰も and 何も carry their own も: no case particle, no topic comma.
         {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
         {"She said nothing.", kPolite, "彼女は、何も言いませんでした。"},
+        // ... and so do anything and anyone under a negation; in a question
+        // anything stays 何か.
+        {"I didn't see anything.", 0, "私は、何も見なかった。"},
+        {"He doesn't know anybody here.", 0, "彼は、ここで誰も知らない。"},
+        {"Did you see anything?", 0, "あなたは、何かを見たか。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
         {"The book has been translated.", 0, "本は、翻訳されている。"},
@@ -209,7 +214,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // to a word-by-word reading: outside as an adverb, restart, the same
         // as a noun phrase (which leaves same before a noun an adjective),
         // stay at home, last week and the post office.
-        {"It is raining outside.", 0, "外で雨が降っている。"},
+        {"It is raining outside.", 0, "外は雨が降っている。"},
         {"Restart the computer.", 0, "コンピュータを再起動しなさい。"},
         {"I want the same.", 0, "私は、同じものが欲しい。"},
         {"I have the same color.", 0, "私は、同じ色を持っている。"},
@@ -218,10 +223,14 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
         {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "腕時計は、防水である。"},
-        // by a day is the deadline, by anything else the agent or the means;
+        // by a day is the deadline, by anything else the agent or the means:
+        // a person or an animal that acts takes に, a maker or a thing によって;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
         {"The letter was written by my mother.", 0, "手紙は、母によって書かれた。"},
+        {"The window was broken by a boy.", 0, "窓は、少年に壊された。"},
+        {"He was bitten by a dog.", 0, "彼は、犬にかまれた。"},
+        {"The house was destroyed by the storm.", 0, "家は、嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
     };
     for (const Case& c : cases) {
@@ -241,16 +250,32 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"She liked the film.", 0, "彼女は、映画が好きだった。"},
         {"I love music.", 0, "私は、音楽が大好きである。"},
         {"She loves her children.", 0, "彼女は、子供を愛している。"},
-        {"This song is loved by young people.", 0, "この歌は、若い人々によって愛されている。"},
+        {"This song is loved by young people.", 0, "この歌は、若い人々に愛されている。"},
         {"I hate rain.", 0, "私は、雨が嫌いである。"},
         {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
         {"I do not understand.", 0, "私は、わからない。"},
+        // An activity in progress without an object is its noun and する;
+        // with an object, in another sense or in any other form, the verb.
+        {"We were eating when he came.", 0, "彼が来たとき、私たちは食事をしていた。"},
+        {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
+        {"He is working.", kPolite, "彼は、仕事をしています。"},
+        {"The machine is working.", 0, "機械は、動いている。"},
+        // A meal cooked is made (作る); cooking alone is 料理する.
+        {"I cooked breakfast.", 0, "私は、朝食を作った。"},
+        {"He is cooking.", 0, "彼は、料理している。"},
         // Losing a thing is なくす; a job or a chance 失う.
         {"I lost my keys.", 0, "私は、鍵をなくした。"},
         {"He lost his job.", 0, "彼は、仕事を失った。"},
         // A passive that Japanese says with a verb of its own.
         {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
         {"The hotel is located near the station.", 0, "ホテルは、駅の近くに位置している。"},
+        // A present passive says what holds (ている), unless an auxiliary
+        // or an adverb of frequency says when it is done; the past stays.
+        {"English is spoken in many countries.", 0, "英語は、多くの国で話されている。"},
+        {"The data is stored on the server.", kPolite, "データは、サーバーに保存されています。"},
+        {"This room is cleaned every day.", 0, "この部屋は、毎日掃除される。"},
+        {"The meeting will be held next Monday.", 0, "会議は、来週の月曜日に開催される。"},
+        {"This house was built in 1950.", 0, "この家は、1950年に建てられた。"},
         // Giving to the speaker is くれる, to anyone else あげる.
         {"She gave me a book.", 0, "彼女は、私に本をくれた。"},
         {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
@@ -319,7 +344,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         // (だろう); an event to come is the plain present.
         {"I will have finished the work by Friday.", 0,
          "私は、金曜日までに仕事を終えているだろう。"},
-        {"It will rain tomorrow.", kPolite, "明日雨が降るでしょう。"},
+        {"It will rain tomorrow.", kPolite, "明日は雨が降るでしょう。"},
         {"We will meet at the station.", 0, "私たちは、駅で会う。"},
         // be going to is the speaker's or another person's intention.
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
@@ -352,7 +377,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
          "木は、30フィートの高さに達することができる。"},
         {"The chair can be folded.", 0, "いすは、畳める。"},
         {"The file cannot be opened.", 0, "ファイルは、開けない。"},
-        {"It could rain tomorrow.", 0, "明日雨が降るかもしれない。"},
+        {"It could rain tomorrow.", 0, "明日は雨が降るかもしれない。"},
         {"It can be dangerous.", 0, "それは、危険でありえる。"},
         {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
         {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
@@ -501,13 +526,7 @@ std::vector<Construction> read_constructions() {
 // Constructions the engine does not yet translate as the table says; each is
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
-const std::set<std::string> kKnownGaps = {
-    // 読んでいた for 読書をしていた: read without an object is 読む, as ability
-    // (読めた), ease (読みにくい) and degree (読むほど) need; the activity
-    // noun 読書 for the progressive alone would need a choice of sense by
-    // aspect, which equivalent choice cannot see.
-    "When he came, I was reading.",
-};
+const std::set<std::string> kKnownGaps = {};
 
 // Every sentence of the grammar's construction table, in both styles, gives
 // exactly the Japanese written for it.
@@ -611,6 +630,12 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         // Each inflected form of a set expression is its own headword.
         {"We had lunch.", 0, "私たちは、昼食をとった。"},
         {"She has breakfast at seven.", 0, "彼女は、7時に朝食をとる。"},
+        // A verb and its usual object, and a part of a day around today.
+        {"She told a lie.", 0, "彼女は、うそをついた。"},
+        {"You should see a doctor.", 0, "あなたは、医者に診てもらうべきである。"},
+        {"I will call you tomorrow morning.", 0, "私は、明日の朝あなたに電話する。"},
+        {"He will be working tomorrow morning.", 0, "彼は、明日の朝仕事をしているだろう。"},
+        {"I was reading a book at that time.", 0, "私は、そのとき本を読んでいた。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
@@ -860,8 +885,8 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"Two men came.", 0, "2人の男が来た。"},
         {"A dog is an animal.", 0, "犬は、動物である。"},
         {"The teacher reads a book.", 0, "先生は、本を読む。"},
-        // read without an object is 読む, also in the progressive.
-        {"She was reading.", 0, "彼女は、読んでいた。"},
+        // read without an object is 読書をする in the progressive.
+        {"She was reading.", 0, "彼女は、読書をしていた。"},
         {"He was reading a book.", 0, "彼は、本を読んでいた。"},
         // Verbs joined by and share the last one's object: read keeps 読む.
         {"He reads and writes letters.", 0, "彼は、手紙を読んで書く。"},
@@ -919,6 +944,10 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        // "a" alone before a unit of time that is an object counts one.
+        {"I waited for an hour.", 0, "私は、1時間待った。"},
+        {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
+        {"It was a beautiful day.", 0, "それは、美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
         {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
@@ -966,6 +995,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // The "it" of the weather and the time of day writes nothing.
         {"It was very cold.", 0, "とても寒かった。"},
         {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
+        // The day or the place it is said of is the topic; other subjects
+        // keep theirs.
+        {"It isn't cold today.", 0, "今日は寒くない。"},
+        {"It snowed last night.", 0, "昨夜は雪が降った。"},
+        {"He came today.", 0, "彼は、今日来た。"},
         // let's proposes: the volitional form.
         {"Let's go to the station.", 0, "駅に行こう。"},
         {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
@@ -982,6 +1016,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"When did he arrive?", 0, "彼は、いつ着いたか。"},
         {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
         {"What did you buy?", 0, "あなたは、何を買ったか。"},
+        // A question in the progressive keeps its ている.
+        {"What are you reading?", 0, "あなたは、何を読んでいるか。"},
+        {"What are you doing?", kPolite, "あなたは、何をしていますか。"},
+        {"Are you reading a book?", 0, "あなたは、本を読んでいるか。"},
+        {"Is it raining?", 0, "雨が降っているか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
         {"How old is your sister?", 0, "あなたの妹は、何歳か。"},
         // which and what before a noun are determiners; what asks is no topic.
