@@ -111,6 +111,41 @@ void some_of_people(int n) {
         some->equivText = "何人か";
 }
 
+// A known group of people (the children, the students) takes たち:
+// 子供たちは公園で遊ぶ. A plural without the is people in general
+// (子供の手の届かない所) or one's own (her children: 子供), a counted one is
+// counted (子供が3人), one after "of" is part of a whole (生徒の何人か); a
+// collective word (人々, 両親) is plural already, and a people (the Germans)
+// is its nationality (ドイツ人).
+void known_people(int n) {
+    TransferWord* w = word_at(n);
+    if (!w || w->wordClass != 4 || w->posClass != 2 || !w->equivText || !*w->equivText ||
+        of_phrase_of(n) || !xfr_word_is_kind(w, {cname_code("HUMAN")}) ||
+        xfr_word_is_kind(w, {cname_code("PARENT"), cname_code("CITIZEN")}))
+        return;
+    std::string text = w->equivText;
+    if (text.ends_with("々") || text.ends_with("たち") || text.ends_with("達"))
+        return;
+    // A possessive noun (the children's toys) hangs beside the article,
+    // on the noun it owns.
+    bool possessive = xfr_is(n, "A");
+    int p = xfr_at(n).parent;
+    bool known = false;
+    for (int c = possessive ? xfr_at(p).firstChild : xfr_at(n).firstChild; xfr_valid(c) && c != n;
+         c = xfr_at(c).nextSibling) {
+        const TransferWord* a = word_at(c);
+        if (!xfr_is(c, "A") || !a)
+            continue;
+        if (text_is(a, "the"))
+            known = true;
+        else if (a->wordClass != 2 || std::strncmp(a->posName, "adj", 3) != 0)
+            return;  // a number, a quantity or another determiner
+    }
+    int at = known ? xbuf_add((text + "たち").c_str()) : -1;
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -231,6 +266,7 @@ void xfr_noun_phrases(int n) {
         measure(k);
         some_before_mass(k);
         some_of_people(k);
+        known_people(k);
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);

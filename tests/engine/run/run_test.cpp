@@ -802,6 +802,20 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
+        // An adjective before a noun takes its sense from the noun, as a
+        // predicate does from its subject: a tall building is 高い, a tall
+        // boy 背が高い; a hot month 暑い, hot soup 熱い.
+        {"The tall building is old.", 0, "高い建物は、古い。"},
+        {"He is a tall boy.", 0, "彼は、背が高い少年である。"},
+        {"August is a hot month.", 0, "8月は、暑い月である。"},
+        {"She made hot soup.", 0, "彼女は、熱いスープを作った。"},
+        // The people the text knows (the children) take たち, also as a
+        // possessor; counted ones, a people and collective words do not.
+        {"The children play in the park.", 0, "子供たちは、公園で遊ぶ。"},
+        {"The children's toys are in the box.", 0, "子供たちのおもちゃは、箱の中にある。"},
+        {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
+        {"I have three children.", 0, "私には、3人の子供がいる。"},
+        {"The people were kind.", 0, "人々は、親切だった。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
