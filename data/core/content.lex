@@ -261,6 +261,7 @@ keep
 = it1::::I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
+= it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
 youth
 (n,0)
 = nous:::YOUTH: {若者}
@@ -380,6 +381,7 @@ turn
 put
 (v,9909,put,put,putting)
 = it1:::placed:K{置く} [ON]{を}
+= it1:::placed:I{入れる} [ON]{を} [P(in)N]{に}
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -3105,8 +3107,8 @@ store
 (n,0)
 = nous:::SHOP: {店}
 (v,0000)
-=@it1::::X{保管する} [ON]{を}
-=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+=@it1::::X{保管する} [ON]{を} ([P(in,at)N]{に})
+=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を} ([P(in,on)N]{に})
 =@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)

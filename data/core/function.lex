@@ -549,8 +549,8 @@ inside
 = pre:::: {の中に}
 into
 (prep)
-= pre:::: {に} [ON]
-= pre:::: {の中に} [ON<OBJECT>]
+= pre:::in: {に} [ON]
+= pre:::in: {の中に} [ON<OBJECT>]
 like
 (prep)
 = pre:::: {のように}

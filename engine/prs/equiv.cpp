@@ -122,6 +122,7 @@ private:
     bool collect();
     bool nameRules(int n);
     int sharedObject(int n) const;
+    bool placeOfObject(int n);
 
     // --- scoring ---
     int scoreEntry(int i, int best, bool* requiredLeft);
@@ -210,6 +211,21 @@ int Chooser::sharedObject(int n) const {
     return kNone;
 }
 
+// The parse hangs a phrase after the object on the object (put the keys |
+// in the drawer); where the verb has a slot for it, it is the verb's: the
+// object's prepositional children join the verb's P list.
+bool Chooser::placeOfObject(int n) {
+    int object = childOf(n, 22, 22);
+    int guard = p_.nodeCount;
+    for (int c = valid(object) ? p_.nodes[object].firstChild : kNone; valid(c) && guard-- > 0;
+         c = p_.nodes[c].nextSibling) {
+        if (p_.roles[c].set && p_.roles[c].role == 'P' &&
+            !add(c, listOf('P'), char(p_.roles[c].cls)))
+            return false;
+    }
+    return true;
+}
+
 // Fillers from the verbs around the walk node, by the letters of their names.
 bool Chooser::nameRules(int n) {
     char name[POS_NAME_SIZE];
@@ -251,6 +267,8 @@ bool Chooser::nameRules(int n) {
             if (name[1] == 'i')
                 return addByCategory(q, S);
         }
+        if (!placeOfObject(n))
+            return false;
         return addByCategory(sharedObject(n), O);
     }
     if (c == 30 && wordOf(n)) {

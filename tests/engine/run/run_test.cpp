@@ -325,6 +325,15 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // Where a thing is put or kept is the verb's place with に, also
+        // when the parse hangs it on the object: put in is 入れる, put on
+        // stays 置く, keep in a place is 保管する (keep in a season is not).
+        {"Put the keys in the drawer.", 0, "引き出しに鍵を入れなさい。"},
+        {"She put the milk into the cup.", 0, "彼女は、カップに牛乳を入れた。"},
+        {"Put the book on the desk.", 0, "机の上に本を置きなさい。"},
+        {"Keep the medicine in the refrigerator.", 0, "冷蔵庫に薬を保管しなさい。"},
+        {"Store the batteries in a cool place.", 0, "涼しい場所に電池を保管しなさい。"},
+        {"He kept his promise.", 0, "彼は、約束を守った。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
