@@ -146,6 +146,28 @@ void known_people(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// "both of" and "all of" a subject float after it, as Japanese says the
+// whole: 両親は、どちらも教師である; 学生はみな合格した (not 両親の両方は). The
+// of-phrase becomes the subject and the quantity an adverb of its verb.
+void whole_subject(int n) {
+    TransferWord* w = word_at(n);
+    int of = of_phrase(n);
+    int p = xfr_at(n).parent;
+    if (of == XFR_NONE || !xfr_is(n, "S") || !xfr_is(p, "V") || !xfr_pos_is(w, "pn") ||
+        !(text_is(w, "both") || text_is(w, "all")))
+        return;
+    bool people = xfr_word_is_kind(word_at(of), {cname_code("HUMAN")});
+    w->equivText = text_is(w, "both") ? "どちらも" : people ? "みな" : "すべて";
+    word_at(xfr_at(of).marker)->equivText = "";
+    xfr_at(of).marker = XFR_NONE;  // no longer an of-phrase: it takes the subject's particle
+    int before = XFR_NONE;
+    for (int c = xfr_at(p).firstChild; xfr_valid(c) && c != n; c = xfr_at(c).nextSibling)
+        before = c;
+    xfr_move(of, p, before);
+    xfr_at(of).category = xfr_at(of).role = 'S';
+    xfr_at(n).category = xfr_at(n).role = 'D';
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -267,6 +289,7 @@ void xfr_noun_phrases(int n) {
         some_before_mass(k);
         some_of_people(k);
         known_people(k);
+        whole_subject(k);
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);

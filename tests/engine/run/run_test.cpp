@@ -846,6 +846,11 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
         // some of people counts them in 人: 何人か.
         {"Some of the boys ran.", 0, "少年の何人かは、走った。"},
+        // both of and all of a subject follow it as the whole: どちらも,
+        // みな for people, すべて for things.
+        {"Both of them came.", 0, "彼らは、どちらも来た。"},
+        {"All of the students passed the exam.", 0, "学生は、みな試験に合格した。"},
+        {"All of the books are old.", 0, "本は、すべて古い。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
         {"She is 30 years old.", 0, "彼女は、30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
