@@ -168,6 +168,26 @@ void whole_subject(int n) {
     xfr_at(n).category = xfr_at(n).role = 'D';
 }
 
+// many and much in a denied clause are あまり, an adverb of degree before
+// the noun: あまり時間がない (not 多くの時間がない, which denies that the
+// time is much rather than saying that there is little).
+void much_denied(int n) {
+    constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    TransferWord* w = word_at(node_child(n, 'A'));
+    if (!w || !xfr_pos_is(w, "det") || !(text_is(w, "much") || text_is(w, "many")))
+        return;
+    int v = xfr_at(n).parent;
+    while (xfr_valid(v) && !xfr_is(v, "V"))
+        v = xfr_at(v).parent;
+    // Many of the subject are outside the denial (Many people did not
+    // come: 多くの人が来なかった), but for there-be's.
+    if (xfr_is(n, "S") && xfr_at(n).parent == v && !xfr_there_be(v))
+        return;
+    const TransferWord* verb = word_at(v);
+    if (verb && ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
+        w->equivText = "あまり";
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -290,6 +310,7 @@ void xfr_noun_phrases(int n) {
         some_of_people(k);
         known_people(k);
         whole_subject(k);
+        much_denied(k);
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);

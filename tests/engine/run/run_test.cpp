@@ -851,6 +851,13 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"Both of them came.", 0, "彼らは、どちらも来た。"},
         {"All of the students passed the exam.", 0, "学生は、みな試験に合格した。"},
         {"All of the books are old.", 0, "本は、すべて古い。"},
+        // A subject counted by a quantity is new, as one counted by a number
+        // (多くの学生が); many and much in a denial are あまり, but for a
+        // subject outside it.
+        {"Many students came.", 0, "多くの学生が来た。"},
+        {"We do not have much time.", 0, "私たちは、あまり時間がない。"},
+        {"I do not have many books.", 0, "私は、あまり本を持っていない。"},
+        {"Many people did not come.", 0, "多くの人々が来なかった。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
         {"She is 30 years old.", 0, "彼女は、30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
