@@ -825,6 +825,11 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
         {"I have three children.", 0, "私には、3人の子供がいる。"},
         {"The people were kind.", 0, "人々は、親切だった。"},
+        // its and their before an object name a noun subject of their number
+        // and write nothing, as his and her do for he and she.
+        {"The dog wagged its tail.", 0, "犬は、尻尾を振った。"},
+        {"The students opened their books.", 0, "学生たちは、本を開いた。"},
+        {"I like its color.", 0, "私は、その色が好きである。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
