@@ -392,6 +392,7 @@ call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
 = it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
+= it2::::B{呼ぶ} [QN<HUMAN,ANIMAL>]{を}[ON]{と}
 (n,0)
 =@nous:::SPEECH: {電話}
 =@nous:::VOICE: {呼び声}
@@ -841,6 +842,7 @@ name
 = nous:::WORD: {名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
+=@it2::::I{名付ける} [QN]{に}[ON]{と}
 sound
 (n,0)
 = nous:::SOUND: {音}

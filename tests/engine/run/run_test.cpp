@@ -334,6 +334,12 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"Keep the medicine in the refrigerator.", 0, "冷蔵庫に薬を保管しなさい。"},
         {"Store the batteries in a cool place.", 0, "涼しい場所に電池を保管しなさい。"},
         {"He kept his promise.", 0, "彼は、約束を守った。"},
+        // Naming verbs with two noun phrases: the one named takes を (or に)
+        // and the name と; call with one person is still 電話する.
+        {"We call him Ken.", 0, "私たちは、彼をケンと呼ぶ。"},
+        {"She called her dog John.", 0, "彼女は、犬をジョンと呼んだ。"},
+        {"They named the baby Mary.", 0, "彼らは、赤ちゃんにメアリーと名付けた。"},
+        {"He called his mother.", 0, "彼は、母親に電話した。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
