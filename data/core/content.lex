@@ -317,6 +317,7 @@ mean
 good
 (a,99,better,best)
 = adj::::A{良い}
+= adj::::V{得意な} [SN<HUMAN>][P(at)N]{が}
 (n)
 =@nouc:::ABSTRACT: {善}
 run
@@ -2938,6 +2939,7 @@ aid
 bad
 (a,99,worse,worst)
 = adj::::A{悪い}
+= adj::::V{苦手な} [SN<HUMAN>][P(at)N]{が}
 chance
 (n,0)
 = nous:::CHANCE: {機会}

@@ -123,6 +123,7 @@ private:
     bool nameRules(int n);
     int sharedObject(int n) const;
     bool placeOfObject(int n);
+    bool complementPhrases(int g);
 
     // --- scoring ---
     int scoreEntry(int i, int best, bool* requiredLeft);
@@ -226,6 +227,21 @@ bool Chooser::placeOfObject(int n) {
     return true;
 }
 
+// The prepositional phrases of verb group g and of the group around it join
+// the P list.
+bool Chooser::complementPhrases(int g) {
+    for (int group : {g, parent(g)}) {
+        if (!isAnyOf(cat(group), {16, 17, 18}))
+            break;
+        int guard = p_.nodeCount;
+        for (int c = p_.nodes[group].firstChild; valid(c) && guard-- > 0;
+             c = p_.nodes[c].nextSibling)
+            if (cat(c) == 10 && p_.roles[c].set && !add(c, listOf('P'), char(p_.roles[c].cls)))
+                return false;
+    }
+    return true;
+}
+
 // Fillers from the verbs around the walk node, by the letters of their names.
 bool Chooser::nameRules(int n) {
     char name[POS_NAME_SIZE];
@@ -245,6 +261,10 @@ bool Chooser::nameRules(int n) {
         int g = skipped(cat(d)) ? parent(d) : d;
         if (!isAnyOf(cat(g), {16, 17, 18}) || !wordOf(d))
             return true;
+        // A phrase on the verb group goes with the complement too (good at
+        // cooking: 料理が得意な), where the complement has a slot for it.
+        if (c == 26 && !complementPhrases(g))
+            return false;
         if (wordOf(d)->flags & 0x200)
             return addByCategory(childOf(g, 21, 4), S);
         if (letters(d, {"i2", "i7"}))

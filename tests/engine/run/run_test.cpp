@@ -340,6 +340,10 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"She called her dog John.", 0, "彼女は、犬をジョンと呼んだ。"},
         {"They named the baby Mary.", 0, "彼らは、赤ちゃんにメアリーと名付けた。"},
         {"He called his mother.", 0, "彼は、母親に電話した。"},
+        // A person good or bad at something: 得意な, 苦手な with が, from the
+        // at-phrase that the parse hangs on the copula.
+        {"She is good at cooking.", 0, "彼女は、料理が得意である。"},
+        {"He is bad at math.", 0, "彼は、数学が苦手である。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
