@@ -1,6 +1,7 @@
 // Noun phrases that Japanese words differently from English: the possessor
-// of the speaker's family, measures and bounds of numbers, some, days and
-// seasons in their week or year, phrases after the subject, and ages.
+// of the speaker's family, measures and bounds of numbers, some, known groups
+// of people (たち), both and all of a subject, many and much in a denial, days
+// and seasons in their week or year, phrases after the subject, and ages.
 #include <strings.h>
 
 #include <cstring>
