@@ -322,7 +322,7 @@ good
 =@nouc:::ABSTRACT: {善}
 run
 (v,9909,ran,run,running)
-= ii1::::R{走る}
+= ii1::::R{走る} ([P(through)N]{を通って})
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
 = ii1::::I{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
@@ -586,7 +586,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く} ([P(to)N]{まで})
+= ii1::::K{歩く} ([P(to)N]{まで})([P(through)N]{を通って})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
@@ -2754,7 +2754,7 @@ cry
 =@nous:::VOICE: {叫び声}
 fly
 (v,9900,flew,flown)
-= ii1::::B{飛ぶ}
+= ii1::::B{飛ぶ} ([P(over)N]{の上を})
 (n,0)
 =@nous:::INSECT: {ハエ}
 guess

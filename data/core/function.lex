@@ -592,7 +592,7 @@ outside
 = av1:::: {外で}
 over
 (prep)
-= pre:::: {の上に}
+= pre:::over: {の上に}
 (adv)
 =@av1:::: {終わって}
 past
@@ -621,7 +621,7 @@ than
 = co8:::: {より}
 through
 (prep)
-= pre:::: {を通して}
+= pre:::through: {を通して}
 throughout
 (prep)
 = pre:::: {の至る所で}

@@ -334,6 +334,11 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"Keep the medicine in the refrigerator.", 0, "冷蔵庫に薬を保管しなさい。"},
         {"Store the batteries in a cool place.", 0, "涼しい場所に電池を保管しなさい。"},
         {"He kept his promise.", 0, "彼は、約束を守った。"},
+        // The way of a verb of moving takes を: over is の上を, through
+        // を通って (a bridge over a river stays の上の).
+        {"The plane flew over the mountains.", 0, "飛行機は、山の上を飛んだ。"},
+        {"We walked through the park.", 0, "私たちは、公園を通って歩いた。"},
+        {"The bridge over the river is old.", 0, "川の上の橋は、古い。"},
         // Naming verbs with two noun phrases: the one named takes を (or に)
         // and the name と; call with one person is still 電話する.
         {"We call him Ken.", 0, "私たちは、彼をケンと呼ぶ。"},
