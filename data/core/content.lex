@@ -262,6 +262,7 @@ keep
 = it1::::I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
+= it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
 youth
 (n,0)
 = nous:::YOUTH: {若者}
@@ -317,11 +318,12 @@ mean
 good
 (a,99,better,best)
 = adj::::A{良い}
+= adj::::V{得意な} [SN<HUMAN>][P(at)N]{が}
 (n)
 =@nouc:::ABSTRACT: {善}
 run
 (v,9909,ran,run,running)
-= ii1::::R{走る}
+= ii1::::R{走る} ([P(through)N]{を通って})
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
 = ii1::::I{流れる} [SN<LIQUID,WATERS>]
 = it1::::W{行う} [ON]{を}
@@ -381,6 +383,7 @@ turn
 put
 (v,9909,put,put,putting)
 = it1:::placed:K{置く} [ON]{を}
+= it1:::placed:I{入れる} [ON]{を} [P(in)N]{に}
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -391,6 +394,7 @@ call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
 = it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
+= it2::::B{呼ぶ} [QN<HUMAN,ANIMAL>]{を}[ON]{と}
 (n,0)
 =@nous:::SPEECH: {電話}
 =@nous:::VOICE: {呼び声}
@@ -583,7 +587,7 @@ report
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
-= ii1::::K{歩く} ([P(to)N]{まで})
+= ii1::::K{歩く} ([P(to)N]{まで})([P(through)N]{を通って})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
@@ -841,6 +845,7 @@ name
 = nous:::WORD: {名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
+=@it2::::I{名付ける} [QN]{に}[ON]{と}
 sound
 (n,0)
 = nous:::SOUND: {音}
@@ -2753,7 +2758,7 @@ cry
 =@nous:::VOICE: {叫び声}
 fly
 (v,9900,flew,flown)
-= ii1::::B{飛ぶ}
+= ii1::::B{飛ぶ} ([P(over)N]{の上を})
 (n,0)
 =@nous:::INSECT: {ハエ}
 guess
@@ -2938,6 +2943,7 @@ aid
 bad
 (a,99,worse,worst)
 = adj::::A{悪い}
+= adj::::V{苦手な} [SN<HUMAN>][P(at)N]{が}
 chance
 (n,0)
 = nous:::CHANCE: {機会}
@@ -3109,8 +3115,8 @@ store
 (n,0)
 = nous:::SHOP: {店}
 (v,0000)
-=@it1::::X{保管する} [ON]{を}
-=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+=@it1::::X{保管する} [ON]{を} ([P(in,at)N]{に})
+=@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を} ([P(in,on)N]{に})
 =@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)

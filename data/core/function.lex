@@ -549,8 +549,8 @@ inside
 = pre:::: {の中に}
 into
 (prep)
-= pre:::: {に} [ON]
-= pre:::: {の中に} [ON<OBJECT>]
+= pre:::in: {に} [ON]
+= pre:::in: {の中に} [ON<OBJECT>]
 like
 (prep)
 = pre:::: {のように}
@@ -592,7 +592,7 @@ outside
 = av1:::: {外で}
 over
 (prep)
-= pre:::: {の上に}
+= pre:::over: {の上に}
 (adv)
 =@av1:::: {終わって}
 past
@@ -621,7 +621,7 @@ than
 = co8:::: {より}
 through
 (prep)
-= pre:::: {を通して}
+= pre:::through: {を通して}
 throughout
 (prep)
 = pre:::: {の至る所で}

@@ -122,6 +122,8 @@ private:
     bool collect();
     bool nameRules(int n);
     int sharedObject(int n) const;
+    bool placeOfObject(int n);
+    bool complementPhrases(int g);
 
     // --- scoring ---
     int scoreEntry(int i, int best, bool* requiredLeft);
@@ -210,6 +212,36 @@ int Chooser::sharedObject(int n) const {
     return kNone;
 }
 
+// The parse hangs a phrase after the object on the object (put the keys |
+// in the drawer); where the verb has a slot for it, it is the verb's: the
+// object's prepositional children join the verb's P list.
+bool Chooser::placeOfObject(int n) {
+    int object = childOf(n, 22, 22);
+    int guard = p_.nodeCount;
+    for (int c = valid(object) ? p_.nodes[object].firstChild : kNone; valid(c) && guard-- > 0;
+         c = p_.nodes[c].nextSibling) {
+        if (p_.roles[c].set && p_.roles[c].role == 'P' &&
+            !add(c, listOf('P'), char(p_.roles[c].cls)))
+            return false;
+    }
+    return true;
+}
+
+// The prepositional phrases of verb group g and of the group around it join
+// the P list.
+bool Chooser::complementPhrases(int g) {
+    for (int group : {g, parent(g)}) {
+        if (!isAnyOf(cat(group), {16, 17, 18}))
+            break;
+        int guard = p_.nodeCount;
+        for (int c = p_.nodes[group].firstChild; valid(c) && guard-- > 0;
+             c = p_.nodes[c].nextSibling)
+            if (cat(c) == 10 && p_.roles[c].set && !add(c, listOf('P'), char(p_.roles[c].cls)))
+                return false;
+    }
+    return true;
+}
+
 // Fillers from the verbs around the walk node, by the letters of their names.
 bool Chooser::nameRules(int n) {
     char name[POS_NAME_SIZE];
@@ -229,6 +261,10 @@ bool Chooser::nameRules(int n) {
         int g = skipped(cat(d)) ? parent(d) : d;
         if (!isAnyOf(cat(g), {16, 17, 18}) || !wordOf(d))
             return true;
+        // A phrase on the verb group goes with the complement too (good at
+        // cooking: 料理が得意な), where the complement has a slot for it.
+        if (c == 26 && !complementPhrases(g))
+            return false;
         if (wordOf(d)->flags & 0x200)
             return addByCategory(childOf(g, 21, 4), S);
         if (letters(d, {"i2", "i7"}))
@@ -251,6 +287,8 @@ bool Chooser::nameRules(int n) {
             if (name[1] == 'i')
                 return addByCategory(q, S);
         }
+        if (!placeOfObject(n))
+            return false;
         return addByCategory(sharedObject(n), O);
     }
     if (c == 30 && wordOf(n)) {
@@ -259,6 +297,10 @@ bool Chooser::nameRules(int n) {
             nameOf(wordOf(n), name);
             if (std::strncmp(name, "pt1", 3) == 0 || std::strncmp(name, "pts", 3) == 0)
                 return addByCategory(q, O);
+            // An adjective before a noun is said of that noun, as a
+            // complement is of the subject (a tall building: 高い).
+            if (std::strncmp(name, "adj", 3) == 0)
+                return addByCategory(q, S);
         }
         return true;
     }

@@ -302,12 +302,18 @@ void some_in_doubt(int n) {
 // before what the subject is compared with, writes nothing when it names the
 // subject. In a command "your" stays (この紙に
 // あなたの名前を書きなさい); the corpus writes it about as often as not.
-bool names_subject(const char* possessive, const char* subject) {
+// "its" and "their" also name a noun subject of their number (the dog
+// wagged its tail: 尻尾を振った; the students opened their books).
+bool names_subject(const char* possessive, const TransferWord* subject) {
     static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
-                                               {"her", "she"}, {"our", "we"},   {"their", "they"}};
+                                               {"her", "she"}, {"our", "we"},   {"their", "they"},
+                                               {"its", "it"}};
+    bool noun = subject->wordClass == 4 && !pos_is(subject, "pn");
     for (const auto& pair : PAIRS)
         if (strcasecmp(possessive, pair[0]) == 0)
-            return strcasecmp(subject, pair[1]) == 0;
+            return strcasecmp(subject->textBase, pair[1]) == 0 ||
+                   (noun && strcasecmp(possessive, "its") == 0 && subject->posClass == 0) ||
+                   (noun && strcasecmp(possessive, "their") == 0 && subject->posClass == 2);
     return false;
 }
 
@@ -317,7 +323,7 @@ void own_possessor(int n) {
         return;
     auto drop = [&](int c) {
         TransferWord* w = word_at(node_child(c, 'A'));
-        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject->textBase))
+        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject))
             w->equivText = "";
     };
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {

@@ -1,6 +1,7 @@
 // Noun phrases that Japanese words differently from English: the possessor
-// of the speaker's family, measures and bounds of numbers, some, days and
-// seasons in their week or year, phrases after the subject, and ages.
+// of the speaker's family, measures and bounds of numbers, some, known groups
+// of people (たち), both and all of a subject, many and much in a denial, days
+// and seasons in their week or year, phrases after the subject, and ages.
 #include <strings.h>
 
 #include <cstring>
@@ -125,6 +126,83 @@ void some_of_people(int n) {
         some->equivText = "何人か";
 }
 
+// A known group of people (the children, the students) takes たち:
+// 子供たちは公園で遊ぶ. A plural without the is people in general
+// (子供の手の届かない所) or one's own (her children: 子供), a counted one is
+// counted (子供が3人), one after "of" is part of a whole (生徒の何人か); a
+// collective word (人々, 両親) is plural already, and a people (the Germans)
+// is its nationality (ドイツ人).
+void known_people(int n) {
+    TransferWord* w = word_at(n);
+    if (!w || w->wordClass != 4 || w->posClass != 2 || !w->equivText || !*w->equivText ||
+        of_phrase_of(n) || !xfr_word_is_kind(w, {cname_code("HUMAN")}) ||
+        xfr_word_is_kind(w, {cname_code("PARENT"), cname_code("CITIZEN")}))
+        return;
+    std::string text = w->equivText;
+    if (text.ends_with("々") || text.ends_with("たち") || text.ends_with("達"))
+        return;
+    // A possessive noun (the children's toys) hangs beside the article,
+    // on the noun it owns.
+    bool possessive = xfr_is(n, "A");
+    int p = xfr_at(n).parent;
+    bool known = false;
+    for (int c = possessive ? xfr_at(p).firstChild : xfr_at(n).firstChild; xfr_valid(c) && c != n;
+         c = xfr_at(c).nextSibling) {
+        const TransferWord* a = word_at(c);
+        if (!xfr_is(c, "A") || !a)
+            continue;
+        if (text_is(a, "the"))
+            known = true;
+        else if (a->wordClass != 2 || std::strncmp(a->posName, "adj", 3) != 0)
+            return;  // a number, a quantity or another determiner
+    }
+    int at = known ? xbuf_add((text + "たち").c_str()) : -1;
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
+// "both of" and "all of" a subject float after it, as Japanese says the
+// whole: 両親は、どちらも教師である; 学生はみな合格した (not 両親の両方は). The
+// of-phrase becomes the subject and the quantity an adverb of its verb.
+void whole_subject(int n) {
+    TransferWord* w = word_at(n);
+    int of = of_phrase(n);
+    int p = xfr_at(n).parent;
+    if (of == XFR_NONE || !xfr_is(n, "S") || !xfr_is(p, "V") || !xfr_pos_is(w, "pn") ||
+        !(text_is(w, "both") || text_is(w, "all")))
+        return;
+    bool people = xfr_word_is_kind(word_at(of), {cname_code("HUMAN")});
+    w->equivText = text_is(w, "both") ? "どちらも" : people ? "みな" : "すべて";
+    word_at(xfr_at(of).marker)->equivText = "";
+    xfr_at(of).marker = XFR_NONE;  // no longer an of-phrase: it takes the subject's particle
+    int before = XFR_NONE;
+    for (int c = xfr_at(p).firstChild; xfr_valid(c) && c != n; c = xfr_at(c).nextSibling)
+        before = c;
+    xfr_move(of, p, before);
+    xfr_at(of).category = xfr_at(of).role = 'S';
+    xfr_at(n).category = xfr_at(n).role = 'D';
+}
+
+// many and much in a denied clause are あまり, an adverb of degree before
+// the noun: あまり時間がない (not 多くの時間がない, which denies that the
+// time is much rather than saying that there is little).
+void much_denied(int n) {
+    constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    TransferWord* w = word_at(node_child(n, 'A'));
+    if (!w || !xfr_pos_is(w, "det") || !(text_is(w, "much") || text_is(w, "many")))
+        return;
+    int v = xfr_at(n).parent;
+    while (xfr_valid(v) && !xfr_is(v, "V"))
+        v = xfr_at(v).parent;
+    // Many of the subject are outside the denial (Many people did not
+    // come: 多くの人が来なかった), but for there-be's.
+    if (xfr_is(n, "S") && xfr_at(n).parent == v && !xfr_there_be(v))
+        return;
+    const TransferWord* verb = word_at(v);
+    if (verb && ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
+        w->equivText = "あまり";
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -246,6 +324,9 @@ void xfr_noun_phrases(int n) {
         one_unit_of_time(k);
         some_before_mass(k);
         some_of_people(k);
+        known_people(k);
+        whole_subject(k);
+        much_denied(k);
         bound_after_number(k);
         calendar_time(k);
         noun_modifier_phrase(k);

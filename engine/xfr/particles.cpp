@@ -80,8 +80,21 @@ bool existence_subject(int p) {
     return !(xfr_at(p).formFlags & XFR_COPULA) && xfr_there_be(p);
 }
 
+// A determiner that counts as a number does (many, a few, some).
+bool quantity(const TransferWord* w) {
+    static const char* const WORDS[] = {"many", "several",  "few",    "a few",
+                                        "some", "a lot of", "lots of"};
+    if (std::strncmp(w->posName, "det", 3) != 0 || !w->textBase || !w->equivText || !*w->equivText)
+        return false;  // some before a mass noun says nothing: お茶は、どうか
+    for (const char* word : WORDS)
+        if (strcasecmp(w->textBase, word) == 0)
+            return true;
+    return false;
+}
+
 // A subject that the text brings in, with "a" or a bare number (A dog ran
-// in, Two men came), is new and no topic: 犬が, 2人の男が. With be it says
+// in, Two men came) or a quantity (Many students came), is new and no
+// topic: 犬が, 2人の男が, 多くの学生が. With be it says
 // what a kind is and stays the topic (犬は、動物である); a determiner, a
 // demonstrative or a possessor beside the number makes it known (これらの
 // 2台の車は).
@@ -96,7 +109,7 @@ bool new_subject(int receiver, int p) {
             continue;
         if (std::strncmp(w->posName, "ar4", 3) == 0)
             return true;
-        if (std::strncmp(w->posName, "num", 3) == 0)
+        if (std::strncmp(w->posName, "num", 3) == 0 || quantity(w))
             counted = true;
         else if (w->wordClass == 4 || std::strncmp(w->posName, "ar", 2) == 0 ||
                  std::strncmp(w->posName, "det", 3) == 0 || std::strncmp(w->posName, "pad", 3) == 0)

@@ -350,6 +350,30 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // Where a thing is put or kept is the verb's place with に, also
+        // when the parse hangs it on the object: put in is 入れる, put on
+        // stays 置く, keep in a place is 保管する (keep in a season is not).
+        {"Put the keys in the drawer.", 0, "引き出しに鍵を入れなさい。"},
+        {"She put the milk into the cup.", 0, "彼女は、カップに牛乳を入れた。"},
+        {"Put the book on the desk.", 0, "机の上に本を置きなさい。"},
+        {"Keep the medicine in the refrigerator.", 0, "冷蔵庫に薬を保管しなさい。"},
+        {"Store the batteries in a cool place.", 0, "涼しい場所に電池を保管しなさい。"},
+        {"He kept his promise.", 0, "彼は、約束を守った。"},
+        // The way of a verb of moving takes を: over is の上を, through
+        // を通って (a bridge over a river stays の上の).
+        {"The plane flew over the mountains.", 0, "飛行機は、山の上を飛んだ。"},
+        {"We walked through the park.", 0, "私たちは、公園を通って歩いた。"},
+        {"The bridge over the river is old.", 0, "川の上の橋は、古い。"},
+        // Naming verbs with two noun phrases: the one named takes を (or に)
+        // and the name と; call with one person is still 電話する.
+        {"We call him Ken.", 0, "私たちは、彼をケンと呼ぶ。"},
+        {"She called her dog John.", 0, "彼女は、犬をジョンと呼んだ。"},
+        {"They named the baby Mary.", 0, "彼らは、赤ちゃんにメアリーと名付けた。"},
+        {"He called his mother.", 0, "彼は、母親に電話した。"},
+        // A person good or bad at something: 得意な, 苦手な with が, from the
+        // at-phrase that the parse hangs on the copula.
+        {"She is good at cooking.", 0, "彼女は、料理が得意である。"},
+        {"He is bad at math.", 0, "彼は、数学が苦手である。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -915,6 +939,25 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
         {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
         {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
+        // An adjective before a noun takes its sense from the noun, as a
+        // predicate does from its subject: a tall building is 高い, a tall
+        // boy 背が高い; a hot month 暑い, hot soup 熱い.
+        {"The tall building is old.", 0, "高い建物は、古い。"},
+        {"He is a tall boy.", 0, "彼は、背が高い少年である。"},
+        {"August is a hot month.", 0, "8月は、暑い月である。"},
+        {"She made hot soup.", 0, "彼女は、熱いスープを作った。"},
+        // The people the text knows (the children) take たち, also as a
+        // possessor; counted ones, a people and collective words do not.
+        {"The children play in the park.", 0, "子供たちは、公園で遊ぶ。"},
+        {"The children's toys are in the box.", 0, "子供たちのおもちゃは、箱の中にある。"},
+        {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
+        {"I have three children.", 0, "私には、3人の子供がいる。"},
+        {"The people were kind.", 0, "人々は、親切だった。"},
+        // its and their before an object name a noun subject of their number
+        // and write nothing, as his and her do for he and she.
+        {"The dog wagged its tail.", 0, "犬は、尻尾を振った。"},
+        {"The students opened their books.", 0, "学生たちは、本を開いた。"},
+        {"I like its color.", 0, "私は、その色が好きである。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -936,6 +979,18 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
         // some of people counts them in 人: 何人か.
         {"Some of the boys ran.", 0, "少年の何人かは、走った。"},
+        // both of and all of a subject follow it as the whole: どちらも,
+        // みな for people, すべて for things.
+        {"Both of them came.", 0, "彼らは、どちらも来た。"},
+        {"All of the students passed the exam.", 0, "学生は、みな試験に合格した。"},
+        {"All of the books are old.", 0, "本は、すべて古い。"},
+        // A subject counted by a quantity is new, as one counted by a number
+        // (多くの学生が); many and much in a denial are あまり, but for a
+        // subject outside it.
+        {"Many students came.", 0, "多くの学生が来た。"},
+        {"We do not have much time.", 0, "私たちは、あまり時間がない。"},
+        {"I do not have many books.", 0, "私は、あまり本を持っていない。"},
+        {"Many people did not come.", 0, "多くの人々が来なかった。"},
         {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
         {"She is 30 years old.", 0, "彼女は、30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
