@@ -251,7 +251,17 @@ void giving(int n) {
 // where something is, lives, is put or comes to with に (ここにいる, 駅の近くに
 // 住んでいる, ここに来る) and where something is done with で (ここで待つ, 水の
 // 近くで使う): に goes with be and with the verbs whose sense carries the word
-// feature exist, move or placed.
+// feature exist, move or placed. A reason, a purpose, a likeness, a substitute
+// or a point of time written with の and に is no place and keeps its に
+// (強風のために, 修理のために, 会議の終わりに).
+bool names_no_place(const char* text) {
+    for (const char* keep :
+         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに"})
+        if (std::strcmp(text, keep) == 0)
+            return true;
+    return false;
+}
+
 bool place_with_ni(const TransferWord* verb) {
     if (std::strncmp(verb->posName, "bev", 3) == 0)
         return true;
@@ -278,7 +288,8 @@ void place_adverbs(int n) {
         TransferWord* d = xfr_is(c, "D") || xfr_is(c, "P") ? word_at(c) : nullptr;
         bool place = d && d->equivText &&
                      (xfr_is(c, "D") ? head_is(d, "here") || head_is(d, "there")
-                                     : std::strncmp(d->equivText, "の", std::strlen("の")) == 0);
+                                     : std::strncmp(d->equivText, "の", std::strlen("の")) == 0 &&
+                                           !names_no_place(d->equivText));
         if (!place)
             continue;
         char text[GEN_TEXT_SIZE] = {};

@@ -682,6 +682,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
+        // A reason is no place: のために keeps its に beside a verb of action.
+        {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
+        // Round amounts in figures are written in 万.
+        {"The population is about 200,000.", 0, "人口は、約20万である。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
