@@ -686,6 +686,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
         // Round amounts in figures are written in 万.
         {"The population is about 200,000.", 0, "人口は、約20万である。"},
+        // An ordinal before a noun counted in order takes the noun's counter.
+        {"The second floor is large.", 0, "2階は、大きい。"},
+        {"Read the first chapter.", 0, "第1章を読みなさい。"},
+        {"The second man is tall.", 0, "第2の男は、背が高い。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
