@@ -338,6 +338,7 @@ great
 include
 (v,0000)
 = it1::::M{含む} [ON]{を}
+= it1::::I{含まれている} [SN<FUNDS,CONTAINER,DOCUMENT,EVENT>][ON]{が}
 move
 (v,0000)
 = ii1::::K{動く}
@@ -2439,8 +2440,8 @@ lack
 =@it1::::K{欠く} [ON]{を}
 price
 (n,0)
-= nous:::FUNDS: {値段}
 = nous:::FUNDS: {価格}
+= nous:::FUNDS: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}

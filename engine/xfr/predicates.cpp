@@ -78,12 +78,17 @@ void existence(int n) {
 }
 
 // have with family as its object is いる, and the one who has them is where
-// they are: 私には、兄弟がいる.
+// they are: 私には、兄弟がいる. So is a whole that holds its contents: 箱には、
+// 瓶が入っている, 価格には、税金が含まれている.
 void possession(int n) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     int s = node_child(n, 'S');
-    if (xfr_is(n, "V") && w && std::strncmp(w->posName, "hav", 3) == 0 && w->equivText &&
-        std::strcmp(w->equivText, "い") == 0 && s != XFR_NONE && xfr_at(s).particle < 0)
+    if (!xfr_is(n, "V") || !w || !w->equivText || s == XFR_NONE || xfr_at(s).particle >= 0)
+        return;
+    bool family = std::strncmp(w->posName, "hav", 3) == 0 && std::strcmp(w->equivText, "い") == 0;
+    bool contents =
+        std::strcmp(w->equivText, "入ってい") == 0 || std::strcmp(w->equivText, "含まれてい") == 0;
+    if (family || contents)
         xfr_at(s).particle = int16_t(pool_add("には"));
 }
 

@@ -667,7 +667,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "箱は、2冊の本が入っている。"},
+        {"The box contains two books.", 0, "箱には、2冊の本が入っている。"},
+        {"The price includes tax.", 0, "価格には、税金が含まれている。"},
+        {"She included a photo.", 0, "彼女は、写真を含んだ。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
@@ -804,7 +806,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         // by a vehicle, a machine or a letter is the means too (バスで).
         {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
         // by a measure is how much: no word of its own.
-        {"The price rose by 20 percent.", 0, "値段は、20パーセント上がった。"},
+        {"The price rose by 20 percent.", 0, "価格は、20パーセント上がった。"},
         // to a measure is how far: まで.
         {"The temperature fell to 3 degrees.", 0, "温度は、3度まで下がった。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
