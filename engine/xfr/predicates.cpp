@@ -106,6 +106,43 @@ bool head_is(const TransferWord* w, const char* english) {
     return w && w->textBase && std::strcmp(w->textBase, english) == 0;
 }
 
+// have with a part described by one adjective says how the part is: 彼女は、
+// 髪が長い (long hair), 電話は、画面が大きい (a large screen). The adjective
+// becomes the predicate and the part takes が. A person's or an animal's
+// part is of the body; a thing's may be any (a person has a large house is
+// no description of the person).
+void described_part(int n) {
+    TransferWord* have = word_at(n);
+    int o = node_child(n, 'O');
+    const TransferWord* part = word_at(o);
+    if (!xfr_is(n, "V") || !have || std::strncmp(have->posName, "hav", 3) != 0 ||
+        !have->equivText || std::strcmp(have->equivText, "持") != 0 || !part)
+        return;
+    bool body = xfr_word_is_kind(part, {cname_code("BODY")});
+    if (!body && !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("MATTER")}))
+        return;
+    TransferWord* adjective = nullptr;
+    for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = word_at(c);
+        if (!w || !w->equivText || !*w->equivText)
+            continue;
+        bool describes = xfr_is(c, "A") && std::strcmp(w->posName, "adj") == 0 &&
+                         (w->conjType == rec_conj_type_of_letter('A') ||
+                          w->conjType == rec_conj_type_of_letter('O'));
+        if (!describes || adjective)
+            return;
+        adjective = w;
+    }
+    if (!adjective)
+        return;
+    have->equivText = adjective->equivText;
+    have->conjType = adjective->conjType;
+    have->equivFlags &= ~PROGRESSIVE;
+    adjective->equivText = "";
+    adjective->conjType = 0;
+    xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
+}
+
 // The speaker or the hearer: I, we, you.
 bool speaker_or_hearer(int subject) {
     const TransferWord* w = word_at(subject);
@@ -485,6 +522,7 @@ void xfr_existence(int n) {
     xfr_post_order(n, [](int k) {
         existence(k);
         possession(k);
+        described_part(k);
     });
 }
 void xfr_desires(int n) {

@@ -670,6 +670,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The box contains two books.", 0, "箱には、2冊の本が入っている。"},
         {"The price includes tax.", 0, "価格には、税金が含まれている。"},
         {"She included a photo.", 0, "彼女は、写真を含んだ。"},
+        // A part described by one adjective: the adjective is the predicate. A
+        // person's part is of the body; what a person owns stays 持っている.
+        {"The new phone has a large screen.", 0, "新しい電話は、画面が大きい。"},
+        {"She has long hair.", 0, "彼女は、髪が長い。"},
+        {"He has a big house.", 0, "彼は、大きい家を持っている。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
