@@ -1,7 +1,7 @@
 // Noun phrases that Japanese words differently from English: the possessor
 // of the speaker's family, measures and bounds of numbers, some, days and
 // seasons in their week or year, ordinals counted, phrases after the subject,
-// and ages.
+// ages and sizes.
 #include <strings.h>
 
 #include <cstring>
@@ -273,6 +273,27 @@ void ordinal_counter(int n) {
     }
 }
 
+// A measure before an adjective of size gives the size, which Japanese names
+// by its noun and has: 5メートルの幅がある (5 meters wide), 300メートルの高さが
+// ある (300 meters tall).
+void dimension(int n) {
+    static constexpr const char* SIZES[][2] = {{"wide", "幅があ"},   {"long", "長さがあ"},
+                                               {"tall", "高さがあ"}, {"high", "高さがあ"},
+                                               {"deep", "深さがあ"}, {"thick", "厚さがあ"}};
+    TransferWord* adjective = word_at(n);
+    int m = node_child(n, 'A');
+    if (!xfr_is(n, "V") || !xfr_word_is_kind(word_at(m), {cname_code("UNIT")}))
+        return;
+    for (const auto& size : SIZES)
+        if (text_is(adjective, size[0])) {
+            adjective->equivText = size[1];
+            adjective->conjType = uint8_t(rec_conj_type_of_letter('R'));
+            adjective->equivFlags &= ~PROGRESSIVE;
+            xfr_at(m).closeText = int16_t(xbuf_add("の"));
+            return;
+        }
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -286,5 +307,6 @@ void xfr_noun_phrases(int n) {
         ordinal_counter(k);
         noun_modifier_phrase(k);
         age(k);
+        dimension(k);
     });
 }

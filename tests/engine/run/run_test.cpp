@@ -697,6 +697,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The second floor is large.", 0, "2階は、大きい。"},
         {"Read the first chapter.", 0, "第1章を読みなさい。"},
         {"The second man is tall.", 0, "第2の男は、背が高い。"},
+        // A measure before an adjective of size: the size's noun and ある.
+        {"The room is 5 meters wide.", 0, "部屋は、5メートルの幅がある。"},
+        {"The river was 10 meters deep.", kPolite, "川は、10メートルの深さがありました。"},
+        {"The room is wide.", 0, "部屋は、広い。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
