@@ -676,6 +676,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"She has long hair.", 0, "彼女は、髪が長い。"},
         {"He has a big house.", 0, "彼は、大きい家を持っている。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
+        {"The shirt is available in three colors.", 0, "シャツは、3色がある。"},
+        {"This book is available in Japan.", 0, "この本は、日本で手に入る。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
         {"He prints 20 pages per minute.", 0, "彼は、1分間に20ページを印刷する。"},
