@@ -309,6 +309,7 @@ state
 = nous:::NATION: {国家}
 = nous:::AREA: {州}
 (v,0000)
+=@it1::::I{述べる} [OC]{と}
 =@it1::::I{述べる} [ON]{を}
 mean
 (v,9900,meant,meant)
@@ -580,6 +581,7 @@ report
 = nous:::MESSAGE: {報告}
 = nous:::DOCUMENT: {報告書}
 (v,0000)
+=@it1::::X{報告する} [OC]{と}
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
@@ -1203,6 +1205,7 @@ country
 = nouc:::AREA: {田舎}
 explain
 (v,0000)
+= it1::::X{説明する} [OC]{と}
 = it1::::X{説明する} [ON]{を}
 level
 (n,0)
@@ -1498,6 +1501,7 @@ choose
 = it1::::B{選ぶ} [ON]{を}
 claim
 (v,0000)
+= it1::::X{主張する} [OC]{と}
 = it1::::X{主張する} [ON]{を}
 = it1::::X{要求する} [ON]{を}
 (n,0)
@@ -1944,6 +1948,7 @@ alone
 =@adj::::O{一人の}
 announce
 (v,0000)
+= it1::::X{発表する} [OC]{と}
 = it1::::X{発表する} [ON]{を}
 = it1::::I{知らせる} [ON]{を}
 available
@@ -6661,6 +6666,7 @@ visual
 = adj::::O{視覚の}
 warn
 (v,0000)
+= it1::::X{警告する} [OC]{と}
 = it1::::X{警告する} [ON]{を}
 wing
 (n,0)

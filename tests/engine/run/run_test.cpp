@@ -715,6 +715,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "観光客の数は、20パーセント増えた。"},
         {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
+        // Verbs of reporting quote their that-clause with と, as say does.
+        {"The police reported that two people were injured.", 0,
+         "警察は、2人がけがをしたと報告した。"},
+        {"They warned that prices will rise.", 0, "彼らは、価格が上がると警告した。"},
+        {"He explained the problem.", 0, "彼は、問題を説明した。"},
         // A fire that breaks out is an accident (火事), not fire itself (火).
         {"A fire broke out.", 0, "火事が発生した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
