@@ -143,6 +143,24 @@ void described_part(int n) {
     xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
 }
 
+// A counted amount that something takes or costs is a quantity, written
+// without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
+// かかる, お金がかかる).
+void amount_taken(int n) {
+    const TransferWord* w = word_at(n);
+    int o = node_child(n, 'O');
+    if (!xfr_is(n, "V") || !w || !w->equivText || std::strcmp(w->equivText, "かか") != 0 ||
+        !xfr_word_is_kind(word_at(o), {cname_code("UNIT")}))
+        return;
+    for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* number = word_at(c);
+        if (number && std::strncmp(number->posName, "num", 3) == 0) {
+            xfr_at(o).particle = int16_t(pool_add("!"));  // over the slot text of が
+            return;
+        }
+    }
+}
+
 // The speaker or the hearer: I, we, you.
 bool speaker_or_hearer(int subject) {
     const TransferWord* w = word_at(subject);
@@ -523,6 +541,7 @@ void xfr_existence(int n) {
         existence(k);
         possession(k);
         described_part(k);
+        amount_taken(k);
     });
 }
 void xfr_desires(int n) {

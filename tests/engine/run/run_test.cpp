@@ -155,7 +155,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A number keeps the unit entry of a time unit, a language or a
         // country, though the noun alone takes its first entry.
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
-        {"It took two weeks.", 0, "それは、2週間がかかった。"},
+        {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
@@ -703,6 +703,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The room is 5 meters wide.", 0, "部屋は、5メートルの幅がある。"},
         {"The river was 10 meters deep.", kPolite, "川は、10メートルの深さがありました。"},
         {"The room is wide.", 0, "部屋は、広い。"},
+        // A length of time that something takes is a quantity with no particle.
+        {"The trip takes two hours.", 0, "旅行は、2時間かかる。"},
+        {"It takes time.", 0, "それは、時間がかかる。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
@@ -856,7 +859,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
-        {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
         {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
