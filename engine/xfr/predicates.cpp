@@ -108,7 +108,8 @@ bool head_is(const TransferWord* w, const char* english) {
 
 // have with a part described by one adjective says how the part is: 彼女は、
 // 髪が長い (long hair), 電話は、画面が大きい (a large screen). The adjective
-// becomes the predicate and the part takes が. A person's or an animal's
+// (an い or な adjective; one of the の type names no quality) becomes the
+// predicate and the part takes が. A person's or an animal's
 // part is of the body; a thing's may be any (a person has a large house is
 // no description of the person).
 void described_part(int n) {
@@ -128,7 +129,7 @@ void described_part(int n) {
             continue;
         bool describes = xfr_is(c, "A") && std::strcmp(w->posName, "adj") == 0 &&
                          (w->conjType == rec_conj_type_of_letter('A') ||
-                          w->conjType == rec_conj_type_of_letter('O'));
+                          w->conjType == rec_conj_type_of_letter('V'));
         if (!describes || adjective)
             return;
         adjective = w;

@@ -674,6 +674,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // person's part is of the body; what a person owns stays 持っている.
         {"The new phone has a large screen.", 0, "新しい電話は、画面が大きい。"},
         {"She has long hair.", 0, "彼女は、髪が長い。"},
+        {"The wall had a smooth surface.", 0, "壁は、表面が滑らかだった。"},
         {"He has a big house.", 0, "彼は、大きい家を持っている。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
         {"The shirt is available in three colors.", 0, "シャツは、3色がある。"},
