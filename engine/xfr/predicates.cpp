@@ -484,7 +484,7 @@ void place_of_being(int n) {
 
 bool xfr_verb_of_place(const char* equivText) {
     static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
-                                             "着", "到着", "戻", "帰",   "置",   "残"};
+                                             "着", "到着", "戻", "帰",   "置",   "残", "集ま"};
     return equivText && std::any_of(std::begin(PLACED), std::end(PLACED),
                                     [&](const char* v) { return std::strcmp(equivText, v) == 0; });
 }

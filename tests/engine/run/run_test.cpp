@@ -714,6 +714,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
         {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        // Where people gather is where they come to: に; what one gathers somewhere, で.
+        {"We gathered at the station.", 0, "私たちは、駅に集まった。"},
+        {"She gathered flowers in the garden.", 0, "彼女は、庭で花を集めた。"},
         // by a measure writes nothing; to a measure is まで.
         {"The number of tourists increased by 20 percent.", 0,
          "観光客の数は、20パーセント増えた。"},
