@@ -311,6 +311,7 @@ state
 = nous:::NATION: {国家}
 = nous:::AREA: {州}
 (v,0000)
+=@it1::::I{述べる} [OC]{と}
 =@it1::::I{述べる} [ON]{を}
 mean
 (v,9900,meant,meant)
@@ -341,6 +342,7 @@ great
 include
 (v,0000)
 = it1::::M{含む} [ON]{を}
+= it1::::I{含まれている} [SN<FUNDS,CONTAINER,DOCUMENT,EVENT>][ON]{が}
 move
 (v,0000)
 = ii1::::K{動く}
@@ -584,6 +586,7 @@ report
 = nous:::MESSAGE: {報告}
 = nous:::DOCUMENT: {報告書}
 (v,0000)
+=@it1::::X{報告する} [OC]{と}
 =@it1::::X{報告する} [ON]{を}
 walk
 (v,0000)
@@ -1209,6 +1212,7 @@ country
 = nouc:::AREA: {田舎}
 explain
 (v,0000)
+= it1::::X{説明する} [OC]{と}
 = it1::::X{説明する} [ON]{を}
 level
 (n,0)
@@ -1504,6 +1508,7 @@ choose
 = it1::::B{選ぶ} [ON]{を}
 claim
 (v,0000)
+= it1::::X{主張する} [OC]{と}
 = it1::::X{主張する} [ON]{を}
 = it1::::X{要求する} [ON]{を}
 (n,0)
@@ -1950,6 +1955,7 @@ alone
 =@adj::::O{一人の}
 announce
 (v,0000)
+= it1::::X{発表する} [OC]{と}
 = it1::::X{発表する} [ON]{を}
 = it1::::I{知らせる} [ON]{を}
 available
@@ -2448,8 +2454,8 @@ lack
 =@it1::::K{欠く} [ON]{を}
 price
 (n,0)
-= nous:::FUNDS: {値段}
 = nous:::FUNDS: {価格}
+= nous:::FUNDS: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}
@@ -6679,6 +6685,7 @@ visual
 = adj::::O{視覚の}
 warn
 (v,0000)
+= it1::::X{警告する} [OC]{と}
 = it1::::X{警告する} [ON]{を}
 wing
 (n,0)

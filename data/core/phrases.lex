@@ -1598,6 +1598,8 @@ everybody else
 # made of" and "be designed for" are states (革で作られている, 子供向けに作られて
 # いる): one headword per form of be, as the modal phrases have them. Who was
 # injured or killed in the news is said in the active (けがをした, 死亡した).
+# What "is available in" colours or sizes has them (3色がある); elsewhere it
+# can be had there (日本で手に入る).
 do not hesitate to
 (adv)
 = av1:::: {遠慮なく}
@@ -1663,6 +1665,22 @@ was made of
 were made of
 (v,cccc)
 = vt1c:R:::I{作られる} [ON]{で}
+is available in
+(v,ssss)
+= vt1s::::R{手に入る} [ON]{で}
+= vt1s::::R{ある} [ON<COLOR,DIMENSION>]{が}
+are available in
+(v,iiii)
+= vt1p::::R{手に入る} [ON]{で}
+= vt1p::::R{ある} [ON<COLOR,DIMENSION>]{が}
+was available in
+(v,cccc)
+= vt1c::::R{手に入る} [ON]{で}
+= vt1c::::R{ある} [ON<COLOR,DIMENSION>]{が}
+were available in
+(v,cccc)
+= vt1c::::R{手に入る} [ON]{で}
+= vt1c::::R{ある} [ON<COLOR,DIMENSION>]{が}
 come with
 (v,9999,came with,come with,comes with,coming with)
 = it1:R:::K{付く} [ON<MATTER>]{が}

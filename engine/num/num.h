@@ -10,7 +10,8 @@
 //
 // num_render writes an integer part and a fraction part (ASCII digit
 // strings) in one of seven styles:
-//   0, 1  ASCII digits ("1,234" in style 1 for grouped or worded numbers)
+//   0, 1  ASCII digits ("1,234" in style 1 for grouped or worded numbers;
+//         style 0 writes worded numbers and whole 万 in large units: 20万)
 //   2     full-width digits
 //   3     kanji digits one by one (一二〇)
 //   4     kanji numerals with units (百二万三百, 二割五分, ゼロ)

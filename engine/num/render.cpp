@@ -108,6 +108,13 @@ bool all_digits(std::string_view s) {
     return true;
 }
 
+// A whole number of 万 (200,000, 3,000,000) reads in large units, as Japanese
+// writes round amounts (20万, 300万); 2,500 and 12,345 keep their commas.
+bool whole_man(std::string_view in, std::string_view fr) {
+    in = strip_zeros(in);
+    return fr.empty() && in.size() > 4 && in.ends_with("0000");
+}
+
 std::string render(std::string_view in, std::string_view fr, int flags, int style) {
     if (style < 0 || style > 6)
         style = 0;
@@ -131,8 +138,9 @@ std::string render(std::string_view in, std::string_view fr, int flags, int styl
     if (flags & (NUM_WORDS | NUM_GROUPED)) {
         switch (style) {
             case 0:
-                return (flags & NUM_WORDS) ? large(Digits::Ascii)
-                                           : one_by_one(in, fr, Digits::Ascii, ",");
+                return (flags & NUM_WORDS) || whole_man(in, fr)
+                           ? large(Digits::Ascii)
+                           : one_by_one(in, fr, Digits::Ascii, ",");
             case 1:
                 return one_by_one(in, fr, Digits::Ascii, ",");
             case 2:

@@ -1,7 +1,8 @@
 // Noun phrases that Japanese words differently from English: the possessor
 // of the speaker's family, measures and bounds of numbers, some, known groups
 // of people (たち), both and all of a subject, many and much in a denial, days
-// and seasons in their week or year, phrases after the subject, and ages.
+// and seasons in their week or year, ordinals counted, phrases after the
+// subject, ages and sizes.
 #include <strings.h>
 
 #include <cstring>
@@ -315,6 +316,76 @@ void age(int n) {
     old->equivFlags &= ~PROGRESSIVE;
 }
 
+// The number of an ordinal (第3の, first): "" for any other word.
+std::string ordinal_number(const TransferWord* w) {
+    std::string number;
+    if (!w || !w->equivText || std::strncmp(w->posName, "ad", 2) != 0)
+        return number;
+    if (text_is(w, "first"))
+        return "1";
+    if (std::strncmp(w->equivText, "第", std::strlen("第")) == 0)
+        for (const char* d = w->equivText + std::strlen("第"); *d >= '0' && *d <= '9'; ++d)
+            number += *d;
+    return number;
+}
+
+// An ordinal before a noun that Japanese counts in order is the number with
+// the noun's counter: the second floor 2階, the third day 3日目, the first
+// chapter 第1章. Other nouns keep 第2の, 最初の.
+void ordinal_counter(int n) {
+    struct Counted {
+        const char* english;
+        const char* before;
+        const char* after;
+    };
+    static constexpr Counted COUNTED[] = {{"floor", "", "階"},     {"day", "", "日目"},
+                                          {"week", "", "週目"},    {"year", "", "年目"},
+                                          {"time", "", "回目"},    {"century", "", "世紀"},
+                                          {"chapter", "第", "章"}, {"lesson", "第", "課"},
+                                          {"edition", "第", "版"}, {"anniversary", "", "周年"}};
+    TransferWord* noun = word_at(n);
+    const Counted* counted = nullptr;
+    for (const Counted& c : COUNTED)
+        if (text_is(noun, c.english))
+            counted = &c;
+    if (!counted)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* ordinal = xfr_is(c, "A") ? word_at(c) : nullptr;
+        std::string number = ordinal_number(ordinal);
+        if (number.empty())
+            continue;
+        int at = xbuf_add((counted->before + number + counted->after).c_str());
+        if (at < 0)
+            return;
+        noun->equivText = xbuf_text(at);
+        ordinal->equivText = "";
+        ordinal->conjType = 0;
+        return;
+    }
+}
+
+// A measure before an adjective of size gives the size, which Japanese names
+// by its noun and has: 5メートルの幅がある (5 meters wide), 300メートルの高さが
+// ある (300 meters tall).
+void dimension(int n) {
+    static constexpr const char* SIZES[][2] = {{"wide", "幅があ"},   {"long", "長さがあ"},
+                                               {"tall", "高さがあ"}, {"high", "高さがあ"},
+                                               {"deep", "深さがあ"}, {"thick", "厚さがあ"}};
+    TransferWord* adjective = word_at(n);
+    int m = node_child(n, 'A');
+    if (!xfr_is(n, "V") || !xfr_word_is_kind(word_at(m), {cname_code("UNIT")}))
+        return;
+    for (const auto& size : SIZES)
+        if (text_is(adjective, size[0])) {
+            adjective->equivText = size[1];
+            adjective->conjType = uint8_t(rec_conj_type_of_letter('R'));
+            adjective->equivFlags &= ~PROGRESSIVE;
+            xfr_at(m).closeText = int16_t(xbuf_add("の"));
+            return;
+        }
+}
+
 }  // namespace
 
 void xfr_noun_phrases(int n) {
@@ -329,7 +400,9 @@ void xfr_noun_phrases(int n) {
         much_denied(k);
         bound_after_number(k);
         calendar_time(k);
+        ordinal_counter(k);
         noun_modifier_phrase(k);
         age(k);
+        dimension(k);
     });
 }

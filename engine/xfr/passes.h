@@ -99,7 +99,7 @@ bool xfr_asked(int v);
 bool xfr_there_be(int n);
 
 // Whether the verb's equivalent (its stem) is one of being, living, staying,
-// going, coming, arriving or putting, whose place takes に, not で.
+// going, coming, arriving, gathering or putting, whose place takes に, not で.
 bool xfr_verb_of_place(const char* equivText);
 
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an

@@ -95,12 +95,17 @@ void existence(int n) {
 }
 
 // have with family as its object is いる, and the one who has them is where
-// they are: 私には、兄弟がいる.
+// they are: 私には、兄弟がいる. So is a whole that holds its contents: 箱には、
+// 瓶が入っている, 価格には、税金が含まれている.
 void possession(int n) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     int s = node_child(n, 'S');
-    if (xfr_is(n, "V") && w && std::strncmp(w->posName, "hav", 3) == 0 && w->equivText &&
-        std::strcmp(w->equivText, "い") == 0 && s != XFR_NONE && xfr_at(s).particle < 0)
+    if (!xfr_is(n, "V") || !w || !w->equivText || s == XFR_NONE || xfr_at(s).particle >= 0)
+        return;
+    bool family = std::strncmp(w->posName, "hav", 3) == 0 && std::strcmp(w->equivText, "い") == 0;
+    bool contents =
+        std::strcmp(w->equivText, "入ってい") == 0 || std::strcmp(w->equivText, "含まれてい") == 0;
+    if (family || contents)
         xfr_at(s).particle = int16_t(pool_add("には"));
 }
 
@@ -116,6 +121,62 @@ TransferWord* word_at(int n) {
 
 bool head_is(const TransferWord* w, const char* english) {
     return w && w->textBase && std::strcmp(w->textBase, english) == 0;
+}
+
+// have with a part described by one adjective says how the part is: 彼女は、
+// 髪が長い (long hair), 電話は、画面が大きい (a large screen). The adjective
+// (an い or な adjective; one of the の type names no quality) becomes the
+// predicate and the part takes が. A person's or an animal's
+// part is of the body; a thing's may be any (a person has a large house is
+// no description of the person).
+void described_part(int n) {
+    TransferWord* have = word_at(n);
+    int o = node_child(n, 'O');
+    const TransferWord* part = word_at(o);
+    if (!xfr_is(n, "V") || !have || std::strncmp(have->posName, "hav", 3) != 0 ||
+        !have->equivText || std::strcmp(have->equivText, "持") != 0 || !part)
+        return;
+    bool body = xfr_word_is_kind(part, {cname_code("BODY")});
+    if (!body && !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("MATTER")}))
+        return;
+    TransferWord* adjective = nullptr;
+    for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = word_at(c);
+        if (!w || !w->equivText || !*w->equivText)
+            continue;
+        bool describes = xfr_is(c, "A") && std::strcmp(w->posName, "adj") == 0 &&
+                         (w->conjType == rec_conj_type_of_letter('A') ||
+                          w->conjType == rec_conj_type_of_letter('V'));
+        if (!describes || adjective)
+            return;
+        adjective = w;
+    }
+    if (!adjective)
+        return;
+    have->equivText = adjective->equivText;
+    have->conjType = adjective->conjType;
+    have->equivFlags &= ~PROGRESSIVE;
+    adjective->equivText = "";
+    adjective->conjType = 0;
+    xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
+}
+
+// A counted amount that something takes or costs is a quantity, written
+// without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
+// かかる, お金がかかる).
+void amount_taken(int n) {
+    const TransferWord* w = word_at(n);
+    int o = node_child(n, 'O');
+    if (!xfr_is(n, "V") || !w || !w->equivText || std::strcmp(w->equivText, "かか") != 0 ||
+        !xfr_word_is_kind(word_at(o), {cname_code("UNIT")}))
+        return;
+    for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* number = word_at(c);
+        if (number && std::strncmp(number->posName, "num", 3) == 0) {
+            xfr_at(o).particle = int16_t(pool_add("!"));  // over the slot text of が
+            return;
+        }
+    }
 }
 
 // The speaker or the hearer: I, we, you.
@@ -263,7 +324,17 @@ void giving(int n) {
 // where something is, lives, is put or comes to with に (ここにいる, 駅の近くに
 // 住んでいる, ここに来る) and where something is done with で (ここで待つ, 水の
 // 近くで使う): に goes with be and with the verbs whose sense carries the word
-// feature exist, move or placed.
+// feature exist, move or placed. A reason, a purpose, a likeness, a substitute
+// or a point of time written with の and に is no place and keeps its に
+// (強風のために, 修理のために, 会議の終わりに).
+bool names_no_place(const char* text) {
+    for (const char* keep :
+         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに"})
+        if (std::strcmp(text, keep) == 0)
+            return true;
+    return false;
+}
+
 bool place_with_ni(const TransferWord* verb) {
     if (std::strncmp(verb->posName, "bev", 3) == 0)
         return true;
@@ -290,7 +361,8 @@ void place_adverbs(int n) {
         TransferWord* d = xfr_is(c, "D") || xfr_is(c, "P") ? word_at(c) : nullptr;
         bool place = d && d->equivText &&
                      (xfr_is(c, "D") ? head_is(d, "here") || head_is(d, "there")
-                                     : std::strncmp(d->equivText, "の", std::strlen("の")) == 0);
+                                     : std::strncmp(d->equivText, "の", std::strlen("の")) == 0 &&
+                                           !names_no_place(d->equivText));
         if (!place)
             continue;
         char text[GEN_TEXT_SIZE] = {};
@@ -447,7 +519,7 @@ void place_of_being(int n) {
 
 bool xfr_verb_of_place(const char* equivText) {
     static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
-                                             "着", "到着", "戻", "帰",   "置",   "残"};
+                                             "着", "到着", "戻", "帰",   "置",   "残", "集ま"};
     return equivText && std::any_of(std::begin(PLACED), std::end(PLACED),
                                     [&](const char* v) { return std::strcmp(equivText, v) == 0; });
 }
@@ -512,6 +584,8 @@ void xfr_existence(int n) {
     xfr_post_order(n, [](int k) {
         existence(k);
         possession(k);
+        described_part(k);
+        amount_taken(k);
     });
 }
 void xfr_desires(int n) {

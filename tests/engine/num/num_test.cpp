@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"1234567", "", W, 3, "一，二三四，五六七"},
         RenderCase{"1234567", "", W, 0, "123万4567"},
         RenderCase{"1234567", "", NUM_GROUPED, 0, "1,234,567"},
+        RenderCase{"200000", "", NUM_GROUPED, 0, "20万"},
+        RenderCase{"3000000", "", NUM_GROUPED, 0, "300万"},
+        RenderCase{"12500", "", NUM_GROUPED, 0, "12,500"},
+        RenderCase{"200000", "", NUM_GROUPED, 1, "200,000"},
         RenderCase{"1234567", "", 0, 1, "1234567"},
         // As written and plain digits.
         RenderCase{"007", "", NUM_AS_WRITTEN, 4, "〇〇七"},

@@ -160,7 +160,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A number keeps the unit entry of a time unit, a language or a
         // country, though the noun alone takes its first entry.
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
-        {"It took two weeks.", 0, "それは、2週間がかかった。"},
+        {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
@@ -719,8 +719,18 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "箱は、2冊の本が入っている。"},
+        {"The box contains two books.", 0, "箱には、2冊の本が入っている。"},
+        {"The price includes tax.", 0, "価格には、税金が含まれている。"},
+        {"She included a photo.", 0, "彼女は、写真を含んだ。"},
+        // A part described by one adjective: the adjective is the predicate. A
+        // person's part is of the body; what a person owns stays 持っている.
+        {"The new phone has a large screen.", 0, "新しい電話は、画面が大きい。"},
+        {"She has long hair.", 0, "彼女は、髪が長い。"},
+        {"The wall had a smooth surface.", 0, "壁は、表面が滑らかだった。"},
+        {"He has a big house.", 0, "彼は、大きい家を持っている。"},
         {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
+        {"The shirt is available in three colors.", 0, "シャツは、3色がある。"},
+        {"This book is available in Japan.", 0, "この本は、日本で手に入る。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
         {"He prints 20 pages per minute.", 0, "彼は、1分間に20ページを印刷する。"},
@@ -734,6 +744,21 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
+        // A reason is no place: のために keeps its に beside a verb of action.
+        {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
+        // Round amounts in figures are written in 万.
+        {"The population is about 200,000.", 0, "人口は、約20万である。"},
+        // An ordinal before a noun counted in order takes the noun's counter.
+        {"The second floor is large.", 0, "2階は、大きい。"},
+        {"Read the first chapter.", 0, "第1章を読みなさい。"},
+        {"The second man is tall.", 0, "第2の男は、背が高い。"},
+        // A measure before an adjective of size: the size's noun and ある.
+        {"The room is 5 meters wide.", 0, "部屋は、5メートルの幅がある。"},
+        {"The river was 10 meters deep.", kPolite, "川は、10メートルの深さがありました。"},
+        {"The room is wide.", 0, "部屋は、広い。"},
+        // A length of time that something takes is a quantity with no particle.
+        {"The trip takes two hours.", 0, "旅行は、2時間かかる。"},
+        {"It takes time.", 0, "それは、時間がかかる。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
@@ -741,11 +766,19 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
         {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        // Where people gather is where they come to: に; what one gathers somewhere, で.
+        {"We gathered at the station.", 0, "私たちは、駅に集まった。"},
+        {"She gathered flowers in the garden.", 0, "彼女は、庭で花を集めた。"},
         // by a measure writes nothing; to a measure is まで.
         {"The number of tourists increased by 20 percent.", 0,
          "観光客の数は、20パーセント増えた。"},
         {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
         {"The minister resigned.", 0, "大臣は、辞任した。"},
+        // Verbs of reporting quote their that-clause with と, as say does.
+        {"The police reported that two people were injured.", 0,
+         "警察は、2人がけがをしたと報告した。"},
+        {"They warned that prices will rise.", 0, "彼らは、価格が上がると警告した。"},
+        {"He explained the problem.", 0, "彼は、問題を説明した。"},
         // A fire that breaks out is an accident (火事), not fire itself (火).
         {"A fire broke out.", 0, "火事が発生した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
@@ -933,7 +966,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         // by a vehicle, a machine or a letter is the means too (バスで).
         {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
         // by a measure is how much: no word of its own.
-        {"The price rose by 20 percent.", 0, "値段は、20パーセント上がった。"},
+        {"The price rose by 20 percent.", 0, "価格は、20パーセント上がった。"},
         // to a measure is how far: まで.
         {"The temperature fell to 3 degrees.", 0, "温度は、3度まで下がった。"},
         {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
@@ -998,7 +1031,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
-        {"The trip took about three hours.", 0, "旅行は、約3時間がかかった。"},
+        {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
         {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
