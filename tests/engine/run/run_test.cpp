@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@
 #include "platform/text/convert.h"
 
 namespace {
+
+constexpr int kPolite = 0x8;
+
+struct Case {
+    const char* english;
+    int unitFlags;
+    const char* japanese;
+};
 
 // The engine loaded once over the staged data for all cases.
 class RunUnit : public ::testing::Test {
@@ -29,19 +38,20 @@ protected:
         return eng_translate_unit(text, LOOKUP_FALLBACK, unitFlags, &owned_.fresh());
     }
 
+    // Translates every case and compares the output with its Japanese.
+    void expect_translations(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+            ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+            EXPECT_STREQ(output_, c.japanese);
+        }
+    }
+
     OwnedResult owned_;
     SentenceResult& result_ = owned_.result();
     const char* const output_ = owned_.output();
     const ResultWord* const words_ = owned_.words();
     const ResultSpan* const spans_ = owned_.spans();
-};
-
-constexpr int kPolite = 0x8;
-
-struct Case {
-    const char* english;
-    int unitFlags;
-    const char* japanese;
 };
 
 TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
@@ -145,11 +155,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
         {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Word choice that the lexicon makes: counted units take their own counter
@@ -233,11 +239,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The house was destroyed by the storm.", 0, "家は、嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
@@ -375,11 +377,7 @@ TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
         {"She is good at cooking.", 0, "彼女は、料理が得意である。"},
         {"He is bad at math.", 0, "彼は、数学が苦手である。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // A modal is an ending of its verb, in the reading its clause gives it: can
@@ -436,11 +434,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"Shall I open the window?", 0, "窓を開けようか。"},
         {"Shall we go?", kPolite, "行きましょうか。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // An unknown word at the end is also read with the final period as an
@@ -616,11 +610,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         // The first clause of the more ..., the more ... ends in ほど.
         {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Set expressions are read whole: a greeting or formula is a sentence of its
@@ -667,11 +657,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // The English of letters, product descriptions, manuals and news: please
@@ -785,11 +771,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Three people were killed in the accident.", 0, "3人が事故で死亡した。"},
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // A plain question drops the copula before か; a statement keeps である, the
@@ -805,11 +787,7 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
         {"Was it expensive?", 0, "それは、高価だったか。"},
         {"Is she not a student?", 0, "彼女は、学生でないか。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // What the parse hangs on a relative clause after its verb follows the
@@ -851,11 +829,7 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
         {"Would you like tea or coffee?", 0, "紅茶とコーヒーのどちらがいいか。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // "there" before or right after be is the formal subject of there-be, in a
@@ -870,11 +844,7 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"Are you there?", 0, "あなたは、そこにいるか。"},
         {"He is there.", 0, "彼は、そこにいる。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // A sentence-word does not conjugate: the polite style takes its polite
@@ -896,11 +866,7 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // Before a clause, which takes the polite style of its own.
         {"Excuse me, he is a doctor.", kPolite, "すみません、彼は医者です。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Clauses joined by a comma alone keep their order and end as statements,
@@ -915,11 +881,7 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
         // A question after a sentence-word and a comma keeps its question.
         {"Excuse me, where is the station?", 0, "すみません、駅はどこか。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Noun phrases as Japanese says them: the speaker's close family without
@@ -992,11 +954,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The students opened their books.", 0, "学生たちは、本を開いた。"},
         {"I like its color.", 0, "私は、その色が好きである。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Quantities as Japanese counts them: a measure of a substance is the
@@ -1039,11 +997,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         // A range whose to-phrase the parse hangs on the from-phrase's object.
         {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 // Adverbs that deny, excess, "also" and "please"; the forms and tenses that
@@ -1125,11 +1079,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"There was a big earthquake last year.", 0, "去年大きい地震があった。"},
         {"There is a little water in the bottle.", 0, "びんの中に水が少しある。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_STREQ(output_, c.japanese);
-    }
+    expect_translations(cases);
 }
 
 TEST(RunUnitUnloaded, RefusesToTranslate) {
