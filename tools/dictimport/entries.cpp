@@ -253,8 +253,11 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
         std::size_t end = i;
         while (end < entries.size() && entries[end].headword == word)
             ++end;
+        // A single letter is the letter's name (e: イー), which case-folded
+        // look-ups would also find for the pronoun I.
         std::string why = core.headwords.count(word) ? "in the core lexicon"
                           : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
+                          : word.size() == 1  ? "a single letter"
                                               : "";
         if (!why.empty()) {
             stats.skipped[why] += static_cast<int>(end - i);

@@ -48,6 +48,11 @@ TEST_F(EngTranslate, RequestKinds) {
     } rows[] = {
         {ENG_KIND_PLAIN, "This is a pen.", "これは、ペンである。"},
         {ENG_KIND_SENTENCE, "This is a pen.", "これは、ペンである。"},
+        // A sentence asked as a sentence is analysed as the plain kind is:
+        // commands keep their mood and I stays the pronoun.
+        {ENG_KIND_SENTENCE, "Open the window.", "窓を開けなさい。"},
+        {ENG_KIND_SENTENCE, "It is colder than I thought.", "私が思ったより寒い。"},
+        {ENG_KIND_ITEM, "2) Open the window.", "2) 窓を開けなさい。"},
         {ENG_KIND_CLAIM, "This is a pen.", "これは、ペンである。"},
         {ENG_KIND_PASS, "This is a pen.", "This is a pen."},
         {ENG_KIND_PASS, "", ""},
