@@ -14,14 +14,10 @@ namespace {
 
 constexpr uint32_t NEGATION = 0x200;
 
-bool head_is(const TransferWord* w, const char* head) {
-    return w && w->textBase && utl_strcmp(w->textBase, head) == 0;
-}
-
 // The child of n whose own word has the head, else XFR_NONE.
 int child_with_head(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (head_is(xfr_word_at(c), head))
+        if (xfr_head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -118,7 +114,7 @@ void degree_words(int n, int than) {
 // The first as writes nothing.
 void as_phrase(int n, int second) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (c != second && head_is(xfr_word_at(c), "as"))
+        if (c != second && xfr_head_is(xfr_word_at(c), "as"))
             set_text(c, "");
     const TransferWord* w = xfr_word_at(n);
     bool denied = w && (w->equivFlags & NEGATION);
@@ -127,7 +123,7 @@ void as_phrase(int n, int second) {
 
 int comparison_phrase(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_at(c).category == 'K' && head_is(xfr_word_at(c), head))
+        if (xfr_at(c).category == 'K' && xfr_head_is(xfr_word_at(c), head))
             return c;
     return XFR_NONE;
 }
@@ -145,7 +141,7 @@ void superlative_range(int n) {
         if (xfr_at(c).role != 'K' || !xfr_valid(marker))
             continue;
         for (const char* const* r = ranges; *r; ++r)
-            if (head_is(xfr_word_at(marker), *r))
+            if (xfr_head_is(xfr_word_at(marker), *r))
                 set_text(marker, "で");
     }
 }
@@ -159,7 +155,8 @@ const TransferWord* antecedent(int n) {
         const TransferWord* s = xfr_word_at(subject);
         if (s)
             return subject != n && s->wordClass == 4 && !xfr_pos_is(s, "pn") &&
-                           !xfr_pos_is(s, "num") && !head_is(s, "one") && !head_is(s, "ones")
+                           !xfr_pos_is(s, "num") && !xfr_head_is(s, "one") &&
+                           !xfr_head_is(s, "ones")
                        ? s
                        : nullptr;
     }
@@ -184,8 +181,8 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
 void pronoun_one(int n) {
     TransferWord* w = xfr_word_at(n);
     // The lexicon reads one also as a noun (選ばれし者), whose plural is ones.
-    bool pronoun =
-        (head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) || head_is(w, "ones");
+    bool pronoun = (xfr_head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) ||
+                   xfr_head_is(w, "ones");
     if (!pronoun || node_child(n, 'A') == XFR_NONE)
         return;
     const TransferWord* noun = antecedent(n);
@@ -211,7 +208,7 @@ bool becoming(int n) {
     static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
     const TransferWord* v = xfr_word_at(xfr_at(n).parent);
     for (const char* const* h = verbs; *h; ++h)
-        if (xfr_at(n).role2 == 'A' && head_is(v, *h))
+        if (xfr_at(n).role2 == 'A' && xfr_head_is(v, *h))
             return true;
     return false;
 }
@@ -222,7 +219,7 @@ void compared_possessive(int n) {
     TransferWord* w = xfr_word_at(n);
     int p = xfr_at(n).parent;
     if (!xfr_pos_is(w, "pn2") || !w->equivText || !xfr_is(p, "K") ||
-        !(head_is(xfr_word_at(p), "than") || head_is(xfr_word_at(p), "as")))
+        !(xfr_head_is(xfr_word_at(p), "than") || xfr_head_is(xfr_word_at(p), "as")))
         return;
     const TransferWord* noun = antecedent(n);
     std::string_view text = w->equivText;
@@ -263,7 +260,7 @@ void proportional_degree(int clause, bool first) {
     TransferWord* w = xfr_word_at(degree);
     if (!xfr_is(the, "D") || verb == XFR_NONE || !xfr_is(degree, "D") || !w)
         return;
-    if (first && head_is(w, "more")) {
+    if (first && xfr_head_is(w, "more")) {
         set_text(degree, "");
         return;
     }

@@ -26,14 +26,6 @@ constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
 
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
-
-bool pos_is(const TransferWord* w, const char* name) {
-    return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;
-}
-
 // The first child of n with any of the node flags.
 int flagged_child(int n, uint32_t flags) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -81,7 +73,8 @@ int scope_of(int n, Scope kind, uint32_t bits) {
                     return subject;
             } else if (xfr_is(s, "SNOKQE")) {
                 bool nameUnder = (bits & FOCUS_ALSO) && xfr_is(p, "P") &&
-                                 pos_is(word_at(p), "npr") && xfr_is(xfr_at(p).parent, "SNOKQE");
+                                 xfr_pos_is(xfr_word_at(p), "npr") &&
+                                 xfr_is(xfr_at(p).parent, "SNOKQE");
                 return nameUnder ? xfr_at(p).parent : s;
             } else if (xfr_is(s, "PHI")) {
                 return s;
@@ -94,7 +87,7 @@ int scope_of(int n, Scope kind, uint32_t bits) {
 }
 
 void move_scope(int n, Scope kind, uint32_t mask) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     uint32_t bits = w ? w->equivFlags & mask : 0;
     if (!bits || (kind == Scope::Negation && xfr_at(n).category == 'X'))
         return;
@@ -111,7 +104,7 @@ void coordinated_complement(int n) {
     if (!(xfr_at(n).formFlags & 0x10) || !xfr_valid(p))
         return;
     int c = node_child(p, '*');
-    TransferWord* cw = word_at(c);
+    TransferWord* cw = xfr_word_at(c);
     if (c == XFR_NONE || !(xfr_at(c).formFlags & 0x40000) || !cw || !(cw->equivFlags & 0x2000000))
         return;
     flags_push_down(node_next_of(n, '*'), FOCUS_ALSO);
@@ -141,7 +134,7 @@ void emphasis(int n) {
 }
 
 void node_flags_to_word(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (!w)
         return;
     uint32_t node = xfr_at(n).formFlags;
@@ -156,7 +149,7 @@ void node_flags_to_word(int n) {
     if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))
         w->equivFlags |= 0x20;
     bool progressiveAdded = (w->equivFlags & 0x2000) && !(before & 0x2000);
-    if (progressiveAdded && ((node & XFR_COPULA) || pos_is(w, "br1")))
+    if (progressiveAdded && ((node & XFR_COPULA) || xfr_pos_is(w, "br1")))
         w->equivFlags &= ~0x2000u;
     // A command asks for the act, not for the state a state verb's ている
     // gives (住みなさい, 家で働きなさい); be + -ing keeps it.
@@ -165,9 +158,9 @@ void node_flags_to_word(int n) {
 }
 
 void noun_flags_to_verb(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     int c = node_child(n, 'N');
-    const TransferWord* cw = word_at(c);
+    const TransferWord* cw = xfr_word_at(c);
     if (!w || !(w->equivFlags & 0x800) || !cw)
         return;
     uint32_t bits = cw->equivFlags & 0x4000008;
@@ -178,9 +171,9 @@ void noun_flags_to_verb(int n) {
 }
 
 void negated_adverbial(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     int c = node_child(n, '8');
-    if (!pos_is(w, "avt") || !(w->equivFlags & 0x80000000u) || c == XFR_NONE)
+    if (!xfr_pos_is(w, "avt") || !(w->equivFlags & 0x80000000u) || c == XFR_NONE)
         return;
     int first = xfr_at(c).firstChild;
     if (xfr_valid(first) && std::strchr("VMGACJz", xfr_at(first).role) && xfr_at(first).role)
@@ -189,14 +182,14 @@ void negated_adverbial(int n) {
 
 // A fallback piece that is a verb alone: a predicate like a clause's verb.
 bool verb_piece(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     return xfr_pieces() && xfr_at(n).parent == 0 && w && w->wordClass == 0 && w->conjType > 0;
 }
 
 // 知る states knowing with ている (知っている) but denies it in the plain form
 // (知らない, 知らなかった): a negated verb of knowing drops its state.
 void plain_negative(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (w && (w->equivFlags & NEGATION) && (w->equivFlags & PROGRESSIVE) && w->equivText &&
         w->conjType == CONJ_GODAN_R && std::strcmp(w->equivText, "知") == 0)
         w->equivFlags &= ~PROGRESSIVE;
@@ -213,7 +206,8 @@ int last_child_of_category(int n, int category, int fallback) {
 
 // The word of n, or of the last of the verbs joined under n.
 TransferWord* verb_of(int n) {
-    return word_at(xfr_at(n).word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n);
+    return xfr_word_at(xfr_at(n).word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n)
+                                                            : n);
 }
 
 // The verb of the nearest command at or above n.
@@ -233,7 +227,7 @@ TransferWord* commanding_verb(int n) {
 // it still asks with the command, and its comma goes with it. Without a
 // command (Yes, please) please stays どうぞ.
 void request(int n) {
-    TransferWord* please = word_at(n);
+    TransferWord* please = xfr_word_at(n);
     if (!xfr_is(n, "D") || !please || !please->textBase ||
         strcasecmp(please->textBase, "please") != 0)
         return;
@@ -246,24 +240,24 @@ void request(int n) {
     if (verb_of(p) == verb)
         return;
     for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
-        if (xfr_is(c, ",") && word_at(c))
-            word_at(c)->equivText = "";
+        if (xfr_is(c, ",") && xfr_word_at(c))
+            xfr_word_at(c)->equivText = "";
 }
 
 // "any" in a condition or a question asks whether there is some: 何か質問が
 // あれば, 何か質問がありますか; under a negation it writes nothing (お金を持って
 // いない). Elsewhere it stays どんな (どんなコンピュータ).
 const char* any_text(int v) {
-    uint32_t flags = flags_of(v) | (word_at(v) ? word_at(v)->equivFlags : 0);
+    uint32_t flags = flags_of(v) | (xfr_word_at(v) ? xfr_word_at(v)->equivFlags : 0);
     int clause = xfr_at(v).parent;
     const TransferWord* conjunction =
-        xfr_is(clause, "3") ? word_at(node_child(clause, '&')) : nullptr;
-    const TransferWord* end = word_at(node_child(clause, 'Y'));
+        xfr_is(clause, "3") ? xfr_word_at(node_child(clause, '&')) : nullptr;
+    const TransferWord* end = xfr_word_at(node_child(clause, 'Y'));
     bool question =
         (flags & QUESTION) || (end && end->textBase && !std::strcmp(end->textBase, "?"));
     if (flags & NEGATION)
         return "";
-    return question || pos_is(conjunction, "cif") ? "何か" : nullptr;
+    return question || xfr_pos_is(conjunction, "cif") ? "何か" : nullptr;
 }
 
 // anything, anyone and anybody under a negation are 何も and 誰も, which take
@@ -280,9 +274,10 @@ const char* denied_pronoun(const TransferWord* w) {
 }
 
 void some_in_doubt(int n) {
-    TransferWord* any = word_at(n);
+    TransferWord* any = xfr_word_at(n);
     const char* denied = denied_pronoun(any);
-    bool determiner = pos_is(any, "det") && any->textBase && strcasecmp(any->textBase, "any") == 0;
+    bool determiner =
+        xfr_pos_is(any, "det") && any->textBase && strcasecmp(any->textBase, "any") == 0;
     if (!denied && !determiner)
         return;
     int p = xfr_at(n).parent;
@@ -308,7 +303,7 @@ bool names_subject(const char* possessive, const TransferWord* subject) {
     static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
                                                {"her", "she"}, {"our", "we"},   {"their", "they"},
                                                {"its", "it"}};
-    bool noun = subject->wordClass == 4 && !pos_is(subject, "pn");
+    bool noun = subject->wordClass == 4 && !xfr_pos_is(subject, "pn");
     for (const auto& pair : PAIRS)
         if (strcasecmp(possessive, pair[0]) == 0)
             return strcasecmp(subject->textBase, pair[1]) == 0 ||
@@ -318,12 +313,12 @@ bool names_subject(const char* possessive, const TransferWord* subject) {
 }
 
 void own_possessor(int n) {
-    const TransferWord* subject = word_at(node_child(n, 'S'));
-    if (!xfr_is(n, "V") || !word_at(n) || !subject || !subject->textBase)
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !xfr_word_at(n) || !subject || !subject->textBase)
         return;
     auto drop = [&](int c) {
-        TransferWord* w = word_at(node_child(c, 'A'));
-        if (w && pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject))
+        TransferWord* w = xfr_word_at(node_child(c, 'A'));
+        if (w && xfr_pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject))
             w->equivText = "";
     };
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -369,7 +364,7 @@ bool coordinated_clause(int n) {
 bool pleaded_under(int n) {
     bool pleaded = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
+        TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
         if (w && w->textBase && strcasecmp(w->textBase, "please") == 0) {
             w->equivText = "";
             pleaded = true;

@@ -40,17 +40,9 @@ enum Field : uint8_t {
     REQUEST = 10,    // てもらえる
 };
 
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
-
-bool head_is(const TransferWord* w, const char* english) {
-    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
-}
-
 bool head_in(const TransferWord* w, std::initializer_list<const char*> words) {
     for (const char* e : words)
-        if (head_is(w, e))
+        if (xfr_head_is(w, e))
             return true;
     return false;
 }
@@ -63,7 +55,7 @@ void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
 // Whether v is be, with a complement or without (there, at home), or a verb
 // of the lexicon that is be and a word (be late).
 bool is_be(int v) {
-    const TransferWord* verb = word_at(v);
+    const TransferWord* verb = xfr_word_at(v);
     return (xfr_at(v).formFlags & XFR_COPULA) ||
            (verb && (std::strncmp(verb->posName, "bev", 3) == 0 ||
                      (verb->textBase && std::strncmp(verb->textBase, "be ", 3) == 0)));
@@ -72,7 +64,7 @@ bool is_be(int v) {
 // Whether have before the verb of v makes it a perfect (could have died).
 bool perfect(int v) {
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_is(c, "X") ? word_at(c) : nullptr;
+        const TransferWord* w = xfr_is(c, "X") ? xfr_word_at(c) : nullptr;
         if (w && std::strncmp(w->posName, "hav", 3) == 0)
             return true;
     }
@@ -82,7 +74,7 @@ bool perfect(int v) {
 // Whether the verb of v states what is (be, a progressive, a verb of state):
 // must and may then judge how likely it is (疲れているにちがいない).
 bool states(int v) {
-    const TransferWord* verb = word_at(v);
+    const TransferWord* verb = xfr_word_at(v);
     return is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
            (verb && (verb->equivFlags & EQUIV_STATE));
 }
@@ -98,7 +90,7 @@ bool one_kanji_suru(const TransferWord* verb) {
 // asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
 // which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
 void offer(int v) {
-    TransferWord* like = word_at(v);
+    TransferWord* like = xfr_word_at(v);
     int object = node_child(v, 'O');
     if (!like || object == XFR_NONE)
         return;
@@ -143,17 +135,17 @@ bool xfr_asked(int v) {
     int p = xfr_at(v).parent;
     for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
          c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "Y") && head_is(word_at(c), "?"))
+        if (xfr_is(c, "Y") && xfr_head_is(xfr_word_at(c), "?"))
             return true;
     return false;
 }
 
 void xfr_modal_reading(int x, int v) {
-    TransferWord* w = word_at(x);
+    TransferWord* w = xfr_word_at(x);
     if (!w || std::strncmp(w->posName, "aux", 3) != 0)
         return;
     int subject = node_child(v, 'S');
-    const TransferWord* s = word_at(subject);
+    const TransferWord* s = xfr_word_at(subject);
     bool speaker = head_in(s, {"I", "we"}), hearer = head_in(s, {"you"});
     bool question = xfr_asked(v);
     bool stative = states(v);
@@ -163,39 +155,40 @@ void xfr_modal_reading(int x, int v) {
     // い), but said to the hearer of an action it obliges (ヘルメットをかぶらな
     // ければならない); over be or a progressive it always judges.
     bool judged = is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer);
-    if (head_is(w, "must") && judged) {
+    if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
-    } else if (head_is(w, "may") && hearer && !stative && !question) {
+    } else if (xfr_head_is(w, "may") && hearer && !stative && !question) {
         set_field(w, ~0u, PERMISSION);  // you may go: leave given
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
-    } else if (head_is(w, "shall") && question && speaker) {
+    } else if (xfr_head_is(w, "shall") && question && speaker) {
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_VOLITION;
         asks = true;
-    } else if (head_is(w, "would") && question && hearer && head_is(word_at(v), "like")) {
+    } else if (xfr_head_is(w, "would") && question && hearer &&
+               xfr_head_is(xfr_word_at(v), "like")) {
         offer(v);
         w->equivFlags &= ~EQUIV_MODALS;
         asks = true;
     } else if (head_in(w, {"could", "would"}) && question && hearer) {
         if (xfr_unit_flags() & UNIT_POLITE) {
-            polite_request(word_at(v));
+            polite_request(xfr_word_at(v));
             w->equivFlags &= ~EQUIV_MODALS;
         } else {
             set_field(w, ~0u, REQUEST);
         }
         asks = true;
-    } else if (head_is(w, "could") && (stative || head_is(s, "it") || perfect(v))) {
+    } else if (xfr_head_is(w, "could") && (stative || xfr_head_is(s, "it") || perfect(v))) {
         // It could rain, it could be true, you could have died: a
         // possibility, not a past ability.
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
-    } else if (head_is(w, "can") && is_be(v) && !speaker && !hearer) {
+    } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
         // (家にいることはありえない). I and you can be where and what they
         // manage to be (ここにいられる, 幸せになれる).
         set_field(w, ~0u, LIKELY);
-    } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(word_at(v))) {
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(xfr_word_at(v))) {
         set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
         // can be folded: the potential of the active verb, its object the
@@ -212,11 +205,11 @@ void xfr_modal_reading(int x, int v) {
 
 // had better + verb: た方がよい, and better goes.
 bool xfr_had_better(int x, int v) {
-    TransferWord* have = word_at(x);
+    TransferWord* have = xfr_word_at(x);
     if (!have || std::strncmp(have->posName, "hav", 3) != 0)
         return false;
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* d = xfr_is(c, "D") ? word_at(c) : nullptr;
+        TransferWord* d = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
         if (d && std::strncmp(d->posName, "adk", 3) == 0 && xfr_at(c).firstChild == XFR_NONE) {
             node_unlink(c);
             set_field(have, ~EQUIV_STATE, BETTER);  // not have's own 持っている
@@ -249,27 +242,27 @@ void formerly(int n, const TransferWord* used) {
 // modal's ending (行かなければならない; 行く必要はない; 泳ぐことができる;
 // 以前住んでいた, 泳いだものだ).
 void periphrastic(int n) {
-    TransferWord* head = word_at(n);
+    TransferWord* head = xfr_word_at(n);
     // The infinitive is the object of have and use, an adjunct of able.
-    int clause = node_child(n, head_is(head, "able") ? '6' : '5');
+    int clause = node_child(n, xfr_head_is(head, "able") ? '6' : '5');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* main = word_at(verb);
+    TransferWord* main = xfr_word_at(verb);
     if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
         node_child(n, 'O') != XFR_NONE)
         return;
     uint32_t flags = main->equivFlags & ~EQUIV_MODALS;
     uint8_t value = 0;
-    if (head_is(head, "have")) {
+    if (xfr_head_is(head, "have")) {
         // don't have to: need not (来る必要はない); a negated obligation would
         // forbid.
         bool denied = (head->equivFlags & EQUIV_NEGATION) || (xfr_at(n).formFlags & NODE_NEGATION);
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
-    } else if (head_is(head, "need")) {
+    } else if (xfr_head_is(head, "need")) {
         flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
-    } else if (head_is(head, "able")) {
+    } else if (xfr_head_is(head, "able")) {
         flags |= REC_FLAG_FIELD;
         value = ABILITY;
-    } else if (head_is(head, "use") && head->posClass == 5) {
+    } else if (xfr_head_is(head, "use") && head->posClass == 5) {
         // A verb of state tells the past state (住んでいた); an action, the
         // habit (泳いだものだ).
         if (!(main->equivFlags & EQUIV_STATE)) {
@@ -282,7 +275,7 @@ void periphrastic(int n) {
     } else {
         return;
     }
-    // have's own aspect (持っている) is not the verb's.
+    // have's own ている (持っている) is not the verb's.
     main->equivFlags = rec_merge_flags(flags, head->equivFlags & ~(EQUIV_MODALS | EQUIV_STATE));
     if (value)
         main->equivValue = value;

@@ -18,10 +18,6 @@ namespace {
 
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
 
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
-
 bool text_is(const TransferWord* w, const char* english) {
     return w && w->textBase && strcasecmp(w->textBase, english) == 0;
 }
@@ -31,7 +27,7 @@ bool text_is(const TransferWord* w, const char* english) {
 int of_phrase(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_at(c).role == 'K' && xfr_valid(xfr_at(c).marker) &&
-            text_is(word_at(xfr_at(c).marker), "of"))
+            text_is(xfr_word_at(xfr_at(c).marker), "of"))
             return c;
     return XFR_NONE;
 }
@@ -50,13 +46,14 @@ bool of_phrase_of(int n) {
 // names its possessor on purpose and keeps it: 私の父の車.
 void family_possessor(int n) {
     int a = node_child(n, 'A');
-    TransferWord* w = word_at(a);
+    TransferWord* w = xfr_word_at(a);
     if (of_phrase_of(n) || !w || std::strncmp(w->posName, "pad", 3) != 0 ||
         !(text_is(w, "my") || text_is(w, "our")))
         return;
     auto close = [](int node) {
-        return xfr_word_is_kind(word_at(node), {cname_code("PARENT"), cname_code("SPOUSE"),
-                                                cname_code("SIBLING"), cname_code("OFFSPRING")});
+        return xfr_word_is_kind(xfr_word_at(node),
+                                {cname_code("PARENT"), cname_code("SPOUSE"), cname_code("SIBLING"),
+                                 cname_code("OFFSPRING")});
     };
     int next = xfr_at(a).nextSibling;
     if (close(n) || (xfr_is(next, "A") && close(next)))
@@ -85,11 +82,11 @@ bool has_phrase_slot(const TransferWord* w) {
 // of the students stays 学生の30パーセント); "a" before it counts one.
 void measure(int n) {
     int of = of_phrase(n);
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     if (of == XFR_NONE || !xfr_word_is_kind(w, {cname_code("UNIT")}) || !has_phrase_slot(w))
         return;
-    word_at(xfr_at(of).marker)->equivText = "";
-    TransferWord* article = word_at(node_child(n, 'A'));
+    xfr_word_at(xfr_at(of).marker)->equivText = "";
+    TransferWord* article = xfr_word_at(node_child(n, 'A'));
     if (article && (text_is(article, "a") || text_is(article, "an")))
         article->equivText = "1";
 }
@@ -97,9 +94,9 @@ void measure(int n) {
 // "a" or "an" alone before a unit of time that is an object (for an hour,
 // within a week) counts one of it: 1時間待った, 1週間で.
 void one_unit_of_time(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     int a = node_child(n, 'A');
-    TransferWord* article = word_at(a);
+    TransferWord* article = xfr_word_at(a);
     if (!xfr_is(n, "O") || !article || xfr_at(a).nextSibling != XFR_NONE ||
         node_prev_sibling(a) != XFR_NONE || !(text_is(article, "a") || text_is(article, "an")) ||
         !xfr_word_is_kind(w, {cname_code("UNIT")}) ||
@@ -111,8 +108,8 @@ void one_unit_of_time(int n) {
 // "some" counts (いくつかの本) but says nothing before a mass noun: 牛乳を
 // 買う, お茶.
 void some_before_mass(int n) {
-    const TransferWord* w = word_at(n);
-    TransferWord* some = word_at(node_child(n, 'A'));
+    const TransferWord* w = xfr_word_at(n);
+    TransferWord* some = xfr_word_at(node_child(n, 'A'));
     if (w && std::strcmp(w->posName, "nouc") == 0 && text_is(some, "some") &&
         std::strncmp(some->posName, "det", 3) == 0)
         some->equivText = "";
@@ -120,10 +117,10 @@ void some_before_mass(int n) {
 
 // "some of" people counts them in 人: 学生の何人か, not 学生のいくつか.
 void some_of_people(int n) {
-    TransferWord* some = word_at(n);
+    TransferWord* some = xfr_word_at(n);
     int of = of_phrase(n);
     if (of != XFR_NONE && text_is(some, "some") && std::strncmp(some->posName, "pn", 2) == 0 &&
-        xfr_word_is_kind(word_at(of), {cname_code("HUMAN")}))
+        xfr_word_is_kind(xfr_word_at(of), {cname_code("HUMAN")}))
         some->equivText = "何人か";
 }
 
@@ -134,7 +131,7 @@ void some_of_people(int n) {
 // collective word (人々, 両親) is plural already, and a people (the Germans)
 // is its nationality (ドイツ人).
 void known_people(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     if (!w || w->wordClass != 4 || w->posClass != 2 || !w->equivText || !*w->equivText ||
         of_phrase_of(n) || !xfr_word_is_kind(w, {cname_code("HUMAN")}) ||
         xfr_word_is_kind(w, {cname_code("PARENT"), cname_code("CITIZEN")}))
@@ -149,7 +146,7 @@ void known_people(int n) {
     bool known = false;
     for (int c = possessive ? xfr_at(p).firstChild : xfr_at(n).firstChild; xfr_valid(c) && c != n;
          c = xfr_at(c).nextSibling) {
-        const TransferWord* a = word_at(c);
+        const TransferWord* a = xfr_word_at(c);
         if (!xfr_is(c, "A") || !a)
             continue;
         if (text_is(a, "the"))
@@ -166,15 +163,15 @@ void known_people(int n) {
 // whole: 両親は、どちらも教師である; 学生はみな合格した (not 両親の両方は). The
 // of-phrase becomes the subject and the quantity an adverb of its verb.
 void whole_subject(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     int of = of_phrase(n);
     int p = xfr_at(n).parent;
     if (of == XFR_NONE || !xfr_is(n, "S") || !xfr_is(p, "V") || !xfr_pos_is(w, "pn") ||
         !(text_is(w, "both") || text_is(w, "all")))
         return;
-    bool people = xfr_word_is_kind(word_at(of), {cname_code("HUMAN")});
+    bool people = xfr_word_is_kind(xfr_word_at(of), {cname_code("HUMAN")});
     w->equivText = text_is(w, "both") ? "どちらも" : people ? "みな" : "すべて";
-    word_at(xfr_at(of).marker)->equivText = "";
+    xfr_word_at(xfr_at(of).marker)->equivText = "";
     xfr_at(of).marker = XFR_NONE;  // no longer an of-phrase: it takes the subject's particle
     int before = XFR_NONE;
     for (int c = xfr_at(p).firstChild; xfr_valid(c) && c != n; c = xfr_at(c).nextSibling)
@@ -189,7 +186,7 @@ void whole_subject(int n) {
 // time is much rather than saying that there is little).
 void much_denied(int n) {
     constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
-    TransferWord* w = word_at(node_child(n, 'A'));
+    TransferWord* w = xfr_word_at(node_child(n, 'A'));
     if (!w || !xfr_pos_is(w, "det") || !(text_is(w, "much") || text_is(w, "many")))
         return;
     int v = xfr_at(n).parent;
@@ -199,7 +196,7 @@ void much_denied(int n) {
     // come: 多くの人が来なかった), but for there-be's.
     if (xfr_is(n, "S") && xfr_at(n).parent == v && !xfr_there_be(v))
         return;
-    const TransferWord* verb = word_at(v);
+    const TransferWord* verb = xfr_word_at(v);
     if (verb && ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
         w->equivText = "あまり";
 }
@@ -209,16 +206,16 @@ void much_denied(int n) {
 // text moves behind the number, before its の, or behind the unit that the
 // number counts (10ドル未満).
 void bound_after_number(int n) {
-    const TransferWord* number = word_at(n);
+    const TransferWord* number = xfr_word_at(n);
     if (!number || std::strncmp(number->posName, "num", 3) != 0)
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* w = word_at(c);
+        TransferWord* w = xfr_word_at(c);
         if (!xfr_is(c, "A") || !w || !w->equivText ||
             (std::strcmp(w->equivText, "以上") != 0 && std::strcmp(w->equivText, "未満") != 0))
             continue;
         int p = xfr_at(n).parent;
-        bool unit = xfr_valid(p) && xfr_word_is_kind(word_at(p), {cname_code("UNIT")});
+        bool unit = xfr_valid(p) && xfr_word_is_kind(xfr_word_at(p), {cname_code("UNIT")});
         xfr_at(unit ? p : n).closeText = int16_t(xbuf_add(w->equivText));
         w->equivText = "";
         return;
@@ -238,8 +235,8 @@ void calendar_time(int n) {
                                      {"next", "来週の", "来年の"},
                                      {"last", "先週の", "去年の"},
                                      {"every", "毎週", "毎年"}};
-    TransferWord* w = word_at(node_child(n, 'A'));
-    const TransferWord* noun = word_at(n);
+    TransferWord* w = xfr_word_at(node_child(n, 'A'));
+    const TransferWord* noun = xfr_word_at(n);
     if (!w || !noun)
         return;
     bool week = xfr_word_is_kind(noun, {cname_code("WEEKDAY")});
@@ -265,12 +262,12 @@ void calendar_time(int n) {
 // both keep the postposition as it is.
 void noun_modifier_phrase(int n) {
     int p = xfr_at(n).parent;
-    const TransferWord* head = word_at(p);
-    TransferWord* w = xfr_valid(xfr_at(n).marker) ? word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* head = xfr_word_at(p);
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     if (xfr_at(n).role != 'K' || !xfr_is(p, "S") || !head || head->wordClass != 4 || !w ||
         !w->equivText || !*w->equivText || w->conjType != 0 || text_is(w, "of"))
         return;
-    const TransferWord* verb = word_at(xfr_at(p).parent);
+    const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
     if (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
         head->sourceStart > verb->sourceStart)
         return;
@@ -304,11 +301,12 @@ void noun_modifier_phrase(int n) {
 // itself: 彼女は、30歳である (old with a measure in years, not 30年年をとって
 // いる). A thing's age (a building 100 years old) is no 歳.
 void age(int n) {
-    TransferWord* old = word_at(n);
-    TransferWord* years = word_at(node_child(n, 'A'));
+    TransferWord* old = xfr_word_at(n);
+    TransferWord* years = xfr_word_at(node_child(n, 'A'));
     if (!xfr_is(n, "V") || !text_is(old, "old") || !years ||
         !(text_is(years, "year") || text_is(years, "years")) ||
-        !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("HUMAN"), cname_code("ANIMAL")}))
+        !xfr_word_is_kind(xfr_word_at(node_child(n, 'S')),
+                          {cname_code("HUMAN"), cname_code("ANIMAL")}))
         return;
     years->equivText = "歳";
     old->equivText = "";
@@ -343,7 +341,7 @@ void ordinal_counter(int n) {
                                           {"time", "", "回目"},    {"century", "", "世紀"},
                                           {"chapter", "第", "章"}, {"lesson", "第", "課"},
                                           {"edition", "第", "版"}, {"anniversary", "", "周年"}};
-    TransferWord* noun = word_at(n);
+    TransferWord* noun = xfr_word_at(n);
     const Counted* counted = nullptr;
     for (const Counted& c : COUNTED)
         if (text_is(noun, c.english))
@@ -351,7 +349,7 @@ void ordinal_counter(int n) {
     if (!counted)
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* ordinal = xfr_is(c, "A") ? word_at(c) : nullptr;
+        TransferWord* ordinal = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
         std::string number = ordinal_number(ordinal);
         if (number.empty())
             continue;
@@ -372,9 +370,9 @@ void dimension(int n) {
     static constexpr const char* SIZES[][2] = {{"wide", "幅があ"},   {"long", "長さがあ"},
                                                {"tall", "高さがあ"}, {"high", "高さがあ"},
                                                {"deep", "深さがあ"}, {"thick", "厚さがあ"}};
-    TransferWord* adjective = word_at(n);
+    TransferWord* adjective = xfr_word_at(n);
     int m = node_child(n, 'A');
-    if (!xfr_is(n, "V") || !xfr_word_is_kind(word_at(m), {cname_code("UNIT")}))
+    if (!xfr_is(n, "V") || !xfr_word_is_kind(xfr_word_at(m), {cname_code("UNIT")}))
         return;
     for (const auto& size : SIZES)
         if (text_is(adjective, size[0])) {

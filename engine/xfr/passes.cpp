@@ -247,7 +247,7 @@ void aux_into(int x, int v) {
     // ている when the verb is passive, progressive, stative or negated
     // (翻訳されている, 待っている, 住んでいる, まだ食べていない), and the past
     // perfect as ていた; under will or would it is a state supposed
-    // (終えているだろう). The aspect of have's own equivalent (持っている) is
+    // (終えているだろう). The tense of have's own equivalent (持っている) is
     // not the verb's.
     if (TransferWord* w = xfr_word(xw);
         w && std::strncmp(w->posName, "hav", 3) == 0 && !xfr_had_better(x, v)) {
@@ -258,8 +258,8 @@ void aux_into(int x, int v) {
                        (w->equivFlags & EQUIV_NEGATION);
         // Experience and a completion just now are predicates of their own in
         // the present (行ったことがある, 終えたところである).
-        uint32_t aspect = xfr_perfect_aspect(x, v) ? 0 : lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST;
-        w->equivFlags = (w->equivFlags & ~(EQUIV_PROGRESSIVE | EQUIV_PAST)) | aspect;
+        uint32_t form = xfr_perfect_reading(x, v) ? 0 : lasting ? EQUIV_PROGRESSIVE : EQUIV_PAST;
+        w->equivFlags = (w->equivFlags & ~(EQUIV_PROGRESSIVE | EQUIV_PAST)) | form;
     }
     int m = node_ref(v);
     if (m != XFR_NONE) {

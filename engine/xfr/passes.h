@@ -29,7 +29,7 @@ void xfr_reported_states(int n);
 // The perfect of auxiliary x on verb v read as experience (ever, never,
 // before, been to: ことがある) or as a completion just now (ところ): rewrites
 // the verb and answers true; the perfect then takes the present.
-bool xfr_perfect_aspect(int x, int v);
+bool xfr_perfect_reading(int x, int v);
 // will x on verb v: a supposition (だろう) when what will be is a state (the
 // perfect, the progressive) or the subject is "it" (明日は晴れるだろう); an
 // event to come stays the plain present (明日来る).
@@ -120,6 +120,10 @@ inline TransferNode& xfr_at(int n) {
 // The word of node n, null when it has none of its own.
 inline TransferWord* xfr_word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+// The word's English head word is english, as written.
+inline bool xfr_head_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
 }
 // The word's part-of-speech name begins with name.
 inline bool xfr_pos_is(const TransferWord* w, const char* name) {

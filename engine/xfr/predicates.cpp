@@ -115,14 +115,6 @@ void possession(int n) {
 
 constexpr uint32_t PROGRESSIVE = 0x2000;
 
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
-
-bool head_is(const TransferWord* w, const char* english) {
-    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
-}
-
 // have with a part described by one adjective says how the part is: 彼女は、
 // 髪が長い (long hair), 電話は、画面が大きい (a large screen). The adjective
 // (an い or な adjective; one of the の type names no quality) becomes the
@@ -130,18 +122,18 @@ bool head_is(const TransferWord* w, const char* english) {
 // part is of the body; a thing's may be any (a person has a large house is
 // no description of the person).
 void described_part(int n) {
-    TransferWord* have = word_at(n);
+    TransferWord* have = xfr_word_at(n);
     int o = node_child(n, 'O');
-    const TransferWord* part = word_at(o);
+    const TransferWord* part = xfr_word_at(o);
     if (!xfr_is(n, "V") || !have || std::strncmp(have->posName, "hav", 3) != 0 ||
         !have->equivText || std::strcmp(have->equivText, "持") != 0 || !part)
         return;
     bool body = xfr_word_is_kind(part, {cname_code("BODY")});
-    if (!body && !xfr_word_is_kind(word_at(node_child(n, 'S')), {cname_code("MATTER")}))
+    if (!body && !xfr_word_is_kind(xfr_word_at(node_child(n, 'S')), {cname_code("MATTER")}))
         return;
     TransferWord* adjective = nullptr;
     for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* w = word_at(c);
+        TransferWord* w = xfr_word_at(c);
         if (!w || !w->equivText || !*w->equivText)
             continue;
         bool describes = xfr_is(c, "A") && std::strcmp(w->posName, "adj") == 0 &&
@@ -165,13 +157,13 @@ void described_part(int n) {
 // without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
 // かかる, お金がかかる).
 void amount_taken(int n) {
-    const TransferWord* w = word_at(n);
+    const TransferWord* w = xfr_word_at(n);
     int o = node_child(n, 'O');
     if (!xfr_is(n, "V") || !w || !w->equivText || std::strcmp(w->equivText, "かか") != 0 ||
-        !xfr_word_is_kind(word_at(o), {cname_code("UNIT")}))
+        !xfr_word_is_kind(xfr_word_at(o), {cname_code("UNIT")}))
         return;
     for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* number = word_at(c);
+        const TransferWord* number = xfr_word_at(c);
         if (number && std::strncmp(number->posName, "num", 3) == 0) {
             xfr_at(o).particle = int16_t(pool_add("!"));  // over the slot text of が
             return;
@@ -181,8 +173,8 @@ void amount_taken(int n) {
 
 // The speaker or the hearer: I, we, you.
 bool speaker_or_hearer(int subject) {
-    const TransferWord* w = word_at(subject);
-    return head_is(w, "I") || head_is(w, "we") || head_is(w, "you");
+    const TransferWord* w = xfr_word_at(subject);
+    return xfr_head_is(w, "I") || xfr_head_is(w, "we") || xfr_head_is(w, "you");
 }
 
 // Makes the verb of the infinitive clause under n one word with n's
@@ -191,9 +183,9 @@ bool speaker_or_hearer(int subject) {
 // verb's objects and adjuncts become n's and the clause goes. The word keeps
 // the verb's case frame, so its objects keep their particles (彼に会いたい).
 void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t extra) {
-    TransferWord* head = word_at(n);
+    TransferWord* head = xfr_word_at(n);
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    const TransferWord* action = word_at(verb);
+    const TransferWord* action = xfr_word_at(verb);
     if (!head || !action || !action->equivText || action->conjType == 0)
         return;
     char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
@@ -223,8 +215,8 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
 }
 
 void desire(int n) {
-    const TransferWord* want = word_at(n);
-    if (!xfr_is(n, "V") || !(head_is(want, "want") || head_is(want, "would like")))
+    const TransferWord* want = xfr_word_at(n);
+    if (!xfr_is(n, "V") || !(xfr_head_is(want, "want") || xfr_head_is(want, "would like")))
         return;
     // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
     bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
@@ -241,13 +233,13 @@ void desire(int n) {
 void ease(int n) {
     static constexpr const char* ENDINGS[][2] = {
         {"easy", "やす"}, {"hard", "にく"}, {"difficult", "にく"}};
-    const TransferWord* adjective = word_at(n);
+    const TransferWord* adjective = xfr_word_at(n);
     int clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    const TransferWord* action = word_at(verb);
-    const TransferWord* subject = word_at(node_child(n, 'S'));
+    const TransferWord* action = xfr_word_at(verb);
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
     if (!xfr_is(n, "V") || !adjective || !adjective->textBase || !action || !subject ||
-        head_is(subject, "it") || node_child(verb, 'O') != XFR_NONE)
+        xfr_head_is(subject, "it") || node_child(verb, 'O') != XFR_NONE)
         return;
     for (const auto& pair : ENDINGS)
         if (std::strcmp(adjective->textBase, pair[0]) == 0)
@@ -262,16 +254,16 @@ constexpr uint32_t VOLITIONAL = 0x400000;  // word flag
 constexpr uint32_t COMMAND = 0x400000;     // node flag of the imperative sentence
 
 void causative(int n) {
-    TransferWord* let = word_at(n);
+    TransferWord* let = xfr_word_at(n);
     int clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? xfr_at(clause).word : XFR_NONE;
     TransferWord* made = verb >= 0 ? xfr_word(verb) : nullptr;
     int object = node_child(n, 'O');
-    if (!xfr_is(n, "V") || !head_is(let, "let") || !made || made->conjType == 0 ||
+    if (!xfr_is(n, "V") || !xfr_head_is(let, "let") || !made || made->conjType == 0 ||
         object == XFR_NONE)
         return;
     // let us (let's) + verb proposes: the verb's volitional form, 行こう.
-    const TransferWord* us = word_at(object);
+    const TransferWord* us = xfr_word_at(object);
     bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
     made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
@@ -294,13 +286,14 @@ void causative(int n) {
 // 本をくれた. The receiver is the indirect object, or the object of "to" after
 // the verb or after its object (gave it to me).
 bool speaker(int n) {
-    const TransferWord* w = word_at(n);
-    return head_is(w, "I") || head_is(w, "me") || head_is(w, "we") || head_is(w, "us");
+    const TransferWord* w = xfr_word_at(n);
+    return xfr_head_is(w, "I") || xfr_head_is(w, "me") || xfr_head_is(w, "we") ||
+           xfr_head_is(w, "us");
 }
 
 bool to_speaker(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (xfr_is(c, "P") && head_is(word_at(c), "to"))
+        if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
             for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
                 if (speaker(k))
                     return true;
@@ -311,8 +304,8 @@ bool to_speaker(int n) {
 }
 
 void giving(int n) {
-    TransferWord* give = word_at(n);
-    if (!xfr_is(n, "V") || !head_is(give, "give") || !give->equivText ||
+    TransferWord* give = xfr_word_at(n);
+    if (!xfr_is(n, "V") || !xfr_head_is(give, "give") || !give->equivText ||
         (std::strcmp(give->equivText, "あげ") != 0 && std::strcmp(give->equivText, "与え") != 0))
         return;
     int object = node_child(n, 'O');
@@ -353,14 +346,14 @@ bool place_with_ni(const TransferWord* verb) {
 }
 
 void place_adverbs(int n) {
-    const TransferWord* verb = word_at(n);
+    const TransferWord* verb = xfr_word_at(n);
     if (!xfr_is(n, "V") || !verb || (xfr_at(n).formFlags & XFR_COPULA) || place_with_ni(verb))
         return;
     const size_t ni = std::strlen("に");
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* d = xfr_is(c, "D") || xfr_is(c, "P") ? word_at(c) : nullptr;
+        TransferWord* d = xfr_is(c, "D") || xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
         bool place = d && d->equivText &&
-                     (xfr_is(c, "D") ? head_is(d, "here") || head_is(d, "there")
+                     (xfr_is(c, "D") ? xfr_head_is(d, "here") || xfr_head_is(d, "there")
                                      : std::strncmp(d->equivText, "の", std::strlen("の")) == 0 &&
                                            !names_no_place(d->equivText));
         if (!place)
@@ -388,13 +381,13 @@ bool adjective_type(int type) {
 }
 
 void excess(int n) {
-    TransferWord* adjective = word_at(n);
+    TransferWord* adjective = xfr_word_at(n);
     if (!xfr_is(n, "V") || !adjective || !adjective->equivText ||
         !adjective_type(adjective->conjType) || adjective->sourceStart == 0xFFFF)
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* too = xfr_is(c, "D") ? word_at(c) : nullptr;
-        if (!head_is(too, "too") ||
+        TransferWord* too = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (!xfr_head_is(too, "too") ||
             too->sourceStart + too->sourceLength + 1 != adjective->sourceStart)
             continue;
         char text[GEN_TEXT_SIZE] = {};
@@ -418,7 +411,7 @@ bool is_interrogative(const TransferWord* w) {
 // which and what before a noun are determiners: どのバス, 何の色; how many
 // people counts them: 何人の人々.
 void interrogative_determiner(int n) {
-    TransferWord* w = xfr_is(n, "A") ? word_at(n) : nullptr;
+    TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
     int noun = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
     if (!is_interrogative(w) || !w->textBase || !xfr_valid(noun) || xfr_at(noun).word < 0)
         return;
@@ -427,7 +420,7 @@ void interrogative_determiner(int n) {
     else if (strcasecmp(w->textBase, "what") == 0)
         w->equivText = "何の";
     else if (strcasecmp(w->textBase, "how many") == 0 &&
-             xfr_word_is_kind(word_at(noun), {sem_codes().human}))
+             xfr_word_is_kind(xfr_word_at(noun), {sem_codes().human}))
         w->equivText = "何人の";
 }
 
@@ -437,13 +430,13 @@ void skill_adverb(int n) {
     static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
                                              "cook",  "swim",  "drive", "draw",  "paint",
                                              "ski",   "skate", "type",  "ride",  "read"};
-    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !verb->textBase ||
         std::none_of(std::begin(SKILLS), std::end(SKILLS),
                      [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr; head_is(w, "well"))
+        if (TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr; xfr_head_is(w, "well"))
             w->equivText = "上手に";
 }
 
@@ -456,15 +449,15 @@ void passive_agent(int n) {
         "design",  "discover",  "paint",     "draw",   "compose",  "develop",   "produce",
         "publish", "translate", "construct", "direct", "organize", "edit"};
     constexpr uint32_t NODE_PASSIVE = 0x2000;
-    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !verb->textBase || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
         std::any_of(std::begin(MAKING), std::end(MAKING),
                     [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* by = xfr_is(c, "P") ? word_at(c) : nullptr;
-        if (head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
-            xfr_word_is_kind(word_at(node_child(c, 'O')),
+        TransferWord* by = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
+            xfr_word_is_kind(xfr_word_at(node_child(c, 'O')),
                              {sem_codes().human, cname_code("ANIMAL")}))
             by->equivText = "に";
     }
@@ -474,13 +467,13 @@ void passive_agent(int n) {
 // もう少しで and the verb's ところだった (もう少しで列車に乗り遅れるところだった).
 void near_miss(int n) {
     constexpr int PAST_SLOT = 5;  // the past form of the verb's family
-    TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !verb->equivText || verb->conjType == 0 || adjective_type(verb->conjType) ||
         verb->wordClass != 0 || verb->posClass != PAST_SLOT || verb->sourceStart == 0xFFFF)
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* almost = xfr_is(c, "D") ? word_at(c) : nullptr;
-        if (!head_is(almost, "almost") ||
+        TransferWord* almost = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (!xfr_head_is(almost, "almost") ||
             almost->sourceStart + almost->sourceLength + 1 != verb->sourceStart)
             continue;
         char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
@@ -504,12 +497,12 @@ void near_miss(int n) {
 // The place where one lives, stays or arrives takes に as the place of be
 // does (神戸に住んでいた, 東京に着いた): the preposition's で becomes に.
 void place_of_being(int n) {
-    const TransferWord* verb = xfr_is(n, "V") ? word_at(n) : nullptr;
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !verb->equivText || std::strncmp(verb->posName, "bev", 3) == 0 ||
         !xfr_verb_of_place(verb->equivText))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* m = xfr_is(c, "P") ? word_at(c) : nullptr;
+        TransferWord* m = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
         if (m && m->equivText && std::strcmp(m->equivText, "で") == 0)
             m->equivText = "に";
     }
@@ -543,14 +536,14 @@ void xfr_passive_agents(int n) {
 bool xfr_asks(int n) {
     if (!xfr_valid(n))
         return false;
-    if (is_interrogative(word_at(n)))
+    if (is_interrogative(xfr_word_at(n)))
         return true;
     // A choice joined by or in a question asks which (紅茶とコーヒーのどちら).
     int p = xfr_at(n).parent;
     if (xfr_or_choices(n) != XFR_NONE && xfr_is(p, "V") && xfr_asked(p))
         return true;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "A") && is_interrogative(word_at(c)))
+        if (xfr_is(c, "A") && is_interrogative(xfr_word_at(c)))
             return true;
     return false;
 }
@@ -560,7 +553,7 @@ void xfr_interrogative_determiners(int n) {
 }
 
 bool xfr_there_be(int n) {
-    const TransferWord* be = word_at(n);
+    const TransferWord* be = xfr_word_at(n);
     if (!xfr_is(n, "V") || !be || std::strncmp(be->posName, "bev", 3) != 0 ||
         be->sourceStart == 0xFFFF)
         return false;

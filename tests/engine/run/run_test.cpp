@@ -242,7 +242,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
     expect_translations(cases);
 }
 
-TEST_F(RunUnit, VerbsTakeTheAspectAndFrameOfTheirJapanese) {
+TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
     const Case cases[] = {
         // Liking, loving, hating, needing and understanding are predicates
         // with が; a person loved is 愛している, and the passive is 愛される.

@@ -1,7 +1,7 @@
-// Aspects that English gives with have, will and be going to and Japanese with
+// Tenses that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである) and supposition about
-// the future (終えているだろう); and the aspect Japanese gives an activity in
+// the future (終えているだろう); and the ている Japanese gives an activity in
 // progress (読書をしている) and a present passive (話されている).
 #include <strings.h>
 
@@ -25,19 +25,11 @@ constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of 
 constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
 
-TransferWord* word_at(int n) {
-    return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-}
-
-bool head_is(const TransferWord* w, const char* english) {
-    return w && w->textBase && std::strcmp(w->textBase, english) == 0;
-}
-
 // The adverb child of n or of the auxiliary x whose head word is english.
 int adverb(int x, int v, const char* english) {
     for (int n : {x, v})
         for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-            if (xfr_is(c, "D") && head_is(word_at(c), english))
+            if (xfr_is(c, "D") && xfr_head_is(xfr_word_at(c), english))
                 return c;
     return XFR_NONE;
 }
@@ -45,10 +37,10 @@ int adverb(int x, int v, const char* english) {
 // "to" after been: the perfect of going somewhere (have been to Kyoto). The
 // preposition still heads its phrase here, before the roles pass.
 bool been_to(int v) {
-    if (!head_is(word_at(v), "be"))
+    if (!xfr_head_is(xfr_word_at(v), "be"))
         return false;
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "P") && head_is(word_at(c), "to"))
+        if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
             return true;
     return false;
 }
@@ -78,15 +70,15 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
 // be going to + verb: the verb, which takes be's tense; an intention (つもり)
 // of its subject, or a plain prediction when the subject is "it".
 void going_to(int n) {
-    TransferWord* go = word_at(n);
+    TransferWord* go = xfr_word_at(n);
     int clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* planned = word_at(verb);
-    if (!xfr_is(n, "V") || !head_is(go, "go") || !(xfr_at(n).formFlags & NODE_PROGRESSIVE) ||
+    TransferWord* planned = xfr_word_at(verb);
+    if (!xfr_is(n, "V") || !xfr_head_is(go, "go") || !(xfr_at(n).formFlags & NODE_PROGRESSIVE) ||
         !planned || planned->conjType == 0)
         return;
-    const TransferWord* subject = word_at(node_child(n, 'S'));
-    bool person = subject && subject->textBase && !head_is(subject, "it");
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
+    bool person = subject && subject->textBase && !xfr_head_is(subject, "it");
     planned->equivFlags = rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : 0);
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
@@ -99,10 +91,10 @@ void going_to(int n) {
 void reported_state(int n) {
     int said = xfr_at(n).parent;
     int v = node_child(n, 'V');
-    const TransferWord* w = word_at(v);
+    const TransferWord* w = xfr_word_at(v);
     if (!xfr_is(n, "5") || !xfr_is(said, "V") || !w || !(xfr_at(v).formFlags & NODE_PAST))
         return;
-    const TransferWord* saying = word_at(said);
+    const TransferWord* saying = xfr_word_at(said);
     if (!(flags_of(said) & NODE_PAST) && !(saying && saying->posClass == FORM_PAST))
         return;
     bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
@@ -117,7 +109,7 @@ void reported_state(int n) {
 // working: 仕事をしている); with an object, and in every other form, the verb
 // stays (本を読んでいた, 読めた, 読みにくい).
 void activity_in_progress(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || !w->activity || !(flags & NODE_PROGRESSIVE) ||
         (flags & NODE_PASSIVE) || node_child(n, 'O') != XFR_NONE)
@@ -136,7 +128,7 @@ bool repeated(int v) {
                                             "seldom", "rarely",    "daily",  "weekly",    "monthly",
                                             "yearly", "quarterly", "hourly", "once",      "twice"};
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_is(c, "D") ? word_at(c) : nullptr;
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
         if (!w || !w->textBase)
             continue;
         if (strncasecmp(w->textBase, "every", 5) == 0 || strncasecmp(w->textBase, "each ", 5) == 0)
@@ -154,7 +146,7 @@ bool repeated(int v) {
 // clause (when the button is pressed: 押されると) and an adverb of frequency
 // (毎朝焼かれる) keep the plain form.
 void present_passive(int n) {
-    TransferWord* w = word_at(n);
+    TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
         (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n))
@@ -162,8 +154,8 @@ void present_passive(int n) {
     // The passive's be in the present (is, are, am) and no other auxiliary.
     bool present = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* x = xfr_is(c, "X") ? word_at(c) : nullptr;
-        if (x && !(head_is(x, "be") &&
+        const TransferWord* x = xfr_is(c, "X") ? xfr_word_at(c) : nullptr;
+        if (x && !(xfr_head_is(x, "be") &&
                    (!std::strcmp(x->posName, "bevs") || !std::strcmp(x->posName, "bevp"))))
             return;
         present = present || x;
@@ -186,14 +178,14 @@ void xfr_reported_states(int n) {
     xfr_post_order(n, reported_state);
 }
 
-bool xfr_perfect_aspect(int x, int v) {
-    TransferWord* verb = word_at(v);
+bool xfr_perfect_reading(int x, int v) {
+    TransferWord* verb = xfr_word_at(v);
     if (!verb || !verb->equivText || verb->conjType == 0)
         return false;
     int ever = adverb(x, v, "ever"), never = adverb(x, v, "never"), before = adverb(x, v, "before");
     // ever in a relative clause says "so far" (今まで見た中で), no experience.
     if (ever != XFR_NONE && xfr_is(xfr_at(v).parent, "R")) {
-        word_at(ever)->equivText = "今まで";
+        xfr_word_at(ever)->equivText = "今まで";
         return false;
     }
     if (been_to(v) || ever != XFR_NONE || never != XFR_NONE || before != XFR_NONE) {
@@ -203,9 +195,9 @@ bool xfr_perfect_aspect(int x, int v) {
         }
         if (!past_with(verb, "ことがあ", 'R'))
             return false;
-        if (TransferWord* e = word_at(ever))
+        if (TransferWord* e = xfr_word_at(ever))
             e->equivText = "";
-        if (TransferWord* e = word_at(never))
+        if (TransferWord* e = xfr_word_at(never))
             e->equivText = "一度も";
         return true;
     }
@@ -213,14 +205,14 @@ bool xfr_perfect_aspect(int x, int v) {
 }
 
 void xfr_future_supposition(int x, int v) {
-    TransferWord* will = word_at(x);
-    if (!head_is(will, "will"))
+    TransferWord* will = xfr_word_at(x);
+    if (!xfr_head_is(will, "will"))
         return;
     bool perfect = false;
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        perfect = perfect || (xfr_is(c, "X") && head_is(word_at(c), "have"));
+        perfect = perfect || (xfr_is(c, "X") && xfr_head_is(xfr_word_at(c), "have"));
     bool state = perfect || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
-    if (state || head_is(word_at(node_child(v, 'S')), "it"))
+    if (state || xfr_head_is(xfr_word_at(node_child(v, 'S')), "it"))
         will->equivFlags |= SUPPOSITION;
 }
 
