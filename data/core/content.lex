@@ -1002,6 +1002,8 @@ early
 = adj::::A{早い}
 = adj::::O{初期の}
 (adv,00)
+= av1:::: {早く}
+(adv,00)
 =@av1:::: {早く}
 thus
 (adv)
@@ -1761,7 +1763,7 @@ hard
 = adj::::A{難しい}
 = adj::::A{固い} [SN<MATERIAL,FURNITURE,FOOD,OBJECT>]
 (adv,00)
-=@av1:::: {熱心に}
+=@av1:::: {一生懸命}
 =@av1:::: {激しく}
 listen
 (v,0000)

@@ -298,8 +298,10 @@ bool Chooser::nameRules(int n) {
             if (std::strncmp(name, "pt1", 3) == 0 || std::strncmp(name, "pts", 3) == 0)
                 return addByCategory(q, O);
             // An adjective before a noun is said of that noun, as a
-            // complement is of the subject (a tall building: 高い).
-            if (std::strncmp(name, "adj", 3) == 0)
+            // complement is of the subject (a tall building: 高い), in
+            // every degree (the hottest month: 暑い).
+            if (std::strncmp(name, "adj", 3) == 0 || std::strncmp(name, "adk", 3) == 0 ||
+                std::strncmp(name, "adz", 3) == 0)
                 return addByCategory(q, S);
         }
         return true;

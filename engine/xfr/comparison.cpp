@@ -60,7 +60,12 @@ void compared_with_any(int than) {
     std::string_view text = w->equivText;
     if (!text.ends_with("か"))
         return;
-    int at = xbuf_add(std::string(text.substr(0, text.size() - std::strlen("か"))).c_str());
+    text.remove_suffix(std::strlen("か"));
+    // else says nothing more: every one of them is already anyone but the
+    // subject (誰よりも, not 他の誰よりも).
+    if (text.starts_with("他の"))
+        text.remove_prefix(std::strlen("他の"));
+    int at = xbuf_add(std::string(text).c_str());
     if (at >= 0) {
         w->equivText = xbuf_text(at);
         set_text(than, "よりも");
@@ -128,6 +133,24 @@ int comparison_phrase(int n, const char* head) {
     return XFR_NONE;
 }
 
+// A period as a superlative's range is one whole period: of the year, 1年で;
+// of the week, 1週間で.
+struct Period {
+    const char* english;
+    const char* whole;
+};
+constexpr Period kPeriods[] = {
+    {"day", "1日"}, {"week", "1週間"}, {"month", "1か月"}, {"year", "1年"}};
+
+void whole_period(int range) {
+    TransferWord* w = xfr_word_at(range);
+    if (!w || child_with_head(range, "the") == XFR_NONE)
+        return;
+    for (const Period& p : kPeriods)
+        if (xfr_head_is(w, p.english))
+            w->equivText = p.whole;
+}
+
 // A superlative's range (in the city, on the team, of the year) takes で.
 void superlative_range(int n) {
     bool superlative = false;
@@ -141,8 +164,10 @@ void superlative_range(int n) {
         if (xfr_at(c).role != 'K' || !xfr_valid(marker))
             continue;
         for (const char* const* r = ranges; *r; ++r)
-            if (xfr_head_is(xfr_word_at(marker), *r))
+            if (xfr_head_is(xfr_word_at(marker), *r)) {
                 set_text(marker, "で");
+                whole_period(c);
+            }
     }
 }
 
@@ -341,6 +366,36 @@ void alternative_question(int n) {
     }
 }
 
+// Adjectives of a scale whose other end has a word of its own: the least
+// of one is the most of the other (least expensive: 一番安い).
+struct Opposite {
+    const char* english;
+    const char* japanese;  // stem
+    int conjType;
+};
+constexpr Opposite kOpposites[] = {
+    {"expensive", "安", XFR_TYPE_ADJECTIVE},         {"costly", "安", XFR_TYPE_ADJECTIVE},
+    {"difficult", "易し", XFR_TYPE_ADJECTIVE},       {"dangerous", "安全", XFR_TYPE_NA_ADJECTIVE},
+    {"interesting", "つまらな", XFR_TYPE_ADJECTIVE}, {"busy", "暇", XFR_TYPE_NA_ADJECTIVE},
+    {"noisy", "静か", XFR_TYPE_NA_ADJECTIVE},        {"complicated", "簡単", XFR_TYPE_NA_ADJECTIVE},
+    {"distant", "近", XFR_TYPE_ADJECTIVE},           {"heavy", "軽", XFR_TYPE_ADJECTIVE},
+};
+
+// least before adjective n: the superlative of its opposite where it has
+// one, else the written 最も with the adjective denied (最も重要でない).
+void least_degree(int n, int least) {
+    TransferWord* w = xfr_word_at(n);
+    for (const Opposite& o : kOpposites)
+        if (w->wordClass == 2 && xfr_head_is(w, o.english)) {
+            w->equivText = o.japanese;
+            w->conjType = uint8_t(o.conjType);
+            set_text(least, "一番");
+            return;
+        }
+    set_text(least, "最も");
+    flags_push_down(n, NEGATION);
+}
+
 void comparison(int n) {
     pronoun_one(n);
     alternative_question(n);
@@ -355,11 +410,8 @@ void comparison(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!w || (w->wordClass != 2 && w->wordClass != 3))
         return;
-    // least before an adjective: 一番 with the adjective denied (一番高価でない).
-    if (int least = degree_adverb(n, "least"); least != XFR_NONE) {
-        set_text(least, "一番");
-        flags_push_down(n, NEGATION);
-    }
+    if (int least = degree_adverb(n, "least"); least != XFR_NONE)
+        least_degree(n, least);
     // The lexicon writes some comparatives with their より (better: よりよく).
     bool comparative = w->posClass == 2 || degree_adverb(n, "more") != XFR_NONE ||
                        degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n) ||

@@ -578,7 +578,15 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"He is the tallest student of the class.", 0, "彼は、クラスで一番背が高い学生である。"},
         {"This is the most important book in the library.", 0,
          "これは、図書館で一番重要な本である。"},
-        {"This is the least expensive car in the shop.", 0, "これは、店で一番高価でない車である。"},
+        // least: the superlative of the opposite adjective, else 最も and the
+        // adjective denied.
+        {"This is the least expensive car in the shop.", 0, "これは、店で一番安い車である。"},
+        {"Monday is the least busy day.", 0, "月曜日は、一番暇な日である。"},
+        {"This is the least important question.", 0, "これは、最も重要でない質問である。"},
+        // A period as the range is one whole period; the adjective takes the
+        // sense its noun chooses in every degree.
+        {"August is the hottest month of the year.", 0, "8月は、1年で一番暑い月である。"},
+        {"Friday is the busiest day of the week.", 0, "金曜日は、1週間で一番忙しい日である。"},
         {"This bag is heavier than that one.", 0, "このかばんは、あのかばんより重い。"},
         {"The new model is cheaper than the old one.", 0, "新しいモデルは、古いモデルより安い。"},
         {"This question is more difficult than the last one.", 0,
@@ -598,7 +606,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
         // More or less than a number bounds the object: 以上, 未満.
         {"The library has more than 300 books.", 0, "図書館は、300冊以上の本を持っている。"},
-        {"She is taller than anyone else.", 0, "彼女は、他の誰よりも背が高い。"},
+        {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
         {"He is as old as his father.", 0, "彼は、父親と同じくらい年をとっている。"},
@@ -1013,6 +1021,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // too right before a predicate adjective: the stem and すぎる.
         {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
         {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
+        // early and hard are adverbs as well as adjectives: get up early is
+        // the phrasal verb, hard with a verb of effort is 一生懸命.
+        {"I always get up early.", 0, "私は、いつも早く起きる。"},
+        {"She studies hard.", 0, "彼女は、一生懸命勉強する。"},
         // well with a verb of skill is 上手に.
         {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
         // almost before a past verb: it nearly happened.
