@@ -350,7 +350,8 @@ bool is_and(int n) {
 // repair ...): they keep their English order, the conjunction writes nothing,
 // every verb but the last takes its て form without tense, politeness or
 // command, and an object that only the last verb has, while the earlier ones
-// have none, goes before them all (英語を読んで書く). A verb before "but" or
+// have none, goes before them all when and joins them (英語を読んで書く; but
+// contrasts: 歌うだけでなくピアノも弾く). A verb before "but" or
 // "so" keeps its tense and ends as a clause does (試みたが失敗した).
 void coordinated_verbs(int n) {
     int kids[XFR_NODE_MAX];
@@ -390,8 +391,9 @@ void coordinated_verbs(int n) {
     int object = node_child(last, 'O');
     bool shared = object != XFR_NONE;
     for (int i = 0; i < joined && shared; ++i)
-        shared = conjuncts[i] == last || is_and(conjuncts[i]) ||
-                 node_child(conjuncts[i], 'O') == XFR_NONE;
+        shared = is_and(conjuncts[i])
+                     ? xfr_clause_link(conjuncts[i])->form == 'O'
+                     : conjuncts[i] == last || node_child(conjuncts[i], 'O') == XFR_NONE;
     if (shared)
         xfr_move(object, n, node_prev_sibling(first));
 }

@@ -149,6 +149,25 @@ void set_particle(int n, const char* text) {
     xfr_at(n).particle = int16_t(pool_add(text));
 }
 
+// not only ... but (also) over predicates joined by but: the first ends in
+// だけでなく, and not and only write nothing (歌うだけでなくピアノも弾く).
+bool not_only(int group) {
+    int not_ = XFR_NONE, only = XFR_NONE;
+    for (int c = xfr_valid(group) ? xfr_at(group).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        if (xfr_is(c, "D") && xfr_head_is(w, "not"))
+            not_ = c;
+        else if (xfr_is(c, "D") && xfr_head_is(w, "only"))
+            only = c;
+    }
+    if (not_ == XFR_NONE || only == XFR_NONE)
+        return false;
+    xfr_word_at(not_)->equivText = "";
+    xfr_word_at(only)->equivText = "";
+    return true;
+}
+
 // A predicate joined to the next by "but" or "so" (small but comfortable,
 // tried but failed) ends as a clause before that conjunction does:
 // 小さいが快適である, 試みたが失敗した. The conjunction writes nothing.
@@ -157,9 +176,10 @@ bool contrasted_predicate(int n) {
     const XfrClauseLink* link = xfr_clause_link(conjunction);
     if (!link || link->form == 'O')
         return false;
-    if (link->form == 'T' && xfr_at(n).word >= 0)
+    bool notOnly = link->form == 0 && not_only(xfr_at(n).parent);
+    if ((link->form == 'T' || notOnly) && xfr_at(n).word >= 0)
         xfr_word(xfr_at(n).word)->equivFlags &= ~CLAUSE_POLITE;
-    set_particle(n, link->particle);
+    set_particle(n, notOnly ? "だけでなく" : link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;

@@ -824,6 +824,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
+        // not only ... but also: だけでなく, and the object stays with its verb.
+        {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
+        {"She not only cooked but also cleaned the room.", kPolite,
+         "彼女は、料理しただけでなく部屋も掃除しました。"},
         {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
