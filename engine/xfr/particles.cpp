@@ -597,29 +597,74 @@ const XfrClauseLink* xfr_clause_link(int conjunction) {
     return nullptr;
 }
 
-// both ... and: every conjunct takes も and the whole no case particle of its
-// own (母も父も働く); both and and write nothing. Only a group whose conjuncts
-// are its own children: one that stands for a group elsewhere gets its case
-// particle written after its last conjunct.
 TransferWord* word_named(int n, const char* english) {
     TransferWord* w = xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     return w && w->textBase && strcasecmp(w->textBase, english) == 0 ? w : nullptr;
 }
 
-void both_and(int group) {
-    int first = node_child(group, '*');
-    TransferWord* both = word_named(node_child(group, 'A'), "both");
-    if (!both && xfr_valid(first))
-        both = word_named(node_child(first, 'A'), "both");
-    TransferWord* and_ = word_named(node_child(group, '&'), "and");
-    if (!xfr_is(group, "SOQN") || !both || !and_ || node_child(group, ',') != XFR_NONE)
+// Paired conjunctions over the nouns of a subject or object. both ... and
+// and neither ... nor: every conjunct takes も and the whole no case
+// particle of its own (母も父も働く); neither ... nor denies the verb
+// (トムもメアリーも来なかった). either ... or offers a choice: か between the
+// choices and のどちらか after the last, before the group's particle (現金か
+// カードのどちらかで), a subject with が. The paired words write nothing. The group is node n's
+// own or the one n stands for.
+struct Pair {
+    const char* first;
+    const char* second;
+    bool denies;
+};
+constexpr Pair kPairs[] = {
+    {"both", "and", false}, {"neither", "nor", true}, {"either", "or", false}};
+
+constexpr uint32_t NEGATION = 0x200;
+
+void paired_conjunction(int n) {
+    // The conjuncts of a group's own are *; those of a group another node
+    // stands for keep the role (S, O).
+    bool own = node_child(n, '*') != XFR_NONE;
+    int group = own ? n : node_ref(n);
+    int first = xfr_valid(group) ? xfr_at(group).firstChild : XFR_NONE;
+    while (xfr_is(first, "A"))
+        first = xfr_at(first).nextSibling;
+    if (!xfr_is(n, "SOQNK") || !xfr_valid(first) || node_child(group, ',') != XFR_NONE)
         return;
-    both->equivText = "";
-    and_->equivText = "";
-    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "*"))
-            set_particle(c, "も");
-    set_particle(group, "");
+    for (const Pair& pair : kPairs) {
+        TransferWord* lead = word_named(node_child(group, 'A'), pair.first);
+        if (!lead)
+            lead = word_named(node_child(first, 'A'), pair.first);
+        TransferWord* link = word_named(node_child(group, '&'), pair.second);
+        if (!lead || !link)
+            continue;
+        lead->equivText = "";
+        int last = XFR_NONE;
+        for (int c = first; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (!xfr_is(c, "&")) {
+                last = c;
+                if (pair.first[0] != 'e')
+                    set_particle(c, "も");
+            }
+        if (pair.first[0] == 'e') {
+            link->equivText = "か";
+            xfr_at(last).closeText = int16_t(xbuf_add("のどちらか"));
+            if (xfr_is(n, "S"))
+                set_particle(n, "が");  // an open choice is no topic
+            return;
+        }
+        link->equivText = "";
+        // The last conjunct of a group that n stands for takes n's particle:
+        // a subject's も, and an object's も closes it over the verb's slot
+        // text ("!").
+        bool subject = xfr_is(n, "S");
+        set_particle(n, own ? "" : subject ? "も" : "!");
+        if (!own && !subject)
+            xfr_at(last).closeText = int16_t(xbuf_add("も"));
+        if (group != n)
+            set_particle(group, "");
+        if (pair.denies && xfr_is(xfr_at(n).parent, "V"))
+            flags_push_down(xfr_at(n).parent, NEGATION);
+        return;
+    }
 }
 
 void xfr_particles(int n) {
@@ -627,5 +672,5 @@ void xfr_particles(int n) {
         particle(k);
         last_coordinated_verb(k);
     });
-    xfr_post_order(n, both_and);
+    xfr_post_order(n, paired_conjunction);
 }

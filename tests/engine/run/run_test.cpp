@@ -1063,6 +1063,14 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
         // both ... and: も on each conjunct, no topic particle or comma.
         {"Both the doctor and the nurse were tired.", 0, "医者も看護師も疲れていた。"},
+        // The same where the pair's first word is the first conjunct's
+        // determiner; neither ... nor denies the verb, either ... or offers
+        // an open choice (か, のどちらか), which as a subject is no topic.
+        {"Both Tom and Mary came.", 0, "トムもメアリーも来た。"},
+        {"I invited both Tom and Mary.", kPolite, "私は、トムもメアリーも招待しました。"},
+        {"Neither Tom nor Mary came.", 0, "トムもメアリーも来なかった。"},
+        {"I like neither tea nor coffee.", 0, "私は、紅茶もコーヒーも好きでない。"},
+        {"Either Tom or Mary will come.", 0, "トムかメアリーのどちらかが来る。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0, "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
