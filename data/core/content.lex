@@ -1995,6 +1995,7 @@ street
 strong
 (a,00)
 = adj::::A{強い}
+= adj::::A{力が強い} [SN<HUMAN,ANIMAL>]
 subject
 (n,0)
 = nous:::IDEA: {主題}

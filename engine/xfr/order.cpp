@@ -1,6 +1,7 @@
 // The passes that order constituents: noun-phrase modifiers and complements,
 // the head-final order, clause adverbials, from/to ranges and sentence
 // adverbs, and the direct-order mode's dash clauses and braces.
+#include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"
@@ -601,6 +602,46 @@ void xfr_commands_and_consequences(int n) {
 
 void xfr_ranges(int n) {
     XfrPreOrder().walk(n, range);
+}
+
+// Whether the verb node n says how often or denies: an adverb of frequency
+// among its children, or the negation.
+bool habitual_or_denied(int n) {
+    static const char* const frequency[] = {"always",    "usually", "often", "sometimes",
+                                            "rarely",    "seldom",  "never", "normally",
+                                            "generally", "hardly",  nullptr};
+    const TransferWord* v = xfr_word_at(n);
+    if (v && (v->equivFlags & XFR_NEGATION))
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        for (const char* const* f = frequency; *f && xfr_is(c, "D"); ++f)
+            if (xfr_head_is(xfr_word_at(c), *f))
+                return true;
+    return false;
+}
+
+// A day that recurs (on Mondays, on weekends) in a clause that says how often
+// or denies sets when the habit holds: a topic of contrast right after the
+// subject, before the adverb (店は、月曜日はたいてい閉まっている; 土曜日は働かない).
+void recurring_day(int n) {
+    if (!xfr_is(n, "V") || !habitual_or_denied(n))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        int marker = xfr_at(c).marker;
+        if (xfr_at(c).role != 'K' || !w || w->posClass != 2 ||
+            !xfr_head_is(xfr_word_at(marker), "on") ||
+            !xfr_word_is_kind(w, {cname_code("DAY"), cname_code("HOLIDAY")}))
+            continue;
+        xfr_word_at(marker)->equivText = "は";
+        int subject = node_child(n, 'S');
+        xfr_move(c, n, subject != XFR_NONE ? subject : XFR_NONE);
+        return;
+    }
+}
+
+void xfr_recurring_days(int n) {
+    xfr_post_order(n, recurring_day);
 }
 
 void xfr_sentence_adverbs(int n) {

@@ -617,8 +617,6 @@ struct Pair {
 constexpr Pair kPairs[] = {
     {"both", "and", false}, {"neither", "nor", true}, {"either", "or", false}};
 
-constexpr uint32_t NEGATION = 0x200;
-
 void paired_conjunction(int n) {
     // The conjuncts of a group's own are *; those of a group another node
     // stands for keep the role (S, O).
@@ -662,7 +660,7 @@ void paired_conjunction(int n) {
         if (group != n)
             set_particle(group, "");
         if (pair.denies && xfr_is(xfr_at(n).parent, "V"))
-            flags_push_down(xfr_at(n).parent, NEGATION);
+            flags_push_down(xfr_at(n).parent, XFR_NEGATION);
         return;
     }
 }

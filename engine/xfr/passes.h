@@ -8,8 +8,9 @@
 
 #include "engine/xfr/xfr_internal.h"
 
-constexpr int XFR_DIRECT_ORDER = 2;     // unit flag: split long sentences, no head-final order
-constexpr uint32_t XFR_COPULA = 0x200;  // node flag: a copular verb with a complement
+constexpr int XFR_DIRECT_ORDER = 2;       // unit flag: split long sentences, no head-final order
+constexpr uint32_t XFR_COPULA = 0x200;    // node flag: a copular verb with a complement
+constexpr uint32_t XFR_NEGATION = 0x200;  // word flag: the predicate is denied
 
 // Runs the passes in their fixed order on the root.
 void xfr_run_passes(int unitFlags);
@@ -57,6 +58,7 @@ void xfr_coordinated_verbs(int n);
 void xfr_commands_and_consequences(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
+void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
 
 // Particles and form flags.
 void xfr_focus_scope(int n);

@@ -171,6 +171,9 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
+        // strong said of a person is 力が強い, of anything else 強い.
+        {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
+        {"The coffee is too strong.", 0, "コーヒーは、強すぎる。"},
         {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、母のためにそれを買った。"},
@@ -1019,6 +1022,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
     const Case cases[] = {
         // An adverb before the verb comes before its object.
         {"He always reads the newspaper.", 0, "彼は、いつも新聞を読む。"},
+        // A day that recurs, in a clause that says how often or denies, is a
+        // topic after the subject, before the adverb.
+        {"We usually eat out on Sundays.", 0, "私たちは、日曜日はたいてい外食する。"},
+        {"He rarely works on Sundays.", 0, "彼は、日曜日はめったに働かない。"},
         // seldom, rarely and hardly deny the verb as never does.
         {"He seldom reads newspapers.", 0, "彼は、めったに新聞を読まない。"},
         {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
