@@ -161,8 +161,8 @@ work
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 (n,0)
-=@nous:::JOB: {仕事}
-=@nous:::WORK: {作品}
+= nous:::JOB: {仕事}
+= nous:::WORK: {作品}
 year
 (n,0)
 = nous:::UNIT,TIME_UNIT: {年}

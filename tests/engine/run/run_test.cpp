@@ -171,6 +171,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
         {"The country is large.", 0, "国は、大きい。"},
+        // work after a possessive is the noun, not a verb after an object.
+        {"He finished his work.", 0, "彼は、仕事を終えた。"},
         // strong said of a person is 力が強い, of anything else 強い.
         {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
         {"The coffee is too strong.", 0, "コーヒーは、強すぎる。"},
