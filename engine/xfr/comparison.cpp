@@ -121,9 +121,16 @@ void as_phrase(int n, int second) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (c != second && xfr_head_is(xfr_word_at(c), "as"))
             set_text(c, "");
-    const TransferWord* w = xfr_word_at(n);
+    TransferWord* w = xfr_word_at(n);
     bool denied = w && (w->equivFlags & NEGATION);
     set_text(second, denied ? "ほど" : "と同じくらい");
+    // As old as a person is the same age: 母と同じ年である.
+    if (!denied && xfr_head_is(w, "old") && w->equivText &&
+        std::string_view(w->equivText).starts_with("年")) {
+        set_text(second, "と");
+        w->equivText = "同じ年";
+        w->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    }
 }
 
 int comparison_phrase(int n, const char* head) {
@@ -291,19 +298,77 @@ void proportional_degree(int clause, bool first) {
     }
     if (first)
         w->posClass = 0;
+    // Doing a skill better is getting good at it: 上手になる, what is done
+    // with が (ピアノが上手になる).
+    TransferWord* v = xfr_word_at(verb);
+    bool better = xfr_head_is(w, "better") || xfr_head_is(w, "good") || xfr_head_is(w, "well");
+    if (!first && better && xfr_verb_of_skill(v)) {
+        node_unlink(degree);
+        v->equivText = "上手にな";
+        v->conjType = uint8_t(rec_conj_type_of_letter('R'));
+        // "!" keeps the verb's slot text (を) off the object.
+        if (int object = node_child(verb, 'O'); object != XFR_NONE) {
+            xfr_at(object).particle = int16_t(pool_add("!"));
+            xfr_at(object).closeText = int16_t(xbuf_add("が"));
+        }
+        return;
+    }
     xfr_move(degree, verb, XFR_LAST);
     adverbial_adjective(w);
 }
 
+// The first clause's verb is said twice, in its conditional form and then in
+// its terminal form before ほど (読めば読むほど); a verb of doing repeats only
+// its する (練習すればするほど). Other predicates end in ほど alone.
+void doubled_verb(int clause) {
+    xfr_at(clause).closeText = int16_t(xbuf_add("ほど"));
+    TransferWord* w = xfr_word_at(node_child(clause, 'V'));
+    if (!w || !w->equivText || w->wordClass != 0 || w->conjType == 0 ||
+        w->conjType == XFR_TYPE_ADJECTIVE || w->conjType == XFR_TYPE_NA_ADJECTIVE)
+        return;
+    std::string forms[2];
+    for (int i = 0; i < 2; ++i) {
+        char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+        int form = gen_form_of_letter(i == 0 ? 'K' : 'S');
+        uint8_t kept = 0;
+        text_copy(text, sizeof text, w->equivText);
+        if (gen_conjugate(w->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+            return;
+        forms[i] = text;
+    }
+    std::string_view terminal = forms[1];
+    if (terminal.size() > std::strlen("する") && terminal.ends_with("する"))
+        terminal = "する";
+    int at = xbuf_add((forms[0] + "ば" + std::string(terminal)).c_str());
+    if (at < 0)
+        return;
+    w->equivText = xbuf_text(at);
+    w->conjType = 0;
+}
+
+// A generic you, the subject of both clauses, is left out.
+void generic_you(int clause) {
+    int subject = node_child(node_child(clause, 'V'), 'S');
+    if (subject == XFR_NONE)
+        subject = node_child(clause, 'S');
+    TransferWord* w = xfr_word_at(subject);
+    if (xfr_head_is(w, "you") || xfr_head_is(w, "You")) {
+        w->equivText = "";
+        xfr_at(subject).particle = int16_t(pool_add(""));
+    }
+}
+
 // The more you practice, the better you play: the clause led by the and a
-// comparative that goes first ends in ほど (練習するほど, 一生懸命働くほど).
+// comparative that goes first ends in ほど (練習すればするほど, 一生懸命働くほど).
 void proportional_clause(int n) {
     int the = xfr_is(n, "3") ? child_with_head(n, "the") : XFR_NONE;
     if (!xfr_is(the, "D"))
         return;
-    xfr_at(n).closeText = int16_t(xbuf_add("ほど"));
+    doubled_verb(n);
     proportional_degree(n, true);
     proportional_degree(xfr_at(n).parent, false);
+    generic_you(n);
+    generic_you(xfr_at(n).parent);
 }
 
 // Which do you like better, dogs or cats?: the choices go before the

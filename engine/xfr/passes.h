@@ -104,6 +104,9 @@ bool xfr_there_be(int n);
 // going, coming, arriving, gathering or putting, whose place takes に, not で.
 bool xfr_verb_of_place(const char* equivText);
 
+// Whether the verb is one of a skill, done well or badly (speak, play, swim).
+bool xfr_verb_of_skill(const TransferWord* verb);
+
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).
 bool xfr_asks(int n);

@@ -427,13 +427,7 @@ void interrogative_determiner(int n) {
 // "well" with a verb of skill says how well it is done (上手に話す); with any
 // other verb it is よく (よく知っている, よく眠る).
 void skill_adverb(int n) {
-    static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
-                                             "cook",  "swim",  "drive", "draw",  "paint",
-                                             "ski",   "skate", "type",  "ride",  "read"};
-    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
-    if (!verb || !verb->textBase ||
-        std::none_of(std::begin(SKILLS), std::end(SKILLS),
-                     [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
+    if (!xfr_verb_of_skill(xfr_is(n, "V") ? xfr_word_at(n) : nullptr))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr; xfr_head_is(w, "well"))
@@ -523,6 +517,15 @@ void xfr_places_of_being(int n) {
 
 void xfr_near_misses(int n) {
     xfr_post_order(n, near_miss);
+}
+
+bool xfr_verb_of_skill(const TransferWord* verb) {
+    static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
+                                             "cook",  "swim",  "drive", "draw",  "paint",
+                                             "ski",   "skate", "type",  "ride",  "read"};
+    return verb && verb->textBase &&
+           std::any_of(std::begin(SKILLS), std::end(SKILLS),
+                       [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; });
 }
 
 void xfr_skill_adverbs(int n) {

@@ -614,14 +614,19 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
-        {"He is as old as his father.", 0, "彼は、父親と同じくらい年をとっている。"},
+        // As old as a person is the same age.
+        {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
         {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
          "彼女は、紅茶とコーヒーのどちらが好きか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
-        // The first clause of the more ..., the more ... ends in ほど.
-        {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
+        // The first clause of the more ..., the more ... says its verb twice,
+        // conditional and terminal, before ほど; doing a skill better is
+        // 上手になる, and a generic you is left out.
+        {"The more I read, the more I learn.", 0, "読めば読むほど、私はもっと学ぶ。"},
+        {"The more you practice, the better you speak English.", kPolite,
+         "練習すればするほど、英語が上手になります。"},
     };
     expect_translations(cases);
 }
