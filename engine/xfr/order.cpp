@@ -1,15 +1,18 @@
 // The passes that order constituents: noun-phrase modifiers and complements,
 // the head-final order, clause adverbials, from/to ranges and sentence
 // adverbs, and the direct-order mode's dash clauses and braces.
+#include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"
+#include "platform/text/convert.h"
 
 #include <strings.h>
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -354,7 +357,52 @@ bool is_and(int n) {
 // have none, goes before them all when and joins them (英語を読んで書く; but
 // contrasts: 歌うだけでなくピアノも弾く). A verb before "but" or
 // "so" keeps its tense and ends as a clause does (試みたが失敗した).
+// neither ... nor between verbs: each in its continuative form with も (the
+// link of nor), the last with する denied after it (たばこを吸いも飲みもしない),
+// their English order kept. neither goes. False when n holds no such verbs.
+bool neither_nor_verbs(int n) {
+    int neither = XFR_NONE, nor = XFR_NONE, verbs[XFR_NODE_MAX];
+    int count = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "V") && count < XFR_NODE_MAX)
+            verbs[count++] = c;
+        else if (xfr_is(c, "&") && xfr_head_is(xfr_word_at(c), "neither"))
+            neither = c;
+        else if (xfr_is(c, "&") && xfr_head_is(xfr_word_at(c), "nor"))
+            nor = c;
+    }
+    if (xfr_at(n).word >= 0 || neither == XFR_NONE || nor == XFR_NONE || count != 2)
+        return false;
+    std::sort(verbs, verbs + count, [](int a, int b) { return start_of(a) < start_of(b); });
+    TransferWord* last = xfr_word_at(verbs[1]);
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    int form = gen_form_of_letter('Y');
+    uint8_t kept = 0;
+    if (!last || !last->equivText || last->wordClass != 0 || last->conjType == 0 ||
+        text_copy(text, sizeof text, last->equivText) == 0 ||
+        gen_conjugate(last->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+        return false;
+    int at = xbuf_add((std::string(text) + "も").c_str());
+    if (at < 0)
+        return false;
+    last->equivText = xbuf_text(at);
+    last->conjType = uint8_t(rec_conj_type_of_letter('X'));  // する
+    last->equivFlags |= XFR_NEGATION;
+    node_unlink(neither);
+    flags_clear_down(verbs[0], SENTENCE_FINAL);
+    xfr_move(verbs[0], n, XFR_LAST);
+    xfr_move(nor, n, XFR_LAST);
+    xfr_move(verbs[1], n, XFR_LAST);
+    // An object of the last verb alone is theirs together (英語を読みも書きも).
+    int object = node_child(verbs[1], 'O');
+    if (object != XFR_NONE && node_child(verbs[0], 'O') == XFR_NONE)
+        xfr_move(object, n, node_prev_sibling(verbs[0]));
+    return true;
+}
+
 void coordinated_verbs(int n) {
+    if (neither_nor_verbs(n))
+        return;
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     int conjuncts[XFR_NODE_MAX];

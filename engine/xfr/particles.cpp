@@ -587,7 +587,7 @@ void last_coordinated_verb(int n) {
 
 const XfrClauseLink* xfr_clause_link(int conjunction) {
     static const XfrClauseLink links[] = {
-        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}};
+        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}, {"nor", "も", 'Y'}};
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;

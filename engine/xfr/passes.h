@@ -80,7 +80,7 @@ void xfr_particles(int n);
 
 // How a main clause ends when a conjunction joins the next one to it: the
 // particle after its predicate and the predicate's form letter (and: て;
-// so: ので; but: が). Null for a conjunction that joins no clause so.
+// so: ので; but: が; nor: も). Null for a conjunction that joins no clause so.
 struct XfrClauseLink {
     const char* english;
     const char* particle;

@@ -834,6 +834,9 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
+        // neither ... nor between verbs: the continuative with も, then しない.
+        {"She neither laughed nor cried.", 0, "彼女は、笑いも泣きもしなかった。"},
+        {"He neither reads nor writes English.", kPolite, "彼は、英語を読みも書きもしません。"},
         // not only ... but also: だけでなく, and the object stays with its verb.
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
