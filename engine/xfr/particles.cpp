@@ -617,24 +617,48 @@ struct Pair {
 constexpr Pair kPairs[] = {
     {"both", "and", false}, {"neither", "nor", true}, {"either", "or", false}};
 
+// The child of the group (or the determiner of its first conjunct) that is
+// the word english, else XFR_NONE.
+int pair_word(int group, int first, char category, const char* english) {
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category && word_named(c, english))
+            return c;
+    int a = node_child(first, 'A');
+    return category == 'A' && word_named(a, english) ? a : XFR_NONE;
+}
+
+// Prepositional phrases offered as a choice (either in cash or by card) take
+// the first one's case after the last: 現金かカードのどちらかで.
+void either_places(int first, int last) {
+    int marker = xfr_at(first).marker, lastMarker = xfr_at(last).marker;
+    TransferWord* m = xfr_word_at(marker);
+    TransferWord* lastWord = xfr_word_at(lastMarker);
+    if (!m || !lastWord)
+        return;
+    lastWord->equivText = m->equivText;
+    for (int c = first; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != last && xfr_word_at(xfr_at(c).marker))
+            xfr_word_at(xfr_at(c).marker)->equivText = "";
+}
+
 void paired_conjunction(int n) {
     // The conjuncts of a group's own are *; those of a group another node
-    // stands for keep the role (S, O).
+    // stands for keep the role (S, O, K).
     bool own = node_child(n, '*') != XFR_NONE;
     int group = own ? n : node_ref(n);
     int first = xfr_valid(group) ? xfr_at(group).firstChild : XFR_NONE;
-    while (xfr_is(first, "A"))
+    while (xfr_is(first, "A&"))
         first = xfr_at(first).nextSibling;
-    if (!xfr_is(n, "SOQNK") || !xfr_valid(first) || node_child(group, ',') != XFR_NONE)
+    if (!xfr_is(n, "SOQNKP") || !xfr_valid(first) || node_child(group, ',') != XFR_NONE)
         return;
     for (const Pair& pair : kPairs) {
-        TransferWord* lead = word_named(node_child(group, 'A'), pair.first);
-        if (!lead)
-            lead = word_named(node_child(first, 'A'), pair.first);
-        TransferWord* link = word_named(node_child(group, '&'), pair.second);
-        if (!lead || !link)
+        int lead = pair_word(group, first, 'A', pair.first);
+        if (lead == XFR_NONE)
+            lead = pair_word(group, first, '&', pair.first);
+        int link = pair_word(group, first, '&', pair.second);
+        if (lead == XFR_NONE || link == XFR_NONE)
             continue;
-        lead->equivText = "";
+        xfr_word_at(lead)->equivText = "";
         int last = XFR_NONE;
         for (int c = first; xfr_valid(c); c = xfr_at(c).nextSibling)
             if (!xfr_is(c, "&")) {
@@ -643,13 +667,17 @@ void paired_conjunction(int n) {
                     set_particle(c, "も");
             }
         if (pair.first[0] == 'e') {
-            link->equivText = "か";
+            xfr_word_at(link)->equivText = "か";
             xfr_at(last).closeText = int16_t(xbuf_add("のどちらか"));
             if (xfr_is(n, "S"))
                 set_particle(n, "が");  // an open choice is no topic
+            if (xfr_is(n, "P"))
+                either_places(first, last);
             return;
         }
-        link->equivText = "";
+        if (xfr_is(n, "P"))
+            return;
+        xfr_word_at(link)->equivText = "";
         // The last conjunct of a group that n stands for takes n's particle:
         // a subject's も, and an object's も closes it over the verb's slot
         // text ("!").

@@ -1088,6 +1088,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Neither Tom nor Mary came.", 0, "トムもメアリーも来なかった。"},
         {"I like neither tea nor coffee.", 0, "私は、紅茶もコーヒーも好きでない。"},
         {"Either Tom or Mary will come.", 0, "トムかメアリーのどちらかが来る。"},
+        // Prepositional phrases as the choices take the first one's case
+        // after the last.
+        {"You can go either by bus or by train.", 0, "あなたは、バスか列車のどちらかで行ける。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0, "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
