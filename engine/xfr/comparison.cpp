@@ -13,6 +13,7 @@
 namespace {
 
 constexpr uint32_t NEGATION = 0x200;
+constexpr uint32_t PROGRESSIVE = 0x2000;
 
 // The child of n whose own word has the head, else XFR_NONE.
 int child_with_head(int n, const char* head) {
@@ -482,6 +483,11 @@ void comparison(int n) {
                        degree_adverb(n, "less") != XFR_NONE || after_degree_adverb(n) ||
                        (w->equivText && std::string_view(w->equivText).starts_with("より"));
     int than = comparative ? than_of(n) : XFR_NONE;
+    // Becoming more so, in progress, is a gradual change: だんだん暖かくなっている.
+    const TransferWord* verb = xfr_word_at(xfr_at(n).parent);
+    if (w->posClass == 2 && than == XFR_NONE && becoming(n) && verb &&
+        (verb->equivFlags & PROGRESSIVE))
+        xfr_at(n).preText = int16_t(xbuf_add("だんだん"));
     if (w->posClass == 2 && (than != XFR_NONE || becoming(n)))
         w->posClass = 0;
     if (than != XFR_NONE && std::string_view(w->equivText ? w->equivText : "").starts_with("より"))

@@ -616,7 +616,9 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
         // As old as a person is the same age.
         {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
-        {"The weather is getting warmer.", 0, "天気は、暖かくなっている。"},
+        // Becoming more so in progress is gradual: だんだん.
+        {"The weather is getting warmer.", 0, "天気は、だんだん暖かくなっている。"},
+        {"The room became warmer.", 0, "部屋は、暖かくなった。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
          "彼女は、紅茶とコーヒーのどちらが好きか。"},
