@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/gen/chars.h"
+#include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
 
@@ -693,10 +694,43 @@ void paired_conjunction(int n) {
     }
 }
 
+// Predicate nouns joined by and (a singer and an actress) are both: the
+// earlier ones in the continuative であり, the last with でもある
+// (歌手であり女優でもある).
+void joined_predicate_nouns(int n) {
+    const int noun = rec_conj_type_of_letter('U');
+    int last = XFR_NONE, count = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const XfrClauseLink* link = xfr_clause_link(c);
+        if (xfr_is(c, "&") && (!link || link->form != 'O'))
+            return;
+        const TransferWord* w = xfr_word_at(c);
+        if (xfr_is(c, "V") && !(w && w->conjType == noun && w->equivText))
+            return;
+        if (xfr_is(c, "V"))
+            last = c, ++count;
+    }
+    if (xfr_at(n).word >= 0 || count < 2)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
+        int at =
+            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : "であり")).c_str())
+              : -1;
+        if (at < 0)
+            continue;
+        w->equivText = xbuf_text(at);
+        w->conjType = uint8_t(c == last ? rec_conj_type_of_letter('R') : 0);  // ある
+        if (c != last)
+            set_particle(c, "");
+    }
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    xfr_post_order(n, joined_predicate_nouns);
 }

@@ -836,6 +836,8 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
+        // Predicate nouns joined by and: であり, the last でもある.
+        {"Tom is a teacher and a poet.", 0, "トムは、教師であり詩人でもある。"},
         // neither ... nor between verbs: the continuative with も, then しない.
         {"She neither laughed nor cried.", 0, "彼女は、笑いも泣きもしなかった。"},
         {"He neither reads nor writes English.", kPolite, "彼は、英語を読みも書きもしません。"},
