@@ -319,6 +319,7 @@ mean
 good
 (a,99,better,best)
 = adj::::A{良い}
+= adj::::A{うまい} [SN<ATHLETE,ARTIST>]
 = adj::::V{得意な} [SN<HUMAN>][P(at)N]{が}
 (n)
 =@nouc:::ABSTRACT: {善}

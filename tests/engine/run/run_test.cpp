@@ -173,6 +173,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The country is large.", 0, "国は、大きい。"},
         // work after a possessive is the noun, not a verb after an object.
         {"He finished his work.", 0, "彼は、仕事を終えた。"},
+        // good said of a player or a performer is うまい.
+        {"He is a good player.", 0, "彼は、うまい選手である。"},
         // strong said of a person is 力が強い, of anything else 強い.
         {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
         {"The coffee is too strong.", 0, "コーヒーは、強すぎる。"},
