@@ -1837,3 +1837,9 @@ how about
 what about
 (prep)
 = pre:::: {はどう}
+#
+# Subordinate clauses. A concessive condition ends in the て form and ても and
+# opens with たとえ (たとえ雨が降っても).
+even if
+(conj)
+= cco:::: {ても}

@@ -346,7 +346,7 @@ bool relative_tense(const TransferWord* conjunction) {
 
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
-// conditional form (雨が降れば).
+// conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000;
     int conjunction = node_child(p, '&');
@@ -357,11 +357,15 @@ bool adverbial_clause_end(int n, int p) {
     if (!w || !w->equivText)
         return false;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : after_terminal_form(w->equivText) ? 0 : 'T');
+    xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
+                                 : concessive                        ? 'O'
+                                 : after_terminal_form(w->equivText) ? 0
+                                                                     : 'T');
     if (relative_tense(w))
         flags_clear_down(n, PAST);
-    w->equivText = "";
+    w->equivText = concessive ? "たとえ" : "";
     return true;
 }
 
@@ -393,8 +397,8 @@ bool infinitive_clause(int n, int p) {
 }
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
-// question of what one should do: the infinitive's verb ends in べきか and the
-// phrase takes no case particle (何をするべきか知らない).
+// question of what would do well: the infinitive's verb takes its conditional
+// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
 bool interrogative_infinitive(int n, int p) {
     if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
         return false;
@@ -403,8 +407,8 @@ bool interrogative_infinitive(int n, int p) {
         asked = asked || xfr_asks(c);
     if (!asked)
         return false;
-    set_particle(n, "べきか");
-    xfr_at(n).joinForm = 'S';
+    set_particle(n, "ばよいか");
+    xfr_at(n).joinForm = 'K';
     set_particle(p, "!");
     return true;
 }
@@ -429,27 +433,32 @@ bool extraposed_clause(int n, int p) {
 }
 
 // A gerund after before or after is a clause of time, as the conjunction's
-// is: 製品を使う前に, 製品を使った後で (not 使うことの前に).
-bool gerund_of_time(int n, int p) {
-    struct Time {
+// is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
+// is the negative stem with ずに (傘を持たずに, not 持つことなしで).
+bool gerund_clause(int n, int p) {
+    struct Clause {
         const char* english;
-        const char* japanese;
+        const char* japanese;  // what the preposition writes
+        const char* particle;
+        char form;
         bool past;  // after: what came first is done (使った後で)
     };
-    static constexpr Time TIMES[] = {{"before", "前に", false}, {"after", "後で", true}};
+    static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
+                                         {"after", "後で", "", 'T', true},
+                                         {"without", "", "ずに", 'Z', false}};
     constexpr uint32_t EQUIV_PAST = 0x200000;
     TransferWord* preposition =
         xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "G") || !preposition || !preposition->textBase || !verb)
         return false;
-    for (const auto& time : TIMES)
-        if (strcasecmp(preposition->textBase, time.english) == 0) {
-            preposition->equivText = time.japanese;
-            if (time.past)
+    for (const auto& clause : CLAUSES)
+        if (strcasecmp(preposition->textBase, clause.english) == 0) {
+            preposition->equivText = clause.japanese;
+            if (clause.past)
                 verb->equivFlags |= EQUIV_PAST;
-            set_particle(n, "");
-            xfr_at(n).joinForm = 'T';
+            set_particle(n, clause.particle);
+            xfr_at(n).joinForm = uint8_t(clause.form);
             return true;
         }
     return false;
@@ -492,7 +501,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p) || gerund_of_time(n, p) || where_particle(n, p) ||
+    if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
         asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
@@ -602,10 +611,36 @@ void both_and(int group) {
     set_particle(group, "");
 }
 
+// An adverbial clause whose subject repeats the main clause's (Before I went
+// to bed, I took a bath) follows that subject, which both clauses share, and
+// takes no comma of its own: 私は、寝る前に風呂に入った.
+void shared_subject(int clause) {
+    int verb = node_child(clause, 'V');
+    int subject = node_child(verb, 'S');
+    const TransferWord* outer = xfr_word_at(subject);
+    if (!xfr_is(clause, "12") || !outer || !outer->textBase)
+        return;
+    for (int c = xfr_at(clause).firstChild; xfr_valid(c) && c != verb;) {
+        int next = xfr_at(c).nextSibling;
+        const TransferWord* own = xfr_word_at(node_child(node_child(c, 'V'), 'S'));
+        if (xfr_is(c, "3") && own && own->textBase && own->equivText && !*own->equivText &&
+            strcasecmp(own->textBase, outer->textBase) == 0) {
+            if (xfr_is(next, ",")) {
+                int after = xfr_at(next).nextSibling;
+                node_unlink(next);
+                next = after;
+            }
+            xfr_move(c, verb, subject);
+        }
+        c = next;
+    }
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
         last_coordinated_verb(k);
     });
     xfr_post_order(n, both_and);
+    xfr_post_order(n, shared_subject);
 }

@@ -90,8 +90,11 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
          "私たちが着いたとき、列車はすでに出発していました。"},
         // Clauses joined by so and but keep their order, the first ending in
         // the conjunction's particle, and neither is a question.
-        // Its subject is left out when it repeats the pronoun of the main clause.
-        {"When I was young, I lived here.", 0, "若かったとき、私はここに住んでいた。"},
+        // Its subject is left out when it repeats the pronoun of the main
+        // clause, whose subject both share and which comes first.
+        {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
+        {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
+        {"He went to school without eating breakfast.", 0, "彼は、朝食を食べずに学校に行った。"},
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
         // 誰も and 何も carry their own も: no case particle, no topic comma.
@@ -320,11 +323,11 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
         // A to-infinitive is the verb's object (ことを) or, after a verb
         // without one, a purpose (ために), never a verb joined in a row; after
-        // an interrogative, what one should do (べきか).
+        // an interrogative, what would do well (ばよいか).
         {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
-        {"I don't know what to do.", 0, "私は、何をするべきか知らない。"},
-        {"I know what to say.", 0, "私は、何を言うべきか知っている。"},
+        {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
+        {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
@@ -608,7 +611,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
          "彼女は、紅茶とコーヒーのどちらが好きか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... ends in ほど.
-        {"The more I read, the more I learn.", 0, "読むほど、私はもっと学ぶ。"},
+        {"The more I read, the more I learn.", 0, "私は、読むほど、もっと学ぶ。"},
     };
     expect_translations(cases);
 }
@@ -1028,10 +1031,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"She also came.", 0, "彼女も来た。"},
         // although and unless take the terminal form, unless denies it;
         // before, until and while are timed from the main clause.
-        {"Although he was tired, he worked.", 0, "疲れていたが、彼は働いた。"},
-        {"Although she is rich, she is not happy.", 0, "金持ちであるが、彼女は幸せでない。"},
-        {"Unless you hurry, you will miss the bus.", 0, "急がないと、あなたはバスに乗り遅れる。"},
-        {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
+        {"Although he was tired, he worked.", 0, "彼は、疲れていたが働いた。"},
+        {"Although she is rich, she is not happy.", 0, "彼女は、金持ちであるが、幸せでない。"},
+        {"Unless you hurry, you will miss the bus.", 0, "あなたは、急がないと、バスに乗り遅れる。"},
+        {"Before he ate, he washed his hands.", 0, "彼は、食べる前に、手を洗った。"},
         {"While he was sleeping, she cleaned the room.", 0,
          "彼が眠っている間に、彼女は部屋を掃除した。"},
         // The "it" of the weather and the time of day writes nothing.
