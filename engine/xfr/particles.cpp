@@ -349,6 +349,7 @@ bool relative_tense(const TransferWord* conjunction) {
 // conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000;
+    constexpr uint32_t EQUIV_PAST = 0x200000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -365,6 +366,11 @@ bool adverbial_clause_end(int n, int p) {
                                                                      : 'T');
     if (relative_tense(w))
         flags_clear_down(n, PAST);
+    // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
+    // 食べた後で for the participle of after eating lunch).
+    TransferWord* verb = xfr_word_at(n);
+    if (verb && w->textBase && strcasecmp(w->textBase, "after") == 0)
+        verb->equivFlags |= EQUIV_PAST;
     w->equivText = concessive ? "たとえ" : "";
     return true;
 }
