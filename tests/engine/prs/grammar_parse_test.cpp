@@ -36,6 +36,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"there-be", "z(1(V(X(There) is S(A(a) cat P(on O(A(the) table)))) Y(.)))"},
     {"noun phrase: demonstrative, numeral, adjectives, of-phrase, possessive adjective",
      "z(1(V(S(A(These) A(two) A(big) A(red) cars P(of O(A(my) father))) are C(new)) Y(.)))"},
+    {"object, noun compound: no second object",
+     "z(1(V(S(They) announced O(A(a) A(new) A(tax) plan)) Y(.)))"},
     {"possessive, noun compound", "z(1(V(S(A(John's) A(bus) station) is C(old)) Y(.)))"},
     {"adverb on a verb", "z(1(V(S(He) runs D(quickly)) Y(.)))"},
     {"coordination of words and phrases",

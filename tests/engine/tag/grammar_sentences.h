@@ -44,6 +44,9 @@ inline const Sentence kSentences[] = {
      "new/adj ./prd",
      "TP(SC(CL(NP(NP(DT(These) NN(two NN(AP(big) NN(AP(red) NN(cars))))) PP(of NP(DT(my) "
      "NN(father)))) VP(are - AP(new))) .))"},
+    {"object, noun compound: no second object",
+     "They/pn1p announced/vt1c|pt1 a/ar4 new/adj tax/nous|it1|vt1p plan/nous|it1|vt1p ./prd",
+     "TP(SC(CL(NP(They) VP(TF(announced) NP(DT(a) NN(AP(new) NN(tax NN(plan)))))) .))"},
     {"possessive, noun compound", "John's/nams' bus/nous station/nous is/bevs old/adj ./prd",
      "TP(SC(CL(NP(NN(John's NN(bus NN(station)))) VP(is - AP(old))) .))"},
     {"adverb on a verb", "He/pn1s runs/vi1s|noup quickly/av1 ./prd",
@@ -114,7 +117,7 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(They) VP(AV(often) VP(VP(IF(go)) PP(to NP(DT(the) NN(cinema)))))) .))"},
     {"imperative with please first",
      "Please/av1|it1|vt1p send/it2|vt2p me/pn1p the/ar2 file/nous|it1|vt1p ./prd",
-     "TP(SC(VB(AV(Please) VB(TB(send) NP(me) NP(DT(the) NN(file)))) .))"},
+     "TP(SC(VB(AV(Please) VB(send NP(me) NP(DT(the) NN(file)))) .))"},
     {"please after a comma", "Speak/ii1|vi1p slowly/av1 ,/cma please/av1|it1|vt1p ./prd",
      "TP(SC(VB(VB(VB(IB(Speak)) AV(slowly)) , AV(please)) .))"},
     {"sentence adverb and comma", "Fortunately/av1 ,/cma nobody/pn1s was/bevc hurt/pt1|vt1c ./prd",
