@@ -379,7 +379,7 @@ bool adverbial_clause_end(int n, int p) {
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った). The
+// ように頼んだ); else a purpose, with ために (英語を勉強するために働く). The
 // infinitive of a verb whose equivalent is an adjective (欲しい) or of have
 // (have to) is left to its own construction.
 bool infinitive_clause(int n, int p) {
@@ -399,6 +399,15 @@ bool infinitive_clause(int n, int p) {
         set_particle(object, "!に");  // over the slot text of its を as well
     set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
     xfr_at(n).joinForm = 'T';
+    // Going or coming somewhere to do a thing: the verb's stem and に
+    // (牛乳を買いに行った, 寺を見に帰った).
+    static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};
+    if (xfr_is(p, "6") && !told && w->equivText &&
+        std::any_of(std::begin(GOING), std::end(GOING),
+                    [&](const char* g) { return std::strcmp(w->equivText, g) == 0; })) {
+        set_particle(n, "に");
+        xfr_at(n).joinForm = 'Y';
+    }
     return true;
 }
 

@@ -326,6 +326,8 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // an interrogative, what would do well (ばよいか).
         {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        // After a verb of going, a purpose is the verb's stem and に.
+        {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
         {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
