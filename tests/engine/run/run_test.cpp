@@ -150,6 +150,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
          "かばんを盗まれた女性は、警察に電話した。"},
+        // when right after an object that is a time opens a relative clause on
+        // it; after any other object, a clause of time.
+        {"I remember the day when you were born.", 0, "私は、あなたが生まれた日を覚えている。"},
+        {"He closed the door when he left the room.", 0, "彼は、部屋を出たとき、ドアを閉めた。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
