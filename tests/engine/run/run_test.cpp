@@ -154,6 +154,12 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // it; after any other object, a clause of time.
         {"I remember the day when you were born.", 0, "私は、あなたが生まれた日を覚えている。"},
         {"He closed the door when he left the room.", 0, "彼は、部屋を出たとき、ドアを閉めた。"},
+        // everything or anything with a relative clause as the subject: what
+        // the clause names (こと for what is said or done, else もの), the
+        // pronoun floating after it.
+        {"Everything that she told me was true.", 0, "彼女が私に話したことは、すべて本当だった。"},
+        {"Everything that we bought was expensive.", 0, "私たちが買ったものは、すべて高価だった。"},
+        {"Is there anything that I can do?", 0, "私ができることが何かあるか。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
