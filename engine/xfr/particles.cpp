@@ -399,6 +399,22 @@ bool infinitive_clause(int n, int p) {
         set_particle(object, "!に");  // over the slot text of its を as well
     set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
     xfr_at(n).joinForm = 'T';
+    // What one promises is said, with と (すぐに戻ると約束した); what one
+    // decides on takes ことに (留学することに決めた).
+    struct Taken {
+        const char* english;
+        const char* particle;
+        char form;
+    };
+    static constexpr Taken TAKEN[] = {{"promise", "と", 'S'},
+                                      {"swear", "と", 'S'},
+                                      {"vow", "と", 'S'},
+                                      {"decide", "ことに", 'T'}};
+    for (const Taken& t : TAKEN)
+        if (xfr_is(p, "5") && w->textBase && strcasecmp(w->textBase, t.english) == 0) {
+            set_particle(n, t.particle);
+            xfr_at(n).joinForm = uint8_t(t.form);
+        }
     // Going or coming somewhere to do a thing: the verb's stem and に
     // (牛乳を買いに行った, 寺を見に帰った).
     static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};

@@ -331,10 +331,12 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"He looks young.", 0, "彼は、若く見える。"},
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
-        // A to-infinitive is the verb's object (ことを) or, after a verb
-        // without one, a purpose (ために), never a verb joined in a row; after
-        // an interrogative, what would do well (ばよいか).
-        {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
+        // A to-infinitive is the verb's object (ことを; decided on: ことに;
+        // promised: と) or, after a verb without one, a purpose (ために), never
+        // a verb joined in a row; after an interrogative, what would do well
+        // (ばよいか).
+        {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
+        {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
         // After a verb of going, a purpose is the verb's stem and に.
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
