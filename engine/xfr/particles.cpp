@@ -359,6 +359,17 @@ bool adverbial_clause_end(int n, int p) {
         return false;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
+    // A noun predicate supposed is なら, whatever its English tense (If I
+    // were you: 私があなたなら).
+    const TransferWord* predicate = xfr_word_at(n);
+    if (conditional && (xfr_at(n).formFlags & XFR_COPULA) && predicate &&
+        predicate->wordClass == 4) {
+        set_particle(n, "なら");
+        xfr_at(n).joinForm = 'T';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
     set_particle(n, conditional ? "ば" : w->equivText);
     xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
                                  : concessive                        ? 'O'

@@ -94,6 +94,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // clause, whose subject both share and which comes first.
         {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
         {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
+        // A noun predicate supposed is なら, also the were of a wish.
+        {"If I were you, I would accept the offer.", 0,
+         "私は、あなたなら、申し出を受け入れるだろう。"},
         {"He went to school without eating breakfast.", 0, "彼は、朝食を食べずに学校に行った。"},
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
