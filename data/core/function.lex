@@ -9,7 +9,9 @@
 #   adverbs, aux modals (auxc their past forms), pre prepositions (btw for
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
-#   "as", co4 "however", co8 "than", yco "for", cco every other.
+#   "as", co4 "however", co8 "than", yco "for", cco every other; the core
+#   lexicon gives the subordinating ones (when, because, although, before,
+#   until, ...) csb, which open a clause and join no words.
 # The prepositions "of" and "to" carry the word features `of` and `to`, which
 # slots written [P(of)N] (the partitive "two of them") and [P(to)N] (walk to:
 # まで) ask of their preposition.
@@ -309,7 +311,7 @@ when
 = wh1:::TIME: {いつ}
 = rd1:::: {}
 (conj)
-= cco:::: {とき}
+= csb:::: {とき}
 why
 (rel)
 = wh1:::: {なぜ}
@@ -327,10 +329,10 @@ whichever
 = rp1:::: {どれでも}
 wherever
 (conj)
-= cco:::: {どこでも}
+= csb:::: {どこでも}
 whenever
 (conj)
-= cco:::: {いつでも}
+= csb:::: {いつでも}
 however
 (adv)
 = av1:::: {しかし}
@@ -455,7 +457,7 @@ after
 (prep)
 = pre:::: {の後で}
 (conj)
-= cco:::: {後で}
+= csb:::: {後で}
 against
 (prep)
 = pre:::: {に対して}
@@ -483,7 +485,7 @@ before
 (prep)
 = pre:::: {の前に}
 (conj)
-= cco:::: {前に}
+= csb:::: {前に}
 (adv)
 =@av1:::: {以前に}
 behind
@@ -615,7 +617,7 @@ since
 (prep)
 = pre:::: {以来}
 (conj)
-= cco:::: {ので}
+= csb:::: {ので}
 than
 (conj)
 = co8:::: {より}
@@ -652,7 +654,7 @@ until
 (prep)
 = pre:::: {まで}
 (conj)
-= cco:::: {まで}
+= csb:::: {まで}
 up
 (adv)
 = av1:::: {上に}
@@ -698,25 +700,25 @@ yet
 = av1:::: {まだ}
 because
 (conj)
-= cco:::: {ので}
+= csb:::: {ので}
 although
 (conj)
-= cco:::: {が}
+= csb:::: {が}
 though
 (conj)
-= cco:::: {が}
+= csb:::: {が}
 while
 (conj)
-= cco:::: {間に}
+= csb:::: {間に}
 whereas
 (conj)
-= cco:::: {一方}
+= csb:::: {一方}
 if
 (conj)
 = cif:::: {もし}
 unless
 (conj)
-= cco:X::: {と}
+= csb:X::: {と}
 whether
 (conj)
 = cco:::: {かどうか}
@@ -724,7 +726,7 @@ once
 (adv)
 = av1:::: {一度}
 (conj)
-= cco:::: {いったん}
+= csb:::: {いったん}
 
 # --- Punctuation -------------------------------------------------------------------
 # The tokenizer looks punctuation up like any word. It has no registration class

@@ -1459,7 +1459,7 @@ next weekend
 =@nous:::PERIOD: {来週末}
 each time
 (conj)
-= cco:::: {たびに}
+= csb:::: {たびに}
 (adv)
 =@av1:::: {毎回}
 # Parts of the day before and after today, and the time spoken of.
@@ -1541,27 +1541,27 @@ ought to
 # their Japanese takes (帰るとすぐに, 忘れないように).
 as soon as
 (conj)
-= cco:::: {とすぐに}
+= csb:::: {とすぐに}
 so that
 (conj)
-= cco:::: {ように}
+= csb:::: {ように}
 as long as
 (conj)
-= cco:::: {限り}
+= csb:::: {限り}
 even though
 (conj)
-= cco:::: {のに}
+= csb:::: {のに}
 as if
 (conj)
-= cco:::: {かのように}
+= csb:::: {かのように}
 every time
 (conj)
-= cco:::: {たびに}
+= csb:::: {たびに}
 (adv)
 =@av1:::: {毎回}
 by the time
 (conj)
-= cco:::: {頃には}
+= csb:::: {頃には}
 # Reaching a place: get to is arriving (駅に着く).
 get to
 (v,9999,got to,gotten to,gets to,getting to)
@@ -1837,3 +1837,9 @@ how about
 what about
 (prep)
 = pre:::: {はどう}
+#
+# Subordinate clauses. A concessive condition ends in the て form and ても and
+# opens with たとえ (たとえ雨が降っても).
+even if
+(conj)
+= csb:::: {ても}

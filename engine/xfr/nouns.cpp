@@ -1,11 +1,14 @@
 // Noun phrases that Japanese words differently from English: the possessor
 // of the speaker's family, measures and bounds of numbers, some, known groups
-// of people (たち), both and all of a subject, many and much in a denial, days
+// of people (たち), both and all of a subject, everything with a relative
+// clause (ことはすべて), many and much in a denial, days
 // and seasons in their week or year, ordinals counted, phrases after the
 // subject, ages and sizes.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "engine/pos/cname.h"
@@ -179,6 +182,33 @@ void whole_subject(int n) {
     xfr_move(of, p, before);
     xfr_at(of).category = xfr_at(of).role = 'S';
     xfr_at(n).category = xfr_at(n).role = 'D';
+}
+
+// everything, anything and something with a relative clause as the subject
+// are what the clause names, and the pronoun's own word floats after it as an
+// adverb of the verb: 彼が言ったことはすべて本当だった; できることが何かあるか;
+// 彼が買ったものはすべて高かった. What one does, says, knows or hears is a
+// こと, anything else a もの. An object is left: the verb's adverbs go before it.
+void pronoun_with_clause(int n) {
+    static constexpr const char* WHOLE[] = {"everything", "anything", "something"};
+    static constexpr const char* MATTERS[] = {"do",   "say",   "tell", "know",   "think",
+                                              "hear", "learn", "mean", "happen", "see"};
+    TransferWord* w = xfr_word_at(n);
+    int p = xfr_at(n).parent;
+    const TransferWord* verb = xfr_word_at(node_child(node_child(n, 'R'), 'V'));
+    if (!xfr_is(n, "S") || !xfr_is(p, "V") || node_child(n, 'R') == XFR_NONE ||
+        !xfr_pos_is(w, "pn") || !w->equivText || !*w->equivText ||
+        std::none_of(std::begin(WHOLE), std::end(WHOLE),
+                     [&](const char* e) { return text_is(w, e); }))
+        return;
+    int adverb = node_new('D');
+    if (adverb == XFR_NONE || node_set_word(adverb, w->equivText, 0) == XFR_NONE)
+        return;
+    xfr_at(adverb).role = 'D';
+    node_insert(adverb, p, n);
+    bool matter = std::any_of(std::begin(MATTERS), std::end(MATTERS),
+                              [&](const char* m) { return text_is(verb, m); });
+    w->equivText = matter ? "こと" : "もの";
 }
 
 // many and much in a denied clause are あまり, an adverb of degree before
@@ -395,6 +425,7 @@ void xfr_noun_phrases(int n) {
         some_of_people(k);
         known_people(k);
         whole_subject(k);
+        pronoun_with_clause(k);
         much_denied(k);
         bound_after_number(k);
         calendar_time(k);

@@ -367,9 +367,10 @@ bool relative_tense(const TransferWord* conjunction) {
 
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
-// conditional form (雨が降れば).
+// conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000;
+    constexpr uint32_t EQUIV_PAST = 0x200000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -378,11 +379,31 @@ bool adverbial_clause_end(int n, int p) {
     if (!w || !w->equivText)
         return false;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
+    // A noun predicate supposed is なら, whatever its English tense (If I
+    // were you: 私があなたなら).
+    const TransferWord* predicate = xfr_word_at(n);
+    if (conditional && (xfr_at(n).formFlags & XFR_COPULA) && predicate &&
+        predicate->wordClass == 4) {
+        set_particle(n, "なら");
+        xfr_at(n).joinForm = 'T';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
     set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional ? 'K' : after_terminal_form(w->equivText) ? 0 : 'T');
+    xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
+                                 : concessive                        ? 'O'
+                                 : after_terminal_form(w->equivText) ? 0
+                                                                     : 'T');
     if (relative_tense(w))
         flags_clear_down(n, PAST);
-    w->equivText = "";
+    // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
+    // 食べた後で for the participle of after eating lunch).
+    TransferWord* verb = xfr_word_at(n);
+    if (verb && w->textBase && strcasecmp(w->textBase, "after") == 0)
+        verb->equivFlags |= EQUIV_PAST;
+    w->equivText = concessive ? "たとえ" : "";
     return true;
 }
 
@@ -390,7 +411,7 @@ bool adverbial_clause_end(int n, int p) {
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った). The
+// ように頼んだ); else a purpose, with ために (英語を勉強するために働く). The
 // infinitive of a verb whose equivalent is an adjective (欲しい) or of have
 // (have to) is left to its own construction.
 bool infinitive_clause(int n, int p) {
@@ -410,12 +431,37 @@ bool infinitive_clause(int n, int p) {
         set_particle(object, "!に");  // over the slot text of its を as well
     set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
     xfr_at(n).joinForm = 'T';
+    // What one promises is said, with と (すぐに戻ると約束した); what one
+    // decides on takes ことに (留学することに決めた).
+    struct Taken {
+        const char* english;
+        const char* particle;
+        char form;
+    };
+    static constexpr Taken TAKEN[] = {{"promise", "と", 'S'},
+                                      {"swear", "と", 'S'},
+                                      {"vow", "と", 'S'},
+                                      {"decide", "ことに", 'T'}};
+    for (const Taken& t : TAKEN)
+        if (xfr_is(p, "5") && w->textBase && strcasecmp(w->textBase, t.english) == 0) {
+            set_particle(n, t.particle);
+            xfr_at(n).joinForm = uint8_t(t.form);
+        }
+    // Going or coming somewhere to do a thing: the verb's stem and に
+    // (牛乳を買いに行った, 寺を見に帰った).
+    static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};
+    if (xfr_is(p, "6") && !told && w->equivText &&
+        std::any_of(std::begin(GOING), std::end(GOING),
+                    [&](const char* g) { return std::strcmp(w->equivText, g) == 0; })) {
+        set_particle(n, "に");
+        xfr_at(n).joinForm = 'Y';
+    }
     return true;
 }
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
-// question of what one should do: the infinitive's verb ends in べきか and the
-// phrase takes no case particle (何をするべきか知らない).
+// question of what would do well: the infinitive's verb takes its conditional
+// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
 bool interrogative_infinitive(int n, int p) {
     if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
         return false;
@@ -424,8 +470,8 @@ bool interrogative_infinitive(int n, int p) {
         asked = asked || xfr_asks(c);
     if (!asked)
         return false;
-    set_particle(n, "べきか");
-    xfr_at(n).joinForm = 'S';
+    set_particle(n, "ばよいか");
+    xfr_at(n).joinForm = 'K';
     set_particle(p, "!");
     return true;
 }
@@ -450,27 +496,32 @@ bool extraposed_clause(int n, int p) {
 }
 
 // A gerund after before or after is a clause of time, as the conjunction's
-// is: 製品を使う前に, 製品を使った後で (not 使うことの前に).
-bool gerund_of_time(int n, int p) {
-    struct Time {
+// is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
+// is the negative stem with ずに (傘を持たずに, not 持つことなしで).
+bool gerund_clause(int n, int p) {
+    struct Clause {
         const char* english;
-        const char* japanese;
+        const char* japanese;  // what the preposition writes
+        const char* particle;
+        char form;
         bool past;  // after: what came first is done (使った後で)
     };
-    static constexpr Time TIMES[] = {{"before", "前に", false}, {"after", "後で", true}};
+    static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
+                                         {"after", "後で", "", 'T', true},
+                                         {"without", "", "ずに", 'Z', false}};
     constexpr uint32_t EQUIV_PAST = 0x200000;
     TransferWord* preposition =
         xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "G") || !preposition || !preposition->textBase || !verb)
         return false;
-    for (const auto& time : TIMES)
-        if (strcasecmp(preposition->textBase, time.english) == 0) {
-            preposition->equivText = time.japanese;
-            if (time.past)
+    for (const auto& clause : CLAUSES)
+        if (strcasecmp(preposition->textBase, clause.english) == 0) {
+            preposition->equivText = clause.japanese;
+            if (clause.past)
                 verb->equivFlags |= EQUIV_PAST;
-            set_particle(n, "");
-            xfr_at(n).joinForm = 'T';
+            set_particle(n, clause.particle);
+            xfr_at(n).joinForm = uint8_t(clause.form);
             return true;
         }
     return false;
@@ -513,7 +564,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p) || gerund_of_time(n, p) || where_particle(n, p) ||
+    if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
         asked_object(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
@@ -726,6 +777,31 @@ void joined_predicate_nouns(int n) {
     }
 }
 
+// An adverbial clause whose subject repeats the main clause's (Before I went
+// to bed, I took a bath) follows that subject, which both clauses share, and
+// takes no comma of its own: 私は、寝る前に風呂に入った.
+void shared_subject(int clause) {
+    int verb = node_child(clause, 'V');
+    int subject = node_child(verb, 'S');
+    const TransferWord* outer = xfr_word_at(subject);
+    if (!xfr_is(clause, "12") || !outer || !outer->textBase)
+        return;
+    for (int c = xfr_at(clause).firstChild; xfr_valid(c) && c != verb;) {
+        int next = xfr_at(c).nextSibling;
+        const TransferWord* own = xfr_word_at(node_child(node_child(c, 'V'), 'S'));
+        if (xfr_is(c, "3") && own && own->textBase && own->equivText && !*own->equivText &&
+            strcasecmp(own->textBase, outer->textBase) == 0) {
+            if (xfr_is(next, ",")) {
+                int after = xfr_at(next).nextSibling;
+                node_unlink(next);
+                next = after;
+            }
+            xfr_move(c, verb, subject);
+        }
+        c = next;
+    }
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
@@ -733,4 +809,5 @@ void xfr_particles(int n) {
     });
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_predicate_nouns);
+    xfr_post_order(n, shared_subject);
 }

@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "server/entry/codes.h"
 
@@ -423,6 +424,33 @@ void relative(int n) {
     }
 }
 
+// A when-clause right after the object of its clause's verb, when that object
+// is a time (I remember the day when we first met), is a relative clause on
+// it, not a clause of time: 私たちが最初に会った日を覚えている.
+void time_relative(int n) {
+    if (!xfr_is(n, "3"))
+        return;
+    int conjunction = node_child(n, '&');
+    TransferWord* when = xfr_word_at(conjunction);
+    int parent = xfr_at(n).parent;
+    int verb = xfr_is(parent, "V") ? parent : node_child(parent, 'V');
+    int object = XFR_NONE;
+    for (int c = xfr_valid(verb) ? xfr_at(verb).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "O"))
+            object = c;
+    const TransferWord* time = xfr_word_at(object);
+    if (!when || !when->textBase || strcasecmp(when->textBase, "when") != 0 || !time ||
+        time->sourceStart == 0xFFFF || when->sourceStart == 0xFFFF ||
+        when->sourceStart != time->sourceStart + time->sourceLength + 1 ||
+        !xfr_word_is_kind(time, {cname_code("TIME")}))
+        return;
+    xfr_at(n).category = 'R';
+    xfr_at(conjunction).category = 'D';
+    when->equivText = "";
+    xfr_move(n, object, XFR_LAST);
+}
+
 void set_texts(TransferNode& node, const char* pre, const char* close) {
     node.preText = int16_t(xbuf_add(pre));
     node.closeText = int16_t(xbuf_add(close));
@@ -432,6 +460,7 @@ void set_texts(TransferNode& node, const char* pre, const char* close) {
 
 void xfr_category_repair(int n) {
     xfr_post_order(n, repair);
+    xfr_post_order(n, time_relative);
 }
 void xfr_elided_verbs(int n) {
     xfr_post_order(n, elided_verb);

@@ -212,7 +212,8 @@ TEST(CoreLexiconSource, FrequentVerbsAreInTheCore) {
 }
 
 // A word gets the same conjunction tags from the system dictionary as from
-// a registration line of class conj.
+// a registration line of class conj; the system dictionary's csb (a
+// subordinating conjunction) is a kind of the registered cco.
 TEST(CoreLexiconSource, ConjunctionTagsAreTheRegistrationTags) {
     int conjunctions = 0;
     for (const LexHeadword& h : readCore().headwords)
@@ -221,8 +222,10 @@ TEST(CoreLexiconSource, ConjunctionTagsAreTheRegistrationTags) {
                 continue;
             ++conjunctions;
             std::set<std::string> core, registered;
-            for (const std::string& line : g.lines)
-                core.insert(readEntry(line).pos);
+            for (const std::string& line : g.lines) {
+                std::string pos = readEntry(line).pos;
+                core.insert(pos == "csb" ? "cco" : pos);
+            }
             EntPosIter it;
             char name[ENT_POS_NAME_SIZE];
             while (ent_class_pos_name(it, h.text.c_str(), "conj", "", "", "", nullptr, 0, name) ==

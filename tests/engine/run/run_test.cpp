@@ -90,8 +90,14 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
          "私たちが着いたとき、列車はすでに出発していました。"},
         // Clauses joined by so and but keep their order, the first ending in
         // the conjunction's particle, and neither is a question.
-        // Its subject is left out when it repeats the pronoun of the main clause.
-        {"When I was young, I lived here.", 0, "若かったとき、私はここに住んでいた。"},
+        // Its subject is left out when it repeats the pronoun of the main
+        // clause, whose subject both share and which comes first.
+        {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
+        {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
+        // A noun predicate supposed is なら, also the were of a wish.
+        {"If I were you, I would accept the offer.", 0,
+         "私は、あなたなら、申し出を受け入れるだろう。"},
+        {"He went to school without eating breakfast.", 0, "彼は、朝食を食べずに学校に行った。"},
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
         // 誰も and 何も carry their own も: no case particle, no topic comma.
@@ -147,6 +153,16 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
          "かばんを盗まれた女性は、警察に電話した。"},
+        // when right after an object that is a time opens a relative clause on
+        // it; after any other object, a clause of time.
+        {"I remember the day when you were born.", 0, "私は、あなたが生まれた日を覚えている。"},
+        {"He closed the door when he left the room.", 0, "彼は、部屋を出たとき、ドアを閉めた。"},
+        // everything or anything with a relative clause as the subject: what
+        // the clause names (こと for what is said or done, else もの), the
+        // pronoun floating after it.
+        {"Everything that she told me was true.", 0, "彼女が私に話したことは、すべて本当だった。"},
+        {"Everything that we bought was expensive.", 0, "私たちが買ったものは、すべて高価だった。"},
+        {"Is there anything that I can do?", 0, "私ができることが何かあるか。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
@@ -325,13 +341,17 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"He looks young.", 0, "彼は、若く見える。"},
         {"You look tired.", 0, "あなたは、疲れているように見える。"},
         {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
-        // A to-infinitive is the verb's object (ことを) or, after a verb
-        // without one, a purpose (ために), never a verb joined in a row; after
-        // an interrogative, what one should do (べきか).
-        {"She decided to study abroad.", 0, "彼女は、留学することを決めた。"},
+        // A to-infinitive is the verb's object (ことを; decided on: ことに;
+        // promised: と) or, after a verb without one, a purpose (ために), never
+        // a verb joined in a row; after an interrogative, what would do well
+        // (ばよいか).
+        {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
+        {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
-        {"I don't know what to do.", 0, "私は、何をするべきか知らない。"},
-        {"I know what to say.", 0, "私は、何を言うべきか知っている。"},
+        // After a verb of going, a purpose is the verb's stem and に.
+        {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
+        {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
+        {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
@@ -1067,10 +1087,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"She also came.", 0, "彼女も来た。"},
         // although and unless take the terminal form, unless denies it;
         // before, until and while are timed from the main clause.
-        {"Although he was tired, he worked.", 0, "疲れていたが、彼は働いた。"},
-        {"Although she is rich, she is not happy.", 0, "金持ちであるが、彼女は幸せでない。"},
-        {"Unless you hurry, you will miss the bus.", 0, "急がないと、あなたはバスに乗り遅れる。"},
-        {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
+        {"Although he was tired, he worked.", 0, "彼は、疲れていたが働いた。"},
+        {"Although she is rich, she is not happy.", 0, "彼女は、金持ちであるが、幸せでない。"},
+        {"Unless you hurry, you will miss the bus.", 0, "あなたは、急がないと、バスに乗り遅れる。"},
+        {"Before he ate, he washed his hands.", 0, "彼は、食べる前に、手を洗った。"},
         {"While he was sleeping, she cleaned the room.", 0,
          "彼が眠っている間に、彼女は部屋を掃除した。"},
         // The "it" of the weather and the time of day writes nothing.
