@@ -12007,3 +12007,7 @@ seldom
 scarcely
 (adv)
 = av1:X::: {ほとんど}
+# Instructions and products: what comes with a product.
+warranty
+(n,0)
+= nous:::CONTRACT: {保証}

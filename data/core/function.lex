@@ -439,6 +439,9 @@ here
 = av1:::LOCATION: {ここに}
 
 # --- Prepositions ------------------------------------------------------------------
+# after, before, until and since also lead clauses; their conjunction reading
+# is at weight `=`, which the noun-phrase coordination counts, so that they
+# lead a prepositional phrase rather than join two noun phrases.
 about
 (prep)
 = pre:::: {について}
@@ -455,7 +458,7 @@ after
 (prep)
 = pre:::: {の後で}
 (conj)
-= cco:::: {後で}
+==cco:::: {後で}
 against
 (prep)
 = pre:::: {に対して}
@@ -483,7 +486,7 @@ before
 (prep)
 = pre:::: {の前に}
 (conj)
-= cco:::: {前に}
+==cco:::: {前に}
 (adv)
 =@av1:::: {以前に}
 behind
@@ -615,7 +618,7 @@ since
 (prep)
 = pre:::: {以来}
 (conj)
-= cco:::: {ので}
+==cco:::: {ので}
 than
 (conj)
 = co8:::: {より}
@@ -652,7 +655,7 @@ until
 (prep)
 = pre:::: {まで}
 (conj)
-= cco:::: {まで}
+==cco:::: {まで}
 up
 (adv)
 = av1:::: {上に}

@@ -369,8 +369,8 @@ bool adverbial_clause_end(int n, int p) {
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った). The
-// infinitive of a verb whose equivalent is an adjective (欲しい) or of have
+// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
+// under a command with には (続行するには). The infinitive of a verb whose equivalent is an adjective (欲しい) or of have
 // (have to) is left to its own construction.
 bool infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
@@ -387,10 +387,25 @@ bool infinitive_clause(int n, int p) {
     bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
     if (told)
         set_particle(object, "!に");  // over the slot text of its を as well
-    set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
+    set_particle(n, xfr_is(p, "5")              ? "ことを"
+                    : told                      ? "ように"
+                    : xfr_purpose_of_command(p) ? "には"
+                                                : "ために");
     xfr_at(n).joinForm = 'T';
     return true;
 }
+
+}  // namespace
+
+bool xfr_purpose_of_command(int p) {
+    constexpr uint32_t NODE_IMPERATIVE = 0x400000;
+    int verb = xfr_at(p).parent;
+    const TransferWord* w = xfr_word_at(verb);
+    return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
+           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 && w->posName[2] != '2';
+}
+
+namespace {
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what one should do: the infinitive's verb ends in べきか and the
