@@ -286,6 +286,14 @@ const char* denied_pronoun(const TransferWord* w) {
     return nullptr;
 }
 
+// any of a subject or an object that the statement holds for whichever one
+// is chosen is どんな … でも, which stands for the case particle (どんなペンでも
+// 使える, どんな子供でもそれができる).
+void free_choice(int noun, int v) {
+    if (xfr_is(noun, "SO") && xfr_at(noun).parent == v)
+        xfr_at(noun).particle = int16_t(pool_add("!でも"));
+}
+
 void some_in_doubt(int n) {
     TransferWord* any = xfr_word_at(n);
     const char* denied = denied_pronoun(any);
@@ -299,6 +307,8 @@ void some_in_doubt(int n) {
             const char* text = any_text(p);
             if (determiner && text)
                 any->equivText = text;
+            else if (determiner)
+                free_choice(xfr_at(n).parent, p);
             else if (denied && text && !*text)
                 any->equivText = denied;
             return;

@@ -686,6 +686,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // any asks in a question and is nothing under a negation.
         {"Do you have any questions?", 0, "あなたは、何か質問があるか。"},
         {"I don't have any money.", 0, "私は、お金を持っていない。"},
+        // Elsewhere it is どんな … でも, in place of the case particle.
+        {"Any student can use this room.", 0, "どんな学生でも、この部屋を使える。"},
         // An infinitive of purpose beside a verb: ために.
         {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
