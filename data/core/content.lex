@@ -687,8 +687,8 @@ light
 = nous:::ENERGY: {光}
 = nous:::APPLIANCE: {明かり}
 (a,00)
-=@adj::::A{軽い}
-=@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]
+= adj::::A{軽い}
+= adj::::A{明るい} [SN<ROOM,DWELLING,LOCATION,COLOR>]
 (v,9900,lit,lit)
 =@it1::::I{火をつける} [ON]{を}
 lighter

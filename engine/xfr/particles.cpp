@@ -365,13 +365,37 @@ bool adverbial_clause_end(int n, int p) {
     return true;
 }
 
+// enough + to-infinitive after an adjective or a verb (light enough to carry,
+// old enough to drive) measures it by what it allows: the infinitive's verb in
+// its potential and ほど before the predicate (運べるほど軽い), and enough
+// writes nothing.
+bool enough_to(int n, int p) {
+    constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
+    int verb = xfr_at(p).parent;
+    TransferWord* main = xfr_word_at(n);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main || main->conjType == 0 ||
+        main->conjType > TYPE_LAST_VERB)
+        return false;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
+            enough->equivText = "";
+            main->equivFlags |= EQUIV_POTENTIAL;
+            set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+    }
+    return false;
+}
+
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
 // ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
-// under a command with には (続行するには). The infinitive of a verb whose equivalent is an adjective (欲しい) or of have
-// (have to) is left to its own construction.
+// under a command with には (続行するには). The infinitive of a verb whose equivalent is an
+// adjective (欲しい) or of have (have to) is left to its own construction.
 bool infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w =
@@ -510,8 +534,8 @@ void particle(int n) {
     if (adverbial_clause_end(n, p) || gerund_of_time(n, p) || where_particle(n, p) ||
         asked_object(n, p))
         return;
-    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
-        interrogative_infinitive(n, p) ||
+    if (first_coordinated_clause(n, p) || enough_to(n, p) || infinitive_clause(n, p) ||
+        extraposed_clause(n, p) || interrogative_infinitive(n, p) ||
         (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
     if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))

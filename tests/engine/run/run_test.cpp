@@ -713,6 +713,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A product has what comes with it and the colours it comes in: には,
         // and colours count themselves.
         {"The camera comes with a warranty.", 0, "カメラには、保証が付いている。"},
+        // Light enough to carry: what it allows, in the potential, with ほど.
+        {"The bag is light enough to carry.", 0, "かばんは、運べるほど軽い。"},
+        // light is bright of rooms, homes, places and colours, else of weight.
+        {"The tent is light.", 0, "テントは、軽い。"},
+        {"The room is light.", kPolite, "部屋は、明るいです。"},
         {"The car comes in many colors.", kPolite, "車には、多くの色があります。"},
         {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
