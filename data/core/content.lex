@@ -974,6 +974,7 @@ contain
 (v,0000)
 = it1:R:::M{含む} [ON]{を}
 = it1::::I{入っている} [SN<CONTAINER>][ON]{が}
+= it1::::I{含まれている} [SN<DOCUMENT,BOOK,FOOD,SOFTWARE>][ON]{が}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}

@@ -713,6 +713,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A product has what comes with it and the colours it comes in: には,
         // and colours count themselves.
         {"The camera comes with a warranty.", 0, "カメラには、保証が付いている。"},
+        // What a document, a book or food contains is in it: には … が含まれている.
+        {"Milk contains calcium.", 0, "牛乳には、カルシウムが含まれている。"},
         // Light enough to carry: what it allows, in the potential, with ほど.
         {"The bag is light enough to carry.", 0, "かばんは、運べるほど軽い。"},
         // light is bright of rooms, homes, places and colours, else of weight.
