@@ -165,6 +165,23 @@ bool contrasted_predicate(int n) {
     return true;
 }
 
+// Adjectives listed with commas before a noun (a cool, dry place) describe
+// it together: each but the last joins the next in its て form and the comma
+// writes nothing (涼しくて乾いた場所). Adjectives joined by and are left
+// alone: colours so joined name different things (red and blue cars).
+bool adjective_list(int n, int p) {
+    int comma = xfr_at(n).nextSibling;
+    TransferWord* separator = xfr_is(comma, ",") ? xfr_word_at(comma) : nullptr;
+    if (xfr_at(n).role != 'A' || xfr_at(p).role2 != '$' || !separator || !xfr_word_at(n) ||
+        xfr_word_at(n)->conjType == 0 || !xfr_valid(xfr_at(comma).nextSibling) ||
+        xfr_at(xfr_at(comma).nextSibling).role != 'A')
+        return false;
+    separator->equivText = "";
+    set_particle(n, "て");
+    xfr_at(n).joinForm = 'O';
+    return true;
+}
+
 // The predicate of a main clause that a conjunction joins to the next ends
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
@@ -534,8 +551,8 @@ void particle(int n) {
     if (adverbial_clause_end(n, p) || gerund_of_time(n, p) || where_particle(n, p) ||
         asked_object(n, p))
         return;
-    if (first_coordinated_clause(n, p) || enough_to(n, p) || infinitive_clause(n, p) ||
-        extraposed_clause(n, p) || interrogative_infinitive(n, p) ||
+    if (first_coordinated_clause(n, p) || adjective_list(n, p) || enough_to(n, p) ||
+        infinitive_clause(n, p) || extraposed_clause(n, p) || interrogative_infinitive(n, p) ||
         (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
     if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))

@@ -713,6 +713,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A product has what comes with it and the colours it comes in: には,
         // and colours count themselves.
         {"The camera comes with a warranty.", 0, "カメラには、保証が付いている。"},
+        // Adjectives listed with commas describe the noun together: て, no comma.
+        {"She lives in a big, old house.", 0, "彼女は、大きくて古い家に住んでいる。"},
+        {"It is a small, quiet town.", kPolite, "それは、小さくて静かな町です。"},
         // What a document, a book or food contains is in it: には … が含まれている.
         {"Milk contains calcium.", 0, "牛乳には、カルシウムが含まれている。"},
         // Light enough to carry: what it allows, in the potential, with ほど.
