@@ -688,8 +688,8 @@ light
 = nous:::ENERGY: {光}
 = nous:::APPLIANCE: {明かり}
 (a,00)
-=@adj::::A{軽い}
-=@adj::::A{明るい} [SN<BUILDING,LOCATION,COLOR>]
+= adj::::A{軽い}
+= adj::::A{明るい} [SN<ROOM,DWELLING,LOCATION,COLOR>]
 (v,9900,lit,lit)
 =@it1::::I{火をつける} [ON]{を}
 lighter
@@ -975,6 +975,7 @@ contain
 (v,0000)
 = it1:R:::M{含む} [ON]{を}
 = it1::::I{入っている} [SN<CONTAINER>][ON]{が}
+= it1::::I{含まれている} [SN<DOCUMENT,BOOK,FOOD,SOFTWARE>][ON]{が}
 note
 (n,0)
 = nous:::DOCUMENT: {メモ}
@@ -12011,3 +12012,7 @@ seldom
 scarcely
 (adv)
 = av1:X::: {ほとんど}
+# Instructions and products: what comes with a product.
+warranty
+(n,0)
+= nous:::CONTRACT: {保証}

@@ -441,6 +441,9 @@ here
 = av1:::LOCATION: {ここに}
 
 # --- Prepositions ------------------------------------------------------------------
+# after, before, until and since also lead clauses; their conjunction reading
+# is at weight `=`, which the noun-phrase coordination counts, so that they
+# lead a prepositional phrase rather than join two noun phrases.
 about
 (prep)
 = pre:::: {について}

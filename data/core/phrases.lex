@@ -1683,7 +1683,7 @@ were available in
 = vt1c::::R{ある} [ON<COLOR,DIMENSION>]{が}
 come with
 (v,9999,came with,come with,comes with,coming with)
-= it1:R:::K{付く} [ON<MATTER>]{が}
+= it1:R:::K{付く} [ON<MATTER,CONTRACT,SOFTWARE>]{が}
 thousands of
 (a)
 =+det:::: {何千もの}

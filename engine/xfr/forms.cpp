@@ -25,6 +25,7 @@ constexpr uint32_t NODE_IMPERATIVE = 0x400000;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
+constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs'
 
 // The first child of n with any of the node flags.
 int flagged_child(int n, uint32_t flags) {
@@ -221,11 +222,11 @@ TransferWord* commanding_verb(int n) {
 }
 
 // "please" with a command asks: the verb takes てください in either style
-// (座ってください) and please itself writes nothing; of verbs joined under
-// one node the last shows it. The parse may hang a final ", please" on a
-// clause inside the command (If you have any questions, please call me):
-// it still asks with the command, and its comma goes with it. Without a
-// command (Yes, please) please stays どうぞ.
+// (座ってください) and please itself writes nothing, nor does the comma that
+// set it off (Speak more slowly, please); of verbs joined under one node the
+// last shows it. The parse may hang a final ", please" on a clause inside the
+// command (If you have any questions, please call me): it still asks with the
+// command. Without a command (Yes, please) please stays どうぞ.
 void request(int n) {
     TransferWord* please = xfr_word_at(n);
     if (!xfr_is(n, "D") || !please || !please->textBase ||
@@ -237,11 +238,23 @@ void request(int n) {
         return;
     verb->equivFlags |= POLITE;
     please->equivText = "";
-    if (verb_of(p) == verb)
-        return;
     for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
         if (xfr_is(c, ",") && xfr_word_at(c))
             xfr_word_at(c)->equivText = "";
+}
+
+// A command not to do something says in the plain style that it must not be
+// done (画面に触れてはいけない, 決して開けてはいけない), as instructions and
+// notices write it; the bare な form (触るな) is rough. A polite or pleaded
+// command keeps ないでください. Only verbs: an adjective has no such form.
+void prohibition(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || (w->equivFlags & (IMPERATIVE | NEGATION | POLITE)) != (IMPERATIVE | NEGATION) ||
+        (xfr_unit_flags() & UNIT_POLITE) || w->wordClass != 0 || w->conjType == 0 ||
+        w->conjType > TYPE_LAST_VERB)
+        return;
+    if (xfr_te_form_then(w, "はいけ"))
+        w->equivFlags &= ~IMPERATIVE;
 }
 
 // "any" in a condition or a question asks whether there is some: 何か質問が
@@ -273,6 +286,14 @@ const char* denied_pronoun(const TransferWord* w) {
     return nullptr;
 }
 
+// any of a subject or an object that the statement holds for whichever one
+// is chosen is どんな … でも, which stands for the case particle (どんなペンでも
+// 使える, どんな子供でもそれができる).
+void free_choice(int noun, int v) {
+    if (xfr_is(noun, "SO") && xfr_at(noun).parent == v)
+        xfr_at(noun).particle = int16_t(pool_add("!でも"));
+}
+
 void some_in_doubt(int n) {
     TransferWord* any = xfr_word_at(n);
     const char* denied = denied_pronoun(any);
@@ -286,6 +307,8 @@ void some_in_doubt(int n) {
             const char* text = any_text(p);
             if (determiner && text)
                 any->equivText = text;
+            else if (determiner)
+                free_choice(xfr_at(n).parent, p);
             else if (denied && text && !*text)
                 any->equivText = denied;
             return;
@@ -484,6 +507,9 @@ void xfr_node_flags_to_words(int n) {
 void xfr_requests(int n) {
     xfr_post_order(n, request);
     xfr_post_order(n, some_in_doubt);
+}
+void xfr_prohibitions(int n) {
+    xfr_post_order(n, prohibition);
 }
 void xfr_noun_flags_to_verbs(int n) {
     xfr_post_order(n, noun_flags_to_verb);

@@ -111,25 +111,30 @@ void offer(int v) {
 // could you, would you in the polite style: the verb's て form and いただける,
 // the humble way to ask (送っていただけますか). The verb keeps its frame.
 void polite_request(TransferWord* verb) {
+    xfr_te_form_then(verb, "いただけ");
+}
+
+}  // namespace
+
+bool xfr_te_form_then(TransferWord* verb, const char* tail) {
     char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
     if (!verb || !verb->equivText || verb->conjType == 0)
-        return;
+        return false;
     text_copy(text, sizeof text, verb->equivText);
     int form = gen_form_of_letter('Y');
     uint8_t kept = 0;
     if (gen_conjugate(verb->conjType, &form, &kept, EQUIV_TE, 0, text, second, join) < 0)
-        return;
+        return false;
     size_t used = std::strlen(text);
     used += text_copy(text + used, sizeof text - used, second);
-    text_copy(text + used, sizeof text - used, "いただけ");
+    text_copy(text + used, sizeof text - used, tail);
     const char* made = pool_text(pool_add(text));
     if (!made)
-        return;
+        return false;
     verb->equivText = made;
     verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    return true;
 }
-
-}  // namespace
 
 bool xfr_asked(int v) {
     int p = xfr_at(v).parent;

@@ -1,8 +1,8 @@
 // Noun phrases that Japanese words differently from English: the possessor
 // of the speaker's family, measures and bounds of numbers, some, known groups
 // of people (たち), both and all of a subject, everything with a relative
-// clause (ことはすべて), many and much in a denial, days
-// and seasons in their week or year, ordinals counted, phrases after the
+// clause (ことはすべて), many and much in a denial, little and few (ほとんど…ない),
+// days and seasons in their week or year, ordinals counted, phrases after the
 // subject, ages and sizes.
 #include <strings.h>
 
@@ -231,6 +231,35 @@ void much_denied(int n) {
         w->equivText = "あまり";
 }
 
+// little before a mass noun and few before a plural say that there is
+// hardly any: ほとんど and the verb denied (ほとんど電気を使わない, ほとんど友達が
+// いない), very little too. Only of an object or of what there is: few people
+// came says that they were few. With an article (the little money, a few) the
+// phrase keeps its own words.
+void scant_amount(int n) {
+    constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    int a = node_child(n, 'A');
+    TransferWord* w = xfr_word_at(a);
+    const TransferWord* noun = xfr_word_at(n);
+    bool little = text_is(w, "little") && xfr_pos_is(noun, "nouc");
+    bool few = text_is(w, "few") && xfr_pos_is(w, "det") && xfr_pos_is(noun, "noup");
+    int v = xfr_at(n).parent;
+    TransferWord* verb = xfr_word_at(v);
+    if ((!little && !few) || !xfr_is(v, "V") || !verb || verb->conjType == 0 ||
+        !(xfr_is(n, "O") || (xfr_is(n, "S") && xfr_there_be(v))) ||
+        ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != a && xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "ar"))
+            return;
+    w->equivText = "ほとんど";
+    w->conjType = 0;  // the adjective's reading is an adverb now
+    for (int d = xfr_at(a).firstChild; xfr_valid(d); d = xfr_at(d).nextSibling)
+        if (TransferWord* degree = xfr_is(d, "D") ? xfr_word_at(d) : nullptr)
+            degree->equivText = "";
+    verb->equivFlags |= NEGATION;
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -427,6 +456,7 @@ void xfr_noun_phrases(int n) {
         whole_subject(k);
         pronoun_with_clause(k);
         much_denied(k);
+        scant_amount(k);
         bound_after_number(k);
         calendar_time(k);
         ordinal_counter(k);

@@ -485,6 +485,29 @@ void command_and_consequence(int n) {
     flags_push_down(n, IMPERATIVE);
 }
 
+// --- The purpose of a command ----------------------------------------------------
+// A to-infinitive of purpose under a command (Click OK to continue; To change
+// the language, open the window) says what the command is for before it, with
+// には and a comma: 続行するには、OKボタンをクリックしなさい. The comma a
+// fronted infinitive had goes with it.
+void purpose_of_command(int n) {
+    int purpose = node_child(n, '6');
+    if (!xfr_is(n, "V") || purpose == XFR_NONE || !xfr_purpose_of_command(purpose))
+        return;
+    int comma = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, ",") && start_of(c) < start_of(n) && start_of(c) > start_of(purpose))
+            comma = c;
+    if (comma == XFR_NONE) {
+        comma = node_new(',');
+        if (comma == XFR_NONE || node_set_word(comma, "、", 0) == XFR_NONE)
+            return;
+        node_insert(comma, n, XFR_NONE);
+    }
+    xfr_move(purpose, n, XFR_NONE);
+    xfr_move(comma, n, purpose);
+}
+
 // --- From/to ranges ------------------------------------------------------------------
 bool marker_head_is(int n, const char* const* heads) {
     int marker = xfr_at(n).marker;
@@ -646,6 +669,7 @@ void xfr_coordinated_verbs(int n) {
 
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
+    xfr_post_order(n, purpose_of_command);
 }
 
 void xfr_ranges(int n) {

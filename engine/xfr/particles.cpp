@@ -186,6 +186,23 @@ bool contrasted_predicate(int n) {
     return true;
 }
 
+// Adjectives listed with commas before a noun (a cool, dry place) describe
+// it together: each but the last joins the next in its て form and the comma
+// writes nothing (涼しくて乾いた場所). Adjectives joined by and are left
+// alone: colours so joined name different things (red and blue cars).
+bool adjective_list(int n, int p) {
+    int comma = xfr_at(n).nextSibling;
+    TransferWord* separator = xfr_is(comma, ",") ? xfr_word_at(comma) : nullptr;
+    if (xfr_at(n).role != 'A' || xfr_at(p).role2 != '$' || !separator || !xfr_word_at(n) ||
+        xfr_word_at(n)->conjType == 0 || !xfr_valid(xfr_at(comma).nextSibling) ||
+        xfr_at(xfr_at(comma).nextSibling).role != 'A')
+        return false;
+    separator->equivText = "";
+    set_particle(n, "て");
+    xfr_at(n).joinForm = 'O';
+    return true;
+}
+
 // The predicate of a main clause that a conjunction joins to the next ends
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
@@ -407,13 +424,37 @@ bool adverbial_clause_end(int n, int p) {
     return true;
 }
 
+// enough + to-infinitive after an adjective or a verb (light enough to carry,
+// old enough to drive) measures it by what it allows: the infinitive's verb in
+// its potential and ほど before the predicate (運べるほど軽い), and enough
+// writes nothing.
+bool enough_to(int n, int p) {
+    constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
+    int verb = xfr_at(p).parent;
+    TransferWord* main = xfr_word_at(n);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main || main->conjType == 0 ||
+        main->conjType > TYPE_LAST_VERB)
+        return false;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
+            enough->equivText = "";
+            main->equivFlags |= EQUIV_POTENTIAL;
+            set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+    }
+    return false;
+}
+
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (英語を勉強するために働く). The
-// infinitive of a verb whose equivalent is an adjective (欲しい) or of have
-// (have to) is left to its own construction.
+// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
+// under a command with には (続行するには). The infinitive of a verb whose equivalent is an
+// adjective (欲しい) or of have (have to) is left to its own construction.
 bool infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w =
@@ -429,7 +470,10 @@ bool infinitive_clause(int n, int p) {
     bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
     if (told)
         set_particle(object, "!に");  // over the slot text of its を as well
-    set_particle(n, xfr_is(p, "5") ? "ことを" : told ? "ように" : "ために");
+    set_particle(n, xfr_is(p, "5")              ? "ことを"
+                    : told                      ? "ように"
+                    : xfr_purpose_of_command(p) ? "には"
+                                                : "ために");
     xfr_at(n).joinForm = 'T';
     // What one promises is said, with と (すぐに戻ると約束した); what one
     // decides on takes ことに (留学することに決めた).
@@ -458,6 +502,18 @@ bool infinitive_clause(int n, int p) {
     }
     return true;
 }
+
+}  // namespace
+
+bool xfr_purpose_of_command(int p) {
+    constexpr uint32_t NODE_IMPERATIVE = 0x400000;
+    int verb = xfr_at(p).parent;
+    const TransferWord* w = xfr_word_at(verb);
+    return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
+           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 && w->posName[2] != '2';
+}
+
+namespace {
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
@@ -567,8 +623,8 @@ void particle(int n) {
     if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
         asked_object(n, p))
         return;
-    if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
-        interrogative_infinitive(n, p) ||
+    if (first_coordinated_clause(n, p) || adjective_list(n, p) || enough_to(n, p) ||
+        infinitive_clause(n, p) || extraposed_clause(n, p) || interrogative_infinitive(n, p) ||
         (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
     if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))

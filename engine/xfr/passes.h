@@ -67,6 +67,7 @@ void xfr_negation_scope(int n);
 void xfr_emphasis(int n);
 void xfr_node_flags_to_words(int n);
 void xfr_requests(int n);
+void xfr_prohibitions(int n);  // plain 〜てはいけない for a negated command
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);
@@ -91,6 +92,15 @@ const XfrClauseLink* xfr_clause_link(int conjunction);
 // The conjunction "or" of the group that node n stands for (tea or coffee),
 // else XFR_NONE.
 int xfr_or_choices(int n);
+
+// Rewrites the verb's equivalent as its て form followed by tail, a 一段 stem
+// that takes the verb's endings (送っていただけ, 触ってはいけ); the verb keeps
+// its case frame. False when the verb does not conjugate.
+bool xfr_te_form_then(TransferWord* verb, const char* tail);
+
+// Whether p, a to-infinitive under a verb, says the purpose of a command
+// (Click OK to continue): it comes first, with には.
+bool xfr_purpose_of_command(int p);
 
 // Whether the clause of the verb node v ends in a question mark.
 bool xfr_asked(int v);

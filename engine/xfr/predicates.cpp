@@ -94,9 +94,23 @@ void existence(int n) {
         }
 }
 
+constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
+
+// ある of a range a product comes in (three colors, all sizes): the verb of
+// come in and be available in with an object of colour or size.
+bool range_of_product(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    return w && w->equivText && std::strcmp(w->equivText, "あ") == 0 && !xfr_pos_is(w, "bev") &&
+           !xfr_pos_is(w, "hav") &&
+           xfr_word_is_kind(xfr_word_at(node_child(n, 'O')),
+                            {cname_code("COLOR"), cname_code("DIMENSION")});
+}
+
 // have with family as its object is いる, and the one who has them is where
 // they are: 私には、兄弟がいる. So is a whole that holds its contents: 箱には、
-// 瓶が入っている, 価格には、税金が含まれている.
+// 瓶が入っている, 価格には、税金が含まれている, and a product with what comes
+// with it or the range it comes in: 製品には、保証が付いている, このモデルには、
+// 3色ある.
 void possession(int n) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     int s = node_child(n, 'S');
@@ -105,15 +119,14 @@ void possession(int n) {
     bool family = std::strncmp(w->posName, "hav", 3) == 0 && std::strcmp(w->equivText, "い") == 0;
     bool contents =
         std::strcmp(w->equivText, "入ってい") == 0 || std::strcmp(w->equivText, "含まれてい") == 0;
-    if (family || contents)
+    bool attached = std::strcmp(w->equivText, "付") == 0 && (w->equivFlags & PROGRESSIVE);
+    if (family || contents || attached || range_of_product(n))
         xfr_at(s).particle = int16_t(pool_add("には"));
 }
 
 // "want to" (and "would like to") + verb: the wish is the verb's たい form
 // (私は、車を買いたい), and of anyone but the speaker or the hearer its たがっ
 // ている form (彼女は、車を買いたがっている), which says how the wish shows.
-
-constexpr uint32_t PROGRESSIVE = 0x2000;
 
 // have with a part described by one adjective says how the part is: 彼女は、
 // 髪が長い (long hair), 電話は、画面が大きい (a large screen). The adjective
@@ -155,12 +168,14 @@ void described_part(int n) {
 
 // A counted amount that something takes or costs is a quantity, written
 // without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
-// かかる, お金がかかる).
+// かかる, お金がかかる); so are colours, which count themselves (3色ある).
 void amount_taken(int n) {
     const TransferWord* w = xfr_word_at(n);
     int o = node_child(n, 'O');
-    if (!xfr_is(n, "V") || !w || !w->equivText || std::strcmp(w->equivText, "かか") != 0 ||
-        !xfr_word_is_kind(xfr_word_at(o), {cname_code("UNIT")}))
+    bool taken = w && w->equivText && std::strcmp(w->equivText, "かか") == 0 &&
+                 xfr_word_is_kind(xfr_word_at(o), {cname_code("UNIT")});
+    bool colors = range_of_product(n) && xfr_word_is_kind(xfr_word_at(o), {cname_code("COLOR")});
+    if (!xfr_is(n, "V") || !(taken || colors))
         return;
     for (int c = xfr_at(o).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* number = xfr_word_at(c);

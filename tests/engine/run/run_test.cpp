@@ -60,10 +60,16 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"This is a pen.", kPolite, "これは、ペンです。"},
         {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
         {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
-        // The negation of not and never is the verb's, also in a command.
+        // The negation of not and never is the verb's, also in a command: a
+        // prohibition is てはいけない in the plain style, ないでください when
+        // polite or pleaded; an adjective has no such form.
         {"He never reads books.", kPolite, "彼は、決して本を読みません。"},
-        {"Do not open the door.", 0, "ドアを開けるな。"},
+        {"Do not open the door.", 0, "ドアを開けてはいけない。"},
         {"Do not open the door.", kPolite, "ドアを開けないでください。"},
+        {"Please do not open the door.", 0, "ドアを開けないでください。"},
+        {"Never read this letter.", 0, "決してこの手紙を読んではいけない。"},
+        {"Don't be late.", 0, "遅れてはいけない。"},
+        {"Don't be late.", kPolite, "遅れないでください。"},
         // be without a complement: ある for things, いる for people and
         // animals, the place with に.
         {"He is at home.", 0, "彼は、家にいる。"},
@@ -711,6 +717,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
     const Case cases[] = {
         // Letters and e-mail.
         {"Please sit down.", 0, "座ってください。"},
+        {"Sit down, please.", 0, "座ってください。"},
         {"Please let me know.", kPolite, "知らせてください。"},
         {"Please do not hesitate to contact us.", 0, "遠慮なく連絡してください。"},
         {"Please do not hesitate to contact us.", kPolite, "お気軽にご連絡ください。"},
@@ -721,6 +728,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // any asks in a question and is nothing under a negation.
         {"Do you have any questions?", 0, "あなたは、何か質問があるか。"},
         {"I don't have any money.", 0, "私は、お金を持っていない。"},
+        // Elsewhere it is どんな … でも, in place of the case particle.
+        {"Any student can use this room.", 0, "どんな学生でも、この部屋を使える。"},
         // An infinitive of purpose beside a verb: ために.
         {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
@@ -739,10 +748,28 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"I will be out of the office until Monday.", 0, "私は、月曜日まで不在である。"},
         {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
         // Product descriptions.
+        // little before a mass noun, few before a plural: hardly any.
+        {"The lamp uses very little electricity.", 0, "ランプは、ほとんど電気を使わない。"},
+        {"He drinks little water.", 0, "彼は、ほとんど水を飲まない。"},
+        {"She reads few books.", kPolite, "彼女は、ほとんど本を読みません。"},
+        // A product has what comes with it and the colours it comes in: には,
+        // and colours count themselves.
+        {"The camera comes with a warranty.", 0, "カメラには、保証が付いている。"},
+        // Adjectives listed with commas describe the noun together: て, no comma.
+        {"She lives in a big, old house.", 0, "彼女は、大きくて古い家に住んでいる。"},
+        {"It is a small, quiet town.", kPolite, "それは、小さくて静かな町です。"},
+        // What a document, a book or food contains is in it: には … が含まれている.
+        {"Milk contains calcium.", 0, "牛乳には、カルシウムが含まれている。"},
+        // Light enough to carry: what it allows, in the potential, with ほど.
+        {"The bag is light enough to carry.", 0, "かばんは、運べるほど軽い。"},
+        // light is bright of rooms, homes, places and colours, else of weight.
+        {"The tent is light.", 0, "テントは、軽い。"},
+        {"The room is light.", kPolite, "部屋は、明るいです。"},
+        {"The car comes in many colors.", kPolite, "車には、多くの色があります。"},
         {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
         {"The bag is made of leather.", 0, "かばんは、革で作られている。"},
-        {"This camera comes with a battery.", 0, "このカメラは、電池が付いている。"},
+        {"This camera comes with a battery.", 0, "このカメラには、電池が付いている。"},
         {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
         {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
@@ -756,8 +783,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"She has long hair.", 0, "彼女は、髪が長い。"},
         {"The wall had a smooth surface.", 0, "壁は、表面が滑らかだった。"},
         {"He has a big house.", 0, "彼は、大きい家を持っている。"},
-        {"The shirt comes in three colors.", 0, "シャツは、3色がある。"},
-        {"The shirt is available in three colors.", 0, "シャツは、3色がある。"},
+        {"The shirt comes in three colors.", 0, "シャツには、3色ある。"},
+        {"The shirt is available in three colors.", 0, "シャツには、3色ある。"},
         {"This book is available in Japan.", 0, "この本は、日本で手に入る。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
@@ -771,7 +798,17 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The light did not come on.", 0, "明かりは、つかなかった。"},
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
-        {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
+        {"Do not play near the river.", 0, "川の近くで遊んではいけない。"},
+        // What a command is for comes first, with には, a fronted infinitive
+        // or one after the object alike (elsewhere ために: We came to help you).
+        {"To buy a ticket, go to the station.", 0, "切符を買うには、駅に行きなさい。"},
+        {"Press this button to stop the machine.", kPolite,
+         "機械を止めるには、このボタンを押してください。"},
+        // A conjunction that is also a preposition (after, before, until)
+        // joins no noun phrases: the phrase after the object is the verb's.
+        {"Wash the dishes after dinner.", 0, "夕食の後で皿を洗いなさい。"},
+        {"Read the letter before the meeting.", 0, "会議の前に手紙を読みなさい。"},
+        {"Cats and dogs sleep.", 0, "猫と犬は、眠る。"},
         // A reason is no place: のために keeps its に beside a verb of action.
         {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
         // Round amounts in figures are written in 万.
