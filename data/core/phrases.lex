@@ -1837,3 +1837,12 @@ how about
 what about
 (prep)
 = pre:::: {はどう}
+#
+# Conversation: having a minute or a moment is having a little time to spare
+# (Do you have a minute? ちょっと時間があるか).
+have a minute
+(v,9999,had a minute,had a minute,has a minute,having a minute)
+= ii1::::R{ちょっと時間がある}
+have a moment
+(v,9999,had a moment,had a moment,has a moment,having a moment)
+= ii1::::R{ちょっと時間がある}

@@ -126,7 +126,13 @@ bool subject_takes_ga(int receiver, int p) {
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
     // What asks is never the topic (誰が, どのバスが).
-    if (xfr_asks(receiver) || existence_subject(p) || new_subject(receiver, p))
+    if (xfr_asks(receiver))
+        return true;
+    // A yes-no question about what there is asks about it as the topic:
+    // この辺りに郵便局はあるか, 何か質問はあるか.
+    if (existence_subject(p) && xfr_asked(p))
+        return false;
+    if (existence_subject(p) || new_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;

@@ -58,6 +58,50 @@ bool origin(int n, TransferWord* be) {
     return false;
 }
 
+// Whether what there is is denied: a negated verb, or nobody, nothing or no
+// before the noun.
+bool denied_existence(int n, int s) {
+    constexpr uint32_t NODE_NEGATION = 0x40000;
+    const TransferWord* verb = xfr_word_at(n);
+    const TransferWord* subject = xfr_word_at(s);
+    if ((verb && (verb->equivFlags & NEGATION)) || (xfr_at(n).formFlags & NODE_NEGATION) ||
+        xfr_head_is(subject, "nobody") || xfr_head_is(subject, "nothing") ||
+        xfr_head_is(subject, "no one"))
+        return true;
+    for (int c = xfr_at(s).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_head_is(xfr_word_at(c), "no"))
+            return true;
+    return false;
+}
+
+// Whether the phrase c of the there-be verb n names a whole that holds what
+// there is, said of as the topic (には): in or at a container, a document, an
+// event or a length of time (瓶には, この報告書には, コンサートには, 1週間には),
+// and a building, a room or a group that the sentence describes, one named by
+// a demonstrative or a possessor (このアパートには寝室が2つある) or one where
+// nothing is (部屋には誰もいなかった). Other places take に: 部屋に男がいた,
+// 庭に猫がいる.
+bool holding_whole(int n, int s, int c) {
+    const TransferWord* m = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+    if (!m || !(xfr_head_is(m, "in") || xfr_head_is(m, "at")) || !xfr_there_be(n))
+        return false;
+    int o = node_child(c, 'O');
+    const TransferWord* whole = xfr_word_at(o);
+    if (xfr_word_is_kind(whole, {cname_code("CONTAINER"), cname_code("DOCUMENT"),
+                                 cname_code("BOOK"), cname_code("EVENT"), cname_code("PERIOD")}))
+        return true;
+    if (!xfr_word_is_kind(whole, {cname_code("BUILDING"), cname_code("ORGANIZATION")}))
+        return false;
+    if (denied_existence(n, s))
+        return true;
+    for (int d = xfr_at(o).firstChild; xfr_valid(d); d = xfr_at(d).nextSibling) {
+        const TransferWord* w = xfr_is(d, "A") ? xfr_word_at(d) : nullptr;
+        if (w && !xfr_pos_is(w, "ar2") && !xfr_pos_is(w, "ar4"))
+            return true;  // not the or a
+    }
+    return false;
+}
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -84,10 +128,24 @@ void existence(int n) {
     // happens (川の近くにある): the preposition heads its phrase here, before
     // the roles pass.
     static constexpr const char* PLACES[][2] = {{"で", "に"}, {"の近くで", "の近くに"}};
+    bool event = xfr_word_is_kind(xfr_word_at(s), {cname_code("EVENT")});
     for (int parent : {n, s})
         for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
             TransferWord* m =
                 xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+            // An event there is happens at a place: 高速道路で事故があった.
+            if (event && xfr_word_is_kind(xfr_word_at(node_child(c, 'O')),
+                                          {cname_code("LOCATION"), cname_code("BUILDING")}))
+                continue;
+            if (holding_whole(n, s, c)) {
+                m->equivText = "には";
+                if (!living &&
+                    xfr_word_is_kind(xfr_word_at(node_child(c, 'O')), {cname_code("CONTAINER")})) {
+                    w->equivText = "入ってい";  // 瓶には水が入っている
+                    w->conjType = uint8_t(rec_conj_type_of_letter('I'));
+                }
+                continue;
+            }
             for (const auto& place : PLACES)
                 if (m && m->equivText && std::strcmp(m->equivText, place[0]) == 0)
                     m->equivText = place[1];
