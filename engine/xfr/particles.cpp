@@ -475,13 +475,16 @@ bool where_particle(int n, int p) {
 }
 
 // An interrogative pronoun that the question fronted and the parse hung on
-// the verb as an adverb is its object: 彼女は、何を買ったか。
+// the verb as an adverb is its object: 彼女は、何を買ったか。 A phrase of a
+// preposition (at the store) is no object: 何を店で買ったか.
 bool asked_object(int n, int p) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
-        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA) ||
-        node_child(p, 'O') != XFR_NONE)
+        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA))
         return false;
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "O") && !xfr_valid(xfr_at(c).marker))
+            return false;
     bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
     if (pronoun)
         set_particle(n, "を");

@@ -41,6 +41,13 @@ bool animate(const TransferWord* w) {
 
 constexpr uint32_t NEGATION = 0x200;
 
+// be as a verb, in a finite form or as the participle of a perfect (There has
+// been an accident).
+bool being(const TransferWord* w) {
+    return w &&
+           (std::strncmp(w->posName, "bev", 3) == 0 || std::strncmp(w->posName, "bep", 3) == 0);
+}
+
 // be with a phrase of from says where something comes from, no place: the
 // copula follows the phrase (手紙は、おばからだった).
 bool origin(int n, TransferWord* be) {
@@ -105,8 +112,9 @@ bool holding_whole(int n, int s, int c) {
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
-    if (!xfr_is(n, "V") || !w || std::strncmp(w->posName, "bev", 3) != 0 ||
-        (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
+    // The participle been is there-be's only: been to is a perfect of going.
+    if (!xfr_is(n, "V") || !being(w) || (node.formFlags & XFR_COPULA) ||
+        node_child(n, 'C') != XFR_NONE || (xfr_pos_is(w, "bep") && !xfr_there_be(n)))
         return;
     int s = node_child(n, 'S');
     if (s == XFR_NONE || origin(n, w))
@@ -135,8 +143,11 @@ void existence(int n) {
                 xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
             // An event there is happens at a place: 高速道路で事故があった.
             if (event && xfr_word_is_kind(xfr_word_at(node_child(c, 'O')),
-                                          {cname_code("LOCATION"), cname_code("BUILDING")}))
+                                          {cname_code("LOCATION"), cname_code("BUILDING")})) {
+                if (xfr_head_is(m, "in") || xfr_head_is(m, "at") || xfr_head_is(m, "on"))
+                    m->equivText = "で";
                 continue;
+            }
             if (holding_whole(n, s, c)) {
                 m->equivText = "には";
                 if (!living &&
@@ -612,8 +623,7 @@ void xfr_interrogative_determiners(int n) {
 
 bool xfr_there_be(int n) {
     const TransferWord* be = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !be || std::strncmp(be->posName, "bev", 3) != 0 ||
-        be->sourceStart == 0xFFFF)
+    if (!xfr_is(n, "V") || !being(be) || be->sourceStart == 0xFFFF)
         return false;
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);

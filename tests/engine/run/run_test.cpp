@@ -809,6 +809,10 @@ TEST_F(RunUnit, PlainWhQuestionsAboutActionsEndInNoka) {
         {"How many cars does she have?", kPolite, "彼女は、車を何台持っていますか。"},
         {"How many apples did you eat?", 0, "あなたは、りんごを何個食べたのか。"},
         {"How many students came?", 0, "何人の学生が来たのか。"},
+        // A fronted what is the object; a phrase of a preposition is none.
+        {"What did you eat at the restaurant?", 0, "あなたは、何をレストランで食べたのか。"},
+        // A copula question with an adverb after its pronoun subject.
+        {"What time is it now?", 0, "今何時か。"},
         // How a person does something to a thing or goes somewhere asks
         // for the way (どうやって); what one thinks is asked with どう.
         {"How do you go to school?", kPolite, "あなたは、どうやって学校に行きますか。"},
@@ -881,6 +885,8 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"There is some water in the bottle.", 0, "びんには水が入っている。"},
         {"There are three cats in the garden.", 0, "庭に猫が3匹いる。"},
         {"There was a meeting in the room.", 0, "部屋で会議があった。"},
+        {"There has been an accident on the highway.", 0, "高速道路で事故があった。"},
+        {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
         {"He is in the room.", 0, "彼は、部屋にいる。"},
         // The count of what there is follows it; elsewhere it stays before
         // the noun, and a unit counted by its name stays whole.
