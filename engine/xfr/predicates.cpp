@@ -122,7 +122,7 @@ void existence(int n) {
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
     // "no" before the noun that is there denies the being, as "not" does:
-    // 冷蔵庫に牛乳がない.
+    // 冷蔵庫に牛乳がない. The there of there-be read as an adverb writes nothing.
     for (int c = node.firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* d =
             xfr_is(c, "D") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
@@ -130,6 +130,9 @@ void existence(int n) {
             d->equivText = "";
             flags_push_down(n, NEGATION);
         }
+        if (d && d->textBase && strcasecmp(d->textBase, "there") == 0 && xfr_there_be(n) &&
+            d->sourceStart == w->sourceStart + w->sourceLength + 1)
+            d->equivText = "";
     }
     w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
     // The place where something is takes に, not the で of where something
@@ -625,13 +628,20 @@ bool xfr_there_be(int n) {
     const TransferWord* be = xfr_word_at(n);
     if (!xfr_is(n, "V") || !being(be) || be->sourceStart == 0xFFFF)
         return false;
+    int s = node_child(n, 'S');
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);
-        if (std::strncmp(w->posName, "it0", 3) != 0 || !w->textBase ||
-            strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
+        if (!w->textBase || strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
             continue;
-        if (w->sourceStart < be->sourceStart ||
-            w->sourceStart == be->sourceStart + be->sourceLength + 1)
+        bool right_after = w->sourceStart == be->sourceStart + be->sourceLength + 1;
+        if (std::strncmp(w->posName, "it0", 3) == 0 &&
+            (w->sourceStart < be->sourceStart || right_after))
+            return true;
+        // How many people are there ...? The parse reads there as the adverb
+        // after be, the asking subject before it.
+        const TransferWord* subject = xfr_word_at(s);
+        if (right_after && xfr_pos_is(w, "av") && xfr_asks(s) && subject &&
+            subject->sourceStart < be->sourceStart)
             return true;
     }
     return false;

@@ -129,6 +129,17 @@ void floating_count(int v) {
                 if (at >= 0)
                     w->equivText = xbuf_text(at);
             }
+            // What there is, asked how many of, is no topic: 学生が何人いるのか.
+            // People counted in 人 are the count alone: 家族に何人いるのか.
+            TransferWord* noun = xfr_word_at(c);
+            bool people = noun && noun->equivText &&
+                          (std::strcmp(noun->equivText, "人々") == 0 ||
+                           std::strcmp(noun->equivText, "人") == 0) &&
+                          std::string_view(w->equivText ? w->equivText : "").ends_with("人");
+            if (people)
+                noun->equivText = "";
+            if (xfr_is(c, "S") && xfr_pos_is(w, "wh"))
+                xfr_at(c).particle = int16_t(pool_add(people ? "" : "が"));
             xfr_move(q, v, c);
             xfr_at(q).category = xfr_at(q).role = 'D';
             // No の of a determiner: the number's own slot finds no filler.

@@ -893,6 +893,10 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"There were four cars on the street.", 0, "通りに車が4台あった。"},
         {"He bought three books.", 0, "彼は、3冊の本を買った。"},
         {"There are seven days in a week.", 0, "週には7日がある。"},
+        // How many ... are there asks with the count after what there is;
+        // people counted in 人 are the count alone.
+        {"How many students are there in your class?", 0, "あなたのクラスには学生が何人いるのか。"},
+        {"How many people are there in the room?", kPolite, "部屋に何人いますか。"},
     };
     expect_translations(cases);
 }
