@@ -660,6 +660,8 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         // Having a minute or a moment is having a little time.
         {"Do you have a minute?", 0, "あなたは、ちょっと時間があるか。"},
         {"She had a moment.", 0, "彼女は、ちょっと時間があった。"},
+        {"Could you say that again?", kPolite, "もう一度言っていただけますか。"},
+        {"Please say it again.", 0, "もう一度言ってください。"},
     };
     expect_translations(cases);
 }
@@ -914,6 +916,10 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // A greeting that is a question takes its か from the question mark.
         {"How are you?", 0, "元気か。"},
         {"How are you?", kPolite, "お元気ですか。"},
+        {"What do you do?", 0, "あなたの仕事は何か。"},
+        {"What do you do?", kPolite, "お仕事は何ですか。"},
+        {"Don't worry about it.", kPolite, "気にしないでください。"},
+        {"Never mind.", 0, "気にしないで。"},
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
