@@ -183,9 +183,11 @@ have a good time
 never mind
 (n)
 = prv:::: {気にしないで}
+= prv:::POLITE: {気にしないでください}
 don't worry about it
 (n)
 = prv:::: {気にしないで}
+= prv:::POLITE: {気にしないでください}
 no problem
 (n)
 = prv:::: {問題ない}
@@ -197,7 +199,8 @@ sounds good
 = prv:::: {いいね}
 what do you do
 (n)
-= prv:::: {お仕事は何}
+= prv:::: {あなたの仕事は何}
+= prv:::POLITE: {お仕事は何です}
 I hope you are well
 (n)
 = prv:::: {お元気のことと存じます}
@@ -1843,3 +1846,19 @@ what about
 even if
 (conj)
 = csb:::: {ても}
+
+# Conversation: having a minute or a moment is having a little time to spare
+# (Do you have a minute? ちょっと時間があるか).
+have a minute
+(v,9999,had a minute,had a minute,has a minute,having a minute)
+= ii1::::R{ちょっと時間がある}
+have a moment
+(v,9999,had a moment,had a moment,has a moment,having a moment)
+= ii1::::R{ちょっと時間がある}
+# Asking to hear something once more: say that again, say it again.
+say that again
+(v,9999,said that again,said that again,says that again,saying that again)
+= ii1::::W{もう一度言う}
+say it again
+(v,9999,said it again,said it again,says it again,saying it again)
+= ii1::::W{もう一度言う}

@@ -10,6 +10,7 @@
 #include "engine/gen/format.h"
 #include "engine/pos/pos.h"
 #include "engine/spx/spx.h"
+#include "engine/stages/counters.h"
 #include "engine/stages/lexical.h"
 #include "engine/stages/services.h"
 #include "engine/tok/entry_text.h"
@@ -25,11 +26,6 @@ constexpr int COUNTER_STORE = 32768;
 constexpr uint16_t TOKEN_GROUP_MATCH = 0x4000;
 constexpr uint16_t SPX_KEEP_TEXT = 0x1000;  // the formatter leaves the text alone
 
-struct Counter {
-    std::string word;         // the Japanese counter
-    std::string restriction;  // the features of what it counts
-};
-
 struct Reading {
     int length = 0;
     int category = 0;
@@ -39,7 +35,6 @@ struct Reading {
 };
 
 struct State {
-    std::vector<Counter> counters;
     std::string text;  // the text at the position, up to the maximum length
     Reading current;
 };
@@ -123,10 +118,10 @@ int number_entries(const char* feature, const std::string& r, TokenBuffer* token
                  : std::initializer_list<const char*>{"+numc:::%s: {%s} [=A]{の} [-N]",
                                                       "+numc:::%s: {%s} [P(of)N]{のうちの}"},
              feature, r);
-    for (const Counter& c : g.counters)
+    for (const EngCounter& c : eng_counters())
         e.lines.push_back(tok_entry_text("+numc:::%s: {%s%s} [=A]{の} [-N<-%s>]",
                                          {feature, r, c.word, c.restriction}));
-    for (const Counter& c : g.counters)
+    for (const EngCounter& c : eng_counters())
         e.lines.push_back(tok_entry_text("+numc:::%s: {%s%s} [P(of)N<-%s>]{のうちの}",
                                          {feature, r, c.word, c.restriction}));
     std::vector<const char*> pointers;
@@ -307,7 +302,7 @@ int tok_init_numbers(const char* codeNamePath) {
     for (std::string line; std::getline(in, line);) {
         stored += line.size() + 1;
         if (stored > COUNTER_STORE) {
-            g.counters.clear();
+            eng_counters().clear();
             return ST_CAPACITY;
         }
         // The first ':' outside double-byte characters and escapes.
@@ -316,17 +311,18 @@ int tok_init_numbers(const char* codeNamePath) {
             colon += text_is_lead(line[colon]) || line[colon] == '\\' ? 2 : 1;
         if (colon >= line.size())
             continue;
-        if (int(g.counters.size()) == MAX_COUNTERS) {
-            g.counters.clear();
+        if (int(eng_counters().size()) == MAX_COUNTERS) {
+            eng_counters().clear();
             return ST_CAPACITY;
         }
-        g.counters.push_back({line.substr(0, colon), line.substr(colon + 1)});
+        eng_counters().push_back({line.substr(0, colon), line.substr(colon + 1)});
     }
     return 0;
 }
 
 void tok_free_numbers() {
     g = State{};
+    eng_counters().clear();
 }
 
 int tok_special_first(const char* text, int minLength, int maxLength, int position, int* span) {

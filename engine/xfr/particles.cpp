@@ -127,7 +127,13 @@ bool subject_takes_ga(int receiver, int p) {
     if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
         return true;
     // What asks is never the topic (誰が, どのバスが).
-    if (xfr_asks(receiver) || existence_subject(p) || new_subject(receiver, p))
+    if (xfr_asks(receiver))
+        return true;
+    // A yes-no question about what there is asks about it as the topic:
+    // この辺りに郵便局はあるか, 何か質問はあるか.
+    if (existence_subject(p) && xfr_asked(p))
+        return false;
+    if (existence_subject(p) || new_subject(receiver, p))
         return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;
@@ -597,13 +603,16 @@ bool where_particle(int n, int p) {
 }
 
 // An interrogative pronoun that the question fronted and the parse hung on
-// the verb as an adverb is its object: 彼女は、何を買ったか。
+// the verb as an adverb is its object: 彼女は、何を買ったか。 A phrase of a
+// preposition (at the store) is no object: 何を店で買ったか.
 bool asked_object(int n, int p) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
-        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA) ||
-        node_child(p, 'O') != XFR_NONE)
+        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA))
         return false;
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "O") && !xfr_valid(xfr_at(c).marker))
+            return false;
     bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
     if (pronoun)
         set_particle(n, "を");

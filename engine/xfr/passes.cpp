@@ -522,6 +522,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_periphrastic_modals(0);
     xfr_excess(0);
     xfr_interrogative_determiners(0);
+    xfr_questions(0);
     xfr_skill_adverbs(0);
     xfr_passive_agents(0);
     xfr_near_misses(0);
@@ -543,6 +544,7 @@ void xfr_run_passes(int unitFlags) {
     if (!direct) {
         xfr_head_final(0);
         xfr_clause_adverbials(0);
+        xfr_floating_words(0);
     }
     xfr_coordinated_verbs(0);
     xfr_commands_and_consequences(0);

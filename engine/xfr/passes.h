@@ -42,9 +42,11 @@ void xfr_modal_reading(int x, int v);
 bool xfr_had_better(int x, int v);
 void xfr_excess(int n);                     // too + adjective: the stem and すぎる
 void xfr_interrogative_determiners(int n);  // which bus: どのバス
-void xfr_passive_agents(int n);             // 少年に割られた, 母によって書かれた
-void xfr_skill_adverbs(int n);              // speaks well: 上手に話す
-void xfr_near_misses(int n);  // almost missed: もう少しで乗り遅れるところだった
+void xfr_questions(int n);                  // どこに住んでいるのか
+void xfr_floating_words(int n);  // 庭に猫が3匹いる, どう思うか: after the order
+void xfr_passive_agents(int n);  // 少年に割られた, 母によって書かれた
+void xfr_skill_adverbs(int n);   // speaks well: 上手に話す
+void xfr_near_misses(int n);     // almost missed: もう少しで乗り遅れるところだった
 void xfr_punctuation_texts(int n);
 void xfr_dash_clauses(int n);
 void xfr_braces(int n);

@@ -41,6 +41,13 @@ bool animate(const TransferWord* w) {
 
 constexpr uint32_t NEGATION = 0x200;
 
+// be as a verb, in a finite form or as the participle of a perfect (There has
+// been an accident).
+bool being(const TransferWord* w) {
+    return w &&
+           (std::strncmp(w->posName, "bev", 3) == 0 || std::strncmp(w->posName, "bep", 3) == 0);
+}
+
 // be with a phrase of from says where something comes from, no place: the
 // copula follows the phrase (手紙は、おばからだった).
 bool origin(int n, TransferWord* be) {
@@ -58,11 +65,56 @@ bool origin(int n, TransferWord* be) {
     return false;
 }
 
+// Whether what there is is denied: a negated verb, or nobody, nothing or no
+// before the noun.
+bool denied_existence(int n, int s) {
+    constexpr uint32_t NODE_NEGATION = 0x40000;
+    const TransferWord* verb = xfr_word_at(n);
+    const TransferWord* subject = xfr_word_at(s);
+    if ((verb && (verb->equivFlags & NEGATION)) || (xfr_at(n).formFlags & NODE_NEGATION) ||
+        xfr_head_is(subject, "nobody") || xfr_head_is(subject, "nothing") ||
+        xfr_head_is(subject, "no one"))
+        return true;
+    for (int c = xfr_at(s).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_head_is(xfr_word_at(c), "no"))
+            return true;
+    return false;
+}
+
+// Whether the phrase c of the there-be verb n names a whole that holds what
+// there is, said of as the topic (には): in or at a container, a document, an
+// event or a length of time (瓶には, この報告書には, コンサートには, 1週間には),
+// and a building, a room or a group that the sentence describes, one named by
+// a demonstrative or a possessor (このアパートには寝室が2つある) or one where
+// nothing is (部屋には誰もいなかった). Other places take に: 部屋に男がいた,
+// 庭に猫がいる.
+bool holding_whole(int n, int s, int c) {
+    const TransferWord* m = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+    if (!m || !(xfr_head_is(m, "in") || xfr_head_is(m, "at")) || !xfr_there_be(n))
+        return false;
+    int o = node_child(c, 'O');
+    const TransferWord* whole = xfr_word_at(o);
+    if (xfr_word_is_kind(whole, {cname_code("CONTAINER"), cname_code("DOCUMENT"),
+                                 cname_code("BOOK"), cname_code("EVENT"), cname_code("PERIOD")}))
+        return true;
+    if (!xfr_word_is_kind(whole, {cname_code("BUILDING"), cname_code("ORGANIZATION")}))
+        return false;
+    if (denied_existence(n, s))
+        return true;
+    for (int d = xfr_at(o).firstChild; xfr_valid(d); d = xfr_at(d).nextSibling) {
+        const TransferWord* w = xfr_is(d, "A") ? xfr_word_at(d) : nullptr;
+        if (w && !xfr_pos_is(w, "ar2") && !xfr_pos_is(w, "ar4"))
+            return true;  // not the or a
+    }
+    return false;
+}
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
-    if (!xfr_is(n, "V") || !w || std::strncmp(w->posName, "bev", 3) != 0 ||
-        (node.formFlags & XFR_COPULA) || node_child(n, 'C') != XFR_NONE)
+    // The participle been is there-be's only: been to is a perfect of going.
+    if (!xfr_is(n, "V") || !being(w) || (node.formFlags & XFR_COPULA) ||
+        node_child(n, 'C') != XFR_NONE || (xfr_pos_is(w, "bep") && !xfr_there_be(n)))
         return;
     int s = node_child(n, 'S');
     if (s == XFR_NONE || origin(n, w))
@@ -70,7 +122,7 @@ void existence(int n) {
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
     // "no" before the noun that is there denies the being, as "not" does:
-    // 冷蔵庫に牛乳がない.
+    // 冷蔵庫に牛乳がない. The there of there-be read as an adverb writes nothing.
     for (int c = node.firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* d =
             xfr_is(c, "D") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
@@ -78,16 +130,36 @@ void existence(int n) {
             d->equivText = "";
             flags_push_down(n, NEGATION);
         }
+        if (d && d->textBase && strcasecmp(d->textBase, "there") == 0 && xfr_there_be(n) &&
+            d->sourceStart == w->sourceStart + w->sourceLength + 1)
+            d->equivText = "";
     }
     w->conjType = uint8_t(rec_conj_type_of_letter(living ? 'I' : 'R'));
     // The place where something is takes に, not the で of where something
     // happens (川の近くにある): the preposition heads its phrase here, before
     // the roles pass.
     static constexpr const char* PLACES[][2] = {{"で", "に"}, {"の近くで", "の近くに"}};
+    bool event = xfr_word_is_kind(xfr_word_at(s), {cname_code("EVENT")});
     for (int parent : {n, s})
         for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
             TransferWord* m =
                 xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
+            // An event there is happens at a place: 高速道路で事故があった.
+            if (event && xfr_word_is_kind(xfr_word_at(node_child(c, 'O')),
+                                          {cname_code("LOCATION"), cname_code("BUILDING")})) {
+                if (xfr_head_is(m, "in") || xfr_head_is(m, "at") || xfr_head_is(m, "on"))
+                    m->equivText = "で";
+                continue;
+            }
+            if (holding_whole(n, s, c)) {
+                m->equivText = "には";
+                if (!living &&
+                    xfr_word_is_kind(xfr_word_at(node_child(c, 'O')), {cname_code("CONTAINER")})) {
+                    w->equivText = "入ってい";  // 瓶には水が入っている
+                    w->conjType = uint8_t(rec_conj_type_of_letter('I'));
+                }
+                continue;
+            }
             for (const auto& place : PLACES)
                 if (m && m->equivText && std::strcmp(m->equivText, place[0]) == 0)
                     m->equivText = place[1];
@@ -572,16 +644,22 @@ void xfr_interrogative_determiners(int n) {
 
 bool xfr_there_be(int n) {
     const TransferWord* be = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !be || std::strncmp(be->posName, "bev", 3) != 0 ||
-        be->sourceStart == 0xFFFF)
+    if (!xfr_is(n, "V") || !being(be) || be->sourceStart == 0xFFFF)
         return false;
+    int s = node_child(n, 'S');
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);
-        if (std::strncmp(w->posName, "it0", 3) != 0 || !w->textBase ||
-            strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
+        if (!w->textBase || strcasecmp(w->textBase, "there") != 0 || w->sourceStart == 0xFFFF)
             continue;
-        if (w->sourceStart < be->sourceStart ||
-            w->sourceStart == be->sourceStart + be->sourceLength + 1)
+        bool right_after = w->sourceStart == be->sourceStart + be->sourceLength + 1;
+        if (std::strncmp(w->posName, "it0", 3) == 0 &&
+            (w->sourceStart < be->sourceStart || right_after))
+            return true;
+        // How many people are there ...? The parse reads there as the adverb
+        // after be, the asking subject before it.
+        const TransferWord* subject = xfr_word_at(s);
+        if (right_after && xfr_pos_is(w, "av") && xfr_asks(s) && subject &&
+            subject->sourceStart < be->sourceStart)
             return true;
     }
     return false;

@@ -79,9 +79,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"The room became quiet.", 0, "部屋は、静かになった。"},
         {"He became rich.", 0, "彼は、金持ちになった。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
-        // "no" denies the being or the having, as not does, and writes nothing.
+        // "no" denies the being or the having, as not does, and writes nothing;
+        // a room where nothing is is its topic.
         {"There is no milk in the fridge.", 0, "冷蔵庫に牛乳がない。"},
-        {"There were no people in the room.", kPolite, "部屋に人々がいませんでした。"},
+        {"There were no people in the room.", kPolite, "部屋には人々がいませんでした。"},
         {"I have no money.", 0, "私は、お金を持っていない。"},
         // An adverbial clause ends in its conjunction (if: the conditional
         // form) with its subject in が; the "it" of weather verbs is left out.
@@ -704,6 +705,11 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
+        // Having a minute or a moment is having a little time.
+        {"Do you have a minute?", 0, "あなたは、ちょっと時間があるか。"},
+        {"She had a moment.", 0, "彼女は、ちょっと時間があった。"},
+        {"Could you say that again?", kPolite, "もう一度言っていただけますか。"},
+        {"Please say it again.", 0, "もう一度言ってください。"},
     };
     expect_translations(cases);
 }
@@ -869,6 +875,34 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
     expect_translations(cases);
 }
 
+// A plain question that asks with an interrogative about an action ends in
+// のか; a yes-no question, a copula, a modal ending and the polite style keep
+// か. how many asks with 何 and the noun's counter after the object.
+TEST_F(RunUnit, PlainWhQuestionsAboutActionsEndInNoka) {
+    const Case cases[] = {
+        {"Where do you live?", 0, "あなたは、どこに住んでいるのか。"},
+        {"Who wrote this letter?", 0, "誰がこの手紙を書いたのか。"},
+        {"Where do you live?", kPolite, "あなたは、どこに住んでいますか。"},
+        {"Does she live here?", 0, "彼女は、ここに住んでいるか。"},
+        {"Where is the station?", 0, "駅は、どこか。"},
+        {"Where should I put this box?", 0, "私は、どこにこの箱を置くべきか。"},
+        {"How many books do you have?", 0, "あなたは、本を何冊持っているのか。"},
+        {"How many cars does she have?", kPolite, "彼女は、車を何台持っていますか。"},
+        {"How many apples did you eat?", 0, "あなたは、りんごを何個食べたのか。"},
+        {"How many students came?", 0, "何人の学生が来たのか。"},
+        // A fronted what is the object; a phrase of a preposition is none.
+        {"What did you eat at the restaurant?", 0, "あなたは、何をレストランで食べたのか。"},
+        // A copula question with an adverb after its pronoun subject.
+        {"What time is it now?", 0, "今何時か。"},
+        // How a person does something to a thing or goes somewhere asks
+        // for the way (どうやって); what one thinks is asked with どう.
+        {"How do you go to school?", kPolite, "あなたは、どうやって学校に行きますか。"},
+        {"How did he open the box?", 0, "彼は、どうやって箱を開けたのか。"},
+        {"What do you think about this plan?", 0, "あなたは、この計画についてどう思うのか。"},
+    };
+    expect_translations(cases);
+}
+
 // What the parse hangs on a relative clause after its verb follows the
 // clause's subject, and a verb of two objects keeps its indirect one there;
 // a conjunct clause leaves out a subject that repeats the first clause's;
@@ -925,12 +959,34 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
 // of a be-question is where the subject is.
 TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
     const Case cases[] = {
-        {"Is there a post office around here?", 0, "この辺りに郵便局があるか。"},
-        {"Are there any questions?", kPolite, "何か質問がありますか。"},
-        {"Is there a cat on the table?", 0, "テーブルの上に猫がいるか。"},
+        // A yes-no question asks about what there is as the topic.
+        {"Is there a post office around here?", 0, "この辺りに郵便局は、あるか。"},
+        {"Are there any questions?", kPolite, "何か質問は、ありますか。"},
+        {"Is there a cat on the table?", 0, "テーブルの上に猫は、いるか。"},
         {"there was a problem", 0, "問題があった"},
         {"Are you there?", 0, "あなたは、そこにいるか。"},
         {"He is there.", 0, "彼は、そこにいる。"},
+        // A whole that holds what there is is its topic (には); a container
+        // holds it (入っている); outdoor places keep に, and an event
+        // happens at its place (で).
+        {"There was nobody in the room.", 0, "部屋には誰もいなかった。"},
+        {"There are two bedrooms in this apartment.", kPolite,
+         "このアパートには寝室が2つあります。"},
+        {"There is some water in the bottle.", 0, "びんには水が入っている。"},
+        {"There are three cats in the garden.", 0, "庭に猫が3匹いる。"},
+        {"There was a meeting in the room.", 0, "部屋で会議があった。"},
+        {"There has been an accident on the highway.", 0, "高速道路で事故があった。"},
+        {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
+        {"He is in the room.", 0, "彼は、部屋にいる。"},
+        // The count of what there is follows it; elsewhere it stays before
+        // the noun, and a unit counted by its name stays whole.
+        {"There were four cars on the street.", 0, "通りに車が4台あった。"},
+        {"He bought three books.", 0, "彼は、3冊の本を買った。"},
+        {"There are seven days in a week.", 0, "週には7日がある。"},
+        // How many ... are there asks with the count after what there is;
+        // people counted in 人 are the count alone.
+        {"How many students are there in your class?", 0, "あなたのクラスには学生が何人いるのか。"},
+        {"How many people are there in the room?", kPolite, "部屋に何人いますか。"},
     };
     expect_translations(cases);
 }
@@ -948,6 +1004,10 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // A greeting that is a question takes its か from the question mark.
         {"How are you?", 0, "元気か。"},
         {"How are you?", kPolite, "お元気ですか。"},
+        {"What do you do?", 0, "あなたの仕事は何か。"},
+        {"What do you do?", kPolite, "お仕事は何ですか。"},
+        {"Don't worry about it.", kPolite, "気にしないでください。"},
+        {"Never mind.", 0, "気にしないで。"},
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
@@ -1160,20 +1220,20 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
          "急いでください、さもないと列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
         // and going, で of other actions; what hung as an adverb is the object.
-        {"Where did you go?", 0, "あなたは、どこに行ったか。"},
+        {"Where did you go?", 0, "あなたは、どこに行ったのか。"},
         {"Where did you eat lunch?", kPolite, "あなたは、どこで昼食を食べましたか。"},
-        {"When did he arrive?", 0, "彼は、いつ着いたか。"},
-        {"Why did she cry?", 0, "彼女は、なぜ泣いたか。"},
-        {"What did you buy?", 0, "あなたは、何を買ったか。"},
+        {"When did he arrive?", 0, "彼は、いつ着いたのか。"},
+        {"Why did she cry?", 0, "彼女は、なぜ泣いたのか。"},
+        {"What did you buy?", 0, "あなたは、何を買ったのか。"},
         // A question in the progressive keeps its ている.
-        {"What are you reading?", 0, "あなたは、何を読んでいるか。"},
+        {"What are you reading?", 0, "あなたは、何を読んでいるのか。"},
         {"What are you doing?", kPolite, "あなたは、何をしていますか。"},
         {"Are you reading a book?", 0, "あなたは、本を読んでいるか。"},
         {"Is it raining?", 0, "雨が降っているか。"},
         {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
         {"How old is your sister?", 0, "あなたの妹は、何歳か。"},
         // which and what before a noun are determiners; what asks is no topic.
-        {"Which train goes to Kyoto?", 0, "どの列車が京都に行くか。"},
+        {"Which train goes to Kyoto?", 0, "どの列車が京都に行くのか。"},
         {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
         {"Whose bag is this?", 0, "これは、誰のかばんか。"},
         // The place where one lives takes に, as that of be does.
@@ -1184,7 +1244,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Are you at home?", 0, "あなたは、家にいるか。"},
         // What there-be says is there follows the time after it in English.
         {"There was a big earthquake last year.", 0, "去年大きい地震があった。"},
-        {"There is a little water in the bottle.", 0, "びんの中に水が少しある。"},
+        {"There is a little water in the bottle.", 0, "びんには水が少し入っている。"},
     };
     expect_translations(cases);
 }
