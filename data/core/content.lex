@@ -389,6 +389,7 @@ put
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
+= it1::::X{変更する} [ON<PLAN,METHOD,RULE,WORD,TONGUE,DAY,MEETING>]{を}
 = ii1::::R{変わる}
 (n,0)
 =@nous:::CHANGE: {変化}

@@ -186,21 +186,26 @@ never mind
 don't worry about it
 (n)
 = prv:::: {気にしないで}
+= prv:::POLITE: {気にしないでください}
 no problem
 (n)
 = prv:::: {問題ない}
 that sounds good
 (n)
 = prv:::: {それはいいね}
+= prv:::POLITE: {それはいいですね}
 sounds good
 (n)
 = prv:::: {いいね}
+= prv:::POLITE: {いいですね}
 what do you do
 (n)
-= prv:::: {お仕事は何}
+= prv:::: {あなたの仕事は何}
+= prv:::POLITE: {お仕事は何です}
 I hope you are well
 (n)
-= prv:::: {お元気のことと存じます}
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
 just a moment
 (n)
 = prv:::: {少々お待ちください}
@@ -1837,3 +1842,78 @@ how about
 what about
 (prep)
 = pre:::: {はどう}
+
+# Letters and e-mail: the opening and closing formulas of a letter, said as a
+# whole (the writer is their subject, which Japanese leaves out), and the
+# formulas of conversation that ask or answer politely.
+find enclosed
+(v,iiii)
+= it1::::X{同封したので確認する} [ON]{を}
+thank you for your quick reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thank you for your prompt reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thank you for your quick response
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thanks for your quick reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+I hope you are doing well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I hope this email finds you well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I hope this letter finds you well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I look forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+I am looking forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+I'm looking forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+We look forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+nice to see you
+(n)
+= prv:::: {会えてうれしい}
+= prv:::POLITE: {お会いできてうれしいです}
+(a)
+=@adj::::A{会えてうれしい}
+good to see you
+(n)
+= prv:::: {会えてうれしい}
+= prv:::POLITE: {お会いできてうれしいです}
+(a)
+=@adj::::A{会えてうれしい}
+let me think about it
+(n)
+= prv:::: {少し考えさせてほしい}
+= prv:::POLITE: {少し考えさせてください}
+do you have a minute
+(n)
+= prv:::: {ちょっと時間がある}
+= prv:::POLITE: {少しお時間よろしいです}
+have you got a minute
+(n)
+= prv:::: {ちょっと時間がある}
+= prv:::POLITE: {少しお時間よろしいです}

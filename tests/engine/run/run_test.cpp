@@ -685,12 +685,23 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
-        {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
+        // The closing formula says its writer as a whole, without 私は.
+        {"I look forward to hearing from you.", 0, "返事を楽しみに待っている。"},
+        {"We look forward to hearing from you.", kPolite, "お返事をお待ちしております。"},
+        {"I hope this letter finds you well.", 0, "あなたが元気でいることを願っている。"},
+        {"I hope you are well.", kPolite, "お元気のことと存じます。"},
+        // As an adjective the formula takes the tense of its clause.
+        {"It was nice to see you.", 0, "それは、会えてうれしかった。"},
         // Thanks leave the hearer's possessive out and take their polite sense.
         {"Thank you for your letter.", 0, "手紙をありがとう。"},
         {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
+        {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
         {"We are pleased to inform you that the shop is open.", 0,
          "私たちは、店が開いていることをお知らせする。"},
+        {"Please find enclosed the invoice.", 0, "送り状を同封したので確認してください。"},
+        // Arrangements, rules and data are changed with 変更する; anything else 変える.
+        {"They changed the rules.", 0, "彼らは、規則を変更した。"},
+        {"The war changed the country.", 0, "戦争は、国を変えた。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
         {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
@@ -863,6 +874,12 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
+        // A formula of conversation that is a question or a request.
+        {"Have you got a minute?", 0, "ちょっと時間があるか。"},
+        {"Have you got a minute?", kPolite, "少しお時間よろしいですか。"},
+        {"What do you do?", 0, "あなたの仕事は何か。"},
+        {"Don't worry about it.", kPolite, "気にしないでください。"},
+        {"Good to see you.", kPolite, "お会いできてうれしいです。"},
         // Before a clause, which takes the polite style of its own.
         {"Excuse me, he is a doctor.", kPolite, "すみません、彼は医者です。"},
     };
