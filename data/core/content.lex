@@ -3609,6 +3609,7 @@ contact
 = nous:::SPEECH: {連絡}
 (v,0000)
 =@it1::::X{連絡する} [ON]{に}
+=$it1:::POLITE:0{ご連絡} [ON]{に}
 ear
 (n,0)
 = nous:::HEAD_PART: {耳}
@@ -3713,6 +3714,7 @@ equal
 inform
 (v,0000)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 lieutenant
 (n,0)
 = nous:::SOLDIER: {中尉}
@@ -6715,6 +6717,7 @@ compel
 confirm
 (v,0000)
 = it1::::X{確認する} [ON]{を}
+=$it1:::POLITE:0{ご確認} [ON]{を}
 detailed
 (a)
 = adj::::V{詳細な}

@@ -299,11 +299,15 @@ make sure
 let me know
 (v,9999,let me know,let me know,lets me know,letting me know)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 = ii1::::I{知らせる}
+=$ii1:::POLITE:0{お知らせ}
 let us know
 (v,9999,let us know,let us know,lets us know,letting us know)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 = ii1::::I{知らせる}
+=$ii1:::POLITE:0{お知らせ}
 turn on
 (v,9999,turned on,turned on,turns on,turning on)
 = it1::::I{つける} [ON]{を}
@@ -1658,6 +1662,7 @@ is pleased to inform you
 find attached
 (v,iiii)
 = it1::::X{添付したので確認する} [ON]{を}
+=$it1:::POLITE:0{添付しましたので、ご確認} [ON]{を}
 is made of
 (v,ssss)
 = vt1s:R:::I{作られる} [ON]{で}
@@ -1849,6 +1854,7 @@ what about
 find enclosed
 (v,iiii)
 = it1::::X{同封したので確認する} [ON]{を}
+=$it1:::POLITE:0{同封しましたので、ご確認} [ON]{を}
 thank you for your quick reply
 (n)
 = prv:::: {早速の返事をありがとう}

@@ -2,10 +2,15 @@
 // questions) to the word that shows them in Japanese.
 #include "engine/xfr/passes.h"
 
+#include "engine/pos/cname.h"
+#include "engine/stages/generate.h"
 #include "engine/stages/services.h"
+#include "server/dict/record.h"
+#include "server/entry/layout.h"
 
 #include <strings.h>
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -439,6 +444,43 @@ void category_flags(int n) {
         flags_push_down(n, POLITE);
 }
 
+// The honorific stem of w's verb for a request: the text of the sense after
+// the chosen one when that sense carries the plain feature POLITE (知らせる:
+// お知らせ, 確認する: ご確認). Null when there is none.
+const char* honorific_stem(const TransferWord* w) {
+    int polite = cname_code("POLITE");
+    if (polite <= 0 || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase ||
+        w->conjType == 0 || w->equivRecord + 2 * ENT_SENSE_SIZE > w->frameSlots)
+        return nullptr;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord + ENT_SENSE_SIZE, &sense);
+    long lists = (reinterpret_cast<const uint8_t*>(w->textBase) - w->frameValues) / 2;
+    for (int k = 0; k < sense.featureCount && sense.firstFeature + k < lists; ++k)
+        if (rec_get_list(w->frameValues, sense.firstFeature + k) == polite)
+            return w->textBase + sense.equivalent;
+    return nullptr;
+}
+
+// A command in the polite style whose verb has an honorific stem asks with
+// the stem and ください, as a letter or a shop does (お知らせください, ご確認
+// ください); other verbs keep てください, and a prohibition its own form.
+void honorific_request(int n) {
+    TransferWord* w = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    if (!w || !(xfr_unit_flags() & UNIT_POLITE) ||
+        (w->equivFlags & (IMPERATIVE | POLITE | NEGATION)) != (IMPERATIVE | POLITE))
+        return;
+    const char* stem = honorific_stem(w);
+    char text[GEN_TEXT_SIZE];
+    if (!stem || std::snprintf(text, sizeof text, "%sください", stem) >= int(sizeof text))
+        return;
+    const char* made = pool_text(pool_add(text));
+    if (!made)
+        return;
+    w->equivText = made;
+    w->conjType = 0;
+    w->equivFlags &= ~(IMPERATIVE | POLITE);
+}
+
 void coordination_flags(int n) {
     uint32_t own = xfr_at(n).formFlags & 0xF0;
     int group = xfr_at(n).parent;
@@ -502,6 +544,9 @@ void xfr_category_flags(int n) {
 }
 void xfr_coordination_flags(int n) {
     xfr_post_order(n, coordination_flags);
+}
+void xfr_honorific_requests(int n) {
+    xfr_post_order(n, honorific_request);
 }
 
 void xfr_joined_sentences(int root) {

@@ -669,7 +669,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
     const Case cases[] = {
         // Letters and e-mail.
         {"Please sit down.", 0, "座ってください。"},
-        {"Please let me know.", kPolite, "知らせてください。"},
+        {"Please let me know.", kPolite, "お知らせください。"},
         {"Please do not hesitate to contact us.", 0, "遠慮なく連絡してください。"},
         {"Please do not hesitate to contact us.", kPolite, "お気軽にご連絡ください。"},
         {"Do not hesitate to call me.", 0, "遠慮なく私に電話しなさい。"},
@@ -699,6 +699,18 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"We are pleased to inform you that the shop is open.", 0,
          "私たちは、店が開いていることをお知らせする。"},
         {"Please find enclosed the invoice.", 0, "送り状を同封したので確認してください。"},
+        // A polite command of a verb of informing, confirming or contacting asks
+        // with its honorific stem; a prohibition and the plain style keep て.
+        {"Please confirm the date.", kPolite, "日付をご確認ください。"},
+        {"Please confirm the date.", 0, "日付を確認してください。"},
+        {"Let us know.", kPolite, "お知らせください。"},
+        {"Please contact the shop.", kPolite, "店にご連絡ください。"},
+        {"Do not contact the shop.", kPolite, "店に連絡しないでください。"},
+        {"She confirmed the date.", kPolite, "彼女は、日付を確認しました。"},
+        {"If you have any questions, please let us know.", kPolite,
+         "何か質問があれば、お知らせください。"},
+        {"Please find attached the invoice.", kPolite,
+         "送り状を添付しましたので、ご確認ください。"},
         // Arrangements, rules and data are changed with 変更する; anything else 変える.
         {"They changed the rules.", 0, "彼らは、規則を変更した。"},
         {"The war changed the country.", 0, "戦争は、国を変えた。"},
