@@ -682,7 +682,12 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // An infinitive of purpose beside a verb: ために.
         {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
-        {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
+        // The speaker's polite wish is humble: an action one thinks to do, a
+        // thing one receives.
+        {"I would like to buy a car.", kPolite, "私は、車を買いたいと思います。"},
+        {"I would like to read the book.", kPolite, "私は、本を読みたいと思います。"},
+        {"I would like a map.", kPolite, "私は、地図をいただきたいです。"},
+        {"I would like a map.", 0, "私は、地図が欲しい。"},
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
         // The closing formula says its writer as a whole, without 私は.
