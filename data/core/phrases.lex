@@ -66,10 +66,12 @@ excuse me
 = prv:::: {すみません}
 I am sorry
 (n)
-= prv:::: {すみません}
+= prv:::: {すまない}
+= prv:::POLITE: {すみません}
 I'm sorry
 (n)
-= prv:::: {すみません}
+= prv:::: {すまない}
+= prv:::POLITE: {すみません}
 I am afraid
 (adv)
 = av1:::: {残念ながら}
@@ -78,19 +80,19 @@ I'm afraid
 = av1:::: {残念ながら}
 sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 I am sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 I'm sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 sorry for the delay
 (n)
-= prv:::: {遅くなってすみません}
+= prv:::: {遅くなってすまない}
 = prv:::POLITE: {遅くなり申し訳ありません}
 pardon me
 (n)

@@ -891,6 +891,10 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
+        // An apology is plain すまない, politely すみません.
+        {"I'm sorry.", 0, "すまない。"},
+        {"I'm sorry.", kPolite, "すみません。"},
+        {"Sorry for the delay.", 0, "遅くなってすまない。"},
         // A formula of conversation that is a question or a request.
         {"Have you got a minute?", 0, "ちょっと時間があるか。"},
         {"Have you got a minute?", kPolite, "少しお時間よろしいですか。"},
