@@ -847,6 +847,7 @@ certain
 name
 (n,0)
 = nous:::WORD: {名前}
+=$nous:::WORD,POLITE: {お名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
 =@it2::::I{名付ける} [QN]{に}[ON]{と}
@@ -1084,6 +1085,7 @@ family
 (n,0)
 = nous:::FAMILY: {家族}
 = nous:::FAMILY: {一家}
+=$nous:::FAMILY,POLITE: {ご家族}
 obtain
 (v,0000)
 = it1::::I{得る} [ON]{を}
@@ -1538,6 +1540,7 @@ order
 = nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
+=$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
 =@it1::::X{注文する} [ON<MATTER>]{を}
@@ -2385,6 +2388,7 @@ reply
 = ii1::::X{返事をする}
 (n,0)
 =@nous:::SPEECH: {返事}
+=$nous:::SPEECH,POLITE: {お返事}
 rifle
 (n,0)
 = nous:::WEAPON: {ライフル}
@@ -2474,6 +2478,7 @@ letter
 (n,0)
 = nous:::LETTER: {手紙}
 = nous:::WORD: {文字}
+=$nous:::LETTER,POLITE: {お手紙}
 limit
 (n,0)
 = nous:::QUANTITY: {限界}
@@ -2997,6 +3002,7 @@ address
 (n,0)
 = nous:::LOCATION: {住所}
 = nous:::SPEECH: {演説}
+=$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{に}
@@ -3300,6 +3306,7 @@ organization
 payment
 (n,0)
 = nous:::FUNDS: {支払い}
+=$nous:::FUNDS,POLITE: {お支払い}
 reaction
 (n,0)
 = nous:::ACTION: {反応}
@@ -5632,6 +5639,7 @@ occurrence
 opinion
 (n,0)
 = nous:::OPINION: {意見}
+=$nous:::OPINION,POLITE: {ご意見}
 pale
 (a,00)
 = adj::::A{青白い}

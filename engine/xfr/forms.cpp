@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -444,21 +445,57 @@ void category_flags(int n) {
         flags_push_down(n, POLITE);
 }
 
-// The honorific stem of w's verb for a request: the text of the sense after
-// the chosen one when that sense carries the plain feature POLITE (知らせる:
-// お知らせ, 確認する: ご確認). Null when there is none.
-const char* honorific_stem(const TransferWord* w) {
+// The honorific text of w: the first later sense of its record that carries
+// the chosen sense's features and then the plain feature POLITE (a verb's stem
+// for a request, 知らせる: お知らせ; the hearer's thing, 手紙: お手紙). Null
+// when there is none.
+const char* honorific_text(const TransferWord* w) {
     int polite = cname_code("POLITE");
-    if (polite <= 0 || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase ||
-        w->conjType == 0 || w->equivRecord + 2 * ENT_SENSE_SIZE > w->frameSlots)
+    if (polite <= 0 || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase)
         return nullptr;
-    SenseRecord sense;
-    ent_get_sense(w->equivRecord + ENT_SENSE_SIZE, &sense);
     long lists = (reinterpret_cast<const uint8_t*>(w->textBase) - w->frameValues) / 2;
-    for (int k = 0; k < sense.featureCount && sense.firstFeature + k < lists; ++k)
-        if (rec_get_list(w->frameValues, sense.firstFeature + k) == polite)
+    auto feature = [&](const SenseRecord& s, int k) {
+        return s.firstFeature + k < lists ? rec_get_list(w->frameValues, s.firstFeature + k) : -1;
+    };
+    SenseRecord chosen, sense;
+    ent_get_sense(w->equivRecord, &chosen);
+    for (const uint8_t* at = w->equivRecord + ENT_SENSE_SIZE; at + ENT_SENSE_SIZE <= w->frameSlots;
+         at += ENT_SENSE_SIZE) {
+        ent_get_sense(at, &sense);
+        if (sense.featureCount != chosen.featureCount + 1 ||
+            feature(sense, chosen.featureCount) != polite)
+            continue;
+        bool same = true;
+        for (int k = 0; k < chosen.featureCount; ++k)
+            same = same && feature(sense, k) == feature(chosen, k);
+        if (same)
             return w->textBase + sense.equivalent;
+    }
     return nullptr;
+}
+
+// In the polite style the hearer's thing takes its honorific form where the
+// lexicon gives one (your letter: お手紙, your family: ご家族); "thank you
+// for your" holds its object's possessive itself. The object of a command
+// asked with てください stays plain, as the plain verb form does (名前を書いて
+// ください); one asked with an honorific stem takes it (ご注文をご確認ください).
+void honorific_noun(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* governor = xfr_word_at(xfr_at(n).parent);
+    if (!w || w->wordClass != 4 || !(xfr_unit_flags() & UNIT_POLITE) ||
+        (governor && governor->conjType != 0 && (governor->equivFlags & IMPERATIVE)))
+        return;
+    bool hearers = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* a = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        hearers = hearers || (a && xfr_pos_is(a, "pad") && a->textBase &&
+                              strcasecmp(a->textBase, "your") == 0);
+    }
+    const TransferWord* verb = xfr_is(n, "O") ? xfr_word_at(xfr_at(n).parent) : nullptr;
+    size_t length = verb && verb->textBase ? std::strlen(verb->textBase) : 0;
+    hearers = hearers || (length > 5 && strcasecmp(verb->textBase + length - 5, " your") == 0);
+    if (const char* text = hearers ? honorific_text(w) : nullptr)
+        w->equivText = text;
 }
 
 // A command in the polite style whose verb has an honorific stem asks with
@@ -466,10 +503,10 @@ const char* honorific_stem(const TransferWord* w) {
 // ください); other verbs keep てください, and a prohibition its own form.
 void honorific_request(int n) {
     TransferWord* w = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
-    if (!w || !(xfr_unit_flags() & UNIT_POLITE) ||
+    if (!w || w->conjType == 0 || !(xfr_unit_flags() & UNIT_POLITE) ||
         (w->equivFlags & (IMPERATIVE | POLITE | NEGATION)) != (IMPERATIVE | POLITE))
         return;
-    const char* stem = honorific_stem(w);
+    const char* stem = honorific_text(w);
     char text[GEN_TEXT_SIZE];
     if (!stem || std::snprintf(text, sizeof text, "%sください", stem) >= int(sizeof text))
         return;
@@ -545,8 +582,9 @@ void xfr_category_flags(int n) {
 void xfr_coordination_flags(int n) {
     xfr_post_order(n, coordination_flags);
 }
-void xfr_honorific_requests(int n) {
+void xfr_honorifics(int n) {
     xfr_post_order(n, honorific_request);
+    xfr_post_order(n, honorific_noun);
 }
 
 void xfr_joined_sentences(int root) {

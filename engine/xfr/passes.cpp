@@ -526,5 +526,5 @@ void xfr_run_passes(int unitFlags) {
     xfr_category_flags(0);
     xfr_coordination_flags(0);
     xfr_particles(0);
-    xfr_honorific_requests(0);
+    xfr_honorifics(0);
 }

@@ -699,7 +699,14 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"It was nice to see you.", 0, "それは、会えてうれしかった。"},
         // Thanks leave the hearer's possessive out and take their polite sense.
         {"Thank you for your letter.", 0, "手紙をありがとう。"},
-        {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
+        {"Thank you for your letter.", kPolite, "お手紙をありがとうございます。"},
+        // The hearer's thing is honorific in the polite style, but not the
+        // object of a command asked with てください.
+        {"I received your letter.", kPolite, "私は、あなたのお手紙を受け取りました。"},
+        {"I received your letter.", 0, "私は、あなたの手紙を受け取った。"},
+        {"He received my letter.", kPolite, "彼は、私の手紙を受け取りました。"},
+        {"Write your name.", kPolite, "あなたの名前を書いてください。"},
+        {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
         {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
         {"We are pleased to inform you that the shop is open.", 0,
          "私たちは、店が開いていることをお知らせする。"},
