@@ -390,6 +390,7 @@ put
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
+= it1::::X{変更する} [ON<PLAN,METHOD,RULE,WORD,TONGUE,DAY,MEETING>]{を}
 = ii1::::R{変わる}
 (n,0)
 =@nous:::CHANGE: {変化}
@@ -847,6 +848,7 @@ certain
 name
 (n,0)
 = nous:::WORD: {名前}
+=$nous:::WORD,POLITE: {お名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
 =@it2::::I{名付ける} [QN]{に}[ON]{と}
@@ -1087,6 +1089,7 @@ family
 (n,0)
 = nous:::FAMILY: {家族}
 = nous:::FAMILY: {一家}
+=$nous:::FAMILY,POLITE: {ご家族}
 obtain
 (v,0000)
 = it1::::I{得る} [ON]{を}
@@ -1541,6 +1544,7 @@ order
 = nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
+=$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
 =@it1::::X{注文する} [ON<MATTER>]{を}
@@ -2389,6 +2393,7 @@ reply
 = ii1::::X{返事をする}
 (n,0)
 =@nous:::SPEECH: {返事}
+=$nous:::SPEECH,POLITE: {お返事}
 rifle
 (n,0)
 = nous:::WEAPON: {ライフル}
@@ -2478,6 +2483,7 @@ letter
 (n,0)
 = nous:::LETTER: {手紙}
 = nous:::WORD: {文字}
+=$nous:::LETTER,POLITE: {お手紙}
 limit
 (n,0)
 = nous:::QUANTITY: {限界}
@@ -3001,6 +3007,7 @@ address
 (n,0)
 = nous:::LOCATION: {住所}
 = nous:::SPEECH: {演説}
+=$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{に}
@@ -3304,6 +3311,7 @@ organization
 payment
 (n,0)
 = nous:::FUNDS: {支払い}
+=$nous:::FUNDS,POLITE: {お支払い}
 reaction
 (n,0)
 = nous:::ACTION: {反応}
@@ -3613,6 +3621,7 @@ contact
 = nous:::SPEECH: {連絡}
 (v,0000)
 =@it1::::X{連絡する} [ON]{に}
+=$it1:::POLITE:0{ご連絡} [ON]{に}
 ear
 (n,0)
 = nous:::HEAD_PART: {耳}
@@ -3717,6 +3726,7 @@ equal
 inform
 (v,0000)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 lieutenant
 (n,0)
 = nous:::SOLDIER: {中尉}
@@ -5634,6 +5644,7 @@ occurrence
 opinion
 (n,0)
 = nous:::OPINION: {意見}
+=$nous:::OPINION,POLITE: {ご意見}
 pale
 (a,00)
 = adj::::A{青白い}
@@ -6719,6 +6730,7 @@ compel
 confirm
 (v,0000)
 = it1::::X{確認する} [ON]{を}
+=$it1:::POLITE:0{ご確認} [ON]{を}
 detailed
 (a)
 = adj::::V{詳細な}

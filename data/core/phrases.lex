@@ -66,10 +66,12 @@ excuse me
 = prv:::: {すみません}
 I am sorry
 (n)
-= prv:::: {すみません}
+= prv:::: {すまない}
+= prv:::POLITE: {すみません}
 I'm sorry
 (n)
-= prv:::: {すみません}
+= prv:::: {すまない}
+= prv:::POLITE: {すみません}
 I am afraid
 (adv)
 = av1:::: {残念ながら}
@@ -78,19 +80,19 @@ I'm afraid
 = av1:::: {残念ながら}
 sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 I am sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 I'm sorry for the late reply
 (n)
-= prv:::: {返事が遅くなってすみません}
+= prv:::: {返事が遅くなってすまない}
 = prv:::POLITE: {返信が遅くなり申し訳ありません}
 sorry for the delay
 (n)
-= prv:::: {遅くなってすみません}
+= prv:::: {遅くなってすまない}
 = prv:::POLITE: {遅くなり申し訳ありません}
 pardon me
 (n)
@@ -194,16 +196,19 @@ no problem
 that sounds good
 (n)
 = prv:::: {それはいいね}
+= prv:::POLITE: {それはいいですね}
 sounds good
 (n)
 = prv:::: {いいね}
+= prv:::POLITE: {いいですね}
 what do you do
 (n)
 = prv:::: {あなたの仕事は何}
 = prv:::POLITE: {お仕事は何です}
 I hope you are well
 (n)
-= prv:::: {お元気のことと存じます}
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
 just a moment
 (n)
 = prv:::: {少々お待ちください}
@@ -297,11 +302,15 @@ make sure
 let me know
 (v,9999,let me know,let me know,lets me know,letting me know)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 = ii1::::I{知らせる}
+=$ii1:::POLITE:0{お知らせ}
 let us know
 (v,9999,let us know,let us know,lets us know,letting us know)
 = it1::::I{知らせる} [ON]{を}
+=$it1:::POLITE:0{お知らせ} [ON]{を}
 = ii1::::I{知らせる}
+=$ii1:::POLITE:0{お知らせ}
 turn on
 (v,9999,turned on,turned on,turns on,turning on)
 = it1::::I{つける} [ON]{を}
@@ -1656,6 +1665,7 @@ is pleased to inform you
 find attached
 (v,iiii)
 = it1::::X{添付したので確認する} [ON]{を}
+=$it1:::POLITE:0{添付しましたので、ご確認} [ON]{を}
 is made of
 (v,ssss)
 = vt1s:R:::I{作られる} [ON]{で}
@@ -1862,3 +1872,80 @@ say that again
 say it again
 (v,9999,said it again,said it again,says it again,saying it again)
 = ii1::::W{もう一度言う}
+
+
+# Letters and e-mail: the opening and closing formulas of a letter, said as a
+# whole (the writer is their subject, which Japanese leaves out), and the
+# formulas of conversation that ask or answer politely.
+find enclosed
+(v,iiii)
+= it1::::X{同封したので確認する} [ON]{を}
+=$it1:::POLITE:0{同封しましたので、ご確認} [ON]{を}
+thank you for your quick reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thank you for your prompt reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thank you for your quick response
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+thanks for your quick reply
+(n)
+= prv:::: {早速の返事をありがとう}
+= prv:::POLITE: {早速のご返信ありがとうございます}
+I hope you are doing well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I hope this email finds you well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I hope this letter finds you well
+(n)
+= prv:::: {あなたが元気でいることを願っている}
+= prv:::POLITE: {お元気のことと存じます}
+I look forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+I am looking forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+I'm looking forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+We look forward to hearing from you
+(n)
+= prv:::: {返事を楽しみに待っている}
+= prv:::POLITE: {お返事をお待ちしております}
+nice to see you
+(n)
+= prv:::: {会えてうれしい}
+= prv:::POLITE: {お会いできてうれしいです}
+(a)
+=@adj::::A{会えてうれしい}
+good to see you
+(n)
+= prv:::: {会えてうれしい}
+= prv:::POLITE: {お会いできてうれしいです}
+(a)
+=@adj::::A{会えてうれしい}
+let me think about it
+(n)
+= prv:::: {少し考えさせてほしい}
+= prv:::POLITE: {少し考えさせてください}
+do you have a minute
+(n)
+= prv:::: {ちょっと時間がある}
+= prv:::POLITE: {少しお時間よろしいです}
+have you got a minute
+(n)
+= prv:::: {ちょっと時間がある}
+= prv:::POLITE: {少しお時間よろしいです}

@@ -2,10 +2,16 @@
 // questions) to the word that shows them in Japanese.
 #include "engine/xfr/passes.h"
 
+#include "engine/pos/cname.h"
+#include "engine/stages/generate.h"
 #include "engine/stages/services.h"
+#include "server/dict/record.h"
+#include "server/entry/layout.h"
 
 #include <strings.h>
 
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -462,6 +468,79 @@ void category_flags(int n) {
         flags_push_down(n, POLITE);
 }
 
+// The honorific text of w: the first later sense of its record that carries
+// the chosen sense's features and then the plain feature POLITE (a verb's stem
+// for a request, 知らせる: お知らせ; the hearer's thing, 手紙: お手紙). Null
+// when there is none.
+const char* honorific_text(const TransferWord* w) {
+    int polite = cname_code("POLITE");
+    if (polite <= 0 || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase)
+        return nullptr;
+    long lists = (reinterpret_cast<const uint8_t*>(w->textBase) - w->frameValues) / 2;
+    auto feature = [&](const SenseRecord& s, int k) {
+        return s.firstFeature + k < lists ? rec_get_list(w->frameValues, s.firstFeature + k) : -1;
+    };
+    SenseRecord chosen, sense;
+    ent_get_sense(w->equivRecord, &chosen);
+    for (const uint8_t* at = w->equivRecord + ENT_SENSE_SIZE; at + ENT_SENSE_SIZE <= w->frameSlots;
+         at += ENT_SENSE_SIZE) {
+        ent_get_sense(at, &sense);
+        if (sense.featureCount != chosen.featureCount + 1 ||
+            feature(sense, chosen.featureCount) != polite)
+            continue;
+        bool same = true;
+        for (int k = 0; k < chosen.featureCount; ++k)
+            same = same && feature(sense, k) == feature(chosen, k);
+        if (same)
+            return w->textBase + sense.equivalent;
+    }
+    return nullptr;
+}
+
+// In the polite style the hearer's thing takes its honorific form where the
+// lexicon gives one (your letter: お手紙, your family: ご家族); "thank you
+// for your" holds its object's possessive itself. The object of a command
+// asked with てください stays plain, as the plain verb form does (名前を書いて
+// ください); one asked with an honorific stem takes it (ご注文をご確認ください).
+void honorific_noun(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* governor = xfr_word_at(xfr_at(n).parent);
+    if (!w || w->wordClass != 4 || !(xfr_unit_flags() & UNIT_POLITE) ||
+        (governor && governor->conjType != 0 && (governor->equivFlags & IMPERATIVE)))
+        return;
+    bool hearers = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* a = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        hearers = hearers || (a && xfr_pos_is(a, "pad") && a->textBase &&
+                              strcasecmp(a->textBase, "your") == 0);
+    }
+    const TransferWord* verb = xfr_is(n, "O") ? xfr_word_at(xfr_at(n).parent) : nullptr;
+    size_t length = verb && verb->textBase ? std::strlen(verb->textBase) : 0;
+    hearers = hearers || (length > 5 && strcasecmp(verb->textBase + length - 5, " your") == 0);
+    if (const char* text = hearers ? honorific_text(w) : nullptr)
+        w->equivText = text;
+}
+
+// A command in the polite style whose verb has an honorific stem asks with
+// the stem and ください, as a letter or a shop does (お知らせください, ご確認
+// ください); other verbs keep てください, and a prohibition its own form.
+void honorific_request(int n) {
+    TransferWord* w = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    if (!w || w->conjType == 0 || !(xfr_unit_flags() & UNIT_POLITE) ||
+        (w->equivFlags & (IMPERATIVE | POLITE | NEGATION)) != (IMPERATIVE | POLITE))
+        return;
+    const char* stem = honorific_text(w);
+    char text[GEN_TEXT_SIZE];
+    if (!stem || std::snprintf(text, sizeof text, "%sください", stem) >= int(sizeof text))
+        return;
+    const char* made = pool_text(pool_add(text));
+    if (!made)
+        return;
+    w->equivText = made;
+    w->conjType = 0;
+    w->equivFlags &= ~(IMPERATIVE | POLITE);
+}
+
 void coordination_flags(int n) {
     uint32_t own = xfr_at(n).formFlags & 0xF0;
     int group = xfr_at(n).parent;
@@ -528,6 +607,10 @@ void xfr_category_flags(int n) {
 }
 void xfr_coordination_flags(int n) {
     xfr_post_order(n, coordination_flags);
+}
+void xfr_honorifics(int n) {
+    xfr_post_order(n, honorific_request);
+    xfr_post_order(n, honorific_noun);
 }
 
 void xfr_joined_sentences(int root) {

@@ -559,4 +559,5 @@ void xfr_run_passes(int unitFlags) {
     xfr_category_flags(0);
     xfr_coordination_flags(0);
     xfr_particles(0);
+    xfr_honorifics(0);
 }

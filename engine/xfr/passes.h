@@ -80,6 +80,7 @@ void xfr_noun_phrases(int n);
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);
+void xfr_honorifics(int n);  // after the particles, which read the command
 
 // How a main clause ends when a conjunction joins the next one to it: the
 // particle after its predicate and the predicate's form letter (and: て;

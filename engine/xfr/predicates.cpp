@@ -301,9 +301,29 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
     xfr_take_clause(n, verb, clause);
 }
 
+// would like said by the speaker in the polite style asks humbly: a thing is
+// received, いただきたい (水をいただきたいです), an action is a wish one
+// thinks, たいと思う (車を買いたいと思います).
+bool humble_wish(int n, TransferWord* like) {
+    constexpr int UNIT_POLITE = 0x8;
+    int subject = node_child(n, 'S');
+    if (!xfr_head_is(like, "would like") || !(xfr_unit_flags() & UNIT_POLITE) ||
+        !(xfr_head_is(xfr_word_at(subject), "I") || xfr_head_is(xfr_word_at(subject), "we")))
+        return false;
+    int clause = node_child(n, '5'), object = node_child(n, 'O');
+    if (xfr_valid(clause)) {
+        fuse_infinitive(n, clause, "たいと思", 'W', 0);
+    } else if (xfr_valid(object)) {
+        like->equivText = "いただきた";
+        xfr_at(object).particle = int16_t(pool_add("!を"));  // over the slot text が
+    }
+    return true;
+}
+
 void desire(int n) {
-    const TransferWord* want = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !(xfr_head_is(want, "want") || xfr_head_is(want, "would like")))
+    TransferWord* want = xfr_word_at(n);
+    if (!xfr_is(n, "V") || !(xfr_head_is(want, "want") || xfr_head_is(want, "would like")) ||
+        humble_wish(n, want))
         return;
     // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
     bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));

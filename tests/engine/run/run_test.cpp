@@ -724,7 +724,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // Letters and e-mail.
         {"Please sit down.", 0, "座ってください。"},
         {"Sit down, please.", 0, "座ってください。"},
-        {"Please let me know.", kPolite, "知らせてください。"},
+        {"Please let me know.", kPolite, "お知らせください。"},
         {"Please do not hesitate to contact us.", 0, "遠慮なく連絡してください。"},
         {"Please do not hesitate to contact us.", kPolite, "お気軽にご連絡ください。"},
         {"Do not hesitate to call me.", 0, "遠慮なく私に電話しなさい。"},
@@ -739,15 +739,50 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // An infinitive of purpose beside a verb: ために.
         {"We came to help you.", 0, "私たちは、あなたを助けるために来た。"},
         {"I would like to buy a car.", 0, "私は、車を買いたい。"},
-        {"I would like to buy a car.", kPolite, "私は、車を買いたいです。"},
+        // The speaker's polite wish is humble: an action one thinks to do, a
+        // thing one receives.
+        {"I would like to buy a car.", kPolite, "私は、車を買いたいと思います。"},
+        {"I would like to read the book.", kPolite, "私は、本を読みたいと思います。"},
+        {"I would like a map.", kPolite, "私は、地図をいただきたいです。"},
+        {"I would like a map.", 0, "私は、地図が欲しい。"},
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
-        {"I look forward to hearing from you.", 0, "私は、返事を楽しみに待っている。"},
+        // The closing formula says its writer as a whole, without 私は.
+        {"I look forward to hearing from you.", 0, "返事を楽しみに待っている。"},
+        {"We look forward to hearing from you.", kPolite, "お返事をお待ちしております。"},
+        {"I hope this letter finds you well.", 0, "あなたが元気でいることを願っている。"},
+        {"I hope you are well.", kPolite, "お元気のことと存じます。"},
+        // As an adjective the formula takes the tense of its clause.
+        {"It was nice to see you.", 0, "それは、会えてうれしかった。"},
         // Thanks leave the hearer's possessive out and take their polite sense.
         {"Thank you for your letter.", 0, "手紙をありがとう。"},
-        {"Thank you for your letter.", kPolite, "手紙をありがとうございます。"},
+        {"Thank you for your letter.", kPolite, "お手紙をありがとうございます。"},
+        // The hearer's thing is honorific in the polite style, but not the
+        // object of a command asked with てください.
+        {"I received your letter.", kPolite, "私は、あなたのお手紙を受け取りました。"},
+        {"I received your letter.", 0, "私は、あなたの手紙を受け取った。"},
+        {"He received my letter.", kPolite, "彼は、私の手紙を受け取りました。"},
+        {"Write your name.", kPolite, "あなたの名前を書いてください。"},
+        {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
+        {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
         {"We are pleased to inform you that the shop is open.", 0,
          "私たちは、店が開いていることをお知らせする。"},
+        {"Please find enclosed the invoice.", 0, "送り状を同封したので確認してください。"},
+        // A polite command of a verb of informing, confirming or contacting asks
+        // with its honorific stem; a prohibition and the plain style keep て.
+        {"Please confirm the date.", kPolite, "日付をご確認ください。"},
+        {"Please confirm the date.", 0, "日付を確認してください。"},
+        {"Let us know.", kPolite, "お知らせください。"},
+        {"Please contact the shop.", kPolite, "店にご連絡ください。"},
+        {"Do not contact the shop.", kPolite, "店に連絡しないでください。"},
+        {"She confirmed the date.", kPolite, "彼女は、日付を確認しました。"},
+        {"If you have any questions, please let us know.", kPolite,
+         "何か質問があれば、お知らせください。"},
+        {"Please find attached the invoice.", kPolite,
+         "送り状を添付しましたので、ご確認ください。"},
+        // Arrangements, rules and data are changed with 変更する; anything else 変える.
+        {"They changed the rules.", 0, "彼らは、規則を変更した。"},
+        {"The war changed the country.", 0, "戦争は、国を変えた。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
         {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
@@ -1011,6 +1046,16 @@ TEST_F(RunUnit, SentenceWordsTakeTheirPoliteTextInThePoliteStyle) {
         // Without a polite sense the one text serves both styles.
         {"Excuse me.", kPolite, "すみません。"},
         {"Hello.", kPolite, "こんにちは。"},
+        // An apology is plain すまない, politely すみません.
+        {"I'm sorry.", 0, "すまない。"},
+        {"I'm sorry.", kPolite, "すみません。"},
+        {"Sorry for the delay.", 0, "遅くなってすまない。"},
+        // A formula of conversation that is a question or a request.
+        {"Have you got a minute?", 0, "ちょっと時間があるか。"},
+        {"Have you got a minute?", kPolite, "少しお時間よろしいですか。"},
+        {"What do you do?", 0, "あなたの仕事は何か。"},
+        {"Don't worry about it.", kPolite, "気にしないでください。"},
+        {"Good to see you.", kPolite, "お会いできてうれしいです。"},
         // Before a clause, which takes the polite style of its own.
         {"Excuse me, he is a doctor.", kPolite, "すみません、彼は医者です。"},
     };
