@@ -352,6 +352,11 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // plan to + verb is what is planned (予定), in plan's tense; plan with
+        // an object stays 計画する.
+        {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
+        {"She planned to study abroad.", kPolite, "彼女は、留学する予定でした。"},
+        {"He plans a trip.", 0, "彼は、旅行を計画する。"},
         // Where a thing is put or kept is the verb's place with に, also
         // when the parse hangs it on the object: put in is 入れる, put on
         // stays 置く, keep in a place is 保管する (keep in a season is not).
@@ -730,8 +735,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊ぶな。"},
-        // A reason is no place: のために keeps its に beside a verb of action.
-        {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
+        // A reason or a purpose is no place: のために keeps its に beside a verb of action.
+        {"He worked for his family.", 0, "彼は、家族のために働いた。"},
         // Round amounts in figures are written in 万.
         {"The population is about 200,000.", 0, "人口は、約20万である。"},
         // An ordinal before a noun counted in order takes the noun's counter.
@@ -770,6 +775,27 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // People counted are 人 alone; the injured and the killed are said in the active.
         {"Three people were killed in the accident.", 0, "3人が事故で死亡した。"},
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
+        // What is closed is said by its kind: a road or a bridge, a school, a
+        // facility, anything else; the present and a door's past are the state.
+        {"The bridge was closed because of the wind.", 0, "橋は、風のため通行止めになった。"},
+        {"The schools were closed due to snow.", 0, "学校は、雪のため休校になった。"},
+        {"The library will be closed.", 0, "図書館は、休館する。"},
+        {"The shop is closed.", 0, "店は、閉まっている。"},
+        {"The door was closed.", 0, "ドアは、閉まっていた。"},
+        {"Call me for more information.", 0, "詳しくは私に電話しなさい。"},
+        // say in the present reports what someone holds (言っている); the
+        // past, will and a command keep their own form.
+        {"Experts say that prices will rise.", 0, "専門家は、価格が上がると言っている。"},
+        {"Experts say that prices will rise.", kPolite, "専門家は、価格が上がると言っています。"},
+        {"He will say that he is busy.", 0, "彼は、忙しいと言う。"},
+        {"Say that you are busy.", 0, "忙しいと言いなさい。"},
+        // Weather or a disaster that causes something: により and 起きる; anyone
+        // else causes it (引き起こす).
+        {"The storm caused floods.", 0, "嵐により、洪水が起きた。"},
+        {"The driver caused the accident.", 0, "運転手は、事故を引き起こした。"},
+        // A figure that drops goes down (下がる); a thing falls (落ちる).
+        {"Prices dropped.", 0, "価格は、下がった。"},
+        {"The apple dropped.", 0, "りんごは、落ちた。"},
     };
     expect_translations(cases);
 }
@@ -988,6 +1014,10 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"Five people came.", 0, "5人が来た。"},
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
+        // An organisation has its people as a family does (には…がいる).
+        {"The team has eleven players.", 0, "チームには、11人の選手がいる。"},
+        // percent agrees with the of-phrase after it (30 percent of them walk).
+        {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
