@@ -796,6 +796,14 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A figure that drops goes down (下がる); a thing falls (落ちる).
         {"Prices dropped.", 0, "価格は、下がった。"},
         {"The apple dropped.", 0, "りんごは、落ちた。"},
+        // A place on the noun of a prepositional phrase is where that noun is
+        // (の); a time there still goes with the verb.
+        {"A fire broke out in a hotel in the city center.", 0,
+         "火事が市の中心部のホテルで発生した。"},
+        {"He lives in a house in London.", 0, "彼は、ロンドンの家に住んでいる。"},
+        {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
+        // Thousands of, like many, brings in a new subject (が).
+        {"Thousands of people gathered in the square.", 0, "何千もの人々が広場に集まった。"},
     };
     expect_translations(cases);
 }
