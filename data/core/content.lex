@@ -814,7 +814,7 @@ body
 night
 (n,0)
 = nous:::IN_DAY: {夜}
-= nous:::UNIT,IN_DAY: {晩}
+= nous:::UNIT,TIME_UNIT: {晩}
 case
 (n,0)
 = nous:::EVENT: {場合}
@@ -5113,6 +5113,7 @@ failure
 foreign
 (a)
 = adj::::O{外国の}
+= adj::::O{外国人の} [SN<HUMAN>]
 goal
 (n,0)
 = nous:::PURPOSE: {目標}

@@ -804,6 +804,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
         // Thousands of, like many, brings in a new subject (が).
         {"Thousands of people gathered in the square.", 0, "何千もの人々が広場に集まった。"},
+        // foreign before people is 外国人の, before anything else 外国の.
+        {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
+        {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
     };
     expect_translations(cases);
 }
@@ -1030,6 +1033,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
+        // Nights counted are a length of time, as hours are: for writes nothing.
+        {"We stayed there for three nights.", 0, "私たちは、そこに3晩滞在した。"},
         {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
         {"It was a beautiful day.", 0, "それは、美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
