@@ -304,6 +304,24 @@ void noun_modifier_phrase(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// A counted length of time after a superlative is the span up to now that
+// it is the most of: the lowest level in ten years, 過去10年で一番低い水準.
+void span_of_superlative(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !text_is(w, "in") || !xfr_word_at(p) ||
+        !xfr_word_is_kind(xfr_word_at(n), {cname_code("TIME_UNIT")}))
+        return;
+    bool counted = false, superlative = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        counted = counted || (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"));
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        superlative = superlative || (xfr_is(c, "A") && (xfr_pos_is(xfr_word_at(c), "adz") ||
+                                                         xfr_pos_is(xfr_word_at(c), "az")));
+    if (counted && superlative)
+        xfr_at(n).preText = int16_t(xbuf_add("過去"));
+}
+
 // The age of a person or an animal is counted in 歳 and is the predicate
 // itself: 彼女は、30歳である (old with a measure in years, not 30年年をとって
 // いる). A thing's age (a building 100 years old) is no 歳.
@@ -407,6 +425,7 @@ void xfr_noun_phrases(int n) {
         calendar_time(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
+        span_of_superlative(k);
         age(k);
         dimension(k);
     });

@@ -783,6 +783,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The shop is closed.", 0, "店は、閉まっている。"},
         {"The door was closed.", 0, "ドアは、閉まっていた。"},
         {"Call me for more information.", 0, "詳しくは私に電話しなさい。"},
+        // A telephone number called is rung (電話する), with に.
+        {"Call 555-0123 for more information.", kPolite, "詳しくは555-0123に電話してください。"},
+        {"Call 911 now.", 0, "今911に電話しなさい。"},
         // say in the present reports what someone holds (言っている); the
         // past, will and a command keep their own form.
         {"Experts say that prices will rise.", 0, "専門家は、価格が上がると言っている。"},
@@ -1033,6 +1036,10 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
+        // A counted length of time after a superlative is the span up to now
+        // (過去); elsewhere in stays as it was.
+        {"It was the coldest winter in 50 years.", 0, "それは、過去50年で一番寒い冬だった。"},
+        {"This is the best book in the library.", 0, "これは、図書館で一番良い本である。"},
         // Nights counted are a length of time, as hours are: for writes nothing.
         {"We stayed there for three nights.", 0, "私たちは、そこに3晩滞在した。"},
         {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
