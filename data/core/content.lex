@@ -655,6 +655,7 @@ cause
 = nous:::CONDITION: {原因}
 (v,0000)
 =@it1::::S{引き起こす} [ON]{を}
+=@it1::::I{起きる} [SN<WEATHER,DISASTER>]{により}[ON]{が}
 happen
 (v,0000)
 = ii1::::R{起こる}
@@ -815,7 +816,7 @@ body
 night
 (n,0)
 = nous:::IN_DAY: {夜}
-= nous:::UNIT,IN_DAY: {晩}
+= nous:::UNIT,TIME_UNIT: {晩}
 case
 (n,0)
 = nous:::EVENT: {場合}
@@ -951,7 +952,7 @@ information
 = nouc:::INFORMATION: {情報}
 school
 (n,0)
-= nous:::FACILITY: {学校}
+= nous:::SCHOOL: {学校}
 = nous:::ASSOCIATION: {学派}
 fire
 (n,0)
@@ -1282,6 +1283,7 @@ drop
 (v,9909,dropped,dropped,dropping)
 = it1::::S{落とす} [ON]{を}
 = ii1::::I{落ちる}
+= ii1::::R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::LIQUID: {しずく}
 record
@@ -2928,7 +2930,7 @@ insist
 = ii1::::R{言い張る}
 percent
 (n,0)
-= nous:::UNIT,MEASURE: {パーセント}
+= nouc:::UNIT,MEASURE: {パーセント}
 refer
 (v,9909,referred,referred,referring)
 = ii1::::X{言及する}
@@ -5126,6 +5128,7 @@ failure
 foreign
 (a)
 = adj::::O{外国の}
+= adj::::O{外国人の} [SN<HUMAN>]
 goal
 (n,0)
 = nous:::PURPOSE: {目標}

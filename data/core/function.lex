@@ -355,9 +355,11 @@ were
 = bevc::::3{である}
 have
 (v,9990,had,had,has)
-# have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる).
+# have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる)
+# and for the people of an organisation (従業員がいる).
 = hav:R:::T{持つ} [ON]{を}
 = hav::::I{いる} [ON<FAMILY>]{が}
+= hav::::I{いる} [SN<ORGANIZATION>][ON<HUMAN>]{が}
 = hav::::R{ある} [ON<SPEECH,PROBLEM,IDEA,CHANCE,PLAN,PERIOD>]{が}
 do
 (v,9999,did,done,does,doing)

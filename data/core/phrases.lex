@@ -1033,7 +1033,7 @@ in spite of
 = pre:::: {にもかかわらず}
 because of
 (prep)
-= pre:::: {のために}
+= pre:::: {のため}
 instead of
 (prep)
 = pre:::: {の代わりに}
@@ -1042,7 +1042,7 @@ according to
 = pre:::: {によると}
 due to
 (prep)
-= pre:::: {のために}
+= pre:::: {のため}
 thanks to
 (prep)
 = pre:::: {のおかげで}
@@ -1949,3 +1949,43 @@ have you got a minute
 (n)
 = prv:::: {ちょっと時間がある}
 = prv:::POLITE: {少しお時間よろしいです}
+
+# News and numbers. A closure reported in the news is said by what is closed:
+# a road or a bridge 通行止めになる, a school 休校になる, a museum, a library or
+# another facility 休館する, anything else 閉まる; one headword per form of be,
+# as "was injured" has. The present, and the past of anything else, say the
+# state (閉まっている, 閉まっていた).
+# "for more information" sends the reader on: 詳しくは.
+for more information
+(adv)
+= av1:::: {詳しくは}
+is closed
+(v,ssss)
+= vi1s:R:::R{閉まる}
+= vi1s:R:::R{通行止めになる} [SN<ROUTE>]
+= vi1s:R:::R{休校になる} [SN<SCHOOL>]
+= vi1s:R:::X{休館する} [SN<FACILITY>]
+are closed
+(v,iiii)
+= vi1p:R:::R{閉まる}
+= vi1p:R:::R{通行止めになる} [SN<ROUTE>]
+= vi1p:R:::R{休校になる} [SN<SCHOOL>]
+= vi1p:R:::X{休館する} [SN<FACILITY>]
+was closed
+(v,cccc)
+= vi1c:R:::R{閉まる}
+= vi1c::::R{通行止めになる} [SN<ROUTE>]
+= vi1c::::R{休校になる} [SN<SCHOOL>]
+= vi1c::::X{休館する} [SN<FACILITY>]
+were closed
+(v,cccc)
+= vi1c:R:::R{閉まる}
+= vi1c::::R{通行止めになる} [SN<ROUTE>]
+= vi1c::::R{休校になる} [SN<SCHOOL>]
+= vi1c::::X{休館する} [SN<FACILITY>]
+be closed
+(v,iiii)
+= ii1::::R{閉まる}
+= ii1::::R{通行止めになる} [SN<ROUTE>]
+= ii1::::R{休校になる} [SN<SCHOOL>]
+= ii1::::X{休館する} [SN<FACILITY>]

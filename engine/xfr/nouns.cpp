@@ -318,17 +318,24 @@ void calendar_time(int n) {
 // changes: に and で become の (to: への), によって is による. After an object
 // the parse also hangs phrases that go with the verb (reads a book in the
 // library), and a subject after its verb is there-be's (a cat on the table):
-// both keep the postposition as it is.
+// both keep the postposition as it is. A place on the noun of another
+// prepositional phrase is where that noun is (in a hotel in the city center:
+// 市の中心部のホテルで), as nothing else there goes with the verb.
 void noun_modifier_phrase(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* head = xfr_word_at(p);
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (xfr_at(n).role != 'K' || !xfr_is(p, "S") || !head || head->wordClass != 4 || !w ||
-        !w->equivText || !*w->equivText || w->conjType != 0 || text_is(w, "of"))
+    if (xfr_at(n).role != 'K' || !head || head->wordClass != 4 || !w || !w->equivText ||
+        !*w->equivText || w->conjType != 0 || text_is(w, "of"))
+        return;
+    bool placeOnPhrase =
+        xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
+        xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")});
+    if (!placeOnPhrase && !xfr_is(p, "S"))
         return;
     const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
-    if (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
-        head->sourceStart > verb->sourceStart)
+    if (!placeOnPhrase && (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
+                           head->sourceStart > verb->sourceStart))
         return;
     struct Ending {
         const char* english;  // null: any
@@ -354,6 +361,24 @@ void noun_modifier_phrase(int n) {
     int at = xbuf_add(text.c_str());
     if (at >= 0)
         w->equivText = xbuf_text(at);
+}
+
+// A counted length of time after a superlative is the span up to now that
+// it is the most of: the lowest level in ten years, 過去10年で一番低い水準.
+void span_of_superlative(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !text_is(w, "in") || !xfr_word_at(p) ||
+        !xfr_word_is_kind(xfr_word_at(n), {cname_code("TIME_UNIT")}))
+        return;
+    bool counted = false, superlative = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        counted = counted || (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"));
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        superlative = superlative || (xfr_is(c, "A") && (xfr_pos_is(xfr_word_at(c), "adz") ||
+                                                         xfr_pos_is(xfr_word_at(c), "az")));
+    if (counted && superlative)
+        xfr_at(n).preText = int16_t(xbuf_add("過去"));
 }
 
 // The age of a person or an animal is counted in 歳 and is the predicate
@@ -461,6 +486,7 @@ void xfr_noun_phrases(int n) {
         calendar_time(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
+        span_of_superlative(k);
         age(k);
         dimension(k);
     });

@@ -511,6 +511,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_coordination_groups(0);
     xfr_negation_scope(0);
     xfr_present_passives(0);
+    xfr_present_sayings(0);
     xfr_auxiliaries(0);
     xfr_copulas(0);
     xfr_existence(0);

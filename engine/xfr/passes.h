@@ -26,6 +26,7 @@ void xfr_desires(int n);
 void xfr_intentions(int n);
 void xfr_activities(int n);
 void xfr_present_passives(int n);  // 英語は話されている
+void xfr_present_sayings(int n);   // 専門家は、…と言っている
 void xfr_reported_states(int n);
 // The perfect of auxiliary x on verb v read as experience (ever, never,
 // before, been to: ことがある) or as a completion just now (ところ): rewrites

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -476,6 +477,21 @@ void place_adverbs(int n) {
     }
 }
 
+// A telephone number called is rung: 555-0123に電話する, where call with any
+// other object the lexicon has not told apart stays 呼ぶ.
+void number_called(int n) {
+    TransferWord* call = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    int o = node_child(n, 'O');
+    const TransferWord* number = xfr_word_at(o);
+    if (!xfr_head_is(call, "call") || !call->equivText || std::strcmp(call->equivText, "呼") != 0 ||
+        !number || !number->textBase ||
+        !std::isdigit(static_cast<unsigned char>(number->textBase[0])))
+        return;
+    call->equivText = "電話";
+    call->conjType = uint8_t(rec_conj_type_of_letter('X'));
+    xfr_at(o).particle = int16_t(pool_add("!に"));  // over the slot text of を
+}
+
 // "too" right before a predicate adjective is the adjective's excess form:
 // its stem and すぎる, a verb of the 一段 type (この箱は、重すぎる; 部屋が暑すぎた
 // ので), with "too" writing nothing. "too" after the word it goes with is
@@ -702,5 +718,6 @@ void xfr_desires(int n) {
     xfr_post_order(n, ease);
     xfr_post_order(n, causative);
     xfr_post_order(n, giving);
+    xfr_post_order(n, number_called);
     xfr_post_order(n, place_adverbs);
 }

@@ -1,8 +1,9 @@
 // Tenses that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
-// (終えたところである), intention (勉強するつもりである) and supposition about
-// the future (終えているだろう); and the ている Japanese gives an activity in
-// progress (読書をしている) and a present passive (話されている).
+// (終えたところである), intention (勉強するつもりである), a plan (建てる予定で
+// ある) and supposition about the future (終えているだろう); and the ている
+// Japanese gives an activity in progress (読書をしている) and a present passive
+// (話されている).
 #include <strings.h>
 
 #include <cstring>
@@ -21,6 +22,7 @@ constexpr uint32_t INTENTION = 0x80;  // つもり
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
 constexpr uint32_t NODE_PAST = 0x10000;
 constexpr uint32_t NODE_PASSIVE = 0x2000;
+constexpr uint32_t NODE_IMPERATIVE = 0x400000;
 constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
 constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
@@ -85,6 +87,38 @@ void going_to(int n) {
     xfr_take_clause(n, verb, clause);
 }
 
+// plan to + verb is what is planned: the verb's terminal form and 予定, a
+// noun predicate (図書館を建てる予定である, 訪れる予定だった) that takes plan's
+// tense; the verb keeps its frame, so its objects keep their particles.
+void planned(int n) {
+    TransferWord* plan = xfr_word_at(n);
+    int clause = node_child(n, '5');
+    if (!xfr_valid(clause))
+        clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    TransferWord* act = xfr_word_at(verb);
+    if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
+        act->conjType == 0 || act->conjType > TYPE_LAST_VERB)
+        return;
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    text_copy(text, sizeof text, act->equivText);
+    int form = gen_form_of_letter('S');
+    uint8_t kept = 0;
+    if (gen_conjugate(act->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+        return;
+    size_t used = std::strlen(text);
+    text_copy(text + used, sizeof text - used, "予定");
+    int offset = xbuf_add(text);
+    if (offset < 0)
+        return;
+    act->equivText = xbuf_text(offset);
+    act->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    act->equivFlags = plan->equivFlags & ~PROGRESSIVE;
+    xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
+    xfr_at(n).word = xfr_at(verb).word;
+    xfr_take_clause(n, verb, clause);
+}
+
 // A state reported after a verb in the past (she said that she was tired)
 // is in the past by the English sequence of tenses only: Japanese gives it in
 // the present (疲れていると言った). An event keeps its past (行ったと言った).
@@ -102,6 +136,22 @@ void reported_state(int n) {
                  std::strncmp(w->posName, "bev", 3) == 0;
     if (state)
         xfr_at(v).formFlags &= ~NODE_PAST;
+}
+
+// say in the present with a that-clause reports what someone holds, as the
+// news quotes experts and reports: 回復すると言っている. A past, a modal or
+// another auxiliary over say keeps its own form (言った, 言うだろう), and so
+// does a command.
+void present_saying(int n) {
+    TransferWord* say = xfr_word_at(n);
+    if (!xfr_is(n, "V") || !xfr_head_is(say, "say") || say->conjType == 0 ||
+        node_child(n, '5') == XFR_NONE || (flags_of(n) & (NODE_PAST | NODE_IMPERATIVE)) ||
+        say->posClass == FORM_PAST)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "X"))
+            return;
+    say->equivFlags |= PROGRESSIVE;
 }
 
 // An activity in progress without an object is named by the noun of the
@@ -170,6 +220,10 @@ void xfr_present_passives(int n) {
     xfr_post_order(n, present_passive);
 }
 
+void xfr_present_sayings(int n) {
+    xfr_post_order(n, present_saying);
+}
+
 void xfr_activities(int n) {
     xfr_post_order(n, activity_in_progress);
 }
@@ -217,5 +271,8 @@ void xfr_future_supposition(int x, int v) {
 }
 
 void xfr_intentions(int n) {
-    xfr_post_order(n, going_to);
+    xfr_post_order(n, [](int v) {
+        going_to(v);
+        planned(v);
+    });
 }

@@ -386,6 +386,11 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // plan to + verb is what is planned (予定), in plan's tense; plan with
+        // an object stays 計画する.
+        {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
+        {"She planned to study abroad.", kPolite, "彼女は、留学する予定でした。"},
+        {"He plans a trip.", 0, "彼は、旅行を計画する。"},
         // Where a thing is put or kept is the verb's place with に, also
         // when the parse hangs it on the object: put in is 入れる, put on
         // stays 置く, keep in a place is 保管する (keep in a season is not).
@@ -850,8 +855,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Wash the dishes after dinner.", 0, "夕食の後で皿を洗いなさい。"},
         {"Read the letter before the meeting.", 0, "会議の前に手紙を読みなさい。"},
         {"Cats and dogs sleep.", 0, "猫と犬は、眠る。"},
-        // A reason is no place: のために keeps its に beside a verb of action.
-        {"The bridge was closed because of the wind.", 0, "橋は、風のために閉められた。"},
+        // A reason or a purpose is no place: のために keeps its に beside a verb of action.
+        {"He worked for his family.", 0, "彼は、家族のために働いた。"},
         // Round amounts in figures are written in 万.
         {"The population is about 200,000.", 0, "人口は、約20万である。"},
         // An ordinal before a noun counted in order takes the noun's counter.
@@ -890,6 +895,41 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // People counted are 人 alone; the injured and the killed are said in the active.
         {"Three people were killed in the accident.", 0, "3人が事故で死亡した。"},
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
+        // What is closed is said by its kind: a road or a bridge, a school, a
+        // facility, anything else; the present and a door's past are the state.
+        {"The bridge was closed because of the wind.", 0, "橋は、風のため通行止めになった。"},
+        {"The schools were closed due to snow.", 0, "学校は、雪のため休校になった。"},
+        {"The library will be closed.", 0, "図書館は、休館する。"},
+        {"The shop is closed.", 0, "店は、閉まっている。"},
+        {"The door was closed.", 0, "ドアは、閉まっていた。"},
+        {"Call me for more information.", 0, "詳しくは私に電話しなさい。"},
+        // A telephone number called is rung (電話する), with に.
+        {"Call 555-0123 for more information.", kPolite, "詳しくは555-0123に電話してください。"},
+        {"Call 911 now.", 0, "今911に電話しなさい。"},
+        // say in the present reports what someone holds (言っている); the
+        // past, will and a command keep their own form.
+        {"Experts say that prices will rise.", 0, "専門家は、価格が上がると言っている。"},
+        {"Experts say that prices will rise.", kPolite, "専門家は、価格が上がると言っています。"},
+        {"He will say that he is busy.", 0, "彼は、忙しいと言う。"},
+        {"Say that you are busy.", 0, "忙しいと言いなさい。"},
+        // Weather or a disaster that causes something: により and 起きる; anyone
+        // else causes it (引き起こす).
+        {"The storm caused floods.", 0, "嵐により、洪水が起きた。"},
+        {"The driver caused the accident.", 0, "運転手は、事故を引き起こした。"},
+        // A figure that drops goes down (下がる); a thing falls (落ちる).
+        {"Prices dropped.", 0, "価格は、下がった。"},
+        {"The apple dropped.", 0, "りんごは、落ちた。"},
+        // A place on the noun of a prepositional phrase is where that noun is
+        // (の); a time there still goes with the verb.
+        {"A fire broke out in a hotel in the city center.", 0,
+         "火事が市の中心部のホテルで発生した。"},
+        {"He lives in a house in London.", 0, "彼は、ロンドンの家に住んでいる。"},
+        {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
+        // Thousands of, like many, brings in a new subject (が).
+        {"Thousands of people gathered in the square.", 0, "何千もの人々が広場に集まった。"},
+        // foreign before people is 外国人の, before anything else 外国の.
+        {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
+        {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
     };
     expect_translations(cases);
 }
@@ -1181,10 +1221,20 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"Five people came.", 0, "5人が来た。"},
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
+        // An organisation has its people as a family does (には…がいる).
+        {"The team has eleven players.", 0, "チームには、11人の選手がいる。"},
+        // percent agrees with the of-phrase after it (30 percent of them walk).
+        {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
+        // A counted length of time after a superlative is the span up to now
+        // (過去); elsewhere in stays as it was.
+        {"It was the coldest winter in 50 years.", 0, "それは、過去50年で一番寒い冬だった。"},
+        {"This is the best book in the library.", 0, "これは、図書館で一番良い本である。"},
+        // Nights counted are a length of time, as hours are: for writes nothing.
+        {"We stayed there for three nights.", 0, "私たちは、そこに3晩滞在した。"},
         {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
         {"It was a beautiful day.", 0, "それは、美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
