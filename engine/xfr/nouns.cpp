@@ -5,6 +5,7 @@
 // subject, ages and sizes.
 #include <strings.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -253,6 +254,23 @@ void calendar_time(int n) {
         }
 }
 
+// A bare number up to 24 after at, by, until or till is an hour of the clock:
+// 6時までに着く, 5時まで待つ (by a number is no agent then: までに). Any other
+// number, or one with a unit, stays as it is.
+void clock_hour(int n) {
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (!marker || !xfr_clock_hour(n) ||
+        !(text_is(marker, "at") || text_is(marker, "by") || text_is(marker, "until") ||
+          text_is(marker, "till")))
+        return;
+    int at = xbuf_add((std::string(xfr_word_at(n)->equivText) + "時").c_str());
+    if (at < 0)
+        return;
+    xfr_word_at(n)->equivText = xbuf_text(at);
+    if (text_is(marker, "by"))
+        marker->equivText = "までに";
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -384,7 +402,61 @@ void dimension(int n) {
         }
 }
 
+// Whether the noun phrase n is "the" and its noun alone: no adjective,
+// possessor, relative clause or phrase after it (an of-phrase aside), which
+// would tell the thing apart by themselves; answers the article's node.
+int bare_the(int n) {
+    int article = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "A") && text_is(xfr_word_at(c), "the") && article == XFR_NONE)
+            article = c;
+        else if (xfr_at(c).role != 'K' || c != of_phrase(n))
+            return XFR_NONE;
+    }
+    return article;
+}
+
+// A thing that a statement (not a question: where is the station) opens with "the", one the reader
+// is to pick out from what came before, is pointed back to with その: a product, a piece of
+// furniture, a shop or building, a document or a work, a firm or a team, a
+// trip or a road (その店は9時に開く, その会社は1990年に設立された). Japanese
+// leaves bare what a setting makes known anyway: the vehicles one rides, the
+// parts of a building, machines, events, public bodies, nature, substances
+// and information (列車は, ドアは, 会議は, 政府は, 空は, 水は); and what the
+// noun phrase tells apart by itself (新しい空港は, 壁の絵は) or names as a
+// compound (会議室は). Before an of-phrase the owner takes it: その切符の値段.
+void known_thing(int n) {
+    int v = xfr_at(n).parent;
+    if (!xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "1") || xfr_asked(v) ||
+        bare_the(n) == XFR_NONE)
+        return;
+    int of = of_phrase(n);
+    int thing = of != XFR_NONE ? of : n;
+    int article = bare_the(thing);
+    const TransferWord* w = xfr_word_at(thing);
+    if (article == XFR_NONE || !w || w->wordClass != 4 || !w->textBase ||
+        std::strchr(w->textBase, ' ') || xfr_word_is_kind(w, {cname_code("FIXTURE")}) ||
+        !xfr_word_is_kind(w, {cname_code("OBJECT"), cname_code("BOOK"), cname_code("CLOTHING"),
+                              cname_code("FOOD"), cname_code("DOCUMENT"), cname_code("BUILDING"),
+                              cname_code("APPLIANCE"), cname_code("CLOCK"), cname_code("WORK"),
+                              cname_code("COMPANY"), cname_code("TEAM"), cname_code("TRAVEL"),
+                              cname_code("ROUTE")}))
+        return;
+    xfr_at(article).preText = int16_t(xbuf_add("その"));
+}
+
 }  // namespace
+
+bool xfr_clock_hour(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    if (!number || !xfr_pos_is(number, "num") || !number->equivText ||
+        xfr_at(n).firstChild != XFR_NONE)
+        return false;
+    const char* digits = number->equivText;
+    size_t length = std::strlen(digits);
+    return length > 0 && length <= 2 && std::strspn(digits, "0123456789") == length &&
+           std::atoi(digits) >= 1 && std::atoi(digits) <= 24;
+}
 
 void xfr_noun_phrases(int n) {
     xfr_post_order(n, [](int k) {
@@ -398,9 +470,11 @@ void xfr_noun_phrases(int n) {
         much_denied(k);
         bound_after_number(k);
         calendar_time(k);
+        clock_hour(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
         age(k);
         dimension(k);
+        known_thing(k);
     });
 }

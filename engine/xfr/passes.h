@@ -102,6 +102,10 @@ bool xfr_there_be(int n);
 // going, coming, arriving, gathering or putting, whose place takes に, not で.
 bool xfr_verb_of_place(const char* equivText);
 
+// Whether node n is a number that may name an hour of the clock: up to 24,
+// without a unit or a word of its own (at nine, by six).
+bool xfr_clock_hour(int n);
+
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).
 bool xfr_asks(int n);
