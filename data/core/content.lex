@@ -81,6 +81,7 @@ take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
+= it1::::C{持っていく} [ON<CONTAINER,CLOTHING,TOOL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
 = it1::::R{かかる} [ON<PERIOD>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
@@ -11696,7 +11697,7 @@ ticket
 = nous:::CARD: {チケット}
 umbrella
 (n,0)
-= nous:::OBJECT: {傘}
+= nous:::ACCESSORY: {傘}
 accident
 (n,0)
 = nous:::ACCIDENT: {事故}

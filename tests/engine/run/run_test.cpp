@@ -438,7 +438,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができるだろう。"},
         {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
-        {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
+        {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
         {"Could you help me?", kPolite, "私を助けていただけますか。"},
         {"Would you send me the report?", kPolite, "私に報告を送っていただけますか。"},
@@ -939,6 +939,13 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         // (と).
         {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
         {"He came with his friend.", 0, "彼は、友達と来た。"},
+        // on a wall, a door or a floor of a building is に, on anything else
+        // の上に; take a thing one carries is 持っていく.
+        {"The picture on the wall is old.", 0, "壁の絵は、古い。"},
+        {"The meeting room is on the third floor.", 0, "会議室は、3階にある。"},
+        {"The book is on the desk.", 0, "その本は、机の上にある。"},
+        {"She always takes an umbrella.", 0, "彼女は、いつも傘を持っていく。"},
+        {"Take the book from the shelf.", 0, "棚から本を取りなさい。"},
         // Beside a passive, with names what covers or fills the thing: で.
         {"The top of the mountain is covered with snow.", 0, "山の頂上は、雪で覆われている。"},
         {"The box was filled with water.", 0, "その箱は、水で満たされた。"},
