@@ -271,6 +271,26 @@ void clock_hour(int n) {
         marker->equivText = "までに";
 }
 
+// A length of time after for, counted in a unit of one kanji, takes 間: 10年間
+// 住んでいる, 3日間滞在した (10年, 3日 alone would also read as a year or a
+// date); 時間, 週間 and か月 end in their own.
+void length_of_time(int n) {
+    TransferWord* unit = xfr_word_at(n);
+    const TransferWord* marker =
+        xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (!text_is(marker, "for") || !unit || !unit->equivText || std::strlen(unit->equivText) != 2 ||
+        !(unit->equivText[0] & 0x80) || !xfr_word_is_kind(unit, {cname_code("TIME_UNIT")}))
+        return;
+    bool counted = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* a = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        counted = counted || (a && a->equivText && *a->equivText >= '0' && *a->equivText <= '9');
+    }
+    int at = counted ? xbuf_add((std::string(unit->equivText) + "間").c_str()) : -1;
+    if (at >= 0)
+        unit->equivText = xbuf_text(at);
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -471,6 +491,7 @@ void xfr_noun_phrases(int n) {
         bound_after_number(k);
         calendar_time(k);
         clock_hour(k);
+        length_of_time(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
         age(k);

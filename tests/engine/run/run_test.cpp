@@ -113,14 +113,15 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"I knew her.", kPolite, "私は、彼女を知っていました。"},
         {"I don't know him.", 0, "私は、彼を知らない。"},
         {"I didn't know that.", kPolite, "私は、それを知りませんでした。"},
-        // A length of time counts its unit (3日, 3時間) and takes no particle
-        // after for; a month is written with digits and takes に after in.
-        {"She stayed there for three days.", 0, "彼女は、そこに3日滞在した。"},
+        // A length of time counts its unit (3日間, 3時間; 間 after a unit of
+        // one kanji) and takes no particle after for; a month is written with digits and takes に
+        // after in.
+        {"She stayed there for three days.", 0, "彼女は、そこに3日間滞在した。"},
         {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
         {"I will go in June.", 0, "私は、6月に行く。"},
         // stay: 滞在する at a place or for a time, else 残る.
         {"We stayed at a hotel.", 0, "私たちは、ホテルに滞在した。"},
-        {"I stayed there for two days.", 0, "私は、そこに2日滞在した。"},
+        {"I stayed there for two days.", 0, "私は、そこに2日間滞在した。"},
         {"He came in May.", 0, "彼は、5月に来た。"},
         // Frequency before manner, both before the verb.
         {"He always comes early.", 0, "彼は、いつも早く来る。"},
@@ -302,7 +303,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // here and there: に where something is, lives or comes to, で
         // where something is done.
         {"Wait here.", kPolite, "ここで待ってください。"},
-        {"He has lived here for ten years.", 0, "彼は、ここに10年住んでいる。"},
+        {"He has lived here for ten years.", 0, "彼は、ここに10年間住んでいる。"},
         {"Put it here.", 0, "ここにそれを置きなさい。"},
         // ... the place named by at, in or on only: other prepositions keep
         // their own text.
