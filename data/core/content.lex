@@ -1730,6 +1730,7 @@ visit
 (v,0000)
 = it1::::X{訪問する} [ON]{を}
 = it1::::I{訪れる} [ON]{を}
+= it1::::I{訪ねる} [ON<HUMAN>]{を}
 (n,0)
 =@nous:::TRAVEL: {訪問}
 fill
@@ -1878,7 +1879,7 @@ office
 (n,0)
 = nous:::FACILITY: {事務所}
 = nous:::COMPANY: {会社}
-= nous:::JOB: {職務}
+=@nous:::JOB: {職務}
 ride
 (v,9900,rode,ridden)
 = it1::::R{乗る} [ON]{に}

@@ -227,7 +227,11 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I have the same color.", 0, "私は、同じ色を持っている。"},
         {"We stayed at home.", 0, "私たちは、家にいた。"},
         {"They are not at home.", 0, "彼らは、家にいない。"},
-        {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
+        {"I visited him last week.", 0, "私は、先週彼を訪ねた。"},
+        // visit a person is 訪ねる, a place 訪問する; at the office is the
+        // place (事務所), not the post held.
+        {"I visited Kyoto last year.", 0, "私は、去年京都を訪問した。"},
+        {"He is at the office.", 0, "彼は、事務所にいる。"},
         {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
