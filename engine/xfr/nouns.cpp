@@ -5,6 +5,7 @@
 // subject, ages and sizes.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -254,19 +255,32 @@ void calendar_time(int n) {
         }
 }
 
-// A bare number up to 24 after at, by, until or till is an hour of the clock:
-// 6時までに着く, 5時まで待つ (by a number is no agent then: までに). Any other
-// number, or one with a unit, stays as it is.
-void clock_hour(int n) {
+// A bare number after a preposition of time names a point in time: up to 24
+// after at, by, until or till an hour of the clock (6時までに着く, 5時まで待つ),
+// a four-digit number from 1000 to 2100 after since, until, till, by, before
+// or after a year (2010年以来, 2030年までに; a range from ... to stays as the
+// ranges pass writes it: 2001から2005まで). by before
+// either is the deadline (までに), no agent. Any other number, or one with a
+// unit, stays as it is.
+void time_number(int n) {
+    static constexpr const char* HOUR_AFTER[] = {"at", "by", "until", "till"};
+    static constexpr const char* YEAR_AFTER[] = {"since", "until", "till", "by", "before", "after"};
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (!marker || !xfr_clock_hour(n) ||
-        !(text_is(marker, "at") || text_is(marker, "by") || text_is(marker, "until") ||
-          text_is(marker, "till")))
-        return;
-    int at = xbuf_add((std::string(xfr_word_at(n)->equivText) + "時").c_str());
+    TransferWord* number = xfr_word_at(n);
+    auto after = [&](const auto& words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](const char* e) { return text_is(marker, e); });
+    };
+    const char* unit = xfr_clock_hour(n) && after(HOUR_AFTER) ? "時" : nullptr;
+    if (!unit && marker && number && xfr_pos_is(number, "num") && number->equivText &&
+        xfr_at(n).firstChild == XFR_NONE && std::strlen(number->equivText) == 4 &&
+        std::strspn(number->equivText, "0123456789") == 4 && std::atoi(number->equivText) >= 1000 &&
+        std::atoi(number->equivText) <= 2100 && after(YEAR_AFTER))
+        unit = "年";
+    int at = unit ? xbuf_add((std::string(number->equivText) + unit).c_str()) : -1;
     if (at < 0)
         return;
-    xfr_word_at(n)->equivText = xbuf_text(at);
+    number->equivText = xbuf_text(at);
     if (text_is(marker, "by"))
         marker->equivText = "までに";
 }
@@ -490,7 +504,7 @@ void xfr_noun_phrases(int n) {
         much_denied(k);
         bound_after_number(k);
         calendar_time(k);
-        clock_hour(k);
+        time_number(k);
         length_of_time(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);

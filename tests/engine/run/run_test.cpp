@@ -431,9 +431,12 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"It should arrive tomorrow.", kPolite, "それは、明日着くはずです。"},
         {"You should finish it by Friday.", 0, "あなたは、金曜日までにそれを終えるべきである。"},
         {"The rules should be explained to the staff.", 0, "規則は、職員に説明されるべきである。"},
-        // A bare number after at, by or until is an hour of the clock.
+        // A bare number after at, by or until is an hour of the clock, a
+        // four-digit one after since or by a year.
         {"I will wait until five.", 0, "私は、5時まで待つ。"},
         {"Come at six.", 0, "6時に来なさい。"},
+        {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
+        {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
