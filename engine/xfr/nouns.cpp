@@ -255,11 +255,28 @@ void calendar_time(int n) {
         }
 }
 
+// Whether node n is a bare four-digit number that may name a year (1000 to
+// 2100).
+bool year_number(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    const char* digits = number && xfr_pos_is(number, "num") ? number->equivText : nullptr;
+    return digits && xfr_at(n).firstChild == XFR_NONE && std::strlen(digits) == 4 &&
+           std::strspn(digits, "0123456789") == 4 && std::atoi(digits) >= 1000 &&
+           std::atoi(digits) <= 2100;
+}
+
+bool append_unit(TransferWord* number, const char* unit) {
+    int at = xbuf_add((std::string(number->equivText) + unit).c_str());
+    if (at >= 0)
+        number->equivText = xbuf_text(at);
+    return at >= 0;
+}
+
 // A bare number after a preposition of time names a point in time: up to 24
 // after at, by, until or till an hour of the clock (6時までに着く, 5時まで待つ),
 // a four-digit number from 1000 to 2100 after since, until, till, by, before
-// or after a year (2010年以来, 2030年までに; a range from ... to stays as the
-// ranges pass writes it: 2001から2005まで). by before
+// or after a year (2010年以来, 2030年までに; the ranges pass gives both ends of
+// from ... to their unit). by before
 // either is the deadline (までに), no agent. Any other number, or one with a
 // unit, stays as it is.
 void time_number(int n) {
@@ -271,16 +288,11 @@ void time_number(int n) {
         return std::any_of(std::begin(words), std::end(words),
                            [&](const char* e) { return text_is(marker, e); });
     };
-    const char* unit = xfr_clock_hour(n) && after(HOUR_AFTER) ? "時" : nullptr;
-    if (!unit && marker && number && xfr_pos_is(number, "num") && number->equivText &&
-        xfr_at(n).firstChild == XFR_NONE && std::strlen(number->equivText) == 4 &&
-        std::strspn(number->equivText, "0123456789") == 4 && std::atoi(number->equivText) >= 1000 &&
-        std::atoi(number->equivText) <= 2100 && after(YEAR_AFTER))
-        unit = "年";
-    int at = unit ? xbuf_add((std::string(number->equivText) + unit).c_str()) : -1;
-    if (at < 0)
+    const char* unit = xfr_clock_hour(n) && after(HOUR_AFTER) ? "時"
+                       : year_number(n) && after(YEAR_AFTER)  ? "年"
+                                                              : nullptr;
+    if (!unit || !append_unit(number, unit))
         return;
-    number->equivText = xbuf_text(at);
     if (text_is(marker, "by"))
         marker->equivText = "までに";
 }
@@ -490,6 +502,14 @@ bool xfr_clock_hour(int n) {
     size_t length = std::strlen(digits);
     return length > 0 && length <= 2 && std::strspn(digits, "0123456789") == length &&
            std::atoi(digits) >= 1 && std::atoi(digits) <= 24;
+}
+
+void xfr_time_range(int from, int to) {
+    const char* unit = xfr_clock_hour(from) && xfr_clock_hour(to) ? "時"
+                       : year_number(from) && year_number(to)     ? "年"
+                                                                  : nullptr;
+    if (unit && append_unit(xfr_word_at(from), unit))
+        append_unit(xfr_word_at(to), unit);
 }
 
 void xfr_noun_phrases(int n) {

@@ -437,6 +437,9 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"Come at six.", 0, "6時に来なさい。"},
         {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
         {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
+        // Both ends of a range of hours or of years take the unit.
+        {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
+        {"It costs from 10 to 20 dollars.", 0, "それは、10から20ドルまでかかる。"},
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
