@@ -1825,6 +1825,8 @@ highway
 sell
 (v,9900,sold,sold)
 = it1::::R{売る} [ON]{を}
+# A shop or a firm sells what it has for sale: 売っている.
+= it1:R:::R{売る} [SN<SHOP,COMPANY>][ON]{を}
 usually
 (adv)
 = av1:::: {たいてい}
