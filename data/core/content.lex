@@ -81,6 +81,7 @@ take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
+= it1::::C{持っていく} [ON<CONTAINER,CLOTHING,TOOL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
 = it1::::R{かかる} [ON<PERIOD>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
@@ -1739,6 +1740,7 @@ visit
 (v,0000)
 = it1::::X{訪問する} [ON]{を}
 = it1::::I{訪れる} [ON]{を}
+= it1::::I{訪ねる} [ON<HUMAN>]{を}
 (n,0)
 =@nous:::TRAVEL: {訪問}
 fill
@@ -1833,6 +1835,8 @@ highway
 sell
 (v,9900,sold,sold)
 = it1::::R{売る} [ON]{を}
+# A shop or a firm sells what it has for sale: 売っている.
+= it1:R:::R{売る} [SN<SHOP,COMPANY>][ON]{を}
 usually
 (adv)
 = av1:::: {たいてい}
@@ -1887,7 +1891,7 @@ office
 (n,0)
 = nous:::FACILITY: {事務所}
 = nous:::COMPANY: {会社}
-= nous:::JOB: {職務}
+=@nous:::JOB: {職務}
 ride
 (v,9900,rode,ridden)
 = it1::::R{乗る} [ON]{に}
@@ -11716,7 +11720,7 @@ ticket
 = nous:::CARD: {チケット}
 umbrella
 (n,0)
-= nous:::OBJECT: {傘}
+= nous:::ACCESSORY: {傘}
 accident
 (n,0)
 = nous:::ACCIDENT: {事故}

@@ -580,6 +580,7 @@ off
 on
 (prep)
 = pre:::on: {に} [ON]
+= pre:::on: {に} [ON<FIXTURE>]
 = pre:::on: {の上に} [ON<OBJECT>]
 onto
 (prep)

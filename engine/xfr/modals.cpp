@@ -18,22 +18,24 @@ constexpr uint32_t NODE_PAST = 0x10000, NODE_PROGRESSIVE = 0x4000, NODE_PASSIVE 
 constexpr int UNIT_POLITE = 0x8;
 constexpr uint32_t EQUIV_STATE = 0x2000;  // ている: live, know
 constexpr uint32_t EQUIV_NEGATION = 0x200;
-constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;  // なければならない
-constexpr uint32_t EQUIV_NEED = 0x100;            // 必要 (は)ない
-constexpr uint32_t EQUIV_POTENTIAL = 0x4000;      // 話せる
-constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;  // かもしれない
-constexpr uint32_t EQUIV_VOLITION = 0x400000;     // 開けよう, 開けましょう
-constexpr uint32_t EQUIV_TE = 0x2;                // the て form
+constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;    // なければならない
+constexpr uint32_t EQUIV_NEED = 0x100;              // 必要 (は)ない
+constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
+constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
+constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
+constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
+constexpr uint32_t EQUIV_TE = 0x2;                  // the て form
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
-constexpr uint32_t EQUIV_MODALS =
-    EQUIV_POTENTIAL | EQUIV_POSSIBILITY | 0x20000000 | 0x20 | EQUIV_OBLIGATION | REC_FLAG_FIELD;
+constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION | 0x20 |
+                                  EQUIV_OBLIGATION | REC_FLAG_FIELD;
 
 // Modal endings by their field number.
 enum Field : uint8_t {
     ABILITY = 1,     // ことができる
     LIKELY = 2,      // ありえる
     CERTAINTY = 4,   // にちがいない
+    EXPECTED = 5,    // はずだ
     PERMISSION = 6,  // てもよい
     BETTER = 8,      // た方がよい
     HABIT = 9,       // たものだ
@@ -84,6 +86,31 @@ bool states(int v) {
 bool one_kanji_suru(const TransferWord* verb) {
     return verb && verb->equivText && verb->conjType == rec_conj_type_of_letter('X') &&
            std::strlen(verb->equivText) == 2 && (verb->equivText[0] & 0x80);
+}
+
+// Whether the active clause of v has a deadline: a by-phrase of time (by
+// Friday: までに) or of an hour (by six, which the noun-phrase pass writes
+// 6時までに later).
+bool deadline(int v) {
+    if (xfr_at(v).formFlags & NODE_PASSIVE)
+        return false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        // The preposition heads its phrase until the roles pass makes it the
+        // object's marker.
+        const TransferWord* by = xfr_word_at(c);
+        if (xfr_head_is(by, "by") && xfr_pos_is(by, "pre") && by->equivText &&
+            (std::strcmp(by->equivText, "までに") == 0 || xfr_clock_hour(xfr_at(c).firstChild)))
+            return true;
+    }
+    return false;
+}
+
+// Whether the passive clause of v names its agent (by + a noun phrase).
+bool agent(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(xfr_word_at(c), "by") && xfr_pos_is(xfr_word_at(c), "pre"))
+            return true;
+    return false;
 }
 
 // would you like + object: the thing offered is the topic and the predicate
@@ -162,6 +189,12 @@ void xfr_modal_reading(int x, int v) {
     bool judged = is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer);
     if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
+    } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {
+        // must be reserved: what someone must do to the thing, the active verb
+        // with the thing as its object (全席を予約しなければならない).
+        xfr_at(v).formFlags &= ~NODE_PASSIVE;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        xfr_at(subject).category = 'O';
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question) {
         set_field(w, ~0u, PERMISSION);  // you may go: leave given
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
@@ -188,6 +221,14 @@ void xfr_modal_reading(int x, int v) {
         // possibility, not a past ability.
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
+    } else if (xfr_head_is(w, "should") && !question && !passive &&
+               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}))) {
+        // should of what is expected rather than advised: something someone
+        // else is due to do by a time (彼は6時までに着くはずだ), or said of "it"
+        // or "this" (it should be sunny, this should help). Said to the
+        // hearer, of anything else, and of what should be done to a thing, it
+        // says what ought to be (べきだ).
+        set_field(w, ~0u, EXPECTED);
     } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
         // (家にいることはありえない). I and you can be where and what they
@@ -280,8 +321,10 @@ void periphrastic(int n) {
     } else {
         return;
     }
-    // have's own ている (持っている) is not the verb's.
-    main->equivFlags = rec_merge_flags(flags, head->equivFlags & ~(EQUIV_MODALS | EQUIV_STATE));
+    // have's own ている (持っている) is not the verb's; will's supposition over
+    // be able to is (終えることができるだろう).
+    main->equivFlags = rec_merge_flags(
+        flags, head->equivFlags & ~((EQUIV_MODALS & ~EQUIV_SUPPOSITION) | EQUIV_STATE));
     if (value)
         main->equivValue = value;
     if (head->wordClass == 0)

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -312,6 +313,68 @@ void calendar_time(int n) {
         }
 }
 
+// Whether node n is a bare four-digit number that may name a year (1000 to
+// 2100).
+bool year_number(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    const char* digits = number && xfr_pos_is(number, "num") ? number->equivText : nullptr;
+    return digits && xfr_at(n).firstChild == XFR_NONE && std::strlen(digits) == 4 &&
+           std::strspn(digits, "0123456789") == 4 && std::atoi(digits) >= 1000 &&
+           std::atoi(digits) <= 2100;
+}
+
+bool append_unit(TransferWord* number, const char* unit) {
+    int at = xbuf_add((std::string(number->equivText) + unit).c_str());
+    if (at >= 0)
+        number->equivText = xbuf_text(at);
+    return at >= 0;
+}
+
+// A bare number after a preposition of time names a point in time: up to 24
+// after at, by, until or till an hour of the clock (6時までに着く, 5時まで待つ),
+// a four-digit number from 1000 to 2100 after since, until, till, by, before
+// or after a year (2010年以来, 2030年までに; the ranges pass gives both ends of
+// from ... to their unit). by before
+// either is the deadline (までに), no agent. Any other number, or one with a
+// unit, stays as it is.
+void time_number(int n) {
+    static constexpr const char* HOUR_AFTER[] = {"at", "by", "until", "till"};
+    static constexpr const char* YEAR_AFTER[] = {"since", "until", "till", "by", "before", "after"};
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    TransferWord* number = xfr_word_at(n);
+    auto after = [&](const auto& words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](const char* e) { return text_is(marker, e); });
+    };
+    const char* unit = xfr_clock_hour(n) && after(HOUR_AFTER) ? "時"
+                       : year_number(n) && after(YEAR_AFTER)  ? "年"
+                                                              : nullptr;
+    if (!unit || !append_unit(number, unit))
+        return;
+    if (text_is(marker, "by"))
+        marker->equivText = "までに";
+}
+
+// A length of time after for, counted in a unit of one kanji, takes 間: 10年間
+// 住んでいる, 3日間滞在した (10年, 3日 alone would also read as a year or a
+// date); 時間, 週間 and か月 end in their own.
+void length_of_time(int n) {
+    TransferWord* unit = xfr_word_at(n);
+    const TransferWord* marker =
+        xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (!text_is(marker, "for") || !unit || !unit->equivText || std::strlen(unit->equivText) != 2 ||
+        !(unit->equivText[0] & 0x80) || !xfr_word_is_kind(unit, {cname_code("TIME_UNIT")}))
+        return;
+    bool counted = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* a = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        counted = counted || (a && a->equivText && *a->equivText >= '0' && *a->equivText <= '9');
+    }
+    int at = counted ? xbuf_add((std::string(unit->equivText) + "間").c_str()) : -1;
+    if (at >= 0)
+        unit->equivText = xbuf_text(at);
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -468,7 +531,69 @@ void dimension(int n) {
         }
 }
 
+// Whether the noun phrase n is "the" and its noun alone: no adjective,
+// possessor, relative clause or phrase after it (an of-phrase aside), which
+// would tell the thing apart by themselves; answers the article's node.
+int bare_the(int n) {
+    int article = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "A") && text_is(xfr_word_at(c), "the") && article == XFR_NONE)
+            article = c;
+        else if (xfr_at(c).role != 'K' || c != of_phrase(n))
+            return XFR_NONE;
+    }
+    return article;
+}
+
+// A thing that a statement (not a question: where is the station) opens with "the", one the reader
+// is to pick out from what came before, is pointed back to with その: a product, a piece of
+// furniture, a shop or building, a document or a work, a firm or a team, a
+// trip or a road (その店は9時に開く, その会社は1990年に設立された). Japanese
+// leaves bare what a setting makes known anyway: the vehicles one rides, the
+// parts of a building, machines, events, public bodies, nature, substances
+// and information (列車は, ドアは, 会議は, 政府は, 空は, 水は); and what the
+// noun phrase tells apart by itself (新しい空港は, 壁の絵は) or names as a
+// compound (会議室は). Before an of-phrase the owner takes it: その切符の値段.
+void known_thing(int n) {
+    int v = xfr_at(n).parent;
+    if (!xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "1") || xfr_asked(v) ||
+        bare_the(n) == XFR_NONE)
+        return;
+    int of = of_phrase(n);
+    int thing = of != XFR_NONE ? of : n;
+    int article = bare_the(thing);
+    const TransferWord* w = xfr_word_at(thing);
+    if (article == XFR_NONE || !w || w->wordClass != 4 || !w->textBase ||
+        std::strchr(w->textBase, ' ') || xfr_word_is_kind(w, {cname_code("FIXTURE")}) ||
+        !xfr_word_is_kind(w, {cname_code("OBJECT"), cname_code("BOOK"), cname_code("CLOTHING"),
+                              cname_code("FOOD"), cname_code("DOCUMENT"), cname_code("BUILDING"),
+                              cname_code("APPLIANCE"), cname_code("CLOCK"), cname_code("WORK"),
+                              cname_code("COMPANY"), cname_code("TEAM"), cname_code("TRAVEL"),
+                              cname_code("ROUTE")}))
+        return;
+    xfr_at(article).preText = int16_t(xbuf_add("その"));
+}
+
 }  // namespace
+
+bool xfr_clock_hour(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    if (!number || !xfr_pos_is(number, "num") || !number->equivText ||
+        xfr_at(n).firstChild != XFR_NONE)
+        return false;
+    const char* digits = number->equivText;
+    size_t length = std::strlen(digits);
+    return length > 0 && length <= 2 && std::strspn(digits, "0123456789") == length &&
+           std::atoi(digits) >= 1 && std::atoi(digits) <= 24;
+}
+
+void xfr_time_range(int from, int to) {
+    const char* unit = xfr_clock_hour(from) && xfr_clock_hour(to) ? "時"
+                       : year_number(from) && year_number(to)     ? "年"
+                                                                  : nullptr;
+    if (unit && append_unit(xfr_word_at(from), unit))
+        append_unit(xfr_word_at(to), unit);
+}
 
 void xfr_noun_phrases(int n) {
     xfr_post_order(n, [](int k) {
@@ -484,10 +609,13 @@ void xfr_noun_phrases(int n) {
         scant_amount(k);
         bound_after_number(k);
         calendar_time(k);
+        time_number(k);
+        length_of_time(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
         span_of_superlative(k);
         age(k);
         dimension(k);
+        known_thing(k);
     });
 }

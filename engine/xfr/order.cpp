@@ -562,6 +562,7 @@ bool range(int n) {
     if (is_to(to)) {
         node.particle = int16_t(pool_add("!から"));
         xfr_at(to).particle = int16_t(pool_add(xfr_is(p, "SNOKQE") ? "!への" : "!まで"));
+        xfr_time_range(n, to);
     }
     return true;
 }

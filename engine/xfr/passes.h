@@ -121,6 +121,14 @@ bool xfr_verb_of_place(const char* equivText);
 // Whether the verb is one of a skill, done well or badly (speak, play, swim).
 bool xfr_verb_of_skill(const TransferWord* verb);
 
+// Whether node n is a number that may name an hour of the clock: up to 24,
+// without a unit or a word of its own (at nine, by six).
+bool xfr_clock_hour(int n);
+
+// The ends of a range from ... to that are both bare numbers of hours or both
+// of years take 時 or 年: 9時から6時まで, 2001年から2005年まで.
+void xfr_time_range(int from, int to);
+
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).
 bool xfr_asks(int n);

@@ -580,6 +580,24 @@ void passive_agent(int n) {
     }
 }
 
+// with beside a passive names what the thing is covered, filled or made up
+// with, the means (雪で覆われている, 水で満たされた); only people, animals and
+// groups keep と (with his friends).
+void passive_with(int n) {
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & NODE_PASSIVE))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* with = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+        const TransferWord* what = xfr_word_at(node_child(c, 'O'));
+        if (xfr_head_is(with, "with") && with->equivText &&
+            std::strcmp(with->equivText, "と") == 0 && what &&
+            !xfr_word_is_kind(
+                what, {sem_codes().human, cname_code("ANIMAL"), cname_code("ORGANIZATION")}))
+            with->equivText = "で";
+    }
+}
+
 // "almost" right before a past verb says that the event nearly happened:
 // もう少しで and the verb's ところだった (もう少しで列車に乗り遅れるところだった).
 void near_miss(int n) {
@@ -656,7 +674,10 @@ void xfr_skill_adverbs(int n) {
 }
 
 void xfr_passive_agents(int n) {
-    xfr_post_order(n, passive_agent);
+    xfr_post_order(n, [](int k) {
+        passive_agent(k);
+        passive_with(k);
+    });
 }
 
 bool xfr_asks(int n) {

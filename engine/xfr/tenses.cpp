@@ -262,10 +262,15 @@ void xfr_future_supposition(int x, int v) {
     TransferWord* will = xfr_word_at(x);
     if (!xfr_head_is(will, "will"))
         return;
-    bool perfect = false;
-    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+    // be able to is a state too: what one will be able to do is supposed
+    // (終えることができるだろう).
+    bool perfect = false, able = xfr_head_is(xfr_word_at(v), "able");
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         perfect = perfect || (xfr_is(c, "X") && xfr_head_is(xfr_word_at(c), "have"));
-    bool state = perfect || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
+        able = able || xfr_head_is(xfr_word_at(c), "able");
+    }
+    bool state =
+        perfect || able || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
     if (state || xfr_head_is(xfr_word_at(node_child(v, 'S')), "it"))
         will->equivFlags |= SUPPOSITION;
 }

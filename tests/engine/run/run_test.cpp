@@ -73,10 +73,10 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // be without a complement: ある for things, いる for people and
         // animals, the place with に.
         {"He is at home.", 0, "彼は、家にいる。"},
-        {"The book is on the table.", kPolite, "本は、テーブルの上にあります。"},
+        {"The book is on the table.", kPolite, "その本は、テーブルの上にあります。"},
         // An adjective completing a verb of becoming or making is continuative.
         {"It is getting dark.", 0, "それは、暗くなっている。"},
-        {"The room became quiet.", 0, "部屋は、静かになった。"},
+        {"The room became quiet.", 0, "その部屋は、静かになった。"},
         {"He became rich.", 0, "彼は、金持ちになった。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
         // "no" denies the being or the having, as not does, and writes nothing;
@@ -117,7 +117,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"Did you see anything?", 0, "あなたは、何かを見たか。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
-        {"The book has been translated.", 0, "本は、翻訳されている。"},
+        {"The book has been translated.", 0, "その本は、翻訳されている。"},
         {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
         {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
         {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
@@ -126,14 +126,15 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"I knew her.", kPolite, "私は、彼女を知っていました。"},
         {"I don't know him.", 0, "私は、彼を知らない。"},
         {"I didn't know that.", kPolite, "私は、それを知りませんでした。"},
-        // A length of time counts its unit (3日, 3時間) and takes no particle
-        // after for; a month is written with digits and takes に after in.
-        {"She stayed there for three days.", 0, "彼女は、そこに3日滞在した。"},
+        // A length of time counts its unit (3日間, 3時間; 間 after a unit of
+        // one kanji) and takes no particle after for; a month is written with digits and takes に
+        // after in.
+        {"She stayed there for three days.", 0, "彼女は、そこに3日間滞在した。"},
         {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
         {"I will go in June.", 0, "私は、6月に行く。"},
         // stay: 滞在する at a place or for a time, else 残る.
         {"We stayed at a hotel.", 0, "私たちは、ホテルに滞在した。"},
-        {"I stayed there for two days.", 0, "私は、そこに2日滞在した。"},
+        {"I stayed there for two days.", 0, "私は、そこに2日間滞在した。"},
         {"He came in May.", 0, "彼は、5月に来た。"},
         // Frequency before manner, both before the verb.
         {"He always comes early.", 0, "彼は、いつも早く来る。"},
@@ -202,7 +203,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
         {"The coffee is too strong.", 0, "コーヒーは、強すぎる。"},
         {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
-        {"The ticket is 2,500 yen.", 0, "切符は、2,500円である。"},
+        {"The ticket is 2,500 yen.", 0, "その切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、母のためにそれを買った。"},
         // Months in figures, with に; "in" an office or an accident stays で
         // (an action matches TIME through the links of MOMENT).
@@ -213,7 +214,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // State adjectives are ている forms (not 開いたである); the
         // participle of bear is 生まれた.
         {"I wasn't tired.", 0, "私は、疲れていなかった。"},
-        {"The shop was not open.", 0, "店は、開いていなかった。"},
+        {"The shop was not open.", 0, "その店は、開いていなかった。"},
         {"I was surprised.", 0, "私は、驚いていた。"},
         {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
         // A nationality said of a person is the people; before a noun it is
@@ -223,13 +224,13 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // Adjectives whose equivalent depends on what they are said of.
         {"I'm fine.", 0, "私は、元気である。"},
         {"The water is cold.", 0, "水は、冷たい。"},
-        {"The room was hot.", 0, "部屋は、暑かった。"},
-        {"The soup is hot.", 0, "スープは、熱い。"},
+        {"The room was hot.", 0, "その部屋は、暑かった。"},
+        {"The soup is hot.", 0, "そのスープは、熱い。"},
         {"I am free tomorrow.", 0, "私は、明日暇である。"},
-        {"The ticket is free.", 0, "切符は、無料である。"},
+        {"The ticket is free.", 0, "その切符は、無料である。"},
         {"He is old.", 0, "彼は、年をとっている。"},
         {"This house is old.", 0, "この家は、古い。"},
-        {"The building is tall.", 0, "建物は、高い。"},
+        {"The building is tall.", 0, "その建物は、高い。"},
         {"This bread is hard.", 0, "このパンは、固い。"},
         {"The exam was hard.", 0, "試験は、難しかった。"},
         // ... and whose subject keeps the sense they accept: a dish that is
@@ -256,17 +257,24 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I have the same color.", 0, "私は、同じ色を持っている。"},
         {"We stayed at home.", 0, "私たちは、家にいた。"},
         {"They are not at home.", 0, "彼らは、家にいない。"},
-        {"I visited him last week.", 0, "私は、先週彼を訪問した。"},
-        {"The store is next to the post office.", 0, "店は、郵便局の隣にある。"},
-        {"The watch is water resistant.", 0, "腕時計は、防水である。"},
+        {"I visited him last week.", 0, "私は、先週彼を訪ねた。"},
+        // visit a person is 訪ねる, a place 訪問する; at the office is the
+        // place (事務所), not the post held.
+        {"I visited Kyoto last year.", 0, "私は、去年京都を訪問した。"},
+        {"He is at the office.", 0, "彼は、事務所にいる。"},
+        // A shop or a firm sells what it has for sale: 売っている.
+        {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
+        {"He sold his car.", 0, "彼は、車を売った。"},
+        {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
+        {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
         // a person or an animal that acts takes に, a maker or a thing によって;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
-        {"The letter was written by my mother.", 0, "手紙は、母によって書かれた。"},
+        {"The letter was written by my mother.", 0, "その手紙は、母によって書かれた。"},
         {"The window was broken by a boy.", 0, "窓は、少年に壊された。"},
         {"He was bitten by a dog.", 0, "彼は、犬にかまれた。"},
-        {"The house was destroyed by the storm.", 0, "家は、嵐によって破壊された。"},
+        {"The house was destroyed by the storm.", 0, "その家は、嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
     };
     expect_translations(cases);
@@ -300,7 +308,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"He lost his job.", 0, "彼は、仕事を失った。"},
         // A passive that Japanese says with a verb of its own.
         {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
-        {"The hotel is located near the station.", 0, "ホテルは、駅の近くに位置している。"},
+        {"The hotel is located near the station.", 0, "そのホテルは、駅の近くに位置している。"},
         // A present passive says what holds (ている), unless an auxiliary
         // or an adverb of frequency says when it is done; the past stays.
         {"English is spoken in many countries.", 0, "英語は、多くの国で話されている。"},
@@ -332,7 +340,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // here and there: に where something is, lives or comes to, で
         // where something is done.
         {"Wait here.", kPolite, "ここで待ってください。"},
-        {"He has lived here for ten years.", 0, "彼は、ここに10年住んでいる。"},
+        {"He has lived here for ten years.", 0, "彼は、ここに10年間住んでいる。"},
         {"Put it here.", 0, "ここにそれを置きなさい。"},
         // ... the place named by at, in or on only: other prepositions keep
         // their own text.
@@ -436,8 +444,8 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
         {"The tree can reach a height of 30 feet.", 0,
          "木は、30フィートの高さに達することができる。"},
-        {"The chair can be folded.", 0, "いすは、畳める。"},
-        {"The file cannot be opened.", 0, "ファイルは、開けない。"},
+        {"The chair can be folded.", 0, "そのいすは、畳める。"},
+        {"The file cannot be opened.", 0, "そのファイルは、開けない。"},
         {"It could rain tomorrow.", 0, "明日は雨が降るかもしれない。"},
         {"It can be dangerous.", 0, "それは、危険でありえる。"},
         {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
@@ -453,17 +461,37 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
         {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
         {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        // must with a passive is what someone must do to the thing, unless
+        // the agent is named.
+        {"The door must be closed.", 0, "ドアを閉めなければならない。"},
+        {"The letter must be written by my mother.", 0,
+         "その手紙は、母によって書かれなければならない。"},
         {"You should read this book.", 0, "あなたは、この本を読むべきである。"},
+        // should of what is expected: someone else due by a time, or "it";
+        // advice to the hearer and what ought to be done stay べきだ.
+        {"He should arrive by six.", 0, "彼は、6時までに着くはずである。"},
+        {"It should arrive tomorrow.", kPolite, "それは、明日着くはずです。"},
+        {"You should finish it by Friday.", 0, "あなたは、金曜日までにそれを終えるべきである。"},
+        {"The rules should be explained to the staff.", 0, "規則は、職員に説明されるべきである。"},
+        // A bare number after at, by or until is an hour of the clock, a
+        // four-digit one after since or by a year.
+        {"I will wait until five.", 0, "私は、5時まで待つ。"},
+        {"Come at six.", 0, "6時に来なさい。"},
+        {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
+        {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
+        // Both ends of a range of hours or of years take the unit.
+        {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
+        {"It costs from 10 to 20 dollars.", 0, "それは、10から20ドルまでかかる。"},
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
         {"You need to go.", 0, "あなたは、行く必要がある。"},
         {"You don't need to go.", 0, "あなたは、行く必要はない。"},
         {"You ought to go.", 0, "あなたは、行くべきである。"},
-        {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができる。"},
+        {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができるだろう。"},
         {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
-        {"You had better take an umbrella.", 0, "あなたは、傘を取った方がよい。"},
+        {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
         {"Could you help me?", 0, "私を助けてもらえるか。"},
         {"Could you help me?", kPolite, "私を助けていただけますか。"},
         {"Would you send me the report?", kPolite, "私に報告を送っていただけますか。"},
@@ -644,7 +672,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"He speaks more slowly than his teacher.", 0, "彼は、先生よりゆっくり話す。"},
         {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
         // More or less than a number bounds the object: 以上, 未満.
-        {"The library has more than 300 books.", 0, "図書館は、300冊以上の本を持っている。"},
+        {"The library has more than 300 books.", 0, "その図書館は、300冊以上の本を持っている。"},
         {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
@@ -814,13 +842,13 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The car comes in many colors.", kPolite, "車には、多くの色があります。"},
         {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
-        {"The bag is made of leather.", 0, "かばんは、革で作られている。"},
+        {"The bag is made of leather.", 0, "そのかばんは、革で作られている。"},
         {"This camera comes with a battery.", 0, "このカメラには、電池が付いている。"},
         {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
-        {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
+        {"The bag weighs 3 kilograms.", kPolite, "そのかばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "箱には、2冊の本が入っている。"},
+        {"The box contains two books.", 0, "その箱には、2冊の本が入っている。"},
         {"The price includes tax.", 0, "価格には、税金が含まれている。"},
         {"She included a photo.", 0, "彼女は、写真を含んだ。"},
         // A part described by one adjective: the adjective is the predicate. A
@@ -829,8 +857,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"She has long hair.", 0, "彼女は、髪が長い。"},
         {"The wall had a smooth surface.", 0, "壁は、表面が滑らかだった。"},
         {"He has a big house.", 0, "彼は、大きい家を持っている。"},
-        {"The shirt comes in three colors.", 0, "シャツには、3色ある。"},
-        {"The shirt is available in three colors.", 0, "シャツには、3色ある。"},
+        {"The shirt comes in three colors.", 0, "そのシャツには、3色ある。"},
+        {"The shirt is available in three colors.", 0, "そのシャツには、3色ある。"},
         {"This book is available in Japan.", 0, "この本は、日本で手に入る。"},
         {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
         {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
@@ -841,7 +869,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Turn off the power.", kPolite, "電源を切ってください。"},
         // A light that is switched is a lamp (明かり), not light itself (光).
         {"Turn on the light.", 0, "明かりをつけなさい。"},
-        {"The light did not come on.", 0, "明かりは、つかなかった。"},
+        {"The light did not come on.", 0, "その明かりは、つかなかった。"},
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊んではいけない。"},
@@ -864,11 +892,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Read the first chapter.", 0, "第1章を読みなさい。"},
         {"The second man is tall.", 0, "第2の男は、背が高い。"},
         // A measure before an adjective of size: the size's noun and ある.
-        {"The room is 5 meters wide.", 0, "部屋は、5メートルの幅がある。"},
+        {"The room is 5 meters wide.", 0, "その部屋は、5メートルの幅がある。"},
         {"The river was 10 meters deep.", kPolite, "川は、10メートルの深さがありました。"},
-        {"The room is wide.", 0, "部屋は、広い。"},
+        {"The room is wide.", 0, "その部屋は、広い。"},
         // A length of time that something takes is a quantity with no particle.
-        {"The trip takes two hours.", 0, "旅行は、2時間かかる。"},
+        {"The trip takes two hours.", 0, "その旅行は、2時間かかる。"},
         {"It takes time.", 0, "それは、時間がかかる。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
@@ -996,12 +1024,12 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"The letter that came this morning was from my aunt.", kPolite,
          "今朝来た手紙は、私のおばからでした。"},
         {"This letter is from my aunt.", 0, "この手紙は、私のおばからである。"},
-        {"The book is on the table.", 0, "本は、テーブルの上にある。"},
+        {"The book is on the table.", 0, "その本は、テーブルの上にある。"},
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
-        {"The room is small but comfortable.", 0, "部屋は、小さいが快適である。"},
+        {"The room is small but comfortable.", 0, "その部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
         // Predicate nouns joined by and: であり, the last でもある.
@@ -1013,7 +1041,7 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
          "彼女は、料理しただけでなく部屋も掃除しました。"},
-        {"The hotel is clean, quiet and cheap.", 0, "ホテルは、きれいで、静かで安い。"},
+        {"The hotel is clean, quiet and cheap.", 0, "そのホテルは、きれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
         {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
@@ -1158,6 +1186,16 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         // (と).
         {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
         {"He came with his friend.", 0, "彼は、友達と来た。"},
+        // on a wall, a door or a floor of a building is に, on anything else
+        // の上に; take a thing one carries is 持っていく.
+        {"The picture on the wall is old.", 0, "壁の絵は、古い。"},
+        {"The meeting room is on the third floor.", 0, "会議室は、3階にある。"},
+        {"The book is on the desk.", 0, "その本は、机の上にある。"},
+        {"She always takes an umbrella.", 0, "彼女は、いつも傘を持っていく。"},
+        {"Take the book from the shelf.", 0, "棚から本を取りなさい。"},
+        // Beside a passive, with names what covers or fills the thing: で.
+        {"The top of the mountain is covered with snow.", 0, "山の頂上は、雪で覆われている。"},
+        {"The box was filled with water.", 0, "その箱は、水で満たされた。"},
         // by a vehicle, a machine or a letter is the means too (バスで).
         {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
         // by a measure is how much: no word of its own.
@@ -1181,6 +1219,15 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
         {"I have three children.", 0, "私には、3人の子供がいる。"},
         {"The people were kind.", 0, "人々は、親切だった。"},
+        // A thing that a statement opens with "the" is pointed back to with
+        // その, before an of-phrase the owner; what the setting makes known
+        // (a door, a meeting), a compound and the noun of a question stay
+        // bare.
+        {"The room is quiet.", 0, "その部屋は、静かである。"},
+        {"The price of the ticket is high.", 0, "その切符の価格は、高い。"},
+        {"The door is open.", 0, "ドアは、開いている。"},
+        {"The meeting room is quiet.", 0, "会議室は、静かである。"},
+        {"Where is the station?", 0, "駅は、どこか。"},
         // its and their before an object name a noun subject of their number
         // and write nothing, as his and her do for he and she.
         {"The dog wagged its tail.", 0, "犬は、尻尾を振った。"},
@@ -1226,7 +1273,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
-        {"The trip took about three hours.", 0, "旅行は、約3時間かかった。"},
+        {"The trip took about three hours.", 0, "その旅行は、約3時間かかった。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
         // A counted length of time after a superlative is the span up to now
@@ -1238,7 +1285,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
         {"It was a beautiful day.", 0, "それは、美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
-        {"The shop is open from Monday to Friday.", 0, "店は、月曜日から金曜日まで開いている。"},
+        {"The shop is open from Monday to Friday.", 0,
+         "その店は、月曜日から金曜日まで開いている。"},
     };
     expect_translations(cases);
 }
@@ -1259,7 +1307,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
         // too right before a predicate adjective: the stem and すぎる.
         {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
-        {"The shoes were too small.", kPolite, "靴は、小さすぎました。"},
+        {"The shoes were too small.", kPolite, "その靴は、小さすぎました。"},
         // early and hard are adverbs as well as adjectives: get up early is
         // the phrasal verb, hard with a verb of effort is 一生懸命.
         {"I always get up early.", 0, "私は、いつも早く起きる。"},
