@@ -1954,7 +1954,9 @@ have you got a minute
 # a road or a bridge 通行止めになる, a school 休校になる, a museum, a library or
 # another facility 休館する, anything else 閉まる; one headword per form of be,
 # as "was injured" has. The present, and the past of anything else, say the
-# state (閉まっている, 閉まっていた).
+# state (閉まっている, 閉まっていた). After a modal (be closed) only the closures
+# named by the subject are read whole; anything else is the passive, which
+# must turns into an obligation (ドアを閉めなければならない).
 # "for more information" sends the reader on: 詳しくは.
 for more information
 (adv)
@@ -1985,7 +1987,6 @@ were closed
 = vi1c::::X{休館する} [SN<FACILITY>]
 be closed
 (v,iiii)
-= ii1::::R{閉まる}
 = ii1::::R{通行止めになる} [SN<ROUTE>]
 = ii1::::R{休校になる} [SN<SCHOOL>]
 = ii1::::X{休館する} [SN<FACILITY>]

@@ -355,15 +355,16 @@ void time_number(int n) {
         marker->equivText = "までに";
 }
 
-// A length of time after for, counted in a unit of one kanji, takes 間: 10年間
+// A length of time after for, counted in years or days, takes 間: 10年間
 // 住んでいる, 3日間滞在した (10年, 3日 alone would also read as a year or a
-// date); 時間, 週間 and か月 end in their own.
+// date); other units (時間, 週間, か月, 晩) say a length alone.
 void length_of_time(int n) {
     TransferWord* unit = xfr_word_at(n);
     const TransferWord* marker =
         xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (!text_is(marker, "for") || !unit || !unit->equivText || std::strlen(unit->equivText) != 2 ||
-        !(unit->equivText[0] & 0x80) || !xfr_word_is_kind(unit, {cname_code("TIME_UNIT")}))
+    if (!text_is(marker, "for") || !unit || !unit->equivText ||
+        (std::strcmp(unit->equivText, "年") != 0 && std::strcmp(unit->equivText, "日") != 0) ||
+        !xfr_word_is_kind(unit, {cname_code("TIME_UNIT")}))
         return;
     bool counted = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {

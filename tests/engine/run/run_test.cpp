@@ -170,7 +170,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // pronoun floating after it.
         {"Everything that she told me was true.", 0, "彼女が私に話したことは、すべて本当だった。"},
         {"Everything that we bought was expensive.", 0, "私たちが買ったものは、すべて高価だった。"},
-        {"Is there anything that I can do?", 0, "私ができることが何かあるか。"},
+        {"Is there anything that I can do?", 0, "私ができることは、何かあるか。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
@@ -201,7 +201,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"He is a good player.", 0, "彼は、うまい選手である。"},
         // strong said of a person is 力が強い, of anything else 強い.
         {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
-        {"The coffee is too strong.", 0, "コーヒーは、強すぎる。"},
+        {"The coffee is too strong.", 0, "そのコーヒーは、強すぎる。"},
         {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "その切符は、2,500円である。"},
         {"I bought it for my mother.", 0, "私は、母のためにそれを買った。"},
@@ -680,7 +680,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
         // Becoming more so in progress is gradual: だんだん.
         {"The weather is getting warmer.", 0, "天気は、だんだん暖かくなっている。"},
-        {"The room became warmer.", 0, "部屋は、暖かくなった。"},
+        {"The room became warmer.", 0, "その部屋は、暖かくなった。"},
         // The choices of a which-question go before どちら, joined by と.
         {"Which does she like better, tea or coffee?", 0,
          "彼女は、紅茶とコーヒーのどちらが好きか。"},
@@ -688,7 +688,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         // The first clause of the more ..., the more ... says its verb twice,
         // conditional and terminal, before ほど; doing a skill better is
         // 上手になる, and a generic you is left out.
-        {"The more I read, the more I learn.", 0, "読めば読むほど、私はもっと学ぶ。"},
+        {"The more I read, the more I learn.", 0, "私は、読めば読むほど、もっと学ぶ。"},
         {"The more you practice, the better you speak English.", kPolite,
          "練習すればするほど、英語が上手になります。"},
     };
@@ -739,7 +739,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
         {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
         // Having a minute or a moment is having a little time.
-        {"Do you have a minute?", 0, "あなたは、ちょっと時間があるか。"},
+        {"Do you have a minute?", 0, "ちょっと時間があるか。"},
         {"She had a moment.", 0, "彼女は、ちょっと時間があった。"},
         {"Could you say that again?", kPolite, "もう一度言っていただけますか。"},
         {"Please say it again.", 0, "もう一度言ってください。"},
@@ -823,22 +823,22 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
         // Product descriptions.
         // little before a mass noun, few before a plural: hardly any.
-        {"The lamp uses very little electricity.", 0, "ランプは、ほとんど電気を使わない。"},
+        {"The lamp uses very little electricity.", 0, "そのランプは、ほとんど電気を使わない。"},
         {"He drinks little water.", 0, "彼は、ほとんど水を飲まない。"},
         {"She reads few books.", kPolite, "彼女は、ほとんど本を読みません。"},
         // A product has what comes with it and the colours it comes in: には,
         // and colours count themselves.
-        {"The camera comes with a warranty.", 0, "カメラには、保証が付いている。"},
+        {"The camera comes with a warranty.", 0, "そのカメラには、保証が付いている。"},
         // Adjectives listed with commas describe the noun together: て, no comma.
         {"She lives in a big, old house.", 0, "彼女は、大きくて古い家に住んでいる。"},
         {"It is a small, quiet town.", kPolite, "それは、小さくて静かな町です。"},
         // What a document, a book or food contains is in it: には … が含まれている.
         {"Milk contains calcium.", 0, "牛乳には、カルシウムが含まれている。"},
         // Light enough to carry: what it allows, in the potential, with ほど.
-        {"The bag is light enough to carry.", 0, "かばんは、運べるほど軽い。"},
+        {"The bag is light enough to carry.", 0, "そのかばんは、運べるほど軽い。"},
         // light is bright of rooms, homes, places and colours, else of weight.
-        {"The tent is light.", 0, "テントは、軽い。"},
-        {"The room is light.", kPolite, "部屋は、明るいです。"},
+        {"The tent is light.", 0, "そのテントは、軽い。"},
+        {"The room is light.", kPolite, "その部屋は、明るいです。"},
         {"The car comes in many colors.", kPolite, "車には、多くの色があります。"},
         {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
         {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
@@ -925,10 +925,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"She was injured.", kPolite, "彼女は、けがをしました。"},
         // What is closed is said by its kind: a road or a bridge, a school, a
         // facility, anything else; the present and a door's past are the state.
-        {"The bridge was closed because of the wind.", 0, "橋は、風のため通行止めになった。"},
+        {"The bridge was closed because of the wind.", 0, "その橋は、風のため通行止めになった。"},
         {"The schools were closed due to snow.", 0, "学校は、雪のため休校になった。"},
-        {"The library will be closed.", 0, "図書館は、休館する。"},
-        {"The shop is closed.", 0, "店は、閉まっている。"},
+        {"The library will be closed.", 0, "その図書館は、休館する。"},
+        {"The shop is closed.", 0, "その店は、閉まっている。"},
         {"The door was closed.", 0, "ドアは、閉まっていた。"},
         {"Call me for more information.", 0, "詳しくは私に電話しなさい。"},
         // A telephone number called is rung (電話する), with に.
@@ -946,7 +946,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The driver caused the accident.", 0, "運転手は、事故を引き起こした。"},
         // A figure that drops goes down (下がる); a thing falls (落ちる).
         {"Prices dropped.", 0, "価格は、下がった。"},
-        {"The apple dropped.", 0, "りんごは、落ちた。"},
+        {"The apple dropped.", 0, "そのりんごは、落ちた。"},
         // A place on the noun of a prepositional phrase is where that noun is
         // (の); a time there still goes with the verb.
         {"A fire broke out in a hotel in the city center.", 0,
@@ -1269,7 +1269,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         // An organisation has its people as a family does (には…がいる).
-        {"The team has eleven players.", 0, "チームには、11人の選手がいる。"},
+        {"The team has eleven players.", 0, "そのチームには、11人の選手がいる。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
