@@ -1837,3 +1837,10 @@ how about
 what about
 (prep)
 = pre:::: {はどう}
+# Instructions: when a medicine is taken.
+after meals
+(adv)
+= av1:::: {食後に}
+before meals
+(adv)
+= av1:::: {食前に}
