@@ -1990,3 +1990,11 @@ be closed
 = ii1::::R{通行止めになる} [SN<ROUTE>]
 = ii1::::R{休校になる} [SN<SCHOOL>]
 = ii1::::X{休館する} [SN<FACILITY>]
+
+# Instructions: when a medicine is taken.
+after meals
+(adv)
+= av1:::: {食後に}
+before meals
+(adv)
+= av1:::: {食前に}

@@ -723,6 +723,7 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
         {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
         {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        {"Take the medicine before meals.", 0, "食前に薬を飲みなさい。"},
         // Each inflected form of a set expression is its own headword.
         {"We had lunch.", 0, "私たちは、昼食をとった。"},
         {"She has breakfast at seven.", 0, "彼女は、7時に朝食をとる。"},
