@@ -4211,7 +4211,7 @@ dog
 = nous:::SMALL_ANIMAL: {犬}
 earlier
 (adv)
-= av1:::: {以前に}
+=+av1:::: {以前に}
 (a)
 =@adj::::A{より早い}
 enable

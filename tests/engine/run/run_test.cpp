@@ -1313,6 +1313,8 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // the phrasal verb, hard with a verb of effort is 一生懸命.
         {"I always get up early.", 0, "私は、いつも早く起きる。"},
         {"She studies hard.", 0, "彼女は、一生懸命勉強する。"},
+        // earlier alone is a headword of its own: before now.
+        {"I met him earlier.", 0, "私は、以前に彼に会った。"},
         // well with a verb of skill is 上手に.
         {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
         // almost before a past verb: it nearly happened.
