@@ -120,7 +120,10 @@ bool is_form_of_be(const char* head) {
 void elided_verb(int n) {
     TransferNode& node = xfr_at(n);
     int x = node_child(n, 'X');
-    if (node.category != 'V' || node.word != XFR_NONE || x == XFR_NONE)
+    // Verbs coordinated under one auxiliary (can read and write) are no
+    // elided verb: the auxiliary goes to the last of them.
+    if (node.category != 'V' || node.word != XFR_NONE || x == XFR_NONE ||
+        node_child(n, 'V') != XFR_NONE)
         return;
     const TransferWord* aux = xfr_word(xfr_at(x).word);
     node_set_word(n, "そう", aux && is_form_of_be(aux->textBase) ? 'V' : 'X');
@@ -269,6 +272,16 @@ void aux_into(int x, int v) {
                 word_merge_flags(xfr_at(c).word, xw);
     } else if (xfr_at(v).word >= 0) {
         word_merge_flags(xfr_at(v).word, xw);
+    } else {
+        // Verbs coordinated under the auxiliary: the last takes it (読んで書ける).
+        int last = XFR_NONE;
+        for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_at(c).category == 'V' && xfr_at(c).word >= 0)
+                last = c;
+        if (last != XFR_NONE) {
+            word_merge_flags(xfr_at(last).word, xw);
+            xfr_at(last).formFlags |= xfr_at(x).formFlags & NODE_PAST;  // 書けた
+        }
     }
     TransferWord* aux = xfr_word(xw);
     if (aux)

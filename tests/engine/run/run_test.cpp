@@ -441,6 +441,10 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"She can swim.", kPolite, "彼女は、泳げます。"},
         {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
         {"She could read.", 0, "彼女は、読めた。"},
+        // Verbs coordinated under one modal: the last takes its ending.
+        {"She can sing and dance.", 0, "彼女は、歌って踊れる。"},
+        {"She could sing and dance.", kPolite, "彼女は、歌って踊れました。"},
+        {"You must eat and sleep.", 0, "あなたは、食べて眠らなければならない。"},
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
         {"The tree can reach a height of 30 feet.", 0,
          "木は、30フィートの高さに達することができる。"},
