@@ -650,6 +650,8 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"I will call you tomorrow morning.", 0, "私は、明日の朝あなたに電話する。"},
         {"He will be working tomorrow morning.", 0, "彼は、明日の朝仕事をしているだろう。"},
         {"I was reading a book at that time.", 0, "私は、そのとき本を読んでいた。"},
+        // A request to repeat is said whole (もう一度, not 再びそれを).
+        {"Please say that again.", 0, "もう一度言ってください。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
