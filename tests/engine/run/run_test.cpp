@@ -688,7 +688,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // thing one receives.
         {"I would like to buy a car.", kPolite, "私は、車を買いたいと思います。"},
         {"I would like to read the book.", kPolite, "私は、本を読みたいと思います。"},
-        {"I would like a map.", kPolite, "私は、地図をいただきたいです。"},
+        {"I would like a map.", kPolite, "地図をいただきたいです。"},
         {"I would like a map.", 0, "私は、地図が欲しい。"},
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
@@ -710,8 +710,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Write your name.", kPolite, "あなたの名前を書いてください。"},
         {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
         {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
+        // A humble predicate leaves out its speaker, not another subject.
         {"We are pleased to inform you that the shop is open.", 0,
-         "私たちは、店が開いていることをお知らせする。"},
+         "店が開いていることをお知らせする。"},
+        {"She is pleased to inform you that the shop is open.", 0,
+         "彼女は、店が開いていることをお知らせする。"},
         {"Please find enclosed the invoice.", 0, "送り状を同封したので確認してください。"},
         // A polite command of a verb of informing, confirming or contacting asks
         // with its honorific stem; a prohibition and the plain style keep て.
