@@ -129,6 +129,18 @@ void polite_request(TransferWord* verb) {
     verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
 }
 
+// A request's ending says that the speaker receives the act, so me as its
+// object or receiver is left out (手伝ってもらえるか, 写しを送っていただけますか).
+void speaker_received(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "OQ") && xfr_head_is(xfr_word_at(c), "me") &&
+            !xfr_valid(xfr_at(c).firstChild))
+            node_unlink(c);
+        c = next;
+    }
+}
+
 }  // namespace
 
 bool xfr_asked(int v) {
@@ -177,6 +189,7 @@ void xfr_modal_reading(int x, int v) {
         } else {
             set_field(w, ~0u, REQUEST);
         }
+        speaker_received(v);
         asks = true;
     } else if (xfr_head_is(w, "could") && (stative || xfr_head_is(s, "it") || perfect(v))) {
         // It could rain, it could be true, you could have died: a
