@@ -711,6 +711,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"He received my letter.", kPolite, "彼は、私の手紙を受け取りました。"},
         {"Write your name.", kPolite, "あなたの名前を書いてください。"},
         {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
+        {"Thank you for your time.", kPolite, "お時間をありがとうございます。"},
         {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
         // A humble predicate leaves out its speaker, not another subject.
         {"We are pleased to inform you that the shop is open.", 0,
