@@ -112,6 +112,7 @@ time
 = nous:::PERIOD: {時間}
 = nous:::MOMENT: {時}
 = nous:::TIME: {回}
+=$nous:::PERIOD,POLITE: {お時間}
 go
 (v,9990,went,gone,goes)
 = ii1:::move:C{行く}
@@ -4337,6 +4338,7 @@ tradition
 understanding
 (n,0)
 = nouc:::KNOWLEDGE: {理解}
+=$nouc:::KNOWLEDGE,POLITE: {ご理解}
 woods
 (n,9,woods)
 = nous:::LAND: {森}

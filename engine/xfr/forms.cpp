@@ -6,6 +6,7 @@
 #include "engine/stages/generate.h"
 #include "engine/stages/services.h"
 #include "server/dict/record.h"
+#include "server/entry/codes.h"
 #include "server/entry/layout.h"
 
 #include <strings.h>
@@ -521,6 +522,27 @@ void honorific_noun(int n) {
         w->equivText = text;
 }
 
+// A humble predicate names its speaker itself, so the subject I or we is
+// left out: お + stem + する (ご注文の品が発送されたことをお知らせする) and
+// いただく (水をいただきたいです).
+void humble_speaker(int n) {
+    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    int s = node_child(n, 'S');
+    TransferWord* subject = xfr_word_at(s);
+    if (!verb || !verb->equivText || !subject || !subject->textBase ||
+        !(strcasecmp(subject->textBase, "I") == 0 || strcasecmp(subject->textBase, "we") == 0))
+        return;
+    const char* text = verb->equivText;
+    bool humble = std::strncmp(text, "いただ", std::strlen("いただ")) == 0 ||
+                  ((std::strncmp(text, "お", std::strlen("お")) == 0 ||
+                    std::strncmp(text, "ご", std::strlen("ご")) == 0) &&
+                   verb->conjType == rec_conj_type_of_letter('X'));
+    if (!humble)
+        return;
+    subject->equivText = "";
+    xfr_at(s).particle = int16_t(pool_add(""));
+}
+
 // A command in the polite style whose verb has an honorific stem asks with
 // the stem and ください, as a letter or a shop does (お知らせください, ご確認
 // ください); other verbs keep てください, and a prohibition its own form.
@@ -611,6 +633,7 @@ void xfr_coordination_flags(int n) {
 void xfr_honorifics(int n) {
     xfr_post_order(n, honorific_request);
     xfr_post_order(n, honorific_noun);
+    xfr_post_order(n, humble_speaker);
 }
 
 void xfr_joined_sentences(int root) {

@@ -163,6 +163,22 @@ bool xfr_te_form_then(TransferWord* verb, const char* tail) {
     return true;
 }
 
+namespace {
+
+// A request's ending says that the speaker receives the act, so me as its
+// object or receiver is left out (手伝ってもらえるか, 写しを送っていただけますか).
+void speaker_received(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "OQ") && xfr_head_is(xfr_word_at(c), "me") &&
+            !xfr_valid(xfr_at(c).firstChild))
+            node_unlink(c);
+        c = next;
+    }
+}
+
+}  // namespace
+
 bool xfr_asked(int v) {
     int p = xfr_at(v).parent;
     for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
@@ -215,6 +231,7 @@ void xfr_modal_reading(int x, int v) {
         } else {
             set_field(w, ~0u, REQUEST);
         }
+        speaker_received(v);
         asks = true;
     } else if (xfr_head_is(w, "could") && (stative || xfr_head_is(s, "it") || perfect(v))) {
         // It could rain, it could be true, you could have died: a

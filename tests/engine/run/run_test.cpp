@@ -496,9 +496,11 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
-        {"Could you help me?", 0, "私を助けてもらえるか。"},
-        {"Could you help me?", kPolite, "私を助けていただけますか。"},
-        {"Would you send me the report?", kPolite, "私に報告を送っていただけますか。"},
+        // The request's ending says the speaker receives: me is left out, not him.
+        {"Could you help me?", 0, "助けてもらえるか。"},
+        {"Could you help me?", kPolite, "助けていただけますか。"},
+        {"Would you send me the report?", kPolite, "報告を送っていただけますか。"},
+        {"Could you help him?", 0, "彼を助けてもらえるか。"},
         {"Would you like coffee?", 0, "コーヒーは、どうか。"},
         {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
         {"I would like to go.", 0, "私は、行きたい。"},
@@ -737,6 +739,8 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"I will call you tomorrow morning.", 0, "私は、明日の朝あなたに電話する。"},
         {"He will be working tomorrow morning.", 0, "彼は、明日の朝仕事をしているだろう。"},
         {"I was reading a book at that time.", 0, "私は、そのとき本を読んでいた。"},
+        // A request to repeat is said whole (もう一度, not 再びそれを).
+        {"Please say that again.", 0, "もう一度言ってください。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
         {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
@@ -781,7 +785,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // thing one receives.
         {"I would like to buy a car.", kPolite, "私は、車を買いたいと思います。"},
         {"I would like to read the book.", kPolite, "私は、本を読みたいと思います。"},
-        {"I would like a map.", kPolite, "私は、地図をいただきたいです。"},
+        {"I would like a map.", kPolite, "地図をいただきたいです。"},
         {"I would like a map.", 0, "私は、地図が欲しい。"},
         // The wished verb keeps the particles of its own frame.
         {"I want to meet him.", 0, "私は、彼に会いたい。"},
@@ -802,9 +806,13 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"He received my letter.", kPolite, "彼は、私の手紙を受け取りました。"},
         {"Write your name.", kPolite, "あなたの名前を書いてください。"},
         {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
+        {"Thank you for your time.", kPolite, "お時間をありがとうございます。"},
         {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
+        // A humble predicate leaves out its speaker, not another subject.
         {"We are pleased to inform you that the shop is open.", 0,
-         "私たちは、店が開いていることをお知らせする。"},
+         "店が開いていることをお知らせする。"},
+        {"She is pleased to inform you that the shop is open.", 0,
+         "彼女は、店が開いていることをお知らせする。"},
         {"Please find enclosed the invoice.", 0, "送り状を同封したので確認してください。"},
         // A polite command of a verb of informing, confirming or contacting asks
         // with its honorific stem; a prohibition and the plain style keep て.
