@@ -878,6 +878,8 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"there was a problem", 0, "問題があった"},
         {"Are you there?", 0, "あなたは、そこにいるか。"},
         {"He is there.", 0, "彼は、そこにいる。"},
+        // An adverb after the complement of a be-question.
+        {"Are you busy today?", 0, "あなたは、今日忙しいか。"},
         // A whole that holds what there is is its topic (には); a container
         // holds it (入っている); outdoor places keep に, and an event
         // happens at its place (で).
