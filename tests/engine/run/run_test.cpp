@@ -151,6 +151,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
+        // let me asks leave, as please does, in either style.
+        {"Let me go.", 0, "行かせてください。"},
+        {"Let me read the letter.", kPolite, "手紙を読ませてください。"},
         {"He let his son drive the car.", kPolite, "彼は、息子に車を運転させました。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
