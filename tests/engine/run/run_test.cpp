@@ -878,6 +878,7 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"Is there a post office around here?", 0, "この辺りに郵便局は、あるか。"},
         {"Are there any questions?", kPolite, "何か質問は、ありますか。"},
         {"Is there a cat on the table?", 0, "テーブルの上に猫は、いるか。"},
+        {"Is there something on the table?", 0, "テーブルの上に何かがあるか。"},
         {"there was a problem", 0, "問題があった"},
         {"Are you there?", 0, "あなたは、そこにいるか。"},
         {"He is there.", 0, "彼は、そこにいる。"},
