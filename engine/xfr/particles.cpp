@@ -131,8 +131,14 @@ bool subject_takes_ga(int receiver, int p) {
     if (xfr_asks(receiver))
         return true;
     // A yes-no question about what there is asks about it as the topic:
-    // この辺りに郵便局はあるか, 何か質問はあるか.
-    if (existence_subject(p) && xfr_asked(p))
+    // この辺りに郵便局はあるか, 何か質問はあるか; an indefinite pronoun
+    // stays new (何かがあるか).
+    const TransferWord* s = xfr_word_at(receiver);
+    bool indefinite =
+        s && s->textBase &&
+        (strncasecmp(s->textBase, "any", 3) == 0 || strncasecmp(s->textBase, "some", 4) == 0) &&
+        xfr_pos_is(s, "pn");
+    if (existence_subject(p) && xfr_asked(p) && !indefinite)
         return false;
     if (existence_subject(p) || new_subject(receiver, p))
         return true;

@@ -360,6 +360,7 @@ void ease(int n) {
 constexpr uint32_t CAUSATIVE = 0x10000000;
 constexpr uint32_t VOLITIONAL = 0x400000;  // word flag
 constexpr uint32_t COMMAND = 0x400000;     // node flag of the imperative sentence
+constexpr uint32_t POLITE_REQUEST = 0x10;  // word flag: てください with a command
 
 void causative(int n) {
     TransferWord* let = xfr_word_at(n);
@@ -379,6 +380,10 @@ void causative(int n) {
     if (proposal) {
         node_unlink(object);
         xfr_at(n).formFlags &= ~COMMAND;
+    } else if (xfr_head_is(us, "me") && (xfr_at(n).formFlags & COMMAND)) {
+        // let me asks the hearer's leave as please does: 考えさせてください.
+        made->equivFlags |= POLITE_REQUEST;
+        node_unlink(object);
     } else if (node_child(clause, 'O') != XFR_NONE) {
         xfr_at(object).category = 'Q';
     }

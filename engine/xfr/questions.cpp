@@ -9,7 +9,6 @@
 #include "engine/pos/cname.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/counters.h"
-
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
 
@@ -32,7 +31,7 @@ bool interrogative(int n) {
 bool clause_asks(int v, int depth = 0) {
     for (int c = xfr_at(v).firstChild; xfr_valid(c) && depth < XFR_NODE_MAX;
          c = xfr_at(c).nextSibling)
-        if (!xfr_is(c, "V") && (interrogative(c) || clause_asks(c, depth + 1)))
+        if (!xfr_is(c, "V56") && (interrogative(c) || clause_asks(c, depth + 1)))
             return true;
     return false;
 }

@@ -174,6 +174,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
+        // let me asks leave, as please does, in either style.
+        {"Let me go.", 0, "行かせてください。"},
+        {"Let me read the letter.", kPolite, "手紙を読ませてください。"},
         {"He let his son drive the car.", kPolite, "彼は、息子に車を運転させました。"},
         // want to: たい of the speaker, たがっている of anyone else.
         {"I want to buy a car.", 0, "私は、車を買いたい。"},
@@ -1079,9 +1082,12 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"Is there a post office around here?", 0, "この辺りに郵便局は、あるか。"},
         {"Are there any questions?", kPolite, "何か質問は、ありますか。"},
         {"Is there a cat on the table?", 0, "テーブルの上に猫は、いるか。"},
+        {"Is there something on the table?", 0, "テーブルの上に何かがあるか。"},
         {"there was a problem", 0, "問題があった"},
         {"Are you there?", 0, "あなたは、そこにいるか。"},
         {"He is there.", 0, "彼は、そこにいる。"},
+        // An adverb after the complement of a be-question.
+        {"Are you busy today?", 0, "あなたは、今日忙しいか。"},
         // A whole that holds what there is is its topic (には); a container
         // holds it (入っている); outdoor places keep に, and an event
         // happens at its place (で).
