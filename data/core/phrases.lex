@@ -1873,7 +1873,6 @@ say it again
 (v,9999,said it again,said it again,says it again,saying it again)
 = ii1::::W{もう一度言う}
 
-
 # Letters and e-mail: the opening and closing formulas of a letter, said as a
 # whole (the writer is their subject, which Japanese leaves out), and the
 # formulas of conversation that ask or answer politely.
@@ -1937,12 +1936,6 @@ good to see you
 = prv:::POLITE: {お会いできてうれしいです}
 (a)
 =@adj::::A{会えてうれしい}
-say that again
-(v,9999,said that again,said that again,says that again,saying that again)
-= ii1::::W{もう一度言う}
-say it again
-(v,9999,said it again,said it again,says it again,saying it again)
-= ii1::::W{もう一度言う}
 let me think about it
 (n)
 = prv:::: {少し考えさせてほしい}

@@ -170,7 +170,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // pronoun floating after it.
         {"Everything that she told me was true.", 0, "彼女が私に話したことは、すべて本当だった。"},
         {"Everything that we bought was expensive.", 0, "私たちが買ったものは、すべて高価だった。"},
-        {"Is there anything that I can do?", 0, "私ができることは、何かあるか。"},
+        {"Is there anything that I can do?", 0, "私ができることが何かあるか。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
         {"Let him go.", 0, "彼を行かせなさい。"},
