@@ -327,16 +327,9 @@ void doubled_verb(int clause) {
     if (!w || !w->equivText || w->wordClass != 0 || w->conjType == 0 ||
         w->conjType == XFR_TYPE_ADJECTIVE || w->conjType == XFR_TYPE_NA_ADJECTIVE)
         return;
-    std::string forms[2];
-    for (int i = 0; i < 2; ++i) {
-        char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-        int form = gen_form_of_letter(i == 0 ? 'K' : 'S');
-        uint8_t kept = 0;
-        text_copy(text, sizeof text, w->equivText);
-        if (gen_conjugate(w->conjType, &form, &kept, 0, 0, text, second, join) < 0)
-            return;
-        forms[i] = text;
-    }
+    std::string forms[2] = {xfr_form_text(w, 'K', 0), xfr_form_text(w, 'S', 0)};
+    if (forms[0].empty() || forms[1].empty())
+        return;
     std::string_view terminal = forms[1];
     if (terminal.size() > std::strlen("する") && terminal.ends_with("する"))
         terminal = "する";

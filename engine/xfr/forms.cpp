@@ -2,9 +2,11 @@
 // questions) to the word that shows them in Japanese.
 #include "engine/xfr/passes.h"
 
+#include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
 #include "engine/stages/generate.h"
 #include "engine/stages/services.h"
+#include "platform/text/convert.h"
 #include "server/dict/record.h"
 #include "server/entry/codes.h"
 #include "server/entry/layout.h"
@@ -649,4 +651,28 @@ void xfr_joined_sentences(int root) {
          c = node_next_of(xfr_at(c).nextSibling, '1'))
         if (xfr_first_child_is(c, ":"))
             flags_push_down(node_child(c, 'V'), bits);
+}
+
+std::string xfr_form_text(const TransferWord* w, char formLetter, uint32_t flags,
+                          const char* tail) {
+    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
+    if (!w || !w->equivText || w->conjType == 0)
+        return {};
+    text_copy(text, sizeof text, w->equivText);
+    int form = gen_form_of_letter(formLetter);
+    uint8_t kept = 0;
+    if (gen_conjugate(w->conjType, &form, &kept, flags, 0, text, second, join) < 0)
+        return {};
+    return std::string(text) + second + tail;
+}
+
+bool xfr_te_form_then(TransferWord* verb, const char* tail) {
+    constexpr uint32_t EQUIV_TE = 0x2;
+    std::string text = xfr_form_text(verb, 'Y', EQUIV_TE, tail);
+    const char* made = text.empty() ? nullptr : pool_text(pool_add(text.c_str()));
+    if (!made)
+        return false;
+    verb->equivText = made;
+    verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    return true;
 }

@@ -5,10 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/gen/conjugate.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
-#include "platform/text/convert.h"
 #include "server/entry/codes.h"
 
 namespace {
@@ -24,7 +22,6 @@ constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
-constexpr uint32_t EQUIV_TE = 0x2;                  // the て form
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
 constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION | 0x20 |
@@ -142,26 +139,6 @@ void polite_request(TransferWord* verb) {
 }
 
 }  // namespace
-
-bool xfr_te_form_then(TransferWord* verb, const char* tail) {
-    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    if (!verb || !verb->equivText || verb->conjType == 0)
-        return false;
-    text_copy(text, sizeof text, verb->equivText);
-    int form = gen_form_of_letter('Y');
-    uint8_t kept = 0;
-    if (gen_conjugate(verb->conjType, &form, &kept, EQUIV_TE, 0, text, second, join) < 0)
-        return false;
-    size_t used = std::strlen(text);
-    used += text_copy(text + used, sizeof text - used, second);
-    text_copy(text + used, sizeof text - used, tail);
-    const char* made = pool_text(pool_add(text));
-    if (!made)
-        return false;
-    verb->equivText = made;
-    verb->conjType = uint8_t(rec_conj_type_of_letter('I'));
-    return true;
-}
 
 namespace {
 

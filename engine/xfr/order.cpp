@@ -1,12 +1,10 @@
 // The passes that order constituents: noun-phrase modifiers and complements,
 // the head-final order, clause adverbials, from/to ranges and sentence
 // adverbs, and the direct-order mode's dash clauses and braces.
-#include "engine/gen/conjugate.h"
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"
-#include "platform/text/convert.h"
 
 #include <strings.h>
 
@@ -375,14 +373,10 @@ bool neither_nor_verbs(int n) {
         return false;
     std::sort(verbs, verbs + count, [](int a, int b) { return start_of(a) < start_of(b); });
     TransferWord* last = xfr_word_at(verbs[1]);
-    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    int form = gen_form_of_letter('Y');
-    uint8_t kept = 0;
-    if (!last || !last->equivText || last->wordClass != 0 || last->conjType == 0 ||
-        text_copy(text, sizeof text, last->equivText) == 0 ||
-        gen_conjugate(last->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+    std::string text = last && last->wordClass == 0 ? xfr_form_text(last, 'Y', 0, "も") : "";
+    if (text.empty())
         return false;
-    int at = xbuf_add((std::string(text) + "も").c_str());
+    int at = xbuf_add(text.c_str());
     if (at < 0)
         return false;
     last->equivText = xbuf_text(at);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "engine/xfr/xfr_internal.h"
 
@@ -96,6 +97,13 @@ const XfrClauseLink* xfr_clause_link(int conjunction);
 // The conjunction "or" of the group that node n stands for (tea or coffee),
 // else XFR_NONE.
 int xfr_or_choices(int n);
+
+// The word's equivalent conjugated in the form of the letter given ('S'
+// terminal, 'Y' continuative, 'K' conditional) with the flag word given (the
+// て form, the past), and tail after it; empty when the word does not
+// conjugate in that form.
+std::string xfr_form_text(const TransferWord* w, char formLetter, uint32_t flags,
+                          const char* tail = "");
 
 // Rewrites the verb's equivalent as its て form followed by tail, a 一段 stem
 // that takes the verb's endings (送っていただけ, 触ってはいけ); the verb keeps

@@ -276,16 +276,11 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
     const TransferWord* action = xfr_word_at(verb);
     if (!head || !action || !action->equivText || action->conjType == 0)
         return;
-    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    text_copy(text, sizeof text, action->equivText);
-    int form = gen_form_of_letter('Y');
-    uint8_t kept = 0;
-    if (gen_conjugate(action->conjType, &form, &kept, 0, 0, text, second, join) < 0)
+    std::string text = xfr_form_text(action, 'Y', 0, ending);
+    if (text.empty())
         return;
-    size_t used = std::strlen(text);
-    text_copy(text + used, sizeof text - used, ending);
     // A copy of the infinitive's verb keeps its case frame (東京に住みたい).
-    int offset = xbuf_add(text);
+    int offset = xbuf_add(text.c_str());
     int w = offset < 0 ? XFR_NONE : word_copy(xfr_at(verb).word);
     TransferWord* made = xfr_word(w);
     if (!made || offset < 0)
@@ -616,15 +611,8 @@ void near_miss(int n) {
         if (!xfr_head_is(almost, "almost") ||
             almost->sourceStart + almost->sourceLength + 1 != verb->sourceStart)
             continue;
-        char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-        text_copy(text, sizeof text, verb->equivText);
-        int form = gen_form_of_letter('S');
-        uint8_t kept = 0;
-        if (gen_conjugate(verb->conjType, &form, &kept, 0, 0, text, second, join) < 0)
-            return;
-        size_t used = std::strlen(text);
-        text_copy(text + used, sizeof text - used, "ところ");
-        int offset = xbuf_add(text);
+        std::string text = xfr_form_text(verb, 'S', 0, "ところ");
+        int offset = text.empty() ? -1 : xbuf_add(text.c_str());
         if (offset < 0)
             return;
         verb->equivText = xbuf_text(offset);

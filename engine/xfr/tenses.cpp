@@ -8,10 +8,8 @@
 
 #include <cstring>
 
-#include "engine/gen/conjugate.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
-#include "platform/text/convert.h"
 #include "server/entry/layout.h"
 
 namespace {
@@ -50,17 +48,8 @@ bool been_to(int v) {
 // Rewrites the verb word as its た form followed by tail, of the type letter
 // given; the verb keeps its own form flags but not its state's ている.
 bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
-    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    text_copy(text, sizeof text, verb->equivText);
-    int form = gen_form_of_letter('S');
-    uint8_t kept = 0;
-    if (gen_conjugate(verb->conjType, &form, &kept, PAST, 0, text, second, join) < 0)
-        return false;
-    size_t used = std::strlen(text);
-    text_copy(text + used, sizeof text - used, second);
-    used = std::strlen(text);
-    text_copy(text + used, sizeof text - used, tail);
-    int offset = xbuf_add(text);
+    std::string text = xfr_form_text(verb, 'S', PAST, tail);
+    int offset = text.empty() ? -1 : xbuf_add(text.c_str());
     if (offset < 0)
         return false;
     verb->equivText = xbuf_text(offset);
@@ -100,15 +89,8 @@ void planned(int n) {
     if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
         act->conjType == 0 || act->conjType > TYPE_LAST_VERB)
         return;
-    char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
-    text_copy(text, sizeof text, act->equivText);
-    int form = gen_form_of_letter('S');
-    uint8_t kept = 0;
-    if (gen_conjugate(act->conjType, &form, &kept, 0, 0, text, second, join) < 0)
-        return;
-    size_t used = std::strlen(text);
-    text_copy(text + used, sizeof text - used, "予定");
-    int offset = xbuf_add(text);
+    std::string text = xfr_form_text(act, 'S', 0, "予定");
+    int offset = text.empty() ? -1 : xbuf_add(text.c_str());
     if (offset < 0)
         return;
     act->equivText = xbuf_text(offset);
