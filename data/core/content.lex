@@ -12011,3 +12011,8 @@ seldom
 scarcely
 (adv)
 = av1:X::: {ほとんど}
+# Statements and noun phrases: things one carries, which the import leaves
+# without a category of things (lost: なくした, not 失った).
+credit card
+(n,0)
+= nous:::CARD: {クレジットカード}

@@ -235,6 +235,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A shop or a firm sells what it has for sale: 売っている.
         {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
         {"He sold his car.", 0, "彼は、車を売った。"},
+        {"I lost my credit card.", 0, "私は、クレジットカードをなくした。"},
         {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
