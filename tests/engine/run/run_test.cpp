@@ -236,6 +236,10 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
         {"He sold his car.", 0, "彼は、車を売った。"},
         {"I lost my credit card.", 0, "私は、クレジットカードをなくした。"},
+        // A person absent stays away (欠席する), a thing absent is missing.
+        {"Some of the students were absent.", 0, "学生の何人かは、欠席した。"},
+        {"She is absent today.", 0, "彼女は、今日欠席している。"},
+        {"The thumb is absent.", 0, "親指は、欠けている。"},
         {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
