@@ -5,6 +5,7 @@
 // progress (読書をしている) and a present passive (話されている).
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gen/conjugate.h"
@@ -47,12 +48,14 @@ bool been_to(int v) {
 
 // Rewrites the verb word as its た form followed by tail, of the type letter
 // given; the verb keeps its own form flags but not its state's ている.
-bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
+// The verb in the form of the letter with the given flags (the past: 行った;
+// the て form: なくして), then tail, conjugated as the type letter says.
+bool joined_with(TransferWord* verb, char form, uint32_t flags, const char* tail, int typeLetter) {
     char text[GEN_TEXT_SIZE] = {}, second[GEN_TEXT_SIZE] = {}, join[GEN_TEXT_SIZE] = {};
     text_copy(text, sizeof text, verb->equivText);
-    int form = gen_form_of_letter('S');
+    int slot = gen_form_of_letter(form);
     uint8_t kept = 0;
-    if (gen_conjugate(verb->conjType, &form, &kept, PAST, 0, text, second, join) < 0)
+    if (gen_conjugate(verb->conjType, &slot, &kept, flags, 0, text, second, join) < 0)
         return false;
     size_t used = std::strlen(text);
     text_copy(text + used, sizeof text - used, second);
@@ -65,6 +68,28 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
     verb->conjType = uint8_t(rec_conj_type_of_letter(typeLetter));
     verb->equivFlags &= ~PROGRESSIVE;
     return true;
+}
+
+bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
+    return joined_with(verb, 'S', PAST, tail, typeLetter);
+}
+
+// The perfect of a loss or a mishap (has lost, had forgotten, have broken)
+// regrets what is done and cannot be undone: the て form and しまう
+// (財布をなくしてしまった). Denied, passive or under a modal it stays as it
+// was.
+void regret(int v) {
+    static constexpr const char* MISHAPS[] = {"lose", "forget", "break", "miss", "drop", "spill"};
+    constexpr uint32_t TE = 0x2, NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    TransferWord* verb = xfr_word_at(v);
+    // must have lost, might have forgotten: a judgement, no regret.
+    constexpr uint32_t MODALS = 0x4000 | 0x800000 | 0x20 | 0x1000000 | SUPPOSITION | REC_FLAG_FIELD;
+    if (!verb || !verb->textBase || (verb->equivFlags & (NEGATION | MODALS)) ||
+        (xfr_at(v).formFlags & (NODE_NEGATION | NODE_PASSIVE)) ||
+        std::none_of(std::begin(MISHAPS), std::end(MISHAPS),
+                     [&](const char* e) { return strcasecmp(verb->textBase, e) == 0; }))
+        return;
+    joined_with(verb, 'Y', TE, "しま", 'W');
 }
 
 // be going to + verb: the verb, which takes be's tense; an intention (つもり)
@@ -201,7 +226,10 @@ bool xfr_perfect_reading(int x, int v) {
             e->equivText = "一度も";
         return true;
     }
-    return adverb(x, v, "just") != XFR_NONE && past_with(verb, "ところ", 'U');
+    if (adverb(x, v, "just") != XFR_NONE)
+        return past_with(verb, "ところ", 'U');
+    regret(v);
+    return false;
 }
 
 void xfr_future_supposition(int x, int v) {

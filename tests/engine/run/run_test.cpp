@@ -354,6 +354,11 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I have read this book before.", 0, "私は、以前にこの本を読んだことがある。"},
         {"We have just finished the report.", 0, "私たちは、ちょうど報告を終えたところである。"},
         {"He had just left.", 0, "彼は、ちょうど去ったところだった。"},
+        // The perfect of a loss or a mishap regrets it: てしまう; denied it
+        // does not.
+        {"I have lost my wallet.", 0, "私は、財布をなくしてしまった。"},
+        {"He had forgotten her name.", 0, "彼は、彼女の名前を忘れてしまっていた。"},
+        {"I have not lost my key.", 0, "私は、鍵をなくしていない。"},
         {"I have read this book.", 0, "私は、この本を読んだ。"},
         // will: a state at a time to come, or what "it" will do, is supposed
         // (だろう); an event to come is the plain present.
