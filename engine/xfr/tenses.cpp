@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/gen/conjugate.h"
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
@@ -189,10 +191,39 @@ void present_passive(int n) {
         w->equivFlags |= PROGRESSIVE;
 }
 
+// A thing that is being repaired, built or examined is in the middle of it:
+// the noun of a する verb and 中 (道路は、修理中である, 橋は建設中だった). A
+// person being watched or helped stays the passive (見られている), and so
+// does an act whose agent is named.
+void under_way(int n) {
+    TransferWord* w = xfr_word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !w || !w->equivText ||
+        (flags & (NODE_PASSIVE | NODE_PROGRESSIVE)) != (NODE_PASSIVE | NODE_PROGRESSIVE) ||
+        w->conjType != rec_conj_type_of_letter('X') || std::strlen(w->equivText) != 4 ||
+        !(w->equivText[0] & 0x80) || !subject ||
+        xfr_word_is_kind(subject, {cname_code("HUMAN"), cname_code("ANIMAL")}))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(xfr_word_at(c), "by"))
+            return;  // the agent named: the passive stays
+    int at = xbuf_add((std::string(w->equivText) + "中").c_str());
+    if (at < 0)
+        return;
+    w->equivText = xbuf_text(at);
+    w->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    w->equivFlags &= ~PROGRESSIVE;
+    xfr_at(n).formFlags &= ~(NODE_PASSIVE | NODE_PROGRESSIVE);
+}
+
 }  // namespace
 
 void xfr_present_passives(int n) {
-    xfr_post_order(n, present_passive);
+    xfr_post_order(n, [](int k) {
+        present_passive(k);
+        under_way(k);
+    });
 }
 
 void xfr_activities(int n) {

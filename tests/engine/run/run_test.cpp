@@ -359,6 +359,12 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I have lost my wallet.", 0, "私は、財布をなくしてしまった。"},
         {"He had forgotten her name.", 0, "彼は、彼女の名前を忘れてしまっていた。"},
         {"I have not lost my key.", 0, "私は、鍵をなくしていない。"},
+        // A thing being repaired is in the middle of it: 修理中; a person
+        // being watched and an act with its agent keep the passive.
+        {"The road is being repaired.", 0, "その道路は、修理中である。"},
+        {"The road was being repaired.", kPolite, "その道路は、修理中でした。"},
+        {"He is being watched.", 0, "彼は、見られている。"},
+        {"The car is being repaired by my father.", 0, "車は、父に修理されている。"},
         {"I have read this book.", 0, "私は、この本を読んだ。"},
         // will: a state at a time to come, or what "it" will do, is supposed
         // (だろう); an event to come is the plain present.
