@@ -1,7 +1,8 @@
 // Modal verbs: the reading a modal takes in its clause (must: なければならない
-// or にちがいない; may: かもしれない or てもよい; could you: てもらえる), and the
-// modals that English says with several words (have to, need to, be able to,
-// used to, had better), whose Japanese is an ending of the verb they govern.
+// or にちがいない; may: かもしれない or てもよい; should: べきだ or はずだ; could
+// you: てもらえる), and the modals that English says with several words (have
+// to, need to, be able to, used to, had better), whose Japanese is an ending
+// of the verb they govern.
 #include <cstring>
 #include <initializer_list>
 

@@ -1,8 +1,9 @@
 // Noun phrases that Japanese words differently from English: the possessor
 // of the speaker's family, measures and bounds of numbers, some, known groups
 // of people (たち), both and all of a subject, many and much in a denial, days
-// and seasons in their week or year, ordinals counted, phrases after the
-// subject, ages and sizes.
+// and seasons in their week or year, hours, years and lengths of time after a
+// preposition, ordinals counted, phrases after the subject, ages and sizes,
+// and the その of a known thing.
 #include <strings.h>
 
 #include <algorithm>

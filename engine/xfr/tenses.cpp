@@ -1,8 +1,9 @@
 // Tenses that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである) and supposition about
-// the future (終えているだろう); and the ている Japanese gives an activity in
-// progress (読書をしている) and a present passive (話されている).
+// the future (終えているだろう), a regretted loss (なくしてしまった); and the
+// ている Japanese gives an activity in progress (読書をしている) and a present
+// passive (話されている), and the 中 of a thing being repaired (修理中).
 #include <strings.h>
 
 #include <algorithm>
