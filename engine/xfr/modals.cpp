@@ -182,7 +182,10 @@ void xfr_modal_reading(int x, int v) {
     // must over a verb whose present is a state judges it (知っているにちがいな
     // い), but said to the hearer of an action it obliges (ヘルメットをかぶらな
     // ければならない); over be or a progressive it always judges.
-    bool judged = is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer);
+    // So does must over a perfect, a judgement of what has happened (鍵をなくし
+    // たにちがいない).
+    bool judged =
+        is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
     if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {

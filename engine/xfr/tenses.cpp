@@ -260,6 +260,23 @@ bool xfr_perfect_reading(int x, int v) {
     }
     if (adverb(x, v, "just") != XFR_NONE)
         return past_with(verb, "ところ", 'U');
+    // must have, may have, might have: a judgement now of what happened, the
+    // verb in the past (なくしたにちがいない, 忘れたかもしれない).
+    constexpr uint32_t MAYBE = 0x800000;
+    constexpr uint8_t CERTAINTY = 4;
+    bool certain = (verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == CERTAINTY;
+    bool verb_proper = verb->conjType <= TYPE_LAST_VERB && !xfr_pos_is(verb, "bev") &&
+                       !(xfr_at(v).formFlags & (XFR_COPULA | NODE_PASSIVE));
+    if ((certain || (verb->equivFlags & MAYBE)) && verb_proper) {
+        uint32_t flags = verb->equivFlags;
+        if (!past_with(verb, certain ? "にちがいな" : "かもしれな", 'A'))
+            return false;
+        verb->equivFlags = flags & ~(MAYBE | REC_FLAG_FIELD | PROGRESSIVE);
+        for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "X"))
+                xfr_at(c).formFlags &= ~NODE_PAST;  // could have: the past is the verb's
+        return true;
+    }
     regret(v);
     return false;
 }

@@ -438,6 +438,11 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
         {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
         {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        // must, may, might and could over a perfect judge now what happened:
+        // the verb in the past.
+        {"He must have lost his key.", 0, "彼は、鍵をなくしたにちがいない。"},
+        {"You could have died.", 0, "あなたは、死んだかもしれない。"},
+        {"It must have rained.", 0, "雨が降ったにちがいない。"},
         // must with a passive is what someone must do to the thing, unless
         // the agent is named.
         {"The door must be closed.", 0, "ドアを閉めなければならない。"},
