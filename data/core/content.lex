@@ -1169,7 +1169,7 @@ material
 rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
-= ii1::::R{昇る} [SN<SPACE>]
+= ii1::::R{昇る} [SN<SPACE>] ([P(in)N<DIRECTION>]{から})
 (n,0)
 =@nous:::CHANGE: {上昇}
 sense

@@ -232,6 +232,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // place (事務所), not the post held.
         {"I visited Kyoto last year.", 0, "私は、去年京都を訪問した。"},
         {"He is at the office.", 0, "彼は、事務所にいる。"},
+        // The sun rises from its direction: 東から昇る.
+        {"The sun rises in the east.", 0, "太陽は、東から昇る。"},
         // A shop or a firm sells what it has for sale: 売っている.
         {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
         {"He sold his car.", 0, "彼は、車を売った。"},
