@@ -1178,7 +1178,7 @@ material
 rise
 (v,9900,rose,risen)
 = ii1::::R{上がる}
-= ii1::::R{昇る} [SN<SPACE>]
+= ii1::::R{昇る} [SN<SPACE>] ([P(in)N<DIRECTION>]{から})
 (n,0)
 =@nous:::CHANGE: {上昇}
 sense
@@ -12037,3 +12037,9 @@ scarcely
 warranty
 (n,0)
 = nous:::CONTRACT: {保証}
+
+# Statements and noun phrases: things one carries, which the import leaves
+# without a category of things (lost: なくした, not 失った).
+credit card
+(n,0)
+= nous:::CARD: {クレジットカード}

@@ -1997,3 +1997,26 @@ after meals
 before meals
 (adv)
 = av1:::: {食前に}
+
+# Statements: a person absent stays away (欠席した, 欠席している); a thing
+# absent is missing (欠けている).
+was absent
+(v,cccc)
+= vi1c::::X{欠席する}
+= vi1c:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]
+were absent
+(v,cccc)
+= vi1c::::X{欠席する}
+= vi1c:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]
+is absent
+(v,ssss)
+= vi1s:R:::X{欠席する}
+= vi1s:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]
+are absent
+(v,iiii)
+= vi1p:R:::X{欠席する}
+= vi1p:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]
+am absent
+(v,iiii)
+= vi1p:R:::X{欠席する}
+= vi1p:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]

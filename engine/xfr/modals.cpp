@@ -1,7 +1,8 @@
 // Modal verbs: the reading a modal takes in its clause (must: なければならない
-// or にちがいない; may: かもしれない or てもよい; could you: てもらえる), and the
-// modals that English says with several words (have to, need to, be able to,
-// used to, had better), whose Japanese is an ending of the verb they govern.
+// or にちがいない; may: かもしれない or てもよい; should: べきだ or はずだ; could
+// you: てもらえる), and the modals that English says with several words (have
+// to, need to, be able to, used to, had better), whose Japanese is an ending
+// of the verb they govern.
 #include <cstring>
 #include <initializer_list>
 
@@ -179,7 +180,10 @@ void xfr_modal_reading(int x, int v) {
     // must over a verb whose present is a state judges it (知っているにちがいな
     // い), but said to the hearer of an action it obliges (ヘルメットをかぶらな
     // ければならない); over be or a progressive it always judges.
-    bool judged = is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer);
+    // So does must over a perfect, a judgement of what has happened (鍵をなくし
+    // たにちがいない).
+    bool judged =
+        is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
     if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {

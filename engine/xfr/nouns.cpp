@@ -2,8 +2,9 @@
 // of the speaker's family, measures and bounds of numbers, some, known groups
 // of people (たち), both and all of a subject, everything with a relative
 // clause (ことはすべて), many and much in a denial, little and few (ほとんど…ない),
-// days and seasons in their week or year, ordinals counted, phrases after the
-// subject, ages and sizes.
+// days and seasons in their week or year, hours, years and lengths of time
+// after a preposition, ordinals counted, phrases after the subject, ages and
+// sizes, and the その of a known thing.
 #include <strings.h>
 
 #include <algorithm>

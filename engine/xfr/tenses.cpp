@@ -1,13 +1,17 @@
 // Tenses that English gives with have, will and be going to and Japanese with
 // a predicate of its own: experience (行ったことがある), a completion just now
 // (終えたところである), intention (勉強するつもりである), a plan (建てる予定で
-// ある) and supposition about the future (終えているだろう); and the ている
-// Japanese gives an activity in progress (読書をしている) and a present passive
-// (話されている).
+// ある) and supposition about the future (終えているだろう), a regretted loss
+// (なくしてしまった); and the ている Japanese gives an activity in progress
+// (読書をしている) and a present passive (話されている), and the 中 of a thing
+// being repaired (修理中).
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/layout.h"
@@ -47,8 +51,10 @@ bool been_to(int v) {
 
 // Rewrites the verb word as its た form followed by tail, of the type letter
 // given; the verb keeps its own form flags but not its state's ている.
-bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
-    std::string text = xfr_form_text(verb, 'S', PAST, tail);
+// The verb in the form of the letter with the given flags (the past: 行った;
+// the て form: なくして), then tail, conjugated as the type letter says.
+bool joined_with(TransferWord* verb, char form, uint32_t flags, const char* tail, int typeLetter) {
+    std::string text = xfr_form_text(verb, form, flags, tail);
     int offset = text.empty() ? -1 : xbuf_add(text.c_str());
     if (offset < 0)
         return false;
@@ -56,6 +62,28 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
     verb->conjType = uint8_t(rec_conj_type_of_letter(typeLetter));
     verb->equivFlags &= ~PROGRESSIVE;
     return true;
+}
+
+bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
+    return joined_with(verb, 'S', PAST, tail, typeLetter);
+}
+
+// The perfect of a loss or a mishap (has lost, had forgotten, have broken)
+// regrets what is done and cannot be undone: the て form and しまう
+// (財布をなくしてしまった). Denied, passive or under a modal it stays as it
+// was.
+void regret(int v) {
+    static constexpr const char* MISHAPS[] = {"lose", "forget", "break", "miss", "drop", "spill"};
+    constexpr uint32_t TE = 0x2, NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    TransferWord* verb = xfr_word_at(v);
+    // must have lost, might have forgotten: a judgement, no regret.
+    constexpr uint32_t MODALS = 0x4000 | 0x800000 | 0x20 | 0x1000000 | SUPPOSITION | REC_FLAG_FIELD;
+    if (!verb || !verb->textBase || (verb->equivFlags & (NEGATION | MODALS)) ||
+        (xfr_at(v).formFlags & (NODE_NEGATION | NODE_PASSIVE)) ||
+        std::none_of(std::begin(MISHAPS), std::end(MISHAPS),
+                     [&](const char* e) { return strcasecmp(verb->textBase, e) == 0; }))
+        return;
+    joined_with(verb, 'Y', TE, "しま", 'W');
 }
 
 // be going to + verb: the verb, which takes be's tense; an intention (つもり)
@@ -196,10 +224,39 @@ void present_passive(int n) {
         w->equivFlags |= PROGRESSIVE;
 }
 
+// A thing that is being repaired, built or examined is in the middle of it:
+// the noun of a する verb and 中 (道路は、修理中である, 橋は建設中だった). A
+// person being watched or helped stays the passive (見られている), and so
+// does an act whose agent is named.
+void under_way(int n) {
+    TransferWord* w = xfr_word_at(n);
+    uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
+    if (!xfr_is(n, "V") || !w || !w->equivText ||
+        (flags & (NODE_PASSIVE | NODE_PROGRESSIVE)) != (NODE_PASSIVE | NODE_PROGRESSIVE) ||
+        w->conjType != rec_conj_type_of_letter('X') || std::strlen(w->equivText) != 4 ||
+        !(w->equivText[0] & 0x80) || !subject ||
+        xfr_word_is_kind(subject, {cname_code("HUMAN"), cname_code("ANIMAL")}))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(xfr_word_at(c), "by"))
+            return;  // the agent named: the passive stays
+    int at = xbuf_add((std::string(w->equivText) + "中").c_str());
+    if (at < 0)
+        return;
+    w->equivText = xbuf_text(at);
+    w->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    w->equivFlags &= ~PROGRESSIVE;
+    xfr_at(n).formFlags &= ~(NODE_PASSIVE | NODE_PROGRESSIVE);
+}
+
 }  // namespace
 
 void xfr_present_passives(int n) {
-    xfr_post_order(n, present_passive);
+    xfr_post_order(n, [](int k) {
+        present_passive(k);
+        under_way(k);
+    });
 }
 
 void xfr_present_sayings(int n) {
@@ -237,7 +294,27 @@ bool xfr_perfect_reading(int x, int v) {
             e->equivText = "一度も";
         return true;
     }
-    return adverb(x, v, "just") != XFR_NONE && past_with(verb, "ところ", 'U');
+    if (adverb(x, v, "just") != XFR_NONE)
+        return past_with(verb, "ところ", 'U');
+    // must have, may have, might have: a judgement now of what happened, the
+    // verb in the past (なくしたにちがいない, 忘れたかもしれない).
+    constexpr uint32_t MAYBE = 0x800000;
+    constexpr uint8_t CERTAINTY = 4;
+    bool certain = (verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == CERTAINTY;
+    bool verb_proper = verb->conjType <= TYPE_LAST_VERB && !xfr_pos_is(verb, "bev") &&
+                       !(xfr_at(v).formFlags & (XFR_COPULA | NODE_PASSIVE));
+    if ((certain || (verb->equivFlags & MAYBE)) && verb_proper) {
+        uint32_t flags = verb->equivFlags;
+        if (!past_with(verb, certain ? "にちがいな" : "かもしれな", 'A'))
+            return false;
+        verb->equivFlags = flags & ~(MAYBE | REC_FLAG_FIELD | PROGRESSIVE);
+        for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "X"))
+                xfr_at(c).formFlags &= ~NODE_PAST;  // could have: the past is the verb's
+        return true;
+    }
+    regret(v);
+    return false;
 }
 
 void xfr_future_supposition(int x, int v) {

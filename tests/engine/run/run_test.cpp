@@ -265,9 +265,16 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // place (事務所), not the post held.
         {"I visited Kyoto last year.", 0, "私は、去年京都を訪問した。"},
         {"He is at the office.", 0, "彼は、事務所にいる。"},
+        // The sun rises from its direction: 東から昇る.
+        {"The sun rises in the east.", 0, "太陽は、東から昇る。"},
         // A shop or a firm sells what it has for sale: 売っている.
         {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
         {"He sold his car.", 0, "彼は、車を売った。"},
+        {"I lost my credit card.", 0, "私は、クレジットカードをなくした。"},
+        // A person absent stays away (欠席する), a thing absent is missing.
+        {"Some of the students were absent.", 0, "学生の何人かは、欠席した。"},
+        {"She is absent today.", 0, "彼女は、今日欠席している。"},
+        {"The thumb is absent.", 0, "親指は、欠けている。"},
         {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
         {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
@@ -386,6 +393,17 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I have read this book before.", 0, "私は、以前にこの本を読んだことがある。"},
         {"We have just finished the report.", 0, "私たちは、ちょうど報告を終えたところである。"},
         {"He had just left.", 0, "彼は、ちょうど去ったところだった。"},
+        // The perfect of a loss or a mishap regrets it: てしまう; denied it
+        // does not.
+        {"I have lost my wallet.", 0, "私は、財布をなくしてしまった。"},
+        {"He had forgotten her name.", 0, "彼は、彼女の名前を忘れてしまっていた。"},
+        {"I have not lost my key.", 0, "私は、鍵をなくしていない。"},
+        // A thing being repaired is in the middle of it: 修理中; a person
+        // being watched and an act with its agent keep the passive.
+        {"The road is being repaired.", 0, "その道路は、修理中である。"},
+        {"The road was being repaired.", kPolite, "その道路は、修理中でした。"},
+        {"He is being watched.", 0, "彼は、見られている。"},
+        {"The car is being repaired by my father.", 0, "車は、父に修理されている。"},
         {"I have read this book.", 0, "私は、この本を読んだ。"},
         // will: a state at a time to come, or what "it" will do, is supposed
         // (だろう); an event to come is the plain present.
@@ -468,6 +486,11 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
         {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
         {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        // must, may, might and could over a perfect judge now what happened:
+        // the verb in the past.
+        {"He must have lost his key.", 0, "彼は、鍵をなくしたにちがいない。"},
+        {"You could have died.", 0, "あなたは、死んだかもしれない。"},
+        {"It must have rained.", 0, "雨が降ったにちがいない。"},
         // must with a passive is what someone must do to the thing, unless
         // the agent is named.
         {"The door must be closed.", 0, "ドアを閉めなければならない。"},
