@@ -519,6 +519,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_commands_and_consequences(0);
     xfr_ranges(0);
     xfr_sentence_adverbs(0);
+    xfr_floated_counts(0);
     xfr_comparatives(0);
     xfr_noun_flags_to_verbs(0);
     xfr_joined_sentences(0);

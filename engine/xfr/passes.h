@@ -58,6 +58,7 @@ void xfr_coordinated_verbs(int n);
 void xfr_commands_and_consequences(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
+void xfr_floated_counts(int n);  // 子供が3人いる
 
 // Particles and form flags.
 void xfr_focus_scope(int n);

@@ -213,7 +213,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"My parents are kind.", 0, "両親は、親切である。"},
         {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
         // Having family is being: the one who has them takes には.
-        {"She has three sisters.", 0, "彼女には、3人の姉妹がいる。"},
+        {"She has three sisters.", 0, "彼女には、姉妹が3人いる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
         // Lexicon entries that used to leave the sentence to the fallback or
@@ -710,7 +710,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The bag weighs 3 kilograms.", kPolite, "かばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "箱には、2冊の本が入っている。"},
+        {"The box contains two books.", 0, "箱には、本が2冊入っている。"},
         {"The price includes tax.", 0, "価格には、税金が含まれている。"},
         {"She included a photo.", 0, "彼女は、写真を含んだ。"},
         // A part described by one adjective: the adjective is the predicate. A
@@ -986,7 +986,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The children play in the park.", 0, "子供たちは、公園で遊ぶ。"},
         {"The children's toys are in the box.", 0, "子供たちのおもちゃは、箱の中にある。"},
         {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
-        {"I have three children.", 0, "私には、3人の子供がいる。"},
+        {"I have three children.", 0, "私には、子供が3人いる。"},
         {"The people were kind.", 0, "人々は、親切だった。"},
         // its and their before an object name a noun subject of their number
         // and write nothing, as his and her do for he and she.
@@ -1005,7 +1005,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
     const Case cases[] = {
         {"She drank a glass of milk.", 0, "彼女は、牛乳1杯を飲んだ。"},
         {"He bought two bottles of water.", 0, "彼は、水2本を買った。"},
-        {"She washed three cups.", 0, "彼女は、3個のカップを洗った。"},
+        {"She washed three cups.", 0, "彼女は、カップを3個洗った。"},
         {"He drank some water.", 0, "彼は、水を飲んだ。"},
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
         // some of people counts them in 人: 何人か.
@@ -1029,7 +1029,16 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         // An organisation has its people as a family does (には…がいる).
-        {"The team has eleven players.", 0, "チームには、11人の選手がいる。"},
+        {"The team has eleven players.", 0, "チームには、選手が11人いる。"},
+        // A small count of an object or of what there is follows the noun and
+        // its particle; anything else before the noun, a bound, a count of 100
+        // or more and a subject keep it before the noun.
+        {"He read five books.", 0, "彼は、本を5冊読んだ。"},
+        {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
+        {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
+        {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
+        {"There are five hundred students in our school.", 0, "私たちの学校に500人の学生がいる。"},
+        {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},

@@ -201,7 +201,7 @@ TEST_F(WithoutHeadword, NumberWordIsReadOnTheFlyWithItsCounter) {
 
     ASSERT_EQ(eng_load((folder_->path() + "/").c_str()), 0);
     ASSERT_EQ(t_.run(english, 0), 0);
-    EXPECT_NE(std::strstr(t_.output, "2匹の猫"), nullptr) << t_.output;
+    EXPECT_NE(std::strstr(t_.output, "猫を2匹"), nullptr) << t_.output;
     EXPECT_EQ(t_.output, whole);
     EXPECT_TRUE(t_.one_unit("two", "2匹"));
 }
