@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
 #include "server/entry/entry.h"
@@ -199,6 +200,23 @@ void much_denied(int n) {
     const TransferWord* verb = xfr_word_at(v);
     if (verb && ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
         w->equivText = "あまり";
+}
+
+// Dozens, hundreds, thousands or millions of people are counted in 人:
+// 何千人もの人々, 何百人もの学生 (何千もの stays before anything else).
+void many_people(int n) {
+    TransferWord* w = xfr_word_at(node_child(n, 'A'));
+    const size_t mono = std::strlen("もの");
+    if (!w || !xfr_pos_is(w, "det") || !w->equivText ||
+        !xfr_word_is_kind(xfr_word_at(n), {sem_codes().human}))
+        return;
+    std::string text = w->equivText;
+    if (std::strncmp(text.c_str(), "何", std::strlen("何")) != 0 || !text.ends_with("もの"))
+        return;
+    text.insert(text.size() - mono, "人");
+    int at = xbuf_add(text.c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
 }
 
 // A bound of a number follows it in Japanese (more than 1,000 employees:
@@ -471,6 +489,7 @@ void xfr_noun_phrases(int n) {
         known_people(k);
         whole_subject(k);
         much_denied(k);
+        many_people(k);
         bound_after_number(k);
         calendar_time(k);
         ordinal_counter(k);

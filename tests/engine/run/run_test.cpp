@@ -756,7 +756,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "機械を使う前に、マニュアルを読みなさい。"},
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
-        {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        {"I saw thousands of people.", 0, "私は、何千人もの人々を見た。"},
         // Where people gather is where they come to: に; what one gathers somewhere, で.
         {"We gathered at the station.", 0, "私たちは、駅に集まった。"},
         {"She gathered flowers in the garden.", 0, "彼女は、庭で花を集めた。"},
@@ -805,8 +805,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "火事が市の中心部のホテルで発生した。"},
         {"He lives in a house in London.", 0, "彼は、ロンドンの家に住んでいる。"},
         {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
-        // Thousands of, like many, brings in a new subject (が).
-        {"Thousands of people gathered in the square.", 0, "何千もの人々が広場に集まった。"},
+        // Thousands of, like many, brings in a new subject (が); people so
+        // counted are counted in 人.
+        {"Thousands of people gathered in the square.", 0, "何千人もの人々が広場に集まった。"},
+        {"I saw thousands of stars.", 0, "私は、何千もの星を見た。"},
         // foreign before people is 外国人の, before anything else 外国の.
         {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
         {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
