@@ -221,7 +221,8 @@ place
 hold
 (v,9900,held,held)
 = it1::::T{持つ} [ON]{を}
-= it1::::X{開催する} [ON<EVENT>]{を}
+= it1::::X{開催する} [ON<MEETING,MATCH>]{を}
+= it1::::W{行う} [ON<EVENT>]{を}
 = it1::::T{保つ} [ON<CONDITION>]{を}
 just
 (adv)

@@ -100,9 +100,10 @@ bool xfr_asked(int v);
 // after it.
 bool xfr_there_be(int n);
 
-// Whether the verb's equivalent (its stem) is one of being, living, staying,
-// going, coming, arriving, gathering or putting, whose place takes に, not で.
-bool xfr_verb_of_place(const char* equivText);
+// Whether the verb's equivalent (its stem and type) is one of being, living,
+// staying, going, coming, arriving, gathering or putting, whose place takes
+// に, not で.
+bool xfr_verb_of_place(const TransferWord* verb);
 
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).

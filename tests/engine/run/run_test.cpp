@@ -809,6 +809,10 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // counted are counted in 人.
         {"Thousands of people gathered in the square.", 0, "何千人もの人々が広場に集まった。"},
         {"I saw thousands of stars.", 0, "私は、何千もの星を見た。"},
+        // An event held is 行う, a meeting or a match 開催する; the place
+        // where something is done keeps で (行う is no verb of going).
+        {"The election will be held in May.", 0, "選挙は、5月に行われる。"},
+        {"The concert was held in the park.", 0, "コンサートは、公園で行われた。"},
         // foreign before people is 外国人の, before anything else 外国の.
         {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
         {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
