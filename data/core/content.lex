@@ -12011,3 +12011,15 @@ seldom
 scarcely
 (adv)
 = av1:X::: {ほとんど}
+#
+# News and numbers: what a report says rises and falls. Unemployment and
+# inflation that go up or down are their rates (失業率が下がった); the state
+# itself comes first.
+unemployment
+(n)
+= nouc:::CONDITION: {失業}
+= nouc:::RATIO: {失業率}
+inflation
+(n)
+= nouc:::CHANGE: {インフレ}
+= nouc:::RATIO: {インフレ率}

@@ -799,6 +799,11 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A figure that drops goes down (下がる); a thing falls (落ちる).
         {"Prices dropped.", 0, "価格は、下がった。"},
         {"The apple dropped.", 0, "りんごは、落ちた。"},
+        // Unemployment that goes down is its rate; the state itself is 失業.
+        // its names a mass noun subject too and writes nothing.
+        {"Unemployment fell.", 0, "失業率は、下がった。"},
+        {"Unemployment is a problem.", 0, "失業は、問題である。"},
+        {"The water lost its color.", 0, "水は、色を失った。"},
         // A place on the noun of a prepositional phrase is where that noun is
         // (の); a time there still goes with the verb.
         {"A fire broke out in a hotel in the city center.", 0,
