@@ -223,7 +223,8 @@ place
 hold
 (v,9900,held,held)
 = it1::::T{持つ} [ON]{を}
-= it1::::X{開催する} [ON<EVENT>]{を}
+= it1::::X{開催する} [ON<MEETING,MATCH>]{を}
+= it1::::W{行う} [ON<EVENT>]{を}
 = it1::::T{保つ} [ON<CONDITION>]{を}
 just
 (adv)
@@ -12043,3 +12044,16 @@ warranty
 credit card
 (n,0)
 = nous:::CARD: {クレジットカード}
+
+#
+# News and numbers: what a report says rises and falls. Unemployment and
+# inflation that go up or down are their rates (失業率が下がった); the state
+# itself comes first.
+unemployment
+(n)
+= nouc:::CONDITION: {失業}
+= nouc:::RATIO: {失業率}
+inflation
+(n)
+= nouc:::CHANGE: {インフレ}
+= nouc:::RATIO: {インフレ率}

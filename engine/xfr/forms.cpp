@@ -330,7 +330,8 @@ void some_in_doubt(int n) {
 // subject. In a command "your" stays (この紙に
 // あなたの名前を書きなさい); the corpus writes it about as often as not.
 // "its" and "their" also name a noun subject of their number (the dog
-// wagged its tail: 尻尾を振った; the students opened their books).
+// wagged its tail: 尻尾を振った; the students opened their books); its also
+// a mass noun (unemployment fell to its lowest level).
 bool names_subject(const char* possessive, const TransferWord* subject) {
     static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
                                                {"her", "she"}, {"our", "we"},   {"their", "they"},
@@ -339,7 +340,8 @@ bool names_subject(const char* possessive, const TransferWord* subject) {
     for (const auto& pair : PAIRS)
         if (strcasecmp(possessive, pair[0]) == 0)
             return strcasecmp(subject->textBase, pair[1]) == 0 ||
-                   (noun && strcasecmp(possessive, "its") == 0 && subject->posClass == 0) ||
+                   (noun && strcasecmp(possessive, "its") == 0 &&
+                    (subject->posClass == 0 || subject->posClass == 3)) ||
                    (noun && strcasecmp(possessive, "their") == 0 && subject->posClass == 2);
     return false;
 }

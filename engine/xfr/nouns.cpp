@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
 #include "server/entry/entry.h"
@@ -262,6 +263,23 @@ void scant_amount(int n) {
     verb->equivFlags |= NEGATION;
 }
 
+// Dozens, hundreds, thousands or millions of people are counted in 人:
+// 何千人もの人々, 何百人もの学生 (何千もの stays before anything else).
+void many_people(int n) {
+    TransferWord* w = xfr_word_at(node_child(n, 'A'));
+    const size_t mono = std::strlen("もの");
+    if (!w || !xfr_pos_is(w, "det") || !w->equivText ||
+        !xfr_word_is_kind(xfr_word_at(n), {sem_codes().human}))
+        return;
+    std::string text = w->equivText;
+    if (std::strncmp(text.c_str(), "何", std::strlen("何")) != 0 || !text.ends_with("もの"))
+        return;
+    text.insert(text.size() - mono, "人");
+    int at = xbuf_add(text.c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
 // A bound of a number follows it in Japanese (more than 1,000 employees:
 // 1,000人以上の従業員), while approximations go before (約2時間): the bound's
 // text moves behind the number, before its の, or behind the unit that the
@@ -446,6 +464,57 @@ void span_of_superlative(int n) {
         xfr_at(n).preText = int16_t(xbuf_add("過去"));
 }
 
+// A small count of an object, or of what there is, follows its noun and
+// particle as Japanese counts (子供が3人いる, りんごを3個買った, 庭に猫が3匹
+// いる): the number with its counter becomes a word of the verb right after
+// the noun, and the number in the noun phrase writes nothing. A noun with
+// anything else before it (the, an adjective, a possessor), a bound (3匹以上
+// の犬), a unit (20分) and a count of 100 or more (500人の生徒, 3万人の乗客)
+// stay as they are, and so does a subject, whose count makes it new (が).
+// What one has is said whole, its count before it (2匹の猫を持っている).
+// The pass runs after the order passes, which would put the count back where
+// English has it.
+void floated_count(int n) {
+    int v = xfr_at(n).parent;
+    const TransferWord* noun = xfr_word_at(n);
+    const TransferWord* verb = xfr_word_at(v);
+    bool had = verb && verb->textBase &&
+               (strcasecmp(verb->textBase, "have") == 0 || strcasecmp(verb->textBase, "has") == 0 ||
+                strcasecmp(verb->textBase, "had") == 0);
+    bool object = xfr_is(n, "O") && xfr_at(n).role != 'K' && !had;
+    if (!xfr_is(v, "V") || !noun || noun->wordClass != 4 ||
+        !(object || (xfr_is(n, "S") && xfr_there_be(v))) ||
+        xfr_word_is_kind(noun, {cname_code("UNIT")}))
+        return;
+    int count = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_at(c).role == 'K')
+            continue;
+        const TransferWord* w = xfr_word_at(c);
+        if (!xfr_is(c, "A") || !xfr_pos_is(w, "num") || count != XFR_NONE ||
+            xfr_valid(xfr_at(c).firstChild) || xfr_at(c).closeText >= 0 || !w->equivText)
+            return;
+        count = c;
+    }
+    TransferWord* number = xfr_word_at(count);
+    const char* text = number ? number->equivText : "";
+    size_t digits = std::strspn(text, "0123456789");
+    const char* counter = text + digits;
+    if (digits == 0 || digits > 2 || (counter[0] & 0x80) == 0 ||
+        std::strncmp(counter, "万", std::strlen("万")) == 0 ||
+        std::strncmp(counter, "億", std::strlen("億")) == 0)
+        return;
+    int d = node_new('D');
+    if (d == XFR_NONE || node_set_word(d, text, 0) == XFR_NONE)
+        return;
+    xfr_at(d).role = xfr_at(d).role2 = 'D';
+    node_insert(d, v, n);
+    // The count still stands for the number in the source (two: 2匹).
+    xfr_word_at(d)->sourceStart = number->sourceStart;
+    xfr_word_at(d)->sourceLength = number->sourceLength;
+    number->equivText = "";
+}
+
 // The age of a person or an animal is counted in 歳 and is the predicate
 // itself: 彼女は、30歳である (old with a measure in years, not 30年年をとって
 // いる). A thing's age (a building 100 years old) is no 歳.
@@ -597,6 +666,10 @@ void xfr_time_range(int from, int to) {
         append_unit(xfr_word_at(to), unit);
 }
 
+void xfr_floated_counts(int n) {
+    xfr_post_order(n, floated_count);
+}
+
 void xfr_noun_phrases(int n) {
     xfr_post_order(n, [](int k) {
         family_possessor(k);
@@ -609,6 +682,7 @@ void xfr_noun_phrases(int n) {
         pronoun_with_clause(k);
         much_denied(k);
         scant_amount(k);
+        many_people(k);
         bound_after_number(k);
         calendar_time(k);
         time_number(k);

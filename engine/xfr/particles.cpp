@@ -605,7 +605,7 @@ bool where_particle(int n, int p) {
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase || !verb || !verb->equivText ||
         strcasecmp(w->textBase, "where") != 0 || (xfr_at(p).formFlags & XFR_COPULA))
         return false;
-    set_particle(n, xfr_verb_of_place(verb->equivText) ? "に" : "で");
+    set_particle(n, xfr_verb_of_place(verb) ? "に" : "で");
     return true;
 }
 

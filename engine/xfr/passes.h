@@ -63,6 +63,7 @@ void xfr_commands_and_consequences(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
+void xfr_floated_counts(int n);  // 子供が3人いる
 
 // Particles and form flags.
 void xfr_focus_scope(int n);
@@ -122,9 +123,10 @@ bool xfr_asked(int v);
 // after it.
 bool xfr_there_be(int n);
 
-// Whether the verb's equivalent (its stem) is one of being, living, staying,
-// going, coming, arriving, gathering or putting, whose place takes に, not で.
-bool xfr_verb_of_place(const char* equivText);
+// Whether the verb's equivalent (its stem and type) is one of being, living,
+// staying, going, coming, arriving, gathering or putting, whose place takes
+// に, not で.
+bool xfr_verb_of_place(const TransferWord* verb);
 
 // Whether the verb is one of a skill, done well or badly (speak, play, swim).
 bool xfr_verb_of_skill(const TransferWord* verb);

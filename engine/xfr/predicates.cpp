@@ -627,7 +627,7 @@ void near_miss(int n) {
 void place_of_being(int n) {
     const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !verb->equivText || std::strncmp(verb->posName, "bev", 3) == 0 ||
-        !xfr_verb_of_place(verb->equivText))
+        !xfr_verb_of_place(verb))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* m = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
@@ -638,11 +638,15 @@ void place_of_being(int n) {
 
 }  // namespace
 
-bool xfr_verb_of_place(const char* equivText) {
+bool xfr_verb_of_place(const TransferWord* verb) {
     static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
                                              "着", "到着", "戻", "帰",   "置",   "残", "集ま"};
-    return equivText && std::any_of(std::begin(PLACED), std::end(PLACED),
-                                    [&](const char* v) { return std::strcmp(equivText, v) == 0; });
+    const char* text = verb ? verb->equivText : nullptr;
+    // 行 is the stem of 行く (type C) and of 行う, a verb of doing (公園で行われた).
+    if (text && std::strcmp(text, "行") == 0)
+        return verb->conjType == rec_conj_type_of_letter('C');
+    return text && std::any_of(std::begin(PLACED), std::end(PLACED),
+                               [&](const char* v) { return std::strcmp(text, v) == 0; });
 }
 
 void xfr_places_of_being(int n) {

@@ -247,7 +247,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"My parents are kind.", 0, "両親は、親切である。"},
         {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
         // Having family is being: the one who has them takes には.
-        {"She has three sisters.", 0, "彼女には、3人の姉妹がいる。"},
+        {"She has three sisters.", 0, "彼女には、姉妹が3人いる。"},
         // The plural of a people's name is the people, not the language.
         {"The Germans won.", 0, "ドイツ人は、勝った。"},
         // Lexicon entries that used to leave the sentence to the fallback or
@@ -887,7 +887,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The bag weighs 3 kilograms.", kPolite, "そのかばんは、3キログラムの重さがあります。"},
         {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "その箱には、2冊の本が入っている。"},
+        {"The box contains two books.", 0, "その箱には、本が2冊入っている。"},
         {"The price includes tax.", 0, "価格には、税金が含まれている。"},
         {"She included a photo.", 0, "彼女は、写真を含んだ。"},
         // A part described by one adjective: the adjective is the predicate. A
@@ -943,7 +943,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "機械を使う前に、マニュアルを読みなさい。"},
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
-        {"I saw thousands of people.", 0, "私は、何千もの人々を見た。"},
+        {"I saw thousands of people.", 0, "私は、何千人もの人々を見た。"},
         // Where people gather is where they come to: に; what one gathers somewhere, で.
         {"We gathered at the station.", 0, "私たちは、駅に集まった。"},
         {"She gathered flowers in the garden.", 0, "彼女は、庭で花を集めた。"},
@@ -986,14 +986,25 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A figure that drops goes down (下がる); a thing falls (落ちる).
         {"Prices dropped.", 0, "価格は、下がった。"},
         {"The apple dropped.", 0, "そのりんごは、落ちた。"},
+        // Unemployment that goes down is its rate; the state itself is 失業.
+        // its names a mass noun subject too and writes nothing.
+        {"Unemployment fell.", 0, "失業率は、下がった。"},
+        {"Unemployment is a problem.", 0, "失業は、問題である。"},
+        {"The water lost its color.", 0, "水は、色を失った。"},
         // A place on the noun of a prepositional phrase is where that noun is
         // (の); a time there still goes with the verb.
         {"A fire broke out in a hotel in the city center.", 0,
          "火事が市の中心部のホテルで発生した。"},
         {"He lives in a house in London.", 0, "彼は、ロンドンの家に住んでいる。"},
         {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
-        // Thousands of, like many, brings in a new subject (が).
-        {"Thousands of people gathered in the square.", 0, "何千もの人々が広場に集まった。"},
+        // Thousands of, like many, brings in a new subject (が); people so
+        // counted are counted in 人.
+        {"Thousands of people gathered in the square.", 0, "何千人もの人々が広場に集まった。"},
+        {"I saw thousands of stars.", 0, "私は、何千もの星を見た。"},
+        // An event held is 行う, a meeting or a match 開催する; the place
+        // where something is done keeps で (行う is no verb of going).
+        {"The election will be held in May.", 0, "選挙は、5月に行われる。"},
+        {"The concert was held in the park.", 0, "コンサートは、公園で行われた。"},
         // foreign before people is 外国人の, before anything else 外国の.
         {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
         {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
@@ -1259,7 +1270,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"The children play in the park.", 0, "子供たちは、公園で遊ぶ。"},
         {"The children's toys are in the box.", 0, "子供たちのおもちゃは、箱の中にある。"},
         {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
-        {"I have three children.", 0, "私には、3人の子供がいる。"},
+        {"I have three children.", 0, "私には、子供が3人いる。"},
         {"The people were kind.", 0, "人々は、親切だった。"},
         // A thing that a statement opens with "the" is pointed back to with
         // その, before an of-phrase the owner; what the setting makes known
@@ -1287,7 +1298,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
     const Case cases[] = {
         {"She drank a glass of milk.", 0, "彼女は、牛乳1杯を飲んだ。"},
         {"He bought two bottles of water.", 0, "彼は、水2本を買った。"},
-        {"She washed three cups.", 0, "彼女は、3個のカップを洗った。"},
+        {"She washed three cups.", 0, "彼女は、カップを3個洗った。"},
         {"He drank some water.", 0, "彼は、水を飲んだ。"},
         {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
         // some of people counts them in 人: 何人か.
@@ -1311,7 +1322,16 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
         {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
         // An organisation has its people as a family does (には…がいる).
-        {"The team has eleven players.", 0, "そのチームには、11人の選手がいる。"},
+        {"The team has eleven players.", 0, "そのチームには、選手が11人いる。"},
+        // A small count of an object or of what there is follows the noun and
+        // its particle; anything else before the noun, a bound, a count of 100
+        // or more and a subject keep it before the noun.
+        {"He read five books.", 0, "彼は、本を5冊読んだ。"},
+        {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
+        {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
+        {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
+        {"There are five hundred students in our school.", 0, "私たちの学校に500人の学生がいる。"},
+        {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
