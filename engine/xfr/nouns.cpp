@@ -471,16 +471,15 @@ void span_of_superlative(int n) {
 // anything else before it (the, an adjective, a possessor), a bound (3匹以上
 // の犬), a unit (20分) and a count of 100 or more (500人の生徒, 3万人の乗客)
 // stay as they are, and so does a subject, whose count makes it new (が).
-// What one has is said whole, its count before it (2匹の猫を持っている).
+// What one owns (持つ) is said whole, its count before it (2匹の猫を持って
+// いる).
 // The pass runs after the order passes, which would put the count back where
 // English has it.
 void floated_count(int n) {
     int v = xfr_at(n).parent;
     const TransferWord* noun = xfr_word_at(n);
     const TransferWord* verb = xfr_word_at(v);
-    bool had = verb && verb->textBase &&
-               (strcasecmp(verb->textBase, "have") == 0 || strcasecmp(verb->textBase, "has") == 0 ||
-                strcasecmp(verb->textBase, "had") == 0);
+    bool had = verb && verb->equivText && std::strcmp(verb->equivText, "持") == 0;
     bool object = xfr_is(n, "O") && xfr_at(n).role != 'K' && !had;
     if (!xfr_is(v, "V") || !noun || noun->wordClass != 4 ||
         !(object || (xfr_is(n, "S") && xfr_there_be(v))) ||

@@ -104,10 +104,10 @@ bool count(int q) {
            (xfr_pos_is(w, "num") || (w->textBase && std::strcmp(w->textBase, "how many") == 0));
 }
 
-// A count of what there is, or how many of an object, follows the noun and its
-// particle as an adverb of the verb: 庭に猫が3匹いる, 本を何冊持っているのか.
-// Other counts stay before the noun (3冊の本を買った), and an asking subject
-// keeps its count and が (何人の学生が来たのか).
+// How many of what there is, or of an object, follows the noun and its
+// particle as an adverb of the verb: 学生が何人いるのか, 本を何冊持っているのか
+// (numbers float in the noun-phrase passes). An asking subject keeps its
+// count and が (何人の学生が来たのか).
 void floating_count(int v) {
     if (!xfr_is(v, "V"))
         return;
@@ -117,8 +117,8 @@ void floating_count(int v) {
         if (!xfr_is(c, "SO") || xfr_word_is_kind(xfr_word_at(c), {cname_code("UNIT")}))
             continue;
         for (int q = xfr_at(c).firstChild; xfr_valid(q); q = xfr_at(q).nextSibling) {
-            if (!count(q) ||
-                !(there ? xfr_is(c, "S") : xfr_is(c, "O") && xfr_pos_is(xfr_word_at(q), "wh")))
+            if (!count(q) || !xfr_pos_is(xfr_word_at(q), "wh") ||
+                !(there ? xfr_is(c, "S") : xfr_is(c, "O")))
                 continue;
             TransferWord* w = xfr_word_at(q);
             std::string_view text = w->equivText ? w->equivText : "";
@@ -192,7 +192,7 @@ void means(int v) {
     const TransferWord* verb = xfr_is(v, "V") ? xfr_word_at(v) : nullptr;
     if (how == XFR_NONE || !verb || (xfr_at(v).formFlags & XFR_COPULA) || !xfr_asked(v) ||
         !person_subject(v) ||
-        (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb->equivText)))
+        (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb)))
         return;
     for (const char* feeling : {"like", "love", "feel", "look", "seem", "sound", "find"})
         if (xfr_head_is(verb, feeling))

@@ -1137,7 +1137,7 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         // The count of what there is follows it; elsewhere it stays before
         // the noun, and a unit counted by its name stays whole.
         {"There were four cars on the street.", 0, "通りに車が4台あった。"},
-        {"He bought three books.", 0, "彼は、3冊の本を買った。"},
+        {"He bought three books.", 0, "彼は、本を3冊買った。"},
         {"There are seven days in a week.", 0, "週には7日がある。"},
         // How many ... are there asks with the count after what there is;
         // people counted in 人 are the count alone.
@@ -1330,7 +1330,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
         {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
         {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
-        {"There are five hundred students in our school.", 0, "私たちの学校に500人の学生がいる。"},
+        {"There are five hundred students in our school.", 0, "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
