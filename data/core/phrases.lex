@@ -1843,3 +1843,7 @@ what about
 even if
 (conj)
 = csb:::: {ても}
+# Having an illness is the state of having caught it (風邪をひいている).
+have a cold
+(v,9999,had a cold,had a cold,has a cold,having a cold)
+= ii1:R:::K{風邪をひく}

@@ -182,6 +182,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A number keeps the unit entry of a time unit, a language or a
         // country, though the noun alone takes its first entry.
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
+        // Having an illness is the state of having caught it.
+        {"My son has a cold.", 0, "息子は、風邪をひいている。"},
         {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
