@@ -273,6 +273,7 @@ thing
 = nous:::THING: {こと}
 stand
 (v,9900,stood,stood)
+= ii1:R::exist:T{建つ} [SN<BUILDING>]
 = ii1:::exist:T{立つ}
 = it1::::X{我慢する} [ON]{を}
 start
@@ -1367,7 +1368,7 @@ seek
 win
 (v,9909,won,won,winning)
 = it1::::T{勝つ} [ON]{に}
-= it1::::R{勝ち取る} [ON]{を}
+= it1::::R{勝ち取る} [ON<THING>]{を}
 (n,0)
 =@nous:::EVENT: {勝利}
 attempt
@@ -12007,3 +12008,10 @@ seldom
 scarcely
 (adv)
 = av1:X::: {ほとんど}
+# Relative clauses: the words of the corpus sentences, as a lexicographer
+# gives them. A prize is won (賞を取る).
+prize
+(n,0)
+= nous:::THING: {賞}
+(v,0000)
+= it1::::X{大切にする} [ON]{を}

@@ -184,6 +184,10 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
         // Having an illness is the state of having caught it.
         {"My son has a cold.", 0, "息子は、風邪をひいている。"},
+        // A building stands where it is built; a prize is won, a game won at.
+        {"The building stands on a hill.", 0, "建物は、丘に建っている。"},
+        {"He won an award.", 0, "彼は、賞を勝ち取った。"},
+        {"We won the game.", 0, "私たちは、試合に勝った。"},
         {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
