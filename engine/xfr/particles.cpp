@@ -348,7 +348,7 @@ bool relative_tense(const TransferWord* conjunction) {
 // attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
 // conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool adverbial_clause_end(int n, int p) {
-    constexpr uint32_t PAST = 0x300000;
+    constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
     constexpr uint32_t EQUIV_PAST = 0x200000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
@@ -366,6 +366,22 @@ bool adverbial_clause_end(int n, int p) {
         predicate->wordClass == 4) {
         set_particle(n, "なら");
         xfr_at(n).joinForm = 'T';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
+    // A command to be done when something happens waits for it: the clause's
+    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time.
+    int main = xfr_at(p).parent;
+    if (xfr_is(main, "12"))
+        main = node_child(main, 'V');
+    const TransferWord* mainVerb = xfr_word_at(main);
+    if (xfr_head_is(w, "when") && predicate && predicate->wordClass == 0 &&
+        predicate->conjType > 0 && predicate->conjType <= TYPE_LAST_VERB &&
+        !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(main, "V") &&
+        ((flags_of(main) & IMPERATIVE) || (mainVerb && (mainVerb->equivFlags & IMPERATIVE)))) {
+        set_particle(n, "たら");
+        xfr_at(n).joinForm = 'B';
         flags_clear_down(n, PAST);
         w->equivText = "";
         return true;

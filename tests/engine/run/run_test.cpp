@@ -94,6 +94,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // clause, whose subject both share and which comes first.
         {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
         {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
+        // A command waits for what its when-clause says: たら, not とき.
+        {"Turn off the light when you leave the room.", 0, "部屋を出たら、明かりを消しなさい。"},
+        {"Please write to me when you arrive.", kPolite, "着いたら、私に手紙を書いてください。"},
         // A noun predicate supposed is なら, also the were of a wish.
         {"If I were you, I would accept the offer.", 0,
          "私は、あなたなら、申し出を受け入れるだろう。"},
