@@ -454,6 +454,20 @@ bool infinitive_clause(int n, int p) {
     return true;
 }
 
+// What one is sure of is said, with と: 彼女が合格すると確信している (not
+// ということで).
+bool belief_clause(int n, int p) {
+    static constexpr const char* SURE[] = {"sure", "convinced"};
+    const TransferWord* w = xfr_word_at(xfr_at(p).parent);
+    if (!xfr_is(n, "V") || !xfr_is(p, "6") || !w || !w->textBase ||
+        std::none_of(std::begin(SURE), std::end(SURE),
+                     [&](const char* e) { return strcasecmp(w->textBase, e) == 0; }))
+        return false;
+    set_particle(n, "と");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
 // form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
@@ -560,7 +574,7 @@ void particle(int n) {
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p))
+        asked_object(n, p) || belief_clause(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
         interrogative_infinitive(n, p) ||

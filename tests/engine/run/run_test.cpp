@@ -152,6 +152,8 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // Its subject is left out when it repeats the pronoun above it.
         {"I think that I am right.", 0, "私は、正しいと思う。"},
         {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
+        // What one is sure of is said, with と.
+        {"I am sure that he will come.", 0, "私は、彼が来ると確信している。"},
         // The possessor passive of a whose clause: the possessed noun takes を
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
