@@ -11,6 +11,7 @@
 #include "engine/gen/chars.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
+#include "server/entry/codes.h"
 
 namespace {
 
@@ -454,6 +455,30 @@ bool infinitive_clause(int n, int p) {
     return true;
 }
 
+// go with an -ing participle goes to do it: the stem and に (泳ぎに行った),
+// not the て of a manner (走って来た); an activity that Japanese names with a
+// noun and する goes by its noun (釣りに行った, 買い物に行った).
+bool activity_gone_to(int n, int p) {
+    const TransferWord* go = xfr_word_at(p);
+    TransferWord* activity = xfr_word_at(n);
+    if (!xfr_is(n, "G") || !xfr_is(p, "V") || !xfr_head_is(go, "go") || !activity ||
+        !activity->equivText || node_child(p, ',') != XFR_NONE)
+        return false;
+    set_particle(n, "に");
+    xfr_at(n).joinForm = 'Y';
+    std::string noun = activity->equivText;
+    if (activity->conjType == rec_conj_type_of_letter('X') && !noun.empty()) {
+        if (gen_ends_with(noun, "を"))
+            noun.resize(noun.size() - std::strlen("を"));
+        if (int at = xbuf_add(noun.c_str()); at >= 0) {
+            activity->equivText = xbuf_text(at);
+            activity->conjType = 0;
+            xfr_at(n).joinForm = 0;
+        }
+    }
+    return true;
+}
+
 // What one is sure of is said, with と: 彼女が合格すると確信している (not
 // ということで).
 bool belief_clause(int n, int p) {
@@ -574,7 +599,7 @@ void particle(int n) {
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || belief_clause(n, p))
+        asked_object(n, p) || belief_clause(n, p) || activity_gone_to(n, p))
         return;
     if (first_coordinated_clause(n, p) || infinitive_clause(n, p) || extraposed_clause(n, p) ||
         interrogative_infinitive(n, p) ||

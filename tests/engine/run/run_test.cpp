@@ -352,7 +352,9 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
         {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
-        // After a verb of going, a purpose is the verb's stem and に.
+        // After a verb of going, a purpose is the verb's stem and に; so is
+        // what one goes doing.
+        {"They went fishing.", 0, "彼らは、釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
         {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
