@@ -8705,7 +8705,7 @@ graduate
 (n,0)
 = nous:::LEARNER: {卒業生}
 (v,0000)
-=@ii1::::X{卒業する}
+=@ii1::::X{卒業する} [P(from)N]{を}
 healthy
 (a,00)
 = adj::::V{健康な}

@@ -193,6 +193,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"The building stands on a hill.", 0, "建物は、丘に建っている。"},
         {"He won an award.", 0, "彼は、賞を勝ち取った。"},
         {"We won the game.", 0, "私たちは、試合に勝った。"},
+        // One graduates from a school with を (a slot that asks for from).
+        {"She graduated from college.", 0, "彼女は、大学を卒業した。"},
         {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
