@@ -350,7 +350,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // A to-infinitive is the verb's object (ことを; decided on: ことに;
         // promised: と) or, after a verb without one, a purpose (ために), never
         // a verb joined in a row; after an interrogative, what would do well
-        // (ばよいか).
+        // (ばよいか); not knowing it is わからない.
         {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
         {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
@@ -358,7 +358,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // what one goes doing.
         {"They went fishing.", 0, "彼らは、釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
-        {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
+        {"I don't know what to do.", 0, "私は、何をすればよいかわからない。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
