@@ -276,6 +276,7 @@ thing
 = nous:::THING: {こと}
 stand
 (v,9900,stood,stood)
+= ii1:R::exist:T{建つ} [SN<BUILDING>]
 = ii1:::exist:T{立つ}
 = it1::::X{我慢する} [ON]{を}
 start
@@ -1379,7 +1380,7 @@ seek
 win
 (v,9909,won,won,winning)
 = it1::::T{勝つ} [ON]{に}
-= it1::::R{勝ち取る} [ON]{を}
+= it1::::R{勝ち取る} [ON<THING>]{を}
 (n,0)
 =@nous:::EVENT: {勝利}
 attempt
@@ -8731,7 +8732,7 @@ graduate
 (n,0)
 = nous:::LEARNER: {卒業生}
 (v,0000)
-=@ii1::::X{卒業する}
+=@ii1::::X{卒業する} [P(from)N]{を}
 healthy
 (a,00)
 = adj::::V{健康な}
@@ -12057,3 +12058,11 @@ inflation
 (n)
 = nouc:::CHANGE: {インフレ}
 = nouc:::RATIO: {インフレ率}
+
+# Relative clauses: the words of the corpus sentences, as a lexicographer
+# gives them. A prize is won (賞を取る).
+prize
+(n,0)
+= nous:::THING: {賞}
+(v,0000)
+= it1::::X{大切にする} [ON]{を}

@@ -545,7 +545,7 @@ for
 = pre:::: {} [ON<TIME_UNIT>]
 from
 (prep)
-= pre:::: {から}
+= pre:::from: {から}
 in
 (prep)
 = pre:::in: {で} [ON]

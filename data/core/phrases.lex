@@ -2020,3 +2020,8 @@ am absent
 (v,iiii)
 = vi1p:R:::X{欠席する}
 = vi1p:R:::I{欠ける} [SN<MATTER,ABSTRACT,LOCATION>]
+
+# Having an illness is the state of having caught it (風邪をひいている).
+have a cold
+(v,9999,had a cold,had a cold,has a cold,having a cold)
+= ii1:R:::K{風邪をひく}

@@ -196,13 +196,29 @@ bool verb_piece(int n) {
     return xfr_pieces() && xfr_at(n).parent == 0 && w && w->wordClass == 0 && w->conjType > 0;
 }
 
+// Whether the object of verb node n asks (what to do, how to use it).
+bool asked_infinitive(int n) {
+    for (int o = xfr_at(n).firstChild; xfr_valid(o); o = xfr_at(o).nextSibling)
+        for (int m = xfr_is(o, "O") ? xfr_at(o).firstChild : XFR_NONE; xfr_valid(m);
+             m = xfr_at(m).nextSibling)
+            for (int c = xfr_is(m, "M") ? xfr_at(m).firstChild : XFR_NONE; xfr_valid(c);
+                 c = xfr_at(c).nextSibling)
+                if (xfr_asks(c))
+                    return true;
+    return false;
+}
+
 // 知る states knowing with ている (知っている) but denies it in the plain form
-// (知らない, 知らなかった): a negated verb of knowing drops its state.
+// (知らない, 知らなかった): a negated verb of knowing drops its state. Not
+// knowing what to do is not grasping it: わからない.
 void plain_negative(int n) {
     TransferWord* w = xfr_word_at(n);
-    if (w && (w->equivFlags & NEGATION) && (w->equivFlags & PROGRESSIVE) && w->equivText &&
-        w->conjType == CONJ_GODAN_R && std::strcmp(w->equivText, "知") == 0)
-        w->equivFlags &= ~PROGRESSIVE;
+    if (!w || !(w->equivFlags & NEGATION) || !w->equivText || w->conjType != CONJ_GODAN_R ||
+        std::strcmp(w->equivText, "知") != 0)
+        return;
+    w->equivFlags &= ~PROGRESSIVE;
+    if (asked_infinitive(n))
+        w->equivText = "わか";
 }
 
 // The last child of n in the category, or fallback without one.

@@ -12,6 +12,7 @@
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
+#include "server/entry/codes.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ bool relative_tense(const TransferWord* conjunction) {
 // attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
 // conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool adverbial_clause_end(int n, int p) {
-    constexpr uint32_t PAST = 0x300000;
+    constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
     constexpr uint32_t EQUIV_PAST = 0x200000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
@@ -417,6 +418,22 @@ bool adverbial_clause_end(int n, int p) {
         predicate->wordClass == 4) {
         set_particle(n, "なら");
         xfr_at(n).joinForm = 'T';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
+    // A command to be done when something happens waits for it: the clause's
+    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time.
+    int main = xfr_at(p).parent;
+    if (xfr_is(main, "12"))
+        main = node_child(main, 'V');
+    const TransferWord* mainVerb = xfr_word_at(main);
+    if (xfr_head_is(w, "when") && predicate && predicate->wordClass == 0 &&
+        predicate->conjType > 0 && predicate->conjType <= TYPE_LAST_VERB &&
+        !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(main, "V") &&
+        ((flags_of(main) & IMPERATIVE) || (mainVerb && (mainVerb->equivFlags & IMPERATIVE)))) {
+        set_particle(n, "たら");
+        xfr_at(n).joinForm = 'B';
         flags_clear_down(n, PAST);
         w->equivText = "";
         return true;
@@ -528,6 +545,44 @@ bool xfr_purpose_of_command(int p) {
 
 namespace {
 
+// go with an -ing participle goes to do it: the stem and に (泳ぎに行った),
+// not the て of a manner (走って来た); an activity that Japanese names with a
+// noun and する goes by its noun (釣りに行った, 買い物に行った).
+bool activity_gone_to(int n, int p) {
+    const TransferWord* go = xfr_word_at(p);
+    TransferWord* activity = xfr_word_at(n);
+    if (!xfr_is(n, "G") || !xfr_is(p, "V") || !xfr_head_is(go, "go") || !activity ||
+        !activity->equivText || node_child(p, ',') != XFR_NONE)
+        return false;
+    set_particle(n, "に");
+    xfr_at(n).joinForm = 'Y';
+    std::string noun = activity->equivText;
+    if (activity->conjType == rec_conj_type_of_letter('X') && !noun.empty()) {
+        if (gen_ends_with(noun, "を"))
+            noun.resize(noun.size() - std::strlen("を"));
+        if (int at = xbuf_add(noun.c_str()); at >= 0) {
+            activity->equivText = xbuf_text(at);
+            activity->conjType = 0;
+            xfr_at(n).joinForm = 0;
+        }
+    }
+    return true;
+}
+
+// What one is sure of is said, with と: 彼女が合格すると確信している (not
+// ということで).
+bool belief_clause(int n, int p) {
+    static constexpr const char* SURE[] = {"sure", "convinced"};
+    const TransferWord* w = xfr_word_at(xfr_at(p).parent);
+    if (!xfr_is(n, "V") || !xfr_is(p, "6") || !w || !w->textBase ||
+        std::none_of(std::begin(SURE), std::end(SURE),
+                     [&](const char* e) { return strcasecmp(w->textBase, e) == 0; }))
+        return false;
+    set_particle(n, "と");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
 // form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
@@ -637,7 +692,7 @@ void particle(int n) {
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p))
+        asked_object(n, p) || belief_clause(n, p) || activity_gone_to(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || enough_to(n, p) ||
         infinitive_clause(n, p) || extraposed_clause(n, p) || interrogative_infinitive(n, p) ||

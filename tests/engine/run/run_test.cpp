@@ -101,6 +101,9 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // clause, whose subject both share and which comes first.
         {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
         {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
+        // A command waits for what its when-clause says: たら, not とき.
+        {"Turn off the light when you leave the room.", 0, "部屋を出たら、明かりを消しなさい。"},
+        {"Please write to me when you arrive.", kPolite, "着いたら、私に手紙を書いてください。"},
         // A noun predicate supposed is なら, also the were of a wish.
         {"If I were you, I would accept the offer.", 0,
          "私は、あなたなら、申し出を受け入れるだろう。"},
@@ -157,6 +160,8 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // Its subject is left out when it repeats the pronoun above it.
         {"I think that I am right.", 0, "私は、正しいと思う。"},
         {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
+        // What one is sure of is said, with と.
+        {"I am sure that he will come.", 0, "私は、彼が来ると確信している。"},
         // The possessor passive of a whose clause: the possessed noun takes を
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
@@ -193,6 +198,14 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // A number keeps the unit entry of a time unit, a language or a
         // country, though the noun alone takes its first entry.
         {"I waited for 20 minutes.", 0, "私は、20分待った。"},
+        // Having an illness is the state of having caught it.
+        {"My son has a cold.", 0, "息子は、風邪をひいている。"},
+        // A building stands where it is built; a prize is won, a game won at.
+        {"The building stands on a hill.", 0, "建物は、丘に建っている。"},
+        {"He won an award.", 0, "彼は、賞を勝ち取った。"},
+        {"We won the game.", 0, "私たちは、試合に勝った。"},
+        // One graduates from a school with を (a slot that asks for from).
+        {"She graduated from college.", 0, "彼女は、大学を卒業した。"},
         {"It took two weeks.", 0, "それは、2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
@@ -369,13 +382,15 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // A to-infinitive is the verb's object (ことを; decided on: ことに;
         // promised: と) or, after a verb without one, a purpose (ために), never
         // a verb joined in a row; after an interrogative, what would do well
-        // (ばよいか).
+        // (ばよいか); not knowing it is わからない.
         {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
         {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
         {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
-        // After a verb of going, a purpose is the verb's stem and に.
+        // After a verb of going, a purpose is the verb's stem and に; so is
+        // what one goes doing.
+        {"They went fishing.", 0, "彼らは、釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
-        {"I don't know what to do.", 0, "私は、何をすればよいか知らない。"},
+        {"I don't know what to do.", 0, "私は、何をすればよいかわからない。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
