@@ -201,7 +201,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         // Having an illness is the state of having caught it.
         {"My son has a cold.", 0, "息子は、風邪をひいている。"},
         // A building stands where it is built; a prize is won, a game won at.
-        {"The building stands on a hill.", 0, "建物は、丘に建っている。"},
+        {"The building stands on a hill.", 0, "その建物は、丘に建っている。"},
         {"He won an award.", 0, "彼は、賞を勝ち取った。"},
         {"We won the game.", 0, "私たちは、試合に勝った。"},
         // One graduates from a school with を (a slot that asks for from).
