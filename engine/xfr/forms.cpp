@@ -34,7 +34,6 @@ constexpr uint32_t NODE_IMPERATIVE = 0x400000;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
-constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs'
 
 // The first child of n with any of the node flags.
 int flagged_child(int n, uint32_t flags) {
@@ -276,7 +275,7 @@ void prohibition(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!w || (w->equivFlags & (IMPERATIVE | NEGATION | POLITE)) != (IMPERATIVE | NEGATION) ||
         (xfr_unit_flags() & UNIT_POLITE) || w->wordClass != 0 || w->conjType == 0 ||
-        w->conjType > TYPE_LAST_VERB)
+        w->conjType > XFR_TYPE_LAST_VERB)
         return;
     if (xfr_te_form_then(w, "はいけ"))
         w->equivFlags &= ~IMPERATIVE;

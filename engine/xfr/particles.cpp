@@ -45,7 +45,6 @@ constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is abo
 constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
-constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs' (上下一段 to ザ行変格)
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -160,10 +159,6 @@ void silence_and(int conjunction) {
         w->equivText = "";
 }
 
-void set_particle(int n, const char* text) {
-    xfr_at(n).particle = int16_t(pool_add(text));
-}
-
 // not only ... but (also) over predicates joined by but: the first ends in
 // だけでなく, and not and only write nothing (歌うだけでなくピアノも弾く).
 bool not_only(int group) {
@@ -194,7 +189,7 @@ bool contrasted_predicate(int n) {
     bool notOnly = link->form == 0 && not_only(xfr_at(n).parent);
     if ((link->form == 'T' || notOnly) && xfr_at(n).word >= 0)
         xfr_word(xfr_at(n).word)->equivFlags &= ~CLAUSE_POLITE;
-    set_particle(n, notOnly ? "だけでなく" : link->particle);
+    xfr_set_particle(n, notOnly ? "だけでなく" : link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;
@@ -212,7 +207,7 @@ bool adjective_list(int n, int p) {
         xfr_at(xfr_at(comma).nextSibling).role != 'A')
         return false;
     separator->equivText = "";
-    set_particle(n, "て");
+    xfr_set_particle(n, "て");
     xfr_at(n).joinForm = 'O';
     return true;
 }
@@ -236,7 +231,7 @@ bool first_coordinated_clause(int n, int p) {
         verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
     else if (link->form == 'T')
         verb->equivFlags &= ~CLAUSE_POLITE;
-    set_particle(n, link->particle);
+    xfr_set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;
@@ -304,10 +299,10 @@ bool empty_it(int n, int p) {
         !(holds_ga(verb->equivText) || said_of_the_weather(p)))
         return false;
     it->equivText = "";
-    set_particle(n, "");
+    xfr_set_particle(n, "");
     for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "D") && setting_of_weather(c)) {
-            set_particle(c, "は");
+            xfr_set_particle(c, "は");
             // A place takes は in place of its で (外は, not 外では).
             TransferWord* place = xfr_word(xfr_at(c).word);
             std::string text = place->equivText ? place->equivText : "";
@@ -334,7 +329,7 @@ bool repeated_subject(int n, int p) {
     if (xfr_is(clause, "3") && xfr_is(above, "V") && (flags_of(above) & IMPERATIVE) && own &&
         own->textBase && strcasecmp(own->textBase, "you") == 0) {
         own->equivText = "";
-        set_particle(n, "");
+        xfr_set_particle(n, "");
         return true;
     }
     // An adverbial clause hangs beside the predicate of its main clause, and
@@ -359,7 +354,7 @@ bool repeated_subject(int n, int p) {
     for (const char* pronoun : PERSONAL)
         if (strcasecmp(own->textBase, pronoun) == 0) {
             own->equivText = "";
-            set_particle(n, "");
+            xfr_set_particle(n, "");
             return true;
         }
     return false;
@@ -378,279 +373,6 @@ bool possessor_passive(int n, int p) {
     return w && w->textBase && strcasecmp(w->textBase, "whose") == 0;
 }
 
-// Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
-// rather than its attributive one (金持ちのとき, 静かなので).
-bool after_terminal_form(const char* connective) {
-    static constexpr const char* TERMINAL[] = {"が", "けれども", "と", "とすぐに"};
-    return std::any_of(std::begin(TERMINAL), std::end(TERMINAL),
-                       [&](const char* t) { return std::strcmp(connective, t) == 0; });
-}
-
-// Conjunctions whose clause is timed from the main clause's, not from the
-// time of speaking: its predicate is not past even when the main clause is
-// (寝る前に風呂に入った, 戻るまで待った, 待っている間に雪が降り始めた).
-bool relative_tense(const TransferWord* conjunction) {
-    static constexpr const char* LATER[] = {"before", "until", "till", "while"};
-    return conjunction->textBase &&
-           std::any_of(std::begin(LATER), std::end(LATER),
-                       [&](const char* c) { return strcasecmp(conjunction->textBase, c) == 0; });
-}
-
-// An adverbial clause ends in its conjunction, after the predicate in its
-// attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
-// conditional form (雨が降れば), "even if" the て form with ても after たとえ.
-bool adverbial_clause_end(int n, int p) {
-    constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
-    constexpr uint32_t EQUIV_PAST = 0x200000;
-    int conjunction = node_child(p, '&');
-    TransferWord* w =
-        xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
-            ? xfr_word(xfr_at(conjunction).word)
-            : nullptr;
-    if (!w || !w->equivText)
-        return false;
-    bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
-    bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
-    // A noun predicate supposed is なら, whatever its English tense (If I
-    // were you: 私があなたなら).
-    const TransferWord* predicate = xfr_word_at(n);
-    if (conditional && (xfr_at(n).formFlags & XFR_COPULA) && predicate &&
-        predicate->wordClass == 4) {
-        set_particle(n, "なら");
-        xfr_at(n).joinForm = 'T';
-        flags_clear_down(n, PAST);
-        w->equivText = "";
-        return true;
-    }
-    // A command to be done when something happens waits for it: the clause's
-    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time.
-    int main = xfr_at(p).parent;
-    if (xfr_is(main, "12"))
-        main = node_child(main, 'V');
-    const TransferWord* mainVerb = xfr_word_at(main);
-    if (xfr_head_is(w, "when") && predicate && predicate->wordClass == 0 &&
-        predicate->conjType > 0 && predicate->conjType <= TYPE_LAST_VERB &&
-        !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(main, "V") &&
-        ((flags_of(main) & IMPERATIVE) || (mainVerb && (mainVerb->equivFlags & IMPERATIVE)))) {
-        set_particle(n, "たら");
-        xfr_at(n).joinForm = 'B';
-        flags_clear_down(n, PAST);
-        w->equivText = "";
-        return true;
-    }
-    set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
-                                 : concessive                        ? 'O'
-                                 : after_terminal_form(w->equivText) ? 0
-                                                                     : 'T');
-    if (relative_tense(w))
-        flags_clear_down(n, PAST);
-    // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
-    // 食べた後で for the participle of after eating lunch).
-    TransferWord* verb = xfr_word_at(n);
-    if (verb && w->textBase && strcasecmp(w->textBase, "after") == 0)
-        verb->equivFlags |= EQUIV_PAST;
-    w->equivText = concessive ? "たとえ" : "";
-    return true;
-}
-
-// enough + to-infinitive after an adjective or a verb (light enough to carry,
-// old enough to drive) measures it by what it allows: the infinitive's verb in
-// its potential and ほど before the predicate (運べるほど軽い), and enough
-// writes nothing.
-bool enough_to(int n, int p) {
-    constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
-    int verb = xfr_at(p).parent;
-    TransferWord* main = xfr_word_at(n);
-    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main || main->conjType == 0 ||
-        main->conjType > TYPE_LAST_VERB)
-        return false;
-    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
-        if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
-            enough->equivText = "";
-            main->equivFlags |= EQUIV_POTENTIAL;
-            set_particle(n, "ほど");
-            xfr_at(n).joinForm = 'T';
-            return true;
-        }
-    }
-    return false;
-}
-
-// A to-infinitive under a verb joins it as a clause in its attributive form,
-// not in the て form of verbs joined in a row: as the verb's object with ことを
-// (留学することを決めた); after a verb of two objects (ask, tell), what the
-// person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
-// under a command with には (続行するには). The infinitive of a verb whose equivalent is an
-// adjective (欲しい) or of have (have to) is left to its own construction.
-bool infinitive_clause(int n, int p) {
-    int verb = xfr_at(p).parent;
-    const TransferWord* w =
-        xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
-    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "V") || !w || w->wordClass != 0 ||
-        w->conjType == 0 || w->conjType > TYPE_LAST_VERB || (xfr_at(verb).formFlags & XFR_COPULA) ||
-        std::strncmp(w->posName, "bev", 3) == 0 || std::strncmp(w->posName, "hav", 3) == 0)
-        return false;
-    int object = XFR_NONE;
-    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "O") && xfr_at(c).role == 'O')
-            object = c;
-    bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
-    if (told)
-        set_particle(object, "!に");  // over the slot text of its を as well
-    set_particle(n, xfr_is(p, "5")              ? "ことを"
-                    : told                      ? "ように"
-                    : xfr_purpose_of_command(p) ? "には"
-                                                : "ために");
-    xfr_at(n).joinForm = 'T';
-    // What one promises is said, with と (すぐに戻ると約束した); what one
-    // decides on takes ことに (留学することに決めた).
-    struct Taken {
-        const char* english;
-        const char* particle;
-        char form;
-    };
-    static constexpr Taken TAKEN[] = {{"promise", "と", 'S'},
-                                      {"swear", "と", 'S'},
-                                      {"vow", "と", 'S'},
-                                      {"decide", "ことに", 'T'}};
-    for (const Taken& t : TAKEN)
-        if (xfr_is(p, "5") && w->textBase && strcasecmp(w->textBase, t.english) == 0) {
-            set_particle(n, t.particle);
-            xfr_at(n).joinForm = uint8_t(t.form);
-        }
-    // Going or coming somewhere to do a thing: the verb's stem and に
-    // (牛乳を買いに行った, 寺を見に帰った); what a command is for keeps には.
-    static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};
-    if (xfr_is(p, "6") && !told && !xfr_purpose_of_command(p) && w->equivText &&
-        std::any_of(std::begin(GOING), std::end(GOING),
-                    [&](const char* g) { return std::strcmp(w->equivText, g) == 0; })) {
-        set_particle(n, "に");
-        xfr_at(n).joinForm = 'Y';
-    }
-    return true;
-}
-
-}  // namespace
-
-bool xfr_purpose_of_command(int p) {
-    constexpr uint32_t NODE_IMPERATIVE = 0x400000;
-    int verb = xfr_at(p).parent;
-    const TransferWord* w = xfr_word_at(verb);
-    return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
-           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 && w->posName[2] != '2';
-}
-
-namespace {
-
-// go with an -ing participle goes to do it: the stem and に (泳ぎに行った),
-// not the て of a manner (走って来た); an activity that Japanese names with a
-// noun and する goes by its noun (釣りに行った, 買い物に行った).
-bool activity_gone_to(int n, int p) {
-    const TransferWord* go = xfr_word_at(p);
-    TransferWord* activity = xfr_word_at(n);
-    if (!xfr_is(n, "G") || !xfr_is(p, "V") || !xfr_head_is(go, "go") || !activity ||
-        !activity->equivText || node_child(p, ',') != XFR_NONE)
-        return false;
-    set_particle(n, "に");
-    xfr_at(n).joinForm = 'Y';
-    std::string noun = activity->equivText;
-    if (activity->conjType == rec_conj_type_of_letter('X') && !noun.empty()) {
-        if (gen_ends_with(noun, "を"))
-            noun.resize(noun.size() - std::strlen("を"));
-        if (int at = xbuf_add(noun.c_str()); at >= 0) {
-            activity->equivText = xbuf_text(at);
-            activity->conjType = 0;
-            xfr_at(n).joinForm = 0;
-        }
-    }
-    return true;
-}
-
-// What one is sure of is said, with と: 彼女が合格すると確信している (not
-// ということで).
-bool belief_clause(int n, int p) {
-    static constexpr const char* SURE[] = {"sure", "convinced"};
-    const TransferWord* w = xfr_word_at(xfr_at(p).parent);
-    if (!xfr_is(n, "V") || !xfr_is(p, "6") || !w || !w->textBase ||
-        std::none_of(std::begin(SURE), std::end(SURE),
-                     [&](const char* e) { return strcasecmp(w->textBase, e) == 0; }))
-        return false;
-    set_particle(n, "と");
-    xfr_at(n).joinForm = 'S';
-    return true;
-}
-
-// An interrogative with a to-infinitive (what to do, how to use it) is a
-// question of what would do well: the infinitive's verb takes its conditional
-// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
-bool interrogative_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
-        return false;
-    bool asked = false;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    if (!asked)
-        return false;
-    set_particle(n, "ばよいか");
-    xfr_at(n).joinForm = 'K';
-    set_particle(p, "!");
-    return true;
-}
-
-// "it" that stands for a to-infinitive or that-clause after the predicate
-// (it is difficult to learn Japanese): the clause is the subject, in its
-// attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
-bool extraposed_clause(int n, int p) {
-    int predicate = xfr_at(p).parent;
-    int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
-    TransferWord* it =
-        xfr_valid(subject) && xfr_at(subject).word >= 0 ? xfr_word(xfr_at(subject).word) : nullptr;
-    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") ||
-        !(xfr_at(predicate).formFlags & XFR_COPULA) || !it || !it->textBase ||
-        strcasecmp(it->textBase, "it") != 0)
-        return false;
-    it->equivText = "";
-    set_particle(subject, "!");
-    set_particle(n, "のは");
-    xfr_at(n).joinForm = 'T';
-    return true;
-}
-
-// A gerund after before or after is a clause of time, as the conjunction's
-// is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
-// is the negative stem with ずに (傘を持たずに, not 持つことなしで).
-bool gerund_clause(int n, int p) {
-    struct Clause {
-        const char* english;
-        const char* japanese;  // what the preposition writes
-        const char* particle;
-        char form;
-        bool past;  // after: what came first is done (使った後で)
-    };
-    static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
-                                         {"after", "後で", "", 'T', true},
-                                         {"without", "", "ずに", 'Z', false}};
-    constexpr uint32_t EQUIV_PAST = 0x200000;
-    TransferWord* preposition =
-        xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
-    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    if (!xfr_is(n, "G") || !preposition || !preposition->textBase || !verb)
-        return false;
-    for (const auto& clause : CLAUSES)
-        if (strcasecmp(preposition->textBase, clause.english) == 0) {
-            preposition->equivText = clause.japanese;
-            if (clause.past)
-                verb->equivFlags |= EQUIV_PAST;
-            set_particle(n, clause.particle);
-            xfr_at(n).joinForm = uint8_t(clause.form);
-            return true;
-        }
-    return false;
-}
-
 // "where" asking after the place of an action takes で (どこで買ったか); of
 // being, living, staying, arriving and going it takes に (どこに住んでいるか),
 // as the place of be does. With the copula it is the predicate (駅はどこか).
@@ -660,7 +382,7 @@ bool where_particle(int n, int p) {
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase || !verb || !verb->equivText ||
         strcasecmp(w->textBase, "where") != 0 || (xfr_at(p).formFlags & XFR_COPULA))
         return false;
-    set_particle(n, xfr_verb_of_place(verb) ? "に" : "で");
+    xfr_set_particle(n, xfr_verb_of_place(verb) ? "に" : "で");
     return true;
 }
 
@@ -677,7 +399,7 @@ bool asked_object(int n, int p) {
             return false;
     bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
     if (pronoun)
-        set_particle(n, "を");
+        xfr_set_particle(n, "を");
     return pronoun;
 }
 
@@ -691,23 +413,24 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
-    if (adverbial_clause_end(n, p) || gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || belief_clause(n, p) || activity_gone_to(n, p))
+    if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || where_particle(n, p) ||
+        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p))
         return;
-    if (first_coordinated_clause(n, p) || adjective_list(n, p) || enough_to(n, p) ||
-        infinitive_clause(n, p) || extraposed_clause(n, p) || interrogative_infinitive(n, p) ||
+    if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
+        xfr_infinitive_clause(n, p) || xfr_extraposed_clause(n, p) ||
+        xfr_interrogative_infinitive(n, p) ||
         (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;
     if (PARTICLE_ROWS[row][4] == '&' && !contrasted_predicate(n))
         silence_and(node.nextSibling);
     int grandparent = xfr_at(p).parent;
     if (row == ROW_OBJECT && xfr_is(grandparent, "$"))
-        set_particle(n, "");
+        xfr_set_particle(n, "");
     int receiver = n;
     if (row >= ROW_TOPIC && row <= ROW_SAYING && (node.formFlags & NODE_ABOUT)) {
         receiver = xfr_at(p).word >= 0 ? p : n;
         if (row == ROW_TOPIC) {
-            set_particle(receiver, "は");
+            xfr_set_particle(receiver, "は");
             return;
         }
         if (row == ROW_OBJECT) {
@@ -715,32 +438,32 @@ void particle(int n) {
             int upper = xfr_valid(up) ? xfr_at(up).parent : XFR_NONE;
             if (xfr_at(receiver).particle < 0 && xfr_valid(upper) && xfr_at(upper).role != 0 &&
                 std::strchr("VMG", xfr_at(upper).role))
-                set_particle(receiver, "について");
+                xfr_set_particle(receiver, "について");
             return;
         }
     }
     TransferNode& r = xfr_at(receiver);
     if ((row == ROW_SUBJECT || row == ROW_VERB_OBJECT) && ends_in_mo(receiver)) {
-        set_particle(receiver, "!");  // over the verb's slot text as well
+        xfr_set_particle(receiver, "!");  // over the verb's slot text as well
         return;
     }
     if (*text == 0) {
         if (PARTICLE_ROWS[row][5] != ' ' && r.particle < 0)
-            set_particle(receiver, "");
+            xfr_set_particle(receiver, "");
         return;
     }
     if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p)))
         return;
     if (row == ROW_SUBJECT && possessor_passive(receiver, p)) {
-        set_particle(receiver, "を");
+        xfr_set_particle(receiver, "を");
         return;
     }
     if (row == ROW_SUBJECT && subject_takes_ga(receiver, p)) {
-        set_particle(receiver, "が");
+        xfr_set_particle(receiver, "が");
         return;
     }
     if (r.particle < 0)
-        set_particle(receiver, text);
+        xfr_set_particle(receiver, text);
 }
 
 // The last of verbs joined by and, but or so under a node without a word of its own
@@ -843,13 +566,13 @@ void paired_conjunction(int n) {
             if (!xfr_is(c, "&")) {
                 last = c;
                 if (pair.first[0] != 'e')
-                    set_particle(c, "も");
+                    xfr_set_particle(c, "も");
             }
         if (pair.first[0] == 'e') {
             xfr_word_at(link)->equivText = "か";
             xfr_at(last).closeText = int16_t(xbuf_add("のどちらか"));
             if (xfr_is(n, "S"))
-                set_particle(n, "が");  // an open choice is no topic
+                xfr_set_particle(n, "が");  // an open choice is no topic
             if (xfr_is(n, "P"))
                 either_places(first, last);
             return;
@@ -861,11 +584,11 @@ void paired_conjunction(int n) {
         // a subject's も, and an object's も closes it over the verb's slot
         // text ("!").
         bool subject = xfr_is(n, "S");
-        set_particle(n, own ? "" : subject ? "も" : "!");
+        xfr_set_particle(n, own ? "" : subject ? "も" : "!");
         if (!own && !subject)
             xfr_at(last).closeText = int16_t(xbuf_add("も"));
         if (group != n)
-            set_particle(group, "");
+            xfr_set_particle(group, "");
         if (pair.denies && xfr_is(xfr_at(n).parent, "V"))
             flags_push_down(xfr_at(n).parent, XFR_NEGATION);
         return;
@@ -900,7 +623,7 @@ void joined_predicate_nouns(int n) {
         w->equivText = xbuf_text(at);
         w->conjType = uint8_t(c == last ? rec_conj_type_of_letter('R') : 0);  // ある
         if (c != last)
-            set_particle(c, "");
+            xfr_set_particle(c, "");
     }
 }
 

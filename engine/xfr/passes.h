@@ -111,6 +111,22 @@ std::string xfr_form_text(const TransferWord* w, char formLetter, uint32_t flags
 // its case frame. False when the verb does not conjugate.
 bool xfr_te_form_then(TransferWord* verb, const char* tail);
 
+// The particle and join form of a clause under its parent p, each for one
+// kind of clause; true when it set them. An adverbial clause ends in its
+// conjunction (彼が来たとき, 雨が降れば, たとえ…ても); enough to (運べるほど);
+// a to-infinitive as object, purpose or what one is told (ことを, ために,
+// には, ように, 買いに行く); go + -ing (泳ぎに行った); what one is sure of (と);
+// wh- + to (何をすればよいか); an extraposed subject (…のは); a gerund (ずに,
+// ことを, 使う前に).
+bool xfr_adverbial_clause_end(int n, int p);
+bool xfr_enough_to(int n, int p);
+bool xfr_infinitive_clause(int n, int p);
+bool xfr_activity_gone_to(int n, int p);
+bool xfr_belief_clause(int n, int p);
+bool xfr_interrogative_infinitive(int n, int p);
+bool xfr_extraposed_clause(int n, int p);
+bool xfr_gerund_clause(int n, int p);
+
 // Whether p, a to-infinitive under a verb, says the purpose of a command
 // (Click OK to continue): it comes first, with には.
 bool xfr_purpose_of_command(int p);
@@ -157,6 +173,11 @@ inline TransferNode& xfr_at(int n) {
 // The word of node n, null when it has none of its own.
 inline TransferWord* xfr_word_at(int n) {
     return xfr_valid(n) && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+}
+
+// Sets the particle that follows node n.
+inline void xfr_set_particle(int n, const char* text) {
+    xfr_at(n).particle = int16_t(pool_add(text));
 }
 // The word's English head word is english, as written.
 inline bool xfr_head_is(const TransferWord* w, const char* english) {

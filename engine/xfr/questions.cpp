@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int UNIT_POLITE = 0x8;
-constexpr int TYPE_FIRST_VERB = 1, TYPE_LAST_VERB = 16;  // 上下一段 to ザ行変格
 // だろう, べき, なければならない, かもしれない; the fields of ことができる and
 // てもよい.
 constexpr uint32_t EQUIV_ENDINGS = 0x20000000 | 0x20 | 0x1000000 | 0x800000;
@@ -41,8 +40,8 @@ bool clause_asks(int v, int depth = 0) {
 // だ, だろう, かもしれない, なければならない) take no の.
 bool verb_predicate(int v) {
     const TransferWord* w = xfr_word_at(v);
-    if (!w || (xfr_at(v).formFlags & XFR_COPULA) || w->conjType < TYPE_FIRST_VERB ||
-        w->conjType > TYPE_LAST_VERB || (w->equivFlags & EQUIV_ENDINGS))
+    if (!w || (xfr_at(v).formFlags & XFR_COPULA) || w->conjType < XFR_TYPE_FIRST_VERB ||
+        w->conjType > XFR_TYPE_LAST_VERB || (w->equivFlags & EQUIV_ENDINGS))
         return false;
     return !(w->equivFlags & REC_FLAG_FIELD) || w->equivValue == FIELD_ABILITY ||
            w->equivValue == FIELD_PERMISSION;
@@ -191,8 +190,7 @@ void means(int v) {
     int how = interrogative_child(v, "how");
     const TransferWord* verb = xfr_is(v, "V") ? xfr_word_at(v) : nullptr;
     if (how == XFR_NONE || !verb || (xfr_at(v).formFlags & XFR_COPULA) || !xfr_asked(v) ||
-        !person_subject(v) ||
-        (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb)))
+        !person_subject(v) || (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb)))
         return;
     for (const char* feeling : {"like", "love", "feel", "look", "seem", "sound", "find"})
         if (xfr_head_is(verb, feeling))

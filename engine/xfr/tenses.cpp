@@ -25,8 +25,7 @@ constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
 constexpr uint32_t NODE_PAST = 0x10000;
 constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t NODE_IMPERATIVE = 0x400000;
-constexpr int FORM_PAST = 5;        // the past's form slot of a verb's part of speech
-constexpr int TYPE_LAST_VERB = 16;  // conjugation types 1-16 are verbs', the rest adjectives'
+constexpr int FORM_PAST = 5;                  // the past's form slot of a verb's part of speech
 constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
 
 // The adverb child of n or of the auxiliary x whose head word is english.
@@ -115,7 +114,7 @@ void planned(int n) {
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
     TransferWord* act = xfr_word_at(verb);
     if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
-        act->conjType == 0 || act->conjType > TYPE_LAST_VERB)
+        act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
     std::string text = xfr_form_text(act, 'S', 0, "予定");
     int offset = text.empty() ? -1 : xbuf_add(text.c_str());
@@ -142,7 +141,7 @@ void reported_state(int n) {
     if (!(flags_of(said) & NODE_PAST) && !(saying && saying->posClass == FORM_PAST))
         return;
     bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
-                 (w->equivFlags & PROGRESSIVE) || w->conjType > TYPE_LAST_VERB ||
+                 (w->equivFlags & PROGRESSIVE) || w->conjType > XFR_TYPE_LAST_VERB ||
                  std::strncmp(w->posName, "bev", 3) == 0;
     if (state)
         xfr_at(v).formFlags &= ~NODE_PAST;
@@ -301,7 +300,7 @@ bool xfr_perfect_reading(int x, int v) {
     constexpr uint32_t MAYBE = 0x800000;
     constexpr uint8_t CERTAINTY = 4;
     bool certain = (verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == CERTAINTY;
-    bool verb_proper = verb->conjType <= TYPE_LAST_VERB && !xfr_pos_is(verb, "bev") &&
+    bool verb_proper = verb->conjType <= XFR_TYPE_LAST_VERB && !xfr_pos_is(verb, "bev") &&
                        !(xfr_at(v).formFlags & (XFR_COPULA | NODE_PASSIVE));
     if ((certain || (verb->equivFlags & MAYBE)) && verb_proper) {
         uint32_t flags = verb->equivFlags;

@@ -82,8 +82,7 @@ bool join_text(const TransferNode& n, char* text, int* form) {
 constexpr const char* NOT_NOMINALISED[] = {"-", "+", "*", "ぬ", "ね", "ざ", "じ", "ず"};
 constexpr int FORM_TERMINAL = 7;
 constexpr int FORM_ATTRIBUTIVE = 8;
-constexpr int FORM_CONTINUATIVE = 4;                     // 連用 (Y)
-constexpr int TYPE_FIRST_VERB = 1, TYPE_LAST_VERB = 16;  // 上下一段 to ザ行変格
+constexpr int FORM_CONTINUATIVE = 4;  // 連用 (Y)
 
 // こと (terminal) or もの (attributive) before the join text of a
 // conjugating word that joins in the form 0; null when neither applies.
@@ -109,8 +108,8 @@ const char* nominaliser(const TransferNode& n, const TransferWord& w, const char
 // own (暗くなる, 若く見える): a verb's state (疲れている) joins in ように instead
 // (疲れているように見える), as its 連用 form would run into the verb.
 bool verbal_manner(const TransferWord& w, const char* text, int form) {
-    return text[0] == '\0' && form == FORM_CONTINUATIVE && w.conjType >= TYPE_FIRST_VERB &&
-           w.conjType <= TYPE_LAST_VERB;
+    return text[0] == '\0' && form == FORM_CONTINUATIVE && w.conjType >= XFR_TYPE_FIRST_VERB &&
+           w.conjType <= XFR_TYPE_LAST_VERB;
 }
 
 // An adjective that completes a verb of becoming or making ([CA]{に}: get,

@@ -23,7 +23,9 @@ struct XfrState {
 
 XfrState& xfr_state();
 
-// Conjugation types of adjectives (rows of the type table).
+// Conjugation types 1-16 are verbs' (上下一段 to ザ行変格), then adjectives'
+// (rows of the type table).
+constexpr int XFR_TYPE_FIRST_VERB = 1, XFR_TYPE_LAST_VERB = 16;
 constexpr int XFR_TYPE_ADJECTIVE = 17;     // 形容詞: 暖かい
 constexpr int XFR_TYPE_NO_ADJECTIVE = 18;  // 形動の: 金持ちの
 constexpr int XFR_TYPE_NA_ADJECTIVE = 19;  // 形動１: 静かな

@@ -1,0 +1,291 @@
+// Clauses inside a sentence: the connective an adverbial clause ends in, and
+// what a to-infinitive, a gerund or a that-clause takes where it stands
+// (ために, ことを, ように, には, ずに, と). Each entry point returns whether it
+// set the clause's particle and join form.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "engine/gen/chars.h"
+#include "engine/stages/services.h"
+#include "engine/xfr/passes.h"
+#include "platform/text/convert.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+// Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
+// rather than its attributive one (金持ちのとき, 静かなので).
+bool after_terminal_form(const char* connective) {
+    static constexpr const char* TERMINAL[] = {"が", "けれども", "と", "とすぐに"};
+    return std::any_of(std::begin(TERMINAL), std::end(TERMINAL),
+                       [&](const char* t) { return std::strcmp(connective, t) == 0; });
+}
+
+// Conjunctions whose clause is timed from the main clause's, not from the
+// time of speaking: its predicate is not past even when the main clause is
+// (寝る前に風呂に入った, 戻るまで待った, 待っている間に雪が降り始めた).
+bool relative_tense(const TransferWord* conjunction) {
+    static constexpr const char* LATER[] = {"before", "until", "till", "while"};
+    return conjunction->textBase &&
+           std::any_of(std::begin(LATER), std::end(LATER),
+                       [&](const char* c) { return strcasecmp(conjunction->textBase, c) == 0; });
+}
+
+// An adverbial clause ends in its conjunction, after the predicate in its
+// attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
+
+}  // namespace
+
+// conditional form (雨が降れば), "even if" the て form with ても after たとえ.
+bool xfr_adverbial_clause_end(int n, int p) {
+    constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
+    constexpr uint32_t EQUIV_PAST = 0x200000;
+    int conjunction = node_child(p, '&');
+    TransferWord* w =
+        xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
+            ? xfr_word(xfr_at(conjunction).word)
+            : nullptr;
+    if (!w || !w->equivText)
+        return false;
+    bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
+    // A noun predicate supposed is なら, whatever its English tense (If I
+    // were you: 私があなたなら).
+    const TransferWord* predicate = xfr_word_at(n);
+    if (conditional && (xfr_at(n).formFlags & XFR_COPULA) && predicate &&
+        predicate->wordClass == 4) {
+        xfr_set_particle(n, "なら");
+        xfr_at(n).joinForm = 'T';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
+    // A command to be done when something happens waits for it: the clause's
+    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time.
+    int main = xfr_at(p).parent;
+    if (xfr_is(main, "12"))
+        main = node_child(main, 'V');
+    const TransferWord* mainVerb = xfr_word_at(main);
+    if (xfr_head_is(w, "when") && predicate && predicate->wordClass == 0 &&
+        predicate->conjType > 0 && predicate->conjType <= XFR_TYPE_LAST_VERB &&
+        !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(main, "V") &&
+        ((flags_of(main) & IMPERATIVE) || (mainVerb && (mainVerb->equivFlags & IMPERATIVE)))) {
+        xfr_set_particle(n, "たら");
+        xfr_at(n).joinForm = 'B';
+        flags_clear_down(n, PAST);
+        w->equivText = "";
+        return true;
+    }
+    xfr_set_particle(n, conditional ? "ば" : w->equivText);
+    xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
+                                 : concessive                        ? 'O'
+                                 : after_terminal_form(w->equivText) ? 0
+                                                                     : 'T');
+    if (relative_tense(w))
+        flags_clear_down(n, PAST);
+    // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
+    // 食べた後で for the participle of after eating lunch).
+    TransferWord* verb = xfr_word_at(n);
+    if (verb && w->textBase && strcasecmp(w->textBase, "after") == 0)
+        verb->equivFlags |= EQUIV_PAST;
+    w->equivText = concessive ? "たとえ" : "";
+    return true;
+}
+
+// enough + to-infinitive after an adjective or a verb (light enough to carry,
+// old enough to drive) measures it by what it allows: the infinitive's verb in
+// its potential and ほど before the predicate (運べるほど軽い), and enough
+// writes nothing.
+bool xfr_enough_to(int n, int p) {
+    constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
+    int verb = xfr_at(p).parent;
+    TransferWord* main = xfr_word_at(n);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main || main->conjType == 0 ||
+        main->conjType > XFR_TYPE_LAST_VERB)
+        return false;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
+            enough->equivText = "";
+            main->equivFlags |= EQUIV_POTENTIAL;
+            xfr_set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+    }
+    return false;
+}
+
+// A to-infinitive under a verb joins it as a clause in its attributive form,
+// not in the て form of verbs joined in a row: as the verb's object with ことを
+// (留学することを決めた); after a verb of two objects (ask, tell), what the
+// person, then with に, is asked or told to do, with ように (彼に窓を閉める
+// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
+// under a command with には (続行するには). The infinitive of a verb whose equivalent is an
+// adjective (欲しい) or of have (have to) is left to its own construction.
+bool xfr_infinitive_clause(int n, int p) {
+    int verb = xfr_at(p).parent;
+    const TransferWord* w =
+        xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
+    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "V") || !w || w->wordClass != 0 ||
+        w->conjType == 0 || w->conjType > XFR_TYPE_LAST_VERB ||
+        (xfr_at(verb).formFlags & XFR_COPULA) || std::strncmp(w->posName, "bev", 3) == 0 ||
+        std::strncmp(w->posName, "hav", 3) == 0)
+        return false;
+    int object = XFR_NONE;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "O") && xfr_at(c).role == 'O')
+            object = c;
+    bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
+    if (told)
+        xfr_set_particle(object, "!に");  // over the slot text of its を as well
+    xfr_set_particle(n, xfr_is(p, "5")              ? "ことを"
+                        : told                      ? "ように"
+                        : xfr_purpose_of_command(p) ? "には"
+                                                    : "ために");
+    xfr_at(n).joinForm = 'T';
+    // What one promises is said, with と (すぐに戻ると約束した); what one
+    // decides on takes ことに (留学することに決めた).
+    struct Taken {
+        const char* english;
+        const char* particle;
+        char form;
+    };
+    static constexpr Taken TAKEN[] = {{"promise", "と", 'S'},
+                                      {"swear", "と", 'S'},
+                                      {"vow", "と", 'S'},
+                                      {"decide", "ことに", 'T'}};
+    for (const Taken& t : TAKEN)
+        if (xfr_is(p, "5") && w->textBase && strcasecmp(w->textBase, t.english) == 0) {
+            xfr_set_particle(n, t.particle);
+            xfr_at(n).joinForm = uint8_t(t.form);
+        }
+    // Going or coming somewhere to do a thing: the verb's stem and に
+    // (牛乳を買いに行った, 寺を見に帰った); what a command is for keeps には.
+    static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};
+    if (xfr_is(p, "6") && !told && !xfr_purpose_of_command(p) && w->equivText &&
+        std::any_of(std::begin(GOING), std::end(GOING),
+                    [&](const char* g) { return std::strcmp(w->equivText, g) == 0; })) {
+        xfr_set_particle(n, "に");
+        xfr_at(n).joinForm = 'Y';
+    }
+    return true;
+}
+
+bool xfr_purpose_of_command(int p) {
+    constexpr uint32_t NODE_IMPERATIVE = 0x400000;
+    int verb = xfr_at(p).parent;
+    const TransferWord* w = xfr_word_at(verb);
+    return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
+           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 && w->posName[2] != '2';
+}
+
+// go with an -ing participle goes to do it: the stem and に (泳ぎに行った),
+// not the て of a manner (走って来た); an activity that Japanese names with a
+// noun and する goes by its noun (釣りに行った, 買い物に行った).
+bool xfr_activity_gone_to(int n, int p) {
+    const TransferWord* go = xfr_word_at(p);
+    TransferWord* activity = xfr_word_at(n);
+    if (!xfr_is(n, "G") || !xfr_is(p, "V") || !xfr_head_is(go, "go") || !activity ||
+        !activity->equivText || node_child(p, ',') != XFR_NONE)
+        return false;
+    xfr_set_particle(n, "に");
+    xfr_at(n).joinForm = 'Y';
+    std::string noun = activity->equivText;
+    if (activity->conjType == rec_conj_type_of_letter('X') && !noun.empty()) {
+        if (gen_ends_with(noun, "を"))
+            noun.resize(noun.size() - std::strlen("を"));
+        if (int at = xbuf_add(noun.c_str()); at >= 0) {
+            activity->equivText = xbuf_text(at);
+            activity->conjType = 0;
+            xfr_at(n).joinForm = 0;
+        }
+    }
+    return true;
+}
+
+// What one is sure of is said, with と: 彼女が合格すると確信している (not
+// ということで).
+bool xfr_belief_clause(int n, int p) {
+    static constexpr const char* SURE[] = {"sure", "convinced"};
+    const TransferWord* w = xfr_word_at(xfr_at(p).parent);
+    if (!xfr_is(n, "V") || !xfr_is(p, "6") || !w || !w->textBase ||
+        std::none_of(std::begin(SURE), std::end(SURE),
+                     [&](const char* e) { return strcasecmp(w->textBase, e) == 0; }))
+        return false;
+    xfr_set_particle(n, "と");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
+// An interrogative with a to-infinitive (what to do, how to use it) is a
+// question of what would do well: the infinitive's verb takes its conditional
+// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
+bool xfr_interrogative_infinitive(int n, int p) {
+    if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
+        return false;
+    bool asked = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        asked = asked || xfr_asks(c);
+    if (!asked)
+        return false;
+    xfr_set_particle(n, "ばよいか");
+    xfr_at(n).joinForm = 'K';
+    xfr_set_particle(p, "!");
+    return true;
+}
+
+// "it" that stands for a to-infinitive or that-clause after the predicate
+// (it is difficult to learn Japanese): the clause is the subject, in its
+// attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
+bool xfr_extraposed_clause(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
+    TransferWord* it =
+        xfr_valid(subject) && xfr_at(subject).word >= 0 ? xfr_word(xfr_at(subject).word) : nullptr;
+    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") ||
+        !(xfr_at(predicate).formFlags & XFR_COPULA) || !it || !it->textBase ||
+        strcasecmp(it->textBase, "it") != 0)
+        return false;
+    it->equivText = "";
+    xfr_set_particle(subject, "!");
+    xfr_set_particle(n, "のは");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+// A gerund after before or after is a clause of time, as the conjunction's
+// is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
+// is the negative stem with ずに (傘を持たずに, not 持つことなしで).
+bool xfr_gerund_clause(int n, int p) {
+    struct Clause {
+        const char* english;
+        const char* japanese;  // what the preposition writes
+        const char* particle;
+        char form;
+        bool past;  // after: what came first is done (使った後で)
+    };
+    static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
+                                         {"after", "後で", "", 'T', true},
+                                         {"without", "", "ずに", 'Z', false}};
+    constexpr uint32_t EQUIV_PAST = 0x200000;
+    TransferWord* preposition =
+        xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
+    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    if (!xfr_is(n, "G") || !preposition || !preposition->textBase || !verb)
+        return false;
+    for (const auto& clause : CLAUSES)
+        if (strcasecmp(preposition->textBase, clause.english) == 0) {
+            preposition->equivText = clause.japanese;
+            if (clause.past)
+                verb->equivFlags |= EQUIV_PAST;
+            xfr_set_particle(n, clause.particle);
+            xfr_at(n).joinForm = uint8_t(clause.form);
+            return true;
+        }
+    return false;
+}
