@@ -165,6 +165,7 @@ work
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
+= nous:::INFORMATION: {作業中のデータ}
 year
 (n,0)
 = nous:::UNIT,TIME_UNIT: {年}
@@ -266,6 +267,7 @@ keep
 = it1::::W{飼う} [ON<ANIMAL>]{を}
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 = it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
+= it1::::I{遠ざける} [ON]{を} [P(away)N]{から}
 youth
 (n,0)
 = nous:::YOUTH: {若者}
@@ -367,6 +369,7 @@ back
 = av1:::: {戻って}
 (n,0)
 =@nous:::BODY: {背中}
+=@nous:::POSITION: {背面} [P(of)N<MACHINE>]
 (v,0000)
 =@it1::::X{支持する} [ON]{を}
 eye
@@ -1709,6 +1712,10 @@ prevent
 remove
 (v,0000)
 = it1::::K{取り除く} [ON]{を}
+= it1::::G{脱ぐ} [ON<GARMENT,BOTTOMS,HEADWEAR,FOOTWEAR>]{を}
+= it1::::S{外す} [ON<ACCESSORY>]{を}
+= it1::::K{取り除く} [ON<CONTAINER,FURNITURE,CASH>]{を}
+= it1::::S{取り外す} [ON<MACHINE,OBJECT>]{を}
 thought
 (n,0)
 = nous:::IDEA: {考え}
@@ -2219,6 +2226,7 @@ table
 window
 (n,0)
 = nous:::FIXTURE: {窓}
+= nous:::FIXTURE: {ウィンドウ} [P(of)N<SOFTWARE,COMPUTER>]
 able
 (a)
 = adj::::V{有能な}
@@ -2272,7 +2280,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,WORK>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -8311,7 +8319,7 @@ concede
 connect
 (v,0000)
 = it1::::G{つなぐ} [ON]{を}
-= it1::::X{接続する} [ON]{を}
+= it1::::X{接続する} [ON<MACHINE,SOFTWARE,OBJECT>]{を}
 continuous
 (a)
 = adj::::V{連続的な}
@@ -12066,3 +12074,11 @@ prize
 = nous:::THING: {賞}
 (v,0000)
 = it1::::X{大切にする} [ON]{を}
+# Manuals and products: the cables that connect devices, and the
+# program that shows web pages, whose windows are a program's.
+cable
+(n,0)
+= nous:::OBJECT: {ケーブル}
+browser
+(n,0)
+= nous:::SOFTWARE: {ブラウザ}

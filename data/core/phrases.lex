@@ -1093,7 +1093,7 @@ far from
 = pre:::: {から遠くに}
 away from
 (prep)
-= pre:::: {から離れて}
+= pre:::away: {から離れて}
 prior to
 (prep)
 = pre:::: {の前に}

@@ -299,6 +299,24 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"He was bitten by a dog.", 0, "彼は、犬にかまれた。"},
         {"The house was destroyed by the storm.", 0, "その家は、嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
+        // The words of manuals: a device is connected (接続する), a rope or
+        // hands joined (つなぐ); a part comes off (取り外す), clothing is taken
+        // off (脱ぐ), an accessory undone (外す), anything else taken away.
+        {"Connect the printer.", 0, "プリンタを接続しなさい。"},
+        {"Connect the cable to the computer.", 0, "コンピュータにケーブルを接続しなさい。"},
+        {"Remove the battery.", 0, "電池を取り外しなさい。"},
+        {"Remove the hat.", 0, "帽子を脱ぎなさい。"},
+        {"She removed her ring.", 0, "彼女は、指輪を外した。"},
+        {"Remove the dishes.", 0, "皿を取り除きなさい。"},
+        // The back and the window of what they belong to: a machine's back is
+        // its 背面, a program's window a ウィンドウ; a house's window stays 窓.
+        {"Open the back of the camera.", 0, "カメラの背面を開けなさい。"},
+        {"The window of the program is small.", 0, "そのプログラムのウィンドウは、小さい。"},
+        {"The window of the house is open.", 0, "その家の窓は、開いている。"},
+        // Work that is saved is the data worked on; keep away from is
+        // 遠ざける, keep from a plain from-phrase stays 保つ.
+        {"He saved his work.", 0, "彼は、作業中のデータを保存した。"},
+        {"Keep the medicine away from children.", 0, "子供から薬を遠ざけなさい。"},
     };
     expect_translations(cases);
 }
@@ -1345,7 +1363,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
         {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
         {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
-        {"There are five hundred students in our school.", 0, "私たちの学校には500人の学生がいる。"},
+        {"There are five hundred students in our school.", 0,
+         "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
