@@ -10010,8 +10010,8 @@ roleplaying
 = nouc:::GAME: {ロールプレイ}
 screen
 (n,0)
-= nous:::OBJECT: {画面}
-= nous:::OBJECT: {スクリーン}
+= nous:::MACHINE: {画面}
+= nous:::MACHINE: {スクリーン}
 selection
 (n,0)
 = nous:::ACTION: {選択}

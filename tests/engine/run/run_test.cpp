@@ -313,6 +313,8 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"Open the back of the camera.", 0, "カメラの背面を開けなさい。"},
         {"The window of the program is small.", 0, "そのプログラムのウィンドウは、小さい。"},
         {"The window of the house is open.", 0, "その家の窓は、開いている。"},
+        // A screen is a machine's, known from the setting: no その.
+        {"The screen is too small.", 0, "画面は、小さすぎる。"},
         // Work that is saved is the data worked on; keep away from is
         // 遠ざける, keep from a plain from-phrase stays 保つ.
         {"He saved his work.", 0, "彼は、作業中のデータを保存した。"},
