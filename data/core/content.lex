@@ -2636,7 +2636,7 @@ shape
 =@it1::::R{形作る} [ON]{を}
 training
 (n)
-= nouc:::STUDY: {訓練}
+=$nouc:::STUDY: {訓練}
 attack
 (v,0000)
 = it1::::X{攻撃する} [ON]{を}
@@ -4701,9 +4701,9 @@ judgment
 = nous:::LAW: {判決}
 meeting
 (n,0)
-= nous:::MEETING: {会議}
-= nous:::MEETING: {会合}
-= nous:::MEETING: {集まり}
+=$nous:::MEETING: {会議}
+=$nous:::MEETING: {会合}
+=$nous:::MEETING: {集まり}
 mg
 (n,0)
 = nous:::UNIT,MEASURE: {ミリグラム}
@@ -5513,7 +5513,7 @@ smaller
 = adj::::A{より小さい}
 staining
 (n)
-= nouc:::ACTION: {染色}
+=$nouc:::ACTION: {染色}
 sudden
 (a)
 = adj::::O{突然の}
@@ -5666,8 +5666,8 @@ percentage
 = nous:::RATIO: {割合}
 planning
 (n,0)
-= nouc:::ACTION: {計画}
-= nouc:::ACTION: {立案}
+=$nouc:::ACTION: {計画}
+=$nouc:::ACTION: {立案}
 probability
 (n,0)
 = nous:::RATIO: {確率}
@@ -5798,8 +5798,8 @@ expose
 = it1::::X{暴露する} [ON]{を}
 fighting
 (n)
-= nouc:::FIGHT: {戦闘}
-= nouc:::FIGHT: {けんか}
+=$nouc:::FIGHT: {戦闘}
+=$nouc:::FIGHT: {けんか}
 fresh
 (a,00)
 = adj::::V{新鮮な}
@@ -6647,8 +6647,8 @@ narrow
 =@ii1::::R{狭まる}
 painting
 (n,0)
-= nous:::PAINTING: {絵}
-= nous:::PAINTING: {絵画}
+=$nous:::PAINTING: {絵}
+=$nous:::PAINTING: {絵画}
 personnel
 (n)
 = nouc:::LABORER: {職員}
@@ -7124,8 +7124,8 @@ shine
 = ii1::::R{光る}
 shooting
 (n,0)
-= nouc:::FIGHT: {射撃}
-= nouc:::ACTION: {撮影}
+=$nouc:::FIGHT: {射撃}
+=$nouc:::ACTION: {撮影}
 smooth
 (a,00)
 = adj::::V{滑らかな}
@@ -7929,8 +7929,8 @@ warning
 = nous:::SPEECH: {警告}
 writing
 (n,0)
-= nouc:::ACTION: {書くこと}
-= nouc:::WORK: {著作}
+=$nouc:::ACTION: {書くこと}
+=$nouc:::WORK: {著作}
 admire
 (v,0000)
 = it1::::X{称賛する} [ON]{を}
@@ -9738,7 +9738,7 @@ dot
 = nous:::SHAPE: {点}
 drinking
 (n,0)
-= nouc:::ACTION: {飲酒}
+=$nouc:::ACTION: {飲酒}
 electric
 (a)
 = adj::::O{電気の}
@@ -9813,7 +9813,7 @@ horizon
 = nous:::LOCATION: {水平線}
 hunting
 (n)
-= nouc:::ACTION: {狩猟}
+=$nouc:::ACTION: {狩猟}
 implication
 (n,0)
 = nous:::IDEA: {含意}
@@ -10214,8 +10214,8 @@ fate
 = nouc:::CONDITION: {運命}
 feeding
 (n,0)
-= nouc:::ACTION: {給餌}
-= nouc:::ACTION: {授乳}
+=$nouc:::ACTION: {給餌}
+=$nouc:::ACTION: {授乳}
 flame
 (n,0)
 = nous:::ENERGY: {炎}
@@ -10650,8 +10650,8 @@ divorce
 =@it1::::X{離婚する} [ON]{を}
 drawing
 (n,0)
-= nous:::PAINTING: {絵}
-= nous:::FIGURE: {図面}
+=$nous:::PAINTING: {絵}
+=$nous:::FIGURE: {図面}
 effectiveness
 (n)
 = nouc:::PROPERTY: {有効性}
@@ -10701,8 +10701,8 @@ fierce
 = adj::::V{どう猛な}
 firing
 (n)
-= nouc:::FIGHT: {発砲}
-= nouc:::JOB: {解雇}
+=$nouc:::FIGHT: {発砲}
+=$nouc:::JOB: {解雇}
 fling
 (v,9900,flung,flung)
 = it1::::I{投げつける} [ON]{を}
@@ -11050,7 +11050,7 @@ warrant
 =@it1::::X{正当化する} [ON]{を}
 washing
 (n,0)
-= nouc:::ACTION: {洗濯}
+=$nouc:::ACTION: {洗濯}
 wonderful
 (a)
 = adj::::A{すばらしい}
@@ -11159,7 +11159,7 @@ California
 = nams:::AREA: {カリフォルニア}
 camping
 (n)
-= nouc:::PLAY: {キャンプ}
+=$nouc:::PLAY: {キャンプ}
 caution
 (n)
 = nouc:::ACTION: {用心}
@@ -11188,7 +11188,7 @@ classic
 =@nous:::BOOK: {古典}
 cleaning
 (n,0)
-= nouc:::ACTION: {掃除}
+=$nouc:::ACTION: {掃除}
 clergyman
 (n,9,clergymen)
 = nous:::CLERGY: {聖職者}

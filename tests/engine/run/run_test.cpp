@@ -322,6 +322,13 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"We were eating when he came.", 0, "彼が来たとき、私たちは食事をしていた。"},
         {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
         {"He is working.", kPolite, "彼は、仕事をしています。"},
+        // A transitive verb in progress without its object is the verb, also
+        // where the lexicon has its -ing form as a noun; an -ing object of a
+        // verb is a gerund with its own object.
+        {"I am writing.", 0, "私は、書いている。"},
+        {"They are fighting.", 0, "彼らは、戦っている。"},
+        {"Is he sleeping?", 0, "彼は、眠っているか。"},
+        {"She enjoys playing tennis.", 0, "彼女は、テニスをすることを楽しむ。"},
         {"The machine is working.", 0, "機械は、動いている。"},
         // A meal cooked is made (作る); cooking alone is 料理する.
         {"I cooked breakfast.", 0, "私は、朝食を作った。"},
@@ -1345,7 +1352,8 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
         {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
         {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
-        {"There are five hundred students in our school.", 0, "私たちの学校には500人の学生がいる。"},
+        {"There are five hundred students in our school.", 0,
+         "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
