@@ -329,6 +329,8 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"They are fighting.", 0, "彼らは、戦っている。"},
         {"Is he sleeping?", 0, "彼は、眠っているか。"},
         {"She enjoys playing tennis.", 0, "彼女は、テニスをすることを楽しむ。"},
+        // What one remembers doing was done before: the past.
+        {"I remember meeting her in Paris.", 0, "私は、パリで彼女に会ったことを覚えている。"},
         {"The machine is working.", 0, "機械は、動いている。"},
         // A meal cooked is made (作る); cooking alone is 料理する.
         {"I cooked breakfast.", 0, "私は、朝食を作った。"},
