@@ -2644,7 +2644,7 @@ shape
 =@it1::::R{形作る} [ON]{を}
 training
 (n)
-= nouc:::STUDY: {訓練}
+=$nouc:::STUDY: {訓練}
 attack
 (v,0000)
 = it1::::X{攻撃する} [ON]{を}
@@ -4709,9 +4709,9 @@ judgment
 = nous:::LAW: {判決}
 meeting
 (n,0)
-= nous:::MEETING: {会議}
-= nous:::MEETING: {会合}
-= nous:::MEETING: {集まり}
+=$nous:::MEETING: {会議}
+=$nous:::MEETING: {会合}
+=$nous:::MEETING: {集まり}
 mg
 (n,0)
 = nous:::UNIT,MEASURE: {ミリグラム}
@@ -5521,7 +5521,7 @@ smaller
 = adj::::A{より小さい}
 staining
 (n)
-= nouc:::ACTION: {染色}
+=$nouc:::ACTION: {染色}
 sudden
 (a)
 = adj::::O{突然の}
@@ -5674,8 +5674,8 @@ percentage
 = nous:::RATIO: {割合}
 planning
 (n,0)
-= nouc:::ACTION: {計画}
-= nouc:::ACTION: {立案}
+=$nouc:::ACTION: {計画}
+=$nouc:::ACTION: {立案}
 probability
 (n,0)
 = nous:::RATIO: {確率}
@@ -5806,8 +5806,8 @@ expose
 = it1::::X{暴露する} [ON]{を}
 fighting
 (n)
-= nouc:::FIGHT: {戦闘}
-= nouc:::FIGHT: {けんか}
+=$nouc:::FIGHT: {戦闘}
+=$nouc:::FIGHT: {けんか}
 fresh
 (a,00)
 = adj::::V{新鮮な}
@@ -6655,8 +6655,8 @@ narrow
 =@ii1::::R{狭まる}
 painting
 (n,0)
-= nous:::PAINTING: {絵}
-= nous:::PAINTING: {絵画}
+=$nous:::PAINTING: {絵}
+=$nous:::PAINTING: {絵画}
 personnel
 (n)
 = nouc:::LABORER: {職員}
@@ -7132,8 +7132,8 @@ shine
 = ii1::::R{光る}
 shooting
 (n,0)
-= nouc:::FIGHT: {射撃}
-= nouc:::ACTION: {撮影}
+=$nouc:::FIGHT: {射撃}
+=$nouc:::ACTION: {撮影}
 smooth
 (a,00)
 = adj::::V{滑らかな}
@@ -7937,8 +7937,8 @@ warning
 = nous:::SPEECH: {警告}
 writing
 (n,0)
-= nouc:::ACTION: {書くこと}
-= nouc:::WORK: {著作}
+=$nouc:::ACTION: {書くこと}
+=$nouc:::WORK: {著作}
 admire
 (v,0000)
 = it1::::X{称賛する} [ON]{を}
@@ -9746,7 +9746,7 @@ dot
 = nous:::SHAPE: {点}
 drinking
 (n,0)
-= nouc:::ACTION: {飲酒}
+=$nouc:::ACTION: {飲酒}
 electric
 (a)
 = adj::::O{電気の}
@@ -9821,7 +9821,7 @@ horizon
 = nous:::LOCATION: {水平線}
 hunting
 (n)
-= nouc:::ACTION: {狩猟}
+=$nouc:::ACTION: {狩猟}
 implication
 (n,0)
 = nous:::IDEA: {含意}
@@ -10222,8 +10222,8 @@ fate
 = nouc:::CONDITION: {運命}
 feeding
 (n,0)
-= nouc:::ACTION: {給餌}
-= nouc:::ACTION: {授乳}
+=$nouc:::ACTION: {給餌}
+=$nouc:::ACTION: {授乳}
 flame
 (n,0)
 = nous:::ENERGY: {炎}
@@ -10658,8 +10658,8 @@ divorce
 =@it1::::X{離婚する} [ON]{を}
 drawing
 (n,0)
-= nous:::PAINTING: {絵}
-= nous:::FIGURE: {図面}
+=$nous:::PAINTING: {絵}
+=$nous:::FIGURE: {図面}
 effectiveness
 (n)
 = nouc:::PROPERTY: {有効性}
@@ -10709,8 +10709,8 @@ fierce
 = adj::::V{どう猛な}
 firing
 (n)
-= nouc:::FIGHT: {発砲}
-= nouc:::JOB: {解雇}
+=$nouc:::FIGHT: {発砲}
+=$nouc:::JOB: {解雇}
 fling
 (v,9900,flung,flung)
 = it1::::I{投げつける} [ON]{を}
@@ -11058,7 +11058,7 @@ warrant
 =@it1::::X{正当化する} [ON]{を}
 washing
 (n,0)
-= nouc:::ACTION: {洗濯}
+=$nouc:::ACTION: {洗濯}
 wonderful
 (a)
 = adj::::A{すばらしい}
@@ -11167,7 +11167,7 @@ California
 = nams:::AREA: {カリフォルニア}
 camping
 (n)
-= nouc:::PLAY: {キャンプ}
+=$nouc:::PLAY: {キャンプ}
 caution
 (n)
 = nouc:::ACTION: {用心}
@@ -11196,7 +11196,7 @@ classic
 =@nous:::BOOK: {古典}
 cleaning
 (n,0)
-= nouc:::ACTION: {掃除}
+=$nouc:::ACTION: {掃除}
 clergyman
 (n,9,clergymen)
 = nous:::CLERGY: {聖職者}

@@ -20,10 +20,11 @@ constexpr int kSlotMax = 256;
 constexpr int kNone = -1;
 
 // Template categories with a fixed meaning here.
-constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36;
+constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36, kFiniteGroup = 16;
 
 // Node flags read by the scoring.
 constexpr uint32_t kPassive = 0x2000;
+constexpr uint32_t kProgressive = 0x4000;
 constexpr uint32_t kNoSubject = 0x400000;
 constexpr uint32_t kEntryPassiveOnly = 0x40000;
 
@@ -510,6 +511,12 @@ int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* 
             if (fillers_[i].list == S)
                 filler = fillers_[i].node;
         if (filler == kNone) {
+            // A finite verb in progress without its object names the activity
+            // (I am writing, he is painting): the object is understood. An -ing
+            // form elsewhere (a gerund, a participle before a noun) still wants it.
+            if (s.label == 'O' && s.category == 'N' && n1 == 0 && cat(node_) == kFiniteGroup &&
+                (p_.nodes[node_].formFlags & kProgressive))
+                return 0;
             if (n1 != 0)
                 *requiredLeft = true;
             return n1 ? 48 : n2 ? 16 : 8;

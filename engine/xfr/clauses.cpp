@@ -17,6 +17,9 @@
 
 namespace {
 
+// The equivalent flag that puts a verb in the past.
+constexpr uint32_t EQUIV_PAST = 0x200000;
+
 // Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
 // rather than its attributive one (金持ちのとき, 静かなので).
 bool after_terminal_form(const char* connective) {
@@ -43,7 +46,6 @@ bool relative_tense(const TransferWord* conjunction) {
 // conditional form (雨が降れば), "even if" the て form with ても after たとえ.
 bool xfr_adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
-    constexpr uint32_t EQUIV_PAST = 0x200000;
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -258,6 +260,19 @@ bool xfr_extraposed_clause(int n, int p) {
     return true;
 }
 
+// A gerund object of remember, forget or regret is what was done before
+// the remembering: the past (パリで彼女に会ったことを覚えている).
+void xfr_recalled_gerund(int n, int p) {
+    TransferWord* verb = xfr_is(n, "O") ? xfr_word_at(n) : nullptr;
+    const TransferWord* head = xfr_is(p, "V") ? xfr_word_at(p) : nullptr;
+    // An -ing form (gerund g, participle r) that conjugates, not a relative pronoun.
+    if (!verb || !head || verb->conjType == 0 ||
+        (verb->posName[0] != 'g' && verb->posName[0] != 'r'))
+        return;
+    if (xfr_head_is(head, "remember") || xfr_head_is(head, "forget") || xfr_head_is(head, "regret"))
+        verb->equivFlags |= EQUIV_PAST;
+}
+
 // A gerund after before or after is a clause of time, as the conjunction's
 // is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
 // is the negative stem with ずに (傘を持たずに, not 持つことなしで).
@@ -272,7 +287,6 @@ bool xfr_gerund_clause(int n, int p) {
     static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
                                          {"after", "後で", "", 'T', true},
                                          {"without", "", "ずに", 'Z', false}};
-    constexpr uint32_t EQUIV_PAST = 0x200000;
     TransferWord* preposition =
         xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;

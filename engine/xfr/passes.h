@@ -126,6 +126,8 @@ bool xfr_belief_clause(int n, int p);
 bool xfr_interrogative_infinitive(int n, int p);
 bool xfr_extraposed_clause(int n, int p);
 bool xfr_gerund_clause(int n, int p);
+// A gerund object of remember, forget or regret is in the past (会ったことを).
+void xfr_recalled_gerund(int n, int p);
 
 // Whether p, a to-infinitive under a verb, says the purpose of a command
 // (Click OK to continue): it comes first, with には.

@@ -183,6 +183,29 @@ std::vector<std::string> verbForms(const std::string& w, const ImpWordNet& wn, c
     return s;
 }
 
+// Whether w is the -ing form of a verb of the core or of WordNet (sleeping,
+// swimming, writing): its stem, the stem with e, or the stem without its
+// doubled consonant.
+bool verbIngForm(const std::string& w, const ImpWordNet& wn, const ImpCore& core,
+                 const ImpWords& words) {
+    if (!endsWith(w, "ing") || w.find(' ') != std::string::npos)
+        return false;
+    const std::string stem = w.substr(0, w.size() - 3);
+    const bool doubled = stem.size() > 2 && stem.back() == stem[stem.size() - 2];
+    for (const std::string& v :
+         {stem, stem + "e", doubled ? stem.substr(0, stem.size() - 1) : ""}) {
+        if (v.empty())
+            continue;
+        auto c = core.verbForms.find(v);
+        auto s = wn.senses.find(v);
+        if (c != core.verbForms.end()
+                ? c->second.size() > 3 && c->second[3] == w
+                : s != wn.senses.end() && s->second[1] > 0 && verbForms(v, wn, core, words)[3] == w)
+            return true;
+    }
+    return false;
+}
+
 std::string nounClass(const std::string& w, const ImpWordNet& wn, const ImpWords& words) {
     auto it = wn.nounForms.find(w);
     return imp_class_line(
@@ -353,11 +376,16 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
             stats.skipped["no translation the entry syntax can hold"]++;
             continue;
         }
+        // A verb's -ing form read as a noun weighs as the core's nouns of an
+        // activity do ($), so that be with it is the progressive and a verb
+        // with it takes the gerund (is sleeping, enjoys playing tennis).
+        const bool ingNoun = groups.count("n") && verbIngForm(word, wn, core, words);
         std::string block = word + "\n";
         for (std::size_t k = 0; k < order.size(); ++k) {
             block += order[k]->line + "\n";
+            const bool dear = ingNoun && order[k] == &groups["n"];
             for (const auto& body : order[k]->entries) {
-                block += (k == 0 ? "= " : "=@") + body + "\n";
+                block += (dear ? "=$" : k == 0 ? "= " : "=@") + body + "\n";
                 stats.senses++;
             }
         }

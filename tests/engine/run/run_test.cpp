@@ -342,6 +342,15 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"We were eating when he came.", 0, "彼が来たとき、私たちは食事をしていた。"},
         {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
         {"He is working.", kPolite, "彼は、仕事をしています。"},
+        // A transitive verb in progress without its object is the verb, also
+        // where the lexicon has its -ing form as a noun; an -ing object of a
+        // verb is a gerund with its own object.
+        {"I am writing.", 0, "私は、書いている。"},
+        {"They are fighting.", 0, "彼らは、戦っている。"},
+        {"Is he sleeping?", 0, "彼は、眠っているか。"},
+        {"She enjoys playing tennis.", 0, "彼女は、テニスをすることを楽しむ。"},
+        // What one remembers doing was done before: the past.
+        {"I remember meeting her in Paris.", 0, "私は、パリで彼女に会ったことを覚えている。"},
         {"The machine is working.", 0, "機械は、動いている。"},
         // A meal cooked is made (作る); cooking alone is 料理する.
         {"I cooked breakfast.", 0, "私は、朝食を作った。"},

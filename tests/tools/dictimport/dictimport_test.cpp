@@ -478,6 +478,39 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     EXPECT_EQ(stats.skipped["a clause with be, left to the grammar"], 1);
 }
 
+// A noun that is a verb's -ing form, of the core or of WordNet, weighs as an
+// activity ($) so that be with it reads as the progressive; other nouns
+// ending in -ing keep the first class's weight.
+TEST(DictImportIngNouns, AVerbsIngFormIsADearNoun) {
+    FreeDict fd;
+    for (const char* w : {"sleeping", "swimming", "writing", "morning", "string", "evening"})
+        fd.add(std::string(w) + u8(u8" <n>\n1. 名前\n"));
+    ImpWordNet wn;
+    imp_read_wordnet_index("sleep v 1 0 1 0 1\nswim v 1 0 1 0 1\n", 1, wn);
+    imp_read_wordnet_index("even n 1 0 1 0 1\n", 0, wn);
+    ImpCore core;
+    core.verbForms["write"] = {"wrote", "written", "writes", "writing"};
+    ImpStats stats;
+    std::string out = imp_build(imp_read_freedict(fd.index, fd.text), {}, wn, core,
+                                imp_read_words("swimming\n"), stats);
+    const struct {
+        const char* word;
+        const char* weight;
+    } cases[] = {
+        {"sleeping", "=$"},  // WordNet's verb, the stem
+        {"swimming", "=$"},  // the stem without its doubled consonant
+        {"writing", "=$"},   // a core verb, the stem with e
+        {"morning", "= "},   // no verb morn
+        {"string", "= "},    // no verb str
+        {"evening", "= "},   // even is no verb here
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(out.find(std::string(c.word) + "\n(n,0)\n" + c.weight + "nous"),
+                  std::string::npos)
+            << c.word << "\n"
+            << out;
+}
+
 // A lexicon source (UTF-8) that the lexicon compiler takes without a message.
 void expect_compiles(const std::string& utf8) {
     std::string sys = std::string(SUITE_STAGE_DIR) + "/sys/";
