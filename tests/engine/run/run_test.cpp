@@ -481,6 +481,16 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"She can sing and dance.", 0, "彼女は、歌って踊れる。"},
         {"She could sing and dance.", kPolite, "彼女は、歌って踊れました。"},
         {"You must eat and sleep.", 0, "あなたは、食べて眠らなければならない。"},
+        // A modal or do whose verb is left out stands for it with そう; after
+        // yes or no the answer needs no I or we, others keep their subject.
+        {"He can.", 0, "彼は、そうできる。"},
+        {"He can.", kPolite, "彼は、そうできます。"},
+        {"Yes, I can.", 0, "はい、そうできる。"},
+        {"No, I can't.", 0, "いいえ、そうできない。"},
+        {"No, she didn't.", 0, "いいえ、彼女はそうしなかった。"},
+        {"She did.", 0, "彼女は、そうした。"},
+        {"We must.", 0, "私たちは、そうしなければならない。"},
+        {"I will.", 0, "私は、そうする。"},
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
         {"The tree can reach a height of 30 feet.", 0,
          "木は、30フィートの高さに達することができる。"},
