@@ -534,6 +534,9 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"Come at six.", 0, "6時に来なさい。"},
         {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
         {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
+        // After a verb of rising, falling or cutting, by a number is the amount.
+        {"The price rose by 5.", 0, "価格は、5上がった。"},
+        {"The train will arrive by 5.", 0, "列車は、5時までに着く。"},
         // Both ends of a range of hours or of years take the unit.
         {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
         {"It costs from 10 to 20 dollars.", 0, "それは、10から20ドルまでかかる。"},
