@@ -1115,6 +1115,9 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // neither ... nor between verbs: the continuative with も, then しない.
         {"She neither laughed nor cried.", 0, "彼女は、笑いも泣きもしなかった。"},
         {"He neither reads nor writes English.", kPolite, "彼は、英語を読みも書きもしません。"},
+        // Verbs joined by or under not deny both, as nor does.
+        {"They could not swim or dive.", 0, "彼らは、泳ぎも飛び込みもできなかった。"},
+        {"He did not eat or drink.", kPolite, "彼は、食べも飲みもしませんでした。"},
         // not only ... but also: だけでなく, and the object stays with its verb.
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
