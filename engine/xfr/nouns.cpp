@@ -355,16 +355,29 @@ bool append_unit(TransferWord* number, const char* unit) {
 // or after a year (2010年以来, 2030年までに; the ranges pass gives both ends of
 // from ... to their unit). by before
 // either is the deadline (までに), no agent. Any other number, or one with a
-// unit, stays as it is.
+// unit, stays as it is. After a verb of rising, falling, increasing or
+// cutting, by a number is the amount of the change and writes nothing
+// (5上がった), as by with a measure does.
 void time_number(int n) {
     static constexpr const char* HOUR_AFTER[] = {"at", "by", "until", "till"};
     static constexpr const char* YEAR_AFTER[] = {"since", "until", "till", "by", "before", "after"};
+    static constexpr const char* CHANGES[] = {"rise",  "fall",  "increase", "decrease", "drop",
+                                              "grow",  "climb", "decline",  "cut",      "reduce",
+                                              "raise", "lower", "jump",     "gain",     "shrink"};
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     TransferWord* number = xfr_word_at(n);
     auto after = [&](const auto& words) {
         return std::any_of(std::begin(words), std::end(words),
                            [&](const char* e) { return text_is(marker, e); });
     };
+    const TransferWord* verb =
+        xfr_is(xfr_at(n).parent, "VMG") ? xfr_word_at(xfr_at(n).parent) : nullptr;
+    if (text_is(marker, "by") && xfr_pos_is(number, "num") &&
+        std::any_of(std::begin(CHANGES), std::end(CHANGES),
+                    [&](const char* e) { return xfr_head_is(verb, e); })) {
+        marker->equivText = "";
+        return;
+    }
     const char* unit = xfr_clock_hour(n) && after(HOUR_AFTER) ? "時"
                        : year_number(n) && after(YEAR_AFTER)  ? "年"
                                                               : nullptr;

@@ -358,18 +358,22 @@ bool is_and(int n) {
 // neither ... nor between verbs: each in its continuative form with も (the
 // link of nor), the last with する denied after it (たばこを吸いも飲みもしない),
 // their English order kept. neither goes. False when n holds no such verbs.
+// Two verbs joined by or under not (could not swim or dive) deny both, as
+// neither ... nor does: 泳ぎも飛び込みもできなかった.
 bool neither_nor_verbs(int n) {
     int neither = XFR_NONE, nor = XFR_NONE, verbs[XFR_NODE_MAX];
     int count = 0;
+    bool deniedOr = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (xfr_is(c, "V") && count < XFR_NODE_MAX)
             verbs[count++] = c;
         else if (xfr_is(c, "&") && xfr_head_is(xfr_word_at(c), "neither"))
             neither = c;
-        else if (xfr_is(c, "&") && xfr_head_is(xfr_word_at(c), "nor"))
+        else if (xfr_is(c, "&") && (xfr_head_is(xfr_word_at(c), "nor") || xfr_denied_or(c)))
             nor = c;
+        deniedOr = deniedOr || xfr_denied_or(c);
     }
-    if (xfr_at(n).word >= 0 || neither == XFR_NONE || nor == XFR_NONE || count != 2)
+    if (xfr_at(n).word >= 0 || (neither == XFR_NONE && !deniedOr) || nor == XFR_NONE || count != 2)
         return false;
     std::sort(verbs, verbs + count, [](int a, int b) { return start_of(a) < start_of(b); });
     TransferWord* last = xfr_word_at(verbs[1]);
@@ -382,7 +386,8 @@ bool neither_nor_verbs(int n) {
     last->equivText = xbuf_text(at);
     last->conjType = uint8_t(rec_conj_type_of_letter('X'));  // する
     last->equivFlags |= XFR_NEGATION;
-    node_unlink(neither);
+    if (neither != XFR_NONE)
+        node_unlink(neither);
     flags_clear_down(verbs[0], SENTENCE_FINAL);
     xfr_move(verbs[0], n, XFR_LAST);
     xfr_move(nor, n, XFR_LAST);

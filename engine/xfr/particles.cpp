@@ -494,10 +494,24 @@ const XfrClauseLink* xfr_clause_link(int conjunction) {
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;
+    const char* english = w && xfr_denied_or(conjunction) ? "nor" : w ? w->textBase : nullptr;
     for (const XfrClauseLink& link : links)
-        if (w && w->textBase && strcasecmp(w->textBase, link.english) == 0)
+        if (english && strcasecmp(english, link.english) == 0)
             return &link;
     return nullptr;
+}
+
+bool xfr_denied_or(int conjunction) {
+    if (!xfr_is(conjunction, "&") || !xfr_head_is(xfr_word_at(conjunction), "or"))
+        return false;
+    int group = xfr_at(conjunction).parent, verbs = 0;
+    bool denied = false;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        verbs += xfr_is(c, "V");
+        denied = denied || (xfr_is(c, "D") && (xfr_head_is(w, "not") || xfr_head_is(w, "n't")));
+    }
+    return denied && verbs == 2 && xfr_at(group).word < 0;
 }
 
 TransferWord* word_named(int n, const char* english) {

@@ -117,6 +117,17 @@ bool is_form_of_be(const char* head) {
     return false;
 }
 
+// Whether an adverb yes or no stands before the verb node n in its clause.
+bool answers_yes_or_no(int n) {
+    for (int c = node_prev_sibling(n); xfr_valid(c); c = node_prev_sibling(c)) {
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (w && w->textBase &&
+            (strcasecmp(w->textBase, "yes") == 0 || strcasecmp(w->textBase, "no") == 0))
+            return true;
+    }
+    return false;
+}
+
 void elided_verb(int n) {
     TransferNode& node = xfr_at(n);
     int x = node_child(n, 'X');
@@ -127,6 +138,12 @@ void elided_verb(int n) {
         return;
     const TransferWord* aux = xfr_word(xfr_at(x).word);
     node_set_word(n, "そう", aux && is_form_of_be(aux->textBase) ? 'V' : 'X');
+    // After yes or no the answer is the speaker's own: I or we goes
+    // (Yes, I can: はい、そうできる).
+    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
+    if (answers_yes_or_no(n) && subject && subject->textBase &&
+        (strcasecmp(subject->textBase, "I") == 0 || strcasecmp(subject->textBase, "we") == 0))
+        node_unlink(node_child(n, 'S'));
 }
 
 // --- Coordination groups -------------------------------------------------------

@@ -87,13 +87,18 @@ void xfr_honorifics(int n);  // after the particles, which read the command
 
 // How a main clause ends when a conjunction joins the next one to it: the
 // particle after its predicate and the predicate's form letter (and: て;
-// so: ので; but: が; nor: も). Null for a conjunction that joins no clause so.
+// so: ので; but: が; nor and a denied or: も). Null for a conjunction that
+// joins no clause so.
 struct XfrClauseLink {
     const char* english;
     const char* particle;
     char form;
 };
 const XfrClauseLink* xfr_clause_link(int conjunction);
+
+// Whether the conjunction is an or between two verbs under not (could not
+// swim or dive): it denies both and joins them as nor does.
+bool xfr_denied_or(int conjunction);
 
 // The conjunction "or" of the group that node n stands for (tea or coffee),
 // else XFR_NONE.

@@ -510,6 +510,16 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"She can sing and dance.", 0, "彼女は、歌って踊れる。"},
         {"She could sing and dance.", kPolite, "彼女は、歌って踊れました。"},
         {"You must eat and sleep.", 0, "あなたは、食べて眠らなければならない。"},
+        // A modal or do whose verb is left out stands for it with そう; after
+        // yes or no the answer needs no I or we, others keep their subject.
+        {"He can.", 0, "彼は、そうできる。"},
+        {"He can.", kPolite, "彼は、そうできます。"},
+        {"Yes, I can.", 0, "はい、そうできる。"},
+        {"No, I can't.", 0, "いいえ、そうできない。"},
+        {"No, she didn't.", 0, "いいえ、彼女はそうしなかった。"},
+        {"She did.", 0, "彼女は、そうした。"},
+        {"We must.", 0, "私たちは、そうしなければならない。"},
+        {"I will.", 0, "私は、そうする。"},
         {"He can study English.", 0, "彼は、英語を勉強できる。"},
         {"The tree can reach a height of 30 feet.", 0,
          "木は、30フィートの高さに達することができる。"},
@@ -553,6 +563,9 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"Come at six.", 0, "6時に来なさい。"},
         {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
         {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
+        // After a verb of rising, falling or cutting, by a number is the amount.
+        {"The price rose by 5.", 0, "価格は、5上がった。"},
+        {"The train will arrive by 5.", 0, "列車は、5時までに着く。"},
         // Both ends of a range of hours or of years take the unit.
         {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
         {"It costs from 10 to 20 dollars.", 0, "それは、10から20ドルまでかかる。"},
@@ -1131,6 +1144,9 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // neither ... nor between verbs: the continuative with も, then しない.
         {"She neither laughed nor cried.", 0, "彼女は、笑いも泣きもしなかった。"},
         {"He neither reads nor writes English.", kPolite, "彼は、英語を読みも書きもしません。"},
+        // Verbs joined by or under not deny both, as nor does.
+        {"They could not swim or dive.", 0, "彼らは、泳ぎも飛び込みもできなかった。"},
+        {"He did not eat or drink.", kPolite, "彼は、食べも飲みもしませんでした。"},
         // not only ... but also: だけでなく, and the object stays with its verb.
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
