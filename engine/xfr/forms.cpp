@@ -683,6 +683,17 @@ std::string xfr_form_text(const TransferWord* w, char formLetter, uint32_t flags
     return std::string(text) + second + tail;
 }
 
+bool xfr_rewrite_in_form(TransferWord* w, char formLetter, uint32_t flags, const char* tail,
+                         int typeLetter) {
+    std::string text = xfr_form_text(w, formLetter, flags, tail);
+    int offset = text.empty() ? -1 : xbuf_add(text.c_str());
+    if (offset < 0)
+        return false;
+    w->equivText = xbuf_text(offset);
+    w->conjType = uint8_t(rec_conj_type_of_letter(typeLetter));
+    return true;
+}
+
 bool xfr_te_form_then(TransferWord* verb, const char* tail) {
     constexpr uint32_t EQUIV_TE = 0x2;
     std::string text = xfr_form_text(verb, 'Y', EQUIV_TE, tail);

@@ -111,6 +111,12 @@ int xfr_or_choices(int n);
 std::string xfr_form_text(const TransferWord* w, char formLetter, uint32_t flags,
                           const char* tail = "");
 
+// Rewrites the word's equivalent as xfr_form_text gives it, conjugated from
+// then on as the type letter says (予定 'U', ところ 'U'); false when the word
+// does not conjugate in that form.
+bool xfr_rewrite_in_form(TransferWord* w, char formLetter, uint32_t flags, const char* tail,
+                         int typeLetter);
+
 // Rewrites the verb's equivalent as its て form followed by tail, a 一段 stem
 // that takes the verb's endings (送っていただけ, 触ってはいけ); the verb keeps
 // its case frame. False when the verb does not conjugate.

@@ -503,28 +503,29 @@ bool adjective_type(int type) {
     return false;
 }
 
+// The adverb child of n that is the English word given and stands right
+// before n's own word in the source (too big, almost missed), else null.
+TransferWord* adverb_right_before(int n, const TransferWord* head, const char* english) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(w, english) && w->sourceStart + w->sourceLength + 1 == head->sourceStart)
+            return w;
+    }
+    return nullptr;
+}
+
 void excess(int n) {
     TransferWord* adjective = xfr_word_at(n);
     if (!xfr_is(n, "V") || !adjective || !adjective->equivText ||
         !adjective_type(adjective->conjType) || adjective->sourceStart == 0xFFFF)
         return;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* too = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
-        if (!xfr_head_is(too, "too") ||
-            too->sourceStart + too->sourceLength + 1 != adjective->sourceStart)
-            continue;
-        char text[GEN_TEXT_SIZE] = {};
-        text_copy(text, sizeof text, adjective->equivText);
-        size_t used = std::strlen(text);
-        text_copy(text + used, sizeof text - used, "すぎ");
-        int offset = xbuf_add(text);
-        if (offset < 0)
-            return;
-        adjective->equivText = xbuf_text(offset);
-        adjective->conjType = uint8_t(rec_conj_type_of_letter('I'));
-        too->equivText = "";
+    TransferWord* too = adverb_right_before(n, adjective, "too");
+    int offset = too ? xbuf_add((std::string(adjective->equivText) + "すぎ").c_str()) : -1;
+    if (offset < 0)
         return;
-    }
+    adjective->equivText = xbuf_text(offset);
+    adjective->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    too->equivText = "";
 }
 
 bool is_interrogative(const TransferWord* w) {
@@ -606,20 +607,9 @@ void near_miss(int n) {
     if (!verb || !verb->equivText || verb->conjType == 0 || adjective_type(verb->conjType) ||
         verb->wordClass != 0 || verb->posClass != PAST_SLOT || verb->sourceStart == 0xFFFF)
         return;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* almost = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
-        if (!xfr_head_is(almost, "almost") ||
-            almost->sourceStart + almost->sourceLength + 1 != verb->sourceStart)
-            continue;
-        std::string text = xfr_form_text(verb, 'S', 0, "ところ");
-        int offset = text.empty() ? -1 : xbuf_add(text.c_str());
-        if (offset < 0)
-            return;
-        verb->equivText = xbuf_text(offset);
-        verb->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    TransferWord* almost = adverb_right_before(n, verb, "almost");
+    if (almost && xfr_rewrite_in_form(verb, 'S', 0, "ところ", 'U'))
         almost->equivText = "もう少しで";
-        return;
-    }
 }
 
 // The place where one lives, stays or arrives takes に as the place of be

@@ -48,17 +48,12 @@ bool been_to(int v) {
     return false;
 }
 
-// Rewrites the verb word as its た form followed by tail, of the type letter
-// given; the verb keeps its own form flags but not its state's ている.
 // The verb in the form of the letter with the given flags (the past: 行った;
-// the て form: なくして), then tail, conjugated as the type letter says.
+// the て form: なくして), then tail, conjugated as the type letter says; the
+// verb keeps its own form flags but not its state's ている.
 bool joined_with(TransferWord* verb, char form, uint32_t flags, const char* tail, int typeLetter) {
-    std::string text = xfr_form_text(verb, form, flags, tail);
-    int offset = text.empty() ? -1 : xbuf_add(text.c_str());
-    if (offset < 0)
+    if (!xfr_rewrite_in_form(verb, form, flags, tail, typeLetter))
         return false;
-    verb->equivText = xbuf_text(offset);
-    verb->conjType = uint8_t(rec_conj_type_of_letter(typeLetter));
     verb->equivFlags &= ~PROGRESSIVE;
     return true;
 }
@@ -116,12 +111,8 @@ void planned(int n) {
     if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
         act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
-    std::string text = xfr_form_text(act, 'S', 0, "予定");
-    int offset = text.empty() ? -1 : xbuf_add(text.c_str());
-    if (offset < 0)
+    if (!xfr_rewrite_in_form(act, 'S', 0, "予定", 'U'))
         return;
-    act->equivText = xbuf_text(offset);
-    act->conjType = uint8_t(rec_conj_type_of_letter('U'));
     act->equivFlags = plan->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
