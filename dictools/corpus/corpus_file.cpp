@@ -226,6 +226,7 @@ int CorpusFile::WalkKey(const std::string& key, Visit visit) {
         if (r == ST_CAPACITY) {
             if (!keyBuf_.Reserve(static_cast<std::size_t>(length) + 1))
                 return ST_NO_MEMORY;
+            r = 1;
             continue;
         }
         if (r != 1)

@@ -1,0 +1,225 @@
+#include "dictools/search/exam_engine.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "dictools/eseg/keyword_index.h"
+#include "dictools/refdic/collate.h"
+#include "platform/fs/path.h"
+#include "platform/status.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+constexpr int kSystemClosed = 0x10, kUserClosed = 0x20, kSegmentationClosed = 0x40;
+constexpr std::size_t kTextMax = 1023;
+constexpr std::size_t kKeyBuffer = 8194;
+
+std::string native_path(const std::string& path) {
+    std::string native;
+    path_resolve(path, native);
+    return native;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+ExamSearchEngine::ExamSearchEngine() {
+    examples.buildNextPage = [this] { return examDics.BuildNextPage(); };
+}
+
+ExamSearchEngine::~ExamSearchEngine() {
+    Term();
+    examDics.pair.CloseSystem();
+    examDics.pair.CloseUser();
+}
+
+int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
+                           const char* segmentation, const char* dicFolder) {
+    int result = 0;
+    if (!systemExamples || !userExamples) {
+        examState_ |= kSystemClosed | kUserClosed;
+        result = -1;
+    } else if (!*systemExamples || !*userExamples) {
+        examState_ |= kSystemClosed | kUserClosed;
+        result = -2;
+    } else if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0 ||
+               examDics.pair.OpenUser(native_path(userExamples)) < 0) {
+        examState_ |= kSystemClosed | kUserClosed;
+        result = -3;
+    }
+    if (!segmentation || !*segmentation) {
+        examState_ |= kSegmentationClosed;
+        result = -5;
+    } else {
+        const std::string base = native_path(segmentation);
+        segmentation_ = SetSegmentationPaths((base + ".skx").c_str(), (base + ".skd").c_str()) == 1;
+        if (!segmentation_) {
+            examState_ |= kSegmentationClosed;
+            result = -4;
+        }
+    }
+    switch (refDics.Open(dicFolder ? dicFolder : "")) {
+        case -31:
+            dicFlags |= 3;
+            result = -12;
+            break;
+        case -21:
+            dicFlags |= 2;
+            result = -11;
+            break;
+        case -11:
+            dicFlags |= 1;
+            result = -10;
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+void ExamSearchEngine::Term() {
+    lookupState = 0;
+    examState_ &= kSystemClosed | kUserClosed | kSegmentationClosed;
+    refDics.Close();
+}
+
+int ExamSearchEngine::OpenUserDic(const std::string& path) {
+    examDics.pair.CloseUser();
+    const int r = examDics.pair.OpenUser(native_path(path));
+    if (r < 0)
+        examState_ |= kUserClosed;
+    else
+        examState_ &= ~kUserClosed;
+    return r;
+}
+
+void ExamSearchEngine::CloseUserDic() {
+    examDics.pair.CloseUser();
+    examState_ |= kUserClosed;
+}
+
+int ExamSearchEngine::Search(int kind, const char* text) {
+    if (!text)
+        return -1;
+    std::string t(text, text_fit(text, kTextMax));
+    switch (kind & 0xF00) {
+        case 0x100: {
+            examState_ = (examState_ & 0xFF) | (kind & 0xFFF);
+            const bool userOnly = kind & 2;
+            const char* closed =
+                !(examState_ & kSystemClosed) ? nullptr : "【 例文システム辞書が開けません 】";
+            if (userOnly)
+                closed = examState_ & kUserClosed ? "【 例文ユーザ辞書が開けません 】" : nullptr;
+            if (closed) {
+                examples.Reset();
+                examples.AddLine(-1, RK_SECTION, closed);
+                examples.AddBlank();
+                examples.MarkEnd();
+                return -1;
+            }
+            return examDics.SearchExamples(t, kind);
+        }
+        case 0x200:
+            examState_ = (examState_ & 0xFF) | 0x200;
+            return OpenCollection(t);
+        default:
+            break;
+    }
+    lookupState = kind;
+    if (t == ":?") {
+        refDics.Info();
+        return 1;
+    }
+    const RefDicSet::Family family = kind & 2 ? RefDicSet::kJe : RefDicSet::kEj;
+    if (dicFlags & (family == RefDicSet::kJe ? 1 : 2))
+        return -1;
+    if (const auto keys = key_list_keys(t)) {
+        lookupState |= 0x20;
+        int r = -1;
+        for (std::size_t i = 0; i < keys->size(); ++i)
+            r = refDics.LookupAll(family, -1, (*keys)[i], i == 0 ? 0 : 2);
+        return r;
+    }
+    int index = -1;
+    if (t.size() >= 2 && t[t.size() - 2] == ':') {
+        const int digit = hex_digit(t.back());
+        if (digit >= 0 && digit < refDics.Count(family) &&
+            (kind & 3) == (family == RefDicSet::kJe ? 2 : 1)) {
+            index = digit;
+            t.resize(t.size() - 2);
+        }
+    }
+    if (family == RefDicSet::kJe) {
+        unsigned char cls = 0;
+        ClassifyFirstChar(&cls, t.c_str());
+        if (cls == 0xFF)
+            lookupState |= 0x10;
+    }
+    return refDics.LookupAll(family, index, t, 0);
+}
+
+int ExamSearchEngine::PrevWord() {
+    const int family = lookupState & 0xF;
+    if (refDics.position < 0 || (family != 1 && family != 2))
+        return -1;
+    lookupState &= ~0x20;
+    return refDics.Neighbour(family == 2 ? RefDicSet::kJe : RefDicSet::kEj, false);
+}
+
+int ExamSearchEngine::NextWord() {
+    const int family = lookupState & 0xF;
+    if (refDics.position < 0 || (family != 1 && family != 2))
+        return -1;
+    lookupState &= ~0x20;
+    return refDics.Neighbour(family == 2 ? RefDicSet::kJe : RefDicSet::kEj, true);
+}
+
+int ExamSearchEngine::ExtractKeys(int mode, std::string& out, const std::string& text,
+                                  char separator) {
+    if (mode < 1)
+        return -1;
+    std::vector<char> keys(kKeyBuffer);
+    int count = 0, r;
+    if (mode <= 2) {
+        if (!segKeys)
+            return ST_NOT_INITIALISED;
+        r = segKeys(mode, text, &count, keys);
+    } else {
+        int length = static_cast<int>(keys.size());
+        r = ExtractEnglishKeys(text.c_str(), &count, &length, keys.data(), 0);
+    }
+    if (r < 0)
+        return r;
+    if (count > 0) {
+        out.clear();
+        if (mode != 1)
+            out += separator;
+        const char* k = keys.data();
+        for (int i = 0; i < count && k < keys.data() + keys.size(); ++i, k += std::strlen(k) + 1) {
+            out += k;
+            out += separator;
+        }
+    }
+    return r;
+}
+
+int ExamSearchEngine::DeleteUserExample(int n) {
+    if (examState_ & kUserClosed)
+        return -1;
+    if (n < 0)
+        return n;
+    const int r = examDics.pair.DeleteUserHit(static_cast<std::size_t>(n));
+    if (r >= 0)
+        examDics.SearchExamples("", ES_USER_EXAMPLES);
+    return r;
+}
