@@ -194,10 +194,8 @@ int WriteSegmentationDictionary(const std::string& base,
             r = ST_FILE_WRITE;
             break;
         }
-        r = db.Seek(word.c_str());
-        if (r >= 0)
-            r = db.Insert(word.c_str(), static_cast<int>(word.size() + 1),
-                          static_cast<std::int32_t>(offset), static_cast<std::int32_t>(key.size()));
+        r = db.Insert(word.c_str(), static_cast<int>(word.size() + 1),
+                      static_cast<std::int32_t>(offset), static_cast<std::int32_t>(key.size()));
         offset += static_cast<long>(key.size() + 1);
     }
     const int closed = db.Close();

@@ -1,5 +1,6 @@
 #include "dictools/refdic/refdic_file.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "dictools/refdic/collate.h"
@@ -259,8 +260,8 @@ std::optional<std::string> RefDicFile::GetKeyWithCount() {
     return std::string(1, static_cast<char>('0' + k[std::strlen(k) + 1])) + k;
 }
 
-int RefDicFile::AddEntry(const std::string& key, unsigned char count,
-                         const std::vector<std::pair<int, std::string>>& fields) {
+int RefDicFile::AppendRecord(const std::vector<std::pair<int, std::string>>& fields,
+                             std::int32_t& offset, std::int32_t& length) {
     std::string record(2, '\0');
     for (const auto& [tag, text] : fields) {
         record += static_cast<char>(tag);
@@ -271,15 +272,28 @@ int RefDicFile::AddEntry(const std::string& key, unsigned char count,
     refdic_scramble(record.data(), record.size());
     if (!data_ || std::fseek(data_, 0, SEEK_END) != 0)
         return Status(ST_FILE_WRITE);
-    const long offset = std::ftell(data_);
-    if (offset < 0 || std::fwrite(record.data(), 1, record.size(), data_) != record.size())
+    const long at = std::ftell(data_);
+    if (at < 0 || at > INT32_MAX - static_cast<long>(record.size()) ||
+        std::fwrite(record.data(), 1, record.size(), data_) != record.size())
         return Status(ST_FILE_WRITE);
+    offset = static_cast<std::int32_t>(at);
+    length = static_cast<std::int32_t>(record.size());
+    return Status(0);
+}
+
+int RefDicFile::AddKey(const std::string& key, unsigned char count, std::int32_t offset,
+                       std::int32_t length) {
     std::string indexKey = key;
     indexKey += '\0';
     indexKey += static_cast<char>(count);
-    return Status(Insert(indexKey.c_str(), static_cast<int>(indexKey.size()),
-                         static_cast<std::int32_t>(offset),
-                         static_cast<std::int32_t>(record.size())));
+    return Status(Insert(indexKey.c_str(), static_cast<int>(indexKey.size()), offset, length));
+}
+
+int RefDicFile::AddEntry(const std::string& key, unsigned char count,
+                         const std::vector<std::pair<int, std::string>>& fields) {
+    std::int32_t offset = 0, length = 0;
+    const int r = AppendRecord(fields, offset, length);
+    return r < 0 ? r : AddKey(key, count, offset, length);
 }
 
 int EjRefDicFile::CompareKeys(const char* a, const char* b) {

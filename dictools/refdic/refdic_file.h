@@ -85,9 +85,14 @@ public:
     // The current entry decoded, or null with lastStatus() telling why.
     std::unique_ptr<RefDicEntry> ReadEntry();
 
-    // Writing (build tools): appends a record of `fields` to the data file
-    // and indexes it under `key` with `count`. Of keys that compare equal
-    // (homographs), the one added last comes first in the index.
+    // Writing (build tools): appends a record of `fields` to the data file,
+    // giving its offset and length; indexes a key with its count for a
+    // record. Of keys that compare equal (homographs), the one added last
+    // comes first in the index. AddEntry does both.
+    int AppendRecord(const std::vector<std::pair<int, std::string>>& fields, std::int32_t& offset,
+                     std::int32_t& length);
+    int AddKey(const std::string& key, unsigned char count, std::int32_t offset,
+               std::int32_t length);
     int AddEntry(const std::string& key, unsigned char count,
                  const std::vector<std::pair<int, std::string>>& fields);
 

@@ -64,6 +64,11 @@ struct ImpStats {
     std::map<std::string, int> skipped;
 };
 
+// The bytes of a file, and of a gzip (dictzip) file uncompressed: false when
+// it cannot be read.
+bool imp_read_file(const std::string& path, std::string& out);
+bool imp_read_gzip(const std::string& path, std::string& out);
+
 // Readers. The FreeDict entries are cut from the dictionary text (as dictd
 // stores it, uncompressed) at the offsets its index gives.
 std::vector<ImpEntry> imp_read_freedict(const std::string& index, const std::string& text);

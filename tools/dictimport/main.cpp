@@ -9,12 +9,8 @@
 // with inflected forms (one word a line) that spells the imported words'
 // inflected forms.
 //   dictimport report STEM
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/status.h"
 #include "server/dict/dbsfile.h"
@@ -24,28 +20,6 @@
 
 namespace {
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-// A gzip (dictzip) file, uncompressed.
-bool readGzip(const std::string& path, std::string& out) {
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    int n;
-    while ((n = gzread(f, buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    return gzclose(f) == Z_OK && n == 0;
-}
-
 int fail(const std::string& what) {
     std::fprintf(stderr, "dictimport: %s\n", what.c_str());
     return 1;
@@ -53,43 +27,43 @@ int fail(const std::string& what) {
 
 int import(int argc, char** argv) {
     std::string index, dict, euc, edictText, out;
-    if (!readFile(argv[2], index) || !readGzip(argv[3], dict))
+    if (!imp_read_file(argv[2], index) || !imp_read_gzip(argv[3], dict))
         return fail("cannot read the FreeDict dictionary " + std::string(argv[3]));
-    if (!readFile(argv[4], euc) || !imp_euc_to_sjis(euc, edictText))
+    if (!imp_read_file(argv[4], euc) || !imp_euc_to_sjis(euc, edictText))
         return fail("cannot read EDICT " + std::string(argv[4]));
     ImpWordNet wn;
     const char* kinds[] = {"noun", "verb", "adj", "adv"};
     for (int pos = 0; pos < 4; ++pos) {
         std::string text;
-        if (!readFile(std::string(argv[5]) + "/index." + kinds[pos], text))
+        if (!imp_read_file(std::string(argv[5]) + "/index." + kinds[pos], text))
             return fail("cannot read WordNet in " + std::string(argv[5]));
         imp_read_wordnet_index(text, pos, wn);
-        if (pos < 3 && readFile(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text))
+        if (pos < 3 && imp_read_file(std::string(argv[5]) + "/" + kinds[pos] + ".exc", text))
             imp_read_wordnet_exceptions(text, pos, wn);
     }
     std::string nouns, categories, error;
-    if (!readFile(std::string(argv[5]) + "/data.noun", nouns))
+    if (!imp_read_file(std::string(argv[5]) + "/data.noun", nouns))
         return fail("cannot read WordNet in " + std::string(argv[5]));
     imp_read_wordnet_noun_data(nouns, wn);
     for (int pos = 0; pos < 4; ++pos) {
         std::string text;
-        if (!readFile(std::string(argv[5]) + "/data." + kinds[pos], text))
+        if (!imp_read_file(std::string(argv[5]) + "/data." + kinds[pos], text))
             return fail("cannot read WordNet in " + std::string(argv[5]));
         imp_read_wordnet_lemmas(text, pos, wn);
     }
-    if (!readFile(argv[6], categories))
+    if (!imp_read_file(argv[6], categories))
         return fail(std::string("cannot read the noun categories ") + argv[6]);
     if (!imp_read_noun_categories(categories, wn, &error))
         return fail(std::string(argv[6]) + ": malformed line: " + error);
     std::string wordList;
-    if (!readFile(argv[7], wordList))
+    if (!imp_read_file(argv[7], wordList))
         return fail(std::string("cannot read the word list ") + argv[7]);
     ImpWords words = imp_read_words(wordList);
     ImpCore core;
     std::vector<std::string> sources;
     for (int i = 8; i < argc; ++i) {
         std::string text;
-        if (!readFile(argv[i], text))
+        if (!imp_read_file(argv[i], text))
             return fail(std::string("cannot read ") + argv[i]);
         imp_read_core(text, core);
         sources.push_back(text);
@@ -165,7 +139,7 @@ int report(const char* stem) {
     }
     rec_file_close(f);
     std::string dky;
-    if (!readFile(std::string(stem) + ".dky", dky) || dky.size() < 8)
+    if (!imp_read_file(std::string(stem) + ".dky", dky) || dky.size() < 8)
         return fail(std::string("cannot read ") + stem + ".dky");
     unsigned long keys = 0;
     for (int i = 7; i >= 4; --i)
