@@ -11,6 +11,7 @@
 //   dictimport report STEM
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/status.h"
 #include "server/dict/dbsfile.h"
