@@ -430,17 +430,22 @@ int unit_source_text(const char** source, const char** translation, UnitWordSpan
     std::vector<WordPair> pairs;
     if (int st = collect(s.root, 0, pairs); st < 0)
         return st;
+    // Pair i is one word on both sides, in source order; each side is
+    // checked for overlaps in its own order.
+    std::stable_sort(pairs.begin(), pairs.end(), [](const WordPair& a, const WordPair& b) {
+        return a.source.start < b.source.start;
+    });
     std::vector<UnitWordSpan> src, tgt;
     for (const WordPair& p : pairs) {
         src.push_back(p.source);
         tgt.push_back(p.target);
     }
+    std::copy(src.begin(), src.end(), sourceWords);
+    std::copy(tgt.begin(), tgt.end(), translationWords);
     if (!disjoint(src) || !disjoint(tgt))
         return ST_NO_CORRESPONDENCE;
     *source = s.text.c_str();
     *translation = s.side[s.root].output;
-    std::copy(src.begin(), src.end(), sourceWords);
-    std::copy(tgt.begin(), tgt.end(), translationWords);
     return int(src.size());
 }
 
