@@ -89,7 +89,9 @@ int dsv_build_candidates(const SentenceResult* result, const char* source, int s
     eqv_pool_reset();
     const ResultSpan& sp = result->spans[standing];
     const std::string current(result->outputText + sp.start, size_t(sp.length));
-    if (word < 0) {
+    // A span that is not its word's own (a particle the word links to) has
+    // no record of its own.
+    if (word < 0 || result->words[word].span != standing) {
         span_candidates(current);
         *flags = 0;
     } else {

@@ -9,6 +9,7 @@
 #include "server/engctl/internal.h"
 #include "server/equiv/choices.h"
 #include "server/equiv/edit.h"
+#include "server/equiv/pool.h"
 #include "server/units/units.h"
 
 namespace {
@@ -72,6 +73,12 @@ int eng_set_word(int word, int choice) {
     int st = word_result(word, &unit, &span, &r);
     if (st < 0)
         return st;
+    // A candidate of a span without record replaces the span's text.
+    int owner = -1, standing = span;
+    const EquivEntry* e = eqv_pool_entry(choice);
+    if (choice != 0 && e != nullptr && e->sense < 0 &&
+        eqv_word_entry(&r, span, &owner, &standing) == 0)
+        return eqv_set_span_text(&r, standing, e->text);
     return eqv_set_word(&r, span, choice, eng_control().learn, unit_at(unit)->start);
 }
 

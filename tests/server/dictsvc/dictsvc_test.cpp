@@ -139,3 +139,61 @@ TEST_F(DictionaryServices, Listing) {
     EXPECT_LT(length, int32_t(sizeof out) + 1);
     EXPECT_EQ(text.compare(0, size_t(length - 1), out), 0);
 }
+
+namespace {
+
+// The candidate strings of a word of the current sentence; empty when the
+// word number has none (or is past the last word).
+std::vector<std::string> candidates(int word, int* status) {  // of client 1
+    char out[2048];
+    int32_t count = 0, length = sizeof out;
+    *status = TS_getword(1, word, &count, &length, out);
+    std::vector<std::string> list;
+    for (int32_t at = 0; *status == 0 && at < length; at += int32_t(list.back().size()) + 1)
+        list.emplace_back(out + at);
+    EXPECT_EQ(int(list.size()), *status == 0 ? count : 0);
+    return list;
+}
+
+}  // namespace
+
+TEST_F(DictionaryServices, CandidatesOfTranslatedWords) {
+    char out[1024];
+    int32_t count = 0, length = sizeof out;
+    ASSERT_EQ(TS_translate(kClient, ENG_KIND_SENTENCE, 1, "She reads a book.", &count, &length, out,
+                           nullptr),
+              0);
+    std::vector<std::string> particle, book;
+    int status = 0, particleWord = -1, bookWord = -1;
+    for (int word = 0; word < 32; ++word) {
+        const std::vector<std::string> list = candidates(word, &status);
+        if (!list.empty() && list[0] == "を") {
+            particle = list;
+            particleWord = word;
+        }
+        if (!list.empty() && list[0] == "本") {
+            book = list;
+            bookWord = word;
+        }
+    }
+    // A particle without a record offers the particles that stand for it.
+    EXPECT_EQ(particle, (std::vector<std::string>{"を", "は", "が", "に"}));
+    ASSERT_GE(book.size(), 2u);
+    EXPECT_EQ(book[1], "書籍");
+    EXPECT_EQ(candidates(999, &status), std::vector<std::string>{});
+    EXPECT_LT(status, 0);
+    // Choosing a candidate changes the translation.
+    auto translation = [&] {
+        length = sizeof out;
+        EXPECT_EQ(TS_gettrntxt(kClient, &length, out), 0);
+        return std::string(out);
+    };
+    const std::string before = translation();
+    candidates(bookWord, &status);
+    ASSERT_EQ(TS_setword(kClient, bookWord, 1), 0);
+    EXPECT_NE(translation().find("書籍を"), std::string::npos) << before;
+    candidates(particleWord, &status);
+    ASSERT_EQ(TS_setword(kClient, particleWord, 3), 0);
+    EXPECT_NE(translation().find("書籍に"), std::string::npos) << before;
+    EXPECT_EQ(TS_setword(kClient, particleWord, 0), 0);
+}
