@@ -63,6 +63,12 @@ void dsv_pos_heading(int kind, int code, char* out, int capacity);
 using DsvVisit = int (*)(int kind, const RecordView& view, int sense, uint32_t id, void* arg);
 int dsv_each_entry(const char* word, DsvVisit visit, uint32_t lookupFlags, void* arg);
 
+// Calls visit with the part-of-speech code of every sense of every
+// dictionary entry of the word's first length bytes (the services of
+// word-level retranslation list a word's parts of speech with it).
+void dsv_each_sense_code(const char* word, int length, void (*visit)(int code, void* context),
+                         void* context);
+
 // --- Candidates ----------------------------------------------------------------------
 // Fills the candidate pool with the equivalents of the word at span `span` of
 // a finished result (source: its text) and writes the candidate list into

@@ -88,14 +88,21 @@ int walk(int handle, bool first, char* headword, int32_t* length, char* out) {
     }
 }
 
+// The writable dictionary's handle into *handle for a service with a
+// headword (in or out) and a length: 0, ST_BAD_ARG or ST_BAD_HANDLE.
+int writable(const char* headword, const int32_t* length, int* handle) {
+    if (headword == nullptr || length == nullptr)
+        return ST_BAD_ARG;
+    *handle = uds_writable_handle();
+    return *handle < 0 ? ST_BAD_HANDLE : 0;
+}
+
 }  // namespace
 
 int dsv_get_entry(const char* headword, int32_t* length, char* out) {
-    if (headword == nullptr || length == nullptr)
-        return ST_BAD_ARG;
-    const int handle = uds_writable_handle();
-    if (handle < 0)
-        return ST_BAD_HANDLE;
+    int handle = -1;
+    if (int st = writable(headword, length, &handle); st < 0)
+        return st;
     ExactKeys exact;
     std::string text;
     int st = read_entry(handle, headword, text);
@@ -165,21 +172,17 @@ int dsv_register_entry(const char* headword, const char* text, int32_t* value) {
 }
 
 int dsv_get_first(char* headword, int32_t* length, char* out) {
-    if (headword == nullptr || length == nullptr)
-        return ST_BAD_ARG;
-    const int handle = uds_writable_handle();
-    if (handle < 0)
-        return ST_BAD_HANDLE;
+    int handle = -1;
+    if (int st = writable(headword, length, &handle); st < 0)
+        return st;
     ExactKeys exact;
     return walk(handle, true, headword, length, out);
 }
 
 int dsv_get_next(char* headword, int32_t* length, char* out) {
-    if (headword == nullptr || length == nullptr)
-        return ST_BAD_ARG;
-    const int handle = uds_writable_handle();
-    if (handle < 0)
-        return ST_BAD_HANDLE;
+    int handle = -1;
+    if (int st = writable(headword, length, &handle); st < 0)
+        return st;
     if (!g_walking)
         return ST_RESERVED_MISSING;
     ExactKeys exact;

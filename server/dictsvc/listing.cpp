@@ -1,5 +1,6 @@
 // The senses of a word's dictionary entries, the display text of one sense,
 // and the listing that ReferDict shows.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,6 +168,23 @@ int dsv_each_entry(const char* word, DsvVisit visit, uint32_t lookupFlags, void*
         }
     }
     return 0;
+}
+
+void dsv_each_sense_code(const char* word, int length, void (*visit)(int code, void* context),
+                         void* context) {
+    struct Visit {
+        void (*visit)(int, void*);
+        void* context;
+    } v{visit, context};
+    const std::string headword(word, size_t(std::max(length, 0)));
+    dsv_each_entry(
+        headword.c_str(),
+        [](int, const RecordView& view, int sense, uint32_t, void* arg) {
+            const Visit& v = *static_cast<Visit*>(arg);
+            v.visit(pos_code(sense_of(view, sense).pos), v.context);
+            return 0;
+        },
+        LOOKUP_FOLDED, &v);
 }
 
 void dsv_dictionary_label(int kind, char* out, int capacity) {

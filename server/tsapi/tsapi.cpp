@@ -202,8 +202,18 @@ int TS_getequiv(int32_t client, int side, int position, int32_t* count, int32_t*
     return ts_done(st < 0 ? st : 0);
 }
 
-// GetWord and GetHinShi: a list of candidates, none being ST_SRV_ARG_MISMATCH.
-static int candidate_list(int st, int32_t* count) {
+// GetWord and GetHinShi: the list of candidates that list() writes; none is
+// ST_SRV_ARG_MISMATCH.
+static int candidate_list(int32_t client, int word, int32_t* count, int32_t* length, char* out,
+                          int (*list)(int word, int* length, char* out)) {
+    ts_begin();
+    if (ts_owner_fails(client))
+        return ST_SRV_BUSY;
+    if (count == nullptr || !room_ok(length, out))
+        return ts_fail(ST_BAD_ARG);
+    int room = *length;
+    int st = list(word, &room, out);
+    *length = room;
     if (st < 0)
         return ts_fail(st);
     *count = st;
@@ -211,15 +221,9 @@ static int candidate_list(int st, int32_t* count) {
 }
 
 int TS_getword(int32_t client, int word, int32_t* count, int32_t* length, char* out) {
-    ts_begin();
-    if (ts_owner_fails(client))
-        return ST_SRV_BUSY;
-    if (count == nullptr || !room_ok(length, out))
-        return ts_fail(ST_BAD_ARG);
-    int room = *length;
-    int st = eng_get_word(word, &room, out, 0);
-    *length = room;
-    return candidate_list(st, count);
+    return candidate_list(client, word, count, length, out, [](int w, int* room, char* text) {
+        return eng_get_word(w, room, text, 0);
+    });
 }
 
 int TS_setword(int32_t client, int word, int choice) {
@@ -228,15 +232,7 @@ int TS_setword(int32_t client, int word, int choice) {
 }
 
 int TS_gethinshi(int32_t client, int word, int32_t* count, int32_t* length, char* out) {
-    ts_begin();
-    if (ts_owner_fails(client))
-        return ST_SRV_BUSY;
-    if (count == nullptr || !room_ok(length, out))
-        return ts_fail(ST_BAD_ARG);
-    int room = *length;
-    int st = eng_get_hinshi(word, &room, out);
-    *length = room;
-    return candidate_list(st, count);
+    return candidate_list(client, word, count, length, out, eng_get_hinshi);
 }
 
 int TS_sethinshi(int32_t client, int word, int choice) {

@@ -1,6 +1,7 @@
 // Dictionary services on real user dictionaries, reached through the call
 // layer as the editors reach them: register, read back, walk in key order,
 // delete, the listing of a word and the candidates of a translated word.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -196,4 +197,11 @@ TEST_F(DictionaryServices, CandidatesOfTranslatedWords) {
     ASSERT_EQ(TS_setword(kClient, particleWord, 3), 0);
     EXPECT_NE(translation().find("書籍に"), std::string::npos) << before;
     EXPECT_EQ(TS_setword(kClient, particleWord, 0), 0);
+    // Its parts of speech: the one it has here first, then the others its
+    // dictionary entries give.
+    length = sizeof out;
+    ASSERT_EQ(TS_gethinshi(kClient, bookWord, &count, &length, out), 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_STREQ(out, "名詞");
+    EXPECT_STREQ(out + std::strlen(out) + 1, "他動詞");
 }
