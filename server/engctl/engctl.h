@@ -112,11 +112,12 @@ int eng_get_trn_txt(int room, char* out);
 // without a translation, -1002 when room is too small.
 int eng_get_info(unsigned char* state, int room, unsigned char* info, unsigned char* info2);
 // Rebuilds the sentence from a state image (stateLength bytes) and writes the
-// phrase positions: 0 when the rebuilt texts equal source and translation;
-// -4003 (nothing kept) when the image is not one of source; -1012 when the
-// translation differs (fitting the result to a changed translation needs the
-// word correspondence, which is not built). A damaged image is refused with
-// its status and nothing kept.
+// phrase positions: 0; -4003 (nothing kept) when the image is not one of
+// source. When the client's translation differs from the rebuilt one, the
+// words are carried over to it by the word correspondence (server/wordcorr):
+// a word without counterpart keeps an empty span; -1012 when the words
+// cannot be mapped. A damaged image is refused with its status and nothing
+// kept.
 int eng_set_info(const char* source, const char* translation, const unsigned char* state,
                  int stateLength, unsigned char* info, unsigned char* info2);
 
@@ -127,6 +128,15 @@ int eng_set_info(const char* source, const char* translation, const unsigned cha
 // word's span or a status (-4004 without a translation, -1012 no word
 // there); on failure the record's first two 16-bit fields are 0.
 int eng_get_equiv(int side, int position, unsigned char* out);
+// The candidate equivalents of the word into out (*length bytes, set to the
+// bytes written), the current one first: their number or a status. With
+// flags 0 only the candidates whose part of speech agrees with the word's
+// are listed. The can-learn flag is set.
+int eng_get_word(int word, int* length, char* out, int flags);
+// Chooses candidate `choice` of the word's last list (0: no change), learned
+// when the learn flag is set, and the word is made again from it: 0 or a
+// status.
+int eng_set_word(int word, int choice);
 // The part-of-speech candidates of the word into out (*length bytes, set to
 // the bytes written): their number; the can-learn flag is set.
 int eng_get_hinshi(int word, int* length, char* out);

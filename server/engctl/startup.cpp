@@ -8,6 +8,7 @@
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "server/dict/recstore.h"
+#include "server/dictsvc/dictsvc.h"
 #include "server/engctl/internal.h"
 #include "server/equiv/pool.h"
 #include "server/equiv/services.h"
@@ -47,12 +48,14 @@ std::string header_date(const char* bytes) {
 
 // The learning and user dictionaries as sources of the look-up and services
 // of word-level retranslation, which also learns the dictionaries' numbers
-// from here.
+// from here and the parts of speech of a word's entries from the dictionary
+// services.
 void bind_dictionaries() {
     static EquivServices services;
     dic_use_dictionaries();
     services = *eqv_services();
     services.dict_number = eng_dict_number;
+    services.each_sense_code = dsv_each_sense_code;
     eqv_set_services(&services);
 }
 

@@ -2,12 +2,14 @@
 // sentence.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/stages/services.h"
 #include "platform/status.h"
 #include "server/engctl/internal.h"
 #include "server/segment/segment.h"
 #include "server/units/units.h"
+#include "server/wordcorr/wordcorr.h"
 
 namespace {
 
@@ -106,6 +108,46 @@ int eng_retranslate() {
     return st < 0 ? st : 0;
 }
 
+namespace {
+
+// Carries the words of the rebuilt sentence over to the client's source and
+// translation, which differ from the engine's: each side is aligned on its
+// own and every word's spans are mapped; a word without counterpart keeps
+// an empty span. 0 or a status (-1012 when the words cannot be mapped).
+int correspond(const char* source, const char* translation, unsigned char* info,
+               unsigned char* info2) {
+    const char* engineSource = nullptr;
+    const char* engineTranslation = nullptr;
+    std::vector<UnitWordSpan> words(UNIT_WORD_SPAN_MAX), targets(UNIT_WORD_SPAN_MAX);
+    const int count =
+        eng_source_text(&engineSource, &engineTranslation, words.data(), targets.data());
+    if (count < 0)
+        return count;
+    const std::string ours = engineSource, ourTranslation = engineTranslation;
+    std::vector<CorrSpan> spans[2];
+    std::vector<CorrEntry> entries[2];
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < count; ++i) {
+            const UnitWordSpan& w = (side == 0 ? words : targets)[size_t(i)];
+            spans[side].push_back({w.start, w.length});
+        }
+        entries[side].resize(size_t(count));
+        const std::string& engine = side == 0 ? ours : ourTranslation;
+        if (corr_align_side(engine.c_str(), side == 0 ? source : translation, side == 1,
+                            spans[side].data(), count, entries[side].data()) < 0)
+            return ST_NO_CORRESPONDENCE;
+    }
+    for (int i = 0; i < count; ++i) {
+        const CorrEntry& a = entries[0][size_t(i)];
+        const CorrEntry& b = entries[1][size_t(i)];
+        words[size_t(i)] = {a.clientStart, a.clientLength};
+        targets[size_t(i)] = {b.clientStart, b.clientLength};
+    }
+    return eng_target_text(count, source, translation, words.data(), targets.data(), info, info2);
+}
+
+}  // namespace
+
 int eng_set_tran(int index) {
     if (!has_translation())
         return ST_NOT_TRANSLATED;
@@ -161,8 +203,9 @@ int eng_set_info(const char* source, const char* translation, const unsigned cha
         return length < 0 ? length : ST_INFO_MISMATCH;
     }
     unit_assign_segments(g_sentence.segments.seg, g_sentence.segments.count);
-    eng_phrase_positions(info, info2);
-    // Fitting the result to a translation the client changed needs the word
-    // correspondence, which the engine does not have yet.
-    return std::strcmp(output.c_str(), translation) == 0 ? 0 : ST_NO_CORRESPONDENCE;
+    if (std::strcmp(output.c_str(), translation) == 0) {
+        eng_phrase_positions(info, info2);
+        return 0;
+    }
+    return correspond(source, translation, info, info2);
 }

@@ -5,9 +5,11 @@
 
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "server/dictsvc/dictsvc.h"
 #include "server/engctl/internal.h"
 #include "server/equiv/choices.h"
 #include "server/equiv/edit.h"
+#include "server/equiv/pool.h"
 #include "server/units/units.h"
 
 namespace {
@@ -46,6 +48,38 @@ int eng_get_equiv(int side, int position, unsigned char* out) {
         le_put16(item, uint16_t(le_get16(item) + (i < sources ? u->start : u->prefixLength)));
     }
     return st;
+}
+
+int eng_get_word(int word, int* length, char* out, int flags) {
+    if (length == nullptr || out == nullptr)
+        return ST_BAD_ARG;
+    int unit = 0, span = 0;
+    SentenceResult r{};
+    int st = word_result(word, &unit, &span, &r);
+    if (st < 0)
+        return st;
+    int32_t room = *length, learnFlags = flags;
+    st =
+        dsv_build_candidates(&r, unit_text() + unit_at(unit)->start, span, out, &room, &learnFlags);
+    *length = room;
+    if (st >= 0)
+        eng_control_values().canLearn = (learnFlags & 1) != 0;
+    return st;
+}
+
+int eng_set_word(int word, int choice) {
+    int unit = 0, span = 0;
+    SentenceResult r{};
+    int st = word_result(word, &unit, &span, &r);
+    if (st < 0)
+        return st;
+    // A candidate of a span without record replaces the span's text.
+    int owner = -1, standing = span;
+    const EquivEntry* e = eqv_pool_entry(choice);
+    if (choice != 0 && e != nullptr && e->sense < 0 &&
+        eqv_word_entry(&r, span, &owner, &standing) == 0)
+        return eqv_set_span_text(&r, standing, e->text);
+    return eqv_set_word(&r, span, choice, eng_control().learn, unit_at(unit)->start);
 }
 
 int eng_get_hinshi(int word, int* length, char* out) {

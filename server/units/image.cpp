@@ -239,9 +239,15 @@ int collect(int unit, int offset, std::vector<WordPair>& out) {
     for (int i = 0; i < r.wordCount; ++i) {
         const ResultWord& w = r.words[i];
         const int length = int16_t(w.sourceLength);
-        if (length <= 0 || w.span < 0 || w.span >= r.spanCount)
+        // A word without a main span of its own (a preposition read as a
+        // particle) stands for the first span that names it.
+        int main = w.span;
+        for (int k = 0; main < 0 && k < r.spanCount; ++k)
+            if (r.spans[k].word == i)
+                main = k;
+        if (length <= 0 || main < 0 || main >= r.spanCount)
             continue;
-        const ResultSpan& sp = r.spans[w.span];
+        const ResultSpan& sp = r.spans[main];
         int child = -1;
         for (int c = 0; c < u.childCount && child < 0; ++c)
             if (s.units[s.side[unit].children[c]].start == u.start + w.sourceStart)
@@ -257,6 +263,28 @@ int collect(int unit, int offset, std::vector<WordPair>& out) {
                        {int16_t(offset + sp.start), sp.length},
                        &w,
                        unit});
+    }
+    return 0;
+}
+
+// The root's word pairs in source order. Of words read from one source span
+// (a number and its counter) the one with the longest output stands.
+int word_pairs(std::vector<WordPair>& out) {
+    std::vector<WordPair> pairs;
+    if (int st = collect(S().root, 0, pairs); st < 0)
+        return st;
+    std::stable_sort(pairs.begin(), pairs.end(), [](const WordPair& a, const WordPair& b) {
+        return a.source.start < b.source.start;
+    });
+    out.clear();
+    for (const WordPair& p : pairs) {
+        if (!out.empty() && out.back().source.start == p.source.start &&
+            out.back().source.length == p.source.length) {
+            if (p.target.length > out.back().target.length)
+                out.back() = p;
+            continue;
+        }
+        out.push_back(p);
     }
     return 0;
 }
@@ -428,19 +456,21 @@ int unit_source_text(const char** source, const char** translation, UnitWordSpan
     if (!source || !translation || !sourceWords || !translationWords)
         return ST_BAD_ARG;
     std::vector<WordPair> pairs;
-    if (int st = collect(s.root, 0, pairs); st < 0)
+    if (int st = word_pairs(pairs); st < 0)
         return st;
+    // Pair i is one word on both sides; each side is checked for overlaps
+    // in its own order.
     std::vector<UnitWordSpan> src, tgt;
     for (const WordPair& p : pairs) {
         src.push_back(p.source);
         tgt.push_back(p.target);
     }
+    std::copy(src.begin(), src.end(), sourceWords);
+    std::copy(tgt.begin(), tgt.end(), translationWords);
     if (!disjoint(src) || !disjoint(tgt))
         return ST_NO_CORRESPONDENCE;
     *source = s.text.c_str();
     *translation = s.side[s.root].output;
-    std::copy(src.begin(), src.end(), sourceWords);
-    std::copy(tgt.begin(), tgt.end(), translationWords);
     return int(src.size());
 }
 
@@ -465,9 +495,7 @@ int unit_target_text(int count, const char* source, const char* translation,
     // The words of the current result in source order lend their categories.
     std::vector<WordPair> pairs;
     if (unit_at(s.root) && (s.units[s.root].flags & UNIT_OUTPUT_READY))
-        collect(s.root, 0, pairs);
-    std::sort(pairs.begin(), pairs.end(),
-              [](const WordPair& a, const WordPair& b) { return a.source.start < b.source.start; });
+        word_pairs(pairs);
     std::vector<ResultWord> words(static_cast<size_t>(count));
     std::vector<ResultLink> links;
     for (int i = 0; i < count; ++i) {

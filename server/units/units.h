@@ -167,10 +167,10 @@ struct UnitWordSpan {
     int16_t start, length;
 };
 // The working text, the root's output and the word spans of both sides
-// (recursing into child units, sorted by start, at most UNIT_WORD_SPAN_MAX
-// each; the arrays hold as many): the number of words, -4004 without a
-// translation, -1002 too many spans, -1012 spans that overlap, -1001 for a
-// null argument.
+// (recursing into child units; word i's source span and translation span,
+// in source order; at most UNIT_WORD_SPAN_MAX, the arrays hold as many): the
+// number of words, -4004 without a translation, -1002 too many spans, -1012
+// spans of one side that overlap, -1001 for a null argument.
 int unit_source_text(const char** source, const char** translation, UnitWordSpan* sourceWords,
                      UnitWordSpan* translationWords);
 // Rebuilds the root's result from the client's source and translation and

@@ -136,9 +136,8 @@ TEST_F(EngTranslate, StateImageRestoresTheSentence) {
         int length;
         int status;
     } refused[] = {
-        {"Open the door.", texts[1], length, ST_INFO_MISMATCH},    // not this source's image
-        {kTwoReadings, "別の訳。", length, ST_NO_CORRESPONDENCE},  // a translation changed
-        {kTwoReadings, texts[1], 5, ST_BAD_ARG},                   // a cut image
+        {"Open the door.", texts[1], length, ST_INFO_MISMATCH},  // not this source's image
+        {kTwoReadings, texts[1], 5, ST_BAD_ARG},                 // a cut image
     };
     for (const Row& r : refused) {
         SCOPED_TRACE(r.source + (" " + std::to_string(r.length)));
@@ -147,6 +146,10 @@ TEST_F(EngTranslate, StateImageRestoresTheSentence) {
             r.status);
     }
     EXPECT_EQ(eng_set_info(kTwoReadings, texts[1].c_str(), state.data(), length, info, info2), 0);
+    // A translation the client changed is taken with the words carried over.
+    EXPECT_EQ(eng_set_info(kTwoReadings, "別の訳。", state.data(), length, info, info2), 0);
+    EXPECT_EQ(eng_get_trn_txt(sizeof out, out), 0);
+    EXPECT_STREQ(out, "別の訳。");
     std::vector<unsigned char> damaged(state.begin(), state.begin() + length);
     damaged[0] ^= 0x7F;
     EXPECT_LT(eng_set_info(kTwoReadings, texts[1].c_str(), damaged.data(), length, info, info2), 0);

@@ -214,10 +214,17 @@ TEST_F(Units, WordSpansCoverTheChildrensWords) {
         english.emplace_back(source + src[i].start, size_t(src[i].length));
         if (i > 0) {
             EXPECT_GE(src[i].start, src[i - 1].start + src[i - 1].length);
-            EXPECT_GE(tgt[i].start, tgt[i - 1].start + tgt[i - 1].length);
         }
         EXPECT_LE(tgt[i].start + tgt[i].length, int(std::strlen(translation)));
     }
+    // Word i's translation span is its own: the translation's spans follow
+    // the Japanese order, and do not overlap in it.
+    std::vector<UnitWordSpan> order(tgt, tgt + n);
+    std::sort(order.begin(), order.end(),
+              [](const UnitWordSpan& a, const UnitWordSpan& b) { return a.start < b.start; });
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_GE(order[i].start, order[i - 1].start + order[i - 1].length);
+    EXPECT_EQ(std::string(translation + tgt[0].start, size_t(tgt[0].length)), "彼");
     // The child's words stand in place of the child.
     EXPECT_NE(std::find(english.begin(), english.end(), "book"), english.end());
     EXPECT_EQ(std::find(english.begin(), english.end(), "the red book"), english.end());
