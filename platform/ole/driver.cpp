@@ -14,6 +14,7 @@
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/remote.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ HRESULT start_server(REFCLSID clsid) {
 
 HRESULT ole_connect(REFCLSID clsid, IDispatch** out) {
     *out = nullptr;
+    StartWindowEndpoint();  // so that the server can post to the client's windows
     std::string dir;
     int fd = -1;
     if (ole_rot_dir(&dir) != ST_OK ||

@@ -13,6 +13,7 @@
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/remote.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -180,6 +181,7 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         return CO_E_WRONG_SERVER_IDENTITY;
     if (st != ST_OK)
         return E_FAIL;
+    StartWindowEndpoint();  // so that clients can post to the server's windows
     const HWND window = make_window();
     DWORD id;
     {

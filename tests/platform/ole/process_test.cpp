@@ -19,6 +19,9 @@
 #include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/window.h"
 #include "support/temp_dir.h"
 #include "tests/platform/ole/test_server.h"
 
@@ -329,6 +332,82 @@ TEST_F(ProcessTest, HostileFramesCloseOnlyTheirConnection) {
         EXPECT_LT(raw.Receive(&f, 10000), 0);  // closed by the server
     }
     EXPECT_EQ(add(d, 1, 1), 2);
+}
+
+}  // namespace
+
+namespace {
+
+long g_received = 0;
+
+LRESULT client_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 1)
+        g_received += static_cast<long>(wParam);
+    if (msg == WM_USER + 2)
+        return static_cast<LRESULT>(wParam + 100);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+long call3(COleDispatchDriver& d, DISPID id, long a, long b, long c) {
+    static const BYTE params[] = VTS_I4 VTS_I4 VTS_I4;
+    long result = 0;
+    d.InvokeHelper(id, DISPATCH_METHOD, VT_I4, &result, params, a, b, c);
+    return result;
+}
+
+TEST_F(ProcessTest, WindowMessagesCrossProcesses) {
+    COleDispatchDriver d;
+    attach(d);
+    long serverWindow = 0;
+    d.InvokeHelper(TS_WINDOW, DISPATCH_METHOD, VT_I4, &serverWindow, nullptr);
+    const HWND remote = reinterpret_cast<HWND>(static_cast<uintptr_t>(serverWindow));
+
+    WNDCLASS wc;
+    wc.lpfnWndProc = client_proc;
+    wc.lpszClassName = "ClientTarget";
+    RegisterClass(&wc);
+    HWND mine = CreateWindowEx(0, "ClientTarget", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+    ASSERT_NE(mine, nullptr);
+    const long mine32 = static_cast<long>(reinterpret_cast<uintptr_t>(mine));
+    ASSERT_EQ(static_cast<uintptr_t>(static_cast<uint32_t>(mine32)),
+              reinterpret_cast<uintptr_t>(mine));  // a handle survives a 32-bit field
+
+    // Client to server: posted in order, sent with the result coming back.
+    for (WPARAM w : {1, 2, 3})
+        EXPECT_TRUE(PostMessage(remote, WM_USER + 1, w, 0));
+    EXPECT_EQ(SendMessage(remote, WM_USER + 2, 21, 0), 42);
+    long posted = 0;
+    d.InvokeHelper(TS_POSTED, DISPATCH_METHOD, VT_I4, &posted, nullptr);
+    EXPECT_EQ(posted, 6);
+
+    // Server to client: a post from the server's worker thread arrives in
+    // the client's queue; a send reaches the client while it waits for the
+    // call that sends.
+    g_received = 0;
+    EXPECT_EQ(call3(d, TS_POST_TO, mine32, WM_USER + 1, 5), TRUE);
+    EXPECT_TRUE(eventually([&] {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        return g_received == 5;
+    }));
+    EXPECT_EQ(call3(d, TS_SEND_TO, mine32, WM_USER + 2, 7), 107);
+
+    // One number for one name in both processes.
+    const UINT mineId = RegisterWindowMessage("SuiteTest_Complete");
+    long theirs = 0;
+    static const BYTE text[] = VTS_BSTR;
+    d.InvokeHelper(TS_REGISTER, DISPATCH_METHOD, VT_I4, &theirs, text, "suitetest_complete");
+    EXPECT_EQ(static_cast<UINT>(theirs), mineId);
+    DestroyWindow(mine);
+
+    // A window whose process is gone: posting fails, sending gives 0.
+    long pid = 0;
+    d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &pid, nullptr);
+    kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(eventually([&] { return gone(static_cast<pid_t>(pid)); }));
+    EXPECT_FALSE(PostMessage(remote, WM_USER + 1, 1, 0));
+    EXPECT_EQ(SendMessage(remote, WM_USER + 2, 1, 0), 0);
 }
 
 }  // namespace

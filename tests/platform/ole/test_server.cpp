@@ -5,13 +5,32 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/ipc/desktop.h"
 #include "platform/ole/server.h"
+#include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/window.h"
 #include "tests/platform/ole/test_server.h"
 
 namespace {
+
+long g_posted = 0;
+
+HWND as_window(long value) {
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(value)));
+}
+
+LRESULT target_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 1) {
+        g_posted += static_cast<long>(wParam);
+        return 0;
+    }
+    if (msg == WM_USER + 2)
+        return static_cast<LRESULT>(wParam * 2);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
 
 bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
@@ -30,6 +49,11 @@ public:
             DISP_METHOD(CTestServer, TS_ECHO, "Echo", Echo),
             DISP_METHOD(CTestServer, TS_NULL, "Null", Null),
             DISP_METHOD(CTestServer, TS_TOUCH, "Touch", Touch),
+            DISP_METHOD(CTestServer, TS_WINDOW, "Window", Window),
+            DISP_METHOD(CTestServer, TS_POSTED, "Posted", Posted),
+            DISP_METHOD(CTestServer, TS_POST_TO, "PostTo", PostTo),
+            DISP_METHOD(CTestServer, TS_SEND_TO, "SendTo", SendTo),
+            DISP_METHOD(CTestServer, TS_REGISTER, "Register", Register),
         };
         return map;
     }
@@ -64,6 +88,25 @@ public:
     }
     long Null() { return 0; }
     long Touch(BSTR* buffer) { return static_cast<long>(SysStringLen(*buffer)); }
+    long Window() {
+        WNDCLASS wc;
+        wc.lpfnWndProc = target_proc;
+        wc.lpszClassName = "TestTarget";
+        RegisterClass(&wc);
+        HWND hwnd = CreateWindowEx(0, "TestTarget", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+        return static_cast<long>(reinterpret_cast<uintptr_t>(hwnd));
+    }
+    long Posted() { return g_posted; }
+    long PostTo(long window, long message, long wParam) {
+        BOOL ok = FALSE;
+        std::thread worker([&] { ok = PostMessage(as_window(window), message, wParam, 0); });
+        worker.join();
+        return ok;
+    }
+    long SendTo(long window, long message, long wParam) {
+        return static_cast<long>(SendMessage(as_window(window), message, wParam, 0));
+    }
+    long Register(const char* name) { return RegisterWindowMessage(name); }
 
 private:
     long drops_ = 0;

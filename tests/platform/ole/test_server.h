@@ -22,4 +22,11 @@ enum TestServerDispid : DISPID {
     TS_ECHO = 7,   // (string text) -> a BSTR of its bytes
     TS_NULL = 8,   // () -> 0
     TS_TOUCH = 9,  // (BSTR* buffer) -> its capacity, writing nothing
+    // () -> the handle of a window of the server, which adds up the wParams
+    // posted to it and answers a sent message with wParam * 2
+    TS_WINDOW = 10,
+    TS_POSTED = 11,    // () -> the sum of the wParams posted to that window
+    TS_POST_TO = 12,   // (long window, long message, long wParam): posts from a worker thread
+    TS_SEND_TO = 13,   // (long window, long message, long wParam) -> SendMessage's result
+    TS_REGISTER = 14,  // (string name) -> RegisterWindowMessage(name)
 };
