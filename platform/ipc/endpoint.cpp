@@ -1,15 +1,16 @@
 #include "platform/ipc/endpoint.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
@@ -114,6 +115,26 @@ int endpoint_lock(const std::string& path) {
     return fd;
 }
 
+int fd_write_frame(int fd, const Frame& frame) {
+    char header[9];
+    le_put32(header, static_cast<uint32_t>(5 + frame.body.size()));
+    header[4] = static_cast<char>(frame.kind);
+    le_put32(header + 5, frame.id);
+    iovec parts[2] = {{header, sizeof header},
+                      {const_cast<char*>(frame.body.data()), frame.body.size()}};
+    msghdr msg{};
+    msg.msg_iov = parts;
+    msg.msg_iovlen = 2;
+    const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
+    if (n == static_cast<ssize_t>(sizeof header + frame.body.size()))
+        return ST_OK;
+    if (n < 0 && errno != EINTR)
+        return ST_SOCK_CONNECT;
+    // A short write (a large frame meeting a full buffer): the rest plainly.
+    const std::string bytes = frame_encode(frame);
+    return fd_write_all(fd, std::string_view(bytes).substr(n > 0 ? static_cast<size_t>(n) : 0));
+}
+
 int fd_write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -132,20 +153,28 @@ Channel::~Channel() {
 }
 
 int Channel::Receive(Frame* out, int timeoutMs) {
+    // One blocking recv bounded by the socket's receive time-out, rather than
+    // poll and recv: the fewest system calls on the path of every answer.
+    if (timeoutMs > 0 && timeoutMs != receiveTimeout_) {
+        timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        receiveTimeout_ = timeoutMs;
+    }
+    if (timeoutMs < 0 && receiveTimeout_ != 0) {
+        timeval tv{0, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        receiveTimeout_ = 0;
+    }
     char buf[65536];
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)
             return got > 0 ? 1 : ST_SOCK_CONNECT;
-        pollfd p{fd_, POLLIN, 0};
-        const int ready = poll(&p, 1, timeoutMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0)
-            return 0;
-        const ssize_t n = ready > 0 ? recv(fd_, buf, sizeof buf, 0) : -1;
+        const ssize_t n = recv(fd_, buf, sizeof buf, timeoutMs == 0 ? MSG_DONTWAIT : 0);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return 0;
         if (n <= 0)
             return ST_SOCK_CONNECT;
         decoder_.Feed(buf, static_cast<size_t>(n));

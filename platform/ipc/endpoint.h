@@ -32,6 +32,8 @@ int endpoint_lock(const std::string& path);
 
 // Writes every byte (never raising SIGPIPE). ST_OK or ST_SOCK_CONNECT.
 int fd_write_all(int fd, std::string_view bytes);
+// Writes a whole frame, its body without a copy. ST_OK or ST_SOCK_CONNECT.
+int fd_write_frame(int fd, const Frame& frame);
 
 // One connection read by its owner's thread (a client waiting for its
 // answer), not by the hub.
@@ -42,7 +44,7 @@ public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    int Send(const Frame& frame) { return fd_write_all(fd_, frame_encode(frame)); }
+    int Send(const Frame& frame) { return fd_write_frame(fd_, frame); }
     // Waits at most timeoutMs (-1: no limit) for the next frame: 1 with the
     // frame, 0 when the time ran out, ST_SOCK_CONNECT when the peer closed
     // or sent a malformed frame (the channel is then dead).
@@ -51,5 +53,6 @@ public:
 
 private:
     int fd_;
+    int receiveTimeout_ = 0;  // the socket's receive time-out in ms, 0 for none
     FrameDecoder decoder_;
 };

@@ -36,6 +36,7 @@ struct Hub::State {
     std::map<int, Listener> listeners;
     std::map<ConnId, std::shared_ptr<Conn>> conns;
     int nextListener = 1;
+    uint64_t generation = 1;  // changes whenever a socket comes or goes
     ConnId nextConn = 1;
     int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::thread thread;
@@ -66,6 +67,7 @@ Hub::Hub() : state_(new State) {
 int Hub::Listen(int fd, HubHandlers handlers, int* id) {
     std::lock_guard lock(state_->mu);
     *id = state_->nextListener++;
+    ++state_->generation;
     state_->listeners[*id] = Listener{fd, std::make_shared<HubHandlers>(std::move(handlers))};
     state_->Wake();
     return ST_OK;
@@ -78,6 +80,7 @@ void Hub::StopListening(int id) {
         return;
     close(it->second.fd);
     state_->listeners.erase(it);
+    ++state_->generation;
     state_->Wake();
 }
 
@@ -91,7 +94,7 @@ int Hub::Send(ConnId conn, const Frame& frame) {
         c = it->second;
     }
     std::lock_guard writing(c->writing);
-    return fd_write_all(c->fd, frame_encode(frame));
+    return fd_write_frame(c->fd, frame);
 }
 
 void Hub::Close(ConnId conn) {
@@ -113,6 +116,7 @@ void Hub::State::Accept(const Listener& l) {
         c->fd = fd;
         c->handlers = l.handlers;
         conns[id] = c;
+        ++generation;
     }
     if (l.handlers->opened)
         l.handlers->opened(id);
@@ -142,6 +146,7 @@ void Hub::State::Drop(ConnId id) {
             return;
         c = it->second;
         conns.erase(it);
+        ++generation;
     }
     {
         std::lock_guard writing(c->writing);
@@ -155,19 +160,22 @@ void Hub::State::Drop(ConnId id) {
 void Hub::State::Loop() {
     std::vector<pollfd> fds;
     std::vector<std::pair<int, ConnId>> what;  // listener id or 0, connection id
+    uint64_t seen = 0;
     for (;;) {
-        fds.assign(1, pollfd{wake, POLLIN, 0});
-        what.assign(1, {0, 0});
-        std::vector<Listener> listening;
         {
             std::lock_guard lock(mu);
-            for (auto& [lid, l] : listeners) {
-                fds.push_back(pollfd{l.fd, POLLIN, 0});
-                what.push_back({lid, 0});
-            }
-            for (auto& [cid, c] : conns) {
-                fds.push_back(pollfd{c->fd, POLLIN, 0});
-                what.push_back({0, cid});
+            if (seen != generation) {
+                seen = generation;
+                fds.assign(1, pollfd{wake, POLLIN, 0});
+                what.assign(1, {0, 0});
+                for (auto& [lid, l] : listeners) {
+                    fds.push_back(pollfd{l.fd, POLLIN, 0});
+                    what.push_back({lid, 0});
+                }
+                for (auto& [cid, c] : conns) {
+                    fds.push_back(pollfd{c->fd, POLLIN, 0});
+                    what.push_back({0, cid});
+                }
             }
         }
         if (poll(fds.data(), fds.size(), -1) < 0)
