@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -42,14 +43,23 @@ bool eventually(F done, int ms = 10000) {
     return done();
 }
 
-// Gone: no such process, or a zombie nobody reaped yet.
+// Gone: no such process, or a zombie nobody reaped yet. Every thread counts:
+// a killed process's first thread can be a zombie while the others still
+// hold its sockets.
 bool gone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return true;
-    const size_t paren = line.rfind(')');
-    return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        const size_t paren = line.rfind(')');
+        if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z' &&
+            line[paren + 2] != 'X')
+            return false;
+    }
+    return true;
 }
 
 class ProcessTest : public ::testing::Test {
