@@ -96,15 +96,18 @@ void client_gone(DWORD id, Registration& r, ConnId conn) {
     }
 }
 
-// Serves the waiting events of a registration one by one. A call that runs
-// a message loop of its own does not start the next call inside it: the
-// outer loop takes the next one when the call has returned.
+// Serves the waiting events of a registration one by one, a few at a time,
+// so that the thread's own messages (painting, timers) are not starved by
+// a stream of calls. A call that runs a message loop of its own does not
+// start the next call inside it: the outer loop takes the next one when
+// the call has returned.
 void serve(DWORD id) {
+    constexpr int kBatch = 16;
     static thread_local bool serving = false;
     if (serving)
         return;
     serving = true;
-    for (;;) {
+    for (int served = 0;; ++served) {
         Registration* r;
         Event e;
         {
@@ -115,6 +118,10 @@ void serve(DWORD id) {
             r = &it->second;
             if (r->events.empty()) {
                 r->rung = false;
+                break;
+            }
+            if (served == kBatch) {
+                PostMessage(r->window, WM_OLE_PENDING, 0, 0);  // the rest after the queue
                 break;
             }
             e = std::move(r->events.front());

@@ -135,6 +135,25 @@ LONG key_node(const OpenKey& key, REGSAM need, RegNode** node) {
     return *node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
+std::string value_name(const char* name) {
+    return name != nullptr ? std::string(name) : std::string();
+}
+
+// The handle's key and its node, which must allow `need`.
+LONG lookup(HKEY h, REGSAM need, OpenKey* key, RegNode** node) {
+    LONG e = resolve(h, key);
+    return e == ERROR_SUCCESS ? key_node(*key, need, node) : e;
+}
+
+// The first steps of opening a subkey: the parent's key, its node and the
+// subkey's names.
+LONG open_subkey(HKEY h, const char* sub, PHKEY out, OpenKey* key, std::vector<std::string>* names,
+                 RegNode** node) {
+    if (out == nullptr || !reg_split(value_name(sub), names))
+        return ERROR_INVALID_PARAMETER;
+    return lookup(h, 0, key, node);
+}
+
 // Changes the key's root under the root's file lock: `edit` works on the
 // freshly read tree and says whether it changed it; a changed tree is saved.
 // When the save fails the tree is read again next time.
@@ -204,22 +223,14 @@ LONG copy_data(const RegValue& v, LPDWORD type, LPBYTE data, LPDWORD cb) {
     return ERROR_SUCCESS;
 }
 
-std::string value_name(const char* name) {
-    return name != nullptr ? std::string(name) : std::string();
-}
-
 }  // namespace
 
 LONG RegOpenKeyEx(HKEY hKey, const char* lpSubKey, DWORD, REGSAM samDesired, PHKEY phkResult) {
     std::lock_guard<std::mutex> guard(g_mutex);
     OpenKey key;
     std::vector<std::string> names;
-    if (phkResult == nullptr || !reg_split(value_name(lpSubKey), &names))
-        return ERROR_INVALID_PARAMETER;
-    LONG e = resolve(hKey, &key);
     RegNode* node = nullptr;
-    if (e == ERROR_SUCCESS)
-        e = key_node(key, 0, &node);
+    LONG e = open_subkey(hKey, lpSubKey, phkResult, &key, &names, &node);
     if (e != ERROR_SUCCESS)
         return e;
     if (find(*node, names) == nullptr)
@@ -235,12 +246,8 @@ LONG RegCreateKeyEx(HKEY hKey, const char* lpSubKey, DWORD, char*, DWORD, REGSAM
     std::lock_guard<std::mutex> guard(g_mutex);
     OpenKey key;
     std::vector<std::string> names;
-    if (phkResult == nullptr || !reg_split(value_name(lpSubKey), &names))
-        return ERROR_INVALID_PARAMETER;
-    LONG e = resolve(hKey, &key);
     RegNode* node = nullptr;
-    if (e == ERROR_SUCCESS)
-        e = key_node(key, 0, &node);
+    LONG e = open_subkey(hKey, lpSubKey, phkResult, &key, &names, &node);
     if (e != ERROR_SUCCESS)
         return e;
     DWORD disposition = REG_OPENED_EXISTING_KEY;
@@ -278,9 +285,7 @@ LONG RegQueryValueEx(HKEY hKey, const char* lpValueName, LPDWORD, LPDWORD lpType
     std::lock_guard<std::mutex> guard(g_mutex);
     OpenKey key;
     RegNode* node = nullptr;
-    LONG e = resolve(hKey, &key);
-    if (e == ERROR_SUCCESS)
-        e = key_node(key, KEY_QUERY_VALUE, &node);
+    LONG e = lookup(hKey, KEY_QUERY_VALUE, &key, &node);
     if (e != ERROR_SUCCESS)
         return e;
     const RegValue* v = reg_find_value(*node, value_name(lpValueName));
@@ -370,9 +375,7 @@ LONG RegEnumKeyEx(HKEY hKey, DWORD dwIndex, char* lpName, LPDWORD lpcchName, LPD
     std::lock_guard<std::mutex> guard(g_mutex);
     OpenKey key;
     RegNode* node = nullptr;
-    LONG e = resolve(hKey, &key);
-    if (e == ERROR_SUCCESS)
-        e = key_node(key, KEY_ENUMERATE_SUB_KEYS, &node);
+    LONG e = lookup(hKey, KEY_ENUMERATE_SUB_KEYS, &key, &node);
     if (e != ERROR_SUCCESS)
         return e;
     if (dwIndex >= node->children.size())
@@ -390,9 +393,7 @@ LONG RegEnumValue(HKEY hKey, DWORD dwIndex, char* lpValueName, LPDWORD lpcchValu
     std::lock_guard<std::mutex> guard(g_mutex);
     OpenKey key;
     RegNode* node = nullptr;
-    LONG e = resolve(hKey, &key);
-    if (e == ERROR_SUCCESS)
-        e = key_node(key, KEY_QUERY_VALUE, &node);
+    LONG e = lookup(hKey, KEY_QUERY_VALUE, &key, &node);
     if (e != ERROR_SUCCESS)
         return e;
     if (dwIndex >= node->values.size())
