@@ -69,8 +69,11 @@ function(suite_test name)
   target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
+  # Tests share a desktop of their build (window slots, registered messages),
+  # never the user's; tests of the desktop itself make their own.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}")
+    PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
+    ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop")
 endfunction()
 
 # suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
+#include "platform/win/remote.h"
 
 using namespace winstate;
 
@@ -161,6 +163,10 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Desktop& d = desktop();
     std::unique_lock lock(d.mu);
     Window* w = find(hwnd);
+    if (w == nullptr && remote_handle(hwnd)) {
+        lock.unlock();
+        return remote_send(hwnd, msg, wParam, lParam);
+    }
     if (w == nullptr)
         return 0;
     std::shared_ptr<Queue> me = own_queue();
@@ -185,12 +191,16 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Desktop& d = desktop();
-    std::lock_guard lock(d.mu);
+    std::unique_lock lock(d.mu);
     std::shared_ptr<Queue> q;
     if (hwnd == nullptr) {
         q = own_queue();
     } else {
         Window* w = find(hwnd);
+        if (w == nullptr && remote_handle(hwnd)) {
+            lock.unlock();
+            return remote_post(hwnd, msg, wParam, lParam);
+        }
         if (w == nullptr)
             return FALSE;
         q = w->queue;
@@ -236,13 +246,27 @@ BOOL TranslateMessage(const MSG*) {
 UINT RegisterWindowMessage(const char* name) {
     if (name == nullptr || *name == '\0')
         return 0;
-    static std::vector<std::string> atoms;
-    std::string key = fold_case(name);
+    // Numbers come from the desktop, so that every process agrees; a process
+    // without a desktop numbers its names itself.
+    static std::map<std::string, UINT> known;
+    static std::vector<std::string> local;
+    const std::string key = fold_case(name);
+    {
+        std::lock_guard lock(desktop().mu);
+        auto it = known.find(key);
+        if (it != known.end())
+            return it->second;
+    }
+    UINT id = remote_register_message(key);
     std::lock_guard lock(desktop().mu);
-    auto it = std::find(atoms.begin(), atoms.end(), key);
-    if (it == atoms.end())
-        it = atoms.insert(atoms.end(), key);
-    return WM_REGISTERED_FIRST + static_cast<UINT>(it - atoms.begin());
+    if (id == 0) {
+        auto it = std::find(local.begin(), local.end(), key);
+        if (it == local.end())
+            it = local.insert(local.end(), key);
+        id = WM_REGISTERED_FIRST + static_cast<UINT>(it - local.begin());
+    }
+    known[key] = id;
+    return id;
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {

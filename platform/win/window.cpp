@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
+#include "platform/win/remote.h"
 
 using namespace winstate;
 
@@ -22,11 +21,17 @@ std::map<std::string, ClassEntry>& classes() {
     return table;
 }
 
-// The handle of serial `n` of this process: the process id above, the
-// serial below, so that handles of the processes of a desktop differ.
-HWND make_handle(uint32_t serial) {
-    uint64_t value = (static_cast<uint64_t>(getpid()) << 32) | serial;
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
+// A new handle: the process's desktop slot above, its next serial below
+// (see remote.h); a serial that wrapped passes over windows still alive.
+// Lock held.
+HWND make_handle(Desktop& d) {
+    const uintptr_t slot = desktop_slot();
+    for (;;) {
+        const uint32_t serial = d.nextSerial++ & 0xFFFFF;
+        const auto hwnd = reinterpret_cast<HWND>(slot << 20 | serial);
+        if (serial != 0 && find(hwnd) == nullptr)
+            return hwnd;
+    }
 }
 
 // The window and all its descendants, parents before children.
@@ -163,7 +168,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
         ((style & WS_CHILD) != 0 && parent == nullptr))
         return nullptr;
     auto w = std::make_shared<Window>();
-    HWND hwnd = make_handle(d.nextSerial++);
+    HWND hwnd = make_handle(d);
     w->handle = hwnd;
     w->className = cls->second.name;
     w->proc = cls->second.proc;

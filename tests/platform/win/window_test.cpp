@@ -14,6 +14,7 @@
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/remote.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -189,11 +190,12 @@ TEST_F(WindowTest, ChildGeometryFollowsBorderAndScrollBars) {
     EXPECT_EQ(WindowFromPoint(POINT{450, 300}), top);
 }
 
-TEST_F(WindowTest, HandlesCarryTheProcessId) {
+TEST_F(WindowTest, HandlesCarryTheDesktopSlotInThirtyTwoBits) {
     HWND a = Make("a", 0);
     HWND b = Make("b", 0);
     auto value = [](HWND h) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(h)); };
-    EXPECT_EQ(value(a) >> 32, static_cast<uint64_t>(getpid()));
+    EXPECT_LE(value(a), 0xFFFFFFFFu);
+    EXPECT_EQ(value(a) >> 20, winstate::desktop_slot());
     EXPECT_NE(a, b);
 }
 

@@ -1,0 +1,182 @@
+#include "platform/ipc/endpoint.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/bytes.h"
+#include "platform/status.h"
+
+namespace {
+
+// A bound on how long a write may wait for a peer that does not read.
+constexpr int kSendTimeoutSec = 10;
+
+bool make_address(const std::string& path, sockaddr_un* addr) {
+    *addr = sockaddr_un{};
+    addr->sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr->sun_path)
+        return false;
+    std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int new_socket() {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0) {
+        timeval tv{kSendTimeoutSec, 0};
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool peer_allowed(uid_t peer, uid_t self) {
+    return peer == self;
+}
+
+int endpoint_check_peer(int fd) {
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
+        return ST_SOCK_CONNECT;
+    return peer_allowed(cred.uid, geteuid()) ? ST_OK : ST_SOCK_CONNECT;
+}
+
+int endpoint_connect(const std::string& path, int* fd) {
+    *fd = -1;
+    sockaddr_un addr;
+    if (!make_address(path, &addr))
+        return ST_NAME_TOO_LONG;
+    const int s = new_socket();
+    if (s < 0)
+        return ST_SOCK_CONNECT;
+    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        endpoint_check_peer(s) != ST_OK) {
+        close(s);
+        return ST_SOCK_CONNECT;
+    }
+    *fd = s;
+    return ST_OK;
+}
+
+int endpoint_listen(const std::string& path, int* fd) {
+    *fd = -1;
+    sockaddr_un addr;
+    if (!make_address(path, &addr))
+        return ST_NAME_TOO_LONG;
+    int live = -1;
+    if (endpoint_connect(path, &live) == ST_OK) {
+        close(live);
+        return ST_SOCK_BIND;
+    }
+    unlink(path.c_str());
+    const int s = new_socket();
+    if (s < 0)
+        return ST_SOCK_BIND;
+    if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s, 64) != 0) {
+        close(s);
+        return ST_SOCK_BIND;
+    }
+    *fd = s;
+    return ST_OK;
+}
+
+int endpoint_accept(int listen_fd, int* fd) {
+    *fd = accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (*fd < 0)
+        return ST_SOCK_ACCEPT;
+    if (endpoint_check_peer(*fd) != ST_OK) {
+        close(*fd);
+        *fd = -1;
+        return ST_SOCK_ACCEPT;
+    }
+    timeval tv{kSendTimeoutSec, 0};
+    setsockopt(*fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    return ST_OK;
+}
+
+int endpoint_lock(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            close(fd);
+            return -1;
+        }
+    return fd;
+}
+
+int fd_write_frame(int fd, const Frame& frame) {
+    char header[9];
+    le_put32(header, static_cast<uint32_t>(5 + frame.body.size()));
+    header[4] = static_cast<char>(frame.kind);
+    le_put32(header + 5, frame.id);
+    iovec parts[2] = {{header, sizeof header},
+                      {const_cast<char*>(frame.body.data()), frame.body.size()}};
+    msghdr msg{};
+    msg.msg_iov = parts;
+    msg.msg_iovlen = 2;
+    const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
+    if (n == static_cast<ssize_t>(sizeof header + frame.body.size()))
+        return ST_OK;
+    if (n < 0 && errno != EINTR)
+        return ST_SOCK_CONNECT;
+    // A short write (a large frame meeting a full buffer): the rest plainly.
+    const std::string bytes = frame_encode(frame);
+    return fd_write_all(fd, std::string_view(bytes).substr(n > 0 ? static_cast<size_t>(n) : 0));
+}
+
+int fd_write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return ST_SOCK_CONNECT;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return ST_OK;
+}
+
+Channel::~Channel() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+int Channel::Receive(Frame* out, int timeoutMs) {
+    // One blocking recv bounded by the socket's receive time-out, rather than
+    // poll and recv: the fewest system calls on the path of every answer.
+    if (timeoutMs > 0 && timeoutMs != receiveTimeout_) {
+        timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        receiveTimeout_ = timeoutMs;
+    }
+    if (timeoutMs < 0 && receiveTimeout_ != 0) {
+        timeval tv{0, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        receiveTimeout_ = 0;
+    }
+    char buf[65536];
+    for (;;) {
+        const int got = decoder_.Next(out);
+        if (got != 0)
+            return got > 0 ? 1 : ST_SOCK_CONNECT;
+        const ssize_t n = recv(fd_, buf, sizeof buf, timeoutMs == 0 ? MSG_DONTWAIT : 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return 0;
+        if (n <= 0)
+            return ST_SOCK_CONNECT;
+        decoder_.Feed(buf, static_cast<size_t>(n));
+    }
+}

@@ -1,0 +1,58 @@
+// Endpoints: Unix stream sockets in the desktop folder, open only to
+// processes of the same user, and the plain channel a client reads itself.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/ipc/frame.h"
+
+// The peer check itself: a peer is served only when it runs as our user.
+bool peer_allowed(uid_t peer, uid_t self);
+// Checks the kernel's credentials of the socket's peer (SO_PEERCRED).
+// ST_OK, or ST_SOCK_CONNECT for another user or when they cannot be read.
+int endpoint_check_peer(int fd);
+
+// Binds and listens at `path`, unless a live endpoint is there already:
+// ST_SOCK_BIND then (so of two processes only one serves a name); a dead
+// one's file is replaced. Callers serialise rival binders with a lock file
+// (see endpoint_lock). ST_NAME_TOO_LONG for a path a socket cannot take.
+int endpoint_listen(const std::string& path, int* fd);
+// Connects and checks the peer. ST_SOCK_CONNECT when nobody serves there.
+int endpoint_connect(const std::string& path, int* fd);
+// Accepts one connection and checks its peer; a refused peer is closed and
+// gives ST_SOCK_ACCEPT.
+int endpoint_accept(int listen_fd, int* fd);
+
+// Takes the exclusive lock `path` (made if missing); returns its descriptor,
+// whose closing releases it, or -1.
+int endpoint_lock(const std::string& path);
+
+// Writes every byte (never raising SIGPIPE). ST_OK or ST_SOCK_CONNECT.
+int fd_write_all(int fd, std::string_view bytes);
+// Writes a whole frame, its body without a copy. ST_OK or ST_SOCK_CONNECT.
+int fd_write_frame(int fd, const Frame& frame);
+
+// One connection read by its owner's thread (a client waiting for its
+// answer), not by the hub.
+class Channel {
+public:
+    explicit Channel(int fd) : fd_(fd) {}
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    int Send(const Frame& frame) { return fd_write_frame(fd_, frame); }
+    // Waits at most timeoutMs (-1: no limit) for the next frame: 1 with the
+    // frame, 0 when the time ran out, ST_SOCK_CONNECT when the peer closed
+    // or sent a malformed frame (the channel is then dead).
+    int Receive(Frame* out, int timeoutMs);
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+    int receiveTimeout_ = 0;  // the socket's receive time-out in ms, 0 for none
+    FrameDecoder decoder_;
+};

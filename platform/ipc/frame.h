@@ -1,0 +1,89 @@
+// Frames: the one unit that travels over the desktop's sockets.
+//
+// On the wire a frame is a 32-bit little-endian size, then `size` bytes: a
+// kind byte, a 32-bit id (a call's or sent message's number, echoed by its
+// answer) and the body. A size below 5 or above kFrameMaxSize is refused, so
+// a peer can neither make a reader allocate without bound nor leave it
+// waiting on a frame that never ends. The body is read with WireReader,
+// whose every read checks what is left.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr uint32_t kFrameMaxSize = 4u << 20;
+
+enum FrameKind : uint8_t {
+    FRAME_CALL = 1,        // an automation call (platform/ole)
+    FRAME_REPLY = 2,       // its answer
+    FRAME_POST = 3,        // a posted window message (platform/win)
+    FRAME_SEND = 4,        // a sent window message
+    FRAME_SEND_REPLY = 5,  // its result
+};
+
+struct Frame {
+    uint8_t kind = 0;
+    uint32_t id = 0;
+    std::string body;
+};
+
+// The frame's bytes as they go on the wire.
+std::string frame_encode(const Frame& frame);
+
+// Cuts frames out of a byte stream. Feed what arrived, then take frames
+// until Next gives 0.
+class FrameDecoder {
+public:
+    void Feed(const void* data, size_t size) {
+        buffer_.append(static_cast<const char*>(data), size);
+    }
+    // 1 with the next frame in *out; 0 when it has not arrived whole;
+    // ST_FILE_FORMAT when the stream is malformed (it stays so).
+    int Next(Frame* out);
+    // Bytes received but not yet taken.
+    size_t Pending() const { return buffer_.size() - start_; }
+
+private:
+    std::string buffer_;
+    size_t start_ = 0;
+    bool broken_ = false;
+};
+
+// Builds a body field by field.
+class WireWriter {
+public:
+    void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
+    void U16(uint32_t v);
+    void U32(uint32_t v);
+    void U64(uint64_t v);
+    // A 32-bit length, then the bytes.
+    void Bytes(std::string_view s);
+    std::string& Out() { return out_; }
+
+private:
+    std::string out_;
+};
+
+// Reads a body field by field. A read past the end fails, leaves the value
+// zero or empty, and makes Ok() false for good.
+class WireReader {
+public:
+    explicit WireReader(std::string_view in) : in_(in) {}
+    uint8_t U8();
+    uint16_t U16();
+    uint32_t U32();
+    uint64_t U64();
+    // A 32-bit length, then that many bytes (at most `max`).
+    std::string_view Bytes(size_t max = kFrameMaxSize);
+    // Exactly `n` raw bytes.
+    std::string_view Raw(size_t n);
+    bool Ok() const { return ok_; }
+    // True when everything was read and nothing failed.
+    bool Done() const { return ok_ && in_.empty(); }
+
+private:
+    std::string_view in_;
+    bool ok_ = true;
+};

@@ -1,0 +1,369 @@
+#include "platform/ole/driver.h"
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/ole/server.h"
+#include "platform/reg/registry.h"
+#include "platform/status.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/remote.h"
+
+namespace {
+
+// How often a waiting client paints, and how long a started program may
+// take to serve.
+constexpr int kSliceMs = 10;
+constexpr int kStartWaitMs = 10000;
+
+COleDispatchException transport_error(HRESULT hr) {
+    switch (hr) {
+        case RPC_E_DISCONNECTED:
+            return COleDispatchException(hr, "the automation server has gone");
+        case RPC_E_TIMEOUT:
+            return COleDispatchException(hr, "the automation server did not answer in time");
+        case RPC_E_INVALID_DATA:
+            return COleDispatchException(hr, "the automation server answered with bad data");
+        default:
+            return COleDispatchException(hr, "the automation call failed");
+    }
+}
+
+void paint_windows() {
+    MSG msg;
+    for (int i = 0; i < 100 && PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
+        DispatchMessage(&msg);
+}
+
+uint64_t monotonic_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
+}
+
+std::string read_default(const std::string& key) {
+    HKEY h = nullptr;
+    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
+        return "";
+    char value[512] = {};
+    DWORD size = sizeof value - 1, type = 0;
+    const LONG e =
+        RegQueryValueEx(h, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    RegCloseKey(h);
+    return e == ERROR_SUCCESS && type == REG_SZ ? std::string(value) : std::string();
+}
+
+LONG write_default(const std::string& key, const std::string& value) {
+    HKEY h = nullptr;
+    LONG e = RegCreateKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_WRITE, nullptr, &h, nullptr);
+    if (e != ERROR_SUCCESS)
+        return e;
+    e = RegSetValueEx(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                      static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(h);
+    return e;
+}
+
+// Starts `path` detached (its own session, reaped at once by a middle
+// process, so it is never a zombie of the client). No shell is involved.
+bool spawn_detached(const std::string& path) {
+    std::string arg0 = path, arg1 = "-Embedding";
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    const pid_t middle = fork();
+    if (middle < 0)
+        return false;
+    if (middle == 0) {
+        if (fork() == 0) {
+            setsid();
+            execv(argv[0], argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Starts the class's registered program from bin/.
+HRESULT start_server(REFCLSID clsid) {
+    const std::string program =
+        read_default("CLSID\\" + StringFromCLSID(clsid) + "\\LocalServer32");
+    if (program.empty())
+        return REGDB_E_CLASSNOTREG;
+    // Only a file name is taken: the registry cannot point activation outside bin/.
+    if (program == "." || program == ".." || program.find_first_of("/\\") != std::string::npos)
+        return CO_E_SERVER_EXEC_FAILURE;
+    const std::string path = ole_program_bin() + "/" + program;
+    if (access(path.c_str(), X_OK) != 0 || !spawn_detached(path))
+        return CO_E_SERVER_EXEC_FAILURE;
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT ole_connect(REFCLSID clsid, IDispatch** out) {
+    *out = nullptr;
+    StartWindowEndpoint();  // so that the server can post to the client's windows
+    std::string dir;
+    int fd = -1;
+    if (ole_rot_dir(&dir) != ST_OK ||
+        endpoint_connect(dir + "/" + StringFromCLSID(clsid), &fd) != ST_OK)
+        return MK_E_UNAVAILABLE;
+    auto* dispatch = new IDispatch(fd);
+    try {
+        WireReply reply;
+        dispatch->Call(WireCall(), &reply);  // a ping: a server on its way out fails it
+    } catch (const COleDispatchException&) {
+        dispatch->Release();
+        return MK_E_UNAVAILABLE;
+    }
+    *out = dispatch;
+    return S_OK;
+}
+
+ULONG IDispatch::Release() {
+    const ULONG left = --refs_;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+void IDispatch::Call(const WireCall& call, WireReply* reply) {
+    std::lock_guard lock(mu_);
+    if (dead_)
+        throw transport_error(RPC_E_DISCONNECTED);
+    const uint32_t id = ++nextCall_;
+    if (channel_.Send(Frame{FRAME_CALL, id, wire_encode_call(call)}) != ST_OK) {
+        dead_ = true;
+        throw transport_error(RPC_E_DISCONNECTED);
+    }
+    const DWORD start = GetTickCount();
+    const DWORD limit = AfxOleGetMessageFilter()->GetMessagePendingDelay();
+    for (;;) {
+        Frame f;
+        const int got = channel_.Receive(&f, kSliceMs);
+        if (got < 0) {
+            dead_ = true;
+            throw transport_error(RPC_E_DISCONNECTED);
+        }
+        if (got > 0 && f.kind == FRAME_REPLY && f.id == id) {
+            if (!wire_decode_reply(f.body, reply)) {
+                dead_ = true;
+                throw transport_error(RPC_E_INVALID_DATA);
+            }
+            return;
+        }
+        if (got > 0)
+            continue;  // the late answer of a call that timed out
+        paint_windows();
+        if (GetTickCount() - start >= limit)
+            throw transport_error(RPC_E_TIMEOUT);
+    }
+}
+
+HRESULT CLSIDFromProgID(const char* progId, CLSID* clsid) {
+    if (progId == nullptr || *progId == '\0')
+        return CO_E_CLASSSTRING;
+    const std::string text = read_default(std::string(progId) + "\\CLSID");
+    if (text.empty())
+        return REGDB_E_CLASSNOTREG;
+    return CLSIDFromString(text.c_str(), clsid);
+}
+
+HRESULT RegisterServerClass(REFCLSID clsid, const char* progId, const char* program) {
+    const std::string id = StringFromCLSID(clsid);
+    const bool ok = write_default(std::string(progId) + "\\CLSID", id) == ERROR_SUCCESS &&
+                    write_default("CLSID\\" + id + "\\ProgID", progId) == ERROR_SUCCESS &&
+                    write_default("CLSID\\" + id + "\\LocalServer32", program) == ERROR_SUCCESS;
+    return ok ? S_OK : E_FAIL;
+}
+
+HRESULT GetActiveObject(REFCLSID clsid, void*, LPDISPATCH* out) {
+    return ole_connect(clsid, out);
+}
+
+std::string ole_program_bin() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+    dir = dir.substr(0, dir.rfind('/'));
+    if (dir.size() >= 4 && dir.compare(dir.size() - 4, 4, "/bin") == 0)
+        return dir;
+    const char* stage = std::getenv("SUITE_STAGE_DIR");
+    return stage != nullptr && *stage != '\0' ? std::string(stage) + "/bin" : dir;
+}
+
+BOOL COleDispatchDriver::CreateDispatch(REFCLSID clsid, HRESULT* error) {
+    ReleaseDispatch();
+    std::string dir;
+    HRESULT hr = ole_rot_dir(&dir) == ST_OK ? S_OK : E_FAIL;
+    // Starters of a class take turns: the second finds the first's server.
+    const int lock =
+        SUCCEEDED(hr) ? endpoint_lock(dir + "/" + StringFromCLSID(clsid) + ".start") : -1;
+    if (SUCCEEDED(hr) && lock < 0)
+        hr = E_FAIL;
+    if (SUCCEEDED(hr) && FAILED(ole_connect(clsid, &m_lpDispatch))) {
+        hr = start_server(clsid);
+        const uint64_t deadline = monotonic_ms() + kStartWaitMs;
+        while (SUCCEEDED(hr) && FAILED(ole_connect(clsid, &m_lpDispatch))) {
+            if (monotonic_ms() >= deadline) {
+                hr = CO_E_SERVER_EXEC_FAILURE;
+                break;
+            }
+            usleep(kSliceMs * 1000);
+        }
+    }
+    if (lock >= 0)
+        close(lock);
+    m_bAutoRelease = TRUE;
+    if (error != nullptr)
+        *error = hr;
+    return SUCCEEDED(hr) ? TRUE : FALSE;
+}
+
+BOOL COleDispatchDriver::CreateDispatch(const char* progId, HRESULT* error) {
+    CLSID clsid;
+    const HRESULT hr = CLSIDFromProgID(progId, &clsid);
+    if (FAILED(hr)) {
+        if (error != nullptr)
+            *error = hr;
+        return FALSE;
+    }
+    return CreateDispatch(clsid, error);
+}
+
+void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease) {
+    ReleaseDispatch();
+    m_lpDispatch = dispatch;
+    m_bAutoRelease = autoRelease;
+}
+
+LPDISPATCH COleDispatchDriver::DetachDispatch() {
+    LPDISPATCH d = m_lpDispatch;
+    m_lpDispatch = nullptr;
+    return d;
+}
+
+void COleDispatchDriver::ReleaseDispatch() {
+    if (m_lpDispatch != nullptr && m_bAutoRelease)
+        m_lpDispatch->Release();
+    m_lpDispatch = nullptr;
+}
+
+void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
+                                      const BYTE* pbParamInfo, ...) {
+    if (m_lpDispatch == nullptr)
+        throw COleDispatchException(E_FAIL, "no automation object attached");
+    WireCall call;
+    call.dispid = dwDispID;
+    call.flags = wFlags;
+    call.vtRet = vtRet;
+    std::vector<void*> refs;  // where each by-reference argument goes back
+    va_list ap;
+    va_start(ap, pbParamInfo);
+    for (const BYTE* p = pbParamInfo; p != nullptr && *p != 0; ++p) {
+        WireArg a;
+        switch (*p) {
+            case 0x02:
+            case 0x0B:
+                a.vt = *p;
+                a.number = va_arg(ap, int);
+                break;
+            case 0x03:
+                a.vt = VT_I4;
+                a.number = static_cast<int32_t>(va_arg(ap, long));
+                break;
+            case 0x08: {
+                a.vt = VT_BSTR;
+                const char* s = va_arg(ap, const char*);
+                a.null = s == nullptr;
+                a.bytes = s != nullptr ? s : "";
+                break;
+            }
+            case 0x42: {
+                a.vt = VT_I2 | VT_BYREF;
+                auto* v = va_arg(ap, short*);
+                a.number = v != nullptr ? *v : 0;
+                refs.push_back(v);
+                break;
+            }
+            case 0x43: {
+                a.vt = VT_I4 | VT_BYREF;
+                auto* v = va_arg(ap, long*);
+                a.number = v != nullptr ? static_cast<int32_t>(*v) : 0;
+                refs.push_back(v);
+                break;
+            }
+            case 0x48: {
+                a.vt = VT_BSTR | VT_BYREF;
+                auto* v = va_arg(ap, BSTR*);
+                BSTR b = v != nullptr ? *v : nullptr;
+                a.null = b == nullptr;
+                a.bytes.assign(reinterpret_cast<const char*>(b), SysStringByteLen(b));
+                refs.push_back(v);
+                break;
+            }
+            default:
+                va_end(ap);
+                throw COleDispatchException(DISP_E_TYPEMISMATCH, "unknown parameter type");
+        }
+        call.args.push_back(std::move(a));
+    }
+    va_end(ap);
+
+    WireReply reply;
+    m_lpDispatch->Call(call, &reply);
+    if (FAILED(reply.hr))
+        throw COleDispatchException(reply.hr, "the automation server refused the call");
+    if (reply.outs.size() != refs.size())
+        throw transport_error(RPC_E_INVALID_DATA);
+    size_t r = 0;
+    for (const WireArg& sent : call.args) {
+        if ((sent.vt & VT_BYREF) == 0)
+            continue;
+        const WireArg& back = reply.outs[r];
+        void* to = refs[r++];
+        if (back.vt != sent.vt)
+            throw transport_error(RPC_E_INVALID_DATA);
+        if (to == nullptr)
+            continue;
+        if (sent.vt == (VT_I2 | VT_BYREF)) {
+            *static_cast<short*>(to) = static_cast<short>(back.number);
+        } else if (sent.vt == (VT_I4 | VT_BYREF)) {
+            *static_cast<long*>(to) = back.number;
+        } else {
+            BSTR& b = *static_cast<BSTR*>(to);
+            if (b == nullptr && !back.null)
+                b = SysAllocStringByteLen(back.bytes.data(), static_cast<UINT>(back.bytes.size()));
+            else if (b != nullptr)  // never beyond the caller's buffer
+                std::memcpy(b, back.bytes.data(),
+                            std::min<size_t>(back.bytes.size(), SysStringByteLen(b)));
+        }
+    }
+    if (pvRet == nullptr)
+        return;
+    if (vtRet == VT_I4)
+        *static_cast<long*>(pvRet) = reply.result.number;
+    else if (vtRet == VT_BOOL)
+        *static_cast<BOOL*>(pvRet) = reply.result.number != 0 ? TRUE : FALSE;
+    else if (vtRet == VT_BSTR)
+        *static_cast<BSTR*>(pvRet) =
+            reply.result.null ? nullptr
+                              : SysAllocStringByteLen(reply.result.bytes.data(),
+                                                      static_cast<UINT>(reply.result.bytes.size()));
+}
+
+COleMessageFilter* AfxOleGetMessageFilter() {
+    static COleMessageFilter filter;
+    return &filter;
+}

@@ -1,0 +1,247 @@
+#include "platform/ole/server.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/ipc/desktop.h"
+#include "platform/ipc/endpoint.h"
+#include "platform/status.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/remote.h"
+#include "platform/win/window.h"
+
+namespace {
+
+// The hidden window's one message: calls or ended connections are waiting.
+constexpr UINT WM_OLE_PENDING = WM_USER + 0x7E00;
+constexpr char kWindowClass[] = "SuiteAutomationServer";
+
+struct Event {
+    ConnId conn;
+    bool closed;
+    Frame frame;
+};
+
+struct Registration {
+    CDispatchTarget* object;
+    DWORD flags;
+    std::string path;
+    int listener = 0;
+    HWND window = nullptr;
+    std::deque<Event> events;
+    bool rung = false;             // a WM_OLE_PENDING is on its way
+    std::set<ConnId> connections;  // every open connection
+    std::set<ConnId> clients;      // those that made a call
+};
+
+std::mutex g_mu;  // guards the registrations
+std::map<DWORD, Registration> g_registrations;
+DWORD g_next = 1;
+std::atomic<bool> g_userCtrl{true};
+
+void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
+    HWND ring = nullptr;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(id);
+        if (it == g_registrations.end())
+            return;
+        Registration& r = it->second;
+        if (closed)
+            r.connections.erase(conn);
+        r.events.push_back(Event{conn, closed, std::move(frame)});
+        if (!r.rung) {
+            r.rung = true;
+            ring = r.window;
+        }
+    }
+    if (ring != nullptr)
+        PostMessage(ring, WM_OLE_PENDING, 0, 0);
+}
+
+void answer(Registration& r, ConnId conn, Frame& frame) {
+    WireCall call;
+    if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
+        Hub::Get().Close(conn);  // a malformed or foreign frame ends that client only
+        return;
+    }
+    {
+        std::lock_guard lock(g_mu);
+        r.clients.insert(conn);
+    }
+    WireReply reply;
+    if (call.dispid != 0 || !call.args.empty())  // dispid 0 without arguments: a ping
+        r.object->Invoke(conn, call, &reply);
+    Hub::Get().Send(conn, Frame{FRAME_REPLY, frame.id, wire_encode_reply(reply)});
+}
+
+void client_gone(DWORD id, Registration& r, ConnId conn) {
+    bool last;
+    {
+        std::lock_guard lock(g_mu);
+        if (r.clients.erase(conn) == 0)
+            return;  // it never called: a probe, not a client
+        last = r.clients.empty();
+    }
+    r.object->OnClientClosed(conn);
+    if (last && (r.flags & ACTIVEOBJECT_WEAK) != 0 && !g_userCtrl) {
+        RevokeActiveObject(id, nullptr);
+        PostQuitMessage(0);
+    }
+}
+
+// Serves the waiting events of a registration one by one, a few at a time,
+// so that the thread's own messages (painting, timers) are not starved by
+// a stream of calls. A call that runs a message loop of its own does not
+// start the next call inside it: the outer loop takes the next one when
+// the call has returned.
+void serve(DWORD id) {
+    constexpr int kBatch = 16;
+    static thread_local bool serving = false;
+    if (serving)
+        return;
+    serving = true;
+    for (int served = 0;; ++served) {
+        Registration* r;
+        Event e;
+        {
+            std::lock_guard lock(g_mu);
+            auto it = g_registrations.find(id);
+            if (it == g_registrations.end())
+                break;
+            r = &it->second;
+            if (r->events.empty()) {
+                r->rung = false;
+                break;
+            }
+            if (served == kBatch) {
+                PostMessage(r->window, WM_OLE_PENDING, 0, 0);  // the rest after the queue
+                break;
+            }
+            e = std::move(r->events.front());
+            r->events.pop_front();
+        }
+        if (e.closed)
+            client_gone(id, *r, e.conn);
+        else
+            answer(*r, e.conn, e.frame);
+    }
+    serving = false;
+}
+
+LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg != WM_OLE_PENDING)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    DWORD id = 0;
+    {
+        std::lock_guard lock(g_mu);
+        for (auto& [key, r] : g_registrations)
+            if (r.window == hwnd)
+                id = key;
+    }
+    serve(id);
+    return 0;
+}
+
+HWND make_window() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS wc;
+        wc.lpfnWndProc = server_window_proc;
+        wc.lpszClassName = kWindowClass;
+        RegisterClass(&wc);
+    });
+    return CreateWindowEx(0, kWindowClass, "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+int ole_rot_dir(std::string* dir) {
+    int st = desktop_dir(dir);
+    if (st == ST_OK) {
+        *dir += "/rot";
+        st = private_dir(*dir);
+    }
+    return st;
+}
+
+HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flags,
+                             DWORD* registration) {
+    std::string dir;
+    if (object == nullptr || registration == nullptr)
+        return E_INVALIDARG;
+    if (ole_rot_dir(&dir) != ST_OK)
+        return E_FAIL;
+    const std::string name = dir + "/" + StringFromCLSID(clsid);
+    const int lock = endpoint_lock(name + ".lock");
+    int fd = -1;
+    const int st = lock >= 0 ? endpoint_listen(name, &fd) : ST_FILE_LOCK;
+    if (lock >= 0)
+        close(lock);
+    if (st == ST_SOCK_BIND)
+        return CO_E_WRONG_SERVER_IDENTITY;
+    if (st != ST_OK)
+        return E_FAIL;
+    StartWindowEndpoint();  // so that clients can post to the server's windows
+    const HWND window = make_window();
+    DWORD id;
+    {
+        std::lock_guard guard(g_mu);
+        id = g_next++;
+        Registration& r = g_registrations[id];
+        r.object = object;
+        r.flags = flags;
+        r.path = name;
+        r.window = window;
+    }
+    HubHandlers handlers;
+    handlers.frame = [id](ConnId conn, Frame&& f) { push(id, conn, false, std::move(f)); };
+    handlers.opened = [id](ConnId conn) {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(id);
+        if (it != g_registrations.end())
+            it->second.connections.insert(conn);
+    };
+    handlers.closed = [id](ConnId conn) { push(id, conn, true, Frame()); };
+    int listener = 0;
+    {
+        // The listener is recorded before the hub can accept on it.
+        std::lock_guard guard(g_mu);
+        Hub::Get().Listen(fd, std::move(handlers), &listener);
+        g_registrations[id].listener = listener;
+    }
+    *registration = id;
+    return S_OK;
+}
+
+HRESULT RevokeActiveObject(DWORD registration, void*) {
+    Registration r;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(registration);
+        if (it == g_registrations.end())
+            return E_INVALIDARG;
+        r = std::move(it->second);
+        g_registrations.erase(it);
+    }
+    Hub::Get().StopListening(r.listener);
+    unlink(r.path.c_str());
+    for (ConnId conn : r.connections)
+        Hub::Get().Close(conn);
+    DestroyWindow(r.window);
+    return S_OK;
+}
+
+void AfxOleSetUserCtrl(BOOL userCtrl) {
+    g_userCtrl = userCtrl != FALSE;
+}
+
+BOOL AfxOleGetUserCtrl() {
+    return g_userCtrl ? TRUE : FALSE;
+}

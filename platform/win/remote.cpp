@@ -1,0 +1,227 @@
+#include "platform/win/remote.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/ipc/desktop.h"
+#include "platform/ipc/endpoint.h"
+#include "platform/ipc/hub.h"
+#include "platform/status.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+
+namespace {
+
+constexpr uint32_t kSlots = 4096;
+constexpr int kSliceMs = 10;
+// A message number nothing posts: peeking for it runs only sent messages.
+constexpr UINT kNoMessage = 0xFFFF;
+
+std::mutex g_mu;  // guards everything below
+pid_t g_slotOwner = 0;
+std::string g_slotDir;  // the folder the slot was taken in
+uint32_t g_slot = 0;
+int g_slotLock = -1;
+int g_listener = 0;  // the hub's id of the endpoint, 0 before it is opened
+std::map<uint32_t, std::unique_ptr<Channel>> g_channels;  // posting, by slot
+
+std::string win_dir() {
+    std::string dir;
+    if (desktop_dir(&dir) != ST_OK)
+        return "";
+    dir += "/win";
+    return private_dir(dir) == ST_OK ? dir : "";
+}
+
+uint32_t slot_of(HWND hwnd) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hwnd) >> 20) & (kSlots - 1);
+}
+
+// Takes a free slot; a child made by fork, or a process whose desktop
+// changed (a test's), takes a new one. Lock held.
+uint32_t take_slot() {
+    const std::string dir = win_dir();
+    if (g_slotOwner == getpid() && g_slotDir == dir)
+        return g_slot;
+    if (g_slotOwner == getpid()) {
+        if (g_listener != 0)
+            Hub::Get().StopListening(g_listener);
+        if (g_slotLock >= 0)
+            close(g_slotLock);
+    }
+    g_slotOwner = getpid();
+    g_slotDir = dir;
+    g_slot = 0;
+    g_slotLock = -1;
+    g_listener = 0;
+    g_channels.clear();
+    for (uint32_t k = 1; k < kSlots && !dir.empty(); ++k) {
+        const int fd = open((dir + "/" + std::to_string(k) + ".lock").c_str(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            g_slot = k;  // held until exit: the slot is ours
+            g_slotLock = fd;
+            break;
+        }
+        close(fd);
+    }
+    return g_slot;
+}
+
+WireWriter message_body(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WireWriter w;
+    w.U32(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hwnd)));
+    w.U32(msg);
+    w.U64(wParam);
+    w.U64(static_cast<uint64_t>(lParam));
+    return w;
+}
+
+struct Message {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+bool read_message(const std::string& body, Message* m) {
+    WireReader r(body);
+    m->hwnd = reinterpret_cast<HWND>(static_cast<uintptr_t>(r.U32()));
+    m->msg = r.U32();
+    m->wParam = r.U64();
+    m->lParam = static_cast<LPARAM>(r.U64());
+    return r.Done();
+}
+
+void serve_frame(ConnId conn, Frame&& f) {
+    Message m;
+    if ((f.kind != FRAME_POST && f.kind != FRAME_SEND) || !read_message(f.body, &m)) {
+        Hub::Get().Close(conn);
+        return;
+    }
+    if (f.kind == FRAME_POST) {
+        PostMessage(m.hwnd, m.msg, m.wParam, m.lParam);
+        return;
+    }
+    // A sent message waits for its window's thread; the hub must not.
+    std::thread([conn, m, id = f.id] {
+        const LRESULT result = SendMessage(m.hwnd, m.msg, m.wParam, m.lParam);
+        WireWriter w;
+        w.U64(static_cast<uint64_t>(result));
+        Hub::Get().Send(conn, Frame{FRAME_SEND_REPLY, id, std::move(w.Out())});
+    }).detach();
+}
+
+int connect_slot(uint32_t slot, int* fd) {
+    const std::string dir = win_dir();
+    return dir.empty() ? ST_SOCK_CONNECT : endpoint_connect(dir + "/" + std::to_string(slot), fd);
+}
+
+}  // namespace
+
+int StartWindowEndpoint() {
+    std::lock_guard lock(g_mu);
+    const uint32_t slot = take_slot();
+    if (g_listener != 0)
+        return ST_OK;
+    if (slot == 0)
+        return ST_FILE_OPEN;
+    int fd = -1;
+    const int st = endpoint_listen(win_dir() + "/" + std::to_string(slot), &fd);
+    if (st != ST_OK)
+        return st;
+    return Hub::Get().Listen(fd, HubHandlers{serve_frame, nullptr, nullptr}, &g_listener);
+}
+
+namespace winstate {
+
+uint32_t desktop_slot() {
+    std::lock_guard lock(g_mu);
+    return take_slot();
+}
+
+bool remote_handle(HWND hwnd) {
+    const uint32_t slot = slot_of(hwnd);
+    return slot != 0 && slot != desktop_slot();
+}
+
+BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const uint32_t slot = slot_of(hwnd);
+    const Frame f{FRAME_POST, 0, std::move(message_body(hwnd, msg, wParam, lParam).Out())};
+    std::lock_guard lock(g_mu);
+    // A channel that broke (its process restarted or ended) is made again once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::unique_ptr<Channel>& c = g_channels[slot];
+        if (c == nullptr) {
+            int fd = -1;
+            if (connect_slot(slot, &fd) != ST_OK)
+                break;
+            c = std::make_unique<Channel>(fd);
+        }
+        if (c->Send(f) == ST_OK)
+            return TRUE;
+        c.reset();
+    }
+    g_channels.erase(slot);
+    return FALSE;
+}
+
+LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    int fd = -1;
+    if (connect_slot(slot_of(hwnd), &fd) != ST_OK)
+        return 0;
+    Channel c(fd);
+    if (c.Send(Frame{FRAME_SEND, 1, std::move(message_body(hwnd, msg, wParam, lParam).Out())}) !=
+        ST_OK)
+        return 0;
+    for (;;) {
+        Frame f;
+        const int got = c.Receive(&f, kSliceMs);
+        if (got < 0)
+            return 0;
+        if (got > 0) {
+            WireReader r(f.body);
+            const uint64_t result = r.U64();
+            return f.kind == FRAME_SEND_REPLY && r.Done() ? static_cast<LRESULT>(result) : 0;
+        }
+        MSG m;
+        PeekMessage(&m, nullptr, kNoMessage, kNoMessage, PM_NOREMOVE);
+    }
+}
+
+UINT remote_register_message(const std::string& folded) {
+    std::string dir;
+    if (desktop_dir(&dir) != ST_OK || folded.find('\n') != std::string::npos)
+        return 0;
+    const int lock = endpoint_lock(dir + "/messages.lock");
+    if (lock < 0)
+        return 0;
+    std::ifstream in(dir + "/messages");
+    std::string line;
+    UINT index = 0;
+    while (std::getline(in, line) && line != folded)
+        ++index;
+    UINT id = 0;
+    if (line == folded && !in.fail()) {
+        id = WM_REGISTERED_FIRST + index;
+    } else if (index < 0x3FFF) {
+        std::ofstream out(dir + "/messages", std::ios::app);
+        out << folded << '\n';
+        if (out.flush())
+            id = WM_REGISTERED_FIRST + index;
+    }
+    close(lock);
+    return id;
+}
+
+}  // namespace winstate

@@ -1,0 +1,42 @@
+// Windows of other processes on the desktop.
+//
+// A window handle is 32 bits: the process's desktop slot (1..4095) above,
+// a serial number of the process (20 bits) below, so a handle names one
+// window on the whole desktop and survives a 32-bit field. A process takes
+// its slot on its first window, by locking "<desktop>/win/<slot>.lock" for
+// its lifetime; without a usable desktop it takes slot 0 and its windows
+// are its own.
+//
+// PostMessage and SendMessage to a window of another process travel to
+// that process's endpoint "<desktop>/win/<slot>" and reach the window's
+// thread through its queue. wParam and lParam cross as integers, so only
+// messages that carry no pointer may cross. PostMessage does not wait and
+// may be called from any thread. SendMessage waits for the result, and
+// meanwhile runs the messages sent to its own thread, so two processes that
+// send to each other do not deadlock; a process that is gone gives 0 at
+// once. RegisterWindowMessage gives one number for one name in every
+// process of the desktop ("<desktop>/messages", one name a line).
+#pragma once
+
+#include <string>
+
+#include "platform/win/types.h"
+
+// Opens this process's windows to the other processes of the desktop.
+// Idempotent; the automation layer calls it for its clients and servers.
+// ST_OK, or the status of the desktop or the endpoint.
+int StartWindowEndpoint();
+
+namespace winstate {
+
+// The process's desktop slot, taken on first use; 0 without a desktop.
+uint32_t desktop_slot();
+// Whether a handle belongs to another process of the desktop.
+bool remote_handle(HWND hwnd);
+// Forwards to the window's process. FALSE (or 0) when it cannot be reached.
+BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The desktop's number for a folded name; 0 when the desktop cannot be used.
+UINT remote_register_message(const std::string& folded);
+
+}  // namespace winstate

@@ -1,0 +1,79 @@
+#include "platform/ipc/endpoint.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/status.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(EndpointTest, OneListenerPerNameAndDeadOnesReplaced) {
+    TempDir tmp;
+    const std::string path = tmp.file("ep");
+    int first = -1, second = -1;
+    ASSERT_EQ(endpoint_listen(path, &first), ST_OK);
+    EXPECT_EQ(endpoint_listen(path, &second), ST_SOCK_BIND);  // a live endpoint is kept
+    int probe = -1;
+    ASSERT_EQ(endpoint_accept(first, &probe), ST_OK);  // the rival's look, closed at once
+    Frame f;
+    EXPECT_LT(Channel(probe).Receive(&f, 5000), 0);
+    int client = -1;
+    ASSERT_EQ(endpoint_connect(path, &client), ST_OK);
+    int served = -1;
+    ASSERT_EQ(endpoint_accept(first, &served), ST_OK);
+
+    Channel a(client), b(served);
+    ASSERT_EQ(a.Send(Frame{FRAME_CALL, 9, "ping"}), ST_OK);
+    ASSERT_EQ(b.Receive(&f, 5000), 1);
+    EXPECT_EQ(f.body, "ping");
+    EXPECT_EQ(b.Receive(&f, 0), 0);  // nothing more: the time ran out
+
+    close(first);  // the file stays behind, dead
+    ASSERT_EQ(endpoint_listen(path, &second), ST_OK);
+    close(second);
+    EXPECT_EQ(endpoint_connect(tmp.file("none"), &client), ST_SOCK_CONNECT);
+    EXPECT_EQ(endpoint_listen(tmp.file(std::string(120, 'n')), &second), ST_NAME_TOO_LONG);
+}
+
+TEST(EndpointTest, PeersOfAnotherUserAreRefused) {
+    EXPECT_TRUE(peer_allowed(1000, 1000));
+    EXPECT_FALSE(peer_allowed(1001, 1000));
+    EXPECT_FALSE(peer_allowed(0, 1000));
+
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    EXPECT_EQ(endpoint_check_peer(pair[0]), ST_OK);
+    close(pair[0]);
+    close(pair[1]);
+
+    // With the right to change users, a real peer of another user.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    TempDir tmp;
+    chmod(tmp.path().c_str(), 0777);
+    const std::string path = tmp.file("ep");
+    int listener = -1;
+    ASSERT_EQ(endpoint_listen(path, &listener), ST_OK);
+    chmod(path.c_str(), 0777);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int fd = -1;
+        // The child's own check refuses the listener (root) as well.
+        const bool refused = setuid(65534) == 0 && endpoint_connect(path, &fd) == ST_SOCK_CONNECT;
+        _exit(refused ? 0 : 1);
+    }
+    int served = -1;
+    EXPECT_EQ(endpoint_accept(listener, &served), ST_SOCK_ACCEPT);
+    EXPECT_EQ(served, -1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(listener);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "platform/ipc/frame.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/status.h"
+
+namespace {
+
+TEST(FrameTest, FramesArriveWholeWhateverTheCuts) {
+    const Frame frames[] = {{FRAME_CALL, 7, "body"},
+                            {FRAME_REPLY, 0xFFFFFFFF, ""},
+                            {FRAME_POST, 1, std::string(70000, 'x')}};
+    std::string stream;
+    for (const Frame& f : frames)
+        stream += frame_encode(f);
+    for (size_t piece : {size_t(1), size_t(3), size_t(4096), stream.size()}) {
+        FrameDecoder decoder;
+        std::vector<Frame> got;
+        for (size_t at = 0; at < stream.size(); at += piece) {
+            decoder.Feed(stream.data() + at, std::min(piece, stream.size() - at));
+            Frame f;
+            while (decoder.Next(&f) == 1)
+                got.push_back(f);
+        }
+        ASSERT_EQ(got.size(), 3u) << piece;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(got[i].kind, frames[i].kind);
+            EXPECT_EQ(got[i].id, frames[i].id);
+            EXPECT_EQ(got[i].body, frames[i].body);
+        }
+        EXPECT_EQ(decoder.Pending(), 0u);
+    }
+}
+
+TEST(FrameTest, SizesOutsideTheBoundsBreakTheStream) {
+    const std::string cases[] = {
+        std::string("\x04\x00\x00\x00\x01\x00\x00\x00", 8),  // shorter than kind and id
+        std::string("\x01\x00\x40\x00", 4),                  // 4 MB + 1
+        std::string("\xFF\xFF\xFF\xFF", 4),
+    };
+    for (const std::string& c : cases) {
+        FrameDecoder decoder;
+        decoder.Feed(c.data(), c.size());
+        Frame f;
+        EXPECT_EQ(decoder.Next(&f), ST_FILE_FORMAT);
+        // Broken for good: a valid frame after it is not taken.
+        const std::string good = frame_encode(Frame{FRAME_CALL, 1, ""});
+        decoder.Feed(good.data(), good.size());
+        EXPECT_EQ(decoder.Next(&f), ST_FILE_FORMAT);
+    }
+}
+
+TEST(FrameTest, ReadersStopAtTheEnd) {
+    WireWriter w;
+    w.U8(1);
+    w.U16(0x1234);
+    w.U64(0x1122334455667788ull);
+    w.Bytes("abc");
+    WireReader r(w.Out());
+    EXPECT_EQ(r.U8(), 1);
+    EXPECT_EQ(r.U16(), 0x1234);
+    EXPECT_EQ(r.U64(), 0x1122334455667788ull);
+    EXPECT_EQ(r.Bytes(), "abc");
+    EXPECT_TRUE(r.Done());
+    EXPECT_EQ(r.U32(), 0u);
+    EXPECT_FALSE(r.Ok());
+
+    WireWriter big;
+    big.Bytes("abcdef");
+    WireReader limited(big.Out());
+    EXPECT_EQ(limited.Bytes(5), "");
+    EXPECT_FALSE(limited.Ok());
+    const std::string lying(
+        "\x10\x00\x00\x00"
+        "ab",
+        6);  // claims 16 bytes, has 2
+    WireReader cut(lying);
+    EXPECT_EQ(cut.Bytes(), "");
+    EXPECT_FALSE(cut.Ok());
+}
+
+}  // namespace

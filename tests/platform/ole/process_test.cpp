@@ -1,0 +1,423 @@
+// The automation layer between real processes: the test server program
+// (test_server.cpp) is started by activation, attached to, killed and
+// watched as the programs' servers will be.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ipc/endpoint.h"
+#include "platform/ole/driver.h"
+#include "platform/ole/server.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/window.h"
+#include "support/temp_dir.h"
+#include "tests/platform/ole/test_server.h"
+
+namespace {
+
+uint64_t now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
+}
+
+// Waits, bounded, for `done` to hold.
+template <class F>
+bool eventually(F done, int ms = 10000) {
+    for (const uint64_t end = now_ms() + ms; now_ms() < end; usleep(5000))
+        if (done())
+            return true;
+    return done();
+}
+
+// Gone: no such process, or a zombie nobody reaped yet. Every thread counts:
+// a killed process's first thread can be a zombie while the others still
+// hold its sockets.
+bool gone(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        const size_t paren = line.rfind(')');
+        if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z' &&
+            line[paren + 2] != 'X')
+            return false;
+    }
+    return true;
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.path().empty());
+        desktop_ = dir_.file("desk");
+        setenv("SUITE_DESKTOP", desktop_.c_str(), 1);
+        unsetenv("SUITE_PROFILE");
+        const std::string bin = dir_.file("stage/bin");
+        ASSERT_EQ(std::system(("mkdir -p " + bin).c_str()), 0);
+        ASSERT_EQ(symlink(OLE_TEST_SERVER, (bin + "/" + kTestServerProgram).c_str()), 0);
+        setenv("SUITE_STAGE_DIR", dir_.file("stage").c_str(), 1);
+        ASSERT_EQ(RegisterServerClass(kTestServerClass, kTestServerProgId, kTestServerProgram),
+                  S_OK);
+        AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
+    }
+    void TearDown() override {
+        for (pid_t pid : servers_)
+            kill(pid, SIGKILL);
+        unsetenv("SUITE_DESKTOP");
+    }
+
+    // Attaches, starting the server when needed; returns its process id.
+    long attach(COleDispatchDriver& d) {
+        HRESULT hr = E_FAIL;
+        EXPECT_TRUE(d.CreateDispatch(kTestServerProgId, &hr)) << std::hex << hr;
+        long pid = 0;
+        if (d.m_lpDispatch != nullptr)
+            d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &pid, nullptr);
+        servers_.push_back(static_cast<pid_t>(pid));
+        return pid;
+    }
+    std::string desktop(const char* name) const { return desktop_ + "/" + name; }
+    void touch(const char* name) const { std::ofstream(desktop(name)).put('\n'); }
+    bool exists(const char* name) const { return access(desktop(name).c_str(), F_OK) == 0; }
+
+    TempDir dir_;
+    std::string desktop_;
+    std::vector<pid_t> servers_;
+};
+
+long add(COleDispatchDriver& d, long a, long b) {
+    static const BYTE params[] = VTS_I4 VTS_I4;
+    long sum = 0;
+    d.InvokeHelper(TS_ADD, DISPATCH_METHOD, VT_I4, &sum, params, a, b);
+    return sum;
+}
+
+void block(COleDispatchDriver& d, long ms) {
+    static const BYTE params[] = VTS_I4;
+    d.InvokeHelper(TS_BLOCK, DISPATCH_METHOD, VT_I4, nullptr, params, ms);
+}
+
+HRESULT failure_of(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const COleDispatchException& e) {
+        return e.m_scError;
+    }
+    return S_OK;
+}
+
+TEST_F(ProcessTest, ActivationAttachAndTheEndAfterTheLastClient) {
+    CLSID clsid;
+    ASSERT_EQ(CLSIDFromProgID(kTestServerProgId, &clsid), S_OK);
+    EXPECT_EQ(clsid, kTestServerClass);
+    LPDISPATCH none = nullptr;
+    EXPECT_EQ(GetActiveObject(kTestServerClass, nullptr, &none), MK_E_UNAVAILABLE);
+
+    auto first = std::make_unique<COleDispatchDriver>();
+    const long pid = attach(*first);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(add(*first, 2, 3), 5);
+
+    COleDispatchDriver second;
+    EXPECT_EQ(attach(second), pid);  // the running server, not a new one
+    LPDISPATCH active = nullptr;
+    ASSERT_EQ(GetActiveObject(kTestServerClass, nullptr, &active), S_OK);
+    COleDispatchDriver third(active);
+    EXPECT_EQ(add(third, -7, 2), -5);
+
+    first.reset();
+    second.ReleaseDispatch();
+    EXPECT_FALSE(gone(pid));  // a client is left
+    third.ReleaseDispatch();
+    EXPECT_TRUE(eventually([&] { return gone(pid); }));
+}
+
+TEST_F(ProcessTest, ClassesThatCannotStart) {
+    COleDispatchDriver d;
+    HRESULT hr = S_OK;
+    EXPECT_FALSE(d.CreateDispatch("No.Such.Class", &hr));
+    EXPECT_EQ(hr, REGDB_E_CLASSNOTREG);
+    const CLSID other = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    for (const char* program : {"missing_program", "../bin/ole_test_server", "/bin/sh"}) {
+        ASSERT_EQ(RegisterServerClass(other, "Other.Class", program), S_OK);
+        EXPECT_FALSE(d.CreateDispatch("Other.Class", &hr)) << program;
+        EXPECT_EQ(hr, CO_E_SERVER_EXEC_FAILURE) << program;
+    }
+    EXPECT_EQ(failure_of([&] { add(d, 1, 1); }), E_FAIL);  // nothing attached
+}
+
+TEST_F(ProcessTest, TwoClientsStartingAtOnceGetOneServer) {
+    int pids[2], go[2];
+    ASSERT_EQ(pipe(pids), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            COleDispatchDriver d;
+            long pid = 0;
+            if (d.CreateDispatch(kTestServerProgId))
+                d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &pid, nullptr);
+            if (write(pids[1], &pid, sizeof pid) != sizeof pid)
+                _exit(1);
+            char c;
+            _exit(read(go[0], &c, 1) == 1 ? 0 : 1);  // stay attached until both answered
+        }
+    }
+    long got[2] = {0, 0};
+    for (long& pid : got)
+        ASSERT_EQ(read(pids[0], &pid, sizeof pid), static_cast<ssize_t>(sizeof pid));
+    servers_.push_back(static_cast<pid_t>(got[0]));
+    servers_.push_back(static_cast<pid_t>(got[1]));
+    EXPECT_GT(got[0], 0);
+    EXPECT_EQ(got[0], got[1]);
+    ASSERT_EQ(write(go[1], "xx", 2), 2);
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int fd : {pids[0], pids[1], go[0], go[1]})
+        close(fd);
+    EXPECT_TRUE(eventually([&] { return gone(static_cast<pid_t>(got[0])); }));
+}
+
+TEST_F(ProcessTest, TwoServersStartedAtOnceNeverBothServe) {
+    pid_t started[2];
+    for (pid_t& pid : started) {
+        pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            execl(OLE_TEST_SERVER, OLE_TEST_SERVER, "-Embedding", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        servers_.push_back(pid);
+    }
+    LPDISPATCH dispatch = nullptr;
+    ASSERT_TRUE(
+        eventually([&] { return GetActiveObject(kTestServerClass, nullptr, &dispatch) == S_OK; }));
+    COleDispatchDriver d(dispatch);
+    long serving = 0;
+    d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &serving, nullptr);
+    const pid_t loser = serving == started[0] ? started[1] : started[0];
+    ASSERT_TRUE(serving == started[0] || serving == started[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(loser, &status, 0), loser);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);  // lost cleanly
+    d.ReleaseDispatch();
+    ASSERT_EQ(waitpid(static_cast<pid_t>(serving), &status, 0), serving);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(ProcessTest, ServerKilledInACallGivesTheTransportErrorAtOnce) {
+    COleDispatchDriver d;
+    const long pid = attach(d);
+    std::thread killer([&] {
+        if (eventually([&] { return exists("blocking"); }))
+            kill(static_cast<pid_t>(pid), SIGKILL);
+    });
+    const uint64_t start = now_ms();
+    EXPECT_EQ(failure_of([&] { block(d, 8000); }), RPC_E_DISCONNECTED);
+    killer.join();
+    EXPECT_LT(now_ms() - start, 8000u);
+    EXPECT_EQ(failure_of([&] { add(d, 1, 2); }), RPC_E_DISCONNECTED);
+}
+
+TEST_F(ProcessTest, ClientKilledInACallIsNoticed) {
+    COleDispatchDriver watcher;
+    attach(watcher);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        COleDispatchDriver d;
+        if (d.CreateDispatch(kTestServerProgId))
+            block(d, 8000);
+        _exit(0);
+    }
+    ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    touch("release");
+    long drops = 0;
+    EXPECT_TRUE(eventually([&] {
+        watcher.InvokeHelper(TS_DROPS, DISPATCH_METHOD, VT_I4, &drops, nullptr);
+        return drops == 1;
+    }));
+}
+
+TEST_F(ProcessTest, CallsThatTakeTooLongTimeOut) {
+    COleDispatchDriver d;
+    attach(d);
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(200);
+    const uint64_t start = now_ms();
+    EXPECT_EQ(failure_of([&] { block(d, 8000); }), RPC_E_TIMEOUT);
+    EXPECT_LT(now_ms() - start, 8000u);
+    touch("release");
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
+    EXPECT_EQ(add(d, 20, 22), 42);  // the late answer of Block is passed over
+}
+
+TEST_F(ProcessTest, ArgumentsAndBuffersComeBack) {
+    COleDispatchDriver d;
+    attach(d);
+    long l = 41;
+    short s = 5;
+    static const BYTE refs[] = VTS_PI4 VTS_PI2;
+    d.InvokeHelper(TS_REFS, DISPATCH_METHOD, VT_I4, nullptr, refs, &l, &s);
+    EXPECT_EQ(l, 42);
+    EXPECT_EQ(s, 7);
+
+    BSTR echo = nullptr;
+    static const BYTE text[] = VTS_BSTR;
+    d.InvokeHelper(TS_ECHO, DISPATCH_METHOD, VT_BSTR, &echo, text, "日本語");
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(echo), 6), "日本語");
+    SysFreeString(echo);
+
+    // A buffer of 4 characters: the server counts 4 bytes of room.
+    BSTR buffer = SysAllocStringLen(nullptr, 4);
+    std::memset(buffer, 0xAA, 8);
+    static const BYTE write[] = VTS_PBSTR VTS_BSTR;
+    struct Case {
+        const char* text;
+        long result;
+        std::string after;
+    } cases[] = {
+        {"abc", 4, std::string("abc\0\xAA\xAA\xAA\xAA", 8)},
+        {"abcdefgh", -4000, std::string("abc\0\xAA\xAA\xAA\xAA", 8)},
+        {"", 1, std::string("\0bc\0\xAA\xAA\xAA\xAA", 8)},
+    };
+    for (const Case& c : cases) {
+        long result = 0;
+        d.InvokeHelper(TS_WRITE, DISPATCH_METHOD, VT_I4, &result, write, &buffer, c.text);
+        EXPECT_EQ(result, c.result) << c.text;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 8), c.after) << c.text;
+        EXPECT_EQ(SysStringLen(buffer), 4u);
+    }
+    SysFreeString(buffer);
+
+    static const BYTE one[] = VTS_I4;
+    EXPECT_EQ(failure_of([&] { d.InvokeHelper(99, DISPATCH_METHOD, VT_I4, &l, nullptr); }),
+              DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(failure_of([&] { d.InvokeHelper(TS_ADD, DISPATCH_METHOD, VT_I4, &l, one, 1L); }),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(failure_of([&] { d.InvokeHelper(TS_ECHO, DISPATCH_METHOD, VT_I4, &l, one, 1L); }),
+              DISP_E_TYPEMISMATCH);
+}
+
+TEST_F(ProcessTest, HostileFramesCloseOnlyTheirConnection) {
+    COleDispatchDriver d;
+    attach(d);
+    const std::string endpoint = desktop("rot/") + StringFromCLSID(kTestServerClass);
+    const std::string hostile[] = {
+        std::string("\xFF\xFF\xFF\xFF", 4),                              // size beyond the bound
+        std::string("\x02\x00\x00\x00\x01\x00", 6),                      // size below a header
+        frame_encode(Frame{FRAME_CALL, 1, std::string("\x01\x02", 2)}),  // a call cut short
+        frame_encode(Frame{FRAME_POST, 1, ""}),                          // not a call
+    };
+    for (const std::string& bytes : hostile) {
+        int fd = -1;
+        ASSERT_EQ(endpoint_connect(endpoint, &fd), 0);
+        Channel raw(fd);
+        ASSERT_EQ(fd_write_all(fd, bytes), 0);
+        Frame f;
+        EXPECT_LT(raw.Receive(&f, 10000), 0);  // closed by the server
+    }
+    EXPECT_EQ(add(d, 1, 1), 2);
+}
+
+}  // namespace
+
+namespace {
+
+long g_received = 0;
+
+LRESULT client_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 1)
+        g_received += static_cast<long>(wParam);
+    if (msg == WM_USER + 2)
+        return static_cast<LRESULT>(wParam + 100);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+long call3(COleDispatchDriver& d, DISPID id, long a, long b, long c) {
+    static const BYTE params[] = VTS_I4 VTS_I4 VTS_I4;
+    long result = 0;
+    d.InvokeHelper(id, DISPATCH_METHOD, VT_I4, &result, params, a, b, c);
+    return result;
+}
+
+TEST_F(ProcessTest, WindowMessagesCrossProcesses) {
+    COleDispatchDriver d;
+    attach(d);
+    long serverWindow = 0;
+    d.InvokeHelper(TS_WINDOW, DISPATCH_METHOD, VT_I4, &serverWindow, nullptr);
+    const HWND remote = reinterpret_cast<HWND>(static_cast<uintptr_t>(serverWindow));
+
+    WNDCLASS wc;
+    wc.lpfnWndProc = client_proc;
+    wc.lpszClassName = "ClientTarget";
+    RegisterClass(&wc);
+    HWND mine = CreateWindowEx(0, "ClientTarget", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+    ASSERT_NE(mine, nullptr);
+    const long mine32 = static_cast<long>(reinterpret_cast<uintptr_t>(mine));
+    ASSERT_EQ(static_cast<uintptr_t>(static_cast<uint32_t>(mine32)),
+              reinterpret_cast<uintptr_t>(mine));  // a handle survives a 32-bit field
+
+    // Client to server: posted in order, sent with the result coming back.
+    for (WPARAM w : {1, 2, 3})
+        EXPECT_TRUE(PostMessage(remote, WM_USER + 1, w, 0));
+    EXPECT_EQ(SendMessage(remote, WM_USER + 2, 21, 0), 42);
+    long posted = 0;
+    d.InvokeHelper(TS_POSTED, DISPATCH_METHOD, VT_I4, &posted, nullptr);
+    EXPECT_EQ(posted, 6);
+
+    // Server to client: a post from the server's worker thread arrives in
+    // the client's queue; a send reaches the client while it waits for the
+    // call that sends.
+    g_received = 0;
+    EXPECT_EQ(call3(d, TS_POST_TO, mine32, WM_USER + 1, 5), TRUE);
+    EXPECT_TRUE(eventually([&] {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        return g_received == 5;
+    }));
+    EXPECT_EQ(call3(d, TS_SEND_TO, mine32, WM_USER + 2, 7), 107);
+
+    // One number for one name in both processes.
+    const UINT mineId = RegisterWindowMessage("SuiteTest_Complete");
+    long theirs = 0;
+    static const BYTE text[] = VTS_BSTR;
+    d.InvokeHelper(TS_REGISTER, DISPATCH_METHOD, VT_I4, &theirs, text, "suitetest_complete");
+    EXPECT_EQ(static_cast<UINT>(theirs), mineId);
+    DestroyWindow(mine);
+
+    // A window whose process is gone: posting fails, sending gives 0.
+    long pid = 0;
+    d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &pid, nullptr);
+    kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(eventually([&] { return gone(static_cast<pid_t>(pid)); }));
+    EXPECT_FALSE(PostMessage(remote, WM_USER + 1, 1, 0));
+    EXPECT_EQ(SendMessage(remote, WM_USER + 2, 1, 0), 0);
+}
+
+}  // namespace
