@@ -2,9 +2,11 @@
 // engine control's normal translation as the editors and the translate tool
 // ask for it (mode K, KD for the polite style): the reference corpus
 // (tests/data/translation, the plain reference and the polite one in the
-// polite style where given) and the example sentences of WordNet's glosses
-// (read from the installed wordnet-base package, without references). For
-// the whole and each group it prints the translations, the exact matches,
+// polite style where given), the real-text corpus (tests/data/translation/real:
+// sentences of the machine's own documentation, reported apart, with its five
+// slowest sentences) and the example sentences of WordNet's glosses (read from
+// the installed wordnet-base package, without references). For the whole and
+// each group it prints the translations, the exact matches,
 // chrF against the references, the share analysed without fallback (a
 // phrase spanned the unit), the share that leaves no English word
 // untranslated and the translations per second. A status on a sentence, or
@@ -53,6 +55,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kWordnet = "wordnet";
+// The groups of the real-text corpus (tests/data/translation/real) are named
+// with this prefix and counted apart from the reference corpus.
+const char* const kRealPrefix = "real-";
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -85,7 +90,7 @@ std::vector<std::string> split_tabs(const std::string& line) {
 
 // The corpus's files in name order; a line whose fields do not convert is
 // left out (the corpus test checks the format).
-std::vector<Item> read_corpus(const fs::path& dir) {
+std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".tsv")
@@ -99,7 +104,7 @@ std::vector<Item> read_corpus(const fs::path& dir) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{file.stem().string(), "", "", false};
+            Item item{prefix + file.stem().string(), "", "", false};
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
@@ -218,7 +223,7 @@ struct Figures {
         seconds += took;
         faults += o.crashed || o.status != 0;
         analysed += o.analysed();
-        clean += !o.crashed && o.status == 0 && english_left(o.output).empty();
+        clean += !o.crashed && o.status == 0 && english_left(o.output, item.reference).empty();
         if (!item.reference.empty()) {
             exact += o.output == item.reference;
             chrf += chrf_count(o.output, item.reference);
@@ -251,16 +256,32 @@ void print_item(const Item& item, const Outcome& o) {
         notes += "  [status " + std::to_string(o.status) + "]";
     else if (o.fallback)
         notes += "  [fallback]";
-    std::string_view left = english_left(o.output);
+    std::string_view left = english_left(o.output, item.reference);
     if (!left.empty())
         notes += "  [left: " + std::string(left) + "]";
     std::printf("  OUT %s%s\n\n", utf8(o.output).c_str(), notes.c_str());
 }
 
+// The five slowest sentences of the real-text corpus with their times.
+void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& outcomes,
+                   const std::vector<double>& times, std::size_t from, std::size_t to) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = from; i < to; ++i)
+        order.push_back(i);
+    std::size_t shown = std::min<std::size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
+    std::printf("\n== the %zu slowest real-text sentences\n", shown);
+    for (std::size_t k = 0; k < shown; ++k) {
+        std::printf("  %.2f ms (%s)\n", 1000 * times[order[k]], items[order[k]].group.c_str());
+        print_item(items[order[k]], outcomes[order[k]]);
+    }
+}
+
 bool missed(const Item& item, const Outcome& o) {
     if (!item.reference.empty())
         return o.output != item.reference;
-    return !o.analysed() || !english_left(o.output).empty();
+    return !o.analysed() || !english_left(o.output, item.reference).empty();
 }
 
 // The readings as "word/name|name ..." (the notation of the grammar tests),
@@ -348,9 +369,12 @@ int main(int argc, char** argv) {
         eng_term();
         return st;
     }
-    std::vector<Item> items =
-        read_corpus(fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation");
+    const fs::path corpusDir = fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation";
+    std::vector<Item> items = read_corpus(corpusDir, "");
     const std::size_t corpusSize = items.size();
+    std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
+    items.insert(items.end(), real.begin(), real.end());
+    const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
         if (examples.empty())
@@ -359,22 +383,31 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Outcome> outcomes;
+    std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, wordnet;
+    Figures corpus, realText, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
-        double took = bench_now_seconds() - start;
-        groups[items[i].group].add(items[i], outcomes.back(), took);
-        (i < corpusSize ? corpus : wordnet).add(items[i], outcomes.back(), took);
+        times.push_back(bench_now_seconds() - start);
+        groups[items[i].group].add(items[i], outcomes.back(), times.back());
+        (i < corpusSize       ? corpus
+         : i < referencedSize ? realText
+                              : wordnet)
+            .add(items[i], outcomes.back(), times.back());
     }
 
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
-        if (name != kWordnet)
+        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
+    for (const auto& [name, f] : groups)
+        if (name.rfind(kRealPrefix, 0) == 0)
+            print_figures(name, f, true);
+    if (realText.count)
+        print_figures("real text", realText, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
@@ -391,9 +424,11 @@ int main(int argc, char** argv) {
             if (items[i].group == opt.show && missed(items[i], outcomes[i]))
                 print_item(items[i], outcomes[i]);
     }
+    if (realText.count)
+        print_slowest(items, outcomes, times, corpusSize, referencedSize);
     if (opt.worst > 0) {
         std::vector<std::pair<double, std::size_t>> scored;
-        for (std::size_t i = 0; i < corpusSize; ++i)
+        for (std::size_t i = 0; i < referencedSize; ++i)
             scored.emplace_back(chrf_score(chrf_count(outcomes[i].output, items[i].reference)), i);
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -406,8 +441,9 @@ int main(int argc, char** argv) {
     }
     if (opt.left > 0) {
         std::map<std::string, long> words;
-        for (const Outcome& o : outcomes)
-            if (std::string_view w = english_left(o.output); !w.empty())
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (std::string_view w = english_left(outcomes[i].output, items[i].reference);
+                !w.empty())
                 ++words[std::string(w)];
         std::vector<std::pair<long, std::string>> ranked;
         for (const auto& [w, n] : words)
