@@ -12,12 +12,15 @@
 // untranslated and the translations per second. A status on a sentence, or
 // with --isolate a crash or sanitizer report, is a fault: counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
-//   translate_bench --trace SENTENCE
+//                   [--no-terms]
+//   translate_bench [--no-terms] --trace SENTENCE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
 // lowest chrF; --left the N English words most often left; --isolate
-// translates each sentence in a child process; --trace prints one sentence's
+// translates each sentence in a child process; --no-terms leaves the
+// technical-term dictionary closed, as the command-line translator does with
+// the same option; --trace prints one sentence's
 // readings, cheapest phrase tree (in the notation of the grammar tests),
 // transfer tree and output.
 
@@ -327,7 +330,7 @@ int trace(const std::string& english) {
 struct Options {
     long wordnet = -1, worst = 0, left = 0;
     std::string show, trace;
-    bool isolate = false;
+    bool isolate = false, terms = true;
 };
 
 bool parse_options(int argc, char** argv, Options& opt) {
@@ -337,6 +340,8 @@ bool parse_options(int argc, char** argv, Options& opt) {
             a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" || a == "--trace";
         if (a == "--isolate")
             opt.isolate = true;
+        else if (a == "--no-terms")
+            opt.terms = false;
         else if (!valued || i + 1 >= argc)
             return false;
         else if (a == "--show" || a == "--trace")
@@ -354,9 +359,10 @@ bool parse_options(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) {
-        std::fprintf(stderr,
-                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-                     "[--isolate]\n       translate_bench --trace SENTENCE\n");
+        std::fprintf(
+            stderr,
+            "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+            "[--isolate] [--no-terms]\n       translate_bench [--no-terms] --trace SENTENCE\n");
         return 2;
     }
     std::string root;
@@ -364,6 +370,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "translate_bench: cannot start the engine from %s\n", SUITE_STAGE_DIR);
         return 1;
     }
+    if (opt.terms && eng_use_terms() != 0)
+        std::fprintf(stderr, "translate_bench: the technical-term dictionary is not used\n");
     if (!opt.trace.empty()) {
         int st = trace(opt.trace);
         eng_term();
