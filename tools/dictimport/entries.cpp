@@ -2,6 +2,7 @@
 // written with a conjugation type, in which word class and in what order.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/infl/infl.h"
 #include "platform/status.h"
@@ -10,6 +11,20 @@
 #include "tools/dictimport/spelling.h"
 
 namespace {
+
+// The word feature that marks a verb of place in the lexicon, from the
+// Japanese verb an imported sense translates to: being, living and staying
+// (exist), going, coming, arriving and gathering (move), putting (placed).
+// Transfer gives such a verb's place に, not で (フロリダに住む), and its
+// purpose the stem and に (買いに行く).
+std::string place_feature(const std::string& verb) {
+    static const std::map<std::string, std::string> kPlaces = {
+        {"住む", "exist"}, {"滞在する", "exist"}, {"泊まる", "exist"}, {"残る", "exist"},
+        {"行く", "move"},  {"来る", "move"},      {"着く", "move"},    {"到着する", "move"},
+        {"戻る", "move"},  {"帰る", "move"},      {"集まる", "move"},  {"置く", "placed"}};
+    auto at = kPlaces.find(verb);
+    return at == kPlaces.end() ? "" : at->second;
+}
 
 constexpr std::size_t kMaxHeadword = 40;
 constexpr std::size_t kMaxPerGroup = 6;  // translations kept per word class
@@ -347,8 +362,9 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                             stats.skipped["verb translation without a verb class in EDICT"]++;
                             continue;
                         }
-                        body = (transitive ? "it1::::" : "ii1::::") + std::string(1, type) + "{" +
-                               text + "}" + (transitive ? " [ON]{を}" : "");
+                        body = (transitive ? "it1:::" : "ii1:::") + place_feature(text) + ":" +
+                               std::string(1, type) + "{" + text + "}" +
+                               (transitive ? " [ON]{を}" : "");
                     } else if (cls == "a") {
                         if (!adjective(t, edict, text, type)) {
                             stats.skipped

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     const std::size_t coreLines = heads.size();
     for (const auto& [gloss, japanese] : compounds(compdic))
         if (heads.insert(gloss).second)
-            lines += gloss + "(n):" + japanese + "\n";
+            lines += gloss + "(n,0):" + japanese + "\n";
 
     for (const char* ext : {".udc", ".key", ".dir"})
         std::remove((std::string(argv[1]) + ext).c_str());

@@ -463,7 +463,8 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
     EXPECT_EQ(
         out,
-        u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
+        // 行く is a verb of going: its sense carries the word feature move.
+        u8(u8"go\n(v,9900,went,gone)\n= ii1:::move:C{行く}\n= it1::::X{移動する} [ON]{を}\n"
            u8"quiet\n(a)\n= adj::::V{静かな}\n"
            u8"rose\n(n,0)\n= nous:::: {バラ}\n"  // a noun of its own, not the verb's past
            u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
