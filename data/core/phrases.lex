@@ -611,6 +611,9 @@ be careful with
 get up
 (v,9999,got up,gotten up,gets up,getting up)
 = ii1::::I{起きる}
+say goodbye
+(v,9999,said goodbye,said goodbye,says goodbye,saying goodbye)
+= ii1::::I{別れを告げる}
 go home
 (v,9999,went home,gone home,goes home,going home)
 = ii1:::move:R{帰る}

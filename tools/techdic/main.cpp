@@ -53,6 +53,25 @@ bool compound_gloss(const std::string& g) {
     return words >= 2 && words <= 4 && g.rfind("to ", 0) != 0;
 }
 
+// Shift-JIS text with its double-byte digits and Latin letters made single-
+// byte, as the engine's output writes them (１０進数: 10進数).
+std::string narrow(const std::string& sjis) {
+    std::string out;
+    for (std::size_t i = 0; i < sjis.size(); i += text_char_bytes(sjis, i)) {
+        unsigned char lead = static_cast<unsigned char>(sjis[i]);
+        unsigned char trail = i + 1 < sjis.size() ? static_cast<unsigned char>(sjis[i + 1]) : 0;
+        if (lead == 0x82 && trail >= 0x4F && trail <= 0x58)
+            out += char('0' + trail - 0x4F);
+        else if (lead == 0x82 && trail >= 0x60 && trail <= 0x79)
+            out += char('A' + trail - 0x60);
+        else if (lead == 0x82 && trail >= 0x81 && trail <= 0x9A)
+            out += char('a' + trail - 0x81);
+        else
+            out += sjis.substr(i, text_char_bytes(sjis, i));
+    }
+    return out;
+}
+
 // One candidate Japanese of a gloss and how good it is (lower is better).
 struct Candidate {
     int rank = 99;
@@ -68,7 +87,7 @@ std::map<std::string, std::string> compounds(const std::string& sjis) {
         std::size_t end = line.find_first_of(" ");
         if (slash == std::string::npos || line.compare(slash + 2, 3, "(n)") != 0)
             continue;
-        const std::string japanese = line.substr(0, end);
+        const std::string japanese = narrow(line.substr(0, end));
         const bool solid = japanese.find("\x81\x45") == std::string::npos;  // no "・"
         std::string glosses = line.substr(slash + 5);
         std::istringstream gs(glosses);
