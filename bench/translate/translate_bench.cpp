@@ -9,7 +9,8 @@
 // each group it prints the translations, the exact matches,
 // chrF against the references, the share analysed without fallback (a
 // phrase spanned the unit), the share that leaves no English word
-// untranslated and the translations per second. A status on a sentence, or
+// untranslated and the translations per second, and how many exact matches
+// of the corpus a whole-sentence phrase entry made. A status on a sentence, or
 // with --isolate a crash or sanitizer report, is a fault: counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
 //                   [--no-terms]
@@ -287,6 +288,22 @@ bool missed(const Item& item, const Outcome& o) {
     return !o.analysed() || !english_left(o.output, item.reference).empty();
 }
 
+// Whether the lexicon holds one reading that spans every word of the
+// sentence (a whole-sentence phrase entry), its final punctuation left out.
+bool whole_sentence_phrase(const std::string& text) {
+    std::vector<TokenRecord> tokens(TOKEN_MAX);
+    int from = 0, to = int(text.size());
+    int n = tok_analyse(text.c_str(), tokens.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
+                        LOOKUP_FALLBACK, 1);
+    std::size_t first = text.find_first_not_of(' '), end = text.find_last_not_of(" .!?");
+    for (int i = 0; i < n && first != std::string::npos && end != std::string::npos; ++i) {
+        const TokenRecord& t = tokens[std::size_t(i)];
+        if (std::size_t(t.start) == first && std::size_t(t.start) + t.length > end)
+            return true;
+    }
+    return false;
+}
+
 // The readings as "word/name|name ..." (the notation of the grammar tests),
 // the cheapest tree of the forest and the output.
 int trace(const std::string& english) {
@@ -419,7 +436,16 @@ int main(int argc, char** argv) {
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
-    long faults = corpus.faults + wordnet.faults;
+    long phrased = 0;
+    for (std::size_t i = 0; i < corpusSize; ++i)
+        phrased +=
+            outcomes[i].output == items[i].reference && whole_sentence_phrase(items[i].english);
+    std::printf(
+        "\nexact matches of the corpus: %ld, %ld of them by a whole-sentence phrase "
+        "entry, %ld without\n",
+        corpus.exact, phrased, corpus.exact - phrased);
+
+    long faults = corpus.faults + realText.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)
