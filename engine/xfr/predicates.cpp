@@ -17,21 +17,6 @@
 #include "platform/text/convert.h"
 #include "server/entry/entry.h"
 
-bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds) {
-    if (!w || !w->equivRecord || !w->frameValues)
-        return false;
-    SenseRecord sense;
-    ent_get_sense(w->equivRecord, &sense);
-    for (int k = 0; k < sense.featureCount; ++k) {
-        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
-        int score = 0;
-        for (int kind : kinds)
-            if (code > 0 && kind > 0 && sem_is_below(uint16_t(kind), uint16_t(code), &score))
-                return true;
-    }
-    return false;
-}
-
 namespace {
 
 // be without a complement says where something is: ある, or いる for people
