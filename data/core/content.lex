@@ -12107,3 +12107,17 @@ cable
 browser
 (n,0)
 = nous:::SOFTWARE: {ブラウザ}
+# Words of documentation and notices the bulk import lacks: what can be
+# printed or grown, what is not trusted, and the simple latrine of a village.
+printable
+(a)
+= adj::::V{印字可能な}
+scalable
+(a)
+= adj::::V{拡張可能な}
+untrusted
+(a)
+= adj::::A{信頼できない}
+latrine
+(n,0)
+= nous:::FACILITY: {便所}
