@@ -38,6 +38,26 @@ bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// The first run of ASCII letters of a Shift-JIS text for which `wanted`
+// holds (the trail byte of a double-byte character is no letter); empty when
+// there is none.
+template <class Wanted>
+std::string_view first_word(std::string_view text, Wanted wanted) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_letter(text[i])) {
+            i += text_char_bytes(text, i);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && is_letter(text[end]))
+            ++end;
+        if (wanted(text.substr(i, end - i)))
+            return text.substr(i, end - i);
+        i = end;
+    }
+    return {};
+}
+
 }  // namespace
 
 ChrfCounts& ChrfCounts::operator+=(const ChrfCounts& other) {
@@ -88,18 +108,9 @@ double chrf_score(const ChrfCounts& counts) {
     return 100 * (1 + b2) * precision * recall / (b2 * precision + recall);
 }
 
-std::string_view english_left(std::string_view output) {
-    for (std::size_t i = 0; i < output.size();) {
-        if (!is_letter(output[i])) {
-            i += text_char_bytes(output, i);
-            continue;
-        }
-        std::size_t end = i;
-        while (end < output.size() && is_letter(output[end]))
-            ++end;
-        if (end - i >= 2 && output[i] >= 'a' && output[i] <= 'z')
-            return output.substr(i, end - i);
-        i = end;
-    }
-    return {};
+std::string_view english_left(std::string_view output, std::string_view kept) {
+    return first_word(output, [&](std::string_view w) {
+        return w.size() >= 2 && w[0] >= 'a' && w[0] <= 'z' &&
+               first_word(kept, [&](std::string_view k) { return k == w; }).empty();
+    });
 }

@@ -31,5 +31,7 @@ double chrf_score(const ChrfCounts& counts);
 
 // The first English word left in the output: a run of two or more ASCII
 // letters that starts with a lower-case letter (names and acronyms start
-// with a capital). Empty when there is none.
-std::string_view english_left(std::string_view output);
+// with a capital) and is no word of `kept` (the reference, whose program,
+// command and file names a translator keeps in Latin letters). Empty when
+// there is none.
+std::string_view english_left(std::string_view output, std::string_view kept = {});

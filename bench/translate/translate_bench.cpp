@@ -2,20 +2,26 @@
 // engine control's normal translation as the editors and the translate tool
 // ask for it (mode K, KD for the polite style): the reference corpus
 // (tests/data/translation, the plain reference and the polite one in the
-// polite style where given) and the example sentences of WordNet's glosses
-// (read from the installed wordnet-base package, without references). For
-// the whole and each group it prints the translations, the exact matches,
+// polite style where given), the real-text corpus (tests/data/translation/real:
+// sentences of the machine's own documentation, reported apart, with its five
+// slowest sentences) and the example sentences of WordNet's glosses (read from
+// the installed wordnet-base package, without references). For the whole and
+// each group it prints the translations, the exact matches,
 // chrF against the references, the share analysed without fallback (a
 // phrase spanned the unit), the share that leaves no English word
-// untranslated and the translations per second. A status on a sentence, or
+// untranslated and the translations per second, and how many exact matches
+// of the corpus a whole-sentence phrase entry made. A status on a sentence, or
 // with --isolate a crash or sanitizer report, is a fault: counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
-//   translate_bench --trace SENTENCE
+//                   [--no-terms]
+//   translate_bench [--no-terms] --trace SENTENCE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
 // lowest chrF; --left the N English words most often left; --isolate
-// translates each sentence in a child process; --trace prints one sentence's
+// translates each sentence in a child process; --no-terms leaves the
+// technical-term dictionary closed, as the command-line translator does with
+// the same option; --trace prints one sentence's
 // readings, cheapest phrase tree (in the notation of the grammar tests),
 // transfer tree and output.
 
@@ -53,6 +59,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kWordnet = "wordnet";
+// The groups of the real-text corpus (tests/data/translation/real) are named
+// with this prefix and counted apart from the reference corpus.
+const char* const kRealPrefix = "real-";
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -85,7 +94,7 @@ std::vector<std::string> split_tabs(const std::string& line) {
 
 // The corpus's files in name order; a line whose fields do not convert is
 // left out (the corpus test checks the format).
-std::vector<Item> read_corpus(const fs::path& dir) {
+std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".tsv")
@@ -99,7 +108,7 @@ std::vector<Item> read_corpus(const fs::path& dir) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{file.stem().string(), "", "", false};
+            Item item{prefix + file.stem().string(), "", "", false};
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
@@ -218,7 +227,7 @@ struct Figures {
         seconds += took;
         faults += o.crashed || o.status != 0;
         analysed += o.analysed();
-        clean += !o.crashed && o.status == 0 && english_left(o.output).empty();
+        clean += !o.crashed && o.status == 0 && english_left(o.output, item.reference).empty();
         if (!item.reference.empty()) {
             exact += o.output == item.reference;
             chrf += chrf_count(o.output, item.reference);
@@ -251,16 +260,48 @@ void print_item(const Item& item, const Outcome& o) {
         notes += "  [status " + std::to_string(o.status) + "]";
     else if (o.fallback)
         notes += "  [fallback]";
-    std::string_view left = english_left(o.output);
+    std::string_view left = english_left(o.output, item.reference);
     if (!left.empty())
         notes += "  [left: " + std::string(left) + "]";
     std::printf("  OUT %s%s\n\n", utf8(o.output).c_str(), notes.c_str());
 }
 
+// The five slowest sentences of the real-text corpus with their times.
+void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& outcomes,
+                   const std::vector<double>& times, std::size_t from, std::size_t to) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = from; i < to; ++i)
+        order.push_back(i);
+    std::size_t shown = std::min<std::size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
+    std::printf("\n== the %zu slowest real-text sentences\n", shown);
+    for (std::size_t k = 0; k < shown; ++k) {
+        std::printf("  %.2f ms (%s)\n", 1000 * times[order[k]], items[order[k]].group.c_str());
+        print_item(items[order[k]], outcomes[order[k]]);
+    }
+}
+
 bool missed(const Item& item, const Outcome& o) {
     if (!item.reference.empty())
         return o.output != item.reference;
-    return !o.analysed() || !english_left(o.output).empty();
+    return !o.analysed() || !english_left(o.output, item.reference).empty();
+}
+
+// Whether the lexicon holds one reading that spans every word of the
+// sentence (a whole-sentence phrase entry), its final punctuation left out.
+bool whole_sentence_phrase(const std::string& text) {
+    std::vector<TokenRecord> tokens(TOKEN_MAX);
+    int from = 0, to = int(text.size());
+    int n = tok_analyse(text.c_str(), tokens.data(), int(TOKEN_BUFFER_SIZE), &from, &to,
+                        LOOKUP_FALLBACK, 1);
+    std::size_t first = text.find_first_not_of(' '), end = text.find_last_not_of(" .!?");
+    for (int i = 0; i < n && first != std::string::npos && end != std::string::npos; ++i) {
+        const TokenRecord& t = tokens[std::size_t(i)];
+        if (std::size_t(t.start) == first && std::size_t(t.start) + t.length > end)
+            return true;
+    }
+    return false;
 }
 
 // The readings as "word/name|name ..." (the notation of the grammar tests),
@@ -306,7 +347,7 @@ int trace(const std::string& english) {
 struct Options {
     long wordnet = -1, worst = 0, left = 0;
     std::string show, trace;
-    bool isolate = false;
+    bool isolate = false, terms = true;
 };
 
 bool parse_options(int argc, char** argv, Options& opt) {
@@ -316,6 +357,8 @@ bool parse_options(int argc, char** argv, Options& opt) {
             a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" || a == "--trace";
         if (a == "--isolate")
             opt.isolate = true;
+        else if (a == "--no-terms")
+            opt.terms = false;
         else if (!valued || i + 1 >= argc)
             return false;
         else if (a == "--show" || a == "--trace")
@@ -333,9 +376,10 @@ bool parse_options(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) {
-        std::fprintf(stderr,
-                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-                     "[--isolate]\n       translate_bench --trace SENTENCE\n");
+        std::fprintf(
+            stderr,
+            "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+            "[--isolate] [--no-terms]\n       translate_bench [--no-terms] --trace SENTENCE\n");
         return 2;
     }
     std::string root;
@@ -343,14 +387,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "translate_bench: cannot start the engine from %s\n", SUITE_STAGE_DIR);
         return 1;
     }
+    if (opt.terms && eng_use_terms() != 0)
+        std::fprintf(stderr, "translate_bench: the technical-term dictionary is not used\n");
     if (!opt.trace.empty()) {
         int st = trace(opt.trace);
         eng_term();
         return st;
     }
-    std::vector<Item> items =
-        read_corpus(fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation");
+    const fs::path corpusDir = fs::path(SUITE_SOURCE_DIR) / "tests" / "data" / "translation";
+    std::vector<Item> items = read_corpus(corpusDir, "");
     const std::size_t corpusSize = items.size();
+    std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
+    items.insert(items.end(), real.begin(), real.end());
+    const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
         if (examples.empty())
@@ -359,26 +408,44 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Outcome> outcomes;
+    std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, wordnet;
+    Figures corpus, realText, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
-        double took = bench_now_seconds() - start;
-        groups[items[i].group].add(items[i], outcomes.back(), took);
-        (i < corpusSize ? corpus : wordnet).add(items[i], outcomes.back(), took);
+        times.push_back(bench_now_seconds() - start);
+        groups[items[i].group].add(items[i], outcomes.back(), times.back());
+        (i < corpusSize       ? corpus
+         : i < referencedSize ? realText
+                              : wordnet)
+            .add(items[i], outcomes.back(), times.back());
     }
 
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
-        if (name != kWordnet)
+        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
+    for (const auto& [name, f] : groups)
+        if (name.rfind(kRealPrefix, 0) == 0)
+            print_figures(name, f, true);
+    if (realText.count)
+        print_figures("real text", realText, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
-    long faults = corpus.faults + wordnet.faults;
+    long phrased = 0;
+    for (std::size_t i = 0; i < corpusSize; ++i)
+        phrased +=
+            outcomes[i].output == items[i].reference && whole_sentence_phrase(items[i].english);
+    std::printf(
+        "\nexact matches of the corpus: %ld, %ld of them by a whole-sentence phrase "
+        "entry, %ld without\n",
+        corpus.exact, phrased, corpus.exact - phrased);
+
+    long faults = corpus.faults + realText.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -391,9 +458,11 @@ int main(int argc, char** argv) {
             if (items[i].group == opt.show && missed(items[i], outcomes[i]))
                 print_item(items[i], outcomes[i]);
     }
+    if (realText.count)
+        print_slowest(items, outcomes, times, corpusSize, referencedSize);
     if (opt.worst > 0) {
         std::vector<std::pair<double, std::size_t>> scored;
-        for (std::size_t i = 0; i < corpusSize; ++i)
+        for (std::size_t i = 0; i < referencedSize; ++i)
             scored.emplace_back(chrf_score(chrf_count(outcomes[i].output, items[i].reference)), i);
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -406,8 +475,9 @@ int main(int argc, char** argv) {
     }
     if (opt.left > 0) {
         std::map<std::string, long> words;
-        for (const Outcome& o : outcomes)
-            if (std::string_view w = english_left(o.output); !w.empty())
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (std::string_view w = english_left(outcomes[i].output, items[i].reference);
+                !w.empty())
                 ++words[std::string(w)];
         std::vector<std::pair<long, std::string>> ranked;
         for (const auto& [w, n] : words)

@@ -220,7 +220,7 @@ place
 = nous:::LOCATION: {場所}
 = nous:::LOCATION: {所}
 (v,0000)
-=@it1::::K{置く} [ON]{を}
+=@it1:::placed:K{置く} [ON]{を}
 hold
 (v,9900,held,held)
 = it1::::T{持つ} [ON]{を}
@@ -299,11 +299,11 @@ provide
 = it1::::I{与える} [ON]{を}
 play
 (v,0000)
-= it1::::B{遊ぶ} [ON]{で}
-= it1::::X{する} [ON<SPORT,GAME,MATCH>]{を}
-= it1::::K{弾く} [ON<INSTRUMENT>]{を}
-= it1::::X{演奏する} [ON<MUSIC>]{を}
-= it1::::I{演じる} [ON<FILM,STORY>]{を}
+= it1:::SKILL:B{遊ぶ} [ON]{で}
+= it1:::SKILL:X{する} [ON<SPORT,GAME,MATCH>]{を}
+= it1:::SKILL:K{弾く} [ON<INSTRUMENT>]{を}
+= it1:::SKILL:X{演奏する} [ON<MUSIC>]{を}
+= it1:::SKILL:I{演じる} [ON<FILM,STORY>]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
 =@nous:::FILM: {劇}
@@ -377,7 +377,7 @@ eye
 = nous:::HEAD_PART: {目}
 write
 (v,9900,wrote,written)
-= it1::::K{書く} [ON]{を}
+= it1:::SKILL:K{書く} [ON]{を}
 long
 (a,00)
 = adj::::A{長い}
@@ -484,7 +484,7 @@ meet
 =@nous:::MATCH: {大会}
 reach
 (v,0000)
-= it1::::X{到着する} [ON]{に}
+= it1:::move:X{到着する} [ON]{に}
 = it1::::K{届く} [ON]{に}
 = it1::::X{達する} [ON<IDEA,CONTRACT,QUANTITY>]{に}
 (n,0)
@@ -581,7 +581,7 @@ pay
 =@nouc:::FUNDS: {給料}
 remain
 (v,0000)
-= ii1::::R{残る}
+= ii1:::exist:R{残る}
 = ii2::::3{依然として……である} [CA]{に}
 right
 (a)
@@ -656,7 +656,7 @@ grow
 = it1::::I{育てる} [ON]{を}
 always
 (adv)
-= av1:::: {いつも}
+= av1:::FREQUENCY: {いつも}
 cause
 (n,0)
 = nous:::CONDITION: {原因}
@@ -753,14 +753,14 @@ side
 = nous:::POSITION: {面}
 set
 (v,9909,set,set,setting)
-= it1::::K{置く} [ON]{を}
+= it1:::placed:K{置く} [ON]{を}
 = it1::::X{設定する} [ON<PURPOSE,PERIOD,DAY,SOFTWARE,MACHINE,QUANTITY>]{を}
 (n,0)
 =@nous:::THING: {一組}
 speak
 (v,9900,spoke,spoken)
-= ii1::::S{話す}
-= it1::::S{話す} [ON]{を}
+= ii1:::SKILL:S{話す}
+= it1:::SKILL:S{話す} [ON]{を}
 almost
 (adv)
 = av1:::: {ほとんど}
@@ -798,9 +798,9 @@ field
 = nous:::GROUNDS: {野原}
 read
 (v,9900,read,read)
-= it1::::M{読む} [ON]{を}
-=@ii1::::M{読む}
-=@ii1:::ACTIVITY:X{読書をする}
+= it1:::SKILL:M{読む} [ON]{を}
+=@ii1:::SKILL:M{読む}
+=@ii1:::ACTIVITY,SKILL:X{読書をする}
 experience
 (n,0)
 = nous:::EVENT: {経験}
@@ -901,8 +901,8 @@ girl
 = nous:::YOUTH: {女の子}
 often
 (adv)
-= av1:::: {よく}
-= av1:::: {しばしば}
+= av1:::FREQUENCY: {よく}
+= av1:::FREQUENCY: {しばしば}
 learn
 (v,0000)
 = it1::::B{学ぶ} [ON]{を}
@@ -950,8 +950,8 @@ far
 =@adj::::A{遠い}
 drive
 (v,9900,drove,driven)
-= it1::::X{運転する} [ON]{を}
-= it1::::I{追い立てる} [ON<ANIMAL>]{を}
+= it1:::SKILL:X{運転する} [ON]{を}
+= it1:::SKILL:I{追い立てる} [ON<ANIMAL>]{を}
 (n,0)
 =@nous:::TRAVEL: {ドライブ}
 information
@@ -1004,7 +1004,7 @@ type
 = nous:::KIND: {種類}
 = nous:::KIND: {型}
 (v,0000)
-=@it1::::X{タイプする} [ON]{を}
+=@it1:::SKILL:X{タイプする} [ON]{を}
 allow
 (v,0000)
 = it1::::S{許す} [ON]{を}
@@ -1266,8 +1266,8 @@ dark
 =@nouc:::CONDITION: {暗やみ}
 draw
 (v,9900,drew,drawn)
-= it1::::K{描く} [ON]{を}
-= it1::::K{引く} [ON<FIXTURE,FABRIC,SHAPE>]{を}
+= it1:::SKILL:K{描く} [ON]{を}
+= it1:::SKILL:K{引く} [ON<FIXTURE,FABRIC,SHAPE>]{を}
 whole
 (a)
 = adj::::O{全体の}
@@ -1762,7 +1762,7 @@ method
 = nous:::METHOD: {方法}
 sometimes
 (adv)
-= av1:::: {時々}
+= av1:::FREQUENCY: {時々}
 trial
 (n,0)
 = nous:::EVENT: {裁判}
@@ -1849,8 +1849,8 @@ sell
 = it1:R:::R{売る} [SN<SHOP,COMPANY>][ON]{を}
 usually
 (adv)
-= av1:::: {たいてい}
-= av1:::: {普通}
+= av1:::FREQUENCY: {たいてい}
+= av1:::FREQUENCY: {普通}
 blue
 (a,00)
 = adj::::A{青い}
@@ -1904,7 +1904,7 @@ office
 =@nous:::JOB: {職務}
 ride
 (v,9900,rode,ridden)
-= it1::::R{乗る} [ON]{に}
+= it1:::SKILL:R{乗る} [ON]{に}
 (n,0)
 =@nous:::TRAVEL: {乗ること}
 society
@@ -2114,8 +2114,8 @@ red
 =@nouc:::COLOR: {赤}
 sing
 (v,9900,sang,sung)
-= it1::::W{歌う} [ON]{を}
-= ii1::::W{歌う}
+= it1:::SKILL:W{歌う} [ON]{を}
+= ii1:::SKILL:W{歌う}
 community
 (n,0)
 = nous:::ORGANIZATION: {共同体}
@@ -3427,7 +3427,32 @@ daily
 (a)
 = adj::::O{毎日の}
 (adv)
-=@av1:::: {毎日}
+=@av1:::FREQUENCY: {毎日}
+weekly
+(a)
+= adj::::O{毎週の}
+(adv)
+=@av1:::FREQUENCY: {毎週}
+monthly
+(a)
+= adj::::O{毎月の}
+(adv)
+=@av1:::FREQUENCY: {毎月}
+yearly
+(a)
+= adj::::O{毎年の}
+(adv)
+=@av1:::FREQUENCY: {毎年}
+hourly
+(a)
+= adj::::O{1時間ごとの}
+(adv)
+=@av1:::FREQUENCY: {1時間ごとに}
+quarterly
+(a)
+= adj::::O{四半期ごとの}
+(adv)
+=@av1:::FREQUENCY: {四半期ごとに}
 emerge
 (v,0000)
 = ii1::::I{現れる}
@@ -3482,7 +3507,7 @@ apparently
 arrive
 (v,0000)
 = ii1:::move:K{着く} ([P(at,in)N<LOCATION,BUILDING>]{に})
-= ii1::::X{到着する}
+= ii1:::move:X{到着する}
 beat
 (v,9900,beat,beaten)
 = it1::::T{打つ} [ON]{を}
@@ -3491,7 +3516,7 @@ beat
 =@nous:::MUSIC: {拍子}
 dance
 (v,0000)
-= ii1::::R{踊る}
+= ii1:::SKILL:R{踊る}
 (n,0)
 =@nous:::PLAY: {ダンス}
 =@nous:::PLAY: {踊り}
@@ -3652,8 +3677,8 @@ escape
 =@nous:::ACTION: {逃亡}
 generally
 (adv)
-= av1:::: {一般に}
-= av1:::: {たいてい}
+= av1:::FREQUENCY: {一般に}
+= av1:::FREQUENCY: {たいてい}
 lower
 (a)
 = adj::::A{より低い}
@@ -3835,8 +3860,8 @@ paint
 = nouc:::MATERIAL: {ペンキ}
 = nouc:::MATERIAL: {絵の具}
 (v,0000)
-=@it1::::R{塗る} [ON]{を}
-=@it1::::K{描く} [ON<PICTURE,SCENERY>]{を}
+=@it1:::SKILL:R{塗る} [ON]{を}
+=@it1:::SKILL:K{描く} [ON<PICTURE,SCENERY>]{を}
 proceed
 (v,0000)
 = ii1::::M{進む}
@@ -4035,7 +4060,7 @@ labor
 = nouc:::LABORER: {労働者}
 lay
 (v,9900,laid,laid)
-= it1::::K{置く} [ON]{を}
+= it1:::placed:K{置く} [ON]{を}
 = it1::::I{横たえる} [ON]{を}
 marry
 (v,0000)
@@ -4395,7 +4420,7 @@ dry
 gather
 (v,0000)
 = it1::::I{集める} [ON]{を}
-= ii1::::R{集まる}
+= ii1:::move:R{集まる}
 grass
 (n,0)
 = nouc:::PLANT: {草}
@@ -4699,7 +4724,7 @@ glass
 = nous:::UNIT,CONTAINER: {杯} [P(of)N]
 hardly
 (adv)
-= av1:X::: {ほとんど}
+= av1:X::FREQUENCY: {ほとんど}
 hotel
 (n,0)
 = nous:::FACILITY: {ホテル}
@@ -5040,7 +5065,7 @@ liquid
 locate
 (v,0000)
 = it1::::I{位置を突き止める} [ON]{を}
-= it1::::K{置く} [ON]{を}
+= it1:::placed:K{置く} [ON]{を}
 = it1:RP::exist:X{位置する}
 ordinary
 (a)
@@ -5780,9 +5805,9 @@ commission
 = nous:::FUNDS: {手数料}
 cook
 (v,0000)
-= it1::::X{料理する} [ON]{を}
-= it1::::R{作る} [ON<MEAL,DISH>]{を}
-=@ii1::::X{料理する}
+= it1:::SKILL:X{料理する} [ON]{を}
+= it1:::SKILL:R{作る} [ON<MEAL,DISH>]{を}
+=@ii1:::SKILL:X{料理する}
 (n,0)
 =@nous:::OCCUPATION: {料理人}
 =@nous:::OCCUPATION: {コック}
@@ -6155,7 +6180,7 @@ assemble
 (v,0000)
 = it1::::I{組み立てる} [ON]{を}
 = it1::::I{集める} [ON]{を}
-= ii1::::R{集まる}
+= ii1:::move:R{集まる}
 assumption
 (n,0)
 = nous:::IDEA: {仮定}
@@ -7161,8 +7186,8 @@ translate
 = it1::::S{訳す} [ON]{を}
 twice
 (adv)
-= av1:::: {二度}
-= av1:::: {二倍}
+= av1:::FREQUENCY: {二度}
+= av1:::FREQUENCY: {二倍}
 unable
 (a)
 = adj::::A{できない}
@@ -8445,7 +8470,7 @@ mood
 = nous:::FEELING: {気分}
 normally
 (adv)
-= av1:::: {普通は}
+= av1:::FREQUENCY: {普通は}
 observer
 (n,0)
 = nous:::HUMAN: {観察者}
@@ -9978,7 +10003,7 @@ psychologist
 = nous:::SCIENTIST: {心理学者}
 rarely
 (adv)
-= av1:X::: {めったに}
+= av1:X::FREQUENCY: {めったに}
 recover
 (v,0000)
 = ii1::::X{回復する}
@@ -11567,7 +11592,7 @@ smash
 # piano, wear a skirt, take a bus, take medicine).
 swim
 (v,9909,swam,swum,swimming)
-= ii1::::G{泳ぐ}
+= ii1:::SKILL:G{泳ぐ}
 (n,0)
 =@nous:::MOTION: {泳ぎ}
 boil
@@ -12039,7 +12064,7 @@ boring
 # negation goes to the verb (めったにテレビを見ない, ほとんど眠れなかった).
 seldom
 (adv)
-= av1:X::: {めったに}
+= av1:X::FREQUENCY: {めったに}
 scarcely
 (adv)
 = av1:X::: {ほとんど}
@@ -12082,3 +12107,17 @@ cable
 browser
 (n,0)
 = nous:::SOFTWARE: {ブラウザ}
+# Words of documentation and notices the bulk import lacks: what can be
+# printed or grown, what is not trusted, and the simple latrine of a village.
+printable
+(a)
+= adj::::V{印字可能な}
+scalable
+(a)
+= adj::::V{拡張可能な}
+untrusted
+(a)
+= adj::::A{信頼できない}
+latrine
+(n,0)
+= nous:::FACILITY: {便所}

@@ -55,10 +55,10 @@ those
 # --- Personal pronouns -----------------------------------------------------------
 I
 (n)
-= pn1p:::HUMAN: {私}
+= pn1p:::HUMAN,SPEAKER: {私}
 me
 (n)
-= pn1p:::HUMAN: {私}
+= pn1p:::HUMAN,SPEAKER: {私}
 my
 (a)
 = pad:::: {私の}
@@ -70,7 +70,7 @@ myself
 = pn1p:::HUMAN,oneself: {私自身}
 you
 (n)
-= pn1p:::HUMAN: {あなた}
+= pn1p:::HUMAN,HEARER: {あなた}
 your
 (a)
 = pad:::HUMAN: {あなたの}
@@ -123,10 +123,10 @@ itself
 = pn1s:::oneself: {それ自体}
 we
 (n)
-= pn1p:::HUMAN: {私たち}
+= pn1p:::HUMAN,SPEAKER: {私たち}
 us
 (n)
-= pn1p:::HUMAN: {私たち}
+= pn1p:::HUMAN,SPEAKER: {私たち}
 our
 (a)
 = pad:::: {私たちの}
@@ -358,9 +358,9 @@ have
 # have: 持つ for things and animals (猫を持っている), いる for family members (姉がいる)
 # and for the people of an organisation (従業員がいる).
 = hav:R:::T{持つ} [ON]{を}
-= hav::::I{いる} [ON<FAMILY>]{が}
-= hav::::I{いる} [SN<ORGANIZATION>][ON<HUMAN>]{が}
-= hav::::R{ある} [ON<SPEECH,PROBLEM,IDEA,CHANCE,PLAN,PERIOD>]{が}
+= hav:::exist:I{いる} [ON<FAMILY>]{が}
+= hav:::exist:I{いる} [SN<ORGANIZATION>][ON<HUMAN>]{が}
+= hav:::exist:R{ある} [ON<SPEECH,PROBLEM,IDEA,CHANCE,PLAN,PERIOD>]{が}
 do
 (v,9999,did,done,does,doing)
 = dov::::X{する} [ON]{を}
@@ -419,7 +419,7 @@ not
 = av1:X::: {}
 never
 (adv)
-= av1:X::: {決して}
+= av1:X::FREQUENCY: {決して}
 no
 (a)
 = det:X::: {}
@@ -730,7 +730,7 @@ whether
 = cco:::: {かどうか}
 once
 (adv)
-= av1:::: {一度}
+= av1:::FREQUENCY: {一度}
 (conj)
 = csb:::: {いったん}
 

@@ -492,10 +492,10 @@ prepare for
 = it1::::X{準備をする} [ON]{の}
 arrive at
 (v,9999,arrived at,arrived at,arrives at,arriving at)
-= it1::::K{着く} [ON]{に}
+= it1:::move:K{着く} [ON]{に}
 arrive in
 (v,9999,arrived in,arrived in,arrives in,arriving in)
-= it1::::K{着く} [ON]{に}
+= it1:::move:K{着く} [ON]{に}
 think about
 (v,9999,thought about,thought about,thinks about,thinking about)
 = it1::::I{考える} [ON]{について}
@@ -611,25 +611,28 @@ be careful with
 get up
 (v,9999,got up,gotten up,gets up,getting up)
 = ii1::::I{起きる}
+say goodbye
+(v,9999,said goodbye,said goodbye,says goodbye,saying goodbye)
+= ii1::::I{別れを告げる}
 go home
 (v,9999,went home,gone home,goes home,going home)
-= ii1::::R{帰る}
+= ii1:::move:R{帰る}
 come home
 (v,9999,came home,come home,comes home,coming home)
-= ii1::::R{帰る}
+= ii1:::move:R{帰る}
 go out
 (v,9999,went out,gone out,goes out,going out)
-= ii1::::I{出かける}
+= ii1:::move:I{出かける}
 go back
 (v,9999,went back,gone back,goes back,going back)
-= ii1::::R{戻る}
+= ii1:::move:R{戻る}
 come back
 (v,9999,came back,come back,comes back,coming back)
-= ii1::::R{戻る}
+= ii1:::move:R{戻る}
 come in
 (v,9999,came in,come in,comes in,coming in)
 = ii1::::R{入る}
-= it1::::R{ある} [ON<COLOR,DIMENSION>]{が}
+= it1:::exist:R{ある} [ON<COLOR,DIMENSION>]{が}
 come on
 (v,9999,came on,come on,comes on,coming on)
 = ii1::::K{つく}
@@ -657,7 +660,7 @@ lie down
 = ii1::::R{横になる}
 get back
 (v,9999,got back,gotten back,gets back,getting back)
-= ii1::::R{戻る}
+= ii1:::move:R{戻る}
 get home
 (v,9999,got home,gotten home,gets home,getting home)
 = ii1::::X{帰宅する}
@@ -1577,7 +1580,7 @@ by the time
 # Reaching a place: get to is arriving (駅に着く).
 get to
 (v,9999,got to,gotten to,gets to,getting to)
-= it1::::K{着く} [ON]{に}
+= it1:::move:K{着く} [ON]{に}
 #
 # Pronouns with else: another person or thing than the one in view.
 anyone else
@@ -1681,19 +1684,19 @@ were made of
 is available in
 (v,ssss)
 = vt1s::::R{手に入る} [ON]{で}
-= vt1s::::R{ある} [ON<COLOR,DIMENSION>]{が}
+= vt1s:::exist:R{ある} [ON<COLOR,DIMENSION>]{が}
 are available in
 (v,iiii)
 = vt1p::::R{手に入る} [ON]{で}
-= vt1p::::R{ある} [ON<COLOR,DIMENSION>]{が}
+= vt1p:::exist:R{ある} [ON<COLOR,DIMENSION>]{が}
 was available in
 (v,cccc)
 = vt1c::::R{手に入る} [ON]{で}
-= vt1c::::R{ある} [ON<COLOR,DIMENSION>]{が}
+= vt1c:::exist:R{ある} [ON<COLOR,DIMENSION>]{が}
 were available in
 (v,cccc)
 = vt1c::::R{手に入る} [ON]{で}
-= vt1c::::R{ある} [ON<COLOR,DIMENSION>]{が}
+= vt1c:::exist:R{ある} [ON<COLOR,DIMENSION>]{が}
 come with
 (v,9999,came with,come with,comes with,coming with)
 = it1:R:::K{付く} [ON<MATTER,CONTRACT,SOFTWARE>]{が}

@@ -27,6 +27,12 @@ constexpr uint16_t TOKEN_POSSESSIVE = 0x0400;         // the reading includes 's
 constexpr uint16_t TOKEN_SEGMENT_NOUN = 0x1000;       // a nested segment read as a noun
 constexpr uint16_t TOKEN_SEGMENT_WHOLE = 0x2000;      // a nested segment looked up whole
 
+// Whether the text (length bytes) is a heading or signature in title case:
+// two or more words with a capital, every other word a short function word
+// (a, the, of, to, ...), and no final point, question or exclamation mark.
+// tok_analyse looks its words up as at the start of a sentence.
+bool tok_title_case(const char* text, int length);
+
 // Tokenizes text (NUL-terminated Shift-JIS) from *start to *end into the
 // token buffer (size bytes at buffer). sentenceStart: the stretch begins a
 // sentence. The number of records (*start and *end then 0); 0 when a word

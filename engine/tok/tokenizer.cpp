@@ -523,11 +523,45 @@ int Scan::contracted() {
 
 }  // namespace
 
+bool tok_title_case(const char* text, int length) {
+    static constexpr const char* SMALL[] = {"a",  "an", "the", "of",  "to", "in",   "on",
+                                            "at", "by", "for", "and", "or", "with", "from"};
+    int capitalised = 0;
+    for (int i = 0; i < length;) {
+        while (i < length && text[i] == ' ')
+            ++i;
+        int from = i;
+        while (i < length && text[i] != ' ')
+            ++i;
+        if (i == from)
+            break;
+        unsigned char c = static_cast<unsigned char>(text[from]);
+        if (std::isupper(c)) {
+            ++capitalised;
+            continue;
+        }
+        bool small = false;
+        for (const char* w : SMALL)
+            small = small ||
+                    (int(std::strlen(w)) == i - from && !std::strncmp(text + from, w, i - from));
+        if (!small)
+            return false;
+    }
+    char last = length > 0 ? text[length - 1] : 0;
+    return capitalised >= 2 && last != '.' && last != '?' && last != '!';
+}
+
 int tok_analyse(const char* text, void* buffer, int size, int* start, int* end, uint32_t options,
                 int sentenceStart) {
     if (!text || !buffer || size < 0 || !start || !end || *start < 0 || *end < 0 ||
         *start > 0x7FFF || *end > 0x7FFF)
         return ST_BAD_ARG;
+    // A heading or a signature in title case: its capitals mark the line, not
+    // names, so its words are looked up as at the start of a sentence.
+    int length = int(std::strlen(text));
+    int to = *end < length ? *end : length;
+    if (*start < to && tok_title_case(text + *start, to - *start))
+        options |= LOOKUP_CAPITALISED;
     Scan scan(text, buffer, size, options);
     return scan.run(start, end, sentenceStart);
 }

@@ -168,10 +168,7 @@ bool xfr_infinitive_clause(int n, int p) {
         }
     // Going or coming somewhere to do a thing: the verb's stem and に
     // (牛乳を買いに行った, 寺を見に帰った); what a command is for keeps には.
-    static constexpr const char* GOING[] = {"行", "帰", "戻", "出かけ"};
-    if (xfr_is(p, "6") && !told && !xfr_purpose_of_command(p) && w->equivText &&
-        std::any_of(std::begin(GOING), std::end(GOING),
-                    [&](const char* g) { return std::strcmp(w->equivText, g) == 0; })) {
+    if (xfr_is(p, "6") && !told && !xfr_purpose_of_command(p) && xfr_verb_of_going(w)) {
         xfr_set_particle(n, "に");
         xfr_at(n).joinForm = 'Y';
     }

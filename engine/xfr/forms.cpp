@@ -548,8 +548,7 @@ void humble_speaker(int n) {
     const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     int s = node_child(n, 'S');
     TransferWord* subject = xfr_word_at(s);
-    if (!verb || !verb->equivText || !subject || !subject->textBase ||
-        !(strcasecmp(subject->textBase, "I") == 0 || strcasecmp(subject->textBase, "we") == 0))
+    if (!verb || !verb->equivText || !xfr_speaker(subject))
         return;
     const char* text = verb->equivText;
     bool humble = std::strncmp(text, "いただ", std::strlen("いただ")) == 0 ||

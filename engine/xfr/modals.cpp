@@ -172,7 +172,7 @@ void xfr_modal_reading(int x, int v) {
         return;
     int subject = node_child(v, 'S');
     const TransferWord* s = xfr_word_at(subject);
-    bool speaker = head_in(s, {"I", "we"}), hearer = head_in(s, {"you"});
+    bool speaker = xfr_speaker(s), hearer = xfr_hearer(s);
     bool question = xfr_asked(v);
     bool stative = states(v);
     bool passive = (xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PASSIVE;

@@ -679,16 +679,12 @@ void xfr_ranges(int n) {
 // Whether the verb node n says how often or denies: an adverb of frequency
 // among its children, or the negation.
 bool habitual_or_denied(int n) {
-    static const char* const frequency[] = {"always",    "usually", "often", "sometimes",
-                                            "rarely",    "seldom",  "never", "normally",
-                                            "generally", "hardly",  nullptr};
     const TransferWord* v = xfr_word_at(n);
     if (v && (v->equivFlags & XFR_NEGATION))
         return true;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        for (const char* const* f = frequency; *f && xfr_is(c, "D"); ++f)
-            if (xfr_head_is(xfr_word_at(c), *f))
-                return true;
+        if (xfr_is(c, "D") && xfr_frequency_adverb(xfr_word_at(c)))
+            return true;
     return false;
 }
 

@@ -141,8 +141,7 @@ void elided_verb(int n) {
     // After yes or no the answer is the speaker's own: I or we goes
     // (Yes, I can: はい、そうできる).
     const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
-    if (answers_yes_or_no(n) && subject && subject->textBase &&
-        (strcasecmp(subject->textBase, "I") == 0 || strcasecmp(subject->textBase, "we") == 0))
+    if (answers_yes_or_no(n) && xfr_speaker(subject))
         node_unlink(node_child(n, 'S'));
 }
 

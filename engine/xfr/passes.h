@@ -152,12 +152,21 @@ bool xfr_asked(int v);
 // after it.
 bool xfr_there_be(int n);
 
-// Whether the verb's equivalent (its stem and type) is one of being, living,
-// staying, going, coming, arriving, gathering or putting, whose place takes
-// に, not で.
+// --- Word classes of the lexicon (classes.cpp) ---------------------------------
+// Whether the sense chosen for w carries one of the named features (word
+// codes and plain features, compared exactly).
+bool xfr_sense_has(const TransferWord* w, std::initializer_list<const char*> names);
+// The speaker (I, me, we, us: SPEAKER) and the hearer (you: HEARER).
+bool xfr_speaker(const TransferWord* w);
+bool xfr_hearer(const TransferWord* w);
+// An adverb of how often (always, seldom, daily, twice: FREQUENCY).
+bool xfr_frequency_adverb(const TransferWord* w);
+// A verb whose place takes に, not で: be, and the senses of being, living,
+// staying, putting and going (word features exist, placed, move).
 bool xfr_verb_of_place(const TransferWord* verb);
-
-// Whether the verb is one of a skill, done well or badly (speak, play, swim).
+// A verb of going or coming somewhere (move): 買いに行く.
+bool xfr_verb_of_going(const TransferWord* verb);
+// A verb of a skill, done well or badly (speak, play, swim: SKILL).
 bool xfr_verb_of_skill(const TransferWord* verb);
 
 // Whether node n is a number that may name an hour of the clock: up to 24,

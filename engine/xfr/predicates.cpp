@@ -17,21 +17,6 @@
 #include "platform/text/convert.h"
 #include "server/entry/entry.h"
 
-bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds) {
-    if (!w || !w->equivRecord || !w->frameValues)
-        return false;
-    SenseRecord sense;
-    ent_get_sense(w->equivRecord, &sense);
-    for (int k = 0; k < sense.featureCount; ++k) {
-        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
-        int score = 0;
-        for (int kind : kinds)
-            if (code > 0 && kind > 0 && sem_is_below(uint16_t(kind), uint16_t(code), &score))
-                return true;
-    }
-    return false;
-}
-
 namespace {
 
 // be without a complement says where something is: ある, or いる for people
@@ -262,7 +247,7 @@ void amount_taken(int n) {
 // The speaker or the hearer: I, we, you.
 bool speaker_or_hearer(int subject) {
     const TransferWord* w = xfr_word_at(subject);
-    return xfr_head_is(w, "I") || xfr_head_is(w, "we") || xfr_head_is(w, "you");
+    return xfr_speaker(w) || xfr_hearer(w);
 }
 
 // Makes the verb of the infinitive clause under n one word with n's
@@ -304,7 +289,7 @@ bool humble_wish(int n, TransferWord* like) {
     constexpr int UNIT_POLITE = 0x8;
     int subject = node_child(n, 'S');
     if (!xfr_head_is(like, "would like") || !(xfr_unit_flags() & UNIT_POLITE) ||
-        !(xfr_head_is(xfr_word_at(subject), "I") || xfr_head_is(xfr_word_at(subject), "we")))
+        !xfr_speaker(xfr_word_at(subject)))
         return false;
     int clause = node_child(n, '5'), object = node_child(n, 'O');
     if (xfr_valid(clause)) {
@@ -436,26 +421,9 @@ bool names_no_place(const char* text) {
     return false;
 }
 
-bool place_with_ni(const TransferWord* verb) {
-    if (std::strncmp(verb->posName, "bev", 3) == 0)
-        return true;
-    if (!verb->equivRecord || !verb->frameValues)
-        return false;
-    SenseRecord sense;
-    ent_get_sense(verb->equivRecord, &sense);
-    const int kinds[] = {cname_code("exist"), cname_code("move"), cname_code("placed")};
-    for (int k = 0; k < sense.featureCount; ++k) {
-        int16_t code = rec_get_list(verb->frameValues, sense.firstFeature + k);
-        for (int kind : kinds)
-            if (code > 0 && code == kind)
-                return true;
-    }
-    return false;
-}
-
 void place_adverbs(int n) {
     const TransferWord* verb = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !verb || (xfr_at(n).formFlags & XFR_COPULA) || place_with_ni(verb))
+    if (!xfr_is(n, "V") || !verb || (xfr_at(n).formFlags & XFR_COPULA) || xfr_verb_of_place(verb))
         return;
     const size_t ni = std::strlen("に");
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -628,32 +596,12 @@ void place_of_being(int n) {
 
 }  // namespace
 
-bool xfr_verb_of_place(const TransferWord* verb) {
-    static constexpr const char* PLACED[] = {"あ", "い",   "住", "滞在", "泊ま", "行", "来",
-                                             "着", "到着", "戻", "帰",   "置",   "残", "集ま"};
-    const char* text = verb ? verb->equivText : nullptr;
-    // 行 is the stem of 行く (type C) and of 行う, a verb of doing (公園で行われた).
-    if (text && std::strcmp(text, "行") == 0)
-        return verb->conjType == rec_conj_type_of_letter('C');
-    return text && std::any_of(std::begin(PLACED), std::end(PLACED),
-                               [&](const char* v) { return std::strcmp(text, v) == 0; });
-}
-
 void xfr_places_of_being(int n) {
     xfr_post_order(n, place_of_being);
 }
 
 void xfr_near_misses(int n) {
     xfr_post_order(n, near_miss);
-}
-
-bool xfr_verb_of_skill(const TransferWord* verb) {
-    static constexpr const char* SKILLS[] = {"speak", "sing",  "play",  "write", "dance",
-                                             "cook",  "swim",  "drive", "draw",  "paint",
-                                             "ski",   "skate", "type",  "ride",  "read"};
-    return verb && verb->textBase &&
-           std::any_of(std::begin(SKILLS), std::end(SKILLS),
-                       [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; });
 }
 
 void xfr_skill_adverbs(int n) {

@@ -174,18 +174,14 @@ void activity_in_progress(int n) {
 // Whether v has an adverb of frequency (every morning, always, often): the
 // passive then says what is done each time, not what holds.
 bool repeated(int v) {
-    static constexpr const char* OFTEN[] = {"always", "usually",   "often",  "sometimes", "never",
-                                            "seldom", "rarely",    "daily",  "weekly",    "monthly",
-                                            "yearly", "quarterly", "hourly", "once",      "twice"};
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
         if (!w || !w->textBase)
             continue;
         if (strncasecmp(w->textBase, "every", 5) == 0 || strncasecmp(w->textBase, "each ", 5) == 0)
             return true;
-        for (const char* often : OFTEN)
-            if (strcasecmp(w->textBase, often) == 0)
-                return true;
+        if (xfr_frequency_adverb(w))
+            return true;
     }
     return false;
 }

@@ -90,6 +90,16 @@ int eng_set_dict_list(int count, const EngDictEntry* entries) {
     return 0;
 }
 
+int eng_use_terms() {
+    const std::string& stem = eng_control().systemStem;  // root\sys\sys
+    const std::string path = stem.substr(0, stem.size() - 3) + "terms";
+    EngDictEntry list[2] = {{3, ""}, {0, ""}};
+    if (path.size() >= sizeof list[0].path)
+        return ST_CAPACITY;
+    std::memcpy(list[0].path, path.c_str(), path.size() + 1);
+    return eng_set_dict_list(2, list);
+}
+
 int eng_get_dic_kind(const char* path) {
     if (path == nullptr)
         return 0;

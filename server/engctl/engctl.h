@@ -178,6 +178,10 @@ struct EngDictEntry {
 // a user dictionary of the older format fails only as kind 3. -1001 for a
 // count outside 1..12.
 int eng_set_dict_list(int count, const EngDictEntry* entries);
+// Opens the program folder's technical-term dictionary (sys\terms, a user
+// dictionary of the current format, read-only) before the system dictionary,
+// so that its senses of computing words win: the status of eng_set_dict_list.
+int eng_use_terms();
 // The kind of dictionary file path names, by its extension (letter case
 // ignored): 1 a system dictionary (.dkp .dky .dbs), 2 or 5 a user dictionary
 // or one of the older format (.udc .dir), 4 a learning dictionary (.ldc),

@@ -21,7 +21,7 @@ struct ImpEntry {
 };
 
 // EDICT: part-of-speech tags ("v5k", "vt", "adj-i", "vs", ...) of every
-// Japanese headword and reading (Shift-JIS).
+// Japanese headword and reading (Shift-JIS), and "P" for a common word.
 using ImpEdict = std::map<std::string, std::set<std::string>>;
 
 // WordNet: the number of senses of a lemma per part of speech (noun, verb,

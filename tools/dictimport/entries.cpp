@@ -2,6 +2,7 @@
 // written with a conjugation type, in which word class and in what order.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/infl/infl.h"
 #include "platform/status.h"
@@ -10,6 +11,39 @@
 #include "tools/dictimport/spelling.h"
 
 namespace {
+
+// The word feature that marks a verb of place in the lexicon, from the
+// Japanese verb an imported sense translates to: being, living and staying
+// (exist), going, coming, arriving and gathering (move), putting (placed).
+// Transfer gives such a verb's place に, not で (フロリダに住む), and its
+// The translations of an entry in the senses' order, except that one EDICT
+// marks common (P) comes before one it does not: the everyday sense wins
+// where the case frames do not decide (patience: 辛抱 before ソリティア). A
+// verb's translation is looked up with and without its する.
+std::vector<std::string> common_first(const ImpEntry& e, const ImpEdict& edict) {
+    auto common = [&](const std::string& t) {
+        const std::string suru = "する";
+        auto at = edict.find(t);
+        if (at == edict.end() && t.size() > suru.size() && t.ends_with(suru))
+            at = edict.find(t.substr(0, t.size() - suru.size()));
+        return at != edict.end() && at->second.count("P") > 0;
+    };
+    std::vector<std::string> out;
+    for (const auto& sense : e.senses)
+        out.insert(out.end(), sense.begin(), sense.end());
+    std::stable_partition(out.begin(), out.end(), common);
+    return out;
+}
+
+// purpose the stem and に (買いに行く).
+std::string place_feature(const std::string& verb) {
+    static const std::map<std::string, std::string> kPlaces = {
+        {"住む", "exist"}, {"滞在する", "exist"}, {"泊まる", "exist"}, {"残る", "exist"},
+        {"行く", "move"},  {"来る", "move"},      {"着く", "move"},    {"到着する", "move"},
+        {"戻る", "move"},  {"帰る", "move"},      {"集まる", "move"},  {"置く", "placed"}};
+    auto at = kPlaces.find(verb);
+    return at == kPlaces.end() ? "" : at->second;
+}
 
 constexpr std::size_t kMaxHeadword = 40;
 constexpr std::size_t kMaxPerGroup = 6;  // translations kept per word class
@@ -327,44 +361,43 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                          : cls == "adv" || e.tag == "pn" ? "(" + cls + ")"
                                                          : nounClass(word, wn, words);
             }
-            for (const auto& sense : e.senses)
-                for (const auto& t : sense) {
-                    if (g.entries.size() == kMaxPerGroup)
-                        break;
-                    std::string text = t, body;
-                    bool transitive = true;
-                    char type = ' ';
-                    if (!japanese(t)) {
-                        stats.skipped["translation not in Japanese script"]++;
+            for (const std::string& t : common_first(e, edict)) {
+                if (g.entries.size() == kMaxPerGroup)
+                    break;
+                std::string text = t, body;
+                bool transitive = true;
+                char type = ' ';
+                if (!japanese(t)) {
+                    stats.skipped["translation not in Japanese script"]++;
+                    continue;
+                }
+                if (cls == "v") {
+                    type = imp_verb_type(t, edict, &transitive);
+                    auto whole = edict.find(t);
+                    if (!type && whole != edict.end() && whole->second.count("vs"))
+                        type = 'X', text += "する";
+                    if (!type) {
+                        stats.skipped["verb translation without a verb class in EDICT"]++;
                         continue;
                     }
-                    if (cls == "v") {
-                        type = imp_verb_type(t, edict, &transitive);
-                        auto whole = edict.find(t);
-                        if (!type && whole != edict.end() && whole->second.count("vs"))
-                            type = 'X', text += "する";
-                        if (!type) {
-                            stats.skipped["verb translation without a verb class in EDICT"]++;
-                            continue;
-                        }
-                        body = (transitive ? "it1::::" : "ii1::::") + std::string(1, type) + "{" +
-                               text + "}" + (transitive ? " [ON]{を}" : "");
-                    } else if (cls == "a") {
-                        if (!adjective(t, edict, text, type)) {
-                            stats.skipped
-                                ["adjective translation without an adjective class in EDICT"]++;
-                            continue;
-                        }
-                        body = "adj::::" + std::string(1, type) + "{" + text + "}";
-                    } else if (cls == "adv") {
-                        body = "av1:::: {" + text + "}";
-                    } else {
-                        body =
-                            (e.tag == "pn" ? "nams:::" : "nous:::") + category + ": {" + text + "}";
+                    body = (transitive ? "it1:::" : "ii1:::") + place_feature(text) + ":" +
+                           std::string(1, type) + "{" + text + "}" +
+                           (transitive ? " [ON]{を}" : "");
+                } else if (cls == "a") {
+                    if (!adjective(t, edict, text, type)) {
+                        stats
+                            .skipped["adjective translation without an adjective class in EDICT"]++;
+                        continue;
                     }
-                    if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end())
-                        g.entries.push_back(body);
+                    body = "adj::::" + std::string(1, type) + "{" + text + "}";
+                } else if (cls == "adv") {
+                    body = "av1:::: {" + text + "}";
+                } else {
+                    body = (e.tag == "pn" ? "nams:::" : "nous:::") + category + ": {" + text + "}";
                 }
+                if (std::find(g.entries.begin(), g.entries.end(), body) == g.entries.end())
+                    g.entries.push_back(body);
+            }
         }
         std::vector<Group*> order;
         for (auto& [cls, g] : groups)

@@ -177,6 +177,10 @@ ImpEdict imp_read_edict(const std::string& sjisText) {
             if (close == std::string::npos)
                 break;
             std::string group = l.substr(p + 1, close - p - 1);
+            if (group == "P") {  // a common word
+                tags.insert(group);
+                continue;
+            }
             if (group.empty() || std::all_of(group.begin(), group.end(), isDigit) ||
                 !std::all_of(group.begin(), group.end(), [](char c) {
                     return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-' || c == ',';

@@ -1,7 +1,8 @@
-// translate [--polite] [--stage DIR] [FILE...]
+// translate [--polite] [--no-terms] [--stage DIR] [FILE...]
 //
 // Starts the engine from a program folder (the build's stage folder unless
-// --stage names another) and translates standard input, or the files named,
+// --stage names another), opens its technical-term dictionary before the
+// system dictionary (unless --no-terms) and translates standard input, or the files named,
 // line by line: each line is cut into sentences, each sentence translated,
 // and the line's Japanese written as one line. Text is UTF-8 on both sides.
 // Statuses go to standard error with their message; the exit code is 1 when
@@ -138,7 +139,7 @@ bool translate_stream(std::istream& in, const std::string& name) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: translate [--polite] [--stage DIR] [FILE...]\n");
+    std::fprintf(stderr, "usage: translate [--polite] [--no-terms] [--stage DIR] [FILE...]\n");
     return 2;
 }
 
@@ -146,11 +147,13 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string stage = SUITE_STAGE_DIR;
-    bool polite = false;
+    bool polite = false, terms = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--polite") == 0)
             polite = true;
+        else if (std::strcmp(argv[i], "--no-terms") == 0)
+            terms = false;
         else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc)
             stage = argv[++i];
         else if (argv[i][0] == '-' && argv[i][1] != '\0')
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
         report("cannot start the engine from " + stage, st);
         return 2;
     }
+    if (terms && (st = eng_use_terms()) != 0)
+        report("the technical-term dictionary is not used", st);
     eng_set_mode(polite ? "KD" : "K");
     sep_reset();
     bool ok = true, readable = true;

@@ -63,4 +63,21 @@ TEST(EnglishLeft, FindsTheFirstLowerCaseWord) {
         EXPECT_EQ(english_left(c.output), c.left) << c.output;
 }
 
+// A word the reference keeps in Latin letters (a program or file name) is
+// not left English; a word only the output has still is.
+TEST(EnglishLeft, SkipsTheWordsTheReferenceKeeps) {
+    const struct {
+        const char* output;
+        const char* kept;
+        const char* left;
+    } cases[] = {
+        {"grepはFILEを検索する。", "grepは各FILEを検索する。", ""},
+        {"sedはstreamエディタである。", "sedはストリームエディタである。", "stream"},
+        {"gzipとgunzip", "gzipを使う", "gunzip"},  // whole words, not prefixes
+        {"tarを使う", "", "tar"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(english_left(c.output, c.kept), c.left) << c.output;
+}
+
 }  // namespace

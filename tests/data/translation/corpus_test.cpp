@@ -4,6 +4,7 @@
 // the corpus's rules for digits, punctuation and style.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,10 +27,14 @@ const std::vector<std::string> kGroups = {
     // everyday documents
     "instructions", "letters", "news", "products", "conversation"};
 
+// The real-text corpus (real/): sentences of the machine's own documentation,
+// technical and general prose for development, and a held-out group.
+const std::vector<std::string> kRealGroups = {"technical", "general", "heldout"};
+
 // One sentence: where it stands, the English and its references in Shift-JIS
 // (plain, then polite when given).
 struct Sentence {
-    std::string where, english;
+    std::string where, source, english;
     std::vector<std::string> japanese;
 };
 
@@ -48,14 +53,18 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 // Reads every group's file; a line that is not an English sentence with one
 // or two references (fields neither empty nor padded with spaces), or whose
-// Japanese does not convert, fails the test here and is left out.
-std::vector<Sentence> readCorpus() {
+// Japanese does not convert, fails the test here and is left out. A sentence's
+// source is the last "# from: " comment before it.
+std::vector<Sentence> readCorpus(const fs::path& dir = corpusDir(),
+                                 const std::vector<std::string>& groups = kGroups) {
     std::vector<Sentence> corpus;
-    for (const std::string& group : kGroups) {
-        std::ifstream in(corpusDir() / (group + ".tsv"), std::ios::binary);
+    for (const std::string& group : groups) {
+        std::ifstream in(dir / (group + ".tsv"), std::ios::binary);
         EXPECT_TRUE(in) << group;
-        std::string line;
+        std::string line, source;
         for (int number = 1; std::getline(in, line); ++number) {
+            if (line.rfind("# from: ", 0) == 0)
+                source = line.substr(8);
             if (line.empty() || line[0] == '#')
                 continue;
             const std::string where = group + ".tsv:" + std::to_string(number);
@@ -64,7 +73,7 @@ std::vector<Sentence> readCorpus() {
                 ADD_FAILURE() << where << ": " << fields.size() << " fields";
                 continue;
             }
-            Sentence s{where, fields[0], {}};
+            Sentence s{where, source, fields[0], {}};
             bool sound = true;
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const std::string& f = fields[i];
@@ -119,16 +128,25 @@ bool isWideAlphanumeric(const std::string& c) {
            static_cast<unsigned char>(c[1]) >= 0x4F && static_cast<unsigned char>(c[1]) <= 0x9A;
 }
 
+bool isAlphanumeric(const std::vector<std::string>& chars, std::size_t i) {
+    return i < chars.size() && chars[i].size() == 1 &&
+           std::isalnum(static_cast<unsigned char>(chars[i][0]));
+}
+
 // The first character that breaks the digit and punctuation rules: digits
 // and letters single-byte, sentence punctuation the double-byte 、。 (a comma
-// or point between digits belongs to the number).
-std::string badCharacter(const std::string& sjis) {
+// or point between digits belongs to the number; with `names`, a point
+// between letters or digits belongs to a file name such as help.txt).
+std::string badCharacter(const std::string& sjis, bool names = false) {
     const std::vector<std::string> chars = characters(sjis);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const std::string& c = chars[i];
         if (isWideAlphanumeric(c) || c == "，" || c == "．")
             return c;
-        if ((c == "," || c == ".") && !(i > 0 && isDigit(chars, i - 1) && isDigit(chars, i + 1)))
+        bool inNumber = i > 0 && isDigit(chars, i - 1) && isDigit(chars, i + 1);
+        bool inName = names && c == "." && i > 0 && isAlphanumeric(chars, i - 1) &&
+                      isAlphanumeric(chars, i + 1);
+        if ((c == "," || c == ".") && !inNumber && !inName)
             return c;
     }
     return "";
@@ -174,6 +192,41 @@ TEST(TranslationCorpus, ReferencesKeepTheDigitPunctuationAndStyleRules) {
         if (s.japanese.size() == 2) {
             EXPECT_NE(s.japanese[1], s.japanese[0]) << s.where << ": polite equals plain";
         }
+    }
+}
+
+fs::path realDir() {
+    return corpusDir() / "real";
+}
+
+// Each real-text sentence names its source, has 5 to 40 words and occurs once
+// in both corpora; its Japanese keeps the digit and punctuation rules and is
+// in plain style.
+TEST(RealTextCorpus, SentencesNameTheirSourceAndKeepTheRules) {
+    std::set<std::string> groups(kRealGroups.begin(), kRealGroups.end()), found;
+    for (const fs::directory_entry& e : fs::directory_iterator(realDir()))
+        found.insert(e.path().filename().replace_extension().string());
+    EXPECT_EQ(found, groups);
+
+    std::map<std::string, std::string> seen;
+    for (const Sentence& s : readCorpus())
+        seen.emplace(s.english, s.where);
+    const std::vector<Sentence> real = readCorpus(realDir(), kRealGroups);
+    EXPECT_GE(real.size(), 300u);
+    for (const Sentence& s : real) {
+        EXPECT_FALSE(s.source.empty()) << s.where << ": no source";
+        const auto [at, fresh] = seen.emplace(s.english, s.where);
+        EXPECT_TRUE(fresh) << s.where << " repeats " << at->second;
+        std::size_t words = 0;
+        for (std::size_t i = 0; i < s.english.size(); ++i)
+            words += s.english[i] != ' ' && (i == 0 || s.english[i - 1] == ' ');
+        EXPECT_TRUE(words >= 5 && words <= 40) << s.where << ": " << words << " words";
+        EXPECT_EQ(s.japanese.size(), 1u) << s.where << ": plain reference only";
+        std::string bad, ending;
+        ASSERT_EQ(text_to_utf8(badCharacter(s.japanese[0], true), bad), ST_OK);
+        EXPECT_EQ(bad, "") << s.where;
+        ASSERT_EQ(text_to_utf8(politeEnding(s.japanese[0]), ending), ST_OK);
+        EXPECT_EQ(ending, "") << s.where << ": polite ending";
     }
 }
 

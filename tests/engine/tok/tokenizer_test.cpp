@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -259,6 +260,26 @@ TEST_F(TokenizerTest, BadArgumentsAreRefused) {
     end = 3;
     EXPECT_EQ(tok_analyse("the", storage, capacity, &start, &end, 0, 0), -1001);
     EXPECT_EQ(tok_analyse(nullptr, storage, capacity, &start, &end, 0, 0), -1001);
+}
+
+// Headings and signatures in title case are told from sentences and from
+// lines that merely hold names.
+TEST(TitleCase, TellsHeadingsFromSentences) {
+    const struct {
+        const char* text;
+        bool title;
+    } cases[] = {
+        {"A Notice to Our Readers", true},
+        {"The Staff of the City Library", true},
+        {"Thank You", true},
+        {"Vim", false},                         // one word: a name as likely
+        {"Mary lives in Kobe", false},          // a lower-case word of content
+        {"Please Read This Notice.", false},    // a sentence's final point
+        {"Is This the Right Version?", false},  // a question
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tok_title_case(c.text, int(std::strlen(c.text))), c.title) << c.text;
 }
 
 }  // namespace

@@ -281,3 +281,28 @@ TEST_F(EngWords, PartOfSpeechCandidatesAndChoice) {
 }
 
 }  // namespace
+
+// The technical-term dictionary opened before the system dictionary gives
+// computing words their technical sense, compounds included; closed again,
+// the general lexicon's senses come back.
+TEST_F(EngTranslate, TechnicalTermDictionaryWinsWhereOpened) {
+    const struct {
+        const char* english;
+        const char* general;    // the word's general sense, without the dictionary
+        const char* technical;  // with it
+    } rows[] = {
+        {"Sed is a stream editor.", "小川", "ストリームエディタ"},
+        {"Read the standard input.", "基準", "標準入力"},
+        {"The files are on the remote host.", "遠い", "リモートホスト"},
+    };
+    EngDictEntry systemOnly[] = {{0, ""}};
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_use_terms(), 0);
+        std::string withTerms = simple(ENG_KIND_PLAIN, r.english);
+        ASSERT_EQ(eng_set_dict_list(1, systemOnly), 0);
+        std::string without = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(withTerms.find(r.technical), std::string::npos) << withTerms;
+        EXPECT_EQ(withTerms.find(r.general), std::string::npos) << withTerms;
+        EXPECT_NE(without.find(r.general), std::string::npos) << without;
+    }
+}

@@ -96,7 +96,8 @@ TEST(DictImportReaders, EdictTagsOfHeadwordsAndReadings) {
         "読む [よむ] /(v5m,vt) (1) to read/(P)/\n歩く;あゆむ [あるく] /(v5k,vi) to walk/\n静か(P) "
         "[しずか] /(adj-na) quiet/\n"
         "酔余 [すいよ] /(adj-no) drunken/\nコーヒー;珈琲 [コーヒー] /(n) coffee/\n");
-    EXPECT_EQ(ed["読む"], (std::set<std::string>{"v5m", "vt"}));
+    // (P) marks a common word.
+    EXPECT_EQ(ed["読む"], (std::set<std::string>{"v5m", "vt", "P"}));
     // A trail byte may be '[' or ']' (ー, 余): headwords are split at characters.
     EXPECT_EQ(ed["酔余"], std::set<std::string>{"adj-no"});
     EXPECT_EQ(ed["コーヒー"], std::set<std::string>{"n"});
@@ -456,6 +457,24 @@ protected:
     ImpWordNet wn_;
 };
 
+// A translation EDICT marks common comes before the senses that precede it
+// (patience: 忍耐 before ソリティア); the rest keep their order.
+TEST(DictImportSenses, CommonTranslationsComeFirst) {
+    FreeDict fd;
+    fd.add(u8(u8"patience <n>\n1. ソリティア\n2. 辛抱\n3. 忍耐\n"));
+    ImpEdict edict =
+        imp_read_edict("忍耐 [にんたい] /(n) patience/(P)/\n辛抱 [しんぼう] /(n,vs) patience/\n");
+    ImpWordNet wn;
+    ImpStats stats;
+    std::string out =
+        imp_build(imp_read_freedict(fd.index, fd.text), edict, wn, ImpCore{}, {}, stats);
+    std::size_t common = out.find(u8(u8"{忍耐}")), game = out.find(u8(u8"{ソリティア}")),
+                other = out.find(u8(u8"{辛抱}"));
+    ASSERT_NE(common, std::string::npos) << out;
+    EXPECT_LT(common, game) << out;
+    EXPECT_LT(game, other) << out;
+}
+
 TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     ImpStats stats;
     ImpCore core;
@@ -463,7 +482,8 @@ TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
     EXPECT_EQ(
         out,
-        u8(u8"go\n(v,9900,went,gone)\n= ii1::::C{行く}\n= it1::::X{移動する} [ON]{を}\n"
+        // 行く is a verb of going: its sense carries the word feature move.
+        u8(u8"go\n(v,9900,went,gone)\n= ii1:::move:C{行く}\n= it1::::X{移動する} [ON]{を}\n"
            u8"quiet\n(a)\n= adj::::V{静かな}\n"
            u8"rose\n(n,0)\n= nous:::: {バラ}\n"  // a noun of its own, not the verb's past
            u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));

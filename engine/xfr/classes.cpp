@@ -1,0 +1,75 @@
+// The features of the sense chosen for a word, and the word classes transfer
+// asks about, each read from them: the lexicon marks the class (data/core, with the
+// names of data/features/features.def), so that a linguist extends it in data.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
+#include "engine/stages/services.h"
+#include "engine/xfr/passes.h"
+#include "server/entry/entry.h"
+
+namespace {
+
+// Whether one feature code of the sense chosen for w satisfies match.
+template <class Match>
+bool any_feature(const TransferWord* w, Match match) {
+    if (!w || !w->equivRecord || !w->frameValues)
+        return false;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord, &sense);
+    for (int k = 0; k < sense.featureCount; ++k) {
+        int16_t code = rec_get_list(w->frameValues, sense.firstFeature + k);
+        if (code > 0 && match(code))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds) {
+    return any_feature(w, [&](int16_t code) {
+        int score = 0;
+        for (int kind : kinds)
+            if (kind > 0 && sem_is_below(uint16_t(kind), uint16_t(code), &score))
+                return true;
+        return false;
+    });
+}
+
+bool xfr_sense_has(const TransferWord* w, std::initializer_list<const char*> names) {
+    return any_feature(w, [&](int16_t code) {
+        for (const char* name : names)
+            if (code == cname_code(name))
+                return true;
+        return false;
+    });
+}
+
+bool xfr_speaker(const TransferWord* w) {
+    return xfr_sense_has(w, {"SPEAKER"});
+}
+
+bool xfr_hearer(const TransferWord* w) {
+    return xfr_sense_has(w, {"HEARER"});
+}
+
+bool xfr_frequency_adverb(const TransferWord* w) {
+    return xfr_sense_has(w, {"FREQUENCY"});
+}
+
+bool xfr_verb_of_place(const TransferWord* verb) {
+    return verb && (std::strncmp(verb->posName, "bev", 3) == 0 ||
+                    std::strncmp(verb->posName, "bep", 3) == 0 ||
+                    xfr_sense_has(verb, {"exist", "move", "placed"}));
+}
+
+bool xfr_verb_of_going(const TransferWord* verb) {
+    return xfr_sense_has(verb, {"move"});
+}
+
+bool xfr_verb_of_skill(const TransferWord* verb) {
+    return xfr_sense_has(verb, {"SKILL"});
+}
