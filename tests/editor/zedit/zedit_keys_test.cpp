@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/find_replace.h"
 #include "tests/editor/zedit/zedit_fixture.h"
@@ -333,12 +334,14 @@ TEST_F(ZEditKeys, ReplaceAllThroughTheDialogEnds) {
     struct Case {
         const char* find;
         const char* replace;
+        bool locked;  // under a redraw lock, as a caller replacing in bulk holds it
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a", "aa", {"aabaa", "caa"}},  // the replacement holds the pattern
-        {"A", "x", {"xbx", "cx"}},      // case folded
-        {"zz", "y", {"aba", "ca"}},
+        {"a", "aa", false, {"aabaa", "caa"}},  // the replacement holds the pattern
+        {"a", "aa", true, {"aabaa", "caa"}},  {"A", "x", false, {"xbx", "cx"}},  // case folded
+        {"ab", "", true, {"a", "ca"}},  // the text shrinks under the caret
+        {"zz", "y", false, {"aba", "ca"}},
     };
     for (const Case& c : cases) {
         Make({{"aba", ""}, {"ca", ""}});
@@ -348,11 +351,83 @@ TEST_F(ZEditKeys, ReplaceAllThroughTheDialogEnds) {
         FindReplaceSetText(dialog, c.find, c.replace);
         FindReplaceSetOptions(dialog, FR_DOWN);
         unsigned beeps = GetBeepCount();
+        if (c.locked)
+            edit->LockRedraw();
         FindReplacePress(dialog, FR_REPLACEALL);
-        EXPECT_EQ(Text(1), c.expected[0]) << c.find;
-        EXPECT_EQ(Text(2), c.expected[1]) << c.find;
+        if (c.locked)
+            edit->UnlockRedraw();
+        EXPECT_EQ(Text(1), c.expected[0]) << c.find << c.locked;
+        EXPECT_EQ(Text(2), c.expected[1]) << c.find << c.locked;
         EXPECT_EQ(GetBeepCount() > beeps, c.expected[0] == "aba") << c.find;
         edit->CloseFindDialog();
+    }
+}
+
+TEST_F(ZEditKeys, EachReplaceMovesOnUnderARedrawLock) {
+    Make({{"aaa", ""}});
+    edit->SetCaretPos(1, 1, 0);
+    HWND dialog = edit->ShowFindDialog(0);
+    FindReplaceSetText(dialog, "a", "aa");
+    FindReplaceSetOptions(dialog, FR_DOWN);
+    FindReplacePress(dialog, FR_FINDNEXT);  // selects the first "a"
+    edit->LockRedraw();
+    // Bounded: a replacement that leaves the caret in front of itself would
+    // find its own text for ever.
+    int rounds = 0;
+    while (rounds < 10 && edit->ReplaceOne(3) > 0)
+        ++rounds;
+    edit->UnlockRedraw();
+    EXPECT_EQ(rounds, 2);  // the third replaces the last "a" and finds no more
+    EXPECT_EQ(Text(1), "aaaaaa");
+    edit->CloseFindDialog();
+}
+
+TEST_F(ZEditKeys, ReplacementPastTheSentenceLimitChangesNothing) {
+    // 1009 bytes: each "a" replaced by ten characters adds nine.
+    const std::string sentence = "a" + std::string(1007, 'b') + "a";
+    const std::string ten = "0123456789";
+    struct Case {
+        const char* name;
+        std::function<int(ZEdit&)> replace;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"replace all: the first fits, the second does not",
+         [&](ZEdit& e) {
+             HWND dialog = e.ShowFindDialog(0);
+             FindReplaceSetText(dialog, "a", ten.c_str());
+             FindReplaceSetOptions(dialog, FR_DOWN);
+             FindReplacePress(dialog, FR_REPLACEALL);
+             e.CloseFindDialog();
+             return 0;
+         },
+         ten + std::string(1007, 'b') + "a"},
+        {"the selection replaced",
+         [&](ZEdit& e) {
+             e.SetSelection(1, 1, 0, 1, 1, 0, 2);
+             return e.FindNext(3, "a", (ten + ten).c_str());
+         },
+         sentence},
+        {"a run replaced",
+         [&](ZEdit& e) {
+             return e.ReplaceText(1, 1, 1, SentenceBuffer::FromString((ten + ten).c_str()), 0);
+         },
+         sentence},
+    };
+    for (const Case& c : cases) {
+        Make({{sentence, ""}});
+        edit->SetCaretPos(1, 1, 0);
+        size_t boxes = responder.boxes().size();
+        unsigned beeps = GetBeepCount();
+        int result = c.replace(*edit);
+        EXPECT_EQ(Text(1), c.expected) << c.name;
+        if (c.expected == sentence) {
+            EXPECT_EQ(result, ST_ED_SIDE_TOO_LONG) << c.name;
+        }
+        EXPECT_GT(GetBeepCount(), beeps) << c.name;
+        ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+        EXPECT_EQ(responder.boxes().back().text, "1 文目へはこれ以上文字が挿入できません。")
+            << c.name;
     }
 }
 

@@ -413,14 +413,12 @@ TEST_F(ZEditWindow, CursorFollowsTheAreaUnderThePointer) {
         int x;
         const char* cursor;
     };
-    const Case cases[] = {{5, "lockcursor"}, {30, "trancursor"}, {60, "ibeam"}, {150, "ibeam"}};
+    // Hovering alone, no button down: each move picks the cursor of the
+    // area it enters.
+    const Case cases[] = {
+        {60, "ibeam"}, {5, "lockcursor"}, {30, "trancursor"}, {150, "ibeam"}, {30, "trancursor"}};
     for (const Case& c : cases) {
-        // The cursor is chosen from the last pointer position.
         Mouse(WM_MOUSEMOVE, c.x, 8);
-        edit->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(c.x, 8));
-        edit->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.x, 8));
-        edit->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(edit->m_hWnd),
-                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_STREQ(GetCursorName(GetCursor()), c.cursor) << c.x;
     }
 }
@@ -434,6 +432,17 @@ TEST_F(ZEditWindow, DoubleClickDescribesTheCharacter) {
     Mouse(WM_LBUTTONDBLCLK, kSourceLeft + 60, 8);
     ASSERT_EQ(responder.boxes().size(), 2u);
     EXPECT_EQ(responder.boxes()[1].text.rfind("対応する文字はありません。", 0), 0u);
+    // Two presses in quick succession are a double click; slower ones not.
+    for (uint64_t gap : {500u, 501u}) {
+        size_t boxes = responder.boxes().size();
+        clock.Advance(1000);
+        Mouse(WM_LBUTTONDOWN, kSourceLeft + 9, 8);
+        Mouse(WM_LBUTTONUP, kSourceLeft + 9, 8);
+        clock.Advance(gap);
+        Mouse(WM_LBUTTONDOWN, kSourceLeft + 10, 9);
+        Mouse(WM_LBUTTONUP, kSourceLeft + 10, 9);
+        EXPECT_EQ(responder.boxes().size(), boxes + (gap <= 500 ? 1 : 0)) << gap;
+    }
 }
 
 }  // namespace
