@@ -4,6 +4,7 @@
 // loaded and message boxes taking their default answers.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -31,10 +32,12 @@ public:
 
     ZEditServerClient* GetServerClient() override { return withWorkFile_ ? this : nullptr; }
 
-    // Every sentence's sides read back whole, as the exports read them.
+    // The sides of the first sentences read back whole with their tags, as
+    // the exports read them (a few: each read makes buffers of the longest
+    // sentence), and the length of the whole text.
     void ReadBack() {
         char text[2048];
-        for (uint32_t k = 1; k <= GetSentenceCount(); ++k)
+        for (uint32_t k = 1; k <= std::min<uint32_t>(GetSentenceCount(), 8); ++k)
             for (int side = 0; side < 2; ++side)
                 GetSentenceText(k, text, sizeof text, side, 1);
         GetTextLength(0);

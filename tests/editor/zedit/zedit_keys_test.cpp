@@ -47,6 +47,16 @@ protected:
         CloseClipboard();
         return got && value.size() == 2 ? static_cast<unsigned char>(value[0]) : -1;
     }
+    void SetClip(const std::string& text, int value) {
+        OpenClipboard(nullptr);
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, text.c_str(), text.size() + 1);
+        if (value >= 0) {
+            const unsigned char word[2] = {static_cast<unsigned char>(value), 0};
+            SetClipboardData(edit->ClipboardFormat(), word, sizeof word);
+        }
+        CloseClipboard();
+    }
     bool HasBox(const char* start) {
         for (const MessageBoxRequest& box : responder.boxes())
             if (box.text.rfind(start, 0) == 0)
@@ -114,6 +124,64 @@ TEST_F(ZEditKeys, CaretMovesOverWrappedRows) {
         Key(c.key);
         EXPECT_EQ(CaretSentence(), c.toSentence) << c.sentence << ":" << c.half << " key " << c.key;
         EXPECT_EQ(Half(), c.toHalf) << c.sentence << ":" << c.half << " key " << c.key;
+    }
+}
+
+TEST_F(ZEditKeys, TabPagingHomeEndAndDelete) {
+    // Twelve sentences "sN" / "tN" in five rows, two rows each (text and the
+    // blank that ends a sentence): the first page shows sentences 1 to 3.
+    struct Case {
+        const char* name;
+        uint16_t style;
+        uint32_t top;  // the sentence shown first before the key
+        uint32_t sentence;
+        int half, side, key;
+        bool control;
+        uint32_t toSentence;
+        int toHalf, toSide;
+        uint32_t toTop;
+        int toLine;      // of the top row
+        uint32_t count;  // sentences afterwards
+    };
+    const uint16_t noTab = kPaneStyle & ~0x0004;
+    const Case cases[] = {
+        {"tab to the translation", kPaneStyle, 1, 2, 4, 0, VK_TAB, false, 2, 2, 1, 1, 1, 12},
+        {"tab back to the source", kPaneStyle, 1, 2, 3, 1, VK_TAB, false, 2, 2, 0, 1, 1, 12},
+        {"tab left to typing", noTab, 1, 2, 4, 0, VK_TAB, false, 2, 4, 0, 1, 1, 12},
+        {"page down: the last row's sentence on top", kPaneStyle, 1, 1, 2, 0, VK_NEXT, false, 1, 2,
+         0, 3, 1, 12},
+        {"page up: the top line at the bottom", kPaneStyle, 3, 3, 2, 0, VK_PRIOR, false, 3, 2, 0, 1,
+         1, 12},
+        {"page up at the start", kPaneStyle, 1, 1, 2, 0, VK_PRIOR, false, 1, 2, 0, 1, 1, 12},
+        {"page down at the end: its blank line on top", kPaneStyle, 12, 12, 2, 0, VK_NEXT, false,
+         12, 2, 0, 12, 2, 12},
+        {"home", kPaneStyle, 1, 2, 5, 1, VK_HOME, false, 2, 2, 1, 1, 1, 12},
+        {"control home: the first sentence, on top", kPaneStyle, 10, 11, 5, 0, VK_HOME, true, 1, 2,
+         0, 1, 1, 12},
+        {"end", kPaneStyle, 1, 2, 2, 0, VK_END, false, 2, 5, 0, 1, 1, 12},
+        {"control end: the last sentence, on the last row", kPaneStyle, 1, 2, 2, 1, VK_END, true,
+         12, 7, 1, 10, 1, 12},
+        {"delete at the end joins the next behind the caret", kPaneStyle, 1, 2, 5, 0, VK_DELETE,
+         false, 2, 8, 0, 1, 1, 11},
+        {"delete at the end of the last sentence", kPaneStyle, 10, 12, 7, 0, VK_DELETE, false, 12,
+         7, 0, 10, 1, 12},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(12), c.style);
+        edit->ScrollToSentence(c.top);
+        Caret(c.sentence, c.half, c.side);
+        SetKeyDown(VK_CONTROL, c.control);
+        Key(c.key);
+        SetKeyDown(VK_CONTROL, false);
+        uint32_t sentence;
+        int half, side;
+        edit->Layout()->GetCaretRaw(&sentence, &half, &side);
+        EXPECT_EQ(sentence, c.toSentence) << c.name;
+        EXPECT_EQ(half, c.toHalf) << c.name;
+        EXPECT_EQ(side, c.toSide) << c.name;
+        EXPECT_EQ(TopSentence(), c.toTop) << c.name;
+        EXPECT_EQ(edit->Layout()->RowLine(1), c.toLine) << c.name;
+        EXPECT_EQ(edit->GetSentenceCount(), c.count) << c.name;
     }
 }
 
@@ -282,6 +350,94 @@ TEST_F(ZEditKeys, AShortPrivateBlockIsIgnored) {
     ASSERT_EQ(edit->GetSentenceCount(), 4u);
     EXPECT_EQ(Text(3), "x1");
     EXPECT_EQ(Text(4), "x2");
+}
+
+TEST_F(ZEditKeys, WholeDocumentClipboardCommands) {
+    struct Case {
+        const char* name;
+        std::string clip;
+        int value;  // of the private format, -1 none
+        std::function<int(ZEdit&)> command;
+        int result;
+        Pairs after;
+        uint32_t top;
+    };
+    const Case cases[] = {
+        {"paste all appends lines",
+         "n1\r\nn2\r\n",
+         0,
+         [](ZEdit& e) { return e.PasteAll(0, 0); },
+         2,
+         {{"s1", "t1"}, {"s2", "t2"}, {"s3", "t3"}, {"n1", ""}, {"n2", ""}},
+         4},
+        {"paste all appends text as sentences",
+         "一つ目の文。二つ目の文。",
+         -1,
+         [](ZEdit& e) { return e.PasteAll(0, 0); },
+         2,
+         {{"s1", "t1"}, {"s2", "t2"}, {"s3", "t3"}, {"一つ目の文。", ""}, {"二つ目の文。", ""}},
+         4},
+        {"paste all replaces",
+         "n1\r\nv1\r\n",
+         2,
+         [](ZEdit& e) { return e.PasteAll(1, 0); },
+         1,
+         {{"n1", "v1"}},
+         1},
+        {"paste all of nothing but a line break", "\r\n", -1,
+         [](ZEdit& e) { return e.PasteAll(1, 0); }, -1, numbered(3), 1},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(3));
+        SetClip(c.clip, c.value);
+        EXPECT_EQ(c.command(*edit), c.result) << c.name;
+        Pairs after;
+        for (uint32_t k = 1; k <= edit->GetSentenceCount(); ++k)
+            after.emplace_back(Text(k, 0), Text(k, 1));
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(TopSentence(), c.top) << c.name;
+        EXPECT_EQ(edit->Model()->modified != 0, c.result > 0) << c.name;
+        int low = 0, high = 0;
+        edit->GetScrollRange(SB_VERT, &low, &high);
+        EXPECT_EQ(high, static_cast<int>(std::max<size_t>(c.after.size(), 2))) << c.name;
+    }
+    // Copying every translation leaves the selection as it was: none.
+    Make(numbered(3));
+    EXPECT_EQ(edit->CopyAllTranslations(), 1);
+    EXPECT_STREQ(ClipText().c_str(), "t1\r\nt2\r\nt3\r\n");
+    EXPECT_EQ(ClipValue(), 1);
+    EXPECT_EQ(edit->GetSelection(nullptr), SELECT_NONE);
+}
+
+TEST_F(ZEditKeys, CanPasteOnlyIntoOnePlace) {
+    struct Case {
+        const char* name;
+        std::function<void(ZEdit&)> select;
+        bool can;
+    };
+    const Case cases[] = {
+        {"no selection", [](ZEdit&) {}, true},
+        {"within a sentence", [](ZEdit& e) { e.SetSelection(1, 1, 0, 1, 2, 0, 2); }, true},
+        {"over two sentences", [](ZEdit& e) { e.SetSelection(1, 1, 0, 2, 1, 0, 2); }, false},
+        {"from one side to the other", [](ZEdit& e) { e.SetSelection(1, 1, 0, 1, 1, 1, 2); },
+         false},
+        {"whole sentences", [](ZEdit& e) { e.SelectSentences(1, 2); }, false},
+        {"a word highlight",
+         [](ZEdit& e) {
+             e.HighlightWords(1, WordSpans{1, 0, {{0, 1}}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(3));
+        SetClip("x", -1);
+        c.select(*edit);
+        EXPECT_EQ(edit->CanPaste(), c.can) << c.name;
+    }
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(edit->CanPaste());  // nothing to paste
 }
 
 TEST_F(ZEditKeys, CutThenUndo) {
