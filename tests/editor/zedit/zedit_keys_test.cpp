@@ -264,6 +264,31 @@ TEST_F(ZEditKeys, DeletingSplittingAndJoining) {
     }
 }
 
+TEST_F(ZEditKeys, CurrentMarkerFollowsSplitsAndJoins) {
+    // Sentence 3 of five carries the marker.
+    struct Case {
+        const char* name;
+        uint32_t caret;  // at position 2 for a split, 1 for a join
+        bool split;
+        uint32_t marker;
+    };
+    const Case cases[] = {
+        {"split before it", 1, true, 4},
+        {"split of it: changed, so no longer current", 3, true, 0},
+        {"split after it", 4, true, 3},
+        {"join before it", 2, false, 2},
+        {"it joined to the one before", 3, false, 2},
+        {"the next joined to it: changed", 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(5), 0x52FE);
+        edit->SetCurrentMarker(3);
+        edit->SetCaretPos(c.caret, c.split ? 2 : 1, 0);
+        EXPECT_GE(c.split ? edit->SplitSentence() : edit->JoinWithPrevious(), 0) << c.name;
+        EXPECT_EQ(edit->GetCurrentMarker(), c.marker) << c.name;
+    }
+}
+
 TEST_F(ZEditKeys, JoinLimit) {
     auto repeat = [](const char* c, int n) {
         std::string s;
