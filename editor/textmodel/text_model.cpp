@@ -1,5 +1,7 @@
 #include "editor/textmodel/text_model.h"
 
+#include <algorithm>
+
 #include "editor/sjis/sjis.h"
 
 #include "platform/status.h"
@@ -277,6 +279,19 @@ int TextModel::InsertBuffer(uint32_t k, int pos, const SentenceBuffer& buffer, i
     if (int r = Load(k, side); r < 0)
         return r;
     return Edited(k, side, editBuffer.Insert(pos, buffer));
+}
+
+int TextModel::CheckReplace(uint32_t k, int pos, int count, const SentenceBuffer& buffer,
+                            int side) const {
+    const int length = GetLength(k, side);
+    int removedChars = 0, removedBytes = 0;
+    if (pos >= 1 && pos <= length && count > 0) {
+        removedChars = std::min(count, length - pos + 1);
+        removedBytes = GetByteLength(k, pos, side) - GetByteLength(k, pos + removedChars, side);
+    }
+    if (length - removedChars + buffer.GetLength() > SB_MAX_CHARS)
+        return ST_ED_SIDE_TOO_LONG;
+    return CheckSideBytes(GetByteLength(k, 0, side) - removedBytes + buffer.GetByteLength(0));
 }
 
 int TextModel::AppendBuffer(uint32_t k, const SentenceBuffer& buffer, int side) {

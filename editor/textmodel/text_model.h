@@ -90,6 +90,11 @@ public:
     int SetSentenceText(uint32_t k, const SentenceBuffer& buffer, int side, int mark);
     int InsertBuffer(uint32_t k, int pos, const SentenceBuffer& buffer, int side, int saveUndo);
     int AppendBuffer(uint32_t k, const SentenceBuffer& buffer, int side);
+    // Whether `count` characters at `pos` can be replaced by `buffer`: 0, or
+    // ST_ED_SIDE_TOO_LONG when the side would pass its limit. Checked before
+    // a replacement deletes anything, so that one that cannot finish changes
+    // nothing.
+    int CheckReplace(uint32_t k, int pos, int count, const SentenceBuffer& buffer, int side) const;
     int SetAttr(uint32_t k, int pos, uint16_t word, int side);
     int SetAttrFlags(uint32_t k, int pos, uint16_t flags, int side);
     int SetUser(uint32_t k, int pos, uint16_t word, int side);

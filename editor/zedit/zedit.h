@@ -172,6 +172,9 @@ public:
     void SetCaretPos(uint32_t sentence, int position, int side);
     void GetCaretPos(uint32_t* sentenceOut, int* positionOut, int* sideOut) const;
     void RefreshSentence(uint32_t sentence, int position, int side);
+    // The caret after the position (clamped to the length), with no relayout:
+    // also under a redraw lock.
+    void PlaceCaretAfter(uint32_t sentence, int position, int side);
     void RefreshAndPlaceCaret(uint32_t sentence, int position, int selectLength, int side);
     void SetCurrentMarker(uint32_t sentence);
     uint32_t GetCurrentMarker() const { return marker_; }
@@ -220,7 +223,14 @@ public:
     // caret, forward or backward: its position, or 0.
     int FindInSentence(const char* pattern, int flags);
     int ReplaceSelection(const char* pattern, const char* replacement, int flags);
+    // Replaces the selection when it is the dialog's find string and finds
+    // the next match: 1 found, 0 none, a negative status when the
+    // replacement failed (nothing changed then).
     int ReplaceOne(int flags);
+    // ReplaceOne until nothing is left to replace; stops at a match that lies
+    // before the end of the text it has replaced, so it always ends. The
+    // result of the first round.
+    int ReplaceAll(int flags);
     void CloseFindDialog();
     int FindFlags() const { return findFlags_; }
 
@@ -345,6 +355,13 @@ private:
     int AddSplitText(ImportState& state, SentenceReader* reader, bool html);
     int AddHtmlUnit(ImportState& state, const std::string& unit, bool kept, int16_t gap,
                     uint16_t type, uint16_t flags);
+
+    // Says that the sentence takes no more characters (zedit_ops.cpp); the
+    // check before a replacement deletes anything, beeping and saying so when
+    // the replacement would not fit.
+    void SayNoRoom(uint32_t sentence);
+    int CheckReplaceFits(uint32_t sentence, int position, int count, const SentenceBuffer& buffer,
+                         int side);
 
     // Find dialog messages (zedit_find.cpp).
     void OnFindMessage(FINDREPLACE* fr);

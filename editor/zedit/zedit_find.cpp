@@ -89,12 +89,7 @@ void ZEdit::OnFindMessage(FINDREPLACE* fr) {
         result = ReplaceOne(flags);
     } else if ((fr->Flags & FR_REPLACEALL) != 0) {
         flags = kFindReplace | kFindForward | (flags & kFindCase);
-        result = ReplaceOne(flags);
-        if (result > 0) {
-            // Each replacement leaves the caret behind it, so this ends.
-            while (ReplaceOne(flags) > 0) {
-            }
-        }
+        result = ReplaceAll(flags);
     }
     if (result > 0)
         findFlags_ = flags;
@@ -213,6 +208,8 @@ int ZEdit::ReplaceSelection(const char* pattern, const char* replacement, int fl
     int count = std::abs(selection.anchor.pos - selection.end.pos);
     SentenceBuffer inserted(SB_WORK_MAX, model_->bufferFlags);
     inserted.SetString(replacement);
+    if (int r = CheckReplaceFits(sentence, first, count, inserted, side); r < 0)
+        return r;
     layout_->ResetState();
     int result = model_->DeleteRange(sentence, first, count, side);
     if (result >= 0)
@@ -222,14 +219,45 @@ int ZEdit::ReplaceSelection(const char* pattern, const char* replacement, int fl
         return result;
     }
     SetModified(sentence);
-    // The caret goes behind the replacement, so a search forward never finds
-    // the inserted text again.
+    // The caret goes behind the replacement, also under a redraw lock, so a
+    // search forward never finds the inserted text again.
+    PlaceCaretAfter(sentence, first - 1 + inserted.GetLength(), side);
     RefreshSentence(sentence, first - 1 + inserted.GetLength(), side);
     return 0;
 }
 
 int ZEdit::ReplaceOne(int flags) {
-    if (SelectionEquals(findText_, flags))
-        FindNext(flags | kFindReplace | kFindForward, findText_, replaceText_);
+    if (SelectionEquals(findText_, flags)) {
+        int replaced = FindNext(flags | kFindReplace | kFindForward, findText_, replaceText_);
+        if (replaced < 0)
+            return replaced;
+    }
     return FindNext((flags & ~kFindReplace) | kFindForward, findText_, replaceText_);
+}
+
+int ZEdit::ReplaceAll(int flags) {
+    SentenceBuffer replacement(SB_WORK_MAX, 0);
+    replacement.SetString(replaceText_);
+    // Where the text replaced so far ends: each match replaced must start at
+    // or after it, else the search has come back into its own replacements.
+    uint32_t doneSentence = 0;
+    int donePosition = 0;
+    int first = 0;
+    for (int round = 0;; ++round) {
+        LayoutSelection match;
+        if (SelectionEquals(findText_, flags) && GetSelection(&match) != SELECT_NONE) {
+            uint32_t sentence = match.anchor.sentence;
+            int start = std::min(match.anchor.pos, match.end.pos);
+            if (sentence < doneSentence || (sentence == doneSentence && start < donePosition))
+                break;
+            doneSentence = sentence;
+            donePosition = start + replacement.GetLength();
+        }
+        int result = ReplaceOne(flags);
+        if (round == 0)
+            first = result;
+        if (result <= 0)
+            break;
+    }
+    return first;
 }

@@ -22,7 +22,6 @@ constexpr UINT IDS_JOIN_TAGS_LOST = 40024;
 constexpr UINT IDS_JOIN_CANCELLED = 40025;
 constexpr UINT IDS_JOIN_TOO_LONG = 40026;
 constexpr UINT IDS_JOIN_FAILED = 40027;
-constexpr UINT IDS_CHAR_LIMIT = 40031;
 constexpr UINT IDS_ATTR_CHANGED = 40033;
 constexpr UINT IDS_UNDO_DONE = 40060;
 constexpr UINT IDS_DELETE_DONE = 40061;
@@ -417,7 +416,7 @@ void ZEdit::InsertTyped(uint16_t cell, bool control) {
     }
     CharInfo typed{0, cell, 0, 0};
     if (InsertChar(sentence, position - 1, typed, side) < 0) {
-        ShowWarningMessage(IDS_CHAR_LIMIT, static_cast<long>(sentence));
+        SayNoRoom(sentence);
         return;
     }
     if (control && cell == (' ' << 8)) {

@@ -5,6 +5,7 @@
 #include "app/messages/messages.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 
 namespace {
@@ -174,9 +175,14 @@ void ZEdit::ExtendSelectionFromClick(uint32_t sentence, int halfPosition, int si
 }
 
 void ZEdit::OnSetCursor() {
+    // The pointer's own point: WM_SETCURSOR comes before the move that
+    // carries it, also while hovering with no button down.
+    POINT at{};
+    ::GetCursorPos(&at);
+    ::ScreenToClient(m_hWnd, &at);
     uint32_t sentence;
     int half;
-    int area = HitTest(lastPoint_.x, lastPoint_.y, &sentence, &half);
+    int area = HitTest(at.x, at.y, &sentence, &half);
     int index = area == ZHIT_SOURCE || area == ZHIT_TRANSLATION ? 1
                 : area == ZHIT_NUMBER                           ? 2
                 : area == ZHIT_LOCK                             ? 3

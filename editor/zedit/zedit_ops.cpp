@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/messages/messages.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr uint16_t kPhraseBits = 0x0C00;
+constexpr UINT IDS_CHAR_LIMIT = 40031;
 
 }  // namespace
 
@@ -152,10 +154,26 @@ int ZEdit::InsertText(uint32_t sentence, int at, const SentenceBuffer& buffer, i
     return result;
 }
 
+void ZEdit::SayNoRoom(uint32_t sentence) {
+    ShowWarningMessage(IDS_CHAR_LIMIT, static_cast<long>(sentence));
+}
+
+int ZEdit::CheckReplaceFits(uint32_t sentence, int position, int count,
+                            const SentenceBuffer& buffer, int side) {
+    int result = model_->CheckReplace(sentence, position, count, buffer, side);
+    if (result < 0) {
+        MessageBeep(0);
+        SayNoRoom(sentence);
+    }
+    return result;
+}
+
 int ZEdit::ReplaceText(uint32_t sentence, int position, int count, const SentenceBuffer& buffer,
                        int side) {
     if (!model_)
         return -1;
+    if (int r = CheckReplaceFits(sentence, position, count, buffer, side); r < 0)
+        return r;
     int result = model_->DeleteRange(sentence, position, count, side);
     if (result < 0)
         return result;
@@ -384,12 +402,18 @@ void ZEdit::GetCaretPos(uint32_t* sentenceOut, int* positionOut, int* sideOut) c
     layout_->GetCaret(sentenceOut, positionOut, sideOut);
 }
 
-void ZEdit::RefreshSentence(uint32_t sentence, int position, int side) {
-    if (redrawLock_ > 0 || !layout_ || sentence == 0 || sentence > model_->GetCount())
+void ZEdit::PlaceCaretAfter(uint32_t sentence, int position, int side) {
+    if (!layout_ || sentence == 0 || sentence > model_->GetCount())
         return;
     int length = model_->GetLength(sentence, side);
     position = std::clamp(position, 0, length);
     layout_->SetCaret(sentence, std::min(2 * position + 2, 2 * length + 1), side);
+}
+
+void ZEdit::RefreshSentence(uint32_t sentence, int position, int side) {
+    if (redrawLock_ > 0 || !layout_ || sentence == 0 || sentence > model_->GetCount())
+        return;
+    PlaceCaretAfter(sentence, position, side);
     layout_->RefillFrom(sentence);
     EnsureCaretVisible();
     int from = 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "platform/win/desktop_state.h"
@@ -43,6 +44,41 @@ HCURSOR cursor_named(const std::string& name) {
 
 std::atomic<HCURSOR> g_cursor{nullptr};
 
+// The pointer's desktop point and the last button press; under the desktop
+// lock.
+POINT g_pointer{};
+struct Press {
+    HWND window = nullptr;
+    UINT message = 0;
+    POINT at{};
+    uint64_t time = 0;
+};
+Press g_press;
+
+bool is_press(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+}
+
+// The message a press to `target` is delivered as: its double click when it
+// follows the previous press closely enough in time and place. Lock held.
+UINT press_or_double_click(HWND target, UINT message, POINT at) {
+    const Window* w = find(target);
+    if (w == nullptr || (w->classStyle & CS_DBLCLKS) == 0) {
+        g_press = Press{};
+        return message;
+    }
+    const uint64_t now = now_ms();
+    const bool near = std::abs(at.x - g_press.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                      std::abs(at.y - g_press.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    if (g_press.window == target && g_press.message == message && near &&
+        now - g_press.time <= GetDoubleClickTime()) {
+        g_press = Press{};
+        return message + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    }
+    g_press = Press{target, message, at, now};
+    return message;
+}
+
 Caret& own_caret() {
     return own_queue()->caret;
 }
@@ -67,6 +103,10 @@ HWND DeliverMouse(UINT message, POINT at) {
         g_keys[VK_RBUTTON] = true;
     if (message == WM_RBUTTONUP)
         g_keys[VK_RBUTTON] = false;
+    {
+        std::lock_guard lock(desktop().mu);
+        g_pointer = at;
+    }
     HWND target = GetCapture();
     if (target == nullptr) {
         target = WindowFromPoint(at);
@@ -75,11 +115,27 @@ HWND DeliverMouse(UINT message, POINT at) {
         SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                     MAKELPARAM(HTCLIENT, static_cast<WORD>(message)));
     }
+    if (is_press(message)) {
+        std::lock_guard lock(desktop().mu);
+        message = press_or_double_click(target, message, at);
+    }
     POINT local = at;
     ScreenToClient(target, &local);
     SendMessage(target, message, mouse_keys(),
                 MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
     return target;
+}
+
+BOOL GetCursorPos(POINT* point) {
+    if (point == nullptr)
+        return FALSE;
+    std::lock_guard lock(desktop().mu);
+    *point = g_pointer;
+    return TRUE;
+}
+
+UINT GetDoubleClickTime() {
+    return 500;
 }
 
 HWND DeliverKey(UINT message, int vk) {

@@ -17,9 +17,18 @@ void SetKeyDown(int vk, bool down);
 // the capture, else to the window under the point (none: dropped). Before a
 // message to a window without capture, WM_SETCURSOR is sent to it (wParam
 // the window, lParam HTCLIENT and the message). The point is turned into the
-// target's client coordinates; the key flags come from the key state.
+// target's client coordinates; the key flags come from the key state. A
+// button press to a window whose class has CS_DBLCLKS becomes the button's
+// double click when the press before it was of the same button on the same
+// window, at most GetDoubleClickTime() milliseconds earlier on the layer's
+// clock and within the SM_CXDOUBLECLK by SM_CYDOUBLECLK rectangle centred on
+// it; the press after a double click is a plain one again.
 // Returns the target window.
 HWND DeliverMouse(UINT message, POINT at);
+// The desktop point of the last mouse message delivered.
+BOOL GetCursorPos(POINT* point);
+// The longest time between the two presses of a double click (500 ms).
+UINT GetDoubleClickTime();
 // WM_KEYDOWN or WM_KEYUP for the focus window, updating the key state.
 HWND DeliverKey(UINT message, int vk);
 // WM_CHAR of one byte for the focus window; a double-byte character comes as

@@ -121,6 +121,10 @@ constexpr int SM_CXVSCROLL = 2;
 constexpr int SM_CYHSCROLL = 3;
 constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
+// The rectangle around a first press that a second must fall in to make a
+// double click.
+constexpr int SM_CXDOUBLECLK = 36;
+constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);

@@ -40,6 +40,9 @@ int GetSystemMetrics(int index) {
         case SM_CXBORDER:
         case SM_CYBORDER:
             return 1;
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK:
+            return 4;
         default:
             return 0;
     }

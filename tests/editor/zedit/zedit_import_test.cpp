@@ -248,6 +248,25 @@ TEST_F(ZEditImport, WholeTextOfASide) {
     EXPECT_EQ(edit->GetTextLength(0), 0);
 }
 
+TEST_F(ZEditImport, TextExportLinesOfHeadingsAndListItems) {
+    struct Case {
+        uint16_t flags;  // of the middle sentence
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "Intro. Item End.\r\n"},
+        {SI_LIST_ITEM, "Intro.\t* Item\r\nEnd.\r\n"},
+        {SI_HEADING, "Intro.\r\n\r\nItem\r\n\r\nEnd.\r\n"},
+    };
+    for (const Case& c : cases) {
+        Make({{"Intro.", ""}, {"Item", ""}, {"End.", ""}});
+        edit->Model()->infoTable->Get(2)->flags = c.flags;
+        std::string path = (folder / "list.txt").string();
+        EXPECT_EQ(edit->ExportText(path.c_str(), 0, 1, 3), 0);
+        EXPECT_EQ(Read(path), c.expected) << c.flags;
+    }
+}
+
 TEST_F(ZEditImport, ExportsWithoutAWorkFile) {
     Make({{"a<b", "x"}, {"c&d", "y"}});
     edit->Model()->infoTable->Get(1)->type = 1;

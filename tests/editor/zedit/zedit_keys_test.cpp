@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/find_replace.h"
 #include "tests/editor/zedit/zedit_fixture.h"
@@ -45,6 +46,16 @@ protected:
         BOOL got = GetClipboardData(edit->ClipboardFormat(), &value);
         CloseClipboard();
         return got && value.size() == 2 ? static_cast<unsigned char>(value[0]) : -1;
+    }
+    void SetClip(const std::string& text, int value) {
+        OpenClipboard(nullptr);
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, text.c_str(), text.size() + 1);
+        if (value >= 0) {
+            const unsigned char word[2] = {static_cast<unsigned char>(value), 0};
+            SetClipboardData(edit->ClipboardFormat(), word, sizeof word);
+        }
+        CloseClipboard();
     }
     bool HasBox(const char* start) {
         for (const MessageBoxRequest& box : responder.boxes())
@@ -113,6 +124,64 @@ TEST_F(ZEditKeys, CaretMovesOverWrappedRows) {
         Key(c.key);
         EXPECT_EQ(CaretSentence(), c.toSentence) << c.sentence << ":" << c.half << " key " << c.key;
         EXPECT_EQ(Half(), c.toHalf) << c.sentence << ":" << c.half << " key " << c.key;
+    }
+}
+
+TEST_F(ZEditKeys, TabPagingHomeEndAndDelete) {
+    // Twelve sentences "sN" / "tN" in five rows, two rows each (text and the
+    // blank that ends a sentence): the first page shows sentences 1 to 3.
+    struct Case {
+        const char* name;
+        uint16_t style;
+        uint32_t top;  // the sentence shown first before the key
+        uint32_t sentence;
+        int half, side, key;
+        bool control;
+        uint32_t toSentence;
+        int toHalf, toSide;
+        uint32_t toTop;
+        int toLine;      // of the top row
+        uint32_t count;  // sentences afterwards
+    };
+    const uint16_t noTab = kPaneStyle & ~0x0004;
+    const Case cases[] = {
+        {"tab to the translation", kPaneStyle, 1, 2, 4, 0, VK_TAB, false, 2, 2, 1, 1, 1, 12},
+        {"tab back to the source", kPaneStyle, 1, 2, 3, 1, VK_TAB, false, 2, 2, 0, 1, 1, 12},
+        {"tab left to typing", noTab, 1, 2, 4, 0, VK_TAB, false, 2, 4, 0, 1, 1, 12},
+        {"page down: the last row's sentence on top", kPaneStyle, 1, 1, 2, 0, VK_NEXT, false, 1, 2,
+         0, 3, 1, 12},
+        {"page up: the top line at the bottom", kPaneStyle, 3, 3, 2, 0, VK_PRIOR, false, 3, 2, 0, 1,
+         1, 12},
+        {"page up at the start", kPaneStyle, 1, 1, 2, 0, VK_PRIOR, false, 1, 2, 0, 1, 1, 12},
+        {"page down at the end: its blank line on top", kPaneStyle, 12, 12, 2, 0, VK_NEXT, false,
+         12, 2, 0, 12, 2, 12},
+        {"home", kPaneStyle, 1, 2, 5, 1, VK_HOME, false, 2, 2, 1, 1, 1, 12},
+        {"control home: the first sentence, on top", kPaneStyle, 10, 11, 5, 0, VK_HOME, true, 1, 2,
+         0, 1, 1, 12},
+        {"end", kPaneStyle, 1, 2, 2, 0, VK_END, false, 2, 5, 0, 1, 1, 12},
+        {"control end: the last sentence, on the last row", kPaneStyle, 1, 2, 2, 1, VK_END, true,
+         12, 7, 1, 10, 1, 12},
+        {"delete at the end joins the next behind the caret", kPaneStyle, 1, 2, 5, 0, VK_DELETE,
+         false, 2, 8, 0, 1, 1, 11},
+        {"delete at the end of the last sentence", kPaneStyle, 10, 12, 7, 0, VK_DELETE, false, 12,
+         7, 0, 10, 1, 12},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(12), c.style);
+        edit->ScrollToSentence(c.top);
+        Caret(c.sentence, c.half, c.side);
+        SetKeyDown(VK_CONTROL, c.control);
+        Key(c.key);
+        SetKeyDown(VK_CONTROL, false);
+        uint32_t sentence;
+        int half, side;
+        edit->Layout()->GetCaretRaw(&sentence, &half, &side);
+        EXPECT_EQ(sentence, c.toSentence) << c.name;
+        EXPECT_EQ(half, c.toHalf) << c.name;
+        EXPECT_EQ(side, c.toSide) << c.name;
+        EXPECT_EQ(TopSentence(), c.toTop) << c.name;
+        EXPECT_EQ(edit->Layout()->RowLine(1), c.toLine) << c.name;
+        EXPECT_EQ(edit->GetSentenceCount(), c.count) << c.name;
     }
 }
 
@@ -192,6 +261,31 @@ TEST_F(ZEditKeys, DeletingSplittingAndJoining) {
         if (c.sources.back().empty())
             sources.push_back("");
         EXPECT_EQ(sources, c.sources) << c.name;
+    }
+}
+
+TEST_F(ZEditKeys, CurrentMarkerFollowsSplitsAndJoins) {
+    // Sentence 3 of five carries the marker.
+    struct Case {
+        const char* name;
+        uint32_t caret;  // at position 2 for a split, 1 for a join
+        bool split;
+        uint32_t marker;
+    };
+    const Case cases[] = {
+        {"split before it", 1, true, 4},
+        {"split of it: changed, so no longer current", 3, true, 0},
+        {"split after it", 4, true, 3},
+        {"join before it", 2, false, 2},
+        {"it joined to the one before", 3, false, 2},
+        {"the next joined to it: changed", 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(5), 0x52FE);
+        edit->SetCurrentMarker(3);
+        edit->SetCaretPos(c.caret, c.split ? 2 : 1, 0);
+        EXPECT_GE(c.split ? edit->SplitSentence() : edit->JoinWithPrevious(), 0) << c.name;
+        EXPECT_EQ(edit->GetCurrentMarker(), c.marker) << c.name;
     }
 }
 
@@ -283,6 +377,94 @@ TEST_F(ZEditKeys, AShortPrivateBlockIsIgnored) {
     EXPECT_EQ(Text(4), "x2");
 }
 
+TEST_F(ZEditKeys, WholeDocumentClipboardCommands) {
+    struct Case {
+        const char* name;
+        std::string clip;
+        int value;  // of the private format, -1 none
+        std::function<int(ZEdit&)> command;
+        int result;
+        Pairs after;
+        uint32_t top;
+    };
+    const Case cases[] = {
+        {"paste all appends lines",
+         "n1\r\nn2\r\n",
+         0,
+         [](ZEdit& e) { return e.PasteAll(0, 0); },
+         2,
+         {{"s1", "t1"}, {"s2", "t2"}, {"s3", "t3"}, {"n1", ""}, {"n2", ""}},
+         4},
+        {"paste all appends text as sentences",
+         "一つ目の文。二つ目の文。",
+         -1,
+         [](ZEdit& e) { return e.PasteAll(0, 0); },
+         2,
+         {{"s1", "t1"}, {"s2", "t2"}, {"s3", "t3"}, {"一つ目の文。", ""}, {"二つ目の文。", ""}},
+         4},
+        {"paste all replaces",
+         "n1\r\nv1\r\n",
+         2,
+         [](ZEdit& e) { return e.PasteAll(1, 0); },
+         1,
+         {{"n1", "v1"}},
+         1},
+        {"paste all of nothing but a line break", "\r\n", -1,
+         [](ZEdit& e) { return e.PasteAll(1, 0); }, -1, numbered(3), 1},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(3));
+        SetClip(c.clip, c.value);
+        EXPECT_EQ(c.command(*edit), c.result) << c.name;
+        Pairs after;
+        for (uint32_t k = 1; k <= edit->GetSentenceCount(); ++k)
+            after.emplace_back(Text(k, 0), Text(k, 1));
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(TopSentence(), c.top) << c.name;
+        EXPECT_EQ(edit->Model()->modified != 0, c.result > 0) << c.name;
+        int low = 0, high = 0;
+        edit->GetScrollRange(SB_VERT, &low, &high);
+        EXPECT_EQ(high, static_cast<int>(std::max<size_t>(c.after.size(), 2))) << c.name;
+    }
+    // Copying every translation leaves the selection as it was: none.
+    Make(numbered(3));
+    EXPECT_EQ(edit->CopyAllTranslations(), 1);
+    EXPECT_STREQ(ClipText().c_str(), "t1\r\nt2\r\nt3\r\n");
+    EXPECT_EQ(ClipValue(), 1);
+    EXPECT_EQ(edit->GetSelection(nullptr), SELECT_NONE);
+}
+
+TEST_F(ZEditKeys, CanPasteOnlyIntoOnePlace) {
+    struct Case {
+        const char* name;
+        std::function<void(ZEdit&)> select;
+        bool can;
+    };
+    const Case cases[] = {
+        {"no selection", [](ZEdit&) {}, true},
+        {"within a sentence", [](ZEdit& e) { e.SetSelection(1, 1, 0, 1, 2, 0, 2); }, true},
+        {"over two sentences", [](ZEdit& e) { e.SetSelection(1, 1, 0, 2, 1, 0, 2); }, false},
+        {"from one side to the other", [](ZEdit& e) { e.SetSelection(1, 1, 0, 1, 1, 1, 2); },
+         false},
+        {"whole sentences", [](ZEdit& e) { e.SelectSentences(1, 2); }, false},
+        {"a word highlight",
+         [](ZEdit& e) {
+             e.HighlightWords(1, WordSpans{1, 0, {{0, 1}}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(3));
+        SetClip("x", -1);
+        c.select(*edit);
+        EXPECT_EQ(edit->CanPaste(), c.can) << c.name;
+    }
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(edit->CanPaste());  // nothing to paste
+}
+
 TEST_F(ZEditKeys, CutThenUndo) {
     Make({{"abcdef", "x"}});
     edit->SetSelection(1, 2, 0, 1, 4, 0, 2);
@@ -333,12 +515,14 @@ TEST_F(ZEditKeys, ReplaceAllThroughTheDialogEnds) {
     struct Case {
         const char* find;
         const char* replace;
+        bool locked;  // under a redraw lock, as a caller replacing in bulk holds it
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a", "aa", {"aabaa", "caa"}},  // the replacement holds the pattern
-        {"A", "x", {"xbx", "cx"}},      // case folded
-        {"zz", "y", {"aba", "ca"}},
+        {"a", "aa", false, {"aabaa", "caa"}},  // the replacement holds the pattern
+        {"a", "aa", true, {"aabaa", "caa"}},  {"A", "x", false, {"xbx", "cx"}},  // case folded
+        {"ab", "", true, {"a", "ca"}},  // the text shrinks under the caret
+        {"zz", "y", false, {"aba", "ca"}},
     };
     for (const Case& c : cases) {
         Make({{"aba", ""}, {"ca", ""}});
@@ -348,11 +532,83 @@ TEST_F(ZEditKeys, ReplaceAllThroughTheDialogEnds) {
         FindReplaceSetText(dialog, c.find, c.replace);
         FindReplaceSetOptions(dialog, FR_DOWN);
         unsigned beeps = GetBeepCount();
+        if (c.locked)
+            edit->LockRedraw();
         FindReplacePress(dialog, FR_REPLACEALL);
-        EXPECT_EQ(Text(1), c.expected[0]) << c.find;
-        EXPECT_EQ(Text(2), c.expected[1]) << c.find;
+        if (c.locked)
+            edit->UnlockRedraw();
+        EXPECT_EQ(Text(1), c.expected[0]) << c.find << c.locked;
+        EXPECT_EQ(Text(2), c.expected[1]) << c.find << c.locked;
         EXPECT_EQ(GetBeepCount() > beeps, c.expected[0] == "aba") << c.find;
         edit->CloseFindDialog();
+    }
+}
+
+TEST_F(ZEditKeys, EachReplaceMovesOnUnderARedrawLock) {
+    Make({{"aaa", ""}});
+    edit->SetCaretPos(1, 1, 0);
+    HWND dialog = edit->ShowFindDialog(0);
+    FindReplaceSetText(dialog, "a", "aa");
+    FindReplaceSetOptions(dialog, FR_DOWN);
+    FindReplacePress(dialog, FR_FINDNEXT);  // selects the first "a"
+    edit->LockRedraw();
+    // Bounded: a replacement that leaves the caret in front of itself would
+    // find its own text for ever.
+    int rounds = 0;
+    while (rounds < 10 && edit->ReplaceOne(3) > 0)
+        ++rounds;
+    edit->UnlockRedraw();
+    EXPECT_EQ(rounds, 2);  // the third replaces the last "a" and finds no more
+    EXPECT_EQ(Text(1), "aaaaaa");
+    edit->CloseFindDialog();
+}
+
+TEST_F(ZEditKeys, ReplacementPastTheSentenceLimitChangesNothing) {
+    // 1009 bytes: each "a" replaced by ten characters adds nine.
+    const std::string sentence = "a" + std::string(1007, 'b') + "a";
+    const std::string ten = "0123456789";
+    struct Case {
+        const char* name;
+        std::function<int(ZEdit&)> replace;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"replace all: the first fits, the second does not",
+         [&](ZEdit& e) {
+             HWND dialog = e.ShowFindDialog(0);
+             FindReplaceSetText(dialog, "a", ten.c_str());
+             FindReplaceSetOptions(dialog, FR_DOWN);
+             FindReplacePress(dialog, FR_REPLACEALL);
+             e.CloseFindDialog();
+             return 0;
+         },
+         ten + std::string(1007, 'b') + "a"},
+        {"the selection replaced",
+         [&](ZEdit& e) {
+             e.SetSelection(1, 1, 0, 1, 1, 0, 2);
+             return e.FindNext(3, "a", (ten + ten).c_str());
+         },
+         sentence},
+        {"a run replaced",
+         [&](ZEdit& e) {
+             return e.ReplaceText(1, 1, 1, SentenceBuffer::FromString((ten + ten).c_str()), 0);
+         },
+         sentence},
+    };
+    for (const Case& c : cases) {
+        Make({{sentence, ""}});
+        edit->SetCaretPos(1, 1, 0);
+        size_t boxes = responder.boxes().size();
+        unsigned beeps = GetBeepCount();
+        int result = c.replace(*edit);
+        EXPECT_EQ(Text(1), c.expected) << c.name;
+        if (c.expected == sentence) {
+            EXPECT_EQ(result, ST_ED_SIDE_TOO_LONG) << c.name;
+        }
+        EXPECT_GT(GetBeepCount(), beeps) << c.name;
+        ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+        EXPECT_EQ(responder.boxes().back().text, "1 文目へはこれ以上文字が挿入できません。")
+            << c.name;
     }
 }
 

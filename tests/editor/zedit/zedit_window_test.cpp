@@ -296,6 +296,86 @@ TEST_F(ZEditWindow, CaretLivesWhileTheWindowHasTheFocus) {
     EXPECT_EQ(GetCaretInfo().owner, nullptr);
 }
 
+TEST_F(ZEditWindow, CaretShowCountStaysBetweenZeroAndOne) {
+    struct Case {
+        const char* name;
+        std::vector<int> calls;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"hidden three times, shown once", {0, 0, 0, 1}, true},
+        {"shown twice, hidden once", {1, 1, 0}, false},
+        {"reset, then shown", {-1, 1}, true},
+        {"reset, hidden, shown", {-1, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(2));
+        edit->SetFocus();
+        for (int on : c.calls)
+            edit->ShowCaret(on);
+        EXPECT_EQ(GetCaretInfo().visible, c.visible) << c.name;
+    }
+}
+
+TEST_F(ZEditWindow, TwoEditorsSwappingFocusKeepTheirCarets) {
+    Make(numbered(3));
+    edit->SetCaretPos(2, 2, 0);  // before "2" of "s2"
+    std::unique_ptr<CountingEdit> first = std::move(edit);
+    std::unique_ptr<CWnd> firstFrame = std::move(frame);
+    Make(numbered(3));
+    edit->SetCaretPos(1, 3, 1);  // after "t1"
+    struct Step {
+        CountingEdit* focus;
+        POINT caret;
+    };
+    const Step steps[] = {
+        {first.get(), POINT{kSourceLeft + 8, row_y(3)}},
+        {edit.get(), POINT{kTranslationLeft + 16, row_y(1)}},
+        {first.get(), POINT{kSourceLeft + 8, row_y(3)}},
+        {edit.get(), POINT{kTranslationLeft + 16, row_y(1)}},
+    };
+    for (const Step& s : steps) {
+        s.focus->SetFocus();
+        CaretInfo caret = GetCaretInfo();
+        EXPECT_EQ(caret.owner, s.focus->m_hWnd);
+        EXPECT_TRUE(caret.visible);
+        EXPECT_EQ(caret.pos, s.caret);
+    }
+    uint32_t sentence;
+    int position, side;
+    first->GetCaretPos(&sentence, &position, &side);
+    EXPECT_EQ((std::vector<int>{int(sentence), position, side}), (std::vector<int>{2, 2, 0}));
+    edit->GetCaretPos(&sentence, &position, &side);
+    EXPECT_EQ((std::vector<int>{int(sentence), position, side}), (std::vector<int>{1, 3, 1}));
+    first.reset();
+    firstFrame.reset();
+}
+
+TEST_F(ZEditWindow, ScrollToPositionMovesTheLeastNeeded) {
+    // Twelve sentences, two rows each; the view starts at sentence 5 and
+    // shows 5, 6 and the first line of 7.
+    struct Case {
+        const char* name;
+        uint32_t sentence;
+        int mode;
+        uint32_t top;
+    };
+    const Case cases[] = {
+        {"above: on the top row", 2, 0, 2},
+        {"below: on the last row", 10, 0, 8},
+        {"visible: no move", 6, 0, 5},
+        {"refill mode, not visible: from that sentence", 10, 1, 10},
+        {"refill mode, visible: no move", 7, 1, 5},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(12));
+        edit->ScrollToSentence(5);
+        edit->ScrollToPosition(c.sentence, 1, 0, c.mode);
+        EXPECT_EQ(TopSentence(), c.top) << c.name;
+        EXPECT_EQ(edit->Layout()->RowLine(1), 1) << c.name;
+    }
+}
+
 TEST_F(ZEditWindow, ClickPlacesTheCaretAndShiftClickSelects) {
     Make({{"abcdef", "xyz"}, {"ghij", "uv"}});
     Mouse(WM_LBUTTONDOWN, kSourceLeft + 17, 8);  // left half of character 3
@@ -344,6 +424,49 @@ TEST_F(ZEditWindow, NumberColumnClicks) {
     EXPECT_EQ(selection.anchor.sentence, 1u);
     EXPECT_EQ(selection.end.sentence, 3u);
     Mouse(WM_LBUTTONUP, 30, row_y(5) + 4);
+}
+
+TEST_F(ZEditWindow, DraggingNumbersOutsideTheWindowScrollsAndSelects) {
+    // The view starts at sentence 5 (rows: 5, its blank, 6, its blank, 7).
+    struct Tick {
+        uint32_t first, last;  // selected
+        uint32_t top;
+        int line;
+    };
+    struct Case {
+        const char* name;
+        int pressRow;
+        int y;  // where the pointer goes, outside the window
+        std::vector<Tick> ticks;
+    };
+    const Case cases[] = {
+        {"above: from the top row's sentence to the anchor",
+         3,
+         -10,
+         {{5, 6, 4, 2}, {4, 6, 4, 1}, {4, 6, 3, 2}}},
+        {"below: from the anchor to the last visible sentence",
+         1,
+         200,
+         {{5, 7, 5, 2}, {5, 7, 6, 1}, {5, 8, 6, 2}}},
+    };
+    for (const Case& c : cases) {
+        Make(numbered(12));
+        edit->ScrollToSentence(5);
+        Mouse(WM_LBUTTONDOWN, 30, row_y(c.pressRow) + 4);
+        Mouse(WM_MOUSEMOVE, 30, c.y);
+        for (const Tick& t : c.ticks) {
+            clock.Advance(100);
+            Pump();
+            uint32_t first = 0, last = 0;
+            EXPECT_EQ(edit->GetSelectedSentences(&first, &last), SELECT_NUMBERS) << c.name;
+            EXPECT_EQ(first, t.first) << c.name;
+            EXPECT_EQ(last, t.last) << c.name;
+            EXPECT_EQ(TopSentence(), t.top) << c.name;
+            EXPECT_EQ(edit->Layout()->RowLine(1), t.line) << c.name;
+        }
+        Mouse(WM_LBUTTONUP, 30, c.y);
+        EXPECT_EQ(edit->numberClicks.size(), 1u) << c.name;
+    }
 }
 
 TEST_F(ZEditWindow, LockToggledOnlyWhenReleasedOverThePressedMark) {
@@ -413,14 +536,12 @@ TEST_F(ZEditWindow, CursorFollowsTheAreaUnderThePointer) {
         int x;
         const char* cursor;
     };
-    const Case cases[] = {{5, "lockcursor"}, {30, "trancursor"}, {60, "ibeam"}, {150, "ibeam"}};
+    // Hovering alone, no button down: each move picks the cursor of the
+    // area it enters.
+    const Case cases[] = {
+        {60, "ibeam"}, {5, "lockcursor"}, {30, "trancursor"}, {150, "ibeam"}, {30, "trancursor"}};
     for (const Case& c : cases) {
-        // The cursor is chosen from the last pointer position.
         Mouse(WM_MOUSEMOVE, c.x, 8);
-        edit->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(c.x, 8));
-        edit->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.x, 8));
-        edit->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(edit->m_hWnd),
-                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_STREQ(GetCursorName(GetCursor()), c.cursor) << c.x;
     }
 }
@@ -434,6 +555,17 @@ TEST_F(ZEditWindow, DoubleClickDescribesTheCharacter) {
     Mouse(WM_LBUTTONDBLCLK, kSourceLeft + 60, 8);
     ASSERT_EQ(responder.boxes().size(), 2u);
     EXPECT_EQ(responder.boxes()[1].text.rfind("対応する文字はありません。", 0), 0u);
+    // Two presses in quick succession are a double click; slower ones not.
+    for (uint64_t gap : {500u, 501u}) {
+        size_t boxes = responder.boxes().size();
+        clock.Advance(1000);
+        Mouse(WM_LBUTTONDOWN, kSourceLeft + 9, 8);
+        Mouse(WM_LBUTTONUP, kSourceLeft + 9, 8);
+        clock.Advance(gap);
+        Mouse(WM_LBUTTONDOWN, kSourceLeft + 10, 9);
+        Mouse(WM_LBUTTONUP, kSourceLeft + 10, 9);
+        EXPECT_EQ(responder.boxes().size(), boxes + (gap <= 500 ? 1 : 0)) << gap;
+    }
 }
 
 }  // namespace

@@ -90,6 +90,55 @@ TEST_F(ServicesTest, MouseGoesToTheWindowUnderThePointOrTheCapture) {
     EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
+TEST_F(ServicesTest, QuickSecondPressIsADoubleClick) {
+    ManualClock clock;
+    Clock* previous = SetClock(&clock);
+    WNDCLASS wc{CS_DBLCLKS, proc, nullptr, "Clicks"};
+    RegisterClass(&wc);
+    // Client area from (100 + 150, 100 + 10).
+    HWND clicks = CreateWindowEx(0, "Clicks", "clicks", WS_CHILD | WS_VISIBLE, 150, 10, 100, 50,
+                                 top, 2, nullptr);
+    struct Case {
+        const char* name;
+        HWND window;
+        UINT second;
+        uint64_t later;
+        POINT at;  // the first press is at (260, 120)
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"same point at once", clicks, WM_LBUTTONDOWN, 0, {260, 120}, WM_LBUTTONDBLCLK},
+        {"at the time limit", clicks, WM_LBUTTONDOWN, 500, {260, 120}, WM_LBUTTONDBLCLK},
+        {"past the time limit", clicks, WM_LBUTTONDOWN, 501, {260, 120}, WM_LBUTTONDOWN},
+        {"at the rectangle's corner", clicks, WM_LBUTTONDOWN, 10, {262, 118}, WM_LBUTTONDBLCLK},
+        {"outside the rectangle", clicks, WM_LBUTTONDOWN, 10, {263, 120}, WM_LBUTTONDOWN},
+        {"the other button", clicks, WM_RBUTTONDOWN, 10, {260, 120}, WM_RBUTTONDOWN},
+        {"a class without double clicks", child, WM_LBUTTONDOWN, 10, {120, 115}, WM_LBUTTONDOWN},
+    };
+    for (const Case& c : cases) {
+        clock.Advance(10000);
+        POINT first = c.window == clicks ? POINT{260, 120} : POINT{120, 115};
+        DeliverMouse(WM_LBUTTONDOWN, first);
+        DeliverMouse(WM_LBUTTONUP, first);
+        clock.Advance(c.later);
+        g_got.clear();
+        EXPECT_EQ(DeliverMouse(c.second, c.at), c.window) << c.name;
+        ASSERT_FALSE(g_got.empty()) << c.name;
+        EXPECT_EQ(g_got.back().message, c.expected) << c.name;
+        DeliverMouse(c.second == WM_RBUTTONDOWN ? WM_RBUTTONUP : WM_LBUTTONUP, c.at);
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        EXPECT_EQ(pointer, c.at) << c.name;
+    }
+    // A third quick press starts over.
+    DeliverMouse(WM_LBUTTONDOWN, POINT{260, 120});
+    DeliverMouse(WM_LBUTTONDOWN, POINT{260, 120});
+    g_got.clear();
+    DeliverMouse(WM_LBUTTONDOWN, POINT{260, 120});
+    EXPECT_EQ(g_got.back().message, WM_LBUTTONDOWN);
+    SetClock(previous);
+}
+
 TEST_F(ServicesTest, ResourceCursorsAreOnePerName) {
     HCURSOR tran = LoadCursor(nullptr, "trancursor");
     EXPECT_EQ(LoadCursor(nullptr, "trancursor"), tran);
