@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engctl_fixture.h"
+#include "engine/stages/services.h"
 #include "platform/status.h"
 #include "server/engctl/engctl.h"
 
@@ -183,6 +184,32 @@ TEST_F(EngTranslate, TaggedPhrasePositionsInBothTexts) {
 TEST_F(EngTranslate, QuotedPassageIsTranslatedInsideTheSentence) {
     const std::string japanese = simple(ENG_KIND_SENTENCE, "He said \"open the door\" to me.");
     EXPECT_NE(japanese.find("ドア"), std::string::npos) << japanese;
+}
+
+// An engine clock that moves a millisecond each time it is read.
+int64_t g_ticks = 0;
+int64_t ticking() {
+    return ++g_ticks;
+}
+
+TEST_F(EngTranslate, TheTimeOutEndsALongTranslation) {
+    const char* const kLong =
+        "I saw the book on the table in the room of the house near the park by the river under "
+        "the bridge with the red roof.";
+    eng_set_clock(ticking);
+    eng_set_time_out(50);
+    int st = 0;
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, kLong, &st), kLong) << "the source stands";
+    EXPECT_EQ(st, ST_TIMEOUT);
+    // The deadline is the request's own: the next request starts afresh, and
+    // without a time-out nothing ends it.
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "This is a pen.", &st), "これは、ペンである。");
+    EXPECT_EQ(st, 0);
+    eng_set_time_out(0);
+    EXPECT_NE(simple(ENG_KIND_PLAIN, kLong, &st), kLong);
+    EXPECT_EQ(st, 0);
+    eng_set_time_out(ENG_TIME_OUT_DEFAULT);
+    eng_set_clock(nullptr);
 }
 
 TEST_F(EngTranslate, RefusesWithoutAText) {
