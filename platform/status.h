@@ -83,10 +83,12 @@ constexpr int ST_USER_DICT = -4011;
 constexpr int ST_LEARN_DICT = -4012;
 constexpr int ST_TERM_DICT = -4013;
 constexpr int ST_OLD_USER_DICT = -4015;
-constexpr int ST_RESERVED_MISSING = -4016;  // reserved entry missing
-constexpr int ST_RECORD_SHORT = -4017;      // record not read whole
-constexpr int ST_DICT_LIST_BASE = -4020;    // -4020 - n: the n-th dictionary of a list failed
-constexpr int ST_WORKER_START = -4040;      // the worker thread failed to start
+constexpr int ST_RESERVED_MISSING = -4016;    // reserved entry missing
+constexpr int ST_RECORD_SHORT = -4017;        // record not read whole
+constexpr int ST_DICT_LIST_BASE = -4020;      // -4020 - n: the n-th dictionary of a list failed
+constexpr int ST_WORKER_START = -4040;        // the worker thread failed to start
+constexpr int ST_FOREST_FULL = -4050;         // a unit's phrase forest outgrew its arrays
+constexpr int ST_TOO_MANY_POSITIONS = -4051;  // a unit of 256 or more word positions
 constexpr int st_dict_list_failed(int n) {
     return ST_DICT_LIST_BASE - n;
 }

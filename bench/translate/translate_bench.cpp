@@ -13,7 +13,7 @@
 // of the corpus a whole-sentence phrase entry made. A status on a sentence, or
 // with --isolate a crash or sanitizer report, is a fault: counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
-//                   [--no-terms]
+//                   [--outputs FILE] [--no-terms]
 //   translate_bench [--no-terms] --trace SENTENCE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
@@ -23,7 +23,11 @@
 // technical-term dictionary closed, as the command-line translator does with
 // the same option; --trace prints one sentence's
 // readings, cheapest phrase tree (in the notation of the grammar tests),
-// transfer tree and output.
+// transfer tree and output; --outputs FILE writes every output, one a line, for comparing two builds. After the figures it times long units
+// (chains of prepositional phrases, clauses joined by commas and "and" up to
+// 120 words, a patent claim as request kind 3, a list of about 1,200 bytes):
+// words, bytes, milliseconds (the best of three, or one
+// round above a second), status and analysis.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -344,25 +348,110 @@ int trace(const std::string& english) {
     return 0;
 }
 
+// The long units: the prepositional chain cut at 22 and 42 words and whole
+// (51), clauses up to 120 words, a claim and a list of about 1,200 bytes.
+struct LongUnit {
+    std::string name, english;
+    int kind = ENG_KIND_PLAIN;
+};
+
+std::string first_words(const std::string& text, int words) {
+    std::size_t at = 0;
+    for (int i = 0; i < words && at != std::string::npos; ++i)
+        at = text.find(' ', at + 1);
+    return at == std::string::npos ? text : text.substr(0, at) + ".";
+}
+
+std::vector<LongUnit> long_units() {
+    const std::string chain =
+        "I saw the book on the table in the room of the house near the park by the river under "
+        "the bridge with the red roof behind the school at the end of the street in the old town "
+        "beside the lake from the north across the valley over the hill.";
+    const char* const clauses[] = {"the man opened the door",
+                                   "the dog ran into the garden",
+                                   "the children played with a ball",
+                                   "my sister read a long letter from her friend",
+                                   "the teacher wrote the answers on the board",
+                                   "we waited for the last train"};
+    std::vector<LongUnit> units = {{"chain 22", first_words(chain, 22)},
+                                   {"chain 42", first_words(chain, 42)},
+                                   {"chain 51", chain}};
+    for (int target : {60, 80, 120}) {
+        std::string text;
+        int words = 0;
+        for (int i = 0; words < target; ++i) {
+            std::string clause = clauses[i % 6];
+            text += text.empty() ? "The" + clause.substr(3) : (i % 2 ? ", and " : ", ") + clause;
+            words += int(std::count(clause.begin(), clause.end(), ' ')) + 1 + (i % 2);
+        }
+        units.push_back({"clauses " + std::to_string(target), text + "."});
+    }
+    units.push_back(
+        {"claim",
+         "1. A cleaning device comprising: a housing having a front end and a rear end; a motor "
+         "disposed within the housing; a brush coupled to the motor and configured to rotate "
+         "about an axis parallel to the front end; a container removably attached to the rear "
+         "end of the housing for collecting debris lifted by the brush; a sensor mounted on the "
+         "front end of the housing for detecting an obstacle; and a controller electrically "
+         "connected to the motor and to the sensor, wherein the controller is configured to "
+         "reduce a speed of the motor when the sensor detects the obstacle.",
+         ENG_KIND_CLAIM});
+    std::string list = "We sell";
+    for (int i = 0; list.size() < 1200; ++i)
+        list += std::string(i ? "," : "") + " red apples, green pears, fresh bread, cold milk" +
+                (i % 2 ? "" : ", soft cheese");
+    units.push_back({"comma list", list + " and eggs."});
+    return units;
+}
+
+// Times each long unit; the slowest's milliseconds are the figure to hold
+// under 100.
+void print_long_units() {
+    std::printf("\n%-12s %6s %6s %9s %7s %s\n", "long unit", "words", "bytes", "ms", "status",
+                "analysed");
+    use_style(false);
+    double slowest = 0;
+    for (const LongUnit& u : long_units()) {
+        std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
+        double best = 1e9;
+        int status = 0;
+        for (int round = 0; round < 3 && (round == 0 || best < 1); ++round) {
+            double start = bench_now_seconds();
+            status = eng_translate_simple(u.kind, u.english.c_str(), int(out.size()), out.data(),
+                                          nullptr, nullptr);
+            best = std::min(best, bench_now_seconds() - start);
+        }
+        SentenceResult root{};
+        bool analysed = status == 0 && !prs_forest().fallback &&
+                        unit_result(unit_root(), &root) >= 0 &&
+                        root.sentenceCode != UNIT_FALLBACK_CODE;
+        long words = std::count(u.english.begin(), u.english.end(), ' ') + 1;
+        std::printf("%-12s %6ld %6zu %9.1f %7d %s\n", u.name.c_str(), words, u.english.size(),
+                    best * 1e3, status, analysed ? "yes" : "no");
+        slowest = std::max(slowest, best);
+    }
+    std::printf("%-12s %6s %6s %9.1f\n", "slowest", "", "", slowest * 1e3);
+}
+
 struct Options {
     long wordnet = -1, worst = 0, left = 0;
-    std::string show, trace;
+    std::string show, trace, outputs;
     bool isolate = false, terms = true;
 };
 
 bool parse_options(int argc, char** argv, Options& opt) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        bool valued =
-            a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" || a == "--trace";
+        bool valued = a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" ||
+                      a == "--trace" || a == "--outputs";
         if (a == "--isolate")
             opt.isolate = true;
         else if (a == "--no-terms")
             opt.terms = false;
         else if (!valued || i + 1 >= argc)
             return false;
-        else if (a == "--show" || a == "--trace")
-            (a == "--show" ? opt.show : opt.trace) = argv[++i];
+        else if (a == "--show" || a == "--trace" || a == "--outputs")
+            (a == "--show" ? opt.show : a == "--trace" ? opt.trace : opt.outputs) = argv[++i];
         else
             (a == "--wordnet" ? opt.wordnet
              : a == "--worst" ? opt.worst
@@ -376,10 +465,10 @@ bool parse_options(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) {
-        std::fprintf(
-            stderr,
-            "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-            "[--isolate] [--no-terms]\n       translate_bench [--no-terms] --trace SENTENCE\n");
+        std::fprintf(stderr,
+                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+                     "[--isolate] [--outputs FILE] [--no-terms]\n"
+                     "       translate_bench [--no-terms] --trace SENTENCE\n");
         return 2;
     }
     std::string root;
@@ -487,6 +576,12 @@ int main(int argc, char** argv) {
         for (long k = 0; k < opt.left && k < long(ranked.size()); ++k)
             std::printf("  %6ld %s\n", -ranked[k].first, ranked[k].second.c_str());
     }
+    if (!opt.outputs.empty()) {
+        std::ofstream out(opt.outputs, std::ios::binary);
+        for (const Outcome& o : outcomes)
+            out << utf8(o.output) << '\n';
+    }
+    print_long_units();
     eng_term();
     return faults ? 1 : 0;
 }

@@ -42,4 +42,7 @@ struct GenText {
 // Appends piece with the junction rules; a leading "より" is dropped when the
 // output already ends with one. The bytes of the piece written, or
 // ST_SENTENCE_TOO_LONG (nothing written) when the output cannot hold it.
-int gen_write(GenText& out, const char* piece, int noBlank);
+// The seam may take punctuation off the output's end (a comma before a
+// closing bracket): *kept, when given, becomes the bytes of the output before
+// the call that are still there.
+int gen_write(GenText& out, const char* piece, int noBlank, int* kept = nullptr);

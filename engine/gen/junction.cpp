@@ -196,7 +196,9 @@ int gen_bracket_spacing(char* output, int outputLength, int capacity, const char
     return result;
 }
 
-int gen_write(GenText& out, const char* piece, int noBlank) {
+int gen_write(GenText& out, const char* piece, int noBlank, int* kept) {
+    if (kept)
+        *kept = out.length;
     if (!piece)
         return 0;
     if (Tail(sv(out.text, size_t(out.length))).ends_with("より") &&
@@ -207,6 +209,9 @@ int gen_write(GenText& out, const char* piece, int noBlank) {
                                 noBlank);
     if (n < 0)
         return n;
+    const int written = int(std::strlen(piece)) - dropped;
     out.length = n;
-    return int(std::strlen(piece)) - dropped;
+    if (kept)
+        *kept = n - written - inserted;
+    return written;
 }

@@ -4,6 +4,7 @@
 // the buffer marks the sentence too long and the walk writes nothing more.
 #include "engine/gen/walk.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -113,14 +114,23 @@ private:
         return r_->spanCount++;
     }
 
-    // Writes a piece with its span: the span's index, -1 for none.
+    // Writes a piece with its span: the span's index, -1 for none. Spans
+    // over punctuation the seam took off the output's end are cut back to
+    // what is left, so that every span stays inside the output.
     int put(const char* piece, int word, int noBlank = 0) {
         if (!piece || !*piece || tooLong_)
             return -1;
-        int written = gen_write(out_, piece, noBlank);
+        const int before = out_.length;
+        int kept = before;
+        int written = gen_write(out_, piece, noBlank, &kept);
         if (written < 0) {
             tooLong_ = true;
             return -1;
+        }
+        for (int i = 0; kept < before && r_->spans && i < r_->spanCount; ++i) {
+            ResultSpan& sp = r_->spans[i];
+            sp.start = int16_t(std::min<int>(sp.start, kept));
+            sp.length = int16_t(std::min<int>(sp.length, kept - sp.start));
         }
         return add_span(out_.length - written, written, word);
     }

@@ -98,7 +98,14 @@ const PrsWork& prs_work();
 // while their weighted score stays under a threshold that tightens as results
 // are kept. At most n results are kept, ties at the worst kept score
 // included (never more than PRS_RESULT_MAX).
+//
+// The trees under the threshold grow exponentially with the number of
+// ambiguous attachments (a chain of 40 prepositional phrases has hundreds of
+// thousands), so the search completes at most PRS_TREE_MAX of them: the
+// cheapest-first walk meets the good parses early, and the search then ends
+// normally with what it kept.
 constexpr int PRS_RESULT_MAX = 10;
+constexpr int PRS_TREE_MAX = 200;
 constexpr int PRS_NO_SCORE = 9999;
 constexpr int PRS_REFUSED = -14;  // completion: the tree is refused, the search goes on
 

@@ -252,6 +252,8 @@ int backtrack() {
 
 int complete() {
     PrsSearch& s = g_search;
+    if (s.trees++ >= PRS_TREE_MAX)
+        return FINISHED;
     int r = g_completion ? g_completion(s.score) : prs_complete(s.score);
     if (r >= 0) {
         ++s.recorded;
@@ -296,7 +298,7 @@ int start() {
 int search() {
     PrsSearch& s = g_search;
     s.score = 0;
-    s.recorded = s.slotCount = s.nodeCount = s.agendaCount = 0;
+    s.recorded = s.trees = s.slotCount = s.nodeCount = s.agendaCount = 0;
     prs_results_reset(s);
     int st = start();
     while (st == 0) {

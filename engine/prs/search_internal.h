@@ -20,6 +20,7 @@ struct PrsSearch {
     int worst = PRS_NO_SCORE;  // the worst kept score
     int tuneA = 0, tuneB = 0;
     int recorded = 0;  // trees the completion recorded
+    int trees = 0;     // finished trees handed to the completion
     PrsResult kept[PRS_RESULT_MAX + 1];
     int keptCount = 0;
     int slotCount = 0, nodeCount = 0, agendaCount = 0;

@@ -17,7 +17,14 @@ int tag_engine_status(int code) {
     switch (code) {
         case -11:  // more than 2048 readings
             return ST_SENTENCE_TOO_LONG;
-        case -2:  // 256 or more positions, or readings out of start order
+        case -3:  // the phrase chart's nodes, links or children, or the forest, are full
+        case -4:
+        case -5:
+        case -10:
+            return ST_FOREST_FULL;
+        case -16:  // 256 or more positions
+            return ST_TOO_MANY_POSITIONS;
+        case -2:  // readings out of start order
         case -9:
             return ST_SYNTAX;
         default:  // full arrays, nesting too deep, and any other failure

@@ -1,5 +1,7 @@
 #include "engine/stages/services.h"
 
+#include <time.h>
+
 #include "platform/status.h"
 
 namespace {
@@ -26,6 +28,22 @@ void eng_set_unit_source(const EngUnitSource* source) {
     g.units = source;
 }
 
+void eng_set_clock(EngClock clock) {
+    g.clock = clock;
+}
+
+int64_t eng_clock_ms() {
+    if (g.clock)
+        return g.clock();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void eng_set_deadline(int64_t deadline) {
+    g.deadline = deadline;
+}
+
 int eng_check_stop() {
     switch (g.stopProbe ? g.stopProbe() : 0) {
         case 1:
@@ -33,7 +51,7 @@ int eng_check_stop() {
         case 2:
             return ST_STOPPED;
         default:
-            return 0;
+            return g.deadline != 0 && eng_clock_ms() >= g.deadline ? ST_TIMEOUT : 0;
     }
 }
 

@@ -48,6 +48,8 @@ constexpr uint32_t OPT_START = 0x7F;
 // A stop probe answers 1 when the request's time-out has passed, 2 when a stop
 // was asked for (and clears the request), else 0.
 using EngStopProbe = int (*)();
+// The engine clock: milliseconds on a monotonic scale.
+using EngClock = int64_t (*)();
 // The between-stage hook: called between the stages' steps with null, and by
 // the special-expression parser with its diagnostic texts.
 using EngDiagnosticHook = void (*)(const char* text);
@@ -74,6 +76,8 @@ struct EngineState {
     uint16_t ruleCostLimit = 20;
     uint16_t prefixCostLimit = 56;
     EngStopProbe stopProbe = nullptr;
+    EngClock clock = nullptr;  // null: the system's monotonic clock
+    int64_t deadline = 0;      // on the engine clock; 0: none
     EngDiagnosticHook diagnosticHook = nullptr;
     const EngUnitSource* units = nullptr;
 };
@@ -83,11 +87,16 @@ EngineState& eng_state();
 void eng_state_reset();
 
 void eng_set_stop_probe(EngStopProbe probe);
+void eng_set_clock(EngClock clock);  // null: the system's monotonic clock
+int64_t eng_clock_ms();
+// The request's deadline on the engine clock (0: none). Engine control sets
+// it from its time-out for each request and clears it afterwards.
+void eng_set_deadline(int64_t deadline);
 void eng_set_diagnostic_hook(EngDiagnosticHook hook);
 void eng_set_unit_source(const EngUnitSource* source);  // must outlive its use
 
 // 0, or the status the stages return for the probe's answer: -3000 time-out,
-// -3001 stopped.
+// -3001 stopped; -3000 too once the clock has reached the deadline.
 int eng_check_stop();
 // The between-stage hook with text (null between steps).
 void eng_between_steps(const char* text = nullptr);

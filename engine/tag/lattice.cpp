@@ -165,9 +165,10 @@ int tag_build_lattice(TagState& s) {
             ++s.pos[s.positionCount - 1].candidateCount;
             continue;
         }
-        if ((s.positionCount > 0 && t.start < s.pos[s.positionCount - 1].start) ||
-            s.positionCount == POSITION_MAX - 1)
+        if (s.positionCount > 0 && t.start < s.pos[s.positionCount - 1].start)
             return -2;
+        if (s.positionCount == POSITION_MAX - 1)
+            return -16;
         TagPosition& p = s.pos[s.positionCount++];
         p = TagPosition{uint16_t(i), 1, 0, 0, 0, uint8_t(t.flags & 0x0F), t.start, t.length};
     }

@@ -10,11 +10,13 @@
 #include "fuzz/engine_started.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
+#include "server/segment/segment.h"
 
 namespace {
 
-// Longer texts only take longer: the stages bound their own work.
-constexpr size_t kTextMax = 300;
+// Texts of any length the segmenter takes, and one byte more: the parser's
+// tree budget and the engine's limits bound each unit's work.
+constexpr size_t kTextMax = SEG_MAX_TEXT + 1;
 
 }  // namespace
 
@@ -56,6 +58,13 @@ std::vector<FuzzSeed> fuzz_seeds() {
         {3, 0, {}, "A device comprising a lever and a spring."},
         {1, 0, {1, 0, 1, 0, 10, 0, 20, 0}, "Click the Save button to keep the file."},
         {1, 0, {}, "It costs 300 yen on 12 May 2001 at 3:45 pm."},
+        {0, 0, {}, "cat]"},
+        {0,
+         0,
+         {},
+         "I saw the book on the table in the room of the house near the park by the river under "
+         "the bridge with the red roof behind the school at the end of the street in the old town "
+         "beside the lake from the north across the valley over the hill."},
     };
     std::vector<FuzzSeed> seeds;
     for (const Row& r : rows) {

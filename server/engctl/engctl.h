@@ -77,6 +77,14 @@ void eng_version_stamp(const char* text, char* out);
 int eng_set_mode(const char* mode);
 
 // --- Translation -------------------------------------------------------------
+// The server's time-out of one request (its default, 30 s), which engine
+// control turns into the engine's deadline (engine/stages/services.h) for
+// each translation; a stage that meets it ends with -3000 and the unit keeps
+// its source. 0 or less: no deadline. Kept across starts.
+constexpr int ENG_TIME_OUT_DEFAULT = 30000;
+void eng_set_time_out(int milliseconds);
+int eng_time_out();
+
 // The InfoBlock of the client's tagged phrases, and where their phrase
 // positions are written: ENG_INFO_BYTES bytes.
 constexpr int ENG_INFO_BYTES = 200;

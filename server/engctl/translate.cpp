@@ -19,12 +19,31 @@ struct Sentence {
     SegmentTable segments;
 };
 Sentence g_sentence;
+int g_timeOut = ENG_TIME_OUT_DEFAULT;
 
 bool has_translation() {
     return unit_root() >= 0;
 }
 
+// Translates the root unit of the current sentence under the request's
+// deadline.
+int translate_root(int maxAlternatives) {
+    eng_set_deadline(g_timeOut > 0 ? eng_clock_ms() + g_timeOut : 0);
+    int st = unit_translate(unit_root(), maxAlternatives, g_sentence.copy.c_str(),
+                            g_sentence.segments.seg, g_sentence.segments.count);
+    eng_set_deadline(0);
+    return st;
+}
+
 }  // namespace
+
+void eng_set_time_out(int milliseconds) {
+    g_timeOut = milliseconds;
+}
+
+int eng_time_out() {
+    return g_timeOut;
+}
 
 void eng_forget_sentence() {
     g_sentence.copy.clear();
@@ -52,8 +71,7 @@ int eng_translate_text(const char* text, int kind, int maxAlternatives, unsigned
         return st;
     EngineState& state = eng_state();
     state.claimText = kind == ENG_KIND_CLAIM;
-    st = unit_translate(unit_root(), maxAlternatives, g_sentence.copy.c_str(),
-                        g_sentence.segments.seg, g_sentence.segments.count);
+    st = translate_root(maxAlternatives);
     state.claimText = false;
     return st;
 }
@@ -102,8 +120,7 @@ int eng_retranslate() {
     // from 0, where the root's offset would misplace them, so the choices
     // steer the look-up only of a sentence without child units.
     eqv_set_current_unit(u->childCount == 0 ? u->start : -1);
-    int st = unit_translate(root, 1, g_sentence.copy.c_str(), g_sentence.segments.seg,
-                            g_sentence.segments.count);
+    int st = translate_root(1);
     eqv_set_current_unit(-1);
     return st < 0 ? st : 0;
 }

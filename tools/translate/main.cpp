@@ -57,6 +57,10 @@ const char* status_message(int status) {
             return "the translation is too long";
         case ST_BAD_PARTIAL_RANGE:
             return "a nested passage crosses another";
+        case ST_FOREST_FULL:
+            return "the sentence is too long or too ambiguous for the phrase arrays";
+        case ST_TOO_MANY_POSITIONS:
+            return "the sentence has 256 or more words";
         default:
             return "the engine reported a failure";
     }

@@ -138,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"0", "", 0, 4, "ゼロ"}, RenderCase{"1000", "", 0, 4, "千"},
         RenderCase{"100000000", "", 0, 4, "一億"}, RenderCase{"20", "", 0, 4, "二十"},
         RenderCase{"1", "25", 0, 4, "一．二五"}, RenderCase{"0", "12345", 0, 4, "〇．一二三四五"},
+        // A one before 十, 百 and 千 is not written; before 万 and 億 it is.
+        RenderCase{"10", "", 0, 4, "十"}, RenderCase{"11", "", 0, 4, "十一"},
+        RenderCase{"19", "", 0, 4, "十九"}, RenderCase{"100", "", 0, 4, "百"},
+        RenderCase{"110", "", 0, 4, "百十"}, RenderCase{"101", "", 0, 4, "百一"},
+        RenderCase{"199", "", 0, 4, "百九十九"}, RenderCase{"1001", "", 0, 4, "千一"},
+        RenderCase{"1111", "", 0, 4, "千百十一"}, RenderCase{"1999", "", 0, 4, "千九百九十九"},
+        RenderCase{"9999", "", 0, 4, "九千九百九十九"}, RenderCase{"10000", "", 0, 4, "一万"},
+        RenderCase{"10001", "", 0, 4, "一万一"}, RenderCase{"10010", "", 0, 4, "一万十"},
+        RenderCase{"110000", "", 0, 4, "十一万"}, RenderCase{"11000000", "", 0, 4, "千百万"},
+        RenderCase{"99999999", "", 0, 4, "九千九百九十九万九千九百九十九"},
+        RenderCase{"100000001", "", 0, 4, "一億一"}, RenderCase{"100010000", "", 0, 4, "一億一万"},
+        RenderCase{"1000000000000", "", 0, 4, "一兆"},
         // Large units.
         RenderCase{"12000", "", 0, 5, "1万2000"}, RenderCase{"10000", "", 0, 5, "1万"},
         RenderCase{"10000002", "", 0, 5, "1000万2"}, RenderCase{"12000", "", 0, 6, "１万２０００"},

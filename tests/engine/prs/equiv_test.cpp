@@ -234,6 +234,25 @@ TEST_F(EquivTest, PluralReadingPrefersLettersLAndAvoidsN) {
         EXPECT_EQ(equivalent(noun), c.equivalent);
         EXPECT_EQ(score, c.score);
     }
+    // Each letter's own cost: 2 for a sense the candidates allow, -2 for l
+    // and 16 for n in the plural, nothing in the singular.
+    struct Cost {
+        const char* name;
+        const char* line;
+        int score;
+    };
+    const Cost costs[] = {{"noup", " noun:::MATERIAL: {ガラス}", 18},
+                          {"noup", " noul:::OBJECT: {眼鏡}", 0},
+                          {"noup", " nous:::OBJECT: {コップ}", 2},
+                          {"nous", " noun:::MATERIAL: {ガラス}", 2}};
+    for (const Cost& c : costs) {
+        SCOPED_TRACE(std::string(c.name) + c.line);
+        reset();
+        int noun = node(node(-1, kClause), kObject, reading("glass", c.name, {c.line}));
+        int score = 99;
+        ASSERT_EQ(choose(noun, &score), 0);
+        EXPECT_EQ(score, c.score);
+    }
     // Singular-only senses fall behind the others in the plural.
     reset();
     int noun = node(node(-1, kClause), kObject,

@@ -38,6 +38,7 @@ name fff N 0x00
 name ggg N 0x00
 name hhh N 0x00
 name iii N 0x00
+name jjj N 0x00
 family 4.1 aaa:0
 family 4.2 bbb:0
 family 4.3 ccc:0
@@ -47,13 +48,15 @@ family 4.6 fff:0
 family 4.7 ggg:0
 family 4.8 hhh:0
 family 4.9 iii:0
+family 4.10 jjj:0
 )";
 
 // XX: one word read three ways, dearer by rule cost (search scores 0, 1, 5).
 // YY hangs a word under an optional element that is left empty; ZZ leaves a
 // gap that nothing above accepts; SC over ggg and WW leaves a gap next to a
 // verb group that is not its parent's first child; SC over iii and GG
-// expands GG in place (a group) instead of making it a verb group node.
+// expands GG in place (a group) instead of making it a verb group node. SC
+// over jjj and six XX has 3^6 trees.
 const char kGrammar[] = R"(
 stamp 26/12/14 19:00:00
 rule TP agree=3
@@ -70,6 +73,14 @@ rule SC agree=3 root=-
 rule SC agree=3 root=-
   [iii] w=4 tpl=-:21
   GG attr=128 w=4 tpl=-:16
+rule SC agree=3 root=0
+  [jjj] w=4
+  XX w=4
+  XX w=4
+  XX w=4
+  XX w=4
+  XX w=4
+  XX w=4
 rule GG agree=3 root=-
   [aaa] w=4 tpl=-:30
   [hhh] w=4 tpl=-:16
@@ -184,6 +195,29 @@ TEST_F(SearchTest, AStopKeepsTheParsesRecordedSoFar) {
     g_script.calls = 2;
     eng_set_stop_probe(stopAfterTwoParses);
     EXPECT_EQ(parseBuilt(10), -3001);
+}
+
+int refuseEvery(int) {
+    ++g_script.calls;
+    return PRS_REFUSED;
+}
+
+TEST_F(SearchTest, CompletesAtMostTheTreeBudget) {
+    // 729 trees under the threshold, none kept: the search ends after the
+    // budget with no parse.
+    g_script = Script{};
+    prs_set_completion(refuseEvery);
+    const char* const kSix =
+        "j/jjj w/aaa|bbb|ccc w/aaa|bbb|ccc w/aaa|bbb|ccc w/aaa|bbb|ccc "
+        "w/aaa|bbb|ccc w/aaa|bbb|ccc";
+    EXPECT_EQ(parse(kSix, 1), ST_SYNTAX);
+    EXPECT_EQ(g_script.calls, PRS_TREE_MAX);
+    EXPECT_EQ(prs_last_code(), 0);
+    // Trees that are kept tighten the threshold long before the budget.
+    g_script = Script{std::vector<int>(PRS_TREE_MAX, 9), {}};
+    prs_set_completion(scripted);
+    EXPECT_EQ(parse(kSix, 1), 10);
+    EXPECT_LT(g_script.calls, PRS_TREE_MAX);
 }
 
 TEST_F(SearchTest, KeptRecordsMoveUpWhenTheScratchRunsOut) {

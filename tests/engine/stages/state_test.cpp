@@ -52,6 +52,33 @@ TEST(EngineState, StopProbeAnswersBecomeStatuses) {
     eng_state_reset();
 }
 
+int64_t g_now = 0;
+int64_t now() {
+    return g_now;
+}
+
+TEST(EngineState, TheDeadlineTimesOutOnTheEngineClock) {
+    eng_state_reset();
+    eng_set_clock(now);
+    g_now = 1000;
+    EXPECT_EQ(eng_clock_ms(), 1000);
+    eng_set_deadline(1500);
+    const std::pair<int64_t, int> rows[] = {{1499, 0}, {1500, ST_TIMEOUT}, {9000, ST_TIMEOUT}};
+    for (auto [time, status] : rows) {
+        g_now = time;
+        EXPECT_EQ(eng_check_stop(), status) << time;
+    }
+    // The probe's stop still wins; no deadline, no time-out.
+    eng_set_stop_probe(probe);
+    g_probeAnswer = 2;
+    EXPECT_EQ(eng_check_stop(), ST_STOPPED);
+    g_probeAnswer = 0;
+    eng_set_deadline(0);
+    EXPECT_EQ(eng_check_stop(), 0);
+    eng_state_reset();
+    EXPECT_GT(eng_clock_ms(), 0) << "the system clock after the reset";
+}
+
 TEST(EngineState, HookReceivesDiagnosticTexts) {
     eng_state_reset();
     g_texts.clear();

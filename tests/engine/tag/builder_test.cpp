@@ -203,7 +203,7 @@ TEST_F(BuilderTest, PositionAndReadingLimits) {
     EXPECT_EQ(run(tagUnit(words + "pen/nous"), 6), 0);
     EXPECT_TRUE(prs_forest().fallback);
     EXPECT_EQ(prs_forest().topCost, 127 * (4 + 50) + 2 + 50);
-    EXPECT_EQ(run(tagUnit(words + "a/ar4 pen/nous"), 6), ST_SYNTAX);
+    EXPECT_EQ(run(tagUnit(words + "a/ar4 pen/nous"), 6), ST_TOO_MANY_POSITIONS);
 
     std::string readings = "pen/nous";
     for (int i = 1; i < 2049; ++i)
@@ -214,7 +214,7 @@ TEST_F(BuilderTest, PositionAndReadingLimits) {
     EXPECT_EQ(run(unordered, 6), ST_SYNTAX);
 }
 
-TEST_F(BuilderTest, ChartLimitsGiveNoMemory) {
+TEST_F(BuilderTest, ChartLimitsGiveTheFullForestStatus) {
     // The unit needs 7 links and 13 children (both clauses, with and without
     // the period, are built).
     const char* unit = "this/pn1s is/bevs a/ar4 pen/nous ./prd";
@@ -223,9 +223,9 @@ TEST_F(BuilderTest, ChartLimitsGiveNoMemory) {
     };
     const Case cases[] = {
         {100, 7, 13, 0},
-        {100, 6, 13, ST_NO_MEMORY},
-        {100, 7, 12, ST_NO_MEMORY},
-        {6, 100, 100, ST_NO_MEMORY},
+        {100, 6, 13, ST_FOREST_FULL},
+        {100, 7, 12, ST_FOREST_FULL},
+        {6, 100, 100, ST_FOREST_FULL},
     };
     for (const Case& c : cases) {
         tag_set_chart_limits(c.nodes, c.links, c.children);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engctl_fixture.h"
+#include "engine/stages/services.h"
 #include "platform/status.h"
 #include "server/engctl/engctl.h"
 
@@ -156,6 +157,32 @@ TEST_F(EngTranslate, StateImageRestoresTheSentence) {
     EXPECT_EQ(eng_get_trn_txt(sizeof out, out), ST_NOT_TRANSLATED);
 }
 
+// Every span of the result lies inside the output, and the state image the
+// engine writes is one it reads back.
+TEST_F(EngTranslate, AStrayClosingBracketKeepsItsSpansInsideTheOutput) {
+    for (const char* text : {"cat]", "I]", "The cat sleeps.]", "(cat]"}) {
+        SCOPED_TRACE(text);
+        int st = -1;
+        const std::string out = simple(ENG_KIND_PLAIN, text, &st);
+        ASSERT_EQ(st, 0);
+        const char* source = nullptr;
+        const char* translation = nullptr;
+        std::vector<UnitWordSpan> sources(UNIT_WORD_SPAN_MAX), targets(UNIT_WORD_SPAN_MAX);
+        const int words = eng_source_text(&source, &translation, sources.data(), targets.data());
+        ASSERT_GT(words, 0);
+        for (int i = 0; i < words; ++i) {
+            EXPECT_LE(targets[size_t(i)].start + targets[size_t(i)].length, int(out.size()))
+                << "word " << i << " of " << out;
+            EXPECT_LE(sources[size_t(i)].start + sources[size_t(i)].length, int(strlen(text)));
+        }
+        std::vector<unsigned char> state(65536);
+        unsigned char info[ENG_INFO_BYTES] = {}, info2[ENG_INFO_BYTES] = {};
+        const int length = eng_get_info(state.data(), int(state.size()), info, info2);
+        ASSERT_GT(length, 0);
+        EXPECT_EQ(eng_set_info(text, out.c_str(), state.data(), length, info, info2), 0);
+    }
+}
+
 TEST_F(EngTranslate, TaggedPhrasePositionsInBothTexts) {
     // One client phrase, code 1, over "a pen" (bytes 8 to 12).
     unsigned char info[ENG_INFO_BYTES] = {1, 0, 1, 0, 8, 0, 12, 0};
@@ -186,6 +213,72 @@ TEST_F(EngTranslate, TaggedPhrasePositionsInBothTexts) {
 TEST_F(EngTranslate, QuotedPassageIsTranslatedInsideTheSentence) {
     const std::string japanese = simple(ENG_KIND_SENTENCE, "He said \"open the door\" to me.");
     EXPECT_NE(japanese.find("ドア"), std::string::npos) << japanese;
+}
+
+// An engine clock that moves a millisecond each time it is read.
+int64_t g_ticks = 0;
+int64_t ticking() {
+    return ++g_ticks;
+}
+
+TEST_F(EngTranslate, TheTimeOutEndsALongTranslation) {
+    const char* const kLong =
+        "I saw the book on the table in the room of the house near the park by the river under "
+        "the bridge with the red roof.";
+    eng_set_clock(ticking);
+    eng_set_time_out(50);
+    int st = 0;
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, kLong, &st), kLong) << "the source stands";
+    EXPECT_EQ(st, ST_TIMEOUT);
+    // The deadline is the request's own: the next request starts afresh, and
+    // without a time-out nothing ends it.
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "This is a pen.", &st), "これは、ペンである。");
+    EXPECT_EQ(st, 0);
+    eng_set_time_out(0);
+    EXPECT_NE(simple(ENG_KIND_PLAIN, kLong, &st), kLong);
+    EXPECT_EQ(st, 0);
+    eng_set_time_out(ENG_TIME_OUT_DEFAULT);
+    eng_set_clock(nullptr);
+}
+
+// A list of n nouns after "We bought", and n clauses joined by commas and
+// "and" (about 5 words each).
+std::string noun_list(int n) {
+    const char* const nouns[] = {"apples", "pears", "bread", "milk", "cheese", "eggs"};
+    std::string text = "We bought";
+    for (int i = 0; i < n; ++i)
+        text += std::string(i ? ", " : " ") + nouns[i % 6];
+    return text + " and fish.";
+}
+std::string clauses(int n) {
+    const char* const clause[] = {"the man opened the door", "the dog ran into the garden",
+                                  "my sister read a long letter from her friend"};
+    std::string text = "Then";
+    for (int i = 0; i < n; ++i)
+        text += std::string(i == 0 ? " " : i % 2 ? ", and " : ", ") + clause[i % 3];
+    return text + ".";
+}
+
+TEST_F(EngTranslate, AUnitBeyondTheEngineLimitsReportsTheLimit) {
+    struct Row {
+        std::string text;
+        int status;
+    } rows[] = {
+        {noun_list(120), 0},                      // 245 positions
+        {noun_list(130), ST_TOO_MANY_POSITIONS},  // 265 positions, 950 bytes
+        {clauses(12), 0},                         // 77 words
+        {clauses(24), ST_FOREST_FULL},            // 159 words
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        int st = -1;
+        const std::string out = simple(ENG_KIND_PLAIN, r.text.c_str(), &st);
+        EXPECT_EQ(st, r.status);
+        if (r.status != 0)
+            EXPECT_EQ(out, r.text) << "the source stands";
+        else
+            EXPECT_EQ(out.find("We bought"), std::string::npos) << out;
+    }
 }
 
 TEST_F(EngTranslate, RefusesWithoutAText) {
