@@ -134,11 +134,11 @@ std::string verbGloss(std::string g) {
     return g;
 }
 
-// The equivalents of a headword for a word class: the first gloss of each
-// fitting sense, then the other glosses of the first; the entry whose
-// reading is the word's comes first.
-std::vector<std::string> equivalents(const JeLexicon& lex, const std::string& key,
-                                     const std::string& reading, JeKind kind) {
+}  // namespace
+
+// The entry whose reading is the word's comes first.
+std::vector<std::string> je_equivalents(const JeLexicon& lex, const std::string& key,
+                                        const std::string& reading, JeKind kind) {
     std::vector<JeLexLine> entries = lex.Find(key);
     // Names are a name's equivalents, and another word's only when the
     // lexicon has nothing else for it.
@@ -177,6 +177,8 @@ std::vector<std::string> equivalents(const JeLexicon& lex, const std::string& ke
     return out;
 }
 
+namespace {
+
 // An unknown word's English: its known pieces, longest first, else its
 // reading in Hepburn spelling.
 std::string unknownWord(const JeLexicon& lex, const std::string& surface,
@@ -191,7 +193,7 @@ std::string unknownWord(const JeLexicon& lex, const std::string& surface,
             std::string piece = surface.substr(i, end - i);
             if (text_fit(piece, piece.size()) != piece.size())
                 continue;
-            auto eq = equivalents(lex, piece, "", JeKind::Noun);
+            auto eq = je_equivalents(lex, piece, "", JeKind::Noun);
             if (!eq.empty()) {
                 best = end - i;
                 gloss = eq[0];
@@ -346,11 +348,11 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
             break;
     }
     std::string key = u.base;
-    u.equivs = equivalents(lex, key, u.kind == JeKind::Verb ? "" : reading, u.kind);
+    u.equivs = je_equivalents(lex, key, u.kind == JeKind::Verb ? "" : reading, u.kind);
     if (u.equivs.empty() && u.kind == JeKind::Verb) {
         std::string plain = plainOfPotential(key);
         if (!plain.empty()) {
-            u.equivs = equivalents(lex, plain, "", JeKind::Verb);
+            u.equivs = je_equivalents(lex, plain, "", JeKind::Verb);
             if (!u.equivs.empty()) {
                 u.base = plain;
                 u.counter = "可能";  // the rules read it as "can"
@@ -358,7 +360,7 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
         }
     }
     if (u.equivs.empty() && u.surface != u.base)
-        u.equivs = equivalents(lex, u.surface, reading, u.kind);
+        u.equivs = je_equivalents(lex, u.surface, reading, u.kind);
     if (u.equivs.empty()) {
         std::string w = unknownWord(lex, u.base, u.kind == JeKind::Verb ? "" : reading);
         if (!w.empty())
@@ -401,6 +403,39 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
             return stem + rest;
     }
     return {};
+}
+
+namespace {
+
+const std::pair<const char*, JeKind> kPosNames[] = {{"名詞", JeKind::Noun},
+                                                    {"動詞", JeKind::Verb},
+                                                    {"形容詞", JeKind::Adj},
+                                                    {"形容動詞", JeKind::AdjNa},
+                                                    {"副詞", JeKind::Adverb}};
+
+}  // namespace
+
+std::vector<std::string> je_parts_of_speech(const JeLexicon& lex, const std::string& key) {
+    std::vector<std::string> out;
+    for (const auto& e : lex.Find(key)) {
+        if (e.source == 'N')
+            continue;
+        for (const auto& s : e.senses)
+            for (const auto& [name, kind] : kPosNames)
+                if (senseFits(kind, s.pos) &&
+                    (kind != JeKind::Noun || s.pos.empty() || s.pos[0] == 'n') &&
+                    (kind != JeKind::AdjNa || s.pos.find("adj-na") != std::string::npos) &&
+                    std::find(out.begin(), out.end(), name) == out.end())
+                    out.push_back(name);
+    }
+    return out;
+}
+
+JeKind je_kind_of_name(const std::string& name) {
+    for (const auto& [n, kind] : kPosNames)
+        if (name == n)
+            return kind;
+    return JeKind::Other;
 }
 
 std::string je_romaji(const std::string& kana) {

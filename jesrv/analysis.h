@@ -61,6 +61,15 @@ public:
 // The units of an analysed sentence.
 std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon& lex,
                              const JeLearned* learned);
+// The equivalents of a headword (with its reading in katakana, or empty) as
+// a word of a class: the first gloss of each fitting sense, then the other
+// glosses of the first; at most eight.
+std::vector<std::string> je_equivalents(const JeLexicon& lex, const std::string& key,
+                                        const std::string& reading, JeKind kind);
+// The parts of speech the lexicon gives a headword, as the names shown to
+// the user (名詞, 動詞, 形容詞, 形容動詞, 副詞), and the class of a name.
+std::vector<std::string> je_parts_of_speech(const JeLexicon& lex, const std::string& key);
+JeKind je_kind_of_name(const std::string& name);
 // The English verb of a verbal noun's gloss (connection: connect; cooking:
 // cook), checked against the lexicon's English verbs; empty when none.
 std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex);

@@ -77,3 +77,50 @@ int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSente
     Regenerate(out);
     return ST_OK;
 }
+
+int JeTranslator::SetWord(JeSentence& s, int handle, int index) {
+    if (!s.IsWord(handle) || index < 0 || index >= static_cast<int>(s.units[handle].equivs.size()))
+        return ST_BAD_ARG;
+    JeUnit& u = s.units[handle];
+    u.chosen = index;
+    if (learning_.enabled) {
+        int st = learning_.Learn(u.base, u.equivs[index]);
+        if (st != ST_OK)
+            return st;
+    }
+    Regenerate(s);
+    return ST_OK;
+}
+
+int JeTranslator::PartsOfSpeech(const JeSentence& s, int handle,
+                                std::vector<std::string>& out) const {
+    out.clear();
+    if (!s.IsWord(handle))
+        return ST_BAD_ARG;
+    const JeUnit& u = s.units[handle];
+    out.push_back(u.posName);
+    for (auto& name : je_parts_of_speech(lex_, u.base))
+        if (name != u.posName)
+            out.push_back(name);
+    return ST_OK;
+}
+
+int JeTranslator::SetPartOfSpeech(JeSentence& s, int handle, int index) {
+    std::vector<std::string> names;
+    int st = PartsOfSpeech(s, handle, names);
+    if (st != ST_OK || index < 0 || index >= static_cast<int>(names.size()))
+        return ST_BAD_ARG;
+    JeUnit& u = s.units[handle];
+    JeKind kind = je_kind_of_name(names[index]);
+    if (index == 0 || kind == JeKind::Other)
+        return ST_OK;
+    std::vector<std::string> equivs = je_equivalents(lex_, u.base, "", kind);
+    if (equivs.empty())
+        return ST_BAD_ARG;
+    u.kind = kind;
+    u.posName = names[index];
+    u.equivs = std::move(equivs);
+    u.chosen = 0;
+    Regenerate(s);
+    return ST_OK;
+}

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jesrv/learning.h"
 #include "jesrv/lexicon.h"
@@ -30,6 +31,18 @@ public:
     // the source is analysed again and the saved choices applied. ST_OK, or
     // ST_BAD_DATA_HEADER for a state that does not fit the source.
     int Restore(std::string_view sjis, std::string_view state, JeSentence& out) const;
+
+    // Word-level changes of a translated sentence, by word handle
+    // (JeSentence::WordAt). Each gives ST_OK, or ST_BAD_ARG for a handle
+    // that is no word or an index out of range.
+    // Chooses equivalent `index`, learns it when learning is on, and speaks
+    // the sentence again.
+    int SetWord(JeSentence& s, int handle, int index);
+    // The parts of speech a word can be read as, its present one first.
+    int PartsOfSpeech(const JeSentence& s, int handle, std::vector<std::string>& out) const;
+    // Reads the word as part of speech `index` of that list: its
+    // equivalents are that class's, and the sentence is spoken again.
+    int SetPartOfSpeech(JeSentence& s, int handle, int index);
 
     JeLearning& Learning() { return learning_; }
     const JeLexicon& Lexicon() const { return lex_; }
