@@ -331,6 +331,7 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
     }
     const std::string& first = entries[0].senses[0].pos;
     u.adverbial = hasTag(first, "adv") || hasTag(first, "n-adv");
+    u.attributive = hasTag(first, "adj-no");
 }
 
 void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) {
@@ -361,6 +362,10 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
     }
     if (u.equivs.empty() && u.surface != u.base)
         u.equivs = je_equivalents(lex, u.surface, reading, u.kind);
+    // an honorific prefix MeCab kept in the word (お待ち)
+    for (const char* prefix : {"お", "ご", "御"})
+        if (u.equivs.empty() && key.starts_with(prefix) && key.size() > 2)
+            u.equivs = je_equivalents(lex, key.substr(2), "", u.kind);
     if (u.equivs.empty()) {
         std::string w = unknownWord(lex, u.base, u.kind == JeKind::Verb ? "" : reading);
         if (!w.empty())

@@ -155,9 +155,13 @@ void parseLine(std::string_view l, char source, std::vector<JeLexLine>& out) {
     std::erase_if(e.senses, [](const JeSense& s) { return s.glosses.empty(); });
     if (e.senses.empty())
         return;
-    if (usuallyKana && e.reading != e.key) {
+    // Found under its reading too: first when it is usually written in kana,
+    // else after the words written so (source R).
+    if (e.reading != e.key && (usuallyKana || source == 'E')) {
         JeLexLine kana = e;
         kana.key = e.reading;
+        if (!usuallyKana)
+            kana.source = 'R';
         out.push_back(std::move(kana));
     }
     out.push_back(std::move(e));
@@ -170,7 +174,9 @@ std::string_view keyOf(std::string_view line) {
 int rank(const JeLexLine& e) {
     if (e.source == 'E')
         return e.common ? 0 : 1;
-    return e.source == 'C' ? 2 : 3;
+    if (e.source == 'R')
+        return e.common ? 2 : 4;
+    return e.source == 'C' ? 3 : 5;
 }
 
 }  // namespace

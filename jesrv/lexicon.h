@@ -4,9 +4,10 @@
 //
 // jedict.txt, Shift-JIS, one entry a line, lines sorted by their key's bytes:
 //   key TAB reading TAB flags TAB sense [TAB sense ...]
-// key is the headword as written (a kana entry and a kanji entry usually
-// written in kana are also found under the reading); flags are the source
-// (E EDICT, C computing terms, N names) and P for a common word; a sense is
+// key is the headword as written (a kanji entry is also found under its
+// reading: first when it is usually written in kana, else after the words
+// written so); flags are the source (E EDICT, C computing terms, N names, R
+// an EDICT entry under its reading) and P for a common word; a sense is
 // "pos,pos|gloss/gloss", its part-of-speech tags and its English glosses.
 // jeforms.txt, ASCII: "v base past participle", "n base plural" and
 // "b verb" (every English verb), tab separated.
@@ -44,8 +45,9 @@ public:
     int Load(const std::string& dir);
     // Takes the lexicon text and the forms text as they stand (tests).
     void Assign(std::string dict, std::string_view forms);
-    // Every entry under a key, common entries of EDICT first, then its other
-    // entries, the computing terms and the names.
+    // Every entry under a key: common entries of EDICT first, then its other
+    // entries, common entries under their reading, the computing terms,
+    // other entries under their reading, the names.
     std::vector<JeLexLine> Find(std::string_view key) const;
     bool Has(std::string_view key) const;
 

@@ -135,7 +135,8 @@ struct Pred {
     bool past = false, neg = false, prog = false, passive = false, can = false, want = false,
          lets = false, request = false, probable = false, question = false, must = false,
          intend = false, tryTo = false, perfect = false, become = false, too = false, easy = false,
-         cont = false, seems = false;
+         cont = false, seems = false, polite = false, future = false;
+    std::string verb;  // an English verb the rules give in place of the word's gloss
     enum Link {
         Final,
         Te,
@@ -197,6 +198,18 @@ const char* whWord(const std::string& base) {
     return nullptr;
 }
 
+// Adverbs of time and aspect whose English the clause decides: still
+// becomes yet under a negation, already makes a past perfect.
+const char* aspectAdverb(const std::string& base) {
+    static const char* const words[][2] = {
+        {"まだ", "still"},        {"もう", "already"},  {"よく", "well"}, {"また", "again"},
+        {"ちょっと", "a little"}, {"少し", "a little"}, {"すぐ", "soon"}};
+    for (const auto& w : words)
+        if (base == w[0])
+            return w[1];
+    return nullptr;
+}
+
 bool isTimeUnit(const JeUnit& x) {
     return x.temporal || x.counter == "時" || x.counter == "日" || x.counter == "月" ||
            x.counter == "年" || x.base.ends_with("曜日");
@@ -209,6 +222,7 @@ void Reader::readAux(Pred& p) {
         if (x.kind == JeKind::Aux) {
             const std::string& ct = x.last.conjType;
             if (b == "ます") {
+                p.polite = true;
                 if (x.surface == "ましょ")
                     p.lets = true;
             } else if (ct == "特殊・タ") {
@@ -420,7 +434,9 @@ std::vector<Phrase> Reader::Read() {
                 continue;
             case JeKind::Adverb: {
                 ph.type = Phrase::ADV;
-                add(ph.text, x.English(), static_cast<int>(i));
+                add(ph.text,
+                    x.chosen == 0 && aspectAdverb(x.base) ? aspectAdverb(x.base) : x.English(),
+                    static_cast<int>(i));
                 ++i;
                 if (at(JeKind::Particle) && in(u[i].surface, {"に", "と"}))
                     ++i;
@@ -737,6 +753,18 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
     }
     if (n.time && p == "より")
         prep = "than";
+    // English verbs that take as their object what Japanese marks with に
+    std::string english = pred.unit >= 0 ? eng(pred.unit) : "";
+    english = english.substr(0, english.find(' '));
+    if ((p == "に" || p == "には") &&
+        in(english,
+           {"attend", "answer", "meet", "enter", "win", "infect", "visit", "approach", "resemble",
+            "oppose", "join", "ride", "reach", "call", "marry", "obey", "face", "catch", "board"}))
+        prep.clear();
+    // place adverbs need no preposition: here, there
+    if (n.words.size() == 1 &&
+        in(head, {"here", "there", "home", "abroad", "overseas", "everywhere"}))
+        prep.clear();
     add(out, prep);
     append(out, np(n, true, true));
     return out;
@@ -750,7 +778,9 @@ void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& pe
     std::string verb, tail;
     int vu = p.unit;
     if (p.kind == Pred::Verb) {
-        std::string g = verbOverride.empty() ? eng(p.unit) : verbOverride;
+        std::string g = !p.verb.empty()        ? p.verb
+                        : verbOverride.empty() ? eng(p.unit)
+                                               : verbOverride;
         std::size_t sp = g.find(' ');
         verb = g.substr(0, sp);
         tail = sp == std::string::npos ? "" : g.substr(sp + 1);
@@ -812,7 +842,7 @@ void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& pe
         modal = p.past ? "could" : "can";
     else if (p.must)
         modal = "must";
-    else if (p.probable)
+    else if (p.probable || p.future)
         modal = "will";
     bool imperative = p.request || p.negRequest;
     if (p.lets) {
@@ -948,6 +978,50 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     if (p.kind == Pred::Verb && (headBase == "ある" || headBase == "いる") && subject &&
         subject == subj && !q.prog)
         existential = true;
+
+    // Aspect from the adverbs: まだ under a negation is "not yet" with the
+    // perfect; もう with the past is the perfect with "already".
+    std::vector<Phrase> advCopies;
+    for (const Phrase* a : advs)
+        advCopies.push_back(*a);
+    advs.clear();
+    for (auto& a : advCopies) {
+        if (a.text.empty())
+            continue;
+        std::string& t = a.text[0].text;
+        if (t == "still" && q.neg) {
+            t = "yet";
+            if (q.prog) {
+                q.prog = false;
+                q.perfect = true;
+            }
+        } else if (t == "already" && q.past && q.kind == Pred::Verb) {
+            q.past = false;
+            q.perfect = true;
+        }
+        advs.push_back(&a);
+    }
+    // The plain present of an action is a future when a time to come is named,
+    // or when the speaker says what he will do (送ります); habits stay present.
+    bool futureTime = false, habit = false;
+    for (const Phrase* a : times) {
+        std::string t = a->np.words.empty() ? "" : eng(a->np.words.back());
+        futureTime = futureTime || t.starts_with("next") || t == "tomorrow" || t == "later";
+        habit = habit || t.starts_with("every");
+    }
+    for (const Phrase* a : advs)
+        habit = habit || (!a->text.empty() &&
+                          in(a->text[0].text, {"always", "often", "usually", "sometimes"}));
+    std::string verbWord = q.kind == Pred::Verb && q.unit >= 0 ? eng(q.unit) : "";
+    verbWord = verbWord.substr(0, verbWord.find(' '));
+    bool stative =
+        in(verbWord, {"be", "have", "think", "know", "understand", "need", "like", "want", "live",
+                      "exist", "hope", "seem", "belong", "contain", "consist"}) ||
+        in(headBase, {"ある", "いる"});
+    if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want &&
+        !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
+        c.pred.link == Pred::Final && (futureTime || (!topic && !subj && q.polite)))
+        q.future = true;
 
     Segs subjSegs;
     std::string person = "3";
@@ -1193,7 +1267,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 Phrase mod;
                 mod.type = Phrase::MOD;
                 add(mod.text, units[x.np.words[0]].English(), x.np.words[0]);
-                flat[k + 1].np.plural = true;
+                flat[k + 1].np.plural = flat[k + 1].np.plural || units[x.np.words[0]].adverbial;
                 pendingMods.push_back(std::move(mod));
                 continue;
             }

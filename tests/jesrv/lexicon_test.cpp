@@ -16,7 +16,9 @@ TEST(JeLexicon, ReadsSensesTagsAndNotes) {
     auto e = parse(
         "行く [いく] /(v5k-s,vi) (1) to go/to move (in a direction)/(aux-v) (2) to "
         "continue/(P)/\n");
-    ASSERT_EQ(e.size(), 1u);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].key, "いく");  // the entry under its reading comes first
+    e.erase(e.begin());
     EXPECT_EQ(e[0].key, "行く");
     EXPECT_EQ(e[0].reading, "いく");
     EXPECT_TRUE(e[0].common);
@@ -25,7 +27,7 @@ TEST(JeLexicon, ReadsSensesTagsAndNotes) {
     EXPECT_EQ(e[0].senses[0].glosses, (std::vector<std::string>{"to go", "to move"}));
     EXPECT_EQ(e[0].senses[1].pos, "aux-v");
     // a note inside a gloss goes, the gloss stays
-    auto park = parse("公園 [こうえん] /(n) (public) park/(P)/\n");
+    auto park = parse("公園 /(n) (public) park/(P)/\n");
     ASSERT_EQ(park.size(), 1u);
     EXPECT_EQ(park[0].senses[0].glosses[0], "park");
 }
@@ -33,27 +35,36 @@ TEST(JeLexicon, ReadsSensesTagsAndNotes) {
 TEST(JeLexicon, LeavesOutArchaicSlangAndExplanations) {
     EXPECT_TRUE(parse("古語 [こご] /(n) (arch) archaic word/\n").empty());
     auto e = parse(
-        "行く [いく] /(v5k-s,vi) (1) to go/(v5k-s,vi) (2) (sl) to get high/(v5k-s,vi) (3) (ksb:) "
+        "行く /(v5k-s,vi) (1) to go/(v5k-s,vi) (2) (sl) to get high/(v5k-s,vi) (3) (ksb:) "
         "to walk/\n");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].senses.size(), 1u);
     EXPECT_TRUE(parse("を /(prt) (1) indicates direct object .../\n").empty());
 }
 
-TEST(JeLexicon, UsuallyKanaEntriesAreFoundUnderTheReading) {
-    auto e = parse("有る [ある] /(v5r-i,vi) (uk) to be/to exist/(P)/\n");
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0].key, "ある");
-    EXPECT_EQ(e[1].key, "有る");
+TEST(JeLexicon, EntriesAreFoundUnderTheirReadingKanaWordsFirst) {
+    std::vector<JeLexLine> lines = parse("有る [ある] /(v5r-i,vi) (uk) to be/to exist/(P)/\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].key, "ある");
+    EXPECT_EQ(lines[0].source, 'E');
+    EXPECT_EQ(lines[1].key, "有る");
+    je_lex_parse_edict("橋 [はし] /(n) bridge/(P)/\nはし /(n) kana word/\n", 'E', lines);
+    JeLexicon lex;
+    lex.Assign(je_lex_write(lines), "");
+    auto found = lex.Find("はし");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].senses[0].glosses[0], "kana word");
+    EXPECT_EQ(found[1].source, 'R');
+    EXPECT_EQ(found[1].senses[0].glosses[0], "bridge");
 }
 
 TEST(JeLexicon, TrailByteBracketsAreNotDelimiters) {
     // ー (0x81 0x5B) and 余 (0x97 0x5D) hold '[' and ']' as trail bytes
     auto e = parse("コーヒー /(n) coffee/(P)/\n余り [あまり] /(adv) not very/(P)/\n");
-    ASSERT_EQ(e.size(), 2u);
+    ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].key, "コーヒー");
-    EXPECT_EQ(e[1].key, "余り");
-    EXPECT_EQ(e[1].reading, "あまり");
+    EXPECT_EQ(e[2].key, "余り");
+    EXPECT_EQ(e[2].reading, "あまり");
 }
 
 TEST(JeLexicon, FindsEveryEntryOfAKeyCommonFirstNamesLast) {
