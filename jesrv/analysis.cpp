@@ -311,7 +311,7 @@ std::string plainOfPotential(const std::string& base) {
 }
 
 bool isVerbalNoun(const JeUnit& u) {
-    return u.last.pos1 == "サ変接続";
+    return u.last.pos1 == "サ変接続" || u.last.pos2 == "サ変接続";
 }
 
 bool isSuru(const JeToken& t) {
@@ -364,8 +364,10 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
         u.equivs = je_equivalents(lex, u.surface, reading, u.kind);
     // an honorific prefix MeCab kept in the word (お待ち)
     for (const char* prefix : {"お", "ご", "御"})
-        if (u.equivs.empty() && key.starts_with(prefix) && key.size() > 2)
+        if (u.equivs.empty() && key.starts_with(prefix) && key.size() > 2) {
             u.equivs = je_equivalents(lex, key.substr(2), "", u.kind);
+            u.honorific = !u.equivs.empty();
+        }
     if (u.equivs.empty()) {
         std::string w = unknownWord(lex, u.base, u.kind == JeKind::Verb ? "" : reading);
         if (!w.empty())
@@ -550,6 +552,7 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
             u.start = t.start;
             u.length += t.length;
             u.surface = t.surface + u.surface;
+            u.honorific = true;
             out.push_back(std::move(u));
             i += 2;
             continue;
@@ -581,9 +584,17 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
         ++i;
     }
     // A verbal noun before する (接続する) is the verb; する its auxiliary.
-    for (std::size_t k = 0; k + 1 < out.size(); ++k)
+    // A noun MeCab does not mark verbal (クリック) is one when its gloss
+    // gives a verb.
+    for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+        if (out[k].kind == JeKind::Noun && out[k].verbal.empty() && isSuru(out[k + 1].first))
+            for (const auto& g : out[k].equivs)
+                if (std::string v = je_verb_of_noun(g, lex); !v.empty())
+                    out[k].verbal.push_back(v);
         if (out[k].kind == JeKind::Noun && !out[k].verbal.empty() &&
-            (isSuru(out[k + 1].first) || out[k + 1].base == "できる")) {
+            (isSuru(out[k + 1].first) || out[k + 1].base == "できる" ||
+             (out[k].honorific &&
+              (out[k + 1].base == "くださる" || out[k + 1].base == "下さる")))) {
             if (out[k + 1].base == "できる")
                 out[k].counter = "可能";
             out[k].kind = JeKind::Verb;
@@ -592,5 +603,6 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
             out[k + 1].kind = JeKind::Aux;
             out[k + 1].equivs.clear();
         }
+    }
     return out;
 }

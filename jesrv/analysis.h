@@ -43,6 +43,7 @@ struct JeUnit {
     bool transitive = false;          // a verb the lexicon marks transitive
     bool temporal = false;            // a noun of time (昨日, 毎朝)
     bool adverbial = false;           // a noun also used as an adverb (一緒, 多く)
+    bool honorific = false;           // written with the honorific お or ご: the hearer's
     bool attributive = false;         // a noun that modifies with の as an adjective (次: next)
     std::string posName;              // the part of speech shown to the user
     long number = -1;                 // Number: the value

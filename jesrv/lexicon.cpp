@@ -343,14 +343,34 @@ std::string je_english_ing(const std::string& w) {
     return doublesFinal(w) ? w + w.back() + "ing" : w + "ing";
 }
 
+namespace {
+
+// Verbs whose past and participle are the verb itself; WordNet's exception
+// list leaves them out.
+bool unchangedInThePast(const std::string& verb) {
+    static const char* const verbs[] = {"read",      "put",   "cut",    "set",    "let",  "hit",
+                                        "shut",      "cost",  "hurt",   "spread", "quit", "upset",
+                                        "broadcast", "input", "output", "burst",  "cast", "bet"};
+    for (const char* v : verbs)
+        if (verb == v)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::string JeLexicon::Past(const std::string& verb) const {
     auto it = verbs_.find(verb);
-    return it != verbs_.end() ? it->second.first : je_english_ed(verb);
+    return it != verbs_.end()         ? it->second.first
+           : unchangedInThePast(verb) ? verb
+                                      : je_english_ed(verb);
 }
 
 std::string JeLexicon::Participle(const std::string& verb) const {
     auto it = verbs_.find(verb);
-    return it != verbs_.end() ? it->second.second : je_english_ed(verb);
+    return it != verbs_.end()         ? it->second.second
+           : unchangedInThePast(verb) ? verb
+                                      : je_english_ed(verb);
 }
 
 std::string JeLexicon::Plural(const std::string& noun) const {

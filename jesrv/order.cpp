@@ -40,6 +40,11 @@ std::string ordinal(long n) {
 }
 
 std::string adverbOf(const std::string& adj) {
+    static const char* const same[][2] = {{"fast", "fast"}, {"early", "early"}, {"hard", "hard"},
+                                          {"late", "late"}, {"good", "well"},   {"long", "long"}};
+    for (const auto& w : same)
+        if (adj == w[0])
+            return w[1];
     if (adj.empty() || adj.find(' ') != std::string::npos || adj.ends_with("ly"))
         return adj;
     if (adj.ends_with("ic"))
@@ -135,7 +140,7 @@ struct Pred {
     bool past = false, neg = false, prog = false, passive = false, can = false, want = false,
          lets = false, request = false, probable = false, question = false, must = false,
          intend = false, tryTo = false, perfect = false, become = false, too = false, easy = false,
-         cont = false, seems = false, polite = false, future = false;
+         cont = false, seems = false, polite = false, future = false, command = false;
     std::string verb;  // an English verb the rules give in place of the word's gloss
     enum Link {
         Final,
@@ -185,6 +190,13 @@ struct Reader {
     bool readNp(Phrase& ph);
     std::vector<Phrase> Read();
 };
+
+// English verbs whose object Japanese marks with に (会う: meet).
+bool takesNiObject(const std::string& verb) {
+    return in(verb, {"attend", "answer", "meet", "enter", "win", "infect", "visit", "approach",
+                     "resemble", "oppose", "join", "ride", "reach", "call", "marry", "obey", "face",
+                     "catch", "board"});
+}
 
 // Question words and their English.
 const char* whWord(const std::string& base) {
@@ -506,12 +518,26 @@ std::vector<Phrase> Reader::Read() {
             ++i;
             continue;
         }
+        // では or じゃ before ある or ない is the copula denied: 医者ではない
+        bool deniedCopula = false;
+        if (i + 1 < u.size() && u[i].kind == JeKind::Particle &&
+            (u[i].surface == "じゃ" || (u[i].surface == "で" && u[i + 1].surface == "は"))) {
+            std::size_t verb = u[i].surface == "じゃ" ? i + 1 : i + 2;
+            if (verb < u.size() && in(u[verb].base, {"ある", "ない"})) {
+                deniedCopula = true;
+                i = verb;
+            }
+        }
         // A copula makes the noun phrase a predicate.
-        if (i < u.size() && isCopula(u[i]) && u[i].surface != "な") {
+        if (deniedCopula || (i < u.size() && isCopula(u[i]) && u[i].surface != "な")) {
             Phrase pr;
             pr.type = Phrase::PRED;
             pr.pred.kind = Pred::Copula;
             pr.pred.complement = ph.np;
+            if (deniedCopula) {
+                pr.pred.neg = u[i].base == "ない";
+                ++i;
+            }
             readAux(pr.pred);
             out.push_back(std::move(pr));
             continue;
@@ -676,7 +702,9 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     bool bare = n.pronoun || n.name || n.time || n.wh || head.empty() || massNoun(last) ||
                 !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
-        add(out, "my");
+        add(out, u[n.words[0]].honorific ? "your" : "my");
+    else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner && !n.time)
+        add(out, "your");
     if (out.empty() && !bare && !(n.generic && n.plural))
         add(out, definite                                                            ? "the"
                  : startsWithVowelSound(n.mods.empty() ? last : n.mods.front().text) ? "an"
@@ -722,7 +750,7 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         bool place = in(verb, {"ある", "いる", "住む", "働く", "泊まる", "残る", "置く", "保管",
                                "止める", "座る"});
         prep = place ? "in" : motion ? "to" : "to";
-        if (pred.kind == Pred::Copula || pred.become)
+        if (pred.kind == Pred::Copula || pred.become || verb == "なる")
             prep = "";
     } else if (p == "で" || p == "では") {
         prep = in(head, {"car", "train", "bus", "taxi", "plane", "airplane", "bicycle", "ship",
@@ -756,10 +784,7 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
     // English verbs that take as their object what Japanese marks with に
     std::string english = pred.unit >= 0 ? eng(pred.unit) : "";
     english = english.substr(0, english.find(' '));
-    if ((p == "に" || p == "には") &&
-        in(english,
-           {"attend", "answer", "meet", "enter", "win", "infect", "visit", "approach", "resemble",
-            "oppose", "join", "ride", "reach", "call", "marry", "obey", "face", "catch", "board"}))
+    if ((p == "に" || p == "には") && !n.time && takesNiObject(english))
         prep.clear();
     // place adverbs need no preposition: here, there
     if (n.words.size() == 1 &&
@@ -844,7 +869,7 @@ void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& pe
         modal = "must";
     else if (p.probable || p.future)
         modal = "will";
-    bool imperative = p.request || p.negRequest;
+    bool imperative = p.request || p.negRequest || p.command;
     if (p.lets) {
         add(finite, question ? "shall" : "let's");
         if (question)
@@ -946,6 +971,16 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         }
     }
     std::string headBase = p.unit >= 0 ? u[p.unit].base : "";
+    if (!obj && p.kind == Pred::Verb && p.unit >= 0) {
+        std::string v = eng(p.unit);
+        v = v.substr(0, v.find(' '));
+        for (auto it = pps.begin(); it != pps.end(); ++it)
+            if ((*it)->particle == "に" && !(*it)->np.time && takesNiObject(v)) {
+                obj = *it;
+                pps.erase(it);
+                break;
+            }
+    }
     // 料理をする: the verbal noun is the verb
     std::string nounVerb;
     if (headBase == "する" && obj && !obj->np.words.empty() &&
@@ -1022,6 +1057,12 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
         c.pred.link == Pred::Final && (futureTime || (!topic && !subj && q.polite)))
         q.future = true;
+    // The plain present with nobody named is an instruction (manuals):
+    // 画面の解像度を変更する: change the resolution of the screen.
+    if (q.kind == Pred::Verb && !q.past && !q.polite && !q.prog && !q.perfect && !q.can &&
+        !q.want && !q.intend && !q.passive && !q.probable && !stative && !question && !topic &&
+        !subj && c.pred.link == Pred::Final && sharedSubject.empty())
+        q.command = true;
 
     Segs subjSegs;
     std::string person = "3";
@@ -1049,7 +1090,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         append(out, rest);
         append(out, subjSegs);
     } else {
-        bool imperative = p.request || (p.lets);
+        bool imperative = p.request || p.lets || q.command;
         if (!subject && !imperative) {
             if (!sharedSubject.empty())
                 add(subjSegs, sharedSubject);
@@ -1172,6 +1213,34 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
     std::vector<Phrase> ph;
     std::vector<Phrase> pendingMods;
     std::shared_ptr<Np> owner;
+    // Modifiers and an owner waiting for their noun phrase join it.
+    auto attach = [&](Np& np) {
+        for (auto& m : pendingMods) {
+            if (m.also)
+                append(np.post, m.text);
+            else if (m.text.size() == 1 &&
+                     in(m.text[0].text, {"this", "that", "these", "those", "the", "which", "some"}))
+                append(np.det, m.text);
+            else
+                append(np.mods, m.text);
+        }
+        pendingMods.clear();
+        if (!np.det.empty() && np.det[0].text == "this" && (np.plural || np.count > 1))
+            np.det[0].text = "these";
+        if (owner) {
+            const std::string& b = np.words.empty() ? "" : units[np.words.back()].base;
+            static const char* const rel[][2] = {
+                {"上", "on"},       {"中", "in"},     {"前", "in front of"}, {"後ろ", "behind"},
+                {"下", "under"},    {"横", "beside"}, {"隣", "next to"},     {"外", "outside"},
+                {"内側", "inside"}, {"近く", "near"}};
+            for (const auto& rr : rel)
+                if (b == rr[0] && np.words.size() == 1)
+                    np.rel = rr[1];
+            np.owner = owner;
+            np.ownerless = false;
+            owner.reset();
+        }
+    };
     for (std::size_t k = 0; k < flat.size(); ++k) {
         Phrase& x = flat[k];
         bool nextIsNp = k + 1 < flat.size() && flat[k + 1].type == Phrase::NP;
@@ -1220,7 +1289,8 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             } else {
                 rel.pred.link = Pred::Final;
                 bool said = false;
-                Segs cl = w.clause(rel, "", &said);
+                // spoken with the head noun as its subject, which then goes
+                Segs cl = w.clause(rel, "it", &said);
                 // the head noun is the relative's subject when it has none
                 if (!hasSubject && !cl.empty() && in(cl.front().text, {"I", "it"}))
                     cl.erase(cl.begin());
@@ -1234,35 +1304,14 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             pendingMods.push_back(std::move(mod2));
             continue;
         }
+        if (x.type == Phrase::PRED && x.pred.kind == Pred::Copula)
+            attach(x.pred.complement);
         if (x.type == Phrase::NP) {
-            for (auto& m : pendingMods) {
-                if (m.also)
-                    append(x.np.post, m.text);
-                else if (m.text.size() == 1 && in(m.text[0].text, {"this", "that", "these", "those",
-                                                                   "the", "which", "some"}))
-                    append(x.np.det, m.text);
-                else
-                    append(x.np.mods, m.text);
-            }
-            pendingMods.clear();
-            if (!x.np.det.empty() && x.np.det[0].text == "this" && (x.np.plural || x.np.count > 1))
-                x.np.det[0].text = "these";
-            if (owner) {
-                const std::string& b = x.np.words.empty() ? "" : units[x.np.words.back()].base;
-                static const char* const rel[][2] = {
-                    {"上", "on"},       {"中", "in"},     {"前", "in front of"}, {"後ろ", "behind"},
-                    {"下", "under"},    {"横", "beside"}, {"隣", "next to"},     {"外", "outside"},
-                    {"内側", "inside"}, {"近く", "near"}};
-                for (const auto& rr : rel)
-                    if (b == rr[0] && x.np.words.size() == 1)
-                        x.np.rel = rr[1];
-                x.np.owner = owner;
-                x.np.ownerless = false;
-                owner.reset();
-            }
+            attach(x.np);
             if (x.particle == "の" && k + 1 < flat.size() && flat[k + 1].type == Phrase::NP &&
-                x.np.words.size() == 1 && units[x.np.words[0]].adverbial &&
-                !units[x.np.words[0]].temporal && x.np.count < 0) {
+                x.np.words.size() == 1 &&
+                (units[x.np.words[0]].adverbial || units[x.np.words[0]].attributive) &&
+                !units[x.np.words[0]].temporal && x.np.count < 0 && !x.np.pronoun) {
                 // 多くの: a quantity word modifies the noun
                 Phrase mod;
                 mod.type = Phrase::MOD;
@@ -1272,7 +1321,8 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 continue;
             }
             if (x.particle == "の" && k + 1 < flat.size() &&
-                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD)) {
+                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD ||
+                 (flat[k + 1].type == Phrase::PRED && flat[k + 1].pred.kind == Pred::Copula))) {
                 owner = std::make_shared<Np>(x.np);
                 continue;
             }
