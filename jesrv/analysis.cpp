@@ -225,22 +225,13 @@ JeKind classify(const JeToken& t) {
         return t.pos1 == "自立" ? JeKind::Verb : JeKind::Aux;
     if (p == "形容詞")
         return t.pos1 == "自立" ? JeKind::Adj : JeKind::Aux;
-    if (p == "助動詞")
-        return JeKind::Aux;
-    if (p == "助詞")
-        return JeKind::Particle;
-    if (p == "副詞")
-        return JeKind::Adverb;
-    if (p == "連体詞")
-        return JeKind::Prenominal;
-    if (p == "接続詞")
-        return JeKind::Conj;
-    if (p == "感動詞")
-        return JeKind::Interj;
-    if (p == "接頭詞")
-        return JeKind::Prefix;
-    if (p == "記号")
-        return JeKind::Punct;
+    static const std::pair<const char*, JeKind> classes[] = {
+        {"助動詞", JeKind::Aux},        {"助詞", JeKind::Particle}, {"副詞", JeKind::Adverb},
+        {"連体詞", JeKind::Prenominal}, {"接続詞", JeKind::Conj},   {"感動詞", JeKind::Interj},
+        {"接頭詞", JeKind::Prefix},     {"記号", JeKind::Punct}};
+    for (const auto& [name, kind] : classes)
+        if (p == name)
+            return kind;
     return JeKind::Other;
 }
 

@@ -127,8 +127,7 @@ struct Np {
     long count = -1;
     int countUnit = -1;
     std::string counter;
-    bool plural = false, time = false, pronoun = false, name = false, wh = false, ownerless = true;
-    bool generic = false;             // subject of a general statement: bare plural
+    bool plural = false, time = false, pronoun = false, name = false, wh = false;
     std::string rel;                  // relational noun's preposition (上: on)
     std::shared_ptr<Np> owner, also;  // A の B; A と B
 };
@@ -138,24 +137,11 @@ struct Pred {
     int unit = -1;
     Np complement;
     bool past = false, neg = false, prog = false, passive = false, can = false, want = false,
-         lets = false, request = false, probable = false, question = false, must = false,
-         intend = false, tryTo = false, perfect = false, become = false, too = false, easy = false,
-         cont = false, seems = false, polite = false, future = false, command = false;
+         lets = false, request = false, probable = false, question = false, intend = false,
+         tryTo = false, perfect = false, become = false, too = false, easy = false, cont = false,
+         seems = false, polite = false, future = false, command = false;
     std::string verb;  // an English verb the rules give in place of the word's gloss
-    enum Link {
-        Final,
-        Te,
-        Cond,
-        When,
-        Reason,
-        But,
-        Attr,
-        Before,
-        After,
-        Purpose,
-        Nominal
-    } link = Final;
-    bool negRequest = false;
+    enum Link { Final, Te, Cond, When, Reason, But, Before, After, Purpose, Nominal } link = Final;
 };
 
 struct Phrase {
@@ -583,8 +569,7 @@ struct Writer {
     Segs np(const Np& n, bool objectCase, bool definite);
     Segs pp(const Phrase& ph, const Pred& pred);
     Segs clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid);
-    void verbGroup(const Pred& p, const Segs& subject, const std::string& person, Segs& finite,
-                   Segs& rest, bool invert);
+    void verbGroup(const Pred& p, const std::string& person, Segs& finite, Segs& rest);
     std::string verbOverride;  // a verb spoken in place of the predicate's gloss
     bool pleaseSaid = false;
 };
@@ -705,7 +690,7 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
         add(out, u[n.words[0]].honorific ? "your" : "my");
     else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner && !n.time)
         add(out, "your");
-    if (out.empty() && !bare && !(n.generic && n.plural))
+    if (out.empty() && !bare)
         add(out, definite                                                            ? "the"
                  : startsWithVowelSound(n.mods.empty() ? last : n.mods.front().text) ? "an"
                                                                                      : "a");
@@ -795,10 +780,7 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
     return out;
 }
 
-void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& person, Segs& finite,
-                       Segs& rest, bool invert) {
-    (void)subject;
-    (void)invert;
+void Writer::verbGroup(const Pred& p, const std::string& person, Segs& finite, Segs& rest) {
     // The lexical verb and what follows it in its gloss.
     std::string verb, tail;
     int vu = p.unit;
@@ -816,7 +798,6 @@ void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& pe
     // Layers from the inside out: each turns the verb into a form and gives
     // the finite verb its place.
     Segs inner;  // words after the finite verb
-    auto base = [&](const std::string& v) { return v; };
     auto participle = [&](const std::string& v) {
         return v == "be" ? std::string("been") : lex.Participle(v);
     };
@@ -843,33 +824,33 @@ void Writer::verbGroup(const Pred& p, const Segs& subject, const std::string& pe
         push("be", ing(main));
     if (p.perfect)
         push("have", participle(main));
-    if (p.tryTo) {
+    // Verbs that take the verb as "to" and its infinitive: try to, want
+    // to, intend to, seem to, be easy to.
+    const std::pair<bool, const char*> catenatives[] = {{p.tryTo, "try"},
+                                                        {p.want, "want"},
+                                                        {p.intend, "intend"},
+                                                        {p.seems, "seem"},
+                                                        {p.easy, "easy"}};
+    for (const auto& [on, verb] : catenatives) {
+        if (!on)
+            continue;
         Segs s;
+        if (std::string(verb) == "easy")
+            add(s, verb);
         add(s, "to");
-        add(s, base(main), mainUnit);
+        add(s, main, mainUnit);
         append(s, inner);
         inner = s;
-        main = "try";
-        mainUnit = -1;
-    }
-    if (p.want || p.intend) {
-        Segs s;
-        add(s, "to");
-        add(s, base(main), mainUnit);
-        append(s, inner);
-        inner = s;
-        main = p.want ? "want" : "intend";
+        main = std::string(verb) == "easy" ? "be" : verb;
         mainUnit = -1;
     }
     // The finite verb: a modal, or the verb itself with do-support.
     std::string modal;
     if (p.can)
         modal = p.past ? "could" : "can";
-    else if (p.must)
-        modal = "must";
     else if (p.probable || p.future)
         modal = "will";
-    bool imperative = p.request || p.negRequest || p.command;
+    bool imperative = p.request || p.command;
     if (p.lets) {
         add(finite, question ? "shall" : "let's");
         if (question)
@@ -1069,7 +1050,6 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     bool plural = false;
     if (subject) {
         Np sn = subject->np;
-        sn.generic = false;
         subjSegs = np(sn, false, !existential);
         plural = sn.plural || sn.count > 1;
         person = agreement(subjSegs, plural);
@@ -1079,7 +1059,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         Pred be = q;
         be.kind = Pred::Copula;
         be.unit = -1;
-        verbGroup(be, {}, plural ? "p" : "3", finite, rest, false);
+        verbGroup(be, plural ? "p" : "3", finite, rest);
         if (question) {
             append(out, finite);
             add(out, "there");
@@ -1110,7 +1090,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             Np objNp;
             if (v == "be good at" || v == "be bad at") {
                 q.kind = Pred::Copula;
-                verbGroup(q, subjSegs, person, finite, rest, false);
+                verbGroup(q, person, finite, rest);
                 add(rest, v.substr(3), p.unit);
             } else {
                 // spoken through a verb of our own: the unit keeps its place
@@ -1135,7 +1115,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             }
         } else {
             verbOverride = nounVerb;
-            verbGroup(q, subjSegs, person, finite, rest, false);
+            verbGroup(q, person, finite, rest);
             verbOverride.clear();
         }
         bool subjectWh = subject && subject->np.wh;
@@ -1237,7 +1217,6 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 if (b == rr[0] && np.words.size() == 1)
                     np.rel = rr[1];
             np.owner = owner;
-            np.ownerless = false;
             owner.reset();
         }
     };
@@ -1433,11 +1412,9 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 sharedSubject = "you";
         }
         Pred saved = p;
-        bool wasRequest = p.request;
         if (sub || p.link == Pred::Reason || p.link == Pred::But)
             p.request = p.lets = false;
         Segs cl = w.clause(c, (sub || k == 0) ? sharedSubject : "", &said);
-        (void)wasRequest;
         p = saved;
         append(out, cl);
         sharedSubject.clear();
