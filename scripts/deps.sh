@@ -2,7 +2,7 @@
 # Installs the Debian packages the suite builds and tests with, when missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev
-          zlib1g-dev bison dict-freedict-eng-jpn edict wordnet-base wamerican
+          zlib1g-dev bison dict-freedict-eng-jpn edict enamdict wordnet-base wamerican
           libmecab-dev mecab-ipadic-utf8 libhunspell-dev hunspell-en-us)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,148 @@
+// Japanese-to-English translation over the reference corpus (tests/data/je)
+// with the staged program folder's lexicon. For each group and for the
+// corpus written against and the held-out sentences apart, it prints chrF
+// against the references beside the gloss floor (EDICT's first gloss of
+// every word, word by word in Japanese order), the share of outputs with no
+// Japanese left, and sentences per second beside MeCab's analysis alone
+// (best of three rounds).
+//   jetranslate_bench [--show GROUP]
+// --show prints the group's sentences with output and reference (UTF-8).
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_clock.h"
+#include "bench/translate/measures.h"
+#include "jesrv/translator.h"
+#include "platform/status.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+struct Pair {
+    std::string group, japanese, english;  // Shift-JIS
+};
+
+std::vector<Pair> readCorpus() {
+    std::vector<Pair> out;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/tests/data/je"))
+        if (f.path().extension() == ".tsv")
+            files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::size_t tab = line.find('\t');
+            if (line.empty() || line[0] == '#' || tab == std::string::npos)
+                continue;
+            Pair p{f.stem().string(), {}, {}};
+            if (text_to_sjis(line.substr(0, tab), p.japanese) == ST_OK &&
+                text_to_sjis(line.substr(tab + 1), p.english) == ST_OK)
+                out.push_back(p);
+        }
+    }
+    return out;
+}
+
+bool hasJapanese(const std::string& s) {
+    for (char c : s)
+        if (text_is_lead(c))
+            return true;
+    return false;
+}
+
+// EDICT's first gloss of every token in Japanese order.
+std::string gloss(const JeMorph& morph, const JeLexicon& lex, const std::string& sjis) {
+    std::vector<JeToken> tokens;
+    morph.Analyse(sjis, tokens);
+    std::string out;
+    for (const auto& t : tokens) {
+        std::string g = t.surface == "。" ? "." : t.surface == "？" ? "?" : t.surface;
+        if (auto e = lex.Find(t.base); !e.empty())
+            g = e[0].senses[0].glosses[0];
+        if (g.starts_with("to "))
+            g.erase(0, 3);
+        if (t.pos != "記号" || g == "." || g == "?")
+            out += (out.empty() || g == "." || g == "?" ? "" : " ") + g;
+    }
+    return out;
+}
+
+struct Figures {
+    ChrfCounts engine, floor;
+    int sentences = 0, clean = 0, failed = 0;
+};
+
+void print(const char* name, const Figures& f) {
+    std::printf("%-14s %4d  chrF %5.1f  (gloss floor %5.1f)  no Japanese left %5.1f%%  failed %d\n",
+                name, f.sentences, chrf_score(f.engine), chrf_score(f.floor),
+                f.sentences ? 100.0 * f.clean / f.sentences : 0.0, f.failed);
+}
+
+std::string utf8(const std::string& sjis) {
+    std::string out;
+    text_to_utf8(sjis, out);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string show = argc == 3 && std::string(argv[1]) == "--show" ? argv[2] : "";
+    JeTranslator tr;
+    if (tr.Open(SUITE_STAGE_DIR) != ST_OK) {
+        std::fprintf(stderr, "jetranslate_bench: cannot open the translator in %s\n",
+                     SUITE_STAGE_DIR);
+        return 1;
+    }
+    tr.Learning().enabled = false;
+    JeMorph morph;
+    morph.Open();
+    std::vector<Pair> corpus = readCorpus();
+    std::map<std::string, Figures> groups;
+    Figures written, heldout;
+    for (const auto& p : corpus) {
+        JeSentence s;
+        int st = tr.Translate(p.japanese, s);
+        std::string floor = gloss(morph, tr.Lexicon(), p.japanese);
+        for (Figures* f : {&groups[p.group], p.group == "heldout" ? &heldout : &written}) {
+            ++f->sentences;
+            f->failed += st != ST_OK;
+            f->clean += st == ST_OK && !hasJapanese(s.translation);
+            f->engine += chrf_count(s.translation, p.english);
+            f->floor += chrf_count(floor, p.english);
+        }
+        if (p.group == show)
+            std::printf("%s\n  out: %s\n  ref: %s\n", utf8(p.japanese).c_str(),
+                        utf8(s.translation).c_str(), utf8(p.english).c_str());
+    }
+    for (const auto& [name, f] : groups)
+        print(name.c_str(), f);
+    print("written for", written);
+    print("held out", heldout);
+
+    // Speed: the translator beside MeCab's analysis of the same sentences.
+    double best = 1e9, bestMorph = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        double t0 = bench_now_seconds();
+        JeSentence s;
+        for (const auto& p : corpus)
+            tr.Translate(p.japanese, s);
+        double t1 = bench_now_seconds();
+        std::vector<JeToken> tokens;
+        for (const auto& p : corpus)
+            morph.Analyse(p.japanese, tokens);
+        double t2 = bench_now_seconds();
+        best = std::min(best, t1 - t0);
+        bestMorph = std::min(bestMorph, t2 - t1);
+    }
+    std::printf("speed: %.0f sentences/s (MeCab alone %.0f sentences/s, ratio %.1f)\n",
+                corpus.size() / best, corpus.size() / bestMorph, best / bestMorph);
+    return 0;
+}

@@ -1,0 +1,73 @@
+// The Japanese-to-English lexicon: EDICT's entries (with its computing terms
+// and ENAMDICT's names) compiled by tools/jelexc into one sorted text file,
+// and the irregular English forms beside it.
+//
+// jedict.txt, Shift-JIS, one entry a line, lines sorted by their key's bytes:
+//   key TAB reading TAB flags TAB sense [TAB sense ...]
+// key is the headword as written (a kanji entry is also found under its
+// reading: first when it is usually written in kana, else after the words
+// written so); flags are the source (E EDICT, C computing terms, N names, R
+// an EDICT entry under its reading) and P for a common word; a sense is
+// "pos,pos|gloss/gloss", its part-of-speech tags and its English glosses.
+// jeforms.txt, ASCII: "v base past participle", "n base plural" and
+// "b verb" (every English verb), tab separated.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct JeSense {
+    std::string pos;  // EDICT's tags, comma separated ("v5r,vt", "adj-i", "n")
+    std::vector<std::string> glosses;
+};
+
+struct JeLexLine {
+    std::string key, reading;
+    char source = 'E';
+    bool common = false;
+    std::vector<JeSense> senses;
+};
+
+// Adds the entries of one EDICT-format text (Shift-JIS) to `out`: senses
+// marked archaic, obsolete, vulgar, slang or dialectal are left out, and
+// glosses lose their parenthesised notes; an entry left with no sense is
+// dropped.
+void je_lex_parse_edict(std::string_view sjis, char source, std::vector<JeLexLine>& out);
+// The lexicon file's text of the lines, sorted by key.
+std::string je_lex_write(std::vector<JeLexLine> lines);
+
+class JeLexicon {
+public:
+    // Reads DIR/jedict.txt and DIR/jeforms.txt. ST_OK, or ST_FILE_OPEN.
+    int Load(const std::string& dir);
+    // Takes the lexicon text and the forms text as they stand (tests).
+    void Assign(std::string dict, std::string_view forms);
+    // Every entry under a key: common entries of EDICT first, then its other
+    // entries, common entries under their reading, the computing terms,
+    // other entries under their reading, the names.
+    std::vector<JeLexLine> Find(std::string_view key) const;
+    bool Has(std::string_view key) const;
+
+    // English forms: irregular ones from the forms list, else the regular
+    // spelling rules.
+    std::string Past(const std::string& verb) const;
+    std::string Participle(const std::string& verb) const;
+    std::string Plural(const std::string& noun) const;
+    bool IsVerb(const std::string& word) const { return englishVerbs_.count(word) > 0; }
+
+private:
+    std::string text_;
+    std::vector<unsigned> lines_;  // start of every line
+    std::map<std::string, std::pair<std::string, std::string>> verbs_;
+    std::map<std::string, std::string> nouns_;
+    std::set<std::string> englishVerbs_;
+    std::pair<std::size_t, std::size_t> Range(std::string_view key) const;
+};
+
+// Regular English spelling (no lexicon): the -s, -ed and -ing forms.
+std::string je_english_s(const std::string& word);
+std::string je_english_ed(const std::string& word);
+std::string je_english_ing(const std::string& word);

@@ -1,0 +1,126 @@
+#include "jesrv/translator.h"
+
+#include <charconv>
+
+#include "jesrv/order.h"
+#include "platform/status.h"
+
+int JeTranslator::Open(const std::string& stageDir, const std::string& mecabDic) {
+    JeLexicon lex;
+    int st = lex.Load(stageDir + "/sys");
+    if (st != ST_OK)
+        return st;
+    return Open(std::move(lex), mecabDic);
+}
+
+int JeTranslator::Open(JeLexicon lexicon, const std::string& mecabDic) {
+    lex_ = std::move(lexicon);
+    int st = morph_.Open(mecabDic);
+    open_ = st == ST_OK;
+    return st;
+}
+
+int JeTranslator::Translate(std::string_view sjis, JeSentence& out) const {
+    out = JeSentence();
+    if (!open_)
+        return ST_NOT_INITIALISED;
+    if (sjis.size() > 1024)
+        return ST_CAPACITY;
+    std::vector<JeToken> tokens;
+    int st = morph_.Analyse(sjis, tokens);
+    if (st != ST_OK)
+        return st;
+    out.source = sjis;
+    out.units = je_units(tokens, lex_, learning_.enabled ? &learning_ : nullptr);
+    Regenerate(out);
+    return ST_OK;
+}
+
+void JeTranslator::Regenerate(JeSentence& s) const {
+    s.translation = je_join(je_order(s.units, lex_), s.units.size(), &s.spans);
+}
+
+namespace {
+
+bool readInt(std::string_view& s, char end, int& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p == s.data() + s.size() || *p != end)
+        return false;
+    s.remove_prefix(p - s.data() + 1);
+    return true;
+}
+
+}  // namespace
+
+int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSentence& out) const {
+    int st = Translate(sjis, out);
+    if (st != ST_OK)
+        return st;
+    if (!state.starts_with("JE1;"))
+        return ST_BAD_DATA_HEADER;
+    state.remove_prefix(4);
+    while (!state.empty()) {
+        int start = 0, length = 0, choice = 0;
+        if (!readInt(state, ',', start) || !readInt(state, ',', length) ||
+            !readInt(state, ';', choice))
+            return ST_BAD_DATA_HEADER;
+        bool applied = false;
+        for (auto& u : out.units)
+            if (u.IsContent() && u.start == start && u.length == length && choice >= 0 &&
+                choice < static_cast<int>(u.equivs.size())) {
+                u.chosen = choice;
+                applied = true;
+            }
+        if (!applied)
+            return ST_BAD_DATA_HEADER;
+    }
+    Regenerate(out);
+    return ST_OK;
+}
+
+int JeTranslator::SetWord(JeSentence& s, int handle, int index) {
+    if (!s.IsWord(handle) || index < 0 || index >= static_cast<int>(s.units[handle].equivs.size()))
+        return ST_BAD_ARG;
+    JeUnit& u = s.units[handle];
+    u.chosen = index;
+    if (learning_.enabled) {
+        int st = learning_.Learn(u.base, u.equivs[index]);
+        if (st != ST_OK)
+            return st;
+    }
+    Regenerate(s);
+    return ST_OK;
+}
+
+int JeTranslator::PartsOfSpeech(const JeSentence& s, int handle,
+                                std::vector<std::string>& out) const {
+    out.clear();
+    if (!s.IsWord(handle))
+        return ST_BAD_ARG;
+    const JeUnit& u = s.units[handle];
+    out.push_back(u.posName);
+    for (auto& name : je_parts_of_speech(lex_, u.base))
+        if (name != u.posName)
+            out.push_back(name);
+    return ST_OK;
+}
+
+int JeTranslator::SetPartOfSpeech(JeSentence& s, int handle, int index) {
+    std::vector<std::string> names;
+    int st = PartsOfSpeech(s, handle, names);
+    if (st != ST_OK || index < 0 || index >= static_cast<int>(names.size()))
+        return ST_BAD_ARG;
+    JeUnit& u = s.units[handle];
+    JeKind kind = je_kind_of_name(names[index]);
+    if (index == 0 || kind == JeKind::Other)
+        return ST_OK;
+    std::vector<std::string> equivs = je_equivalents(lex_, u.base, "", kind);
+    if (equivs.empty())
+        return ST_BAD_ARG;
+    u.kind = kind;
+    u.posName = names[index];
+    u.equivs = std::move(equivs);
+    u.chosen = 0;
+    Regenerate(s);
+    return ST_OK;
+}
