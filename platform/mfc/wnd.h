@@ -106,6 +106,9 @@ public:
     // WM_QUIT ends it too, and is posted again for the loop outside.
     int RunModalLoop();
     void EndModalLoop(int result);
+    // A look at a message before it is dispatched; TRUE when it was handled
+    // (frames turn accelerator keys into commands).
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
     bool InModalLoop() const { return modal_; }
 
     HWND m_hWnd = nullptr;
