@@ -50,8 +50,9 @@ CDocument* CWinApp::OpenDocumentFile(const char* path) {
         return nullptr;
     CDocument* doc = template_->OpenDocumentFile(path);
     if (doc == nullptr && path != nullptr)
-        AfxMessageBox(AfxFormatString1(AFX_IDP_FAILED_TO_OPEN_DOC, path, "Failed to open %1.").c_str(),
-                      MB_OK);
+        AfxMessageBox(
+            AfxFormatString1(AFX_IDP_FAILED_TO_OPEN_DOC, path, "Failed to open %1.").c_str(),
+            MB_OK);
     return doc;
 }
 
@@ -118,8 +119,8 @@ namespace {
 
 // The key of `section` under `root`'s Software\<key>\<profile>; null when
 // it cannot be opened (or made, with `create`).
-HKEY section_key(HKEY root, const std::string& key, const std::string& profile,
-                 const char* section, bool create) {
+HKEY section_key(HKEY root, const std::string& key, const std::string& profile, const char* section,
+                 bool create) {
     std::string path = "Software\\" + key + "\\" + profile + "\\" + section;
     HKEY result = nullptr;
     LONG status = create ? RegCreateKeyEx(root, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE,

@@ -221,8 +221,8 @@ void CFrameWnd::OnUpdateFrameTitle() {
         SetWindowText(app.c_str());
         return;
     }
-    std::string name = doc->GetTitle().empty() ? AfxLoadString(AFX_IDS_UNTITLED, "Untitled")
-                                               : doc->GetTitle();
+    std::string name =
+        doc->GetTitle().empty() ? AfxLoadString(AFX_IDS_UNTITLED, "Untitled") : doc->GetTitle();
     SetWindowText((name + " - " + app).c_str());
 }
 
@@ -248,9 +248,9 @@ void CFrameWnd::RecalcLayout() {
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
     if (msg->message != WM_KEYDOWN || (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)))
         return FALSE;
-    UINT command = FindAccelerator(resourceId_, static_cast<WORD>(msg->wParam),
-                                   GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0,
-                                   GetKeyState(VK_MENU) < 0);
+    UINT command =
+        FindAccelerator(resourceId_, static_cast<WORD>(msg->wParam), GetKeyState(VK_CONTROL) < 0,
+                        GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0);
     if (command == 0)
         return FALSE;
     SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 1), 0);

@@ -10,7 +10,8 @@ CRecentFileList::CRecentFileList(UINT size, const char* section, const char* ent
 void CRecentFileList::Add(const char* path) {
     if (path == nullptr || *path == '\0' || size_ == 0)
         return;
-    std::erase_if(paths_, [path](const std::string& p) { return strcasecmp(p.c_str(), path) == 0; });
+    std::erase_if(paths_,
+                  [path](const std::string& p) { return strcasecmp(p.c_str(), path) == 0; });
     paths_.insert(paths_.begin(), path);
     if (paths_.size() > size_)
         paths_.resize(size_);
@@ -33,7 +34,8 @@ std::string CRecentFileList::Entry(int index) const {
 void CRecentFileList::ReadList(CWinApp& app) {
     paths_.clear();
     for (UINT i = 0; i < size_; ++i) {
-        std::string path = app.GetProfileString(section_.c_str(), Entry(static_cast<int>(i)).c_str());
+        std::string path =
+            app.GetProfileString(section_.c_str(), Entry(static_cast<int>(i)).c_str());
         if (!path.empty())
             paths_.push_back(path);
     }
@@ -43,7 +45,8 @@ BOOL CRecentFileList::WriteList(CWinApp& app) const {
     BOOL ok = TRUE;
     for (UINT i = 0; i < size_; ++i) {
         const std::string& path = (*this)[static_cast<int>(i)];
-        ok &= app.WriteProfileString(section_.c_str(), Entry(static_cast<int>(i)).c_str(), path.c_str());
+        ok &= app.WriteProfileString(section_.c_str(), Entry(static_cast<int>(i)).c_str(),
+                                     path.c_str());
     }
     return ok;
 }

@@ -132,11 +132,21 @@ BOOL MapDialogRect(HWND dialog, RECT* rect) {
     return TRUE;
 }
 
-HWND CreateDialogParam(UINT templateId, HWND, DLGPROC proc, LPARAM param) {
+HWND CreateDialogParam(UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {
     const ResourceSet* resources = GetResources();
     const DialogTemplate* t = resources != nullptr ? resources->FindDialog(templateId) : nullptr;
-    if (t == nullptr)
-        return nullptr;
+    return t != nullptr ? CreateDialogIndirectParam(*t, owner, proc, param) : nullptr;
+}
+
+INT_PTR DialogBoxParam(UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {
+    const ResourceSet* resources = GetResources();
+    const DialogTemplate* t = resources != nullptr ? resources->FindDialog(templateId) : nullptr;
+    return t != nullptr ? DialogBoxIndirectParam(*t, owner, proc, param) : -1;
+}
+
+HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND, DLGPROC proc, LPARAM param) {
+    const DialogTemplate* t = &dt;
+    UINT templateId = t->id;
     ensure_class();
     RECT at = to_pixels(t->rect);
     DWORD style = t->style & ~(WS_VISIBLE | WS_CHILD);
@@ -171,8 +181,8 @@ HWND CreateDialogParam(UINT templateId, HWND, DLGPROC proc, LPARAM param) {
     return hwnd;
 }
 
-INT_PTR DialogBoxParam(UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {
-    HWND hwnd = CreateDialogParam(templateId, owner, proc, param);
+INT_PTR DialogBoxIndirectParam(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param) {
+    HWND hwnd = CreateDialogIndirectParam(t, owner, proc, param);
     if (hwnd == nullptr)
         return -1;
     bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);

@@ -32,6 +32,10 @@ constexpr const char* kDialogClass = "#32770";
 LONG GetDialogBaseUnits();
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 
+struct DialogTemplate;
+// As CreateDialogParam and DialogBoxParam, from a template in memory.
+HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param);
+INT_PTR DialogBoxIndirectParam(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param);
 // Creates a modeless dialog (visible when its template says WS_VISIBLE);
 // null when the template is missing or the dialog refuses.
 HWND CreateDialogParam(UINT templateId, HWND owner, DLGPROC proc, LPARAM param);
