@@ -447,7 +447,7 @@ int ResourceSet::Load(const std::string& native, int* badLine, std::string* mess
 int ResourceSet::Parse(std::string_view content, int* badLine, std::string* message) {
     *this = ResourceSet{};
     Reader r(content);
-    while (r.Next() && r.error().empty()) {
+    while (r.error().empty() && r.Next()) {
         UINT id = 0;
         bool taken = false;
         if (is(r, "dialog")) {
