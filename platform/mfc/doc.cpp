@@ -186,6 +186,19 @@ bool is_bar(HWND h) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_KANA, OnUpdateKeyIndicator)
+END_MESSAGE_MAP()
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* ui) {
+    int vk = ui->m_nID == ID_INDICATOR_CAPS   ? 0x14  // VK_CAPITAL
+             : ui->m_nID == ID_INDICATOR_NUM  ? 0x90  // VK_NUMLOCK
+             : ui->m_nID == ID_INDICATOR_SCRL ? 0x91  // VK_SCROLL
+             : ui->m_nID == ID_INDICATOR_KANA ? 0x15  // VK_KANA
+                                              : 0;
+    ui->Enable(vk != 0 && GetKeyState(vk) != 0);
+}
+
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CView* view) {
     resourceId_ = id;
     std::string title = AfxLoadString(id, "");
@@ -230,7 +243,7 @@ void CFrameWnd::RecalcLayout() {
     RECT client;
     GetClientRect(&client);
     for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        if (!is_bar(h) || !::IsWindowVisible(h))
+        if (!is_bar(h) || (::GetWindowLong(h, GWL_STYLE) & WS_VISIBLE) == 0)
             continue;
         RECT r;
         ::GetWindowRect(h, &r);

@@ -116,6 +116,9 @@ protected:
     // ends the application.
     virtual void OnClose();
     void PostNcDestroy() override;
+    // The key indicators of the status bar: on while their lock key is.
+    void OnUpdateKeyIndicator(CCmdUI* ui);
+    DECLARE_MESSAGE_MAP()
 
 private:
     CView* activeView_ = nullptr;
