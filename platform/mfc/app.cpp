@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/fs/path.h"
+#include "platform/mfc/commdlg.h"
 #include "platform/reg/registry.h"
-#include "platform/win/commdlg.h"
 #include "platform/win/message_box.h"
 
 namespace {
@@ -96,10 +96,9 @@ void CWinApp::OnAppExit() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    PRINTDLG pd;
-    pd.hwndOwner = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
-    pd.flags = PD_PRINTSETUP;
-    PrintDlg(&pd);
+    CPrintDialog setup(TRUE, 0, m_pMainWnd);
+    if (setup.DoModal() == IDOK)
+        printSetup_ = setup.m_pd;
 }
 
 void CWinApp::OnOpenRecentFile(UINT id) {
@@ -270,6 +269,11 @@ std::string AfxFormatString1(UINT id, const char* arg, const char* fallback) {
     if (at != std::string::npos)
         text.replace(at, 2, arg != nullptr ? arg : "");
     return text;
+}
+
+std::string AfxGetFileName(const std::string& path) {
+    std::vector<std::string> parts = path_split(path);
+    return parts.empty() ? std::string() : parts.back();
 }
 
 int AfxWinMain(CWinApp& app) {

@@ -14,6 +14,7 @@
 #include "platform/mfc/doc.h"
 #include "platform/mfc/recent.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/commdlg.h"
 #include "platform/win/resources.h"
 #include "platform/win/string_table.h"
 #include "platform/win/types.h"
@@ -86,6 +87,9 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
 
+    // The printer set-up chosen last (ID_FILE_PRINT_SETUP).
+    const PRINTDLG& GetPrintSetup() const { return printSetup_; }
+
     bool HasMainWindow() const { return hasMainWindow_; }
     void SetMainWindow(bool exists) { hasMainWindow_ = exists; }
 
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> template_;
     std::string registryKey_;
     std::unique_ptr<CRecentFileList> recent_;
+    PRINTDLG printSetup_;
     CWinApp* previous_;
     std::string title_;
     StringTable strings_;
@@ -140,6 +145,9 @@ int AfxMessageBox(UINT id, UINT type);
 std::string AfxLoadString(UINT id, const char* fallback);
 // That text with "%1" replaced by `arg`.
 std::string AfxFormatString1(UINT id, const char* arg, const char* fallback);
+
+// The file name of a path (after its last separator, either kind).
+std::string AfxGetFileName(const std::string& path);
 
 // Runs a program: InitInstance, then the message loop, then ExitInstance,
 // whose result is the exit code; ExitInstance also runs when InitInstance

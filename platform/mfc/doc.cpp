@@ -22,18 +22,6 @@ std::string native_of(const char* path) {
     return native;
 }
 
-// The file name of a path (either separator).
-std::string file_part(const std::string& path) {
-    std::size_t cut = 0;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (text_is_lead(static_cast<uint8_t>(path[i])) && i + 1 < path.size())
-            ++i;
-        else if (path_is_separator(path[i]))
-            cut = i + 1;
-    }
-    return path.substr(cut);
-}
-
 }  // namespace
 
 // Views.
@@ -75,7 +63,7 @@ void CDocument::SetTitle(const char* title) {
 
 void CDocument::SetPathName(const char* path, BOOL addToRecent) {
     path_ = path != nullptr ? path : "";
-    SetTitle(file_part(path_).c_str());
+    SetTitle(AfxGetFileName(path_).c_str());
     if (addToRecent && AfxGetApp() != nullptr && !path_.empty())
         AfxGetApp()->AddToRecentFileList(path_.c_str());
 }

@@ -12,7 +12,6 @@
 
 #include "platform/win/types.h"
 
-using INT_PTR = intptr_t;
 // Returns TRUE when it handled the message (the message's result then is
 // what SetDialogMessageResult gave, 0 by default); FALSE passes it to the
 // default handling.

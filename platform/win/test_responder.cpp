@@ -61,3 +61,19 @@ BOOL TestResponder::AnswerPrintDialog(PRINTDLG&) {
     ++printSetups;
     return TRUE;
 }
+
+BOOL TestResponder::AnswerFontDialog(CHOOSEFONT& cf) {
+    if (fonts_.empty())
+        return FALSE;
+    cf.logFont = fonts_.front();
+    fonts_.pop_front();
+    return TRUE;
+}
+
+BOOL TestResponder::AnswerColorDialog(CHOOSECOLOR& cc) {
+    if (colors_.empty())
+        return FALSE;
+    cc.rgbResult = colors_.front();
+    colors_.pop_front();
+    return TRUE;
+}

@@ -47,6 +47,8 @@ public:
     void ScriptMenu(UINT command) { menuChoices_.push_back(command); }
     // The path a file dialog answers (empty: cancel).
     void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
+    void ScriptFont(const LOGFONT& font) { fonts_.push_back(font); }
+    void ScriptColor(COLORREF color) { colors_.push_back(color); }
 
     // The templates of the modal dialogs shown, in order.
     const std::vector<UINT>& dialogs() const { return dialogs_; }
@@ -58,8 +60,8 @@ public:
     void DriveDialog(HWND dialog, UINT templateId) override;
     UINT ChooseMenuItem(const PopupMenuRequest& popup) override;
     BOOL AnswerFileDialog(OPENFILENAME& ofn, bool save) override;
-    BOOL AnswerFontDialog(CHOOSEFONT&) override { return FALSE; }
-    BOOL AnswerColorDialog(CHOOSECOLOR&) override { return FALSE; }
+    BOOL AnswerFontDialog(CHOOSEFONT& cf) override;
+    BOOL AnswerColorDialog(CHOOSECOLOR& cc) override;
     BOOL AnswerPrintDialog(PRINTDLG& pd) override;
 
     // The printer set-ups answered.
@@ -70,6 +72,8 @@ private:
     std::deque<DialogDriver> drivers_;
     std::deque<UINT> menuChoices_;
     std::deque<std::string> files_;
+    std::deque<LOGFONT> fonts_;
+    std::deque<COLORREF> colors_;
     std::vector<UINT> dialogs_;
     std::vector<std::vector<std::string>> menus_;
     std::vector<OPENFILENAME> fileDialogs_;
