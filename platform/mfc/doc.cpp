@@ -139,11 +139,9 @@ BOOL CDocument::DoSave(const char* path, BOOL replace) {
         name = ofn.file;
     }
     if (!OnSaveDocument(name.c_str())) {
-        if (path == nullptr) {
-            std::string native;
-            if (path_to_native(name, native) == 0)
-                std::remove(native.c_str());
-        }
+        // The file is left as the document's writer left it (documents write
+        // through safe_save, so an old file stays whole); the changes stay
+        // unsaved.
         SetModifiedFlag(TRUE);
         return FALSE;
     }

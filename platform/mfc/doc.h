@@ -64,8 +64,8 @@ public:
     // when the user cancels or the save fails.
     virtual BOOL SaveModified();
     // Saves under `path`, or under a name the save dialog gives when null;
-    // `replace` makes the name the document's. A save that fails removes the
-    // file it left and keeps the document modified.
+    // `replace` makes the name the document's. A save that fails keeps the
+    // document modified and touches no file itself.
     virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
     BOOL DoFileSave();
 

@@ -159,6 +159,25 @@ TEST_F(SampleApp, ARecentFileThatIsGoneLeavesTheList) {
     Pump();
 }
 
+TEST_F(SampleApp, AFailedSaveKeepsTheChangesUnsaved) {
+    NoteApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.OpenDocumentFile(note.c_str()), nullptr);
+    app.doc()->text = "changed";
+    app.doc()->SetModifiedFlag();
+    const std::string nowhere = (dir / "missing" / "x.txt").string();
+    responder.ScriptFile(nowhere);
+    app.Command(ID_FILE_SAVE_AS);
+    // The dialog offered the document's own name.
+    EXPECT_EQ(responder.fileDialogs().back().file, "note.txt");
+    EXPECT_TRUE(app.doc()->IsModified());
+    EXPECT_EQ(app.doc()->GetPathName(), note);
+    EXPECT_EQ((*app.GetRecentFileList())[0], note);
+    responder.Script({IDNO});
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    Pump();
+}
+
 TEST(CommandLine, AFileNameOpensOnlyWhenItEndsTheLine) {
     struct Case {
         std::vector<const char*> argv;
