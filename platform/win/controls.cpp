@@ -64,10 +64,7 @@ LRESULT notify(HWND hwnd, NMHDR& hdr, UINT code) {
 LRESULT copy_out(const std::string& text, char* buffer, int size) {
     if (buffer == nullptr || size < 1)
         return static_cast<LRESULT>(text.size());
-    int n = std::min<int>(size - 1, static_cast<int>(text.size()));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return n;
+    return static_cast<LRESULT>(text_copy(buffer, static_cast<std::size_t>(size), text));
 }
 
 // `text` cut to `limit` bytes at a character boundary (0: no limit).

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "platform/text/convert.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/responder.h"
@@ -186,10 +186,7 @@ int GetMenuString(HMENU menu, UINT item, char* buffer, int size, UINT flags) {
     std::string text = GetMenuText(menu, item, flags);
     if (buffer == nullptr || size < 1)
         return static_cast<int>(text.size());
-    int n = std::min<int>(size - 1, static_cast<int>(text.size()));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return n;
+    return static_cast<int>(text_copy(buffer, static_cast<std::size_t>(size), text));
 }
 
 BOOL ModifyMenuText(HMENU menu, UINT item, UINT flags, const char* text) {

@@ -432,16 +432,23 @@ bool res_read_quoted(std::string_view line, std::size_t& i, std::string& out) {
     return true;
 }
 
-int ResourceSet::Load(const std::string& native, int* badLine, std::string* message) {
-    *this = ResourceSet{};
+int res_read_file(const std::string& native, std::string& content) {
     std::ifstream in(native, std::ios::binary);
     if (!in)
         return ST_FILE_OPEN;
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::ostringstream all;
+    all << in.rdbuf();
     if (in.bad())
         return ST_FILE_READ;
-    return Parse(content.str(), badLine, message);
+    content = all.str();
+    return ST_OK;
+}
+
+int ResourceSet::Load(const std::string& native, int* badLine, std::string* message) {
+    *this = ResourceSet{};
+    std::string content;
+    int status = res_read_file(native, content);
+    return status != ST_OK ? status : Parse(content, badLine, message);
 }
 
 int ResourceSet::Parse(std::string_view content, int* badLine, std::string* message) {

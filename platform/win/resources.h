@@ -116,6 +116,10 @@ HMENU LoadMenu(UINT id);
 // `key` with the given shift state, or 0.
 UINT FindAccelerator(UINT id, WORD key, bool control, bool shift, bool alt);
 
+// Reads the whole file at Linux path `native`: ST_OK, ST_FILE_OPEN or
+// ST_FILE_READ.
+int res_read_file(const std::string& native, std::string& content);
+
 // Reads a quoted text of a resource line starting at `i` (the opening
 // quote); on success `i` is past the closing quote. False for a text that is
 // not closed or has an unknown escape.

@@ -1,8 +1,5 @@
 #include "platform/win/string_table.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "platform/win/resources.h"
@@ -38,14 +35,9 @@ bool is_blank_or_comment(std::string_view line) {
 
 int StringTable::Load(const std::string& native, int* bad_line) {
     texts_.clear();
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        return ST_FILE_OPEN;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return ST_FILE_READ;
-    return Parse(content.str(), bad_line);
+    std::string content;
+    int status = res_read_file(native, content);
+    return status != ST_OK ? status : Parse(content, bad_line);
 }
 
 int StringTable::Parse(std::string_view content, int* bad_line) {
