@@ -7,7 +7,9 @@
 // document, the frame and the application. A menu's items take their states
 // from the update handlers on the same route when the menu opens, and the
 // bars' buttons and panes when the application becomes idle; an item nobody
-// handles is disabled. UI thread only.
+// handles is disabled. Frames and views belong to their windows and delete
+// themselves when the window goes (make them with new); a template's
+// document is deleted when it closes. UI thread only.
 #pragma once
 
 #include <functional>

@@ -178,6 +178,29 @@ TEST_F(SampleApp, AFailedSaveKeepsTheChangesUnsaved) {
     Pump();
 }
 
+TEST_F(SampleApp, RunsFromStartToExitThroughItsMessageLoop) {
+    class ExitingApp : public NoteApp {
+        BOOL InitInstance() override {
+            if (!NoteApp::InitInstance())
+                return FALSE;
+            OpenDocumentFile(note_.c_str());
+            m_pMainWnd->PostMessage(WM_COMMAND, ID_APP_EXIT);
+            return TRUE;
+        }
+
+    public:
+        std::string note_;
+    } app;
+    app.note_ = note;
+    EXPECT_EQ(AfxWinMain(app), 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    NoteApp again;
+    ASSERT_TRUE(again.InitInstance());
+    EXPECT_EQ((*again.GetRecentFileList())[0], note);
+    again.m_pMainWnd->DestroyWindow();
+    Pump();
+}
+
 TEST(CommandLine, AFileNameOpensOnlyWhenItEndsTheLine) {
     struct Case {
         std::vector<const char*> argv;
