@@ -1,10 +1,8 @@
 #include "platform/win/string_table.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/resources.h"
 
 namespace {
 
@@ -19,36 +17,9 @@ bool parse_entry(std::string_view line, UINT& id, std::string& text) {
         return false;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
-    if (i >= line.size() || line[i++] != '"')
+    if (!res_read_quoted(line, i, text))
         return false;
-    text.clear();
-    for (; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] != '\\') {
-            text += line[i];
-            continue;
-        }
-        if (++i == line.size())
-            return false;
-        switch (line[i]) {
-            case 'n':
-                text += '\n';
-                break;
-            case 't':
-                text += '\t';
-                break;
-            case '"':
-                text += '"';
-                break;
-            case '\\':
-                text += '\\';
-                break;
-            default:
-                return false;
-        }
-    }
-    if (i >= line.size())
-        return false;  // no closing quote
-    for (++i; i < line.size(); ++i) {
+    for (; i < line.size(); ++i) {
         if (line[i] != ' ' && line[i] != '\t')
             return false;
     }
@@ -64,14 +35,9 @@ bool is_blank_or_comment(std::string_view line) {
 
 int StringTable::Load(const std::string& native, int* bad_line) {
     texts_.clear();
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        return ST_FILE_OPEN;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return ST_FILE_READ;
-    return Parse(content.str(), bad_line);
+    std::string content;
+    int status = res_read_file(native, content);
+    return status != ST_OK ? status : Parse(content, bad_line);
 }
 
 int StringTable::Parse(std::string_view content, int* bad_line) {

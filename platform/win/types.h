@@ -15,6 +15,7 @@ using LONG = int32_t;
 using SHORT = int16_t;
 using UINT_PTR = uintptr_t;
 using LONG_PTR = intptr_t;
+using INT_PTR = intptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;

@@ -1,0 +1,179 @@
+// The standard controls: their state, what a person's acts do to them and
+// the notifications their parent gets.
+#include "platform/win/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/window.h"
+
+namespace {
+
+std::vector<std::string> g_notes;
+LRESULT g_refuseSpin = 0;
+
+LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_COMMAND)
+        g_notes.push_back("command " + std::to_string(LOWORD(w)) + " " + std::to_string(HIWORD(w)));
+    if (msg == WM_NOTIFY) {
+        auto* hdr = reinterpret_cast<NMHDR*>(l);
+        g_notes.push_back("notify " + std::to_string(hdr->idFrom) + " " +
+                          std::to_string(static_cast<int>(hdr->code)));
+        return hdr->code == UDN_DELTAPOS ? g_refuseSpin : 0;
+    }
+    return DefWindowProc(hwnd, msg, w, l);
+}
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitCommonControls();
+        WNDCLASS wc{0, parent_proc, nullptr, "ControlsTestParent"};
+        RegisterClass(&wc);
+        parent = CreateWindowEx(0, "ControlsTestParent", "p", WS_VISIBLE, 0, 0, 300, 300, nullptr,
+                                0, nullptr);
+        g_notes.clear();
+        g_refuseSpin = 0;
+    }
+    void TearDown() override { DestroyWindow(parent); }
+    HWND Make(const char* cls, int id, DWORD style, const char* text = "") {
+        return CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 50, 20, parent,
+                              static_cast<UINT>(id), nullptr);
+    }
+    HWND parent = nullptr;
+};
+
+TEST_F(Controls, RadioButtonsOfAGroupExcludeEachOther) {
+    HWND a = Make("Button", 1, BS_AUTORADIOBUTTON | WS_GROUP);
+    HWND b = Make("Button", 2, BS_AUTORADIOBUTTON);
+    HWND c = Make("Button", 3, BS_AUTORADIOBUTTON | WS_GROUP);  // another group
+    ControlClick(a);
+    ControlClick(c);
+    EXPECT_EQ(SendMessage(a, BM_GETCHECK, 0, 0), BST_CHECKED);
+    ControlClick(b);
+    EXPECT_EQ(SendMessage(a, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessage(c, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(g_notes, (std::vector<std::string>{"command 1 0", "command 3 0", "command 2 0"}));
+}
+
+TEST_F(Controls, DisabledControlsIgnoreThePerson) {
+    HWND check = Make("Button", 4, BS_AUTOCHECKBOX);
+    HWND edit = Make("Edit", 5, 0, "keep");
+    EnableWindow(check, FALSE);
+    EnableWindow(edit, FALSE);
+    ControlClick(check);
+    ControlType(edit, "new");
+    EXPECT_EQ(SendMessage(check, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(GetWindowTextString(edit), "keep");
+    EXPECT_TRUE(g_notes.empty());
+}
+
+TEST_F(Controls, EditsKeepTheirLimitAndReadOnlyState) {
+    HWND edit = Make("Edit", 6, 0);
+    SendMessage(edit, EM_LIMITTEXT, 5, 0);
+    ControlType(edit, "ab日本語");  // the limit falls inside 本
+    EXPECT_EQ(GetWindowTextString(edit), "ab日");
+    EXPECT_EQ(g_notes, std::vector<std::string>{"command 6 768"});
+    SendMessage(edit, EM_SETREADONLY, TRUE, 0);
+    ControlType(edit, "x");
+    EXPECT_EQ(GetWindowTextString(edit), "ab日");
+}
+
+TEST_F(Controls, ComboAndListBoxesHoldSortedItemsWithData) {
+    HWND combo = Make("ComboBox", 7, CBS_DROPDOWNLIST | CBS_SORT);
+    for (const char* s : {"pear", "apple", "fig"})
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    char text[16];
+    SendMessage(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "apple");
+    EXPECT_EQ(SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>("FIG")),
+              1);
+    EXPECT_EQ(SendMessage(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>("pe")),
+              2);
+    EXPECT_EQ(GetWindowTextString(combo), "pear");
+    SendMessage(combo, CB_SETITEMDATA, 1, 99);
+    SendMessage(combo, CB_DELETESTRING, 0, 0);
+    EXPECT_EQ(SendMessage(combo, CB_GETITEMDATA, 0, 0), 99);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);  // pear moved up
+    ControlChoose(combo, 0);
+    EXPECT_EQ(g_notes, std::vector<std::string>{"command 7 1"});
+
+    HWND list = Make("ListBox", 8, LBS_NOTIFY | LBS_MULTIPLESEL);
+    for (const char* s : {"a", "b", "c"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    ControlChoose(list, 0);
+    ControlDoubleClick(list, 2);
+    EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessage(list, LB_GETSEL, 1, 1), 0);
+    EXPECT_EQ(g_notes.back(), "command 8 2");
+}
+
+TEST_F(Controls, ProgressAndSpinStayInTheirRanges) {
+    HWND bar = Make("msctls_progress32", 9, 0);
+    SendMessage(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 1000));
+    SendMessage(bar, PBM_SETSTEP, 333, 0);
+    for (int i = 0; i < 3; ++i)
+        SendMessage(bar, PBM_STEPIT, 0, 0);
+    EXPECT_EQ(SendMessage(bar, PBM_GETPOS, 0, 0), 999);
+    SendMessage(bar, PBM_STEPIT, 0, 0);  // past the end: starts again
+    EXPECT_EQ(SendMessage(bar, PBM_GETPOS, 0, 0), 332);
+    EXPECT_EQ(SendMessage(bar, PBM_SETPOS, 5000, 0), 332);
+    EXPECT_EQ(SendMessage(bar, PBM_GETPOS, 0, 0), 1000);
+
+    HWND buddy = Make("Edit", 10, 0);
+    HWND spin = Make("msctls_updown32", 11, UDS_SETBUDDYINT);
+    SendMessage(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0);
+    SendMessage(spin, UDM_SETRANGE, 0, MAKELPARAM(2, 1));
+    ControlSpin(spin, 1);
+    ControlSpin(spin, 5);
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 2);
+    EXPECT_EQ(GetWindowTextString(buddy), "2");
+    g_refuseSpin = 1;
+    ControlSpin(spin, -1);
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 2);
+}
+
+TEST_F(Controls, ListViewRowsCellsAndSelection) {
+    HWND view = Make("SysListView32", 12, LVS_REPORT | LVS_SINGLESEL);
+    LVCOLUMN col;
+    col.mask = LVCF_TEXT;
+    col.pszText = const_cast<char*>("word");
+    SendMessage(view, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&col));
+    for (int i = 0; i < 3; ++i) {
+        std::string text = "row" + std::to_string(i);
+        LVITEM item;
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = text.data();
+        item.lParam = 100 + i;
+        SendMessage(view, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    LVITEM cell;
+    cell.iSubItem = 2;
+    cell.pszText = const_cast<char*>("second cell");
+    SendMessage(view, LVM_SETITEMTEXT, 1, reinterpret_cast<LPARAM>(&cell));
+    char buffer[32];
+    cell.pszText = buffer;
+    cell.cchTextMax = sizeof buffer;
+    SendMessage(view, LVM_GETITEMTEXT, 1, reinterpret_cast<LPARAM>(&cell));
+    EXPECT_STREQ(buffer, "second cell");
+
+    ControlChoose(view, 0);
+    g_notes.clear();
+    ControlDoubleClick(view, 2);
+    EXPECT_EQ(SendMessage(view, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessage(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 2);
+    EXPECT_EQ(SendMessage(view, LVM_GETITEMDATA, 2, 0), 102);
+    // Row 0 let go, row 2 taken, then the click and the double-click.
+    EXPECT_EQ(g_notes, (std::vector<std::string>{"notify 12 -101", "notify 12 -101", "notify 12 -2",
+                                                 "notify 12 -3"}));
+}
+
+}  // namespace
