@@ -2,7 +2,8 @@
 # Installs the Debian packages the suite builds and tests with, when missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev
-          zlib1g-dev bison dict-freedict-eng-jpn edict wordnet-base wamerican)
+          zlib1g-dev bison dict-freedict-eng-jpn edict wordnet-base wamerican
+          libhunspell-dev hunspell-en-us liblink-grammar-dev link-grammar-dictionaries-en)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
