@@ -194,13 +194,14 @@ int32_t GCS(const char* text, int32_t size, int32_t mode, int32_t offset, int32_
     if (!s || !text || !length || size < 1 || offset < 0 ||
         (base != GC_MODE_GRAMMAR && base != GC_MODE_SPELLING))
         return ST_GC_BAD_PARAMS;
-    const std::string_view all(text, strnlen(text, size_t(size)));
-    if (size_t(offset) > all.size())
-        return ST_GC_BAD_PARAMS;
+    if (strnlen(text, size_t(offset)) < size_t(offset))
+        return ST_GC_BAD_PARAMS;  // the offset lies beyond the text's end
+    // `size` counts the bytes from the offset on, the NUL included.
+    const std::string_view rest(text + offset, strnlen(text + offset, size_t(size)));
     clear_sentence(*s, user);
     user->sentenceState = 0;
-    *length = sentence_length(all, offset);
-    const std::string_view sentence = all.substr(size_t(offset), size_t(*length));
+    *length = sentence_length(rest, 0);
+    const std::string_view sentence = rest.substr(0, size_t(*length));
     if (std::none_of(sentence.begin(), sentence.end(),
                      [](char c) { return std::isalpha((unsigned char)c); }))
         return ST_GC_PASS;

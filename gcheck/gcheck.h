@@ -151,6 +151,8 @@ constexpr uint16_t GC_ALT_END = 1000;
 
 extern "C" {
 int32_t Ginit(uint8_t mode, GcInitBlock* init, GcUser* user);
+// Checks the sentence at `offset` of `text`; `size` counts the bytes from
+// `offset` on, its NUL included.
 int32_t GCS(const char* text, int32_t size, int32_t mode, int32_t offset, int32_t* length,
             GcUser* user);
 int32_t Gmessage(int32_t op, GcErrorRecord* error, GcMessageRecord* message, GcUser* user);

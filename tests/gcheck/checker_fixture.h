@@ -41,7 +41,7 @@ protected:
     // Checks the sentence at `offset` of `text`; the errors land in errors_.
     int Check(const std::string& text, int mode = GC_MODE_GRAMMAR, int offset = 0) {
         length_ = -1;
-        int st = GCS(text.c_str(), int(text.size() + 1), mode, offset, &length_, &user_);
+        int st = GCS(text.c_str(), int(text.size()) + 1 - offset, mode, offset, &length_, &user_);
         errors_.clear();
         for (int i = 0; i < GC_MAX_ERRORS && user_.errors[i]; ++i)
             errors_.push_back(user_.errors[i]);

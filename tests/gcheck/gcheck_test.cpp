@@ -259,10 +259,10 @@ TEST_F(Checker, CallsRefuseBlocksThatAreNotStarted) {
     EXPECT_EQ(Ginit(2, &init_, &user_), ST_OK);
     EXPECT_EQ(Ginit(3, &init_, &user_), ST_GC_BAD_PARAMS);
     EXPECT_EQ(Check("Fine.", 7), ST_GC_BAD_PARAMS);
-    EXPECT_EQ(Check("Fine.", GC_MODE_GRAMMAR, 9), ST_GC_BAD_PARAMS);
+    int32_t length = 0;
+    EXPECT_EQ(GCS("Fine.", 5, GC_MODE_GRAMMAR, 9, &length, &user_), ST_GC_BAD_PARAMS);
     GcUser other{};
     other.version = GC_USER_VERSION;
-    int32_t length = 0;
     EXPECT_EQ(GCS("Fine.", 6, 1, 0, &length, &other), ST_GC_BAD_PARAMS);
     EXPECT_EQ(Gstats(1, &other), ST_GC_BAD_PARAMS);
     EXPECT_EQ(Gstats(1, &user_), ST_OK);
