@@ -1,8 +1,11 @@
 #include "platform/mfc/wnd.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
 #include "platform/win/messages.h"
 
 namespace {
@@ -13,8 +16,11 @@ std::map<HWND, CWnd*>& bound() {
     return table;
 }
 
-int g_waitCount = 0;
-HCURSOR g_cursorBeforeWait = nullptr;
+// Temporary objects of windows without one.
+std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
+    static std::map<HWND, std::unique_ptr<CWnd>> table;
+    return table;
+}
 
 }  // namespace
 
@@ -35,6 +41,7 @@ LRESULT cwnd_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCDESTROY) {
         bound().erase(hwnd);
         wnd->m_hWnd = nullptr;
+        wnd->super_ = nullptr;
         wnd->PostNcDestroy();
     }
     return result;
@@ -52,20 +59,6 @@ const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor) {
         it = names.emplace(key, name).first;
     }
     return it->second.c_str();
-}
-
-BOOL CCmdTarget::OnCmdMsg(UINT, int, void*) {
-    return FALSE;
-}
-
-void CCmdTarget::BeginWaitCursor() {
-    if (g_waitCount++ == 0)
-        g_cursorBeforeWait = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-}
-
-void CCmdTarget::EndWaitCursor() {
-    if (g_waitCount > 0 && --g_waitCount == 0)
-        SetCursor(g_cursorBeforeWait);
 }
 
 CWnd::~CWnd() {
@@ -241,13 +234,169 @@ void CWnd::EndModalLoop(int result) {
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_COMMAND && OnCommand(wParam, lParam))
         return 0;
+    LRESULT result = 0;
+    if (msg == WM_NOTIFY && OnNotify(wParam, lParam, &result))
+        return result;
+    if (msg != WM_COMMAND && msg != WM_NOTIFY) {
+        const AFX_MSGMAP_ENTRY* e = FindEntry(msg, 0, 0);
+        if (e != nullptr && e->sig == AFX_MSGMAP_ENTRY::kMessage)
+            return (this->*e->handler)(wParam, lParam);
+    }
     return DefWindowProc(msg, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    return ::DefWindowProc(m_hWnd, msg, wParam, lParam);
+    return ::CallWindowProc(super_, m_hWnd, msg, wParam, lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr);
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT id = LOWORD(wParam);
+    int code = HIWORD(wParam);
+    if (lParam == 0) {
+        // A menu item or an accelerator: a command its update handler
+        // disables is dropped on arrival.
+        CCmdUI state;
+        state.m_nID = id;
+        OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state);
+        if (!state.m_bEnabled)
+            return TRUE;
+        code = CN_COMMAND;
+    }
+    return OnCmdMsg(id, code, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (hdr == nullptr)
+        return FALSE;
+    const AFX_MSGMAP_ENTRY* e = FindEntry(WM_NOTIFY, hdr->code, static_cast<UINT>(hdr->idFrom));
+    if (e == nullptr || e->sig != AFX_MSGMAP_ENTRY::kNotify)
+        return FALSE;
+    *result = 0;
+    (this->*e->notify)(hdr, result);
+    return TRUE;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+    if (CWnd* bound = FromHandlePermanent(hwnd))
+        return bound;
+    if (!IsWindow(hwnd))
+        return nullptr;
+    std::erase_if(temporaries(), [](auto& entry) {
+        if (IsWindow(entry.first))
+            return false;
+        entry.second->m_hWnd = nullptr;
+        return true;
+    });
+    auto& slot = temporaries()[hwnd];
+    if (slot == nullptr) {
+        slot = std::make_unique<CWnd>();
+        slot->m_hWnd = hwnd;
+    }
+    return slot.get();
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd) {
+    if (m_hWnd != nullptr || !IsWindow(hwnd) || FromHandlePermanent(hwnd) != nullptr)
+        return FALSE;
+    if (auto it = temporaries().find(hwnd); it != temporaries().end()) {
+        it->second->m_hWnd = nullptr;
+        temporaries().erase(it);
+    }
+    m_hWnd = hwnd;
+    bound()[hwnd] = this;
+    super_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cwnd_proc)));
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    return parent != nullptr && SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+
+void CWnd::SetDlgItemText(int id, const char* text) const {
+    ::SetDlgItemText(m_hWnd, id, text);
+}
+
+std::string CWnd::GetDlgItemText(int id) const {
+    return GetDlgItemString(m_hWnd, id);
+}
+
+void CWnd::CheckDlgButton(int id, UINT check) const {
+    ::CheckDlgButton(m_hWnd, id, check);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const {
+    return ::IsDlgButtonChecked(m_hWnd, id);
+}
+
+void CWnd::CheckRadioButton(int first, int last, int check) const {
+    ::CheckRadioButton(m_hWnd, first, last, check);
+}
+
+int CWnd::GetCheckedRadioButton(int first, int last) const {
+    for (int id = first; id <= last; ++id)
+        if (IsDlgButtonChecked(id) == BST_CHECKED)
+            return id;
+    return 0;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) const {
+    return ::EnableWindow(m_hWnd, enable);
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+void CWnd::CenterWindow(CWnd* over) const {
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (over == nullptr)
+        over = GetParent();
+    if (over != nullptr)
+        over->GetWindowRect(&area);
+    RECT me;
+    GetWindowRect(&me);
+    int width = me.right - me.left, height = me.bottom - me.top;
+    int x = area.left + (area.right - area.left - width) / 2;
+    int y = area.top + (area.bottom - area.top - height) / 2;
+    if (HWND parent = ::GetParent(m_hWnd); parent != nullptr && (GetStyle() & WS_CHILD) != 0) {
+        POINT origin{0, 0};
+        ::ClientToScreen(parent, &origin);
+        x -= origin.x;
+        y -= origin.y;
+    }
+    MoveWindow(x, y, width, height);
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) const {
+    DWORD style = GetStyle();
+    DWORD changed = (style & ~remove) | add;
+    if (changed == style)
+        return FALSE;
+    SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(changed));
+    return TRUE;
+}
+
+void CWnd::SendMessageToDescendants(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        ::SendMessage(h, msg, wParam, lParam);
+        FromHandle(h)->SendMessageToDescendants(msg, wParam, lParam);
+    }
+}
+
+CMenu* CWnd::GetMenu() const {
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* menu) const {
+    return ::SetMenu(m_hWnd, menu != nullptr ? menu->m_hMenu : nullptr);
+}
+
+void CWnd::DrawMenuBar() const {
+    ::DrawMenuBar(m_hWnd);
 }

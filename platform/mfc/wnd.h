@@ -1,28 +1,22 @@
-// Command targets and window objects. A CWnd is a C++ object bound to one
-// window of the window layer: messages of the window reach its virtual
-// WindowProc, which derived classes override to handle what they need and
-// pass the rest on. WM_COMMAND goes to OnCommand, which routes it through
-// OnCmdMsg (the frame, view and document of the application extend the
-// route). Window objects live on the UI thread.
+// Window objects. A CWnd is a C++ object bound to one window of the window
+// layer: messages of the window reach its virtual WindowProc, which derived
+// classes override to handle what they need and pass the rest on; the
+// message map's ON_MESSAGE entries are handled there too. WM_COMMAND goes to
+// OnCommand, which drops a menu or accelerator command whose update handler
+// disables it and routes the rest through OnCmdMsg (the frame, view and
+// document extend the route); WM_NOTIFY goes to the map's ON_NOTIFY entries.
+// Window objects live on the UI thread.
 #pragma once
 
 #include <string>
+
+#include "platform/mfc/cmdtarget.h"
+#include "platform/mfc/menu.h"
 
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
-
-class CCmdTarget {
-public:
-    virtual ~CCmdTarget() = default;
-    // Handles a command (`code` 0) or, later, its user-interface update;
-    // TRUE when handled. Nothing is handled by default.
-    virtual BOOL OnCmdMsg(UINT id, int code, void* extra);
-    // The wait cursor while long work runs; the calls nest.
-    void BeginWaitCursor();
-    void EndWaitCursor();
-};
 
 class CWnd : public CCmdTarget {
 public:
@@ -42,8 +36,37 @@ public:
 
     // The object bound to a window, or null.
     static CWnd* FromHandlePermanent(HWND hwnd);
+    // The bound object, or a temporary one (which gets no messages) for a
+    // window without one; null for no window.
+    static CWnd* FromHandle(HWND hwnd);
     HWND GetSafeHwnd() const { return m_hWnd; }
     CWnd* GetParent() const;
+    // Binds this object to an existing window: its messages reach
+    // WindowProc, and what it does not handle goes to the window's own
+    // procedure.
+    BOOL SubclassWindow(HWND hwnd);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // The child with control id `id` (bound or temporary), or null.
+    CWnd* GetDlgItem(int id) const;
+    void SetDlgItemText(int id, const char* text) const;
+    std::string GetDlgItemText(int id) const;
+    void CheckDlgButton(int id, UINT check) const;
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int first, int last, int check) const;
+    // The checked button from `first` to `last`, or 0.
+    int GetCheckedRadioButton(int first, int last) const;
+    BOOL EnableWindow(BOOL enable = TRUE) const;
+    BOOL IsWindowEnabled() const;
+    // Centres the window over `over` (the parent or owner when null, else
+    // the screen).
+    void CenterWindow(CWnd* over = nullptr) const;
+    BOOL ModifyStyle(DWORD remove, DWORD add) const;
+    // Sends a message to every descendant, deepest last.
+    void SendMessageToDescendants(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The menu bar; SetMenu does not hand over ownership.
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* menu) const;
+    void DrawMenuBar() const;
 
     LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -83,6 +106,9 @@ public:
     // WM_QUIT ends it too, and is posted again for the loop outside.
     int RunModalLoop();
     void EndModalLoop(int result);
+    // A look at a message before it is dispatched; TRUE when it was handled
+    // (frames turn accelerator keys into commands).
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
     bool InModalLoop() const { return modal_; }
 
     HWND m_hWnd = nullptr;
@@ -92,14 +118,18 @@ protected:
     // OnCommand and the rest to DefWindowProc.
     virtual LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
-    // Routes a command through OnCmdMsg; TRUE when handled.
+    // Routes a command through OnCmdMsg; TRUE when handled or dropped.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // Hands a control's notification to the map's ON_NOTIFY entry.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Called once the window is gone (after WM_NCDESTROY); the object is no
     // longer bound. An object that owns itself deletes itself here.
     virtual void PostNcDestroy() {}
 
 private:
     friend LRESULT cwnd_proc(HWND, UINT, WPARAM, LPARAM);
+    // The window's own procedure when the object subclassed it.
+    WNDPROC super_ = nullptr;
     bool modal_ = false;
     int modalResult_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/resources.h"
 
 namespace {
 
@@ -19,36 +20,9 @@ bool parse_entry(std::string_view line, UINT& id, std::string& text) {
         return false;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
-    if (i >= line.size() || line[i++] != '"')
+    if (!res_read_quoted(line, i, text))
         return false;
-    text.clear();
-    for (; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] != '\\') {
-            text += line[i];
-            continue;
-        }
-        if (++i == line.size())
-            return false;
-        switch (line[i]) {
-            case 'n':
-                text += '\n';
-                break;
-            case 't':
-                text += '\t';
-                break;
-            case '"':
-                text += '"';
-                break;
-            case '\\':
-                text += '\\';
-                break;
-            default:
-                return false;
-        }
-    }
-    if (i >= line.size())
-        return false;  // no closing quote
-    for (++i; i < line.size(); ++i) {
+    for (; i < line.size(); ++i) {
         if (line[i] != ' ' && line[i] != '\t')
             return false;
     }

@@ -18,3 +18,46 @@ int TestBoxResponder::Answer(const MessageBoxRequest& box) {
     answers_.pop_front();
     return answer;
 }
+
+TestResponder::TestResponder() : previousDialogs_(SetDialogResponder(this)) {}
+
+TestResponder::~TestResponder() {
+    SetDialogResponder(previousDialogs_);
+}
+
+void TestResponder::DriveDialog(HWND dialog, UINT templateId) {
+    dialogs_.push_back(templateId);
+    if (drivers_.empty())
+        return;
+    DialogDriver driver = std::move(drivers_.front());
+    drivers_.pop_front();
+    driver(dialog, templateId);
+}
+
+UINT TestResponder::ChooseMenuItem(const PopupMenuRequest& popup) {
+    std::vector<std::string> items;
+    for (int i = 0; i < GetMenuItemCount(popup.menu); ++i)
+        items.push_back((GetMenuState(popup.menu, i, MF_BYPOSITION) & MF_SEPARATOR) != 0
+                            ? "-"
+                            : GetMenuText(popup.menu, i, MF_BYPOSITION));
+    menus_.push_back(std::move(items));
+    if (menuChoices_.empty())
+        return 0;
+    UINT choice = menuChoices_.front();
+    menuChoices_.pop_front();
+    return choice;
+}
+
+BOOL TestResponder::AnswerFileDialog(OPENFILENAME& ofn, bool) {
+    fileDialogs_.push_back(ofn);
+    if (files_.empty())
+        return FALSE;
+    ofn.file = std::move(files_.front());
+    files_.pop_front();
+    return !ofn.file.empty();
+}
+
+BOOL TestResponder::AnswerPrintDialog(PRINTDLG&) {
+    ++printSetups;
+    return TRUE;
+}

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "platform/win/commdlg.h"
 #include "platform/win/message_box.h"
+#include "platform/win/responder.h"
 
 class TestBoxResponder : public MessageBoxResponder {
 public:
@@ -26,4 +30,47 @@ private:
     MessageBoxResponder* previous_;
     std::deque<int> answers_;
     std::vector<MessageBoxRequest> boxes_;
+};
+
+// The whole modal user interface for tests: message boxes as above, modal
+// dialogs driven by scripted functions (one per dialog, in order), popup
+// menus answered with scripted commands and common dialogs with scripted
+// answers. What runs out answers as if nobody were there (the default
+// button, a dismissed menu, a cancelled dialog). Installed while it lives.
+class TestResponder : public TestBoxResponder, public DialogResponder {
+public:
+    using DialogDriver = std::function<void(HWND dialog, UINT templateId)>;
+    TestResponder();
+    ~TestResponder() override;
+
+    void ScriptDialog(DialogDriver driver) { drivers_.push_back(std::move(driver)); }
+    void ScriptMenu(UINT command) { menuChoices_.push_back(command); }
+    // The path a file dialog answers (empty: cancel).
+    void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
+
+    // The templates of the modal dialogs shown, in order.
+    const std::vector<UINT>& dialogs() const { return dialogs_; }
+    // The popup menus shown: their items' texts, "-" for a separator.
+    const std::vector<std::vector<std::string>>& menus() const { return menus_; }
+    // The file dialogs shown.
+    const std::vector<OPENFILENAME>& fileDialogs() const { return fileDialogs_; }
+
+    void DriveDialog(HWND dialog, UINT templateId) override;
+    UINT ChooseMenuItem(const PopupMenuRequest& popup) override;
+    BOOL AnswerFileDialog(OPENFILENAME& ofn, bool save) override;
+    BOOL AnswerFontDialog(CHOOSEFONT&) override { return FALSE; }
+    BOOL AnswerColorDialog(CHOOSECOLOR&) override { return FALSE; }
+    BOOL AnswerPrintDialog(PRINTDLG& pd) override;
+
+    // The printer set-ups answered.
+    int printSetups = 0;
+
+private:
+    DialogResponder* previousDialogs_;
+    std::deque<DialogDriver> drivers_;
+    std::deque<UINT> menuChoices_;
+    std::deque<std::string> files_;
+    std::vector<UINT> dialogs_;
+    std::vector<std::vector<std::string>> menus_;
+    std::vector<OPENFILENAME> fileDialogs_;
 };

@@ -89,6 +89,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
                     int x, int y, int width, int height, HWND parent, UINT id, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
+// Calls `proc` with a message (the procedure a subclass replaced).
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Calls the class procedure's default handling of a message.
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -143,6 +145,9 @@ constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWLP_USERDATA = -21;
 constexpr int GWL_ID = -12;
+// The window procedure: setting it subclasses the window (the old procedure
+// is returned, for CallWindowProc).
+constexpr int GWLP_WNDPROC = -4;
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 LONG GetWindowLong(HWND hwnd, int index);

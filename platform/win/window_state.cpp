@@ -165,6 +165,8 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
             return w->id;
         case GWLP_USERDATA:
             return w->userData;
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(w->proc);
         default:
             return 0;
     }
@@ -192,6 +194,11 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
         case GWLP_USERDATA:
             old = w->userData;
             w->userData = value;
+            break;
+        case GWLP_WNDPROC:
+            old = reinterpret_cast<LONG_PTR>(w->proc);
+            if (value != 0)
+                w->proc = reinterpret_cast<WNDPROC>(value);
             break;
         default:
             break;
@@ -385,4 +392,9 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 int GetScrollPos(HWND hwnd, int bar) {
     SCROLLINFO info{SIF_POS};
     return GetScrollInfo(hwnd, bar, &info) ? info.nPos : 0;
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return proc != nullptr ? proc(hwnd, msg, wParam, lParam)
+                           : DefWindowProc(hwnd, msg, wParam, lParam);
 }

@@ -1,0 +1,64 @@
+#include "platform/win/commdlg.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/fs/path.h"
+#include "platform/win/responder.h"
+
+namespace {
+
+BOOL cancelled(const char* what) {
+    std::fprintf(stderr, "%s dialog cancelled (no responder)\n", what);
+    return FALSE;
+}
+
+BOOL file_dialog(OPENFILENAME* ofn, bool save) {
+    if (ofn == nullptr)
+        return FALSE;
+    DialogResponder* responder = GetDialogResponder();
+    if (responder == nullptr)
+        return cancelled(save ? "save file" : "open file");
+    OPENFILENAME answer = *ofn;
+    if (!responder->AnswerFileDialog(answer, save) || answer.file.empty())
+        return FALSE;
+    if ((ofn->flags & OFN_FILEMUSTEXIST) != 0 && !save) {
+        std::string native;
+        if (path_resolve(answer.file, native) != 0 || access(native.c_str(), R_OK) != 0)
+            return FALSE;
+    }
+    *ofn = answer;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+    return file_dialog(ofn, false);
+}
+
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+    return file_dialog(ofn, true);
+}
+
+BOOL ChooseFont(CHOOSEFONT* cf) {
+    DialogResponder* responder = GetDialogResponder();
+    if (cf == nullptr)
+        return FALSE;
+    return responder != nullptr ? responder->AnswerFontDialog(*cf) : cancelled("font");
+}
+
+BOOL ChooseColor(CHOOSECOLOR* cc) {
+    DialogResponder* responder = GetDialogResponder();
+    if (cc == nullptr)
+        return FALSE;
+    return responder != nullptr ? responder->AnswerColorDialog(*cc) : cancelled("colour");
+}
+
+BOOL PrintDlg(PRINTDLG* pd) {
+    DialogResponder* responder = GetDialogResponder();
+    if (pd == nullptr)
+        return FALSE;
+    return responder != nullptr ? responder->AnswerPrintDialog(*pd) : cancelled("print set-up");
+}

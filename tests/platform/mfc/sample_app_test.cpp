@@ -1,0 +1,183 @@
+// A small sample application on the framework: one text document opened,
+// edited, saved and closed through the template, with a recent-file list
+// that outlives a restart through the registry.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/mfc/app.h"
+#include "platform/mfc/doc.h"
+#include "platform/status.h"
+#include "platform/win/test_responder.h"
+
+namespace {
+
+const char* const kResources = R"(
+menu 128
+  popup "File"
+    item 57600 "New"
+    item 57601 "Open..."
+    item 57603 "Save"
+    item 57616 "Recent file"
+    item 57665 "Exit"
+  end
+end
+)";
+
+class NoteDoc : public CDocument {
+public:
+    std::string text;
+    BOOL OnOpenDocument(const char* path) override {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return FALSE;
+        std::ostringstream all;
+        all << in.rdbuf();
+        DeleteContents();
+        text = all.str();
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    }
+    BOOL OnSaveDocument(const char* path) override {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out)
+            return FALSE;
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    }
+    void DeleteContents() override { text.clear(); }
+};
+
+class NoteView : public CView {};
+
+class NoteApp : public CWinApp {
+public:
+    NoteApp() : CWinApp("Notes") {}
+    BOOL InitInstance() override {
+        if (resources().Parse(kResources) != ST_OK)
+            return FALSE;
+        SetRegistryKey("Zenk");
+        m_pszProfileName = "Notes/1";
+        LoadStdProfileSettings(4);
+        AddDocTemplate(CSingleDocTemplate::Make<NoteDoc, CFrameWnd, NoteView>(128));
+        CCommandLineInfo info;
+        const char* argv[] = {"notes"};
+        ParseCommandLine(info, 1, argv);
+        return ProcessShellCommand(info);
+    }
+    NoteDoc* doc() const { return static_cast<NoteDoc*>(GetFirstDocTemplate()->GetDocument()); }
+    void Command(UINT id) { m_pMainWnd->SendMessage(WM_COMMAND, id, 0); }
+};
+
+class SampleApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("sample_app_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir / "desktop");
+        setenv("SUITE_DESKTOP", (dir / "desktop").c_str(), 1);
+        note = (dir / "note.txt").string();
+        std::ofstream(note) << "first";
+    }
+    void TearDown() override {
+        unsetenv("SUITE_DESKTOP");
+        std::filesystem::remove_all(dir);
+    }
+    static void Pump() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message != WM_QUIT)
+            DispatchMessage(&m);
+    }
+    std::filesystem::path dir;
+    std::string note;
+    TestResponder responder;
+};
+
+TEST_F(SampleApp, OpensEditsSavesAndClosesWithRecentFilesAcrossARestart) {
+    {
+        NoteApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(app.m_pMainWnd->GetWindowText(), "Untitled - Notes");
+        responder.ScriptFile(note);
+        app.Command(ID_FILE_OPEN);
+        ASSERT_NE(app.doc(), nullptr);
+        EXPECT_EQ(app.doc()->text, "first");
+        EXPECT_EQ(app.m_pMainWnd->GetWindowText(), "note.txt - Notes");
+        app.doc()->text = "second";
+        app.doc()->SetModifiedFlag();
+        app.Command(ID_FILE_SAVE);
+        EXPECT_FALSE(app.doc()->IsModified());
+        app.doc()->text = "third";
+        app.doc()->SetModifiedFlag();
+        responder.Script({IDCANCEL});  // closing asks first; Cancel keeps it open
+        app.Command(ID_APP_EXIT);
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+        responder.Script({IDNO});
+        app.Command(ID_APP_EXIT);
+        Pump();
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_EQ(responder.boxes().back().text, "Save changes to note.txt?");
+        EXPECT_EQ(app.ExitInstance(), 0);
+    }
+    std::ifstream saved(note);
+    std::string content;
+    saved >> content;
+    EXPECT_EQ(content, "second");
+    {
+        NoteApp app;
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(app.GetRecentFileList()->GetCount(), 1);
+        EXPECT_EQ((*app.GetRecentFileList())[0], note);
+        app.Command(ID_FILE_MRU_FILE1);
+        EXPECT_EQ(app.doc()->text, "second");
+        app.m_pMainWnd->DestroyWindow();
+        Pump();
+    }
+}
+
+TEST_F(SampleApp, ARecentFileThatIsGoneLeavesTheList) {
+    {
+        NoteApp app;
+        ASSERT_TRUE(app.InitInstance());
+        app.OpenDocumentFile(note.c_str());
+        app.m_pMainWnd->DestroyWindow();
+        Pump();
+        app.ExitInstance();
+    }
+    std::filesystem::remove(note);
+    NoteApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(app.GetRecentFileList()->GetCount(), 1);
+    app.Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(app.GetRecentFileList()->GetCount(), 0);
+    EXPECT_EQ(responder.boxes().back().text, "Failed to open " + note + ".");
+    app.m_pMainWnd->DestroyWindow();
+    Pump();
+}
+
+TEST(CommandLine, AFileNameOpensOnlyWhenItEndsTheLine) {
+    struct Case {
+        std::vector<const char*> argv;
+        CCommandLineInfo::ShellCommand command;
+        BOOL embedded;
+    };
+    const Case cases[] = {
+        {{"p"}, CCommandLineInfo::FileNew, FALSE},
+        {{"p", "a.txt"}, CCommandLineInfo::FileOpen, FALSE},
+        {{"p", "/embedding"}, CCommandLineInfo::FileNew, TRUE},
+        {{"p", "a.txt", "-Automation"}, CCommandLineInfo::FileOpen, FALSE},
+    };
+    for (const Case& c : cases) {
+        CWinApp app("cmd");
+        CCommandLineInfo info;
+        app.ParseCommandLine(info, static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(info.m_nShellCommand, c.command) << c.argv.size();
+        EXPECT_EQ(info.m_bRunEmbedded, c.embedded);
+    }
+}
+
+}  // namespace
