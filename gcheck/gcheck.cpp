@@ -1,15 +1,13 @@
 #include "gcheck/gcheck.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "gcheck/session.h"
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
+#include "platform/ipc/desktop.h"
 #include "platform/status.h"
 
 using namespace gcheck;
@@ -27,14 +25,14 @@ uint16_t rule_key(uint8_t type, uint8_t number) {
     return uint16_t(type << 8 | number);
 }
 
-int load_personal(Session& s) {
-    s.personalPath = personal_list_path();
+void load_personal(Session& s) {
+    if (personal_list_path(&s.personalPath) != ST_OK)
+        return;
     std::ifstream in(s.personalPath);
     std::string word;
     while (std::getline(in, word))
         if (!word.empty())
             s.personal.insert(word);
-    return ST_OK;
 }
 
 // Makes the checker of a USER block from the files the init block names.
@@ -158,12 +156,12 @@ bool Session::Enabled(const Rule& rule) const {
     return (status == 0 || status == 16) && (t == temporary.end() || t->second == 0);
 }
 
-std::string personal_list_path() {
-    const char* dir = std::getenv("SUITE_PROFILE_DIR");
-    if (dir && *dir)
-        return path_join(dir, "gcheck.dic");
-    const char* home = std::getenv("HOME");
-    return path_join(path_join(home ? home : ".", ".config/mtsuite"), "gcheck.dic");
+int personal_list_path(std::string* out) {
+    std::string dir;
+    if (int st = profile_dir(&dir); st != ST_OK)
+        return st;
+    *out = path_join(dir, "gcheck.dic");
+    return ST_OK;
 }
 
 }  // namespace gcheck
@@ -362,12 +360,7 @@ int32_t Gpdict(int32_t op, GcPersonalDict* dict, GcUser* user) {
     if (!s || !dict)
         return ST_GC_BAD_PARAMS;
     if (op == GC_PDICT_OPEN) {
-        std::string dir = s->personalPath.substr(0, s->personalPath.rfind('/'));
-        for (size_t i = 1; i <= dir.size(); ++i)
-            if (i == dir.size() || dir[i] == '/')
-                mkdir(dir.substr(0, i).c_str(), 0700);
-        struct stat st {};
-        if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (personal_list_path(&s->personalPath) != ST_OK)
             return ST_GC_NOT_AVAILABLE;
         s->personalOpen = true;
         return ST_OK;

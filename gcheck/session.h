@@ -49,7 +49,7 @@ struct Session {
 };
 
 // The personal word list's file: "gcheck.dic" in the user's profile folder
-// (the folder named by SUITE_PROFILE_DIR, else ~/.config/mtsuite).
-std::string personal_list_path();
+// (platform/ipc/desktop.h), made when missing. ST_OK or ST_FILE_OPEN.
+int personal_list_path(std::string* out);
 
 }  // namespace gcheck

@@ -7,6 +7,7 @@
 //   checker_bench [rounds]
 #include <dirent.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,11 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const std::string sys = std::string(SUITE_STAGE_DIR) + "/common/sys/";
     std::string data = sys + "gen3mjpa.dat", profile = sys + "genpfjpa.dat";
-    setenv("SUITE_PROFILE_DIR", "/nonexistent-checker-bench", 1);
+    // A personal word list of its own, empty.
+    char profileDir[] = "/tmp/checker-bench-XXXXXX";
+    if (!mkdtemp(profileDir))
+        return 1;
+    setenv("SUITE_PROFILE", profileDir, 1);
     GcRuleFile file;
     file.path = data.data();
     GcInitBlock init;
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
         plainBest = std::min(plainBest, bench_now_seconds() - start);
     }
     Gterm(1, 0, nullptr, &user);
+    rmdir(profileDir);
 
     const double n = double(sentences.size());
     std::printf("sentences                      %7zu (%zu well-formed, %zu with a fault)\n",

@@ -24,7 +24,7 @@ GcUser& checker() {
     static GcInitBlock init;
     static GcUser user;
     if (!user.session) {
-        setenv("SUITE_PROFILE_DIR", fuzz_dir().c_str(), 1);
+        setenv("SUITE_PROFILE", fuzz_dir().c_str(), 1);
         file.path = data.data();
         init.profilePath = profile.data();
         init.ruleFiles[0] = &file;

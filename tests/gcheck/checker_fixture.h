@@ -19,7 +19,7 @@ protected:
                    ("gcheck-" + std::to_string(getpid()) + "-" +
                     testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(profile_);
-        setenv("SUITE_PROFILE_DIR", profile_.c_str(), 1);
+        setenv("SUITE_PROFILE", profile_.c_str(), 1);
         ASSERT_EQ(Start(2), ST_OK);
     }
     void TearDown() override {

@@ -122,7 +122,7 @@ protected:
                    ("gclient-" + std::to_string(getpid()) + "-" +
                     testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(profile_);
-        setenv("SUITE_PROFILE_DIR", profile_.c_str(), 1);
+        setenv("SUITE_PROFILE", profile_.c_str(), 1);
         g_fake = FakeScript{};
         GcSetLibrary(&kFakeLibrary);
         WNDCLASS wc;
