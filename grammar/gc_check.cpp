@@ -21,8 +21,6 @@ int32_t g_gcAborted = 0;
 
 namespace {
 
-GcDialogRunner g_runner;
-
 // The walk of the errors the library listed for the last sentence.
 void show_errors() {
     GcCheckState& c = gc_check();
@@ -152,14 +150,6 @@ void gc_pump_one() {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-}
-
-void GcSetDialogRunner(GcDialogRunner runner) {
-    g_runner = std::move(runner);
-}
-
-const GcDialogRunner& gc_dialog_runner() {
-    return g_runner;
 }
 
 int GcCheckText(void* instance, HWND parent, const char* text, int length, int start, int end,

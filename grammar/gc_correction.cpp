@@ -5,6 +5,7 @@
 
 #include "grammar/gc_check.h"
 #include "grammar/gc_client.h"
+#include "grammar/gc_dialog.h"
 #include "grammar/gc_state.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -328,17 +329,18 @@ void GcCorrection::OnRuleStatus(bool lastingOn, bool temporaryOn) {
         if (st != ST_OK)
             gc_message(nullptr, gc_format("Gprofile() エラー : %d", st));
     }
-    s.lastingChanged = true;
+}
+
+uint8_t GcCorrection::RuleStatus() {
+    GcErrorRecord& e = Shown();
+    uint8_t status = 0;
+    gc_lib().profile(e.ruleType, e.ruleNumber, GC_PROFILE_QUERY, &status, e.ruleFile,
+                     gc_state().user.get());
+    return status;
 }
 
 void gc_run_correction(int index, bool grouped) {
     GcCorrection dialog(index, grouped);
-    if (!dialog.Open())
-        return;
-    if (gc_dialog_runner())
-        gc_dialog_runner()(dialog);
-    // Without a display or a runner, or a runner that left it open, the
-    // dialog ends by its default button.
-    if (!dialog.ended)
-        dialog.OnSkip();
+    DialogBoxParam(UINT(gc_state().dialogId), gc_check().parent, GcCorrectionDlgProc,
+                   LPARAM(&dialog));
 }

@@ -42,6 +42,8 @@ public:
     // What the secondary dialogs show: the explanation and the rule's names.
     std::string ExplanationText();
     GcRuleInfo RuleInfo();
+    // The lasting status of the shown error's rule.
+    uint8_t RuleStatus();
     // The rule-status dialog's OK: the rule on for good, and on for this check.
     void OnRuleStatus(bool lastingOn, bool temporaryOn);
 
@@ -82,5 +84,6 @@ private:
     const uint16_t* offsets_ = nullptr;
 };
 
-// Shows the correction dialog for list entry `index` of the last sentence.
+// Shows the correction dialog (the template the checker was started with)
+// for list entry `index` of the last sentence.
 void gc_run_correction(int index, bool grouped);

@@ -1,14 +1,11 @@
 // The client's process-wide state and what its parts share.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "gcheck/gcheck.h"
 #include "platform/win/types.h"
-
-class GcCorrection;
 
 struct GcClientState {
     const GcLibrary* lib = nullptr;
@@ -40,9 +37,3 @@ const GcLibrary& gc_lib();
 void gc_message(HWND owner, const std::string& text, bool caption = true);
 std::string gc_format(const char* format, int value);
 std::string gc_format(const char* format, const std::string& value);
-
-// Runs the correction dialog; without a display, a test's runner presses
-// its buttons. The default runner presses the default button, ｽｷｯﾌﾟ.
-using GcDialogRunner = std::function<void(GcCorrection&)>;
-void GcSetDialogRunner(GcDialogRunner runner);
-const GcDialogRunner& gc_dialog_runner();

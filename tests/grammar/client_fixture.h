@@ -15,11 +15,14 @@
 #include "grammar/gc_check.h"
 #include "grammar/gc_client.h"
 #include "grammar/gc_correction.h"
+#include "grammar/gc_dialog.h"
 #include "grammar/gc_state.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/resources.h"
+#include "platform/win/responder.h"
 #include "platform/win/test_responder.h"
 #include "platform/win/window.h"
 
@@ -115,6 +118,27 @@ inline LRESULT view_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProc(hwnd, msg, w, l);
 }
 
+// Drives the modal dialogs with the test's function.
+class DriveResponder : public DialogResponder {
+public:
+    DriveResponder() : previous_(SetDialogResponder(this)) {}
+    ~DriveResponder() override { SetDialogResponder(previous_); }
+    std::function<void(HWND, UINT)> drive;
+
+    void DriveDialog(HWND dialog, UINT templateId) override {
+        if (drive)
+            drive(dialog, templateId);
+    }
+    UINT ChooseMenuItem(const PopupMenuRequest&) override { return 0; }
+    BOOL AnswerFileDialog(OPENFILENAME&, bool) override { return FALSE; }
+    BOOL AnswerFontDialog(CHOOSEFONT&) override { return FALSE; }
+    BOOL AnswerColorDialog(CHOOSECOLOR&) override { return FALSE; }
+    BOOL AnswerPrintDialog(PRINTDLG&) override { return FALSE; }
+
+private:
+    DialogResponder* previous_;
+};
+
 class ClientFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -134,11 +158,18 @@ protected:
         g_gcSelectId = 32829;
         g_gcReplaceId = 32830;
         path_from_native(std::string(SUITE_STAGE_DIR) + "/common/", folder_);
+        int line = 0;
+        std::string message;
+        ASSERT_EQ(resources_.Load(std::string(SUITE_SOURCE_DIR) + "/grammar/res/grammar.res", &line,
+                                  &message),
+                  ST_OK)
+            << message;
+        previousResources_ = SetResources(&resources_);
     }
     void TearDown() override {
         GcTerminate();
         GcSetLibrary(nullptr);
-        GcSetDialogRunner(nullptr);
+        SetResources(previousResources_);
         g_view = nullptr;
         DestroyWindow(hwnd_);
         std::filesystem::remove_all(profile_);
@@ -147,18 +178,31 @@ protected:
     int Initialize(int level = 1) { return GcInitialize(hwnd_, folder_.c_str(), level, 104); }
 
     // Checks `text` as the view's translation from `start`, as the view's
-    // spell command does; each dialog goes to `runner`.
-    int CheckView(const std::string& text, std::function<void(GcCorrection&)> runner = nullptr,
-                  int start = 0) {
+    // spell command does; `drive` answers each modal dialog.
+    int CheckViewDriven(const std::string& text, std::function<void(HWND, UINT)> drive,
+                        int start = 0) {
         view_.text = text;
         dialogs_ = 0;
-        GcSetDialogRunner([this, runner](GcCorrection& d) {
-            ++dialogs_;
-            if (runner)
-                runner(d);
-        });
+        responder_.drive = [this, drive](HWND d, UINT id) {
+            dialogs_ += id == 104;
+            if (drive)
+                drive(d, id);
+        };
         return GcCheckText(nullptr, hwnd_, text.c_str(), int(text.size()), start, int(text.size()),
                            1);
+    }
+    // The same with `runner` acting on each correction dialog's correction.
+    int CheckView(const std::string& text, std::function<void(GcCorrection&)> runner = nullptr,
+                  int start = 0) {
+        return CheckViewDriven(
+            text,
+            [runner](HWND d, UINT id) {
+                if (id != 104 || !runner)
+                    return;
+                runner(*gc_dialog_model(d));
+                gc_dialog_update(d);
+            },
+            start);
     }
 
     std::filesystem::path profile_;
@@ -166,5 +210,8 @@ protected:
     HWND hwnd_ = nullptr;
     TestView view_;
     TestBoxResponder boxes_;
+    DriveResponder responder_;
+    ResourceSet resources_;
+    const ResourceSet* previousResources_ = nullptr;
     int dialogs_ = 0;
 };

@@ -1,6 +1,7 @@
 // The correction dialog's buttons.
 #include <gtest/gtest.h>
 
+#include "platform/win/controls.h"
 #include "tests/grammar/client_fixture.h"
 
 namespace {
@@ -121,21 +122,76 @@ TEST_F(Correction, SentenceWithDoubleByteCharactersIsNotHandedOver) {
     ASSERT_EQ(boxes_.boxes().size(), 1u);
 }
 
-TEST_F(Correction, SecondaryDialogsGetTheRuleAndItsExplanation) {
-    EXPECT_EQ(CheckView("The cat the dog.",
-                        [](GcCorrection& d) {
-                            EXPECT_TRUE(d.explainEnabled);
-                            EXPECT_TRUE(d.partOfSpeechEnabled);
-                            EXPECT_NE(d.ExplanationText().find("could not be joined"),
-                                      std::string::npos);
-                            GcRuleInfo info = d.RuleInfo();
-                            EXPECT_EQ(info.name, "Sentence structure");
-                            EXPECT_EQ(info.code, "LK");
-                            EXPECT_EQ(info.typeName, "Sentence structure");
-                            d.OnRuleStatus(false, true);
-                            d.OnSkip();
-                        }),
+void click(HWND dialog, int id) {
+    ControlClick(GetDlgItem(dialog, id));
+}
+
+TEST_F(Correction, WindowShowsTheAlternativeCorrectionsAndAppliesTheChosenOne) {
+    EXPECT_EQ(CheckViewDriven("He are happy.",
+                              [](HWND d, UINT) {
+                                  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 4001)));
+                                  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 4021)));
+                                  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 4031)));
+                                  EXPECT_EQ(GetDlgItemString(d, 4018),
+                                            "Use 'is' instead of 'are'.  The verb must agree "
+                                            "with its subject in person and number.");
+                                  EXPECT_EQ(IsDlgButtonChecked(d, 4021), UINT(BST_CHECKED));
+                                  click(d, 4022);
+                                  char entry[32] = {};
+                                  SendDlgItemMessage(d, 4015, LB_GETTEXT, 0, LPARAM(entry));
+                                  EXPECT_STREQ(entry, "They");
+                                  click(d, IDC_GC_REPLACE);
+                              }),
               ST_OK);
+    EXPECT_EQ(view_.text, "They are happy.");
+}
+
+TEST_F(Correction, WindowTakesTheTypedSentence) {
+    EXPECT_EQ(CheckViewDriven("He go home.",
+                              [](HWND d, UINT) {
+                                  if (GetDlgItemString(d, 4000) != "He go home.")
+                                      return click(d, IDC_GC_SKIP);
+                                  ControlType(GetDlgItem(d, 4000), "He went home.");
+                                  EXPECT_EQ(GetDlgItemString(d, IDC_GC_REPLACE), "編集(&A)");
+                                  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 4015)));
+                                  click(d, IDC_GC_REPLACE);
+                              }),
+              ST_OK);
+    EXPECT_EQ(view_.text, "He went home.");
+    EXPECT_EQ(dialogs_, 1);
+}
+
+TEST_F(Correction, SecondaryDialogsShowTheRuleItsExplanationAndTheTags) {
+    std::vector<std::string> seen;
+    EXPECT_EQ(CheckViewDriven("The cat the dog.",
+                              [&](HWND d, UINT id) {
+                                  switch (id) {
+                                      case IDD_GC_EXPLAIN:
+                                          seen.push_back(GetDlgItemString(d, 3000));
+                                          return click(d, IDOK);
+                                      case IDD_GC_PART_OF_SPEECH:
+                                          seen.push_back(GetDlgItemString(d, 3001));
+                                          return click(d, IDOK);
+                                      case IDD_GC_RULE_STATUS:
+                                          seen.push_back(GetDlgItemString(d, 902) + "/" +
+                                                         GetDlgItemString(d, 1002) + "/" +
+                                                         GetDlgItemString(d, 1007) +
+                                                         GetDlgItemString(d, 1008));
+                                          EXPECT_EQ(IsDlgButtonChecked(d, 1004), UINT(BST_CHECKED));
+                                          click(d, 1004);  // off from now on
+                                          return click(d, IDOK);
+                                      default:
+                                          for (int button : {IDC_GC_EXPLAIN, IDC_GC_PART_OF_SPEECH,
+                                                             IDC_GC_RULE_STATUS, IDC_GC_SKIP})
+                                              click(d, button);
+                                  }
+                              }),
+              ST_OK);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[0].find("could not be joined"), std::string::npos);
+    EXPECT_NE(seen[1].find("(art)"), std::string::npos);
+    EXPECT_NE(seen[1].find("\r\n"), std::string::npos);
+    EXPECT_EQ(seen[2], "Sentence structure/Sentence structure/LK");
     EXPECT_TRUE(gc_state().lastingChanged);
     EXPECT_EQ(CheckView("The cat the dog."), ST_OK);  // the rule is off now
     EXPECT_EQ(dialogs_, 0);
