@@ -354,9 +354,11 @@ LRESULT updown_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         }
         case UDM_GETPOS:
             return c.pos;
-        case UDM_SETBUDDY:
-            std::swap(c.buddy, *reinterpret_cast<HWND*>(&w));
-            return reinterpret_cast<LRESULT>(reinterpret_cast<HWND>(w));
+        case UDM_SETBUDDY: {
+            HWND previous = c.buddy;
+            c.buddy = reinterpret_cast<HWND>(w);
+            return reinterpret_cast<LRESULT>(previous);
+        }
         default:
             return common_end(hwnd, msg, w, l);
     }
