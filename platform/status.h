@@ -142,3 +142,31 @@ constexpr int ST_DICT_RESTORE = -30011;
 constexpr int ST_EX_OPEN = -11;
 constexpr int ST_EX_READ = -21;
 constexpr int ST_EX_FORMAT = -31;
+
+// Grammar checker library (gcheck/): the answers of its nine calls.
+constexpr int ST_GC_PASS = 1;               // GCS: nothing to check in the sentence
+constexpr int ST_GC_TOO_MANY = 2;           // GCS: more errors than the list holds
+constexpr int ST_GC_END_OF_TEXT = 4;        // check loop: no sentence left
+constexpr int ST_GC_ALREADY = -12;          // Ginit: the block is started already
+constexpr int ST_GC_IN_USE = -15;           // Ginit: the library is in use
+constexpr int ST_GC_NOT_AVAILABLE = -16;    // a service that cannot be used
+constexpr int ST_GC_NO_RAM = -20;           // Ginit: no memory for the tables
+constexpr int ST_GC_BAD_DATABASE = -21;     // Ginit: the rule catalogue is damaged
+constexpr int ST_GC_OPEN = -30;             // Ginit: a data file cannot be opened
+constexpr int ST_GC_USER_RULES = -37;       // Ginit: a user rule file is invalid
+constexpr int ST_GC_SEEK = -40;             // Ginit: seek error
+constexpr int ST_GC_READ = -41;             // Ginit: read error
+constexpr int ST_GC_SKIP_SENTENCE = -50;    // GCS: the sentence is skipped
+constexpr int ST_GC_SPELLING_ONLY = -51;    // GCS: only the spelling was checked
+constexpr int ST_GC_NEED_MEMORY = -52;      // GCS: no memory for the sentence
+constexpr int ST_GC_BAD_PARAMS = -54;       // bad arguments or a block not started
+constexpr int ST_GC_STARTED = -63;          // Ginit: started, with a remark
+constexpr int ST_GC_NO_MORE = -72;          // Gdesc: nothing more to describe
+constexpr int ST_GC_MORE_ALTERNATIVES = 703;  // Galternatives: texts delivered
+constexpr int ST_GC_ALTERNATIVES_DONE = 704;  // Galternatives: the source has no more
+
+// Grammar checker client (grammar/): results of a check.
+constexpr int ST_GC_CHECK_NO_MEMORY = -100;  // the check's buffers cannot be made
+constexpr int ST_GC_CHECK_NO_LOCK = -101;    // the check's buffers cannot be locked
+constexpr int ST_GC_ABORTED = -106;          // the user stopped the check
+constexpr int ST_GC_NOT_STARTED = -107;      // a check without a started checker
