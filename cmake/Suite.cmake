@@ -95,3 +95,18 @@ macro(suite_add_subdirs)
     endif()
   endforeach()
 endmacro()
+
+# MeCab with its IPA dictionary (UTF-8), the Japanese analysis of the
+# Japanese-to-English translator and of the example search keys: link
+# suite_mecab; SUITE_MECAB_DIC names the dictionary folder.
+find_library(SUITE_MECAB_LIB mecab REQUIRED)
+find_path(SUITE_MECAB_INCLUDE mecab.h REQUIRED)
+set(SUITE_MECAB_DIC /var/lib/mecab/dic/ipadic-utf8 CACHE PATH "MeCab's IPA dictionary (UTF-8)")
+if(NOT EXISTS ${SUITE_MECAB_DIC}/sys.dic)
+  message(FATAL_ERROR "The Japanese analysis needs MeCab's IPA dictionary in ${SUITE_MECAB_DIC}: install the "
+                      "Debian packages libmecab-dev and mecab-ipadic-utf8.")
+endif()
+add_library(suite_mecab INTERFACE)
+target_link_libraries(suite_mecab INTERFACE ${SUITE_MECAB_LIB})
+target_include_directories(suite_mecab INTERFACE ${SUITE_MECAB_INCLUDE})
+target_compile_definitions(suite_mecab INTERFACE SUITE_MECAB_DIC="${SUITE_MECAB_DIC}")

@@ -14,7 +14,7 @@ JeMorph::JeMorph() : impl_(std::make_unique<Impl>()) {}
 JeMorph::~JeMorph() = default;
 
 int JeMorph::Open(const std::string& dicDir) {
-    std::string arg = "-d " + (dicDir.empty() ? std::string(JESRV_MECAB_DIC) : dicDir);
+    std::string arg = "-d " + (dicDir.empty() ? std::string(SUITE_MECAB_DIC) : dicDir);
     delete impl_->model;
     impl_->model = MeCab::createModel(arg.c_str());
     return impl_->model ? ST_OK : ST_NOT_INITIALISED;

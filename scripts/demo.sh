@@ -5,7 +5,9 @@
 # own loaders and dictionary look-up, running the engine's five stages over
 # generated sentences, translating the bundled sample text with the command-line
 # translator, which starts the engine from the program folder, and translating the
-# reference corpus and WordNet's examples with the quality figures.
+# reference corpus and WordNet's examples with the quality figures; then the
+# Japanese-to-English server's line mode on a bundled Japanese sample, with the
+# figures of its own corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -29,3 +31,7 @@ echo "== 10,000 translations through engine control"
 build/bench/engctl/engctl_bench 10000
 echo "== translation quality: the reference corpus and WordNet's example sentences"
 build/bench/translate/translate_bench
+echo "== the bundled Japanese sample (data/samples/oshirase.txt), translated by jedesk.srv"
+"$stage/bin/jedesk.srv" --lines --stage "$stage" < data/samples/oshirase.txt
+echo "== Japanese-to-English quality: its reference corpus"
+build/bench/jetranslate/jetranslate_bench

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +19,9 @@
 
 namespace {
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 bool readSjis(const std::string& path, std::string& out) {
     std::string euc;
-    return readFile(path, euc) && imp_euc_to_sjis(euc, out);
+    return imp_read_file(path, euc) && imp_euc_to_sjis(euc, out);
 }
 
 int fail(const std::string& what) {
@@ -89,8 +78,8 @@ int main(int argc, char** argv) {
     if (!readSjis(argv[4], enamdict))
         return fail(std::string("cannot read ENAMDICT ") + argv[4]);
     std::string wnDir = argv[5];
-    if (!readFile(wnDir + "/verb.exc", verbs) || !readFile(wnDir + "/noun.exc", nouns) ||
-        !readFile(wnDir + "/index.verb", verbIndex))
+    if (!imp_read_file(wnDir + "/verb.exc", verbs) || !imp_read_file(wnDir + "/noun.exc", nouns) ||
+        !imp_read_file(wnDir + "/index.verb", verbIndex))
         return fail("cannot read WordNet's exception lists in " + wnDir);
 
     std::vector<JeLexLine> lines;
