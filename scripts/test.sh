@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
-for build in "build-test -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug" \
+# The benchmarks are built (and their compiler checks met) in the optimised
+# build only; no test needs them.
+for build in "build-test -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCH=OFF" \
              "build-release -DSUITE_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release"; do
   set -- $build
   dir=$1; shift
