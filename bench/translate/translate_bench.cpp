@@ -23,9 +23,9 @@
 // technical-term dictionary closed, as the command-line translator does with
 // the same option; --trace prints one sentence's
 // readings, cheapest phrase tree (in the notation of the grammar tests),
-// transfer tree and output; --outputs FILE writes every output, one a line, for comparing two builds. After the figures it times long units
-// (chains of prepositional phrases, clauses joined by commas and "and" up to
-// 120 words, a patent claim as request kind 3, a list of about 1,200 bytes):
+// transfer tree and output; --outputs FILE writes every output, one a line, for comparing two
+// builds. After the figures it times long units (chains of prepositional phrases, clauses joined by
+// commas and "and" up to 120 words, a patent claim as request kind 3, a list of about 1,200 bytes):
 // words, bytes, milliseconds (the best of three, or one
 // round above a second), status and analysis.
 
