@@ -4,12 +4,9 @@
 #include <cstdlib>
 
 #include "editor/sjis/sjis.h"
+#include "platform/text/convert.h"
 
 namespace {
-
-bool is_lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
 
 bool is_alnum(unsigned code) {
     return code < 0x80 && std::isalnum(static_cast<int>(code));
@@ -111,7 +108,7 @@ private:
         if (!b)
             return -1;
         ++p_;
-        if (is_lead(b) && sjis_is_trail_byte(*p_))
+        if (text_is_lead(b) && sjis_is_trail_byte(*p_))
             return b << 8 | *p_++;
         if (sjis_is_half_width_kana(b))
             return sjis_to_full_width_char(b);
@@ -179,7 +176,7 @@ Unit next_significant(KanaReader& r) {
 unsigned next_english(const unsigned char*& p) {
     while (*p && *p != 0x01) {
         const unsigned char c = *p++;
-        if (is_lead(c) && sjis_is_trail_byte(*p))
+        if (text_is_lead(c) && sjis_is_trail_byte(*p))
             ++p;
         else if (is_alnum(c))
             return upper(c);

@@ -6,6 +6,7 @@
 #include "dictools/refdic/collate.h"
 #include "dictools/refdic/scramble.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ std::string EjRefDicFile::EncodeKey(const char* text) const {
     std::string key;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
         const unsigned char c = *p++;
-        if (((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && *p) {
+        if (text_is_lead(c) && *p) {
             key += static_cast<char>(c);
             key += static_cast<char>(*p++);
         } else if (c == '\\' && *p) {
@@ -327,7 +328,7 @@ std::string EjRefDicFile::DisplayKey(const char* key) const {
     // The mark is followed by one character, single or double byte.
     const std::size_t rest = std::strlen(mark + 1);
     const unsigned char c = static_cast<unsigned char>(mark[1]);
-    const std::size_t width = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+    const std::size_t width = text_is_lead(c) ? 2 : 1;
     if (rest != width)
         return key;
     return std::string(key, mark) + '[' + std::string(mark + 1, width) + ']';

@@ -1,20 +1,17 @@
 #include "dictools/search/result_list.h"
 
+#include "platform/text/convert.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
-bool is_lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // The characters of a Shift-JIS text, each as its bytes.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> chars;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n =
-            is_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const std::size_t n = text_char_bytes(text, i);
         chars.push_back(text.substr(i, n));
         i += n;
     }
