@@ -56,8 +56,10 @@ function(suite_tool name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TOOLS_DIR})
 endfunction()
 
-# suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable whose cases
-# are registered with CTest one by one.
+# suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
+# test that runs all its cases in one process: a sanitized process costs a
+# large fixed start and exit, which per-case processes would pay thousands of
+# times. A failing case is named in the output; --gtest_filter runs one alone.
 function(suite_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -71,8 +73,8 @@ function(suite_test name)
     SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
   # Tests share a desktop of their build (window slots, registered messages),
   # never the user's; tests of the desktop itself make their own.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
     ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop")
 endfunction()
 
