@@ -84,7 +84,12 @@ int dentry_add_translation(DicEntry* e, int head, int pattern, int after);
 void dentry_delete_pattern(DicEntry* e, int head, int pattern);
 void dentry_delete_translation(DicEntry* e, int head, int pattern, int translation);
 
+// Sets the headword of an entry without heads (false when it does not fit).
+bool dentry_set_headword(DicEntry* e, std::string_view headword);
+
 // One line of entry text into `out`: 1, or 0 when the item does not exist.
+// Every line written parses back to the same item.
+int dentry_format_head(const DicEntry* e, int head, std::string& out);
 int dentry_format_pattern(const DicEntry* e, int head, int pattern, std::string& out);
 int dentry_format_translation(const DicEntry* e, int head, int pattern, int translation,
                               std::string& out);

@@ -145,6 +145,17 @@ std::string_view dentry_headword(const DicEntry* e) {
     return e->text(e->word(kHeadword));
 }
 
+bool dentry_set_headword(DicEntry* e, std::string_view headword) {
+    if (e->word(kHeadCount) != 0)
+        return false;
+    const int id = string_add(e, headword);
+    if (!id)
+        return false;
+    string_delete(e, e->word(kHeadword));
+    e->setWord(kHeadword, id);
+    return true;
+}
+
 int dentry_commit_head(DicEntry* e) {
     const int count = e->word(kHeadCount);
     if (count >= kMaxHeads)

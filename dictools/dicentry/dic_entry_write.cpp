@@ -4,24 +4,28 @@
 
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/dicentry/dic_entry_store.h"
+#include "platform/text/convert.h"
 
 using namespace dentry;
 
 namespace {
 
-bool needs_quotes(std::string_view s) {
+// Whether a text needs quotes to parse back as one word: empty, or holding
+// a blank, digit, quote or punctuation byte. English words are checked byte
+// by byte; a headword skips the trail bytes of its double-byte characters.
+bool needs_quotes(std::string_view s, bool skipTrailBytes) {
     if (s.empty())
         return true;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < s.size(); i += skipTrailBytes ? text_char_bytes(s, i) : 1) {
+        const auto u = static_cast<unsigned char>(s[i]);
         if (u < 0x80 && (u == ' ' || (u >= '0' && u <= '9') || std::ispunct(u)))
             return true;
     }
     return false;
 }
 
-void put_word(std::string& out, std::string_view s) {
-    if (!needs_quotes(s)) {
+void put_word(std::string& out, std::string_view s, bool skipTrailBytes = false) {
+    if (!needs_quotes(s, skipTrailBytes)) {
         out += s;
         return;
     }
@@ -111,6 +115,20 @@ void put_features(std::string& out, const DicEntry* e, int epos, int f) {
 }
 
 }  // namespace
+
+int dentry_format_head(const DicEntry* e, int head, std::string& out) {
+    const int at = dentry_head_at(e, head);
+    if (!at)
+        return 0;
+    out = "*";
+    put_word(out, dentry_headword(e), true);
+    out += '/';
+    put_code(out, e->word(at + kHPos));
+    if (e->word(at + kHClass) != g_dicCodeBindings.OO)
+        put_code(out, e->word(at + kHClass));
+    put_extras(out, e, at + kHExtras, e->word(at + kHPos));
+    return 1;
+}
 
 int dentry_format_pattern(const DicEntry* e, int head, int pattern, std::string& out) {
     const int slot = dentry_pattern_slot(e, head, pattern);
