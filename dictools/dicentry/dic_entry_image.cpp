@@ -1,6 +1,7 @@
 // Loading an image from a file or the server: every slot, list and string
 // that the entry links is checked before the workspace takes it, so that a
 // malformed image can neither send a walk outside a pool nor loop.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -34,6 +35,11 @@ public:
             return false;
         for (int h = 0; h < heads; ++h)
             if (!head(kHeads + h * kHeadSize))
+                return false;
+        // Deleting a string moves the text after it, so no two may share bytes.
+        std::sort(texts_.begin(), texts_.end());
+        for (std::size_t i = 1; i < texts_.size(); ++i)
+            if (texts_[i].first < texts_[i - 1].second)
                 return false;
         return true;
     }
@@ -77,8 +83,12 @@ private:
         const int gs = e_.word(kGapStart), end = at < gs ? gs : kTextSize;
         if (at <= 0 || (at >= gs && at < gs + e_.word(kGapSize)) || at >= kTextSize)
             return false;
-        return std::memchr(e_.bytes + kStrText + at, 0, static_cast<std::size_t>(end - at)) !=
-               nullptr;
+        const void* nul =
+            std::memchr(e_.bytes + kStrText + at, 0, static_cast<std::size_t>(end - at));
+        if (!nul)
+            return false;
+        texts_.emplace_back(at, static_cast<const unsigned char*>(nul) - (e_.bytes + kStrText) + 1);
+        return true;
     }
 
     bool codes(int list) {
@@ -151,7 +161,8 @@ private:
 
     const DicEntry& e_;
     std::vector<bool> strings_;
-    std::map<int, std::vector<bool>> seen_;  // by pool
+    std::vector<std::pair<long, long>> texts_;  // the bytes of each string, NUL included
+    std::map<int, std::vector<bool>> seen_;     // by pool
 };
 
 }  // namespace

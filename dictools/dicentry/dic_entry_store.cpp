@@ -137,6 +137,8 @@ void string_delete(DicEntry* e, int id) {
     const int n = static_cast<int>(e->text(id).size()) + 1;
     const int gs = e->word(kGapStart), gz = e->word(kGapSize);
     int lo, hi, shift;  // slots pointing into [lo, hi) move by shift
+    if (s + n > kTextSize || (s < gs && s + n > gs) || (s >= gs && s < gs + gz))
+        return;  // a string across the gap or the end: nothing is moved
     if (gs >= s + n) {
         lo = s + n, hi = gs, shift = gz;
         std::memmove(text + lo + gz, text + lo, static_cast<std::size_t>(hi - lo));

@@ -238,6 +238,10 @@ TEST_F(DicEntryImage, RefusesImagesWithSlotsOutOfRange) {
     expectRefused("string in the gap", [](DicEntry* e) {
         e->setWord(kStrSlots + 2 * e->word(kHeadword), e->word(kGapStart) + 1);
     });
+    expectRefused("strings sharing bytes", [p](DicEntry* e) {
+        const int particle = e->word(kPatElems.at(e->word(p + kPElems + 2)) + kEParticle);
+        e->setWord(kStrSlots + 2 * particle, e->word(kStrSlots + 2 * e->word(kHeadword)) + 2);
+    });
     expectRefused("string without its end",
                   [](DicEntry* e) { std::memset(e->bytes + kStrText + 1, 'x', 3999); });
     expectRefused("used slot on the free list", [p](DicEntry* e) {
