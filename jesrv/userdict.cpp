@@ -1,14 +1,13 @@
 #include "jesrv/userdict.h"
 
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/dicentry/dic_entry.h"
 #include "engine/infl/infl.h"
 #include "platform/bytes.h"
+#include "platform/fs/file_image.h"
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 
@@ -24,13 +23,15 @@ struct EntryDeleter {
 using EntryPtr = std::unique_ptr<DicEntry, EntryDeleter>;
 
 bool read_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    FileImage image;
+    const int st = image.load(f, FileImageMode::Read);
+    std::fclose(f);
+    if (st == ST_OK)
+        out.assign(reinterpret_cast<const char*>(image.data()), image.data() ? image.size() : 0);
+    return st == ST_OK;
 }
 
 // The English word of an entry's first translation that has one.

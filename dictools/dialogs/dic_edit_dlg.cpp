@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/messages/messages.h"
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/dicedit/dic_lookup.h"
@@ -50,14 +51,6 @@ struct EntryDeleter {
     void operator()(DicEntry* e) const { dentry_free(e); }
 };
 
-void report(int status) {
-    short severity = SEVERITY_WARNING;
-    if (const UINT id = GetStatusMessageId(status, &severity))
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowErrorText("%d", status);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDicEditDlg, CDialog)
@@ -81,7 +74,7 @@ BOOL CDicEditDlg::OnInitDialog() {
     CenterWindow();
     const int last = g_dicLookup.LookUp(headword_, DLOOK_GET | DLOOK_LISTING);
     if (last < 0)
-        report(last);
+        dic_report_status(last);
     for (int r = 1; r <= last; ++r)
         text += std::string(g_dicLookup.GetLine(r)) + "\r\n";
     ::SetDlgItemText(m_hWnd, IDC_TEXT, text.c_str());
@@ -139,7 +132,7 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
             return ST_HEADWORD_FIXED;
         std::unique_ptr<DicEntry, EntryDeleter> probe(dentry_new());
         if (!probe) {
-            report(ST_NO_MEMORY);
+            dic_report_status(ST_NO_MEMORY);
             return ST_NO_MEMORY;
         }
         dentry_parse_line(probe.get(), line, 0);
@@ -237,7 +230,7 @@ void CDicEditDlg::OnOK() {
     g_dicEntryEditor.SaveImage(image.data());
     const int st = server_ ? server_->SetDict(headword_, image) : ST_NOT_INITIALISED;
     if (st < 0) {
-        report(st);
+        dic_report_status(st);
         return;
     }
     Close(IDOK);

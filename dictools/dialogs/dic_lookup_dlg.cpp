@@ -1,6 +1,7 @@
 #include "dictools/dialogs/dic_lookup_dlg.h"
 
 #include "app/messages/messages.h"
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -18,22 +19,8 @@ constexpr UINT IDS_CUT = 40826, IDS_NOT_REGISTERED = 40830, IDS_NO_HEADWORD = 40
 constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
                       kTextBytes = 32000;
 
-std::string trim(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string cut(const std::string& s, std::size_t bytes) {
     return s.substr(0, text_fit(s, bytes));
-}
-
-void report(int status) {
-    short severity = SEVERITY_WARNING;
-    if (const UINT id = GetStatusMessageId(status, &severity))
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowErrorText("%d", status);
 }
 
 }  // namespace
@@ -98,14 +85,14 @@ void CDicLookupDlg::AddToHistory(const std::string& word) {
 }
 
 void CDicLookupDlg::OnLookUp() {
-    const std::string word = trim(ComboText());
+    const std::string word = dic_trim(ComboText());
     if (word.empty()) {
         ShowResult(AfxLoadString(IDS_NO_HEADWORD, ""));
         return;
     }
     const int last = g_dicLookup.LookUp(word, DLOOK_REFER | DLOOK_DISPLAY);
     if (last < 0) {
-        report(last);
+        dic_report_status(last);
     } else if (last == 0) {
         ::SetDlgItemText(m_hWnd, IDC_WORD, word.c_str());
         ShowResult(AfxLoadString(IDS_NOT_REGISTERED, ""));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/messages/messages.h"
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/diccode/endings.h"
 #include "dictools/dicedit/dic_entry_editor.h"
@@ -73,13 +74,6 @@ std::vector<std::string> lines_of(UINT id) {
         at = end + 1;
     }
     return out;
-}
-
-std::string trim(std::string_view s, const char* blanks = " ") {
-    const std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
 }
 
 bool has_half_width_kana(const std::string& s) {
@@ -192,12 +186,7 @@ void CDicRegistDlg::Show(int id, bool shown) const {
 }
 
 bool CDicRegistDlg::Report(int status) const {
-    short severity = SEVERITY_WARNING;
-    const UINT id = GetStatusMessageId(status, &severity);
-    if (id)
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowErrorText("%d", status);
+    dic_report_status(status);
     return false;
 }
 
@@ -224,7 +213,7 @@ void CDicRegistDlg::OnTranslationKillFocus() {
 
 void CDicRegistDlg::InferConjugation(bool byHeadword) {
     const HWND d = m_hWnd;
-    std::string word = trim(headword);
+    std::string word = dic_trim(headword);
     word.resize(text_fit(word, 255));
     int pos = PosCode();
     if (!byHeadword && pos == 0) {
@@ -279,7 +268,7 @@ void CDicRegistDlg::InferConjugation(bool byHeadword) {
 }
 
 void CDicRegistDlg::FetchForms() {
-    const std::string trimmed = trim(translation, " \t");
+    const std::string trimmed = dic_trim(translation, " \t");
     if (trimmed != translation) {
         translation = trimmed;
         ::SetDlgItemText(m_hWnd, IDC_TRANSLATION, translation.c_str());
@@ -287,9 +276,9 @@ void CDicRegistDlg::FetchForms() {
     if (translation.empty() || !server_)
         return;
     const std::size_t blank = translation.find(' ');
-    const std::string word = trim(translation.substr(0, blank));
+    const std::string word = dic_trim(translation.substr(0, blank));
     const std::string complement =
-        blank == std::string::npos ? "" : trim(translation.substr(blank));
+        blank == std::string::npos ? "" : dic_trim(translation.substr(blank));
     std::string texts;
     const int count = server_->GetConjList(PosName(), word, texts);
     if (count < 0) {
@@ -304,7 +293,7 @@ void CDicRegistDlg::FetchForms() {
         const std::string form = texts.substr(at + 1, texts.find('\0', at + 1) - at - 1);
         if (form.empty())
             continue;
-        forms_[i] = trim(form) + (complement.empty() ? "" : " " + complement);
+        forms_[i] = dic_trim(form) + (complement.empty() ? "" : " " + complement);
         at = texts.find('\0', at + 1);
     }
 }
@@ -416,8 +405,8 @@ std::string CDicRegistDlg::BuildTranslationText(int pos) {
     std::string word = translation, complement;
     const std::size_t blank = translation.find(' ');
     if ((pos == b.V || pos == b.A) && blank != std::string::npos) {
-        word = trim(translation.substr(0, blank));
-        complement = trim(translation.substr(blank));
+        word = dic_trim(translation.substr(0, blank));
+        complement = dic_trim(translation.substr(blank));
     }
     std::string edits[4];
     for (int i = 0; i < 4; ++i)
@@ -535,7 +524,7 @@ bool CDicRegistDlg::StoreEntry() {
 void CDicRegistDlg::OnOK() {
     UpdateData(TRUE);
     for (std::string* field : {&translation, &headword}) {
-        const std::string trimmed = trim(*field);
+        const std::string trimmed = dic_trim(*field);
         if (trimmed != *field) {
             *field = trimmed;
             UpdateData(FALSE);
@@ -563,7 +552,7 @@ void CDicRegistDlg::OnOK() {
 
 void CDicRegistDlg::OnDelete() {
     UpdateData(TRUE);
-    const std::string trimmed = trim(headword);
+    const std::string trimmed = dic_trim(headword);
     if (trimmed != headword) {
         headword = trimmed;
         UpdateData(FALSE);

@@ -8,6 +8,7 @@
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/status.h"
+#include "tests/support/entry_lines.h"
 
 namespace {
 
@@ -22,22 +23,9 @@ void load_codes() {
         LoadDicCodes(text.data(), text.size());
 }
 
-std::vector<uint8_t> image_of(std::initializer_list<const char*> lines) {
-    DicEntry* e = dentry_new();
-    int head = -1, pattern = -1;
-    for (const char* line : lines) {
-        const int pos = head < 0 ? 0 : e->word(dentry_head_at(e, head) + dentry::kHPos);
-        const int r = dentry_parse_line(e, line, pos);
-        if (r == 1)
-            head = dentry_commit_head(e);
-        else if (r == 2)
-            pattern = dentry_add_pattern(e, head, 1000);
-        else if (r == 3)
-            dentry_add_translation(e, head, pattern, 1000);
-    }
-    std::vector<uint8_t> out(e->bytes, e->bytes + dentry::kImageSize);
-    dentry_free(e);
-    return out;
+std::vector<uint8_t> image_of(const std::vector<std::string>& lines) {
+    const std::string image = entry_image(lines);
+    return {image.begin(), image.end()};
 }
 
 }  // namespace

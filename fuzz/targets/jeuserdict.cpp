@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "dictools/diccode/dic_codes.h"
-#include "dictools/dicentry/dic_entry.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "jesrv/userdict.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "tests/support/entry_lines.h"
 
 bool fuzz_read(const uint8_t* data, size_t size) {
     const std::string path = fuzz_put("jedict.usr", {data, size});
@@ -30,19 +30,10 @@ std::vector<FuzzSeed> fuzz_seeds() {
                          error);
     LoadDicCodes(codes.data(), codes.size());
     std::string file = "JEUD1\n";
-    for (const char* head : {"*食べる/V/UL/", "*本/N/"}) {
-        DicEntry* e = dentry_new();
-        const int r = dentry_parse_line(e, head, 0);
-        if (r == 1)
-            dentry_commit_head(e);
-        const int pos = e->word(dentry_head_at(e, 0) + dentry::kHPos);
-        if (dentry_parse_line(e, "= word", pos) == 3)
-            dentry_add_translation(e, 0, 0, 0);
-        const std::string_view headword = dentry_headword(e);
+    for (const auto& [headword, head] :
+         {std::pair<std::string, std::string>{"食べる", "*食べる/V/UL/"}, {"本", "*本/N/"}}) {
         le_append16(file, static_cast<uint32_t>(headword.size()));
-        file += headword;
-        file.append(reinterpret_cast<const char*>(e->bytes), dentry::kImageSize);
-        dentry_free(e);
+        file += headword + entry_image({head, "= word"});
     }
     const std::string empty = "JEUD1\n";
     return {{"two.usr", {file.begin(), file.end()}}, {"empty.usr", {empty.begin(), empty.end()}}};

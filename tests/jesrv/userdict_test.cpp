@@ -17,6 +17,7 @@
 #include "jesrv/translator.h"
 #include "platform/status.h"
 #include "platform/win/test_responder.h"
+#include "support/entry_lines.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,26 +52,6 @@ protected:
     void TearDown() override { FreeDicCodes(); }
     std::string path() const { return dir_.file("jedict.usr"); }
 
-    // The image of an entry of `lines` (a head line, then its pattern and translation).
-    static std::string entry(std::initializer_list<const char*> lines) {
-        DicEntry* e = dentry_new();
-        int pos = 0;
-        for (const char* l : lines) {
-            const int r = dentry_parse_line(e, l, pos);
-            if (r == 1) {
-                dentry_commit_head(e);
-                pos = e->word(dentry_head_at(e, 0) + dentry::kHPos);
-            } else if (r == 2) {
-                dentry_add_pattern(e, 0, 0);
-            } else {
-                EXPECT_GE(dentry_add_translation(e, 0, 0, 0), 0) << l;
-            }
-        }
-        std::string image(reinterpret_cast<const char*>(e->bytes), dentry::kImageSize);
-        dentry_free(e);
-        return image;
-    }
-
     TempDir dir_;
     JeLexicon lex_ = fixture_lexicon();
     JeUserDict dict_;
@@ -79,7 +60,7 @@ protected:
 TEST_F(JeUserDictTest, StoresImagesInItsFile) {
     std::string image;
     EXPECT_EQ(dict_.GetDict("食べる", image), ST_RESERVED_MISSING);
-    const std::string eat = entry({"*食べる/V/UL/", "+ 1/が", "= eat"});
+    const std::string eat = entry_image({"*食べる/V/UL/", "+ 1/が", "= eat"});
     EXPECT_EQ(dict_.SetDict("食べる", eat), ST_OK);
     EXPECT_EQ(dict_.SetDict("飲む", eat), ST_FILE_FORMAT);  // another headword's entry
     EXPECT_EQ(dict_.SetDict("食べる", std::string(32824, '\x7f')), ST_FILE_FORMAT);
@@ -116,7 +97,7 @@ TEST_F(JeUserDictTest, ReferDictMergesTheLexiconsHeads) {
     dentry_format_translation(e, 0, 0, 0, line);
     EXPECT_EQ(line, "= 1 read/V/");
     // The user's head comes first; the lexicon's verb head follows.
-    ASSERT_EQ(dict_.SetDict("読む", entry({"*読む/N/", "+", "= reading"})), ST_OK);
+    ASSERT_EQ(dict_.SetDict("読む", entry_image({"*読む/N/", "+", "= reading"})), ST_OK);
     ASSERT_EQ(dict_.ReferDict("読む", image), 32824);
     ASSERT_EQ(dentry_load_image(e, image.data(), image.size()), ST_OK);
     ASSERT_EQ(e->word(dentry::kHeadCount), 2);

@@ -17,6 +17,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/test_responder.h"
+#include "support/entry_lines.h"
 
 namespace {
 
@@ -39,31 +40,15 @@ protected:
     }
 };
 
-std::string image_of(std::initializer_list<const char*> lines) {
-    DicEntry* e = dentry_new();
-    int pos = 0;
-    for (const char* l : lines) {
-        const int r = dentry_parse_line(e, l, pos);
-        if (r == 1)
-            dentry_commit_head(e), pos = e->word(dentry_head_at(e, 0) + dentry::kHPos);
-        else if (r == 2)
-            dentry_add_pattern(e, 0, 0);
-        else
-            dentry_add_translation(e, 0, 0, 0);
-    }
-    std::string image(reinterpret_cast<const char*>(e->bytes), dentry::kImageSize);
-    dentry_free(e);
-    return image;
-}
-
 class DicLookupDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         load_real_codes();
         ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
         ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
-        server_.entries["食べる"] = image_of({"*食べる/V/UL/", "+ 1/HUM/が 2/CON/を", "= 1 eat 2"});
-        server_.entries["本"] = image_of({"*本/N/", "+", "= book"});
+        server_.entries["食べる"] =
+            entry_image({"*食べる/V/UL/", "+ 1/HUM/が 2/CON/を", "= 1 eat 2"});
+        server_.entries["本"] = entry_image({"*本/N/", "+", "= book"});
         g_dicLookup.SetServer(&server_);
         ASSERT_TRUE(owner_.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 300},
                                     nullptr, 0));
@@ -170,7 +155,7 @@ TEST_F(DicLookupDialog, SelectedHeadwordsAreCutAtACharacter) {
     std::string long_word;
     for (int i = 0; i < 17; ++i)
         long_word += "本";
-    server_.entries[long_word] = image_of({("*" + long_word + "/N/").c_str(), "+", "= books"});
+    server_.entries[long_word] = entry_image({"*" + long_word + "/N/", "+", "= books"});
     CDicLookupDlg dlg(&owner_, &history_);
     ASSERT_TRUE(dlg.Create(nullptr));
     dlg.Result().SetWindowText((long_word + "x").c_str());

@@ -19,6 +19,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/test_responder.h"
 #include "platform/win/window.h"
+#include "support/entry_lines.h"
 
 namespace {
 
@@ -148,16 +149,9 @@ TEST_F(DicRegist, NounWithChangedPlural) {
 
 TEST_F(DicRegist, RefusedTranslationsAndPatterns) {
     // An entry whose verb head already holds 99 patterns.
-    DicEntry* full = dentry_new();
-    ASSERT_EQ(dentry_parse_line(full, "*食べる/V/UL/", 0), 1);
-    dentry_commit_head(full);
-    for (int i = 0; i < 99; ++i) {
-        ASSERT_EQ(dentry_parse_line(full, "+ 1/が", g_dicCodeBindings.V), 2);
-        ASSERT_GE(dentry_add_pattern(full, 0, 0), 0);
-    }
-    server_.entries["食べる"].assign(reinterpret_cast<const char*>(full->bytes),
-                                     dentry::kImageSize);
-    dentry_free(full);
+    std::vector<std::string> lines = {"*食べる/V/UL/"};
+    lines.resize(100, "+ 1/が");
+    server_.entries["食べる"] = entry_image(lines);
     const std::string before = server_.entries["食べる"];
     struct Case {
         const char* translation;

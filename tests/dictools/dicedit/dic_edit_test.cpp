@@ -10,28 +10,9 @@
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicedit/fake_dic_server.h"
 #include "platform/win/test_responder.h"
+#include "support/entry_lines.h"
 
 namespace {
-
-// The image of an entry built from lines of entry text.
-std::string build_image(const std::vector<std::string>& lines) {
-    DicEntry* e = dentry_new();
-    int head = -1, pattern = -1;
-    for (const auto& line : lines) {
-        const int pos = head < 0 ? 0 : e->word(dentry_head_at(e, head) + dentry::kHPos);
-        const int r = dentry_parse_line(e, line, pos);
-        if (r == 1) {
-            head = dentry_commit_head(e), pattern = -1;
-        } else if (r == 2) {
-            pattern = dentry_add_pattern(e, head, 1000);
-        } else if (r != 3 || dentry_add_translation(e, head, pattern, 1000) < 0) {
-            ADD_FAILURE() << line << ": " << dentry_last_error();
-        }
-    }
-    std::string image(reinterpret_cast<const char*>(e->bytes), dentry::kImageSize);
-    dentry_free(e);
-    return image;
-}
 
 class DicEdit : public ::testing::Test {
 protected:
@@ -46,7 +27,7 @@ protected:
     }
 
     void file(const std::string& headword, const std::vector<std::string>& lines) {
-        server_.entries[headword] = build_image(lines);
+        server_.entries[headword] = entry_image(lines);
     }
 
     std::string display(const std::string& headword) {
