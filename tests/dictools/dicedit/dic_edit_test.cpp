@@ -9,6 +9,7 @@
 #include "dictools/dicedit/dic_labels.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicedit/fake_dic_server.h"
+#include "dictools/dicedit/sem_features.h"
 #include "platform/win/test_responder.h"
 #include "support/entry_lines.h"
 
@@ -168,6 +169,32 @@ TEST_F(DicEdit, DisplayTextIsBounded) {
     const std::string cut = g_dicLookup.ComposeText(1001);
     EXPECT_EQ(cut.size(), 1000u);
     EXPECT_EQ(g_dicLookup.ComposeText(1002).substr(0, 1000), cut);
+}
+
+TEST_F(DicEdit, EveryNodeOfTheFeatureListInsertsItsCode) {
+    // The codes of g_semFeatureTree's nodes, in tree order.
+    const char* const kCodes[] = {
+        "DIV",  "CON",  "NAT",  "LIF",  "ANI",  "HUM",  "QAD",  "BIR",  "ISC",  "FIS",  "XANI",
+        "PLA",  "TRE",  "FLO",  "XPLA", "XLIF", "IAN",  "GEO",  "SUB",  "SOL",  "LIQ",  "GAS",
+        "XSUB", "XIAN", "XNAT", "ART",  "AUT",  "VEH",  "GON",  "GIN",  "RID",  "BOA",  "TAK",
+        "XVEH", "XAUT", "INS",  "USB",  "XART", "ORG",  "NTN",  "CMP",  "XORG", "XCON", "ABS",
+        "ACT",  "PHY",  "COM",  "LIN",  "XCOM", "MEN",  "RTN",  "EMO",  "SEN",  "XMEN", "PHE",
+        "GPH",  "NPH",  "PPH",  "XNPH", "SPH",  "XPHE", "XACT", "REL",  "EXI",  "XREL", "APR",
+        "INT",  "MET",  "CUS",  "XAPR", "ATT",  "MAN",  "COL",  "FOR",  "MOA",  "XMAN", "CHA",
+        "DEG",  "FRE",  "XDEG", "QUA",  "NUM",  "UNI",  "DIS",  "WEI",  "CAP",  "ARE",  "MON",
+        "AGE",  "ANG",  "RAT",  "XUNI", "XQUA", "XATT", "XABS", "XDIV", "TIM",  "PUN",  "TAT",
+        "TON",  "TIN",  "XPUN", "DUR",  "XTIM", "LOC",  "POI",  "SPA",  "DIR",  "ORG",  "NTN",
+        "CMP",  "XORG", "GEO",  "XLOC",
+    };
+    ASSERT_EQ(std::size(kCodes), std::size(g_semFeatureTree));
+    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+        EXPECT_EQ(sem_feature_code(g_semFeatureTree[i].label), kCodes[i])
+            << g_semFeatureTree[i].label;
+        EXPECT_TRUE(i == 0 || g_semFeatureTree[i].depth <= g_semFeatureTree[i - 1].depth + 1) << i;
+    }
+    EXPECT_EQ(sem_feature_code("その他の動物"), "XANI");
+    EXPECT_EQ(sem_feature_code("動物"), "ANI");
+    EXPECT_EQ(sem_feature_code("無い"), "");
 }
 
 TEST_F(DicEdit, SemanticTree) {
