@@ -137,12 +137,9 @@ BOOL CDicRegistDlg::OnInitDialog() {
     g_dicEntryEditor.Reset();
     // A headword cut inside a double-byte character loses the lone lead byte.
     std::size_t i = 0;
-    while (i < headword.size())
-        i += text_char_bytes(headword, i) == 2
-                 ? 2
-                 : (text_is_lead(headword[i]) ? headword.size() + 1 - i : 1);
-    if (i > headword.size())
-        headword.pop_back();
+    while (i + 1 < headword.size() || (i < headword.size() && !text_is_lead(headword[i])))
+        i += text_char_bytes(headword, i);
+    headword.resize(i);
     countIndex = 0;
     semIndex = 0;
     std::fill(std::begin(slotClass), std::end(slotClass), 1);

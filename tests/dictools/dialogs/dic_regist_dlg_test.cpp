@@ -97,6 +97,15 @@ TEST_F(DicRegist, HeadwordChoosesPartOfSpeechAndClass) {
     EXPECT_TRUE(responder_.boxes().empty());
 }
 
+TEST_F(DicRegist, HeadwordCutInACharacterLosesTheLoneByte) {
+    CDicRegistDlg dlg(&server_);
+    dlg.headword = std::string("食べ") + "\x82";
+    run(dlg, [](HWND d) {
+        EXPECT_EQ(GetDlgItemString(d, 1027), "食べ");
+        ControlClick(GetDlgItem(d, IDCANCEL));
+    });
+}
+
 TEST_F(DicRegist, VerbWithComplementIsRegistered) {
     server_.conjList = std::string("give\0 gave \0 given \0 giving \0 gives \0", 38);
     server_.conjStatus = 5;
