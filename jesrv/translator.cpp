@@ -20,6 +20,25 @@ int JeTranslator::Open(JeLexicon lexicon, const std::string& mecabDic) {
     return st;
 }
 
+namespace {
+
+// The learned choices, then the user dictionary's.
+class JeChoices : public JeLearned {
+public:
+    JeChoices(const JeLearned* learned, const JeLearned* userDict)
+        : learned_(learned), userDict_(userDict) {}
+    const std::string* Find(const std::string& headword) const override {
+        const std::string* found = learned_ ? learned_->Find(headword) : nullptr;
+        return found || !userDict_ ? found : userDict_->Find(headword);
+    }
+
+private:
+    const JeLearned* learned_;
+    const JeLearned* userDict_;
+};
+
+}  // namespace
+
 int JeTranslator::Translate(std::string_view sjis, JeSentence& out) const {
     out = JeSentence();
     if (!open_)
@@ -31,7 +50,8 @@ int JeTranslator::Translate(std::string_view sjis, JeSentence& out) const {
     if (st != ST_OK)
         return st;
     out.source = sjis;
-    out.units = je_units(tokens, lex_, learning_.enabled ? &learning_ : nullptr);
+    const JeChoices choices(learning_.enabled ? &learning_ : nullptr, userDict_);
+    out.units = je_units(tokens, lex_, &choices);
     Regenerate(out);
     return ST_OK;
 }

@@ -45,11 +45,15 @@ public:
     int SetPartOfSpeech(JeSentence& s, int handle, int index);
 
     JeLearning& Learning() { return learning_; }
+    // The user dictionary's equivalents, taken first after the learned ones
+    // (null: none).
+    void SetUserDict(const JeLearned* userDict) { userDict_ = userDict; }
     const JeLexicon& Lexicon() const { return lex_; }
 
 private:
     JeLexicon lex_;
     JeMorph morph_;
     JeLearning learning_;
+    const JeLearned* userDict_ = nullptr;
     bool open_ = false;
 };

@@ -24,6 +24,7 @@ struct Control {
     int check = BST_UNCHECKED;
     UINT limit = 0;
     bool readOnly = false;
+    DWORD selStart = 0, selEnd = 0;  // an edit's selection, byte offsets
     std::vector<Item> items;
     int current = -1;
     std::vector<std::string> columns;
@@ -242,6 +243,28 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         case EM_SETREADONLY:
             c.readOnly = w != 0;
             return TRUE;
+        case EM_SETSEL: {
+            // -1 as the start removes the selection; an end of -1 or beyond
+            // the text selects to the end.
+            const auto size = static_cast<DWORD>(GetWindowTextString(hwnd).size());
+            const auto start = static_cast<long>(w), end = static_cast<long>(l);
+            c.selStart = start < 0 ? 0 : std::min(static_cast<DWORD>(start), size);
+            c.selEnd = start < 0 ? c.selStart
+                       : end < 0 ? size
+                                 : std::min(static_cast<DWORD>(end), size);
+            if (c.selEnd < c.selStart)
+                std::swap(c.selStart, c.selEnd);
+            return 0;
+        }
+        case EM_GETSEL: {
+            const auto size = static_cast<DWORD>(GetWindowTextString(hwnd).size());
+            const DWORD start = std::min(c.selStart, size), end = std::min(c.selEnd, size);
+            if (w != 0)
+                *reinterpret_cast<DWORD*>(w) = start;
+            if (l != 0)
+                *reinterpret_cast<DWORD*>(l) = end;
+            return static_cast<LRESULT>(start | end << 16);
+        }
         case EM_REPLACESEL: {
             std::string text =
                 GetWindowTextString(hwnd) + (l != 0 ? reinterpret_cast<const char*>(l) : "");

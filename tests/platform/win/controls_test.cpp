@@ -84,6 +84,29 @@ TEST_F(Controls, EditsKeepTheirLimitAndReadOnlyState) {
     EXPECT_EQ(GetWindowTextString(edit), "ab日");
 }
 
+TEST_F(Controls, EditSelectionStaysInsideTheText) {
+    HWND edit = Make("Edit", 7, 0, "abcdef");
+    struct Case {
+        long start, end;
+        DWORD wantStart, wantEnd;
+    } cases[] = {{1, 3, 1, 3}, {4, 2, 2, 4}, {2, 99, 2, 6}, {0, -1, 0, 6}, {-1, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+        DWORD start = 9, end = 9;
+        const LRESULT packed = SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                           reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, c.wantStart) << c.start << "," << c.end;
+        EXPECT_EQ(end, c.wantEnd) << c.start << "," << c.end;
+        EXPECT_EQ(packed, static_cast<LRESULT>(c.wantStart | c.wantEnd << 16));
+    }
+    SendMessage(edit, EM_SETSEL, 4, 6);
+    SetWindowText(edit, "ab");  // a shorter text bounds the selection
+    DWORD start = 9, end = 9;
+    SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 2u);
+}
+
 TEST_F(Controls, ComboAndListBoxesHoldSortedItemsWithData) {
     HWND combo = Make("ComboBox", 7, CBS_DROPDOWNLIST | CBS_SORT);
     for (const char* s : {"pear", "apple", "fig"})
