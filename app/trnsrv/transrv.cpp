@@ -154,6 +154,25 @@ long Transrv::ListGetter(long* length, char* out, F call) {
     return st < 0 ? st : count;
 }
 
+template <class... A>
+long Transrv::Pass(long (ITrnSrv::*method)(long, A...), A... args) {
+    return Guard([&] { return (srv_.get()->*method)(handle_, args...); });
+}
+
+template <class M, class... A>
+long Transrv::TextCall(M method, long* length, char* out, A... args) {
+    return TextGetter(length, out, [&](long* len, BSTR* text) {
+        return (srv_.get()->*method)(handle_, args..., len, text);
+    });
+}
+
+template <class M, class... A>
+long Transrv::ListCall(M method, long* length, char* out, A... args) {
+    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
+        return (srv_.get()->*method)(handle_, args..., count, len, text);
+    });
+}
+
 long Transrv::Init(const char* folder, long timeoutMs) {
     AfxOleGetMessageFilter()->SetMessagePendingDelay(static_cast<DWORD>(timeoutMs) * 2);
     const long st = Guard([&] { return srv_->Init(folder, timeoutMs, &handle_); });
@@ -163,19 +182,19 @@ long Transrv::Init(const char* folder, long timeoutMs) {
 }
 
 long Transrv::Lock() {
-    return Guard([&] { return srv_->Lock(handle_); });
+    return Pass(&ITrnSrv::Lock);
 }
 long Transrv::UnLock() {
-    return Guard([&] { return srv_->UnLock(handle_); });
+    return Pass(&ITrnSrv::UnLock);
 }
 long Transrv::End() {
-    return Guard([&] { return srv_->End(handle_); });
+    return Pass(&ITrnSrv::End);
 }
 long Transrv::TranStop() {
-    return Guard([&] { return srv_->TranStop(handle_); });
+    return Pass(&ITrnSrv::TranStop);
 }
 long Transrv::SetTemplate(const char* a, const char* b) {
-    return Guard([&] { return srv_->SetTemplate(handle_, a, b); });
+    return Pass(&ITrnSrv::SetTemplate, a, b);
 }
 
 long Transrv::TranslateSimple(long kind, const char* text, long* length, char* out,
@@ -267,91 +286,59 @@ long Transrv::SetInfo(const char* source, const char* translation, long length, 
 }
 
 long Transrv::GetEquiv(long side, long offset, long* size, char* out) {
-    return ListGetter(size, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetEquiv(handle_, side, offset, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetEquiv, size, out, side, offset);
 }
 long Transrv::GetWord(long word, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetWord(handle_, word, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetWord, length, out, word);
 }
 long Transrv::GetHinShi(long word, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetHinShi(handle_, word, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetHinShi, length, out, word);
 }
 long Transrv::GetInfl(long word, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetInfl(handle_, word, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetInfl, length, out, word);
 }
 long Transrv::GetEquivPart(long part, long a, long b, long* size, char* out) {
-    return ListGetter(size, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetEquivPart(handle_, part, a, b, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetEquivPart, size, out, part, a, b);
 }
 long Transrv::GetWordPart(long part, long a, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetWordPart(handle_, part, a, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetWordPart, length, out, part, a);
 }
 long Transrv::GetHinShiPart(long part, long a, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetHinShiPart(handle_, part, a, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetHinShiPart, length, out, part, a);
 }
 long Transrv::GetInflPart(long part, long a, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetInflPart(handle_, part, a, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetInflPart, length, out, part, a);
 }
 long Transrv::GetEquivBlock(long a, long b, long* size, char* out) {
-    return ListGetter(size, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetEquivBlock(handle_, a, b, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetEquivBlock, size, out, a, b);
 }
 long Transrv::GetWordBlock(long a, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetWordBlock(handle_, a, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetWordBlock, length, out, a);
 }
 long Transrv::GetHinShiBlock(long a, long* length, char* out) {
-    return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return srv_->GetHinShiBlock(handle_, a, count, len, text);
-    });
+    return ListCall(&ITrnSrv::GetHinShiBlock, length, out, a);
 }
 
 long Transrv::GetTrnTxt(long* length, char* out) {
-    return TextGetter(length, out,
-                      [&](long* len, BSTR* text) { return srv_->GetTrnTxt(handle_, len, text); });
+    return TextCall(&ITrnSrv::GetTrnTxt, length, out);
 }
 long Transrv::ReferDict(const char* word, long* length, char* out) {
-    return TextGetter(length, out, [&](long* len, BSTR* text) {
-        return srv_->ReferDict(handle_, word, len, text);
-    });
+    return TextCall(&ITrnSrv::ReferDict, length, out, word);
 }
 long Transrv::GetConjList(const char* pos, const char* word, long* length, char* out) {
-    return TextGetter(length, out, [&](long* len, BSTR* text) {
-        return srv_->GetConjList(handle_, pos, word, len, text);
-    });
+    return TextCall(&ITrnSrv::GetConjList, length, out, pos, word);
 }
 long Transrv::GetSegKeys(long mode, const char* text, long* count, long* length, char* out) {
-    return TextGetter(length, out, [&](long* len, BSTR* result) {
-        return srv_->GetSegKeys(handle_, mode, text, count, len, result);
-    });
+    return TextCall(&ITrnSrv::GetSegKeys, length, out, mode, text, count);
 }
 long Transrv::GetDictCode(long* length, char* out) {
-    return TextGetter(length, out,
-                      [&](long* len, BSTR* text) { return srv_->GetDictCode(handle_, len, text); });
+    return TextCall(&ITrnSrv::GetDictCode, length, out);
 }
 long Transrv::Version(long* length, char* out) {
     return TextGetter(length, out, [&](long* len, BSTR* text) { return srv_->Version(len, text); });
 }
 long Transrv::GetPart(long part, long* length, char* out) {
-    return TextGetter(length, out, [&](long* len, BSTR* text) {
-        return srv_->GetPart(handle_, part, len, text);
-    });
+    return TextCall(&ITrnSrv::GetPart, length, out, part);
 }
 long Transrv::TranBlock(long a, long* length, char* out) {
     return TextGetter(
@@ -362,9 +349,7 @@ long Transrv::GetTextBlock(long* length, char* out) {
         length, out, [&](long* len, BSTR* text) { return srv_->GetTextBlock(handle_, len, text); });
 }
 long Transrv::GetSegAndOrg(const char* text, long* a, long* length, char* out) {
-    return TextGetter(length, out, [&](long* len, BSTR* result) {
-        return srv_->GetSegAndOrg(handle_, text, a, len, result);
-    });
+    return TextCall(&ITrnSrv::GetSegAndOrg, length, out, text, a);
 }
 
 long Transrv::GetDict(const char* headword, long* length, char* out) {
@@ -441,97 +426,97 @@ long Transrv::AddPart(long a, long b) {
 }
 
 long Transrv::SetWord(long word, long choice) {
-    return Guard([&] { return srv_->SetWord(handle_, word, choice); });
+    return Pass(&ITrnSrv::SetWord, word, choice);
 }
 long Transrv::SetHinShi(long word, long choice) {
-    return Guard([&] { return srv_->SetHinShi(handle_, word, choice); });
+    return Pass(&ITrnSrv::SetHinShi, word, choice);
 }
 long Transrv::SetLearn(long flag) {
-    return Guard([&] { return srv_->SetLearn(handle_, flag); });
+    return Pass(&ITrnSrv::SetLearn, flag);
 }
 long Transrv::DelLearn(const char* word) {
-    return Guard([&] { return srv_->DelLearn(handle_, word); });
+    return Pass(&ITrnSrv::DelLearn, word);
 }
 long Transrv::SetDictName(const char* list, long apply) {
-    return Guard([&] { return srv_->SetDictName(handle_, list, apply); });
+    return Pass(&ITrnSrv::SetDictName, list, apply);
 }
 long Transrv::SetMode(const char* mode) {
-    return Guard([&] { return srv_->SetMode(handle_, mode); });
+    return Pass(&ITrnSrv::SetMode, mode);
 }
 long Transrv::GetDicKind(const char* path) {
-    return Guard([&] { return srv_->GetDicKind(handle_, path); });
+    return Pass(&ITrnSrv::GetDicKind, path);
 }
 long Transrv::DelDict(const char* headword) {
-    return Guard([&] { return srv_->DelDict(handle_, headword); });
+    return Pass(&ITrnSrv::DelDict, headword);
 }
 long Transrv::EdtToText(const char* source, const char* destination) {
     return Guard([&] { return srv_->EdtToText(source, destination); });
 }
 long Transrv::SetTran(long index) {
-    return Guard([&] { return srv_->SetTran(handle_, index); });
+    return Pass(&ITrnSrv::SetTran, index);
 }
 long Transrv::SetInfl(long word, long choice) {
-    return Guard([&] { return srv_->SetInfl(handle_, word, choice); });
+    return Pass(&ITrnSrv::SetInfl, word, choice);
 }
 long Transrv::LearnDicReady(long* flag) {
-    return Guard([&] { return srv_->LearnDicReady(handle_, flag); });
+    return Pass(&ITrnSrv::LearnDicReady, flag);
 }
 long Transrv::SearchUnreg(const char* text, long* position, long* length) {
-    return Guard([&] { return srv_->SearchUnreg(handle_, text, position, length); });
+    return Pass(&ITrnSrv::SearchUnreg, text, position, length);
 }
 long Transrv::ClearCache() {
-    return Guard([&] { return srv_->ClearCache(handle_); });
+    return Pass(&ITrnSrv::ClearCache);
 }
 long Transrv::StartPart(const char* text) {
-    return Guard([&] { return srv_->StartPart(handle_, text); });
+    return Pass(&ITrnSrv::StartPart, text);
 }
 long Transrv::EndPart() {
-    return Guard([&] { return srv_->EndPart(handle_); });
+    return Pass(&ITrnSrv::EndPart);
 }
 long Transrv::TranPart(long part, long value) {
-    return Guard([&] { return srv_->TranPart(handle_, part, value); });
+    return Pass(&ITrnSrv::TranPart, part, value);
 }
 long Transrv::ChangePart(long part, const char* text) {
-    return Guard([&] { return srv_->ChangePart(handle_, part, text); });
+    return Pass(&ITrnSrv::ChangePart, part, text);
 }
 long Transrv::SetWordPart(long part, long a, long b) {
-    return Guard([&] { return srv_->SetWordPart(handle_, part, a, b); });
+    return Pass(&ITrnSrv::SetWordPart, part, a, b);
 }
 long Transrv::SetHinShiPart(long part, long a, long b) {
-    return Guard([&] { return srv_->SetHinShiPart(handle_, part, a, b); });
+    return Pass(&ITrnSrv::SetHinShiPart, part, a, b);
 }
 long Transrv::SetInflPart(long part, long a, long b) {
-    return Guard([&] { return srv_->SetInflPart(handle_, part, a, b); });
+    return Pass(&ITrnSrv::SetInflPart, part, a, b);
 }
 long Transrv::DeletePart(long part) {
-    return Guard([&] { return srv_->DeletePart(handle_, part); });
+    return Pass(&ITrnSrv::DeletePart, part);
 }
 long Transrv::IgnorePart(long part) {
-    return Guard([&] { return srv_->IgnorePart(handle_, part); });
+    return Pass(&ITrnSrv::IgnorePart, part);
 }
 long Transrv::UsePart(long part) {
-    return Guard([&] { return srv_->UsePart(handle_, part); });
+    return Pass(&ITrnSrv::UsePart, part);
 }
 long Transrv::InitBlock(const char* text, short* value, long a) {
-    return Guard([&] { return srv_->InitBlock(handle_, text, value, a); });
+    return Pass(&ITrnSrv::InitBlock, text, value, a);
 }
 long Transrv::TermBlock() {
-    return Guard([&] { return srv_->TermBlock(handle_); });
+    return Pass(&ITrnSrv::TermBlock);
 }
 long Transrv::SetWordBlock(long a, long b) {
-    return Guard([&] { return srv_->SetWordBlock(handle_, a, b); });
+    return Pass(&ITrnSrv::SetWordBlock, a, b);
 }
 long Transrv::SetHinShiBlock(long a, long b) {
-    return Guard([&] { return srv_->SetHinShiBlock(handle_, a, b); });
+    return Pass(&ITrnSrv::SetHinShiBlock, a, b);
 }
 long Transrv::TranslateHTML(const char* a, const char* b, const char* c, long d) {
-    return Guard([&] { return srv_->TranslateHTML(handle_, a, b, c, d); });
+    return Pass(&ITrnSrv::TranslateHTML, a, b, c, d);
 }
 long Transrv::GetUserDicFD(long* value) {
-    return Guard([&] { return srv_->GetUserDicFD(handle_, value); });
+    return Pass(&ITrnSrv::GetUserDicFD, value);
 }
 long Transrv::ChgSysFt(const char* path) {
-    return Guard([&] { return srv_->ChgSysFt(handle_, path); });
+    return Pass(&ITrnSrv::ChgSysFt, path);
 }
 long Transrv::IsBusy() {
     return Guard([&] { return srv_->IsBusy(); });
