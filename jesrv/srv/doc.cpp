@@ -172,6 +172,7 @@ long CJeSrvDoc::SetClientWnd(long client, long* window) {
     JeSlot* s = Own(client);
     if (s == nullptr)
         return ST_BAD_ARG;
+    std::lock_guard guard(mu_);  // the worker reads the window when it posts
     const long previous = s->window;
     s->window = static_cast<int32_t>(*window);
     *window = previous;
