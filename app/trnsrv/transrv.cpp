@@ -357,11 +357,13 @@ long Transrv::GetDict(const char* headword, long* length, char* out) {
         return ST_BAD_ARG;
     const long room = *length;
     ClearTransfer();
-    const long st = Guard([&] { return srv_->GetDict(handle_, headword, length, &transfer_); });
-    if (st == ST_SRV_CONNECT || st == ST_SRV_OTHER)
-        return st;
-    const long copied = copy_result(st, *length, room, transfer_, out);
-    return copied == st ? st : copied;
+    bool answered = false;
+    const long st = Guard([&] {
+        const long status = srv_->GetDict(handle_, headword, length, &transfer_);
+        answered = true;
+        return status;
+    });
+    return answered ? copy_result(st, *length, room, transfer_, out) : st;
 }
 
 long Transrv::DictWalk(long dispid, char* key, long* length, char* out) {
