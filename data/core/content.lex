@@ -7678,6 +7678,11 @@ undergo
 (v,9900,underwent,undergone)
 = it1::::X{経験する} [ON]{を}
 = it1::::I{受ける} [ON]{を}
+# used as an adjective (a used car) is the rarer reading: "is used to build"
+# is the passive of use with its purpose.
+used
+(a)
+=@adj::::O{中古の}
 useful
 (a)
 = adj::::T{役に立つ}

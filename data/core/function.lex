@@ -5,13 +5,16 @@
 #   ar2 the definite article, ar4 the indefinite one, ar3 demonstratives,
 #   det other determiners, pad possessive adjectives, pn1 pronouns (s third
 #   person singular agreement, p the others), pn2 possessive pronouns, it0 the
-#   empty subject, wh1 interrogatives, rp1 relative pronouns, rd1 relative
-#   adverbs, aux modals (auxc their past forms), pre prepositions (btw for
+#   empty subject, avn the negations not and never, wh1 interrogatives,
+#   rp1 relative pronouns, rd1 relative adverbs, aux modals (auxc their past forms), pre prepositions (btw for
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
 #   "as", co4 "however", co8 "than", yco "for", cco every other; the core
 #   lexicon gives the subordinating ones (when, because, although, before,
-#   until, ...) csb, which open a clause and join no words.
+#   until, ...) csb, which open a clause and join no words. Their classes
+#   are features: COORDINATING (and, but, or), RELATIVE_TIME (before, until,
+#   while) and TERMINAL (although: its Japanese follows the terminal form);
+#   the question mark carries QUESTION.
 # The prepositions "of" and "to" carry the word features `of` and `to`, which
 # slots written [P(of)N] (the partitive "two of them") and [P(to)N] (walk to:
 # まで) ask of their preposition.
@@ -176,13 +179,13 @@ anything
 = pn1s:::: {何か}
 everyone
 (n)
-= pn1s:::HUMAN: {みんな}
+= pn1s:::HUMAN,UNIVERSAL: {みんな}
 everybody
 (n)
-= pn1s:::HUMAN: {みんな}
+= pn1s:::HUMAN,UNIVERSAL: {みんな}
 everything
 (n)
-= pn1s:::: {すべて}
+= pn1s:::UNIVERSAL: {すべて}
 nobody
 (n)
 = pn1s:X::HUMAN: {誰も}
@@ -199,7 +202,7 @@ each
 = pn1s:::: {それぞれ}
 every
 (a)
-= det:::: {すべての}
+= det:::UNIVERSAL: {すべての}
 either
 (a)
 = det:::: {どちらかの}
@@ -217,9 +220,9 @@ both
 = pn1p:::: {両方}
 all
 (a)
-= det:::: {すべての}
+= det:::UNIVERSAL: {すべての}
 (n)
-= pn1c:::: {すべて}
+= pn1c:::UNIVERSAL: {すべて}
 some
 (a)
 = det:::: {いくつかの}
@@ -416,10 +419,10 @@ dare
 # --- Negation, answers and place words -------------------------------------------
 not
 (adv)
-= av1:X::: {}
+= avn:X::: {}
 never
 (adv)
-= av1:X::FREQUENCY: {決して}
+= avn:X::FREQUENCY: {決して}
 no
 (a)
 = det:X::: {}
@@ -490,7 +493,7 @@ before
 (prep)
 = pre:::: {の前に}
 (conj)
-= csb:::: {前に}
+= csb:::RELATIVE_TIME: {前に}
 (adv)
 =@av1:::: {以前に}
 behind
@@ -516,7 +519,7 @@ beyond
 = pre:::: {を越えて}
 but
 (conj)
-= cco:::: {しかし}
+= cco:::COORDINATING: {しかし}
 (prep)
 =@pre:::: {を除いて}
 by
@@ -636,6 +639,8 @@ throughout
 till
 (prep)
 = pre:::: {まで}
+(conj)
+= csb:::RELATIVE_TIME: {まで}
 to
 (prep)
 = pre:::to: {に}
@@ -660,7 +665,7 @@ until
 (prep)
 = pre:::: {まで}
 (conj)
-= csb:::: {まで}
+= csb:::RELATIVE_TIME: {まで}
 up
 (adv)
 = av1:::: {上に}
@@ -687,21 +692,21 @@ without
 # --- Conjunctions ------------------------------------------------------------------
 and
 (conj)
-= cco:::: {と}
+= cco:::COORDINATING,TERMINAL: {と}
 or
 (conj)
-= cco:::: {または}
+= cco:::COORDINATING: {または}
 nor
 (conj)
-= cco:X::: {も}
+= cco:X::COORDINATING: {も}
 so
 (conj)
-= cco:::: {だから}
+= cco:::COORDINATING: {だから}
 (adv)
 = av1:::: {とても}
 yet
 (conj)
-= cco:::: {しかし}
+= cco:::COORDINATING: {しかし}
 (adv)
 = av1:::: {まだ}
 because
@@ -709,13 +714,13 @@ because
 = csb:::: {ので}
 although
 (conj)
-= csb:::: {が}
+= csb:::TERMINAL: {が}
 though
 (conj)
-= csb:::: {が}
+= csb:::TERMINAL: {が}
 while
 (conj)
-= csb:::: {間に}
+= csb:::RELATIVE_TIME: {間に}
 whereas
 (conj)
 = csb:::: {一方}
@@ -724,7 +729,7 @@ if
 = cif:::: {もし}
 unless
 (conj)
-= csb:X::: {と}
+= csb:X::TERMINAL: {と}
 whether
 (conj)
 = cco:::: {かどうか}
@@ -742,7 +747,7 @@ once
 = prd:::: {。}
 ?
 (prep)
-= prd:::: {か。}
+= prd:::QUESTION: {か。}
 !
 (prep)
 = prd:::: {！}

@@ -1187,6 +1187,9 @@ for instance
 in fact
 (adv)
 = av1:::: {実は}
+by default
+(adv)
+= av1:::: {既定では}
 in addition
 (adv)
 = av1:::: {さらに}
@@ -1556,7 +1559,7 @@ ought to
 # their Japanese takes (帰るとすぐに, 忘れないように).
 as soon as
 (conj)
-= csb:::: {とすぐに}
+= csb:::TERMINAL: {とすぐに}
 so that
 (conj)
 = csb:::: {ように}
@@ -1718,6 +1721,9 @@ e-mail address
 email address
 (n,0)
 = nous:::WORD: {メールアドレス}
+used car
+(n,0)
+= nous:::CAR: {中古車}
 phone number
 (n,0)
 = nous:::WORD: {電話番号}

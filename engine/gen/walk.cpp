@@ -397,23 +397,10 @@ private:
         int column = gen_conjugate(work.type, &work.form, &work.kept, work.flags, e.equivValue,
                                    work.main, work.second, work.join);
         work.piece = column >= 0 ? column : work.form;
-        if (w == endWord_ && !*work.join && asked(n))
+        if (w == endWord_ && !*work.join && xfr_asked(n))
             drop_copula_before_ka(work);
         write_pieces(n, w, work, pos.starts_with("unt"));
         put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
-    }
-
-    // Whether a sibling of node n is the question's final か.
-    static bool asked(int n) {
-        const TransferNode* parent = xfr_node(xfr_node(n)->parent);
-        for (int c = parent ? parent->firstChild : -1; xfr_node(c); c = xfr_node(c)->nextSibling) {
-            const TransferNode& s = *xfr_node(c);
-            const ExportWord* e =
-                s.category == 'Y' && s.word >= 0 ? xfr_export_word(s.word) : nullptr;
-            if (e && e->equivText && std::string_view(e->equivText).starts_with("か"))
-                return true;
-        }
-        return false;
     }
 
     // The plain copula drops before the question's か (学生か, 好きか), where a

@@ -73,3 +73,18 @@ bool xfr_verb_of_going(const TransferWord* verb) {
 bool xfr_verb_of_skill(const TransferWord* verb) {
     return xfr_sense_has(verb, {"SKILL"});
 }
+
+unsigned xfr_conjunction_class(const TransferWord* w) {
+    return (xfr_sense_has(w, {"COORDINATING"}) ? XFR_COORDINATING : 0) |
+           (xfr_sense_has(w, {"RELATIVE_TIME"}) ? XFR_RELATIVE_TIME : 0) |
+           (xfr_sense_has(w, {"TERMINAL"}) ? XFR_AFTER_TERMINAL : 0);
+}
+
+bool xfr_asked(int n) {
+    int p = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "Y") && xfr_sense_has(xfr_word_at(c), {"QUESTION"}))
+            return true;
+    return false;
+}

@@ -20,30 +20,14 @@ namespace {
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
 
-// Connectives that follow the predicate's terminal form (金持ちだが, 急がないと)
-// rather than its attributive one (金持ちのとき, 静かなので).
-bool after_terminal_form(const char* connective) {
-    static constexpr const char* TERMINAL[] = {"が", "けれども", "と", "とすぐに"};
-    return std::any_of(std::begin(TERMINAL), std::end(TERMINAL),
-                       [&](const char* t) { return std::strcmp(connective, t) == 0; });
-}
-
-// Conjunctions whose clause is timed from the main clause's, not from the
-// time of speaking: its predicate is not past even when the main clause is
-// (寝る前に風呂に入った, 戻るまで待った, 待っている間に雪が降り始めた).
-bool relative_tense(const TransferWord* conjunction) {
-    static constexpr const char* LATER[] = {"before", "until", "till", "while"};
-    return conjunction->textBase &&
-           std::any_of(std::begin(LATER), std::end(LATER),
-                       [&](const char* c) { return strcasecmp(conjunction->textBase, c) == 0; });
-}
-
-// An adverbial clause ends in its conjunction, after the predicate in its
-// attributive or terminal form (彼が来たとき, 寒かったが); "if" is the
-
 }  // namespace
 
-// conditional form (雨が降れば), "even if" the て form with ても after たとえ.
+// An adverbial clause ends in its conjunction, after the predicate in its
+// attributive form (彼が来たとき, 静かなので) or, for a TERMINAL conjunction, its
+// terminal one (寒かったが, 急がないと); "if" is the conditional form (雨が降れば),
+// "even if" the て form with ても after たとえ. A RELATIVE_TIME clause is timed
+// from the main clause's, not from the time of speaking: its predicate is not
+// past even when the main clause is (寝る前に風呂に入った, 戻るまで待った).
 bool xfr_adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
     int conjunction = node_child(p, '&');
@@ -83,11 +67,12 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     xfr_set_particle(n, conditional ? "ば" : w->equivText);
-    xfr_at(n).joinForm = uint8_t(conditional                         ? 'K'
-                                 : concessive                        ? 'O'
-                                 : after_terminal_form(w->equivText) ? 0
-                                                                     : 'T');
-    if (relative_tense(w))
+    unsigned kind = xfr_conjunction_class(w);
+    xfr_at(n).joinForm = uint8_t(conditional                 ? 'K'
+                                 : concessive                ? 'O'
+                                 : kind & XFR_AFTER_TERMINAL ? 0
+                                                             : 'T');
+    if (kind & XFR_RELATIVE_TIME)
         flags_clear_down(n, PAST);
     // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
     // 食べた後で for the participle of after eating lunch).

@@ -108,6 +108,28 @@ void move_scope(int n, Scope kind, uint32_t mask) {
     w->owner = uint16_t(s);
 }
 
+// "Not" before a subject that names all of a kind (Not all birds can fly, Not
+// everyone agrees) denies that all do, not that any does: the predicate stays
+// affirmative and the sentence ends in わけではない (すべての鳥が飛べるわけでは
+// ない). The subject or its determiner carries UNIVERSAL.
+void partial_negation(int n) {
+    TransferWord* w = xfr_word_at(n);
+    int clause = xfr_at(n).parent;
+    int v = xfr_is(clause, "1") ? node_child(clause, 'V') : XFR_NONE;
+    int subject = v != XFR_NONE ? node_child(v, 'S') : XFR_NONE;
+    TransferWord* mark = xfr_word_at(node_child(clause, 'Y'));
+    if (!xfr_is(n, "D") || !w || !(w->equivFlags & NEGATION) || subject == XFR_NONE || !mark ||
+        !mark->equivText || std::strcmp(mark->equivText, "。") != 0)
+        return;
+    bool universal = xfr_sense_has(xfr_word_at(subject), {"UNIVERSAL"});
+    for (int c = xfr_at(subject).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        universal = universal || (xfr_is(c, "A") && xfr_sense_has(xfr_word_at(c), {"UNIVERSAL"}));
+    if (!universal)
+        return;
+    w->equivFlags &= ~NEGATION;
+    mark->equivText = xfr_unit_flags() & UNIT_POLITE ? "わけではありません。" : "わけではない。";
+}
+
 void coordinated_complement(int n) {
     int p = xfr_at(n).parent;
     if (!(xfr_at(n).formFlags & 0x10) || !xfr_valid(p))
@@ -289,9 +311,7 @@ const char* any_text(int v) {
     int clause = xfr_at(v).parent;
     const TransferWord* conjunction =
         xfr_is(clause, "3") ? xfr_word_at(node_child(clause, '&')) : nullptr;
-    const TransferWord* end = xfr_word_at(node_child(clause, 'Y'));
-    bool question =
-        (flags & QUESTION) || (end && end->textBase && !std::strcmp(end->textBase, "?"));
+    bool question = (flags & QUESTION) || xfr_asked(v);
     if (flags & NEGATION)
         return "";
     return question || xfr_pos_is(conjunction, "cif") ? "何か" : nullptr;
@@ -482,7 +502,7 @@ void category_flags(int n) {
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
-        if (pleaded_command(n, target) || polite)
+        if (pleaded_command(n, target) || (polite && !xfr_partially_denied(n)))
             flags_push_down(target, POLITE);
     } else if (polite && verb_piece(n))
         flags_push_down(n, POLITE);
@@ -602,6 +622,11 @@ void coordination_flags(int n) {
 
 }  // namespace
 
+bool xfr_partially_denied(int n) {
+    const TransferWord* mark = xfr_word_at(node_child(xfr_at(n).parent, 'Y'));
+    return mark && mark->equivText && std::strncmp(mark->equivText, "わけでは", 8) == 0;
+}
+
 void xfr_focus_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
         move_scope(k, Scope::Focus, FOCUS_BITS);
@@ -613,6 +638,7 @@ void xfr_coordinated_complements(int n) {
 }
 void xfr_negation_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        partial_negation(k);
         move_scope(k, Scope::Negation, SCOPE_BITS | NEGATION);
         return true;
     });

@@ -157,15 +157,6 @@ void speaker_received(int v) {
 
 }  // namespace
 
-bool xfr_asked(int v) {
-    int p = xfr_at(v).parent;
-    for (int c = xfr_valid(p) ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "Y") && xfr_head_is(xfr_word_at(c), "?"))
-            return true;
-    return false;
-}
-
 void xfr_modal_reading(int x, int v) {
     TransferWord* w = xfr_word_at(x);
     if (!w || std::strncmp(w->posName, "aux", 3) != 0)

@@ -411,7 +411,8 @@ void length_of_time(int n) {
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
-// changes: に and で become の (to: への), によって is による. After an object
+// changes: に and で become の (to: への), によって is による, ように is ような
+// (editors like vi: viのようなエディタ). After an object
 // the parse also hangs phrases that go with the verb (reads a book in the
 // library), and a subject after its verb is there-be's (a cat on the table):
 // both keep the postposition as it is. A place on the noun of another
@@ -450,7 +451,9 @@ void noun_modifier_phrase(int n) {
     std::string text = w->equivText;
     if (text.ends_with("の"))
         return;
-    if (text.ends_with("に") || text.ends_with("で"))
+    if (text.ends_with("ように"))
+        text.replace(text.size() - 2, 2, "な");
+    else if (text.ends_with("に") || text.ends_with("で"))
         text.replace(text.size() - 2, 2, "の");
     else
         text += "の";

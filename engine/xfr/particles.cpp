@@ -142,6 +142,8 @@ bool subject_takes_ga(int receiver, int p) {
         return false;
     if (existence_subject(p) || new_subject(receiver, p))
         return true;
+    if (xfr_partially_denied(p))  // not all of a kind: すべての鳥が飛べるわけではない
+        return true;
     if (subtree_has_flag(receiver, NODE_FOCUSED))
         return true;
     const TransferNode& parent = xfr_at(p);

@@ -69,15 +69,9 @@ int category_of_word(const TransferWord& w) {
 // speech) is an adverbial clause: it takes its conjunction inside and goes
 // first, as Japanese puts it (列車が止まったので、彼は遅れた).
 bool subordinating(int conjunction) {
-    static const char* const coordinating[] = {"and", "but", "or", "so", "yet", "nor"};
     const TransferWord* w =
         xfr_at(conjunction).word >= 0 ? xfr_word(xfr_at(conjunction).word) : nullptr;
-    if (!w || !w->textBase || !w->equivText || !*w->equivText)
-        return false;
-    for (const char* c : coordinating)
-        if (strcasecmp(w->textBase, c) == 0)
-            return false;
-    return true;
+    return w && w->equivText && *w->equivText && !(xfr_conjunction_class(w) & XFR_COORDINATING);
 }
 
 void adverbial_conjunct(int n) {

@@ -144,13 +144,15 @@ void xfr_recalled_gerund(int n, int p);
 // (Click OK to continue): it comes first, with には.
 bool xfr_purpose_of_command(int p);
 
-// Whether the clause of the verb node v ends in a question mark.
-bool xfr_asked(int v);
-
 // Whether the verb node n is the be of a there-be sentence (there is, is
 // there, there will be): the formal subject "there" stands before it or right
 // after it.
 bool xfr_there_be(int n);
+
+// Whether the clause of node n denies only that all do (Not all birds can fly):
+// it ends in わけではない, its predicate plain in either style and its subject
+// no topic (すべての鳥が飛べるわけではない).
+bool xfr_partially_denied(int n);
 
 // --- Word classes of the lexicon (classes.cpp) ---------------------------------
 // Whether the sense chosen for w carries one of the named features (word
@@ -168,6 +170,12 @@ bool xfr_verb_of_place(const TransferWord* verb);
 bool xfr_verb_of_going(const TransferWord* verb);
 // A verb of a skill, done well or badly (speak, play, swim: SKILL).
 bool xfr_verb_of_skill(const TransferWord* verb);
+// The classes of a conjunction, as bits: one that joins equals (and, but, or:
+// COORDINATING), one whose clause is timed from the main clause's (before,
+// until, while: RELATIVE_TIME), one whose Japanese follows the terminal form
+// (although: が; TERMINAL). 0 for any other word.
+constexpr unsigned XFR_COORDINATING = 1, XFR_RELATIVE_TIME = 2, XFR_AFTER_TERMINAL = 4;
+unsigned xfr_conjunction_class(const TransferWord* w);
 
 // Whether node n is a number that may name an hour of the clock: up to 24,
 // without a unit or a word of its own (at nine, by six).

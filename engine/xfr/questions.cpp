@@ -54,7 +54,7 @@ bool verb_predicate(int v) {
 // keeps ますか.
 void wh_question_ending(int n) {
     TransferWord* mark = xfr_is(n, "Y") ? xfr_word_at(n) : nullptr;
-    if (!xfr_head_is(mark, "?") || !mark->equivText || std::strcmp(mark->equivText, "か。") != 0 ||
+    if (!mark || !xfr_asked(n) || !mark->equivText || std::strcmp(mark->equivText, "か。") != 0 ||
         (xfr_unit_flags() & UNIT_POLITE))
         return;
     int p = xfr_at(n).parent;

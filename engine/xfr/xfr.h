@@ -115,6 +115,9 @@ int xfr_unit_flags();
 // The parse strings the pieces of a unit no phrase spanned: the root's
 // children are those pieces, in source order, not main clauses.
 bool xfr_pieces();
+// Whether the clause of node n (its parent) ends in a question mark: the final
+// mark's sense carries QUESTION. Transfer and generation ask this one test.
+bool xfr_asked(int n);
 ParseArgument* xfr_arguments(int* count);  // the parse's argument entries
 
 // --- Texts ---------------------------------------------------------------------

@@ -1540,4 +1540,40 @@ TEST_F(RunUnit, WordClassesComeFromTheLexicon) {
     expect_translations(cases);
 }
 
+// Negation in its scope: "not" before a subject that names all of a kind
+// denies that all do (わけではない, the predicate plain in either style and the
+// subject no topic); "not" before to denies the infinitive, not the verb that
+// governs it (decided not to buy: 買わないことに, never 買うために決めなかった).
+// Each case names the part of the output that shows the scope.
+TEST_F(RunUnit, NegationKeepsItsScope) {
+    const Case cases[] = {
+        {"Not all students passed the exam.", 0, "すべての学生が試験に合格したわけではない。"},
+        {"Not all trains stop at this station.", kPolite, "列車が"},
+        {"Not all trains stop at this station.", kPolite, "止まるわけではありません。"},
+        {"She decided not to buy the car.", 0, "買わないことに"},
+        {"He promised not to be late.", 0, "遅れないと約束した。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+        EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos) << output_;
+    }
+}
+
+// The classes of conjunctions and the question mark are features of their
+// senses: a subordinating conjunction's clause goes first (COORDINATING
+// tells but and and from because), although's が follows the terminal form
+// (TERMINAL), a clause of till is timed from the main clause (RELATIVE_TIME:
+// 戻るまで, never 戻ったまで), and the plain copula drops before a question's か.
+TEST_F(RunUnit, ConjunctionClassesAndQuestionsComeFromTheLexicon) {
+    const Case cases[] = {
+        {"I stayed at home because it was raining.", 0, "雨が降っていたので、私は家にいた。"},
+        {"Although it was cold, we went out.", 0, "寒かったが、私たちは出かけた。"},
+        {"Is he a student?", 0, "彼は、学生か。"},
+    };
+    expect_translations(cases);
+    ASSERT_EQ(translate("She waited till he came back.", 0), 0);
+    EXPECT_NE(std::string_view(output_).find("彼が戻るまで"), std::string_view::npos) << output_;
+}
+
 }  // namespace
