@@ -85,6 +85,20 @@ void show_status(int status) {
 
 }  // namespace
 
+const char* DictKindLabel(int kind) {
+    switch (kind) {
+        case DK_USER_WRITABLE:
+            return " : ユーザ辞書(書込み)";
+        case DK_USER:
+            return " : ユーザ辞書";
+        case DK_TECHNICAL:
+            return " : 専門語辞書";
+        case DK_OLD_USER:
+            return " : 旧ユーザ辞書";
+    }
+    return "";
+}
+
 void CSettings::LoadMode() {
     TranslationMode m;
     m.notShort = ProfileInt("MODE", "NotShort", 0);

@@ -39,6 +39,9 @@ struct DictListEntry {
 };
 // The list always ends with an entry of kind 0 and an empty path.
 using DictList = std::vector<DictListEntry>;
+// The label the dictionary page shows behind a dictionary's path ("" for
+// kinds without one).
+const char* DictKindLabel(int kind);
 
 // The translation options (section MODE).
 struct TranslationMode {
