@@ -1,12 +1,14 @@
 // jedesk.srv: the Japanese-to-English server.
 //
+//   jedesk.srv [-Embedding | -Automation] [--stage DIR]
 //   jedesk.srv --lines [--stage DIR]
 //
-// Line mode: Japanese lines on standard input, one English line on standard
-// output for each (UTF-8), statuses on standard error. DIR is the program
-// folder (default: the folder above this program's bin/). The exit code is
-// 0 when every line was translated, 1 when a line was not, 2 for a bad
-// command line or a program folder without the translator's data.
+// Automation mode (the default): the server object "ZazUzuRO.Document.k"
+// for the editors; started for automation by its clients ("-Embedding"),
+// it ends after its last client. Line mode: Japanese lines on standard input, one English line on
+// standard output for each (UTF-8), statuses on standard error. DIR is the program folder (default:
+// the folder above this program's bin/). The exit code is 0 when every line was translated, 1 when
+// a line was not, 2 for a bad command line or a program folder without the translator's data.
 #include <unistd.h>
 
 #include <climits>
@@ -15,12 +17,17 @@
 #include <string>
 
 #include "jesrv/srv/lines.h"
+#include "jesrv/srv/serve.h"
+#include "platform/ole/server.h"
 #include "platform/status.h"
 
 namespace {
 
 int usage(const std::string& what) {
-    std::fprintf(stderr, "jedesk.srv: %s\nusage: jedesk.srv --lines [--stage DIR]\n", what.c_str());
+    std::fprintf(
+        stderr,
+        "jedesk.srv: %s\nusage: jedesk.srv [-Embedding | -Automation | --lines] [--stage DIR]\n",
+        what.c_str());
     return 2;
 }
 
@@ -44,6 +51,8 @@ int main(int argc, char** argv) {
         std::string a = argv[k];
         if (a == "--lines")
             lines = true;
+        else if (a == "-Embedding" || a == "-Automation")
+            AfxOleSetUserCtrl(FALSE);
         else if (a == "--stage" && k + 1 < argc)
             stage = argv[++k];
         else if (a == "--stage")
@@ -51,10 +60,10 @@ int main(int argc, char** argv) {
         else
             return usage("unknown option " + a);
     }
-    if (!lines)
-        return usage("only the line mode (--lines) is available");
     if (stage.empty())
         stage = defaultStage();
+    if (!lines)
+        return je_serve(stage);
     JeTranslator tr;
     int st = tr.Open(stage);
     if (st != ST_OK) {

@@ -72,9 +72,26 @@ LONG write_default(const std::string& key, const std::string& value) {
     return e;
 }
 
-// Starts `path` detached (its own session, reaped at once by a middle
-// process, so it is never a zombie of the client). No shell is involved.
-bool spawn_detached(const std::string& path) {
+// Starts the class's registered program from bin/.
+HRESULT start_server(REFCLSID clsid) {
+    const std::string program =
+        read_default("CLSID\\" + StringFromCLSID(clsid) + "\\LocalServer32");
+    if (program.empty())
+        return REGDB_E_CLASSNOTREG;
+    // Only a file name is taken: the registry cannot point activation outside bin/.
+    if (program == "." || program == ".." || program.find_first_of("/\\") != std::string::npos)
+        return CO_E_SERVER_EXEC_FAILURE;
+    const std::string path = ole_program_bin() + "/" + program;
+    if (access(path.c_str(), X_OK) != 0 || !ole_start_program(path))
+        return CO_E_SERVER_EXEC_FAILURE;
+    return S_OK;
+}
+
+}  // namespace
+
+// Detached: its own session, reaped at once by a middle process, so it is
+// never a zombie of the client. No shell is involved.
+bool ole_start_program(const std::string& path) {
     std::string arg0 = path, arg1 = "-Embedding";
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
     const pid_t middle = fork();
@@ -93,23 +110,6 @@ bool spawn_detached(const std::string& path) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-// Starts the class's registered program from bin/.
-HRESULT start_server(REFCLSID clsid) {
-    const std::string program =
-        read_default("CLSID\\" + StringFromCLSID(clsid) + "\\LocalServer32");
-    if (program.empty())
-        return REGDB_E_CLASSNOTREG;
-    // Only a file name is taken: the registry cannot point activation outside bin/.
-    if (program == "." || program == ".." || program.find_first_of("/\\") != std::string::npos)
-        return CO_E_SERVER_EXEC_FAILURE;
-    const std::string path = ole_program_bin() + "/" + program;
-    if (access(path.c_str(), X_OK) != 0 || !spawn_detached(path))
-        return CO_E_SERVER_EXEC_FAILURE;
-    return S_OK;
-}
-
-}  // namespace
 
 HRESULT ole_connect(REFCLSID clsid, IDispatch** out) {
     *out = nullptr;

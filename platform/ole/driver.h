@@ -64,6 +64,10 @@ HRESULT GetActiveObject(REFCLSID clsid, void* reserved, LPDISPATCH* out);
 // $SUITE_STAGE_DIR/bin).
 std::string ole_program_bin();
 
+// Starts the program at `path` with {path, "-Embedding"}, as activation
+// does; false when it could not be started.
+bool ole_start_program(const std::string& path);
+
 class COleDispatchDriver {
 public:
     COleDispatchDriver() = default;

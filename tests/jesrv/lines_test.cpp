@@ -92,7 +92,7 @@ TEST_F(JeLines, BadCommandLineOrFolderExitsTwoWithAMessage) {
     struct Case {
         std::string args;
         const char* message;
-    } cases[] = {{"", "only the line mode"},
+    } cases[] = {{"--stage /nonexistent", "cannot open the translator's data"},  // automation
                  {"--lines --bogus", "unknown option --bogus"},
                  {"--lines --stage", "--stage needs a folder"},
                  {"--lines --stage /nonexistent", "cannot open the translator's data"}};

@@ -1,0 +1,166 @@
+// The application's client of its translation server ("ZazUzuRO.Document.k",
+// the program jedesk.srv): it finds, starts and attaches to the server,
+// keeps the document handle Init returns and the transfer string, and offers
+// one client method per server method without the handle argument.
+//
+// Buffers: every `long* length` that comes with an output buffer holds the
+// buffer's room in bytes on entry and the server's reported length on
+// return. Nothing is copied beyond either the room or the string the server
+// wrote into: a reported length beyond that string is ST_NO_MEMORY, beyond
+// the room ST_SENTENCE_TOO_LONG, and the buffer is left as it was.
+// Phrase blocks are InfoBlocks (server/trnproto): a block whose count is 33
+// or more is not sent, and one that comes back is copied only when its count
+// is at most 32.
+//
+// A call that fails on its way (a server that has gone, a time-out, a
+// refused call) is answered ST_SRV_CONNECT when the connection is lost and
+// ST_SRV_OTHER otherwise; no exception leaves Transrv.
+#pragma once
+
+#include <memory>
+
+#include "app/trnsrv/itrnsrv.h"
+#include "platform/mfc/cmdtarget.h"
+#include "platform/win/types.h"
+
+// Messages of the connection and of Init.
+constexpr UINT IDS_TRN_INIT_FAILED = 40421;  // "翻訳エンジンが起動できません。"
+constexpr UINT IDS_TRN_NO_CLASS = 40600;     // the program id is not registered
+constexpr UINT IDS_TRN_START_FAILED = 40601;
+constexpr UINT IDS_TRN_NO_PROGRAM = 40602;  // jedesk.srv is not in bin/
+
+class Transrv : public CCmdTarget {
+public:
+    // Connects: attaches to the running server, else creates its object
+    // (twice), else starts jedesk.srv from the program folder's bin/ and
+    // tries again. On failure the driver holds no dispatch and the reason
+    // was shown in a message box.
+    Transrv();
+    // Frees the transfer string and ends the server connection; a server
+    // that has gone does not stop it.
+    ~Transrv() override;
+    Transrv(const Transrv&) = delete;
+    Transrv& operator=(const Transrv&) = delete;
+
+    bool Attached() const { return srv_->m_lpDispatch != nullptr; }
+    ITrnSrv* Driver() const { return srv_.get(); }
+    long GetHandle() const { return handle_; }
+
+    // Sets the message filter's delay to twice the time-out and takes a
+    // document handle; a status other than 0 shows IDS_TRN_INIT_FAILED.
+    long Init(const char* folder, long timeoutMs);
+    long Lock();
+    long UnLock();
+    long End();
+    long TranStop();
+    long SetTemplate(const char* a, const char* b);
+    // Synchronous when there is no handle yet or notifyCmd is 0; else the
+    // server answers at once and posts WM_COMMAND notifyCmd when done.
+    long TranslateSimple(long kind, const char* text, long* length, char* out,
+                         const unsigned char* phrases, long notifyCmd);
+    long GetTranData(long* length, char* out);
+    // `infoBlock` (kInfoBlockBytes, may be null): its count goes out, the
+    // returned block replaces it when the call succeeded.
+    long GetInfo(long* length, char* out, unsigned char* infoBlock);
+    // `length` bytes of `data` go out and come back.
+    long SetInfo(const char* source, const char* translation, long length, char* data,
+                 const unsigned char* sourceInfo, const unsigned char* translationInfo);
+    // List getters: the count on success. GetEquiv's count is the word
+    // handle, and *size the record's bytes (44).
+    long GetEquiv(long side, long offset, long* size, char* out);
+    long GetWord(long word, long* length, char* out);
+    long GetHinShi(long word, long* length, char* out);
+    long SetWord(long word, long choice);
+    long SetHinShi(long word, long choice);
+    long SetLearn(long flag);
+    long DelLearn(const char* word);
+    long GetTrnTxt(long* length, char* out);
+    long CanLearn();  // the flag, or a negative status
+    long SetDictName(const char* list, long apply);
+    long SetMode(const char* mode);
+    long GetDicKind(const char* path);
+    long SetDict(const char* entry, long length, const char* data, long* out);
+    long DelDict(const char* headword);
+    long ReferDict(const char* word, long* length, char* out);
+    long GetConjList(const char* pos, const char* word, long* length, char* out);
+    long GetSegKeys(long mode, const char* text, long* count, long* length, char* out);
+    long GetDictCode(long* length, char* out);
+    // Copies whatever the status when the length fits.
+    long GetDict(const char* headword, long* length, char* out);
+    long Version(long* length, char* out);
+    // The previous window is stored in *previous when given and the status is 0.
+    long SetClientWnd(HWND window, HWND* previous = nullptr);
+    long EdtToText(const char* source, const char* destination);
+
+    // The methods jedesk does not call.
+    long Translate(long kind, long maxAlternatives, const char* text, long* count, long* length,
+                   char* out, const unsigned char* phrases);
+    long SetTran(long index);
+    long GetInfl(long word, long* length, char* out);
+    long SetInfl(long word, long choice);
+    long LearnDicReady(long* flag);
+    long SearchUnreg(const char* text, long* position, long* length);
+    long ClearCache();
+    long StartPart(const char* text);
+    long EndPart();
+    long TranPart(long part, long value);
+    long GetPart(long part, long* length, char* out);
+    long ChangePart(long part, const char* text);
+    long GetEquivPart(long part, long a, long b, long* size, char* out);
+    long GetWordPart(long part, long a, long* length, char* out);
+    long SetWordPart(long part, long a, long b);
+    long GetHinShiPart(long part, long a, long* length, char* out);
+    long SetHinShiPart(long part, long a, long b);
+    long SetInflPart(long part, long a, long b);
+    long DeletePart(long part);
+    long IgnorePart(long part);
+    long UsePart(long part);
+    long InitBlock(const char* text, short* value, long a);
+    long TermBlock();
+    long TranBlock(long a, long* length, char* out);
+    long GetEquivBlock(long a, long b, long* size, char* out);
+    long GetWordBlock(long a, long* length, char* out);
+    long SetWordBlock(long a, long b);
+    long GetTextBlock(long* length, char* out);
+    long GetHinShiBlock(long a, long* length, char* out);
+    long SetHinShiBlock(long a, long b);
+    // `key` holds kTrnResultRoom bytes: it goes out and what the server left
+    // there comes back.
+    long GetDictTop(char* key, long* length, char* out);
+    long GetDictNext(char* key, long* length, char* out);
+    long TranslateHTML(const char* a, const char* b, const char* c, long d);
+    long GetUserDicFD(long* value);
+    long AddPart(long a, long b);  // the server's result, or a negative status
+    long GetInflPart(long part, long a, long* length, char* out);
+    long GetSegAndOrg(const char* text, long* a, long* length, char* out);
+    // `length` bytes of `text` (at most the transfer string) go out and come back.
+    long SeparateSentence(char* text, long max, long length);
+    long ChgSysFt(const char* path);
+    long IsBusy();
+
+private:
+    void Connect();
+    UINT StartServerProgram();
+    void ClearTransfer();
+    template <class F>
+    long Guard(F call);
+    // call(long* length, BSTR* text): the transfer string as the text.
+    template <class F>
+    long TextGetter(long* length, char* out, F call);
+    // call(long* count, long* length, BSTR* text): the count on success.
+    template <class F>
+    long ListGetter(long* length, char* out, F call);
+    long DictWalk(long dispid, char* key, long* length, char* out);
+    // A method of the driver with the handle first: a pass-through, a text
+    // getter (TextGetter) and a list getter (ListGetter).
+    template <class... A>
+    long Pass(long (ITrnSrv::*method)(long, A...), A... args);
+    template <class M, class... A>
+    long TextCall(M method, long* length, char* out, A... args);
+    template <class M, class... A>
+    long ListCall(M method, long* length, char* out, A... args);
+
+    std::unique_ptr<ITrnSrv> srv_;
+    long handle_ = 0;
+    BSTR transfer_ = nullptr;
+};

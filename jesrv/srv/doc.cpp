@@ -1,0 +1,343 @@
+#include "jesrv/srv/doc.h"
+
+#include <cstring>
+
+#include "platform/bytes.h"
+#include "platform/status.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+
+bool je_put(BSTR* out, const char* data, size_t bytes, long room) {
+    if (out == nullptr || *out == nullptr || bytes > SysStringLen(*out) ||
+        (room >= 0 && bytes > static_cast<size_t>(room)))
+        return false;
+    std::memcpy(*out, data, bytes);
+    return true;
+}
+
+const DispatchMap& CJeSrvDoc::GetDispatchMap() const {
+    static const DispatchMap map = {
+        DISP_METHOD(CJeSrvDoc, TRN_LOCK, "Lock", Lock),
+        DISP_METHOD(CJeSrvDoc, TRN_UNLOCK, "UnLock", UnLock),
+        DISP_METHOD(CJeSrvDoc, TRN_END, "End", End),
+        DISP_METHOD(CJeSrvDoc, TRN_ERROR, "Error", Error),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_TEMPLATE, "SetTemplate", SetTemplate),
+        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE_SIMPLE, "TranslateSimple", TranslateSimple),
+        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE, "Translate", Translate),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_TRAN, "SetTran", SetTran),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_INFO, "SetInfo", SetInfo),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_INFO, "GetInfo", GetInfo),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV, "GetEquiv", GetEquiv),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD, "GetWord", GetWord),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD, "SetWord", SetWord),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI, "GetHinShi", GetHinShi),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI, "SetHinShi", SetHinShi),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_INFL, "GetInfl", GetInfl),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_INFL, "SetInfl", SetInfl),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_TRN_TXT, "GetTrnTxt", GetTrnTxt),
+        DISP_METHOD(CJeSrvDoc, TRN_CAN_LEARN, "CanLearn", CanLearn),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_LEARN, "SetLearn", SetLearn),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_DICT_NAME, "SetDictName", SetDictName),
+        DISP_METHOD(CJeSrvDoc, TRN_DEL_LEARN, "DelLearn", DelLearn),
+        DISP_METHOD(CJeSrvDoc, TRN_LEARN_DIC_READY, "LearnDicReady", LearnDicReady),
+        DISP_METHOD(CJeSrvDoc, TRN_SEARCH_UNREG, "SearchUnreg", SearchUnreg),
+        DISP_METHOD(CJeSrvDoc, TRN_CLEAR_CACHE, "ClearCache", ClearCache),
+        DISP_METHOD(CJeSrvDoc, TRN_START_PART, "StartPart", StartPart),
+        DISP_METHOD(CJeSrvDoc, TRN_END_PART, "EndPart", EndPart),
+        DISP_METHOD(CJeSrvDoc, TRN_TRAN_PART, "TranPart", TranPart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_PART, "GetPart", GetPart),
+        DISP_METHOD(CJeSrvDoc, TRN_CHANGE_PART, "ChangePart", ChangePart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV_PART, "GetEquivPart", GetEquivPart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD_PART, "GetWordPart", GetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD_PART, "SetWordPart", SetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI_PART, "GetHinShiPart", GetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI_PART, "SetHinShiPart", SetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_INFL_PART, "SetInflPart", SetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_DELETE_PART, "DeletePart", PartState),
+        DISP_METHOD(CJeSrvDoc, TRN_IGNORE_PART, "IgnorePart", PartState),
+        DISP_METHOD(CJeSrvDoc, TRN_USE_PART, "UsePart", PartState),
+        DISP_METHOD(CJeSrvDoc, TRN_INIT_BLOCK, "InitBlock", InitBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_TERM_BLOCK, "TermBlock", TermBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_TRAN_BLOCK, "TranBlock", TranBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV_BLOCK, "GetEquivBlock", GetEquivBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD_BLOCK, "GetWordBlock", GetWordBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD_BLOCK, "SetWordBlock", SetWordBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_TEXT_BLOCK, "GetTextBlock", GetTextBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI_BLOCK, "GetHinShiBlock", GetWordBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI_BLOCK, "SetHinShiBlock", SetWordBlock),
+        DISP_METHOD(CJeSrvDoc, TRN_DEL_DICT, "DelDict", DelDict),
+        DISP_METHOD(CJeSrvDoc, TRN_REFER_DICT, "ReferDict", ReferDict),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT, "GetDict", GetDict),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_TOP, "GetDictTop", GetDictWalk),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_NEXT, "GetDictNext", GetDictWalk),
+        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE_HTML, "TranslateHTML", TranslateHTML),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_MODE, "SetMode", SetMode),
+        DISP_METHOD(CJeSrvDoc, TRN_VERSION, "Version", Version),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_USER_DIC_FD, "GetUserDicFD", GetUserDicFD),
+        DISP_METHOD(CJeSrvDoc, TRN_ADD_PART, "AddPart", AddPart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_INFL_PART, "GetInflPart", GetWordPart),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_SEG_AND_ORG, "GetSegAndOrg", GetSegAndOrg),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_SEG_KEYS, "GetSegKeys", GetSegKeys),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_CONJ_LIST, "GetConjList", GetConjList),
+        DISP_METHOD(CJeSrvDoc, TRN_INIT, "Init", Init),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_CODE, "GetDictCode", GetDictCode),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_DICT, "SetDict", SetDict),
+        DISP_METHOD(CJeSrvDoc, TRN_TRAN_STOP, "TranStop", TranStop),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_TRAN_DATA, "GetTranData", GetTranData),
+        DISP_METHOD(CJeSrvDoc, TRN_IS_BUSY, "IsBusy", IsBusy),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DIC_KIND, "GetDicKind", GetDicKind),
+        DISP_METHOD(CJeSrvDoc, TRN_SEPARATE_SENTENCE, "SeparateSentence", SeparateSentence),
+        DISP_METHOD(CJeSrvDoc, TRN_CHG_SYS_FT, "ChgSysFt", ChgSysFt),
+        DISP_METHOD(CJeSrvDoc, TRN_SET_CLIENT_WND, "SetClientWnd", SetClientWnd),
+        DISP_METHOD(CJeSrvDoc, TRN_EDT_TO_TEXT, "EdtToText", EdtToText),
+    };
+    return map;
+}
+
+CJeSrvDoc::~CJeSrvDoc() {
+    stop_ = true;
+    JoinWorker();
+}
+
+void CJeSrvDoc::JoinWorker() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+JeSlot* CJeSrvDoc::Own(long client) {
+    if (client < 1 || client > JE_MAX_CLIENTS)
+        return nullptr;
+    JeSlot& s = slots_[static_cast<size_t>(client - 1)];
+    return s.inUse && s.conn == CurrentClient() ? &s : nullptr;
+}
+
+long CJeSrvDoc::Switch(long client) {
+    if (Own(client) == nullptr)
+        return ST_BAD_ARG;
+    if (running_ || (lockedBy_ != 0 && lockedBy_ != client))
+        return ST_SRV_BUSY;
+    active_ = client;
+    return ST_OK;
+}
+
+long CJeSrvDoc::Done(long status) {
+    lastError_ = status;
+    return status;
+}
+
+long CJeSrvDoc::Init(const char*, long, long* window) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        JeSlot& s = slots_[i];
+        if (s.inUse)
+            continue;
+        s = JeSlot();
+        s.inUse = true;
+        s.conn = CurrentClient();
+        s.window = static_cast<int32_t>(*window);
+        *window = static_cast<long>(i + 1);
+        return ST_OK;
+    }
+    return ST_SRV_NO_FREE_SLOT;
+}
+
+void CJeSrvDoc::Release(long client, JeSlot& slot) {
+    if (running_ && active_ == client) {
+        stop_ = true;
+        JoinWorker();
+    }
+    if (lockedBy_ == client)
+        lockedBy_ = 0;
+    if (active_ == client)
+        active_ = 0;
+    std::lock_guard guard(mu_);
+    slot = JeSlot();
+}
+
+long CJeSrvDoc::End(long client) {
+    JeSlot* s = Own(client);
+    if (s == nullptr)
+        return ST_BAD_ARG;
+    Release(client, *s);
+    return ST_OK;
+}
+
+// A client that has gone without End: its slots are freed.
+void CJeSrvDoc::OnClientClosed(ConnId conn) {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].inUse && slots_[i].conn == conn)
+            Release(static_cast<long>(i + 1), slots_[i]);
+}
+
+long CJeSrvDoc::SetClientWnd(long client, long* window) {
+    JeSlot* s = Own(client);
+    if (s == nullptr)
+        return ST_BAD_ARG;
+    const long previous = s->window;
+    s->window = static_cast<int32_t>(*window);
+    *window = previous;
+    return ST_OK;
+}
+
+long CJeSrvDoc::Lock(long client) {
+    const long st = Switch(client);
+    if (st != ST_OK)
+        return st;
+    lockedBy_ = client;
+    return ST_OK;
+}
+
+long CJeSrvDoc::UnLock(long client) {
+    if (Own(client) == nullptr)
+        return ST_BAD_ARG;
+    if (lockedBy_ != 0 && lockedBy_ != client)
+        return ST_SRV_BUSY;
+    lockedBy_ = 0;
+    return ST_OK;
+}
+
+long CJeSrvDoc::Error() {
+    return lastError_;
+}
+
+long CJeSrvDoc::Version(long* length, BSTR* result) {
+    je_put(result, JE_VERSION, sizeof JE_VERSION);
+    *length = sizeof JE_VERSION;
+    return ST_OK;
+}
+
+long CJeSrvDoc::IsBusy() {
+    if (running_)
+        return 1;
+    std::lock_guard guard(mu_);
+    for (const JeSlot& s : slots_)
+        if (s.pending)
+            return 1;
+    return 0;
+}
+
+long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* length, BSTR* result,
+                                BSTR* info, long commandId) {
+    long st = Switch(client);
+    if (st != ST_OK)
+        return st;
+    JeSlot& s = *Own(client);
+    s.phrases = je_phrases(info);
+    if (commandId == 0 || s.window == 0) {
+        JeSentence out;
+        st = tr_.Translate(text, out);
+        if (st != ST_OK)
+            return Done(st);
+        const size_t need = out.translation.size() + 1;
+        if (!je_put(result, out.translation.c_str(), need, *length))
+            return Done(ST_SENTENCE_TOO_LONG);
+        *length = static_cast<long>(need);
+        s.sentence = std::move(out);
+        s.translated = true;
+        return Done(ST_OK);
+    }
+    JoinWorker();
+    {
+        std::lock_guard guard(mu_);
+        s.pending = false;
+        s.command = commandId;
+    }
+    stop_ = false;
+    running_ = true;
+    worker_ = std::thread(&CJeSrvDoc::RunJob, this, client, std::string(text));
+    return ST_OK;
+}
+
+// The worker: translates, keeps the result for GetTranData and posts the
+// completion, with ST_STOPPED when TranStop came first.
+void CJeSrvDoc::RunJob(long client, std::string text) {
+    JeSentence out;
+    long st = tr_.Translate(text, out);
+    std::lock_guard guard(mu_);
+    JeSlot& s = slots_[static_cast<size_t>(client - 1)];
+    s.jobStatus = stop_ ? ST_STOPPED : st;
+    s.jobSentence = std::move(out);
+    s.pending = true;
+    running_ = false;
+    Post(s);
+}
+
+void CJeSrvDoc::Post(const JeSlot& slot) {
+    PostMessage(reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(slot.window))),
+                WM_COMMAND, static_cast<WPARAM>(slot.command), 0);
+}
+
+long CJeSrvDoc::TranStop(long client) {
+    JeSlot* s = Own(client);
+    if (s == nullptr)
+        return ST_BAD_ARG;
+    if (running_ && active_ == client) {
+        stop_ = true;  // the worker posts the completion
+        return ST_OK;
+    }
+    std::lock_guard guard(mu_);
+    s->pending = true;
+    s->jobStatus = ST_STOPPED;
+    s->jobSentence = JeSentence();
+    Post(*s);
+    return ST_OK;
+}
+
+long CJeSrvDoc::GetTranData(long client, long* length, BSTR* result) {
+    JeSlot* s = Own(client);
+    if (s == nullptr)
+        return ST_BAD_ARG;
+    if (running_ && active_ == client)
+        return ST_SRV_BUSY;
+    std::lock_guard guard(mu_);
+    if (!s->pending)
+        return ST_NOT_TRANSLATED;
+    if (s->jobStatus < 0) {
+        s->pending = false;
+        *length = 0;
+        return s->jobStatus;
+    }
+    const std::string& text = s->jobSentence.translation;
+    *length = static_cast<long>(text.size() + 1);
+    if (!je_put(result, text.c_str(), text.size() + 1))
+        return ST_OK;  // nothing copied: the client asks again with room enough
+    s->pending = false;
+    s->sentence = std::move(s->jobSentence);
+    s->translated = true;
+    return ST_OK;
+}
+
+long CJeSrvDoc::Translate(long client, long, long maxAlternatives, const char* text, long* count,
+                          long* length, BSTR* result, BSTR* info) {
+    long st = Switch(client);
+    if (st != ST_OK)
+        return st;
+    if (maxAlternatives < 1)
+        return ST_BAD_ARG;
+    JeSlot& s = *Own(client);
+    s.phrases = je_phrases(info);
+    JeSentence out;
+    st = tr_.Translate(text, out);
+    if (st != ST_OK)
+        return Done(st);
+    const size_t need = out.translation.size() + 1;
+    if (!je_put(result, out.translation.c_str(), need, *length - 1))
+        return Done(ST_SENTENCE_TOO_LONG);
+    *count = 1;  // one translation: the translator has no alternatives
+    *length = static_cast<long>(need);
+    s.sentence = std::move(out);
+    s.translated = true;
+    return Done(ST_OK);
+}
+
+long CJeSrvDoc::SetTran(long client, long index) {
+    const long st = Switch(client);
+    return st != ST_OK ? st : index == 0 ? ST_OK : ST_BAD_ARG;
+}
+
+long CJeSrvDoc::SetTemplate(long client, const char*, const char*) {
+    return Switch(client);
+}
+
+long CJeSrvDoc::TranslateHTML(long client, const char*, const char*, const char*, long) {
+    return Switch(client);
+}
