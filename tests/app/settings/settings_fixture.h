@@ -59,13 +59,14 @@ public:
     ZEdit* EditorPane() override { return pane; }
     ExamSearchEngine* ExamEngine() override { return engine; }
     ExamResultDialog* ExamDialog() override { return dialog; }
-    OptionsServer* Server() override { return &server; }
+    OptionsServer* Server() override { return client != nullptr ? client : &server; }
 
     CFrameWnd* frame = nullptr;
     CToolBar* toolBar = nullptr;
     ZEdit* pane = nullptr;
     ExamSearchEngine* engine = nullptr;
     ExamResultDialog* dialog = nullptr;
+    OptionsServer* client = nullptr;  // in place of `server` when set
     int toolBarLoads = 0;
     FakeServer server;
 };
