@@ -14,10 +14,12 @@ constexpr DWORD OFN_READONLY = 0x00000001;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+constexpr DWORD OFN_SHOWHELP = 0x00000010;
 constexpr DWORD OFN_ENABLETEMPLATE = 0x00000040;
 constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+constexpr DWORD OFN_NONETWORKBUTTON = 0x00020000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
 
 // The question and answer of a file dialog. The filter is "name|patterns|"
@@ -33,6 +35,9 @@ struct OPENFILENAME {
     std::string defExt;
     DWORD flags = 0;
     UINT templateId = 0;  // a child template (OFN_ENABLETEMPLATE)
+    // The child dialog the caller made from that template, shown inside the
+    // file dialog; the responder may drive its controls before it answers.
+    HWND hwndCustom = nullptr;
 };
 
 // Answered paths are checked as the flags ask: OFN_FILEMUSTEXIST refuses a

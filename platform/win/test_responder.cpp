@@ -48,13 +48,20 @@ UINT TestResponder::ChooseMenuItem(const PopupMenuRequest& popup) {
     return choice;
 }
 
+void TestResponder::ScriptFile(std::string path) {
+    ScriptFileDialog([path = std::move(path)](OPENFILENAME& ofn) {
+        ofn.file = path;
+        return path.empty() ? FALSE : TRUE;
+    });
+}
+
 BOOL TestResponder::AnswerFileDialog(OPENFILENAME& ofn, bool) {
     fileDialogs_.push_back(ofn);
     if (files_.empty())
         return FALSE;
-    ofn.file = std::move(files_.front());
+    FileDriver driver = std::move(files_.front());
     files_.pop_front();
-    return !ofn.file.empty();
+    return driver(ofn);
 }
 
 BOOL TestResponder::AnswerPrintDialog(PRINTDLG&) {

@@ -46,7 +46,11 @@ public:
     void ScriptDialog(DialogDriver driver) { drivers_.push_back(std::move(driver)); }
     void ScriptMenu(UINT command) { menuChoices_.push_back(command); }
     // The path a file dialog answers (empty: cancel).
-    void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
+    void ScriptFile(std::string path);
+    // A file dialog answered by `driver`, which may drive the dialog's
+    // child controls (hwndCustom) and sets the answer; FALSE cancels.
+    using FileDriver = std::function<BOOL(OPENFILENAME& ofn)>;
+    void ScriptFileDialog(FileDriver driver) { files_.push_back(std::move(driver)); }
     void ScriptFont(const LOGFONT& font) { fonts_.push_back(font); }
     void ScriptColor(COLORREF color) { colors_.push_back(color); }
 
@@ -71,7 +75,7 @@ private:
     DialogResponder* previousDialogs_;
     std::deque<DialogDriver> drivers_;
     std::deque<UINT> menuChoices_;
-    std::deque<std::string> files_;
+    std::deque<FileDriver> files_;
     std::deque<LOGFONT> fonts_;
     std::deque<COLORREF> colors_;
     std::vector<UINT> dialogs_;

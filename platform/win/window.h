@@ -130,6 +130,25 @@ constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+
+// A window's placement: its show state and its normal rectangle (in its
+// parent's client area, or on the desktop for a top-level window). The
+// headless desktop has no minimised or maximised windows: their positions
+// read as (-1, -1) and are ignored when set.
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+struct WINDOWPLACEMENT {
+    UINT length = 44;
+    UINT flags = 0;
+    UINT showCmd = SW_SHOWNORMAL;
+    POINT ptMinPosition{-1, -1};
+    POINT ptMaxPosition{-1, -1};
+    RECT rcNormalPosition;
+};
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+// Moves the window to the normal rectangle, then hides it for SW_HIDE and
+// shows it for any other show command.
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 // The window's rectangle on the desktop.
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
 // The client area, from (0, 0): the window less its border and the room of

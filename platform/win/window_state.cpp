@@ -85,6 +85,31 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     return TRUE;
 }
 
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
+    RECT r;
+    if (placement == nullptr || !GetWindowRect(hwnd, &r))
+        return FALSE;
+    if (HWND parent = GetParent(hwnd)) {
+        POINT origin{0, 0};
+        ClientToScreen(parent, &origin);
+        OffsetRect(&r, -origin.x, -origin.y);
+    }
+    *placement = WINDOWPLACEMENT{};
+    placement->showCmd = IsWindowVisible(hwnd) ? SW_SHOWNORMAL : SW_HIDE;
+    placement->rcNormalPosition = r;
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
+    if (placement == nullptr)
+        return FALSE;
+    const RECT& r = placement->rcNormalPosition;
+    if (!MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE))
+        return FALSE;
+    ShowWindow(hwnd, placement->showCmd == SW_HIDE ? SW_HIDE : SW_SHOWNORMAL);
+    return TRUE;
+}
+
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
     std::lock_guard lock(desktop().mu);
     Window* w = find(hwnd);

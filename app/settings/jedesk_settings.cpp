@@ -1,0 +1,4 @@
+#include "app/settings/settings.h"
+
+// jedesk's one settings store.
+CSettings g_settings(kJedesk);
