@@ -28,7 +28,7 @@ int slot_info_count(const unsigned char* info) {
 }
 
 bool slot_info_valid(const unsigned char* info) {
-    return info != nullptr && slot_info_count(info) <= SLOT_INFO_ENTRIES;
+    return info != nullptr && slot_info_count(info) <= kInfoBlockEntries;
 }
 
 SlotEngine slot_call_layer() {
@@ -282,7 +282,7 @@ void ServerState::NoteSource(int32_t handle, const char* text, const unsigned ch
     slot.hasTranslation = true;
     slot.source = text != nullptr ? text : "";
     if (info != nullptr)
-        std::memcpy(slot.info, info, SLOT_INFO_BYTES);
+        std::memcpy(slot.info, info, kInfoBlockBytes);
 }
 
 // --- Translation and the worker -------------------------------------------------------
@@ -303,7 +303,7 @@ int ServerState::TranslateSimple(int32_t handle, int kind, const char* text, int
     ClientSlot& slot = Slot(handle);
     slot.hasTranslation = true;
     slot.source = text;
-    std::memcpy(slot.info, info, SLOT_INFO_BYTES);
+    std::memcpy(slot.info, info, kInfoBlockBytes);
 
     if (slot.window == 0 || commandId == 0) {
         StampActivity();
@@ -329,7 +329,7 @@ int ServerState::TranslateSimple(int32_t handle, int kind, const char* text, int
     job_.length = std::clamp<int32_t>(*length, 0, SLOT_BUFFER_BYTES);
     job_.status = 0;
     std::memcpy(job_.input.data(), text, size + 1);
-    std::memcpy(job_.info, info, SLOT_INFO_BYTES);
+    std::memcpy(job_.info, info, kInfoBlockBytes);
     jobPending_ = true;
     lock.unlock();
     changed_.notify_all();
@@ -438,7 +438,7 @@ int ServerState::GetInfo(int32_t handle, int32_t* length, SlotText state, unsign
             return engine_.getinfo(handle, length, reinterpret_cast<unsigned char*>(state.data),
                                    info);
         }
-        std::memcpy(info, slot.savedInfo, SLOT_INFO_BYTES);
+        std::memcpy(info, slot.savedInfo, kInfoBlockBytes);
         *length = slot.stateLength;
         if (slot.stateLength <= room)
             std::memcpy(state.data, slot.stateBuffer.data(), size_t(slot.stateLength));
@@ -452,7 +452,7 @@ int ServerState::GetInfo(int32_t handle, int32_t* length, SlotText state, unsign
             return status;
     } else {
         *length = slot.stateLength;
-        std::memcpy(info, slot.savedInfo, SLOT_INFO_BYTES);
+        std::memcpy(info, slot.savedInfo, kInfoBlockBytes);
     }
     // A longer state is not copied: *length tells the room it needs.
     if (*length >= 0 && *length <= room)

@@ -28,12 +28,12 @@
 #include <thread>
 #include <vector>
 
+#include "server/trnproto/trnproto.h"
+
 constexpr int SLOT_MAX_CLIENTS = 128;
 constexpr int SLOT_BUFFER_BYTES = 65536;  // the job's text buffers and a slot's state buffer
-constexpr int SLOT_INFO_BYTES = 200;      // an InfoBlock: count, 32 x {code, first, last}, spare
-constexpr int SLOT_INFO_ENTRIES = 32;
-constexpr int SLOT_STATE_DIRECT = 1024;  // GetInfo: larger state strings are written directly
-constexpr int SLOT_STALE_MS = 4000;      // a finished job blocks others this long past the time-out
+constexpr int SLOT_STATE_DIRECT = 1024;   // GetInfo: larger state strings are written directly
+constexpr int SLOT_STALE_MS = 4000;  // a finished job blocks others this long past the time-out
 constexpr int SLOT_TIME_OUT_START = 10000;
 
 // The count of an InfoBlock, and whether it lies in 0..32.
@@ -84,8 +84,8 @@ struct ClientSlot {
     int32_t stateLength = 0;
     std::string dictList, mode, source, translation;
     std::vector<unsigned char> stateBuffer;
-    unsigned char info[SLOT_INFO_BYTES] = {};
-    unsigned char savedInfo[SLOT_INFO_BYTES] = {};
+    unsigned char info[kInfoBlockBytes] = {};
+    unsigned char savedInfo[kInfoBlockBytes] = {};
 };
 
 struct TranJob {
@@ -93,7 +93,7 @@ struct TranJob {
     int kind = 0;
     int32_t length = 0;
     std::vector<char> input, output;
-    unsigned char info[SLOT_INFO_BYTES] = {};
+    unsigned char info[kInfoBlockBytes] = {};
 };
 
 class ServerState {

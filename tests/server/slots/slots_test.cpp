@@ -64,7 +64,7 @@ protected:
     }
     int translate(int32_t client, const char* text, int32_t commandId, std::vector<char>* out,
                   int32_t* length) {
-        unsigned char info[SLOT_INFO_BYTES] = {};
+        unsigned char info[kInfoBlockBytes] = {};
         return server_->TranslateSimple(
             client, 1, text, length, SlotText{out->data(), uint32_t(out->size())}, info, commandId);
     }
@@ -89,7 +89,7 @@ protected:
 TEST_F(Slots, HandlesOutsideTheTableOrFreeAreRefused) {
     init();
     std::vector<char> out(64);
-    unsigned char info[SLOT_INFO_BYTES] = {};
+    unsigned char info[kInfoBlockBytes] = {};
     for (int32_t handle : {0, 129, -1, 2 /* a free slot */}) {
         SCOPED_TRACE(handle);
         int32_t length = 64, window = 5;
@@ -310,7 +310,7 @@ TEST_F(Slots, TheSwitchSavesAndRestoresEachClientsContext) {
     EXPECT_EQ(engine.calls("setinfo").back(), "setinfo 1 cat <cat> state of <cat>");
 
     // The client that is not active reads its saved copy.
-    unsigned char info[SLOT_INFO_BYTES] = {};
+    unsigned char info[kInfoBlockBytes] = {};
     std::vector<char> state(64);
     length = 64;
     EXPECT_EQ(server_->GetInfo(b, &length, SlotText{state.data(), 64}, info), 0);
@@ -324,7 +324,7 @@ TEST_F(Slots, TheSwitchSavesAndRestoresEachClientsContext) {
 
 TEST_F(Slots, InfoBlockCountsAbove32AreRefused) {
     const int32_t client = init(0);
-    unsigned char info[SLOT_INFO_BYTES] = {33};
+    unsigned char info[kInfoBlockBytes] = {33};
     std::vector<char> out(64);
     int32_t length = 64;
     EXPECT_EQ(server_->TranslateSimple(client, 1, "a", &length, SlotText{out.data(), 64}, info, 0),
