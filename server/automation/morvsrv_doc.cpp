@@ -2,10 +2,13 @@
 // slots answer.
 #include "server/automation/morvsrv_doc.h"
 
+#include <vector>
+
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "server/automation/buffers.h"
+#include "server/engctl/engctl.h"
 #include "server/trnproto/trnproto.h"
 #include "server/tsapi/tsapi.h"
 
@@ -33,6 +36,28 @@ CMorvsrvDoc::~CMorvsrvDoc() = default;
 BOOL CMorvsrvDoc::SaveModified() {
     SetModifiedFlag(FALSE);
     return CDocument::SaveModified();
+}
+
+int CMorvsrvDoc::TestTranslate(const char* text, std::string* translation) {
+    static constexpr char kMode[] = "WPIK/0000000000000000000000060";
+    int32_t handle = 0;
+    int status = server_->Init("", server_->TimeOut(), &handle, CurrentClient());
+    if (status == ST_SRV_NO_FREE_SLOT)
+        return ST_SRV_BUSY;
+    if (status >= 0)
+        status = server_->SetDictName(handle, "S", 1);
+    if (status >= 0)
+        status = server_->SetMode(handle, kMode);
+    std::vector<char> out(SLOT_BUFFER_BYTES);
+    int32_t length = SLOT_BUFFER_BYTES;
+    unsigned char info[kInfoBlockBytes] = {};
+    if (status >= 0)
+        status = server_->TranslateSimple(handle, ENG_KIND_SENTENCE, text, &length,
+                                          SlotText{out.data(), SLOT_BUFFER_BYTES}, info, 0);
+    server_->End(handle);
+    if (status >= 0)
+        translation->assign(out.data());
+    return status;
 }
 
 void CMorvsrvDoc::OnClientClosed(ConnId client) {

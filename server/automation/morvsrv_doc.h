@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/mfc/doc.h"
 #include "platform/ole/dispatch.h"
@@ -34,6 +35,11 @@ public:
 
     // The server's document never asks to save.
     BOOL SaveModified() override;
+
+    // The developer's test: translates text as a client of its own, with the
+    // system dictionary, so it waits its turn like any client. 0 and the
+    // translation, or a status.
+    int TestTranslate(const char* text, std::string* translation);
 
     long Lock(int32_t client);
     long UnLock(int32_t client);
