@@ -1,0 +1,179 @@
+// morvsrv driven by 1, 8 and 128 client processes translating the reference
+// corpus, beside the in-process engine in the same run: translations per
+// second, the translations that differ from the in-process engine's (there
+// must be none), and the server's memory before and after.
+//
+// The server is started from the staged program folder by the first client's
+// activation, in a desktop of its own.
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_clock.h"
+#include "platform/fs/path.h"
+#include "platform/ipc/endpoint.h"
+#include "platform/ole/server.h"
+#include "platform/status.h"
+#include "server/slots/slots.h"
+#include "server/tsapi/tsapi.h"
+#include "tests/support/corpus.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/trn_client.h"
+
+namespace {
+
+// The in-process engine set up as the clients set the server; the best of
+// three rounds in seconds, the translations in *out.
+double in_process(const std::vector<std::string>& sentences, std::vector<std::string>* out) {
+    std::string root;
+    path_from_native(SUITE_STAGE_DIR, root);
+    if (TS_init(root.c_str()) != 0)
+        return -1;
+    TS_set_owner(1);
+    TS_setdicname(1, "S");
+    TS_setmode(1, "K");
+    std::vector<char> buffer(TrnClient::kRoom);
+    unsigned char info[kInfoBlockBytes] = {};
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        out->clear();
+        const double start = bench_now_seconds();
+        for (const std::string& s : sentences) {
+            int32_t length = TrnClient::kRoom;
+            const int status = TS_translatesimple(1, 1, s.c_str(), &length, buffer.data(), info);
+            out->push_back(status < 0 ? "" : buffer.data());
+        }
+        best = std::min(best, bench_now_seconds() - start);
+    }
+    TS_term();
+    return best;
+}
+
+pid_t server_pid() {
+    std::string rot;
+    int fd = -1;
+    if (ole_rot_dir(&rot) != ST_OK ||
+        endpoint_connect(rot + "/" + std::string(kMorvsrvClsid), &fd) != ST_OK)
+        return 0;
+    ucred cred{};
+    socklen_t size = sizeof cred;
+    getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size);
+    close(fd);
+    return cred.pid;
+}
+
+long rss_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// One client process: its share of the sentences (every n-th from index),
+// each translation's status and text in `file`.
+int client(const std::vector<std::string>& sentences, size_t index, size_t n,
+           const std::string& file) {
+    TrnClient c;
+    if (!c.Attach() || c.Init() != 0 || c.Prepare() != 0)
+        return 1;
+    std::ofstream log(file, std::ios::binary);
+    for (size_t k = index; k < sentences.size(); k += n) {
+        std::string out;
+        const long status = c.Translate(sentences[k], &out);
+        log << k << '\t' << status << '\t' << out << '\n';
+    }
+    return c.Call(TRN_END, c.handle) == 0 && log.good() ? 0 : 1;
+}
+
+// Runs n clients over the corpus: seconds, with the differing translations
+// counted into *differ.
+double run_clients(size_t n, const std::vector<std::string>& sentences,
+                   const std::vector<std::string>& expected, const TempDir& dir, int* differ) {
+    std::vector<pid_t> pids;
+    const double start = bench_now_seconds();
+    for (size_t i = 0; i < n; ++i) {
+        const std::string file = dir.file("client" + std::to_string(i));
+        const pid_t pid = fork();
+        if (pid == 0)
+            _exit(client(sentences, i, n, file));
+        pids.push_back(pid);
+    }
+    int failed = 0;
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const double seconds = bench_now_seconds() - start;
+    size_t seen = 0;
+    for (size_t i = 0; i < n; ++i) {
+        std::ifstream log(dir.file("client" + std::to_string(i)), std::ios::binary);
+        std::string line;
+        while (std::getline(log, line)) {
+            const size_t a = line.find('\t'), b = line.find('\t', a + 1);
+            ++seen;
+            if (b == std::string::npos || line.substr(a + 1, b - a - 1) != "0" ||
+                line.substr(b + 1) != expected[std::stoul(line.substr(0, a))])
+                ++*differ;
+        }
+    }
+    *differ += int(sentences.size() - seen) + failed;
+    return seconds;
+}
+
+}  // namespace
+
+int main() {
+    TempDir dir;
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+    setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
+    CLSID clsid;
+    CLSIDFromString(kMorvsrvClsid, &clsid);
+    RegisterServerClass(clsid, kMorvsrvProgId, "morvsrv");
+
+    const std::vector<std::string> sentences = corpus_english(SUITE_SOURCE_DIR);
+    std::vector<std::string> expected;
+    const double engine = in_process(sentences, &expected);
+    if (engine <= 0) {
+        std::fprintf(stderr, "server_bench: the engine does not start from %s\n", SUITE_STAGE_DIR);
+        return 1;
+    }
+    const double engineRate = double(sentences.size()) / engine;
+    std::printf("%zu sentences of the reference corpus\n", sentences.size());
+    std::printf("in-process engine            %8.1f translations/s\n", engineRate);
+
+    // Starts the server and keeps it between the runs; its slot keeps the
+    // engine loaded until the run of 128, which needs every slot (its first
+    // client loads the engine again, inside the time measured).
+    TrnClient watcher;
+    if (!watcher.Attach() || watcher.Init() != 0) {
+        std::fprintf(stderr, "server_bench: morvsrv does not start\n");
+        return 1;
+    }
+    const pid_t server = server_pid();
+    const long before = rss_kb(server);
+    int differ = 0;
+    for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
+        if (n == SLOT_MAX_CLIENTS)
+            watcher.Call(TRN_END, watcher.handle);
+        int wrong = 0;
+        const double seconds = run_clients(n, sentences, expected, dir, &wrong);
+        const double rate = double(sentences.size()) / seconds;
+        std::printf(
+            "morvsrv, %3zu client%s       %8.1f translations/s  (%.2f of in-process)  "
+            "%d differ\n",
+            n, n == 1 ? " " : "s", rate, rate / engineRate, wrong);
+        differ += wrong;
+    }
+    std::printf("server memory: %ld kB before, %ld kB after\n", before, rss_kb(server));
+    return differ == 0 ? 0 : 1;
+}
