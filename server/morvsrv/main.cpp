@@ -24,11 +24,10 @@
 #include "platform/text/convert.h"
 #include "platform/win/queue.h"
 #include "server/automation/morvsrv_doc.h"
+#include "server/morvsrv/shell.h"
 #include "server/trnproto/trnproto.h"
 
 namespace {
-
-constexpr char kProgram[] = "morvsrv";  // the file activation starts from bin/
 
 constexpr char kUsage[] =
     "usage: morvsrv [-Embedding | -Automation] [--stage DIR]\n"
@@ -67,8 +66,8 @@ int run_test(CMorvsrvDoc& doc) {
     return 0;
 }
 
-// Serves the document's clients until the loop ends: the last client of a
-// program started for automation, or the window closed.
+// Serves the document's clients, without a window, until the last of them
+// has gone.
 int serve(CMorvsrvDoc& doc) {
     CLSID clsid;
     CLSIDFromString(kMorvsrvClsid, &clsid);
@@ -109,17 +108,18 @@ int main(int argc, char** argv) {
     if (stage.empty())
         stage = default_stage();
 
+    if (test) {
+        CMorvsrvDoc doc;
+        doc.Server().SetEngineRoot(stage);
+        return run_test(doc);
+    }
     if (automation)
         AfxOleSetUserCtrl(FALSE);
+    if (!automation) {
+        CMorvsrvApp app(stage);
+        return AfxWinMain(app);
+    }
     CMorvsrvDoc doc;
     doc.Server().SetEngineRoot(stage);
-    if (test)
-        return run_test(doc);
-    if (!automation) {
-        // Started by hand: clients find this program from now on.
-        CLSID clsid;
-        CLSIDFromString(kMorvsrvClsid, &clsid);
-        RegisterServerClass(clsid, kMorvsrvProgId, kProgram);
-    }
     return serve(doc);
 }
