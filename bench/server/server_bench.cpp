@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -77,12 +78,22 @@ long rss_kb(pid_t pid) {
     return 0;
 }
 
+// The pipes of the start line: each client says it is ready (attached, its
+// slot taken) and waits for the word to go, so that only the translations
+// are timed.
+struct StartLine {
+    int ready[2], go[2];
+};
+
 // One client process: its share of the sentences (every n-th from index),
 // each translation's status and text in `file`.
 int client(const std::vector<std::string>& sentences, size_t index, size_t n,
-           const std::string& file) {
+           const std::string& file, const StartLine& line) {
     TrnClient c;
     if (!c.Attach() || c.Init() != 0 || c.Prepare() != 0)
+        return 1;
+    char mark = 0;
+    if (write(line.ready[1], "r", 1) != 1 || read(line.go[0], &mark, 1) != 1)
         return 1;
     std::ofstream log(file, std::ios::binary);
     for (size_t k = index; k < sentences.size(); k += n) {
@@ -93,19 +104,29 @@ int client(const std::vector<std::string>& sentences, size_t index, size_t n,
     return c.Call(TRN_END, c.handle) == 0 && log.good() ? 0 : 1;
 }
 
-// Runs n clients over the corpus: seconds, with the differing translations
-// counted into *differ.
+// Runs n clients over the corpus: the seconds from the start line until the
+// last has ended, with the differing translations counted into *differ.
 double run_clients(size_t n, const std::vector<std::string>& sentences,
                    const std::vector<std::string>& expected, const TempDir& dir, int* differ) {
+    StartLine line;
+    if (pipe(line.ready) != 0 || pipe(line.go) != 0)
+        return 1e9;
     std::vector<pid_t> pids;
-    const double start = bench_now_seconds();
     for (size_t i = 0; i < n; ++i) {
         const std::string file = dir.file("client" + std::to_string(i));
         const pid_t pid = fork();
         if (pid == 0)
-            _exit(client(sentences, i, n, file));
+            _exit(client(sentences, i, n, file, line));
         pids.push_back(pid);
     }
+    char mark = 0;
+    size_t ready = 0;
+    while (ready < n && read(line.ready[0], &mark, 1) == 1)
+        ++ready;
+    const double start = bench_now_seconds();
+    const std::string go(n, 'g');
+    if (write(line.go[1], go.data(), n) != ssize_t(n))
+        return 1e9;
     int failed = 0;
     for (pid_t pid : pids) {
         int status = 0;
@@ -113,15 +134,17 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
         failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const double seconds = bench_now_seconds() - start;
+    for (int fd : {line.ready[0], line.ready[1], line.go[0], line.go[1]})
+        close(fd);
     size_t seen = 0;
     for (size_t i = 0; i < n; ++i) {
         std::ifstream log(dir.file("client" + std::to_string(i)), std::ios::binary);
-        std::string line;
-        while (std::getline(log, line)) {
-            const size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        std::string text;
+        while (std::getline(log, text)) {
+            const size_t a = text.find('\t'), b = text.find('\t', a + 1);
             ++seen;
-            if (b == std::string::npos || line.substr(a + 1, b - a - 1) != "0" ||
-                line.substr(b + 1) != expected[std::stoul(line.substr(0, a))])
+            if (b == std::string::npos || text.substr(a + 1, b - a - 1) != "0" ||
+                text.substr(b + 1) != expected[std::stoul(text.substr(0, a))])
                 ++*differ;
         }
     }
@@ -165,8 +188,11 @@ int main() {
     for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
         if (n == SLOT_MAX_CLIENTS)
             watcher.Call(TRN_END, watcher.handle);
+        // The best of two rounds, as the in-process figure is a best one.
         int wrong = 0;
-        const double seconds = run_clients(n, sentences, expected, dir, &wrong);
+        double seconds = run_clients(n, sentences, expected, dir, &wrong);
+        if (n < SLOT_MAX_CLIENTS)
+            seconds = std::min(seconds, run_clients(n, sentences, expected, dir, &wrong));
         const double rate = double(sentences.size()) / seconds;
         std::printf(
             "morvsrv, %3zu client%s       %8.1f translations/s  (%.2f of in-process)  "

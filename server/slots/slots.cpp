@@ -73,6 +73,8 @@ ServerState::~ServerState() {
             if (Slot(h).inUse)
                 EndLocked(lock, h);
         quit_ = true;
+        if (engineLoaded_)
+            engine_.term();
     }
     changed_.notify_all();
     if (worker_.joinable())
@@ -143,8 +145,12 @@ int ServerState::Init(const char* root, int32_t timeoutMs, int32_t* window, uint
     *window = slot.handle;
     if (clientCount_ != 1)
         return 0;
-    int status = engine_.init(engineRoot_.empty() ? root : engineRoot_.c_str());
-    engine_.setprobe(&ServerState::Probe);
+    int status = 0;
+    if (!engineLoaded_) {
+        status = engine_.init(engineRoot_.empty() ? root : engineRoot_.c_str());
+        engineLoaded_ = status >= 0;
+        engine_.setprobe(&ServerState::Probe);
+    }
     engine_.setowner(slot.handle);
     activeClient_ = slot.handle;
     StampActivity();
@@ -178,7 +184,9 @@ int ServerState::EndLocked(std::unique_lock<std::mutex>& lock, int32_t handle) {
         return 0;
     changed_.wait(lock, workerOut);
     busy_ = false;
-    return engine_.term();
+    // The engine stays loaded for the next client (a second load in one
+    // process is not safe); the dictionaries the clients opened are closed.
+    return engineLoaded_ ? engine_.setdicname(handle, "S") : 0;
 }
 
 bool ServerState::Owns(int32_t handle, uint64_t connection) const {

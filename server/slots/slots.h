@@ -3,13 +3,14 @@
 // text, dictionary list, mode, translation state) is in the engine; every
 // switch saves the outgoing client's state and puts the incoming one's back.
 // Asynchronous translations run on one worker thread; a completion is posted
-// to the client's window when the job ends.
+// to the client's window when the job ends. The engine is loaded by the first
+// Init and stays loaded until the server ends.
 //
 // Threads: every method is called from the serving thread. The worker is the
 // only other thread inside the engine, and only while a job holds it; the
 // serving thread touches the engine only when the worker is out of it (a job
 // that is still inside refuses every switch, stale or not, and the last End
-// waits for it to leave before the engine is unloaded). Shared state is
+// waits for it to leave before it closes the clients' dictionaries). Shared state is
 // guarded by one mutex; the stop probe, which the engine polls on either
 // thread, reads only atomics.
 //
@@ -101,7 +102,7 @@ public:
     // Starts the worker. startWorker false leaves the server without one, as
     // when the thread cannot be created (every asynchronous job: -4040).
     ServerState(SlotEngine engine, SlotClock clock, SlotPoster poster, bool startWorker = true);
-    // Ends every slot in use (the engine is unloaded with the last) and the worker.
+    // Ends every slot in use and the worker, and unloads the engine.
     ~ServerState();
     ServerState(const ServerState&) = delete;
     ServerState& operator=(const ServerState&) = delete;
@@ -183,6 +184,7 @@ private:
     std::vector<ClientSlot> slots_;
     TranJob job_;
 
+    bool engineLoaded_ = false;
     bool hasWorker_ = false;
     bool jobPending_ = false;  // handed to the worker, not yet taken
     bool inEngine_ = false;    // the worker is inside the engine

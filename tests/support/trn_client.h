@@ -10,7 +10,7 @@
 
 class TrnClient {
 public:
-    static constexpr long kRoom = 4096;
+    static constexpr long kRoom = kTrnResultRoom;
 
     bool Attach(HRESULT* error = nullptr) { return driver.CreateDispatch(kMorvsrvProgId, error); }
     // Calls a method with its protocol's argument kinds; throws

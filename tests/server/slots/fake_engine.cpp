@@ -84,7 +84,12 @@ int setinfo(int32_t client, const char* source, const char* translation, int sta
 }
 
 int setdicname(int32_t client, const char* list) {
-    record("setdicname " + std::to_string(client) + " " + list);
+    bool inside;
+    {
+        std::lock_guard<std::mutex> lock(fe().mu);
+        inside = fe().inside;
+    }
+    record("setdicname " + std::to_string(client) + " " + list + (inside ? " while inside" : ""));
     std::lock_guard<std::mutex> lock(fe().mu);
     fe().dictList = list;
     return 0;
@@ -135,13 +140,7 @@ SlotEngine fake_engine() {
         return 0;
     };
     e.term = [] {
-        // The engine is never unloaded under a job.
-        bool inside;
-        {
-            std::lock_guard<std::mutex> lock(fe().mu);
-            inside = fe().inside;
-        }
-        record(inside ? "term while inside" : "term");
+        record("term");
         return 0;
     };
     e.translate = &translate;

@@ -133,15 +133,22 @@ TEST_F(Slots, TheLastInitsTimeOutAppliesToEveryClient) {
     EXPECT_EQ(server_->TimeOut(), 20000);
 }
 
-TEST_F(Slots, TheEngineStartsWithTheFirstClientAndStopsWithTheLast) {
+TEST_F(Slots, TheEngineLoadsOnceAndTheLastClientsDictionariesClose) {
+    FakeEngine& engine = FakeEngine::get();
     server_->SetEngineRoot("/stage");
     const int32_t a = init(), b = init();
-    EXPECT_EQ(FakeEngine::get().calls("init"), std::vector<std::string>{"init /stage"});
+    EXPECT_EQ(engine.calls("init"), std::vector<std::string>{"init /stage"});
+    EXPECT_EQ(server_->SetDictName(a, "W/a/user\tS", 0), 0);
     EXPECT_EQ(server_->End(a), 0);
-    EXPECT_TRUE(FakeEngine::get().calls("term").empty());
+    EXPECT_EQ(engine.dictList, "W/a/user\tS");  // b still works with it
     EXPECT_EQ(server_->End(b), 0);
-    EXPECT_EQ(FakeEngine::get().calls("term").size(), 1u);
+    EXPECT_EQ(engine.dictList, "S");
     EXPECT_EQ(server_->ClientCount(), 0);
+    init();  // the engine is there already
+    EXPECT_EQ(engine.calls("init").size(), 1u);
+    EXPECT_TRUE(engine.calls("term").empty());
+    server_.reset();
+    EXPECT_EQ(engine.calls("term").size(), 1u);
 }
 
 TEST_F(Slots, CommandZeroOrNoWindowTranslatesOnTheCallingThread) {
@@ -364,8 +371,8 @@ TEST_F(Slots, EndingTheLastClientDuringAJobWaitsForItToLeaveTheEngine) {
     int32_t length = 64;
     ASSERT_EQ(translate(client, "wait", kCommand, &out, &length), 0);
     ASSERT_TRUE(FakeEngine::get().waitInside());
-    EXPECT_EQ(server_->End(client), 0);  // asks the job to stop, then unloads
-    EXPECT_EQ(FakeEngine::get().calls("term"), std::vector<std::string>{"term"});
+    EXPECT_EQ(server_->End(client), 0);  // asks the job to stop, then closes the dictionaries
+    EXPECT_EQ(FakeEngine::get().calls("setdicname"), std::vector<std::string>{"setdicname 1 S"});
     EXPECT_EQ(posts_.count(), 0u);  // nobody is left to tell
 }
 
