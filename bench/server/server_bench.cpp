@@ -5,7 +5,6 @@
 //
 // The server is started from the staged program folder by the first client's
 // activation, in a desktop of its own.
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +17,6 @@
 
 #include "bench/support/bench_clock.h"
 #include "platform/fs/path.h"
-#include "platform/ipc/endpoint.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
 #include "server/slots/slots.h"
@@ -54,28 +52,6 @@ double in_process(const std::vector<std::string>& sentences, std::vector<std::st
     }
     TS_term();
     return best;
-}
-
-pid_t server_pid() {
-    std::string rot;
-    int fd = -1;
-    if (ole_rot_dir(&rot) != ST_OK ||
-        endpoint_connect(rot + "/" + std::string(kMorvsrvClsid), &fd) != ST_OK)
-        return 0;
-    ucred cred{};
-    socklen_t size = sizeof cred;
-    getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size);
-    close(fd);
-    return cred.pid;
-}
-
-long rss_kb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
 }
 
 // The pipes of the start line: each client says it is ready (attached, its
@@ -182,8 +158,8 @@ int main() {
         std::fprintf(stderr, "server_bench: morvsrv does not start\n");
         return 1;
     }
-    const pid_t server = server_pid();
-    const long before = rss_kb(server);
+    const pid_t server = trn_server_pid();
+    const long before = rss_kilobytes(server);
     int differ = 0;
     for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
         if (n == SLOT_MAX_CLIENTS)
@@ -200,6 +176,6 @@ int main() {
             n, n == 1 ? " " : "s", rate, rate / engineRate, wrong);
         differ += wrong;
     }
-    std::printf("server memory: %ld kB before, %ld kB after\n", before, rss_kb(server));
+    std::printf("server memory: %ld kB before, %ld kB after\n", before, rss_kilobytes(server));
     return differ == 0 ? 0 : 1;
 }

@@ -30,9 +30,7 @@ long list_of(long switched, ListFn list, int32_t client, int32_t word, int32_t* 
 // --- Lock and errors ------------------------------------------------------------------
 
 long CMorvsrvDoc::Lock(int32_t client) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_lock(client);
+    return Switched(client, [&] { return TS_lock(client); });
 }
 
 long CMorvsrvDoc::UnLock(int32_t client) {
@@ -54,9 +52,7 @@ long CMorvsrvDoc::Version(int32_t* length, BSTR* result) {
 }
 
 long CMorvsrvDoc::SetTemplate(int32_t client, const char* a, const char* b) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_settemplate(client, a, b);
+    return Switched(client, [&] { return TS_settemplate(client, a, b); });
 }
 
 // --- Translation -------------------------------------------------------------------------
@@ -75,9 +71,7 @@ long CMorvsrvDoc::Translate(int32_t client, int32_t kind, int32_t maxAlternative
 }
 
 long CMorvsrvDoc::SetTran(int32_t client, int32_t index) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_settran(client, index);
+    return Switched(client, [&] { return TS_settran(client, index); });
 }
 
 long CMorvsrvDoc::SetInfo(int32_t client, const char* source, const char* translation,
@@ -115,10 +109,11 @@ long CMorvsrvDoc::TranslateHTML(int32_t client, const char*, const char*, const 
 
 long CMorvsrvDoc::GetEquiv(int32_t client, int32_t word, int32_t position, int32_t* count,
                            int32_t* size, BSTR* result) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getequiv(client, word, position, count, size,
-                       reinterpret_cast<unsigned char*>(text_of(result)), int(bytes_of(result)));
+    return Switched(client, [&] {
+        return TS_getequiv(client, word, position, count, size,
+                           reinterpret_cast<unsigned char*>(text_of(result)),
+                           int(bytes_of(result)));
+    });
 }
 
 long CMorvsrvDoc::GetWord(int32_t client, int32_t word, int32_t* count, int32_t* length,
@@ -137,72 +132,50 @@ long CMorvsrvDoc::GetInfl(int32_t client, int32_t word, int32_t* count, int32_t*
 }
 
 long CMorvsrvDoc::SetWord(int32_t client, int32_t word, int32_t choice) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_setword(client, word, choice);
+    return Switched(client, [&] { return TS_setword(client, word, choice); });
 }
 
 long CMorvsrvDoc::SetHinShi(int32_t client, int32_t word, int32_t choice) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_sethinshi(client, word, choice);
+    return Switched(client, [&] { return TS_sethinshi(client, word, choice); });
 }
 
 long CMorvsrvDoc::SetInfl(int32_t client, int32_t word, int32_t choice) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_setinfl(client, word, choice);
+    return Switched(client, [&] { return TS_setinfl(client, word, choice); });
 }
 
 long CMorvsrvDoc::CanLearn(int32_t client, int32_t* flag) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_canlearn(client, flag);
+    return Switched(client, [&] { return TS_canlearn(client, flag); });
 }
 
 long CMorvsrvDoc::SetLearn(int32_t client, int32_t flag) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_setlearn(client, flag);
+    return Switched(client, [&] { return TS_setlearn(client, flag); });
 }
 
 // --- Dictionaries ---------------------------------------------------------------------------
 
 long CMorvsrvDoc::DelLearn(int32_t client, const char* word) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_dellearn(client, word);
+    return Switched(client, [&] { return TS_dellearn(client, word); });
 }
 
 long CMorvsrvDoc::LearnDicReady(int32_t client, int32_t* flag) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_learndicready(client, flag);
+    return Switched(client, [&] { return TS_learndicready(client, flag); });
 }
 
 long CMorvsrvDoc::SearchUnreg(int32_t client, const char* text, int32_t* position,
                               int32_t* length) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_searchunreg(client, text, position, length);
+    return Switched(client, [&] { return TS_searchunreg(client, text, position, length); });
 }
 
 long CMorvsrvDoc::ClearCache(int32_t client) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_clearcache(client);
+    return Switched(client, [&] { return TS_clearcache(client); });
 }
 
 long CMorvsrvDoc::GetUserDicFD(int32_t client, int32_t* value) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getuserdicfd(client, value);
+    return Switched(client, [&] { return TS_getuserdicfd(client, value); });
 }
 
 long CMorvsrvDoc::DelDict(int32_t client, const char* headword) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_deldict(headword);
+    return Switched(client, [&] { return TS_deldict(headword); });
 }
 
 long CMorvsrvDoc::ReferDict(int32_t client, const char* word, int32_t* length, BSTR* result) {
@@ -253,9 +226,7 @@ long CMorvsrvDoc::GetDicKind(int32_t client, const char* file) {
 }
 
 long CMorvsrvDoc::ChgSysFt(int32_t client, const char* path) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_chgsysft(client, path);
+    return Switched(client, [&] { return TS_chgsysft(client, path); });
 }
 
 long CMorvsrvDoc::EdtToText(const char* source, const char* destination) {
@@ -275,21 +246,15 @@ long CMorvsrvDoc::SeparateSentence(int32_t client, BSTR* text, int32_t max, int3
 // --- Parts and blocks ---------------------------------------------------------------------------
 
 long CMorvsrvDoc::StartPart(int32_t client, const char* text) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_startpart(client, text);
+    return Switched(client, [&] { return TS_startpart(client, text); });
 }
 
 long CMorvsrvDoc::EndPart(int32_t client) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_endpart(client);
+    return Switched(client, [&] { return TS_endpart(client); });
 }
 
 long CMorvsrvDoc::TranPart(int32_t client, int32_t part, int32_t value) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_tranpart(client, part, value);
+    return Switched(client, [&] { return TS_tranpart(client, part, value); });
 }
 
 long CMorvsrvDoc::GetPart(int32_t client, int32_t part, int32_t* length, BSTR* result) {
@@ -303,90 +268,62 @@ long CMorvsrvDoc::GetPart(int32_t client, int32_t part, int32_t* length, BSTR* r
 }
 
 long CMorvsrvDoc::ChangePart(int32_t client, int32_t part, const char* text) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_changepart(client, part, text);
+    return Switched(client, [&] { return TS_changepart(client, part, text); });
 }
 
 long CMorvsrvDoc::GetEquivPart(int32_t client, int32_t part, int32_t a, int32_t b, int32_t* count,
                                int32_t* size, BSTR*) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getequivpart(client, part, a, b, count, size);
+    return Switched(client, [&] { return TS_getequivpart(client, part, a, b, count, size); });
 }
 
 long CMorvsrvDoc::GetWordPart(int32_t client, int32_t part, int32_t a, int32_t* count, int32_t*,
                               BSTR*) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getwordpart(client, part, a, count);
+    return Switched(client, [&] { return TS_getwordpart(client, part, a, count); });
 }
 
 long CMorvsrvDoc::SetWordPart(int32_t client, int32_t part, int32_t a, int32_t b) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_setwordpart(client, part, a, b);
+    return Switched(client, [&] { return TS_setwordpart(client, part, a, b); });
 }
 
 long CMorvsrvDoc::DeletePart(int32_t client, int32_t part) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_deletepart(client, part);
+    return Switched(client, [&] { return TS_deletepart(client, part); });
 }
 
 long CMorvsrvDoc::IgnorePart(int32_t client, int32_t part) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_ignorepart(client, part);
+    return Switched(client, [&] { return TS_ignorepart(client, part); });
 }
 
 long CMorvsrvDoc::UsePart(int32_t client, int32_t part) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_usepart(client, part);
+    return Switched(client, [&] { return TS_usepart(client, part); });
 }
 
 long CMorvsrvDoc::AddPart(int32_t client, int32_t a, int32_t b, int32_t* result) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_addpart(client, a, b, result);
+    return Switched(client, [&] { return TS_addpart(client, a, b, result); });
 }
 
 long CMorvsrvDoc::InitBlock(int32_t client, const char* text, int16_t* value, int32_t flag) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_initblock(client, text, value, flag);
+    return Switched(client, [&] { return TS_initblock(client, text, value, flag); });
 }
 
 long CMorvsrvDoc::TermBlock(int32_t client) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_termblock(client);
+    return Switched(client, [&] { return TS_termblock(client); });
 }
 
 long CMorvsrvDoc::TranBlock(int32_t client, int32_t value, int32_t* out, BSTR*) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_tranblock(client, value, out);
+    return Switched(client, [&] { return TS_tranblock(client, value, out); });
 }
 
 long CMorvsrvDoc::GetEquivBlock(int32_t client, int32_t a, int32_t b, int32_t* count, int32_t* size,
                                 BSTR*) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getequivblock(client, a, b, count, size);
+    return Switched(client, [&] { return TS_getequivblock(client, a, b, count, size); });
 }
 
 long CMorvsrvDoc::GetWordBlock(int32_t client, int32_t a, int32_t* count, int32_t*, BSTR*) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_getwordblock(client, a, count);
+    return Switched(client, [&] { return TS_getwordblock(client, a, count); });
 }
 
 long CMorvsrvDoc::SetWordBlock(int32_t client, int32_t a, int32_t b) {
-    if (long status = Switch(client); status != 0)
-        return status;
-    return TS_setwordblock(client, a, b);
+    return Switched(client, [&] { return TS_setwordblock(client, a, b); });
 }
 
 // Switching placeholders: the switch's result, nothing else.

@@ -122,6 +122,12 @@ private:
     long Bound(int32_t client) const;
     // The switch of every switching method, after the handle's binding.
     long Switch(int32_t client);
+    // The switch, then the call layer's answer.
+    template <class F>
+    long Switched(int32_t client, F call) {
+        const long status = Switch(client);
+        return status != 0 ? status : call();
+    }
 
     std::unique_ptr<ServerState> server_;
 };

@@ -3,10 +3,43 @@
 // synchronous translations through the protocol's methods.
 #pragma once
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
+#include "platform/ole/server.h"
+#include "platform/status.h"
 #include "server/trnproto/trnproto.h"
+
+// The process of the running server, from its endpoint's credentials; 0
+// when none runs. A look at the endpoint is no client.
+inline pid_t trn_server_pid() {
+    std::string rot;
+    int fd = -1;
+    if (ole_rot_dir(&rot) != ST_OK ||
+        endpoint_connect(rot + "/" + std::string(kMorvsrvClsid), &fd) != ST_OK)
+        return 0;
+    ucred cred{};
+    socklen_t size = sizeof cred;
+    getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size);
+    close(fd);
+    return cred.pid;
+}
+
+// The resident memory of a process in kB (0 when it is gone).
+inline long rss_kilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
 
 class TrnClient {
 public:

@@ -3,7 +3,6 @@
 // client, the command line, and a soak of 128 clients with some killed.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "platform/fs/path.h"
-#include "platform/ipc/endpoint.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
 #include "platform/win/window.h"
@@ -49,16 +47,6 @@ bool alive(pid_t pid) {
         return false;
     const size_t paren = line.rfind(')');
     return paren + 2 < line.size() && line[paren + 2] != 'Z' && line[paren + 2] != 'X';
-}
-
-// Resident memory of a process in kB.
-long rss_kb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
 }
 
 // The translation of the in-process engine, set up as every client sets the server.
@@ -110,19 +98,7 @@ protected:
             kill(server_, SIGKILL);
         unsetenv("SUITE_DESKTOP");
     }
-    // The running server's process, from its endpoint's credentials.
-    pid_t server_pid() {
-        std::string rot;
-        int fd = -1;
-        if (ole_rot_dir(&rot) != ST_OK ||
-            endpoint_connect(rot + "/" + std::string(kMorvsrvClsid), &fd) != ST_OK)
-            return 0;
-        ucred cred{};
-        socklen_t size = sizeof cred;
-        getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size);
-        close(fd);
-        return server_ = cred.pid;
-    }
+    pid_t server_pid() { return server_ = trn_server_pid(); }
     void attach(TrnClient& c) {
         HRESULT hr = S_OK;
         ASSERT_TRUE(c.Attach(&hr)) << std::hex << hr;
@@ -323,7 +299,7 @@ TEST_F(Morvsrv, SoakOf128ClientsWithSomeKilled) {
         std::string out;
         EXPECT_EQ(watcher.Translate(sentences[0], &out), 0);  // no deadlock
         EXPECT_EQ(out, expected[0]);
-        memory.push_back(rss_kb(server));
+        memory.push_back(rss_kilobytes(server));
     }
     // The second round leaves the server no larger than the first did.
     std::printf("server memory after each round: %ld kB, %ld kB\n", memory[0], memory[1]);
