@@ -1,0 +1,181 @@
+// morvsrv driven by 1, 8 and 128 client processes translating the reference
+// corpus, beside the in-process engine in the same run: translations per
+// second, the translations that differ from the in-process engine's (there
+// must be none), and the server's memory before and after.
+//
+// The server is started from the staged program folder by the first client's
+// activation, in a desktop of its own.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_clock.h"
+#include "platform/fs/path.h"
+#include "platform/ole/server.h"
+#include "platform/status.h"
+#include "server/slots/slots.h"
+#include "server/tsapi/tsapi.h"
+#include "tests/support/corpus.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/trn_client.h"
+
+namespace {
+
+// The in-process engine set up as the clients set the server; the best of
+// three rounds in seconds, the translations in *out.
+double in_process(const std::vector<std::string>& sentences, std::vector<std::string>* out) {
+    std::string root;
+    path_from_native(SUITE_STAGE_DIR, root);
+    if (TS_init(root.c_str()) != 0)
+        return -1;
+    TS_set_owner(1);
+    TS_setdicname(1, "S");
+    TS_setmode(1, "K");
+    std::vector<char> buffer(TrnClient::kRoom);
+    unsigned char info[kInfoBlockBytes] = {};
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        out->clear();
+        const double start = bench_now_seconds();
+        for (const std::string& s : sentences) {
+            int32_t length = TrnClient::kRoom;
+            const int status = TS_translatesimple(1, 1, s.c_str(), &length, buffer.data(), info);
+            out->push_back(status < 0 ? "" : buffer.data());
+        }
+        best = std::min(best, bench_now_seconds() - start);
+    }
+    TS_term();
+    return best;
+}
+
+// The pipes of the start line: each client says it is ready (attached, its
+// slot taken) and waits for the word to go, so that only the translations
+// are timed.
+struct StartLine {
+    int ready[2], go[2];
+};
+
+// One client process: its share of the sentences (every n-th from index),
+// each translation's status and text in `file`.
+int client(const std::vector<std::string>& sentences, size_t index, size_t n,
+           const std::string& file, const StartLine& line) {
+    TrnClient c;
+    if (!c.Attach() || c.Init() != 0 || c.Prepare() != 0)
+        return 1;
+    char mark = 0;
+    if (write(line.ready[1], "r", 1) != 1 || read(line.go[0], &mark, 1) != 1)
+        return 1;
+    std::ofstream log(file, std::ios::binary);
+    for (size_t k = index; k < sentences.size(); k += n) {
+        std::string out;
+        const long status = c.Translate(sentences[k], &out);
+        log << k << '\t' << status << '\t' << out << '\n';
+    }
+    return c.Call(TRN_END, c.handle) == 0 && log.good() ? 0 : 1;
+}
+
+// Runs n clients over the corpus: the seconds from the start line until the
+// last has ended, with the differing translations counted into *differ.
+double run_clients(size_t n, const std::vector<std::string>& sentences,
+                   const std::vector<std::string>& expected, const TempDir& dir, int* differ) {
+    StartLine line;
+    if (pipe(line.ready) != 0 || pipe(line.go) != 0)
+        return 1e9;
+    std::vector<pid_t> pids;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string file = dir.file("client" + std::to_string(i));
+        const pid_t pid = fork();
+        if (pid == 0)
+            _exit(client(sentences, i, n, file, line));
+        pids.push_back(pid);
+    }
+    char mark = 0;
+    size_t ready = 0;
+    while (ready < n && read(line.ready[0], &mark, 1) == 1)
+        ++ready;
+    const double start = bench_now_seconds();
+    const std::string go(n, 'g');
+    if (write(line.go[1], go.data(), n) != ssize_t(n))
+        return 1e9;
+    int failed = 0;
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const double seconds = bench_now_seconds() - start;
+    for (int fd : {line.ready[0], line.ready[1], line.go[0], line.go[1]})
+        close(fd);
+    size_t seen = 0;
+    for (size_t i = 0; i < n; ++i) {
+        std::ifstream log(dir.file("client" + std::to_string(i)), std::ios::binary);
+        std::string text;
+        while (std::getline(log, text)) {
+            const size_t a = text.find('\t'), b = text.find('\t', a + 1);
+            ++seen;
+            if (b == std::string::npos || text.substr(a + 1, b - a - 1) != "0" ||
+                text.substr(b + 1) != expected[std::stoul(text.substr(0, a))])
+                ++*differ;
+        }
+    }
+    *differ += int(sentences.size() - seen) + failed;
+    return seconds;
+}
+
+}  // namespace
+
+int main() {
+    TempDir dir;
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+    setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
+    CLSID clsid;
+    CLSIDFromString(kMorvsrvClsid, &clsid);
+    RegisterServerClass(clsid, kMorvsrvProgId, "morvsrv");
+
+    const std::vector<std::string> sentences = corpus_english(SUITE_SOURCE_DIR);
+    std::vector<std::string> expected;
+    const double engine = in_process(sentences, &expected);
+    if (engine <= 0) {
+        std::fprintf(stderr, "server_bench: the engine does not start from %s\n", SUITE_STAGE_DIR);
+        return 1;
+    }
+    const double engineRate = double(sentences.size()) / engine;
+    std::printf("%zu sentences of the reference corpus\n", sentences.size());
+    std::printf("in-process engine            %8.1f translations/s\n", engineRate);
+
+    // Starts the server and keeps it between the runs; its slot keeps the
+    // engine loaded until the run of 128, which needs every slot (its first
+    // client loads the engine again, inside the time measured).
+    TrnClient watcher;
+    if (!watcher.Attach() || watcher.Init() != 0) {
+        std::fprintf(stderr, "server_bench: morvsrv does not start\n");
+        return 1;
+    }
+    const pid_t server = trn_server_pid();
+    const long before = rss_kilobytes(server);
+    int differ = 0;
+    for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
+        if (n == SLOT_MAX_CLIENTS)
+            watcher.Call(TRN_END, watcher.handle);
+        // The best of two rounds, as the in-process figure is a best one.
+        int wrong = 0;
+        double seconds = run_clients(n, sentences, expected, dir, &wrong);
+        if (n < SLOT_MAX_CLIENTS)
+            seconds = std::min(seconds, run_clients(n, sentences, expected, dir, &wrong));
+        const double rate = double(sentences.size()) / seconds;
+        std::printf(
+            "morvsrv, %3zu client%s       %8.1f translations/s  (%.2f of in-process)  "
+            "%d differ\n",
+            n, n == 1 ? " " : "s", rate, rate / engineRate, wrong);
+        differ += wrong;
+    }
+    std::printf("server memory: %ld kB before, %ld kB after\n", before, rss_kilobytes(server));
+    return differ == 0 ? 0 : 1;
+}

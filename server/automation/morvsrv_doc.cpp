@@ -1,0 +1,215 @@
+// The automation object's life, its dispatch map and the methods the client
+// slots answer.
+#include "server/automation/morvsrv_doc.h"
+
+#include <vector>
+
+#include "platform/status.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "server/automation/buffers.h"
+#include "server/engctl/engctl.h"
+#include "server/trnproto/trnproto.h"
+#include "server/tsapi/tsapi.h"
+
+namespace {
+
+void post_completion(uint32_t window, uint32_t commandId) {
+    // A window that has gone drops the message, as a dead window would.
+    PostMessage(reinterpret_cast<HWND>(uintptr_t(window)), WM_COMMAND, commandId, 0);
+}
+
+template <auto Method>
+DispEntry entry(TrnDispid dispid) {
+    return DispEntry{DISPID(dispid), trn_method(dispid)->name, &disp::Invoker<Method>::Call};
+}
+
+}  // namespace
+
+CMorvsrvDoc::CMorvsrvDoc() : CMorvsrvDoc(slot_call_layer(), slot_system_clock()) {}
+
+CMorvsrvDoc::CMorvsrvDoc(SlotEngine engine, SlotClock clock)
+    : server_(std::make_unique<ServerState>(engine, std::move(clock), &post_completion)) {}
+
+CMorvsrvDoc::~CMorvsrvDoc() = default;
+
+BOOL CMorvsrvDoc::SaveModified() {
+    SetModifiedFlag(FALSE);
+    return CDocument::SaveModified();
+}
+
+int CMorvsrvDoc::TestTranslate(const char* text, std::string* translation) {
+    static constexpr char kMode[] = "WPIK/0000000000000000000000060";
+    int32_t handle = 0;
+    int status = server_->Init("", server_->TimeOut(), &handle, CurrentClient());
+    if (status == ST_SRV_NO_FREE_SLOT)
+        return ST_SRV_BUSY;
+    if (status >= 0)
+        status = server_->SetDictName(handle, "S", 1);
+    if (status >= 0)
+        status = server_->SetMode(handle, kMode);
+    std::vector<char> out(SLOT_BUFFER_BYTES);
+    int32_t length = SLOT_BUFFER_BYTES;
+    unsigned char info[kInfoBlockBytes] = {};
+    if (status >= 0)
+        status = server_->TranslateSimple(handle, ENG_KIND_SENTENCE, text, &length,
+                                          SlotText{out.data(), SLOT_BUFFER_BYTES}, info, 0);
+    server_->End(handle);
+    if (status >= 0)
+        translation->assign(out.data());
+    return status;
+}
+
+void CMorvsrvDoc::OnClientClosed(ConnId client) {
+    server_->EndConnection(client);
+}
+
+long CMorvsrvDoc::Bound(int32_t client) const {
+    return server_->Owns(client, CurrentClient()) ? 0 : ST_BAD_ARG;
+}
+
+long CMorvsrvDoc::Switch(int32_t client) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->ActivateClient(client);
+}
+
+const DispatchMap& CMorvsrvDoc::GetDispatchMap() const {
+    using D = CMorvsrvDoc;
+    static const DispatchMap map = {
+        entry<&D::Lock>(TRN_LOCK),
+        entry<&D::UnLock>(TRN_UNLOCK),
+        entry<&D::End>(TRN_END),
+        entry<&D::Error>(TRN_ERROR),
+        entry<&D::SetTemplate>(TRN_SET_TEMPLATE),
+        entry<&D::TranslateSimple>(TRN_TRANSLATE_SIMPLE),
+        entry<&D::Translate>(TRN_TRANSLATE),
+        entry<&D::SetTran>(TRN_SET_TRAN),
+        entry<&D::SetInfo>(TRN_SET_INFO),
+        entry<&D::GetInfo>(TRN_GET_INFO),
+        entry<&D::GetEquiv>(TRN_GET_EQUIV),
+        entry<&D::GetWord>(TRN_GET_WORD),
+        entry<&D::SetWord>(TRN_SET_WORD),
+        entry<&D::GetHinShi>(TRN_GET_HINSHI),
+        entry<&D::SetHinShi>(TRN_SET_HINSHI),
+        entry<&D::GetInfl>(TRN_GET_INFL),
+        entry<&D::SetInfl>(TRN_SET_INFL),
+        entry<&D::GetTrnTxt>(TRN_GET_TRN_TXT),
+        entry<&D::CanLearn>(TRN_CAN_LEARN),
+        entry<&D::SetLearn>(TRN_SET_LEARN),
+        entry<&D::SetDictName>(TRN_SET_DICT_NAME),
+        entry<&D::DelLearn>(TRN_DEL_LEARN),
+        entry<&D::LearnDicReady>(TRN_LEARN_DIC_READY),
+        entry<&D::SearchUnreg>(TRN_SEARCH_UNREG),
+        entry<&D::ClearCache>(TRN_CLEAR_CACHE),
+        entry<&D::StartPart>(TRN_START_PART),
+        entry<&D::EndPart>(TRN_END_PART),
+        entry<&D::TranPart>(TRN_TRAN_PART),
+        entry<&D::GetPart>(TRN_GET_PART),
+        entry<&D::ChangePart>(TRN_CHANGE_PART),
+        entry<&D::GetEquivPart>(TRN_GET_EQUIV_PART),
+        entry<&D::GetWordPart>(TRN_GET_WORD_PART),
+        entry<&D::SetWordPart>(TRN_SET_WORD_PART),
+        entry<&D::GetWordPart>(TRN_GET_HINSHI_PART),
+        entry<&D::SetWordPart>(TRN_SET_HINSHI_PART),
+        entry<&D::SetWordPart>(TRN_SET_INFL_PART),
+        entry<&D::DeletePart>(TRN_DELETE_PART),
+        entry<&D::IgnorePart>(TRN_IGNORE_PART),
+        entry<&D::UsePart>(TRN_USE_PART),
+        entry<&D::InitBlock>(TRN_INIT_BLOCK),
+        entry<&D::TermBlock>(TRN_TERM_BLOCK),
+        entry<&D::TranBlock>(TRN_TRAN_BLOCK),
+        entry<&D::GetEquivBlock>(TRN_GET_EQUIV_BLOCK),
+        entry<&D::GetWordBlock>(TRN_GET_WORD_BLOCK),
+        entry<&D::SetWordBlock>(TRN_SET_WORD_BLOCK),
+        entry<&D::GetTextBlock>(TRN_GET_TEXT_BLOCK),
+        entry<&D::GetWordBlock>(TRN_GET_HINSHI_BLOCK),
+        entry<&D::SetWordBlock>(TRN_SET_HINSHI_BLOCK),
+        entry<&D::DelDict>(TRN_DEL_DICT),
+        entry<&D::ReferDict>(TRN_REFER_DICT),
+        entry<&D::GetDict>(TRN_GET_DICT),
+        entry<&D::GetDictTop>(TRN_GET_DICT_TOP),
+        entry<&D::GetDictNext>(TRN_GET_DICT_NEXT),
+        entry<&D::TranslateHTML>(TRN_TRANSLATE_HTML),
+        entry<&D::SetMode>(TRN_SET_MODE),
+        entry<&D::Version>(TRN_VERSION),
+        entry<&D::GetUserDicFD>(TRN_GET_USER_DIC_FD),
+        entry<&D::AddPart>(TRN_ADD_PART),
+        entry<&D::GetWordPart>(TRN_GET_INFL_PART),
+        entry<&D::GetSegAndOrg>(TRN_GET_SEG_AND_ORG),
+        entry<&D::GetSegKeys>(TRN_GET_SEG_KEYS),
+        entry<&D::GetConjList>(TRN_GET_CONJ_LIST),
+        entry<&D::Init>(TRN_INIT),
+        entry<&D::GetDictCode>(TRN_GET_DICT_CODE),
+        entry<&D::SetDict>(TRN_SET_DICT),
+        entry<&D::TranStop>(TRN_TRAN_STOP),
+        entry<&D::GetTranData>(TRN_GET_TRAN_DATA),
+        entry<&D::IsBusy>(TRN_IS_BUSY),
+        entry<&D::GetDicKind>(TRN_GET_DIC_KIND),
+        entry<&D::SeparateSentence>(TRN_SEPARATE_SENTENCE),
+        entry<&D::ChgSysFt>(TRN_CHG_SYS_FT),
+        entry<&D::SetClientWnd>(TRN_SET_CLIENT_WND),
+        entry<&D::EdtToText>(TRN_EDT_TO_TEXT),
+    };
+    return map;
+}
+
+// --- The methods the slots answer ----------------------------------------------------
+
+long CMorvsrvDoc::Init(const char* root, int32_t timeoutMs, int32_t* window) {
+    return server_->Init(root, timeoutMs, window, CurrentClient());
+}
+
+long CMorvsrvDoc::End(int32_t client) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->End(client);
+}
+
+long CMorvsrvDoc::TranslateSimple(int32_t client, int32_t kind, const char* text, int32_t* length,
+                                  BSTR* result, BSTR* info, int32_t commandId) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->TranslateSimple(client, kind, text, length, slot_text(result), info_of(info),
+                                    commandId);
+}
+
+long CMorvsrvDoc::GetTranData(int32_t client, int32_t* length, BSTR* result) {
+    if (Bound(client) != 0)
+        return ST_SRV_NOT_ACTIVE;
+    return server_->GetTranData(client, length, slot_text(result));
+}
+
+long CMorvsrvDoc::TranStop(int32_t client) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->TranStop(client);
+}
+
+long CMorvsrvDoc::IsBusy() {
+    return server_->IsBusy();
+}
+
+long CMorvsrvDoc::GetInfo(int32_t client, int32_t* length, BSTR* state, BSTR* info) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->GetInfo(client, length, slot_text(state), info_of(info));
+}
+
+long CMorvsrvDoc::SetDictName(int32_t client, const char* list, int32_t apply) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->SetDictName(client, list, apply);
+}
+
+long CMorvsrvDoc::SetMode(int32_t client, const char* mode) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->SetMode(client, mode);
+}
+
+long CMorvsrvDoc::SetClientWnd(int32_t client, int32_t* window) {
+    if (long status = Bound(client); status != 0)
+        return status;
+    return server_->SetClientWnd(client, window);
+}
