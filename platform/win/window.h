@@ -24,6 +24,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/types.h"
 
@@ -95,6 +96,8 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 HWND GetParent(HWND hwnd);
+// The top-level windows of the calling thread, oldest first.
+std::vector<HWND> GetThreadTopLevelWindows();
 BOOL IsChild(HWND parent, HWND hwnd);
 // The child with control identifier `id`, or null.
 HWND GetDlgItem(HWND parent, int id);
