@@ -175,11 +175,12 @@ protected:
     }
     // Compares the frame's picture with the expected one of the same name;
     // SUITE_UPDATE_SCREENSHOTS=1 writes the expected picture instead.
-    void ExpectPicture(const std::string& name) {
+    // The picture taken.
+    std::string ExpectPicture(const std::string& name) {
         Settle();
         const std::string expected = std::string(SUITE_SOURCE_DIR) + "/tests/data/display/" + name;
         const std::string actual = std::string(SUITE_SCREENSHOT_DIR) + "/" + name;
-        ASSERT_EQ(display_capture(frame->m_hWnd, actual), 0);
+        EXPECT_EQ(display_capture(frame->m_hWnd, actual), 0);
         if (std::getenv("SUITE_UPDATE_SCREENSHOTS") != nullptr) {
             std::ifstream in(actual, std::ios::binary);
             std::ofstream(expected, std::ios::binary) << in.rdbuf();
@@ -189,6 +190,7 @@ protected:
         // Font rendering may differ by a few pixels between releases.
         EXPECT_LT(differing_share(expected, actual, w * h), 0.005)
             << "see " << actual << " against " << expected;
+        return actual;
     }
 
     int argc = 1;
@@ -214,4 +216,139 @@ TEST_F(DisplayTest, EditorShowsBothWidthsSelectionAndCaret) {
     ExpectPicture("editor.png");
     // The caret blinks on screen; the picture shows it where the layer has it.
     EXPECT_TRUE(GetCaretInfo().visible);
+}
+
+// One person's actions: a double click on the translation of sentence 1,
+// then Shift+A, b, Backspace, c and a space.
+TEST_F(DisplayTest, KeysAndClicksArriveAsTheHeadlessMessages) {
+    Make(kDocument);
+    int x = 0, y = 0;
+    ASSERT_NE(edit->GetCharPoint(1, 9, 1, &x, &y), 0);
+    x += 1;
+    y += 4;
+
+    // Headless, as the layer's tests deliver them.
+    POINT at{x, y};
+    ClientToScreen(edit->m_hWnd, &at);
+    DeliverMouse(WM_MOUSEMOVE, at);
+    for (int click = 0; click < 2; ++click) {
+        DeliverMouse(WM_LBUTTONDOWN, at);
+        DeliverMouse(WM_LBUTTONUP, at);
+    }
+    auto key = [](int vk, const char* chars) {
+        DeliverKey(WM_KEYDOWN, vk);
+        DeliverText(chars);
+        DeliverKey(WM_KEYUP, vk);
+    };
+    DeliverKey(WM_KEYDOWN, VK_SHIFT);
+    key('A', "A");
+    DeliverKey(WM_KEYUP, VK_SHIFT);
+    key('B', "b");
+    key(VK_BACK, "\b");
+    key('C', "c");
+    key(VK_SPACE, " ");
+    Pump();
+    const std::vector<Message> headless = g_log;
+    const std::string headlessText = Text(1, 1);
+    EXPECT_NE(headlessText, kDocument[0].second);
+
+    // The same through the X server.
+    Make(kDocument);
+    g_log.clear();
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    const POINT screen = Screen(x, y);
+    x11.MoveTo(screen.x, screen.y);
+    Settle();
+    x11.Click(screen.x, screen.y);
+    x11.Click(screen.x, screen.y);
+    x11.Key("Shift_L", true);
+    x11.Type("a");
+    x11.Key("Shift_L", false);
+    for (const char* k : {"b", "BackSpace", "c", "space"})
+        x11.Type(k);
+    ASSERT_TRUE(PumpUntil([&] { return g_log.size() >= headless.size(); }));
+    Settle();
+    EXPECT_EQ(g_log, headless);
+    EXPECT_EQ(Text(1, 1), headlessText);
+    EXPECT_NE(std::find_if(g_log.begin(), g_log.end(),
+                           [](const Message& m) { return std::get<0>(m) == WM_LBUTTONDBLCLK; }),
+              g_log.end());
+}
+
+TEST_F(DisplayTest, InputMethodComposesAndCommitsJapanese) {
+    Make(kDocument);
+    edit->SetCaretPos(1, 4, 0);
+    display_input_method(frame->m_hWnd, utf8_of("にほんご"), "");
+    // The composition stands at the caret, over the text, until it is committed.
+    ExpectPicture("composition.png");
+    EXPECT_EQ(Text(1, 0), kDocument[0].first);
+    display_input_method(frame->m_hWnd, "", utf8_of("日本語"));
+    Pump();
+    const std::vector<Message> typed = g_log;
+    const std::string text = Text(1, 0);
+
+    // The headless tests' typing of the same characters.
+    Make(kDocument);
+    edit->SetCaretPos(1, 4, 0);
+    g_log.clear();
+    DeliverText("日本語");
+    EXPECT_EQ(g_log, typed);
+    EXPECT_EQ(Text(1, 0), text);
+    EXPECT_NE(text.find("日本語"), std::string::npos);
+}
+
+TEST_F(DisplayTest, ClipboardTextGoesToOtherPrograms) {
+    Make(kDocument);
+    edit->SetSelection(1, 1, 0, 1, 3, 0, 2);
+    ASSERT_GT(edit->Copy(), 0);
+    XInput x11;
+    std::string text;
+    ASSERT_TRUE(x11.ClipboardText(&text, [] { display_process(10); }));
+    EXPECT_EQ(text, utf8_of("図書館"));
+}
+
+class ScaledDisplayTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        setenv("QT_SCALE_FACTOR", "2", 1);
+        DisplayTest::SetUp();
+    }
+    void TearDown() override {
+        DisplayTest::TearDown();
+        unsetenv("QT_SCALE_FACTOR");
+    }
+};
+
+// On a screen of twice the density the picture has twice the pixels, drawn
+// at that density rather than enlarged.
+TEST_F(ScaledDisplayTest, HighDensityScreensGetSharpPictures) {
+    Make(kDocument);
+    edit->SetSelection(2, 7, 1, 2, 12, 1, 2);
+    const std::string actual = ExpectPicture("editor-x2.png");
+    EXPECT_EQ(png_size(actual), std::make_pair(2 * kWidth, 2 * kHeight));
+}
+
+TEST(DisplayChoice, HeadlessWithoutDisplayOrWhenAsked) {
+    char program[] = "jedesk", option[] = "--headless", file[] = "a.jtv";
+    char* argv[] = {program, option, file, nullptr};
+    int argc = 3;
+    EXPECT_FALSE(display_start(&argc, argv));
+    EXPECT_EQ(argc, 2);
+    EXPECT_STREQ(argv[1], "a.jtv");
+    EXPECT_EQ(argv[2], nullptr);
+
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(display_start(&argc, argv));
+    setenv("DISPLAY", ":99999", 1);  // no server answers there
+    EXPECT_FALSE(display_start(&argc, argv));
+    EXPECT_FALSE(display_active());
+    EXPECT_EQ(argc, 2);
+}
+
+// Debian's D-Bus library, which Qt loads, keeps a buffer to the end of the
+// program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
 }
