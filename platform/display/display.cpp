@@ -153,6 +153,11 @@ bool display_start(int* argc, char** argv) {
         std::fprintf(stderr, "no X server answers at DISPLAY=%s: running without windows\n", x);
         return false;
     }
+    if (QCoreApplication::instance() != nullptr) {
+        std::fprintf(stderr,
+                     "the program printed before its windows came up: running without them\n");
+        return false;
+    }
     g_display = std::make_unique<DisplayBackend>(argc, argv);
     return true;
 }

@@ -6,6 +6,7 @@
 // the display shows the windows it owns.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/win/types.h"
@@ -36,3 +37,10 @@ int display_capture(HWND top, const std::string& pngPath);
 // result, both UTF-8. It reaches the window as a person's input method
 // does; the result becomes WM_CHAR bytes in Shift-JIS.
 void display_input_method(HWND top, const std::string& preedit, const std::string& commit);
+
+class Surface;
+// Prints pages to a PDF file: `drawPage` draws page 1 .. `pages` on a
+// surface of `pageSize` pixels (one pixel a point) as it draws on a window.
+// Needs no display. A status: ST_FILE_WRITE when the file cannot be made.
+int display_write_pdf(const std::string& path, SIZE pageSize, int pages,
+                      const std::function<void(Surface* surface, int page)>& drawPage);

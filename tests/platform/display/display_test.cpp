@@ -16,6 +16,7 @@
 #include "editor/zedit/zedit.h"
 #include "platform/display/display.h"
 #include "platform/mfc/app.h"
+#include "platform/status.h"
 #include "platform/text/convert.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/input.h"
@@ -46,7 +47,7 @@ LRESULT logging_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return CallWindowProc(g_editProc, hwnd, msg, wParam, lParam);
 }
 
-[[maybe_unused]] std::string utf8_of(const std::string& sjis) {
+std::string utf8_of(const std::string& sjis) {
     std::string out;
     text_to_utf8(sjis, out);
     return out;
@@ -345,6 +346,34 @@ TEST(DisplayChoice, HeadlessWithoutDisplayOrWhenAsked) {
     EXPECT_FALSE(display_start(&argc, argv));
     EXPECT_FALSE(display_active());
     EXPECT_EQ(argc, 2);
+}
+
+// Printing needs no display: the pages hold their text, both widths.
+TEST(DisplayPdf, PagesHoldTheirText) {
+    TempDir dir;
+    const std::string pdf = dir.file("out.pdf");
+    LOGFONT font;
+    font.lfHeight = 16;
+    const Region page(RECT{0, 0, 400, 300});
+    ASSERT_EQ(display_write_pdf(pdf, SIZE{400, 300}, 2,
+                                [&](Surface* surface, int number) {
+                                    const std::string text =
+                                        number == 1 ? "図書館 library" : "page two";
+                                    surface->Text(POINT{20, 20}, font, text, 0, nullptr, page);
+                                }),
+              0);
+    TempDir out;
+    std::string errors;
+    ASSERT_EQ(run({"pdftotext", pdf, out.file("text")}, &errors), 0) << errors;
+    std::ifstream in(out.file("text"));
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t first = text.find(utf8_of("図書館 library"));
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_GT(text.find('\f'), first);
+    EXPECT_GT(text.find("page two"), text.find('\f'));
+    EXPECT_EQ(
+        display_write_pdf(dir.file("missing/out.pdf"), SIZE{400, 300}, 1, [](Surface*, int) {}),
+        ST_FILE_WRITE);
 }
 
 // Debian's D-Bus library, which Qt loads, keeps a buffer to the end of the
