@@ -4,7 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QThread>
 #include <QTimer>
@@ -71,7 +71,7 @@ public:
     void Wake() override { dispatcher_->wakeUp(); }
 
     bool Take(std::string* cfText) override {
-        QClipboard* board = QGuiApplication::clipboard();
+        QClipboard* board = QApplication::clipboard();
         if (!OnGuiThread() || board->ownsClipboard())
             return false;
         const QString text = board->text();
@@ -86,9 +86,9 @@ public:
             return;
         taken_.clear();
         if (cfText != nullptr)
-            QGuiApplication::clipboard()->setText(display_from_cf_text(*cfText));
+            QApplication::clipboard()->setText(display_from_cf_text(*cfText));
         else
-            QGuiApplication::clipboard()->clear();
+            QApplication::clipboard()->clear();
     }
 
     NativeWindow* Find(HWND top) {
@@ -102,7 +102,7 @@ private:
         return QThread::currentThread() == QCoreApplication::instance()->thread();
     }
 
-    QGuiApplication app_;
+    QApplication app_;  // Widgets for the menus' popups
     QAbstractEventDispatcher* dispatcher_;
     QTimer timeout_;
     QTimer blink_;
@@ -180,7 +180,7 @@ bool display_shown(HWND top, POINT* origin) {
     if (window == nullptr || !window->isExposed())
         return false;
     if (origin != nullptr) {
-        const QPoint at = window->mapToGlobal(QPoint(0, 0));
+        const QPoint at = window->mapToGlobal(window->ClientOrigin());
         *origin = POINT{at.x(), at.y()};
     }
     return true;

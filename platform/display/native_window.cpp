@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "platform/display/chrome.h"
 #include "platform/display/keys.h"
 #include "platform/display/scroll_bars.h"
 #include "platform/win/gdi.h"
@@ -92,6 +93,11 @@ void NativeWindow::Sync() {
         Resize();
 }
 
+void NativeWindow::Place() {
+    setGeometry(layerRect_.left, layerRect_.top, std::max<int>(layerRect_.right - layerRect_.left, 1),
+                std::max<int>(layerRect_.bottom - layerRect_.top, 1) + menuHeight_);
+}
+
 void NativeWindow::Resize() {
     const qreal ratio = devicePixelRatio();
     const QSize size(std::max<int>(layerRect_.right - layerRect_.left, 1),
@@ -125,9 +131,14 @@ bool NativeWindow::CompositionSpot(QPoint* at, LOGFONT* font) const {
 
 QImage NativeWindow::Render(bool caretOn) {
     painter_.reset();
-    QImage out = image_.copy();
-    out.setDevicePixelRatio(image_.devicePixelRatio());
+    const qreal ratio = image_.devicePixelRatio();
+    QImage out(image_.width(), image_.height() + qRound(menuHeight_ * ratio), QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
     QPainter p(&out);
+    draw_menu_bar(p, hwnd_, image_.width());
+    p.translate(0, menuHeight_);
+    p.drawImage(0, 0, image_);
+    draw_controls(p, hwnd_);
     for (const ScrollBarBox& box : scroll_bars(hwnd_))
         draw_scroll_bar(p, box);
     const CaretInfo caret = GetCaretInfo();
@@ -165,8 +176,7 @@ void NativeWindow::Blink(bool on) {
 void NativeWindow::InputMethod(const QString& preedit, const QString& commit) {
     if (!commit.isEmpty()) {
         int dropped = 0;
-        const std::string sjis = display_sjis(commit, &dropped);
-        DeliverText(sjis.c_str());
+        Type(display_sjis(commit, &dropped));
         if (dropped > 0)
             MessageBeep(0);
     }
@@ -183,7 +193,8 @@ bool NativeWindow::event(QEvent* event) {
             const bool composing = CompositionSpot(&spot, &font);
             query->setValue(Qt::ImEnabled, composing);
             const CellMetrics cells = font_cells(font);
-            query->setValue(Qt::ImCursorRectangle, QRect(spot, QSize(1, cells.height)));
+            query->setValue(Qt::ImCursorRectangle,
+                            QRect(spot + ClientOrigin(), QSize(1, cells.height)));
             query->setValue(Qt::ImFont, display_font(font));
             query->accept();
             return true;
@@ -239,7 +250,12 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
     // Characters come with the key, as the system's translation gives them;
     // with Alt they are menu keys, and Delete gives none.
     if ((event->modifiers() & Qt::AltModifier) == 0 && event->key() != Qt::Key_Delete)
-        DeliverText(display_sjis(event->text(), nullptr).c_str());
+        Type(display_sjis(event->text(), nullptr));
+}
+
+void NativeWindow::Type(const std::string& sjis) {
+    if (!control_type(GetFocus(), sjis))
+        DeliverText(sjis.c_str());
 }
 
 void NativeWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -252,7 +268,7 @@ void NativeWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 POINT NativeWindow::ToLayer(QPointF local) const {
-    const QPoint p = local.toPoint();
+    const QPoint p = local.toPoint() - ClientOrigin();
     return POINT{layerRect_.left + p.x(), layerRect_.top + p.y()};
 }
 
@@ -262,11 +278,20 @@ void NativeWindow::Mouse(UINT message, QMouseEvent* event) {
     setCursor(cursor_shape(GetCursorName(GetCursor())));
 }
 
-void NativeWindow::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+bool NativeWindow::PressChrome(QMouseEvent* event, bool doubleClick) {
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const QPoint at = event->position().toPoint() - ClientOrigin();
+    if (at.y() < 0) {
+        int left = 0;
+        const int item = menu_bar_item_at(hwnd_, at.x(), &left);
+        if (item >= 0)
+            menu_bar_popup(hwnd_, item, mapToGlobal(QPoint(left, menuHeight_)));
+        return true;
+    }
     for (const ScrollBarBox& box : scroll_bars(hwnd_)) {
         const int request = scroll_hit(box, at);
-        if (request < 0 || event->button() != Qt::LeftButton)
+        if (request < 0)
             continue;
         if (request == SB_THUMBTRACK) {
             scrollDrag_ = box.bar;
@@ -274,12 +299,37 @@ void NativeWindow::mousePressEvent(QMouseEvent* event) {
         } else {
             scroll_send(box, request, 0);
         }
-        return;
+        return true;
     }
+    const POINT point = ToLayer(event->position());
+    HWND under = WindowFromPoint(point);
+    POINT local = point;
+    ScreenToClient(under, &local);
+    return under != nullptr && control_press(under, local, doubleClick);
+}
+
+void NativeWindow::mousePressEvent(QMouseEvent* event) {
+    if (PressChrome(event, false))
+        return;
     if (event->button() == Qt::LeftButton)
         Mouse(WM_LBUTTONDOWN, event);
     else if (event->button() == Qt::RightButton)
         Mouse(WM_RBUTTONDOWN, event);
+}
+
+void NativeWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press came as a press first: windows of the layer make
+    // their own double clicks from the presses; the controls drawn here take
+    // Qt's.
+    const QPoint at = event->position().toPoint() - ClientOrigin();
+    if (at.y() >= 0 && event->button() == Qt::LeftButton) {
+        const POINT point = ToLayer(event->position());
+        HWND under = WindowFromPoint(point);
+        POINT local = point;
+        ScreenToClient(under, &local);
+        if (under != nullptr)
+            control_press(under, local, true);
+    }
 }
 
 void NativeWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -287,7 +337,7 @@ void NativeWindow::mouseReleaseEvent(QMouseEvent* event) {
         for (const ScrollBarBox& box : scroll_bars(hwnd_))
             if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
                 scroll_send(box, SB_THUMBPOSITION,
-                            scroll_track_position(box, event->position().toPoint()));
+                            scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
         scrollDrag_ = -1;
         return;
     }
@@ -302,7 +352,7 @@ void NativeWindow::mouseMoveEvent(QMouseEvent* event) {
         for (const ScrollBarBox& box : scroll_bars(hwnd_))
             if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
                 scroll_send(box, SB_THUMBTRACK,
-                            scroll_track_position(box, event->position().toPoint()));
+                            scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
         return;
     }
     Mouse(WM_MOUSEMOVE, event);

@@ -26,6 +26,8 @@ public:
     void Blink(bool on);
     // An input method's composition and result, as QInputMethodEvent brings.
     void InputMethod(const QString& preedit, const QString& commit);
+    // Where the layer's client area begins, below the menu bar.
+    QPoint ClientOrigin() const { return QPoint(0, menuHeight_); }
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -44,6 +47,12 @@ private:
     // The layer's desktop point of a point in this window.
     POINT ToLayer(QPointF local) const;
     void Mouse(UINT message, QMouseEvent* event);
+    // A press on the menu bar, a scroll bar or a control; false for others.
+    bool PressChrome(QMouseEvent* event, bool doubleClick);
+    // Typed text: to a focused edit control, else as WM_CHAR.
+    void Type(const std::string& sjis);
+    // The native window's geometry for the layer's rectangle.
+    void Place();
     // Makes the image match the window's size and the screen's pixel ratio.
     void Resize();
     // The composition window's point and font, in this window's coordinates.
@@ -51,6 +60,7 @@ private:
 
     HWND hwnd_;
     RECT layerRect_{};   // the layer's rectangle last followed
+    int menuHeight_ = 0;  // the menu bar above the client area
     std::string title_;  // the caption last shown
     QImage image_;
     std::unique_ptr<QPainter> painter_;  // open on image_ while the window paints
