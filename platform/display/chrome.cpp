@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/display/painter_surface.h"
-#include "platform/mfc/app.h"
 #include "platform/mfc/bars.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
@@ -102,7 +101,8 @@ void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
         case BS_AUTORADIOBUTTON: {
             const QRect mark(r.left(), r.top() + (r.height() - 13) / 2, 13, 13);
             const bool radio = (style & BS_TYPEMASK) >= BS_RADIOBUTTON &&
-                               (style & BS_TYPEMASK) != BS_3STATE && (style & BS_TYPEMASK) != BS_AUTO3STATE;
+                               (style & BS_TYPEMASK) != BS_3STATE &&
+                               (style & BS_TYPEMASK) != BS_AUTO3STATE;
             p.setPen(QColor(0x40, 0x40, 0x40));
             p.setBrush(Qt::white);
             radio ? p.drawEllipse(mark) : p.drawRect(mark);
@@ -127,8 +127,9 @@ void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
     const int rowH = font_cells(ui_font()).height;
     if (combo) {
         const LRESULT chosen = SendMessage(h, CB_GETCURSEL, 0, 0);
-        const std::string text = chosen >= 0 ? item_text(h, CB_GETLBTEXT, CB_GETLBTEXTLEN, static_cast<int>(chosen))
-                                             : GetWindowTextString(h);
+        const std::string text =
+            chosen >= 0 ? item_text(h, CB_GETLBTEXT, CB_GETLBTEXTLEN, static_cast<int>(chosen))
+                        : GetWindowTextString(h);
         text_at(p, QPoint(r.left() + 3, r.top() + (r.height() - rowH) / 2), text, Qt::black);
         box(p, QRect(r.right() - 16, r.top() + 1, 16, r.height() - 2), false,
             display_color(GetSysColor(COLOR_BTNFACE)));
@@ -158,14 +159,15 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
             }
             const QRect b(x, r.top() + 3, button.cx, button.cy);
             box(p, b, (style & TBBS_CHECKED) != 0, display_color(GetSysColor(COLOR_BTNFACE)));
-            // Without the button images, the first character of the command's tip.
-            std::string tip;
-            if (CWinApp* app = AfxGetApp())
-                if (const std::string* prompt = app->strings().Find(tools->GetItemID(i)))
-                    tip = *prompt;
-            tip = tip.substr(tip.find('\n') == std::string::npos ? 0 : tip.find('\n') + 1);
+            // Without the button images, the first character of the command's
+            // name in the frame's menu.
+            HWND frame = GetParent(bar->m_hWnd);
+            std::string tip =
+                menu_caption(GetMenuText(GetMenu(frame), tools->GetItemID(i), MF_BYCOMMAND));
             tip = tip.substr(0, tip.empty() ? 0 : text_char_bytes(tip, 0));
-            text_at(p, QPoint(b.left() + (b.width() - cells_width(tip)) / 2, b.top() + (b.height() - 16) / 2),
+            text_at(p,
+                    QPoint(b.left() + (b.width() - cells_width(tip)) / 2,
+                           b.top() + (b.height() - 16) / 2),
                     tip, (style & TBBS_DISABLED) != 0 ? QColor(0x80, 0x80, 0x80) : Qt::black);
             x += button.cx;
         }
@@ -190,7 +192,8 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
             continue;
         RECT wr;
         GetWindowRect(h, &wr);
-        const QRect r(wr.left - topOrigin.x(), wr.top - topOrigin.y(), wr.right - wr.left, wr.bottom - wr.top);
+        const QRect r(wr.left - topOrigin.x(), wr.top - topOrigin.y(), wr.right - wr.left,
+                      wr.bottom - wr.top);
         const std::string cls = class_of(h);
         const LONG style = GetWindowLong(h, GWL_STYLE);
         p.save();
@@ -198,10 +201,13 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
         if (cls == "Button")
             draw_button(p, h, r, style);
         else if (cls == "Static")
-            text_at(p, r.topLeft(), GetWindowTextString(h), IsWindowEnabled(h) ? Qt::black : Qt::gray);
+            text_at(p, r.topLeft(), GetWindowTextString(h),
+                    IsWindowEnabled(h) ? Qt::black : Qt::gray);
         else if (cls == "Edit") {
-            box(p, r, true, (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
-            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), GetWindowTextString(h), Qt::black);
+            box(p, r, true,
+                (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
+            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), GetWindowTextString(h),
+                    Qt::black);
         } else if (cls == "ListBox" || cls == "ComboBox")
             draw_list(p, h, r, cls == "ComboBox");
         else if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(h)))
@@ -246,8 +252,10 @@ void draw_menu_bar(QPainter& p, HWND top, int width) {
     int x = 0;
     for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
         const std::string caption = menu_caption(GetMenuText(menu, i, MF_BYPOSITION));
-        const bool enabled = (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
-        text_at(p, QPoint(x + kItemPad, 3), caption, enabled ? Qt::black : QColor(0x80, 0x80, 0x80));
+        const bool enabled =
+            (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
+        text_at(p, QPoint(x + kItemPad, 3), caption,
+                enabled ? Qt::black : QColor(0x80, 0x80, 0x80));
         x += cells_width(caption) + 2 * kItemPad;
     }
     p.setPen(QColor(0x80, 0x80, 0x80));
@@ -258,7 +266,8 @@ int menu_bar_item_at(HWND top, int x, int* left) {
     HMENU menu = GetMenu(top);
     int at = 0;
     for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
-        const int width = cells_width(menu_caption(GetMenuText(menu, i, MF_BYPOSITION))) + 2 * kItemPad;
+        const int width =
+            cells_width(menu_caption(GetMenuText(menu, i, MF_BYPOSITION))) + 2 * kItemPad;
         if (x >= at && x < at + width) {
             *left = at;
             return i;
@@ -275,10 +284,15 @@ void menu_bar_popup(HWND top, int index, QPoint at) {
         return;
     }
     SendMessage(top, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), index);
-    QMenu popup;
-    fill_menu(popup, top, sub);
-    if (QAction* chosen = popup.exec(at); chosen != nullptr)
+    // The popup runs beside the message loop, which goes on meanwhile; the
+    // chosen command arrives as a menu command does, posted.
+    auto* popup = new QMenu;
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    fill_menu(*popup, top, sub);
+    QObject::connect(popup, &QMenu::triggered, [top](QAction* chosen) {
         PostMessage(top, WM_COMMAND, chosen->data().toUInt(), 0);
+    });
+    popup->popup(at);
 }
 
 void draw_controls(QPainter& painter, HWND top) {

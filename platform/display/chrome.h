@@ -16,8 +16,8 @@ int menu_bar_height(HWND top);
 void draw_menu_bar(QPainter& painter, HWND top, int width);
 // The menu bar item under `x` and its left edge; -1 for none.
 int menu_bar_item_at(HWND top, int x, int* left);
-// Pops up the menu of item `index` at the screen point `at` and posts the
-// chosen command to the window (WM_COMMAND).
+// Pops up the menu of item `index` at the screen point `at`; the chosen
+// command is posted to the window (WM_COMMAND).
 void menu_bar_popup(HWND top, int index, QPoint at);
 
 // Draws the bars and controls inside `top` (client coordinates).

@@ -3,8 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QThread>
 #include <QTimer>

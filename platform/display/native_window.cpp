@@ -73,10 +73,11 @@ Qt::CursorShape cursor_shape(const char* name) {
 void NativeWindow::Sync() {
     RECT r;
     GetWindowRect(hwnd_, &r);
-    if (!(r == layerRect_)) {
+    const int menu = menu_bar_height(hwnd_);
+    if (!(r == layerRect_) || menu != menuHeight_) {
         layerRect_ = r;
-        setGeometry(r.left, r.top, std::max<int>(r.right - r.left, 1),
-                    std::max<int>(r.bottom - r.top, 1));
+        menuHeight_ = menu;
+        Place();
         Resize();
     }
     std::string text = GetWindowTextString(hwnd_);
@@ -94,7 +95,8 @@ void NativeWindow::Sync() {
 }
 
 void NativeWindow::Place() {
-    setGeometry(layerRect_.left, layerRect_.top, std::max<int>(layerRect_.right - layerRect_.left, 1),
+    setGeometry(layerRect_.left, layerRect_.top,
+                std::max<int>(layerRect_.right - layerRect_.left, 1),
                 std::max<int>(layerRect_.bottom - layerRect_.top, 1) + menuHeight_);
 }
 
@@ -222,7 +224,7 @@ void NativeWindow::paintEvent(QPaintEvent*) {
 }
 
 void NativeWindow::resizeEvent(QResizeEvent*) {
-    const QSize s = size();
+    const QSize s = size() - QSize(0, menuHeight_);
     if (s.width() == layerRect_.right - layerRect_.left &&
         s.height() == layerRect_.bottom - layerRect_.top)
         return;
@@ -336,8 +338,9 @@ void NativeWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (scrollDrag_ >= 0) {
         for (const ScrollBarBox& box : scroll_bars(hwnd_))
             if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
-                scroll_send(box, SB_THUMBPOSITION,
-                            scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
+                scroll_send(
+                    box, SB_THUMBPOSITION,
+                    scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
         scrollDrag_ = -1;
         return;
     }
@@ -351,8 +354,9 @@ void NativeWindow::mouseMoveEvent(QMouseEvent* event) {
     if (scrollDrag_ >= 0) {
         for (const ScrollBarBox& box : scroll_bars(hwnd_))
             if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
-                scroll_send(box, SB_THUMBTRACK,
-                            scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
+                scroll_send(
+                    box, SB_THUMBTRACK,
+                    scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
         return;
     }
     Mouse(WM_MOUSEMOVE, event);

@@ -59,9 +59,9 @@ private:
     bool CompositionSpot(QPoint* at, LOGFONT* font) const;
 
     HWND hwnd_;
-    RECT layerRect_{};   // the layer's rectangle last followed
+    RECT layerRect_{};    // the layer's rectangle last followed
     int menuHeight_ = 0;  // the menu bar above the client area
-    std::string title_;  // the caption last shown
+    std::string title_;   // the caption last shown
     QImage image_;
     std::unique_ptr<QPainter> painter_;  // open on image_ while the window paints
     std::unique_ptr<Surface> surface_;

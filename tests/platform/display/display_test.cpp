@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,10 +17,15 @@
 #include "editor/zedit/zedit.h"
 #include "platform/display/display.h"
 #include "platform/mfc/app.h"
+#include "platform/mfc/bars.h"
+#include "platform/mfc/doc.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
 #include "platform/win/input.h"
+#include "platform/win/menu.h"
+#include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
@@ -37,14 +43,26 @@ constexpr int kHeight = 150;
 
 using Message = std::tuple<UINT, WPARAM, LPARAM>;
 
-// The input messages the editing window received, in order.
+// The input messages and commands the watched windows received, in order.
 std::vector<Message> g_log;
-WNDPROC g_editProc = nullptr;
+std::map<HWND, WNDPROC> g_procs;
 
 LRESULT logging_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if ((msg >= WM_KEYDOWN && msg <= WM_CHAR) || (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK))
+    if ((msg >= WM_KEYDOWN && msg <= WM_COMMAND) ||
+        (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK))
         g_log.emplace_back(msg, wParam, lParam);
-    return CallWindowProc(g_editProc, hwnd, msg, wParam, lParam);
+    return CallWindowProc(g_procs.at(hwnd), hwnd, msg, wParam, lParam);
+}
+
+void watch(HWND hwnd) {
+    g_procs[hwnd] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(logging_proc)));
+}
+
+bool logged(UINT msg, WPARAM wParam) {
+    return std::find_if(g_log.begin(), g_log.end(), [&](const Message& m) {
+               return std::get<0>(m) == msg && std::get<1>(m) == wParam;
+           }) != g_log.end();
 }
 
 std::string utf8_of(const std::string& sjis) {
@@ -131,8 +149,7 @@ protected:
             edit->InsertSentence(static_cast<uint32_t>(i), sentences[i].first.c_str(),
                                  sentences[i].second.c_str());
         edit->ScrollToSentence(1);
-        g_editProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtr(edit->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(logging_proc)));
+        watch(edit->m_hWnd);
         SetFocus(edit->m_hWnd);
         ASSERT_TRUE(PumpUntil([&] { return display_shown(frame->m_hWnd, &origin); }));
     }
@@ -178,10 +195,13 @@ protected:
     // SUITE_UPDATE_SCREENSHOTS=1 writes the expected picture instead.
     // The picture taken.
     std::string ExpectPicture(const std::string& name) {
+        return ExpectPictureOf(frame->m_hWnd, name);
+    }
+    std::string ExpectPictureOf(HWND top, const std::string& name) {
         Settle();
         const std::string expected = std::string(SUITE_SOURCE_DIR) + "/tests/data/display/" + name;
         const std::string actual = std::string(SUITE_SCREENSHOT_DIR) + "/" + name;
-        EXPECT_EQ(display_capture(frame->m_hWnd, actual), 0);
+        EXPECT_EQ(display_capture(top, actual), 0);
         if (std::getenv("SUITE_UPDATE_SCREENSHOTS") != nullptr) {
             std::ifstream in(actual, std::ios::binary);
             std::ofstream(expected, std::ios::binary) << in.rdbuf();
@@ -346,6 +366,96 @@ TEST(DisplayChoice, HeadlessWithoutDisplayOrWhenAsked) {
     EXPECT_FALSE(display_start(&argc, argv));
     EXPECT_FALSE(display_active());
     EXPECT_EQ(argc, 2);
+}
+
+constexpr UINT kOpen = 0xE101;
+constexpr UINT kTranslate = 32771;
+
+// A frame with a menu, a toolbar, the editing window and a status bar, and a
+// dialog with standard controls beside it: both shown, and driven through
+// the X server.
+TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
+    // A frame deletes itself when its window goes.
+    CFrameWnd& main = *new CFrameWnd;
+    main.CreateEx(0, nullptr, "jedesk", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 420, 200},
+                  nullptr, 0);
+    HMENU bar = CreateMenu(), file = CreatePopupMenu();
+    std::unique_ptr<HMENU__, BOOL (*)(HMENU)> owned(bar, &DestroyMenu);
+    AppendMenu(file, MF_STRING, kOpen, "開く(&O)...\tCtrl+O");
+    AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(file, MF_STRING | MF_GRAYED, kTranslate, "翻訳(&T)");
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "ファイル(&F)");
+    AppendMenu(bar, MF_STRING, kTranslate, "翻訳(&T)");
+    ::SetMenu(main.m_hWnd, bar);
+    CToolBar tools;
+    tools.Create(&main);
+    const UINT buttons[] = {kOpen, ID_SEPARATOR, kTranslate};
+    tools.SetButtons(buttons, 3);
+    CStatusBar status;
+    status.Create(&main);
+    const UINT panes[] = {ID_SEPARATOR};
+    status.SetIndicators(panes, 1);
+    status.SetPaneText(0, "翻訳が終わりました。");
+    main.RecalcLayout();
+    RECT client;
+    main.GetClientRect(&client);
+    ZEdit pane(nullptr, 0, 0, 0, 0, 0);
+    pane.Create(&main, kPaneStyle, 0, tools.GetButtonSize().cy + 6, 0, 24);
+    pane.InsertSentence(0, "図書館は休館します。", "The library closes.");
+
+    InitCommonControls();
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, "設定", WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{440, 0, 640, 150},
+                    nullptr, 0);
+    auto control = [&](const char* cls, const char* text, DWORD style, RECT r, UINT id) {
+        return CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, dialog.m_hWnd, id, nullptr);
+    };
+    control("Static", "名前:", SS_LEFT, RECT{8, 8, 60, 24}, 10);
+    HWND name = control("Edit", "abc", WS_BORDER, RECT{64, 6, 190, 26}, 11);
+    HWND check = control("Button", "丁寧体(&P)", BS_AUTOCHECKBOX, RECT{8, 32, 190, 50}, 12);
+    HWND list = control("ListBox", "", WS_BORDER | LBS_NOTIFY, RECT{8, 54, 120, 110}, 13);
+    for (const char* item : {"一般", "技術", "ビジネス"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    control("Button", "OK", BS_DEFPUSHBUTTON, RECT{126, 116, 190, 140}, IDOK);
+    watch(main.m_hWnd);
+    watch(dialog.m_hWnd);
+
+    POINT mainOrigin{}, dialogOrigin{};
+    ASSERT_TRUE(PumpUntil([&] {
+        return display_shown(main.m_hWnd, &mainOrigin) &&
+               display_shown(dialog.m_hWnd, &dialogOrigin);
+    }));
+    for (auto [top, picture] :
+         {std::pair{main.m_hWnd, "frame.png"}, std::pair{dialog.m_hWnd, "dialog.png"}})
+        ExpectPictureOf(top, picture);
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    // The menu bar lies above the client area; its popup takes the keys.
+    x11.Click(mainOrigin.x + 20, mainOrigin.y - 8);
+    ASSERT_TRUE(x11.WaitForPopup([&] {
+        Pump();
+        display_process(20);
+    }));
+    x11.Type("Down");
+    x11.Type("Return");
+    ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, kOpen); }));
+    // A click on the dialog's check box, the second list item, then OK.
+    x11.Click(dialogOrigin.x + 14, dialogOrigin.y + 41);
+    x11.Click(dialogOrigin.x + 30, dialogOrigin.y + 56 + 16 + 8);
+    x11.Click(dialogOrigin.x + 150, dialogOrigin.y + 128);
+    ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED)); }));
+    EXPECT_EQ(SendMessage(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+    // Typing goes to the edit control that was clicked.
+    x11.Click(dialogOrigin.x + 100, dialogOrigin.y + 16);
+    for (const char* k : {"BackSpace", "d"})
+        x11.Type(k);
+    ASSERT_TRUE(PumpUntil([&] { return GetWindowTextString(name) == "abd"; }));
+    EXPECT_EQ(GetFocus(), name);
+    dialog.DestroyWindow();
+    main.DestroyWindow();
 }
 
 // Printing needs no display: the pages hold their text, both widths.

@@ -39,6 +39,36 @@ void XInput::Type(const char* keysym) {
     Key(keysym, false);
 }
 
+namespace {
+
+double seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+}  // namespace
+
+bool XInput::WaitForPopup(const std::function<void()>& pump) {
+    for (const double start = seconds(); seconds() - start < 5;) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        bool found = false;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes a;
+            found = XGetWindowAttributes(display_, children[i], &a) != 0 && a.override_redirect &&
+                    a.map_state == IsViewable;
+        }
+        if (children != nullptr)
+            XFree(children);
+        if (found)
+            return true;
+        pump();
+    }
+    return false;
+}
+
 bool XInput::ClipboardText(std::string* out, const std::function<void()>& pump) {
     const Window window =
         XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
@@ -48,18 +78,12 @@ bool XInput::ClipboardText(std::string* out, const std::function<void()>& pump) 
     XConvertSelection(display_, clipboard, utf8, property, window, CurrentTime);
     Flush();
     bool got = false;
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    for (;;) {
+    for (const double start = seconds(); seconds() - start < 5;) {
         XEvent event;
         if (XCheckTypedWindowEvent(display_, window, SelectionNotify, &event)) {
             got = event.xselection.property != None;
             break;
         }
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if (now.tv_sec - start.tv_sec > 5)
-            break;
         pump();
     }
     if (got) {

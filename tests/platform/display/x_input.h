@@ -19,6 +19,9 @@ public:
     void Click(int x, int y);                 // the left button, pressed and released
     void Key(const char* keysym, bool down);  // by name: "a", "Shift_L", "BackSpace"
     void Type(const char* keysym);            // pressed and released
+    // Waits until a popup (a window the window manager does not place) is on
+    // the screen; `pump` runs meanwhile (at most five seconds).
+    bool WaitForPopup(const std::function<void()>& pump);
     // The CLIPBOARD as UTF-8 text, asked for as another program would; `pump`
     // runs while the owner answers (at most five seconds). False when none.
     bool ClipboardText(std::string* out, const std::function<void()>& pump);
