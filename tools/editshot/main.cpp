@@ -1,5 +1,5 @@
-// editshot: shows a translated document in the editing window on the
-// desktop and writes a PNG of the window.
+// editshot: shows a translated document in the editing window of a frame on
+// the desktop and writes a PNG of the frame.
 //
 //   editshot <source lines> <translation lines> <picture.png>
 //
@@ -14,13 +14,17 @@
 #include "editor/zedit/zedit.h"
 #include "platform/display/display.h"
 #include "platform/mfc/app.h"
+#include "platform/mfc/bars.h"
+#include "platform/mfc/doc.h"
 #include "platform/status.h"
+#include "platform/win/menu.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 
 namespace {
 
 constexpr uint16_t kPaneStyle = 0x12FE;
+constexpr UINT kFirstCommand = 32771;
 
 // The lines of a UTF-8 file as Shift-JIS; `skipEmpty` leaves blank ones out.
 bool read_lines(const char* path, bool skipEmpty, std::vector<std::string>* out) {
@@ -74,11 +78,32 @@ int main(int argc, char** argv) {
         return 1;
     }
     CWinApp app("jedesk");
-    CWnd frame;
-    frame.CreateEx(0, nullptr, "jedesk", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 320},
-                   nullptr, 0);
+    // The frame as the editor's main window has it: menu, toolbar, the
+    // two-sided pane and the status bar.
+    CFrameWnd& frame = *new CFrameWnd;  // deletes itself with its window
+    frame.CreateEx(0, nullptr, "oshirase.txt - jedesk", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                   RECT{0, 0, 800, 340}, nullptr, 0);
+    HMENU bar = CreateMenu();
+    UINT command = kFirstCommand;
+    for (const char* title : {"ファイル(&F)", "編集(&E)", "翻訳(&T)", "辞書(&D)", "ヘルプ(&H)"}) {
+        HMENU popup = CreatePopupMenu();
+        AppendMenu(popup, MF_STRING, command++, title);
+        AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), title);
+    }
+    ::SetMenu(frame.m_hWnd, bar);
+    CToolBar tools;
+    tools.Create(&frame);
+    const UINT buttons[] = {kFirstCommand, kFirstCommand + 1, ID_SEPARATOR, kFirstCommand + 2,
+                            kFirstCommand + 3};
+    tools.SetButtons(buttons, 5);
+    CStatusBar status;
+    status.Create(&frame);
+    const UINT panes[] = {ID_SEPARATOR};
+    status.SetIndicators(panes, 1);
+    status.SetPaneText(0, "翻訳が終わりました。");
+    frame.RecalcLayout();
     ZEdit edit(nullptr, 0, 0, 0, 0, 0);
-    edit.Create(&frame, kPaneStyle, 0, 0, 0, 0);
+    edit.Create(&frame, kPaneStyle, 0, tools.GetButtonSize().cy + 6, 0, 24);
     LOGFONT font;
     font.lfHeight = 18;
     edit.SetFont(font);
@@ -92,9 +117,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "editshot: the window did not come up\n");
         return 1;
     }
-    const int status = display_capture(frame.m_hWnd, argv[3]);
-    if (status != ST_OK)
+    const int written = display_capture(frame.m_hWnd, argv[3]);
+    if (written != ST_OK)
         std::fprintf(stderr, "editshot: cannot write %s\n", argv[3]);
+    frame.DestroyWindow();
+    DestroyMenu(bar);
     display_stop();
-    return status == ST_OK ? 0 : 1;
+    return written == ST_OK ? 0 : 1;
 }
