@@ -18,6 +18,7 @@
 #include "platform/display/native_window.h"
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/display_pump.h"
 #include "platform/win/queue.h"
 
 namespace {

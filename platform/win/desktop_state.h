@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win/display_pump.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 #include "platform/win/region.h"

@@ -24,7 +24,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/win/types.h"
 
@@ -96,8 +95,6 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 HWND GetParent(HWND hwnd);
-// The top-level windows of the calling thread, oldest first.
-std::vector<HWND> GetThreadTopLevelWindows();
 BOOL IsChild(HWND parent, HWND hwnd);
 // The child with control identifier `id`, or null.
 HWND GetDlgItem(HWND parent, int id);
