@@ -303,6 +303,10 @@ bool NativeWindow::PressChrome(QMouseEvent* event, bool doubleClick) {
         }
         return true;
     }
+    return PressControl(event, doubleClick);
+}
+
+bool NativeWindow::PressControl(QMouseEvent* event, bool doubleClick) {
     const POINT point = ToLayer(event->position());
     HWND under = WindowFromPoint(point);
     POINT local = point;
@@ -324,23 +328,20 @@ void NativeWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // their own double clicks from the presses; the controls drawn here take
     // Qt's.
     const QPoint at = event->position().toPoint() - ClientOrigin();
-    if (at.y() >= 0 && event->button() == Qt::LeftButton) {
-        const POINT point = ToLayer(event->position());
-        HWND under = WindowFromPoint(point);
-        POINT local = point;
-        ScreenToClient(under, &local);
-        if (under != nullptr)
-            control_press(under, local, true);
-    }
+    if (at.y() >= 0 && event->button() == Qt::LeftButton)
+        PressControl(event, true);
+}
+
+void NativeWindow::DragThumb(QMouseEvent* event, int request) {
+    for (const ScrollBarBox& box : scroll_bars(hwnd_))
+        if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
+            scroll_send(box, request,
+                        scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
 }
 
 void NativeWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (scrollDrag_ >= 0) {
-        for (const ScrollBarBox& box : scroll_bars(hwnd_))
-            if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
-                scroll_send(
-                    box, SB_THUMBPOSITION,
-                    scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
+        DragThumb(event, SB_THUMBPOSITION);
         scrollDrag_ = -1;
         return;
     }
@@ -352,11 +353,7 @@ void NativeWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void NativeWindow::mouseMoveEvent(QMouseEvent* event) {
     if (scrollDrag_ >= 0) {
-        for (const ScrollBarBox& box : scroll_bars(hwnd_))
-            if (box.hwnd == scrollWindow_ && box.bar == scrollDrag_)
-                scroll_send(
-                    box, SB_THUMBTRACK,
-                    scroll_track_position(box, event->position().toPoint() - ClientOrigin()));
+        DragThumb(event, SB_THUMBTRACK);
         return;
     }
     Mouse(WM_MOUSEMOVE, event);

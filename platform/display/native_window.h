@@ -49,6 +49,9 @@ private:
     void Mouse(UINT message, QMouseEvent* event);
     // A press on the menu bar, a scroll bar or a control; false for others.
     bool PressChrome(QMouseEvent* event, bool doubleClick);
+    bool PressControl(QMouseEvent* event, bool doubleClick);
+    // The dragged thumb of a scroll bar moved (SB_THUMBTRACK) or let go.
+    void DragThumb(QMouseEvent* event, int request);
     // Typed text: to a focused edit control, else as WM_CHAR.
     void Type(const std::string& sjis);
     // The native window's geometry for the layer's rectangle.

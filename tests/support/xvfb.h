@@ -16,6 +16,15 @@
 
 extern char** environ;
 
+// The argument vector of a program for posix_spawn: pointers into `args`.
+inline std::vector<char*> spawn_argv(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 class Xvfb {
 public:
     static constexpr const char* kProgram = "/usr/bin/Xvfb";
@@ -47,10 +56,7 @@ public:
         const std::string fd = std::to_string(fds[1]);
         std::vector<std::string> args{"Xvfb",        "-displayfd", fd,    "-screen", "0",
                                       "1024x768x24", "-nolisten",  "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = spawn_argv(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);

@@ -76,10 +76,7 @@ std::string utf8_of(const std::string& sjis) {
 int run(std::vector<std::string> args, std::string* errors) {
     TempDir dir;
     const std::string errFile = dir.file("err");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = spawn_argv(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
