@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/win/queue.h"
@@ -13,6 +14,8 @@ struct Clipboard {
     bool open = false;
     std::thread::id opener;
     std::map<UINT, std::string> data;
+    bool changed = false;  // since the clipboard was opened
+    ClipboardBridge* bridge = nullptr;
 };
 
 Clipboard& board() {
@@ -24,28 +27,64 @@ bool opened_here(const Clipboard& c) {
     return c.open && c.opener == std::this_thread::get_id();
 }
 
+// The bridge, while no window has the clipboard open.
+ClipboardBridge* bridge_of(Clipboard& c) {
+    std::lock_guard lock(c.mu);
+    return c.open ? nullptr : c.bridge;
+}
+
+// Takes the system clipboard's text when another program set it.
+void follow_system(Clipboard& c) {
+    ClipboardBridge* bridge = bridge_of(c);
+    std::string text;
+    if (bridge == nullptr || !bridge->Take(&text))
+        return;
+    std::lock_guard lock(c.mu);
+    if (c.open)
+        return;
+    c.data.clear();
+    c.data[CF_TEXT] = std::move(text);
+}
+
 }  // namespace
 
 UINT RegisterClipboardFormat(const char* name) {
     return RegisterWindowMessage(name);
 }
 
+void SetClipboardBridge(ClipboardBridge* bridge) {
+    Clipboard& c = board();
+    std::lock_guard lock(c.mu);
+    c.bridge = bridge;
+}
+
 BOOL OpenClipboard(HWND) {
     Clipboard& c = board();
+    follow_system(c);
     std::lock_guard lock(c.mu);
     if (c.open)
         return FALSE;
     c.open = true;
+    c.changed = false;
     c.opener = std::this_thread::get_id();
     return TRUE;
 }
 
 BOOL CloseClipboard() {
     Clipboard& c = board();
-    std::lock_guard lock(c.mu);
+    std::unique_lock lock(c.mu);
     if (!opened_here(c))
         return FALSE;
     c.open = false;
+    ClipboardBridge* bridge = c.changed ? c.bridge : nullptr;
+    if (bridge == nullptr)
+        return TRUE;
+    auto it = c.data.find(CF_TEXT);
+    std::optional<std::string> text;
+    if (it != c.data.end())
+        text = it->second;
+    lock.unlock();
+    bridge->Publish(text ? &*text : nullptr);
     return TRUE;
 }
 
@@ -55,6 +94,7 @@ BOOL EmptyClipboard() {
     if (!opened_here(c))
         return FALSE;
     c.data.clear();
+    c.changed = true;
     return TRUE;
 }
 
@@ -64,6 +104,7 @@ BOOL SetClipboardData(UINT format, const void* data, size_t size) {
     if (!opened_here(c) || format == 0 || (data == nullptr && size > 0))
         return FALSE;
     c.data[format].assign(static_cast<const char*>(data), size);
+    c.changed = true;
     return TRUE;
 }
 
@@ -79,6 +120,7 @@ BOOL GetClipboardData(UINT format, std::string* out) {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
     Clipboard& c = board();
+    follow_system(c);
     std::lock_guard lock(c.mu);
     return c.data.count(format) > 0;
 }

@@ -2,6 +2,9 @@
 // for the process now; the desktop directory carries it between processes
 // later. A window opens it, and while it is open no other thread can.
 // Standard text (CF_TEXT) is Shift-JIS with CR LF line ends and a NUL.
+// With a display, the system clipboard's text takes the place of the
+// layer's when another program set it, and the layer's text goes to the
+// system clipboard when a window closes the clipboard after changing it.
 #pragma once
 
 #include <cstddef>
@@ -26,3 +29,17 @@ BOOL SetClipboardData(UINT format, const void* data, size_t size);
 // open or holds no such data.
 BOOL GetClipboardData(UINT format, std::string* out);
 BOOL IsClipboardFormatAvailable(UINT format);
+
+// The system clipboard of a display.
+class ClipboardBridge {
+public:
+    virtual ~ClipboardBridge() = default;
+    // Text that another program put on the system clipboard since the last
+    // call, as CF_TEXT bytes; false when there is none.
+    virtual bool Take(std::string* cfText) = 0;
+    // The layer's CF_TEXT bytes after a change (null: no text).
+    virtual void Publish(const std::string* cfText) = 0;
+};
+// Installs the bridge (null removes it); it is called on the threads that
+// use the clipboard, never with the clipboard's lock held.
+void SetClipboardBridge(ClipboardBridge* bridge);

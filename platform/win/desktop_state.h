@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win/display_pump.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 #include "platform/win/region.h"
@@ -55,7 +56,15 @@ struct Queue {
     std::vector<Timer> timers;
     uint64_t timerOrder = 0;
     Caret caret;
+    DisplayPump* pump = nullptr;  // waits for the thread when a display is up
 };
+
+// Wakes the thread of a queue from its wait. Lock held.
+inline void wake_queue(Queue& q) {
+    q.wake.notify_all();
+    if (q.pump != nullptr)
+        q.pump->Wake();
+}
 
 struct ScrollBar {
     int min = 0;

@@ -53,7 +53,7 @@ void run_sent(std::unique_lock<std::mutex>& lock, Queue& q) {
     lock.lock();
     s->result = result;
     s->done = true;
-    s->replyTo->wake.notify_all();
+    wake_queue(*s->replyTo);
 }
 
 // The next message of the calling thread; see queue.h for the order.
@@ -110,10 +110,18 @@ bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool w
         }
         if (!wait)
             return false;
-        if (nextDue == UINT64_MAX || (d.clock != nullptr && d.clock->Manual()))
+        const bool untimed = nextDue == UINT64_MAX || (d.clock != nullptr && d.clock->Manual());
+        if (DisplayPump* pump = q->pump) {
+            // Timers beyond an int of milliseconds are woken early and wait again.
+            const uint64_t limit = std::min<uint64_t>(nextDue - now, INT32_MAX);
+            lock.unlock();
+            pump->Wait(untimed ? -1 : static_cast<int>(limit));
+            lock.lock();
+        } else if (untimed) {
             q->wake.wait(lock);
-        else
+        } else {
             q->wake.wait_for(lock, std::chrono::milliseconds(nextDue - now));
+        }
     }
 }
 
@@ -179,7 +187,7 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     s->replyTo = me.get();
     std::shared_ptr<Queue> target = w->queue;
     target->sent.push_back(s);
-    target->wake.notify_all();
+    wake_queue(*target);
     while (!s->done) {
         if (!me->sent.empty())
             run_sent(lock, *me);
@@ -206,7 +214,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         q = w->queue;
     }
     q->posted.push_back(MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(now_ms())});
-    q->wake.notify_all();
+    wake_queue(*q);
     return TRUE;
 }
 
@@ -287,7 +295,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     std::erase_if(q->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     elapse = std::max(elapse, kMinimum);
     q->timers.push_back(Timer{hwnd, id, elapse, proc, now_ms() + elapse, q->timerOrder++});
-    q->wake.notify_all();
+    wake_queue(*q);
     return id;
 }
 
@@ -322,7 +330,12 @@ void ManualClock::Advance(uint64_t ms) {
     now_ += ms;
     for (auto& weak : desktop().queues)
         if (auto q = weak.lock())
-            q->wake.notify_all();
+            wake_queue(*q);
+}
+
+void SetDisplayPump(DisplayPump* pump) {
+    std::lock_guard lock(desktop().mu);
+    own_queue()->pump = pump;
 }
 
 Clock* SetClock(Clock* clock) {

@@ -64,7 +64,7 @@ void unlink(HWND hwnd) {
         if (s->hwnd != hwnd)
             return false;
         s->done = true;
-        s->replyTo->wake.notify_all();
+        wake_queue(*s->replyTo);
         return true;
     });
     if (q.caret.owner == hwnd)
@@ -349,7 +349,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
         w->style |= WS_VISIBLE;
         w->update.Add(client_rect(*w));
         w->erase = true;
-        w->queue->wake.notify_all();
+        wake_queue(*w->queue);
         return was;
     }
     w->style &= ~WS_VISIBLE;

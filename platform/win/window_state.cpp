@@ -60,7 +60,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     if (repaint) {
         w->update.Add(client);
         w->erase = true;
-        w->queue->wake.notify_all();
+        wake_queue(*w->queue);
     } else {
         w->update.Intersect(client);
     }
@@ -139,6 +139,17 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
     point->x -= o.x;
     point->y -= o.y;
     return TRUE;
+}
+
+std::vector<HWND> GetThreadTopLevelWindows() {
+    Desktop& d = desktop();
+    std::lock_guard lock(d.mu);
+    std::shared_ptr<Queue> me = own_queue();
+    std::vector<HWND> out;
+    for (const auto& [key, w] : d.windows)
+        if (w->parent == nullptr && w->queue == me)
+            out.push_back(w->handle);
+    return out;
 }
 
 HWND WindowFromPoint(POINT point) {
@@ -303,7 +314,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         return TRUE;
     w->update.Add(area);
     w->erase = w->erase || erase;
-    w->queue->wake.notify_all();
+    wake_queue(*w->queue);
     return TRUE;
 }
 

@@ -1,0 +1,342 @@
+#include "platform/display/chrome.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+#include "platform/display/painter_surface.h"
+#include "platform/mfc/bars.h"
+#include "platform/win/controls.h"
+#include "platform/win/gdi.h"
+#include "platform/win/menu.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+
+namespace {
+
+constexpr int kItemPad = 8;
+
+const LOGFONT& ui_font() {
+    static const LOGFONT font = [] {
+        LOGFONT f;
+        f.lfHeight = 16;
+        return f;
+    }();
+    return font;
+}
+
+int cells_width(const std::string& sjis) {
+    return text_cells(sjis.data(), static_cast<int>(sjis.size())) * font_cells(ui_font()).cellWidth;
+}
+
+// A menu text without its mnemonic marks and accelerator column.
+std::string menu_caption(std::string text) {
+    text = text.substr(0, text.find('\t'));
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += text_char_bytes(text, i)) {
+        const size_t n = text_char_bytes(text, i);
+        if (n == 1 && text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&')
+            continue;
+        out.append(text, i, n);
+    }
+    return out;
+}
+
+QString to_qstring(const std::string& sjis) {
+    std::string utf8;
+    text_to_utf8(sjis, utf8);
+    return QString::fromStdString(utf8);
+}
+
+void text_at(QPainter& p, QPoint at, const std::string& sjis, QColor color) {
+    p.setPen(color);
+    draw_cells(p, at, ui_font(), sjis);
+}
+
+// A raised (or, pressed, sunken) box in the plain look.
+void box(QPainter& p, QRect r, bool sunken, QColor face) {
+    p.fillRect(r, face);
+    p.setPen(sunken ? QColor(0x80, 0x80, 0x80) : Qt::white);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(sunken ? Qt::white : QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+std::string class_of(HWND hwnd) {
+    char name[64];
+    GetClassName(hwnd, name, sizeof name);
+    return name;
+}
+
+std::string item_text(HWND control, UINT getText, UINT getLength, int index) {
+    const LRESULT length = SendMessage(control, getLength, index, 0);
+    if (length < 0)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    SendMessage(control, getText, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
+    const std::string text = menu_caption(GetWindowTextString(h));
+    const QColor ink = IsWindowEnabled(h) ? Qt::black : QColor(0x80, 0x80, 0x80);
+    const int cellH = font_cells(ui_font()).height;
+    const int textY = r.top() + (r.height() - cellH) / 2;
+    switch (style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(r.adjusted(0, cellH / 2, -1, -1));
+            p.fillRect(QRect(r.left() + 6, r.top(), cells_width(text) + 4, cellH),
+                       display_color(GetSysColor(COLOR_BTNFACE)));
+            text_at(p, QPoint(r.left() + 8, r.top()), text, ink);
+            return;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: {
+            const QRect mark(r.left(), r.top() + (r.height() - 13) / 2, 13, 13);
+            const bool radio = (style & BS_TYPEMASK) >= BS_RADIOBUTTON &&
+                               (style & BS_TYPEMASK) != BS_3STATE &&
+                               (style & BS_TYPEMASK) != BS_AUTO3STATE;
+            p.setPen(QColor(0x40, 0x40, 0x40));
+            p.setBrush(Qt::white);
+            radio ? p.drawEllipse(mark) : p.drawRect(mark);
+            p.setBrush(Qt::NoBrush);
+            if (SendMessage(h, BM_GETCHECK, 0, 0) != BST_UNCHECKED)
+                p.fillRect(mark.adjusted(3, 3, -3, -3), ink);
+            text_at(p, QPoint(mark.right() + 5, textY), text, ink);
+            return;
+        }
+        default:
+            box(p, r, false, display_color(GetSysColor(COLOR_BTNFACE)));
+            if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            text_at(p, QPoint(r.left() + (r.width() - cells_width(text)) / 2, textY), text, ink);
+    }
+}
+
+void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
+    box(p, r, true, Qt::white);
+    const int rowH = font_cells(ui_font()).height;
+    if (combo) {
+        const LRESULT chosen = SendMessage(h, CB_GETCURSEL, 0, 0);
+        const std::string text =
+            chosen >= 0 ? item_text(h, CB_GETLBTEXT, CB_GETLBTEXTLEN, static_cast<int>(chosen))
+                        : GetWindowTextString(h);
+        text_at(p, QPoint(r.left() + 3, r.top() + (r.height() - rowH) / 2), text, Qt::black);
+        box(p, QRect(r.right() - 16, r.top() + 1, 16, r.height() - 2), false,
+            display_color(GetSysColor(COLOR_BTNFACE)));
+        return;
+    }
+    const LRESULT count = SendMessage(h, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count && 2 + (i + 1) * rowH <= r.height(); ++i) {
+        const QRect row(r.left() + 2, r.top() + 2 + i * rowH, r.width() - 4, rowH);
+        const bool chosen = SendMessage(h, LB_GETSEL, i, 0) > 0;
+        if (chosen)
+            p.fillRect(row, display_color(GetSysColor(COLOR_HIGHLIGHT)));
+        text_at(p, row.topLeft() + QPoint(2, 0), item_text(h, LB_GETTEXT, LB_GETTEXTLEN, i),
+                chosen ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
+    }
+}
+
+void draw_bar(QPainter& p, CWnd* bar, QRect r) {
+    p.fillRect(r, display_color(GetSysColor(COLOR_BTNFACE)));
+    if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
+        const SIZE button = tools->GetButtonSize();
+        int x = r.left() + 4;
+        for (int i = 0; i < tools->GetCount(); ++i) {
+            const UINT style = tools->GetButtonStyle(i);
+            if ((style & TBBS_SEPARATOR) != 0) {
+                x += 8;
+                continue;
+            }
+            const QRect b(x, r.top() + 3, button.cx, button.cy);
+            box(p, b, (style & TBBS_CHECKED) != 0, display_color(GetSysColor(COLOR_BTNFACE)));
+            // Without the button images, the first character of the command's
+            // name in the frame's menu.
+            HWND frame = GetParent(bar->m_hWnd);
+            std::string tip =
+                menu_caption(GetMenuText(GetMenu(frame), tools->GetItemID(i), MF_BYCOMMAND));
+            tip = tip.substr(0, tip.empty() ? 0 : text_char_bytes(tip, 0));
+            text_at(p,
+                    QPoint(b.left() + (b.width() - cells_width(tip)) / 2,
+                           b.top() + (b.height() - 16) / 2),
+                    tip, (style & TBBS_DISABLED) != 0 ? QColor(0x80, 0x80, 0x80) : Qt::black);
+            x += button.cx;
+        }
+    } else if (auto* status = dynamic_cast<CStatusBar*>(bar)) {
+        // The message pane takes the room the indicators leave, right to left.
+        int right = r.right() - 2;
+        for (int i = status->GetCount() - 1; i >= 0; --i) {
+            const std::string text = status->GetPaneText(i);
+            const bool message = status->GetItemID(i) == ID_SEPARATOR;
+            const int width = message ? right - r.left() - 2 : std::max(cells_width(text) + 8, 24);
+            const QRect pane(right - width, r.top() + 2, width, r.height() - 4);
+            box(p, pane, true, display_color(GetSysColor(COLOR_BTNFACE)));
+            text_at(p, pane.topLeft() + QPoint(4, (pane.height() - 16) / 2), text, Qt::black);
+            right -= width + 3;
+        }
+    }
+}
+
+void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
+    for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h))
+            continue;
+        RECT wr;
+        GetWindowRect(h, &wr);
+        const QRect r(wr.left - topOrigin.x(), wr.top - topOrigin.y(), wr.right - wr.left,
+                      wr.bottom - wr.top);
+        const std::string cls = class_of(h);
+        const LONG style = GetWindowLong(h, GWL_STYLE);
+        p.save();
+        p.setClipRect(r);
+        if (cls == "Button")
+            draw_button(p, h, r, style);
+        else if (cls == "Static")
+            text_at(p, r.topLeft(), GetWindowTextString(h),
+                    IsWindowEnabled(h) ? Qt::black : Qt::gray);
+        else if (cls == "Edit") {
+            box(p, r, true,
+                (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
+            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), GetWindowTextString(h),
+                    Qt::black);
+        } else if (cls == "ListBox" || cls == "ComboBox")
+            draw_list(p, h, r, cls == "ComboBox");
+        else if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(h)))
+            draw_bar(p, bar, r);
+        p.restore();
+        draw_tree(p, h, topOrigin);
+    }
+}
+
+void fill_menu(QMenu& out, HWND owner, HMENU menu) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0) {
+            out.addSeparator();
+            continue;
+        }
+        const QString caption = to_qstring(menu_caption(GetMenuText(menu, i, MF_BYPOSITION)));
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), i);
+            fill_menu(*out.addMenu(caption), owner, sub);
+            continue;
+        }
+        QAction* action = out.addAction(caption);
+        action->setData(GetMenuItemID(menu, i));
+        action->setEnabled((state & (MF_GRAYED | MF_DISABLED)) == 0);
+        action->setCheckable((state & MF_CHECKED) != 0);
+        action->setChecked((state & MF_CHECKED) != 0);
+    }
+}
+
+}  // namespace
+
+int menu_bar_height(HWND top) {
+    HMENU menu = GetMenu(top);
+    return menu != nullptr && GetMenuItemCount(menu) > 0 ? font_cells(ui_font()).height + 6 : 0;
+}
+
+void draw_menu_bar(QPainter& p, HWND top, int width) {
+    const int height = menu_bar_height(top);
+    p.fillRect(QRect(0, 0, width, height), display_color(GetSysColor(COLOR_BTNFACE)));
+    HMENU menu = GetMenu(top);
+    int x = 0;
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+        const std::string caption = menu_caption(GetMenuText(menu, i, MF_BYPOSITION));
+        const bool enabled =
+            (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
+        text_at(p, QPoint(x + kItemPad, 3), caption,
+                enabled ? Qt::black : QColor(0x80, 0x80, 0x80));
+        x += cells_width(caption) + 2 * kItemPad;
+    }
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, height - 1, width, height - 1);
+}
+
+int menu_bar_item_at(HWND top, int x, int* left) {
+    HMENU menu = GetMenu(top);
+    int at = 0;
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+        const int width =
+            cells_width(menu_caption(GetMenuText(menu, i, MF_BYPOSITION))) + 2 * kItemPad;
+        if (x >= at && x < at + width) {
+            *left = at;
+            return i;
+        }
+        at += width;
+    }
+    return -1;
+}
+
+void menu_bar_popup(HWND top, int index, QPoint at) {
+    HMENU sub = GetSubMenu(GetMenu(top), index);
+    if (sub == nullptr) {
+        PostMessage(top, WM_COMMAND, GetMenuItemID(GetMenu(top), index), 0);
+        return;
+    }
+    SendMessage(top, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), index);
+    // The popup runs beside the message loop, which goes on meanwhile; the
+    // chosen command arrives as a menu command does, posted.
+    auto* popup = new QMenu;
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    fill_menu(*popup, top, sub);
+    QObject::connect(popup, &QMenu::triggered, [top](QAction* chosen) {
+        PostMessage(top, WM_COMMAND, chosen->data().toUInt(), 0);
+    });
+    popup->popup(at);
+}
+
+void draw_controls(QPainter& painter, HWND top) {
+    RECT r;
+    GetWindowRect(top, &r);
+    draw_tree(painter, top, QPoint(r.left, r.top));
+}
+
+bool control_press(HWND control, POINT local, bool doubleClick) {
+    const std::string cls = class_of(control);
+    const LONG style = GetWindowLong(control, GWL_STYLE);
+    if (cls == "Button" && (style & BS_TYPEMASK) != BS_GROUPBOX) {
+        ControlClick(control);
+        return true;
+    }
+    if (cls == "ListBox") {
+        const int row = (local.y - 2) / font_cells(ui_font()).height;
+        if (row >= 0 && row < SendMessage(control, LB_GETCOUNT, 0, 0))
+            doubleClick ? ControlDoubleClick(control, row) : ControlChoose(control, row);
+        SetFocus(control);
+        return true;
+    }
+    if (cls == "Edit" || cls == "ComboBox") {
+        SetFocus(control);
+        return true;
+    }
+    return false;
+}
+
+bool control_type(HWND focus, const std::string& sjis) {
+    const std::string cls = class_of(focus);
+    if (cls != "Edit" && cls != "ComboBox")
+        return false;
+    std::string text = GetWindowTextString(focus);
+    for (size_t i = 0; i < sjis.size(); i += text_char_bytes(sjis, i)) {
+        if (sjis[i] == '\b') {
+            size_t last = 0;
+            for (size_t j = 0; j < text.size(); j += text_char_bytes(text, j))
+                last = j;
+            text.resize(text.empty() ? 0 : last);
+        } else if (static_cast<unsigned char>(sjis[i]) >= 0x20) {
+            text.append(sjis, i, text_char_bytes(sjis, i));
+        }
+    }
+    ControlType(focus, text.c_str());
+    return true;
+}

@@ -1,0 +1,31 @@
+// What the layer keeps but does not paint, drawn in a plain look over the
+// windows' own painting: the frame's menu bar, the toolbar and status bar,
+// and the standard controls of dialogs. A person's clicks on them act as
+// the layer's person functions do (a menu command, a button click, a list
+// choice), and typing into an edit control replaces its text.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <string>
+
+#include "platform/win/window.h"
+
+// The height of a top-level window's menu bar: 0 without a menu.
+int menu_bar_height(HWND top);
+void draw_menu_bar(QPainter& painter, HWND top, int width);
+// The menu bar item under `x` and its left edge; -1 for none.
+int menu_bar_item_at(HWND top, int x, int* left);
+// Pops up the menu of item `index` at the screen point `at`; the chosen
+// command is posted to the window (WM_COMMAND).
+void menu_bar_popup(HWND top, int index, QPoint at);
+
+// Draws the bars and controls inside `top` (client coordinates).
+void draw_controls(QPainter& painter, HWND top);
+// A press on a control: a button is clicked, a list item chosen (a double
+// click is its double-click), an edit or list takes the focus. True when
+// the control took the press.
+bool control_press(HWND control, POINT local, bool doubleClick);
+// Typed Shift-JIS text for a focused edit or combo box: characters are
+// added and a backspace takes the last one away. True when it was one.
+bool control_type(HWND focus, const std::string& sjis);

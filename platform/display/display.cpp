@@ -1,0 +1,205 @@
+#include "platform/display/display.h"
+
+#include <xcb/xcb.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "platform/display/keys.h"
+#include "platform/display/native_window.h"
+#include "platform/status.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/display_pump.h"
+#include "platform/win/queue.h"
+
+namespace {
+
+// The caret blinks at the system's usual pace.
+constexpr int kBlinkMs = 530;
+
+class DisplayBackend : public DisplayPump, public ClipboardBridge {
+public:
+    DisplayBackend(int* argc, char** argv) : app_(*argc, argv) {
+        dispatcher_ = QAbstractEventDispatcher::instance();
+        timeout_.setSingleShot(true);
+        blink_.setInterval(kBlinkMs);
+        QObject::connect(&blink_, &QTimer::timeout, [this] {
+            caretOn_ = !caretOn_;
+            for (auto& [hwnd, window] : windows_)
+                window->Blink(caretOn_);
+        });
+        blink_.start();
+        SetDisplayPump(this);
+        SetClipboardBridge(this);
+    }
+    ~DisplayBackend() override {
+        SetClipboardBridge(nullptr);
+        SetDisplayPump(nullptr);
+        windows_.clear();
+    }
+
+    // Makes the native windows follow the layer's top-level windows.
+    void Sync() {
+        std::vector<HWND> tops = GetThreadTopLevelWindows();
+        std::erase_if(windows_, [&](const auto& entry) {
+            return std::find(tops.begin(), tops.end(), entry.first) == tops.end();
+        });
+        for (HWND top : tops) {
+            auto& window = windows_[top];
+            if (!window)
+                window = std::make_unique<NativeWindow>(top);
+            else
+                window->Sync();
+        }
+    }
+
+    void Wait(int timeoutMs) override {
+        Sync();
+        if (timeoutMs >= 0)
+            timeout_.start(timeoutMs);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        timeout_.stop();
+    }
+    void Wake() override { dispatcher_->wakeUp(); }
+
+    bool Take(std::string* cfText) override {
+        QClipboard* board = QApplication::clipboard();
+        if (!OnGuiThread() || board->ownsClipboard())
+            return false;
+        const QString text = board->text();
+        if (text.isEmpty() || text == taken_)
+            return false;
+        taken_ = text;
+        *cfText = display_cf_text(text);
+        return true;
+    }
+    void Publish(const std::string* cfText) override {
+        if (!OnGuiThread())
+            return;
+        taken_.clear();
+        if (cfText != nullptr)
+            QApplication::clipboard()->setText(display_from_cf_text(*cfText));
+        else
+            QApplication::clipboard()->clear();
+    }
+
+    NativeWindow* Find(HWND top) {
+        Sync();
+        auto it = windows_.find(top);
+        return it != windows_.end() ? it->second.get() : nullptr;
+    }
+
+private:
+    static bool OnGuiThread() {
+        return QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+
+    QApplication app_;  // Widgets for the menus' popups
+    QAbstractEventDispatcher* dispatcher_;
+    QTimer timeout_;
+    QTimer blink_;
+    bool caretOn_ = true;
+    QString taken_;  // the system clipboard's text last taken
+    std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
+};
+
+std::unique_ptr<DisplayBackend> g_display;
+
+// Whether an X server answers at DISPLAY (Qt would abort the program when
+// none does).
+bool x_server_answers() {
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
+bool remove_option(int* argc, char** argv, const char* option) {
+    bool found = false;
+    int out = 0;
+    for (int i = 0; i < *argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], option) == 0)
+            found = true;
+        else
+            argv[out++] = argv[i];
+    }
+    *argc = out;
+    argv[out] = nullptr;
+    return found;
+}
+
+}  // namespace
+
+bool display_start(int* argc, char** argv) {
+    if (g_display)
+        return true;
+    if (remove_option(argc, argv, "--headless"))
+        return false;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x = std::getenv("DISPLAY");
+    const bool haveWayland = wayland != nullptr && *wayland != '\0';
+    if (!haveWayland && (x == nullptr || *x == '\0'))
+        return false;
+    if (!haveWayland && !x_server_answers()) {
+        std::fprintf(stderr, "no X server answers at DISPLAY=%s: running without windows\n", x);
+        return false;
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        std::fprintf(stderr,
+                     "the program printed before its windows came up: running without them\n");
+        return false;
+    }
+    g_display = std::make_unique<DisplayBackend>(argc, argv);
+    return true;
+}
+
+void display_stop() {
+    g_display.reset();
+}
+
+bool display_active() {
+    return g_display != nullptr;
+}
+
+void display_process(int timeoutMs) {
+    if (g_display)
+        g_display->Wait(timeoutMs);
+}
+
+bool display_shown(HWND top, POINT* origin) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr || !window->isExposed())
+        return false;
+    if (origin != nullptr) {
+        const QPoint at = window->mapToGlobal(window->ClientOrigin());
+        *origin = POINT{at.x(), at.y()};
+    }
+    return true;
+}
+
+int display_capture(HWND top, const std::string& pngPath) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr)
+        return ST_BAD_ARG;
+    return window->Render(true).save(QString::fromStdString(pngPath), "PNG") ? ST_OK
+                                                                             : ST_FILE_WRITE;
+}
+
+void display_input_method(HWND top, const std::string& preedit, const std::string& commit) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr)
+        return;
+    QInputMethodEvent event(QString::fromStdString(preedit), {});
+    event.setCommitString(QString::fromStdString(commit));
+    QCoreApplication::sendEvent(window, &event);
+}
