@@ -56,6 +56,9 @@ void xfr_modifier_order(int n);
 void xfr_relative_nodes(int n);
 void xfr_roles(int n);
 void xfr_complement_order(int n);
+// Prepositional phrases hung on an end of a range of times go to the range's
+// parent, behind it (from 9 to 5 from Monday to Friday).
+void xfr_range_adjuncts(int n);
 void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
 void xfr_coordinated_verbs(int n);
@@ -172,6 +175,8 @@ bool xfr_verb_of_skill(const TransferWord* verb);
 // Whether node n is a number that may name an hour of the clock: up to 24,
 // without a unit or a word of its own (at nine, by six).
 bool xfr_clock_hour(int n);
+// Whether the word is such a number, whatever its node holds.
+bool xfr_clock_number(const TransferWord* number);
 
 // The ends of a range from ... to that are both bare numbers of hours or both
 // of years take 時 or 年: 9時から6時まで, 2001年から2005年まで.
