@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "pass_fixture.h"
 #include "server/entry/codes.h"
 
@@ -239,6 +241,75 @@ TEST_F(PassTest, PunctuationAndBracketTexts) {
         SCOPED_TRACE(c.name);
         make(c.tree);
         xfr_punctuation_texts(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+// Added passes that read the English head words and their places: too right
+// before an adjective makes it excessive (the stem and すぎ, too writes
+// nothing); which and what before a noun are determiners. Elsewhere nothing
+// changes.
+TEST_F(PassTest, WordsOfDegreeAndDeterminers) {
+    struct Word {
+        int node;
+        const char* english;
+        uint16_t start;
+        const char* pos = nullptr;
+        char conjugation = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TreeNode> tree;
+        std::vector<Word> words;
+        void (*pass)(int);
+        const char* after;
+    };
+    const Case cases[] = {
+        {"too right before the adjective",
+         {{-1, '1'}, {0, 'V', "高"}, {1, 'D', "あまりに"}},
+         {{1, "expensive", 4, nullptr, 'A'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=高すぎ(D=))"},
+        {"too elsewhere in the clause",
+         {{-1, '1'}, {0, 'V', "高"}, {1, 'D', "あまりに"}},
+         {{1, "expensive", 9, nullptr, 'A'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=高(D=あまりに))"},
+        {"too before a verb",
+         {{-1, '1'}, {0, 'V', "走る"}, {1, 'D', "あまりに"}},
+         {{1, "run", 4, nullptr, 'R'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=走る(D=あまりに))"},
+        {"which before a noun",
+         {{-1, '1'}, {0, 'N', "バス"}, {1, 'A', "どちら"}},
+         {{2, "which", 0, "whd"}},
+         xfr_interrogative_determiners,
+         "1(N=バス(A=どの))"},
+        {"what before a noun",
+         {{-1, '1'}, {0, 'N', "色"}, {1, 'A', "何"}},
+         {{2, "what", 0, "whd"}},
+         xfr_interrogative_determiners,
+         "1(N=色(A=何の))"},
+        {"which that is no interrogative",
+         {{-1, '1'}, {0, 'N', "バス"}, {1, 'A', "どちら"}},
+         {{2, "which", 0, "pn1"}},
+         xfr_interrogative_determiners,
+         "1(N=バス(A=どちら))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        for (const Word& w : c.words) {
+            TransferWord& word = word_of(w.node);
+            word.textBase = w.english;
+            word.sourceStart = w.start;
+            word.sourceLength = uint16_t(std::strlen(w.english));
+            if (w.pos)
+                std::memcpy(word.posName, w.pos, 4);
+            if (w.conjugation)
+                word.conjType = uint8_t(rec_conj_type_of_letter(w.conjugation));
+        }
+        c.pass(0);
         EXPECT_EQ(dump(), c.after);
     }
 }
