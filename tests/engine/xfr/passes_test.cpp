@@ -314,4 +314,58 @@ TEST_F(PassTest, WordsOfDegreeAndDeterminers) {
     }
 }
 
+// A possessive that names the clause's own subject writes nothing (I washed
+// my car: 私は、車を洗った), on an object and on an object's prepositional
+// phrase; one naming someone else stays.
+TEST_F(PassTest, OwnPossessors) {
+    struct Case {
+        const char* name;
+        const char* subject;
+        const char* possessive;
+        bool underPhrase;  // the possessive on the object's prepositional phrase
+        const char* after;
+    };
+    const Case cases[] = {
+        {"my with I", "I", "my", false, "1(V=洗う(S=私 O=車(A=)))"},
+        {"their with they", "they", "their", false, "1(V=洗う(S=私 O=車(A=)))"},
+        {"his with I", "I", "his", false, "1(V=洗う(S=私 O=車(A=彼の)))"},
+        {"my on the object's phrase", "I", "my", true, "1(V=洗う(S=私 O=車(O/K?=友達(A=))))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.underPhrase)
+            make({{-1, '1'},
+                  {0, 'V', "洗う"},
+                  {1, 'S', "私"},
+                  {1, 'O', "車"},
+                  {3, 'O', "友達"},
+                  {4, 'A', "彼の"}});
+        else
+            make({{-1, '1'}, {0, 'V', "洗う"}, {1, 'S', "私"}, {1, 'O', "車"}, {3, 'A', "彼の"}});
+        int a = c.underPhrase ? 5 : 4;
+        if (c.underPhrase)
+            xfr_node(4)->role = 'K';
+        word_of(2).textBase = c.subject;
+        word_of(a).textBase = c.possessive;
+        std::memcpy(word_of(a).posName, "pad", 4);
+        xfr_own_possessors(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+// 知る denied drops the state it holds (知らない, not 知っていない); another
+// denied verb of the same conjugation keeps it.
+TEST_F(PassTest, PlainNegatives) {
+    constexpr uint32_t NEGATION = 0x200, PROGRESSIVE = 0x2000;
+    for (const char* verb : {"知", "走"}) {
+        SCOPED_TRACE(verb);
+        make({{-1, '1'}, {0, 'V', verb}});
+        word_of(1).conjType = uint8_t(rec_conj_type_of_letter('R'));
+        word_of(1).equivFlags = NEGATION | PROGRESSIVE;
+        xfr_plain_negatives(0);
+        EXPECT_EQ(word_of(1).equivFlags,
+                  std::string(verb) == "知" ? NEGATION : (NEGATION | PROGRESSIVE));
+    }
+}
+
 }  // namespace
