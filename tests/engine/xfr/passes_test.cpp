@@ -368,4 +368,25 @@ TEST_F(PassTest, PlainNegatives) {
     }
 }
 
+// please with a command asks politely: the command's verb takes the polite
+// flag, please and the comma that sets it off write nothing; without a
+// command please stays as it is.
+TEST_F(PassTest, Requests) {
+    constexpr uint32_t IMPERATIVE = 0x4, POLITE = 0x10;
+    for (uint32_t verbFlags : {IMPERATIVE, 0u}) {
+        SCOPED_TRACE(verbFlags);
+        make({{-1, '1'}, {0, 'V', "座る"}, {1, ',', "、"}, {1, 'D', "どうぞ"}});
+        word_of(1).equivFlags = verbFlags;
+        word_of(3).textBase = "please";
+        xfr_requests(0);
+        if (verbFlags) {
+            EXPECT_EQ(dump(), "1(V=座る(,= D=))");
+            EXPECT_EQ(word_of(1).equivFlags, IMPERATIVE | POLITE);
+        } else {
+            EXPECT_EQ(dump(), "1(V=座る(,=、 D=どうぞ))");
+            EXPECT_EQ(word_of(1).equivFlags, 0u);
+        }
+    }
+}
+
 }  // namespace
