@@ -389,4 +389,27 @@ TEST_F(PassTest, Requests) {
     }
 }
 
+// A count of an object floats after it as an adverb of the verb (本を3冊
+// 買った); a count of 100 or more, and what one owns, keep it before the noun.
+TEST_F(PassTest, FloatedCounts) {
+    struct Case {
+        const char* verb;
+        const char* count;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"買", "3冊", "1(V=買(O=本(A=) D/DD=3冊))"},
+        {"買", "500冊", "1(V=買(O=本(A=500冊)))"},
+        {"持", "3冊", "1(V=持(O=本(A=3冊)))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + c.count);
+        make({{-1, '1'}, {0, 'V', c.verb}, {1, 'O', "本"}, {2, 'A', c.count}});
+        word_of(2).wordClass = 4;
+        std::memcpy(word_of(3).posName, "numc", 5);
+        xfr_floated_counts(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
 }  // namespace
