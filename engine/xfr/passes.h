@@ -3,6 +3,7 @@
 // them one by one on hand-built trees). Internal to engine/xfr.
 #pragma once
 
+#include <cassert>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -194,7 +195,9 @@ void xfr_order_head_final(int n, bool keepFront);
 // Whether the sense chosen for w has a category at or below one of the
 // category codes (codes 0 and below match nothing).
 bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);
+// Node n, which must be a node in use (checked in the debug build).
 inline TransferNode& xfr_at(int n) {
+    assert(xfr_valid(n));
     return xfr_state().nodes[n];
 }
 // The word of node n, null when it has none of its own.
