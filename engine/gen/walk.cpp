@@ -294,7 +294,10 @@ private:
         GenParticleNode p{};
         p.conjType = e.conjType;
         p.flags = e.equivFlags;
-        p.marks = e.marks;
+        // The export copy is read-only here: the article mark the walk set
+        // on the working copy is read from there.
+        const TransferWord* working = xfr_word(node.word);
+        p.marks = e.marks | (working ? working->marks & MARK_ARTICLE_SEEN : 0);
         p.equalText = e.equalText ? e.equalText + 1 : nullptr;
         int count = 0;
         for (int c = node.firstChild; xfr_node(c) && count < 32; c = xfr_node(c)->nextSibling) {

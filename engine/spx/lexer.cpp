@@ -184,6 +184,11 @@ Token read_token(const char* t, bool first, bool atUnitStart) {
     return k;
 }
 
+// The first token of the current scan, read by spx_scan_can_begin at
+// g_firstAt (-1: not read), which the lexer's first call takes.
+Token g_firstToken;
+int g_firstAt = -1;
+
 }  // namespace
 
 bool spx_is_delimiter(char c) {
@@ -288,6 +293,19 @@ void spx_scan_start(const char* text, bool atUnitStart) {
     g_spxScan.count = 0;
     g_spxScan.first = SpxFirstToken{};
     g_spxScan.accepted = {};
+    g_firstAt = -1;
+}
+
+bool spx_scan_can_begin() {
+    SpxScan& s = g_spxScan;
+    int at = 0;
+    while (is_space(s.text[at]))
+        ++at;
+    if (s.text[at] == '\0')
+        return false;
+    g_firstToken = read_token(s.text + at, true, s.atUnitStart);
+    g_firstAt = at;
+    return g_firstToken.kind != 0 && g_firstToken.length > 0;
 }
 
 int spx_yylex(SpxValue* value) {
@@ -297,7 +315,9 @@ int spx_yylex(SpxValue* value) {
     // An expression longer than the token table ends at its last token.
     if (s.text[s.pos] == '\0' || s.count >= SPX_MAX_TOKENS)
         return 0;
-    Token t = read_token(s.text + s.pos, s.count == 0, s.atUnitStart);
+    Token t = s.count == 0 && s.pos == g_firstAt
+                  ? std::move(g_firstToken)
+                  : read_token(s.text + s.pos, s.count == 0, s.atUnitStart);
     if (t.kind == 0 || t.length <= 0)
         return 0;
     s.pos += t.length;

@@ -149,7 +149,9 @@ int spx_recognise(const char* text, int atUnitStart, char* rendering, int render
     if (!(spx_option_word() & 2)) {
         whole = number_only(text, atUnitStart != 0);
     } else {
-        if (spx_yyparse() == 0)
+        // Where the lexer reads no first token the parse could only fail:
+        // it is left out, since setting up its stacks is most of its cost.
+        if (spx_scan_can_begin() && spx_yyparse() == 0)
             whole = parsed(g_spxScan.accepted);
         first = g_spxScan.first;
     }

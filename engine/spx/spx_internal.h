@@ -46,6 +46,10 @@ extern int g_spxCategory;
 
 // Starts a scan of text.
 void spx_scan_start(const char* text, bool atUnitStart);
+// Whether the lexer reads a first token in the scan's text (blanks skipped):
+// where it reads none, no expression begins. The token read is the lexer's
+// first.
+bool spx_scan_can_begin();
 // The next token of the scan: its kind (0 at the end of input) and value.
 int spx_yylex(SpxValue* value);
 int spx_yyparse();

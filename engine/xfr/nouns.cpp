@@ -663,9 +663,11 @@ void known_thing(int n) {
 }  // namespace
 
 bool xfr_clock_hour(int n) {
-    const TransferWord* number = xfr_word_at(n);
-    if (!number || !xfr_pos_is(number, "num") || !number->equivText ||
-        xfr_at(n).firstChild != XFR_NONE)
+    return xfr_clock_number(xfr_word_at(n)) && xfr_at(n).firstChild == XFR_NONE;
+}
+
+bool xfr_clock_number(const TransferWord* number) {
+    if (!number || !xfr_pos_is(number, "num") || !number->equivText)
         return false;
     const char* digits = number->equivText;
     size_t length = std::strlen(digits);

@@ -566,7 +566,60 @@ bool range(int n) {
     return true;
 }
 
+// Whether n is a from-phrase with its to-phrase (a child or the next
+// sibling), or a to-phrase behind its from-phrase prev, and its object is a
+// word of time (a day, a month, a moment) or a number that may be an hour.
+bool time_range_end(int n, int prev) {
+    bool paired = false;
+    if (is_from(n)) {
+        paired = is_to(xfr_at(n).nextSibling);
+        for (int c = xfr_at(n).firstChild; xfr_valid(c) && !paired; c = xfr_at(c).nextSibling)
+            paired = is_to(c);
+    } else {
+        paired = is_to(n) && is_from(prev);
+    }
+    const TransferWord* w = xfr_word_at(n);
+    return paired && (xfr_clock_number(w) || xfr_word_is_kind(w, {cname_code("TIME")}));
+}
+
+// Moves the prepositional phrases under holder, other than an of-phrase and
+// the range's own to-phrase, into parent behind *after, in their order.
+void lift_adjuncts(int holder, int parent, int* after) {
+    static const char* const of[] = {"of", nullptr};
+    for (int c = xfr_at(holder).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        bool partner = is_from(holder) && is_to(c);
+        if (!partner && xfr_at(c).role == 'K' && xfr_valid(xfr_at(c).marker) &&
+            !marker_head_is(c, of)) {
+            xfr_move(c, parent, *after);
+            *after = c;
+        }
+        c = next;
+    }
+}
+
+// A time takes no prepositional phrase of its own: one the parse hung on an
+// end of a range of times (from 9 to 5 [from Monday to Friday], to 5 [on
+// Monday]) belongs to what the range belongs to, and follows the range.
+bool range_adjuncts(int p) {
+    for (int f = xfr_at(p).firstChild, prev = XFR_NONE; xfr_valid(f);
+         prev = f, f = xfr_at(f).nextSibling) {
+        if (!time_range_end(f, prev))
+            continue;
+        int after = f;
+        for (int c = xfr_at(f).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (is_from(f) && is_to(c))
+                lift_adjuncts(c, p, &after);
+        lift_adjuncts(f, p, &after);
+    }
+    return true;
+}
+
 }  // namespace
+
+void xfr_range_adjuncts(int n) {
+    XfrPreOrder().walk(n, range_adjuncts);
+}
 
 void xfr_order_head_final(int n, bool keepFront) {
     if (xfr_valid(n))

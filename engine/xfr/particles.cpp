@@ -341,7 +341,7 @@ bool repeated_subject(int n, int p) {
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
         return false;
-    if (above == p)
+    if (above == p || !xfr_valid(above))
         return false;
     // A command's subject is the hearer (If you need help, call me).
     int s = node_child(above, 'S');

@@ -3,6 +3,7 @@
 // them one by one on hand-built trees). Internal to engine/xfr.
 #pragma once
 
+#include <cassert>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -56,6 +57,9 @@ void xfr_modifier_order(int n);
 void xfr_relative_nodes(int n);
 void xfr_roles(int n);
 void xfr_complement_order(int n);
+// Prepositional phrases hung on an end of a range of times go to the range's
+// parent, behind it (from 9 to 5 from Monday to Friday).
+void xfr_range_adjuncts(int n);
 void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
 void xfr_coordinated_verbs(int n);
@@ -180,6 +184,8 @@ unsigned xfr_conjunction_class(const TransferWord* w);
 // Whether node n is a number that may name an hour of the clock: up to 24,
 // without a unit or a word of its own (at nine, by six).
 bool xfr_clock_hour(int n);
+// Whether the word is such a number, whatever its node holds.
+bool xfr_clock_number(const TransferWord* number);
 
 // The ends of a range from ... to that are both bare numbers of hours or both
 // of years take 時 or 年: 9時から6時まで, 2001年から2005年まで.
@@ -197,7 +203,9 @@ void xfr_order_head_final(int n, bool keepFront);
 // Whether the sense chosen for w has a category at or below one of the
 // category codes (codes 0 and below match nothing).
 bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);
+// Node n, which must be a node in use (checked in the debug build).
 inline TransferNode& xfr_at(int n) {
+    assert(xfr_valid(n));
     return xfr_state().nodes[n];
 }
 // The word of node n, null when it has none of its own.

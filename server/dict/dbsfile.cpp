@@ -12,8 +12,8 @@
 #include "platform/status.h"
 #include "server/dict/record.h"
 
-// The file is held whole in memory (mapped when the system allows) and
-// records are copied out of it.
+// The file is mapped whole (read where it cannot be mapped) and records are
+// copied out of it; a copy that met a page the file lost since is refused.
 struct DbsFile {
     std::string stem;
     FILE* file;
@@ -34,7 +34,7 @@ DbsFile* rec_file_open(const char* stem) {
     if (!f)
         return nullptr;
     auto* file = new DbsFile{stem, f, {}};
-    if (file->image.load(f, FileImageMode::Read) != ST_OK) {
+    if (file->image.load(f) != ST_OK) {
         rec_file_close(file);
         return nullptr;
     }
@@ -49,12 +49,16 @@ long rec_file_read(DbsFile* file, long offset, uint8_t* buffer) {
         return 0;
     const uint8_t* at = file->image.data() + offset;
     std::memcpy(buffer, at, REC_HEADER_SIZE);
+    if (!file->image.intact())
+        return -1;
     int dataSize = rec_header(buffer).dataSize;
     if (dataSize < 1 || dataSize > REC_MAX_DATA)
         return 0;
     if (uint64_t(offset) + REC_HEADER_SIZE + uint64_t(dataSize) > size)
         return -1;
     std::memcpy(buffer + REC_HEADER_SIZE, at + REC_HEADER_SIZE, size_t(dataSize));
+    if (!file->image.intact())
+        return -1;
     return offset + REC_HEADER_SIZE + dataSize;
 }
 
@@ -62,7 +66,7 @@ int rec_file_header(DbsFile* file, uint8_t* out) {
     if (file->image.size() < size_t(DBS_HEADER_SIZE))
         return -1;
     std::memcpy(out, file->image.data(), DBS_HEADER_SIZE);
-    return 0;
+    return file->image.intact() ? 0 : -1;
 }
 
 void rec_file_close(DbsFile* file) {

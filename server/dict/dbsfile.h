@@ -17,9 +17,10 @@ struct DbsFile;
 DbsFile* rec_file_open(const char* stem);
 // Reads the record at offset into buffer (room for REC_MAX_SIZE bytes): the
 // offset of the next record; 0 at the end or for a data size outside
-// 1..16384; -1 for a negative offset or data cut short by the end of the file.
+// 1..16384; -1 for a negative offset, data cut short by the end of the file,
+// or a record the file lost since it was opened (cut short under the mapping).
 long rec_file_read(DbsFile* file, long offset, uint8_t* buffer);
-// Reads the file's 24-byte header into out: 0, or -1 when it is short.
+// Reads the file's 24-byte header into out: 0, or -1 when it is short or lost.
 int rec_file_header(DbsFile* file, uint8_t* out);
 void rec_file_close(DbsFile* file);
 

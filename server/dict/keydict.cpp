@@ -1,8 +1,9 @@
 // Key dictionary reader: a page bisection over the in-memory page table, then
-// a walk over the key records of the key file, which is held whole in memory.
-// Every record is checked against the file before it is used (and must fit the
-// 2048-byte window that bounds a record), so a damaged file ends a search with
-// a status instead of a read outside the file.
+// a walk over the key records of the key file, which is mapped whole. Every
+// record is copied out of the file and checked before it is used (and must fit
+// the 2048-byte window that bounds a record), so a damaged file, or one cut
+// short or changed while it is mapped, ends a search with a status instead of
+// a read outside the file.
 #include "server/dict/keydict.h"
 
 #include <algorithm>
@@ -30,24 +31,30 @@ struct PageEntry {
 struct KeyDict {
     std::string path;
     std::vector<PageEntry> pages;
-    FileImage image;     // the whole key file
-    long recPos = -1;    // file position of the current record, -1 for none
-    int wordLength = 0;  // of the current record's headword
+    FileImage image;                  // the whole key file, mapped
+    long recPos = -1;                 // file position of the current record, -1 for none
+    uint8_t record[DKY_WINDOW_SIZE];  // a copy of the current record
+    int wordLength = 0;               // of the current record's headword
     FILE* file = nullptr;
 };
 
 namespace {
 
-// Whether a whole, well-formed key record starts at file position pos; its
-// headword's length in *wordLength.
-bool record_ok(const KeyDict* kd, size_t pos, int* wordLength) {
+// Copies the key record at file position pos into kd->record and checks the
+// copy: whether it is whole and well-formed; its headword's length in
+// *wordLength. The file may be mapped, so nothing is read from it twice.
+bool take_record(KeyDict* kd, size_t pos, int* wordLength) {
     size_t room = kd->image.size() - pos;
     if (room < 4)
         return false;
-    const uint8_t* r = kd->image.data() + pos;
-    size_t size = le_get16(r), a = r[2] & 0x7F, b = r[3];
+    size_t size = le_get16(kd->image.data() + pos);
+    if (size < 4 || size > room || size > size_t(DKY_WINDOW_SIZE))
+        return false;
+    std::memcpy(kd->record, kd->image.data() + pos, size);
+    const uint8_t* r = kd->record;
+    size_t a = r[2] & 0x7F, b = r[3];
     size_t fixed = 4 + 4 * a + 4 * b;
-    if (size < fixed + 1 || size > room || size > size_t(DKY_WINDOW_SIZE))
+    if (!kd->image.intact() || le_get16(r) != size || size < fixed + 1)
         return false;
     const void* end = std::memchr(r + fixed, 0, size - fixed);
     if (!end)
@@ -60,7 +67,7 @@ bool record_ok(const KeyDict* kd, size_t pos, int* wordLength) {
 }
 
 const uint8_t* current(const KeyDict* kd) {
-    return kd->image.data() + kd->recPos;
+    return kd->record;
 }
 
 const char* headword_of(const uint8_t* r) {
@@ -75,7 +82,7 @@ int load(KeyDict* kd, long pos) {
         return ST_FILE_SEEK;
     if (uint64_t(pos) >= kd->image.size())
         return 0;
-    if (!record_ok(kd, size_t(pos), &kd->wordLength))
+    if (!take_record(kd, size_t(pos), &kd->wordLength))
         return ST_FILE_READ;
     kd->recPos = pos;
     return 1;
@@ -280,8 +287,7 @@ KeyDict* dky_open_file(const char* path) {
         ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
     if (ok)
-        ok = kd->image.load(kd->file, FileImageMode::Read) == ST_OK &&
-             kd->image.size() >= size_t(DKY_HEAD_SIZE);
+        ok = kd->image.load(kd->file) == ST_OK && kd->image.size() >= size_t(DKY_HEAD_SIZE);
     if (!ok) {
         dky_close_file(kd);
         return nullptr;

@@ -307,6 +307,27 @@ TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {
     EXPECT_EQ(pieces().front(), (Piece{"", 4}));
 }
 
+// A word under marks 0x600 takes の as a T node, but the walk marks an
+// article (part of speech "ar4") with 0x800 before its particle is built, and
+// under that mark it takes its own frame text (none here): a week, not
+// "a's week".
+TEST_F(Generate, ArticleMarkComesBeforeThePossessiveMarks) {
+    for (const char* pos : {"ar4", "nou"}) {
+        SCOPED_TRACE(pos);
+        make({{-1, 'z'},
+              {0, '1'},
+              {1, 'V', 'V', 'V', "走", 'R'},
+              {2, 'D', 'D', 'D', "週"},
+              {3, 'T', 'T', 'A', "一"}});
+        TransferWord& article = *xfr_word(wordOf_[4]);
+        text_copy(article.posName, sizeof article.posName, pos);
+        article.marks = 0x200;
+        close_text(1, "。");
+        ASSERT_EQ(generate(), 0);
+        EXPECT_EQ(output(), std::string(pos) == "ar4" ? "一週走る。" : "一の週走る。");
+    }
+}
+
 // "「This is a pen.」": a sentence that ends in a closing bracket leaves no
 // predicate form in the header.
 TEST_F(Generate, ClosingBracketAtTheEndLeavesNoEndForm) {

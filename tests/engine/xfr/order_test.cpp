@@ -1,6 +1,9 @@
 // The role table and the passes that order constituents, on hand-built trees.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "engine/xfr/passes.h"
 #include "pass_fixture.h"
 
@@ -234,6 +237,56 @@ TEST_F(PassTest, FromToRanges) {
     xfr_node(2)->role = xfr_node(3)->role = 'K';
     xfr_ranges(0);
     EXPECT_EQ(dump(), "1(V=走る(O/K?=X+!から O/K?=Y+!まで))");
+}
+
+// Prepositional phrases the parse hung on an end of a range of times go to
+// the range's parent behind the range; an of-phrase, a phrase on an end that
+// is no time, and one on a to-phrase without its from-phrase stay.
+TEST_F(PassTest, RangeAdjuncts) {
+    struct Phrase {
+        const char* marker;
+        const char* text;  // digits: a number that may be an hour
+        int parent;        // node index in the tree below
+    };
+    struct Case {
+        const char* name;
+        std::vector<Phrase> phrases;  // nodes 2, 3, ... under the verb (node 1) or each other
+        const char* after;
+    };
+    const Case cases[] = {
+        {"from 9 to 5 from 1 to 3: the second range follows the first",
+         {{"from", "9", 1}, {"to", "5", 2}, {"from", "1", 3}, {"to", "3", 4}},
+         "1(V=働く(O/K?=9(O/K?=5) O/K?=1(O/K?=3)))"},
+        {"from 9, to 5 as siblings, on 1 under the to-phrase",
+         {{"from", "9", 1}, {"to", "5", 1}, {"on", "1", 3}},
+         "1(V=働く(O/K?=9 O/K?=5 O/K?=1))"},
+        {"an of-phrase stays on its end",
+         {{"from", "9", 1}, {"to", "5", 2}, {"of", "1", 3}},
+         "1(V=働く(O/K?=9(O/K?=5(O/K?=1))))"},
+        {"an end that is no time keeps its phrase",
+         {{"from", "駅", 1}, {"to", "端", 2}, {"at", "5", 3}},
+         "1(V=働く(O/K?=駅(O/K?=端(O/K?=5))))"},
+        {"a to-phrase without a from-phrase is no range",
+         {{"to", "5", 1}, {"on", "1", 2}},
+         "1(V=働く(O/K?=5(O/K?=1)))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TreeNode> tree = {{-1, '1'}, {0, 'V', "働く"}};
+        for (const Phrase& p : c.phrases)
+            tree.push_back({p.parent, 'O', p.text});
+        make(tree);
+        for (size_t i = 0; i < c.phrases.size(); ++i) {
+            int n = int(i) + 2;
+            xfr_node(n)->marker = int16_t(marker(c.phrases[i].marker));
+            xfr_node(n)->role = 'K';
+            std::memcpy(word_of(n).posName, "numc", 5);
+            if (!std::isdigit(static_cast<unsigned char>(c.phrases[i].text[0])))
+                std::memcpy(word_of(n).posName, "nous", 5);
+        }
+        xfr_range_adjuncts(0);
+        EXPECT_EQ(dump(), c.after);
+    }
 }
 
 TEST_F(PassTest, SentenceAdverbLast) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "pass_fixture.h"
 #include "server/entry/codes.h"
 
@@ -239,6 +241,173 @@ TEST_F(PassTest, PunctuationAndBracketTexts) {
         SCOPED_TRACE(c.name);
         make(c.tree);
         xfr_punctuation_texts(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+// Added passes that read the English head words and their places: too right
+// before an adjective makes it excessive (the stem and すぎ, too writes
+// nothing); which and what before a noun are determiners. Elsewhere nothing
+// changes.
+TEST_F(PassTest, WordsOfDegreeAndDeterminers) {
+    struct Word {
+        int node;
+        const char* english;
+        uint16_t start;
+        const char* pos = nullptr;
+        char conjugation = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TreeNode> tree;
+        std::vector<Word> words;
+        void (*pass)(int);
+        const char* after;
+    };
+    const Case cases[] = {
+        {"too right before the adjective",
+         {{-1, '1'}, {0, 'V', "高"}, {1, 'D', "あまりに"}},
+         {{1, "expensive", 4, nullptr, 'A'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=高すぎ(D=))"},
+        {"too elsewhere in the clause",
+         {{-1, '1'}, {0, 'V', "高"}, {1, 'D', "あまりに"}},
+         {{1, "expensive", 9, nullptr, 'A'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=高(D=あまりに))"},
+        {"too before a verb",
+         {{-1, '1'}, {0, 'V', "走る"}, {1, 'D', "あまりに"}},
+         {{1, "run", 4, nullptr, 'R'}, {2, "too", 0}},
+         xfr_excess,
+         "1(V=走る(D=あまりに))"},
+        {"which before a noun",
+         {{-1, '1'}, {0, 'N', "バス"}, {1, 'A', "どちら"}},
+         {{2, "which", 0, "whd"}},
+         xfr_interrogative_determiners,
+         "1(N=バス(A=どの))"},
+        {"what before a noun",
+         {{-1, '1'}, {0, 'N', "色"}, {1, 'A', "何"}},
+         {{2, "what", 0, "whd"}},
+         xfr_interrogative_determiners,
+         "1(N=色(A=何の))"},
+        {"which that is no interrogative",
+         {{-1, '1'}, {0, 'N', "バス"}, {1, 'A', "どちら"}},
+         {{2, "which", 0, "pn1"}},
+         xfr_interrogative_determiners,
+         "1(N=バス(A=どちら))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        for (const Word& w : c.words) {
+            TransferWord& word = word_of(w.node);
+            word.textBase = w.english;
+            word.sourceStart = w.start;
+            word.sourceLength = uint16_t(std::strlen(w.english));
+            if (w.pos)
+                std::memcpy(word.posName, w.pos, 4);
+            if (w.conjugation)
+                word.conjType = uint8_t(rec_conj_type_of_letter(w.conjugation));
+        }
+        c.pass(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+// A possessive that names the clause's own subject writes nothing (I washed
+// my car: 私は、車を洗った), on an object and on an object's prepositional
+// phrase; one naming someone else stays.
+TEST_F(PassTest, OwnPossessors) {
+    struct Case {
+        const char* name;
+        const char* subject;
+        const char* possessive;
+        bool underPhrase;  // the possessive on the object's prepositional phrase
+        const char* after;
+    };
+    const Case cases[] = {
+        {"my with I", "I", "my", false, "1(V=洗う(S=私 O=車(A=)))"},
+        {"their with they", "they", "their", false, "1(V=洗う(S=私 O=車(A=)))"},
+        {"his with I", "I", "his", false, "1(V=洗う(S=私 O=車(A=彼の)))"},
+        {"my on the object's phrase", "I", "my", true, "1(V=洗う(S=私 O=車(O/K?=友達(A=))))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.underPhrase)
+            make({{-1, '1'},
+                  {0, 'V', "洗う"},
+                  {1, 'S', "私"},
+                  {1, 'O', "車"},
+                  {3, 'O', "友達"},
+                  {4, 'A', "彼の"}});
+        else
+            make({{-1, '1'}, {0, 'V', "洗う"}, {1, 'S', "私"}, {1, 'O', "車"}, {3, 'A', "彼の"}});
+        int a = c.underPhrase ? 5 : 4;
+        if (c.underPhrase)
+            xfr_node(4)->role = 'K';
+        word_of(2).textBase = c.subject;
+        word_of(a).textBase = c.possessive;
+        std::memcpy(word_of(a).posName, "pad", 4);
+        xfr_own_possessors(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
+// 知る denied drops the state it holds (知らない, not 知っていない); another
+// denied verb of the same conjugation keeps it.
+TEST_F(PassTest, PlainNegatives) {
+    constexpr uint32_t NEGATION = 0x200, PROGRESSIVE = 0x2000;
+    for (const char* verb : {"知", "走"}) {
+        SCOPED_TRACE(verb);
+        make({{-1, '1'}, {0, 'V', verb}});
+        word_of(1).conjType = uint8_t(rec_conj_type_of_letter('R'));
+        word_of(1).equivFlags = NEGATION | PROGRESSIVE;
+        xfr_plain_negatives(0);
+        EXPECT_EQ(word_of(1).equivFlags,
+                  std::string(verb) == "知" ? NEGATION : (NEGATION | PROGRESSIVE));
+    }
+}
+
+// please with a command asks politely: the command's verb takes the polite
+// flag, please and the comma that sets it off write nothing; without a
+// command please stays as it is.
+TEST_F(PassTest, Requests) {
+    constexpr uint32_t IMPERATIVE = 0x4, POLITE = 0x10;
+    for (uint32_t verbFlags : {IMPERATIVE, 0u}) {
+        SCOPED_TRACE(verbFlags);
+        make({{-1, '1'}, {0, 'V', "座る"}, {1, ',', "、"}, {1, 'D', "どうぞ"}});
+        word_of(1).equivFlags = verbFlags;
+        word_of(3).textBase = "please";
+        xfr_requests(0);
+        if (verbFlags) {
+            EXPECT_EQ(dump(), "1(V=座る(,= D=))");
+            EXPECT_EQ(word_of(1).equivFlags, IMPERATIVE | POLITE);
+        } else {
+            EXPECT_EQ(dump(), "1(V=座る(,=、 D=どうぞ))");
+            EXPECT_EQ(word_of(1).equivFlags, 0u);
+        }
+    }
+}
+
+// A count of an object floats after it as an adverb of the verb (本を3冊
+// 買った); a count of 100 or more, and what one owns, keep it before the noun.
+TEST_F(PassTest, FloatedCounts) {
+    struct Case {
+        const char* verb;
+        const char* count;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"買", "3冊", "1(V=買(O=本(A=) D/DD=3冊))"},
+        {"買", "500冊", "1(V=買(O=本(A=500冊)))"},
+        {"持", "3冊", "1(V=持(O=本(A=3冊)))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + c.count);
+        make({{-1, '1'}, {0, 'V', c.verb}, {1, 'O', "本"}, {2, 'A', c.count}});
+        word_of(2).wordClass = 4;
+        std::memcpy(word_of(3).posName, "numc", 5);
+        xfr_floated_counts(0);
         EXPECT_EQ(dump(), c.after);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/status.h"
 #include "support/temp_dir.h"
@@ -66,6 +67,54 @@ TEST(FileImage, StreamThatCannotBeRewoundIsRefused) {
     EXPECT_EQ(image.load(f), ST_FILE_SEEK);
     EXPECT_EQ(image.size(), 0u);
     std::fclose(f);
+}
+
+// A file cut short after it was mapped: the pages it no longer holds read as
+// zeros instead of ending the process, and the image says it is no longer
+// intact; the pages it still holds keep their bytes. An image that was read
+// keeps the whole content.
+TEST(FileImage, FileCutShortUnderTheMappingReadsAsZeros) {
+    TempDir dir;
+    const long page = sysconf(_SC_PAGESIZE);
+    const std::string bytes = pattern(size_t(page) * 3);
+    std::ofstream(dir.file("f"), std::ios::binary) << bytes;
+    for (FileImageMode mode : {FileImageMode::MapOrRead, FileImageMode::Read}) {
+        SCOPED_TRACE(mode == FileImageMode::Read ? "read" : "map");
+        std::FILE* f = std::fopen(dir.file("f").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        FileImage image;
+        ASSERT_EQ(image.load(f, mode), ST_OK);
+        std::fclose(f);
+        ASSERT_EQ(truncate(dir.file("f").c_str(), page), 0);
+        const bool mapped = mode == FileImageMode::MapOrRead;
+        EXPECT_TRUE(image.intact());
+        EXPECT_EQ(image.data()[size_t(page) * 2 + 5],
+                  mapped ? 0 : uint8_t(bytes[size_t(page) * 2 + 5]));
+        EXPECT_EQ(image.intact(), !mapped);
+        EXPECT_EQ(image.data()[7], uint8_t(bytes[7]));
+        std::ofstream(dir.file("f"), std::ios::binary) << bytes;
+    }
+}
+
+// A reader of the mapping sees zeros in a page the file lost also on another
+// thread, and a new mapping of the file is intact again.
+TEST(FileImage, GuardHoldsOnEveryThreadAndForEachMapping) {
+    TempDir dir;
+    const long page = sysconf(_SC_PAGESIZE);
+    std::ofstream(dir.file("f"), std::ios::binary) << pattern(size_t(page) * 2);
+    std::FILE* f = std::fopen(dir.file("f").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    FileImage first, second;
+    ASSERT_EQ(first.load(f), ST_OK);
+    ASSERT_EQ(truncate(dir.file("f").c_str(), page), 0);
+    uint8_t seen = 1;
+    std::thread([&] { seen = first.data()[size_t(page) + 1]; }).join();
+    EXPECT_EQ(seen, 0);
+    EXPECT_FALSE(first.intact());
+    ASSERT_EQ(second.load(f), ST_OK);
+    std::fclose(f);
+    EXPECT_EQ(second.size(), size_t(page));
+    EXPECT_TRUE(second.intact());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 
+#include <unistd.h>
+
 #include "platform/status.h"
 #include "server/dict/keycmp.h"
 #include "server/dict/keydict_writer.h"
@@ -320,6 +322,27 @@ TEST_F(KeyDictTest, FindAtPositionsAtTheEdgesOfTheFile) {
         dky_positions(&at, nullptr);
         EXPECT_EQ(at, -1);
     }
+}
+
+// The key file cut short while the dictionary is open (another program
+// truncating it in place): the search that meets the cut ends with a status
+// instead of a bus error, and the dictionary answers nothing more until it
+// is opened again, which finds the keys the file kept.
+TEST_F(KeyDictTest, KeyFileCutShortWhileOpen) {
+    std::vector<DkyEntry> v = sample_entries();
+    std::string stem = write("main", v);
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    ASSERT_NE(dky_find("word299", 7), nullptr);
+    ASSERT_EQ(truncate((stem + ".dky").c_str(), 2 * 4096), 0);
+    EXPECT_EQ(dky_find("word299", 7), nullptr);
+    KeyItem items[DKY_MAX_ITEMS];
+    EXPECT_EQ(dky_items(items), ST_FILE_READ);
+    EXPECT_TRUE(walk().empty());
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    std::vector<std::string> kept = walk();
+    EXPECT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), v.size());
+    EXPECT_EQ(dky_find("word299", 7), nullptr);
 }
 
 TEST_F(KeyDictTest, WithoutSecondPathTheMainAnswersAlone) {

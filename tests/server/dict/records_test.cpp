@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -274,6 +275,29 @@ TEST_F(RecordStore, FileCutShort) {
         get(DIC_KIND_MAIN, idb, &st);
         EXPECT_EQ(st, ST_MISSING_RECORD);
     }
+}
+
+// The record file cut short while it is open (truncated in place by another
+// program): a record in a page it lost is missing, not a bus error, and so
+// is every record after that until the file is opened again.
+TEST_F(RecordStore, FileCutShortWhileOpen) {
+    Bytes a = build("apple", {" nous::::{りんご}"});
+    uint32_t ida = add(a);
+    while (image_.bytes.size() < 3 * 4096)
+        add(a);
+    uint32_t last = add(a);
+    open();
+    ASSERT_EQ(get(DIC_KIND_MAIN, last), a);
+    ASSERT_EQ(truncate((stem_ + ".Dbs").c_str(), 4096), 0);
+    dic_clear_cache();
+    dic_new_sentence();
+    int st = 0;
+    get(DIC_KIND_MAIN, last, &st);
+    EXPECT_EQ(st, ST_MISSING_RECORD);
+    get(DIC_KIND_MAIN, ida, &st);
+    EXPECT_EQ(st, ST_MISSING_RECORD);
+    ASSERT_EQ(rec_open(stem_.c_str(), nullptr, nullptr, 0), 0);
+    EXPECT_EQ(get(DIC_KIND_MAIN, ida), a);
 }
 
 TEST_F(RecordStore, SentencePoolServesBeyondItsTableAndReportsFull) {
