@@ -1,12 +1,15 @@
 // morvsrv as its own process, started by its clients' activation: clients
 // that die holding the lock or in the middle of a job, the end after the last
 // client, the command line, and a soak of 128 clients with some killed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +25,7 @@
 #include "support/corpus.h"
 #include "support/temp_dir.h"
 #include "support/trn_client.h"
+#include "trn_child.h"
 
 namespace {
 
@@ -66,18 +70,65 @@ std::string reference(const std::string& text) {
     return status < 0 ? "status " + std::to_string(status) : std::string(out.data());
 }
 
-// Runs `body` in a child process; its exit code is body's result.
-template <class F>
-pid_t child(F body) {
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body());
+// Starts the client program with arguments; its standard output goes to
+// `out` when that is not -1.
+pid_t spawn_client(std::vector<std::string> args, int out = -1) {
+    args.insert(args.begin(), TRN_CHILD);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, TRN_CHILD, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
-int wait_exit(pid_t pid) {
+// Starts the client program in a role that says one byte on standard output
+// when it is ready, and waits for that byte: the client's process, or -1
+// when it ended without saying it.
+pid_t spawn_ready_client(const char* role) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t pid = spawn_client({role}, ready[1]);
+    close(ready[1]);  // the client's end only: its death ends the read
+    char mark = 0;
+    const bool said = pid > 0 && read(ready[0], &mark, 1) == 1;
+    close(ready[0]);
+    if (pid > 0 && !said)
+        waitpid(pid, nullptr, 0);
+    return said ? pid : -1;
+}
+
+// What a process is blocked in, for the report of one that never ended.
+std::string blocked_in(pid_t pid) {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string where;
+    std::getline(wchan, where);
+    return where.empty() ? "(running)" : where;
+}
+
+// Waits, bounded, for a child to end: its exit code, 128 + signal, or -1 when
+// it was still running at the deadline (it is then killed, and what it was
+// blocked in is reported).
+int wait_exit(pid_t pid, int ms = 120000) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    const uint64_t end = now_ms() + ms;
+    pid_t got;
+    while ((got = waitpid(pid, &status, WNOHANG)) == 0 && now_ms() < end)
+        usleep(5000);
+    if (got == 0) {
+        ADD_FAILURE() << "process " << pid << " still running, blocked in " << blocked_in(pid);
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -129,19 +180,8 @@ TEST_F(Morvsrv, StartedForAutomationItServesAndEndsAfterItsLastClient) {
 }
 
 TEST_F(Morvsrv, AClientThatDiesHoldingTheLockDoesNotBlockTheOthers) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = child([&] {
-        TrnClient c;
-        if (!c.Attach() || c.Init() != 0 || c.Call(TRN_LOCK, c.handle) != 0)
-            return 1;
-        if (write(ready[1], "L", 1) != 1)
-            return 1;
-        pause();  // killed here, the lock held
-        return 0;
-    });
-    char mark = 0;
-    ASSERT_EQ(read(ready[0], &mark, 1), 1);
+    const pid_t holder = spawn_ready_client("hold-lock");
+    ASSERT_GT(holder, 0);
     TrnClient other;
     attach(other);
     EXPECT_EQ(other.Call(TRN_CLEAR_CACHE, other.handle), ST_SRV_BUSY);
@@ -151,43 +191,12 @@ TEST_F(Morvsrv, AClientThatDiesHoldingTheLockDoesNotBlockTheOthers) {
     std::string out;
     EXPECT_EQ(other.Translate("The cat sleeps.", &out), 0);
     EXPECT_EQ(out, reference("The cat sleeps."));
-    close(ready[0]);
-    close(ready[1]);
-}
-
-LRESULT ignore_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
 TEST_F(Morvsrv, AClientThatDiesDuringAnAsynchronousJobLeavesTheServerServing) {
-    const std::string text =
-        "When the printer stops, check that the paper is loaded and that the cover is closed, "
-        "and then press the button on the front of the printer again.";
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t dying = child([&] {
-        WNDCLASS wc;
-        wc.lpfnWndProc = ignore_proc;
-        wc.lpszClassName = "Completions";
-        RegisterClass(&wc);
-        HWND window = CreateWindowEx(0, "Completions", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
-        TrnClient c;
-        if (!c.Attach() || c.Init(long(reinterpret_cast<uintptr_t>(window))) != 0 ||
-            c.Prepare() != 0)
-            return 1;
-        BSTR result = SysAllocStringLen(nullptr, 16);
-        BSTR info = SysAllocStringLen(nullptr, kInfoBlockBytes / 2);
-        long length = TrnClient::kRoom;
-        if (c.Call(TRN_TRANSLATE_SIMPLE, c.handle, 1L, text.c_str(), &length, &result, &info, 5L) !=
-            0)
-            return 1;
-        if (write(ready[1], "J", 1) != 1)
-            return 1;
-        pause();
-        return 0;
-    });
-    char mark = 0;
-    ASSERT_EQ(read(ready[0], &mark, 1), 1);
+    const std::string text = kAsyncJobText;
+    const pid_t dying = spawn_ready_client("async-job");
+    ASSERT_GT(dying, 0);
     kill(dying, SIGKILL);  // the job runs or has just ended
     EXPECT_EQ(wait_exit(dying), 128 + SIGKILL);
     TrnClient next;
@@ -197,8 +206,6 @@ TEST_F(Morvsrv, AClientThatDiesDuringAnAsynchronousJobLeavesTheServerServing) {
     EXPECT_TRUE(eventually([&] { return (status = next.Translate(text, &out)) != ST_SRV_BUSY; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, reference(text));
-    close(ready[0]);
-    close(ready[1]);
 }
 
 // Runs the program with arguments and input; its exit code, with its
@@ -256,19 +263,8 @@ TEST_F(Morvsrv, SoakOf128ClientsWithSomeKilled) {
         std::vector<pid_t> clients;
         for (int i = 0; i < 127; ++i) {  // with the watcher, every slot
             const std::string file = dir_.file("c" + std::to_string(i));
-            clients.push_back(child([&, i, file] {
-                TrnClient c;
-                if (!c.Attach() || c.Init() != 0 || c.Prepare() != 0)
-                    return 1;
-                std::ofstream log(file, std::ios::binary);
-                for (int k = 0; k < 4; ++k) {
-                    const size_t n = size_t(i * 4 + k) % sentences.size();
-                    std::string out;
-                    const long status = c.Translate(sentences[n], &out);
-                    log << n << '\t' << status << '\t' << out << '\n' << std::flush;
-                }
-                return c.Call(TRN_END, c.handle) == 0 ? 0 : 1;
-            }));
+            clients.push_back(spawn_client({"soak", std::to_string(i), file}));
+            ASSERT_GT(clients.back(), 0);
         }
         // Some clients die at a random moment of their work.
         std::vector<bool> killed(clients.size());
@@ -278,10 +274,13 @@ TEST_F(Morvsrv, SoakOf128ClientsWithSomeKilled) {
             kill(clients[victim], SIGKILL);
             killed[victim] = true;
         }
+        // One bound for the whole round: a stuck client is reported, not waited for.
+        const uint64_t end = now_ms() + 180000;
         for (size_t i = 0; i < clients.size(); ++i) {
-            const int code = wait_exit(clients[i]);
+            const int code = wait_exit(clients[i], int(std::max<int64_t>(0, end - now_ms())));
             if (!killed[i]) {
-                EXPECT_EQ(code, 0) << "client " << i;
+                EXPECT_EQ(code, 0)
+                    << "client " << i << "; the server is blocked in " << blocked_in(server);
             }
         }
         // Every translation that was completed is the in-process engine's.
