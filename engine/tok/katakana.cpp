@@ -77,6 +77,7 @@ private:
             {"ture", "ch +a-", true},        {"tial", "sh +a l", false}, {"cial", "sh +a l", false},
             {"ous", "+a s", true},           {"eigh", "+ei", false},     {"igh", "+ai", false},
             {"ough", "+o-", true},           {"augh", "+o-", false},     {"ign", "+ai N", true},
+            {"ive", "+i b", true},           {"air", "+e +a", false},    {"our", "+o-", false},
         };
         for (const Pattern& p : PATTERNS) {
             size_t n = std::strlen(p.letters);
@@ -113,6 +114,10 @@ private:
             {"au", "o-", "o-"},   {"aw", "o-", "o-"},   {"ie", "i-", "ai"}, {"ue", "u-", "u-"},
             {"ew", "yu-", "yu-"}, {"eu", "yu-", "yu-"},
         };
+        // ea is short before d, th and v (head, weather, heavy).
+        if (c == 'e' && d == 'a' &&
+            (at(i_ + 2) == 'd' || at(i_ + 2) == 'v' || ahead("eath") || ahead("ealth")))
+            return vowel("e", 2);
         for (const auto& p : PAIRS)
             if (p.pair[0] == c && p.pair[1] == d)
                 return vowel(ends_after(2) ? p.atEnd : p.sound, 2);
@@ -159,6 +164,9 @@ private:
         }
         if (ahead("ch"))
             return consonant(closed(i_ + 2) || at(i_ + 2) == 'r' ? "k" : "ch", 2);
+        // th between vowels is voiced (feather フェザー), else ス.
+        if (ahead("th") && i_ > 0 && is_vowel_letter(at(i_ - 1)) && is_vowel_letter(at(i_ + 2)))
+            return consonant("z", 2);
         static const struct {
             const char* pair;
             const char* sound;
@@ -173,11 +181,13 @@ private:
                 return consonant("N", 1);
             if (c == 'c' && (at(i_ + 2) == 'e' || at(i_ + 2) == 'i'))
                 return consonant("k", 1);
-            if (std::strchr("ptkbdgc", c))
+            // Doubled voiceless stops double in katakana too (locker ロッカー);
+            // voiced ones only at the end (ribbon リボン, egg エッグ).
+            if (std::strchr("ptkc", c) || (std::strchr("dg", c) && ends_after(2)))
                 stop();
             return void(++i_);
         }
-        if (std::strchr("ptkdgb", c) && ends_after(1))
+        if (std::strchr("ptkdgc", c) && ends_after(1))
             stop();
         if (c == 'c')
             return consonant(soft ? "s" : "k", 1);
@@ -349,7 +359,7 @@ std::string tok_loan_base(std::string_view word) {
     };
     std::string base(word);
     auto cut = [&](size_t n) { base.resize(base.size() - n); };
-    if (ends("ies"))
+    if (ends("ies") || ends("ied"))
         return cut(3), base + "y";
     if (ends("sses") || ends("ches") || ends("shes") || ends("xes"))
         return cut(2), base;

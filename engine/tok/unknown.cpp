@@ -175,11 +175,14 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
 std::string loanword(const char* word, int n) {
     if (n < 4 || n > 31 || !std::islower(static_cast<unsigned char>(word[0])))
         return {};
+    // The base form as the spelling suggests it, the same with the e an
+    // ending may have dropped (telescoped), or the word as written.
     const std::string_view w(word, size_t(n));
     const std::string base = tok_loan_base(w);
-    if (tok_is_loan(base))
-        return tok_katakana(base);
-    return tok_is_loan(w) ? tok_katakana(w) : std::string();
+    for (const std::string& form : {base, base + "e", std::string(w)})
+        if (tok_is_loan(form))
+            return tok_katakana(form);
+    return {};
 }
 
 // Entries of the list for the word at the context and, when a period follows

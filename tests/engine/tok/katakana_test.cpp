@@ -25,11 +25,19 @@ TEST(KatakanaTest, SpellingReadAsALoanword) {
         {"rocky", "ロッキー"},
         {"locker", "ロッカー"},
         {"accept", "アクセプト"},
+        // Voiced stops double only at the end.
+        {"egg", "エッグ"},
+        {"ribbon", "リボン"},
+        {"club", "クラブ"},
         // Digraphs, nasals and soft c and g.
         {"thousand", "サウザンド"},
         {"hammer", "ハンマー"},
         {"channel", "チャンネル"},
         {"light", "ライト"},
+        {"head", "ヘッド"},
+        {"feather", "フェザー"},
+        {"four", "フォー"},
+        {"chair", "チェア"},
         {"dance", "ダンス"},
         {"station", "ステーション"},
         {"quick", "クイック"},
@@ -50,11 +58,12 @@ TEST(KatakanaTest, BaseFormTakesOffInflection) {
         const char* word;
         const char* base;
     } cases[] = {
-        {"rounds", "round"},    {"stratifies", "stratify"}, {"boxes", "box"},
-        {"lined", "line"},      {"posted", "post"},         {"potted", "pot"},
-        {"veiled", "veil"},     {"edged", "edge"},          {"sizzling", "sizzle"},
-        {"filled", "fill"},     {"thundering", "thunder"},  {"focus", "focus"},
-        {"odorous", "odorous"}, {"fearful", "fearful"},     {"kindness", "kindness"},
+        {"rounds", "round"},      {"stratifies", "stratify"}, {"crucified", "crucify"},
+        {"boxes", "box"},         {"lined", "line"},          {"posted", "post"},
+        {"potted", "pot"},        {"veiled", "veil"},         {"edged", "edge"},
+        {"sizzling", "sizzle"},   {"filled", "fill"},         {"thundering", "thunder"},
+        {"focus", "focus"},       {"odorous", "odorous"},     {"fearful", "fearful"},
+        {"kindness", "kindness"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tok_loan_base(c.word), c.base) << c.word;

@@ -129,7 +129,7 @@ TEST_F(OnTheFlyTest, UnknownEnglishWordBecomesALoanword) {
     {
         std::FILE* f = std::fopen(dir.file("loans.txt").c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        std::fputs("line\nperceptible\nround\n", f);
+        std::fputs("line\nperceptible\nround\ntelescope\n", f);
         std::fclose(f);
     }
     tok_init_loans(dir.file("loans.txt").c_str());
@@ -140,6 +140,7 @@ TEST_F(OnTheFlyTest, UnknownEnglishWordBecomesALoanword) {
         {"perceptible", "パーセプティブル"},
         {"rounds", "ラウンド"},
         {"lined", "ライン"},
+        {"telescoped", "テレスコープ"},
         {"grepped", "grepped"},
         {"Perceptible", "Perceptible"},
         {"perceptible-ish", "perceptible-ish"},
