@@ -52,6 +52,7 @@ int eng_load(const char* dataDir) {
         return st < 0 ? st : ST_NO_MEMORY;
     }
     gen_init_subst((dir + "chdb.tbl").c_str());
+    tok_init_loans((dir + "loans.txt").c_str());
     dic_init_caches();
     g_engine.tokens.assign(TOKEN_MAX, TokenRecord{});
     g_engine.parseArea.assign(PARSE_AREA_SIZE, 0);
@@ -68,6 +69,7 @@ void eng_unload() {
     if (g_engine.parser) {
         prs_free();
         gen_free_subst();
+        tok_free_loans();
         dic_free_caches();
     }
     g_engine = Loaded{};

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/stages/token.h"
 
@@ -51,12 +53,26 @@ int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens
 int tok_read_contraction(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_variant(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
-// Compiles count entry templates, each formatted with the word at the context
-// (escaped: '\' before '\', '%' and '}'), into one temporary record of kind
-// (4 or 6, code letter Z) and appends its tokens with the context's flags |
-// 0x100: their number or a negative status.
+// Compiles count entry templates, each formatted with the Japanese given or
+// else the word at the context (escaped: '\' before '\', '%' and '}'), into
+// one temporary record of kind (4 or 6, code letter Z) and appends its tokens
+// with the context's flags | 0x100: their number or a negative status.
 int tok_make_entries(const char* const* templates, int count, const char* text,
-                     const LookupRequest* context, TokenBuffer* tokens, int kind);
+                     const LookupRequest* context, TokenBuffer* tokens, int kind,
+                     std::string_view japanese = {});
+
+// The list of English words that an unknown word is written in katakana for
+// (one a line; the build lists WordNet's lemmas in sys/loans.txt). A missing
+// file leaves the list empty: every unknown word stays in Latin letters.
+void tok_init_loans(const char* path);
+void tok_free_loans();
+bool tok_is_loan(std::string_view word);
+// The katakana of an English word (ASCII letters only; "" for any other
+// text) as a loanword, read from its spelling (perceptible パーセプティブル).
+std::string tok_katakana(std::string_view word);
+// The form of a word a loanword is made from: a plural's or an inflected
+// verb's ending taken off (rounds round, lined line, potted pot).
+std::string tok_loan_base(std::string_view word);
 
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.

@@ -168,11 +168,28 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
     return both_tables(word, n);
 }
 
+// The katakana a translator writes for an unknown lowercase English word of
+// four to 31 letters, as a loanword of its base form; "" (the word stays in
+// Latin letters) for names, codes, abbreviations, commands and anything else
+// the list of English words lacks.
+std::string loanword(const char* word, int n) {
+    if (n < 4 || n > 31 || !std::islower(static_cast<unsigned char>(word[0])))
+        return {};
+    // The base form as the spelling suggests it, the same with the e an
+    // ending may have dropped (telescoped), or the word as written.
+    const std::string_view w(word, size_t(n));
+    const std::string base = tok_loan_base(w);
+    for (const std::string& form : {base, base + "e", std::string(w)})
+        if (tok_is_loan(form))
+            return tok_katakana(form);
+    return {};
+}
+
 // Entries of the list for the word at the context and, when a period follows
 // the word, for the word with its period (prefix index raised by 2).
 int entries_with_period(List l, const char* text, const LookupRequest* ctx, TokenBuffer* tokens,
-                        int kind) {
-    int made = tok_make_entries(l.texts, l.count, text, ctx, tokens, kind);
+                        int kind, std::string_view japanese) {
+    int made = tok_make_entries(l.texts, l.count, text, ctx, tokens, kind, japanese);
     if (made < 0 || text[ctx->start + ctx->firstLength] != '.')
         return made;
     LookupRequest withPeriod = *ctx;
@@ -267,11 +284,14 @@ std::string tok_entry_text(const char* tmpl, std::initializer_list<std::string_v
 }
 
 int tok_make_entries(const char* const* templates, int count, const char* text,
-                     const LookupRequest* context, TokenBuffer* tokens, int kind) {
+                     const LookupRequest* context, TokenBuffer* tokens, int kind,
+                     std::string_view japanese) {
     if (count < 0)
         return ST_BAD_ARG;
     const char* word = text + context->start;
-    const std::string escaped = tok_escape(word, context->firstLength);
+    const std::string escaped = japanese.empty()
+                                    ? tok_escape(word, context->firstLength)
+                                    : tok_escape(japanese.data(), int(japanese.size()));
     std::vector<std::string> lines;
     std::vector<const char*> pointers;
     lines.reserve(size_t(count));
@@ -286,8 +306,10 @@ int tok_make_entries(const char* const* templates, int count, const char* text,
 
 int tok_unknown_entries(const char* text, LookupRequest* context, TokenBuffer* tokens) {
     int kind = 6;
-    List l = unknown_list(text + context->start, context->firstLength, context->lookupFlags, &kind);
-    return entries_with_period(l, text, context, tokens, kind);
+    const char* word = text + context->start;
+    const int n = context->firstLength;
+    List l = unknown_list(word, n, context->lookupFlags, &kind);
+    return entries_with_period(l, text, context, tokens, kind, loanword(word, n));
 }
 
 int tok_segment_noun(const char* text, LookupRequest* context, TokenBuffer* tokens) {

@@ -188,7 +188,8 @@ std::string imp_un_participles(const std::vector<std::string>& sources, const Im
 // Adjectives of a cardinal of the core (or half) and a core noun counted
 // as a unit of time or measure, joined by a hyphen: the figures, the
 // counted form and の (three-day 3日間の, ten-mile 10マイルの, half-hour
-// 半時間の). A headword of any source keeps its own entries.
+// 半時間の), and the ages of a cardinal (three-year-old 3歳の, six-month-old
+// 生後6か月の). A headword of any source keeps its own entries.
 std::string imp_number_compounds(const std::vector<std::string>& sources, std::size_t coreSources);
 
 // The conjugation type letter of a Japanese verb (Shift-JIS) by EDICT, or 0

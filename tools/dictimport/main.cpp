@@ -9,6 +9,7 @@
 // with inflected forms (one word a line) that spells the imported words'
 // inflected forms.
 //   dictimport report STEM
+//   dictimport loans OUT.txt WORDNET-DIR
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,8 @@
 #include "tools/dictimport/spelling.h"
 
 namespace {
+
+const char* const WORDNET_KINDS[] = {"noun", "verb", "adj", "adv"};
 
 int fail(const std::string& what) {
     std::fprintf(stderr, "dictimport: %s\n", what.c_str());
@@ -33,7 +36,7 @@ int import(int argc, char** argv) {
     if (!imp_read_file(argv[4], euc) || !imp_euc_to_sjis(euc, edictText))
         return fail("cannot read EDICT " + std::string(argv[4]));
     ImpWordNet wn;
-    const char* kinds[] = {"noun", "verb", "adj", "adv"};
+    const char* const* kinds = WORDNET_KINDS;
     for (int pos = 0; pos < 4; ++pos) {
         std::string text;
         if (!imp_read_file(std::string(argv[5]) + "/index." + kinds[pos], text))
@@ -150,17 +153,42 @@ int report(const char* stem) {
     return 0;
 }
 
+// Writes the English words a word unknown to the lexicon may be read as a
+// loanword for: WordNet's one-word lemmas of four to 31 lowercase letters,
+// sorted, one a line. Names of programs and files are no lemma and stay in
+// Latin letters.
+int loans(const char* out, const std::string& wordnet) {
+    ImpWordNet wn;
+    for (int pos = 0; pos < 4; ++pos) {
+        std::string text;
+        if (!imp_read_file(wordnet + "/index." + WORDNET_KINDS[pos], text))
+            return fail("cannot read WordNet in " + wordnet);
+        imp_read_wordnet_index(text, pos, wn);
+    }
+    std::string list;
+    for (const auto& [lemma, counts] : wn.senses)
+        if (lemma.size() >= 4 && lemma.size() <= 31 &&
+            std::all_of(lemma.begin(), lemma.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            list += lemma + "\n";
+    if (!(std::ofstream(out, std::ios::binary) << list))
+        return fail(std::string("cannot write ") + out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "report")
         return report(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "loans")
+        return loans(argv[2], argv[3]);
     if (argc >= 8)
         return import(argc, argv);
     std::fputs(
         "usage: dictimport OUT.lex FREEDICT.index FREEDICT.dict.dz EDICT WORDNET-DIR CATEGORIES "
         "WORDS CORE.lex...\n"
-        "       dictimport report STEM\n",
+        "       dictimport report STEM\n"
+        "       dictimport loans OUT.txt WORDNET-DIR\n",
         stderr);
     return 2;
 }

@@ -52,9 +52,18 @@ std::string imp_number_compounds(const std::vector<std::string>& sources, std::s
             }
         }
     std::string text;
+    auto add = [&](const std::string& word, const std::string& japanese) {
+        if (!headwords.count(word))
+            text += word + "\n(a)\n= adj::::O{" + japanese + utf8(u8"の") + "}\n";
+    };
     for (const auto& [number, digits] : numbers)
         for (const auto& [unit, counted] : units)
-            if (std::string word = number + "-" + unit; !headwords.count(word))
-                text += word + "\n(a)\n= adj::::O{" + digits + counted + utf8(u8"の") + "}\n";
+            add(number + "-" + unit, digits + counted);
+    // Ages: a three-year-old boy 3歳の少年, a six-month-old baby 生後6か月の赤ちゃん.
+    for (const auto& [number, digits] : numbers)
+        if (number != "half") {
+            add(number + "-year-old", digits + utf8(u8"歳"));
+            add(number + "-month-old", utf8(u8"生後") + digits + utf8(u8"か月"));
+        }
     return text;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -118,6 +120,40 @@ TEST_F(OnTheFlyTest, EscapedWordCompilesToItsOwnText) {
     const char* word = "a\\b%c}d";
     ASSERT_EQ(read(tok_unknown_entries, word, 0, 7), 2);
     EXPECT_EQ(senses(storage[0]), (Tokens{word, word}));
+}
+
+// An unknown word that the list of English words holds (itself or its base
+// form) is written in katakana; commands, names and words with other
+// characters keep their letters, and so does every word without the list.
+TEST_F(OnTheFlyTest, UnknownEnglishWordBecomesALoanword) {
+    {
+        std::FILE* f = std::fopen(dir.file("loans.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("line\nperceptible\nround\ntelescope\n", f);
+        std::fclose(f);
+    }
+    tok_init_loans(dir.file("loans.txt").c_str());
+    const struct {
+        const char* word;
+        const char* equivalent;  // of the first sense
+    } cases[] = {
+        {"perceptible", "パーセプティブル"},
+        {"rounds", "ラウンド"},
+        {"lined", "ライン"},
+        {"telescoped", "テレスコープ"},
+        {"grepped", "grepped"},
+        {"Perceptible", "Perceptible"},
+        {"perceptible-ish", "perceptible-ish"},
+    };
+    dic_set_case_mode(DIC_CASE_EXACT);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        ASSERT_GT(read(tok_unknown_entries, c.word, 0, int(std::strlen(c.word))), 0);
+        EXPECT_EQ(senses(storage[0]).at(0), c.equivalent);
+    }
+    tok_free_loans();
+    ASSERT_GT(read(tok_unknown_entries, "perceptible", 0, 11), 0);
+    EXPECT_EQ(senses(storage[0]).at(0), "perceptible");
 }
 
 TEST_F(OnTheFlyTest, FallbackChainStepsByOptionBits) {

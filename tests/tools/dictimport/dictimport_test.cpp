@@ -630,7 +630,7 @@ TEST(DictImportSpelling, UnAndAParticiple) {
 
 // A core cardinal (or half) and a core unit of time or measure joined by a
 // hyphen: figures, the counted form (with 間 for a length of time in one
-// kanji) and の.
+// kanji) and の; the ages of a cardinal, never of half.
 TEST(DictImportSpelling, NumberAndUnitCompounds) {
     const std::vector<std::string> sources = {
         u8(u8"three\n(n)\n= numc:::NUMBER: {3}\n= numc:::NUMBER: {3つ} [=A]{の} [-N]\n"
@@ -643,7 +643,9 @@ TEST(DictImportSpelling, NumberAndUnitCompounds) {
     EXPECT_EQ(out,
               u8(u8"half-day\n(a)\n= adj::::O{半日間の}\nhalf-mile\n(a)\n= adj::::O{半マイルの}\n"
                  u8"half-week\n(a)\n= adj::::O{半週間の}\nthree-day\n(a)\n= adj::::O{3日間の}\n"
-                 u8"three-mile\n(a)\n= adj::::O{3マイルの}\n"));
+                 u8"three-mile\n(a)\n= adj::::O{3マイルの}\n"
+                 u8"three-year-old\n(a)\n= adj::::O{3歳の}\n"
+                 u8"three-month-old\n(a)\n= adj::::O{生後3か月の}\n"));
     expect_compiles(out);
 }
 
