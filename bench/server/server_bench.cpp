@@ -4,7 +4,8 @@
 // must be none), and the server's memory before and after.
 //
 // The server is started from the staged program folder by the first client's
-// activation, in a desktop of its own.
+// activation, in a desktop of its own. Arguments choose the client counts
+// (default 1 8 128), to time or profile one of them alone.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,7 +131,18 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<size_t> counts;
+    for (int k = 1; k < argc; ++k) {
+        const long n = std::atol(argv[k]);
+        if (n < 1 || n > SLOT_MAX_CLIENTS) {
+            std::fprintf(stderr, "usage: server_bench [CLIENTS 1..%d]...\n", SLOT_MAX_CLIENTS);
+            return 2;
+        }
+        counts.push_back(size_t(n));
+    }
+    if (counts.empty())
+        counts = {1, 8, SLOT_MAX_CLIENTS};
     TempDir dir;
     setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
     setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
@@ -161,7 +173,7 @@ int main() {
     const pid_t server = trn_server_pid();
     const long before = rss_kilobytes(server);
     int differ = 0;
-    for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
+    for (size_t n : counts) {
         if (n == SLOT_MAX_CLIENTS)
             watcher.Call(TRN_END, watcher.handle);
         // The best of two rounds, as the in-process figure is a best one.
