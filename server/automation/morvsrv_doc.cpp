@@ -40,6 +40,7 @@ BOOL CMorvsrvDoc::SaveModified() {
 
 int CMorvsrvDoc::TestTranslate(const char* text, std::string* translation) {
     static constexpr char kMode[] = "WPIK/0000000000000000000000060";
+    auto serving = Serving();
     int32_t handle = 0;
     int status = server_->Init("", server_->TimeOut(), &handle, CurrentClient());
     if (status == ST_SRV_NO_FREE_SLOT)

@@ -31,6 +31,9 @@ public:
 
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId client) override;
+    // Calls are answered as they are read, without a switch to the window's
+    // thread; the test command takes Serving() to run between them.
+    bool AnswersOnReadingThread() const override { return true; }
     ServerState& Server() { return *server_; }
 
     // The server's document never asks to save.
