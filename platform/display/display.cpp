@@ -19,6 +19,7 @@
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/display_pump.h"
+#include "platform/win/input.h"
 #include "platform/win/queue.h"
 
 namespace {
@@ -64,6 +65,11 @@ public:
 
     void Wait(int timeoutMs) override {
         Sync();
+        // The layer's beeps since the last pass sound once, as the X bell.
+        if (const unsigned beeps = GetBeepCount(); beeps != beeps_) {
+            beeps_ = beeps;
+            QApplication::beep();
+        }
         if (timeoutMs >= 0)
             timeout_.start(timeoutMs);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -108,7 +114,8 @@ private:
     QTimer timeout_;
     QTimer blink_;
     bool caretOn_ = true;
-    QString taken_;  // the system clipboard's text last taken
+    unsigned beeps_ = GetBeepCount();  // those before the display are not sounded
+    QString taken_;                    // the system clipboard's text last taken
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
 };
 

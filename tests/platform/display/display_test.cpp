@@ -326,6 +326,28 @@ TEST_F(DisplayTest, ClipboardTextGoesToOtherPrograms) {
     EXPECT_EQ(text, utf8_of("図書館"));
 }
 
+TEST_F(DisplayTest, OtherProgramsClipboardTextComesInAsShiftJis) {
+    Make(kDocument);
+    XClipboardOwner other(utf8_of("日本語 and text"));
+    ASSERT_TRUE(other.Owning());
+    std::string text;
+    ASSERT_TRUE(OpenClipboard(frame->m_hWnd));
+    EXPECT_TRUE(GetClipboardData(CF_TEXT, &text));
+    CloseClipboard();
+    EXPECT_EQ(text, std::string("日本語 and text") + '\0');
+}
+
+TEST_F(DisplayTest, TheBeepSoundsTheDisplaysBell) {
+    Make(kDocument);
+    XInput x11;
+    x11.WatchBell();
+    MessageBeep(0);
+    EXPECT_TRUE(x11.BellRang([this] {
+        Pump();
+        display_process(10);
+    }));
+}
+
 class ScaledDisplayTest : public DisplayTest {
 protected:
     void SetUp() override {
