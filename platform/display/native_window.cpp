@@ -247,6 +247,21 @@ void NativeWindow::moveEvent(QMoveEvent*) {
 
 void NativeWindow::keyPressEvent(QKeyEvent* event) {
     set_modifiers(event->modifiers());
+    // Alt with a menu's access key, or F10 alone, opens that menu (F10 the
+    // first), whose popup then takes the keys.
+    const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
+    if ((alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier)) {
+        int left = 0;
+        const int item =
+            event->key() == Qt::Key_F10
+                ? menu_bar_item_at(hwnd_, 0, &left)
+                : menu_bar_item_for_key(hwnd_, char('a' + event->key() - Qt::Key_A), &left);
+        if (item >= 0) {
+            menu_bar_popup(hwnd_, item, mapToGlobal(QPoint(left, menuHeight_)));
+            return;
+        }
+    }
     if (const int vk = virtual_key(event); vk != 0)
         DeliverKey(WM_KEYDOWN, vk);
     // Characters come with the key, as the system's translation gives them;

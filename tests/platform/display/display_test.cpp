@@ -460,6 +460,17 @@ TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
     x11.Type("Down");
     x11.Type("Return");
     ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, kOpen); }));
+    // Alt with the menu's access key opens it, and the item's key chooses.
+    g_log.clear();
+    x11.Key("Alt_L", true);
+    x11.Type("f");
+    x11.Key("Alt_L", false);
+    ASSERT_TRUE(x11.WaitForPopup([&] {
+        Pump();
+        display_process(20);
+    }));
+    x11.Type("o");
+    ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, kOpen); }));
     // A click on the dialog's check box, the second list item, then OK.
     x11.Click(dialogOrigin.x + 14, dialogOrigin.y + 41);
     x11.Click(dialogOrigin.x + 30, dialogOrigin.y + 56 + 16 + 8);
