@@ -5,9 +5,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -209,4 +212,19 @@ void display_input_method(HWND top, const std::string& preedit, const std::strin
     QInputMethodEvent event(QString::fromStdString(preedit), {});
     event.setCommitString(QString::fromStdString(commit));
     QCoreApplication::sendEvent(window, &event);
+}
+
+bool display_drop_files(HWND top, const std::vector<std::string>& paths, POINT at) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr)
+        return false;
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    mime.setUrls(urls);
+    const QPointF local = QPointF(at.x, at.y) + window->ClientOrigin();
+    QDropEvent drop(local, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
 }

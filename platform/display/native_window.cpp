@@ -1,15 +1,22 @@
 #include "platform/display/native_window.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "platform/display/chrome.h"
 #include "platform/display/keys.h"
 #include "platform/display/scroll_bars.h"
+#include "platform/fs/path.h"
+#include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
@@ -48,6 +55,18 @@ NativeWindow::~NativeWindow() {
 }
 
 namespace {
+
+// The local files a drag carries, as the layer's paths; a name Shift-JIS
+// cannot hold, and anything not a local file, is left out.
+std::vector<std::string> dropped_files(const QMimeData* mime) {
+    std::vector<std::string> files;
+    for (const QUrl& url : mime != nullptr ? mime->urls() : QList<QUrl>()) {
+        std::string path;
+        if (url.isLocalFile() && path_from_native(url.toLocalFile().toStdString(), path) == 0)
+            files.push_back(path);
+    }
+    return files;
+}
 
 // Marks a window and everything inside it for painting.
 void invalidate_tree(HWND hwnd) {
@@ -205,6 +224,25 @@ bool NativeWindow::event(QEvent* event) {
             auto* im = static_cast<QInputMethodEvent*>(event);
             InputMethod(im->preeditString(), im->commitString());
             im->accept();
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            // Files are taken where a window of the layer accepts them.
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!dropped_files(drag->mimeData()).empty() &&
+                DropTarget(ToLayer(drag->position())) != nullptr)
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (DeliverDropFiles(dropped_files(drop->mimeData()), ToLayer(drop->position())))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
             return true;
         }
         case QEvent::Close:

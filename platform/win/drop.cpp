@@ -65,10 +65,15 @@ void DragFinish(HDROP drop) {
     g_drops.erase(reinterpret_cast<uintptr_t>(drop));
 }
 
-HWND DeliverDropFiles(const std::vector<std::string>& files, POINT at) {
+HWND DropTarget(POINT at) {
     HWND target = WindowFromPoint(at);
     while (target != nullptr && !accepts(target))
         target = GetParent(target);
+    return target;
+}
+
+HWND DeliverDropFiles(const std::vector<std::string>& files, POINT at) {
+    HWND target = DropTarget(at);
     if (target == nullptr || files.empty())
         return nullptr;
     POINT local = at;

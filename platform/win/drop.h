@@ -30,6 +30,9 @@ UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size);
 BOOL DragQueryPoint(HDROP drop, POINT* point);
 void DragFinish(HDROP drop);
 
+// The window a drop at the desktop point `at` goes to: the window under it
+// that accepts files, or its nearest ancestor that does; null for none.
+HWND DropTarget(POINT at);
 // Drops `files` (the layer's Shift-JIS paths) at the desktop point `at`:
 // WM_DROPFILES is sent to the window under it that accepts files, or to its
 // nearest ancestor that does. Returns that window; null when none takes
