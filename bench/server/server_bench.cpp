@@ -4,7 +4,8 @@
 // must be none), and the server's memory before and after.
 //
 // The server is started from the staged program folder by the first client's
-// activation, in a desktop of its own.
+// activation, in a desktop of its own. Arguments choose the client counts
+// (default 1 8 128), to time or profile one of them alone.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,31 +28,32 @@
 
 namespace {
 
-// The in-process engine set up as the clients set the server; the best of
-// three rounds in seconds, the translations in *out.
-double in_process(const std::vector<std::string>& sentences, std::vector<std::string>* out) {
+// The in-process engine, set up as the clients set the server; false when it
+// does not start.
+bool start_engine() {
     std::string root;
     path_from_native(SUITE_STAGE_DIR, root);
     if (TS_init(root.c_str()) != 0)
-        return -1;
+        return false;
     TS_set_owner(1);
     TS_setdicname(1, "S");
     TS_setmode(1, "K");
+    return true;
+}
+
+// One round of the in-process engine over the sentences: its seconds, the
+// translations in *out.
+double in_process(const std::vector<std::string>& sentences, std::vector<std::string>* out) {
     std::vector<char> buffer(TrnClient::kRoom);
     unsigned char info[kInfoBlockBytes] = {};
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        out->clear();
-        const double start = bench_now_seconds();
-        for (const std::string& s : sentences) {
-            int32_t length = TrnClient::kRoom;
-            const int status = TS_translatesimple(1, 1, s.c_str(), &length, buffer.data(), info);
-            out->push_back(status < 0 ? "" : buffer.data());
-        }
-        best = std::min(best, bench_now_seconds() - start);
+    out->clear();
+    const double start = bench_now_seconds();
+    for (const std::string& s : sentences) {
+        int32_t length = TrnClient::kRoom;
+        const int status = TS_translatesimple(1, 1, s.c_str(), &length, buffer.data(), info);
+        out->push_back(status < 0 ? "" : buffer.data());
     }
-    TS_term();
-    return best;
+    return bench_now_seconds() - start;
 }
 
 // The pipes of the start line: each client says it is ready (attached, its
@@ -130,7 +132,18 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<size_t> counts;
+    for (int k = 1; k < argc; ++k) {
+        const long n = std::atol(argv[k]);
+        if (n < 1 || n > SLOT_MAX_CLIENTS) {
+            std::fprintf(stderr, "usage: server_bench [CLIENTS 1..%d]...\n", SLOT_MAX_CLIENTS);
+            return 2;
+        }
+        counts.push_back(size_t(n));
+    }
+    if (counts.empty())
+        counts = {1, 8, SLOT_MAX_CLIENTS};
     TempDir dir;
     setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
     setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
@@ -140,15 +153,15 @@ int main() {
     RegisterServerClass(clsid, kMorvsrvProgId, "morvsrv");
 
     const std::vector<std::string> sentences = corpus_english(SUITE_SOURCE_DIR);
-    std::vector<std::string> expected;
-    const double engine = in_process(sentences, &expected);
-    if (engine <= 0) {
+    std::vector<std::string> expected, again;
+    if (!start_engine()) {
         std::fprintf(stderr, "server_bench: the engine does not start from %s\n", SUITE_STAGE_DIR);
         return 1;
     }
-    const double engineRate = double(sentences.size()) / engine;
+    double engine = in_process(sentences, &expected);
     std::printf("%zu sentences of the reference corpus\n", sentences.size());
-    std::printf("in-process engine            %8.1f translations/s\n", engineRate);
+    std::printf("in-process engine            %8.1f translations/s\n",
+                double(sentences.size()) / std::min(engine, in_process(sentences, &again)));
 
     // Starts the server and keeps it between the runs; its slot keeps the
     // engine loaded until the run of 128, which needs every slot (its first
@@ -161,21 +174,26 @@ int main() {
     const pid_t server = trn_server_pid();
     const long before = rss_kilobytes(server);
     int differ = 0;
-    for (size_t n : {size_t(1), size_t(8), size_t(SLOT_MAX_CLIENTS)}) {
+    for (size_t n : counts) {
         if (n == SLOT_MAX_CLIENTS)
             watcher.Call(TRN_END, watcher.handle);
-        // The best of two rounds, as the in-process figure is a best one.
+        // The best of three rounds, each beside a round of the in-process
+        // engine, so that both meet the same load of the machine.
         int wrong = 0;
-        double seconds = run_clients(n, sentences, expected, dir, &wrong);
-        if (n < SLOT_MAX_CLIENTS)
+        double seconds = 1e9;
+        engine = 1e9;
+        for (int round = 0; round < (n < SLOT_MAX_CLIENTS ? 3 : 1); ++round) {
+            engine = std::min(engine, in_process(sentences, &again));
             seconds = std::min(seconds, run_clients(n, sentences, expected, dir, &wrong));
+        }
         const double rate = double(sentences.size()) / seconds;
         std::printf(
-            "morvsrv, %3zu client%s       %8.1f translations/s  (%.2f of in-process)  "
+            "morvsrv, %3zu client%s       %8.1f translations/s  (%.2f of in-process beside it)  "
             "%d differ\n",
-            n, n == 1 ? " " : "s", rate, rate / engineRate, wrong);
+            n, n == 1 ? " " : "s", rate, engine / seconds, wrong);
         differ += wrong;
     }
+    TS_term();
     std::printf("server memory: %ld kB before, %ld kB after\n", before, rss_kilobytes(server));
     return differ == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/display/chrome.h"
 
+#include <cctype>
+
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
@@ -224,7 +226,9 @@ void fill_menu(QMenu& out, HWND owner, HMENU menu) {
             out.addSeparator();
             continue;
         }
-        const QString caption = to_qstring(menu_caption(GetMenuText(menu, i, MF_BYPOSITION)));
+        // Qt takes "&" before an access key and a tab before the shortcut's text
+        // as the menus' own text has them.
+        const QString caption = to_qstring(GetMenuText(menu, i, MF_BYPOSITION));
         if (HMENU sub = GetSubMenu(menu, i)) {
             SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), i);
             fill_menu(*out.addMenu(caption), owner, sub);
@@ -262,19 +266,43 @@ void draw_menu_bar(QPainter& p, HWND top, int width) {
     p.drawLine(0, height - 1, width, height - 1);
 }
 
-int menu_bar_item_at(HWND top, int x, int* left) {
+// The first menu bar item for which `match` holds of its index, x and width.
+template <class F>
+int find_menu_bar_item(HWND top, int* left, F match) {
     HMENU menu = GetMenu(top);
     int at = 0;
     for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
         const int width =
             cells_width(menu_caption(GetMenuText(menu, i, MF_BYPOSITION))) + 2 * kItemPad;
-        if (x >= at && x < at + width) {
+        if (match(menu, i, at, width)) {
             *left = at;
             return i;
         }
         at += width;
     }
     return -1;
+}
+
+int menu_bar_item_at(HWND top, int x, int* left) {
+    return find_menu_bar_item(
+        top, left, [x](HMENU, int, int at, int width) { return x >= at && x < at + width; });
+}
+
+int menu_bar_item_for_key(HWND top, char key, int* left) {
+    return find_menu_bar_item(top, left, [key](HMENU menu, int i, int, int) {
+        const std::string text = GetMenuText(menu, i, MF_BYPOSITION);
+        for (size_t k = 0; k + 1 < text.size(); k += text_char_bytes(text, k)) {
+            if (text[k] != '&')
+                continue;
+            if (text[k + 1] == '&') {  // "&&" is an "&" of the caption
+                ++k;
+                continue;
+            }
+            return std::tolower(static_cast<unsigned char>(text[k + 1])) ==
+                   std::tolower(static_cast<unsigned char>(key));
+        }
+        return false;
+    });
 }
 
 void menu_bar_popup(HWND top, int index, QPoint at) {

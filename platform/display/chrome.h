@@ -16,6 +16,9 @@ int menu_bar_height(HWND top);
 void draw_menu_bar(QPainter& painter, HWND top, int width);
 // The menu bar item under `x` and its left edge; -1 for none.
 int menu_bar_item_at(HWND top, int x, int* left);
+// The menu bar item whose access key (the letter after "&") is `key`,
+// letter case ignored, and its left edge; -1 for none.
+int menu_bar_item_for_key(HWND top, char key, int* left);
 // Pops up the menu of item `index` at the screen point `at`; the chosen
 // command is posted to the window (WM_COMMAND).
 void menu_bar_popup(HWND top, int index, QPoint at);

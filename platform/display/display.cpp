@@ -5,9 +5,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,7 @@
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/display_pump.h"
+#include "platform/win/input.h"
 #include "platform/win/queue.h"
 
 namespace {
@@ -64,6 +68,11 @@ public:
 
     void Wait(int timeoutMs) override {
         Sync();
+        // The layer's beeps since the last pass sound once, as the X bell.
+        if (const unsigned beeps = GetBeepCount(); beeps != beeps_) {
+            beeps_ = beeps;
+            QApplication::beep();
+        }
         if (timeoutMs >= 0)
             timeout_.start(timeoutMs);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -108,7 +117,8 @@ private:
     QTimer timeout_;
     QTimer blink_;
     bool caretOn_ = true;
-    QString taken_;  // the system clipboard's text last taken
+    unsigned beeps_ = GetBeepCount();  // those before the display are not sounded
+    QString taken_;                    // the system clipboard's text last taken
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
 };
 
@@ -202,4 +212,19 @@ void display_input_method(HWND top, const std::string& preedit, const std::strin
     QInputMethodEvent event(QString::fromStdString(preedit), {});
     event.setCommitString(QString::fromStdString(commit));
     QCoreApplication::sendEvent(window, &event);
+}
+
+bool display_drop_files(HWND top, const std::vector<std::string>& paths, POINT at) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr)
+        return false;
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    mime.setUrls(urls);
+    const QPointF local = QPointF(at.x, at.y) + window->ClientOrigin();
+    QDropEvent drop(local, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/win/types.h"
 
@@ -37,6 +38,11 @@ int display_capture(HWND top, const std::string& pngPath);
 // result, both UTF-8. It reaches the window as a person's input method
 // does; the result becomes WM_CHAR bytes in Shift-JIS.
 void display_input_method(HWND top, const std::string& preedit, const std::string& commit);
+
+// Local files (their native paths) dropped on the window at its client point
+// `at`, as a person's file manager drops them; true when a window of the
+// layer took them (WM_DROPFILES).
+bool display_drop_files(HWND top, const std::vector<std::string>& paths, POINT at);
 
 class Surface;
 // Prints pages to a PDF file: `drawPage` draws page 1 .. `pages` on a

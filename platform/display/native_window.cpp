@@ -1,15 +1,22 @@
 #include "platform/display/native_window.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "platform/display/chrome.h"
 #include "platform/display/keys.h"
 #include "platform/display/scroll_bars.h"
+#include "platform/fs/path.h"
+#include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
@@ -48,6 +55,18 @@ NativeWindow::~NativeWindow() {
 }
 
 namespace {
+
+// The local files a drag carries, as the layer's paths; a name Shift-JIS
+// cannot hold, and anything not a local file, is left out.
+std::vector<std::string> dropped_files(const QMimeData* mime) {
+    std::vector<std::string> files;
+    for (const QUrl& url : mime != nullptr ? mime->urls() : QList<QUrl>()) {
+        std::string path;
+        if (url.isLocalFile() && path_from_native(url.toLocalFile().toStdString(), path) == 0)
+            files.push_back(path);
+    }
+    return files;
+}
 
 // Marks a window and everything inside it for painting.
 void invalidate_tree(HWND hwnd) {
@@ -207,6 +226,25 @@ bool NativeWindow::event(QEvent* event) {
             im->accept();
             return true;
         }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            // Files are taken where a window of the layer accepts them.
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!dropped_files(drag->mimeData()).empty() &&
+                DropTarget(ToLayer(drag->position())) != nullptr)
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (DeliverDropFiles(dropped_files(drop->mimeData()), ToLayer(drop->position())))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
+            return true;
+        }
         case QEvent::Close:
             // The layer decides: the window's procedure gets WM_CLOSE.
             PostMessage(hwnd_, WM_CLOSE, 0, 0);
@@ -247,6 +285,21 @@ void NativeWindow::moveEvent(QMoveEvent*) {
 
 void NativeWindow::keyPressEvent(QKeyEvent* event) {
     set_modifiers(event->modifiers());
+    // Alt with a menu's access key, or F10 alone, opens that menu (F10 the
+    // first), whose popup then takes the keys.
+    const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
+    if ((alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier)) {
+        int left = 0;
+        const int item =
+            event->key() == Qt::Key_F10
+                ? menu_bar_item_at(hwnd_, 0, &left)
+                : menu_bar_item_for_key(hwnd_, char('a' + event->key() - Qt::Key_A), &left);
+        if (item >= 0) {
+            menu_bar_popup(hwnd_, item, mapToGlobal(QPoint(left, menuHeight_)));
+            return;
+        }
+    }
     if (const int vk = virtual_key(event); vk != 0)
         DeliverKey(WM_KEYDOWN, vk);
     // Characters come with the key, as the system's translation gives them;

@@ -306,9 +306,23 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (activeView_ != nullptr && activeView_->m_hWnd != nullptr)
                 activeView_->SetFocus();
             return 0;
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
         default:
             return CWnd::WindowProc(msg, wParam, lParam);
     }
+}
+
+void CFrameWnd::OnDropFiles(HDROP drop) {
+    const UINT count = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string name(DragQueryFile(drop, i, nullptr, 0) + 1, '\0');
+        name.resize(DragQueryFile(drop, i, name.data(), UINT(name.size())));
+        if (AfxGetApp() != nullptr)
+            AfxGetApp()->OpenDocumentFile(name.c_str());
+    }
+    DragFinish(drop);
 }
 
 void CFrameWnd::OnClose() {

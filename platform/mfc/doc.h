@@ -117,6 +117,9 @@ protected:
     // Asks to save the document, then destroys the frame; the main frame
     // ends the application.
     virtual void OnClose();
+    // Files dropped on the frame: each is opened in turn through the
+    // application.
+    virtual void OnDropFiles(HDROP drop);
     void PostNcDestroy() override;
     // The key indicators of the status bar: on while their lock key is.
     void OnUpdateKeyIndicator(CCmdUI* ui);

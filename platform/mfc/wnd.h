@@ -13,6 +13,7 @@
 #include "platform/mfc/cmdtarget.h"
 #include "platform/mfc/menu.h"
 
+#include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
@@ -83,6 +84,8 @@ public:
     void GetWindowRect(RECT* rect) const;
     void ClientToScreen(POINT* point) const;
     void SetWindowText(const char* text) const;
+    // Takes files dropped on the window as WM_DROPFILES (or no longer).
+    void DragAcceptFiles(BOOL accept = TRUE) const { ::DragAcceptFiles(m_hWnd, accept); }
     std::string GetWindowText() const;
     int GetDlgCtrlID() const;
     DWORD GetStyle() const;

@@ -21,8 +21,12 @@
 // RegisterActiveObject (platform/ole/server.h) makes an object reachable;
 // its calls then run on the thread that registered it, inside that thread's
 // message loop, one at a time in the order they arrived from all clients.
+// An object that answers AnswersOnReadingThread() true has them run instead
+// on the layer's thread that reads the connections, as each arrives, still
+// one at a time: a thread switch fewer on every call.
 #pragma once
 
+#include <mutex>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -48,6 +52,11 @@ public:
     // after every call it made was served: the place to end that client's
     // work and release what it held.
     virtual void OnClientClosed(ConnId) {}
+    // True: calls and OnClientClosed run on the reading thread, each while
+    // Serving() is held, so the object's own threads take Serving() to act
+    // between calls. False (the default): they run on the registering thread.
+    virtual bool AnswersOnReadingThread() const { return false; }
+    std::unique_lock<std::mutex> Serving() { return std::unique_lock<std::mutex>(serving_); }
 
     // The connection whose call is being served (0 outside a call), so that
     // an object can bind what it gives a client to that client.
@@ -57,6 +66,9 @@ public:
     // result code says DISP_E_MEMBERNOTFOUND, DISP_E_BADPARAMCOUNT or
     // DISP_E_TYPEMISMATCH when the call does not fit the map.
     void Invoke(ConnId client, WireCall& call, WireReply* reply);
+
+private:
+    std::mutex serving_;
 };
 
 // How one parameter type is taken from the wire and given back.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -18,8 +19,10 @@
 
 namespace {
 
-// The hidden window's one message: calls or ended connections are waiting.
+// The hidden window's messages: calls or ended connections are waiting; the
+// last client of an object answered on the reading thread has gone.
 constexpr UINT WM_OLE_PENDING = WM_USER + 0x7E00;
+constexpr UINT WM_OLE_LAST_CLIENT = WM_USER + 0x7E01;
 constexpr char kWindowClass[] = "SuiteAutomationServer";
 
 struct Event {
@@ -28,8 +31,16 @@ struct Event {
     Frame frame;
 };
 
+// What the reading thread holds while it answers for an object answered
+// there; a revoked registration is never answered again.
+struct Answering {
+    std::mutex mu;
+    bool revoked = false;
+};
+
 struct Registration {
     CDispatchTarget* object;
+    std::shared_ptr<Answering> answering = std::make_shared<Answering>();
     DWORD flags;
     std::string path;
     int listener = 0;
@@ -65,6 +76,10 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
         PostMessage(ring, WM_OLE_PENDING, 0, 0);
 }
 
+// Answers a call, or ends a connection, of an object answered on the reading
+// thread, there and then.
+void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame);
+
 void answer(Registration& r, ConnId conn, Frame& frame) {
     WireCall call;
     if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
@@ -81,19 +96,64 @@ void answer(Registration& r, ConnId conn, Frame& frame) {
     Hub::Get().Send(conn, Frame{FRAME_REPLY, frame.id, wire_encode_reply(reply)});
 }
 
+// Whether a weak registration has lost its last client in a program that
+// runs for its clients only.
+bool ends_with_last_client(const Registration& r) {
+    return r.clients.empty() && (r.flags & ACTIVEOBJECT_WEAK) != 0 && !g_userCtrl;
+}
+
+// The registering thread's end of a weak registration: the registration
+// goes and the thread's message loop ends.
+void end_registration(DWORD id) {
+    RevokeActiveObject(id, nullptr);
+    PostQuitMessage(0);
+}
+
 void client_gone(DWORD id, Registration& r, ConnId conn) {
     bool last;
     {
         std::lock_guard lock(g_mu);
         if (r.clients.erase(conn) == 0)
             return;  // it never called: a probe, not a client
-        last = r.clients.empty();
+        last = ends_with_last_client(r);
     }
-    r.object->OnClientClosed(conn);
-    if (last && (r.flags & ACTIVEOBJECT_WEAK) != 0 && !g_userCtrl) {
-        RevokeActiveObject(id, nullptr);
-        PostQuitMessage(0);
+    if (!r.object->AnswersOnReadingThread()) {
+        r.object->OnClientClosed(conn);
+        if (last)
+            end_registration(id);
+        return;
     }
+    {
+        auto serving = r.object->Serving();
+        r.object->OnClientClosed(conn);
+    }
+    if (last)
+        PostMessage(r.window, WM_OLE_LAST_CLIENT, 0, 0);
+}
+
+void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame) {
+    Registration* r;
+    std::shared_ptr<Answering> answering;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(id);
+        if (it == g_registrations.end())
+            return;
+        r = &it->second;
+        answering = r->answering;
+        if (closed)
+            r->connections.erase(conn);
+    }
+    // The registration stays while this is held: revoking marks it first.
+    std::lock_guard held(answering->mu);
+    if (answering->revoked)
+        return;
+    if (closed) {
+        client_gone(id, *r, conn);
+        return;
+    }
+    auto serving = r->object->Serving();
+    answer(*r, conn, frame);
 }
 
 // Serves the waiting events of a registration one by one, a few at a time,
@@ -136,16 +196,22 @@ void serve(DWORD id) {
 }
 
 LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg != WM_OLE_PENDING)
+    if (msg != WM_OLE_PENDING && msg != WM_OLE_LAST_CLIENT)
         return DefWindowProc(hwnd, msg, wParam, lParam);
     DWORD id = 0;
+    bool last = false;
     {
         std::lock_guard lock(g_mu);
         for (auto& [key, r] : g_registrations)
-            if (r.window == hwnd)
+            if (r.window == hwnd) {
                 id = key;
+                last = ends_with_last_client(r);  // unless a new client has called since
+            }
     }
-    serve(id);
+    if (msg == WM_OLE_PENDING)
+        serve(id);
+    else if (last)
+        end_registration(id);
     return 0;
 }
 
@@ -201,14 +267,22 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         r.window = window;
     }
     HubHandlers handlers;
-    handlers.frame = [id](ConnId conn, Frame&& f) { push(id, conn, false, std::move(f)); };
+    if (object->AnswersOnReadingThread())
+        handlers.frame = [id](ConnId conn, Frame&& f) {
+            answer_now(id, conn, false, std::move(f));
+        };
+    else
+        handlers.frame = [id](ConnId conn, Frame&& f) { push(id, conn, false, std::move(f)); };
     handlers.opened = [id](ConnId conn) {
         std::lock_guard lock(g_mu);
         auto it = g_registrations.find(id);
         if (it != g_registrations.end())
             it->second.connections.insert(conn);
     };
-    handlers.closed = [id](ConnId conn) { push(id, conn, true, Frame()); };
+    if (object->AnswersOnReadingThread())
+        handlers.closed = [id](ConnId conn) { answer_now(id, conn, true, Frame()); };
+    else
+        handlers.closed = [id](ConnId conn) { push(id, conn, true, Frame()); };
     int listener = 0;
     {
         // The listener is recorded before the hub can accept on it.
@@ -221,6 +295,19 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
 }
 
 HRESULT RevokeActiveObject(DWORD registration, void*) {
+    std::shared_ptr<Answering> answering;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(registration);
+        if (it == g_registrations.end())
+            return E_INVALIDARG;
+        answering = it->second.answering;
+    }
+    {
+        // Waits for a call being answered on the reading thread.
+        std::lock_guard held(answering->mu);
+        answering->revoked = true;
+    }
     Registration r;
     {
         std::lock_guard lock(g_mu);

@@ -2,9 +2,13 @@
 // slots answer.
 #include "server/automation/morvsrv_doc.h"
 
+#include <cstdio>
 #include <vector>
 
+#include "platform/fs/path.h"
+#include "platform/mfc/afxres.h"
 #include "platform/status.h"
+#include "platform/win/controls.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "server/automation/buffers.h"
@@ -38,8 +42,51 @@ BOOL CMorvsrvDoc::SaveModified() {
     return CDocument::SaveModified();
 }
 
+CWnd* CMorvsrvDoc::Pane() const {
+    return GetViews().empty() ? nullptr : GetViews().front()->GetDlgItem(AFX_IDW_PANE_FIRST);
+}
+
+BOOL CMorvsrvDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    if (CWnd* pane = Pane())
+        pane->SetWindowText("");
+    return TRUE;
+}
+
+BOOL CMorvsrvDoc::OnOpenDocument(const char* path) {
+    CWnd* pane = Pane();
+    if (pane == nullptr || !CDocument::OnOpenDocument(path))
+        return FALSE;
+    std::FILE* file = path_fopen(path, "rb");
+    if (file == nullptr)
+        return FALSE;
+    const auto limit = size_t(pane->SendMessage(EM_GETLIMITTEXT, 0, 0));
+    std::string text(limit + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    const bool whole = std::ferror(file) == 0 && text.size() <= limit;
+    std::fclose(file);
+    if (!whole)
+        return FALSE;
+    pane->SetWindowText(text.c_str());
+    return TRUE;
+}
+
+BOOL CMorvsrvDoc::OnSaveDocument(const char* path) {
+    CWnd* pane = Pane();
+    std::FILE* file = pane != nullptr ? path_fopen(path, "wb") : nullptr;
+    if (file == nullptr)
+        return FALSE;
+    const std::string text = pane->GetWindowText();
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written)
+        return FALSE;
+    return CDocument::OnSaveDocument(path);
+}
+
 int CMorvsrvDoc::TestTranslate(const char* text, std::string* translation) {
     static constexpr char kMode[] = "WPIK/0000000000000000000000060";
+    auto serving = Serving();
     int32_t handle = 0;
     int status = server_->Init("", server_->TimeOut(), &handle, CurrentClient());
     if (status == ST_SRV_NO_FREE_SLOT)

@@ -31,10 +31,19 @@ public:
 
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId client) override;
+    // Calls are answered as they are read, without a switch to the window's
+    // thread; the test command takes Serving() to run between them.
+    bool AnswersOnReadingThread() const override { return true; }
     ServerState& Server() { return *server_; }
 
     // The server's document never asks to save.
     BOOL SaveModified() override;
+    // A window's document is the plain text of its view's pane: a new one
+    // empties it, open reads a file into it (a file longer than the pane
+    // takes is refused), save writes it out.
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(const char* path) override;
+    BOOL OnSaveDocument(const char* path) override;
 
     // The developer's test: translates text as a client of its own, with the
     // system dictionary, so it waits its turn like any client. 0 and the
@@ -118,6 +127,8 @@ public:
     long EdtToText(const char* source, const char* destination);
 
 private:
+    // The edit pane of the view, when the document has a window.
+    CWnd* Pane() const;
     // The caller's handle: ST_BAD_ARG unless this connection received it.
     long Bound(int32_t client) const;
     // The switch of every switching method, after the handle's binding.

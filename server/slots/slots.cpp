@@ -150,6 +150,8 @@ int ServerState::Init(const char* root, int32_t timeoutMs, int32_t* window, uint
         status = engine_.init(engineRoot_.empty() ? root : engineRoot_.c_str());
         engineLoaded_ = status >= 0;
         engine_.setprobe(&ServerState::Probe);
+        openDicts_.reset();
+        openMode_.reset();
     }
     engine_.setowner(slot.handle);
     activeClient_ = slot.handle;
@@ -184,9 +186,12 @@ int ServerState::EndLocked(std::unique_lock<std::mutex>& lock, int32_t handle) {
         return 0;
     changed_.wait(lock, workerOut);
     busy_ = false;
-    // The engine stays loaded for the next client (a second load in one
-    // process is not safe); the dictionaries the clients opened are closed.
-    return engineLoaded_ ? engine_.setdicname(handle, "S") : 0;
+    // The last client has gone: the engine and the dictionaries the clients
+    // opened are closed; the next Init loads it again.
+    if (!engineLoaded_)
+        return 0;
+    engineLoaded_ = false;
+    return engine_.term();
 }
 
 bool ServerState::Owns(int32_t handle, uint64_t connection) const {
@@ -266,14 +271,32 @@ void ServerState::SaveClientState(int32_t handle) {
     }
 }
 
+int ServerState::OpenDicts(int32_t handle, const std::string& list) {
+    openDicts_.reset();  // a list that fails may have opened part of itself
+    const int status = engine_.setdicname(handle, list.c_str());
+    if (status >= 0)
+        openDicts_ = list;
+    return status;
+}
+
+int ServerState::ApplyMode(int32_t handle, const std::string& mode) {
+    openMode_.reset();
+    const int status = engine_.setmode(handle, mode.c_str());
+    if (status >= 0)
+        openMode_ = mode;
+    return status;
+}
+
 int ServerState::RestoreClientState(int32_t handle) {
     ClientSlot& slot = Slot(handle);
-    // An empty list leaves the previous client's dictionaries open.
-    if (!slot.dictList.empty())
-        if (int status = engine_.setdicname(handle, slot.dictList.c_str()); status < 0)
+    // An empty list leaves the previous client's dictionaries open, and so
+    // does the list the engine has open already: reopening it and clearing
+    // the look-up cache for an unchanged mode would cost every switch.
+    if (!slot.dictList.empty() && openDicts_ != slot.dictList)
+        if (int status = OpenDicts(handle, slot.dictList); status < 0)
             return status;
-    int status = engine_.setmode(handle, slot.mode.c_str());
-    if (status < 0)
+    int status = 0;
+    if (openMode_ != slot.mode && (status = ApplyMode(handle, slot.mode)) < 0)
         return status;
     if (slot.hasTranslation && slot.stateLength != 0 && !slot.translation.empty())
         return engine_.setinfo(handle, slot.source.c_str(), slot.translation.c_str(),
@@ -477,7 +500,7 @@ int ServerState::SetDictName(int32_t handle, const char* list, int32_t apply) {
         return ST_SRV_BUSY;
     Slot(handle).dictList = list;
     if (active)
-        return engine_.setdicname(handle, list);
+        return OpenDicts(handle, list);
     return apply == 0 ? 0 : ActivateLocked(handle);
 }
 
@@ -489,7 +512,7 @@ int ServerState::SetMode(int32_t handle, const char* mode) {
     if (handle == activeClient_) {
         if (JobHolds())
             return ST_SRV_BUSY;
-        status = engine_.setmode(handle, mode);
+        status = ApplyMode(handle, mode);
     }
     Slot(handle).mode = mode;
     return status;

@@ -4,7 +4,9 @@
 // switch saves the outgoing client's state and puts the incoming one's back.
 // Asynchronous translations run on one worker thread; a completion is posted
 // to the client's window when the job ends. The engine is loaded by the first
-// Init and stays loaded until the server ends.
+// Init and unloaded when the last client ends. A switch reopens the
+// dictionary list and sets the mode only when they differ from what the
+// engine has.
 //
 // Threads: every method is called from the serving thread. The worker is the
 // only other thread inside the engine, and only while a job holds it; the
@@ -25,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +165,9 @@ private:
     int EndLocked(std::unique_lock<std::mutex>& lock, int32_t handle);
     void SaveClientState(int32_t handle);
     int RestoreClientState(int32_t handle);
+    // Opens a dictionary list or sets a mode in the engine, remembering it.
+    int OpenDicts(int32_t handle, const std::string& list);
+    int ApplyMode(int32_t handle, const std::string& mode);
     void PostCompletion();
     void TranThreadProc();
     static int Probe();
@@ -185,6 +191,8 @@ private:
     TranJob job_;
 
     bool engineLoaded_ = false;
+    // What the engine has open, when known (not after a failure or a load).
+    std::optional<std::string> openDicts_, openMode_;
     bool hasWorker_ = false;
     bool jobPending_ = false;  // handed to the worker, not yet taken
     bool inEngine_ = false;    // the worker is inside the engine

@@ -16,6 +16,7 @@
 
 #include "editor/zedit/zedit.h"
 #include "platform/display/display.h"
+#include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/bars.h"
 #include "platform/mfc/doc.h"
@@ -23,6 +24,7 @@
 #include "platform/text/convert.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
+#include "platform/win/drop.h"
 #include "platform/win/input.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
@@ -47,7 +49,20 @@ using Message = std::tuple<UINT, WPARAM, LPARAM>;
 std::vector<Message> g_log;
 std::map<HWND, WNDPROC> g_procs;
 
+// The files of the last WM_DROPFILES a watched window received.
+std::vector<std::string> g_dropped;
+
 LRESULT logging_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DROPFILES) {
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        g_dropped.clear();
+        for (UINT i = 0; i < DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0); ++i) {
+            char name[512];
+            DragQueryFile(drop, i, name, sizeof name);
+            g_dropped.push_back(name);
+        }
+        DragFinish(drop);
+    }
     if ((msg >= WM_KEYDOWN && msg <= WM_COMMAND) ||
         (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONDBLCLK))
         g_log.emplace_back(msg, wParam, lParam);
@@ -132,6 +147,7 @@ protected:
         frame.reset();
         display_stop();
         g_log.clear();
+        g_dropped.clear();
     }
 
     // A frame with an editing window holding the sentences given, focused.
@@ -326,6 +342,48 @@ TEST_F(DisplayTest, ClipboardTextGoesToOtherPrograms) {
     EXPECT_EQ(text, utf8_of("図書館"));
 }
 
+TEST_F(DisplayTest, OtherProgramsClipboardTextComesInAsShiftJis) {
+    Make(kDocument);
+    XClipboardOwner other(utf8_of("日本語 and text"));
+    ASSERT_TRUE(other.Owning());
+    std::string text;
+    ASSERT_TRUE(OpenClipboard(frame->m_hWnd));
+    EXPECT_TRUE(GetClipboardData(CF_TEXT, &text));
+    CloseClipboard();
+    EXPECT_EQ(text, std::string("日本語 and text") + '\0');
+}
+
+TEST_F(DisplayTest, DroppedFilesArriveAsWmDropFiles) {
+    Make(kDocument);
+    const std::string japanese = utf8_of("/tmp/日本語.txt");
+    const std::vector<std::string> files = {"/tmp/a.txt", japanese};
+    // A window that does not take files refuses the drop.
+    EXPECT_FALSE(display_drop_files(frame->m_hWnd, files, POINT{20, 20}));
+    EXPECT_TRUE(g_dropped.empty());
+    DragAcceptFiles(frame->m_hWnd, TRUE);
+    watch(frame->m_hWnd);
+    ASSERT_TRUE(display_drop_files(frame->m_hWnd, files, POINT{20, 20}));
+    std::string first, second;
+    ASSERT_EQ(path_from_native("/tmp/a.txt", first), 0);
+    ASSERT_EQ(path_from_native(japanese, second), 0);
+    EXPECT_EQ(g_dropped, (std::vector<std::string>{first, second}));
+    // A name Shift-JIS cannot hold is left out.
+    ASSERT_TRUE(display_drop_files(frame->m_hWnd, {"/tmp/b.txt", "/tmp/\xf0\x9f\x98\x80.txt"},
+                                   POINT{20, 20}));
+    ASSERT_EQ(g_dropped.size(), 1u);
+}
+
+TEST_F(DisplayTest, TheBeepSoundsTheDisplaysBell) {
+    Make(kDocument);
+    XInput x11;
+    x11.WatchBell();
+    MessageBeep(0);
+    EXPECT_TRUE(x11.BellRang([this] {
+        Pump();
+        display_process(10);
+    }));
+}
+
 class ScaledDisplayTest : public DisplayTest {
 protected:
     void SetUp() override {
@@ -437,6 +495,17 @@ TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
     }));
     x11.Type("Down");
     x11.Type("Return");
+    ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, kOpen); }));
+    // Alt with the menu's access key opens it, and the item's key chooses.
+    g_log.clear();
+    x11.Key("Alt_L", true);
+    x11.Type("f");
+    x11.Key("Alt_L", false);
+    ASSERT_TRUE(x11.WaitForPopup([&] {
+        Pump();
+        display_process(20);
+    }));
+    x11.Type("o");
     ASSERT_TRUE(PumpUntil([&] { return logged(WM_COMMAND, kOpen); }));
     // A click on the dialog's check box, the second list item, then OK.
     x11.Click(dialogOrigin.x + 14, dialogOrigin.y + 41);

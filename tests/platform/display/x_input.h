@@ -25,8 +25,29 @@ public:
     // The CLIPBOARD as UTF-8 text, asked for as another program would; `pump`
     // runs while the owner answers (at most five seconds). False when none.
     bool ClipboardText(std::string* out, const std::function<void()>& pump);
+    // Asks the server to report the bell from now on; BellRang then waits
+    // until it rang, `pump` running meanwhile (at most five seconds).
+    void WatchBell();
+    bool BellRang(const std::function<void()>& pump);
 
 private:
     void Flush();
     struct _XDisplay* display_;
+    int xkbEvent_ = -1;  // the XKB extension's event number
+};
+
+// Another program that owns the CLIPBOARD with a UTF-8 text and answers
+// requests for it on a thread and a connection of its own, until destroyed.
+class XClipboardOwner {
+public:
+    explicit XClipboardOwner(std::string utf8);
+    ~XClipboardOwner();
+    XClipboardOwner(const XClipboardOwner&) = delete;
+    XClipboardOwner& operator=(const XClipboardOwner&) = delete;
+    // Waits, bounded, until the selection is owned; false when it never was.
+    bool Owning();
+
+private:
+    struct State;
+    State* state_;
 };

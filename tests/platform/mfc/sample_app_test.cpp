@@ -139,6 +139,25 @@ TEST_F(SampleApp, OpensEditsSavesAndClosesWithRecentFilesAcrossARestart) {
     }
 }
 
+TEST_F(SampleApp, FilesDroppedOnTheFrameAreOpenedInTurn) {
+    NoteApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const std::string other = (dir / "other.txt").string();
+    std::ofstream(other) << "dropped";
+    RECT frame;
+    app.m_pMainWnd->GetWindowRect(&frame);
+    const POINT inside{frame.left + 5, frame.top + 5};
+    // A frame takes drops only once it says so.
+    EXPECT_EQ(DeliverDropFiles({note, other}, inside), nullptr);
+    app.m_pMainWnd->DragAcceptFiles();
+    EXPECT_EQ(DeliverDropFiles({note, other}, inside), app.m_pMainWnd->m_hWnd);
+    EXPECT_EQ(app.doc()->text, "dropped");
+    EXPECT_EQ((*app.GetRecentFileList())[0], other);
+    EXPECT_EQ((*app.GetRecentFileList())[1], note);
+    app.m_pMainWnd->DestroyWindow();
+    Pump();
+}
+
 TEST_F(SampleApp, ARecentFileThatIsGoneLeavesTheList) {
     {
         NoteApp app;

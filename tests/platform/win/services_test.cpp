@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win/clipboard.h"
+#include "platform/win/drop.h"
 #include "platform/win/find_replace.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
@@ -14,6 +15,34 @@
 #include "platform/win/window.h"
 
 namespace {
+
+// What a window read of a drop while WM_DROPFILES was with it.
+struct DropSeen {
+    HDROP handle = nullptr;
+    UINT count = 0;
+    std::vector<UINT> lengths;
+    std::vector<std::string> names;
+    std::string cut;  // the second name into an 8-byte buffer
+    POINT point{};
+    BOOL inClient = FALSE;
+};
+DropSeen g_drop;
+
+void read_drop(HDROP drop) {
+    g_drop = DropSeen{};
+    g_drop.handle = drop;
+    g_drop.count = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i <= g_drop.count; ++i) {  // one past the last: 0
+        char name[64] = "untouched";
+        g_drop.lengths.push_back(DragQueryFile(drop, i, nullptr, 0));
+        DragQueryFile(drop, i, name, sizeof name);
+        g_drop.names.push_back(name);
+    }
+    char cut[8];
+    DragQueryFile(drop, 1, cut, sizeof cut);
+    g_drop.cut = cut;
+    g_drop.inClient = DragQueryPoint(drop, &g_drop.point);
+}
 
 struct Got {
     UINT message;
@@ -27,6 +56,8 @@ std::vector<DWORD> g_findFlags;  // of each find message, as sent
 
 LRESULT proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     g_got.push_back({msg, w, l});
+    if (msg == WM_DROPFILES)
+        read_drop(reinterpret_cast<HDROP>(w));
     if (msg == g_findMessage)
         g_findFlags.push_back(reinterpret_cast<FINDREPLACE*>(l)->Flags);
     if (msg == WM_SETCURSOR && g_cursorForClient != nullptr) {
@@ -62,6 +93,40 @@ protected:
     HWND top = nullptr;
     HWND child = nullptr;
 };
+
+TEST_F(ServicesTest, DroppedFilesGoToTheWindowThatTakesThem) {
+    // Nobody takes files yet: nothing is sent.
+    const std::vector<std::string> files = {"/home/a.txt", "/home/\x93\xfa\x96\x7b.txt"};
+    EXPECT_EQ(DeliverDropFiles(files, POINT{115, 115}), nullptr);
+    EXPECT_TRUE(Messages(WM_DROPFILES).empty());
+
+    // A drop on the child goes to the top-level window that takes files.
+    DragAcceptFiles(top, TRUE);
+    EXPECT_EQ(DeliverDropFiles(files, POINT{115, 115}), top);
+    ASSERT_EQ(Messages(WM_DROPFILES).size(), 1u);
+    EXPECT_EQ(g_drop.count, 2u);
+    EXPECT_EQ(g_drop.lengths, (std::vector<UINT>{11, 14, 0}));
+    EXPECT_EQ(g_drop.names, (std::vector<std::string>{files[0], files[1], "untouched"}));
+    // Cut before the character that would not fit whole, with its NUL.
+    EXPECT_EQ(g_drop.cut, "/home/");
+    EXPECT_TRUE(g_drop.inClient);
+    EXPECT_EQ(g_drop.point.x, 15);
+    EXPECT_EQ(g_drop.point.y, 15);
+    // The handle ended with the message: it reads as no files.
+    EXPECT_EQ(DragQueryFile(g_drop.handle, 0xFFFFFFFFu, nullptr, 0), 0u);
+    POINT p{};
+    EXPECT_FALSE(DragQueryPoint(g_drop.handle, &p));
+
+    // The child once it takes files itself; none once the top stops; no files, no drop.
+    DragAcceptFiles(child, TRUE);
+    EXPECT_EQ(DeliverDropFiles(files, POINT{115, 115}), child);
+    DragAcceptFiles(child, FALSE);
+    DragAcceptFiles(top, FALSE);
+    EXPECT_EQ(DeliverDropFiles(files, POINT{115, 115}), nullptr);
+    DragAcceptFiles(top, TRUE);
+    EXPECT_EQ(DeliverDropFiles({}, POINT{115, 115}), nullptr);
+    EXPECT_EQ(Messages(WM_DROPFILES).size(), 2u);
+}
 
 TEST_F(ServicesTest, MouseGoesToTheWindowUnderThePointOrTheCapture) {
     SetKeyDown(VK_SHIFT, true);

@@ -1,9 +1,10 @@
 // The automation object's methods called by dispid through its dispatch map,
 // over the engine started from the staged program folder: the argument kinds
 // of the protocol, the placeholders' answers, the lock, the handles' binding
-// to their connection and the buffers clients pass.
+// to their connection, the buffers clients pass, and the engine loaded again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "server/automation/morvsrv_doc.h"
 #include "server/engctl/engctl.h"
 #include "server/trnproto/trnproto.h"
+#include "tests/support/corpus.h"
 
 namespace {
 
@@ -269,6 +271,49 @@ TEST_F(Methods, PathsOutsideTheServersFoldersAreRefused) {
     EXPECT_EQ(status(kConn, TRN_SET_DICT_NAME, {I(client_), S("S\tU/etc/passwd"), I(1)}),
               st_dict_list_failed(1));
     EXPECT_EQ(status(kConn, TRN_SET_DICT_NAME, {I(client_), S("S"), I(1)}), 0);
+}
+
+// The engine is unloaded after the last client and loaded again by the next
+// Init in the same process: translations after the reload equal the first
+// load's, with the sanitizers watching what the reload leaves behind.
+TEST(MorvsrvEngine, LoadsAgainAfterTheLastClientWithTheSameTranslations) {
+    std::string root;
+    ASSERT_EQ(path_from_native(SUITE_STAGE_DIR, root), 0);
+    std::vector<std::string> sentences = corpus_english(SUITE_SOURCE_DIR);
+    ASSERT_FALSE(sentences.empty());
+    sentences.resize(std::min<size_t>(sentences.size(), 60));
+    CMorvsrvDoc doc;
+    auto call = [&](long dispid, std::vector<WireArg> args) {
+        WireCall c;
+        c.dispid = DISPID(dispid);
+        c.vtRet = VT_I4;
+        c.args = std::move(args);
+        WireReply reply;
+        doc.Invoke(kConn, c, &reply);
+        EXPECT_EQ(reply.hr, S_OK);
+        return reply;
+    };
+    std::vector<std::string> first;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        WireReply r = call(TRN_INIT, {S(root), I(10000), PI(0)});
+        ASSERT_EQ(r.result.number, 0);
+        const int32_t client = r.outs[0].number;
+        ASSERT_EQ(call(TRN_SET_DICT_NAME, {I(client), S("S"), I(0)}).result.number, 0);
+        ASSERT_EQ(call(TRN_SET_MODE, {I(client), S("K")}).result.number, 0);
+        for (size_t k = 0; k < sentences.size(); ++k) {
+            r = call(TRN_TRANSLATE_SIMPLE, {I(client), I(1), S(sentences[k]), PI(4096), PB(4096),
+                                            PB(100, info_block(0)), I(0)});
+            ASSERT_EQ(r.result.number, 0) << sentences[k];
+            const std::string text = r.outs[1].bytes.c_str();
+            if (load == 0)
+                first.push_back(text);
+            else
+                EXPECT_EQ(text, first[k]) << sentences[k];
+        }
+        ASSERT_EQ(call(TRN_END, {I(client)}).result.number, 0);
+        EXPECT_EQ(doc.Server().ClientCount(), 0);
+    }
 }
 
 }  // namespace

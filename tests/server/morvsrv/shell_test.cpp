@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/fs/path.h"
@@ -11,6 +12,7 @@
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
+#include "platform/win/controls.h"
 #include "platform/win/test_responder.h"
 #include "server/morvsrv/shell.h"
 #include "server/trnproto/trnproto.h"
@@ -83,6 +85,39 @@ TEST_F(Shell, TheTestCommandTranslatesTheViewsText) {
     EXPECT_EQ(shown.rfind("This is a pen.\r\n------\r\n", 0), 0u) << shown;
     EXPECT_GT(shown.size(), std::string("This is a pen.\r\n------\r\n").size());
     EXPECT_TRUE(responder_.boxes().empty());
+}
+
+TEST_F(Shell, TheDocumentIsTheViewsPlainText) {
+    CMorvsrvDoc* doc = app_->GetDocument();
+    CEdit& edit = view_->Edit();
+    std::string file, missing, large, nowhere;
+    ASSERT_EQ(path_from_native(dir_.file("saved.txt"), file), 0);
+    ASSERT_EQ(path_from_native(dir_.file("no/such/folder/x.txt"), nowhere), 0);
+    ASSERT_EQ(path_from_native(dir_.file("missing.txt"), missing), 0);
+    ASSERT_EQ(path_from_native(dir_.file("large.txt"), large), 0);
+
+    // Shift-JIS bytes and line ends go out and come back as they were.
+    const std::string text = "This is a pen.\r\n\x82\xb1\x82\xea\x82\xcd\x83\x79\x83\x93\x81\x42";
+    edit.SetWindowText(text.c_str());
+    ASSERT_TRUE(doc->OnSaveDocument(file.c_str()));
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(edit.GetWindowText(), "");
+    ASSERT_TRUE(doc->OnOpenDocument(file.c_str()));
+    EXPECT_EQ(edit.GetWindowText(), text);
+
+    // A file that is missing, or longer than the pane takes, changes nothing.
+    const auto limit = size_t(edit.SendMessage(EM_GETLIMITTEXT, 0, 0));
+    FILE* f = std::fopen(dir_.file("large.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string tooLong(limit + 1, 'a');
+    std::fwrite(tooLong.data(), 1, tooLong.size(), f);
+    std::fclose(f);
+    for (const std::string& path : {missing, large}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(doc->OnOpenDocument(path.c_str()));
+        EXPECT_EQ(edit.GetWindowText(), text);
+    }
+    EXPECT_FALSE(doc->OnSaveDocument(nowhere.c_str()));
 }
 
 TEST_F(Shell, TheAboutBox) {

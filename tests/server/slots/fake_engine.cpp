@@ -92,7 +92,7 @@ int setdicname(int32_t client, const char* list) {
     record("setdicname " + std::to_string(client) + " " + list + (inside ? " while inside" : ""));
     std::lock_guard<std::mutex> lock(fe().mu);
     fe().dictList = list;
-    return 0;
+    return std::strncmp(list, "bad", 3) == 0 ? ST_FILE_OPEN : 0;
 }
 
 }  // namespace
@@ -140,7 +140,11 @@ SlotEngine fake_engine() {
         return 0;
     };
     e.term = [] {
-        record("term");
+        std::unique_lock<std::mutex> lock(fe().mu);
+        const bool inside = fe().inside;
+        fe().dictList.clear();
+        lock.unlock();
+        record(inside ? "term while inside" : "term");
         return 0;
     };
     e.translate = &translate;

@@ -1,5 +1,6 @@
 // A stand-in engine for the client slots: it records the calls it gets,
-// translates "x" to "<x>" (or to a text of a chosen length), and holds a
+// translates "x" to "<x>" (or to a text of a chosen length), fails to open a
+// dictionary list that starts with "bad" (keeping it as open), and holds a
 // translation of "wait" inside itself until the test releases it or the stop
 // probe answers, so a test decides when the worker leaves the engine.
 #pragma once

@@ -133,7 +133,7 @@ TEST_F(Slots, TheLastInitsTimeOutAppliesToEveryClient) {
     EXPECT_EQ(server_->TimeOut(), 20000);
 }
 
-TEST_F(Slots, TheEngineLoadsOnceAndTheLastClientsDictionariesClose) {
+TEST_F(Slots, TheEngineLoadsWithTheFirstClientAndUnloadsAfterTheLast) {
     FakeEngine& engine = FakeEngine::get();
     server_->SetEngineRoot("/stage");
     const int32_t a = init(), b = init();
@@ -141,14 +141,50 @@ TEST_F(Slots, TheEngineLoadsOnceAndTheLastClientsDictionariesClose) {
     EXPECT_EQ(server_->SetDictName(a, "W/a/user\tS", 0), 0);
     EXPECT_EQ(server_->End(a), 0);
     EXPECT_EQ(engine.dictList, "W/a/user\tS");  // b still works with it
-    EXPECT_EQ(server_->End(b), 0);
-    EXPECT_EQ(engine.dictList, "S");
-    EXPECT_EQ(server_->ClientCount(), 0);
-    init();  // the engine is there already
-    EXPECT_EQ(engine.calls("init").size(), 1u);
     EXPECT_TRUE(engine.calls("term").empty());
-    server_.reset();
+    EXPECT_EQ(server_->End(b), 0);
     EXPECT_EQ(engine.calls("term").size(), 1u);
+    EXPECT_EQ(engine.dictList, "");
+    EXPECT_EQ(server_->ClientCount(), 0);
+
+    // Loaded again: what the engine had open before is not assumed.
+    const int32_t c = init(0), d = init(0);
+    EXPECT_EQ(engine.calls("init").size(), 2u);
+    EXPECT_EQ(server_->SetDictName(d, "W/a/user\tS", 0), 0);
+    EXPECT_EQ(server_->ActivateClient(d), 0);
+    EXPECT_EQ(engine.calls("setdicname").back(), "setdicname 2 W/a/user\tS");
+    EXPECT_EQ(server_->End(c), 0);
+    EXPECT_EQ(server_->End(d), 0);
+    server_.reset();
+    EXPECT_EQ(engine.calls("term").size(), 2u);  // never unloaded twice
+}
+
+TEST_F(Slots, ASwitchReopensTheDictionariesAndSetsTheModeOnlyWhenTheyDiffer) {
+    FakeEngine& engine = FakeEngine::get();
+    const int32_t a = init(0), b = init(0);
+    for (int32_t client : {a, b}) {
+        EXPECT_EQ(server_->SetDictName(client, "W/u\tS", 0), 0);
+        EXPECT_EQ(server_->SetMode(client, "K"), 0);
+    }
+    for (int32_t client : {b, a, b, a})
+        EXPECT_EQ(server_->ActivateClient(client), 0);
+    EXPECT_EQ(engine.calls("setdicname").size(), 1u);  // a's, while active
+    EXPECT_EQ(engine.calls("setmode").size(), 1u);
+
+    EXPECT_EQ(server_->SetMode(b, "CK"), 0);
+    EXPECT_EQ(server_->ActivateClient(b), 0);
+    EXPECT_EQ(engine.calls("setmode").back(), "setmode 2 CK");
+    EXPECT_EQ(server_->ActivateClient(a), 0);
+    EXPECT_EQ(engine.calls("setmode").back(), "setmode 1 K");
+    EXPECT_EQ(engine.calls("setdicname").size(), 1u);
+
+    // A list that fails to open leaves the engine's list unknown: the next
+    // switch opens the client's own again.
+    EXPECT_EQ(server_->SetDictName(b, "bad\tS", 0), 0);
+    EXPECT_EQ(server_->ActivateClient(b), ST_FILE_OPEN);
+    EXPECT_EQ(server_->ActivateClient(a), 0);
+    EXPECT_EQ(engine.calls("setdicname").back(), "setdicname 1 W/u\tS");
+    EXPECT_EQ(engine.dictList, "W/u\tS");
 }
 
 TEST_F(Slots, CommandZeroOrNoWindowTranslatesOnTheCallingThread) {
@@ -371,8 +407,8 @@ TEST_F(Slots, EndingTheLastClientDuringAJobWaitsForItToLeaveTheEngine) {
     int32_t length = 64;
     ASSERT_EQ(translate(client, "wait", kCommand, &out, &length), 0);
     ASSERT_TRUE(FakeEngine::get().waitInside());
-    EXPECT_EQ(server_->End(client), 0);  // asks the job to stop, then closes the dictionaries
-    EXPECT_EQ(FakeEngine::get().calls("setdicname"), std::vector<std::string>{"setdicname 1 S"});
+    EXPECT_EQ(server_->End(client), 0);  // asks the job to stop, then unloads the engine
+    EXPECT_EQ(FakeEngine::get().calls("term"), std::vector<std::string>{"term"});
     EXPECT_EQ(posts_.count(), 0u);  // nobody is left to tell
 }
 

@@ -1,0 +1,101 @@
+// An object answered on the reading thread: its calls are served while the
+// thread that registered it runs no message loop, one at a time with the
+// object's own threads that hold Serving(), and revoking it waits for a call
+// in progress.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/ole/driver.h"
+#include "platform/ole/server.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// {9C1D2E3F-51A7-4C0B-8E2D-00000000AB02}
+const CLSID kReadingClass = {
+    0x9C1D2E3F, 0x51A7, 0x4C0B, {0x8E, 0x2D, 0x00, 0x00, 0x00, 0x00, 0xAB, 0x02}};
+
+class CReadingServer : public CDispatchTarget {
+public:
+    const DispatchMap& GetDispatchMap() const override {
+        static const DispatchMap map = {DISP_METHOD(CReadingServer, 1, "Enter", Enter)};
+        return map;
+    }
+    bool AnswersOnReadingThread() const override { return true; }
+    void OnClientClosed(ConnId) override {
+        std::lock_guard<std::mutex> lock(mu);
+        ++closed;
+        cv.notify_all();
+    }
+    // Counts the call, and answers 1 when it ran beside another holder of
+    // Serving() or on the registering thread (both wrong).
+    long Enter() {
+        const bool wrongThread = std::this_thread::get_id() == registering;
+        return (inside.exchange(true) || wrongThread) ? 1 : (inside = false, ++calls, 0);
+    }
+
+    std::thread::id registering = std::this_thread::get_id();
+    std::atomic<bool> inside{false};
+    std::atomic<int> calls{0};
+    std::mutex mu;
+    std::condition_variable cv;
+    int closed = 0;
+};
+
+TEST(ReadingThread, CallsAreAnsweredOneAtATimeWithoutTheRegisteringThreadsLoop) {
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
+    CReadingServer server;
+    DWORD registration = 0;
+    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
+              S_OK);
+
+    // Clients on threads of their own, and this thread holding Serving() now
+    // and then as the object's own work would: no call runs beside it.
+    std::vector<std::thread> clients;
+    std::atomic<int> wrong{0};
+    for (int c = 0; c < 3; ++c)
+        clients.emplace_back([&] {
+            LPDISPATCH dispatch = nullptr;
+            if (GetActiveObject(kReadingClass, nullptr, &dispatch) != S_OK) {
+                ++wrong;
+                return;
+            }
+            COleDispatchDriver driver(dispatch);
+            for (int i = 0; i < 200; ++i) {
+                long result = 1;
+                driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
+                wrong += result != 0;
+            }
+            driver.ReleaseDispatch();
+        });
+    for (int i = 0; i < 200; ++i) {
+        auto serving = server.Serving();
+        EXPECT_FALSE(server.inside.exchange(true));
+        server.inside = false;
+    }
+    for (std::thread& t : clients)
+        t.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(server.calls, 600);
+
+    // Each ended connection reaches the object on the reading thread too.
+    {
+        std::unique_lock<std::mutex> lock(server.mu);
+        EXPECT_TRUE(
+            server.cv.wait_for(lock, std::chrono::seconds(10), [&] { return server.closed == 3; }));
+    }
+    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
+    LPDISPATCH gone = nullptr;
+    EXPECT_NE(GetActiveObject(kReadingClass, nullptr, &gone), S_OK);
+    unsetenv("SUITE_DESKTOP");
+}
+
+}  // namespace
