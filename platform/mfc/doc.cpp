@@ -296,6 +296,9 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             RecalcLayout();
             return r;
         }
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
         case WM_INITMENUPOPUP:
             UpdateMenuItems(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
             return 0;
@@ -319,6 +322,21 @@ void CFrameWnd::OnClose() {
         doc->OnCloseDocument();
     else
         DestroyWindow();
+}
+
+void CFrameWnd::OnDropFiles(HDROP drop) {
+    const UINT count = DragQueryFile(drop, 0xFFFFFFFF, nullptr);
+    for (UINT i = 0; i < count; ++i) {
+        std::string path;
+        if (DragQueryFile(drop, i, &path) != 0)
+            OnDropFile(path);
+    }
+    DragFinish(drop);
+}
+
+void CFrameWnd::OnDropFile(const std::string& path) {
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->OpenDocumentFile(path.c_str());
 }
 
 void CFrameWnd::PostNcDestroy() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/mfc/wnd.h"
+#include "platform/win/drop.h"
 
 class CDocument;
 class CFrameWnd;
@@ -117,6 +118,10 @@ protected:
     // Asks to save the document, then destroys the frame; the main frame
     // ends the application.
     virtual void OnClose();
+    // Opens each dropped file in turn (OnDropFile), then frees the drop.
+    void OnDropFiles(HDROP drop);
+    // Opens one dropped file through the application.
+    virtual void OnDropFile(const std::string& path);
     void PostNcDestroy() override;
     // The key indicators of the status bar: on while their lock key is.
     void OnUpdateKeyIndicator(CCmdUI* ui);
