@@ -118,10 +118,15 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
         const std::string& line = lines[i];
         if (line.empty())
             continue;
+        // The server gets the line without the tab or line end that closed
+        // it; the join puts that back.
+        const std::string source = line.substr(0, line.find_last_not_of("\t\r\n") + 1);
         char out[kResultRoom] = {};
         long length = kResultRoom;
         const unsigned char phrases[kInfoBlockBytes] = {};
-        const long status = client.TranslateSimple(0, line.c_str(), &length, out, phrases, 0);
+        const long status =
+            source.empty() ? 0
+                           : client.TranslateSimple(0, source.c_str(), &length, out, phrases, 0);
         bool stop = false;
         if (status < 0) {
             all = FALSE;
