@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "editor/zedit/zedit.h"
@@ -57,5 +58,25 @@ protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
 private:
+    // Whether the view runs a translation.
+    bool Busy() const;
+    void OnDoubleClick(int x, int y);
+    // A click while the correspondence highlight is shown: on one of its
+    // spans it changes that word's equivalent. TRUE when the highlight took
+    // the click.
+    bool ClickOnHighlight(int x, int y);
+    void OnLeftDown(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The phrase under the caret on the status bar; `control` shows the
+    // outer level of a nested phrase.
+    void ShowPhraseStatus(bool control);
+    void OnRightDown(int x, int y);
+    void OnContextMenu(int x, int y);
+    // Readers and the writer (morv_edit_file.cpp).
+    int ReadTranslationBody(struct TranslationFile* file, ImportState& state, int lockTranslated);
+    int WriteTranslationBody(struct TranslationFile* file, uint32_t first, uint32_t last,
+                             bool* phraseError);
+
     CMorvView* view_;
+    // The server's document handle names the work file.
+    std::unique_ptr<ZEditServerClient> serverNumber_;
 };
