@@ -52,6 +52,9 @@ public:
     }
 
     CMorvView* View() const { return view_; }
+    // How the last translation-file read ended: 0, or the status of the
+    // failure that stopped it part-way.
+    int LastReadStatus() const { return lastReadStatus_; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -77,6 +80,7 @@ private:
                              bool* phraseError);
 
     CMorvView* view_;
+    int lastReadStatus_ = 0;
     // The server's document handle names the work file.
     std::unique_ptr<ZEditServerClient> serverNumber_;
 };

@@ -54,17 +54,20 @@ struct TrfHolder {
 }  // namespace
 
 int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTranslated) {
+    lastReadStatus_ = ST_BAD_ARG;
     if (Model() == nullptr || path == nullptr)
         return 0;
     TrfHolder trf;
     if (trf.file == nullptr || !trf_open(trf.file, path)) {
+        lastReadStatus_ = trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY;
         MessageBeep(kBeep);
-        report_status(trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY, IDS_TRF_OPEN_ERROR);
+        report_status(lastReadStatus_, IDS_TRF_OPEN_ERROR);
         return 0;
     }
     ImportState state;
     BeginImport(after, &state);
     int status = ReadTranslationBody(trf.file, state, lockTranslated);
+    lastReadStatus_ = status;
     trf_close(trf.file);
     int count = EndImport(state);
     if (status < 0) {
@@ -125,12 +128,14 @@ int CMorvEdit::ReadTranslationBody(TranslationFile* trf, ImportState& state, int
 }
 
 int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
+    lastReadStatus_ = ST_BAD_ARG;
     if (Model() == nullptr || path == nullptr)
         return 0;
     TrfHolder trf;
     if (trf.file == nullptr || !trf_open_old(trf.file, path)) {
+        lastReadStatus_ = trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY;
         MessageBeep(kBeep);
-        report_status(trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY, IDS_TRF_OPEN_ERROR);
+        report_status(lastReadStatus_, IDS_TRF_OPEN_ERROR);
         return 0;
     }
     ImportState state;
@@ -143,6 +148,7 @@ int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
         status = AddImported(state, source.c_str(), translation.c_str(), info.type, info.flags, -1);
     if (status >= 0 && trf.file->lastError < 0)
         status = trf.file->lastError;
+    lastReadStatus_ = status;
     trf_close(trf.file);
     int count = EndImport(state);
     if (status < 0) {
