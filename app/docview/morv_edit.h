@@ -75,6 +75,7 @@ private:
     void OnRightDown(int x, int y);
     void OnContextMenu(int x, int y);
     // Readers and the writer (morv_edit_file.cpp).
+    int ReadFileSettings(struct TranslationFile* file);
     int ReadTranslationBody(struct TranslationFile* file, ImportState& state, int lockTranslated);
     int WriteTranslationBody(struct TranslationFile* file, uint32_t first, uint32_t last,
                              bool* phraseError);

@@ -64,9 +64,13 @@ int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTra
         report_status(lastReadStatus_, IDS_TRF_OPEN_ERROR);
         return 0;
     }
+    // The settings come first: their messages show while the pane still
+    // shows what it had.
+    int status = ReadFileSettings(trf.file);
     ImportState state;
     BeginImport(after, &state);
-    int status = ReadTranslationBody(trf.file, state, lockTranslated);
+    if (status == 0)
+        status = ReadTranslationBody(trf.file, state, lockTranslated);
     lastReadStatus_ = status;
     trf_close(trf.file);
     int count = EndImport(state);
@@ -77,20 +81,21 @@ int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTra
     return count;
 }
 
+int CMorvEdit::ReadFileSettings(TranslationFile* trf) {
+    TrfBytes mode, dict;
+    if (trf_read_settings_block(trf, mode) < 0 || trf_read_dict_block(trf, dict) < 0)
+        return trf->lastError;
+    g_settings.TakeFileSettings(std::vector<uint8_t>(mode.begin(), mode.end()),
+                                std::vector<uint8_t>(dict.begin(), dict.end()));
+    return 0;
+}
+
 int CMorvEdit::ReadTranslationBody(TranslationFile* trf, ImportState& state, int lockTranslated) {
     uint16_t firstGap = kNoGap, tailGap = kNoGap;
     SetHtmlOrigin(trf_get_header_fields(trf, &firstGap, &tailGap) != 0 ? 1 : 0);
     WorkFile* wf = GetWorkFile();
     if (wf != nullptr)
         wrk_set_remembered_gaps(wf, firstGap, tailGap);
-
-    TrfBytes mode, dict;
-    if (trf_read_settings_block(trf, mode) < 0 || trf_read_dict_block(trf, dict) < 0)
-        return trf->lastError;
-    UnlockRedraw();
-    g_settings.TakeFileSettings(std::vector<uint8_t>(mode.begin(), mode.end()),
-                                std::vector<uint8_t>(dict.begin(), dict.end()));
-    LockRedraw();
 
     TrfBytes table, texts;
     if (trf_read_gap_table_block(trf, table) < 0 || trf_read_gap_text_block(trf, texts) < 0)
