@@ -91,14 +91,14 @@ int CMorvEdit::GetParagraphText(int side, uint32_t* sentence, uint32_t last, std
         *text = front + (both_empty(n) ? std::string("\n") : side_text(n, side));
         return 0;
     }
+    // A gap the work file does not know (or keeps no text for) still joins
+    // its sentences; it only has no text to show.
     StrBuf own;
     strbuf_init(&own);
     const int found = wrk_get_gap(wf, gap, &own);
     std::string ownText =
         found == 2 && own.data != nullptr ? std::string(own.data, own.length) : "";
     strbuf_free(&own);
-    if (found == 0)
-        return -1;
     *text = front;
     // The first gap stands in front already; it is not repeated.
     uint16_t firstGap = kNoGap, tailGap = kNoGap;
