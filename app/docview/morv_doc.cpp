@@ -1,87 +1,56 @@
-// CMorvDoc: the document's file operations and its automation interface.
+// CMorvDoc: new, open by file kind, save and the save name.
 #include "app/docview/morv_doc.h"
+
+#include <strings.h>
+
+#include <cstdio>
 
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
+#include "app/messages/messages.h"
 #include "app/res/resource.h"
+#include "app/settings/settings.h"
+#include "platform/fs/path.h"
+#include "platform/mfc/app.h"
 
-UINT WM_VERBANTCLOSE = 0;
-int g_clientWaiting = 0;
-std::string g_dictLookupWord;
+namespace {
 
-BEGIN_MESSAGE_MAP(CMorvDoc, CDocument)
-ON_COMMAND(ID_RETURN_TO_CLIENT, OnReturnToClient)
-END_MESSAGE_MAP()
+constexpr UINT IDS_FILE_NOT_FOUND = 40220;
+constexpr UINT IDS_KIND_REFUSED = 40221;
+constexpr UINT IDS_EXTENSION_JTW = 40471;
+constexpr uint32_t kAllSentences = 9999;
+constexpr const char* kExtension = ".jtw";
 
-CMorvDoc::CMorvDoc() = default;
-CMorvDoc::~CMorvDoc() = default;
-
-void CMorvDoc::SetPathName(const char* path, BOOL addToRecent) {
-    CDocument::SetPathName(path, addToRecent);
-}
-
-BOOL CMorvDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
-}
-
-BOOL CMorvDoc::OnOpenDocument(const char* path) {
-    return CDocument::OnOpenDocument(path);
+bool readable(const char* path) {
+    std::FILE* f = path != nullptr ? path_fopen(path, "rb") : nullptr;
+    if (f == nullptr)
+        return false;
+    std::fclose(f);
+    return true;
 }
 
-BOOL CMorvDoc::OnSaveDocument(const char* path) {
-    return CDocument::OnSaveDocument(path);
+// Where the extension of a path starts (its end when it has none).
+size_t extension_start(const std::string& path) {
+    size_t dot = path.rfind('.');
+    size_t separator = path.find_last_of("\\/");
+    if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+        return path.size();
+    return dot;
 }
 
-BOOL CMorvDoc::DoSave(const char* path, BOOL replace) {
-    return CDocument::DoSave(path, replace);
+std::string with_extension(const std::string& path) {
+    return path.substr(0, extension_start(path)) + kExtension;
 }
 
-const DispatchMap& CMorvDoc::GetDispatchMap() const {
-    static const DispatchMap map = {DISP_METHOD(CMorvDoc, 1, "GetVisible", GetVisible),
-                                    DISP_METHOD(CMorvDoc, 2, "SetVisible", SetVisible),
-                                    DISP_METHOD(CMorvDoc, 3, "TranClose", TranClose),
-                                    DISP_METHOD(CMorvDoc, 4, "TranSetup", TranSetup),
-                                    DISP_METHOD(CMorvDoc, 5, "TranVersion", TranVersion),
-                                    DISP_METHOD(CMorvDoc, 6, "TranDict", TranDict),
-                                    DISP_METHOD(CMorvDoc, 7, "TranGet", TranGet),
-                                    DISP_METHOD(CMorvDoc, 8, "TranOpen", TranOpen),
-                                    DISP_METHOD(CMorvDoc, 9, "TranStart", TranStart),
-                                    DISP_METHOD(CMorvDoc, 10, "TranHtml", TranHtml)};
-    return map;
+std::string title_of(const std::string& path) {
+    std::string name = AfxGetFileName(path);
+    return name.substr(0, extension_start(name));
 }
 
-void CMorvDoc::OnClientClosed(ConnId) {}
-
-BOOL CMorvDoc::GetVisible() {
-    return FALSE;
-}
-void CMorvDoc::SetVisible(BOOL) {}
-void CMorvDoc::TranClose() {}
-long CMorvDoc::TranSetup() {
-    return TRAN_NOT_OPENED;
-}
-BSTR CMorvDoc::TranVersion() {
-    return nullptr;
-}
-long CMorvDoc::TranDict(const char*) {
-    return TRAN_NOT_OPENED;
-}
-BSTR CMorvDoc::TranGet(long, long* status, const char*) {
-    *status = TRAN_NOT_OPENED;
-    return nullptr;
-}
-long CMorvDoc::TranOpen(long, long, const char*) {
-    return TRAN_BAD_MODE;
-}
-long CMorvDoc::TranStart(long, const char*, BOOL, BOOL, BOOL) {
-    return TRAN_NOT_OPENED;
-}
-long CMorvDoc::TranHtml(const char*, const char*, const char*, long, long, long*) {
-    return TRAN_NO_VIEW;
-}
+}  // namespace
 
 CMorvView* CMorvDoc::GetView() const {
-    return GetViews().empty() ? nullptr : static_cast<CMorvView*>(GetViews().front());
+    return GetViews().empty() ? nullptr : dynamic_cast<CMorvView*>(GetViews().front());
 }
 
 CMorvEdit* CMorvDoc::GetPane() const {
@@ -89,4 +58,115 @@ CMorvEdit* CMorvDoc::GetPane() const {
     return view != nullptr ? view->GetPane() : nullptr;
 }
 
-void CMorvDoc::OnReturnToClient() {}
+void CMorvDoc::SetPathName(const char* path, BOOL addToRecent) {
+    // The framework names the document after the file it opened; the open
+    // has decided the name already.
+    if (path != nullptr && !openedPath_.empty() && openedPath_ == path) {
+        openedPath_.clear();
+        return;
+    }
+    CDocument::SetPathName(path, addToRecent && readable(path));
+}
+
+BOOL CMorvDoc::OnNewDocument() {
+    CMorvEdit* pane = GetPane();
+    if (pane == nullptr)
+        return FALSE;
+    pane->ResetContent(0);
+    pane->ClearModified();
+    return CDocument::OnNewDocument();
+}
+
+BOOL CMorvDoc::OnOpenDocument(const char* path) {
+    CMorvEdit* pane = GetPane();
+    if (pane == nullptr || path == nullptr)
+        return FALSE;
+    pane->ResetContent(0);
+    if (!readable(path)) {
+        ShowWarningMessage(IDS_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    DeleteContents();
+    if (g_settings.forcedFileKind == FK_BY_EXTENSION)
+        g_settings.forcedFileKind = g_settings.FileKindFromPath(path);
+    const int kind = g_settings.forcedFileKind;
+    g_settings.lastFileKind = kind;
+    bool failed = false;
+    switch (kind) {
+        case FK_TRANSLATION:
+        case FK_OLD_TRANSLATION:
+            pane->ReadTranslationFile(path, 0, kind == FK_OLD_TRANSLATION ? 1 : 0);
+            failed = pane->LastReadStatus() < 0;
+            break;
+        case FK_PARALLEL:
+            pane->ImportParallelTextFile(path, 0);
+            break;
+        case FK_TEXT:
+            pane->ImportTextFile(path, 0);
+            break;
+        case FK_HTML:
+            pane->ImportHtml(path, 0);
+            break;
+        case FK_OLDEST_TRANSLATION:
+            pane->ReadOldTranslationFile(path, 0);
+            failed = pane->LastReadStatus() < 0;
+            break;
+        case FK_TEMPLATE:
+            pane->ImportTemplate(path, 0);
+            break;
+        default:
+            ShowWarningMessage(IDS_KIND_REFUSED);
+            return FALSE;
+    }
+    if (CWinApp* app = AfxGetApp())
+        app->AddToRecentFileList(path);
+    // A file read only in part, or a translation file of the new name that
+    // already exists, is never replaced by a plain Save: the document then
+    // has no file name and saves through the save dialog.
+    const std::string named = with_extension(path);
+    const bool other = strcasecmp(named.c_str(), path) != 0;
+    openedPath_ = path;
+    namedPath_ = failed || (other && readable(named.c_str())) ? std::string() : named;
+    namedTitle_ = title_of(path);
+    CDocument::SetPathName(namedPath_.c_str(), FALSE);
+    if (namedPath_.empty())
+        SetTitle(namedTitle_.c_str());
+    SetModifiedFlag(failed ? TRUE : FALSE);
+    if (!failed)
+        pane->ClearModified();
+    return TRUE;
+}
+
+BOOL CMorvDoc::OnSaveDocument(const char* path) {
+    CMorvEdit* pane = GetPane();
+    if (pane == nullptr)
+        return FALSE;
+    // The file is written beside its place and renamed over it, so a save
+    // that fails leaves the previous file as it was and the document
+    // modified.
+    if (pane->WriteTranslationFile(path, 0, kAllSentences) < 0)
+        return FALSE;
+    openedPath_.clear();
+    SetModifiedFlag(FALSE);
+    pane->ClearModified();
+    return TRUE;
+}
+
+BOOL CMorvDoc::SaveModified() {
+    if (CMorvEdit* pane = GetPane();
+        pane != nullptr && pane->Model() != nullptr && pane->Model()->modified != 0)
+        SetModifiedFlag(TRUE);
+    return CDocument::SaveModified();
+}
+
+BOOL CMorvDoc::OnSaveNameChosen(std::string& name) {
+    const size_t start = extension_start(name);
+    if (strcasecmp(name.c_str() + start, kExtension) == 0)
+        return TRUE;
+    name = with_extension(name);
+    ShowInfoMessage(IDS_EXTENSION_JTW, name.c_str());
+    if (readable(name.c_str()) &&
+        AskYesNoText("%s は既に存在します。\n上書きしますか？", name.c_str()) == 0)
+        return FALSE;
+    return TRUE;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/mfc/doc.h"
 #include "platform/ole/dispatch.h"
@@ -30,6 +31,14 @@ extern int g_clientWaiting;
 // The word given to TranDict, for the dictionary look-up command.
 extern std::string g_dictLookupWord;
 
+// The folders inside which an automation client may name files to read or
+// write (Linux paths); by default the user's home and the temporary folder.
+// The program's own folder is never among them.
+void SetClientFolders(std::vector<std::string> folders);
+// The Linux path of a file a client named, when it lies inside those
+// folders; false when it does not or cannot be told.
+bool ClientFileAllowed(const char* path, std::string* native);
+
 class CMorvDoc : public CDocument, public CDispatchTarget {
 public:
     CMorvDoc();
@@ -39,7 +48,7 @@ public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;
     BOOL OnSaveDocument(const char* path) override;
-    BOOL DoSave(const char* path, BOOL replace = TRUE) override;
+    BOOL SaveModified() override;
 
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId client) override;
@@ -61,13 +70,30 @@ public:
     CMorvEdit* GetPane() const;
 
 protected:
+    // A saved document is always a translation file: another extension
+    // becomes ".jtw" (said in a message), and a file of that new name is
+    // only replaced when the user agrees.
+    BOOL OnSaveNameChosen(std::string& name) override;
     void OnReturnToClient();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Takes the client's item off the main menu.
+    void RemoveClientItem();
+    // The pane's redraw lock a client's run holds, one level at most.
+    void HoldRedraw(bool hold);
+
     int opened_ = 0;
     HWND clientWindow_ = nullptr;
     UINT transComplete_ = 0;
     std::string clientName_;
     int menuItem_ = 0;
+    ConnId client_ = 0;
+    bool redrawHeld_ = false;
+    // The naming an open decided: the file opened, and the name the
+    // document takes for it (empty: none, the document saves through the
+    // save dialog).
+    std::string openedPath_;
+    std::string namedPath_;
+    std::string namedTitle_;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "editor/zedit/zedit.h"
@@ -51,11 +52,36 @@ public:
     }
 
     CMorvView* View() const { return view_; }
+    // How the last translation-file read ended: 0, or the status of the
+    // failure that stopped it part-way.
+    int LastReadStatus() const { return lastReadStatus_; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
 private:
+    // Whether the view runs a translation.
+    bool Busy() const;
+    void OnDoubleClick(int x, int y);
+    // A click while the correspondence highlight is shown: on one of its
+    // spans it changes that word's equivalent. TRUE when the highlight took
+    // the click.
+    bool ClickOnHighlight(int x, int y);
+    void OnLeftDown(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The phrase under the caret on the status bar; `control` shows the
+    // outer level of a nested phrase.
+    void ShowPhraseStatus(bool control);
+    void OnRightDown(int x, int y);
+    void OnContextMenu(int x, int y);
+    // Readers and the writer (morv_edit_file.cpp).
+    int ReadFileSettings(struct TranslationFile* file);
+    int ReadTranslationBody(struct TranslationFile* file, ImportState& state, int lockTranslated);
+    int WriteTranslationBody(struct TranslationFile* file, uint32_t first, uint32_t last,
+                             bool* phraseError);
+
     CMorvView* view_;
+    int lastReadStatus_ = 0;
+    // The server's document handle names the work file.
+    std::unique_ptr<ZEditServerClient> serverNumber_;
 };

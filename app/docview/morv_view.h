@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "dictools/search/exam_engine.h"
 #include "platform/mfc/doc.h"
 
 class CMorvDoc;
@@ -50,6 +51,8 @@ public:
     // translation, example application or spell check is busy; a given
     // command state is enabled exactly when idle.
     BOOL IsIdle(CCmdUI* ui = nullptr) const;
+    // Whether the document or the pane's text has changes to save.
+    bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
     void OpenFile(const char* path, int kind);
 
@@ -75,6 +78,8 @@ public:
     std::string htmlText1, htmlText2, htmlText3;
     long htmlNumber1 = 0, htmlNumber2 = 0;
     int pageTransStop = 0;
+    // The example-sentence search engine.
+    ExamSearchEngine examEngine;
     // Busy flags.
     int batchBusy = 0;
     int examplesBusy = 0;

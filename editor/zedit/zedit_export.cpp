@@ -107,6 +107,10 @@ std::string escaped(const std::string& s) {
 
 }  // namespace
 
+int ZEdit::SaveText(const char* path, const std::string& text) {
+    return save_file(path, with_crlf(text));
+}
+
 int ZEdit::ExportText(const char* path, int side, uint32_t first, uint32_t last) {
     if (!model_)
         return -1;

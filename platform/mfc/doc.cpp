@@ -138,6 +138,8 @@ BOOL CDocument::DoSave(const char* path, BOOL replace) {
             return FALSE;
         name = ofn.file;
     }
+    if (!OnSaveNameChosen(name))
+        return FALSE;
     if (!OnSaveDocument(name.c_str())) {
         // The file is left as the document's writer left it (documents write
         // through safe_save, so an old file stays whole); the changes stay

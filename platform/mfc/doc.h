@@ -71,6 +71,9 @@ public:
     // document modified and touches no file itself.
     virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
     BOOL DoFileSave();
+    // Called by DoSave with the name chosen for a save, before the save; a
+    // document may change the name, or return FALSE to cancel the save.
+    virtual BOOL OnSaveNameChosen(std::string&) { return TRUE; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);

@@ -1,5 +1,5 @@
-// The scriptable server served on a thread of the test while a ServerThread
-// lives.
+// Serves the scriptable translation server on a thread of its own, as the
+// real one serves in its own process.
 #pragma once
 
 #include <future>
@@ -11,17 +11,13 @@
 #include "platform/win/window.h"
 #include "tests/app/trnsrv/fake_trnsrv.h"
 
-namespace server_thread {
-
-constexpr UINT WM_STOP_SERVING = WM_USER + 5;
+inline constexpr UINT WM_STOP_SERVING = WM_USER + 5;
 
 inline LRESULT control_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_STOP_SERVING)
         PostQuitMessage(0);
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
-
-}  // namespace server_thread
 
 // Serves `fake` on a thread of its own while it lives.
 class ServerThread {
@@ -31,7 +27,7 @@ public:
         std::future<HWND> control = ready.get_future();
         thread_ = std::thread([&ready, fake, clsid] {
             WNDCLASS wc;
-            wc.lpfnWndProc = server_thread::control_proc;
+            wc.lpfnWndProc = control_proc;
             wc.lpszClassName = "FakeServerControl";
             RegisterClass(&wc);
             DWORD registration = 0;
@@ -52,7 +48,7 @@ public:
     }
     ~ServerThread() {
         if (control_ != nullptr)
-            PostMessage(control_, server_thread::WM_STOP_SERVING, 0, 0);
+            PostMessage(control_, WM_STOP_SERVING, 0, 0);
         thread_.join();
     }
     bool serving() const { return control_ != nullptr; }
