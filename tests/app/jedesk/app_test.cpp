@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "app/docview/morv_doc.h"
 #include "app/jedesk/about.h"
 #include "app/mainfrm/mainfrm.h"
 #include "platform/reg/registry.h"
@@ -167,6 +168,74 @@ TEST_F(StartTest, ASecondStart) {
     EXPECT_EQ(run_second({"/NO", "/C", "/MC"}), 0);
     EXPECT_EQ(fake_.Calls(TRN_LOCK).size(), locks + 1);
     EXPECT_EQ(fake_.Calls(TRN_UNLOCK).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class FileStartTest : public JedeskTest {
+protected:
+    void SetUp() override {
+        JedeskTest::SetUp();
+        Serve();
+        std::ofstream(dir_.file("a.txt")) << "今日は晴れです。\r\n";
+    }
+    std::string DocPath() {
+        CMorvDoc* doc = app_ != nullptr ? app_->GetDocument() : nullptr;
+        return doc != nullptr ? doc->GetPathName() : "(none)";
+    }
+};
+
+TEST_F(FileStartTest, TheLastArgumentOpensTheFile) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;  // of the document afterwards
+    } cases[] = {
+        {{"/NO", "A.TXT"}, "A.jtw"},  // found whatever the letter case
+        {{"/NO", "/FILE_TEXT", "a.txt"}, "a.jtw"},
+        {{"/NO", "a.txt", "/FILE_TEXT"}, ""},  // a new document
+    };
+    for (Case& c : cases) {
+        for (std::string& a : c.args)
+            if (a.find(".txt") != std::string::npos || a.find(".TXT") != std::string::npos)
+                a = dir_.file(a);
+        CJedeskApp& app = NewApp(c.args);
+        ASSERT_TRUE(app.InitInstance()) << c.args.back();
+        EXPECT_EQ(DocPath(), c.path.empty() ? "" : dir_.file(c.path)) << c.args.back();
+    }
+}
+
+TEST_F(FileStartTest, ARecentFileThatIsGoneLeavesTheList) {
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    app.AddToRecentFileList(dir_.file("gone.txt").c_str());
+    app.AddToRecentFileList(dir_.file("a.txt").c_str());
+    ASSERT_EQ(app.GetRecentFileList()->GetCount(), 2);
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);  // gone.txt
+    EXPECT_EQ(app.GetRecentFileList()->GetCount(), 1);
+    EXPECT_EQ((*app.GetRecentFileList())[0], dir_.file("a.txt"));
+    const std::vector<std::string> shown = Boxes();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ファイルが見つかりませんでした。"),
+              shown.end());
+    // The list was written at once.
+    EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), dir_.file("a.txt"));
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
+}
+
+TEST_F(FileStartTest, ASecondStartHandsItsFileToTheFirst) {
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(DocPath(), "");
+    const size_t inits = fake_.Calls(TRN_INIT).size();
+    EXPECT_EQ(run_second({"/NO", dir_.file("a.txt")}), 0);
+    for (int i = 0; i < 200 && DocPath().empty(); ++i) {
+        Pump();
+        usleep(10000);
+    }
+    EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
+    EXPECT_EQ(fake_.Calls(TRN_INIT).size(), inits);  // the second never connected
 }
 
 }  // namespace
