@@ -44,6 +44,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
             std::lock_guard guard(fake_.lock());
             fake_.statuses[TRN_INIT] = c.initStatus;
         }
+        const std::string desktop = getenv("SUITE_DESKTOP");
         const std::string blocked = dir_.file("file-not-folder");
         std::ofstream(blocked).put('x');
         if (!c.desktop)
@@ -53,7 +54,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
             app.SetModuleFile(dir_.file("nowhere/bin/jedesk"));
         const size_t boxes = Boxes().size();
         EXPECT_FALSE(app.InitInstance()) << c.name;
-        setenv("SUITE_DESKTOP", dir_.file("desk").c_str(), 1);
+        setenv("SUITE_DESKTOP", desktop.c_str(), 1);
         ASSERT_EQ(Boxes().size(), boxes + 1) << c.name;
         EXPECT_EQ(Boxes().back(), c.box) << c.name;
         EXPECT_EQ(app.m_pMainWnd, nullptr) << c.name;

@@ -38,8 +38,12 @@ public:
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir_.path().empty());
-        setenv("SUITE_DESKTOP", dir_.file("desk").c_str(), 1);
-        unsetenv("SUITE_PROFILE");
+        // One desktop for the whole program, so that the names of registered
+        // messages, which a process numbers once, agree with those of the
+        // programs it starts; a registry of each test's own.
+        static TempDir desk;
+        setenv("SUITE_DESKTOP", desk.path().c_str(), 1);
+        setenv("SUITE_PROFILE", dir_.file("profile").c_str(), 1);
         setenv("SUITE_STAGE_DIR", dir_.file("stage").c_str(), 1);
         std::filesystem::create_directories(dir_.file("stage/bin"));
         AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
@@ -50,6 +54,7 @@ protected:
         server_.reset();
         ResetStartFlags();
         unsetenv("SUITE_DESKTOP");
+        unsetenv("SUITE_PROFILE");
         unsetenv("SUITE_STAGE_DIR");
     }
     static void ResetStartFlags() {
