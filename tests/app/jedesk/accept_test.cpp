@@ -62,7 +62,10 @@ std::string run_job(const std::vector<std::string>& args, int* status) {
     if (!spawned)
         return text;
     int raw = 0;
-    if (waitpid(pid, &raw, WNOHANG) != pid) {
+    bool ended = false;
+    while (!(ended = waitpid(pid, &raw, WNOHANG) == pid) && time(nullptr) < end)
+        usleep(10000);
+    if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &raw, 0);
         *status = -1;
@@ -74,8 +77,8 @@ std::string run_job(const std::vector<std::string>& args, int* status) {
 
 void set_own_subject(const std::string& word) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\MODE", 0,
-                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\MODE", 0, nullptr,
+                             0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegSetValueEx(key, "sSyugo", 0, REG_SZ, reinterpret_cast<const BYTE*>(word.c_str()),
                   static_cast<DWORD>(word.size() + 1));
@@ -100,14 +103,15 @@ TEST(Acceptance, TranslateSaveQuitAndReopen) {
     set_own_subject("<SUBJ>");
 
     int status = 0;
-    const std::string first =
-        run_job({"translate", dir.file("oshirase.txt"), dir.file("oshirase.jtw"),
-                 dir.file("oshirase.out")},
-                &status);
+    const std::string first = run_job(
+        {"translate", dir.file("oshirase.txt"), dir.file("oshirase.jtw"), dir.file("oshirase.out")},
+        &status);
     ASSERT_EQ(status, 0) << first;
     const std::vector<std::string> lines = lines_of(first);
     ASSERT_EQ(lines.size(), 10u) << first;  // nine sentences and the options
-    EXPECT_EQ(lines[0].rfind("1\t図書館からのお知らせ\t", 0), 0u) << lines[0];
+    // The output is UTF-8.
+    const std::string heading = reinterpret_cast<const char*>(u8"1\t図書館からのお知らせ\t");
+    EXPECT_EQ(lines[0].rfind(heading, 0), 0u) << lines[0];
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         const size_t tab = lines[i].rfind('\t');
         EXPECT_GT(lines[i].size(), tab + 1) << "sentence without a translation: " << lines[i];

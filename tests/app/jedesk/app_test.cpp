@@ -29,6 +29,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
         bool server;   // the server is registered and serves
         long initStatus;
         const char* box;
+        HRESULT initTransport = S_OK;  // the call to Init fails on its way
     } cases[] = {
         // First, while the server's class is not registered yet.
         {"no server program", true, true, false, 0, "翻訳エンジンモジュールが見つかりません。"},
@@ -36,6 +37,8 @@ TEST_F(StartTest, FailuresEndTheStart) {
          "OLE の初期化に失敗しました。OLE ﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください。"},
         {"no program folder", true, false, true, 0, "設定が異常です。"},
         {"the server cannot start", true, true, true, -101, "翻訳エンジンが起動できません。"},
+        {"the server goes away at the start", true, true, true, 0, "翻訳エンジンが起動できません。",
+         RPC_E_DISCONNECTED},
     };
     for (const Case& c : cases) {
         if (c.server && server_ == nullptr)
@@ -43,6 +46,8 @@ TEST_F(StartTest, FailuresEndTheStart) {
         {
             std::lock_guard guard(fake_.lock());
             fake_.statuses[TRN_INIT] = c.initStatus;
+            if (c.initTransport != S_OK)
+                fake_.failures[TRN_INIT] = c.initTransport;
         }
         const std::string desktop = getenv("SUITE_DESKTOP");
         const std::string blocked = dir_.file("file-not-folder");
