@@ -83,9 +83,7 @@ protected:
         SetClientFolders({dir.path()});
         ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/jedesk.str"), 0);
         const std::string resources =
-            read_file(std::string(SUITE_SOURCE_DIR) + "/app/res/jedesk.rct") +
-            "\nmenu 128\n  popup \"1\"\n  end\n  popup \"2\"\n  end\n  popup \"3\"\n  end\n"
-            "  popup \"4\"\n  end\n  popup \"5\"\n    item 57600 \"new\"\n  end\nend\n";
+            read_file(std::string(SUITE_SOURCE_DIR) + "/app/res/jedesk.rct");
         int line = 0;
         ASSERT_EQ(app.resources().Parse(resources, &line), 0) << line;
         app.SetMainWindow(true);

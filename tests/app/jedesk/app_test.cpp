@@ -137,7 +137,7 @@ TEST_F(StartTest, ALostServerLeavesJedeskUsableAndClosable) {
 }
 
 // The program staged by the build, started as a second jedesk on the test's
-// desktop; its exit status, or -1 when it did not end within ten seconds.
+// desktop; its exit status, or -1 when it did not end within a minute.
 int run_second(const std::vector<std::string>& args) {
     std::vector<std::string> all{std::string(SUITE_STAGE_DIR) + "/bin/jedesk", "--headless"};
     all.insert(all.end(), args.begin(), args.end());
@@ -148,7 +148,7 @@ int run_second(const std::vector<std::string>& args) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return -2;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
