@@ -135,6 +135,18 @@ TEST_F(ViewTest, TextOutputOffersTheDocumentsNameAndWritesTheChosenKind) {
     }
 }
 
+TEST_F(ViewTest, ThePaneFillsTheViewAndTakesItsFocus) {
+    app.m_pMainWnd->MoveWindow(0, 0, 500, 300);
+    RECT viewRect, paneRect;
+    view->GetClientRect(&viewRect);
+    pane->GetWindowRect(&paneRect);
+    EXPECT_EQ(paneRect.right - paneRect.left, viewRect.right);
+    EXPECT_EQ(paneRect.bottom - paneRect.top, viewRect.bottom);
+    EXPECT_EQ(pane->GetDlgCtrlID(), 1);
+    view->SetFocus();
+    EXPECT_EQ(CWnd::GetFocus(), pane);
+}
+
 TEST_F(ViewTest, FileNewAsksAboutChangesAndCancelKeepsTheDocument) {
     Fill({{"一。", "One."}});
     pane->SetModified(1);
