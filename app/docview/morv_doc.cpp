@@ -91,12 +91,10 @@ BOOL CMorvDoc::OnOpenDocument(const char* path) {
         g_settings.forcedFileKind = g_settings.FileKindFromPath(path);
     const int kind = g_settings.forcedFileKind;
     g_settings.lastFileKind = kind;
-    bool failed = false;
     switch (kind) {
         case FK_TRANSLATION:
         case FK_OLD_TRANSLATION:
             pane->ReadTranslationFile(path, 0, kind == FK_OLD_TRANSLATION ? 1 : 0);
-            failed = pane->LastReadStatus() < 0;
             break;
         case FK_PARALLEL:
             pane->ImportParallelTextFile(path, 0);
@@ -109,7 +107,6 @@ BOOL CMorvDoc::OnOpenDocument(const char* path) {
             break;
         case FK_OLDEST_TRANSLATION:
             pane->ReadOldTranslationFile(path, 0);
-            failed = pane->LastReadStatus() < 0;
             break;
         case FK_TEMPLATE:
             pane->ImportTemplate(path, 0);
@@ -118,6 +115,9 @@ BOOL CMorvDoc::OnOpenDocument(const char* path) {
             ShowWarningMessage(IDS_KIND_REFUSED);
             return FALSE;
     }
+    const bool failed =
+        (kind == FK_TRANSLATION || kind == FK_OLD_TRANSLATION || kind == FK_OLDEST_TRANSLATION) &&
+        pane->LastReadStatus() < 0;
     if (CWinApp* app = AfxGetApp())
         app->AddToRecentFileList(path);
     // A file read only in part, or a translation file of the new name that

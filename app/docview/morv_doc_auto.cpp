@@ -74,10 +74,12 @@ void SetClientFolders(std::vector<std::string> folders) {
 }
 
 bool ClientFileAllowed(const char* path, std::string* native) {
-    std::string resolved;
-    if (path == nullptr || !path_is_absolute(path) || path_resolve(path, resolved) != ST_OK ||
-        resolved.empty() || resolved[0] != '/')
+    // A file that does not exist yet resolves to where it would be made.
+    std::string given, resolved;
+    if (path == nullptr || !path_is_absolute(path) || path_to_native(path, given) != ST_OK ||
+        given.empty() || given[0] != '/')
         return false;
+    path_find_case(given, resolved);
     std::error_code error;
     fs::path real = fs::weakly_canonical(resolved, error);
     if (error)
@@ -210,6 +212,9 @@ long CMorvDoc::TranDict(const char* word) {
 }
 
 BSTR CMorvDoc::TranGet(long mode, long* status, const char* path) {
+    long ignored = 0;
+    if (status == nullptr)
+        status = &ignored;
     CMorvEdit* pane = GetPane();
     std::string text;
     if (pane == nullptr) {

@@ -3,6 +3,7 @@
 // refused; the context menu and some clicks start view commands.
 #include "app/docview/morv_edit.h"
 
+#include <span>
 #include <string>
 
 #include "app/docview/morv_view.h"
@@ -26,7 +27,9 @@ constexpr uint16_t kLevel2 = 0x800;
 constexpr uint16_t kLevel1Tag = 0x4000;
 constexpr uint16_t kLevel2Tag = 0x8000;
 
-// The commands the pane passes to the view.
+// The commands the pane passes to the view; the phrase kinds and the
+// phrase release in the middle are the ones the context menu grays
+// together.
 constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                ID_EDIT_COPY,
                                ID_EDIT_PASTE,
@@ -45,16 +48,7 @@ constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                ID_DICT_LOOKUP,
                                ID_REFDIC,
                                ID_PHRASE_NO_TRANSLATE};
-
-constexpr UINT kPhraseKindItems[] = {ID_PHRASE_KIND_NONE,
-                                     ID_PHRASE_KIND_NOUN,
-                                     ID_PHRASE_KIND_VERB,
-                                     ID_PHRASE_KIND_ADJECTIVE,
-                                     ID_PHRASE_KIND_ADVERB,
-                                     32958,
-                                     32959,
-                                     ID_PHRASE_KIND_AUTO,
-                                     ID_PHRASE_RELEASE};
+constexpr std::span<const UINT> kPhraseKindItems(kForwarded + 4, 9);
 
 bool is_text_area(int area) {
     return area == ZHIT_SOURCE || area == ZHIT_TRANSLATION;

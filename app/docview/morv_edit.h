@@ -75,7 +75,9 @@ private:
     void OnRightDown(int x, int y);
     void OnContextMenu(int x, int y);
     // Readers and the writer (morv_edit_file.cpp).
+    int ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated);
     int ReadFileSettings(struct TranslationFile* file);
+    int ReadOldBody(struct TranslationFile* file, ImportState& state);
     int ReadTranslationBody(struct TranslationFile* file, ImportState& state, int lockTranslated);
     int WriteTranslationBody(struct TranslationFile* file, uint32_t first, uint32_t last,
                              bool* phraseError);

@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "app/docview/morv_edit.h"
-#include "app/messages/messages.h"
 #include "app/settings/settings.h"
 #include "editor/workfile/strbuf.h"
 #include "editor/workfile/workfile.h"
-#include "platform/status.h"
-#include "platform/win/input.h"
 
 namespace {
 
-constexpr UINT IDS_OPEN_FAILED = 40001;
-constexpr UINT IDS_TEXT_FAILED = 40004;
-constexpr UINT IDS_TEXT_SAVED = 40009;
-constexpr UINT kBeep = 0xFFFFFFFF;
 // Room for a side with its tags put back.
 constexpr int kTaggedRoom = 16384;
 
@@ -67,6 +60,8 @@ int CMorvEdit::GetParagraphText(int side, uint32_t* sentence, uint32_t last, std
     text->clear();
     *flags = 0;
     const uint32_t n = *sentence;
+    if (Model() == nullptr || n == 0 || n > GetSentenceCount())
+        return -1;
     WorkFile* wf = GetWorkFile();
     const bool html = GetHtmlOrigin() != 0;
     std::vector<char> buffer(kTaggedRoom);
@@ -155,13 +150,9 @@ int CMorvEdit::ExportText(const char* path, int side, uint32_t first, uint32_t l
     WaitCursor(1);
     last = std::min(last, GetSentenceCount());
     std::string out, paragraph;
-    int status = 0;
     for (uint32_t n = std::max<uint32_t>(first, 1); n <= last; ++n) {
         uint16_t flags = 0;
-        if (GetParagraphText(side, &n, last, &paragraph, &flags, 0) < 0) {
-            status = -1;
-            break;
-        }
+        GetParagraphText(side, &n, last, &paragraph, &flags, 0);
         if ((flags & kEndsParagraph) != 0)
             out += "\n" + paragraph + "\n";
         else if ((flags & kListItem) != 0)
@@ -169,16 +160,6 @@ int CMorvEdit::ExportText(const char* path, int side, uint32_t first, uint32_t l
         else
             out += paragraph + "\n";
     }
-    if (status == 0)
-        status = SaveText(path, out + "\n");
     WaitCursor(0);
-    if (status < 0) {
-        MessageBeep(kBeep);
-        ShowStatusMessage(IDS_TEXT_FAILED);
-        ShowWarningMessage(status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED
-                                                                            : IDS_TEXT_FAILED);
-        return status;
-    }
-    ShowStatusMessage(IDS_TEXT_SAVED);
-    return 0;
+    return SaveExportedText(path, out + "\n");
 }

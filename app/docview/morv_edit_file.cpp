@@ -54,11 +54,20 @@ struct TrfHolder {
 }  // namespace
 
 int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTranslated) {
+    return ReadFile(path, after, false, lockTranslated);
+}
+
+int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
+    return ReadFile(path, after, true, 0);
+}
+
+int CMorvEdit::ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated) {
     lastReadStatus_ = ST_BAD_ARG;
     if (Model() == nullptr || path == nullptr)
         return 0;
     TrfHolder trf;
-    if (trf.file == nullptr || !trf_open(trf.file, path)) {
+    if (trf.file == nullptr ||
+        !(oldForm ? trf_open_old(trf.file, path) : trf_open(trf.file, path))) {
         lastReadStatus_ = trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY;
         MessageBeep(kBeep);
         report_status(lastReadStatus_, IDS_TRF_OPEN_ERROR);
@@ -66,17 +75,18 @@ int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTra
     }
     // The settings come first: their messages show while the pane still
     // shows what it had.
-    int status = ReadFileSettings(trf.file);
+    int status = oldForm ? 0 : ReadFileSettings(trf.file);
     ImportState state;
     BeginImport(after, &state);
     if (status == 0)
-        status = ReadTranslationBody(trf.file, state, lockTranslated);
+        status = oldForm ? ReadOldBody(trf.file, state)
+                         : ReadTranslationBody(trf.file, state, lockTranslated);
     lastReadStatus_ = status;
     trf_close(trf.file);
     int count = EndImport(state);
     if (status < 0) {
         MessageBeep(kBeep);
-        report_status(status, IDS_TRF_READ_ERROR);
+        report_status(status, oldForm ? IDS_OLD_READ_ERROR : IDS_TRF_READ_ERROR);
     }
     return count;
 }
@@ -132,35 +142,18 @@ int CMorvEdit::ReadTranslationBody(TranslationFile* trf, ImportState& state, int
     return trf->lastError < 0 ? trf->lastError : 0;
 }
 
-int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
-    lastReadStatus_ = ST_BAD_ARG;
-    if (Model() == nullptr || path == nullptr)
-        return 0;
-    TrfHolder trf;
-    if (trf.file == nullptr || !trf_open_old(trf.file, path)) {
-        lastReadStatus_ = trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY;
-        MessageBeep(kBeep);
-        report_status(lastReadStatus_, IDS_TRF_OPEN_ERROR);
-        return 0;
-    }
-    ImportState state;
-    BeginImport(after, &state);
+int CMorvEdit::ReadOldBody(TranslationFile* trf, ImportState& state) {
     std::string source, translation;
     SentenceInfoRecord info;
-    int status = 0;
-    while (status >= 0 && trf_read_old_sentence(trf.file, source, translation, &info) == 1 &&
-           ImportRoom(state))
-        status = AddImported(state, source.c_str(), translation.c_str(), info.type, info.flags, -1);
-    if (status >= 0 && trf.file->lastError < 0)
-        status = trf.file->lastError;
-    lastReadStatus_ = status;
-    trf_close(trf.file);
-    int count = EndImport(state);
-    if (status < 0) {
-        MessageBeep(kBeep);
-        report_status(status, IDS_OLD_READ_ERROR);
+    while (trf_read_old_sentence(trf, source, translation, &info) == 1) {
+        if (!ImportRoom(state))
+            return 0;
+        int status =
+            AddImported(state, source.c_str(), translation.c_str(), info.type, info.flags, -1);
+        if (status < 0)
+            return status;
     }
-    return count;
+    return trf->lastError < 0 ? trf->lastError : 0;
 }
 
 int CMorvEdit::WriteTranslationFile(const char* path, uint32_t first, uint32_t last) {

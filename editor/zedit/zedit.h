@@ -353,9 +353,9 @@ protected:
                     uint16_t flags, int16_t gap);
     int EndImport(ImportState& state);
     PhraseTable* Phrases() const { return phrases_.get(); }
-    // Saves a text with CR LF line ends in place of `text`'s LF, whole or
-    // not at all: 0, or a negative status.
-    static int SaveText(const char* path, const std::string& text);
+    // Saves an exported text with CR LF line ends in place of `text`'s LF,
+    // whole or not at all, and says how that went: 0, or a negative status.
+    int SaveExportedText(const char* path, const std::string& text);
     void SetHtmlOrigin(int origin) { htmlOrigin_ = origin; }
 
 private:

@@ -117,8 +117,9 @@ protected:
         g_settings.SetTargets(targets.get());
     }
     // The document with its view and pane, made through the template.
+    template <class View = CMorvView>
     void MakeDocument() {
-        app.AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CFrameWnd, CMorvView>(kFrameId));
+        app.AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CFrameWnd, View>(kFrameId));
         doc = dynamic_cast<CMorvDoc*>(app.OpenDocumentFile(nullptr));
         ASSERT_NE(doc, nullptr);
         view = doc->GetView();
