@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ int main(int argc, char** argv) {
     const bool translating = args.size() == 4 && args[0] == "translate";
     if (stage.empty() || !(translating || (args.size() == 2 && args[0] == "show")))
         return usage();
+    // Dictionary paths built from the program folder go to the server, which
+    // takes absolute paths only.
+    stage = std::filesystem::absolute(stage).lexically_normal().string();
+    if (stage.size() > 1 && stage.back() == '/')
+        stage.pop_back();
     setenv("SUITE_STAGE_DIR", stage.c_str(), 1);
 
     CJedeskApp app;
