@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the suite, stages the program folder and runs its main job on the
-# bundled default data. The translation programs do not run yet: the job today
-# is compiling the engine data into sys/, reading it back through the engine's
-# own loaders and dictionary look-up, running the engine's five stages over
-# generated sentences, translating the bundled sample text with the command-line
-# translator, which starts the engine from the program folder, and translating the
-# reference corpus and WordNet's examples with the quality figures; then the
-# Japanese-to-English server's line mode on a bundled Japanese sample, with the
-# figures of its own corpus.
+# bundled default data: jedesk, the Japanese-to-English editor, started
+# without windows on the bundled Japanese sample, has it translated by
+# jedesk.srv and saves a translation file and a parallel text, which are
+# printed; then jedesk starts again on the translation file. After that the
+# engine's own figures: compiling the engine data into sys/, reading it back
+# through the engine's loaders and dictionary look-up, running the engine's
+# five stages over generated sentences, translating the bundled sample text with
+# the command-line translator, and translating the reference corpus and
+# WordNet's examples with the quality figures; then the Japanese-to-English
+# server's line mode on the same Japanese sample, with the figures of its own
+# corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -17,6 +20,21 @@ stage=build/stage
 mkdir -p "$stage/work"
 echo "== program folder $stage"
 ls -l "$stage/bin" "$stage/sys"
+# jedesk's job runs on a desktop and registry of its own, so that it never
+# meets a jedesk the user has open.
+job=$(mktemp -d)
+trap 'rm -rf "$job"' EXIT
+export SUITE_DESKTOP="$job/desk" SUITE_PROFILE="$job/profile"
+cp data/samples/oshirase.txt "$job/"
+echo "== jedesk on the bundled Japanese sample (data/samples/oshirase.txt), translated through jedesk.srv"
+build/tools/bin/jedeskjob --stage "$stage" translate "$job/oshirase.txt" "$job/oshirase.jtw" "$job/oshirase.out"
+echo "== the translation file it saved (oshirase.jtw, $(stat -c %s "$job/oshirase.jtw") bytes)"
+od -A d -c "$job/oshirase.jtw" | sed -n 1,12p
+echo "== the parallel text it saved (oshirase.out, Shift-JIS, shown as UTF-8)"
+iconv -f CP932 -t UTF-8 "$job/oshirase.out"
+echo "== jedesk started again on the translation file"
+build/tools/bin/jedeskjob --stage "$stage" show "$job/oshirase.jtw"
+unset SUITE_DESKTOP SUITE_PROFILE
 echo "== part-of-speech table (first lines of its dump)"
 build/tools/bin/tablec dump "$stage/sys/rules.gtb" | sed -n 1,20p
 echo "== system dictionary look-up"

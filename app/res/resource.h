@@ -21,3 +21,11 @@ constexpr UINT ID_PHRASE_NO_TRANSLATE = 32867;
 constexpr UINT ID_PHRASE_KIND_NONE = 32956;
 constexpr UINT ID_PHRASE_KIND_NOUN = 32957;
 constexpr UINT ID_PHRASE_KIND_VERB = 32960;
+
+// Commands of the document and the view.
+constexpr UINT ID_TOOL_SETUP = 32771;
+constexpr UINT ID_TRANS_ALL = 32773;
+constexpr UINT ID_TEXT_INSERT = 32796;
+constexpr UINT ID_TEXT_OUTPUT = 32797;
+constexpr UINT ID_RETURN_TO_CLIENT = 32860;
+constexpr UINT ID_TRANS_HTML = 32861;

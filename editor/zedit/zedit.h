@@ -336,8 +336,10 @@ private:
     void MoveRight(bool shift, bool control);
     void CopyMarks(uint32_t sentence, int from, int to, int side);
 
-    // Imports (zedit_import.cpp).
-    enum class ImportKind { kText, kParallel, kLines };
+protected:
+    // Imports (zedit_import.cpp): a derived window's reader brackets its
+    // sentences with BeginImport and EndImport (wait cursor, redraw lock, the
+    // undo record, the count on the status bar).
     struct ImportState {
         uint32_t after = 0;
         int added = 0;
@@ -345,12 +347,20 @@ private:
         int hasHtml = 0;
         SelectionRecord record{};
     };
-    int ReadImportInput(int length, const char* textOrPath, ImportKind kind, std::string* out);
     uint32_t BeginImport(uint32_t after, ImportState* state);
     bool ImportRoom(const ImportState& state);
     int AddImported(ImportState& state, const char* source, const char* translation, uint16_t type,
                     uint16_t flags, int16_t gap);
     int EndImport(ImportState& state);
+    PhraseTable* Phrases() const { return phrases_.get(); }
+    // Saves an exported text with CR LF line ends in place of `text`'s LF,
+    // whole or not at all, and says how that went: 0, or a negative status.
+    int SaveExportedText(const char* path, const std::string& text);
+    void SetHtmlOrigin(int origin) { htmlOrigin_ = origin; }
+
+private:
+    enum class ImportKind { kText, kParallel, kLines };
+    int ReadImportInput(int length, const char* textOrPath, ImportKind kind, std::string* out);
     int ImportSplit(int length, const char* textOrPath, uint32_t after, bool html);
     int AddSplitText(ImportState& state, SentenceReader* reader, bool html);
     int AddHtmlUnit(ImportState& state, const std::string& unit, bool kept, int16_t gap,

@@ -107,6 +107,19 @@ std::string escaped(const std::string& s) {
 
 }  // namespace
 
+int ZEdit::SaveExportedText(const char* path, const std::string& text) {
+    int status = save_file(path, with_crlf(text));
+    if (status < 0) {
+        MessageBeep(0);
+        ShowStatusMessage(IDS_TEXT_FAILED);
+        ShowWarningMessage(status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED
+                                                                            : IDS_TEXT_FAILED);
+        return status;
+    }
+    ShowStatusMessage(IDS_TEXT_SAVED);
+    return 0;
+}
+
 int ZEdit::ExportText(const char* path, int side, uint32_t first, uint32_t last) {
     if (!model_)
         return -1;
@@ -150,16 +163,7 @@ int ZEdit::ExportText(const char* path, int side, uint32_t first, uint32_t last)
         previous = (flags & 0x60) != 0 ? std::string() : std::string(text);
     }
     out += "\n";
-    int status = save_file(path, with_crlf(out));
-    if (status < 0) {
-        MessageBeep(0);
-        ShowStatusMessage(IDS_TEXT_FAILED);
-        ShowWarningMessage(status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED
-                                                                            : IDS_TEXT_FAILED);
-        return status;
-    }
-    ShowStatusMessage(IDS_TEXT_SAVED);
-    return 0;
+    return SaveExportedText(path, out);
 }
 
 int ZEdit::ExportHtml(const char* path, int side) {

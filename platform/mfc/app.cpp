@@ -59,7 +59,12 @@ CDocument* CWinApp::OpenDocumentFile(const char* path) {
 void CWinApp::ParseCommandLine(CCommandLineInfo& info, int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const char* param = argv[i];
-        BOOL flag = param[0] == '/' || param[0] == '-';
+        // A switch starts with '-' or '/'; an absolute path of this system
+        // starts with '/' too, and is one when it has a folder in it or the
+        // file exists.
+        const bool path =
+            param[0] == '/' && (std::strchr(param + 1, '/') != nullptr || access(param, F_OK) == 0);
+        BOOL flag = param[0] == '-' || (param[0] == '/' && !path);
         info.ParseParam(flag ? param + 1 : param, flag, i == argc - 1);
     }
 }

@@ -63,7 +63,9 @@ public:
     // Opens `path` through the template; null on failure (the failure is shown).
     virtual CDocument* OpenDocumentFile(const char* path);
 
-    // The command line: ParseCommandLine hands each argument to `info`;
+    // The command line: ParseCommandLine hands each argument to `info` (an
+    // argument starting with '/' is a path, not a switch, when it holds
+    // another '/' or names an existing file);
     // ProcessShellCommand opens a new document or the named file.
     void ParseCommandLine(CCommandLineInfo& info, int argc, const char* const* argv);
     BOOL ProcessShellCommand(CCommandLineInfo& info);

@@ -138,6 +138,8 @@ BOOL CDocument::DoSave(const char* path, BOOL replace) {
             return FALSE;
         name = ofn.file;
     }
+    if (!OnSaveNameChosen(name))
+        return FALSE;
     if (!OnSaveDocument(name.c_str())) {
         // The file is left as the document's writer left it (documents write
         // through safe_save, so an old file stays whole); the changes stay
@@ -296,6 +298,9 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             RecalcLayout();
             return r;
         }
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
         case WM_INITMENUPOPUP:
             UpdateMenuItems(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
             return 0;
@@ -306,23 +311,9 @@ LRESULT CFrameWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (activeView_ != nullptr && activeView_->m_hWnd != nullptr)
                 activeView_->SetFocus();
             return 0;
-        case WM_DROPFILES:
-            OnDropFiles(reinterpret_cast<HDROP>(wParam));
-            return 0;
         default:
             return CWnd::WindowProc(msg, wParam, lParam);
     }
-}
-
-void CFrameWnd::OnDropFiles(HDROP drop) {
-    const UINT count = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-        std::string name(DragQueryFile(drop, i, nullptr, 0) + 1, '\0');
-        name.resize(DragQueryFile(drop, i, name.data(), UINT(name.size())));
-        if (AfxGetApp() != nullptr)
-            AfxGetApp()->OpenDocumentFile(name.c_str());
-    }
-    DragFinish(drop);
 }
 
 void CFrameWnd::OnClose() {
@@ -333,6 +324,21 @@ void CFrameWnd::OnClose() {
         doc->OnCloseDocument();
     else
         DestroyWindow();
+}
+
+void CFrameWnd::OnDropFiles(HDROP drop) {
+    const UINT count = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string name(DragQueryFile(drop, i, nullptr, 0) + 1, '\0');
+        name.resize(DragQueryFile(drop, i, name.data(), UINT(name.size())));
+        OnDropFile(name);
+    }
+    DragFinish(drop);
+}
+
+void CFrameWnd::OnDropFile(const std::string& path) {
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->OpenDocumentFile(path.c_str());
 }
 
 void CFrameWnd::PostNcDestroy() {

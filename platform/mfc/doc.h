@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/mfc/wnd.h"
+#include "platform/win/drop.h"
 
 class CDocument;
 class CFrameWnd;
@@ -70,6 +71,9 @@ public:
     // document modified and touches no file itself.
     virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
     BOOL DoFileSave();
+    // Called by DoSave with the name chosen for a save, before the save; a
+    // document may change the name, or return FALSE to cancel the save.
+    virtual BOOL OnSaveNameChosen(std::string&) { return TRUE; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
@@ -117,9 +121,10 @@ protected:
     // Asks to save the document, then destroys the frame; the main frame
     // ends the application.
     virtual void OnClose();
-    // Files dropped on the frame: each is opened in turn through the
-    // application.
+    // Opens each dropped file in turn (OnDropFile), then frees the drop.
     virtual void OnDropFiles(HDROP drop);
+    // Opens one dropped file through the application.
+    virtual void OnDropFile(const std::string& path);
     void PostNcDestroy() override;
     // The key indicators of the status bar: on while their lock key is.
     void OnUpdateKeyIndicator(CCmdUI* ui);

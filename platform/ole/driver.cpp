@@ -91,8 +91,8 @@ HRESULT start_server(REFCLSID clsid) {
 
 // Detached: its own session, reaped at once by a middle process, so it is
 // never a zombie of the client. No shell is involved.
-bool ole_start_program(const std::string& path) {
-    std::string arg0 = path, arg1 = "-Embedding";
+bool ole_start_program(const std::string& path, const char* argument) {
+    std::string arg0 = path, arg1 = argument;
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
     const pid_t middle = fork();
     if (middle < 0)

@@ -64,9 +64,10 @@ HRESULT GetActiveObject(REFCLSID clsid, void* reserved, LPDISPATCH* out);
 // $SUITE_STAGE_DIR/bin).
 std::string ole_program_bin();
 
-// Starts the program at `path` with {path, "-Embedding"}, as activation
-// does; false when it could not be started.
-bool ole_start_program(const std::string& path);
+// Starts the program at `path` with {path, `argument`} ("-Embedding", as
+// activation does), detached and without a shell; false when it could not be
+// started.
+bool ole_start_program(const std::string& path, const char* argument = "-Embedding");
 
 class COleDispatchDriver {
 public:

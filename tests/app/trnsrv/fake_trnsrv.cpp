@@ -235,3 +235,11 @@ std::vector<FakeCall> CFakeTrnSrv::Calls(long dispid) {
             out.push_back(c);
     return out;
 }
+
+std::vector<long> CFakeTrnSrv::Dispids() {
+    std::lock_guard guard(mu_);
+    std::vector<long> out;
+    for (const FakeCall& c : calls_)
+        out.push_back(c.dispid);
+    return out;
+}

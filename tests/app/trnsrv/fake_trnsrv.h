@@ -57,6 +57,8 @@ public:
     bool Complete();
     // The calls of a method so far, in order.
     std::vector<FakeCall> Calls(long dispid);
+    // The methods called so far, in order.
+    std::vector<long> Dispids();
 
 private:
     long TranslateSimple(std::vector<WireArg>& a);

@@ -1,0 +1,218 @@
+// CMorvView: creation, size, focus, the common command-state rule and the
+// file commands.
+#include "app/docview/morv_view.h"
+
+#include "app/docview/morv_doc.h"
+#include "app/docview/morv_edit.h"
+#include "app/filedlg/filedlg.h"
+#include "app/messages/messages.h"
+#include "app/res/resource.h"
+#include "app/settings/settings.h"
+#include "app/trnsrv/transrv.h"
+#include "platform/mfc/app.h"
+
+UINT WM_PAGETRANSSTOP = 0;
+UINT WM_PAGETRANSCOMPLETE = 0;
+UINT WM_PAGETRANSRATE = 0;
+UINT WM_TRNSSETUPCLOSE = 0;
+
+namespace {
+
+constexpr UINT IDS_NO_SERVER = 40206;
+constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT;
+constexpr uint32_t kAllSentences = 9999;
+
+constexpr const char* kOpenFilter =
+    "入力ﾌｧｲﾙ (*.jtw *.txt *.out *.html *.jto)|*.jtw;*.txt;*.out;*.htm;*.html;*.jto|"
+    "ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|対訳ﾌｧｲﾙ (*.out)|*.out|HTMLﾌｧｲﾙ (*.htm *.html)|*.htm;*.html|"
+    "翻訳ﾌｧｲﾙ (*.jtw)|*.jtw|旧翻訳ﾌｧｲﾙ (*.jto)|*.jto|全てのﾌｧｲﾙ (*.*)|*.*||";
+constexpr const char* kInsertFilter =
+    "入力ﾌｧｲﾙ (*.txt *.out)|*.txt;*.out|ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|対訳ﾌｧｲﾙ (*.out)|*.out|"
+    "全てのﾌｧｲﾙ (*.*)|*.*||";
+constexpr const char* kOutputFilter =
+    "出力ﾌｧｲﾙ (*.out *.txt *.html)|*.out;*.txt;*.htm;*.html|対訳ﾌｧｲﾙ (*.out)|*.out|"
+    "ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|HTMLﾌｧｲﾙ (*.htm *.html)|*.htm;*.html|全てのﾌｧｲﾙ (*.*)|*.*||";
+
+// The name part of a path: no folder, no extension.
+std::string name_part(const std::string& path) {
+    std::string name = AfxGetFileName(path);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+void RegisterDocviewMessages() {
+    WM_PAGETRANSSTOP = RegisterWindowMessage("WM_PAGETRANSSTOP");
+    WM_PAGETRANSCOMPLETE = RegisterWindowMessage("WM_PAGETRANSCOMPLETE");
+    WM_PAGETRANSRATE = RegisterWindowMessage("WM_PAGETRANSRATE");
+    WM_TRNSSETUPCLOSE = RegisterWindowMessage("WM_TRNSSETUPCLOSE");
+    WM_VERBANTCLOSE = RegisterWindowMessage("WM_VERBANTCLOSE");
+}
+
+BEGIN_MESSAGE_MAP(CMorvView, CView)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_TEXT_INSERT, OnTextInsert)
+ON_COMMAND(ID_TEXT_OUTPUT, OnTextOutput)
+ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
+ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+END_MESSAGE_MAP()
+
+CMorvView::CMorvView() = default;
+
+CMorvView::~CMorvView() = default;
+
+CMorvDoc* CMorvView::GetDocument() const {
+    return static_cast<CMorvDoc*>(CView::GetDocument());
+}
+
+BOOL CMorvView::IsIdle(CCmdUI* ui) const {
+    BOOL idle = runMode == RUN_IDLE && batchBusy == 0 && examplesBusy == 0 && spellBusy == 0;
+    if (ui != nullptr)
+        ui->Enable(idle);
+    return idle;
+}
+
+void CMorvView::OpenFile(const char* path, int kind) {
+    g_settings.forcedFileKind = kind != 0 ? kind : g_settings.FileKindFromPath(path);
+    if (CWinApp* app = AfxGetApp())
+        app->OpenDocumentFile(path);
+}
+
+LRESULT CMorvView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CREATE:
+            if (CView::WindowProc(msg, wParam, lParam) == -1)
+                return -1;
+            return OnCreate();
+        case WM_SIZE: {
+            LRESULT result = CView::WindowProc(msg, wParam, lParam);
+            if (pane_ && pane_->m_hWnd != nullptr)
+                pane_->FitToParent();
+            return result;
+        }
+        case WM_SETFOCUS: {
+            LRESULT result = CView::WindowProc(msg, wParam, lParam);
+            if (pane_ && pane_->m_hWnd != nullptr)
+                pane_->SetFocus();
+            return result;
+        }
+        default:
+            return CView::WindowProc(msg, wParam, lParam);
+    }
+}
+
+int CMorvView::OnCreate() {
+    // The server client names the pane's work file, so it comes first.
+    if (auto* owner = dynamic_cast<CServerClientOwner*>(AfxGetApp()))
+        server_ = owner->GetServerClient();
+    pane_ = std::make_unique<CMorvEdit>(this);
+    pane_->Create(this, kMorvEditStyle, 0, 0, 0, 0);
+    // A missing example or dictionary file only leaves those features out.
+    const std::string& program = g_settings.programFolder;
+    examEngine.Init((program + "sys\\corpus").c_str(), (program + "dic\\user").c_str(),
+                    (program + "sys\\eseg").c_str(), (g_settings.commonFolder + "sys\\").c_str());
+    if (server_ == nullptr || !server_->Attached())
+        ShowWarningMessage(IDS_NO_SERVER);
+    batchBusy = examplesBusy = spellBusy = 0;
+    return 0;
+}
+
+bool CMorvView::DocumentModified() const {
+    CMorvDoc* document = GetDocument();
+    return (document != nullptr && document->IsModified()) ||
+           (pane_ && pane_->Model() != nullptr && pane_->Model()->modified != 0);
+}
+
+void CMorvView::OnFileNew() {
+    CMorvDoc* document = GetDocument();
+    if (document != nullptr && !document->SaveModified())
+        return;
+    if (document != nullptr)
+        document->SetModifiedFlag(FALSE);
+    if (pane_) {
+        pane_->ResetContent(0);
+        pane_->ClearModified();
+    }
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->GetFirstDocTemplate() != nullptr)
+        app->GetFirstDocTemplate()->OpenDocumentFile(nullptr);
+}
+
+void CMorvView::OnFileOpen() {
+    DlgTextFile dialog(TEXTDLG_OPEN, "FILEOPEN", TRUE, nullptr, nullptr, kOpenFlags, kOpenFilter,
+                       this);
+    if (dialog.DoModal() == IDOK)
+        OpenFile(dialog.GetPathName().c_str(), dialog.fileKind);
+}
+
+void CMorvView::OnTextInsert() {
+    DlgTextFile dialog(TEXTDLG_INSERT, "TEXTIN", TRUE, nullptr, nullptr, kOpenFlags, kInsertFilter,
+                       this);
+    dialog.m_ofn.title = "ﾃｷｽﾄ挿入";
+    if (dialog.DoModal() != IDOK || !pane_)
+        return;
+    uint32_t sentence;
+    int position, side;
+    pane_->GetCaretPos(&sentence, &position, &side);
+    const std::string path = dialog.GetPathName();
+    const int kind =
+        dialog.fileKind != 0 ? dialog.fileKind : g_settings.FileKindFromPath(path.c_str());
+    if (kind == FK_PARALLEL)
+        pane_->ImportParallelTextFile(path.c_str(), sentence);
+    else
+        pane_->ImportTextFile(path.c_str(), sentence);
+}
+
+void CMorvView::OnTextOutput() {
+    if (!pane_)
+        return;
+    CMorvDoc* document = GetDocument();
+    const std::string path = document != nullptr ? document->GetPathName() : std::string();
+    const std::string base = path.empty() ? std::string("無題") : name_part(path);
+    const std::string offered = base + ".out";
+    DlgTextFile dialog(TEXTDLG_OUTPUT, "TEXTOUT", FALSE, nullptr, offered.c_str(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kOutputFilter, this);
+    dialog.htmlFlag = pane_->GetHtmlOrigin();
+    dialog.baseName = base;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const std::string chosen = dialog.GetPathName();
+    switch (dialog.fileKind) {
+        case FK_PARALLEL:
+            pane_->ExportParallelText(chosen.c_str(), 0, kAllSentences);
+            break;
+        case FK_HTML:
+            pane_->ExportHtml(chosen.c_str(), 1);
+            break;
+        case FK_SOURCE_SIDE:
+            pane_->ExportText(chosen.c_str(), 0, 0, kAllSentences);
+            break;
+        case FK_TRANSLATION_SIDE:
+            pane_->ExportText(chosen.c_str(), 1, 0, kAllSentences);
+            break;
+        default:
+            ShowWarningText("%s", "未サポート");
+            break;
+    }
+}
+
+void CMorvView::OnUpdateFileSave(CCmdUI* ui) {
+    ui->Enable(IsIdle() && DocumentModified());
+}
+
+void CMorvView::OnUpdateAlways(CCmdUI* ui) {
+    ui->Enable(TRUE);
+}
+
+void CMorvView::OnUpdateTextInsert(CCmdUI* ui) {
+    ui->Enable(IsIdle() && pane_ && (pane_->GetSelectionFlags() & 0x10) == 0);
+}
+
+void CMorvView::OnUpdateIdle(CCmdUI* ui) {
+    IsIdle(ui);
+}

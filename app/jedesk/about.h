@@ -1,0 +1,26 @@
+// The about box: the version line (with the patent-mode mark) and the
+// versions of the client and of the translation server.
+#pragma once
+
+#include <string>
+
+#include "platform/mfc/dialog.h"
+
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr UINT IDC_ABOUT_VERSION = 1134;
+constexpr UINT IDC_ABOUT_COMPONENTS = 1136;
+constexpr UINT IDS_VERSION = 103;  // "CompaVerbant/je Ver. 2.02"
+
+// The client's build stamp in the components' line.
+constexpr char kClientBuild[] = "2.02";
+
+class CAboutDlg : public CDialog {
+public:
+    // `serverVersion`: what the translation server answered to Version.
+    explicit CAboutDlg(std::string serverVersion)
+        : CDialog(IDD_ABOUTBOX), serverVersion_(std::move(serverVersion)) {}
+    BOOL OnInitDialog() override;
+
+private:
+    std::string serverVersion_;
+};

@@ -1,0 +1,15 @@
+// jedesk's command line: its own switches set the start flags in the
+// settings store; the rest goes to the framework's parsing, which opens a
+// file only when it is the last argument.
+#pragma once
+
+#include "platform/mfc/cmdline.h"
+
+class CJedeskCommandLineInfo : public CCommandLineInfo {
+public:
+    // Switches, tried in this order: FILE_TALM, FILE_MORV, FILE_TEXT,
+    // FILE_OUT, FILE_HTML, FILE_ORRA, FILE_TEMPLATE (the forced file kind) and
+    // Super (patent mode) in exact case; C (clipboard translation), NO (no
+    // opener program) and MC (line by line) in any case.
+    void ParseParam(const char* param, BOOL flag, BOOL last) override;
+};

@@ -1,0 +1,131 @@
+// jedesk end to end with the real jedesk.srv in its own process: start on a
+// bundled Japanese text, translate it, save a translation file and a
+// parallel text, quit; start again on the translation file and find the same
+// sentences, both sides and the file's translation options.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/reg/registry.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs jedeskjob with `args`; its standard output, and its exit status in
+// *status (-1 when it did not end within five minutes).
+std::string run_job(const std::vector<std::string>& args, int* status) {
+    std::vector<std::string> all{std::string(SUITE_TOOLS_DIR) + "/jedeskjob", "--stage",
+                                 SUITE_STAGE_DIR};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    *status = -2;
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return "";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    const time_t end = time(nullptr) + 300;
+    char buffer[4096];
+    while (spawned && time(nullptr) < end) {
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, 1000) <= 0)
+            continue;
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    if (!spawned)
+        return text;
+    int raw = 0;
+    bool ended = false;
+    while (!(ended = waitpid(pid, &raw, WNOHANG) == pid) && time(nullptr) < end)
+        usleep(10000);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+        *status = -1;
+        return text;
+    }
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -3;
+    return text;
+}
+
+void set_own_subject(const std::string& word) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\MODE", 0, nullptr,
+                             0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "sSyugo", 0, REG_SZ, reinterpret_cast<const BYTE*>(word.c_str()),
+                  static_cast<DWORD>(word.size() + 1));
+    RegCloseKey(key);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(Acceptance, TranslateSaveQuitAndReopen) {
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+    std::filesystem::copy_file(SUITE_SOURCE_DIR "/data/samples/oshirase.txt",
+                               dir.file("oshirase.txt"));
+    set_own_subject("<SUBJ>");
+
+    int status = 0;
+    const std::string first = run_job(
+        {"translate", dir.file("oshirase.txt"), dir.file("oshirase.jtw"), dir.file("oshirase.out")},
+        &status);
+    ASSERT_EQ(status, 0) << first;
+    const std::vector<std::string> lines = lines_of(first);
+    ASSERT_EQ(lines.size(), 10u) << first;  // nine sentences and the options
+    // The output is UTF-8.
+    const std::string heading = reinterpret_cast<const char*>(u8"1\t図書館からのお知らせ\t");
+    EXPECT_EQ(lines[0].rfind(heading, 0), 0u) << lines[0];
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const size_t tab = lines[i].rfind('\t');
+        EXPECT_GT(lines[i].size(), tab + 1) << "sentence without a translation: " << lines[i];
+    }
+    EXPECT_NE(lines.back().find(":<SUBJ>,"), std::string::npos) << lines.back();
+    EXPECT_TRUE(std::filesystem::file_size(dir.file("oshirase.out")) > 0);
+
+    // The options the user has now are not those the file was saved with.
+    set_own_subject("<OTHER>");
+    const std::string second = run_job({"show", dir.file("oshirase.jtw")}, &status);
+    ASSERT_EQ(status, 0) << second;
+    EXPECT_EQ(second, first);
+    unsetenv("SUITE_DESKTOP");
+    unsetenv("SUITE_PROFILE");
+}
+
+}  // namespace
