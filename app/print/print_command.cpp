@@ -44,27 +44,6 @@ PRINTDLG printer_setup() {
     return app != nullptr ? app->GetPrintSetup() : PRINTDLG{};
 }
 
-// Lays the document out on a printer context of `setup`'s paper and draws
-// every page; the pages drawn, or a status.
-int draw_pages(const PrintSource& document, const PRINTDLG& setup, PrintedDocument* out) {
-    HDC dc = CreatePrinterDC(PaperDots(setup, kPrinterDpi), kPrinterDpi);
-    if (dc == nullptr)
-        return ST_BAD_ARG;
-    const DOCINFO info{document.Title()};
-    StartDoc(dc, &info);
-    int status = OnBeginPrinting(dc, document);
-    for (int page = 1; status == ST_OK && page <= g_printSettings.pageCount; ++page) {
-        StartPage(dc);
-        OnPrint(dc, document, page);
-        EndPage(dc);
-    }
-    EndDoc(dc);
-    OnEndPrinting();
-    *out = GetPrintedDocument(dc);
-    DeleteDC(dc);
-    return status;
-}
-
 // The framework's print: its printer dialog, then the pages to the chosen
 // printer or file.
 int print(CWnd* view, const PrintSource& document) {
@@ -73,7 +52,8 @@ int print(CWnd* view, const PrintSource& document) {
     if (dialog.DoModal() != IDOK)
         return ST_OK;
     PrintedDocument pages;
-    int status = draw_pages(document, dialog.m_pd, &pages);
+    int status = DrawPrintPages(document, PaperDots(dialog.m_pd, kPrinterDpi), kPrinterDpi, &pages);
+    OnEndPrinting();
     if (status == ST_OK)
         status = display_print(pages, dialog.m_pd);
     short severity = SEVERITY_ERROR;
@@ -84,6 +64,26 @@ int print(CWnd* view, const PrintSource& document) {
 }
 
 }  // namespace
+
+int DrawPrintPages(const PrintSource& document, SIZE page, int dpi, PrintedDocument* out) {
+    HDC dc = CreatePrinterDC(page, dpi);
+    if (dc == nullptr) {
+        ShowWarningMessage(IDS_PRINT_BAD_PAGE);
+        return ST_BAD_ARG;
+    }
+    const DOCINFO info{document.Title()};
+    StartDoc(dc, &info);
+    int status = OnBeginPrinting(dc, document);
+    for (int n = 1; status == ST_OK && n <= g_printSettings.pageCount; ++n) {
+        StartPage(dc);
+        OnPrint(dc, document, n);
+        EndPage(dc);
+    }
+    EndDoc(dc);
+    *out = GetPrintedDocument(dc);
+    DeleteDC(dc);
+    return status;
+}
 
 int OnFilePrint(CWnd* view, const PrintSource& document) {
     if (g_printFromPreview) {
@@ -97,9 +97,12 @@ int OnFilePrintPreview(CWnd* view, const PrintSource& document, CPrintPreview** 
     if (!choose(view, document, true))
         return ST_OK;
     PrintedDocument pages;
-    const int status = draw_pages(document, printer_setup(), &pages);
-    if (status != ST_OK)
+    const int status =
+        DrawPrintPages(document, PaperDots(printer_setup(), kPrinterDpi), kPrinterDpi, &pages);
+    if (status != ST_OK) {
+        OnEndPrinting();
         return status;
+    }
     auto* window = new CPrintPreview;
     if (!window->Create(view, std::move(pages))) {
         delete window;

@@ -8,8 +8,10 @@
 
 #include "app/print/print_source.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/types.h"
 
 class CPrintPreview;
+struct PrintedDocument;
 
 // The print command of `view` over `document`; a status (ST_OK also when the
 // user cancels).
@@ -17,3 +19,9 @@ int OnFilePrint(CWnd* view, const PrintSource& document);
 // The preview command; the preview window (owned by itself) in `preview`
 // when it is shown.
 int OnFilePrintPreview(CWnd* view, const PrintSource& document, CPrintPreview** preview = nullptr);
+
+// Lays `document` out (with the side and sentences of the print settings) on
+// a printer context of pages `page` dots at `dpi` dots an inch and draws
+// every page into `out`; a status. The page table stays until
+// OnEndPrinting.
+int DrawPrintPages(const PrintSource& document, SIZE page, int dpi, PrintedDocument* out);

@@ -42,6 +42,11 @@ BOOL CPrintPreview::Create(CWnd* owner, PrintedDocument document) {
     return TRUE;
 }
 
+void CPrintPreview::PostNcDestroy() {
+    OnEndPrinting();
+    delete this;
+}
+
 LRESULT CPrintPreview::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_COMMAND:

@@ -1,7 +1,8 @@
 // The print preview: a window showing the printed pages one at a time,
 // reduced to fit, with buttons for printing, the next and previous page and
 // closing. Print hands the job to the owner's print command (ID_FILE_PRINT)
-// with the settings chosen for the preview. It deletes itself when closed.
+// with the settings chosen for the preview. It deletes itself when closed,
+// and frees the print layout.
 #pragma once
 
 #include "platform/mfc/wnd.h"
@@ -17,7 +18,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override { delete this; }
+    // The page table of the preview goes with it.
+    void PostNcDestroy() override;
 
 private:
     void OnCommand(UINT id);
