@@ -30,7 +30,7 @@ BOOL CPrintPreview::Create(CWnd* owner, PrintedDocument document) {
     owner_ = owner;
     document_ = std::move(document);
     if (!CreateEx(0, nullptr, "印刷ﾌﾟﾚﾋﾞｭｰ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                  RECT{0, 0, 600, 800}, owner, 0))
+                  RECT{0, 0, 600, 800}, nullptr, 0))
         return FALSE;
     int x = kGap;
     for (const Button& b : kButtons) {

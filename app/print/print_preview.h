@@ -10,8 +10,9 @@
 
 class CPrintPreview : public CWnd {
 public:
-    // Shows `document`'s pages over `owner`; false when the window cannot
-    // be made (the object is then the caller's to delete).
+    // Shows `document`'s pages in a top-level window; its Print button
+    // sends the print command to `owner`. False when the window cannot be
+    // made (the object is then the caller's to delete).
     BOOL Create(CWnd* owner, PrintedDocument document);
     int GetCurrentPage() const { return page_; }
     const PrintedDocument& GetDocument() const { return document_; }
