@@ -116,10 +116,10 @@ public:
         int width = s_.area.right - s_.area.left;
         if (s_.side == PRINT_BOTH)
             width /= 2;
-        if ((flags & (PRINT_PARAGRAPH | PRINT_HEADING)) != 0 &&
+        if ((flags & (SI_PARAGRAPH | SI_HEADING)) != 0 &&
             static_cast<uint32_t>(s_.currentLine) + 1 != s_.linesPerPage)
             Page().lines[s_.currentLine++] = PrintLine{number, 0, 0};
-        if ((flags & PRINT_LIST_ITEM) != 0 && extent(dc_, kIndent) * 3 < width)
+        if ((flags & SI_LIST_ITEM) != 0 && extent(dc_, kIndent) * 3 < width)
             width -= extent(dc_, kIndent);
         size_t sourceAt = 0, translationAt = 0;
         int32_t mark = number;
@@ -381,8 +381,7 @@ void OnPrint(HDC dc, const PrintSource& source, int page) {
             }
         }
         if (line.sentence != 0) {
-            const int shift =
-                s.side != PRINT_BOTH && (text.flags & PRINT_LIST_ITEM) != 0 ? indent : 0;
+            const int shift = s.side != PRINT_BOTH && (text.flags & SI_LIST_ITEM) != 0 ? indent : 0;
             text_out(dc, sourceX + shift, y, take(text.source, &text.sourceAt, line.sourceBytes));
             text_out(dc, translationX + shift, y,
                      take(text.translation, &text.translationAt, line.translationBytes));

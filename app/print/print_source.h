@@ -6,17 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/textmodel/sentence_info.h"
 #include "platform/win/surface.h"
 
 // Sides of the print: the source only, the translation only, both.
 constexpr int PRINT_SOURCE = 0;
 constexpr int PRINT_TRANSLATION = 1;
 constexpr int PRINT_BOTH = 2;
-
-// Flags of a paragraph (the sentence information's type bits).
-constexpr uint16_t PRINT_PARAGRAPH = 0x10;
-constexpr uint16_t PRINT_HEADING = 0x20;
-constexpr uint16_t PRINT_LIST_ITEM = 0x40;
 
 class PrintSource {
 public:
@@ -27,7 +23,8 @@ public:
     virtual std::string SentenceText(uint32_t sentence, int side) const = 0;
     // The paragraph of `side` that starts at `*sentence` (not beyond
     // `last`), its sentences joined with blanks, with the flags of its
-    // first sentence; `*sentence` becomes the paragraph's last sentence. A
+    // first sentence (SI_PARAGRAPH, SI_HEADING, SI_LIST_ITEM of the sentence
+    // information); `*sentence` becomes the paragraph's last sentence. A
     // status.
     virtual int ParagraphText(int side, uint32_t* sentence, uint32_t last, std::string* text,
                               uint16_t* flags) const = 0;

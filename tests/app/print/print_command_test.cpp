@@ -160,7 +160,7 @@ TEST_F(PrintCommandTest, NumberEditsAreClampedWhenTheyLoseTheFocus) {
 
 TEST_F(PrintCommandTest, PreviewShowsThePagesItsPrintButtonPrints) {
     for (int i = 13; i <= 200; ++i)
-        doc.sentences.push_back({"Sentence " + std::to_string(i) + ".", "訳文。", PRINT_PARAGRAPH});
+        doc.sentences.push_back({"Sentence " + std::to_string(i) + ".", "訳文。", SI_PARAGRAPH});
     responder.ScriptDialog([](HWND d, UINT) {
         ControlClick(GetDlgItem(d, kSourceOnly));
         ControlClick(GetDlgItem(d, IDOK));

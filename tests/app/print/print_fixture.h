@@ -17,6 +17,7 @@
 #include "platform/status.h"
 #include "platform/win/printer.h"
 #include "platform/win/test_responder.h"
+#include "support/jedesk_app.h"
 #include "support/temp_dir.h"
 
 struct Sentence {
@@ -84,13 +85,7 @@ class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        setenv("SUITE_DESKTOP", (dir.path() + "/desktop").c_str(), 1);
-        unsetenv("SUITE_PROFILE");
-        app.SetRegistryKey("Zenk");
-        app.m_pszProfileName = "CompaVerbant/je";
-        const std::string bin = std::string(SUITE_STAGE_DIR) + "/bin/";
-        ASSERT_EQ(app.strings().Load(bin + "jedesk.str"), ST_OK);
-        ASSERT_EQ(app.resources().Load(bin + "jedesk.rct"), ST_OK);
+        set_up_jedesk_app(app, dir.path() + "/desktop");
         app.WriteProfileInt("PRINT", "MARGIN", 0);
         SetPrintClock([] {
             std::tm t{};

@@ -213,10 +213,10 @@ TEST_F(PrintTest, HeaderFooterAndRulesOnEveryPage) {
 
 TEST_F(PrintTest, OneSideParagraphsAndListItems) {
     doc.sentences = {
-        {"Intro.", "前書き。", PRINT_PARAGRAPH},
-        {"Item one.", "一つ目。", PRINT_LIST_ITEM},
-        {"Item two.", "二つ目。", PRINT_LIST_ITEM},
-        {"End", "終わり", PRINT_HEADING},
+        {"Intro.", "前書き。", SI_PARAGRAPH},
+        {"Item one.", "一つ目。", SI_LIST_ITEM},
+        {"Item two.", "二つ目。", SI_LIST_ITEM},
+        {"End", "終わり", SI_HEADING},
         {"here.", "です。", 0},
     };
     struct Run {

@@ -37,7 +37,7 @@ std::vector<Sentence> bundled_sample() {
     EXPECT_EQ(japanese.size(), english.size());
     std::vector<Sentence> out;
     for (size_t i = 0; i < std::min(japanese.size(), english.size()); ++i)
-        out.push_back({japanese[i], english[i], PRINT_PARAGRAPH});
+        out.push_back({japanese[i], english[i], SI_PARAGRAPH});
     return out;
 }
 
