@@ -50,3 +50,13 @@ class Surface;
 // Needs no display. A status: ST_FILE_WRITE when the file cannot be made.
 int display_write_pdf(const std::string& path, SIZE pageSize, int pages,
                       const std::function<void(Surface* surface, int page)>& drawPage);
+
+struct PrintedDocument;
+struct PRINTDLG;
+// Prints what a printer context recorded (platform/win/printer.h): to the
+// set-up's output file as PDF when it names one, else to its printer's
+// queue (the user's default queue when it names none) through the spooler's
+// client `lp`. Needs no display. A status: ST_FILE_WRITE when the file cannot
+// be made or the spooler refuses the job, ST_NO_FORK when there is no
+// spooler to take it.
+int display_print(const PrintedDocument& doc, const PRINTDLG& setup);

@@ -4,6 +4,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/painter_surface.h"
+#include "platform/display/pdf.h"
 #include "platform/status.h"
 
 namespace {
@@ -32,12 +33,13 @@ void ensure_application() {
 
 }  // namespace
 
-int display_write_pdf(const std::string& path, SIZE pageSize, int pages,
-                      const std::function<void(Surface* surface, int page)>& drawPage) {
+int write_pdf(const std::string& path, SIZE pageSize, int dpi, int pages,
+              const std::function<void(Surface* surface, int page)>& drawPage) {
     ensure_application();
     QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(QSizeF(pageSize.cx, pageSize.cy), QPageSize::Point));
+    writer.setResolution(dpi);
+    writer.setPageSize(
+        QPageSize(QSizeF(pageSize.cx * 72.0 / dpi, pageSize.cy * 72.0 / dpi), QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (pages < 1 || !painter.begin(&writer))
@@ -49,4 +51,9 @@ int display_write_pdf(const std::string& path, SIZE pageSize, int pages,
         drawPage(&surface, page);
     }
     return painter.end() ? ST_OK : ST_FILE_WRITE;
+}
+
+int display_write_pdf(const std::string& path, SIZE pageSize, int pages,
+                      const std::function<void(Surface* surface, int page)>& drawPage) {
+    return write_pdf(path, pageSize, 72, pages, drawPage);
 }

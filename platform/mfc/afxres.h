@@ -41,6 +41,11 @@ constexpr UINT ID_HELP_USING = 57668;
 constexpr UINT ID_HELP = 57669;
 constexpr UINT ID_CONTEXT_HELP = 57670;
 constexpr UINT ID_DEFAULT_HELP = 57671;
+// The buttons of the print preview.
+constexpr UINT AFX_ID_PREVIEW_CLOSE = 58112;
+constexpr UINT AFX_ID_PREVIEW_NEXT = 58113;
+constexpr UINT AFX_ID_PREVIEW_PREV = 58114;
+constexpr UINT AFX_ID_PREVIEW_PRINT = 58115;
 // The Apply button of property sheets.
 constexpr UINT ID_APPLY_NOW = 12321;
 

@@ -70,11 +70,14 @@ BOOL ChooseColor(CHOOSECOLOR* cc);
 
 constexpr DWORD PD_PRINTSETUP = 0x00000040;
 
-// The printer set-up: paper orientation and size as the responder chose.
+// The printer set-up: paper orientation and size as the responder chose;
+// `printer` names the queue (empty: the user's default), `outputFile` a
+// file to print to instead (print to file).
 struct PRINTDLG {
     HWND hwndOwner = nullptr;
     DWORD flags = 0;
     std::string printer;
+    std::string outputFile;
     bool landscape = false;
     int paperWidth = 2100;  // tenths of a millimetre (A4)
     int paperHeight = 2970;

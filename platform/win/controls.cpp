@@ -265,6 +265,10 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
                 *reinterpret_cast<DWORD*>(l) = end;
             return static_cast<LRESULT>(start | end << 16);
         }
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            notify_command(hwnd, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
+            return common_end(hwnd, msg, w, l);
         case EM_REPLACESEL: {
             std::string text =
                 GetWindowTextString(hwnd) + (l != 0 ? reinterpret_cast<const char*>(l) : "");

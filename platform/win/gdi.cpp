@@ -59,6 +59,7 @@ struct Target {
 
 bool target(HDC hdc, Target& t) {
     HWND hwnd;
+    std::shared_ptr<PrintJob> job;
     {
         std::lock_guard lock(gdi().mu);
         DC* d = dc(hdc);
@@ -79,7 +80,12 @@ bool target(HDC hdc, Target& t) {
             t.pen = *p;
         if (auto* b = object_as<Brush>(d->brush))
             t.brush = *b;
+        job = d->printer;
+        if (job != nullptr)
+            t.surface = job->inPage ? &job->pages.back() : nullptr;
     }
+    if (job != nullptr)
+        return true;
     std::lock_guard lock(desktop().mu);
     t.surface = surface_of(find(hwnd));
     return true;

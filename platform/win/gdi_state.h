@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/win/gdi.h"
 
@@ -22,6 +24,16 @@ struct Brush {
 };
 using Object = std::variant<LOGFONT, Pen, Brush, Region>;
 
+// The pages of a printer context (printer.h).
+struct PrintJob {
+    SIZE page;
+    int dpi;
+    std::string name{};
+    bool inDoc = false;
+    bool inPage = false;
+    std::vector<RecordingSurface> pages{};
+};
+
 struct DC {
     HWND hwnd = nullptr;
     POINT origin;  // the client origin on the surface
@@ -36,6 +48,7 @@ struct DC {
     int bkMode = OPAQUE;
     POINT current;
     bool caretHidden = false;
+    std::shared_ptr<PrintJob> printer;  // a printer context's pages; null for a window's
 };
 
 struct Gdi {

@@ -34,20 +34,25 @@ void RecordingSurface::Fill(const RECT& rect, COLORREF color, const Region& clip
         ops_.push_back(DrawOp{.kind = DrawOp::kFill, .rect = rect, .color = color});
 }
 
-void RecordingSurface::Line(POINT from, POINT to, COLORREF color, int, const Region& clip) {
+void RecordingSurface::Line(POINT from, POINT to, COLORREF color, int width, const Region& clip) {
     if (clip.Overlaps(span(from, to)))
         ops_.push_back(DrawOp{.kind = DrawOp::kLine,
                               .rect = span(from, to),
                               .color = color,
                               .start = from,
-                              .end = to});
+                              .end = to,
+                              .width = width});
 }
 
-void RecordingSurface::Arc(const RECT& box, POINT start, POINT end, COLORREF color, int,
+void RecordingSurface::Arc(const RECT& box, POINT start, POINT end, COLORREF color, int width,
                            const Region& clip) {
     if (clip.Overlaps(box))
-        ops_.push_back(
-            DrawOp{.kind = DrawOp::kArc, .rect = box, .color = color, .start = start, .end = end});
+        ops_.push_back(DrawOp{.kind = DrawOp::kArc,
+                              .rect = box,
+                              .color = color,
+                              .start = start,
+                              .end = end,
+                              .width = width});
 }
 
 void RecordingSurface::Text(POINT at, const LOGFONT& font, std::string_view sjis, COLORREF color,

@@ -76,6 +76,7 @@ struct DrawOp {
     LOGFONT font{};
     POINT start{};  // of a line or arc
     POINT end{};
+    int width = 1;  // of a line or arc
 };
 
 class RecordingSurface : public Surface {

@@ -64,9 +64,13 @@ BOOL TestResponder::AnswerFileDialog(OPENFILENAME& ofn, bool) {
     return driver(ofn);
 }
 
-BOOL TestResponder::AnswerPrintDialog(PRINTDLG&) {
+BOOL TestResponder::AnswerPrintDialog(PRINTDLG& pd) {
     ++printSetups;
-    return TRUE;
+    if (prints_.empty())
+        return TRUE;
+    PrintDriver driver = std::move(prints_.front());
+    prints_.pop_front();
+    return driver(pd);
 }
 
 BOOL TestResponder::AnswerFontDialog(CHOOSEFONT& cf) {

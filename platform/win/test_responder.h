@@ -51,6 +51,10 @@ public:
     // child controls (hwndCustom) and sets the answer; FALSE cancels.
     using FileDriver = std::function<BOOL(OPENFILENAME& ofn)>;
     void ScriptFileDialog(FileDriver driver) { files_.push_back(std::move(driver)); }
+    // A printer dialog answered by `driver`, which may change the set-up;
+    // FALSE cancels. Without one the set-up is taken as it stands.
+    using PrintDriver = std::function<BOOL(PRINTDLG& pd)>;
+    void ScriptPrintDialog(PrintDriver driver) { prints_.push_back(std::move(driver)); }
     void ScriptFont(const LOGFONT& font) { fonts_.push_back(font); }
     void ScriptColor(COLORREF color) { colors_.push_back(color); }
 
@@ -76,6 +80,7 @@ private:
     std::deque<DialogDriver> drivers_;
     std::deque<UINT> menuChoices_;
     std::deque<FileDriver> files_;
+    std::deque<PrintDriver> prints_;
     std::deque<LOGFONT> fonts_;
     std::deque<COLORREF> colors_;
     std::vector<UINT> dialogs_;

@@ -18,6 +18,7 @@
 #include "platform/reg/registry.h"
 #include "platform/status.h"
 #include "platform/win/test_responder.h"
+#include "support/jedesk_app.h"
 #include "support/temp_dir.h"
 
 // The server's calls, answered with scripted statuses (0 when none is left).
@@ -75,13 +76,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty());
-        setenv("SUITE_DESKTOP", (dir.path() + "/desktop").c_str(), 1);
-        unsetenv("SUITE_PROFILE");
-        app.SetRegistryKey("Zenk");
-        app.m_pszProfileName = "CompaVerbant/je";
-        const std::string bin = std::string(SUITE_STAGE_DIR) + "/bin/";
-        ASSERT_EQ(app.strings().Load(bin + "jedesk.str"), ST_OK);
-        ASSERT_EQ(app.resources().Load(bin + "jedesk.rct"), ST_OK);
+        set_up_jedesk_app(app, dir.path() + "/desktop");
         program = dir.path() + "/P/";
         std::filesystem::create_directories(program + "bin");
         std::filesystem::create_directories(program + "dic");

@@ -2,12 +2,14 @@
 // paragraphs it hands over, and the separator's units read back.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
 #include <vector>
 
 #include "editor/textimport/textimport.h"
+#include "editor/workfile/strbuf.h"
 
 // `text` (Shift-JIS) in another code, through the C library's converter.
 inline std::string encode(const std::string& sjis, const char* code) {
@@ -54,4 +56,31 @@ inline Imported import_text(const std::string& input, size_t piece = 4000) {
     SplitSettings settings;
     split_settings_init(&settings);
     return import_text(input, piece, settings);
+}
+
+using Sentences = std::vector<std::string>;
+using Separator = int (*)(char* text, int size, int* length);
+
+// The sentences of every paragraph, in order, without their LF.
+inline Sentences sentences_of(const Imported& imported, Separator separate) {
+    Sentences out;
+    for (const std::string& paragraph : imported.paragraphs) {
+        std::vector<char> text(paragraph.begin(), paragraph.end());
+        text.resize(0x10000);
+        int length = 0;
+        EXPECT_EQ(separate(text.data(), int(text.size()), &length), 0);
+        SentenceReader rd{};
+        strbuf_init(&rd.lines);
+        strbuf_append(&rd.lines, text.data(), length - 1);
+        char unit[1100];
+        SentenceKind kind;
+        while (sentreader_next(&rd, unit, sizeof unit, &kind) == 1) {
+            std::string s = unit;
+            if (!s.empty() && s.back() == '\n')
+                s.pop_back();
+            out.push_back(s);
+        }
+        strbuf_free(&rd.lines);
+    }
+    return out;
 }

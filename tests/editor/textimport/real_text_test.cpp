@@ -13,33 +13,6 @@
 
 namespace {
 
-using Sentences = std::vector<std::string>;
-using Separator = int (*)(char* text, int size, int* length);
-
-// The sentences of every paragraph, in order, without their LF.
-Sentences sentences_of(const Imported& imported, Separator separate) {
-    Sentences out;
-    for (const std::string& paragraph : imported.paragraphs) {
-        std::vector<char> text(paragraph.begin(), paragraph.end());
-        text.resize(0x10000);
-        int length = 0;
-        EXPECT_EQ(separate(text.data(), int(text.size()), &length), 0);
-        SentenceReader rd{};
-        strbuf_init(&rd.lines);
-        strbuf_append(&rd.lines, text.data(), length - 1);
-        char unit[1100];
-        SentenceKind kind;
-        while (sentreader_next(&rd, unit, sizeof unit, &kind) == 1) {
-            std::string s = unit;
-            if (!s.empty() && s.back() == '\n')
-                s.pop_back();
-            out.push_back(s);
-        }
-        strbuf_free(&rd.lines);
-    }
-    return out;
-}
-
 const std::string kJapanese =
     "　　　　　春の散歩\r\n"
     "\r\n"

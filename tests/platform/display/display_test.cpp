@@ -31,6 +31,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
+#include "support/run.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
 #include "x_input.h"
@@ -84,26 +85,6 @@ std::string utf8_of(const std::string& sjis) {
     std::string out;
     text_to_utf8(sjis, out);
     return out;
-}
-
-// Runs a program with an argument vector; its exit status and its error
-// output (ImageMagick reports its figures there).
-int run(std::vector<std::string> args, std::string* errors) {
-    TempDir dir;
-    const std::string errFile = dir.file("err");
-    std::vector<char*> argv = spawn_argv(args);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    errors->assign(std::istreambuf_iterator<char>(in), {});
-    return status;
 }
 
 // The share of pixels of two pictures that differ by more than a fifth of

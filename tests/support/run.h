@@ -1,0 +1,33 @@
+// Runs a program of the system for a test, with an argument vector: its exit
+// status (as waitpid gives it) and its error output.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/xvfb.h"
+
+inline int run(std::vector<std::string> args, std::string* errors) {
+    TempDir dir;
+    const std::string errFile = dir.file("err");
+    std::vector<char*> argv = spawn_argv(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    errors->assign(std::istreambuf_iterator<char>(in), {});
+    return status;
+}
