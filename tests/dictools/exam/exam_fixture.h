@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dictools/jkeys/japanese_keys.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -24,8 +25,27 @@ protected:
         ASSERT_EQ(engine_.Init((stage + "/sys/corpus").c_str(), user_.file("user").c_str(),
                                (stage + "/sys/eseg").c_str(), (stage + "/common/sys/").c_str()),
                   0);
+        engine_.segKeys = SegKeys;
         ASSERT_TRUE(view_.CreateEx(0, nullptr, "view", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 400},
                                    nullptr, 0));
+    }
+
+    // The translation server's key extraction as the server does it.
+    static int SegKeys(int mode, const std::string& text, int* count, std::vector<char>& out) {
+        std::vector<std::string> keys;
+        const int r = ExtractJapaneseKeys(mode, text, keys);
+        out.clear();
+        for (const std::string& k : keys)
+            out.insert(out.end(), k.c_str(), k.c_str() + k.size() + 1);
+        out.push_back('\0');
+        *count = static_cast<int>(keys.size());
+        return r;
+    }
+
+    static void Pump() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&m);
     }
 
     // The items of a combo box, top first.
