@@ -130,7 +130,6 @@ void CResultWnd::SetFonts(const LOGFONT& font) {
     MakeFonts(font);
     Measure();
     Rebuild(true);
-    DrawRows();
 }
 
 // Lays the current page out.
@@ -157,6 +156,7 @@ int CResultWnd::Rebuild(bool relayout) {
     const int last = layout_.Count() - rows_ + 1;
     SetScrollRange(SB_VERT, 1, std::max(1, last), FALSE);
     SetScrollPos(SB_VERT, 1);
+    DrawRows();
     rebuilding_ = false;
     return r;
 }

@@ -55,8 +55,8 @@ public:
                 const RECT& rect);
     void SetFonts(const LOGFONT& font);
     // Lays the current page out again (when `relayout`), puts an empty
-    // selection at the start and sets the scroll bar; 0 or the layout's
-    // failure.
+    // selection at the start, sets the scroll bar and draws; 0 or the
+    // layout's failure.
     int Rebuild(bool relayout);
     void ClearSelection(bool redraw);
     // The selection without line breaks (at most kSelectedBytes, whole
