@@ -53,10 +53,17 @@ int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
     } else if (!*systemExamples || !*userExamples) {
         examState_ |= kSystemClosed | kUserClosed;
         result = -2;
-    } else if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0 ||
-               examDics.pair.OpenUser(native_path(userExamples)) < 0) {
-        examState_ |= kSystemClosed | kUserClosed;
-        result = -3;
+    } else {
+        // Each dictionary is marked by itself: the system examples are
+        // searched even when the user's file cannot be opened.
+        if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0) {
+            examState_ |= kSystemClosed;
+            result = -3;
+        }
+        if (examDics.pair.OpenUser(native_path(userExamples)) < 0) {
+            examState_ |= kUserClosed;
+            result = -3;
+        }
     }
     if (!segmentation || !*segmentation) {
         examState_ |= kSegmentationClosed;

@@ -38,7 +38,7 @@ void warn(const char* text) {
 }  // namespace
 
 int ExamDicSet::SearchExamples(const std::string& keyText, int kind) {
-    if (owner_.examState_ & (kSystemClosed | kUserClosed))
+    if (owner_.examState_ & (kind & 2 ? kUserClosed : kSystemClosed))
         return -1;
     const std::vector<std::string> keys = keys_of(keyText);
     const std::string list = nul_list(keys, kKeyListMax);

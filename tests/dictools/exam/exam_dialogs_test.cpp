@@ -138,6 +138,15 @@ TEST_F(ExamDialogs, TypedTextsAreSearchedByTheirKeys) {
     }
 }
 
+TEST_F(ExamDialogs, LongTextsAreCutAtACharacter) {
+    Edit({{"", ""}});
+    Type(std::string(1023, 'a') + "犬");
+    Click(1026);
+    const std::vector<std::string> history = History();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back(), std::string(1023, 'a'));
+}
+
 TEST_F(ExamDialogs, UserDictionaryButtonListsTheUsersExamples) {
     ASSERT_EQ(engine_.examDics.Register("猫が寝る。", "The cat sleeps.", "", ""), 0);
     Edit({{"", ""}});

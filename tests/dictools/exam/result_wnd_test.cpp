@@ -279,6 +279,22 @@ TEST_F(ResultWindow, MarginClickDeletesAUserExampleWhenConfirmed) {
     EXPECT_EQ(owner_->commands, std::vector<UINT>{IDC_EXAM_USER});
 }
 
+TEST_F(ResultWindow, AUserExampleBeyondTheNumberedLinesIsNotDeleted) {
+    ASSERT_EQ(engine_.examDics.Register("猫が寝る。", "The cat sleeps.", "", ""), 0);
+    ASSERT_EQ(engine_.Search(ES_USER_EXAMPLES, ""), 0);
+    engine_.examples.Reset();
+    engine_.examples.AddLine(40000, RK_USER_EXAMPLE_JA, "猫が寝る。");
+    engine_.examples.MarkEnd();
+    Make(engine_);
+    responder_.Script({IDYES});
+    Mouse(WM_LBUTTONDOWN, 5, Row(1) + 4);
+    Mouse(WM_LBUTTONUP, 5, Row(1) + 4);
+    ASSERT_EQ(responder_.boxes().size(), 2u);
+    EXPECT_EQ(responder_.boxes()[1].text, "例文削除時に異常がありました。");
+    ASSERT_EQ(engine_.Search(ES_USER_EXAMPLES, ""), 0);
+    EXPECT_EQ(engine_.examples.lines()[0].text.find("(Total = 1,"), 19u);
+}
+
 TEST_F(ResultWindow, MenuGreysWhatCannotBeDoneAndForwardsTheRest) {
     ExamSearchEngine empty;
     CResultWnd& blank = Make(empty);
