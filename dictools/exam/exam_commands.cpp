@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20;
 constexpr uint16_t kWholeSentences = 0x10;
 constexpr int kSentenceBytes = 2048;
 
@@ -27,11 +26,11 @@ ExamCommands::ExamCommands(CWnd* view, ZEdit* editor, ExamSearchEngine* engine)
 ExamCommands::~ExamCommands() = default;
 
 bool ExamCommands::SearchEnabled(int runMode) const {
-    return runMode == 0 && engine_ && !(engine_->GetExamState() & kSystemClosed);
+    return runMode == 0 && engine_ && !(engine_->GetExamState() & ES_SYSTEM_CLOSED);
 }
 
 bool ExamCommands::RegisterEnabled(int runMode) const {
-    return runMode == 0 && engine_ && !(engine_->GetExamState() & kUserClosed) && editor_ &&
+    return runMode == 0 && engine_ && !(engine_->GetExamState() & ES_USER_CLOSED) && editor_ &&
            !(editor_->GetSelectionFlags() & kWholeSentences);
 }
 

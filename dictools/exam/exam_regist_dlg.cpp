@@ -1,9 +1,7 @@
 #include "dictools/exam/exam_regist_dlg.h"
 
-#include <vector>
-
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/search/exam_engine.h"
-#include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
 #include "platform/win/controls.h"
@@ -14,13 +12,6 @@ namespace {
 
 constexpr int IDC_JAPANESE = 1072, IDC_ENGLISH = 1073, IDC_NOTE = 1074, IDC_KEYS = 1113;
 constexpr std::size_t kTextBytes = 1024, kNoteBytes = 256;
-
-std::string widened(const std::string& text) {
-    std::vector<char> wide(2 * text.size() + 1);
-    const std::size_t length = std::min<std::size_t>(text.size(), 0xFFFF);
-    return std::string(wide.data(), sjis_kana_to_full_width(wide.data(), text.c_str(),
-                                                            static_cast<uint16_t>(length)));
-}
 
 bool has_double_byte(const std::string& text) {
     for (std::size_t i = 0; i < text.size();
@@ -78,15 +69,16 @@ void CExamRegistDlg::OnOK() {
         return;
     if (japanese.empty() || english.empty())
         return refuse("和文もしくは英文が設定されていません。");
-    const std::string wideEnglish = widened(english);
+    const std::string wideEnglish = dic_widen_kana(english);
     if (wideEnglish.size() > kTextBytes)
         return refuse("英文の半角カナ変換後のテキストサイズが大き過ぎます。");
     if (has_double_byte(wideEnglish))
         return refuse("英文に漢字等の２バイト文字か半角カナが含まれています。");
-    const std::string wideJapanese = widened(japanese);
+    const std::string wideJapanese = dic_widen_kana(japanese);
     if (wideJapanese.size() > kTextBytes)
         return refuse("和文の半角カナ変換後のテキストサイズが大き過ぎます。");
-    if (!engine_ || engine_->examDics.Register(wideJapanese, wideEnglish, note, widened(key)) < 0)
+    if (!engine_ ||
+        engine_->examDics.Register(wideJapanese, wideEnglish, note, dic_widen_kana(key)) < 0)
         return;
     EndDialog(IDOK);
 }

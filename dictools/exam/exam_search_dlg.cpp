@@ -6,7 +6,6 @@
 #include "app/settings/settings.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/search/exam_engine.h"
-#include "editor/sjis/sjis.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
@@ -21,17 +20,13 @@ namespace {
 constexpr int IDC_KEY = 1022, IDC_SEARCH = 1026;
 constexpr UINT ID_VIEW_OPEN_COLLECTION = 32968, ID_SETUP_SHEET = 32771;
 constexpr int kExamplePage = 4;
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20;
 constexpr std::size_t kTextBytes = 1024;
 constexpr const char* kPlacement = "CORPUS";
 
 // Half-width katakana widened, cut at a character to kTextBytes.
 std::string widened(const std::string& text) {
-    const auto length = static_cast<uint16_t>(std::min<std::size_t>(text.size(), kTextBytes));
-    std::vector<char> wide(2 * static_cast<std::size_t>(length) + 1);
-    const uint16_t n = sjis_kana_to_full_width(wide.data(), text.c_str(), length);
-    const std::string_view out(wide.data(), n);
-    return std::string(out.substr(0, text_fit(out, kTextBytes)));
+    const std::string wide = dic_widen_kana(text);
+    return wide.substr(0, text_fit(wide, kTextBytes));
 }
 
 bool has_japanese(const std::string& text) {
@@ -74,10 +69,10 @@ BOOL CExamSearchDlg::OnInitDialog() {
                    RECT{0, resultTop_, client.right, std::max<LONG>(resultTop_, client.bottom)});
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_PREV_PAGE), FALSE);
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_NEXT_PAGE), FALSE);
-    const int state = engine_ ? engine_->GetExamState() : kSystemClosed | kUserClosed;
-    if (state & kSystemClosed)
+    const int state = engine_ ? engine_->GetExamState() : ES_SYSTEM_CLOSED | ES_USER_CLOSED;
+    if (state & ES_SYSTEM_CLOSED)
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SEARCH), FALSE);
-    if (state & kUserClosed)
+    if (state & ES_USER_CLOSED)
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_USER), FALSE);
     if (!g_settings.LoadWindowRect(kPlacement, this))
         CenterWindow();

@@ -18,7 +18,6 @@ constexpr UINT IDR_RESULT_MENU = 163;
 constexpr UINT ID_PREV_PAGE = 32833, ID_NEXT_PAGE = 32834;
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr int kLastLine = 20000;
-constexpr int kExamplesOpen = 0x10;
 constexpr const char* kAskDelete = "指定例文をユーザ辞書から削除します。\nよろしいですか？";
 constexpr const char* kDeleteFailed = "例文削除時に異常がありました。";
 
@@ -578,7 +577,7 @@ void CResultWnd::ShowMenu(POINT at) {
         return;
     const bool empty = Empty();
     const bool selected = !GetSelectedText().empty();
-    const bool searchable = engine_ && !(engine_->GetExamState() & kExamplesOpen);
+    const bool searchable = engine_ && !(engine_->GetExamState() & ES_SYSTEM_CLOSED);
     const auto enable = [&](UINT id, bool on) {
         EnableMenuItem(popup->m_hMenu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
     };

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20, kSegmentationClosed = 0x40;
+constexpr int kSystemClosed = ES_SYSTEM_CLOSED, kUserClosed = ES_USER_CLOSED,
+              kSegmentationClosed = ES_SEGMENTATION_CLOSED;
 constexpr int kAvailability = kSystemClosed | kUserClosed | kSegmentationClosed;
 constexpr std::size_t kTextMax = 1023;
 constexpr std::size_t kKeyBuffer = 8194;

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20, kSegmentationClosed = 0x40;
+constexpr int kSystemClosed = ES_SYSTEM_CLOSED, kUserClosed = ES_USER_CLOSED,
+              kSegmentationClosed = ES_SEGMENTATION_CLOSED;
 constexpr std::size_t kKeyListMax = 1024;
 
 // The keys of a search or key text: its key list, or the text as one key.

@@ -17,21 +17,6 @@ namespace {
 constexpr int kKey = 1022;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-// The view: records the commands the dialog sends it.
-class View : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_COMMAND) {
-            commands.push_back(LOWORD(wParam));
-            return 0;
-        }
-        return CWnd::WindowProc(msg, wParam, lParam);
-    }
-};
-
 class ExamDialogs : public ExamDialogFixture {
 protected:
     void SetUp() override {
@@ -77,7 +62,7 @@ protected:
         return out;
     }
 
-    View frame_;
+    CommandRecorder frame_;
     std::unique_ptr<ZEdit> edit_;
     std::unique_ptr<ExamCommands> commands_;
 };

@@ -13,8 +13,24 @@
 #include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/messages.h"
 #include "platform/win/test_responder.h"
 #include "support/temp_dir.h"
+
+// A window that records the commands it is sent.
+class CommandRecorder : public CWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_COMMAND) {
+            commands.push_back(LOWORD(wParam));
+            return 0;
+        }
+        return CWnd::WindowProc(msg, wParam, lParam);
+    }
+};
 
 class ExamDialogFixture : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@
 namespace {
 
 // The viewer's dialog: records the commands and insertions it gets.
-class Owner : public CWnd, public ResultOwner {
+class Owner : public CommandRecorder, public ResultOwner {
 public:
     int InsertExampleIntoDocument(const std::string& english,
                                   const std::string& japanese) override {
@@ -26,16 +26,6 @@ public:
         return 0;
     }
     std::vector<std::pair<std::string, std::string>> inserted;
-    std::vector<UINT> commands;
-
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_COMMAND) {
-            commands.push_back(LOWORD(wParam));
-            return 0;
-        }
-        return CWnd::WindowProc(msg, wParam, lParam);
-    }
 };
 
 class ResultWindow : public ExamDialogFixture {
@@ -75,6 +65,13 @@ protected:
         for (const auto& [kind, text] : lines)
             engine.examples.AddLine(++number, kind, text);
         engine.examples.MarkEnd();
+    }
+    // Lines "line 1" .. "line n".
+    static void FillNumbered(ExamSearchEngine& engine, int n) {
+        std::vector<std::pair<int, std::string>> lines;
+        for (int i = 1; i <= n; ++i)
+            lines.emplace_back(RK_EXAMPLE_JA, "line " + std::to_string(i));
+        Fill(engine, lines);
     }
     void Mouse(UINT message, int x, int y) {
         POINT at{x, y};
@@ -153,10 +150,7 @@ TEST_F(ResultWindow, DrawsEachKindWithItsMarkFontAndIndentation) {
 
 TEST_F(ResultWindow, DraggingBelowTheRowsScrollsEachTick) {
     ExamSearchEngine engine;
-    std::vector<std::pair<int, std::string>> lines;
-    for (int i = 1; i <= 30; ++i)
-        lines.emplace_back(RK_EXAMPLE_JA, "line " + std::to_string(i));
-    Fill(engine, lines);
+    FillNumbered(engine, 30);
     CResultWnd& wnd = Make(engine);
     ASSERT_EQ(wnd.visibleRows(), 5);
     Mouse(WM_LBUTTONDOWN, 23, Row(1) + 4);
@@ -324,10 +318,7 @@ TEST_F(ResultWindow, MenuGreysWhatCannotBeDoneAndForwardsTheRest) {
 
 TEST_F(ResultWindow, KeysAndTheScrollBarMoveTheTopLine) {
     ExamSearchEngine engine;
-    std::vector<std::pair<int, std::string>> lines;
-    for (int i = 1; i <= 30; ++i)
-        lines.emplace_back(RK_EXAMPLE_JA, "line " + std::to_string(i));
-    Fill(engine, lines);
+    FillNumbered(engine, 30);
     CResultWnd& wnd = Make(engine);
     struct Case {
         UINT message;
