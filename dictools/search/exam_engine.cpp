@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20, kSegmentationClosed = 0x40;
+constexpr int kSystemClosed = ES_SYSTEM_CLOSED, kUserClosed = ES_USER_CLOSED,
+              kSegmentationClosed = ES_SEGMENTATION_CLOSED;
+constexpr int kAvailability = kSystemClosed | kUserClosed | kSegmentationClosed;
 constexpr std::size_t kTextMax = 1023;
 constexpr std::size_t kKeyBuffer = 8194;
 
@@ -52,10 +54,17 @@ int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
     } else if (!*systemExamples || !*userExamples) {
         examState_ |= kSystemClosed | kUserClosed;
         result = -2;
-    } else if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0 ||
-               examDics.pair.OpenUser(native_path(userExamples)) < 0) {
-        examState_ |= kSystemClosed | kUserClosed;
-        result = -3;
+    } else {
+        // Each dictionary is marked by itself: the system examples are
+        // searched even when the user's file cannot be opened.
+        if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0) {
+            examState_ |= kSystemClosed;
+            result = -3;
+        }
+        if (examDics.pair.OpenUser(native_path(userExamples)) < 0) {
+            examState_ |= kUserClosed;
+            result = -3;
+        }
     }
     if (!segmentation || !*segmentation) {
         examState_ |= kSegmentationClosed;
@@ -89,7 +98,7 @@ int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
 
 void ExamSearchEngine::Term() {
     lookupState = 0;
-    examState_ &= kSystemClosed | kUserClosed | kSegmentationClosed;
+    examState_ &= kAvailability;
     refDics.Close();
 }
 
@@ -114,7 +123,7 @@ int ExamSearchEngine::Search(int kind, const char* text) {
     std::string t(text, text_fit(text, kTextMax));
     switch (kind & 0xF00) {
         case 0x100: {
-            examState_ = (examState_ & 0xFF) | (kind & 0xFFF);
+            examState_ = (examState_ & kAvailability) | (kind & 0xFFF);
             const bool userOnly = kind & 2;
             const char* closed =
                 !(examState_ & kSystemClosed) ? nullptr : "【 例文システム辞書が開けません 】";
@@ -130,7 +139,7 @@ int ExamSearchEngine::Search(int kind, const char* text) {
             return examDics.SearchExamples(t, kind);
         }
         case 0x200:
-            examState_ = (examState_ & 0xFF) | 0x200;
+            examState_ = (examState_ & kAvailability) | 0x200;
             return OpenCollection(t);
         default:
             break;

@@ -28,6 +28,13 @@ enum : int {
     ES_COLLECTION = 0x200,
 };
 
+// Bits of the example state: the parts that could not be opened.
+enum : int {
+    ES_SYSTEM_CLOSED = 0x10,
+    ES_USER_CLOSED = 0x20,
+    ES_SEGMENTATION_CLOSED = 0x40,
+};
+
 // The published dictionaries of both families (at most 16 each; the main
 // one, eiwa or waei, first).
 class RefDicSet {

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSystemClosed = 0x10, kUserClosed = 0x20, kSegmentationClosed = 0x40;
+constexpr int kSystemClosed = ES_SYSTEM_CLOSED, kUserClosed = ES_USER_CLOSED,
+              kSegmentationClosed = ES_SEGMENTATION_CLOSED;
 constexpr std::size_t kKeyListMax = 1024;
 
 // The keys of a search or key text: its key list, or the text as one key.
@@ -38,7 +39,7 @@ void warn(const char* text) {
 }  // namespace
 
 int ExamDicSet::SearchExamples(const std::string& keyText, int kind) {
-    if (owner_.examState_ & (kSystemClosed | kUserClosed))
+    if (owner_.examState_ & (kind & 2 ? kUserClosed : kSystemClosed))
         return -1;
     const std::vector<std::string> keys = keys_of(keyText);
     const std::string list = nul_list(keys, kKeyListMax);

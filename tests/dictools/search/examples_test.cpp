@@ -117,10 +117,24 @@ TEST(ExamplesClosed, SearchSaysWhichDictionaryIsMissing) {
     ExamSearchEngine engine;
     EXPECT_EQ(engine.Init(folder.file("sys/none").c_str(), folder.file("dic/user").c_str(), "", ""),
               -12);
-    EXPECT_EQ(engine.GetExamState() & 0x70, 0x70);
+    EXPECT_EQ(engine.GetExamState() & 0x70, 0x50);
     EXPECT_EQ(engine.Search(ES_EXAMPLES, "/犬/"), -1);
     EXPECT_EQ(engine.examples.lines()[0].text, "【 例文システム辞書が開けません 】");
     EXPECT_EQ(engine.examples.lines()[0].kind, RK_SECTION);
+}
+
+TEST_F(ExamplesTest, SystemExamplesAreSearchedWithoutAUserFile) {
+    ExamSearchEngine engine;
+    EXPECT_LT(engine.Init(folder_.file("sys/corpus").c_str(), folder_.file("no/such/user").c_str(),
+                          folder_.file("sys/eseg").c_str(), (folder_.dicDir() + "/").c_str()),
+              0);
+    EXPECT_EQ(engine.GetExamState() & 0x70, 0x20);
+    ASSERT_EQ(engine.Search(ES_EXAMPLES, "/犬/"), 0);
+    EXPECT_EQ(engine.examples.lines()[0].text, "『例文辞書』 (Total = 45, Page 1/2)");
+    TestBoxResponder responder;
+    EXPECT_EQ(engine.examDics.Register("犬。", "A dog.", "", ""), -1);
+    EXPECT_EQ(engine.Search(ES_USER_EXAMPLES, ""), -1);
+    EXPECT_EQ(engine.examples.lines()[0].text, "【 例文ユーザ辞書が開けません 】");
 }
 
 TEST_F(ExamplesTest, Collections) {
