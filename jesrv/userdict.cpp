@@ -98,7 +98,7 @@ int JeUserDict::Open(const std::string& stageDir, const std::string& path,
         return ST_FILE_OPEN;
     LoadDicCodes(codes_.data(), codes_.size());
     std::string file;
-    if (!read_file(path, file))
+    if (!read_file(path, file) || file.empty())  // missing, or made empty by the server
         return ST_OK;
     std::string_view rest(file);
     if (!rest.starts_with(kMagic))

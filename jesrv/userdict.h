@@ -19,9 +19,10 @@
 class JeUserDict : public JeLearned {
 public:
     // Loads the code text STAGE/sys/dictcode.txt and the dictionary file at
-    // `path` (a missing file is an empty dictionary); `lexicon` gives the
-    // merged look-up its system heads. ST_OK, ST_FILE_OPEN without the code
-    // text, ST_FILE_FORMAT for a file that is not a user dictionary.
+    // `path` (a missing or empty file, or no path, is an empty dictionary;
+    // without a path nothing is saved); `lexicon` gives the merged look-up
+    // its system heads. ST_OK, ST_FILE_OPEN without the code text,
+    // ST_FILE_FORMAT for a file that is not a user dictionary.
     int Open(const std::string& stageDir, const std::string& path, const JeLexicon* lexicon);
 
     int GetDictCode(std::string& text) const;

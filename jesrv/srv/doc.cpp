@@ -94,6 +94,12 @@ const DispatchMap& CJeSrvDoc::GetDispatchMap() const {
     return map;
 }
 
+CJeSrvDoc::CJeSrvDoc(JeTranslator& translator, std::string stage)
+    : tr_(translator), stage_(std::move(stage)) {
+    OpenUserDict("");
+    tr_.SetUserDict(&userDict_);
+}
+
 CJeSrvDoc::~CJeSrvDoc() {
     stop_ = true;
     JoinWorker();
