@@ -266,9 +266,17 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             return static_cast<LRESULT>(start | end << 16);
         }
         case EM_REPLACESEL: {
-            std::string text =
-                GetWindowTextString(hwnd) + (l != 0 ? reinterpret_cast<const char*>(l) : "");
-            SetWindowText(hwnd, fit(text.c_str(), c.limit).c_str());
+            // The selection gives way to the new text, which a limit cuts at
+            // a character boundary; the caret follows what was inserted.
+            const std::string text = GetWindowTextString(hwnd);
+            const std::size_t start = std::min<std::size_t>(c.selStart, text.size());
+            const std::size_t end = std::clamp<std::size_t>(c.selEnd, start, text.size());
+            std::string insert = l != 0 ? reinterpret_cast<const char*>(l) : "";
+            const std::size_t kept = text.size() - (end - start);
+            if (c.limit != 0)
+                insert.resize(c.limit > kept ? text_fit(insert, c.limit - kept) : 0);
+            SetWindowText(hwnd, (text.substr(0, start) + insert + text.substr(end)).c_str());
+            c.selStart = c.selEnd = static_cast<DWORD>(start + insert.size());
             notify_command(hwnd, EN_CHANGE);
             return 0;
         }
