@@ -8,6 +8,7 @@
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/treeview.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -494,13 +495,10 @@ std::string class_of(HWND hwnd) {
 
 void InitCommonControls() {
     static const std::pair<const char*, WNDPROC> classes[] = {
-        {"Button", button_proc},
-        {"Edit", edit_proc},
-        {"Static", static_proc},
-        {"ComboBox", combo_proc},
-        {"ListBox", list_proc},
-        {"SysListView32", listview_proc},
-        {"msctls_progress32", progress_proc},
+        {"Button", button_proc},          {"Edit", edit_proc},
+        {"Static", static_proc},          {"ComboBox", combo_proc},
+        {"ListBox", list_proc},           {"SysListView32", listview_proc},
+        {"SysTreeView32", treeview_proc}, {"msctls_progress32", progress_proc},
         {"msctls_updown32", updown_proc},
     };
     for (const auto& [name, proc] : classes) {
@@ -533,12 +531,16 @@ void ControlChoose(HWND control, int index) {
         NMLISTVIEW nm;
         nm.iItem = index;
         notify(control, nm.hdr, NM_CLICK);
+    } else if (cls == "systreeview32") {
+        treeview_click(control, treeview_row_item(control, index), false);
     }
 }
 
 void ControlDoubleClick(HWND control, int index) {
     if (!IsWindowEnabled(control))
         return;
+    if (class_of(control) == "systreeview32")
+        return treeview_click(control, treeview_row_item(control, index), true);
     ControlChoose(control, index);
     if (class_of(control) == "listbox") {
         if ((style_of(control) & LBS_NOTIFY) != 0)
