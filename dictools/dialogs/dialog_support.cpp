@@ -16,3 +16,48 @@ std::string dic_trim(std::string_view s, const char* blanks) {
         return {};
     return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
 }
+
+namespace {
+
+RECT client_rect_of(HWND dialog, HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
+    ScreenToClient(dialog, &topLeft);
+    ScreenToClient(dialog, &bottomRight);
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+}  // namespace
+
+void DicDlgLayout::Start(HWND dialog, std::vector<int> stretched, std::vector<int> anchored) {
+    dialog_ = dialog;
+    RECT window, client;
+    GetWindowRect(dialog, &window);
+    GetClientRect(dialog, &client);
+    minimum_ = SIZE{window.right - window.left, window.bottom - window.top};
+    items_.clear();
+    for (const bool stretch : {true, false})
+        for (const int id : stretch ? stretched : anchored) {
+            const RECT at = client_rect_of(dialog, GetDlgItem(dialog, id));
+            items_.push_back({id, stretch, at, client.bottom - (stretch ? at.bottom : at.top)});
+        }
+}
+
+void DicDlgLayout::OnSize(int width, int height) const {
+    for (const Item& item : items_) {
+        const HWND control = GetDlgItem(dialog_, item.id);
+        const RECT& at = item.at;
+        if (item.stretched)
+            MoveWindow(control, at.left, at.top, std::max(0, width - static_cast<int>(at.left)),
+                       std::max(0, height - item.margin - static_cast<int>(at.top)), TRUE);
+        else
+            MoveWindow(control, at.left, height - item.margin, at.right - at.left,
+                       at.bottom - at.top, TRUE);
+    }
+}
+
+void DicDlgLayout::OnGetMinMaxInfo(MINMAXINFO* info) const {
+    if (info != nullptr && dialog_ != nullptr)
+        info->ptMinTrackSize = POINT{minimum_.cx, minimum_.cy};
+}

@@ -3,9 +3,35 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/win/window.h"
 
 // Shows the message of a status by its severity (its number when it has
 // none).
 void dic_report_status(int status);
 // The text without the given characters at either end.
 std::string dic_trim(std::string_view s, const char* blanks = " ");
+
+// A sizeable dialog's layout: it may not be made smaller than at opening;
+// stretched controls keep their left and top edges and reach the client
+// area's right edge and its bottom less the margin they had; anchored ones
+// keep their size and left edge and stay as far above the bottom.
+class DicDlgLayout {
+public:
+    // Measures the dialog and the controls as they are now.
+    void Start(HWND dialog, std::vector<int> stretched, std::vector<int> anchored);
+    void OnSize(int width, int height) const;
+    void OnGetMinMaxInfo(MINMAXINFO* info) const;
+
+private:
+    struct Item {
+        int id;
+        bool stretched;
+        RECT at;     // in client coordinates at opening
+        int margin;  // stretched: bottom to the client bottom; anchored: top to it
+    };
+    HWND dialog_ = nullptr;
+    SIZE minimum_{};
+    std::vector<Item> items_;
+};

@@ -30,11 +30,17 @@ public:
     void ResetRegistration();
     int previousKind() const { return previousKind_; }
 
+    // For the semantic-feature list: the text box it inserts into, and its
+    // closing, which unchecks the 意味素性 button and hides the list.
+    HWND TextBox() const;
+    void SemFeatureClosed();
+
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void OnTextChange();
+    void OnFeatureButton();
     void ShowLineError(int status, const std::string& text, std::size_t lineStart);
     void Close(int result);
 

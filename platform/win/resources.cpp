@@ -99,7 +99,8 @@ bool known_class(std::string_view name) {
                                                "ListBox",
                                                "SysListView32",
                                                "msctls_progress32",
-                                               "msctls_updown32"};
+                                               "msctls_updown32",
+                                               "SysTreeView32"};
     for (std::string_view c : classes)
         if (c == name)
             return true;
