@@ -1,6 +1,7 @@
 #include "dictools/dialogs/dialog_support.h"
 
 #include "app/messages/messages.h"
+#include "platform/win/messages.h"
 
 void dic_report_status(int status) {
     short severity = SEVERITY_WARNING;
@@ -60,4 +61,19 @@ void DicDlgLayout::OnSize(int width, int height) const {
 void DicDlgLayout::OnGetMinMaxInfo(MINMAXINFO* info) const {
     if (info != nullptr && dialog_ != nullptr)
         info->ptMinTrackSize = POINT{minimum_.cx, minimum_.cy};
+}
+
+BEGIN_MESSAGE_MAP(CDicSizedDlg, CDialog)
+ON_MESSAGE(WM_SIZE, OnSizeMessage)
+ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+END_MESSAGE_MAP()
+
+LRESULT CDicSizedDlg::OnSizeMessage(WPARAM, LPARAM size) {
+    layout_.OnSize(LOWORD(static_cast<uintptr_t>(size)), HIWORD(static_cast<uintptr_t>(size)));
+    return 0;
+}
+
+LRESULT CDicSizedDlg::OnGetMinMaxInfo(WPARAM, LPARAM info) {
+    layout_.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(info));
+    return 0;
 }

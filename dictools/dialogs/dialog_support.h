@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mfc/dialog.h"
 #include "platform/win/window.h"
 
 // Shows the message of a status by its severity (its number when it has
@@ -34,4 +35,19 @@ private:
     HWND dialog_ = nullptr;
     SIZE minimum_{};
     std::vector<Item> items_;
+};
+
+// A sizeable dialog whose controls follow its size by a DicDlgLayout that
+// OnInitDialog starts.
+class CDicSizedDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    DicDlgLayout layout_;
+
+private:
+    LRESULT OnSizeMessage(WPARAM, LPARAM size);
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM info);
 };

@@ -56,16 +56,17 @@ struct EntryDeleter {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDicEditDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDicEditDlg, CDicSizedDlg)
 ON_EN_CHANGE(1115, OnTextChange)
 ON_BN_CLICKED(1123, OnFeatureButton)
 END_MESSAGE_MAP()
 
 CDicEditDlg::CDicEditDlg(const std::string& headword, CDicRegistDlg* owner, DicServer* server)
-    : CDialog(IDD_DIC_EDIT, owner), headword_(headword), owner_(owner), server_(server) {}
+    : CDicSizedDlg(IDD_DIC_EDIT, owner), headword_(headword), owner_(owner), server_(server) {}
 
 BOOL CDicEditDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDicSizedDlg::OnInitDialog();
+    layout_.Start(m_hWnd, {IDC_TEXT}, {IDC_STATUS});
     SendDlgItemMessage(m_hWnd, IDC_KEYWORDS, CB_SETCURSEL, 0, 0);
     std::string text = owner_ ? owner_->BuildEntryText() : std::string();
     if (text.size() > kMaxText)

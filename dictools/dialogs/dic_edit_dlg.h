@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_server.h"
 #include "platform/mfc/dialog.h"
 
@@ -12,7 +13,7 @@ constexpr UINT IDD_DIC_EDIT = 143;
 
 class CDicRegistDlg;
 
-class CDicEditDlg : public CDialog {
+class CDicEditDlg : public CDicSizedDlg {
 public:
     // `owner` gives the opening text and is hidden while this dialog runs.
     CDicEditDlg(const std::string& headword, CDicRegistDlg* owner, DicServer* server);

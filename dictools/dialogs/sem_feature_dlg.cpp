@@ -15,16 +15,14 @@ constexpr int IDC_TREE = 1124;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSemFeatureDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSemFeatureDlg, CDicSizedDlg)
 ON_NOTIFY(TVN_SELCHANGING, IDC_TREE, OnSelChanging)
 ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChanged)
 ON_NOTIFY(NM_DBLCLK, IDC_TREE, OnTreeDoubleClick)
-ON_MESSAGE(WM_SIZE, OnSizeMessage)
-ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 END_MESSAGE_MAP()
 
 BOOL CSemFeatureDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDicSizedDlg::OnInitDialog();
     tree_.SubclassDlgItem(IDC_TREE, this);
     // Each node goes under the last node one level up; every node is open.
     HTREEITEM last[8] = {};
@@ -72,16 +70,6 @@ void CSemFeatureDlg::OnCancel() {
     ShowWindow(SW_HIDE);
     if (editDlg_ != nullptr && editDlg_->GetSafeHwnd() != nullptr)
         editDlg_->SemFeatureClosed();
-}
-
-LRESULT CSemFeatureDlg::OnSizeMessage(WPARAM, LPARAM size) {
-    layout_.OnSize(LOWORD(static_cast<uintptr_t>(size)), HIWORD(static_cast<uintptr_t>(size)));
-    return 0;
-}
-
-LRESULT CSemFeatureDlg::OnGetMinMaxInfo(WPARAM, LPARAM info) {
-    layout_.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(info));
-    return 0;
 }
 
 void CSemFeatureDlg::PostNcDestroy() {

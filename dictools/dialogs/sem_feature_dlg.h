@@ -15,9 +15,10 @@ constexpr UINT IDD_SEM_FEATURE = 145;
 
 class CDicEditDlg;
 
-class CSemFeatureDlg : public CDialog {
+class CSemFeatureDlg : public CDicSizedDlg {
 public:
-    explicit CSemFeatureDlg(CDicEditDlg* editDlg) : CDialog(IDD_SEM_FEATURE), editDlg_(editDlg) {}
+    explicit CSemFeatureDlg(CDicEditDlg* editDlg)
+        : CDicSizedDlg(IDD_SEM_FEATURE), editDlg_(editDlg) {}
 
     // Makes the edit dialog the one whose text box receives the codes.
     void Bind(CDicEditDlg* editDlg) { editDlg_ = editDlg; }
@@ -38,13 +39,10 @@ private:
     void OnSelChanging(NMHDR* hdr, LRESULT* result);
     void OnSelChanged(NMHDR* hdr, LRESULT* result);
     void OnTreeDoubleClick(NMHDR* hdr, LRESULT* result);
-    LRESULT OnSizeMessage(WPARAM type, LPARAM size);
-    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM info);
 
     CDicEditDlg* editDlg_;
     CTreeCtrl tree_;
     std::string label_;  // of the node selected last
-    DicDlgLayout layout_;
 };
 
 // The program's one semantic-feature list; null until first opened.
