@@ -195,6 +195,15 @@ int JeUserDict::DelDict(std::string_view headword) {
     return Save();
 }
 
+int JeUserDict::NextEntry(std::string_view after, std::string& headword, std::string& image) const {
+    const auto it = images_.upper_bound(std::string(after));
+    if (it == images_.end())
+        return ST_RESERVED_MISSING;
+    headword = it->first;
+    image = it->second;
+    return static_cast<int>(image.size());
+}
+
 int JeUserDict::GetConjList(std::string_view posName, std::string_view word,
                             std::string& texts) const {
     const std::string w(word);

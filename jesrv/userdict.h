@@ -34,6 +34,10 @@ public:
     // headword differs, ST_FILE_WRITE.
     int SetDict(std::string_view headword, std::string_view image);
     int DelDict(std::string_view headword);
+    // The walk through the entries in headword order: the first headword
+    // after `after` ("" for the first of all) and its image, or
+    // ST_RESERVED_MISSING past the last.
+    int NextEntry(std::string_view after, std::string& headword, std::string& image) const;
     // The word and its English forms in the registration dialog's row order,
     // each form between blanks, NUL-terminated: nouns the plural, verbs the
     // past, the past participle, the -ing form and the third person,

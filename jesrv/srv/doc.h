@@ -102,7 +102,11 @@ public:
     long DelDict(long client, const char* headword);
     long ReferDict(long client, const char* word, long* length, BSTR* result);
     long GetDict(long client, const char* headword, long* length, BSTR* entry);
-    long GetDictWalk(long client, BSTR* headword, long* length, BSTR* entry);
+    // The user dictionary's entries in headword order: the first, and the
+    // one after the headword the caller passes; the headword comes back in
+    // its string.
+    long GetDictTop(long client, BSTR* headword, long* length, BSTR* entry);
+    long GetDictNext(long client, BSTR* headword, long* length, BSTR* entry);
     long TranslateHTML(long client, const char* a, const char* b, const char* c, long d);
     long SetMode(long client, const char* mode);
     long Version(long* length, BSTR* result);
@@ -132,6 +136,7 @@ private:
     long Switch(long client);
     long Done(long status);  // records the last status for Error
     long OpenDicts(JeSlot& slot);
+    long DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry);
     // Opens the writable user dictionary at `native` ("" for none).
     bool OpenUserDict(const std::string& native);
     void RunJob(long client, std::string text);

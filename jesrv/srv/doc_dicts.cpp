@@ -217,9 +217,30 @@ long CJeSrvDoc::GetConjList(long client, const char* pos, const char* word, long
                ? st
                : Done(put_answer(userDict_.GetConjList(pos, word, texts), texts, length, result));
 }
-long CJeSrvDoc::GetDictWalk(long client, BSTR*, long*, BSTR*) {
+long CJeSrvDoc::DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry) {
     const long st = Switch(client);
-    return st != ST_OK ? st : ST_RESERVED_MISSING;
+    if (st != ST_OK)
+        return st;
+    if (headword == nullptr || *headword == nullptr)
+        return Done(ST_BAD_ARG);
+    const size_t room = SysStringLen(*headword);
+    const std::string after =
+        first ? std::string()
+              : std::string(reinterpret_cast<const char*>(*headword),
+                            strnlen(reinterpret_cast<const char*>(*headword), room));
+    std::string key, image;
+    const long found = put_answer(userDict_.NextEntry(after, key, image), image, length, entry);
+    if (found < 0)
+        return Done(found);
+    if (!je_put(headword, key.c_str(), key.size() + 1))
+        return Done(ST_SENTENCE_TOO_LONG);
+    return Done(found);
+}
+long CJeSrvDoc::GetDictTop(long client, BSTR* headword, long* length, BSTR* entry) {
+    return DictWalk(client, true, headword, length, entry);
+}
+long CJeSrvDoc::GetDictNext(long client, BSTR* headword, long* length, BSTR* entry) {
+    return DictWalk(client, false, headword, length, entry);
 }
 long CJeSrvDoc::EdtToText(const char*, const char*) {
     return ST_FILE_OPEN;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/trnsrv/trn_dic_server.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
@@ -85,6 +86,35 @@ TEST_F(JeSrvDictTest, CallsAnswerFromTheUserDictionaryAndTheLexicon) {
     EXPECT_EQ(server_->DelDict("本"), 0);
     EXPECT_EQ(server_->DelDict("本"), ST_RESERVED_MISSING);
     EXPECT_EQ(server_->GetDict("本", back), ST_RESERVED_MISSING);
+}
+
+TEST_F(JeSrvDictTest, TheWalkGivesTheUserDictionaryInHeadwordOrder) {
+    std::string codes;
+    ASSERT_EQ(server_->GetDictCode(codes), 0);
+    LoadDicCodes(codes.data(), codes.size());
+    UseUserDict();
+    char key[kTrnResultRoom] = {};
+    std::vector<char> image(kDicServerBuffer);
+    long length = kDicServerBuffer;
+    EXPECT_EQ(trn_->GetDictTop(key, &length, image.data()), ST_RESERVED_MISSING);  // empty
+    for (const char* word : {"本", "猫"}) {
+        std::string entry;
+        ASSERT_EQ(server_->ReferDict(word, entry), static_cast<int>(dentry::kImageSize));
+        ASSERT_EQ(server_->SetDict(word, entry), 0);
+    }
+    std::vector<std::string> walked;
+    length = kDicServerBuffer;
+    for (long st = trn_->GetDictTop(key, &length, image.data()); st >= 0;
+         st = trn_->GetDictNext(key, &length, image.data())) {
+        EXPECT_EQ(length, static_cast<long>(dentry::kImageSize));
+        std::string stored;
+        ASSERT_EQ(server_->GetDict(key, stored), static_cast<int>(dentry::kImageSize));
+        EXPECT_EQ(std::string(image.data(), dentry::kImageSize), stored) << key;
+        walked.emplace_back(key);
+        ASSERT_LT(walked.size(), 3u);
+        length = kDicServerBuffer;
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"猫", "本"}));  // Shift-JIS order
 }
 
 TEST_F(JeSrvDictTest, RegisteredWordIsLookedUpTranslatedAndDeleted) {
