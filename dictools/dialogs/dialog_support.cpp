@@ -18,9 +18,7 @@ std::string dic_trim(std::string_view s, const char* blanks) {
     return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
 }
 
-namespace {
-
-RECT client_rect_of(HWND dialog, HWND control) {
+RECT dic_client_rect(HWND dialog, HWND control) {
     RECT r;
     GetWindowRect(control, &r);
     POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
@@ -28,8 +26,6 @@ RECT client_rect_of(HWND dialog, HWND control) {
     ScreenToClient(dialog, &bottomRight);
     return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
-
-}  // namespace
 
 void DicDlgLayout::Start(HWND dialog, std::vector<int> stretched, std::vector<int> anchored) {
     dialog_ = dialog;
@@ -40,7 +36,7 @@ void DicDlgLayout::Start(HWND dialog, std::vector<int> stretched, std::vector<in
     items_.clear();
     for (const bool stretch : {true, false})
         for (const int id : stretch ? stretched : anchored) {
-            const RECT at = client_rect_of(dialog, GetDlgItem(dialog, id));
+            const RECT at = dic_client_rect(dialog, GetDlgItem(dialog, id));
             items_.push_back({id, stretch, at, client.bottom - (stretch ? at.bottom : at.top)});
         }
 }

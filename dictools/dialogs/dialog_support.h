@@ -14,6 +14,9 @@ void dic_report_status(int status);
 // The text without the given characters at either end.
 std::string dic_trim(std::string_view s, const char* blanks = " ");
 
+// A control's rectangle in its dialog's client coordinates.
+RECT dic_client_rect(HWND dialog, HWND control);
+
 // A sizeable dialog's layout: it may not be made smaller than at opening;
 // stretched controls keep their left and top edges and reach the client
 // area's right edge and its bottom less the margin they had; anchored ones

@@ -11,15 +11,10 @@
 #include "dictools/dialogs/dic_edit_dlg.h"
 #include "dictools/dialogs/dic_lookup_dlg.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
-#include "dictools/diccode/real_codes.h"
-#include "dictools/dicedit/dic_lookup.h"
-#include "dictools/dicedit/fake_dic_server.h"
-#include "platform/mfc/app.h"
-#include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
-#include "platform/win/test_responder.h"
 #include "support/temp_dir.h"
+#include "tests/dictools/dialogs/dialog_fixture.h"
 
 namespace {
 
@@ -29,32 +24,21 @@ RECT window_rect(HWND hwnd) {
     return r;
 }
 
-RECT in_client(HWND dialog, HWND control) {
-    RECT r = window_rect(control);
-    POINT a{r.left, r.top}, b{r.right, r.bottom};
-    ScreenToClient(dialog, &a);
-    ScreenToClient(dialog, &b);
-    return RECT{a.x, a.y, b.x, b.y};
-}
-
-class DicPlacement : public ::testing::Test {
+// The settings store of the test's own desktop.
+class DicPlacement : public DicDialogTest {
 protected:
     void SetUp() override {
+        DicDialogTest::SetUp();
         setenv("SUITE_DESKTOP", dir_.file("desktop").c_str(), 1);
         app_.SetRegistryKey("Zenk");
         app_.m_pszProfileName = "CompaVerbant/je";
         std::filesystem::create_directories(dir_.file("P/bin"));
         ASSERT_TRUE(g_settings.Init(&app_, dir_.file("P/bin/jedesk").c_str()));
-        load_real_codes();
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
-        g_dicLookup.SetServer(&server_);
     }
     void TearDown() override {
-        g_dicLookup.SetServer(nullptr);
-        FreeDicCodes();
         g_settings.Init(nullptr, dir_.file("P/bin/jedesk").c_str());
         unsetenv("SUITE_DESKTOP");
+        DicDialogTest::TearDown();
     }
     void Store(const std::string& name, RECT r) {
         app_.WriteProfileInt("CORDINATE", (name + "_LEFT").c_str(), r.left);
@@ -71,9 +55,6 @@ protected:
     }
 
     TempDir dir_;
-    CWinApp app_{"placement"};
-    TestResponder responder_;
-    FakeDicServer server_;
 };
 
 TEST_F(DicPlacement, DialogsOpenWhereTheyWereAndRememberWhereTheyAre) {
@@ -133,19 +114,19 @@ TEST_F(DicPlacement, ControlsFollowTheSizeWhichKeepsItsLeast) {
             const RECT window = window_rect(d);
             RECT client;
             GetClientRect(d, &client);
-            const RECT s0 = in_client(d, GetDlgItem(d, c.stretched));
-            const RECT a0 = c.anchored ? in_client(d, GetDlgItem(d, c.anchored)) : RECT{};
+            const RECT s0 = dic_client_rect(d, GetDlgItem(d, c.stretched));
+            const RECT a0 = c.anchored ? dic_client_rect(d, GetDlgItem(d, c.anchored)) : RECT{};
             const int width = window.right - window.left, height = window.bottom - window.top;
             MoveWindow(d, window.left, window.top, width + 60, height + 40, TRUE);
             RECT grown;
             GetClientRect(d, &grown);
-            const RECT s1 = in_client(d, GetDlgItem(d, c.stretched));
+            const RECT s1 = dic_client_rect(d, GetDlgItem(d, c.stretched));
             EXPECT_EQ(s1.left, s0.left) << c.name;
             EXPECT_EQ(s1.top, s0.top) << c.name;
             EXPECT_EQ(s1.right, grown.right) << c.name;
             EXPECT_EQ(grown.bottom - s1.bottom, client.bottom - s0.bottom) << c.name;
             if (c.anchored) {
-                const RECT a1 = in_client(d, GetDlgItem(d, c.anchored));
+                const RECT a1 = dic_client_rect(d, GetDlgItem(d, c.anchored));
                 EXPECT_EQ(grown.bottom - a1.top, client.bottom - a0.top) << c.name;
                 EXPECT_EQ(a1.bottom - a1.top, a0.bottom - a0.top) << c.name;
             }

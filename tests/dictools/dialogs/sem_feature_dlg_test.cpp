@@ -9,17 +9,12 @@
 #include <string>
 
 #include "dictools/dialogs/dic_edit_dlg.h"
-#include "dictools/diccode/real_codes.h"
-#include "dictools/dicedit/dic_lookup.h"
-#include "dictools/dicedit/fake_dic_server.h"
 #include "dictools/dicedit/sem_features.h"
-#include "platform/mfc/app.h"
-#include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
-#include "platform/win/test_responder.h"
+#include "tests/dictools/dialogs/dialog_fixture.h"
 
 namespace {
 
@@ -31,20 +26,13 @@ int row_of(const char* label, int n = 0) {
     return -1;
 }
 
-class SemFeature : public ::testing::Test {
+class SemFeature : public DicDialogTest {
 protected:
-    void SetUp() override {
-        load_real_codes();
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
-        g_dicLookup.SetServer(&server_);
-    }
     void TearDown() override {
         if (g_semFeatureDlg != nullptr)
             g_semFeatureDlg->DestroyWindow();
         EXPECT_EQ(g_semFeatureDlg, nullptr);  // the object went with its window
-        g_dicLookup.SetServer(nullptr);
-        FreeDicCodes();
+        DicDialogTest::TearDown();
     }
     // Runs the edit dialog with the list opened by its button.
     void Run(const std::function<void(HWND edit, HWND list, HWND tree)>& drive) {
@@ -64,10 +52,6 @@ protected:
         SetDlgItemText(edit, 1115, "AB");
         SendDlgItemMessage(edit, 1115, EM_SETSEL, 1, 1);
     }
-
-    CWinApp app_{"semfeature"};
-    TestResponder responder_;
-    FakeDicServer server_;
 };
 
 TEST_F(SemFeature, InsertPutsTheSelectedNodesCodeAtTheCaret) {
@@ -124,29 +108,19 @@ TEST_F(SemFeature, ClosingUnchecksTheButtonAndTheListComesBack) {
     EXPECT_FALSE(IsWindowVisible(g_semFeatureDlg->m_hWnd));
 }
 
-// A control's rectangle in the client coordinates of `dialog`.
-RECT client_rect_in(HWND dialog, HWND control) {
-    RECT r;
-    GetWindowRect(control, &r);
-    POINT a{r.left, r.top}, b{r.right, r.bottom};
-    ScreenToClient(dialog, &a);
-    ScreenToClient(dialog, &b);
-    return RECT{a.x, a.y, b.x, b.y};
-}
-
 TEST_F(SemFeature, TheTreeFollowsTheSizeAndTheListKeepsItsLeastSize) {
     Run([&](HWND, HWND list, HWND tree) {
         RECT window, client;
         GetWindowRect(list, &window);
         GetClientRect(list, &client);
-        const RECT tree0 = client_rect_in(list, tree),
-                   ok0 = client_rect_in(list, GetDlgItem(list, IDOK));
+        const RECT tree0 = dic_client_rect(list, tree),
+                   ok0 = dic_client_rect(list, GetDlgItem(list, IDOK));
         const int width = window.right - window.left, height = window.bottom - window.top;
         MoveWindow(list, window.left, window.top, width + 40, height + 30, TRUE);
         RECT grown;
         GetClientRect(list, &grown);
-        const RECT tree1 = client_rect_in(list, tree),
-                   ok1 = client_rect_in(list, GetDlgItem(list, IDOK));
+        const RECT tree1 = dic_client_rect(list, tree),
+                   ok1 = dic_client_rect(list, GetDlgItem(list, IDOK));
         EXPECT_EQ(tree1.left, tree0.left);
         EXPECT_EQ(tree1.top, tree0.top);
         EXPECT_EQ(tree1.right, grown.right);
