@@ -98,7 +98,7 @@ int JeUserDict::Open(const std::string& stageDir, const std::string& path,
         return ST_FILE_OPEN;
     LoadDicCodes(codes_.data(), codes_.size());
     std::string file;
-    if (!read_file(path, file))
+    if (!read_file(path, file) || file.empty())  // missing, or made empty by the server
         return ST_OK;
     std::string_view rest(file);
     if (!rest.starts_with(kMagic))
@@ -193,6 +193,15 @@ int JeUserDict::DelDict(std::string_view headword) {
         return ST_RESERVED_MISSING;
     english_.erase(key);
     return Save();
+}
+
+int JeUserDict::NextEntry(std::string_view after, std::string& headword, std::string& image) const {
+    const auto it = images_.upper_bound(std::string(after));
+    if (it == images_.end())
+        return ST_RESERVED_MISSING;
+    headword = it->first;
+    image = it->second;
+    return static_cast<int>(image.size());
 }
 
 int JeUserDict::GetConjList(std::string_view posName, std::string_view word,

@@ -19,9 +19,10 @@
 class JeUserDict : public JeLearned {
 public:
     // Loads the code text STAGE/sys/dictcode.txt and the dictionary file at
-    // `path` (a missing file is an empty dictionary); `lexicon` gives the
-    // merged look-up its system heads. ST_OK, ST_FILE_OPEN without the code
-    // text, ST_FILE_FORMAT for a file that is not a user dictionary.
+    // `path` (a missing or empty file, or no path, is an empty dictionary;
+    // without a path nothing is saved); `lexicon` gives the merged look-up
+    // its system heads. ST_OK, ST_FILE_OPEN without the code text,
+    // ST_FILE_FORMAT for a file that is not a user dictionary.
     int Open(const std::string& stageDir, const std::string& path, const JeLexicon* lexicon);
 
     int GetDictCode(std::string& text) const;
@@ -33,6 +34,10 @@ public:
     // headword differs, ST_FILE_WRITE.
     int SetDict(std::string_view headword, std::string_view image);
     int DelDict(std::string_view headword);
+    // The walk through the entries in headword order: the first headword
+    // after `after` ("" for the first of all) and its image, or
+    // ST_RESERVED_MISSING past the last.
+    int NextEntry(std::string_view after, std::string& headword, std::string& image) const;
     // The word and its English forms in the registration dialog's row order,
     // each form between blanks, NUL-terminated: nouns the plural, verbs the
     // past, the past participle, the -ing form and the third person,

@@ -5,6 +5,7 @@
 #include "app/messages/messages.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
+#include "dictools/dialogs/sem_feature_dlg.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicentry/dic_entry.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
-constexpr int IDC_TEXT = 1115, IDC_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117;
+constexpr int IDC_TEXT = 1115, IDC_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117,
+              IDC_FEATURES = 1123;
+constexpr int ST_NO_WINDOW = -4900;
 constexpr UINT IDS_TOO_BIG = 40841;
 constexpr int ST_NO_TRANSLATION = -4996, ST_LINE_ORDER = -4997, ST_HEADWORD_FIXED = -4998,
               ST_HEADWORD_TOO_LONG = -4999, ST_LINE_TOO_LONG = -30010;
@@ -53,15 +56,17 @@ struct EntryDeleter {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDicEditDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDicEditDlg, CDicSizedDlg)
 ON_EN_CHANGE(1115, OnTextChange)
+ON_BN_CLICKED(1123, OnFeatureButton)
 END_MESSAGE_MAP()
 
 CDicEditDlg::CDicEditDlg(const std::string& headword, CDicRegistDlg* owner, DicServer* server)
-    : CDialog(IDD_DIC_EDIT, owner), headword_(headword), owner_(owner), server_(server) {}
+    : CDicSizedDlg(IDD_DIC_EDIT, owner), headword_(headword), owner_(owner), server_(server) {}
 
 BOOL CDicEditDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDicSizedDlg::OnInitDialog();
+    layout_.Start(m_hWnd, {IDC_TEXT}, {IDC_STATUS});
     SendDlgItemMessage(m_hWnd, IDC_KEYWORDS, CB_SETCURSEL, 0, 0);
     std::string text = owner_ ? owner_->BuildEntryText() : std::string();
     if (text.size() > kMaxText)
@@ -240,7 +245,41 @@ void CDicEditDlg::OnCancel() {
     Close(IDCANCEL);
 }
 
+HWND CDicEditDlg::TextBox() const {
+    return ::GetDlgItem(m_hWnd, IDC_TEXT);
+}
+
+// The 意味素性 button: the list is made on first use, then shown for this
+// dialog while the button is checked and hidden when it is not.
+void CDicEditDlg::OnFeatureButton() {
+    if (g_semFeatureDlg == nullptr) {
+        auto* list = new CSemFeatureDlg(this);
+        CWinApp* app = AfxGetApp();
+        if (!list->Create(IDD_SEM_FEATURE, app != nullptr ? app->m_pMainWnd : nullptr)) {
+            delete list;
+            dic_report_status(ST_NO_WINDOW);
+            return;
+        }
+        g_semFeatureDlg = list;
+    }
+    if (SendDlgItemMessage(m_hWnd, IDC_FEATURES, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        g_semFeatureDlg->Bind(this);
+        g_semFeatureDlg->ShowWindow(SW_SHOW);
+    } else {
+        g_semFeatureDlg->ShowWindow(SW_HIDE);
+    }
+}
+
+void CDicEditDlg::SemFeatureClosed() {
+    SendDlgItemMessage(m_hWnd, IDC_FEATURES, BM_SETCHECK, BST_UNCHECKED, 0);
+    OnFeatureButton();
+}
+
 void CDicEditDlg::Close(int result) {
+    if (g_semFeatureDlg != nullptr) {
+        g_semFeatureDlg->ShowWindow(SW_HIDE);
+        g_semFeatureDlg->Bind(nullptr);
+    }
     if (owner_ && owner_->GetSafeHwnd())
         ::ShowWindow(owner_->GetSafeHwnd(), SW_SHOW);
     EndDialog(result);

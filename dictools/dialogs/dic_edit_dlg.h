@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_server.h"
 #include "platform/mfc/dialog.h"
 
@@ -12,7 +13,7 @@ constexpr UINT IDD_DIC_EDIT = 143;
 
 class CDicRegistDlg;
 
-class CDicEditDlg : public CDialog {
+class CDicEditDlg : public CDicSizedDlg {
 public:
     // `owner` gives the opening text and is hidden while this dialog runs.
     CDicEditDlg(const std::string& headword, CDicRegistDlg* owner, DicServer* server);
@@ -30,11 +31,17 @@ public:
     void ResetRegistration();
     int previousKind() const { return previousKind_; }
 
+    // For the semantic-feature list: the text box it inserts into, and its
+    // closing, which unchecks the 意味素性 button and hides the list.
+    HWND TextBox() const;
+    void SemFeatureClosed();
+
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void OnTextChange();
+    void OnFeatureButton();
     void ShowLineError(int status, const std::string& text, std::size_t lineStart);
     void Close(int result);
 

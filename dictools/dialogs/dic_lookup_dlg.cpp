@@ -1,6 +1,7 @@
 #include "dictools/dialogs/dic_lookup_dlg.h"
 
 #include "app/messages/messages.h"
+#include "app/settings/settings.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "platform/mfc/app.h"
@@ -14,6 +15,7 @@ CDicLookupDlg* g_dicLookupAsking = nullptr;
 namespace {
 
 constexpr int IDC_WORD = 1022, IDC_RESULT = 1037;
+constexpr char kPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
 constexpr UINT ID_COPY = 1042;
 constexpr UINT IDS_CUT = 40826, IDS_NOT_REGISTERED = 40830, IDS_NO_HEADWORD = 40831;
 constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
@@ -25,17 +27,18 @@ std::string cut(const std::string& s, std::size_t bytes) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDicLookupDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDicLookupDlg, CDicSizedDlg)
 ON_BN_CLICKED(1026, OnLookUp)
 ON_BN_CLICKED(1029, OnRegister)
 ON_BN_CLICKED(1034, OnSettings)
 ON_COMMAND(1042, OnCopy)
 ON_COMMAND(1047, OnLookUpSelection)
 ON_COMMAND(1051, OnRegisterSelection)
+ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 END_MESSAGE_MAP()
 
 CDicLookupDlg::CDicLookupDlg(CWnd* owner, std::string* history)
-    : CDialog(IDD_DIC_LOOKUP, owner), owner_(owner), history_(history) {}
+    : CDicSizedDlg(IDD_DIC_LOOKUP, owner), owner_(owner), history_(history) {}
 
 BOOL CDicLookupDlg::Create(HFONT resultFont) {
     font_ = resultFont;
@@ -43,10 +46,12 @@ BOOL CDicLookupDlg::Create(HFONT resultFont) {
 }
 
 BOOL CDicLookupDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDicSizedDlg::OnInitDialog();
     result_.SubclassDlgItem(IDC_RESULT, this);
     result_.SetMenu(IDR_DIC_LOOKUP_MENU, ID_COPY);
-    CenterWindow();
+    layout_.Start(m_hWnd, {IDC_RESULT}, {});
+    if (!g_settings.LoadWindowRect(kPlacement, this))
+        CenterWindow();
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_LIMITTEXT, kComboChars, 0);
     if (history_) {
@@ -169,5 +174,13 @@ void CDicLookupDlg::OnCancel() {
     }
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
+    g_settings.SaveWindowRect(kPlacement, this);
     DestroyWindow();
+}
+
+LRESULT CDicLookupDlg::OnDestroyMessage(WPARAM, LPARAM) {
+    g_settings.SaveWindowRect(kPlacement, this);
+    if (g_dicLookupAsking == this)
+        g_dicLookupAsking = nullptr;
+    return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dictools/dialogs/dialog_support.h"
 #include "dictools/dialogs/read_only_edit.h"
 #include "platform/mfc/dialog.h"
 
@@ -13,7 +14,7 @@ constexpr UINT IDR_DIC_LOOKUP_MENU = 142;
 constexpr UINT ID_DICT_REGISTER = 32800;
 constexpr UINT ID_SETUP_SHEET = 32771;
 
-class CDicLookupDlg : public CDialog {
+class CDicLookupDlg : public CDicSizedDlg {
 public:
     // `history` is the owner's history text (words each ending in a line
     // feed), read at opening and written at closing.
@@ -45,6 +46,7 @@ private:
     bool TakeSelection(bool firstLine);
     std::string ComboText() const;
     void ShowResult(const std::string& text);
+    LRESULT OnDestroyMessage(WPARAM, LPARAM);
 
     CWnd* owner_;
     std::string* history_;

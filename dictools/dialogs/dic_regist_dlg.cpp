@@ -1,5 +1,7 @@
 #include "dictools/dialogs/dic_regist_dlg.h"
 
+#include "app/settings/settings.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -101,6 +103,12 @@ LRESULT cb(HWND dialog, int id, UINT msg, WPARAM w = 0, LPARAM l = 0) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kPlacement[] = "DWRT";  // the dialog's rectangle in the settings
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CDicRegistDlg, CDialog)
 ON_CBN_SELCHANGE(1080, OnPosChange)
 ON_CBN_SELCHANGE(1131, OnPatternChange)
@@ -108,6 +116,7 @@ ON_CONTROL(EN_KILLFOCUS, 1027, OnHeadwordKillFocus)
 ON_CONTROL(EN_KILLFOCUS, 1023, OnTranslationKillFocus)
 ON_COMMAND_RANGE(1004, 1013, OnCount)
 ON_BN_CLICKED(1135, OnDelete)
+ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 END_MESSAGE_MAP()
 
 CDicRegistDlg::CDicRegistDlg(DicServer* server, CWnd* parent)
@@ -150,7 +159,13 @@ BOOL CDicRegistDlg::OnInitDialog() {
     ::EnableWindow(::GetDlgItem(d, IDC_DICT_EDIT), FALSE);
     if (headword.empty())
         FetchForms();
+    g_settings.LoadWindowRect(kPlacement, this);  // else it stays centred
     return TRUE;
+}
+
+LRESULT CDicRegistDlg::OnDestroyMessage(WPARAM, LPARAM) {
+    g_settings.SaveWindowRect(kPlacement, this);
+    return 0;
 }
 
 int CDicRegistDlg::PosCode() const {

@@ -42,6 +42,7 @@ private:
     void OnTranslationKillFocus();
     void OnCount(UINT id);
     void OnDelete();
+    LRESULT OnDestroyMessage(WPARAM, LPARAM);
 
     int PosCode() const;
     const char* PosName() const;

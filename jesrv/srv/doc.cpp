@@ -68,8 +68,8 @@ const DispatchMap& CJeSrvDoc::GetDispatchMap() const {
         DISP_METHOD(CJeSrvDoc, TRN_DEL_DICT, "DelDict", DelDict),
         DISP_METHOD(CJeSrvDoc, TRN_REFER_DICT, "ReferDict", ReferDict),
         DISP_METHOD(CJeSrvDoc, TRN_GET_DICT, "GetDict", GetDict),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_TOP, "GetDictTop", GetDictWalk),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_NEXT, "GetDictNext", GetDictWalk),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_TOP, "GetDictTop", GetDictTop),
+        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_NEXT, "GetDictNext", GetDictNext),
         DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE_HTML, "TranslateHTML", TranslateHTML),
         DISP_METHOD(CJeSrvDoc, TRN_SET_MODE, "SetMode", SetMode),
         DISP_METHOD(CJeSrvDoc, TRN_VERSION, "Version", Version),
@@ -92,6 +92,12 @@ const DispatchMap& CJeSrvDoc::GetDispatchMap() const {
         DISP_METHOD(CJeSrvDoc, TRN_EDT_TO_TEXT, "EdtToText", EdtToText),
     };
     return map;
+}
+
+CJeSrvDoc::CJeSrvDoc(JeTranslator& translator, std::string stage)
+    : tr_(translator), stage_(std::move(stage)) {
+    OpenUserDict("");
+    tr_.SetUserDict(&userDict_);
 }
 
 CJeSrvDoc::~CJeSrvDoc() {

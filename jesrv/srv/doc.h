@@ -5,6 +5,8 @@
 // and is bound to the connection that took it, so a client cannot use,
 // stop or end another client's slot (ST_BAD_ARG). A slot keeps the client's
 // window, dictionary list, mode, learning flags and current sentence.
+// The dictionary list applied last gives every client the same writable
+// user dictionary.
 //
 // Most methods first make the caller the active client: refused with
 // ST_SRV_BUSY while an asynchronous translation runs or another client
@@ -21,6 +23,7 @@
 #include <thread>
 
 #include "jesrv/translator.h"
+#include "jesrv/userdict.h"
 #include "platform/ole/dispatch.h"
 #include "server/trnproto/trnproto.h"
 
@@ -44,7 +47,9 @@ struct JeSlot {
 
 class CJeSrvDoc : public CDispatchTarget {
 public:
-    explicit CJeSrvDoc(JeTranslator& translator) : tr_(translator) {}
+    // `stage` is the program folder, whose sys/dictcode.txt the dictionary
+    // calls answer with.
+    explicit CJeSrvDoc(JeTranslator& translator, std::string stage = {});
     ~CJeSrvDoc() override;
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId conn) override;
@@ -97,7 +102,11 @@ public:
     long DelDict(long client, const char* headword);
     long ReferDict(long client, const char* word, long* length, BSTR* result);
     long GetDict(long client, const char* headword, long* length, BSTR* entry);
-    long GetDictWalk(long client, BSTR* headword, long* length, BSTR* entry);
+    // The user dictionary's entries in headword order: the first, and the
+    // one after the headword the caller passes; the headword comes back in
+    // its string.
+    long GetDictTop(long client, BSTR* headword, long* length, BSTR* entry);
+    long GetDictNext(long client, BSTR* headword, long* length, BSTR* entry);
     long TranslateHTML(long client, const char* a, const char* b, const char* c, long d);
     long SetMode(long client, const char* mode);
     long Version(long* length, BSTR* result);
@@ -127,6 +136,9 @@ private:
     long Switch(long client);
     long Done(long status);  // records the last status for Error
     long OpenDicts(JeSlot& slot);
+    long DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry);
+    // Opens the writable user dictionary at `native` ("" for none).
+    bool OpenUserDict(const std::string& native);
     void RunJob(long client, std::string text);
     void Post(const JeSlot& slot);
     void JoinWorker();
@@ -141,6 +153,12 @@ private:
     std::thread worker_;
     std::atomic<bool> running_{false}, stop_{false};
     bool learningOpen_ = false;
+    std::string stage_;
+    // The writable user dictionary of the list applied last (SetDictName):
+    // the dictionary calls read and change it, translations take its
+    // equivalents first.
+    JeUserDict userDict_;
+    bool userDictOpen_ = false;
 };
 
 // The tagged spans a client sent: a block of at most 32 entries, else none.

@@ -1,5 +1,6 @@
-// The dictionary list, the dictionary calls, the search keys, and the part
-// and block families, which are placeholders with fixed answers.
+// The dictionary list, the dictionary calls over the writable user
+// dictionary, the search keys, and the part and block families, which are
+// placeholders with fixed answers.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <strings.h>
 #include <cstring>
 
+#include "dictools/dicentry/dic_entry.h"
 #include "dictools/jkeys/japanese_keys.h"
 #include "jesrv/srv/doc.h"
 #include "platform/fs/path.h"
@@ -64,6 +66,17 @@ bool make_user_dict(const std::string& native) {
     return true;
 }
 
+// A text answer: its bytes into the caller's string when they fit the room
+// given in *length, and their number in *length; `st` when it is a status.
+long put_answer(long st, const std::string& text, long* length, BSTR* result) {
+    if (st < 0)
+        return st;
+    if (!je_put(result, text.data(), text.size(), *length))
+        return ST_SENTENCE_TOO_LONG;
+    *length = static_cast<long>(text.size());
+    return st;
+}
+
 }  // namespace
 
 long CJeSrvDoc::SetDictName(long client, const char* list, long apply) {
@@ -89,6 +102,7 @@ long CJeSrvDoc::SetDictName(long client, const char* list, long apply) {
 // (U, O), which must exist. ST_OK, or st_dict_list_failed(n) for entry n.
 long CJeSrvDoc::OpenDicts(JeSlot& slot) {
     const std::vector<std::string> entries = dict_entries(slot.dictList);
+    OpenUserDict("");
     for (size_t n = 0; n < entries.size(); ++n) {
         const char kind = entries[n][0];
         if (kind == 'S')
@@ -99,12 +113,18 @@ long CJeSrvDoc::OpenDicts(JeSlot& slot) {
             ok = tr_.Learning().Open(native) == ST_OK;
             learningOpen_ = ok;
         } else if (ok) {
-            ok = kind == 'W' ? make_user_dict(native) : readable_file(native);
+            ok = kind == 'W' ? make_user_dict(native) && OpenUserDict(native)
+                             : readable_file(native);
         }
         if (!ok)
             return st_dict_list_failed(static_cast<int>(n));
     }
     return ST_OK;
+}
+
+bool CJeSrvDoc::OpenUserDict(const std::string& native) {
+    userDictOpen_ = userDict_.Open(stage_, native, &tr_.Lexicon()) == ST_OK && !native.empty();
+    return userDictOpen_;
 }
 
 long CJeSrvDoc::SetMode(long client, const char* mode) {
@@ -147,28 +167,80 @@ long CJeSrvDoc::GetSegKeys(long client, long mode, const char* text, long* count
     return ST_OK;
 }
 
-// The dictionary calls have no dictionary behind them yet.
-long CJeSrvDoc::DelDict(long client, const char*) {
+// The dictionary calls: entry images of the user dictionary, ReferDict's
+// merged with the lexicon's heads; changes need a writable dictionary.
+long CJeSrvDoc::GetDictCode(long client, long* length, BSTR* result) {
     const long st = Switch(client);
-    return st != ST_OK ? st : ST_RESERVED_MISSING;
+    if (st != ST_OK)
+        return st;
+    std::string text;
+    return Done(userDict_.GetDictCode(text) > 0 ? put_answer(ST_OK, text, length, result)
+                                                : ST_FILE_OPEN);
 }
-long CJeSrvDoc::ReferDict(long client, const char* word, long*, BSTR*) {
-    return DelDict(client, word);
+long CJeSrvDoc::GetDict(long client, const char* headword, long* length, BSTR* entry) {
+    const long st = Switch(client);
+    std::string image;
+    return st != ST_OK ? st
+                       : Done(put_answer(userDict_.GetDict(headword, image), image, length, entry));
 }
-long CJeSrvDoc::GetDict(long client, const char* headword, long*, BSTR*) {
-    return DelDict(client, headword);
+long CJeSrvDoc::ReferDict(long client, const char* word, long* length, BSTR* result) {
+    const long st = Switch(client);
+    std::string image;
+    return st != ST_OK ? st
+                       : Done(put_answer(userDict_.ReferDict(word, image), image, length, result));
 }
-long CJeSrvDoc::GetDictWalk(long client, BSTR*, long*, BSTR*) {
-    return DelDict(client, "");
+long CJeSrvDoc::SetDict(long client, const char* headword, BSTR* data, long* result) {
+    const long st = Switch(client);
+    if (st != ST_OK)
+        return st;
+    if (!userDictOpen_)
+        return Done(ST_USER_DICT);
+    if (data == nullptr || *data == nullptr || SysStringLen(*data) < dentry::kImageSize)
+        return Done(ST_BAD_ARG);
+    const std::string_view image(reinterpret_cast<const char*>(*data), dentry::kImageSize);
+    const long stored = userDict_.SetDict(headword, image);
+    if (stored == ST_OK)
+        *result = dentry::kImageSize;
+    return Done(stored);
 }
-long CJeSrvDoc::GetConjList(long client, const char*, const char* word, long*, BSTR*) {
-    return DelDict(client, word);
+long CJeSrvDoc::DelDict(long client, const char* headword) {
+    const long st = Switch(client);
+    return st != ST_OK     ? st
+           : userDictOpen_ ? Done(userDict_.DelDict(headword))
+                           : Done(ST_USER_DICT);
 }
-long CJeSrvDoc::GetDictCode(long client, long*, BSTR*) {
-    return DelDict(client, "");
+long CJeSrvDoc::GetConjList(long client, const char* pos, const char* word, long* length,
+                            BSTR* result) {
+    const long st = Switch(client);
+    std::string texts;
+    return st != ST_OK
+               ? st
+               : Done(put_answer(userDict_.GetConjList(pos, word, texts), texts, length, result));
 }
-long CJeSrvDoc::SetDict(long client, const char* entry, BSTR*, long*) {
-    return DelDict(client, entry);
+long CJeSrvDoc::DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry) {
+    const long st = Switch(client);
+    if (st != ST_OK)
+        return st;
+    if (headword == nullptr || *headword == nullptr)
+        return Done(ST_BAD_ARG);
+    const size_t room = SysStringLen(*headword);
+    const std::string after =
+        first ? std::string()
+              : std::string(reinterpret_cast<const char*>(*headword),
+                            strnlen(reinterpret_cast<const char*>(*headword), room));
+    std::string key, image;
+    const long found = put_answer(userDict_.NextEntry(after, key, image), image, length, entry);
+    if (found < 0)
+        return Done(found);
+    if (!je_put(headword, key.c_str(), key.size() + 1))
+        return Done(ST_SENTENCE_TOO_LONG);
+    return Done(found);
+}
+long CJeSrvDoc::GetDictTop(long client, BSTR* headword, long* length, BSTR* entry) {
+    return DictWalk(client, true, headword, length, entry);
+}
+long CJeSrvDoc::GetDictNext(long client, BSTR* headword, long* length, BSTR* entry) {
+    return DictWalk(client, false, headword, length, entry);
 }
 long CJeSrvDoc::EdtToText(const char*, const char*) {
     return ST_FILE_OPEN;

@@ -21,7 +21,7 @@ int je_serve(const std::string& stage) {
     CLSIDFromString(kJesrvClsid, &clsid);
     if (RegisterServerClass(clsid, kJesrvProgId, kJesrvProgram) != S_OK)
         return 2;
-    CJeSrvDoc doc(tr);
+    CJeSrvDoc doc(tr, stage);
     DWORD registration = 0;
     if (RegisterActiveObject(&doc, clsid, ACTIVEOBJECT_WEAK, &registration) != S_OK)
         return 3;

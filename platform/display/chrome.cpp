@@ -13,6 +13,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/treeview.h"
 
 namespace {
 
@@ -148,6 +149,57 @@ void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
     }
 }
 
+// A tree view's rows: each indented by its depth, an open or closed box
+// before an item with children, the selection highlighted.
+constexpr int kTreeIndent = 16, kTreeBox = 9;
+
+int tree_indent(HWND h, int depth) {
+    const bool atRoot = (GetWindowLong(h, GWL_STYLE) & TVS_LINESATROOT) != 0;
+    return 2 + (depth + (atRoot ? 1 : 0)) * kTreeIndent;
+}
+
+void draw_treeview(QPainter& p, HWND h, QRect r) {
+    box(p, r, true, Qt::white);
+    const int rowH = static_cast<int>(SendMessage(h, TVM_GETITEMHEIGHT, 0, 0));
+    const bool buttons = (GetWindowLong(h, GWL_STYLE) & TVS_HASBUTTONS) != 0;
+    int y = r.top() + 2;
+    for (const TreeRow& row : treeview_shown_rows(h)) {
+        if (y + rowH > r.bottom())
+            break;
+        const int x = r.left() + tree_indent(h, row.depth);
+        if (buttons && row.hasChildren) {
+            const QRect b(x - kTreeIndent + 3, y + (rowH - kTreeBox) / 2, kTreeBox, kTreeBox);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(b);
+            p.setPen(Qt::black);
+            p.drawLine(b.left() + 2, b.center().y(), b.right() - 2, b.center().y());
+            if (!row.expanded)
+                p.drawLine(b.center().x(), b.top() + 2, b.center().x(), b.bottom() - 2);
+        }
+        const QRect label(x, y, cells_width(row.text) + 4, rowH);
+        if (row.selected)
+            p.fillRect(label, display_color(GetSysColor(COLOR_HIGHLIGHT)));
+        text_at(p, label.topLeft() + QPoint(2, 0), row.text,
+                row.selected ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
+        y += rowH;
+    }
+}
+
+// A press on a tree view's row: on its box it opens or closes the item,
+// elsewhere it selects it.
+void press_treeview(HWND h, POINT local, bool doubleClick) {
+    const int rowH = static_cast<int>(SendMessage(h, TVM_GETITEMHEIGHT, 0, 0));
+    const std::vector<TreeRow> rows = treeview_shown_rows(h);
+    const int at = (local.y - 2) / std::max(1, rowH);
+    if (local.y < 2 || at >= static_cast<int>(rows.size()))
+        return;
+    const TreeRow& row = rows[static_cast<size_t>(at)];
+    if (row.hasChildren && local.x < tree_indent(h, row.depth))
+        SendMessage(h, TVM_EXPAND, TVE_TOGGLE, reinterpret_cast<LPARAM>(row.item));
+    else
+        treeview_click(h, row.item, doubleClick);
+}
+
 void draw_bar(QPainter& p, CWnd* bar, QRect r) {
     p.fillRect(r, display_color(GetSysColor(COLOR_BTNFACE)));
     if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
@@ -212,6 +264,8 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
                     Qt::black);
         } else if (cls == "ListBox" || cls == "ComboBox")
             draw_list(p, h, r, cls == "ComboBox");
+        else if (cls == "SysTreeView32")
+            draw_treeview(p, h, r);
         else if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(h)))
             draw_bar(p, bar, r);
         p.restore();
@@ -340,6 +394,11 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
         const int row = (local.y - 2) / font_cells(ui_font()).height;
         if (row >= 0 && row < SendMessage(control, LB_GETCOUNT, 0, 0))
             doubleClick ? ControlDoubleClick(control, row) : ControlChoose(control, row);
+        SetFocus(control);
+        return true;
+    }
+    if (cls == "SysTreeView32") {
+        press_treeview(control, local, doubleClick);
         SetFocus(control);
         return true;
     }

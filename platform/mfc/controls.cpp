@@ -73,3 +73,31 @@ const std::string& CBitmapButton::GetShownBitmap() const {
         return bitmaps_[3];
     return bitmaps_[0];
 }
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM parent, HTREEITEM after) {
+    TVINSERTSTRUCT in;
+    in.hParent = parent;
+    in.hInsertAfter = after;
+    in.item.mask = TVIF_TEXT;
+    in.item.pszText = const_cast<char*>(text);
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&in)));
+}
+
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
+    char buf[256] = {};
+    TVITEM it;
+    it.mask = TVIF_TEXT;
+    it.hItem = item;
+    it.pszText = buf;
+    it.cchTextMax = sizeof buf;
+    return SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it)) ? buf : "";
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, const char* text) {
+    TVITEM it;
+    it.mask = TVIF_TEXT;
+    it.hItem = item;
+    it.pszText = const_cast<char*>(text);
+    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&it)));
+}

@@ -8,6 +8,7 @@
 
 #include "platform/mfc/wnd.h"
 #include "platform/win/controls.h"
+#include "platform/win/treeview.h"
 
 // A control of the window class `cls`.
 template <const char* cls>
@@ -27,6 +28,7 @@ inline constexpr char kListBoxClass[] = "ListBox";
 inline constexpr char kListViewClass[] = "SysListView32";
 inline constexpr char kProgressClass[] = "msctls_progress32";
 inline constexpr char kUpDownClass[] = "msctls_updown32";
+inline constexpr char kTreeViewClass[] = "SysTreeView32";
 
 class CStatic : public CControl<kStaticClass> {};
 
@@ -159,6 +161,34 @@ public:
         return FromHandle(reinterpret_cast<HWND>(SendMessage(
             UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy != nullptr ? buddy->m_hWnd : nullptr))));
     }
+};
+
+class CTreeCtrl : public CControl<kTreeViewClass> {
+public:
+    HTREEITEM InsertItem(const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    BOOL DeleteItem(HTREEITEM item) {
+        return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)));
+    }
+    BOOL DeleteAllItems() { return DeleteItem(TVI_ROOT); }
+    BOOL Expand(HTREEITEM item, UINT code) {
+        return static_cast<BOOL>(SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
+    }
+    HTREEITEM GetNextItem(HTREEITEM item, UINT code) const {
+        return reinterpret_cast<HTREEITEM>(
+            SendMessage(TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+    }
+    HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+    HTREEITEM GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
+    HTREEITEM GetNextSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXT); }
+    HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
+    HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+    BOOL SelectItem(HTREEITEM item) {
+        return static_cast<BOOL>(
+            SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)));
+    }
+    std::string GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, const char* text);
+    UINT GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETCOUNT)); }
 };
 
 // An owner-drawn button showing one of four bitmaps (up, down, focused,

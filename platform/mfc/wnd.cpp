@@ -80,6 +80,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     HWND hwnd = ::CreateWindowEx(exStyle, className, windowName, style, rect.left, rect.top,
                                  rect.right - rect.left, rect.bottom - rect.top,
                                  parent != nullptr ? parent->m_hWnd : nullptr, id, this);
+    // A window of a class with its own procedure (a control) is bound after
+    // its creation, as a subclassed one.
+    if (hwnd != nullptr && m_hWnd == nullptr)
+        SubclassWindow(hwnd);
     return hwnd != nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/treeview.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -270,9 +271,17 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             notify_command(hwnd, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
             return common_end(hwnd, msg, w, l);
         case EM_REPLACESEL: {
-            std::string text =
-                GetWindowTextString(hwnd) + (l != 0 ? reinterpret_cast<const char*>(l) : "");
-            SetWindowText(hwnd, fit(text.c_str(), c.limit).c_str());
+            // The selection gives way to the new text, which a limit cuts at
+            // a character boundary; the caret follows what was inserted.
+            const std::string text = GetWindowTextString(hwnd);
+            const std::size_t start = std::min<std::size_t>(c.selStart, text.size());
+            const std::size_t end = std::clamp<std::size_t>(c.selEnd, start, text.size());
+            std::string insert = l != 0 ? reinterpret_cast<const char*>(l) : "";
+            const std::size_t kept = text.size() - (end - start);
+            if (c.limit != 0)
+                insert.resize(c.limit > kept ? text_fit(insert, c.limit - kept) : 0);
+            SetWindowText(hwnd, (text.substr(0, start) + insert + text.substr(end)).c_str());
+            c.selStart = c.selEnd = static_cast<DWORD>(start + insert.size());
             notify_command(hwnd, EN_CHANGE);
             return 0;
         }
@@ -490,13 +499,10 @@ std::string class_of(HWND hwnd) {
 
 void InitCommonControls() {
     static const std::pair<const char*, WNDPROC> classes[] = {
-        {"Button", button_proc},
-        {"Edit", edit_proc},
-        {"Static", static_proc},
-        {"ComboBox", combo_proc},
-        {"ListBox", list_proc},
-        {"SysListView32", listview_proc},
-        {"msctls_progress32", progress_proc},
+        {"Button", button_proc},          {"Edit", edit_proc},
+        {"Static", static_proc},          {"ComboBox", combo_proc},
+        {"ListBox", list_proc},           {"SysListView32", listview_proc},
+        {"SysTreeView32", treeview_proc}, {"msctls_progress32", progress_proc},
         {"msctls_updown32", updown_proc},
     };
     for (const auto& [name, proc] : classes) {
@@ -529,12 +535,16 @@ void ControlChoose(HWND control, int index) {
         NMLISTVIEW nm;
         nm.iItem = index;
         notify(control, nm.hdr, NM_CLICK);
+    } else if (cls == "systreeview32") {
+        treeview_click(control, treeview_row_item(control, index), false);
     }
 }
 
 void ControlDoubleClick(HWND control, int index) {
     if (!IsWindowEnabled(control))
         return;
+    if (class_of(control) == "systreeview32")
+        return treeview_click(control, treeview_row_item(control, index), true);
     ControlChoose(control, index);
     if (class_of(control) == "listbox") {
         if ((style_of(control) & LBS_NOTIFY) != 0)

@@ -1,6 +1,7 @@
 // The standard controls as window classes: "Button" (push, default, check,
 // radio, group box, owner-drawn), "Edit", "Static", "ComboBox", "ListBox",
-// "SysListView32" (report list), "msctls_progress32" and "msctls_updown32".
+// "SysListView32" (report list), "msctls_progress32", "msctls_updown32" and
+// "SysTreeView32" (platform/win/treeview.h).
 // Each keeps its state in the layer and answers the messages below; a
 // control reports to its parent with WM_COMMAND (BN_, EN_, CBN_, LBN_ codes)
 // or WM_NOTIFY (list view, up-down). The functions at the end act as a
@@ -215,9 +216,11 @@ struct LVCOLUMN {
 // notifications the act causes.
 // Clicks a button (BM_CLICK).
 void ControlClick(HWND control);
-// Chooses item `index` of a combo box, list box or list view.
+// Chooses item `index` of a combo box, list box or list view, or the item
+// of a tree view's visible row `index`.
 void ControlChoose(HWND control, int index);
-// Double-clicks item `index` of a list box or list view.
+// Double-clicks item `index` of a list box or list view, or a tree view's
+// visible row `index`.
 void ControlDoubleClick(HWND control, int index);
 // Types `text` over the text of an edit or combo box; a read-only edit
 // refuses, and a limit cuts the text at a character boundary.

@@ -10,6 +10,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
+#include "platform/win/treeview.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -68,6 +69,11 @@ const std::map<std::string_view, DWORD>& style_names() {
         {"LVS_REPORT", LVS_REPORT},
         {"LVS_SINGLESEL", LVS_SINGLESEL},
         {"LVS_SHOWSELALWAYS", LVS_SHOWSELALWAYS},
+        {"TVS_HASBUTTONS", TVS_HASBUTTONS},
+        {"TVS_HASLINES", TVS_HASLINES},
+        {"TVS_LINESATROOT", TVS_LINESATROOT},
+        {"TVS_DISABLEDRAGDROP", TVS_DISABLEDRAGDROP},
+        {"TVS_SHOWSELALWAYS", TVS_SHOWSELALWAYS},
         {"UDS_SETBUDDYINT", UDS_SETBUDDYINT},
         {"UDS_ALIGNRIGHT", UDS_ALIGNRIGHT},
         {"UDS_ARROWKEYS", UDS_ARROWKEYS},
@@ -93,7 +99,8 @@ bool known_class(std::string_view name) {
                                                "ListBox",
                                                "SysListView32",
                                                "msctls_progress32",
-                                               "msctls_updown32"};
+                                               "msctls_updown32",
+                                               "SysTreeView32"};
     for (std::string_view c : classes)
         if (c == name)
             return true;

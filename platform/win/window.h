@@ -129,6 +129,19 @@ constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
 
+// The sizes a sizeable window (WS_THICKFRAME) may take, which it gives in
+// answer to WM_GETMINMAXINFO (lParam: the structure, filled with the
+// defaults) before each change of its size.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+// Moves and sizes a window; a sizeable one's size is kept between the
+// smallest and largest it answers to WM_GETMINMAXINFO.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 
 // A window's placement: its show state and its normal rectangle (in its

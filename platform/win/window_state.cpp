@@ -53,6 +53,17 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     Window* w = find(hwnd);
     if (w == nullptr)
         return FALSE;
+    if ((w->style & WS_THICKFRAME) != 0) {
+        MINMAXINFO limits;
+        limits.ptMaxTrackSize = POINT{32767, 32767};  // no bound unless the window sets one
+        call(lock, hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        if ((w = find(hwnd)) == nullptr)
+            return FALSE;
+        width = std::clamp<int>(width, limits.ptMinTrackSize.x,
+                                std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+        height = std::clamp<int>(height, limits.ptMinTrackSize.y,
+                                 std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    }
     RECT before = w->rect;
     RECT beforeClient = client_rect(*w);
     w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};

@@ -6,11 +6,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/trnsrv/transrv.h"
 #include "jesrv/srv/doc.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
-#include "tests/app/trnsrv/trnsrv_env.h"
+#include "tests/jesrv/srv_fixture.h"
 
 namespace {
 
@@ -39,43 +38,6 @@ TEST(JeSrvDocMap, EveryMethodOfTheTableIsServedWithItsKinds) {
         EXPECT_EQ(reply.hr, S_OK) << trn_method(d)->name;
     }
 }
-
-class JeSrvTest : public TrnSrvEnv {
-protected:
-    void SetUp() override {
-        TrnSrvEnv::SetUp();
-        ASSERT_EQ(symlink(JEDESK_SRV, (bin_ + "/" + kJesrvProgram).c_str()), 0);
-        trn_ = std::make_unique<Transrv>();
-        ASSERT_TRUE(trn_->Attached());
-        ASSERT_EQ(trn_->Init("/stage/", 30000), 0);
-        ASSERT_EQ(trn_->SetClientWnd(window_), 0);
-    }
-    void TearDown() override {
-        trn_.reset();
-        TrnSrvEnv::TearDown();
-    }
-    std::string Sync(const char* text) {
-        char out[2048] = {};
-        long length = sizeof out;
-        EXPECT_EQ(trn_->TranslateSimple(0, text, &length, out, nullptr, 0), 0) << text;
-        return out;
-    }
-    std::string TrnTxt() {
-        char out[2048] = {};
-        long length = sizeof out;
-        EXPECT_EQ(trn_->GetTrnTxt(&length, out), 0);
-        return out;
-    }
-    // The state text of the current sentence.
-    std::string State() {
-        std::vector<char> out(kTrnStateRoom);
-        unsigned char info[kInfoBlockBytes] = {};
-        long length = kTrnStateRoom;
-        EXPECT_EQ(trn_->GetInfo(&length, out.data(), info), 0);
-        return std::string(out.data());
-    }
-    std::unique_ptr<Transrv> trn_;
-};
 
 TEST_F(JeSrvTest, AsynchronousTranslationsCompleteAndGiveTheirText) {
     const char* sentences[] = {"私は本を読みます。", "猫が庭で寝ている。", "明日は雨です。"};
@@ -219,16 +181,13 @@ TEST_F(JeSrvTest, DictionaryListsAndKinds) {
         EXPECT_EQ(trn_->GetDicKind(path), kind) << path;
 }
 
-TEST_F(JeSrvTest, SearchKeysAndTheDictionaryCallsThatHaveNoDictionary) {
+TEST_F(JeSrvTest, SearchKeysAndVersion) {
     char out[8194];
     long length = sizeof out, count = 0;
     EXPECT_EQ(trn_->GetSegKeys(1, "本を読む", &count, &length, out), 0);
     ASSERT_EQ(count, 2);
     EXPECT_STREQ(out, "本");
     EXPECT_STREQ(out + std::strlen(out) + 1, "読む");
-    length = sizeof out;
-    EXPECT_EQ(trn_->ReferDict("本", &length, out), ST_RESERVED_MISSING);
-    EXPECT_EQ(trn_->DelDict("本"), ST_RESERVED_MISSING);
     length = sizeof out;
     EXPECT_EQ(trn_->Version(&length, out), 0);
     EXPECT_EQ(length, kTrnVersionRoom);

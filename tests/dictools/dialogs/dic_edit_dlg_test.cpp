@@ -7,36 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "dictools/diccode/real_codes.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/dicedit/dic_lookup.h"
-#include "dictools/dicedit/fake_dic_server.h"
 #include "dictools/dicentry/dic_entry.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/test_responder.h"
+#include "tests/dictools/dialogs/dialog_fixture.h"
 
 namespace {
 
-class DicEdit : public ::testing::Test {
-protected:
-    void SetUp() override {
-        load_real_codes();
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
-        g_dicLookup.SetServer(&server_);
-    }
-    void TearDown() override {
-        g_dicLookup.SetServer(nullptr);
-        FreeDicCodes();
-    }
-
-    CWinApp app_{"dicedit"};
-    TestResponder responder_;
-    FakeDicServer server_;
-};
+using DicEdit = DicDialogTest;
 
 TEST_F(DicEdit, LinesAreCheckedInOrder) {
     struct Case {

@@ -19,6 +19,7 @@
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/bars.h"
+#include "platform/mfc/controls.h"
 #include "platform/mfc/doc.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -503,6 +504,39 @@ TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
     EXPECT_EQ(GetFocus(), name);
     dialog.DestroyWindow();
     main.DestroyWindow();
+}
+
+// A tree view drawn in a dialog: a click on an item's box opens it, a click
+// on a row selects it.
+TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {
+    InitCommonControls();
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, "意味素性", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                    RECT{0, 0, 200, 150}, nullptr, 0);
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_LINESATROOT,
+                            RECT{8, 8, 190, 140}, &dialog, 1124));
+    HTREEITEM thing = tree.InsertItem("物・事");
+    HTREEITEM concrete = tree.InsertItem("具体物", thing);
+    HTREEITEM time = tree.InsertItem("時");
+    watch(dialog.m_hWnd);
+    POINT origin{};
+    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
+    Settle();
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    // Rows of 16 pixels from 2 inside the tree; the box lies left of the text.
+    const int left = origin.x + 8, top = origin.y + 8 + 2;
+    x11.Click(left + 7, top + 8);  // the box of 物・事
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetNextItem(thing, TVGN_NEXTVISIBLE) != time; }));
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+    x11.Click(left + 40, top + 2 * 16 + 8);  // 時, now the third row
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == time; }));
+    x11.Click(left + 40, top + 16 + 8);
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == concrete; }));
+    ExpectPictureOf(dialog.m_hWnd, "tree.png");
+    dialog.DestroyWindow();
 }
 
 // Printing needs no display: the pages hold their text, both widths.

@@ -134,4 +134,28 @@ TEST(ControlObjects, BoundToTheControlsOfADialog) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// Controls made by their objects are bound to them: the object's calls
+// reach the control.
+TEST(ControlObjects, MadeByTheirObjects) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "p", WS_POPUP, RECT{0, 0, 200, 200}, nullptr, 0));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS, RECT{0, 0, 100, 100}, &parent, 1124));
+    ASSERT_NE(tree.m_hWnd, nullptr);
+    HTREEITEM root = tree.InsertItem("物・事");
+    HTREEITEM child = tree.InsertItem("具体物", root);
+    EXPECT_EQ(tree.GetCount(), 2u);
+    EXPECT_EQ(tree.GetChildItem(root), child);
+    EXPECT_EQ(tree.GetParentItem(child), root);
+    EXPECT_TRUE(tree.SelectItem(child));
+    EXPECT_EQ(tree.GetSelectedItem(), child);
+    EXPECT_TRUE(tree.SetItemText(child, "CON"));
+    EXPECT_EQ(tree.GetItemText(child), "CON");
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(0, RECT{0, 0, 50, 20}, &parent, 7));
+    edit.SetWindowText("abc");
+    EXPECT_EQ(GetDlgItemString(parent.m_hWnd, 7), "abc");
+    parent.DestroyWindow();
+}
+
 }  // namespace

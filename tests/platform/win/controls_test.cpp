@@ -107,6 +107,37 @@ TEST_F(Controls, EditSelectionStaysInsideTheText) {
     EXPECT_EQ(end, 2u);
 }
 
+TEST_F(Controls, ReplacingTheSelectionLeavesTheCaretAfterTheNewText) {
+    struct Case {
+        long start, end;
+        const char* insert;
+        UINT limit;
+        const char* want;
+        DWORD caret;
+    } cases[] = {
+        {2, 4, "XY", 0, "abXYef", 4},     // the selection is replaced
+        {3, 3, "-", 0, "abc-def", 4},     // a caret inserts
+        {0, -1, "", 0, "", 0},            // everything removed
+        {6, 6, "gh", 0, "abcdefgh", 8},   // at the end
+        {1, 2, "日本", 8, "a日cdef", 3},  // the limit cuts at a character boundary
+    };
+    for (const auto& c : cases) {
+        HWND edit = Make("Edit", 8, 0, "abcdef");
+        SendMessage(edit, EM_LIMITTEXT, c.limit, 0);
+        SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+        g_notes.clear();
+        SendMessage(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(c.insert));
+        EXPECT_EQ(GetWindowTextString(edit), c.want) << c.insert;
+        DWORD start = 99, end = 99;
+        SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                    reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, c.caret) << c.insert;
+        EXPECT_EQ(end, c.caret) << c.insert;
+        EXPECT_EQ(g_notes, std::vector<std::string>{"command 8 768"}) << c.insert;
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(Controls, ComboAndListBoxesHoldSortedItemsWithData) {
     HWND combo = Make("ComboBox", 7, CBS_DROPDOWNLIST | CBS_SORT);
     for (const char* s : {"pear", "apple", "fig"})
