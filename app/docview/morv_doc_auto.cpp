@@ -1,5 +1,6 @@
 // CMorvDoc: the automation interface other programs use to have a text
 // translated in the editor, and the messages it sends them.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>

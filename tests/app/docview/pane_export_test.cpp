@@ -1,6 +1,8 @@
 // The pane's text export: paragraphs of sentences sharing a gap, joined with
 // a blank on an English side and without one on a Japanese side; headings,
 // list items and paragraph starts; and the double-byte test behind it.
+#include <algorithm>
+
 #include "editor/trfile/trfile.h"
 #include "tests/app/docview/docview_env.h"
 
@@ -34,9 +36,10 @@ protected:
         const std::string path = dir.file("rows.jtw");
         const std::vector<uint8_t> mode = g_settings.GetModeBlock();
         const std::vector<uint8_t> dict = g_settings.GetDictBlock();
-        std::vector<unsigned char> table;
+        // Each gap entry: offset -1 (no text), length 0.
+        std::vector<unsigned char> table(static_cast<size_t>(gaps) * 8, 0);
         for (int i = 0; i < gaps; ++i)
-            table.insert(table.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+            std::fill_n(table.begin() + 8 * i, 4, 0xFF);
         TranslationFile* trf = trf_alloc();
         ASSERT_EQ(trf_create(trf, path), 1);
         trf_write_settings_block(trf, mode.data(), static_cast<int32_t>(mode.size()));

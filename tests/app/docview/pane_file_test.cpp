@@ -250,4 +250,31 @@ TEST_F(PaneFileTest, TheOlderLineFormReadsItsPairsWithTheirLocks) {
     EXPECT_EQ(pane->LastReadStatus(), ST_FILE_OPEN);
 }
 
+TEST_F(PaneFileTest, AConvertedFileComesInAsParallelTextAndItsTemporaryFileGoes) {
+    StartServer();
+    MakeDocument();
+    char name[32];
+    std::snprintf(name, sizeof name, "work/$ej%05ld", client->GetHandle());
+    const std::string temporary = program + name;
+    write_file(temporary, "--\r\n変換した文。\r\nConverted.\r\n");
+    EXPECT_EQ(pane->ImportConverted(dir.file("source.edt").c_str(), 0), 1);
+    EXPECT_EQ(Text(1, 1), "Converted.");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    ASSERT_FALSE(fake.Calls(TRN_EDT_TO_TEXT).empty());
+    const FakeCall call = fake.Calls(TRN_EDT_TO_TEXT).back();
+    EXPECT_EQ(call.args[0].bytes, dir.file("source.edt"));
+    std::snprintf(name, sizeof name, "work\\$ej%05ld", client->GetHandle());
+    EXPECT_EQ(call.args[1].bytes, program + name);
+
+    {
+        std::lock_guard guard(fake.lock());
+        fake.statuses[TRN_EDT_TO_TEXT] = -5;
+    }
+    const size_t boxes = Boxes().size();
+    EXPECT_EQ(pane->ImportConverted(dir.file("source.edt").c_str(), 0), -5);
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back(), Message(40225));
+    EXPECT_EQ(Text(1, 1), "Converted.");
+}
+
 }  // namespace
