@@ -192,7 +192,7 @@ TEST_F(PassTest, GivingCallingAndPlaces) {
         make({{-1, '1'}, {0, 'V', "あげ"}, {1, 'O', "それ"}, {1, 'P', "に"}, {3, 'O', "私"}});
         english(1, "give");
         english(3, "to");
-        english(4, "me");
+        english(4, "me", {{"私", {"SPEAKER"}}});
         xfr_desires(0);
         EXPECT_EQ(dump(), "1(V=くれ(O=それ P=に(O=私)))");
     }
