@@ -16,14 +16,6 @@ constexpr uint32_t NODE_IMPERATIVE = 0x400000;
 // Equivalent flags.
 constexpr uint32_t IMPERATIVE = 0x4, POLITE = 0x10, NEGATION = 0x200, PAST = 0x200000;
 
-uint8_t type(char letter) {
-    return uint8_t(rec_conj_type_of_letter(letter));
-}
-
-void set_pos(TransferWord& w, const char* pos) {
-    std::strncpy(w.posName, pos, sizeof w.posName - 1);
-}
-
 class ClausePassTest : public PassTest {
 protected:
     void TearDown() override {

@@ -11,6 +11,15 @@
 #include "server/entry/codes.h"
 #include "xfr_fixture.h"
 
+// The conjugation type of a type letter, as a word keeps it.
+inline uint8_t type(char letter) {
+    return uint8_t(rec_conj_type_of_letter(letter));
+}
+
+inline void set_pos(TransferWord& w, const char* pos) {
+    std::strncpy(w.posName, pos, sizeof w.posName - 1);
+}
+
 // A sense of a hand-built record: its equivalent, the names of its features
 // in the code-name table and its conjugation-type letter.
 struct SenseSpec {

@@ -17,10 +17,6 @@ constexpr uint32_t NEGATION = 0x200, PROGRESSIVE = 0x2000, INTENTION = 0x80, NEE
                    OBLIGATION = 0x1000000;
 constexpr int FORM_PAST = 5;  // the past's form slot of a verb's part of speech
 
-uint8_t type(char letter) {
-    return uint8_t(rec_conj_type_of_letter(letter));
-}
-
 // A present passive says the state the act left (話されている: the verb takes
 // ている); a past, a modal, an adverbial clause or a repeated act keeps the
 // plain passive.

@@ -15,14 +15,6 @@ constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag
 constexpr int FORM_PAST = 5;
 
-uint8_t type(char letter) {
-    return uint8_t(rec_conj_type_of_letter(letter));
-}
-
-void set_pos(TransferWord& w, const char* pos) {
-    std::strncpy(w.posName, pos, sizeof w.posName - 1);
-}
-
 // be without a complement is いる of people and animals and ある of things,
 // and the place takes に; be from says where something comes from. have of
 // family is いる with には; have of a described part makes the adjective the
