@@ -1,6 +1,7 @@
 // Hand-built transfer trees for the tests of the passes.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ inline uint8_t type(char letter) {
 }
 
 inline void set_pos(TransferWord& w, const char* pos) {
-    std::strncpy(w.posName, pos, sizeof w.posName - 1);
+    std::snprintf(w.posName, sizeof w.posName, "%s", pos);
 }
 
 // A sense of a hand-built record: its equivalent, the names of its features
