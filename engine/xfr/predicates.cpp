@@ -378,19 +378,13 @@ void causative(int n) {
 // Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に
 // 本をくれた. The receiver is the indirect object, or the object of "to" after
 // the verb or after its object (gave it to me).
-bool speaker(int n) {
-    const TransferWord* w = xfr_word_at(n);
-    return xfr_head_is(w, "I") || xfr_head_is(w, "me") || xfr_head_is(w, "we") ||
-           xfr_head_is(w, "us");
-}
-
 bool to_speaker(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
             for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
-                if (speaker(k))
+                if (xfr_speaker(xfr_word_at(k)))
                     return true;
-        if (xfr_is(c, "Q") && speaker(c))
+        if (xfr_is(c, "Q") && xfr_speaker(xfr_word_at(c)))
             return true;
     }
     return false;

@@ -10,12 +10,11 @@ int16_t get16(const uint8_t* p) {
     return int16_t(le_get16(p));
 }
 
-// Whether the section [offset, offset + count * width) starts at or after
-// end, lies inside the data, and moves end behind it.
+// Whether the section [offset, offset + count * width) starts right at end
+// and lies inside the data; moves end behind it. An empty section is checked
+// too: readers take a section's size from the offsets around it.
 bool section_ok(int offset, int count, int width, int dataSize, int& end) {
-    if (count == 0)
-        return true;
-    if (offset < end || offset > dataSize)
+    if (offset != end || offset + count * width > dataSize)
         return false;
     end = offset + count * width;
     return true;
@@ -47,13 +46,11 @@ int rec_validate(const uint8_t* record) {
     int size = h.dataSize;
     if (size < 0 || size > REC_MAX_DATA || h.groupCount == 0 || h.senseCount == 0)
         return -1;
-    if (h.senseOffset < REC_GROUP_SIZE * h.groupCount || h.senseOffset > size)
-        return -1;
-    int end = h.senseOffset + REC_SENSE_SIZE * h.senseCount;
-    if (!section_ok(h.caseOffset, h.caseCount, REC_CASE_SIZE, size, end) ||
-        !section_ok(h.listOffset, h.listCount, 2, size, end))
-        return -1;
-    if (h.poolOffset < end || h.poolOffset >= size)
+    int end = REC_GROUP_SIZE * h.groupCount;
+    if (!section_ok(h.senseOffset, h.senseCount, REC_SENSE_SIZE, size, end) ||
+        !section_ok(h.caseOffset, h.caseCount, REC_CASE_SIZE, size, end) ||
+        !section_ok(h.listOffset, h.listCount, 2, size, end) || h.poolOffset != end ||
+        h.poolOffset >= size)
         return -1;
 
     // Indexes and pool offsets inside the record.

@@ -68,10 +68,12 @@ inline void rec_put_list(uint8_t* list, int i, int16_t v) {
 }
 
 // 0 when the record is valid, -1 otherwise. Besides the section layout (data
-// size 0..16384, groups and senses present, each section inside the data and
-// behind the one before, the text pool last), every index and pool offset
-// inside the record must stay inside its section and the data must end with
-// a NUL, so that readers of a valid record never leave it.
+// size 0..16384, groups and senses present, the sections back to back in
+// their order from the groups to the text pool, each inside the data, empty
+// ones included, since readers take a section's size from the offsets around
+// it), every index and pool offset inside the record must stay inside its
+// section and the data must end with a NUL, so that readers of a valid record
+// never leave it.
 int rec_validate(const uint8_t* record);
 
 // Fills view with the addresses of the record's parts. 0.

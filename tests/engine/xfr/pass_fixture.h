@@ -1,11 +1,33 @@
 // Hand-built transfer trees for the tests of the passes.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
+#include "server/dict/record.h"
+#include "server/entry/codes.h"
 #include "xfr_fixture.h"
+
+// The conjugation type of a type letter, as a word keeps it.
+inline uint8_t type(char letter) {
+    return uint8_t(rec_conj_type_of_letter(letter));
+}
+
+inline void set_pos(TransferWord& w, const char* pos) {
+    std::snprintf(w.posName, sizeof w.posName, "%s", pos);
+}
+
+// A sense of a hand-built record: its equivalent, the names of its features
+// in the code-name table and its conjugation-type letter.
+struct SenseSpec {
+    const char* text;
+    std::vector<const char*> features;
+    char conjugation = 0;
+};
 
 // A node of a hand-built tree: parent, category, the equivalent text of an
 // inserted word (null: no word) and its source position.
@@ -39,7 +61,65 @@ protected:
         word_of(m).textBase = head;
         return m;
     }
+    // Gives the word of node n its English head word and, when senses are
+    // given, a record of them whose first is the chosen one (the senses, their
+    // feature lists, then the text pool that begins with the head word), as
+    // the dictionary gives it; the features name the code-name table's codes.
+    TransferWord& english(int n, const char* head, const std::vector<SenseSpec>& senses = {}) {
+        TransferWord& w = word_of(n);
+        w.textBase = head;
+        if (senses.empty())
+            return w;
+        load_features();
+        std::vector<int16_t> list;
+        std::string pool = std::string(head) + '\0';
+        std::vector<SenseRecord> records;
+        for (const SenseSpec& s : senses) {
+            SenseRecord r{};
+            r.equivalent = uint16_t(pool.size());
+            pool += std::string(s.text) + '\0';
+            r.conj = s.conjugation ? uint8_t(rec_conj_type_of_letter(s.conjugation)) : 0;
+            r.firstFeature = uint8_t(list.size());
+            r.featureCount = uint8_t(s.features.size());
+            for (const char* name : s.features) {
+                EXPECT_GT(cname_code(name), 0) << name;
+                list.push_back(int16_t(cname_code(name)));
+            }
+            records.push_back(r);
+        }
+        std::vector<uint8_t>& bytes =
+            records_.emplace_back(ENT_SENSE_SIZE * records.size() + 2 * list.size() + pool.size());
+        for (size_t i = 0; i < records.size(); ++i)
+            ent_put_sense(bytes.data() + ENT_SENSE_SIZE * i, records[i]);
+        uint8_t* values = bytes.data() + ENT_SENSE_SIZE * records.size();
+        for (size_t i = 0; i < list.size(); ++i)
+            rec_put_list(values, int(i), list[i]);
+        std::memcpy(values + 2 * list.size(), pool.data(), pool.size());
+        w.equivRecord = bytes.data();
+        w.frameSlots = w.frameValues = values;
+        w.textBase = reinterpret_cast<const char*>(values + 2 * list.size());
+        return w;
+    }
+    void TearDown() override {
+        if (featuresLoaded_) {
+            sem_free();
+            cname_free();
+        }
+        XfrTest::TearDown();
+    }
     std::unique_ptr<ParseRecord> parse_;
+
+private:
+    void load_features() {
+        if (featuresLoaded_)
+            return;
+        const std::string ft = std::string(SUITE_STAGE_DIR) + "/sys/sys.ft";
+        ASSERT_EQ(cname_load(ft.c_str()), ST_OK);
+        ASSERT_EQ(sem_load(ft.c_str()), ST_OK);
+        featuresLoaded_ = true;
+    }
+    std::vector<std::vector<uint8_t>> records_;
+    bool featuresLoaded_ = false;
 };
 
 struct PassCase {

@@ -129,6 +129,41 @@ TEST(ValidateRecord, TableOfDamages) {
     }
 }
 
+// Readers take a section's size from the offsets around it (the senses up to
+// the case slots, the list up to the pool): an empty section's offset counts,
+// and no section leaves a gap of bytes that no check covers.
+TEST(ValidateRecord, EmptySectionsAndGaps) {
+    const Bytes book = build("book", {" nous::::{本}"});  // no case slots, no list entries
+    const Bytes two = build("take", {"+it1::::R{取る}", "+it1::::R{持つ}"});
+    ASSERT_EQ(rec_validate(book.data()), 0);
+    ASSERT_EQ(rec_validate(two.data()), 0);
+    struct Edit {
+        size_t at;
+        int value;
+        bool wide;
+    };
+    struct Case {
+        const char* what;
+        const Bytes& record;
+        std::vector<Edit> edits;
+    } cases[] = {
+        {"empty list before the data", book, {{6, -1537, true}}},
+        {"empty case slots beyond the data", book, {{4, 995, true}}},
+        {"empty case slots behind the list", book, {{4, 40, true}}},
+        // One sense counted by the header and its group, two laid out.
+        {"a gap behind the senses", two, {{10, 1, false}, {REC_HEADER_SIZE + 10, 1, false}}},
+    };
+    for (const Case& c : cases) {
+        Bytes r = c.record;
+        for (const Edit& e : c.edits)
+            if (e.wide)
+                set16(r, e.at, e.value);
+            else
+                r[e.at] = uint8_t(e.value);
+        EXPECT_EQ(rec_validate(r.data()), -1) << c.what;
+    }
+}
+
 // The record store over record files written in a temporary folder.
 class RecordStore : public ::testing::Test {
 protected:
