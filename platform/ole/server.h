@@ -6,9 +6,9 @@
 // (GetMessage and DispatchMessage): a hidden window of that thread takes
 // them one at a time in arrival order. An object that answers them on the
 // reading thread (CDispatchTarget::AnswersOnReadingThread) needs no loop
-// for its calls; a weak registration's end still comes through the loop. When another process already serves
-// the class, registration fails with CO_E_WRONG_SERVER_IDENTITY and nothing
-// is served, so of two servers started at once one loses cleanly.
+// for its calls; a weak registration's end still comes through the loop. When another process
+// already serves the class, registration fails with CO_E_WRONG_SERVER_IDENTITY and nothing is
+// served, so of two servers started at once one loses cleanly.
 //
 // Weak registration: when the program runs for automation
 // (AfxOleSetUserCtrl(FALSE), as a program started with "-Embedding" or
