@@ -1,7 +1,6 @@
 #include "platform/ipc/hub.h"
 
 #include <poll.h>
-#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,7 +39,7 @@ struct Hub::State {
     uint64_t generation = 1;  // changes whenever a socket comes or goes
     ConnId nextConn = 1;
     int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    bool running = false;  // the serving thread was started (lock held)
+    std::thread thread;
 
     void Wake() {
         const uint64_t one = 1;
@@ -49,12 +48,6 @@ struct Hub::State {
         }
     }
     void Loop();
-    // Starts the serving thread with the first endpoint. Lock held.
-    void Start() {
-        if (!running)
-            std::thread([this] { Loop(); }).detach();
-        running = true;
-    }
     void Accept(const Listener& l);
     // Reads what a connection has; false when it ended.
     bool Read(ConnId id, Conn& c);
@@ -62,29 +55,13 @@ struct Hub::State {
 };
 
 Hub& Hub::Get() {
-    // Never destroyed: its thread runs until exit. A fork happens with the
-    // lock taken, so that the child's copy of the state is whole; the child
-    // (whose copy has no thread, and shares the parent's sockets and wake-up
-    // counter) then leaves that copy and starts a hub of its own.
-    static Hub* hub = [] {
-        pthread_atfork([] { Get().state_->mu.lock(); }, [] { Get().state_->mu.unlock(); },
-                       [] { Get().Forked(); });
-        return new Hub();
-    }();
+    static Hub* hub = new Hub();  // never destroyed: its thread runs until exit
     return *hub;
 }
 
-Hub::Hub() : state_(new State) {}
-
-void Hub::Forked() {
-    State* parent = state_;
-    for (auto& [id, l] : parent->listeners)
-        close(l.fd);
-    for (auto& [id, c] : parent->conns)
-        close(c->fd);
-    close(parent->wake);
-    parent->mu.unlock();
-    state_ = new State;  // the parent's copy stays: its other locks may be held
+Hub::Hub() : state_(new State) {
+    state_->thread = std::thread([s = state_] { s->Loop(); });
+    state_->thread.detach();
 }
 
 int Hub::Listen(int fd, HubHandlers handlers, int* id) {
@@ -92,7 +69,6 @@ int Hub::Listen(int fd, HubHandlers handlers, int* id) {
     *id = state_->nextListener++;
     ++state_->generation;
     state_->listeners[*id] = Listener{fd, std::make_shared<HubHandlers>(std::move(handlers))};
-    state_->Start();
     state_->Wake();
     return ST_OK;
 }

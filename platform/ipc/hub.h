@@ -6,8 +6,7 @@
 // the frame on (queue it, post a message); `closed` runs once when the
 // connection ends: the peer closed or died, it sent a malformed frame (which
 // closes it without touching the process's other connections), or Close()
-// was called. Send() may be called from any thread. A child made by fork
-// starts with a hub of its own, without the parent's endpoints.
+// was called. Send() may be called from any thread.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +39,6 @@ public:
 
 private:
     Hub();
-    // In a child made by fork: a hub of the child's own.
-    void Forked();
     struct State;
     State* state_;
 };
