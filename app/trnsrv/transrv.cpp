@@ -17,7 +17,7 @@
 namespace {
 
 // How long a started server may take to register and serve.
-constexpr int kStartWaitMs = 10000;
+constexpr int kStartWaitMs = 30000;
 
 // A BSTR of one call, zeroed, freed at the end of the call.
 struct CallString {

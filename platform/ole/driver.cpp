@@ -21,7 +21,7 @@ namespace {
 // How often a waiting client paints, and how long a started program may
 // take to serve.
 constexpr int kSliceMs = 10;
-constexpr int kStartWaitMs = 10000;
+constexpr int kStartWaitMs = 30000;
 
 COleDispatchException transport_error(HRESULT hr) {
     switch (hr) {
@@ -90,7 +90,8 @@ HRESULT start_server(REFCLSID clsid) {
 }  // namespace
 
 // Detached: its own session, reaped at once by a middle process, so it is
-// never a zombie of the client. No shell is involved.
+// never a zombie of the client; it keeps only the standard descriptors, so
+// it holds none of the client's files or sockets. No shell is involved.
 bool ole_start_program(const std::string& path, const char* argument) {
     std::string arg0 = path, arg1 = argument;
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
@@ -100,6 +101,7 @@ bool ole_start_program(const std::string& path, const char* argument) {
     if (middle == 0) {
         if (fork() == 0) {
             setsid();
+            close_range(3, ~0U, 0);
             execv(argv[0], argv);
             _exit(127);
         }

@@ -24,6 +24,10 @@ namespace {
 constexpr UINT WM_OLE_PENDING = WM_USER + 0x7E00;
 constexpr UINT WM_OLE_LAST_CLIENT = WM_USER + 0x7E01;
 constexpr char kWindowClass[] = "SuiteAutomationServer";
+// A program started for its clients whose first client never calls (it gave
+// up waiting for the start) ends after this long instead of staying for ever.
+constexpr UINT_PTR kFirstClientTimer = 1;
+std::atomic<UINT> g_firstClientWaitMs{60000};
 
 struct Event {
     ConnId conn;
@@ -196,8 +200,11 @@ void serve(DWORD id) {
 }
 
 LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg != WM_OLE_PENDING && msg != WM_OLE_LAST_CLIENT)
+    const bool firstClientDue = msg == WM_TIMER && wParam == kFirstClientTimer;
+    if (msg != WM_OLE_PENDING && msg != WM_OLE_LAST_CLIENT && !firstClientDue)
         return DefWindowProc(hwnd, msg, wParam, lParam);
+    if (firstClientDue)
+        KillTimer(hwnd, kFirstClientTimer);
     DWORD id = 0;
     bool last = false;
     {
@@ -290,6 +297,8 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         Hub::Get().Listen(fd, std::move(handlers), &listener);
         g_registrations[id].listener = listener;
     }
+    if ((flags & ACTIVEOBJECT_WEAK) != 0 && !g_userCtrl)
+        SetTimer(window, kFirstClientTimer, g_firstClientWaitMs, nullptr);
     *registration = id;
     return S_OK;
 }
@@ -323,6 +332,10 @@ HRESULT RevokeActiveObject(DWORD registration, void*) {
         Hub::Get().Close(conn);
     DestroyWindow(r.window);
     return S_OK;
+}
+
+void ole_set_first_client_wait(UINT ms) {
+    g_firstClientWaitMs = ms;
 }
 
 void AfxOleSetUserCtrl(BOOL userCtrl) {

@@ -13,7 +13,9 @@
 // Weak registration: when the program runs for automation
 // (AfxOleSetUserCtrl(FALSE), as a program started with "-Embedding" or
 // "-Automation" sets it), the thread is sent WM_QUIT after the last client
-// that called has gone, so a server started for its clients ends with them.
+// that called has gone, so a server started for its clients ends with them;
+// one whose first client never calls within a minute (or the wait set by
+// ole_set_first_client_wait before registering) ends then.
 #pragma once
 
 #include "platform/ole/dispatch.h"
@@ -33,6 +35,7 @@ HRESULT RevokeActiveObject(DWORD registration, void* reserved);
 // its automation clients only.
 void AfxOleSetUserCtrl(BOOL userCtrl);
 BOOL AfxOleGetUserCtrl();
+void ole_set_first_client_wait(UINT ms);
 
 // The desktop's folder of running objects, made when missing. ST_OK or
 // ST_FILE_OPEN.

@@ -227,6 +227,24 @@ TEST_F(ProcessTest, TwoServersStartedAtOnceNeverBothServe) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A client that gave up before the server registered never calls: the
+// server started for it must not stay for ever.
+TEST_F(ProcessTest, ServerWhoseFirstClientNeverCallsEnds) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(OLE_TEST_SERVER, OLE_TEST_SERVER, "-Embedding", "--first-client-wait", "300",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    servers_.push_back(pid);
+    int status = 0;
+    ASSERT_TRUE(eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    LPDISPATCH none = nullptr;
+    EXPECT_EQ(GetActiveObject(kTestServerClass, nullptr, &none), MK_E_UNAVAILABLE);
+}
+
 TEST_F(ProcessTest, ServerKilledInACallGivesTheTransportErrorAtOnce) {
     COleDispatchDriver d;
     const long pid = attach(d);

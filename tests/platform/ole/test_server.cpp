@@ -3,6 +3,7 @@
 // client has gone.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-Embedding") == 0 || std::strcmp(argv[i], "-Automation") == 0)
             AfxOleSetUserCtrl(FALSE);
+        else if (std::strcmp(argv[i], "--first-client-wait") == 0 && i + 1 < argc)
+            ole_set_first_client_wait(static_cast<UINT>(std::atoi(argv[++i])));
     CTestServer server;
     DWORD registration = 0;
     if (FAILED(RegisterActiveObject(&server, kTestServerClass, ACTIVEOBJECT_WEAK, &registration)))
