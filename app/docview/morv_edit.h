@@ -52,6 +52,9 @@ public:
     }
 
     CMorvView* View() const { return view_; }
+    // The span block of the sentence's phrases for a translation request: 0,
+    // or a negative status when it has more phrases than a block holds.
+    int GetPhraseSpans(uint32_t sentence, unsigned char* spanBlock);
     // How the last translation-file read ended: 0, or the status of the
     // failure that stopped it part-way.
     int LastReadStatus() const { return lastReadStatus_; }

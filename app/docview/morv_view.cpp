@@ -61,11 +61,34 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
 ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+// Translation run.
+ON_COMMAND(ID_TRANS_ONE, OnTranslateOne)
+ON_COMMAND(ID_TRANS_ALL, OnTranslateAll)
+ON_COMMAND(ID_TRANS_STOP, OnTranslateStop)
+ON_COMMAND(ID_TRANS_NEXT, OnTranslateNext)
+ON_COMMAND(ID_TRANS_DONE, OnTranslateDone)
+ON_COMMAND_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnTranslateKind)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ONE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ALL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_STOP, OnUpdateTranslateStop)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnUpdateRunIdle)
 END_MESSAGE_MAP()
 
 CMorvView::CMorvView() = default;
 
-CMorvView::~CMorvView() = default;
+CMorvView::~CMorvView() {
+    // A run the view outlives no longer holds the engine.
+    if (runOpen_ && server_ != nullptr) {
+        server_->TranStop();
+        server_->UnLock();
+    }
+}
 
 CMorvDoc* CMorvView::GetDocument() const {
     return static_cast<CMorvDoc*>(CView::GetDocument());
@@ -135,6 +158,7 @@ void CMorvView::OnFileNew() {
         return;
     if (document != nullptr)
         document->SetModifiedFlag(FALSE);
+    AbandonRun();
     if (pane_) {
         pane_->ResetContent(0);
         pane_->ClearModified();
