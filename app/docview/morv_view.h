@@ -118,6 +118,11 @@ public:
     // document is about to be replaced or reset.
     void AbandonRun();
 
+    // Phrase and lock commands (view_phrase.cpp). Gives the phrase at the
+    // caret phrase kind `kind` (0 automatic, 1 do not translate, 2 noun, 3
+    // verb, 4 adverb, 5 adjective, 6, 7).
+    void SetPhraseKind(int kind);
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate();
@@ -141,6 +146,25 @@ protected:
     // The end-of-run steps for the frame, a waiting client, the batch and
     // the clipboard start.
     void RestoreUi(RunEnd end);
+    // Phrase and lock commands (view_phrase.cpp).
+    void OnPhraseDesignate();
+    void OnNoTranslate();
+    void OnPhraseRelease();
+    void OnPhraseKind(UINT id);
+    void OnTranslateLock();
+    void OnTranslateUnlock();
+    void OnUpdatePhraseDesignate(CCmdUI* ui);
+    void OnUpdatePhraseRelease(CCmdUI* ui);
+    // Marks the selection's source characters as a new phrase; false when
+    // refused.
+    bool DesignatePhrase();
+    // Beeps and says `id` on the status bar; `locked`: unlocks redrawing.
+    // Always false.
+    bool RefusePhrase(UINT id, bool locked);
+    // The end of every phrase change of `sentence`: its flags, the
+    // translation side's marks, the document modified, the caret at `caret`.
+    void PhraseChanged(uint32_t sentence, int caret);
+    void SetTranslationLocks(bool lock);
     DECLARE_MESSAGE_MAP()
 
 private:
