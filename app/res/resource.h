@@ -29,3 +29,15 @@ constexpr UINT ID_TEXT_INSERT = 32796;
 constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
 constexpr UINT ID_TRANS_HTML = 32861;
+
+// Edit, spell-check and template commands of the view.
+constexpr UINT ID_EDIT_FIND = 32778;
+constexpr UINT ID_EDIT_REPLACE = 32781;
+constexpr UINT ID_EDIT_FIND_NEXT = 32783;
+constexpr UINT ID_JUMP = 32786;
+constexpr UINT ID_SPELL_SELECT = 32829;
+constexpr UINT ID_SPELL_REPLACE = 32830;
+constexpr UINT ID_FLOATING_BAR = 32886;
+constexpr UINT ID_TEMPLATE_TAG_ERASE = 32931;
+constexpr UINT ID_SPELL_CHECK = 32932;
+constexpr UINT ID_TEMPLATE_OPEN = 32934;
