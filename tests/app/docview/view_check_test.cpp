@@ -54,10 +54,6 @@ protected:
         g_action = nullptr;
         DocviewTest::TearDown();
     }
-    void Command(UINT id) {
-        view->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
     // What the checker does: select or replace bytes [start, end) of the
     // checked translation.
     static void Select(HWND view, uint32_t start, uint32_t end) {

@@ -20,16 +20,6 @@ protected:
         }
         Fill({{"一。", "One dog."}, {"二。", "Two dogs."}, {"三。", "Three."}});
     }
-    BOOL Enabled(UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(view, TRUE);
-        return ui.m_bEnabled;
-    }
-    void Command(UINT id) {
-        view->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
     // Makes the translation text of sentence 1 from `first` to `last` the
     // find string: the find dialog takes the selection.
     void SetFindString(int first, int last) {
