@@ -14,6 +14,7 @@
 #include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
 #include "server/trnproto/trnproto.h"
+#include "platform/win/types.h"
 
 class CMorvDoc;
 class CMorvEdit;
@@ -34,6 +35,17 @@ extern UINT WM_PAGETRANSRATE;
 extern UINT WM_TRNSSETUPCLOSE;
 // Registers the view's and the document's window messages.
 void RegisterDocviewMessages();
+
+// Edit, spell-check and template commands: the sentence the spell check is
+// at (1-based), and the check of one translation text the spell command
+// calls (the checker's GcCheckText unless a test puts another in its place).
+extern uint32_t g_spellSentence;
+using SpellCheckFunction = int (*)(void* instance, HWND view, const char* text, int length,
+                                   int start, int end, int spell);
+extern SpellCheckFunction g_spellCheck;
+// Erases the template tags of a text: a tag without a value goes, a tag with
+// a value leaves its value.
+void EraseTemplateTags(std::string& text);
 
 // Run modes.
 constexpr int16_t RUN_IDLE = 0;
@@ -165,6 +177,30 @@ protected:
     // translation side's marks, the document modified, the caret at `caret`.
     void PhraseChanged(uint32_t sentence, int caret);
     void SetTranslationLocks(bool lock);
+    // Edit, spell-check and template commands (view_edit.cpp, view_check.cpp).
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnEditFind();
+    void OnEditFindNext();
+    void OnEditReplace();
+    void OnJump();
+    void OnUpdateEditUndo(CCmdUI* ui);
+    void OnUpdateEditCutCopy(CCmdUI* ui);
+    void OnUpdateEditPaste(CCmdUI* ui);
+    void OnUpdateEditFind(CCmdUI* ui);
+    void OnUpdateEditFindNext(CCmdUI* ui);
+    void OnSpellCheck();
+    void OnSpellSelect();
+    void OnSpellReplace();
+    void OnTemplateOpen();
+    void OnTemplateTagErase();
+    void OnNothing() {}
+    void OnUpdateSpellCheck(CCmdUI* ui);
+    void OnUpdateUnchanged(CCmdUI*) {}
+    LRESULT OnPageTransStop(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:

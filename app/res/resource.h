@@ -47,3 +47,14 @@ constexpr UINT ID_TRANS_OPTION_FIRST = 32950;  // <S>, I, you
 constexpr UINT ID_TRANS_OPTION_LAST = 32952;
 constexpr UINT ID_PHRASE_KIND_6 = 32958;
 constexpr UINT ID_PHRASE_KIND_7 = 32959;
+// Edit, spell-check and template commands of the view.
+constexpr UINT ID_EDIT_FIND = 32778;
+constexpr UINT ID_EDIT_REPLACE = 32781;
+constexpr UINT ID_EDIT_FIND_NEXT = 32783;
+constexpr UINT ID_JUMP = 32786;
+constexpr UINT ID_SPELL_SELECT = 32829;
+constexpr UINT ID_SPELL_REPLACE = 32830;
+constexpr UINT ID_FLOATING_BAR = 32886;
+constexpr UINT ID_TEMPLATE_TAG_ERASE = 32931;
+constexpr UINT ID_SPELL_CHECK = 32932;
+constexpr UINT ID_TEMPLATE_OPEN = 32934;

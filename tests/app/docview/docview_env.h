@@ -146,6 +146,18 @@ protected:
         while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
             DispatchMessage(&m);
     }
+    // Whether the view enables command `id`.
+    BOOL Enabled(UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(view, TRUE);
+        return ui.m_bEnabled;
+    }
+    // Sends the view command `id` and lets what it posted run.
+    void Command(UINT id) {
+        view->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
         for (const MessageBoxRequest& b : responder.boxes())
