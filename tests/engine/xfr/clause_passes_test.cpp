@@ -140,6 +140,42 @@ TEST_F(ClausePassTest, CoordinatedVerbs) {
     }
 }
 
+// Three verbs the parse nests as a and (b and c), the inner pair put first
+// by the head-final order, make one list in the English order: only the last
+// keeps its tense. A nested pair joined by but stays a unit of its own.
+TEST_F(ClausePassTest, NestedCoordinatedVerbsMakeOneList) {
+    struct Case {
+        const char* inner;
+        const char* after;
+        uint32_t middleFlags;
+    };
+    const Case cases[] = {
+        {"and", "1(V(S=彼 V=開け &= V=入 &= V=座))", 0},
+        {"but", "1(V(S=彼 V=開け &= V(V=入 &= V=座)))", PAST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inner);
+        make({{-1, '1'},
+              {0, 'V'},
+              {1, 'S', "彼", 0},
+              {1, 'V'},
+              {3, 'V', "座", 40},
+              {3, '&', "と", 36},
+              {3, 'V', "入", 20},
+              {1, '&', "と", 16},
+              {1, 'V', "開け", 3}});
+        english(5, c.inner);
+        english(7, "and");
+        for (int verb : {4, 6, 8})
+            word_of(verb).equivFlags = PAST;
+        xfr_coordinated_verbs(0);
+        EXPECT_EQ(dump(), c.after);
+        EXPECT_EQ(word_of(8).equivFlags, 0u);
+        EXPECT_EQ(word_of(6).equivFlags, c.middleFlags);
+        EXPECT_EQ(word_of(4).equivFlags, PAST);
+    }
+}
+
 // A command joined by or to its consequence comes first, in its imperative,
 // and the clause follows with さもないと; a purpose of a command goes before
 // it with a comma.
