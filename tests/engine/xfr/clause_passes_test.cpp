@@ -66,13 +66,17 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
     xfr_questions(0);
     EXPECT_EQ(dump(), "1(V=思(S=あなた D/D?=どう+) Y=のか。)");
 
+    // The subject is a person by its features, as the lexicon marks you; a
+    // subject of no person keeps どのように.
     struct Case {
         const char* verb;
+        const char* subjectFeature;
         const char* after;
     };
-    for (const Case& c : {Case{"use", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
-                          Case{"like", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
-        SCOPED_TRACE(c.verb);
+    for (const Case& c : {Case{"use", "HUMAN", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
+                          Case{"use", "MACHINE", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"},
+                          Case{"like", "HUMAN", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
+        SCOPED_TRACE(std::string(c.verb) + " " + c.subjectFeature);
         make({{-1, '1'},
               {0, 'V', "x"},
               {1, 'S', "あなた"},
@@ -80,7 +84,7 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
               {1, 'D', "どのように"},
               {0, 'Y', "か。"}});
         english(1, c.verb);
-        english(2, "you");
+        english(2, "you", {{"あなた", {c.subjectFeature}}});
         set_pos(english(4, "how"), "whav");
         question_mark(5);
         xfr_questions(0);
