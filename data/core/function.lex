@@ -480,6 +480,7 @@ around
 = pre:::: {の周りに}
 (adv)
 =@av1:::: {およそ}
+=@avq:::: {約}
 as
 (prep)
 = pre:::: {として}
@@ -606,6 +607,7 @@ over
 = pre:::over: {の上に}
 (adv)
 =@av1:::: {終わって}
+=@avq:::: {以上}
 past
 (prep)
 = pre:::: {を過ぎて}

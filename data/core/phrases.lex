@@ -1163,6 +1163,7 @@ a lot
 at least
 (adv)
 = av1:::: {少なくとも}
+=@avq:::: {少なくとも}
 at first
 (adv)
 = av1:::: {最初は}

@@ -209,6 +209,15 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
                                              {"that", "あの", "あれ"},
                                              {"those", "あの", "あれら"}};
 
+// Whether n has a modifier other than an approximation or bound of a number
+// (about one year, at least one: the number itself).
+bool modified_beyond_amount(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && !xfr_pos_is(xfr_word_at(c), "avq"))
+            return true;
+    return false;
+}
+
 // one or ones with a determiner or an adjective (that one, the old one) is
 // a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
@@ -216,7 +225,7 @@ void pronoun_one(int n) {
     // The lexicon reads one also as a noun (選ばれし者), whose plural is ones.
     bool pronoun = (xfr_head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) ||
                    xfr_head_is(w, "ones");
-    if (!pronoun || node_child(n, 'A') == XFR_NONE)
+    if (!pronoun || !modified_beyond_amount(n))
         return;
     const TransferWord* noun = antecedent(n);
     w->equivText = noun && noun->equivText ? noun->equivText : "もの";

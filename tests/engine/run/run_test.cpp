@@ -1137,6 +1137,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
+        // Three verbs joined by and: only the last keeps the tense.
+        {"She bought a book and read it and went to bed.", 0, "彼女は、本を買ってそれを読んで寝た。"},
+        {"I wrote the letter and sent it and waited.", kPolite,
+         "私は、手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
         {"The room is small but comfortable.", 0, "その部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
@@ -1397,6 +1401,15 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "その旅行は、約3時間かかった。"},
+        // Other approximations and bounds of a number go with it, never
+        // reading its one as the pronoun (約1年, not 約もの).
+        {"It takes almost two hours.", 0, "それは、ほぼ2時間かかる。"},
+        {"He has lived here for nearly ten years.", 0, "彼は、ここにほぼ10年間住んでいる。"},
+        {"The tour takes approximately 40 minutes.", 0, "ツアーは、約40分かかる。"},
+        {"I waited for around three hours.", 0, "私は、約3時間待った。"},
+        {"He stayed for about one year.", 0, "彼は、約1年間滞在した。"},
+        {"You should do this for at least one year.", 0,
+         "あなたは、少なくとも1年間これをするべきである。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
         // A counted length of time after a superlative is the span up to now
