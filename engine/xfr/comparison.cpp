@@ -179,6 +179,23 @@ void superlative_range(int n) {
     }
 }
 
+// What a thing is the same as takes と before 同じ (the same name as the
+// file: ファイルと同じ名前), not the として of a role; the noun "the same"
+// as a predicate is the adjective alone (あなたのものと同じである).
+void same_as(int n) {
+    bool pronoun = xfr_head_is(xfr_word_at(n), "the same");
+    if (!pronoun && !xfr_is(child_with_head(n, "same"), "A"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int marker = xfr_at(c).marker;
+        if (xfr_at(c).role != 'K' || !xfr_valid(marker) || !xfr_head_is(xfr_word_at(marker), "as"))
+            continue;
+        set_text(marker, "と");
+        if (pronoun && (xfr_at(n).formFlags & XFR_COPULA))
+            set_text(n, "同じ");
+    }
+}
+
 // The nearest subject above n that is a common noun (not n itself, nor
 // another one): the noun a pronoun one in the same clause stands for.
 const TransferWord* antecedent(int n) {
@@ -469,6 +486,7 @@ void comparison(int n) {
     alternative_question(n);
     compared_possessive(n);
     superlative_range(n);
+    same_as(n);
     proportional_clause(n);
     choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)

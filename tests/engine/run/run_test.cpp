@@ -765,6 +765,10 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        // What a thing is the same as takes と; as of a role stays として.
+        {"She wore the same dress as her sister.", 0, "彼女は、妹と同じドレスを着ていた。"},
+        {"My answer is the same as yours.", 0, "私の答えは、あなたのものと同じである。"},
+        {"He works as a teacher.", 0, "彼は、先生として働く。"},
         // As old as a person is the same age.
         {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
         // Becoming more so in progress is gradual: だんだん.
@@ -1138,7 +1142,8 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
         // Three verbs joined by and: only the last keeps the tense.
-        {"She bought a book and read it and went to bed.", 0, "彼女は、本を買ってそれを読んで寝た。"},
+        {"She bought a book and read it and went to bed.", 0,
+         "彼女は、本を買ってそれを読んで寝た。"},
         {"I wrote the letter and sent it and waited.", kPolite,
          "私は、手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
