@@ -1103,6 +1103,9 @@ prior to
 such as
 (prep)
 = pre:::: {のような}
+as well as
+(conj)
+= cco:::COORDINATING: {と}
 along with
 (prep)
 = pre:::: {と一緒に}

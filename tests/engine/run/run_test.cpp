@@ -1170,6 +1170,8 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // A list set off by commas takes 、 for its and; two nouns keep と.
         {"I bought apples, oranges and bananas.", 0, "私は、りんご、オレンジ、バナナを買った。"},
         {"I like tea and coffee.", 0, "私は、紅茶とコーヒーが好きである。"},
+        // as well as joins nouns as and does.
+        {"He speaks English as well as French.", 0, "彼は、英語とフランス語を話す。"},
         {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
         // An offer of a choice asks which suits.
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
