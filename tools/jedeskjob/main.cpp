@@ -6,7 +6,11 @@
 //       starts jedesk on the text, has jedesk.srv translate each sentence,
 //       saves the translation file and the parallel text, and quits;
 //   jedeskjob [--stage DIR] show <translation file>
-//       starts jedesk on a translation file and prints its sentences.
+//       starts jedesk on a translation file and prints its sentences;
+//   jedeskjob [--stage DIR] shot <text> <picture.png>
+//       starts jedesk in real windows (where a display is present: under
+//       xvfb-run on a machine without one) on the text, translates it and
+//       writes a PNG of the main window.
 //
 // This program lives outside the program folder, so it starts jedesk.srv
 // from DIR/bin itself before jedesk looks for it. Both print each sentence as
@@ -27,6 +31,7 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -39,7 +44,8 @@ constexpr int kRoom = 2048;
 int usage() {
     std::fprintf(stderr,
                  "usage: jedeskjob [--stage DIR] translate <text> <file.jtw> <file.out>\n"
-                 "       jedeskjob [--stage DIR] show <file.jtw>\n");
+                 "       jedeskjob [--stage DIR] show <file.jtw>\n"
+                 "       jedeskjob [--stage DIR] shot <text> <picture.png>\n");
     return 2;
 }
 
@@ -86,6 +92,23 @@ LPDISPATCH start_server(const std::string& stage) {
     return running;
 }
 
+// Shows the main window at a size that holds a few sentences, runs the layer
+// and the display until its painting settled (ten seconds at most) and
+// writes its picture.
+bool picture(CWnd& main, CMorvEdit& pane, const std::string& png) {
+    main.MoveWindow(0, 0, 880, 420);
+    pane.ScrollToSentence(1);
+    for (int round = 0; round < 500; ++round) {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&m);
+        if (display_shown(main.m_hWnd, nullptr) && round > 20)
+            return display_capture(main.m_hWnd, png) == ST_OK;
+        display_process(20);
+    }
+    return false;
+}
+
 void print(CMorvEdit& pane) {
     for (uint32_t n = 1; n <= pane.GetSentenceCount(); ++n)
         std::printf("%u\t%s\t%s\n", n, utf8(sentence(pane, n, 0)).c_str(),
@@ -103,8 +126,13 @@ int main(int argc, char** argv) {
         args.erase(args.begin(), args.begin() + 2);
     }
     const bool translating = args.size() == 4 && args[0] == "translate";
-    if (stage.empty() || !(translating || (args.size() == 2 && args[0] == "show")))
+    const bool shot = args.size() == 3 && args[0] == "shot";
+    if (stage.empty() || !(translating || shot || (args.size() == 2 && args[0] == "show")))
         return usage();
+    if (shot && !display_start(&argc, argv)) {
+        std::fprintf(stderr, "jedeskjob: no display (run it under xvfb-run)\n");
+        return 1;
+    }
     // Dictionary paths built from the program folder go to the server, which
     // takes absolute paths only.
     stage = std::filesystem::absolute(stage).lexically_normal().string();
@@ -136,6 +164,11 @@ int main(int argc, char** argv) {
         if (translating)
             done = translate(app, pane) && doc->DoSave(args[2].c_str(), TRUE) &&
                    pane.ExportParallelText(args[3].c_str(), 0, kMaxImportSentences) >= 0;
+        if (shot) {
+            done = translate(app, pane) && picture(*app.m_pMainWnd, pane, args[2]);
+            if (!done)
+                std::fprintf(stderr, "jedeskjob: no picture written to %s\n", args[2].c_str());
+        }
         if (done)
             print(pane);
         result = done ? 0 : 1;
@@ -145,5 +178,7 @@ int main(int argc, char** argv) {
     if (app.m_pMainWnd != nullptr)
         app.m_pMainWnd->SendMessage(WM_CLOSE);
     app.ExitInstance();
+    if (shot)
+        display_stop();
     return result;
 }
