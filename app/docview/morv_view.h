@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "app/print/print_source.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/doc.h"
 
 class CMorvDoc;
+class CViewDictTools;
 class CMorvEdit;
 class Transrv;
 
@@ -38,7 +40,7 @@ constexpr int16_t RUN_ALL = 1;
 constexpr int16_t RUN_WITH_KIND = 2;
 constexpr int16_t RUN_STOP = -1;
 
-class CMorvView : public CView {
+class CMorvView : public CView, public PrintSource {
 public:
     CMorvView();
     ~CMorvView() override;
@@ -85,6 +87,24 @@ public:
     int examplesBusy = 0;
     int spellBusy = 0;
 
+    // Printing (view_print.cpp): the pane's document as the print layout
+    // reads it.
+    std::string Title() const override;
+    uint32_t SentenceCount() const override;
+    std::string SentenceText(uint32_t sentence, int side) const override;
+    int ParagraphText(int side, uint32_t* sentence, uint32_t last, std::string* text,
+                      uint16_t* flags) const override;
+    bool Selection(uint32_t* first, uint32_t* last, int* side) const override;
+    bool EditorFont(LOGFONT* font) const override;
+
+    // Dictionaries and examples (view_dicts.cpp): the published-dictionary
+    // dialog made on first use, then `word` looked up in it.
+    void ShowRefDic(const std::string& word);
+    // Whether the dictionary codes are loaded, asking the server once.
+    BOOL EnsureDicCodes();
+    // The modeless dictionary and example dialogs, null before first use.
+    CViewDictTools* DictTools() const { return dictTools_.get(); }
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate();
@@ -96,9 +116,25 @@ protected:
     void OnUpdateAlways(CCmdUI* ui);
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
+    // Printing and preview (view_print.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Dictionary and example commands (view_dicts.cpp).
+    void OnDictLookup();
+    void OnDictRegister();
+    void OnRefDic();
+    void OnExamSearch();
+    void OnExamRegister();
+    void OnExamOpenCollection();
+    void OnUpdateDictCommand(CCmdUI* ui);
+    void OnUpdateRefDic(CCmdUI* ui);
+    void OnUpdateExamCommand(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 
 private:
     Transrv* server_ = nullptr;
     std::unique_ptr<CMorvEdit> pane_;
+    // Made on first use (view_dicts.cpp).
+    std::unique_ptr<CViewDictTools> dictTools_;
+    CViewDictTools& Tools();
 };
