@@ -4,6 +4,7 @@
 
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
+#include "app/docview/view_dicts.h"
 #include "app/filedlg/filedlg.h"
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
@@ -61,6 +62,20 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
 ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+// Printing, dictionaries and examples (view_print.cpp, view_dicts.cpp).
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateIdle)
+ON_COMMAND(ID_DICT_LOOKUP, OnDictLookup)
+ON_COMMAND(ID_DICT_REGISTER, OnDictRegister)
+ON_COMMAND(ID_REFDIC, OnRefDic)
+ON_COMMAND(ID_EXAM_SEARCH, OnExamSearch)
+ON_COMMAND(ID_EXAM_REGISTER, OnExamRegister)
+ON_COMMAND(ID_EXAM_OPEN_COLLECTION, OnExamOpenCollection)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DICT_LOOKUP, ID_DICT_REGISTER, OnUpdateDictCommand)
+ON_UPDATE_COMMAND_UI(ID_REFDIC, OnUpdateRefDic)
+ON_UPDATE_COMMAND_UI_RANGE(ID_EXAM_SEARCH, ID_EXAM_OPEN_COLLECTION, OnUpdateExamCommand)
 // Translation run.
 ON_COMMAND(ID_TRANS_ONE, OnTranslateOne)
 ON_COMMAND(ID_TRANS_ALL, OnTranslateAll)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/mainfrm/mainfrm.h"
+#include "app/print/print_source.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
@@ -17,6 +18,7 @@
 #include "platform/win/types.h"
 
 class CMorvDoc;
+class CViewDictTools;
 class CMorvEdit;
 class Transrv;
 
@@ -63,7 +65,7 @@ extern int g_batchStop;
 // with the arguments.
 void ReportRunMessage(UINT id, short severity, int multi, ...);
 
-class CMorvView : public CView, public RunningView {
+class CMorvView : public CView, public RunningView, public PrintSource {
 public:
     CMorvView();
     ~CMorvView() override;
@@ -110,6 +112,23 @@ public:
     int examplesBusy = 0;
     int spellBusy = 0;
 
+    // Printing (view_print.cpp): the pane's document as the print layout
+    // reads it.
+    std::string Title() const override;
+    uint32_t SentenceCount() const override;
+    std::string SentenceText(uint32_t sentence, int side) const override;
+    int ParagraphText(int side, uint32_t* sentence, uint32_t last, std::string* text,
+                      uint16_t* flags) const override;
+    bool Selection(uint32_t* first, uint32_t* last, int* side) const override;
+    bool EditorFont(LOGFONT* font) const override;
+
+    // Dictionaries and examples (view_dicts.cpp): the published-dictionary
+    // dialog made on first use, then `word` looked up in it.
+    void ShowRefDic(const std::string& word);
+    // Whether the dictionary codes are loaded, asking the server once.
+    BOOL EnsureDicCodes();
+    // The modeless dictionary and example dialogs, null before first use.
+    CViewDictTools* DictTools() const { return dictTools_.get(); }
     // Translation run (view_run.cpp).
     bool RunActive() const override { return runMode != RUN_IDLE; }
     void StopRun() override { OnTranslateStop(); }
@@ -146,6 +165,19 @@ protected:
     void OnUpdateAlways(CCmdUI* ui);
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
+    // Printing and preview (view_print.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Dictionary and example commands (view_dicts.cpp).
+    void OnDictLookup();
+    void OnDictRegister();
+    void OnRefDic();
+    void OnExamSearch();
+    void OnExamRegister();
+    void OnExamOpenCollection();
+    void OnUpdateDictCommand(CCmdUI* ui);
+    void OnUpdateRefDic(CCmdUI* ui);
+    void OnUpdateExamCommand(CCmdUI* ui);
     // Translation run (view_run.cpp).
     enum class RunEnd { kNotStarted, kCutShort, kCompleted };
     void StartRun(bool all, int16_t mode, int kind);
@@ -215,4 +247,7 @@ private:
 
     Transrv* server_ = nullptr;
     std::unique_ptr<CMorvEdit> pane_;
+    // Made on first use (view_dicts.cpp).
+    std::unique_ptr<CViewDictTools> dictTools_;
+    CViewDictTools& Tools();
 };

@@ -123,6 +123,24 @@ TEST_F(StartTest, AboutBoxShowsTheVersions) {
     }
 }
 
+TEST_F(StartTest, ExampleSettingsReachTheViewsEngine) {
+    Serve();
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\CORPUS", 0,
+                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD pageSize = 7;
+    RegSetValueEx(key, "PAGENUM", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pageSize), 4);
+    RegCloseKey(key);
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.GetView(), nullptr);
+    EXPECT_EQ(app.GetView()->examEngine.examples.pageSize(), 7);
+    g_settings.corpusPageSize = 12;
+    g_settings.ApplyCorpus(FALSE);
+    EXPECT_EQ(app.GetView()->examEngine.examples.pageSize(), 12);
+}
+
 TEST_F(StartTest, ALostServerLeavesJedeskUsableAndClosable) {
     Serve();
     CJedeskApp& app = NewApp({"/NO"});
