@@ -61,6 +61,11 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
 ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+// Translation examples and batch translation.
+ON_COMMAND(ID_APPLY_EXAMPLES, OnApplyExamples)
+ON_COMMAND(ID_BATCH_TRANSLATE, OnBatchTranslate)
+ON_UPDATE_COMMAND_UI(ID_APPLY_EXAMPLES, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_BATCH_TRANSLATE, OnUpdateIdle)
 END_MESSAGE_MAP()
 
 CMorvView::CMorvView() = default;
@@ -133,7 +138,11 @@ void CMorvView::OnFileNew() {
     CMorvDoc* document = GetDocument();
     if (document != nullptr && !document->SaveModified())
         return;
-    if (document != nullptr)
+    OpenEmptyDocument();
+}
+
+void CMorvView::OpenEmptyDocument() {
+    if (CMorvDoc* document = GetDocument(); document != nullptr)
         document->SetModifiedFlag(FALSE);
     if (pane_) {
         pane_->ResetContent(0);

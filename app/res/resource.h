@@ -25,7 +25,12 @@ constexpr UINT ID_PHRASE_KIND_VERB = 32960;
 // Commands of the document and the view.
 constexpr UINT ID_TOOL_SETUP = 32771;
 constexpr UINT ID_TRANS_ALL = 32773;
+constexpr UINT ID_TRANS_STOP = 32774;
 constexpr UINT ID_TEXT_INSERT = 32796;
 constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
 constexpr UINT ID_TRANS_HTML = 32861;
+
+// Translation examples and batch translation.
+constexpr UINT ID_BATCH_TRANSLATE = 32782;
+constexpr UINT ID_APPLY_EXAMPLES = 32933;
