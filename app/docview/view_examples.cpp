@@ -41,6 +41,11 @@ void CMorvView::OnApplyExamples() {
         examplesBusy = 0;
         return;
     }
+    // Every file works on the same range: a selection of sentences is put
+    // back after each, as the caret is.
+    uint32_t first, last;
+    const uint16_t kind = pane_->GetSelectedSentences(&first, &last);
+    const bool selected = kind != 0 && (kind & kSelectHighlight) == 0;
     int total = 0;
     for (const std::string& path : dialog.GetPathNames()) {
         uint32_t sentence;
@@ -49,6 +54,8 @@ void CMorvView::OnApplyExamples() {
         ShowStatusMessage(IDS_APPLYING_FILE, path.c_str());
         ApplyExamplesFromFile(path.c_str(), &total);
         pane_->SetCaretPos(sentence, position, side);
+        if (selected)
+            pane_->SelectSentences(first, last);
     }
     if (total == 0)
         ShowInfoMessage(IDS_NO_EXAMPLE_MATCHED);
