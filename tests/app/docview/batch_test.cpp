@@ -26,6 +26,8 @@ public:
     // source sentence and the sentence's number.
     static inline std::function<void(StubRunView&, const std::string&, int)> onStep;
     static inline std::vector<std::string> translated;  // first sources, in run order
+    // Set: the run waits for a server that does not answer.
+    static inline bool stalled = false;
 
 protected:
     void OnTranslateAll() {
@@ -49,7 +51,8 @@ protected:
         GetPane()->SetSentenceText(runCurrent, ("[" + source + "]").c_str(), 1);
         if (++runCurrent > static_cast<int16_t>(GetPane()->GetSentenceCount()))
             return Finish();
-        AfxGetApp()->m_pMainWnd->PostMessage(WM_COMMAND, kStep, 0);
+        if (!stalled)
+            AfxGetApp()->m_pMainWnd->PostMessage(WM_COMMAND, kStep, 0);
     }
     // The ending applies to one run; the next ones translate.
     void Finish() {
@@ -79,6 +82,7 @@ protected:
         DocviewTest::SetUp();
         StubRunView::ending = Ending::kTranslated;
         StubRunView::onStep = nullptr;
+        StubRunView::stalled = false;
         StubRunView::translated.clear();
         app.SetRegistryKey("Zenk");
         MakeDocument<StubRunView>();
@@ -303,6 +307,50 @@ TEST_F(BatchTest, AFailedRunAnEmptyDocumentAndAMissingEndWriteNothingAndTheBatch
         EXPECT_EQ(outputs, (std::vector<std::string>{"z.jtw", "z.out", "z_e.txt"})) << c.name;
         EXPECT_EQ(view->batchBusy, 0) << c.name;
     }
+}
+
+TEST_F(BatchTest, AQuitWhileAFileIsTranslatedStopsTheBatchAndIsKeptForTheLoop) {
+    const std::vector<std::string> files = {Input("a.txt", 2), Input("b.txt", 2)};
+    // The quit comes while the run waits for the server.
+    StubRunView::onStep = [](StubRunView&, const std::string&, int) {
+        PostQuitMessage(3);
+        StubRunView::stalled = true;
+    };
+    Choose(files, {0, 0, 1});
+    view->SendMessage(WM_COMMAND, ID_BATCH_TRANSLATE, 0);
+    EXPECT_EQ(StubRunView::translated, std::vector<std::string>{"aの文1。"});
+    EXPECT_EQ(Files("in"), (std::vector<std::string>{"a.txt", "b.txt"}));
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 3u);
+    view->runMode = RUN_IDLE;
+}
+
+TEST_F(BatchTest, BothCommandsFollowTheCommonRule) {
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        bool enabled;
+    };
+    const Case cases[] = {{"idle", [] {}, true},
+                          {"run", [&] { view->runMode = RUN_ALL; }, false},
+                          {"batch", [&] { view->batchBusy = 1; }, false},
+                          {"examples", [&] { view->examplesBusy = 1; }, false},
+                          {"spell check", [&] { view->spellBusy = 1; }, false}};
+    for (const Case& c : cases) {
+        view->runMode = RUN_IDLE;
+        view->batchBusy = view->examplesBusy = view->spellBusy = 0;
+        c.state();
+        for (UINT id : {ID_BATCH_TRANSLATE, ID_APPLY_EXAMPLES}) {
+            CCmdUI ui;
+            ui.m_nID = id;
+            ui.DoUpdate(view, TRUE);
+            EXPECT_EQ(ui.m_bEnabled, c.enabled) << c.name << " " << id;
+        }
+    }
+    view->runMode = RUN_IDLE;
+    view->batchBusy = view->examplesBusy = view->spellBusy = 0;
 }
 
 TEST(BatchOutputPath, NamesStayInTheFolderAndBelow256Bytes) {
