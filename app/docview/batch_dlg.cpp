@@ -8,8 +8,6 @@
 #include "platform/text/convert.h"
 #include "platform/win/queue.h"
 
-int32_t g_batchStop = BATCH_RUNNING;
-
 namespace {
 
 constexpr UINT IDS_NO_OUTPUT_KIND = 40442;

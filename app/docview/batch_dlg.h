@@ -13,12 +13,12 @@
 
 class CMorvView;
 
-// The batch's stop flag. The batch sets it to BATCH_RUNNING before a file's
-// run; the run's end sets BATCH_RUN_ENDED (translated) or BATCH_RUN_FAILED
-// (the engine could not be locked, or an error ended the run) while it is
-// still BATCH_RUNNING; the stop buttons set the two stops once the run has
-// ended.
-extern int32_t g_batchStop;
+// Values of the batch's stop flag g_batchStop (morv_view.h). The batch sets
+// BATCH_RUNNING before a file's run; while it is still so, the run's end
+// sets BATCH_RUN_ENDED when the run went through and BATCH_STOP_FILE when it
+// was stopped or failed (the engine could not be locked, an error ended it);
+// the stop buttons set the two stops once the run has ended; a run that ends
+// without saying how leaves the file BATCH_RUN_FAILED.
 constexpr int32_t BATCH_RUNNING = 0;
 constexpr int32_t BATCH_STOP_ALL = 1;
 constexpr int32_t BATCH_STOP_FILE = 2;

@@ -61,6 +61,40 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
 ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+// Translation run.
+ON_COMMAND(ID_TRANS_ONE, OnTranslateOne)
+ON_COMMAND(ID_TRANS_ALL, OnTranslateAll)
+ON_COMMAND(ID_TRANS_STOP, OnTranslateStop)
+ON_COMMAND(ID_TRANS_NEXT, OnTranslateNext)
+ON_COMMAND(ID_TRANS_DONE, OnTranslateDone)
+ON_COMMAND_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnTranslateKind)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ONE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ALL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_STOP, OnUpdateTranslateStop)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnUpdateRunIdle)
+// Phrase and lock commands.
+ON_COMMAND(ID_PHRASE_SET, OnPhraseDesignate)
+ON_COMMAND(ID_PHRASE_NO_TRANSLATE, OnNoTranslate)
+ON_COMMAND(ID_PHRASE_RELEASE, OnPhraseRelease)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnPhraseKind)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnPhraseKind)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnPhraseKind)
+ON_COMMAND(ID_TRANS_LOCK, OnTranslateLock)
+ON_COMMAND(ID_TRANS_UNLOCK, OnTranslateUnlock)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_SET, OnUpdatePhraseDesignate)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_NO_TRANSLATE, OnUpdatePhraseDesignate)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_RELEASE, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI(ID_TRANS_LOCK, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_UNLOCK, OnUpdateRunIdle)
 // Translation examples and batch translation.
 ON_COMMAND(ID_APPLY_EXAMPLES, OnApplyExamples)
 ON_COMMAND(ID_BATCH_TRANSLATE, OnBatchTranslate)
@@ -70,7 +104,13 @@ END_MESSAGE_MAP()
 
 CMorvView::CMorvView() = default;
 
-CMorvView::~CMorvView() = default;
+CMorvView::~CMorvView() {
+    // A run the view outlives no longer holds the engine.
+    if (runOpen_ && server_ != nullptr) {
+        server_->TranStop();
+        server_->UnLock();
+    }
+}
 
 CMorvDoc* CMorvView::GetDocument() const {
     return static_cast<CMorvDoc*>(CView::GetDocument());
@@ -144,6 +184,7 @@ void CMorvView::OnFileNew() {
 void CMorvView::OpenEmptyDocument() {
     if (CMorvDoc* document = GetDocument(); document != nullptr)
         document->SetModifiedFlag(FALSE);
+    AbandonRun();
     if (pane_) {
         pane_->ResetContent(0);
         pane_->ClearModified();

@@ -9,8 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/mainfrm/mainfrm.h"
 #include "dictools/search/exam_engine.h"
+#include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
+#include "server/trnproto/trnproto.h"
 
 class CBatchProgressDlg;
 class CMorvDoc;
@@ -39,7 +42,17 @@ constexpr int16_t RUN_ALL = 1;
 constexpr int16_t RUN_WITH_KIND = 2;
 constexpr int16_t RUN_STOP = -1;
 
-class CMorvView : public CView {
+// The batch stop flag: 0 while a file is being translated, 1 stop all files,
+// 2 stop this file (also a run that failed or was cut short), 3 the file's
+// run went through to its last sentence.
+extern int g_batchStop;
+
+// A message of a translation run: with `multi` not 0 and a severity below
+// an error, on the status bar; otherwise in a box by severity. Formatted
+// with the arguments.
+void ReportRunMessage(UINT id, short severity, int multi, ...);
+
+class CMorvView : public CView, public RunningView {
 public:
     CMorvView();
     ~CMorvView() override;
@@ -59,8 +72,8 @@ public:
 
     // The view commands the pane starts (the translation and word commands
     // fill them in).
-    virtual void OnTranslateOne() {}
-    virtual void OnTranslateStop() {}
+    virtual void OnTranslateOne();
+    virtual void OnTranslateStop();
     virtual void OnWordCorrespond() {}
     virtual void OnWordChange() {}
 
@@ -99,6 +112,31 @@ public:
     int examplesBusy = 0;
     int spellBusy = 0;
 
+    // Translation run (view_run.cpp).
+    bool RunActive() const override { return runMode != RUN_IDLE; }
+    void StopRun() override { OnTranslateStop(); }
+    int16_t GetRunMode() const { return runMode; }
+    // Starts a run over the caret's sentence or the selection with sentence
+    // kind `kind` (stored in each sentence's type).
+    void TranslateWithKind(int kind);
+    void OnTranslateAll();
+    // One step of the run: sends the current sentence or skips it.
+    void OnTranslateNext();
+    // The server's completion of the current sentence.
+    void OnTranslateDone();
+    // Takes the main frame's minimize box away while a run goes on.
+    void SetBusyUi();
+    // Has every child of the main frame update its command states now.
+    void UpdateCommandUiNow();
+    // Ends a run that cannot go on at once, as the forced stop does: the
+    // document is about to be replaced or reset.
+    void AbandonRun();
+
+    // Phrase and lock commands (view_phrase.cpp). Gives the phrase at the
+    // caret phrase kind `kind` (0 automatic, 1 do not translate, 2 noun, 3
+    // verb, 4 adverb, 5 adjective, 6, 7).
+    void SetPhraseKind(int kind);
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate();
@@ -110,6 +148,37 @@ protected:
     void OnUpdateAlways(CCmdUI* ui);
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
+    // Translation run (view_run.cpp).
+    enum class RunEnd { kNotStarted, kCutShort, kCompleted };
+    void StartRun(bool all, int16_t mode, int kind);
+    void OnTranslateKind(UINT id);
+    void OnUpdateRunIdle(CCmdUI* ui);
+    void OnUpdateTranslateStop(CCmdUI* ui);
+    // The next sentence of the range, or the run's end after the last.
+    void StepOn();
+    void FinishRun(RunEnd end);
+    // The end-of-run steps for the frame, a waiting client, the batch and
+    // the clipboard start.
+    void RestoreUi(RunEnd end);
+    // Phrase and lock commands (view_phrase.cpp).
+    void OnPhraseDesignate();
+    void OnNoTranslate();
+    void OnPhraseRelease();
+    void OnPhraseKind(UINT id);
+    void OnTranslateLock();
+    void OnTranslateUnlock();
+    void OnUpdatePhraseDesignate(CCmdUI* ui);
+    void OnUpdatePhraseRelease(CCmdUI* ui);
+    // Marks the selection's source characters as a new phrase; false when
+    // refused.
+    bool DesignatePhrase();
+    // Beeps and says `id` on the status bar; `locked`: unlocks redrawing.
+    // Always false.
+    bool RefusePhrase(UINT id, bool locked);
+    // The end of every phrase change of `sentence`: its flags, the
+    // translation side's marks, the document modified, the caret at `caret`.
+    void PhraseChanged(uint32_t sentence, int caret);
+    void SetTranslationLocks(bool lock);
     // Translation examples and batch translation.
     void OnApplyExamples();
     void OnBatchTranslate();
@@ -121,6 +190,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Translation run: open from a taken lock to the run's end; the buffers
+    // of the sentence on its way.
+    bool runOpen_ = false;
+    char runSource_[2048] = {};
+    char runTranslation_[2048] = {};
+    char runInfo_[10240] = {};
+    unsigned char runSpans_[kSpanBlockBytes] = {};
+    unsigned char runReturned_[kInfoBlockBytes] = {};
+
     Transrv* server_ = nullptr;
     std::unique_ptr<CMorvEdit> pane_;
     CBatchProgressDlg* batchProgress_ = nullptr;

@@ -31,6 +31,23 @@ constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
 constexpr UINT ID_TRANS_HTML = 32861;
 
+// The translation run and its sentence kinds; the phrase kinds without a
+// menu item; the translation lock.
+constexpr UINT ID_TRANS_LOCK = 32777;
+constexpr UINT ID_TRANS_ONE = 32787;
+constexpr UINT ID_TRANS_DONE = 32788;
+constexpr UINT ID_TRANS_NEXT = 32789;
+constexpr UINT ID_TRANS_UNLOCK = 32798;
+constexpr UINT ID_TRANS_KIND_NORMAL = 32802;
+constexpr UINT ID_TRANS_SUBJECT_FIRST = 32901;  // <S>, I, you, it, he, she, we, they
+constexpr UINT ID_TRANS_SUBJECT_LAST = 32908;
+constexpr UINT ID_TRANS_PASSIVE = 32910;
+constexpr UINT ID_TRANS_IMPERATIVE = 32911;
+constexpr UINT ID_TRANS_OPTION_FIRST = 32950;  // <S>, I, you
+constexpr UINT ID_TRANS_OPTION_LAST = 32952;
+constexpr UINT ID_PHRASE_KIND_6 = 32958;
+constexpr UINT ID_PHRASE_KIND_7 = 32959;
+
 // Translation examples and batch translation.
 constexpr UINT ID_BATCH_TRANSLATE = 32782;
 constexpr UINT ID_APPLY_EXAMPLES = 32933;

@@ -60,7 +60,7 @@ protected:
         ending = Ending::kTranslated;
         runMode = RUN_IDLE;
         if (g_batchStop == BATCH_RUNNING && e != Ending::kUnsettled)
-            g_batchStop = e == Ending::kTranslated ? BATCH_RUN_ENDED : BATCH_RUN_FAILED;
+            g_batchStop = e == Ending::kTranslated ? BATCH_RUN_ENDED : BATCH_STOP_FILE;
     }
     std::string Source(int sentence) {
         char text[2048];
