@@ -1,6 +1,7 @@
 #include "tools/jedeskjob/runs.h"
 
 #include "app/docview/batch_dlg.h"
+#include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/res/resource.h"
@@ -21,8 +22,13 @@ bool run_open_document(CMorvView& view, const std::string& text, const std::stri
     app->m_pMainWnd->PostMessage(WM_COMMAND, ID_TRANS_ALL, 0);
     while (PumpBatchMessage(&view) > 0) {
     }
-    return pane->ExportText(text.c_str(), 1, 0, kAllSentences) >= 0 &&
-           pane->WriteTranslationFile(translation.c_str(), 0, kAllSentences) >= 0;
+    const bool written = pane->ExportText(text.c_str(), 1, 0, kAllSentences) >= 0 &&
+                         pane->WriteTranslationFile(translation.c_str(), 0, kAllSentences) >= 0;
+    // The document was written out: nothing is left to save at the close.
+    pane->ClearModified();
+    if (CMorvDoc* document = view.GetDocument())
+        document->SetModifiedFlag(FALSE);
+    return written;
 }
 
 bool run_batch(CMorvView& view, const std::vector<std::string>& inputs, const std::string& folder) {
