@@ -141,6 +141,11 @@ ON_UPDATE_COMMAND_UI(ID_TEMPLATE_OPEN, OnUpdateIdle)
 ON_UPDATE_COMMAND_UI(ID_TEMPLATE_TAG_ERASE, OnUpdateIdle)
 ON_UPDATE_COMMAND_UI(ID_FLOATING_BAR, OnUpdateUnchanged)
 ON_REGISTERED_MESSAGE(WM_PAGETRANSSTOP, OnPageTransStop)
+// Translation examples and batch translation.
+ON_COMMAND(ID_APPLY_EXAMPLES, OnApplyExamples)
+ON_COMMAND(ID_BATCH_TRANSLATE, OnBatchTranslate)
+ON_UPDATE_COMMAND_UI(ID_APPLY_EXAMPLES, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_BATCH_TRANSLATE, OnUpdateIdle)
 END_MESSAGE_MAP()
 
 CMorvView::CMorvView() = default;
@@ -219,7 +224,11 @@ void CMorvView::OnFileNew() {
     CMorvDoc* document = GetDocument();
     if (document != nullptr && !document->SaveModified())
         return;
-    if (document != nullptr)
+    OpenEmptyDocument();
+}
+
+void CMorvView::OpenEmptyDocument() {
+    if (CMorvDoc* document = GetDocument(); document != nullptr)
         document->SetModifiedFlag(FALSE);
     AbandonRun();
     if (pane_) {

@@ -17,6 +17,7 @@
 #include "server/trnproto/trnproto.h"
 #include "platform/win/types.h"
 
+class CBatchProgressDlg;
 class CMorvDoc;
 class CViewDictTools;
 class CMorvEdit;
@@ -89,6 +90,19 @@ public:
     virtual void OnTranslateStop();
     virtual void OnWordCorrespond() {}
     virtual void OnWordChange() {}
+
+    // Translation examples and batch translation (view_examples.cpp,
+    // view_batch.cpp).
+    // Gives every unlocked sentence of the range (the selected sentences,
+    // else the caret's to the last) whose source the parallel text at `path`
+    // holds the paired translation, and locks it; adds their number to
+    // *total.
+    void ApplyExamplesFromFile(const char* path, int* total);
+    // Opens `path` as the document, translates it and writes the outputs of
+    // `kinds` (BATCH_OUT_...) beside it or into `outputFolder`: BATCH_FILE_...
+    int RunBatchFile(const char* path, int kinds, const std::string& outputFolder);
+    // The progress dialog while a batch file is translated, else null.
+    CBatchProgressDlg* BatchProgress() const { return batchProgress_; }
 
     // Run state.
     int16_t runMode = RUN_IDLE;
@@ -233,6 +247,14 @@ protected:
     void OnUpdateSpellCheck(CCmdUI* ui);
     void OnUpdateUnchanged(CCmdUI*) {}
     LRESULT OnPageTransStop(WPARAM, LPARAM);
+    // Translation examples and batch translation.
+    void OnApplyExamples();
+    void OnBatchTranslate();
+    // Starts the translation run of the open document for a batch; the
+    // run's end settles g_batchStop.
+    void StartBatchRun();
+    // Drops the document's changes and opens a new empty document.
+    void OpenEmptyDocument();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -250,4 +272,12 @@ private:
     // Made on first use (view_dicts.cpp).
     std::unique_ptr<CViewDictTools> dictTools_;
     CViewDictTools& Tools();
+    CBatchProgressDlg* batchProgress_ = nullptr;
 };
+
+// Results of RunBatchFile.
+constexpr int BATCH_FILE_STOP_ALL = 1;
+constexpr int BATCH_FILE_STOPPED = 2;
+constexpr int BATCH_FILE_DONE = 4;
+constexpr int BATCH_FILE_NOT_OPENED = 5;
+constexpr int BATCH_FILE_FAILED = 6;  // the run ended without a translation

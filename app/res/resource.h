@@ -25,6 +25,7 @@ constexpr UINT ID_PHRASE_KIND_VERB = 32960;
 // Commands of the document and the view.
 constexpr UINT ID_TOOL_SETUP = 32771;
 constexpr UINT ID_TRANS_ALL = 32773;
+constexpr UINT ID_TRANS_STOP = 32774;
 constexpr UINT ID_TEXT_INSERT = 32796;
 constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
@@ -32,7 +33,6 @@ constexpr UINT ID_TRANS_HTML = 32861;
 
 // The translation run and its sentence kinds; the phrase kinds without a
 // menu item; the translation lock.
-constexpr UINT ID_TRANS_STOP = 32774;
 constexpr UINT ID_TRANS_LOCK = 32777;
 constexpr UINT ID_TRANS_ONE = 32787;
 constexpr UINT ID_TRANS_DONE = 32788;
@@ -58,3 +58,7 @@ constexpr UINT ID_FLOATING_BAR = 32886;
 constexpr UINT ID_TEMPLATE_TAG_ERASE = 32931;
 constexpr UINT ID_SPELL_CHECK = 32932;
 constexpr UINT ID_TEMPLATE_OPEN = 32934;
+
+// Translation examples and batch translation.
+constexpr UINT ID_BATCH_TRANSLATE = 32782;
+constexpr UINT ID_APPLY_EXAMPLES = 32933;

@@ -10,7 +10,13 @@
 //   jedeskjob [--stage DIR] shot <text> <picture.png>
 //       starts jedesk in real windows (where a display is present: under
 //       xvfb-run on a machine without one) on the text, translates it and
-//       writes a PNG of the main window.
+//       writes a PNG of the main window;
+//   jedeskjob [--stage DIR] run <text> <translation text> <translation file>
+//       starts jedesk on the text, translates it with jedesk's translate-all
+//       command and writes the translation text and the translation file;
+//   jedeskjob [--stage DIR] batch <folder> <input>...
+//       starts jedesk and has its batch command translate the inputs into
+//       translation texts and translation files in the folder.
 //
 // This program lives outside the program folder, so it starts jedesk.srv
 // from DIR/bin itself before jedesk looks for it. Both print each sentence as
@@ -36,6 +42,7 @@
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "server/trnproto/trnproto.h"
+#include "tools/jedeskjob/runs.h"
 
 namespace {
 
@@ -45,7 +52,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: jedeskjob [--stage DIR] translate <text> <file.jtw> <file.out>\n"
                  "       jedeskjob [--stage DIR] show <file.jtw>\n"
-                 "       jedeskjob [--stage DIR] shot <text> <picture.png>\n");
+                 "       jedeskjob [--stage DIR] shot <text> <picture.png>\n"
+                 "       jedeskjob [--stage DIR] run <text> <file_e.txt> <file.jtw>\n"
+                 "       jedeskjob [--stage DIR] batch <folder> <input>...\n");
     return 2;
 }
 
@@ -127,7 +136,10 @@ int main(int argc, char** argv) {
     }
     const bool translating = args.size() == 4 && args[0] == "translate";
     const bool shot = args.size() == 3 && args[0] == "shot";
-    if (stage.empty() || !(translating || shot || (args.size() == 2 && args[0] == "show")))
+    const bool running = args.size() == 4 && args[0] == "run";
+    const bool batch = args.size() >= 3 && args[0] == "batch";
+    if (stage.empty() ||
+        !(translating || shot || running || batch || (args.size() == 2 && args[0] == "show")))
         return usage();
     if (shot && !display_start(&argc, argv)) {
         std::fprintf(stderr, "jedeskjob: no display (run it under xvfb-run)\n");
@@ -152,7 +164,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jedeskjob: %s/bin/%s does not serve\n", stage.c_str(), kJesrvProgram);
         return 1;
     }
-    app.SetCommandLine({"jedesk", "/NO", args[1]});
+    if (batch)
+        app.SetCommandLine({"jedesk", "/NO"});
+    else
+        app.SetCommandLine({"jedesk", "/NO", args[1]});
     int result = 1;
     CMorvView* view = nullptr;
     const BOOL started = app.InitInstance();
@@ -161,7 +176,12 @@ int main(int argc, char** argv) {
         CMorvEdit& pane = *view->GetPane();
         CMorvDoc* doc = app.GetDocument();
         bool done = true;
-        if (translating)
+        if (running)
+            done = run_open_document(*view, args[2], args[3]);
+        else if (batch)
+            done =
+                run_batch(*view, std::vector<std::string>(args.begin() + 2, args.end()), args[1]);
+        else if (translating)
             done = translate(app, pane) && doc->DoSave(args[2].c_str(), TRUE) &&
                    pane.ExportParallelText(args[3].c_str(), 0, kMaxImportSentences) >= 0;
         if (shot) {
@@ -169,7 +189,7 @@ int main(int argc, char** argv) {
             if (!done)
                 std::fprintf(stderr, "jedeskjob: no picture written to %s\n", args[2].c_str());
         }
-        if (done)
+        if (done && !batch)
             print(pane);
         result = done ? 0 : 1;
     } else {
