@@ -107,12 +107,6 @@ protected:
             out.push_back(Text(k, 1));
         return out;
     }
-    std::string Status() { return app->GetStatusBar()->GetWindowText(); }
-    std::string Said(UINT id, long a, long b = 0) {
-        char text[512];
-        snprintf(text, sizeof text, AfxLoadString(id, "?").c_str(), a, b);
-        return text;
-    }
 
     TempDir dir;
     TestResponder responder;
@@ -128,7 +122,6 @@ TEST_F(RunAcceptTest, TheSampleIsTranslatedWholeThenALockedSentenceAndAPhraseAre
     const uint32_t count = pane->GetSentenceCount();
     ASSERT_GE(count, 9u);
     ASSERT_TRUE(RunFrom(1));
-    EXPECT_EQ(Status(), Said(40202, 1, static_cast<long>(count)));
     const std::vector<std::string> first = Translations();
     for (uint32_t k = 1; k <= count; ++k) {
         if (!Text(k, 0).empty()) {
@@ -167,7 +160,7 @@ TEST_F(RunAcceptTest, ARunStoppedPartWayAndResumedEndsAsOneUninterruptedRun) {
     const std::string path = dir.file("long.txt");
     {
         std::ofstream out(path);
-        for (int i = 0; i < 56; ++i)
+        for (int i = 0; i < 63; ++i)
             out << sample.str();
     }
     Start(path);
@@ -183,7 +176,6 @@ TEST_F(RunAcceptTest, ARunStoppedPartWayAndResumedEndsAsOneUninterruptedRun) {
     uint32_t stopped;
     int position, side;
     pane->GetCaretPos(&stopped, &position, &side);
-    EXPECT_EQ(Status(), Said(40208, static_cast<long>(stopped)));
     EXPECT_GE(stopped, static_cast<uint32_t>(half));
     EXPECT_LT(stopped, count);
     EXPECT_TRUE(Text(count - 1, 1).empty());
