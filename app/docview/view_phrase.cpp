@@ -97,6 +97,18 @@ int level_of(uint16_t attribute) {
     return (attribute & PH_LEVEL2) != 0 ? 2 : (attribute & PH_LEVEL1) != 0 ? 1 : 0;
 }
 
+// Locks redrawing for a change of the phrase at `position`: its level (see
+// level_of) and the character's attribute word.
+int lock_at_phrase(CMorvEdit& pane, const SourceSide& text, int position, uint16_t* attribute) {
+    pane.LockRedraw();
+    *attribute = text.Attr(position);
+    return level_of(*attribute);
+}
+
+uint16_t tag_mark(int level) {
+    return level == 2 ? PH_TAG_L2 : PH_TAG_L1;
+}
+
 // The caret on the source side: its sentence and character (clamped to the
 // side), false when the caret is elsewhere or the side is empty.
 bool source_caret(CMorvEdit& pane, uint32_t* sentence, int* position) {
@@ -214,12 +226,11 @@ void CMorvView::OnPhraseRelease() {
         !source_caret(*pane, &sentence, &position))
         return;
     SourceSide text(*pane, sentence);
-    pane->LockRedraw();
-    const uint16_t at = text.Attr(position);
-    const int level = level_of(at);
+    uint16_t at;
+    const int level = lock_at_phrase(*pane, text, position, &at);
     if (level == 0)
         return static_cast<void>(RefusePhrase(IDS_NO_PHRASE, true));
-    if ((at & (level == 2 ? PH_TAG_L2 : PH_TAG_L1)) != 0 && AskYesNo(IDS_RELEASE_TAG_ASK) != 1)
+    if ((at & tag_mark(level)) != 0 && AskYesNo(IDS_RELEASE_TAG_ASK) != 1)
         return static_cast<void>(RefusePhrase(IDS_RELEASE_STOPPED, true));
     int first, last;
     text.Extent(position, level, &first, &last);
@@ -267,15 +278,13 @@ void CMorvView::SetPhraseKind(int kind) {
     if (pane->GetSelectionKind() != 0 || !source_caret(*pane, &sentence, &position))
         return static_cast<void>(RefusePhrase(IDS_KIND_FAILED, false));
     SourceSide text(*pane, sentence);
-    pane->LockRedraw();
-    const uint16_t at = text.Attr(position);
-    const int level = level_of(at);
+    uint16_t at;
+    const int level = lock_at_phrase(*pane, text, position, &at);
     if (level == 0)
         return static_cast<void>(RefusePhrase(IDS_NO_PHRASE, true));
     const uint16_t user = text.User(position);
     const int tag = level == 2 ? (user >> 11) & 0x1F : (user >> 3) & 0x1F;
-    if ((at & (level == 2 ? PH_TAG_L2 : PH_TAG_L1)) != 0 &&
-        pane->PhraseTagIsPlaceholder(sentence, tag))
+    if ((at & tag_mark(level)) != 0 && pane->PhraseTagIsPlaceholder(sentence, tag))
         return static_cast<void>(RefusePhrase(IDS_TAG_KIND_FIXED, true));
     int first, last;
     text.Extent(position, level, &first, &last);
