@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/jedesk/jedesk_app.h"
@@ -46,6 +47,16 @@ protected:
                 app->m_pMainWnd->SendMessage(WM_CLOSE);
             app->ExitInstance();
             app.reset();
+        }
+        // The server ends after its last client; the next test must not
+        // find it on its way out.
+        CLSID clsid;
+        CLSIDFromString(kJesrvClsid, &clsid);
+        LPDISPATCH running = nullptr;
+        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) == S_OK; ++i) {
+            running->Release();
+            running = nullptr;
+            usleep(10000);
         }
         unsetenv("SUITE_DESKTOP");
         unsetenv("SUITE_PROFILE");
@@ -115,7 +126,7 @@ protected:
     CMorvEdit* pane = nullptr;
 };
 
-TEST_F(RunAcceptTest, TheSampleIsTranslatedWholeThenALockedSentenceAndAPhraseAreKept) {
+TEST_F(RunAcceptTest, TheSampleALockedSentenceAPhraseAndALongRunStoppedAndResumed) {
     const std::string sample = dir.file("oshirase.txt");
     std::filesystem::copy_file(SUITE_SOURCE_DIR "/data/samples/oshirase.txt", sample);
     Start(sample);
@@ -150,35 +161,38 @@ TEST_F(RunAcceptTest, TheSampleIsTranslatedWholeThenALockedSentenceAndAPhraseAre
               1);
     EXPECT_EQ(source[2], PhraseServerCode(1, false));  // the span went as "do not translate"
     EXPECT_EQ(pane->GetCharAttr(4, 1, 0) & PH_KIND1_L1, PH_KIND1_L1);
-}
-
-TEST_F(RunAcceptTest, ARunStoppedPartWayAndResumedEndsAsOneUninterruptedRun) {
+    // The same application on a long document: a run stopped part-way and
+    // resumed ends as one uninterrupted run does.
     // The sample's sentences over and over: about 500 sentences.
     std::ifstream in(SUITE_SOURCE_DIR "/data/samples/oshirase.txt");
-    std::stringstream sample;
-    sample << in.rdbuf();
+    std::stringstream text;
+    text << in.rdbuf();
     const std::string path = dir.file("long.txt");
     {
         std::ofstream out(path);
         for (int i = 0; i < 63; ++i)
-            out << sample.str();
+            out << text.str();
     }
-    Start(path);
-    const uint32_t count = pane->GetSentenceCount();
-    ASSERT_GE(count, 500u);
+    app->GetDocument()->SetModifiedFlag(FALSE);
+    pane->ClearModified();
+    app->OpenDocumentFile(path.c_str());
+    ASSERT_EQ(app->GetView(), view);
+    const uint32_t longCount = pane->GetSentenceCount();
+    ASSERT_GE(longCount, 500u);
     ASSERT_TRUE(RunFrom(1));
     const std::vector<std::string> whole = Translations();
+    ASSERT_FALSE(whole[1].empty());
 
-    for (uint32_t k = 1; k <= count; ++k)
+    for (uint32_t k = 1; k <= longCount; ++k)
         pane->ClearSentenceSide(k, 1);
-    const int half = static_cast<int>(count / 2);
+    const int half = static_cast<int>(longCount / 2);
     ASSERT_TRUE(RunFrom(1, half));
     uint32_t stopped;
     int position, side;
     pane->GetCaretPos(&stopped, &position, &side);
     EXPECT_GE(stopped, static_cast<uint32_t>(half));
-    EXPECT_LT(stopped, count);
-    EXPECT_TRUE(Text(count - 1, 1).empty());
+    EXPECT_LT(stopped, longCount);
+    EXPECT_TRUE(Text(longCount - 1, 1).empty());
     ASSERT_TRUE(RunFrom(stopped));
     EXPECT_EQ(Translations(), whole);
     EXPECT_TRUE(responder.boxes().empty());
