@@ -14,8 +14,8 @@
 #include "dictools/search/exam_engine.h"
 #include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
-#include "server/trnproto/trnproto.h"
 #include "platform/win/types.h"
+#include "server/trnproto/trnproto.h"
 
 class CBatchProgressDlg;
 class CMorvDoc;

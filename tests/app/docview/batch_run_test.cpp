@@ -49,10 +49,15 @@ TEST_F(BatchRunTest, OnlyARunThatWentThroughWritesItsOutputs) {
     };
     const Case cases[] = {
         {"translated", [](CFakeTrnSrv&) {},
-         Outputs_{{"a.jtw", ""}, {"a_e.txt", "[一。]\r\n[二。]\r\n\r\n"},
-                  {"b.jtw", ""}, {"b_e.txt", "[三。]\r\n\r\n"}}},
+         Outputs_{{"a.jtw", ""},
+                  {"a_e.txt", "[一。]\r\n[二。]\r\n\r\n"},
+                  {"b.jtw", ""},
+                  {"b_e.txt", "[三。]\r\n\r\n"}}},
         {"lock refused", [](CFakeTrnSrv& f) { f.statuses[TRN_LOCK] = -104; }, Outputs_{}},
-        {"an error ends the run", [](CFakeTrnSrv& f) { f.sentences["二。"] = {-1002, ""}; },
+        {"an error ends the run",
+         [](CFakeTrnSrv& f) {
+             f.sentences["二。"] = {-1002, ""};
+         },
          Outputs_{{"b.jtw", ""}, {"b_e.txt", "[三。]\r\n\r\n"}}},
     };
     for (const Case& c : cases) {
