@@ -68,13 +68,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
 
 TEST_F(StartTest, StartsInOrderAndEndsTheServer) {
     Serve();
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\SYSTEM", 0,
-                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD timeout = 5000;
-    RegSetValueEx(key, "TrnsTimeOut", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&timeout), 4);
-    RegCloseKey(key);
+    SetProfileNumber("SYSTEM", "TrnsTimeOut", 5000);
 
     CJedeskApp& app = NewApp({"/NO"});
     ASSERT_TRUE(app.InitInstance());
@@ -125,13 +119,7 @@ TEST_F(StartTest, AboutBoxShowsTheVersions) {
 
 TEST_F(StartTest, ExampleSettingsReachTheViewsEngine) {
     Serve();
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\CORPUS", 0,
-                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD pageSize = 7;
-    RegSetValueEx(key, "PAGENUM", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pageSize), 4);
-    RegCloseKey(key);
+    SetProfileNumber("CORPUS", "PAGENUM", 7);
     CJedeskApp& app = NewApp({"/NO"});
     ASSERT_TRUE(app.InitInstance());
     ASSERT_NE(app.GetView(), nullptr);

@@ -60,13 +60,7 @@ TEST_F(SpellCheckTest, CorrectsTheTranslationsOfATranslationFile) {
     }
     // Spelling and grammar. The checker starts once a process; earlier
     // starts in this one ended theirs.
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\SPELL", 0,
-                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD both = 1;
-    RegSetValueEx(key, "SPELL", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&both), 4);
-    RegCloseKey(key);
+    SetProfileNumber("SPELL", "SPELL", 1);
     g_settings.gcNotStarted = 1;
     CJedeskApp& app = NewApp({"/NO", path});
     ASSERT_TRUE(app.InitInstance());
