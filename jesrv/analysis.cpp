@@ -7,6 +7,8 @@
 
 const std::string& JeUnit::English() const {
     static const std::string none;
+    if (kept)
+        return surface;
     if (equivs.empty())
         return none;
     return equivs[chosen >= 0 && chosen < static_cast<int>(equivs.size()) ? chosen : 0];

@@ -45,6 +45,7 @@ struct JeUnit {
     bool adverbial = false;           // a noun also used as an adverb (一緒, 多く)
     bool honorific = false;           // written with the honorific お or ご: the hearer's
     bool attributive = false;         // a noun that modifies with の as an adjective (次: next)
+    bool kept = false;                // text the user keeps untranslated: its English is itself
     std::string posName;              // the part of speech shown to the user
     long number = -1;                 // Number: the value
     std::string counter;              // Number: the counter's surface (人, 冊)

@@ -1,5 +1,6 @@
 #include "jesrv/translator.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "jesrv/order.h"
@@ -37,9 +38,35 @@ private:
     const JeLearned* userDict_;
 };
 
+// Joins the units each kept range touches into one name that stands for
+// itself. A range is widened to the words it cuts.
+void keepUntranslated(std::string_view sjis, std::vector<JeUnit>& units, const JeKeep& keep) {
+    for (const auto& [first, last] : keep) {
+        auto touches = [&](const JeUnit& u) {
+            return u.start <= last && u.start + u.length > first;
+        };
+        const auto from = std::find_if(units.begin(), units.end(), touches);
+        if (from == units.end())
+            continue;
+        const auto to = std::find_if_not(from, units.end(), touches);
+        JeUnit kept;
+        kept.kind = JeKind::Name;
+        kept.kept = true;
+        kept.first = from->first;
+        kept.last = std::prev(to)->last;
+        kept.start = from->start;
+        kept.length = std::prev(to)->start + std::prev(to)->length - kept.start;
+        kept.surface = std::string(sjis.substr(kept.start, kept.length));
+        kept.base = kept.surface;
+        kept.posName = "名詞";
+        units.insert(units.erase(from, to), std::move(kept));
+    }
+}
+
 }  // namespace
 
-int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe) const {
+int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe,
+                            const JeKeep& keep) const {
     out = JeSentence();
     if (!open_)
         return ST_NOT_INITIALISED;
@@ -57,6 +84,7 @@ int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProb
     out.source = sjis;
     const JeChoices choices(learning_.enabled ? &learning_ : nullptr, userDict_);
     out.units = je_units(tokens, lex_, &choices);
+    keepUntranslated(sjis, out.units, keep);
     if ((st = poll()) != ST_OK) {
         out = JeSentence();
         return st;
@@ -81,8 +109,9 @@ bool readInt(std::string_view& s, char end, int& v) {
 
 }  // namespace
 
-int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSentence& out) const {
-    int st = Translate(sjis, out);
+int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSentence& out,
+                          const JeKeep& keep) const {
+    int st = Translate(sjis, out, {}, keep);
     if (st != ST_OK)
         return st;
     if (!state.starts_with("JE1;"))

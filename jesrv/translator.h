@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jesrv/learning.h"
@@ -16,6 +17,9 @@
 // Polled between the stages of a translation: 0 goes on, a status (a
 // time-out or a stop) ends the translation with it.
 using JeProbe = std::function<int()>;
+// Byte ranges of the source, first and last byte, that the user keeps
+// untranslated: the words they cover stand in the English as written.
+using JeKeep = std::vector<std::pair<int, int>>;
 
 class JeTranslator {
 public:
@@ -29,13 +33,15 @@ public:
     // Translates one Shift-JIS sentence of at most 1024 bytes into `out`.
     // ST_OK; ST_BAD_ARG for text that is not Shift-JIS, ST_CAPACITY for a
     // longer one; ST_NOT_INITIALISED before Open; or the status of `probe`.
-    int Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe = {}) const;
+    int Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe = {},
+                  const JeKeep& keep = {}) const;
     // Speaks a sentence's units again after a change of equivalent.
     void Regenerate(JeSentence& s) const;
     // Restores a sentence from its source and a saved state (SaveState):
     // the source is analysed again and the saved choices applied. ST_OK, or
     // ST_BAD_DATA_HEADER for a state that does not fit the source.
-    int Restore(std::string_view sjis, std::string_view state, JeSentence& out) const;
+    int Restore(std::string_view sjis, std::string_view state, JeSentence& out,
+                const JeKeep& keep = {}) const;
 
     // Word-level changes of a translated sentence, by word handle
     // (JeSentence::WordAt). Each gives ST_OK, or ST_BAD_ARG for a handle

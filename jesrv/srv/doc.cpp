@@ -232,7 +232,7 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
     s.phrases = je_phrases(info);
     if (commandId == 0 || s.window == 0) {
         JeSentence out;
-        st = tr_.Translate(text, out);
+        st = tr_.Translate(text, out, {}, je_kept(s.phrases));
         if (st != ST_OK)
             return Done(st);
         const size_t need = out.translation.size() + 1;
@@ -252,7 +252,7 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
     stop_ = false;
     jobStart_ = GetTickCount();
     running_ = true;
-    worker_ = std::thread(&CJeSrvDoc::RunJob, this, client, std::string(text));
+    worker_ = std::thread(&CJeSrvDoc::RunJob, this, client, std::string(text), je_kept(s.phrases));
     return ST_OK;
 }
 
@@ -265,9 +265,10 @@ int CJeSrvDoc::Probe() const {
 
 // The worker: translates, keeps the result for GetTranData and posts the
 // completion, with ST_STOPPED when TranStop came first.
-void CJeSrvDoc::RunJob(long client, std::string text) {
+void CJeSrvDoc::RunJob(long client, std::string text, JeKeep keep) {
     JeSentence out;
-    long st = tr_.Translate(text, out, [this] { return Probe(); });
+    long st = tr_.Translate(
+        text, out, [this] { return Probe(); }, keep);
     std::lock_guard guard(mu_);
     JeSlot& s = slots_[static_cast<size_t>(client - 1)];
     s.jobStatus = stop_ ? ST_STOPPED : st;
@@ -332,7 +333,7 @@ long CJeSrvDoc::Translate(long client, long, long maxAlternatives, const char* t
     JeSlot& s = *Own(client);
     s.phrases = je_phrases(info);
     JeSentence out;
-    st = tr_.Translate(text, out);
+    st = tr_.Translate(text, out, {}, je_kept(s.phrases));
     if (st != ST_OK)
         return Done(st);
     const size_t need = out.translation.size() + 1;

@@ -142,7 +142,7 @@ private:
     long DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry);
     // Opens the writable user dictionary at `native` ("" for none).
     bool OpenUserDict(const std::string& native);
-    void RunJob(long client, std::string text);
+    void RunJob(long client, std::string text, JeKeep keep);
     // The worker's probe: ST_TIMEOUT once the job has run longer than the
     // time-out (milliseconds of the layer's clock, compared signed),
     // ST_STOPPED after TranStop, else ST_OK.
@@ -172,6 +172,8 @@ private:
 
 // The tagged spans a client sent: a block of at most 32 entries, else none.
 InfoBlock je_phrases(const BSTR* info);
+// The spans of a block whose code says "do not translate" (12).
+JeKeep je_kept(const InfoBlock& phrases);
 // Writes `bytes` bytes of `data` into a text buffer when they fit `room`
 // and the buffer's own room; false otherwise (nothing written).
 bool je_put(BSTR* out, const char* data, size_t bytes, long room = -1);

@@ -68,6 +68,17 @@ InfoBlock je_phrases(const BSTR* info) {
     return block;
 }
 
+JeKeep je_kept(const InfoBlock& phrases) {
+    JeKeep keep;
+    for (int i = 0; i < phrases.count; ++i) {
+        const InfoEntry& e = phrases.entries[i];
+        if (e.code == kPhraseKeep && e.first != kInfoNone && e.last != kInfoNone &&
+            e.first <= e.last)
+            keep.emplace_back(e.first, e.last);
+    }
+    return keep;
+}
+
 long CJeSrvDoc::Current(long client, JeSlot** slot) {
     const long st = Switch(client);
     if (st != ST_OK)
@@ -85,14 +96,16 @@ long CJeSrvDoc::SetInfo(long client, const char* source, const char*, long state
         static_cast<size_t>(stateLength) > SysStringLen(*state))
         return ST_BAD_ARG;
     const char* bytes = reinterpret_cast<const char*>(*state);
+    const InfoBlock phrases = je_phrases(sourceInfo);
     JeSentence out;
-    st = tr_.Restore(source, std::string_view(bytes, strnlen(bytes, stateLength)), out);
+    st = tr_.Restore(source, std::string_view(bytes, strnlen(bytes, stateLength)), out,
+                     je_kept(phrases));
     if (st != ST_OK)
         return Done(st);
     JeSlot& s = *Own(client);
     s.sentence = std::move(out);
     s.translated = true;
-    s.phrases = je_phrases(sourceInfo);
+    s.phrases = phrases;
     return Done(ST_OK);
 }
 

@@ -136,6 +136,7 @@ constexpr long kTrnVersionRoom = 19;      // Version's text with its NUL
 constexpr size_t kInfoBlockBytes = 200;
 constexpr int kInfoBlockEntries = 32;
 constexpr uint16_t kInfoNone = 0xFFFF;
+constexpr uint16_t kPhraseKeep = 12;  // the code of a phrase left untranslated
 struct InfoEntry {
     uint16_t code = 0;
     uint16_t first = kInfoNone;

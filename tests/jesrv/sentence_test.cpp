@@ -97,6 +97,33 @@ TEST_F(JeWords, StateThatDoesNotFitTheSourceIsRefused) {
         EXPECT_EQ(tr_.Restore("猫が寝る。", bad, s), ST_BAD_DATA_HEADER) << bad;
 }
 
+TEST_F(JeWords, KeptRangesStandInTheEnglishAsWritten) {
+    const std::string text = "猫が庭で寝ている。";  // 猫 0-1, が 2-3, 庭 4-5
+    JeSentence plain;
+    ASSERT_EQ(tr_.Translate(text, plain), ST_OK);
+    const struct {
+        JeKeep keep;
+        const char* kept;  // null: translated as without a range
+    } cases[] = {
+        {{{4, 5}}, "庭"},     {{{5, 5}}, "庭"},  // a range that cuts a character keeps the word
+        {{{0, 5}}, "猫が庭"}, {{{4, 5}, {0, 1}}, "猫"}, {{{200, 210}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        JeSentence s;
+        ASSERT_EQ(tr_.Translate(text, s, {}, c.keep), ST_OK);
+        if (c.kept == nullptr) {
+            EXPECT_EQ(s.translation, plain.translation);
+            continue;
+        }
+        EXPECT_NE(s.translation.find(c.kept), std::string::npos) << s.translation;
+        EXPECT_EQ(s.translation.find("garden"), std::string::npos) << s.translation;
+        EXPECT_EQ(s.WordAt(0, 4), -1);  // no equivalent to change
+        JeSentence restored;
+        ASSERT_EQ(tr_.Restore(text, s.SaveState(), restored, c.keep), ST_OK);
+        EXPECT_EQ(restored.translation, s.translation);
+    }
+}
+
 TEST_F(JeWords, StateOfTheLongestSentenceFits) {
     // 1024 bytes of words, every one changed
     tr_.Learning().enabled = false;

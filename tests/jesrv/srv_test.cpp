@@ -161,26 +161,33 @@ TEST_F(JeSrvTest, WordCallsChangeAndRestoreAnEquivalent) {
 }
 
 TEST_F(JeSrvTest, TaggedSpansComeBackAtTheirTranslation) {
-    InfoBlock tags;
-    tags.count = 1;
-    tags.entries[0] = {8, 4, 5};  // 本 in the source
-    unsigned char block[kInfoBlockBytes];
-    info_block_write(tags, block);
-    char out[1024] = {};
-    long length = sizeof out;
-    ASSERT_EQ(trn_->TranslateSimple(0, "私は本を読みます。", &length, out, block, 0), 0);
-    const std::string english = out;
-    std::vector<char> state(kTrnStateRoom);
-    length = kTrnStateRoom;
-    ASSERT_EQ(trn_->GetInfo(&length, state.data(), block), 0);
-    const InfoBlock back = info_block_read(block);
-    ASSERT_EQ(back.count, 1);
-    EXPECT_EQ(back.entries[0].code, 8);
-    ASSERT_LT(back.entries[0].last, english.size());
-    EXPECT_EQ(
-        english.substr(back.entries[0].first, back.entries[0].last - back.entries[0].first + 1),
-        "book")
-        << english;
+    // 本 in the source, tagged as a noun phrase or kept untranslated
+    const struct {
+        uint16_t code;
+        const char* english;
+    } cases[] = {{8, "book"}, {kPhraseKeep, "本"}};
+    for (const auto& c : cases) {
+        InfoBlock tags;
+        tags.count = 1;
+        tags.entries[0] = {c.code, 4, 5};
+        unsigned char block[kInfoBlockBytes];
+        info_block_write(tags, block);
+        char out[1024] = {};
+        long length = sizeof out;
+        ASSERT_EQ(trn_->TranslateSimple(0, "私は本を読みます。", &length, out, block, 0), 0);
+        const std::string english = out;
+        std::vector<char> state(kTrnStateRoom);
+        length = kTrnStateRoom;
+        ASSERT_EQ(trn_->GetInfo(&length, state.data(), block), 0);
+        const InfoBlock back = info_block_read(block);
+        ASSERT_EQ(back.count, 1);
+        EXPECT_EQ(back.entries[0].code, c.code);
+        ASSERT_LT(back.entries[0].last, english.size());
+        EXPECT_EQ(
+            english.substr(back.entries[0].first, back.entries[0].last - back.entries[0].first + 1),
+            c.english)
+            << english;
+    }
 }
 
 TEST_F(JeSrvTest, DictionaryListsAndKinds) {

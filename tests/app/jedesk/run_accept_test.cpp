@@ -151,6 +151,10 @@ TEST_F(RunAcceptTest, TheSampleALockedSentenceAPhraseAndALongRunStoppedAndResume
     std::vector<std::string> second = Translations();
     EXPECT_EQ(second[2], "Kept as the user wrote it.");
     second[2] = first[2];
+    // the server keeps the phrase (2階) as written
+    EXPECT_NE(second[3].find("階"), std::string::npos) << second[3];
+    EXPECT_EQ(first[3].find("階"), std::string::npos) << first[3];
+    second[3] = first[3];
     EXPECT_EQ(second, first);
     unsigned char source[kSpanBlockBytes] = {}, translation[kSpanBlockBytes] = {};
     int16_t gap = 0;
