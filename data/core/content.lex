@@ -26,16 +26,16 @@ person
 = nous:::HUMAN: {人物}
 say
 (v,9900,said,said)
-= it1::::W{言う} [OC]{と}
-= it1::::W{言う} [ON]{を}
+= it1:::AFFAIRS:W{言う} [OC]{と}
+= it1:::AFFAIRS:W{言う} [ON]{を}
 make
 (v,9900,made,made)
-= it1::::R{作る} [ON]{を}
-= it1::::I{立てる} [ON<PLAN,SOUND>]{を}
-= it1::::X{する} [ON<ACTION,IDEA>]{を}
-= it1::::G{稼ぐ} [ON<FUNDS>]{を}
-= it1::::I{入れる} [ON<DRINK>]{を}
-= it3::::X{する} [ON]{を}([CA]Y{})([CN]{に})
+= it1:::MAKING:R{作る} [ON]{を}
+= it1:::MAKING:I{立てる} [ON<PLAN,SOUND>]{を}
+= it1:::MAKING:X{する} [ON<ACTION,IDEA>]{を}
+= it1:::MAKING:G{稼ぐ} [ON<FUNDS>]{を}
+= it1:::MAKING:I{入れる} [ON<DRINK>]{を}
+= it3:::MAKING:X{する} [ON]{を}([CA]Y{})([CN]{に})
 group
 (n,0)
 = nous:::ORGANIZATION: {グループ}
@@ -46,15 +46,15 @@ man
 = nous:::HUMAN: {人}
 see
 (v,9900,saw,seen)
-= it1::::I{見る} [ON]{を}
-= it1::::W{会う} [ON]{に}
+= it1:::AFFAIRS:I{見る} [ON]{を}
+= it1:::AFFAIRS:W{会う} [ON]{に}
 location
 (n,0)
 = nous:::LOCATION: {場所}
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
-= it1:R:::R{知る} [ON]{を}
+= it1:R::AFFAIRS:R{知る} [ON]{を}
 come
 (v,9900,came,come)
 = ii1:::move:E{くる}
@@ -90,8 +90,8 @@ take
 = it1::::X{する} [ON<TRAVEL>]{を}
 find
 (v,9900,found,found)
-= it1::::I{見つける} [ON]{を}
-= it1::::R{分かる} [ON]{が}
+= it1:::IMPRESSION:I{見つける} [ON]{を}
+= it1:::IMPRESSION:R{分かる} [ON]{が}
 more
 (adv)
 = av1:::: {もっと}
@@ -99,8 +99,8 @@ more
 =@adj::::O{より多くの}
 seem
 (v,0000)
-= ii2::::I{見える} ([CA]Y{})([CN]{に})
-= ii2::::I{思われる} ([CA]Y{})([CN]{に})
+= ii2:::IMPRESSION:I{見える} ([CA]Y{})([CN]{に})
+= ii2:::IMPRESSION:I{思われる} ([CA]Y{})([CN]{に})
 only
 (adv)
 = av1:::: {だけ}
@@ -118,14 +118,14 @@ go
 = ii1:::move:C{行く}
 think
 (v,9900,thought,thought)
-= it1::::W{思う} [OC]{と}
-= it1::::W{思う} [ON]{を}
-= it1::::I{考える} [ON]{を}
+= it1:::AFFAIRS:W{思う} [OC]{と}
+= it1:::AFFAIRS:W{思う} [ON]{を}
+= it1:::AFFAIRS:I{考える} [ON]{を}
 tell
 (v,9900,told,told)
-= it2::::S{話す} [QN]{に}[ON]{を}
-= it2::::I{伝える} [QN]{に}[ON]{を}
-= it2::::W{言う} [QN]{に}[ON]{を}
+= it2:::AFFAIRS:S{話す} [QN]{に}[ON]{を}
+= it2:::AFFAIRS:I{伝える} [QN]{に}[ON]{を}
+= it2:::AFFAIRS:W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
 = ii2::::R{なる} ([CA]Y{})([CN]{に})
@@ -135,8 +135,8 @@ then
 = av1:::: {その時}
 feel
 (v,9900,felt,felt)
-= it1::::I{感じる} [ON]{を}
-= ii2::::I{感じる} ([CA]Y{})([CN]{に})
+= it1:::IMPRESSION:I{感じる} [ON]{を}
+= ii2:::IMPRESSION:I{感じる} ([CA]Y{})([CN]{に})
 now
 (adv)
 = av1:::: {今}
@@ -147,8 +147,8 @@ begin
 = ii1::::R{始まる}
 look
 (v,0000)
-= ii1::::I{見る}
-= ii2::::I{見える} ([CA]Y{})([CN]{に})
+= ii1:::IMPRESSION:I{見る}
+= ii2:::IMPRESSION:I{見える} ([CA]Y{})([CN]{に})
 show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
@@ -249,7 +249,7 @@ form
 =@it1::::X{形成する} [ON]{を}
 hear
 (v,9900,heard,heard)
-= it1::::K{聞く} [ON]{を}
+= it1:::AFFAIRS:K{聞く} [ON]{を}
 day
 (n,0)
 = nous:::UNIT,TIME_UNIT: {日}
@@ -321,7 +321,7 @@ state
 =@it1::::I{述べる} [ON]{を}
 mean
 (v,9900,meant,meant)
-= it1::::X{意味する} [ON]{を}
+= it1:::AFFAIRS:X{意味する} [ON]{を}
 good
 (a,99,better,best)
 = adj::::A{良い}
@@ -377,7 +377,7 @@ eye
 = nous:::HEAD_PART: {目}
 write
 (v,9900,wrote,written)
-= it1:::SKILL:K{書く} [ON]{を}
+= it1:::SKILL,MAKING:K{書く} [ON]{を}
 long
 (a,00)
 = adj::::A{長い}
@@ -522,8 +522,8 @@ present
 =@it1::::X{提示する} [ON]{を}
 increase
 (v,0000)
-= ii1::::I{増える}
-= it1::::S{増やす} [ON]{を}
+= ii1:::AMOUNT_CHANGE:I{増える}
+= it1:::AMOUNT_CHANGE:S{増やす} [ON]{を}
 (n,0)
 =@nous:::CHANGE: {増加}
 world
@@ -614,7 +614,7 @@ problem
 = nous:::PROBLEM: {問題}
 develop
 (v,1101)
-= it1::::X{開発する} [ON]{を}
+= it1:::MAKING:X{開発する} [ON]{を}
 = it1::::I{発達させる} [ON]{を}
 = ii1::::X{発達する}
 line
@@ -651,7 +651,7 @@ fight
 =@nous:::FIGHT: {けんか}
 grow
 (v,9900,grew,grown)
-= ii1::::X{成長する}
+= ii1:::AMOUNT_CHANGE:X{成長する}
 = ii1::::T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
 always
@@ -665,7 +665,7 @@ cause
 =@it1::::I{起きる} [SN<WEATHER,DISASTER>]{により}[ON]{が}
 happen
 (v,0000)
-= ii1::::R{起こる}
+= ii1:::AFFAIRS:R{起こる}
 close
 (v,0000)
 = it1::::I{閉める} [ON]{を}
@@ -767,9 +767,9 @@ almost
 = avq:::: {ほぼ}
 lose
 (v,9900,lost,lost)
-= it1::::W{失う} [ON]{を}
-= it1::::S{なくす} [ON<MATTER>]{を}
-= it1::::I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
+= it1:::MISHAP:W{失う} [ON]{を}
+= it1:::MISHAP:S{なくす} [ON<MATTER>]{を}
+= it1:::MISHAP:I{負ける} [ON<MATCH,GAME,SPORT,WAR,FIGHT>]{に}
 determine
 (v,0000)
 = it1::::X{決定する} [ON]{を}
@@ -865,7 +865,7 @@ sound
 (n,0)
 = nous:::SOUND: {音}
 (v,0000)
-=@ii2::::I{聞こえる} ([CA]Y{})([CN]{に})
+=@ii2:::IMPRESSION:I{聞こえる} ([CA]Y{})([CN]{に})
 (a,00)
 =@adj::::V{健全な}
 carry
@@ -876,8 +876,8 @@ possible
 = adj::::V{可能な}
 produce
 (v,0000)
-= it1::::X{生産する} [ON]{を}
-= it1::::S{生み出す} [ON]{を}
+= it1:::MAKING:X{生産する} [ON]{を}
+= it1:::MAKING:S{生み出す} [ON]{を}
 (n)
 =@nouc:::FOOD: {農産物}
 idea
@@ -906,8 +906,8 @@ often
 = av1:::FREQUENCY: {しばしば}
 learn
 (v,0000)
-= it1::::B{学ぶ} [ON]{を}
-= it1::::W{習う} [ON]{を}
+= it1:::AFFAIRS:B{学ぶ} [ON]{を}
+= it1:::AFFAIRS:W{習う} [ON]{を}
 offer
 (v,1101)
 = it2::::I{申し出る} [QN]{に}[ON]{を}
@@ -1032,7 +1032,7 @@ fall
 = ii1::::I{落ちる}
 = ii1::::I{倒れる}
 = ii1::::R{降る} [SN<WEATHER>]
-= ii1::::R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
+= ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::SEASON: {秋}
 =@nous:::EVENT: {落下}
@@ -1051,8 +1051,8 @@ enter
 = it1::::X{入力する} [ON<WORD,INFORMATION,DOCUMENT>]{を}
 build
 (v,9900,built,built)
-= it1::::I{建てる} [ON]{を}
-= it1::::K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
+= it1:::MAKING:I{建てる} [ON]{を}
+= it1:::MAKING:K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
 large
 (a,00)
 = adj::::A{大きい}
@@ -1072,8 +1072,8 @@ action
 = nous:::ACTION: {活動}
 create
 (v,0000)
-= it1::::X{創造する} [ON]{を}
-= it1::::R{作る} [ON]{を}
+= it1:::MAKING:X{創造する} [ON]{を}
+= it1:::MAKING:R{作る} [ON]{を}
 cost
 (n,0)
 = nous:::FUNDS: {費用}
@@ -1141,12 +1141,12 @@ describe
 = it1::::X{描写する} [ON]{を}
 raise
 (v,0000)
-= it1::::I{上げる} [ON]{を}
+= it1:::AMOUNT_CHANGE:I{上げる} [ON]{を}
 = it1::::I{育てる} [ON<HUMAN,ANIMAL,PLANT>]{を}
 = it1::::I{集める} [ON<FUNDS>]{を}
 reduce
 (v,0000)
-= it1::::S{減らす} [ON]{を}
+= it1:::AMOUNT_CHANGE:S{減らす} [ON]{を}
 big
 (a,99,bigger,biggest)
 = adj::::A{大きい}
@@ -1155,9 +1155,9 @@ death
 = nous:::EVENT: {死}
 love
 (v,0000)
-= it1::::V{大好きな} [ON]{が}
-= it1:R:::X{愛する} [ON<HUMAN>]{を}
-= it1:RP:::I{愛される}
+= it1:::IMPRESSION:V{大好きな} [ON]{が}
+= it1:R::IMPRESSION:X{愛する} [ON<HUMAN>]{を}
+= it1:RP::IMPRESSION:I{愛される}
 (n)
 =@nouc:::EMOTION: {愛}
 =@nouc:::EMOTION: {恋}
@@ -1183,7 +1183,7 @@ material
 = nous:::INFORMATION: {資料}
 rise
 (v,9900,rose,risen)
-= ii1::::R{上がる}
+= ii1:::AMOUNT_CHANGE:R{上がる}
 = ii1::::R{昇る} [SN<SPACE>] ([P(in)N<DIRECTION>]{から})
 (n,0)
 =@nous:::CHANGE: {上昇}
@@ -1207,8 +1207,8 @@ support
 =@nouc:::HELP: {支援}
 establish
 (v,0000)
-= it1::::X{設立する} [ON]{を}
-= it1::::X{確立する} [ON]{を}
+= it1:::MAKING:X{設立する} [ON]{を}
+= it1:::MAKING:X{確立する} [ON]{を}
 less
 (adv)
 = av1:::: {より少なく}
@@ -1267,7 +1267,7 @@ dark
 =@nouc:::CONDITION: {暗やみ}
 draw
 (v,9900,drew,drawn)
-= it1:::SKILL:K{描く} [ON]{を}
+= it1:::SKILL,MAKING:K{描く} [ON]{を}
 = it1:::SKILL:K{引く} [ON<FIXTURE,FABRIC,SHAPE>]{を}
 whole
 (a)
@@ -1289,9 +1289,9 @@ concern
 =@it1::::I{心配させる} [ON]{を}
 drop
 (v,9909,dropped,dropped,dropping)
-= it1::::S{落とす} [ON]{を}
-= ii1::::I{落ちる}
-= ii1::::R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
+= it1:::MISHAP,AMOUNT_CHANGE:S{落とす} [ON]{を}
+= ii1:::MISHAP,AMOUNT_CHANGE:I{落ちる}
+= ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::LIQUID: {しずく}
 record
@@ -1330,11 +1330,11 @@ design
 = nous:::PLAN: {設計}
 = nous:::PICTURE: {デザイン}
 (v,0000)
-=@it1::::X{設計する} [ON]{を}
+=@it1:::MAKING:X{設計する} [ON]{を}
 direct
 (v,0000)
-= it1::::X{指示する} [ON]{を}
-= it1::::I{向ける} [ON]{を}
+= it1:::MAKING:X{指示する} [ON]{を}
+= it1:::MAKING:I{向ける} [ON]{を}
 (a)
 =@adj::::O{直接の}
 hit
@@ -1637,10 +1637,10 @@ measure
 =@nous:::UNIT,MEASURE: {単位}
 break
 (v,9900,broke,broken)
-= it1::::S{壊す} [ON]{を}
-= it1::::R{破る} [ON<LAW,SPEECH>]{を}
-= it1::::R{折る} [ON<LIMB,TISSUE>]{を}
-= ii1::::I{壊れる}
+= it1:::MISHAP:S{壊す} [ON]{を}
+= it1:::MISHAP:R{破る} [ON<LAW,SPEECH>]{を}
+= it1:::MISHAP:R{折る} [ON<LIMB,TISSUE>]{を}
+= ii1:::MISHAP:I{壊れる}
 (n,0)
 =@nous:::HOLIDAY: {休憩}
 business
@@ -1859,8 +1859,8 @@ blue
 =@nouc:::COLOR: {青}
 cut
 (v,9909,cut,cut,cutting)
-= it1::::R{切る} [ON]{を}
-= it1::::X{削減する} [ON<QUANTITY>]{を}
+= it1:::AMOUNT_CHANGE:R{切る} [ON]{を}
+= it1:::AMOUNT_CHANGE:X{削減する} [ON<QUANTITY>]{を}
 (n,0)
 =@nous:::ILLNESS: {切り傷}
 =@nous:::ACTION: {削減}
@@ -1999,7 +1999,7 @@ enemy
 = nous:::ACQUAINTANCE: {敵}
 forget
 (v,9909,forgot,forgotten,forgetting)
-= it1::::I{忘れる} [ON]{を}
+= it1:::MISHAP:I{忘れる} [ON]{を}
 major
 (a)
 = adj::::V{主要な}
@@ -2074,7 +2074,7 @@ conduct
 =@nouc:::ACTION: {行い}
 discover
 (v,0000)
-= it1::::X{発見する} [ON]{を}
+= it1:::MAKING:X{発見する} [ON]{を}
 full
 (a,00)
 = adj::::O{いっぱいの}
@@ -2659,8 +2659,8 @@ fit
 =@adj::::I{適している}
 gain
 (v,0000)
-= it1::::I{得る} [ON]{を}
-= it1::::S{増す} [ON]{を}
+= it1:::AMOUNT_CHANGE:I{得る} [ON]{を}
+= it1:::AMOUNT_CHANGE:S{増す} [ON]{を}
 (n,0)
 =@nous:::FUNDS: {利益}
 =@nous:::QUANTITY: {増加}
@@ -2863,9 +2863,9 @@ indeed
 = av1:::: {確かに}
 miss
 (v,0000)
-= it1::::S{逃す} [ON]{を}
-= it1::::S{見逃す} [ON]{を}
-= it1::::I{乗り遅れる} [ON<VEHICLE>]{に}
+= it1:::MISHAP:S{逃す} [ON]{を}
+= it1:::MISHAP:S{見逃す} [ON]{を}
+= it1:::MISHAP:I{乗り遅れる} [ON<VEHICLE>]{に}
 = it1::::W{寂しく思う} [ON<HUMAN,ANIMAL,DWELLING>]{を}
 tone
 (n,0)
@@ -3395,8 +3395,8 @@ pound
 =@it1::::T{強く打つ} [ON]{を}
 publish
 (v,0000)
-= it1::::X{出版する} [ON]{を}
-= it1::::X{発表する} [ON<INFORMATION,OPINION,DOCUMENT,MESSAGE>]{を}
+= it1:::MAKING:X{出版する} [ON]{を}
+= it1:::MAKING:X{発表する} [ON<INFORMATION,OPINION,DOCUMENT,MESSAGE>]{を}
 recall
 (v,0000)
 = it1::::S{思い出す} [ON]{を}
@@ -3686,7 +3686,7 @@ lower
 = adj::::A{より低い}
 = adj::::O{下の}
 (v,0000)
-=@it1::::I{下げる} [ON]{を}
+=@it1:::AMOUNT_CHANGE:I{下げる} [ON]{を}
 manager
 (n,0)
 = nous:::MERCHANT: {支配人}
@@ -3862,8 +3862,8 @@ paint
 = nouc:::MATERIAL: {ペンキ}
 = nouc:::MATERIAL: {絵の具}
 (v,0000)
-=@it1:::SKILL:R{塗る} [ON]{を}
-=@it1:::SKILL:K{描く} [ON<PICTURE,SCENERY>]{を}
+=@it1:::SKILL,MAKING:R{塗る} [ON]{を}
+=@it1:::SKILL,MAKING:K{描く} [ON<PICTURE,SCENERY>]{を}
 proceed
 (v,0000)
 = ii1::::M{進む}
@@ -4593,7 +4593,7 @@ aware
 = adj::::I{知っている}
 climb
 (v,0000)
-= it1::::R{登る} [ON]{を}
+= it1:::AMOUNT_CHANGE:R{登る} [ON]{を}
 combine
 (v,0000)
 = it1::::X{結合する} [ON]{を}
@@ -5141,8 +5141,8 @@ compute
 = it1::::X{計算する} [ON]{を}
 construct
 (v,0000)
-= it1::::X{建設する} [ON]{を}
-= it1::::I{組み立てる} [ON]{を}
+= it1:::MAKING:X{建設する} [ON]{を}
+= it1:::MAKING:I{組み立てる} [ON]{を}
 county
 (n,0)
 = nous:::AREA: {郡}
@@ -5370,8 +5370,8 @@ hire
 = it1::::W{雇う} [ON]{を}
 jump
 (v,0000)
-= ii1::::B{跳ぶ}
-= ii1::::I{跳ねる}
+= ii1:::AMOUNT_CHANGE:B{跳ぶ}
+= ii1:::AMOUNT_CHANGE:I{跳ねる}
 (n,0)
 =@nous:::MOTION: {跳躍}
 lock
@@ -6277,8 +6277,8 @@ nice
 = adj::::V{親切な}
 organize
 (v,0000)
-= it1::::X{組織する} [ON]{を}
-= it1::::X{準備する} [ON]{を}
+= it1:::MAKING:X{組織する} [ON]{を}
+= it1:::MAKING:X{準備する} [ON]{を}
 participate
 (v,0000)
 = ii1::::X{参加する}
@@ -6568,8 +6568,8 @@ campaign
 = nous:::WAR: {戦役}
 compose
 (v,0000)
-= it1::::X{作曲する} [ON]{を}
-= it1::::X{構成する} [ON]{を}
+= it1:::MAKING:X{作曲する} [ON]{を}
+= it1:::MAKING:X{構成する} [ON]{を}
 constant
 (a)
 = adj::::O{一定の}
@@ -7185,8 +7185,8 @@ tonight
 =@nous:::IN_DAY: {今夜}
 translate
 (v,0000)
-= it1::::X{翻訳する} [ON]{を}
-= it1::::S{訳す} [ON]{を}
+= it1:::MAKING:X{翻訳する} [ON]{を}
+= it1:::MAKING:S{訳す} [ON]{を}
 twice
 (adv)
 = av1:::FREQUENCY: {二度}
@@ -7775,7 +7775,7 @@ corpse
 decline
 (v,0000)
 = it1::::R{断る} [ON]{を}
-= ii1::::I{衰える}
+= ii1:::AMOUNT_CHANGE:I{衰える}
 (n,0)
 =@nous:::CHANGE: {衰退}
 discovery
@@ -8069,7 +8069,7 @@ cure
 =@nous:::TREATMENT: {治療法}
 decrease
 (v,0000)
-= ii1::::X{減少する}
+= ii1:::AMOUNT_CHANGE:X{減少する}
 (n,0)
 =@nous:::CHANGE: {減少}
 definition
@@ -8799,7 +8799,7 @@ interval
 = nous:::PERIOD: {間隔}
 invent
 (v,0000)
-= it1::::X{発明する} [ON]{を}
+= it1:::MAKING:X{発明する} [ON]{を}
 laboratory
 (n,0)
 = nous:::FACILITY: {研究所}
@@ -10262,8 +10262,8 @@ flame
 = nous:::ENERGY: {炎}
 found
 (v,0000)
-= it1::::X{設立する} [ON]{を}
-= it1::::X{創設する} [ON]{を}
+= it1:::MAKING:X{設立する} [ON]{を}
+= it1:::MAKING:X{創設する} [ON]{を}
 freeze
 (v,9900,froze,frozen)
 = ii1::::R{凍る}
@@ -12129,3 +12129,16 @@ untrusted
 latrine
 (n,0)
 = nous:::FACILITY: {便所}
+# Verbs of a class transfer asks about that the import alone gave: editing
+# makes (its passive's agent takes によって), shrinking is a change of amount
+# (by a number is how much).
+edit
+(v,1101)
+= it1:::MAKING:X{編集する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {編集}
+shrink
+(v,9900,shrank,shrunk)
+= ii1:::AMOUNT_CHANGE:M{縮む}
+= it1:::AMOUNT_CHANGE:X{縮小する} [ON]{を}
+= it1:::AMOUNT_CHANGE:I{縮める} [ON]{を}

@@ -366,7 +366,7 @@ have
 = hav:::exist:R{ある} [ON<SPEECH,PROBLEM,IDEA,CHANCE,PLAN,PERIOD>]{が}
 do
 (v,9999,did,done,does,doing)
-= dov::::X{する} [ON]{を}
+= dov:::AFFAIRS:X{する} [ON]{を}
 can
 (aux)
 = aux:B:::I{できる}
@@ -566,8 +566,8 @@ like
 (prep)
 = pre:::: {のように}
 (v,0000)
-= it1::::V{好きな} [ON]{が}
-= it1::::M{好む} [ON]{を}
+= it1:::IMPRESSION:V{好きな} [ON]{が}
+= it1:::IMPRESSION:M{好む} [ON]{を}
 near
 (prep)
 = pre:::: {の近くに}

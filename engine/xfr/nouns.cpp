@@ -194,8 +194,6 @@ void whole_subject(int n) {
 // こと, anything else a もの. An object is left: the verb's adverbs go before it.
 void pronoun_with_clause(int n) {
     static constexpr const char* WHOLE[] = {"everything", "anything", "something"};
-    static constexpr const char* MATTERS[] = {"do",   "say",   "tell", "know",   "think",
-                                              "hear", "learn", "mean", "happen", "see"};
     TransferWord* w = xfr_word_at(n);
     int p = xfr_at(n).parent;
     const TransferWord* verb = xfr_word_at(node_child(node_child(n, 'R'), 'V'));
@@ -209,9 +207,7 @@ void pronoun_with_clause(int n) {
         return;
     xfr_at(adverb).role = 'D';
     node_insert(adverb, p, n);
-    bool matter = std::any_of(std::begin(MATTERS), std::end(MATTERS),
-                              [&](const char* m) { return text_is(verb, m); });
-    w->equivText = matter ? "こと" : "もの";
+    w->equivText = xfr_sense_has(verb, {"AFFAIRS"}) ? "こと" : "もの";
 }
 
 // many and much in a denied clause are あまり, an adverb of degree before
@@ -361,9 +357,6 @@ bool append_unit(TransferWord* number, const char* unit) {
 void time_number(int n) {
     static constexpr const char* HOUR_AFTER[] = {"at", "by", "until", "till"};
     static constexpr const char* YEAR_AFTER[] = {"since", "until", "till", "by", "before", "after"};
-    static constexpr const char* CHANGES[] = {"rise",  "fall",  "increase", "decrease", "drop",
-                                              "grow",  "climb", "decline",  "cut",      "reduce",
-                                              "raise", "lower", "jump",     "gain",     "shrink"};
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     TransferWord* number = xfr_word_at(n);
     auto after = [&](const auto& words) {
@@ -373,8 +366,7 @@ void time_number(int n) {
     const TransferWord* verb =
         xfr_is(xfr_at(n).parent, "VMG") ? xfr_word_at(xfr_at(n).parent) : nullptr;
     if (text_is(marker, "by") && xfr_pos_is(number, "num") &&
-        std::any_of(std::begin(CHANGES), std::end(CHANGES),
-                    [&](const char* e) { return xfr_head_is(verb, e); })) {
+        xfr_sense_has(verb, {"AMOUNT_CHANGE"})) {
         marker->equivText = "";
         return;
     }

@@ -524,15 +524,9 @@ void skill_adverb(int n) {
 // 割られた, 犬にかまれた); a verb of making keeps によって, which names the
 // maker (母によって書かれた), as does any other agent (風によって).
 void passive_agent(int n) {
-    static constexpr const char* MAKING[] = {
-        "write",   "build",     "make",      "create", "found",    "establish", "invent",
-        "design",  "discover",  "paint",     "draw",   "compose",  "develop",   "produce",
-        "publish", "translate", "construct", "direct", "organize", "edit"};
     constexpr uint32_t NODE_PASSIVE = 0x2000;
     const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
-    if (!verb || !verb->textBase || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
-        std::any_of(std::begin(MAKING), std::end(MAKING),
-                    [&](const char* s) { return strcasecmp(verb->textBase, s) == 0; }))
+    if (!verb || !(xfr_at(n).formFlags & NODE_PASSIVE) || xfr_sense_has(verb, {"MAKING"}))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* by = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;

@@ -186,11 +186,9 @@ void means(int v) {
     int how = interrogative_child(v, "how");
     const TransferWord* verb = xfr_is(v, "V") ? xfr_word_at(v) : nullptr;
     if (how == XFR_NONE || !verb || (xfr_at(v).formFlags & XFR_COPULA) || !xfr_asked(v) ||
-        !person_subject(v) || (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb)))
+        !person_subject(v) || (node_child(v, 'O') == XFR_NONE && !xfr_verb_of_place(verb)) ||
+        xfr_sense_has(verb, {"IMPRESSION"}))
         return;
-    for (const char* feeling : {"like", "love", "feel", "look", "seem", "sound", "find"})
-        if (xfr_head_is(verb, feeling))
-            return;
     xfr_word_at(how)->equivText = "どうやって";
 }
 

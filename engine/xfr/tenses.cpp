@@ -67,15 +67,12 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
 // (財布をなくしてしまった). Denied, passive or under a modal it stays as it
 // was.
 void regret(int v) {
-    static constexpr const char* MISHAPS[] = {"lose", "forget", "break", "miss", "drop", "spill"};
     constexpr uint32_t TE = 0x2, NEGATION = 0x200, NODE_NEGATION = 0x40000;
     TransferWord* verb = xfr_word_at(v);
     // must have lost, might have forgotten: a judgement, no regret.
     constexpr uint32_t MODALS = 0x4000 | 0x800000 | 0x20 | 0x1000000 | SUPPOSITION | REC_FLAG_FIELD;
-    if (!verb || !verb->textBase || (verb->equivFlags & (NEGATION | MODALS)) ||
-        (xfr_at(v).formFlags & (NODE_NEGATION | NODE_PASSIVE)) ||
-        std::none_of(std::begin(MISHAPS), std::end(MISHAPS),
-                     [&](const char* e) { return strcasecmp(verb->textBase, e) == 0; }))
+    if (!verb || (verb->equivFlags & (NEGATION | MODALS)) ||
+        (xfr_at(v).formFlags & (NODE_NEGATION | NODE_PASSIVE)) || !xfr_sense_has(verb, {"MISHAP"}))
         return;
     joined_with(verb, 'Y', TE, "しま", 'W');
 }

@@ -70,12 +70,14 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
     // subject of no person keeps どのように.
     struct Case {
         const char* verb;
+        const char* verbClass;  // of the verb's sense
         const char* subjectFeature;
         const char* after;
     };
-    for (const Case& c : {Case{"use", "HUMAN", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
-                          Case{"use", "MACHINE", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"},
-                          Case{"like", "HUMAN", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
+    for (const Case& c :
+         {Case{"use", nullptr, "HUMAN", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
+          Case{"use", nullptr, "MACHINE", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"},
+          Case{"like", "IMPRESSION", "HUMAN", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
         SCOPED_TRACE(std::string(c.verb) + " " + c.subjectFeature);
         make({{-1, '1'},
               {0, 'V', "x"},
@@ -83,7 +85,10 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
               {1, 'O', "それ"},
               {1, 'D', "どのように"},
               {0, 'Y', "か。"}});
-        english(1, c.verb);
+        if (c.verbClass)
+            english(1, c.verb, {{"x", {c.verbClass}}});
+        else
+            english(1, c.verb);
         english(2, "you", {{"あなた", {c.subjectFeature}}});
         set_pos(english(4, "how"), "whav");
         question_mark(5);

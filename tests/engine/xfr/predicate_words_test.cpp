@@ -248,23 +248,30 @@ TEST_F(PassTest, PassiveAgents) {
     struct Case {
         const char* name;
         const char* verb;
+        const char* verbClass;  // of the verb's sense
         const char* preposition;
         const char* text;
         const char* feature;  // of the preposition's object
         const char* after;
     };
     const Case cases[] = {
-        {"bitten by a dog", "bite", "by", "によって", "ANIMAL", "1(V=x(P=に(O=y)))"},
-        {"written by my mother", "write", "by", "によって", "HUMAN", "1(V=x(P=によって(O=y)))"},
-        {"broken by the wind", "break", "by", "によって", nullptr, "1(V=x(P=によって(O=y)))"},
-        {"covered with snow", "cover", "with", "と", nullptr, "1(V=x(P=で(O=y)))"},
-        {"seen with his friends", "see", "with", "と", "HUMAN", "1(V=x(P=と(O=y)))"},
+        {"bitten by a dog", "bite", nullptr, "by", "によって", "ANIMAL", "1(V=x(P=に(O=y)))"},
+        {"written by my mother", "write", "MAKING", "by", "によって", "HUMAN",
+         "1(V=x(P=によって(O=y)))"},
+        {"scolded by my mother", "scold", nullptr, "by", "によって", "HUMAN", "1(V=x(P=に(O=y)))"},
+        {"broken by the wind", "break", nullptr, "by", "によって", nullptr,
+         "1(V=x(P=によって(O=y)))"},
+        {"covered with snow", "cover", nullptr, "with", "と", nullptr, "1(V=x(P=で(O=y)))"},
+        {"seen with his friends", "see", nullptr, "with", "と", "HUMAN", "1(V=x(P=と(O=y)))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (uint32_t flags : {NODE_PASSIVE, 0u}) {
             make({{-1, '1'}, {0, 'V', "x"}, {1, 'P', c.text}, {2, 'O', "y"}});
-            english(1, c.verb);
+            if (c.verbClass)
+                english(1, c.verb, {{"x", {c.verbClass}}});
+            else
+                english(1, c.verb);
             xfr_node(1)->formFlags = flags;
             english(2, c.preposition);
             if (c.feature)
