@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/docview/view_words.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/doc.h"
 
@@ -60,8 +61,8 @@ public:
     // fill them in).
     virtual void OnTranslateOne() {}
     virtual void OnTranslateStop() {}
-    virtual void OnWordCorrespond() {}
-    virtual void OnWordChange() {}
+    virtual void OnWordCorrespond();
+    virtual void OnWordChange();
 
     // Run state.
     int16_t runMode = RUN_IDLE;
@@ -85,6 +86,16 @@ public:
     int examplesBusy = 0;
     int spellBusy = 0;
 
+    // Word commands (view_words.cpp).
+    void OnWordChangeHinshi();
+    void OnDictLookup();
+    void OnDictRegister();
+    void OnRefDic();
+    BOOL EnsureDicCodes();
+    // The published-dictionary dialog, made on first use, showing `word`.
+    void ShowRefDic(const std::string& word);
+    WordCommandState words;
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate();
@@ -96,6 +107,18 @@ protected:
     void OnUpdateAlways(CCmdUI* ui);
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
+    // Word commands (view_words.cpp).
+    void OnUpdateWordCommand(CCmdUI* ui);
+    void OnUpdateWordChangeHinshi(CCmdUI* ui);
+    void OnUpdateSourceWordCommand(CCmdUI* ui);
+    void OnUpdateDictCommand(CCmdUI* ui);
+    void OnUpdateRefDic(CCmdUI* ui);
+    void OnNoWordCommand();
+    bool RestoreServerState(uint32_t sentence);
+    void ChangeWord(bool partOfSpeech);
+    void TakeChoice(uint32_t sentence, int position, int side, bool partOfSpeech, int choice,
+                    bool learned);
+    std::string SelectedWord() const;
     DECLARE_MESSAGE_MAP()
 
 private:
