@@ -1,8 +1,10 @@
 // The automation layer between real processes: the test server program
 // (test_server.cpp) is started by activation, attached to, killed and
 // watched as the programs' servers will be.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -60,6 +62,27 @@ bool gone(pid_t pid) {
             return false;
     }
     return true;
+}
+
+// Starts the client program with `in` and `out` as its standard input and
+// output (-1: the test's own): its process, or -1.
+pid_t spawn_client(std::vector<std::string> args, int in = -1, int out = -1) {
+    args.insert(args.begin(), OLE_TEST_CLIENT);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (in >= 0)
+        posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, OLE_TEST_CLIENT, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
 
 class ProcessTest : public ::testing::Test {
@@ -165,23 +188,13 @@ TEST_F(ProcessTest, ClassesThatCannotStart) {
 
 TEST_F(ProcessTest, TwoClientsStartingAtOnceGetOneServer) {
     int pids[2], go[2];
-    ASSERT_EQ(pipe(pids), 0);
-    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe2(pids, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
     pid_t children[2];
-    for (pid_t& child : children) {
-        child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            COleDispatchDriver d;
-            long pid = 0;
-            if (d.CreateDispatch(kTestServerProgId))
-                d.InvokeHelper(TS_PID, DISPATCH_METHOD, VT_I4, &pid, nullptr);
-            if (write(pids[1], &pid, sizeof pid) != sizeof pid)
-                _exit(1);
-            char c;
-            _exit(read(go[0], &c, 1) == 1 ? 0 : 1);  // stay attached until both answered
-        }
-    }
+    for (pid_t& child : children)
+        ASSERT_GT(child = spawn_client({"pid"}, go[0], pids[1]), 0);
+    close(pids[1]);  // the clients' ends only: their deaths end the reads
+    close(go[0]);
     long got[2] = {0, 0};
     for (long& pid : got)
         ASSERT_EQ(read(pids[0], &pid, sizeof pid), static_cast<ssize_t>(sizeof pid));
@@ -189,14 +202,13 @@ TEST_F(ProcessTest, TwoClientsStartingAtOnceGetOneServer) {
     servers_.push_back(static_cast<pid_t>(got[1]));
     EXPECT_GT(got[0], 0);
     EXPECT_EQ(got[0], got[1]);
-    ASSERT_EQ(write(go[1], "xx", 2), 2);
+    close(go[1]);  // both answered: the clients detach and end
+    close(pids[0]);
     for (pid_t child : children) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    for (int fd : {pids[0], pids[1], go[0], go[1]})
-        close(fd);
     EXPECT_TRUE(eventually([&] { return gone(static_cast<pid_t>(got[0])); }));
 }
 
@@ -262,14 +274,8 @@ TEST_F(ProcessTest, ServerKilledInACallGivesTheTransportErrorAtOnce) {
 TEST_F(ProcessTest, ClientKilledInACallIsNoticed) {
     COleDispatchDriver watcher;
     attach(watcher);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        COleDispatchDriver d;
-        if (d.CreateDispatch(kTestServerProgId))
-            block(d, 8000);
-        _exit(0);
-    }
+    const pid_t child = spawn_client({"block", "8000"});
+    ASSERT_GT(child, 0);
     ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
