@@ -198,6 +198,9 @@ TEST_F(WordsTest, ExtraLinesReleaseLearningOrAskForARegistration) {
     Popup(nullptr, [](CCandidateDlg& popup) { ControlDoubleClick(popup.list.m_hWnd, 2); });
     Command(ID_WORD_CHANGE);
     ASSERT_EQ(fake.Calls(TRN_DEL_LEARN).size(), 1u);
+    // The word released is the highlighted one.
+    EXPECT_EQ(fake.Calls(TRN_DEL_LEARN)[0].args[1].bytes, pane->GetSelectedText(0));
+    EXPECT_FALSE(pane->GetSelectedText(0).empty());
     EXPECT_EQ(Status(), Message(40241));
     {
         std::lock_guard guard(fake.lock());
