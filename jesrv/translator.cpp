@@ -39,19 +39,28 @@ private:
 
 }  // namespace
 
-int JeTranslator::Translate(std::string_view sjis, JeSentence& out) const {
+int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe) const {
     out = JeSentence();
     if (!open_)
         return ST_NOT_INITIALISED;
     if (sjis.size() > 1024)
         return ST_CAPACITY;
+    const auto poll = [&probe] { return probe ? probe() : ST_OK; };
+    int st = poll();
     std::vector<JeToken> tokens;
-    int st = morph_.Analyse(sjis, tokens);
+    if (st == ST_OK)
+        st = morph_.Analyse(sjis, tokens);
+    if (st == ST_OK)
+        st = poll();
     if (st != ST_OK)
         return st;
     out.source = sjis;
     const JeChoices choices(learning_.enabled ? &learning_ : nullptr, userDict_);
     out.units = je_units(tokens, lex_, &choices);
+    if ((st = poll()) != ST_OK) {
+        out = JeSentence();
+        return st;
+    }
     Regenerate(out);
     return ST_OK;
 }

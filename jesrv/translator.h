@@ -3,6 +3,7 @@
 // state (jesrv/sentence.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "jesrv/lexicon.h"
 #include "jesrv/morph.h"
 #include "jesrv/sentence.h"
+
+// Polled between the stages of a translation: 0 goes on, a status (a
+// time-out or a stop) ends the translation with it.
+using JeProbe = std::function<int()>;
 
 class JeTranslator {
 public:
@@ -23,8 +28,8 @@ public:
 
     // Translates one Shift-JIS sentence of at most 1024 bytes into `out`.
     // ST_OK; ST_BAD_ARG for text that is not Shift-JIS, ST_CAPACITY for a
-    // longer one; ST_NOT_INITIALISED before Open.
-    int Translate(std::string_view sjis, JeSentence& out) const;
+    // longer one; ST_NOT_INITIALISED before Open; or the status of `probe`.
+    int Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe = {}) const;
     // Speaks a sentence's units again after a change of equivalent.
     void Regenerate(JeSentence& s) const;
     // Restores a sentence from its source and a saved state (SaveState):

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Writes a picture of the editing window showing the bundled Japanese sample
-# beside its English translation, drawn by the display backend under a
-# virtual X server: bash scripts/screenshot.sh [picture.png]
+# Writes a picture of jedesk's main window under a virtual X server: jedesk
+# started on the bundled Japanese sample, translated through jedesk.srv, with
+# its menu, toolbar, the two-sided editor and the status bar:
+#   bash scripts/screenshot.sh [picture.png]     (default docs/screenshot.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-build/screenshot.png}
+out=$(realpath -m "${1:-docs/screenshot.png}")
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target editshot
+cmake --build build -j"$(nproc)" --target jedeskjob jedesk jedesk.srv data_je data_dictcode
+stage=build/stage
+mkdir -p "$stage/work"
+# A desktop and registry of its own, so that it never meets a jedesk the user
+# has open.
+job=$(mktemp -d)
+trap 'rm -rf "$job"' EXIT
+export SUITE_DESKTOP="$job/desk" SUITE_PROFILE="$job/profile"
+cp data/samples/oshirase.txt "$job/"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  build/tools/bin/editshot data/samples/oshirase.txt data/samples/oshirase.en.txt "$out"
+  build/tools/bin/jedeskjob --stage "$stage" shot "$job/oshirase.txt" "$out" >/dev/null
 echo "wrote $out"

@@ -72,6 +72,7 @@ BOOL CMorvDoc::OnNewDocument() {
     CMorvEdit* pane = GetPane();
     if (pane == nullptr)
         return FALSE;
+    GetView()->AbandonRun();
     pane->ResetContent(0);
     pane->ClearModified();
     return CDocument::OnNewDocument();
@@ -81,6 +82,7 @@ BOOL CMorvDoc::OnOpenDocument(const char* path) {
     CMorvEdit* pane = GetPane();
     if (pane == nullptr || path == nullptr)
         return FALSE;
+    GetView()->AbandonRun();
     pane->ResetContent(0);
     if (!readable(path)) {
         ShowWarningMessage(IDS_FILE_NOT_FOUND);

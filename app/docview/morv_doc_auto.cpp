@@ -262,6 +262,8 @@ long CMorvDoc::TranStart(long mode, const char* text, BOOL addMenuItem, BOOL cle
     CMorvEdit* pane = GetPane();
     if (pane == nullptr)
         return TRAN_NO_VIEW;
+    if (clear)
+        GetView()->AbandonRun();
     RemoveClientItem();
     CWnd* main = main_window();
     if (addMenuItem) {

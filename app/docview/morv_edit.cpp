@@ -90,6 +90,15 @@ ZEditServerClient* CMorvEdit::GetServerClient() {
     return serverNumber_.get();
 }
 
+int CMorvEdit::GetPhraseSpans(uint32_t sentence, unsigned char* spanBlock) {
+    return Phrases()->GetSpans(sentence, spanBlock);
+}
+
+bool CMorvEdit::PhraseTagIsPlaceholder(uint32_t sentence, int number) {
+    std::string start, end;
+    return Phrases()->GetTagText(sentence, number, start, end) == 1;
+}
+
 LRESULT CMorvEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     const bool busy = Busy();
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);

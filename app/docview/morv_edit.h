@@ -52,6 +52,12 @@ public:
     }
 
     CMorvView* View() const { return view_; }
+    // The span block of the sentence's phrases for a translation request: 0,
+    // or a negative status when it has more phrases than a block holds.
+    int GetPhraseSpans(uint32_t sentence, unsigned char* spanBlock);
+    // Whether tag `number` of the sentence stands for a placeholder (a tag
+    // without text of its own); such a phrase keeps kind 1.
+    bool PhraseTagIsPlaceholder(uint32_t sentence, int number);
     // How the last translation-file read ended: 0, or the status of the
     // failure that stopped it part-way.
     int LastReadStatus() const { return lastReadStatus_; }

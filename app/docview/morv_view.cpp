@@ -4,6 +4,7 @@
 
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
+#include "app/docview/view_dicts.h"
 #include "app/filedlg/filedlg.h"
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
@@ -61,28 +62,115 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT, OnUpdateTextInsert)
 ON_UPDATE_COMMAND_UI(ID_TEXT_OUTPUT, OnUpdateIdle)
+// Printing, dictionaries and examples (view_print.cpp, view_dicts.cpp).
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateIdle)
+ON_COMMAND(ID_DICT_LOOKUP, OnDictLookup)
+ON_COMMAND(ID_DICT_REGISTER, OnDictRegister)
+ON_COMMAND(ID_REFDIC, OnRefDic)
+ON_COMMAND(ID_EXAM_SEARCH, OnExamSearch)
+ON_COMMAND(ID_EXAM_REGISTER, OnExamRegister)
+ON_COMMAND(ID_EXAM_OPEN_COLLECTION, OnExamOpenCollection)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DICT_LOOKUP, ID_DICT_REGISTER, OnUpdateDictCommand)
+ON_UPDATE_COMMAND_UI(ID_REFDIC, OnUpdateRefDic)
+ON_UPDATE_COMMAND_UI_RANGE(ID_EXAM_SEARCH, ID_EXAM_OPEN_COLLECTION, OnUpdateExamCommand)
+// Translation run.
+ON_COMMAND(ID_TRANS_ONE, OnTranslateOne)
+ON_COMMAND(ID_TRANS_ALL, OnTranslateAll)
+ON_COMMAND(ID_TRANS_STOP, OnTranslateStop)
+ON_COMMAND(ID_TRANS_NEXT, OnTranslateNext)
+ON_COMMAND(ID_TRANS_DONE, OnTranslateDone)
+ON_COMMAND_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnTranslateKind)
+ON_COMMAND_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnTranslateKind)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ONE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_ALL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_STOP, OnUpdateTranslateStop)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_PASSIVE, ID_TRANS_IMPERATIVE, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnUpdateRunIdle)
+// Phrase and lock commands.
+ON_COMMAND(ID_PHRASE_SET, OnPhraseDesignate)
+ON_COMMAND(ID_PHRASE_NO_TRANSLATE, OnNoTranslate)
+ON_COMMAND(ID_PHRASE_RELEASE, OnPhraseRelease)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnPhraseKind)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnPhraseKind)
+ON_COMMAND_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnPhraseKind)
+ON_COMMAND(ID_TRANS_LOCK, OnTranslateLock)
+ON_COMMAND(ID_TRANS_UNLOCK, OnTranslateUnlock)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_SET, OnUpdatePhraseDesignate)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_NO_TRANSLATE, OnUpdatePhraseDesignate)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_RELEASE, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI(ID_TRANS_LOCK, OnUpdateRunIdle)
+ON_UPDATE_COMMAND_UI(ID_TRANS_UNLOCK, OnUpdateRunIdle)
+// Edit, spell-check and template commands.
+ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+ON_COMMAND(ID_EDIT_FIND, OnEditFind)
+ON_COMMAND(ID_EDIT_FIND_NEXT, OnEditFindNext)
+ON_COMMAND(ID_EDIT_REPLACE, OnEditReplace)
+ON_COMMAND(ID_JUMP, OnJump)
+ON_COMMAND(ID_SPELL_CHECK, OnSpellCheck)
+ON_COMMAND(ID_SPELL_SELECT, OnSpellSelect)
+ON_COMMAND(ID_SPELL_REPLACE, OnSpellReplace)
+ON_COMMAND(ID_TEMPLATE_OPEN, OnTemplateOpen)
+ON_COMMAND(ID_TEMPLATE_TAG_ERASE, OnTemplateTagErase)
+ON_COMMAND(ID_TRANS_HTML, OnNothing)
+ON_COMMAND(ID_FLOATING_BAR, OnNothing)
+ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCutCopy)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCutCopy)
+ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_EDIT_FIND, OnUpdateEditFind)
+ON_UPDATE_COMMAND_UI(ID_EDIT_FIND_NEXT, OnUpdateEditFindNext)
+ON_UPDATE_COMMAND_UI(ID_EDIT_REPLACE, OnUpdateEditFind)
+ON_UPDATE_COMMAND_UI(ID_JUMP, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_SPELL_CHECK, OnUpdateSpellCheck)
+ON_UPDATE_COMMAND_UI(ID_TEMPLATE_OPEN, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_TEMPLATE_TAG_ERASE, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_FLOATING_BAR, OnUpdateUnchanged)
+ON_REGISTERED_MESSAGE(WM_PAGETRANSSTOP, OnPageTransStop)
+// Translation examples and batch translation.
+ON_COMMAND(ID_APPLY_EXAMPLES, OnApplyExamples)
+ON_COMMAND(ID_BATCH_TRANSLATE, OnBatchTranslate)
+ON_UPDATE_COMMAND_UI(ID_APPLY_EXAMPLES, OnUpdateIdle)
+ON_UPDATE_COMMAND_UI(ID_BATCH_TRANSLATE, OnUpdateIdle)
 // Word commands (view_words.cpp).
 ON_COMMAND(ID_WORD_CORRESPOND, OnWordCorrespond)
 ON_COMMAND(ID_WORD_CHANGE, OnWordChange)
 ON_COMMAND(ID_WORD_CHANGE_HINSHI, OnWordChangeHinshi)
-ON_COMMAND(ID_DICT_LOOKUP, OnDictLookup)
-ON_COMMAND(ID_DICT_REGISTRATION, OnDictRegister)
-ON_COMMAND(ID_REFDIC, OnRefDic)
-ON_COMMAND(ID_THESAURUS, OnNoWordCommand)
-ON_COMMAND(ID_SOURCE_WORD_TOOL, OnNoWordCommand)
+ON_COMMAND(ID_THESAURUS, OnNothing)
+ON_COMMAND(ID_SOURCE_WORD_TOOL, OnNothing)
 ON_UPDATE_COMMAND_UI(ID_WORD_CORRESPOND, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE_HINSHI, OnUpdateWordChangeHinshi)
-ON_UPDATE_COMMAND_UI(ID_DICT_LOOKUP, OnUpdateDictCommand)
-ON_UPDATE_COMMAND_UI(ID_DICT_REGISTRATION, OnUpdateDictCommand)
-ON_UPDATE_COMMAND_UI(ID_REFDIC, OnUpdateRefDic)
 ON_UPDATE_COMMAND_UI(ID_THESAURUS, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_SOURCE_WORD_TOOL, OnUpdateSourceWordCommand)
+// The setup sheet (view_setup.cpp).
+ON_COMMAND(ID_TOOL_SETUP, OnSetup)
+ON_UPDATE_COMMAND_UI(ID_TOOL_SETUP, OnUpdateIdle)
 END_MESSAGE_MAP()
 
 CMorvView::CMorvView() = default;
 
-CMorvView::~CMorvView() = default;
+CMorvView::~CMorvView() {
+    // A run the view outlives no longer holds the engine.
+    if (runOpen_ && server_ != nullptr) {
+        server_->TranStop();
+        server_->UnLock();
+    }
+}
 
 CMorvDoc* CMorvView::GetDocument() const {
     return static_cast<CMorvDoc*>(CView::GetDocument());
@@ -150,8 +238,13 @@ void CMorvView::OnFileNew() {
     CMorvDoc* document = GetDocument();
     if (document != nullptr && !document->SaveModified())
         return;
-    if (document != nullptr)
+    OpenEmptyDocument();
+}
+
+void CMorvView::OpenEmptyDocument() {
+    if (CMorvDoc* document = GetDocument(); document != nullptr)
         document->SetModifiedFlag(FALSE);
+    AbandonRun();
     if (pane_) {
         pane_->ResetContent(0);
         pane_->ClearModified();

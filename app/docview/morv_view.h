@@ -10,10 +10,17 @@
 #include <string>
 
 #include "app/docview/view_words.h"
+#include "app/mainfrm/mainfrm.h"
+#include "app/print/print_source.h"
 #include "dictools/search/exam_engine.h"
+#include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
+#include "platform/win/types.h"
+#include "server/trnproto/trnproto.h"
 
+class CBatchProgressDlg;
 class CMorvDoc;
+class CViewDictTools;
 class CMorvEdit;
 class Transrv;
 
@@ -33,13 +40,34 @@ extern UINT WM_TRNSSETUPCLOSE;
 // Registers the view's and the document's window messages.
 void RegisterDocviewMessages();
 
+// Edit, spell-check and template commands: the sentence the spell check is
+// at (1-based), and the check of one translation text the spell command
+// calls (the checker's GcCheckText unless a test puts another in its place).
+extern uint32_t g_spellSentence;
+using SpellCheckFunction = int (*)(void* instance, HWND view, const char* text, int length,
+                                   int start, int end, int spell);
+extern SpellCheckFunction g_spellCheck;
+// Erases the template tags of a text: a tag without a value goes, a tag with
+// a value leaves its value.
+void EraseTemplateTags(std::string& text);
+
 // Run modes.
 constexpr int16_t RUN_IDLE = 0;
 constexpr int16_t RUN_ALL = 1;
 constexpr int16_t RUN_WITH_KIND = 2;
 constexpr int16_t RUN_STOP = -1;
 
-class CMorvView : public CView {
+// The batch stop flag: 0 while a file is being translated, 1 stop all files,
+// 2 stop this file (also a run that failed or was cut short), 3 the file's
+// run went through to its last sentence.
+extern int g_batchStop;
+
+// A message of a translation run: with `multi` not 0 and a severity below
+// an error, on the status bar; otherwise in a box by severity. Formatted
+// with the arguments.
+void ReportRunMessage(UINT id, short severity, int multi, ...);
+
+class CMorvView : public CView, public RunningView, public PrintSource {
 public:
     CMorvView();
     ~CMorvView() override;
@@ -59,10 +87,23 @@ public:
 
     // The view commands the pane starts (the translation and word commands
     // fill them in).
-    virtual void OnTranslateOne() {}
-    virtual void OnTranslateStop() {}
+    virtual void OnTranslateOne();
+    virtual void OnTranslateStop();
     virtual void OnWordCorrespond();
     virtual void OnWordChange();
+
+    // Translation examples and batch translation (view_examples.cpp,
+    // view_batch.cpp).
+    // Gives every unlocked sentence of the range (the selected sentences,
+    // else the caret's to the last) whose source the parallel text at `path`
+    // holds the paired translation, and locks it; adds their number to
+    // *total.
+    void ApplyExamplesFromFile(const char* path, int* total);
+    // Opens `path` as the document, translates it and writes the outputs of
+    // `kinds` (BATCH_OUT_...) beside it or into `outputFolder`: BATCH_FILE_...
+    int RunBatchFile(const char* path, int kinds, const std::string& outputFolder);
+    // The progress dialog while a batch file is translated, else null.
+    CBatchProgressDlg* BatchProgress() const { return batchProgress_; }
 
     // Run state.
     int16_t runMode = RUN_IDLE;
@@ -86,14 +127,50 @@ public:
     int examplesBusy = 0;
     int spellBusy = 0;
 
-    // Word commands (view_words.cpp).
-    void OnWordChangeHinshi();
-    void OnDictLookup();
-    void OnDictRegister();
-    void OnRefDic();
-    BOOL EnsureDicCodes();
-    // The published-dictionary dialog, made on first use, showing `word`.
+    // Printing (view_print.cpp): the pane's document as the print layout
+    // reads it.
+    std::string Title() const override;
+    uint32_t SentenceCount() const override;
+    std::string SentenceText(uint32_t sentence, int side) const override;
+    int ParagraphText(int side, uint32_t* sentence, uint32_t last, std::string* text,
+                      uint16_t* flags) const override;
+    bool Selection(uint32_t* first, uint32_t* last, int* side) const override;
+    bool EditorFont(LOGFONT* font) const override;
+
+    // Dictionaries and examples (view_dicts.cpp): the published-dictionary
+    // dialog made on first use, then `word` looked up in it.
     void ShowRefDic(const std::string& word);
+    // Whether the dictionary codes are loaded, asking the server once.
+    BOOL EnsureDicCodes();
+    // The modeless dictionary and example dialogs, null before first use.
+    CViewDictTools* DictTools() const { return dictTools_.get(); }
+    // Translation run (view_run.cpp).
+    bool RunActive() const override { return runMode != RUN_IDLE; }
+    void StopRun() override { OnTranslateStop(); }
+    int16_t GetRunMode() const { return runMode; }
+    // Starts a run over the caret's sentence or the selection with sentence
+    // kind `kind` (stored in each sentence's type).
+    void TranslateWithKind(int kind);
+    void OnTranslateAll();
+    // One step of the run: sends the current sentence or skips it.
+    void OnTranslateNext();
+    // The server's completion of the current sentence.
+    void OnTranslateDone();
+    // Takes the main frame's minimize box away while a run goes on.
+    void SetBusyUi();
+    // Has every child of the main frame update its command states now.
+    void UpdateCommandUiNow();
+    // Ends a run that cannot go on at once, as the forced stop does: the
+    // document is about to be replaced or reset.
+    void AbandonRun();
+
+    // Phrase and lock commands (view_phrase.cpp). Gives the phrase at the
+    // caret phrase kind `kind` (0 automatic, 1 do not translate, 2 noun, 3
+    // verb, 4 adverb, 5 adjective, 6, 7).
+    void SetPhraseKind(int kind);
+
+    // Word commands (view_words.cpp): the word under correspondence.
+    void OnWordChangeHinshi();
     WordCommandState words;
 
 protected:
@@ -107,21 +184,117 @@ protected:
     void OnUpdateAlways(CCmdUI* ui);
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
+    // Printing and preview (view_print.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Dictionary and example commands (view_dicts.cpp).
+    void OnDictLookup();
+    void OnDictRegister();
+    void OnRefDic();
+    void OnExamSearch();
+    void OnExamRegister();
+    void OnExamOpenCollection();
+    void OnUpdateDictCommand(CCmdUI* ui);
+    void OnUpdateRefDic(CCmdUI* ui);
+    void OnUpdateExamCommand(CCmdUI* ui);
+    // Translation run (view_run.cpp).
+    enum class RunEnd { kNotStarted, kCutShort, kCompleted };
+    void StartRun(bool all, int16_t mode, int kind);
+    void OnTranslateKind(UINT id);
+    void OnUpdateRunIdle(CCmdUI* ui);
+    void OnUpdateTranslateStop(CCmdUI* ui);
+    // The next sentence of the range, or the run's end after the last.
+    void StepOn();
+    void FinishRun(RunEnd end);
+    // The end-of-run steps for the frame, a waiting client, the batch and
+    // the clipboard start.
+    void RestoreUi(RunEnd end);
+    // Phrase and lock commands (view_phrase.cpp).
+    void OnPhraseDesignate();
+    void OnNoTranslate();
+    void OnPhraseRelease();
+    void OnPhraseKind(UINT id);
+    void OnTranslateLock();
+    void OnTranslateUnlock();
+    void OnUpdatePhraseDesignate(CCmdUI* ui);
+    void OnUpdatePhraseRelease(CCmdUI* ui);
+    // Marks the selection's source characters as a new phrase; false when
+    // refused.
+    bool DesignatePhrase();
+    // Beeps and says `id` on the status bar; `locked`: unlocks redrawing.
+    // Always false.
+    bool RefusePhrase(UINT id, bool locked);
+    // The end of every phrase change of `sentence`: its flags, the
+    // translation side's marks, the document modified, the caret at `caret`.
+    void PhraseChanged(uint32_t sentence, int caret);
+    void SetTranslationLocks(bool lock);
+    // Edit, spell-check and template commands (view_edit.cpp, view_check.cpp).
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnEditFind();
+    void OnEditFindNext();
+    void OnEditReplace();
+    void OnJump();
+    void OnUpdateEditUndo(CCmdUI* ui);
+    void OnUpdateEditCutCopy(CCmdUI* ui);
+    void OnUpdateEditPaste(CCmdUI* ui);
+    void OnUpdateEditFind(CCmdUI* ui);
+    void OnUpdateEditFindNext(CCmdUI* ui);
+    void OnSpellCheck();
+    void OnSpellSelect();
+    void OnSpellReplace();
+    void OnTemplateOpen();
+    void OnTemplateTagErase();
+    void OnNothing() {}
+    void OnUpdateSpellCheck(CCmdUI* ui);
+    void OnUpdateUnchanged(CCmdUI*) {}
+    LRESULT OnPageTransStop(WPARAM, LPARAM);
+    // Translation examples and batch translation.
+    void OnApplyExamples();
+    void OnBatchTranslate();
+    // Starts the translation run of the open document for a batch; the
+    // run's end settles g_batchStop.
+    void StartBatchRun();
+    // Drops the document's changes and opens a new empty document.
+    void OpenEmptyDocument();
     // Word commands (view_words.cpp).
     void OnUpdateWordCommand(CCmdUI* ui);
     void OnUpdateWordChangeHinshi(CCmdUI* ui);
     void OnUpdateSourceWordCommand(CCmdUI* ui);
-    void OnUpdateDictCommand(CCmdUI* ui);
-    void OnUpdateRefDic(CCmdUI* ui);
-    void OnNoWordCommand();
+    // Gives the server the state of `sentence` from its work record unless
+    // it holds it already; false after the reason was shown.
     bool RestoreServerState(uint32_t sentence);
     void ChangeWord(bool partOfSpeech);
     void TakeChoice(uint32_t sentence, int position, int side, bool partOfSpeech, int choice,
                     bool learned);
-    std::string SelectedWord() const;
+    // The setup sheet (view_setup.cpp).
+    void OnSetup();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Translation run: open from a taken lock to the run's end; the buffers
+    // of the sentence on its way.
+    bool runOpen_ = false;
+    char runSource_[2048] = {};
+    char runTranslation_[2048] = {};
+    char runInfo_[10240] = {};
+    unsigned char runSpans_[kSpanBlockBytes] = {};
+    unsigned char runReturned_[kInfoBlockBytes] = {};
+
     Transrv* server_ = nullptr;
     std::unique_ptr<CMorvEdit> pane_;
+    // Made on first use (view_dicts.cpp).
+    std::unique_ptr<CViewDictTools> dictTools_;
+    CViewDictTools& Tools();
+    CBatchProgressDlg* batchProgress_ = nullptr;
 };
+
+// Results of RunBatchFile.
+constexpr int BATCH_FILE_STOP_ALL = 1;
+constexpr int BATCH_FILE_STOPPED = 2;
+constexpr int BATCH_FILE_DONE = 4;
+constexpr int BATCH_FILE_NOT_OPENED = 5;
+constexpr int BATCH_FILE_FAILED = 6;  // the run ended without a translation

@@ -1,7 +1,6 @@
 // CMorvView's word commands: the correspondence of a word with its
-// equivalent, the change of the equivalent or the part of speech through
-// the translation server (with learning), and the dictionary look-up,
-// registration and published dictionaries for the word at the caret.
+// equivalent, and the change of the equivalent or the part of speech through
+// the translation server (with learning).
 #include "app/docview/view_words.h"
 
 #include <algorithm>
@@ -15,16 +14,12 @@
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
-#include "app/setup/setup_sheet.h"
 #include "app/trnsrv/transrv.h"
-#include "app/trnsrv/trn_dic_server.h"
 #include "dictools/dialogs/dic_lookup_dlg.h"
-#include "dictools/dialogs/dic_regist_dlg.h"
-#include "dictools/diccode/dic_codes.h"
-#include "dictools/exam/refdic_dlg.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
 #include "platform/text/convert.h"
+#include "platform/win/message_box.h"
 #include "server/trnproto/trnproto.h"
 
 namespace {
@@ -44,16 +39,12 @@ constexpr UINT IDS_NO_POS_CHANGE = 40243;
 constexpr UINT IDS_WORDS_FAILED = 40244;
 constexpr UINT IDS_POS_FAILED = 40245;
 constexpr UINT IDS_NO_CHANGE = 40246;
-constexpr UINT IDS_HEADWORD_CUT = 40826;
-constexpr UINT IDS_NO_WRITABLE_DIC = 40862;
-constexpr UINT IDS_REGISTRATION_CANCELLED = 40863;
 constexpr UINT IDS_OTHER_FAILURE = 41190;
 
 constexpr long kWordTextRoom = 1024;   // a part-of-speech list, a translation
 constexpr long kWordListRoom = 10240;  // candidates of a word
 constexpr int kInfoReadRoom = 0x10000;
 constexpr long kMaxInfo = 10240;
-constexpr size_t kMaxHeadword = 32;
 constexpr uint16_t kSelectWhole = 0x10;
 
 const char* const kPosNames[] = {"名詞", "動詞",   "形容詞",  "形容動詞",
@@ -108,32 +99,6 @@ WordSpans read_spans(const unsigned char* record) {
 
 }  // namespace
 
-WordCommandState::WordCommandState() = default;
-
-WordCommandState::~WordCommandState() {
-    if (refDic != nullptr)
-        refDic->DestroyWindow();
-}
-
-std::string TrimBlanks(const std::string& source) {
-    const size_t first = source.find_first_not_of(" \t");
-    std::string out = first == std::string::npos ? std::string() : source.substr(first);
-    while (out.size() > 1 && std::strchr(" \t", out.back()) != nullptr)
-        out.pop_back();
-    return out;
-}
-
-std::string CutAtCharacter(const std::string& text, size_t bytes) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t next = end + text_char_bytes(text, end);
-        if (next > bytes)
-            break;
-        end = next;
-    }
-    return text.substr(0, end);
-}
-
 int PartOfSpeechIndex(const std::string& text) {
     for (int i = 0; i < int(std::size(kPosNames)); ++i)
         if (text.rfind(kPosNames[i], 0) == 0)
@@ -160,21 +125,6 @@ void CMorvView::OnUpdateSourceWordCommand(CCmdUI* ui) {
                side == 0);
 }
 
-void CMorvView::OnUpdateDictCommand(CCmdUI* ui) {
-    if (pane_ && pane_->GetSelectionKind() == 2)
-        ui->Enable(FALSE);
-    else
-        IsIdle(ui);
-}
-
-void CMorvView::OnUpdateRefDic(CCmdUI* ui) {
-    ui->Enable(pane_ && pane_->GetSelectionKind() != 2 && runMode == RUN_IDLE);
-}
-
-void CMorvView::OnNoWordCommand() {}
-
-// Gives the server the state of `sentence` from its work record, unless
-// it holds it already. FALSE after the reason was shown.
 bool CMorvView::RestoreServerState(uint32_t sentence) {
     if (pane_->GetCurrentMarker() == sentence)
         return true;
@@ -338,7 +288,7 @@ void CMorvView::ChangeWord(bool partOfSpeech) {
                 ShowStatusMessage(IDS_LEARNING_RELEASED);
             break;
         case CAND_REGISTER:
-            PostMessage(WM_COMMAND, ID_DICT_REGISTRATION);
+            PostMessage(WM_COMMAND, ID_DICT_REGISTER);
             break;
     }
 }
@@ -388,111 +338,4 @@ void CMorvView::TakeChoice(uint32_t sentence, int position, int side, bool partO
     pane_->ClearSelection();
     pane_->SetCaretPos(sentence, position, side);
     pane_->RefreshSentence(sentence, position, side);
-}
-
-BOOL CMorvView::EnsureDicCodes() {
-    if (dcode_loaded())
-        return TRUE;
-    if (server_ == nullptr)
-        return FALSE;
-    std::vector<char> text(static_cast<size_t>(kDicCodeBuffer));
-    long length = kDicCodeBuffer;
-    const long status = server_->GetDictCode(&length, text.data());
-    if (status < 0) {
-        short severity = SEVERITY_WARNING;
-        if (UINT id = GetStatusMessageId(int(status), &severity); id != 0)
-            ShowMessageBySeverity(id, severity);
-        else
-            ShowWarningText("未定義エラー ID = %d", int(status));
-        return FALSE;
-    }
-    LoadDicCodes(text.data(), size_t(std::clamp(length, 0L, kDicCodeBuffer)));
-    return dcode_loaded() ? TRUE : FALSE;
-}
-
-// The selected text of the caret's side, when there is a selection within
-// one side.
-std::string CMorvView::SelectedWord() const {
-    uint32_t sentence;
-    int position, side;
-    pane_->GetCaretPos(&sentence, &position, &side);
-    if ((pane_->GetSelectionFlags() & kSelectWhole) != 0 || (side != 0 && side != 1))
-        return {};
-    return pane_->GetSelectedText(side);
-}
-
-void CMorvView::OnDictLookup() {
-    if (!pane_ || !EnsureDicCodes())
-        return;
-    if (!words.lookUp)
-        words.lookUp = std::make_unique<CDicLookupDlg>(this, &words.lookUpHistory);
-    if (words.lookUp->m_hWnd == nullptr)
-        words.lookUp->Create(pane_->GetFont());
-    uint32_t sentence;
-    int position, side;
-    pane_->GetCaretPos(&sentence, &position, &side);
-    std::string headword;
-    if (side == 0 || pane_->GetSelectionKind() == 1)
-        headword = TrimBlanks(SelectedWord());
-    if (!g_dictLookupWord.empty()) {
-        headword = g_dictLookupWord;
-        g_dictLookupWord.clear();
-    }
-    words.lookUp->LookUp(headword);
-    words.lookUp->ShowWindow(SW_SHOW);
-    words.lookUp->EnableWindow(TRUE);
-    words.lookUp->SetFocus();
-}
-
-void CMorvView::OnDictRegister() {
-    if (!pane_ || server_ == nullptr || !EnsureDicCodes())
-        return;
-    if (!g_settings.writableUserDic) {
-        if (AskYesNo(IDS_NO_WRITABLE_DIC)) {
-            g_settings.setupStartPage = -1;
-            CSetupSheet sheet(this);
-            sheet.DoModalAndSave();
-        }
-        if (!g_settings.writableUserDic) {
-            ShowWarningMessage(IDS_REGISTRATION_CANCELLED);
-            return;
-        }
-    }
-    const bool fromLookUp =
-        g_dicLookupAsking != nullptr && g_dicLookupAsking->registerHeadword != nullptr;
-    std::string headword =
-        TrimBlanks(fromLookUp ? *g_dicLookupAsking->registerHeadword : SelectedWord());
-    if (headword.size() > kMaxHeadword) {
-        ShowInfoMessage(IDS_HEADWORD_CUT);
-        // Never half a double-byte character.
-        headword = CutAtCharacter(headword, kMaxHeadword);
-    }
-    CTrnDicServer dictionary(*server_);
-    CDicRegistDlg dialog(&dictionary, this);
-    dialog.headword = headword;
-    dialog.posIndex = (pane_->GetSelectionFlags() & SELECT_HIGHLIGHT) != 0 && words.posIndex >= 0
-                          ? words.posIndex
-                          : 0;
-    dialog.DoModal();
-}
-
-void CMorvView::ShowRefDic(const std::string& word) {
-    if (words.refDic == nullptr) {
-        auto* dialog = new CRefDicDlg(this, &words.refDic);
-        words.refDic = dialog;
-        dialog->SetResultFont(pane_ ? pane_->GetFont() : nullptr);
-        if (!dialog->Create(this, &examEngine)) {
-            delete dialog;  // no window: it cannot delete itself
-            words.refDic = nullptr;
-            return;
-        }
-    }
-    words.refDic->LookUp(word);
-    words.refDic->ShowWindow(SW_SHOW);
-    words.refDic->EnableWindow(TRUE);
-}
-
-void CMorvView::OnRefDic() {
-    if (pane_)
-        ShowRefDic(SelectedWord());
 }

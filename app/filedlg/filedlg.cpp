@@ -25,17 +25,15 @@ constexpr UseLine kUseLines[3][4] = {
 };
 constexpr const char* kTitles[3] = {"開く", "ﾃｷｽﾄ挿入", "ﾃｷｽﾄ出力"};
 
-// The folder of a chosen path: everything before its file name, without
-// the separator.
-std::string folder_of(const std::string& path) {
+}  // namespace
+
+std::string PathFolder(const std::string& path) {
     std::size_t cut = std::string::npos;
     for (std::size_t i = 0; i < path.size(); i += text_char_bytes(path, i))
         if (path_is_separator(path[i]))
             cut = i;
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
-
-}  // namespace
 
 DlgFile::DlgFile(const char* purpose, BOOL open, const char* defExt, const char* fileName,
                  DWORD flags, const char* filter, CWnd* parent)
@@ -55,7 +53,7 @@ DlgFile::~DlgFile() {
     CWinApp* app = AfxGetApp();
     if (!chosen_ || folderEntry_.empty() || app == nullptr)
         return;
-    std::string folder = folder_of(m_ofn.file);
+    std::string folder = PathFolder(m_ofn.file);
     // A drive root starts the next dialog in the current folder.
     if (!folder.empty() && folder.back() == ':')
         folder.clear();
@@ -159,6 +157,6 @@ INT_PTR DlgDir::DoModal() {
 BOOL DlgDir::GetFolder(std::string& out) const {
     if (!chosen_)
         return FALSE;
-    out = folder_of(m_ofn.file);
+    out = PathFolder(m_ofn.file);
     return TRUE;
 }

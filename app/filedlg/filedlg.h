@@ -79,5 +79,9 @@ private:
     bool chosen_ = false;
 };
 
+// The folder of a path: everything before its file name, without the
+// separator (empty when there is none).
+std::string PathFolder(const std::string& path);
+
 // The name the output mode proposes for use line `line`.
 std::string ProposeOutputName(const std::string& baseName, int line, int htmlFlag);

@@ -5,6 +5,7 @@
 
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
+#include "app/docview/view_dicts.h"
 #include "app/jedesk/about.h"
 #include "app/jedesk/cliptrans.h"
 #include "app/mainfrm/mainfrm.h"
@@ -273,4 +274,15 @@ HWND CJedeskApp::ActiveViewWindow() {
 ZEdit* CJedeskApp::EditorPane() {
     CMorvView* view = GetView();
     return view != nullptr ? view->GetPane() : nullptr;
+}
+
+ExamSearchEngine* CJedeskApp::ExamEngine() {
+    CMorvView* view = GetView();
+    return view != nullptr ? &view->examEngine : nullptr;
+}
+
+ExamResultDialog* CJedeskApp::ExamDialog() {
+    CMorvView* view = GetView();
+    CViewDictTools* tools = view != nullptr ? view->DictTools() : nullptr;
+    return tools != nullptr ? tools->exams.Dialog() : nullptr;
 }

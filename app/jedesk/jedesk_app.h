@@ -62,8 +62,8 @@ public:
     CToolBar* MainToolBar() override;
     HWND ActiveViewWindow() override;
     ZEdit* EditorPane() override;
-    ExamSearchEngine* ExamEngine() override { return nullptr; }
-    ExamResultDialog* ExamDialog() override { return nullptr; }
+    ExamSearchEngine* ExamEngine() override;
+    ExamResultDialog* ExamDialog() override;
     OptionsServer* Server() override { return options_.get(); }
 
 protected:

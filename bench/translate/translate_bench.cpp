@@ -25,7 +25,8 @@
 // readings, cheapest phrase tree (in the notation of the grammar tests),
 // transfer tree and output; --outputs FILE writes every output, one a line, for comparing two
 // builds. After the figures it times long units (chains of prepositional phrases, clauses joined by
-// commas and "and" up to 120 words, a patent claim as request kind 3, a list of about 1,200 bytes):
+// commas and "and" up to 120 words, a patent claim as request kind 3, a list of about 1,200 bytes,
+// a run of braces):
 // words, bytes, milliseconds (the best of three, or one
 // round above a second), status and analysis.
 
@@ -349,7 +350,8 @@ int trace(const std::string& english) {
 }
 
 // The long units: the prepositional chain cut at 22 and 42 words and whole
-// (51), clauses up to 120 words, a claim and a list of about 1,200 bytes.
+// (51), clauses up to 120 words, a claim, a list of about 1,200 bytes and a
+// run of 80 braces.
 struct LongUnit {
     std::string name, english;
     int kind = ENG_KIND_PLAIN;
@@ -401,6 +403,9 @@ std::vector<LongUnit> long_units() {
         list += std::string(i ? "," : "") + " red apples, green pears, fresh bread, cold milk" +
                 (i % 2 ? "" : ", soft cheese");
     units.push_back({"comma list", list + " and eggs."});
+    // Words that begin with a separator sort after every letter: each is
+    // looked up on the last page of the key file, not by a walk through it.
+    units.push_back({"braces", "This is a " + std::string(80, '{') + "n."});
     return units;
 }
 

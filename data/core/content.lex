@@ -764,6 +764,7 @@ speak
 almost
 (adv)
 = av1:::: {ほとんど}
+= avq:::: {ほぼ}
 lose
 (v,9900,lost,lost)
 = it1::::W{失う} [ON]{を}
@@ -3469,6 +3470,7 @@ military
 nearly
 (adv)
 = av1:::: {ほとんど}
+= avq:::: {ほぼ}
 research
 (n)
 = nouc:::STUDY: {研究}
@@ -6755,6 +6757,7 @@ approximately
 (adv)
 = av1:::: {およそ}
 = av1:::: {約}
+=@avq:::: {約}
 bit
 (n,0)
 = nous:::QUANTITY: {少し}

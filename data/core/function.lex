@@ -314,7 +314,7 @@ when
 = wh1:::TIME: {いつ}
 = rd1:::: {}
 (conj)
-= csb:::: {とき}
+= csb:::OCCASION: {とき}
 why
 (rel)
 = wh1:::: {なぜ}
@@ -335,7 +335,7 @@ wherever
 = csb:::: {どこでも}
 whenever
 (conj)
-= csb:::: {いつでも}
+= csb:::OCCASION: {いつでも}
 however
 (adv)
 = av1:::: {しかし}
@@ -480,6 +480,7 @@ around
 = pre:::: {の周りに}
 (adv)
 =@av1:::: {およそ}
+=@avq:::: {約}
 as
 (prep)
 = pre:::: {として}
@@ -606,6 +607,7 @@ over
 = pre:::over: {の上に}
 (adv)
 =@av1:::: {終わって}
+=@avq:::: {以上}
 past
 (prep)
 = pre:::: {を過ぎて}
@@ -726,10 +728,10 @@ whereas
 = csb:::: {一方}
 if
 (conj)
-= cif:::: {もし}
+= cif:::OCCASION: {もし}
 unless
 (conj)
-= csb:X::TERMINAL: {と}
+= csb:X::TERMINAL,OCCASION: {と}
 whether
 (conj)
 = cco:::: {かどうか}
@@ -737,7 +739,7 @@ once
 (adv)
 = av1:::FREQUENCY: {一度}
 (conj)
-= csb:::: {いったん}
+= csb:::OCCASION: {いったん}
 
 # --- Punctuation -------------------------------------------------------------------
 # The tokenizer looks punctuation up like any word. It has no registration class

@@ -1103,6 +1103,9 @@ prior to
 such as
 (prep)
 = pre:::: {のような}
+as well as
+(conj)
+= cco:::COORDINATING: {と}
 along with
 (prep)
 = pre:::: {と一緒に}
@@ -1163,6 +1166,7 @@ a lot
 at least
 (adv)
 = av1:::: {少なくとも}
+=@avq:::: {少なくとも}
 at first
 (adv)
 = av1:::: {最初は}

@@ -216,9 +216,11 @@ public:
     UINT ClipboardFormat() const { return clipFormat_; }
 
     // Find and replace (zedit_find.cpp). Flags: 1 replace, 2 forward, 4
-    // match case.
+    // match case; 0xFFFF the options of the last search. A null find or
+    // replace string is that of the last search.
     HWND ShowFindDialog(int findOnly);
     int FindNext(int flags, const char* find, const char* replace);
+    const char* FindString() const { return findText_; }
     // The first match of a pattern in the caret's sentence side from the
     // caret, forward or backward: its position, or 0.
     int FindInSentence(const char* pattern, int flags);

@@ -129,10 +129,14 @@ int ZEdit::FindNext(int flags, const char* find, const char* replace) {
         return -1;
     if (flags == 0xFFFF)
         flags = findFlags_;
-    if (find == nullptr || find[0] == 0)
+    if (find == nullptr)
+        find = findText_;
+    if (replace == nullptr)
+        replace = replaceText_;
+    if (find[0] == 0)
         return -1;
     if ((flags & kFindReplace) != 0) {
-        int result = ReplaceSelection(find, replace != nullptr ? replace : "", flags);
+        int result = ReplaceSelection(find, replace, flags);
         return result < 0 ? result : 2;
     }
     SentenceBuffer wanted(SB_WORK_MAX, 0);

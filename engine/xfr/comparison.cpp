@@ -179,6 +179,23 @@ void superlative_range(int n) {
     }
 }
 
+// What a thing is the same as takes と before 同じ (the same name as the
+// file: ファイルと同じ名前), not the として of a role; the noun "the same"
+// as a predicate is the adjective alone (あなたのものと同じである).
+void same_as(int n) {
+    bool pronoun = xfr_head_is(xfr_word_at(n), "the same");
+    if (!pronoun && !xfr_is(child_with_head(n, "same"), "A"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int marker = xfr_at(c).marker;
+        if (xfr_at(c).role != 'K' || !xfr_valid(marker) || !xfr_head_is(xfr_word_at(marker), "as"))
+            continue;
+        set_text(marker, "と");
+        if (pronoun && (xfr_at(n).formFlags & XFR_COPULA))
+            set_text(n, "同じ");
+    }
+}
+
 // The nearest subject above n that is a common noun (not n itself, nor
 // another one): the noun a pronoun one in the same clause stands for.
 const TransferWord* antecedent(int n) {
@@ -209,6 +226,15 @@ constexpr Demonstrative kDemonstratives[] = {{"this", nullptr, "これ"},
                                              {"that", "あの", "あれ"},
                                              {"those", "あの", "あれら"}};
 
+// Whether n has a modifier other than an approximation or bound of a number
+// (about one year, at least one: the number itself).
+bool modified_beyond_amount(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && !xfr_pos_is(xfr_word_at(c), "avq"))
+            return true;
+    return false;
+}
+
 // one or ones with a determiner or an adjective (that one, the old one) is
 // a pronoun: it repeats the subject's noun, or is もの.
 void pronoun_one(int n) {
@@ -216,7 +242,7 @@ void pronoun_one(int n) {
     // The lexicon reads one also as a noun (選ばれし者), whose plural is ones.
     bool pronoun = (xfr_head_is(w, "one") && (xfr_pos_is(w, "num") || xfr_pos_is(w, "nou"))) ||
                    xfr_head_is(w, "ones");
-    if (!pronoun || node_child(n, 'A') == XFR_NONE)
+    if (!pronoun || !modified_beyond_amount(n))
         return;
     const TransferWord* noun = antecedent(n);
     w->equivText = noun && noun->equivText ? noun->equivText : "もの";
@@ -460,6 +486,7 @@ void comparison(int n) {
     alternative_question(n);
     compared_possessive(n);
     superlative_range(n);
+    same_as(n);
     proportional_clause(n);
     choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)

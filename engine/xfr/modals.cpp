@@ -143,13 +143,13 @@ void polite_request(TransferWord* verb) {
 
 namespace {
 
-// A request's ending says that the speaker receives the act, so me as its
-// object or receiver is left out (手伝ってもらえるか, 写しを送っていただけますか).
+// A request's ending says that the speaker receives the act, so the speaker
+// (me, us) as its object or receiver is left out (手伝ってもらえるか,
+// 写しを送っていただけますか).
 void speaker_received(int v) {
     for (int c = xfr_at(v).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
-        if (xfr_is(c, "OQ") && xfr_head_is(xfr_word_at(c), "me") &&
-            !xfr_valid(xfr_at(c).firstChild))
+        if (xfr_is(c, "OQ") && xfr_speaker(xfr_word_at(c)) && !xfr_valid(xfr_at(c).firstChild))
             node_unlink(c);
         c = next;
     }

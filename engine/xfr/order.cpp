@@ -399,9 +399,34 @@ bool neither_nor_verbs(int n) {
     return true;
 }
 
+// A conjunct that is itself verbs joined by "and", with no word of its own
+// (the parse nests "opened ... and walked ... and sat" as opened and (walked
+// and sat)): its verbs join the outer list, so that only the last verb of
+// them all keeps the tense (ドアを開けて部屋に入って座った).
+bool and_link(int n) {
+    return is_and(n) && xfr_clause_link(n)->form == 'O';
+}
+
+void nested_verb_list(int n) {
+    bool joined = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        joined = joined || and_link(c);
+    for (int c = xfr_at(n).firstChild; joined && xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        bool andVerbs = xfr_is(c, "V") && xfr_at(c).word < 0 && xfr_valid(xfr_at(c).firstChild);
+        for (int k = xfr_at(c).firstChild; andVerbs && xfr_valid(k); k = xfr_at(k).nextSibling)
+            andVerbs = xfr_is(k, "V") || and_link(k);
+        if (andVerbs)
+            node_dissolve(c);
+        c = next;
+    }
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
+    if (xfr_at(n).word < 0)
+        nested_verb_list(n);
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     int conjuncts[XFR_NODE_MAX];

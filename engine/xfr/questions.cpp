@@ -157,14 +157,10 @@ int interrogative_child(int v, const char* english) {
     return XFR_NONE;
 }
 
-// Whether the subject of v is a person: a personal pronoun or a noun of people.
+// Whether the subject of v is a person: a noun of people, the personal
+// pronouns among them (the lexicon marks I, you, he, she, we, they HUMAN).
 bool person_subject(int v) {
-    int s = node_child(v, 'S');
-    const TransferWord* w = xfr_word_at(s);
-    for (const char* p : {"I", "you", "we", "he", "she", "they"})
-        if (xfr_head_is(w, p))
-            return true;
-    return xfr_word_is_kind(w, {sem_codes().human});
+    return xfr_word_is_kind(xfr_word_at(node_child(v, 'S')), {sem_codes().human});
 }
 
 // What one thinks of something is asked with how: どう思うか (not 何を考え

@@ -186,16 +186,31 @@ bool repeated(int v) {
     return false;
 }
 
+// Whether the clause of verb v has an adverbial clause of condition or
+// occasion (if the file does not exist, when the button is pressed): the
+// clause then says what happens each time it holds.
+bool conditioned(int v) {
+    for (int scope : {v, int(xfr_at(v).parent)})
+        for (int c = xfr_valid(scope) ? xfr_at(scope).firstChild : XFR_NONE; xfr_valid(c);
+             c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "3") &&
+                (xfr_conjunction_class(xfr_word_at(node_child(c, '&'))) & XFR_OCCASION))
+                return true;
+    return false;
+}
+
 // A present passive (is, are, am) of a main or relative clause says what
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
-// clause (when the button is pressed: 押されると) and an adverb of frequency
-// (毎朝焼かれる) keep the plain form.
+// clause (when the button is pressed: 押されると), a clause under a condition
+// (if it does not exist, the file is created: 作成される) and an adverb of
+// frequency (毎朝焼かれる) keep the plain form.
 void present_passive(int n) {
     TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
-        (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n))
+        (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n) ||
+        conditioned(n))
         return;
     // The passive's be in the present (is, are, am) and no other auxiliary.
     bool present = false;

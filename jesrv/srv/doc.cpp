@@ -131,7 +131,7 @@ long CJeSrvDoc::Done(long status) {
     return status;
 }
 
-long CJeSrvDoc::Init(const char*, long, long* window) {
+long CJeSrvDoc::Init(const char*, long timeoutMs, long* window) {
     for (size_t i = 0; i < slots_.size(); ++i) {
         JeSlot& s = slots_[i];
         if (s.inUse)
@@ -141,6 +141,7 @@ long CJeSrvDoc::Init(const char*, long, long* window) {
         s.conn = CurrentClient();
         s.window = static_cast<int32_t>(*window);
         *window = static_cast<long>(i + 1);
+        timeoutMs_ = timeoutMs;  // the latest Init's time-out serves every client
         return ST_OK;
     }
     return ST_SRV_NO_FREE_SLOT;
@@ -249,16 +250,24 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
         s.command = commandId;
     }
     stop_ = false;
+    jobStart_ = GetTickCount();
     running_ = true;
     worker_ = std::thread(&CJeSrvDoc::RunJob, this, client, std::string(text));
     return ST_OK;
+}
+
+int CJeSrvDoc::Probe() const {
+    const auto elapsed = static_cast<int32_t>(GetTickCount() - jobStart_);
+    if (elapsed > timeoutMs_)
+        return ST_TIMEOUT;
+    return stop_ ? ST_STOPPED : ST_OK;
 }
 
 // The worker: translates, keeps the result for GetTranData and posts the
 // completion, with ST_STOPPED when TranStop came first.
 void CJeSrvDoc::RunJob(long client, std::string text) {
     JeSentence out;
-    long st = tr_.Translate(text, out);
+    long st = tr_.Translate(text, out, [this] { return Probe(); });
     std::lock_guard guard(mu_);
     JeSlot& s = slots_[static_cast<size_t>(client - 1)];
     s.jobStatus = stop_ ? ST_STOPPED : st;

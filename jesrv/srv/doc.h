@@ -13,7 +13,9 @@
 // holds the lock. An asynchronous TranslateSimple runs on a worker thread
 // and posts WM_COMMAND with its command id to the client's window when it
 // ends; GetTranData then fetches its status and text. TranStop always leads
-// to a completion with ST_STOPPED, also when nothing runs.
+// to a completion with ST_STOPPED, also when nothing runs. A job that runs
+// longer than the time-out of the latest Init (10 s before any) ends with
+// ST_TIMEOUT; the worker checks both between the translation's stages.
 #pragma once
 
 #include <array>
@@ -29,6 +31,7 @@
 
 constexpr int JE_MAX_CLIENTS = 128;
 constexpr char JE_VERSION[] = "jedesk.srv 1.00.00";  // 18 characters
+constexpr long JE_TIME_OUT_START = 10000;            // ms, until the first Init
 
 struct JeSlot {
     bool inUse = false;
@@ -140,6 +143,10 @@ private:
     // Opens the writable user dictionary at `native` ("" for none).
     bool OpenUserDict(const std::string& native);
     void RunJob(long client, std::string text);
+    // The worker's probe: ST_TIMEOUT once the job has run longer than the
+    // time-out (milliseconds of the layer's clock, compared signed),
+    // ST_STOPPED after TranStop, else ST_OK.
+    int Probe() const;
     void Post(const JeSlot& slot);
     void JoinWorker();
     void Release(long client, JeSlot& slot);  // ends a client's work and frees its slot
@@ -152,6 +159,8 @@ private:
     std::mutex mu_;  // guards the slots' job fields between the worker and the calls
     std::thread worker_;
     std::atomic<bool> running_{false}, stop_{false};
+    std::atomic<long> timeoutMs_{JE_TIME_OUT_START};
+    std::atomic<uint32_t> jobStart_{0};
     bool learningOpen_ = false;
     std::string stage_;
     // The writable user dictionary of the list applied last (SetDictName):

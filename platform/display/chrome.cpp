@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <algorithm>
 
@@ -204,6 +205,10 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
     p.fillRect(r, display_color(GetSysColor(COLOR_BTNFACE)));
     if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
         const SIZE button = tools->GetButtonSize();
+        const BitmapTemplate& images = tools->GetImages();
+        // The strip's pixels as they are: 0xAARRGGBB words.
+        const QImage strip(reinterpret_cast<const uchar*>(images.pixels.data()), images.width,
+                           images.height, images.width * 4, QImage::Format_ARGB32);
         int x = r.left() + 4;
         for (int i = 0; i < tools->GetCount(); ++i) {
             const UINT style = tools->GetButtonStyle(i);
@@ -213,8 +218,19 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
             }
             const QRect b(x, r.top() + 3, button.cx, button.cy);
             box(p, b, (style & TBBS_CHECKED) != 0, display_color(GetSysColor(COLOR_BTNFACE)));
-            // Without the button images, the first character of the command's
-            // name in the frame's menu.
+            x += button.cx;
+            const bool disabled = (style & TBBS_DISABLED) != 0;
+            if (const int left = tools->GetImageLeft(i); left >= 0) {
+                const SIZE size = tools->GetImageSize();
+                p.setOpacity(disabled ? 0.35 : 1.0);
+                p.drawImage(QPoint(b.left() + (b.width() - size.cx) / 2,
+                                   b.top() + (b.height() - size.cy) / 2),
+                            strip, QRect(left, 0, size.cx, size.cy));
+                p.setOpacity(1.0);
+                continue;
+            }
+            // Without an image, the first character of the command's name in
+            // the frame's menu.
             HWND frame = GetParent(bar->m_hWnd);
             std::string tip =
                 menu_caption(GetMenuText(GetMenu(frame), tools->GetItemID(i), MF_BYCOMMAND));
@@ -222,8 +238,7 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
             text_at(p,
                     QPoint(b.left() + (b.width() - cells_width(tip)) / 2,
                            b.top() + (b.height() - 16) / 2),
-                    tip, (style & TBBS_DISABLED) != 0 ? QColor(0x80, 0x80, 0x80) : Qt::black);
-            x += button.cx;
+                    tip, disabled ? QColor(0x80, 0x80, 0x80) : Qt::black);
         }
     } else if (auto* status = dynamic_cast<CStatusBar*>(bar)) {
         // The message pane takes the room the indicators leave, right to left.

@@ -1,5 +1,7 @@
 #include "platform/mfc/bars.h"
 
+#include <algorithm>
+
 #include "platform/mfc/app.h"
 #include "platform/win/resources.h"
 
@@ -56,7 +58,20 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     if (t == nullptr)
         return FALSE;
     SetSizes(SIZE{t->width + 7, t->height + 7}, SIZE{t->width, t->height});
+    const BitmapTemplate* images = resources->FindBitmap(id);
+    images_ = images != nullptr && images->height == t->height ? *images : BitmapTemplate{};
     return SetButtons(t->buttons.data(), static_cast<int>(t->buttons.size()));
+}
+
+int CToolBar::GetImageLeft(int index) const {
+    if ((buttons_.at(index).style & TBBS_SEPARATOR) != 0)
+        return -1;
+    // Separators take no image: the button's image is the count of buttons before it.
+    const auto before =
+        std::count_if(buttons_.begin(), buttons_.begin() + index,
+                      [](const Button& b) { return (b.style & TBBS_SEPARATOR) == 0; });
+    const long left = before * image_.cx;
+    return left + image_.cx <= images_.width ? static_cast<int>(left) : -1;
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {

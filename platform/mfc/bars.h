@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/mfc/wnd.h"
+#include "platform/win/resources.h"
 
 // Bar styles.
 constexpr DWORD CBRS_ALIGN_TOP = 0x1000;
@@ -44,7 +45,8 @@ class CToolBar : public CControlBar {
 public:
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 UINT id = AFX_IDW_TOOLBAR);
-    // The buttons of toolbar resource `id`, replacing those shown.
+    // The buttons of toolbar resource `id`, replacing those shown, with the
+    // images of the bitmap of the same id when there is one.
     BOOL LoadToolBar(UINT id);
     // Buttons by command (ID_SEPARATOR for a gap).
     BOOL SetButtons(const UINT* ids, int count);
@@ -54,6 +56,11 @@ public:
     int GetCount() const { return static_cast<int>(buttons_.size()); }
     UINT GetItemID(int index) const { return buttons_.at(index).id; }
     UINT GetButtonStyle(int index) const { return buttons_.at(index).style; }
+    SIZE GetImageSize() const { return image_; }
+    // The image strip (none: width 0) and button `index`'s image in it: its
+    // left edge, or -1 when the strip has no image for the button.
+    const BitmapTemplate& GetImages() const { return images_; }
+    int GetImageLeft(int index) const;
     // A person presses button `index`: an enabled button sends its command.
     void PressButton(int index);
     void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) override;
@@ -66,6 +73,7 @@ private:
     std::vector<Button> buttons_;
     SIZE button_{23, 22};
     SIZE image_{16, 15};
+    BitmapTemplate images_;
 };
 
 class CStatusBar : public CControlBar {

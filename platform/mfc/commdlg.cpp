@@ -21,7 +21,10 @@ CFileDialog::CFileDialog(BOOL open, const char* defExt, const char* fileName, DW
 }
 
 INT_PTR CFileDialog::DoModal() {
-    BOOL ok = open_ ? GetOpenFileName(&m_ofn) : GetSaveFileName(&m_ofn);
+    BOOL ok;
+    do
+        ok = open_ ? GetOpenFileName(&m_ofn) : GetSaveFileName(&m_ofn);
+    while (ok && OnFileNameOK());
     if (!ok)
         return IDCANCEL;
     // A name without an extension gets the default one.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/mfc/wnd.h"
 #include "platform/win/commdlg.h"
@@ -16,15 +17,23 @@ public:
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
                 CWnd* parent = nullptr);
     virtual ~CFileDialog() = default;
+    // Asks again while OnFileNameOK refuses the answer.
     virtual INT_PTR DoModal();
     // The chosen path, its file name, extension (without the dot) and name
     // without extension.
     std::string GetPathName() const { return m_ofn.file; }
+    // Every chosen path (OFN_ALLOWMULTISELECT), in the dialog's order.
+    const std::vector<std::string>& GetPathNames() const { return m_ofn.files; }
     std::string GetFileName() const;
     std::string GetFileExt() const;
     std::string GetFileTitle() const;
 
     OPENFILENAME m_ofn;
+
+protected:
+    // The check of an answer before OK ends the dialog: TRUE refuses it
+    // (the dialog stays and is asked again).
+    virtual BOOL OnFileNameOK() { return FALSE; }
 
 private:
     BOOL open_;

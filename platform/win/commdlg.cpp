@@ -21,11 +21,20 @@ BOOL file_dialog(OPENFILENAME* ofn, bool save) {
     if (responder == nullptr)
         return cancelled(save ? "save file" : "open file");
     OPENFILENAME answer = *ofn;
-    if (!responder->AnswerFileDialog(answer, save) || answer.file.empty())
+    answer.files.clear();
+    if (!responder->AnswerFileDialog(answer, save))
         return FALSE;
-    if ((ofn->flags & OFN_FILEMUSTEXIST) != 0 && !save) {
+    if (answer.files.empty())
+        answer.files.assign(1, answer.file);
+    else if ((ofn->flags & OFN_ALLOWMULTISELECT) == 0)
+        answer.files.resize(1);
+    answer.file = answer.files.front();
+    if (answer.file.empty())
+        return FALSE;
+    for (const std::string& path : answer.files) {
         std::string native;
-        if (path_resolve(answer.file, native) != 0 || access(native.c_str(), R_OK) != 0)
+        if ((ofn->flags & OFN_FILEMUSTEXIST) != 0 && !save &&
+            (path_resolve(path, native) != 0 || access(native.c_str(), R_OK) != 0))
             return FALSE;
     }
     *ofn = answer;

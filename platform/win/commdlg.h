@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/gdi.h"
 #include "platform/win/types.h"
@@ -31,6 +32,9 @@ struct OPENFILENAME {
     std::string filter;
     DWORD nFilterIndex = 1;
     std::string file;  // the initial name, then the answer
+    // With OFN_ALLOWMULTISELECT: every chosen path in the dialog's order
+    // (`file` is the first). The responder may answer `file` alone.
+    std::vector<std::string> files;
     std::string initialDir;
     std::string title;
     std::string defExt;
@@ -42,7 +46,8 @@ struct OPENFILENAME {
 };
 
 // Answered paths are checked as the flags ask: OFN_FILEMUSTEXIST refuses a
-// file that does not exist (the dialog then is cancelled).
+// file that does not exist (the dialog then is cancelled). A single-choice
+// dialog keeps one path.
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 

@@ -46,17 +46,21 @@ void copy_into(char* buffer, WORD room, const std::string& text) {
     buffer[n] = '\0';
 }
 
+constexpr const char* kFindDialogClass = "FindReplaceDialog";
+
 HWND open_dialog(FINDREPLACE* fr, bool replace) {
     if (fr == nullptr || !IsWindow(fr->hwndOwner) || fr->lpstrFindWhat == nullptr ||
         fr->wFindWhatLen == 0 || (replace && fr->lpstrReplaceWith == nullptr))
         return nullptr;
+    // A class of its own: the modal dialogs' class has a procedure of its
+    // own, and whichever registered first would serve both.
     static const bool registered = [] {
-        WNDCLASS wc{0, dialog_proc, nullptr, "#32770"};
+        WNDCLASS wc{0, dialog_proc, nullptr, kFindDialogClass};
         return RegisterClass(&wc) != 0;
     }();
     (void)registered;
-    HWND hwnd = CreateWindowEx(0, "#32770", replace ? "Replace" : "Find", WS_POPUP | WS_VISIBLE, 0,
-                               0, 360, 160, nullptr, 0, nullptr);
+    HWND hwnd = CreateWindowEx(0, kFindDialogClass, replace ? "Replace" : "Find",
+                               WS_POPUP | WS_VISIBLE, 0, 0, 360, 160, nullptr, 0, nullptr);
     if (hwnd == nullptr)
         return nullptr;
     std::string find(fr->lpstrFindWhat, strnlen(fr->lpstrFindWhat, fr->wFindWhatLen));

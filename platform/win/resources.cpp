@@ -405,6 +405,44 @@ bool read_lines(Reader& r, Line line) {
     return false;
 }
 
+// The colours and rows of a bitmap block.
+bool read_bitmap(Reader& r, BitmapTemplate& b) {
+    std::map<char, uint32_t> colors;
+    const size_t all = static_cast<size_t>(b.width) * static_cast<size_t>(b.height);
+    return read_lines(r, [&] {
+        const std::vector<Word>& w = r.words();
+        if (is(r, "color")) {
+            const bool ok =
+                w.size() == 3 && !w[1].quoted && w[1].text.size() == 1 && w[1].text != "." &&
+                !w[2].quoted && w[2].text.size() == 6 &&
+                w[2].text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+            if (!ok) {
+                r.Fail("a colour is a character and six hexadecimal digits");
+                return false;
+            }
+            colors[w[1].text[0]] = 0xFF000000u | std::stoul(w[2].text, nullptr, 16);
+            return true;
+        }
+        if (!is(r, "row") || w.size() != 2 || !w[1].quoted) {
+            r.Fail("a color, row or end is expected");
+            return false;
+        }
+        if (w[1].text.size() != static_cast<size_t>(b.width) || b.pixels.size() >= all) {
+            r.Fail("the row does not fit the bitmap's size");
+            return false;
+        }
+        for (char c : w[1].text) {
+            auto it = colors.find(c);
+            if (c != '.' && it == colors.end()) {
+                r.Fail(std::string("unknown colour ") + c);
+                return false;
+            }
+            b.pixels.push_back(c == '.' ? 0 : it->second);
+        }
+        return true;
+    });
+}
+
 }  // namespace
 
 bool res_read_quoted(std::string_view line, std::size_t& i, std::string& out) {
@@ -507,8 +545,19 @@ int ResourceSet::Parse(std::string_view content, int* badLine, std::string* mess
                 t.height = static_cast<int>(h);
                 taken = !toolbars_.emplace(t.id, std::move(t)).second;
             }
+        } else if (is(r, "bitmap")) {
+            BitmapTemplate b;
+            long w = 0, h = 0;
+            if (r.Id(1, b.id) && r.Number(2, 1, 4096, w) && r.Number(3, 1, 256, h) && r.End(4)) {
+                b.width = static_cast<int>(w);
+                b.height = static_cast<int>(h);
+                if (read_bitmap(r, b) && b.pixels.size() != static_cast<size_t>(w * h))
+                    r.Fail("the bitmap has fewer rows than its height");
+                else if (r.error().empty())
+                    taken = !bitmaps_.emplace(b.id, std::move(b)).second;
+            }
         } else {
-            r.Fail("a dialog, menu, accelerators or toolbar is expected");
+            r.Fail("a dialog, menu, accelerators, toolbar or bitmap is expected");
         }
         if (taken)
             r.Fail("the id is used twice");
@@ -541,6 +590,11 @@ const std::vector<ACCEL>* ResourceSet::FindAccelerators(UINT id) const {
 const ToolBarTemplate* ResourceSet::FindToolBar(UINT id) const {
     auto it = toolbars_.find(id);
     return it != toolbars_.end() ? &it->second : nullptr;
+}
+
+const BitmapTemplate* ResourceSet::FindBitmap(UINT id) const {
+    auto it = bitmaps_.find(id);
+    return it != bitmaps_.end() ? &it->second : nullptr;
 }
 
 const ResourceSet* SetResources(const ResourceSet* resources) {

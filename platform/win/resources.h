@@ -20,6 +20,10 @@
 //     button ID
 //     separator
 //   end
+//   bitmap ID WIDTH HEIGHT
+//     color C RRGGBB
+//     row "PIXELS"
+//   end
 //
 // IDs are decimal numbers from 1 to 65535 (a control may also have -1, the
 // id of statics nobody reads); positions and sizes are dialog units; STYLES
@@ -27,6 +31,10 @@
 // joined with '|'; KEY is a letter, a digit or a key name (F1-F12, DELETE,
 // INSERT, BACK, ESCAPE, RETURN, TAB, SPACE, PRIOR, NEXT, HOME, END, LEFT, UP,
 // RIGHT, DOWN). Controls of a dialog keep the order of the file (the tab order).
+// A bitmap has HEIGHT rows of WIDTH pixels, a character each: '.' lets the
+// background through, any other names a colour of the block (C, one
+// character, before the rows). A toolbar's images are the bitmap of its id,
+// one image of the toolbar's size for each button, side by side.
 #pragma once
 
 #include <map>
@@ -81,6 +89,13 @@ struct ToolBarTemplate {
     std::vector<UINT> buttons;  // 0 is a separator
 };
 
+struct BitmapTemplate {
+    UINT id = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // rows top down, 0xAARRGGBB; alpha 0 is see-through
+};
+
 class ResourceSet {
 public:
     // Replaces the resources with those of the file at Linux path `native`:
@@ -95,12 +110,14 @@ public:
     const MenuItemTemplate* FindMenu(UINT id) const;
     const std::vector<ACCEL>* FindAccelerators(UINT id) const;
     const ToolBarTemplate* FindToolBar(UINT id) const;
+    const BitmapTemplate* FindBitmap(UINT id) const;
 
 private:
     std::map<UINT, DialogTemplate> dialogs_;
     std::map<UINT, MenuItemTemplate> menus_;
     std::map<UINT, std::vector<ACCEL>> accelerators_;
     std::map<UINT, ToolBarTemplate> toolbars_;
+    std::map<UINT, BitmapTemplate> bitmaps_;
 };
 
 // The resource set that dialog creation, LoadMenu and the bars read: the

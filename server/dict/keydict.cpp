@@ -115,7 +115,7 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
     while (low <= high) {
         page = (low + high) / 2;
         const PageEntry& e = kd->pages[size_t(page)];
-        c = dic_word_compare(cut, e.prefix, std::max(e.length, len));
+        c = dic_key_compare(cut, e.prefix, std::max(e.length, len));
         if (c == 0)
             break;
         if (c < 0)

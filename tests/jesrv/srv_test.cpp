@@ -78,6 +78,34 @@ TEST_F(JeSrvTest, TranStopAlwaysLeadsToAStoppedCompletion) {
     }
 }
 
+// The latest Init's time-out serves every client: a negative one has run
+// out before the job starts, and the job ends with the time-out's status.
+TEST_F(JeSrvTest, TheLatestInitsTimeOutEndsAsynchronousJobs) {
+    const struct {
+        long timeoutMs;
+        long status;
+    } cases[] = {{-1, ST_TIMEOUT}, {30000, ST_OK}, {-1, ST_TIMEOUT}};
+    for (const auto& c : cases) {
+        Transrv later;
+        ASSERT_TRUE(later.Attached());
+        ASSERT_EQ(later.Init("/stage/", c.timeoutMs), 0);
+        commands().clear();
+        char dumy[8];
+        long length = 4;
+        ASSERT_EQ(
+            trn_->TranslateSimple(0, "明日は雨です。", &length, dumy, nullptr, TRN_CMD_TRANSLATED),
+            0);
+        ASSERT_TRUE(WaitCommand(TRN_CMD_TRANSLATED)) << c.timeoutMs;
+        char out[1024] = {};
+        length = sizeof out;
+        EXPECT_EQ(trn_->GetTranData(&length, out), c.status) << c.timeoutMs;
+        EXPECT_EQ(out[0] != '\0', c.status == ST_OK) << c.timeoutMs;
+        EXPECT_EQ(trn_->IsBusy(), 0);
+        // A synchronous translation is not a job: the time-out leaves it alone.
+        EXPECT_FALSE(Sync("明日は雨です。").empty()) << c.timeoutMs;
+    }
+}
+
 TEST_F(JeSrvTest, WordCallsChangeAndRestoreAnEquivalent) {
     const char* text = "私は本を読みます。";
     const std::string first = Sync(text);

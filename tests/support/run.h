@@ -31,3 +31,23 @@ inline int run(std::vector<std::string> args, std::string* errors) {
     errors->assign(std::istreambuf_iterator<char>(in), {});
     return status;
 }
+
+// Starts `program` with `args` (after its name), its standard input and
+// output `in` and `out` (-1: the test's own), without a shell: its process,
+// or -1.
+inline pid_t spawn_program(const char* program, std::vector<std::string> args, int in = -1,
+                           int out = -1) {
+    args.insert(args.begin(), program);
+    std::vector<char*> argv = spawn_argv(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (in >= 0)
+        posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}

@@ -6,7 +6,17 @@
 //       starts jedesk on the text, has jedesk.srv translate each sentence,
 //       saves the translation file and the parallel text, and quits;
 //   jedeskjob [--stage DIR] show <translation file>
-//       starts jedesk on a translation file and prints its sentences.
+//       starts jedesk on a translation file and prints its sentences;
+//   jedeskjob [--stage DIR] shot <text> <picture.png>
+//       starts jedesk in real windows (where a display is present: under
+//       xvfb-run on a machine without one) on the text, translates it and
+//       writes a PNG of the main window;
+//   jedeskjob [--stage DIR] run <text> <translation text> <translation file>
+//       starts jedesk on the text, translates it with jedesk's translate-all
+//       command and writes the translation text and the translation file;
+//   jedeskjob [--stage DIR] batch <folder> <input>...
+//       starts jedesk and has its batch command translate the inputs into
+//       translation texts and translation files in the folder.
 //
 // This program lives outside the program folder, so it starts jedesk.srv
 // from DIR/bin itself before jedesk looks for it. Both print each sentence as
@@ -27,10 +37,12 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "server/trnproto/trnproto.h"
+#include "tools/jedeskjob/runs.h"
 
 namespace {
 
@@ -39,7 +51,10 @@ constexpr int kRoom = 2048;
 int usage() {
     std::fprintf(stderr,
                  "usage: jedeskjob [--stage DIR] translate <text> <file.jtw> <file.out>\n"
-                 "       jedeskjob [--stage DIR] show <file.jtw>\n");
+                 "       jedeskjob [--stage DIR] show <file.jtw>\n"
+                 "       jedeskjob [--stage DIR] shot <text> <picture.png>\n"
+                 "       jedeskjob [--stage DIR] run <text> <file_e.txt> <file.jtw>\n"
+                 "       jedeskjob [--stage DIR] batch <folder> <input>...\n");
     return 2;
 }
 
@@ -86,6 +101,23 @@ LPDISPATCH start_server(const std::string& stage) {
     return running;
 }
 
+// Shows the main window at a size that holds a few sentences, runs the layer
+// and the display until its painting settled (ten seconds at most) and
+// writes its picture.
+bool picture(CWnd& main, CMorvEdit& pane, const std::string& png) {
+    main.MoveWindow(0, 0, 880, 420);
+    pane.ScrollToSentence(1);
+    for (int round = 0; round < 500; ++round) {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&m);
+        if (display_shown(main.m_hWnd, nullptr) && round > 20)
+            return display_capture(main.m_hWnd, png) == ST_OK;
+        display_process(20);
+    }
+    return false;
+}
+
 void print(CMorvEdit& pane) {
     for (uint32_t n = 1; n <= pane.GetSentenceCount(); ++n)
         std::printf("%u\t%s\t%s\n", n, utf8(sentence(pane, n, 0)).c_str(),
@@ -103,8 +135,16 @@ int main(int argc, char** argv) {
         args.erase(args.begin(), args.begin() + 2);
     }
     const bool translating = args.size() == 4 && args[0] == "translate";
-    if (stage.empty() || !(translating || (args.size() == 2 && args[0] == "show")))
+    const bool shot = args.size() == 3 && args[0] == "shot";
+    const bool running = args.size() == 4 && args[0] == "run";
+    const bool batch = args.size() >= 3 && args[0] == "batch";
+    if (stage.empty() ||
+        !(translating || shot || running || batch || (args.size() == 2 && args[0] == "show")))
         return usage();
+    if (shot && !display_start(&argc, argv)) {
+        std::fprintf(stderr, "jedeskjob: no display (run it under xvfb-run)\n");
+        return 1;
+    }
     // Dictionary paths built from the program folder go to the server, which
     // takes absolute paths only.
     stage = std::filesystem::absolute(stage).lexically_normal().string();
@@ -124,7 +164,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jedeskjob: %s/bin/%s does not serve\n", stage.c_str(), kJesrvProgram);
         return 1;
     }
-    app.SetCommandLine({"jedesk", "/NO", args[1]});
+    if (batch)
+        app.SetCommandLine({"jedesk", "/NO"});
+    else
+        app.SetCommandLine({"jedesk", "/NO", args[1]});
     int result = 1;
     CMorvView* view = nullptr;
     const BOOL started = app.InitInstance();
@@ -133,10 +176,20 @@ int main(int argc, char** argv) {
         CMorvEdit& pane = *view->GetPane();
         CMorvDoc* doc = app.GetDocument();
         bool done = true;
-        if (translating)
+        if (running)
+            done = run_open_document(*view, args[2], args[3]);
+        else if (batch)
+            done =
+                run_batch(*view, std::vector<std::string>(args.begin() + 2, args.end()), args[1]);
+        else if (translating)
             done = translate(app, pane) && doc->DoSave(args[2].c_str(), TRUE) &&
                    pane.ExportParallelText(args[3].c_str(), 0, kMaxImportSentences) >= 0;
-        if (done)
+        if (shot) {
+            done = translate(app, pane) && picture(*app.m_pMainWnd, pane, args[2]);
+            if (!done)
+                std::fprintf(stderr, "jedeskjob: no picture written to %s\n", args[2].c_str());
+        }
+        if (done && !batch)
             print(pane);
         result = done ? 0 : 1;
     } else {
@@ -145,5 +198,7 @@ int main(int argc, char** argv) {
     if (app.m_pMainWnd != nullptr)
         app.m_pMainWnd->SendMessage(WM_CLOSE);
     app.ExitInstance();
+    if (shot)
+        display_stop();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "platform/mfc/dialog.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
+#include "platform/win/queue.h"
 #include "tests/app/docview/docview_env.h"
 
 namespace {
@@ -261,7 +262,9 @@ TEST_F(DocAutoTest, AClientOverTheCrossProcessLayerAndItsEnd) {
         }
         done = true;
     });
-    for (int round = 0; round < 5000 && !done; ++round) {
+    // The client's calls are answered by this thread's loop: pump until it
+    // has done (bounded by time, not rounds, so a loaded machine still gets there).
+    for (const DWORD start = GetTickCount(); !done && GetTickCount() - start < 30000;) {
         Pump();
         std::this_thread::yield();
     }
@@ -271,7 +274,8 @@ TEST_F(DocAutoTest, AClientOverTheCrossProcessLayerAndItsEnd) {
     EXPECT_EQ(status, TRAN_OK);
     EXPECT_EQ(translations, "One.\r\n\r\n");
     // The connection's end reaches the document through the message loop.
-    for (int round = 0; round < 5000 && ClientMenu()->GetMenuItemCount() != items; ++round)
+    for (const DWORD start = GetTickCount();
+         ClientMenu()->GetMenuItemCount() != items && GetTickCount() - start < 30000;)
         Pump();
     EXPECT_EQ(ClientMenu()->GetMenuItemCount(), items);
     EXPECT_EQ(doc->TranOpen(1, Window(), "next"), TRAN_OK);

@@ -22,6 +22,7 @@
 #include "app/settings/settings.h"
 #include "app/settings/transrv_options.h"
 #include "app/trnsrv/transrv.h"
+#include "dictools/diccode/dic_codes.h"
 #include "platform/mfc/app.h"
 #include "platform/ole/driver.h"
 #include "platform/win/input.h"
@@ -146,11 +147,30 @@ protected:
         while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
             DispatchMessage(&m);
     }
+    // Whether the view enables command `id`.
+    BOOL Enabled(UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(view, TRUE);
+        return ui.m_bEnabled;
+    }
+    // Sends the view command `id` and lets what it posted run.
+    void Command(UINT id) {
+        view->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
         for (const MessageBoxRequest& b : responder.boxes())
             texts.push_back(b.text);
         return texts;
+    }
+    // The server's dictionary codes, compiled from their readable source.
+    void ServeDictionaryCodes() {
+        std::string source = read_file(SUITE_SOURCE_DIR "/data/dictcode/dictcode.def"), text, error;
+        ASSERT_TRUE(dcode_compile_source(source, text, error)) << error;
+        std::lock_guard lock(fake.lock());
+        fake.texts[TRN_GET_DICT_CODE] = text;
     }
     std::string Status() { return app.GetStatusBar()->GetWindowText(); }
     std::string Message(UINT id) { return AfxLoadString(id, "?"); }

@@ -14,16 +14,6 @@ protected:
         DocviewTest::SetUp();
         MakeDocument();
     }
-    BOOL Enabled(UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(view, TRUE);
-        return ui.m_bEnabled;
-    }
-    void Command(UINT id) {
-        view->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
     // Answers the next file dialog with `path` and use line `line`.
     void Choose(const std::string& path, int line) {
         responder.ScriptFileDialog([path, line](OPENFILENAME& ofn) {

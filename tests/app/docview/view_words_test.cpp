@@ -1,10 +1,11 @@
 // The view's word commands over the scriptable server: the correspondence
 // and the restore of the server's state, the change of an equivalent or a
 // part of speech through the popup, the popup's lines and layout, and the
-// dictionary commands' headwords.
+// part of speech a registration starts with.
 #include "app/docview/view_words.h"
 #include "app/docview/candidate_dlg.h"
 #include "app/res/resource.h"
+#include "dictools/dialogs/dic_lookup_dlg.h"
 #include "dictools/diccode/dic_codes.h"
 #include "editor/textmodel/sentence_info.h"
 #include "tests/app/docview/docview_env.h"
@@ -55,10 +56,6 @@ protected:
         std::lock_guard guard(fake.lock());
         fake.counts[dispid] = count;
         fake.texts[dispid] = text;
-    }
-    void Command(UINT id) {
-        view->SendMessage(WM_COMMAND, id, 0);
-        Pump();
     }
     // The next popup: its lines to `lines`, then `act` on it.
     void Popup(std::vector<std::string>* lines, std::function<void(CCandidateDlg&)> act) {
@@ -218,10 +215,7 @@ TEST_F(WordsTest, PartOfSpeechChangeNeedsTwoAndSetsTheChosenOne) {
     EXPECT_EQ(Status(), Message(40243));
     EXPECT_TRUE(responder.dialogs().empty());
     // While that word stays highlighted the command is disabled.
-    CCmdUI ui;
-    ui.m_nID = ID_WORD_CHANGE_HINSHI;
-    ui.DoUpdate(view, TRUE);
-    EXPECT_FALSE(ui.m_bEnabled);
+    EXPECT_FALSE(Enabled(ID_WORD_CHANGE_HINSHI));
 
     pane->ClearHighlight();
     Translated(kState);
@@ -302,69 +296,38 @@ TEST(CandidateLayout, ThePopupStaysOnTheDesktop) {
     EXPECT_EQ(centred.y, 350);
 }
 
-TEST(WordText, BlanksTrimmedAndHeadwordsCutAtCharacters) {
-    EXPECT_EQ(TrimBlanks(" \tpen \t "), "pen");
-    EXPECT_EQ(TrimBlanks("   "), "");
-    EXPECT_EQ(CutAtCharacter(std::string(40, 'a'), 32), std::string(32, 'a'));
-    EXPECT_EQ(CutAtCharacter(std::string(31, 'a') + "語", 32), std::string(31, 'a'));
-    EXPECT_EQ(CutAtCharacter(std::string(30, 'a') + "語", 32), std::string(30, 'a') + "語");
+TEST(WordText, PartsOfSpeechAreKnownByTheirNames) {
     EXPECT_EQ(PartOfSpeechIndex("形容動詞 ナ"), 3);
     EXPECT_EQ(PartOfSpeechIndex("形容詞"), 2);
     EXPECT_EQ(PartOfSpeechIndex("記号"), -1);
 }
 
-TEST_F(WordsTest, DictionaryCodesAreFetchedOnceAndFailuresNamed) {
-    {
-        std::lock_guard guard(fake.lock());
-        fake.statuses[TRN_GET_DICT_CODE] = -12345;
-    }
-    EXPECT_FALSE(view->EnsureDicCodes());
-    EXPECT_EQ(Boxes().back(), "未定義エラー ID = -12345");
-    {
-        std::lock_guard guard(fake.lock());
-        fake.statuses[TRN_GET_DICT_CODE] = 0;
-        fake.texts[TRN_GET_DICT_CODE] =
-            "NK1\nNV1\nNA1\nNS200\nK- - 0 0 0\nV- - 0 0 0 0 1 1\nAMEISHI 1\n";
-    }
-    EXPECT_TRUE(view->EnsureDicCodes());
-    EXPECT_TRUE(view->EnsureDicCodes());
-    EXPECT_EQ(fake.Calls(TRN_GET_DICT_CODE).size(), 2u);
-}
-
-TEST_F(WordsTest, RegistrationNeedsAWritableDictionaryAndCutsTheHeadword) {
-    {
-        std::lock_guard guard(fake.lock());
-        fake.texts[TRN_GET_DICT_CODE] =
-            "NK1\nNV1\nNA1\nNS200\nK- - 0 0 0\nV- - 0 0 0 0 1 1\nAMEISHI 1\n";
-    }
-    g_settings.writableUserDic = 0;
-    responder.Script({IDNO});
-    Command(ID_DICT_REGISTRATION);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{Message(40862), Message(40863)}));
-
+TEST_F(WordsTest, RegistrationTakesThePartOfSpeechOfTheWordShown) {
+    ServeDictionaryCodes();
     g_settings.writableUserDic = 1;
-    struct Case {
-        std::string source;
-        std::string headword;
-        bool cut;
-    } const cases[] = {
-        {std::string(40, 'a'), std::string(32, 'a'), true},
-        {std::string(31, 'b') + "語", std::string(31, 'b'), true},
-        {" pen ", "pen", false},
+    Script(TRN_GET_HINSHI, 1, "動詞\0"s);
+    Script(TRN_GET_WORD, 2, "pen\0book\0"s);
+    int pos = -2;
+    std::string headword;
+    auto registration = [&](HWND d, UINT id) {
+        EXPECT_EQ(id, 141u);
+        pos = int(SendDlgItemMessage(d, 1080, CB_GETCURSEL, 0, 0));
+        headword = GetDlgItemString(d, 1027);
+        ControlClick(GetDlgItem(d, IDCANCEL));
     };
-    for (const Case& c : cases) {
-        Fill({{c.source, "x"}});
-        pane->SetSelection(1, 1, 0, 1, int(c.source.size()), 0, 2);
-        std::string shown;
-        responder.ScriptDialog([&](HWND d, UINT) {
-            shown = GetDlgItemString(d, 1027);
-            SendMessage(d, WM_COMMAND, IDCANCEL, 0);
-        });
-        const size_t before = Boxes().size();
-        Command(ID_DICT_REGISTRATION);
-        EXPECT_EQ(shown, c.headword) << c.source;
-        EXPECT_EQ(Boxes().size() - before, c.cut ? 1u : 0u) << c.source;
-    }
+    // The popup's registration line asks for it with the word's verb.
+    Popup(nullptr, [](CCandidateDlg& popup) { ControlDoubleClick(popup.list.m_hWnd, 2); });
+    responder.ScriptDialog(registration);
+    Command(ID_WORD_CHANGE);
+    EXPECT_EQ(pos, 1);
+    EXPECT_EQ(headword, pane->GetSelectedText(0));
+    EXPECT_FALSE(headword.empty());
+    // Without a word shown the registration starts on nouns.
+    pane->ClearHighlight();
+    pos = -2;
+    responder.ScriptDialog(registration);
+    Command(ID_DICT_REGISTER);
+    EXPECT_EQ(pos, 0);
 }
 
 }  // namespace

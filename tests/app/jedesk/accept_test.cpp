@@ -93,11 +93,22 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-TEST(Acceptance, TranslateSaveQuitAndReopen) {
+// A desktop and profile of the test's own.
+class Acceptance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+        setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("SUITE_DESKTOP");
+        unsetenv("SUITE_PROFILE");
+    }
     TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+};
+
+TEST_F(Acceptance, TranslateSaveQuitAndReopen) {
     std::filesystem::copy_file(SUITE_SOURCE_DIR "/data/samples/oshirase.txt",
                                dir.file("oshirase.txt"));
     set_own_subject("<SUBJ>");
@@ -124,8 +135,52 @@ TEST(Acceptance, TranslateSaveQuitAndReopen) {
     const std::string second = run_job({"show", dir.file("oshirase.jtw")}, &status);
     ASSERT_EQ(status, 0) << second;
     EXPECT_EQ(second, first);
-    unsetenv("SUITE_DESKTOP");
-    unsetenv("SUITE_PROFILE");
+}
+
+// The Japanese sides of the first `count` pairs of a bundled test set.
+std::string japanese_of(const std::string& tsv, int count) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/tests/data/je/" + tsv);
+    std::string text;
+    for (std::string line; count > 0 && std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') {
+            text += line.substr(0, line.find('\t')) + "\n";
+            --count;
+        }
+    return text;
+}
+
+TEST_F(Acceptance, ABatchWritesWhatTheTranslationRunGivesEachFile) {
+    std::filesystem::create_directories(dir.file("in"));
+    std::filesystem::create_directories(dir.file("batch"));
+    std::filesystem::create_directories(dir.file("run"));
+    std::filesystem::copy_file(SUITE_SOURCE_DIR "/data/samples/oshirase.txt",
+                               dir.file("in/oshirase.txt"));
+    std::ofstream(dir.file("in/letters.txt")) << japanese_of("letters.tsv", 6);
+    std::ofstream(dir.file("in/news.txt")) << japanese_of("news.tsv", 6);
+    const std::vector<std::string> names = {"letters", "news", "oshirase"};
+
+    int status = 0;
+    std::vector<std::string> batch = {"batch", dir.file("batch")};
+    for (const std::string& name : names)
+        batch.push_back(dir.file("in/" + name + ".txt"));
+    const std::string batchOutput = run_job(batch, &status);
+    ASSERT_EQ(status, 0) << batchOutput;
+    for (const std::string& name : names) {
+        const std::string output =
+            run_job({"run", dir.file("in/" + name + ".txt"), dir.file("run/" + name + "_e.txt"),
+                     dir.file("run/" + name + ".jtw")},
+                    &status);
+        ASSERT_EQ(status, 0) << output;
+        for (const std::string& file : {name + "_e.txt", name + ".jtw"}) {
+            std::ifstream batchFile(dir.file("batch/" + file), std::ios::binary);
+            std::ifstream runFile(dir.file("run/" + file), std::ios::binary);
+            std::stringstream fromBatch, fromRun;
+            fromBatch << batchFile.rdbuf();
+            fromRun << runFile.rdbuf();
+            EXPECT_NE(fromRun.str().find_first_not_of("\r\n"), std::string::npos) << file;
+            EXPECT_EQ(fromBatch.str(), fromRun.str()) << file;
+        }
+    }
 }
 
 }  // namespace

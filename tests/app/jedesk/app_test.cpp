@@ -68,13 +68,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
 
 TEST_F(StartTest, StartsInOrderAndEndsTheServer) {
     Serve();
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/je\\SYSTEM", 0,
-                             nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD timeout = 5000;
-    RegSetValueEx(key, "TrnsTimeOut", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&timeout), 4);
-    RegCloseKey(key);
+    SetProfileNumber("SYSTEM", "TrnsTimeOut", 5000);
 
     CJedeskApp& app = NewApp({"/NO"});
     ASSERT_TRUE(app.InitInstance());
@@ -121,6 +115,18 @@ TEST_F(StartTest, AboutBoxShowsTheVersions) {
         EXPECT_EQ(version, c.version);
         EXPECT_EQ(components, std::string("CW") + kClientBuild + "-jesrv 1.0");
     }
+}
+
+TEST_F(StartTest, ExampleSettingsReachTheViewsEngine) {
+    Serve();
+    SetProfileNumber("CORPUS", "PAGENUM", 7);
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.GetView(), nullptr);
+    EXPECT_EQ(app.GetView()->examEngine.examples.pageSize(), 7);
+    g_settings.corpusPageSize = 12;
+    g_settings.ApplyCorpus(FALSE);
+    EXPECT_EQ(app.GetView()->examEngine.examples.pageSize(), 12);
 }
 
 TEST_F(StartTest, ALostServerLeavesJedeskUsableAndClosable) {

@@ -18,6 +18,7 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
 #include "platform/ole/driver.h"
+#include "platform/reg/registry.h"
 #include "platform/status.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
@@ -70,6 +71,17 @@ protected:
         ASSERT_EQ(RegisterServerClass(clsid_, kJesrvProgId, kJesrvProgram), S_OK);
         server_ = std::make_unique<ServerThread>(&fake_, clsid_);
         ASSERT_TRUE(server_->serving());
+    }
+    // Writes a number into jedesk's profile section `section` for the next
+    // application to read.
+    static void SetProfileNumber(const std::string& section, const char* name, DWORD value) {
+        HKEY key = nullptr;
+        const std::string path = "Software\\Zenk\\CompaVerbant/je\\" + section;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                 nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+        RegCloseKey(key);
     }
     // A new application (ending the one before) with the texts and
     // resources of the build's program folder and `args` after the program.

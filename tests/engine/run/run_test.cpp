@@ -765,6 +765,10 @@ TEST_F(RunUnit, TranslatesComparisons) {
         {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
         {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
         {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        // What a thing is the same as takes と; as of a role stays として.
+        {"She wore the same dress as her sister.", 0, "彼女は、妹と同じドレスを着ていた。"},
+        {"My answer is the same as yours.", 0, "私の答えは、あなたのものと同じである。"},
+        {"He works as a teacher.", 0, "彼は、先生として働く。"},
         // As old as a person is the same age.
         {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
         // Becoming more so in progress is gradual: だんだん.
@@ -1137,6 +1141,11 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
+        // Three verbs joined by and: only the last keeps the tense.
+        {"She bought a book and read it and went to bed.", 0,
+         "彼女は、本を買ってそれを読んで寝た。"},
+        {"I wrote the letter and sent it and waited.", kPolite,
+         "私は、手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
         {"The room is small but comfortable.", 0, "その部屋は、小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
@@ -1161,6 +1170,8 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         // A list set off by commas takes 、 for its and; two nouns keep と.
         {"I bought apples, oranges and bananas.", 0, "私は、りんご、オレンジ、バナナを買った。"},
         {"I like tea and coffee.", 0, "私は、紅茶とコーヒーが好きである。"},
+        // as well as joins nouns as and does.
+        {"He speaks English as well as French.", 0, "彼は、英語とフランス語を話す。"},
         {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
         // An offer of a choice asks which suits.
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
@@ -1397,6 +1408,15 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
         {"The trip took about three hours.", 0, "その旅行は、約3時間かかった。"},
+        // Other approximations and bounds of a number go with it, never
+        // reading its one as the pronoun (約1年, not 約もの).
+        {"It takes almost two hours.", 0, "それは、ほぼ2時間かかる。"},
+        {"He has lived here for nearly ten years.", 0, "彼は、ここにほぼ10年間住んでいる。"},
+        {"The tour takes approximately 40 minutes.", 0, "ツアーは、約40分かかる。"},
+        {"I waited for around three hours.", 0, "私は、約3時間待った。"},
+        {"He stayed for about one year.", 0, "彼は、約1年間滞在した。"},
+        {"You should do this for at least one year.", 0,
+         "あなたは、少なくとも1年間これをするべきである。"},
         // "a" alone before a unit of time that is an object counts one.
         {"I waited for an hour.", 0, "私は、1時間待った。"},
         // A counted length of time after a superlative is the span up to now

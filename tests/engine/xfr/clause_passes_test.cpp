@@ -66,13 +66,17 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
     xfr_questions(0);
     EXPECT_EQ(dump(), "1(V=思(S=あなた D/D?=どう+) Y=のか。)");
 
+    // The subject is a person by its features, as the lexicon marks you; a
+    // subject of no person keeps どのように.
     struct Case {
         const char* verb;
+        const char* subjectFeature;
         const char* after;
     };
-    for (const Case& c : {Case{"use", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
-                          Case{"like", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
-        SCOPED_TRACE(c.verb);
+    for (const Case& c : {Case{"use", "HUMAN", "1(V=x(S=あなた O=それ D=どうやって) Y=か。)"},
+                          Case{"use", "MACHINE", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"},
+                          Case{"like", "HUMAN", "1(V=x(S=あなた O=それ D=どのように) Y=か。)"}}) {
+        SCOPED_TRACE(std::string(c.verb) + " " + c.subjectFeature);
         make({{-1, '1'},
               {0, 'V', "x"},
               {1, 'S', "あなた"},
@@ -80,7 +84,7 @@ TEST_F(ClausePassTest, OpinionsAndMeans) {
               {1, 'D', "どのように"},
               {0, 'Y', "か。"}});
         english(1, c.verb);
-        english(2, "you");
+        english(2, "you", {{"あなた", {c.subjectFeature}}});
         set_pos(english(4, "how"), "whav");
         question_mark(5);
         xfr_questions(0);
@@ -137,6 +141,42 @@ TEST_F(ClausePassTest, CoordinatedVerbs) {
         EXPECT_EQ(dump(), c.after);
         EXPECT_EQ(word_of(1).equivFlags, c.firstFlags);
         EXPECT_EQ(word_of(3).equivFlags, PAST);
+    }
+}
+
+// Three verbs the parse nests as a and (b and c), the inner pair put first
+// by the head-final order, make one list in the English order: only the last
+// keeps its tense. A nested pair joined by but stays a unit of its own.
+TEST_F(ClausePassTest, NestedCoordinatedVerbsMakeOneList) {
+    struct Case {
+        const char* inner;
+        const char* after;
+        uint32_t middleFlags;
+    };
+    const Case cases[] = {
+        {"and", "1(V(S=彼 V=開け &= V=入 &= V=座))", 0},
+        {"but", "1(V(S=彼 V=開け &= V(V=入 &= V=座)))", PAST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inner);
+        make({{-1, '1'},
+              {0, 'V'},
+              {1, 'S', "彼", 0},
+              {1, 'V'},
+              {3, 'V', "座", 40},
+              {3, '&', "と", 36},
+              {3, 'V', "入", 20},
+              {1, '&', "と", 16},
+              {1, 'V', "開け", 3}});
+        english(5, c.inner);
+        english(7, "and");
+        for (int verb : {4, 6, 8})
+            word_of(verb).equivFlags = PAST;
+        xfr_coordinated_verbs(0);
+        EXPECT_EQ(dump(), c.after);
+        EXPECT_EQ(word_of(8).equivFlags, 0u);
+        EXPECT_EQ(word_of(6).equivFlags, c.middleFlags);
+        EXPECT_EQ(word_of(4).equivFlags, PAST);
     }
 }
 

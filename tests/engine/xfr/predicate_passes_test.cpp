@@ -68,6 +68,36 @@ TEST_F(PassTest, PresentPassives) {
     }
 }
 
+// The main clause of a condition or an occasion (if it does not exist, the
+// file is created: 作成される) says what happens each time, not a state; a
+// clause of reason beside it (because it is old) leaves the state.
+TEST_F(PassTest, PresentPassiveUnderACondition) {
+    struct Case {
+        const char* conjunction;
+        const char* feature;
+        bool state;
+    };
+    const Case cases[] = {{"if", "OCCASION", false}, {"because", nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conjunction);
+        make({{-1, '1'},
+              {0, '3'},
+              {1, '&', "c"},
+              {1, 'V', "存在"},
+              {0, 'V', "作成"},
+              {4, 'X', "x"}});
+        if (c.feature)
+            english(2, c.conjunction, {{"c", {c.feature}}});
+        else
+            english(2, c.conjunction);
+        word_of(4).conjType = type('S');
+        xfr_node(4)->formFlags = NODE_PASSIVE;
+        std::memcpy(english(5, "be").posName, "bevs", 5);
+        xfr_present_passives(0);
+        EXPECT_EQ((word_of(4).equivFlags & PROGRESSIVE) != 0, c.state);
+    }
+}
+
 // A thing being repaired or built is in the middle of it: the noun of the
 // する verb and 中 (修理中), a noun predicate; a person, or an act whose agent
 // is named, keeps the passive.

@@ -506,6 +506,29 @@ TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
     main.DestroyWindow();
 }
 
+// The program's menu and large toolbar from its resource file: each button
+// shows its image from the toolbar's bitmap.
+TEST_F(DisplayTest, ToolbarButtonsShowTheirImages) {
+    std::string message;
+    ASSERT_EQ(app.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct", nullptr, &message),
+              ST_OK)
+        << message;
+    CFrameWnd& main = *new CFrameWnd;  // deletes itself when its window goes
+    main.CreateEx(0, nullptr, "jedesk", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 440, 120},
+                  nullptr, 0);
+    std::unique_ptr<HMENU__, BOOL (*)(HMENU)> menu(LoadMenu(128), &DestroyMenu);
+    ::SetMenu(main.m_hWnd, menu.get());
+    CToolBar tools;
+    tools.Create(&main);
+    ASSERT_TRUE(tools.LoadToolBar(128));
+    ASSERT_EQ(tools.GetImageLeft(tools.GetCount() - 1), 9 * 32);
+    main.RecalcLayout();
+    watch(main.m_hWnd);
+    ASSERT_TRUE(PumpUntil([&] { return display_shown(main.m_hWnd, nullptr); }));
+    ExpectPictureOf(main.m_hWnd, "toolbar.png");
+    main.DestroyWindow();
+}
+
 // A tree view drawn in a dialog: a click on an item's box opens it, a click
 // on a row selects it.
 TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {

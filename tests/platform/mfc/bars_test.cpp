@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/mfc/app.h"
 #include "platform/mfc/doc.h"
 #include "platform/status.h"
@@ -93,6 +96,30 @@ TEST_F(Bars, ButtonsTakeTheirStateWhenTheApplicationIdles) {
     EXPECT_EQ(g_ran, (std::vector<UINT>{ID_FILE_OPEN}));
     app.OnIdle(0);
     EXPECT_EQ(bar.GetButtonStyle(2), TBBS_DISABLED);
+}
+
+// The bitmap of the toolbar's id gives the buttons their images in order,
+// separators taking none; a strip too short leaves the last buttons without,
+// and a bitmap of another height is not the toolbar's.
+TEST_F(Bars, ButtonsTakeTheirImagesFromTheStrip) {
+    auto load = [&](int width, int height) {
+        std::string text =
+            "toolbar 128 16 15\n  button 57601\n  separator\n  button 57603\n"
+            "  button 57664\nend\nbitmap 128 " +
+            std::to_string(width) + " " + std::to_string(height) + "\n";
+        for (int row = 0; row < height; ++row)
+            text += "  row \"" + std::string(static_cast<size_t>(width), '.') + "\"\n";
+        EXPECT_EQ(app.resources().Parse(text + "end\n"), ST_OK);
+        EXPECT_TRUE(frame->toolBar.LoadToolBar(128));
+        std::vector<int> lefts;
+        for (int i = 0; i < frame->toolBar.GetCount(); ++i)
+            lefts.push_back(frame->toolBar.GetImageLeft(i));
+        return lefts;
+    };
+    EXPECT_EQ(load(48, 15), (std::vector<int>{0, -1, 16, 32}));
+    EXPECT_EQ(load(40, 15), (std::vector<int>{0, -1, 16, -1}));
+    EXPECT_EQ(load(48, 16), (std::vector<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(frame->toolBar.GetImages().width, 0);
 }
 
 TEST_F(Bars, BarsSitAtTheEdgesOfTheFrame) {

@@ -2,12 +2,15 @@
 // bound to a dialog's controls.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/mfc/app.h"
 #include "platform/mfc/commdlg.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
 #include "platform/status.h"
 #include "platform/win/test_responder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,6 +33,66 @@ TEST(CommonDialogs, FileDialogsGiveThePathAndItsParts) {
     EXPECT_EQ(missing.DoModal(), IDCANCEL);
     CFileDialog save(FALSE);
     EXPECT_EQ(save.DoModal(), IDCANCEL);
+}
+
+// A dialog that refuses answers with fewer than `wanted` paths.
+class CountingDialog : public CFileDialog {
+public:
+    explicit CountingDialog(size_t wanted)
+        : CFileDialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST),
+          wanted_(wanted) {}
+    int refused = 0;
+
+protected:
+    BOOL OnFileNameOK() override {
+        const bool refuse = GetPathNames().size() < wanted_;
+        refused += refuse ? 1 : 0;
+        return refuse;
+    }
+
+private:
+    size_t wanted_;
+};
+
+TEST(CommonDialogs, SeveralPathsAreCheckedAndARefusedAnswerIsAskedAgain) {
+    TempDir dir;
+    const std::string a = dir.file("a.txt"), b = dir.file("b.txt");
+    std::ofstream(a) << "a";
+    std::ofstream(b) << "b";
+    TestResponder responder;
+    auto answer = [&](std::vector<std::string> paths) {
+        responder.ScriptFileDialog([paths](OPENFILENAME& ofn) {
+            ofn.files = paths;
+            return TRUE;
+        });
+    };
+    // One path, refused; then two, kept in the dialog's order.
+    answer({b});
+    answer({b, a});
+    CountingDialog two(2);
+    ASSERT_EQ(two.DoModal(), IDOK);
+    EXPECT_EQ(two.refused, 1);
+    EXPECT_EQ(two.GetPathNames(), (std::vector<std::string>{b, a}));
+    EXPECT_EQ(two.GetPathName(), b);
+
+    // Any missing file cancels; refusing until nobody answers cancels too.
+    answer({a, dir.file("missing.txt")});
+    CountingDialog missing(1);
+    EXPECT_EQ(missing.DoModal(), IDCANCEL);
+    answer({a});
+    CountingDialog never(3);
+    EXPECT_EQ(never.DoModal(), IDCANCEL);
+    EXPECT_EQ(never.refused, 1);
+
+    // A single-choice dialog keeps the first path only; `file` alone is one.
+    answer({a, b});
+    CFileDialog single(TRUE);
+    ASSERT_EQ(single.DoModal(), IDOK);
+    EXPECT_EQ(single.GetPathNames(), std::vector<std::string>{a});
+    responder.ScriptFile(b);
+    CountingDialog one(1);
+    ASSERT_EQ(one.DoModal(), IDOK);
+    EXPECT_EQ(one.GetPathNames(), std::vector<std::string>{b});
 }
 
 TEST(CommonDialogs, WithoutAResponderEveryDialogIsCancelled) {

@@ -25,6 +25,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
+#include "support/run.h"
 #include "support/temp_dir.h"
 #include "tests/platform/ole/test_server.h"
 
@@ -67,22 +68,7 @@ bool gone(pid_t pid) {
 // Starts the client program with `in` and `out` as its standard input and
 // output (-1: the test's own): its process, or -1.
 pid_t spawn_client(std::vector<std::string> args, int in = -1, int out = -1) {
-    args.insert(args.begin(), OLE_TEST_CLIENT);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (in >= 0)
-        posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-    if (out >= 0)
-        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, OLE_TEST_CLIENT, &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return spawn_program(OLE_TEST_CLIENT, std::move(args), in, out);
 }
 
 class ProcessTest : public ::testing::Test {

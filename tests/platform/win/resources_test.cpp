@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/res/resource.h"
 #include "platform/status.h"
 #include "platform/win/controls.h"
@@ -41,6 +43,13 @@ toolbar 128 32 30
   button 57600
   separator
   button 57601
+end
+
+bitmap 128 3 2
+  color k 000000
+  color r C02020
+  row "k.r"
+  row "rrk"
 end
 )res";
 const std::string_view kGood(reinterpret_cast<const char*>(kGoodText.data()), kGoodText.size());
@@ -83,6 +92,13 @@ TEST(ResourceFile, HoldsDialogsMenusAcceleratorsAndToolbars) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->width, 32);
     EXPECT_EQ(bar->buttons, (std::vector<UINT>{57600, 0, 57601}));
+
+    const BitmapTemplate* image = set.FindBitmap(128);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    const uint32_t k = 0xFF000000, r = 0xFFC02020;
+    EXPECT_EQ(image->pixels, (std::vector<uint32_t>{k, 0, r, r, r, k}));
 }
 
 TEST(ResourceFile, ADamagedFileIsRefusedNamingItsLine) {
@@ -105,7 +121,20 @@ TEST(ResourceFile, ADamagedFileIsRefusedNamingItsLine) {
         {"accelerators 1\n  key T 5 HYPER\nend\n", 2, "line 2: unknown key flag HYPER"},
         {"accelerators 1\n  key F13 5\nend\n", 2, "line 2: unknown key F13"},
         {"toolbar 1 16 x\nend\n", 1, "line 1: \"x\" is not a number"},
-        {"end\n", 1, "line 1: a dialog, menu, accelerators or toolbar is expected"},
+        {"end\n", 1, "line 1: a dialog, menu, accelerators, toolbar or bitmap is expected"},
+        {"bitmap 1 2 1\n  row \"kk\"\nend\n", 2, "line 2: unknown colour k"},
+        {"bitmap 1 2 1\n  color k 00000\nend\n", 2,
+         "line 2: a colour is a character and six hexadecimal digits"},
+        {"bitmap 1 2 1\n  color . 000000\nend\n", 2,
+         "line 2: a colour is a character and six hexadecimal digits"},
+        {"bitmap 1 2 1\n  color k 00000g\nend\n", 2,
+         "line 2: a colour is a character and six hexadecimal digits"},
+        {"bitmap 1 2 1\n  row \"...\"\nend\n", 2, "line 2: the row does not fit the bitmap's size"},
+        {"bitmap 1 2 1\n  row \"..\"\n  row \"..\"\nend\n", 3,
+         "line 3: the row does not fit the bitmap's size"},
+        {"bitmap 1 2 2\n  row \"..\"\nend\n", 3,
+         "line 3: the bitmap has fewer rows than its height"},
+        {"bitmap 1 2 1\n  pixel 1\nend\n", 2, "line 2: a color, row or end is expected"},
         {"menu 1\n  item 2 \"\xff\"\nend\n", 2, "line 2: the text cannot be held in Shift-JIS"},
         {"menu 1 2\nend\n", 1, "line 1: unexpected \"2\""},
     };
@@ -145,6 +174,23 @@ TEST(ResourceFile, JedeskContextMenuHoldsThePaneCommands) {
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(popup, 7)), 8);
     DestroyMenu(bar);
     SetResources(previous);
+}
+
+// Every toolbar of the program has its images: one of the toolbar's size for
+// each button.
+TEST(ResourceFile, JedeskToolbarsHaveAnImageForEveryButton) {
+    ResourceSet set;
+    ASSERT_EQ(set.Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
+    for (UINT id : {128u, 133u, 136u}) {
+        const ToolBarTemplate* bar = set.FindToolBar(id);
+        const BitmapTemplate* images = set.FindBitmap(id);
+        ASSERT_NE(bar, nullptr) << id;
+        ASSERT_NE(images, nullptr) << id;
+        const auto buttons =
+            std::count_if(bar->buttons.begin(), bar->buttons.end(), [](UINT b) { return b != 0; });
+        EXPECT_EQ(images->width, bar->width * buttons) << id;
+        EXPECT_EQ(images->height, bar->height) << id;
+    }
 }
 
 }  // namespace

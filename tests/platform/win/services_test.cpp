@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/win/clipboard.h"
+#include "platform/win/dialog.h"
 #include "platform/win/drop.h"
 #include "platform/win/find_replace.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/resources.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -371,6 +373,23 @@ TEST_F(FindDialogTest, TextsAreCutToTheCallersBuffersAtCharacterBoundaries) {
     EXPECT_STREQ(find, "abアイ");
     DestroyWindow(dialog);
     EXPECT_FALSE(FindReplaceSetText(dialog, "x", nullptr));
+}
+
+INT_PTR ending_proc(HWND dialog, UINT msg, WPARAM, LPARAM) {
+    if (msg == WM_INITDIALOG)
+        EndDialog(dialog, 5);
+    return msg == WM_INITDIALOG;
+}
+
+TEST_F(FindDialogTest, ModalDialogsOpenedAfterItStillGetTheirStart) {
+    HWND dialog = FindText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    FindReplacePress(dialog, FR_DIALOGTERM);
+    DialogTemplate t;
+    t.id = 77;
+    t.rect = RECT{0, 0, 100, 50};
+    t.style = WS_POPUP | WS_CAPTION;
+    EXPECT_EQ(DialogBoxIndirectParam(t, top, ending_proc, 0), 5);
 }
 
 TEST_F(FindDialogTest, DialogNeedsAnOwnerAndBuffers) {

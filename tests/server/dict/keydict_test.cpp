@@ -500,6 +500,23 @@ TEST_F(DamagedKeyDict, TableOfDamages) {
     }
 }
 
+// The page search orders keys as the file does, leading separators too: a
+// key of braces, which sorts after every letter, is looked for on the last
+// page, not by a walk from the first record (here damaged, which the walk
+// would report instead of the entry).
+TEST_F(DamagedKeyDict, KeysOfLeadingSeparatorsSearchTheirOwnPage) {
+    const std::string braces = "{{{{{{{{{{{{{{{{x";
+    std::vector<DkyEntry> v = sample_entries();
+    v.push_back(entry(braces, 24));
+    std::string stem = write("braces", v);
+    std::vector<uint8_t> k = read(stem + ".dky");
+    k[DKY_HEAD_SIZE] = k[DKY_HEAD_SIZE + 1] = 0;
+    put(stem + ".dky", k);
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    EXPECT_STREQ(dky_find(braces.c_str(), int(braces.size())), braces.c_str());
+    EXPECT_EQ(dky_find("{{{{{{{{{{{{{{{{y", int(braces.size())), nullptr);
+}
+
 // The key file is held in memory: an empty one is refused like a short head.
 TEST_F(DamagedKeyDict, EmptyKeyFileIsRefused) {
     std::string stem = write("empty", {entry("apple", 24)});

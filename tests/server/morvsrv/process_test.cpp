@@ -23,6 +23,7 @@
 #include "platform/win/window.h"
 #include "server/tsapi/tsapi.h"
 #include "support/corpus.h"
+#include "support/run.h"
 #include "support/temp_dir.h"
 #include "support/trn_client.h"
 #include "trn_child.h"
@@ -73,20 +74,7 @@ std::string reference(const std::string& text) {
 // Starts the client program with arguments; its standard output goes to
 // `out` when that is not -1.
 pid_t spawn_client(std::vector<std::string> args, int out = -1) {
-    args.insert(args.begin(), TRN_CHILD);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out >= 0)
-        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, TRN_CHILD, &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return spawn_program(TRN_CHILD, std::move(args), -1, out);
 }
 
 // Starts the client program in a role that says one byte on standard output

@@ -1,0 +1,407 @@
+// CMorvView: the translation run. The view sends one sentence at a time to
+// the translation server and returns to the message loop; the server posts
+// ID_TRANS_DONE when the sentence is translated, the view stores it and
+// posts ID_TRANS_NEXT for the next one. Every way a run ends goes through
+// FinishRun: the engine unlocked, the frame, a waiting client, the batch
+// and the close given back what they wait for.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "app/docview/morv_doc.h"
+#include "app/docview/morv_edit.h"
+#include "app/docview/morv_view.h"
+#include "app/messages/messages.h"
+#include "app/res/resource.h"
+#include "app/settings/settings.h"
+#include "app/trnsrv/transrv.h"
+#include "platform/mfc/afxres.h"
+#include "platform/mfc/app.h"
+#include "platform/status.h"
+#include "platform/win/input.h"
+
+int g_batchStop = 0;
+
+namespace {
+
+constexpr UINT IDS_TRANSLATED_RANGE = 40202;  // "%ld 文目から %ld 文目まで翻訳しました。"
+constexpr UINT IDS_TRANSLATED_ONE = 40201;   // "%ld 文目を翻訳しました。"
+constexpr UINT IDS_GET_DATA_FAILED = 40200;  // "%ld 文目を翻訳中にエラーが..."
+constexpr UINT IDS_UNLOCK_FAILED = 40205;  // "翻訳サーバーの開放に失敗しました。"
+constexpr UINT IDS_PROGRESS = 40207;    // "現在 %ld 文目を翻訳中、残り %ld 文です。"
+constexpr UINT IDS_STOPPED_AT = 40208;  // "%ld 文目で翻訳は中止されました。"
+constexpr UINT IDS_LOCKED = 40209;      // "ロックされています。"
+constexpr UINT IDS_SEND_FAILED = 40215;   // "%ld 文目を翻訳前にエラーが..."
+constexpr UINT IDS_INFO_FAILED = 40216;   // "%ld 文目の翻訳情報取得時に..."
+constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻訳しました。"
+constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
+constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
+constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
+constexpr UINT IDS_TOO_MANY_PHRASES = 40294;  // "フレーズの数が多すぎます。..."
+constexpr UINT IDS_FORCE_STOP_ASK = 40300;    // "翻訳状態を強制中断します。..."
+constexpr UINT IDS_FORCE_STOPPED = 40301;     // "翻訳状態は強制中断されました。..."
+constexpr UINT IDS_ENGINE_BUSY = 41003;       // "翻訳エンジンは使用中です。"
+constexpr UINT kBeep = 0xFFFFFFFF;
+constexpr int kBlankScan = 1025;
+
+// The sentence kind of each kind command.
+struct KindCommand {
+    UINT first, last;
+    int kind;
+};
+constexpr KindCommand kKindCommands[] = {
+    {ID_TRANS_KIND_NORMAL, ID_TRANS_KIND_NORMAL, 0},
+    {ID_TRANS_SUBJECT_FIRST, ID_TRANS_SUBJECT_LAST, 1},
+    {ID_TRANS_PASSIVE, ID_TRANS_PASSIVE, 14},
+    {ID_TRANS_IMPERATIVE, ID_TRANS_IMPERATIVE, 15},
+    {ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, 1},
+};
+
+CWnd* main_window() {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->m_pMainWnd : nullptr;
+}
+
+bool only_blanks(const char* text) {
+    for (int i = 0; i < kBlankScan && text[i] != 0; ++i)
+        if (text[i] != ' ' && text[i] != '\t')
+            return false;
+    return true;
+}
+
+SentenceInfo* sentence_entry(CMorvEdit* pane, uint32_t sentence) {
+    TextModel* model = pane->Model();
+    return model != nullptr && model->infoTable ? model->infoTable->Get(sentence) : nullptr;
+}
+
+void show_text(const char* text, short severity, bool statusBar) {
+    if (statusBar)
+        ShowStatusText("%s", text);
+    else if (severity == SEVERITY_ERROR)
+        ShowErrorText("%s", text);
+    else if (severity == SEVERITY_WARNING)
+        ShowWarningText("%s", text);
+    else
+        ShowInfoText("%s", text);
+}
+
+// A failed server call: the status's own message, else `fallback` as a
+// warning formatted with the sentence and the status. The severity that
+// decides whether the run goes on: the status's, else `unknown`.
+short report_status(long status, UINT fallback, short unknown, int multi, long sentence) {
+    short severity = SEVERITY_WARNING;
+    const UINT id = GetStatusMessageId(static_cast<int>(status), &severity);
+    if (id != 0) {
+        ReportRunMessage(id, severity, multi);
+        return severity;
+    }
+    ReportRunMessage(fallback, SEVERITY_WARNING, multi, sentence, status);
+    return unknown;
+}
+
+}  // namespace
+
+void ReportRunMessage(UINT id, short severity, int multi, ...) {
+    const std::string format = AfxLoadString(id, "");
+    char text[MESSAGE_BUFFER_SIZE];
+    va_list args;
+    va_start(args, multi);
+    vsnprintf(text, sizeof text, format.c_str(), args);
+    va_end(args);
+    show_text(text, severity, multi != 0 && severity != SEVERITY_ERROR);
+}
+
+void CMorvView::OnTranslateOne() {
+    StartRun(false, RUN_ALL, 0);
+}
+
+void CMorvView::OnTranslateAll() {
+    StartRun(true, RUN_ALL, 0);
+}
+
+void CMorvView::TranslateWithKind(int kind) {
+    StartRun(false, RUN_WITH_KIND, kind);
+}
+
+void CMorvView::OnTranslateKind(UINT id) {
+    for (const KindCommand& c : kKindCommands)
+        if (id >= c.first && id <= c.last) {
+            TranslateWithKind(c.kind + static_cast<int>(id - c.first));
+            return;
+        }
+}
+
+void CMorvView::OnUpdateRunIdle(CCmdUI* ui) {
+    ui->Enable(runMode == RUN_IDLE);
+}
+
+void CMorvView::OnUpdateTranslateStop(CCmdUI* ui) {
+    ui->Enable(runMode != RUN_IDLE && runMode != 3);
+}
+
+void CMorvView::StartRun(bool all, int16_t mode, int kind) {
+    CMorvEdit* pane = pane_.get();
+    if (pane == nullptr || runMode != RUN_IDLE)
+        return;
+    const long status = server_ != nullptr ? server_->Lock() : ST_SRV_CONNECT;
+    if (status < 0) {
+        pane->ClearSelection();
+        MessageBeep(kBeep);
+        short severity = SEVERITY_WARNING;
+        const UINT id = GetStatusMessageId(static_cast<int>(status), &severity);
+        ShowMessageBySeverity(id != 0 ? id : IDS_ENGINE_BUSY,
+                              id != 0 ? severity : SEVERITY_WARNING);
+        RestoreUi(RunEnd::kNotStarted);
+        return;
+    }
+    uint32_t first, last, caret;
+    int position, side;
+    const uint16_t selection = pane->GetSelectedSentences(&first, &last);
+    pane->GetCaretPos(&caret, &position, &side);
+    if (selection == SELECT_NONE || (selection & SELECT_HIGHLIGHT) != 0) {
+        first = caret;
+        last = all ? pane->GetSentenceCount() : caret;
+    }
+    if (selection != SELECT_NUMBERS)
+        pane->SelectSentences(first, last);
+    runOpen_ = true;
+    runFirst = runCurrent = static_cast<int16_t>(first);
+    runLast = static_cast<int16_t>(last);
+    if (mode == RUN_WITH_KIND)
+        runKind = static_cast<int16_t>(kind);
+    runMode = mode;
+    UpdateCommandUiNow();
+    SetBusyUi();
+    OnTranslateNext();
+}
+
+void CMorvView::OnTranslateNext() {
+    CMorvEdit* pane = pane_.get();
+    // After a stop request nothing more is sent: the server's completion of
+    // the stop ends the run.
+    if (runMode == RUN_IDLE || runMode == RUN_STOP || pane == nullptr || !runOpen_)
+        return;
+    const int multi = runLast - runFirst;
+    const uint32_t sentence = static_cast<uint32_t>(runCurrent);
+    if (runCurrent < 1 || sentence > pane->GetSentenceCount() || runCurrent > runLast) {
+        // The document lost the sentence on the way.
+        FinishRun(RunEnd::kCutShort);
+        return;
+    }
+    ShowStatusMessage(IDS_PROGRESS, static_cast<long>(runCurrent),
+                      static_cast<long>(runLast - runCurrent + 1));
+    pane->ShowCaret(0);
+    pane->ScrollToSentence(sentence);
+    pane->SetCurrentMarker(sentence);
+    runSource_[0] = runTranslation_[0] = 0;
+    const SentenceInfo* entry = sentence_entry(pane, sentence);
+    if (runMode != RUN_WITH_KIND)
+        runKind = entry != nullptr ? static_cast<int16_t>(entry->type) : 0;
+    if ((pane->GetSentenceInfo(sentence) & SI_LOCK) != 0) {
+        ReportRunMessage(IDS_LOCKED, SEVERITY_QUESTION, multi);
+        StepOn();
+        return;
+    }
+    const int length = pane->GetSentenceText(sentence, runSource_, sizeof runSource_, 0, 0);
+    if (length <= 0 || only_blanks(runSource_)) {
+        pane->ClearSentenceSide(sentence, 1);
+        StepOn();
+        return;
+    }
+    pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
+    long status = server_->SetTemplate(runSource_, runTranslation_);
+    if (status < 0) {
+        MessageBeep(kBeep);
+        report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
+    }
+    runTranslation_[0] = 0;
+    if (pane->GetPhraseSpans(sentence, runSpans_) < 0) {
+        ReportRunMessage(IDS_TOO_MANY_PHRASES, SEVERITY_WARNING, multi);
+        StepOn();
+        return;
+    }
+    long room = sizeof runTranslation_ - 1;
+    status = server_->TranslateSimple((runKind & 0xFFF) << 4, runSource_, &room, runTranslation_,
+                                      runSpans_, ID_TRANS_DONE);
+    if (status >= 0)
+        return;
+    pane->ClearSentenceSide(sentence, 1);
+    pane->CommitCurrent();
+    MessageBeep(kBeep);
+    if (report_status(status, IDS_SEND_FAILED, SEVERITY_ERROR, multi, runCurrent) ==
+        SEVERITY_ERROR) {
+        runMode = RUN_IDLE;
+        FinishRun(RunEnd::kCutShort);
+        return;
+    }
+    StepOn();
+}
+
+void CMorvView::OnTranslateDone() {
+    // The server's finished job is collected whatever became of the run.
+    long room = sizeof runTranslation_ - 1;
+    const long status =
+        server_ != nullptr ? server_->GetTranData(&room, runTranslation_) : ST_SRV_CONNECT;
+    CMorvEdit* pane = pane_.get();
+    if (!runOpen_ || pane == nullptr)
+        return;
+    if (runMode == RUN_IDLE || runMode == RUN_STOP) {
+        pane->ClearCurrentMarker(1);
+        FinishRun(RunEnd::kCutShort);
+        return;
+    }
+    const int multi = runLast - runFirst;
+    const uint32_t sentence = static_cast<uint32_t>(runCurrent);
+    if (sentence > pane->GetSentenceCount()) {
+        FinishRun(RunEnd::kCutShort);
+        return;
+    }
+    if (status < 0) {
+        MessageBeep(kBeep);
+        pane->ClearCurrentMarker(1);
+        if (status == ST_STOPPED) {
+            runMode = RUN_STOP;
+            FinishRun(RunEnd::kCutShort);
+            return;
+        }
+        if (report_status(status, IDS_GET_DATA_FAILED, SEVERITY_WARNING, multi, runCurrent) ==
+            SEVERITY_ERROR) {
+            FinishRun(RunEnd::kCutShort);
+            return;
+        }
+        StepOn();
+        return;
+    }
+    if (const int stored = pane->SetSentenceText(sentence, runTranslation_, 1); stored < 0) {
+        // The sentence cannot take the translation: it keeps the one it had.
+        MessageBeep(kBeep);
+        pane->ClearCurrentMarker(1);
+        report_status(stored, IDS_GET_DATA_FAILED, SEVERITY_WARNING, multi, runCurrent);
+        StepOn();
+        return;
+    }
+    std::memset(runReturned_, 0, sizeof runReturned_);
+    std::memcpy(runReturned_, runSpans_, 2);
+    long infoLength = sizeof runInfo_;
+    const long infoStatus = server_->GetInfo(&infoLength, runInfo_, runReturned_);
+    if (infoStatus < 0) {
+        pane->UpdateWorkRecord(sentence, 0, nullptr, nullptr);
+        const short severity =
+            report_status(infoStatus, IDS_INFO_FAILED, SEVERITY_WARNING, multi, runCurrent);
+        pane->ClearCurrentMarker(1);
+        if (severity == SEVERITY_ERROR) {
+            FinishRun(RunEnd::kCutShort);
+            return;
+        }
+    } else {
+        pane->UpdateWorkRecord(sentence, static_cast<int>(infoLength), runInfo_, runReturned_);
+    }
+    pane->SetSentenceInfoBits(sentence, 0);
+    if (SentenceInfo* entry = sentence_entry(pane, sentence))
+        entry->type = static_cast<uint16_t>(runKind);
+    pane->CommitCurrent();
+    pane->SetCurrentMarker(sentence);
+    StepOn();
+}
+
+void CMorvView::StepOn() {
+    if (runCurrent + 1 > runLast) {
+        runMode = RUN_IDLE;
+        FinishRun(RunEnd::kCompleted);
+        return;
+    }
+    ++runCurrent;
+    if (pane_)
+        pane_->ShowCaret(1);
+    PostMessage(WM_COMMAND, ID_TRANS_NEXT, 0);
+}
+
+void CMorvView::OnTranslateStop() {
+    MessageBeep(kBeep);
+    if (runMode != RUN_STOP) {
+        runMode = RUN_STOP;
+        // A server that cannot be reached never completes the stop.
+        if (server_ == nullptr || server_->TranStop() == ST_SRV_CONNECT)
+            FinishRun(RunEnd::kCutShort);
+        return;
+    }
+    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0 && AskYesNo(IDS_FORCE_STOP_ASK) == 1) {
+        OnTranslateDone();
+        ShowInfoMessage(IDS_FORCE_STOPPED);
+    }
+}
+
+void CMorvView::AbandonRun() {
+    if (!runOpen_)
+        return;
+    if (server_ != nullptr)
+        server_->TranStop();
+    runMode = RUN_STOP;
+    FinishRun(RunEnd::kCutShort);
+}
+
+void CMorvView::FinishRun(RunEnd end) {
+    if (!runOpen_)
+        return;
+    runOpen_ = false;
+    if (runMode == RUN_STOP)
+        ShowStatusMessage(IDS_STOPPED_AT, static_cast<long>(runCurrent));
+    else if (runFirst != runLast)
+        ShowStatusMessage(IDS_TRANSLATED_RANGE, static_cast<long>(runFirst),
+                          static_cast<long>(runLast));
+    else if (runKind >= 1 && runKind <= 9)
+        ShowStatusMessage(IDS_WITH_SUBJECT, static_cast<long>(runLast));
+    else if (runKind == 14)
+        ShowStatusMessage(IDS_PASSIVE, static_cast<long>(runLast));
+    else if (runKind == 15)
+        ShowStatusMessage(IDS_IMPERATIVE, static_cast<long>(runLast));
+    else
+        ShowStatusMessage(IDS_TRANSLATED_ONE, static_cast<long>(runLast));
+    if (CMorvEdit* pane = pane_.get()) {
+        pane->ClearSelection();
+        const uint32_t count = pane->GetSentenceCount();
+        if (runCurrent >= 1 && static_cast<uint32_t>(runCurrent) <= count)
+            pane->SetCaretPos(static_cast<uint32_t>(runCurrent), 1, 0);
+        pane->ShowCaret(1);
+        pane->Repaint(1);
+    }
+    runMode = runFirst = runCurrent = runLast = 0;
+    RestoreUi(end);
+    if (server_ != nullptr && server_->UnLock() < 0) {
+        MessageBeep(kBeep);
+        ShowInfoMessage(IDS_UNLOCK_FAILED);
+    }
+}
+
+void CMorvView::SetBusyUi() {
+    if (CWnd* main = main_window())
+        main->ModifyStyle(WS_MINIMIZEBOX, 0);
+}
+
+void CMorvView::UpdateCommandUiNow() {
+    if (CWnd* main = main_window())
+        main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0);
+}
+
+void CMorvView::RestoreUi(RunEnd end) {
+    CWnd* main = main_window();
+    if (main != nullptr)
+        main->ModifyStyle(0, WS_MINIMIZEBOX);
+    if (g_clientWaiting != 0 && main != nullptr)
+        main->SendMessage(WM_COMMAND, ID_RETURN_TO_CLIENT, 0);
+    // A batch writes out only a file whose run went through.
+    if (g_batchStop == 0)
+        g_batchStop = end == RunEnd::kCompleted ? 3 : 2;
+    if (g_settings.clipboardFlag != 0 && g_settings.lineClipboardFlag == 0 && pane_) {
+        // The clipboard keeps what it had when nothing was translated.
+        if (end != RunEnd::kNotStarted)
+            pane_->CopyAllTranslations();
+        pane_->ResetContent(0);
+        pane_->ClearModified();
+        if (CMorvDoc* document = GetDocument())
+            document->SetModifiedFlag(FALSE);
+        if (main != nullptr)
+            main->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    }
+    g_closeWaiting = 0;
+}
