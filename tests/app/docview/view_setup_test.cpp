@@ -1,11 +1,12 @@
 // The view's setup command: the sheet opens on the store's start tab, what
 // OK stores reaches the store, an automation client hears that the sheet
-// closed, and a registration without a writable dictionary opens the sheet on
-// its dictionary tab.
+// closed, a registration without a writable dictionary opens the sheet on
+// its dictionary tab; the keys of the setup and word commands.
 #include "app/res/resource.h"
 #include "app/setup/setup_sheet.h"
 #include "dictools/dialogs/dic_lookup_dlg.h"
 #include "dictools/diccode/dic_codes.h"
+#include "platform/win/resources.h"
 #include "tests/app/docview/docview_env.h"
 
 namespace {
@@ -18,7 +19,11 @@ protected:
         MakeDocument();
         g_settings.gcNotStarted = 0;  // no checker to start
         g_settings.spellMode = 0;
-        clientWindow = CreateWindowEx(0, "Static", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+        WNDCLASS wc;
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "SetupClient";
+        RegisterClass(&wc);
+        clientWindow = CreateWindowEx(0, "SetupClient", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
         ASSERT_NE(clientWindow, nullptr);
     }
     void TearDown() override {
@@ -87,6 +92,21 @@ TEST_F(ViewSetupTest, ARegistrationWithoutAWritableDictionaryOpensTheDictionaryT
     Command(ID_DICT_REGISTER);
     EXPECT_EQ(tab, SETUP_TAB_DIC);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{Message(40862), Message(40863)}));
+}
+
+TEST_F(ViewSetupTest, ControlKeysReachTheSetupAndWordCommands) {
+    const struct {
+        WORD key;
+        UINT command;
+    } cases[] = {{'M', ID_TOOL_SETUP},
+                 {'B', ID_WORD_CORRESPOND},
+                 {'Y', ID_WORD_CHANGE},
+                 {'D', ID_DICT_LOOKUP},
+                 {'G', ID_REFDIC}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindAccelerator(kFrameId, c.key, true, false, false), c.command) << c.key;
+        EXPECT_EQ(FindAccelerator(kFrameId, c.key, false, false, false), 0u) << c.key;
+    }
 }
 
 }  // namespace
