@@ -18,7 +18,6 @@
 #include "dictools/dialogs/dic_lookup_dlg.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
-#include "platform/text/convert.h"
 #include "platform/win/message_box.h"
 #include "server/trnproto/trnproto.h"
 
