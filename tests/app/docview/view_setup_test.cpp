@@ -25,6 +25,8 @@ protected:
         RegisterClass(&wc);
         clientWindow = CreateWindowEx(0, "SetupClient", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
         ASSERT_NE(clientWindow, nullptr);
+        // A window id is used again: drop what was posted to an earlier one.
+        SetupClosedNotices();
     }
     void TearDown() override {
         FreeDicCodes();
