@@ -68,6 +68,9 @@ public:
 
     CMorvView* GetView() const;
     CMorvEdit* GetPane() const;
+    // The window of the automation client that opened the document, null
+    // without one.
+    HWND ClientWindow() const { return clientWindow_; }
 
 protected:
     // A saved document is always a translation file: another extension

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/docview/view_words.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/print/print_source.h"
 #include "dictools/search/exam_engine.h"
@@ -88,8 +89,8 @@ public:
     // fill them in).
     virtual void OnTranslateOne();
     virtual void OnTranslateStop();
-    virtual void OnWordCorrespond() {}
-    virtual void OnWordChange() {}
+    virtual void OnWordCorrespond();
+    virtual void OnWordChange();
 
     // Translation examples and batch translation (view_examples.cpp,
     // view_batch.cpp).
@@ -167,6 +168,10 @@ public:
     // caret phrase kind `kind` (0 automatic, 1 do not translate, 2 noun, 3
     // verb, 4 adverb, 5 adjective, 6, 7).
     void SetPhraseKind(int kind);
+
+    // Word commands (view_words.cpp): the word under correspondence.
+    void OnWordChangeHinshi();
+    WordCommandState words;
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -255,6 +260,18 @@ protected:
     void StartBatchRun();
     // Drops the document's changes and opens a new empty document.
     void OpenEmptyDocument();
+    // Word commands (view_words.cpp).
+    void OnUpdateWordCommand(CCmdUI* ui);
+    void OnUpdateWordChangeHinshi(CCmdUI* ui);
+    void OnUpdateSourceWordCommand(CCmdUI* ui);
+    // Gives the server the state of `sentence` from its work record unless
+    // it holds it already; false after the reason was shown.
+    bool RestoreServerState(uint32_t sentence);
+    void ChangeWord(bool partOfSpeech);
+    void TakeChoice(uint32_t sentence, int position, int side, bool partOfSpeech, int choice,
+                    bool learned);
+    // The setup sheet (view_setup.cpp).
+    void OnSetup();
     DECLARE_MESSAGE_MAP()
 
 private:

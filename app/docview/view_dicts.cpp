@@ -172,7 +172,11 @@ void CMorvView::OnDictRegister() {
     }
     CDicRegistDlg dialog(tools.server.get(), this);
     dialog.headword = headword;
-    dialog.posIndex = 0;
+    // The part of speech of the word under correspondence, when one is shown.
+    dialog.posIndex =
+        pane_ && (pane_->GetSelectionFlags() & SELECT_HIGHLIGHT) != 0 && words.posIndex >= 0
+            ? words.posIndex
+            : 0;
     dialog.DoModal();
     g_dicLookupAsking = nullptr;
 }

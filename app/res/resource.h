@@ -31,6 +31,11 @@ constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
 constexpr UINT ID_TRANS_HTML = 32861;
 
+// Word commands of the view.
+constexpr UINT ID_THESAURUS = 32930;
+constexpr UINT ID_SOURCE_WORD_TOOL = 32963;
+constexpr UINT ID_WORD_CHANGE_HINSHI = 32964;
+
 // The translation run and its sentence kinds; the phrase kinds without a
 // menu item; the translation lock.
 constexpr UINT ID_TRANS_LOCK = 32777;

@@ -16,6 +16,10 @@
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
+// In the order the mode string lists them after the user's own word.
+const char* const kSubjectWords[7] = {"I", "you", "it", "he", "she", "we", "they"};
+const char* const kObjectWords[8] = {"it", "you", "them", "us", "me", "him", "her", "that"};
+
 namespace {
 
 constexpr UINT IDS_BASIC_DIC_FAILED = 40400;
@@ -29,10 +33,8 @@ constexpr uint32_t kMarker = 0xFFFFFFFF;
 constexpr const char* kBasicDicName = "基本語辞書";
 constexpr const char* kDictBlockTitle = "辞書設定";
 
-// The fixed subject and object words, in the order the mode string lists
-// them after the user's own word.
-constexpr const char* kSubjects[] = {"I", "you", "it", "he", "she", "we", "they"};
-constexpr const char* kObjects[] = {"it", "you", "them", "us", "me", "him", "her", "that"};
+const auto& kSubjects = kSubjectWords;
+const auto& kObjects = kObjectWords;
 
 // The separators of the mode string and the dictionary list, and control
 // characters, can never be part of a word or a path: they would change the

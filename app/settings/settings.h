@@ -57,6 +57,11 @@ struct TranslationMode {
     bool operator==(const TranslationMode&) const = default;
 };
 
+// The fixed subject and object words: iSyugo and iMokuteki 1 on name them
+// in this order (0 is the user's own word).
+extern const char* const kSubjectWords[7];
+extern const char* const kObjectWords[8];
+
 // Colours of the editor.
 struct EditorColors {
     COLORREF f1 = 0xC0C0C0;    // phrase level 1
@@ -165,10 +170,12 @@ public:
     LOGFONT corpusFont;
     uint16_t corpusPageSize = 40;
 
-private:
-    int ProfileInt(const char* section, const char* entry, int defaultValue) const;
+    // A value of the profile: the user's, else the machine's, else the default.
     std::string ProfileString(const char* section, const char* entry,
                               const char* defaultValue = "") const;
+
+private:
+    int ProfileInt(const char* section, const char* entry, int defaultValue) const;
     void WriteInt(const char* section, const char* entry, int value) const;
     void WriteString(const char* section, const char* entry, const std::string& value) const;
     LOGFONT LoadFont(const char* section) const;

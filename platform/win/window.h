@@ -123,6 +123,10 @@ constexpr int SM_CXVSCROLL = 2;
 constexpr int SM_CYHSCROLL = 3;
 constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
+// The headless desktop draws no frames or captions: these are 0.
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXDLGFRAME = 7;
+constexpr int SM_CYDLGFRAME = 8;
 // The rectangle around a first press that a second must fall in to make a
 // double click.
 constexpr int SM_CXDOUBLECLK = 36;

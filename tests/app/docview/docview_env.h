@@ -22,6 +22,7 @@
 #include "app/settings/settings.h"
 #include "app/settings/transrv_options.h"
 #include "app/trnsrv/transrv.h"
+#include "dictools/diccode/dic_codes.h"
 #include "platform/mfc/app.h"
 #include "platform/ole/driver.h"
 #include "platform/win/input.h"
@@ -163,6 +164,13 @@ protected:
         for (const MessageBoxRequest& b : responder.boxes())
             texts.push_back(b.text);
         return texts;
+    }
+    // The server's dictionary codes, compiled from their readable source.
+    void ServeDictionaryCodes() {
+        std::string source = read_file(SUITE_SOURCE_DIR "/data/dictcode/dictcode.def"), text, error;
+        ASSERT_TRUE(dcode_compile_source(source, text, error)) << error;
+        std::lock_guard lock(fake.lock());
+        fake.texts[TRN_GET_DICT_CODE] = text;
     }
     std::string Status() { return app.GetStatusBar()->GetWindowText(); }
     std::string Message(UINT id) { return AfxLoadString(id, "?"); }

@@ -56,23 +56,6 @@ protected:
         g_dictLookupWord.clear();
         DocviewTest::TearDown();
     }
-    void Command(UINT id) {
-        view->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-    BOOL Enabled(UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(view, TRUE);
-        return ui.m_bEnabled;
-    }
-    // The server's dictionary codes, compiled from their readable source.
-    void ServeDictionaryCodes() {
-        std::string source = read_file(SUITE_SOURCE_DIR "/data/dictcode/dictcode.def"), text, error;
-        ASSERT_TRUE(dcode_compile_source(source, text, error)) << error;
-        std::lock_guard lock(fake.lock());
-        fake.texts[TRN_GET_DICT_CODE] = text;
-    }
     size_t CallsOf(long dispid) { return fake.Calls(dispid).size(); }
 };
 
@@ -139,6 +122,13 @@ TEST_F(ViewDictsTest, LookUpLoadsTheCodesOnceAndLooksTheSelectedWordUp) {
     Command(ID_DICT_LOOKUP);
     EXPECT_FALSE(dcode_loaded());
     EXPECT_EQ(Boxes().size(), 1u);
+    // A status without a message of its own shows its number.
+    {
+        std::lock_guard lock(fake.lock());
+        fake.statuses[TRN_GET_DICT_CODE] = -12345;
+    }
+    Command(ID_DICT_LOOKUP);
+    EXPECT_EQ(Boxes().back(), "未定義エラー ID = -12345");
     EXPECT_TRUE(view->DictTools() == nullptr || !view->DictTools()->lookup);
 
     {
@@ -163,7 +153,7 @@ TEST_F(ViewDictsTest, LookUpLoadsTheCodesOnceAndLooksTheSelectedWordUp) {
     Command(ID_DICT_LOOKUP);
     EXPECT_EQ(GetDlgItemString(dialog.m_hWnd, kLookupWord), "食べる");
     EXPECT_TRUE(g_dictLookupWord.empty());
-    EXPECT_EQ(CallsOf(TRN_GET_DICT_CODE), 2u);
+    EXPECT_EQ(CallsOf(TRN_GET_DICT_CODE), 3u);
 }
 
 TEST_F(ViewDictsTest, RegistrationNeedsAWritableDictionaryAndCutsLongHeadwords) {
@@ -183,6 +173,7 @@ TEST_F(ViewDictsTest, RegistrationNeedsAWritableDictionaryAndCutsLongHeadwords) 
     };
     const Case cases[] = {
         {"食べる", "食べる", false},
+        {" \t食べる \t", "食べる", false},
         // 33 bytes: the last kanji would be split, so it goes whole.
         {"a一二三四五六七八九十一二三四五六", "a一二三四五六七八九十一二三四五", true},
         {"一二三四五六七八九十一二三四五六七", "一二三四五六七八九十一二三四五六", true},
