@@ -207,4 +207,18 @@ TEST_F(PhraseTest, LockAndUnlockTouchOnlyTheLockBitOfTheChosenSentences) {
     EXPECT_TRUE(view->DocumentModified());
 }
 
+TEST_F(PhraseTest, ControlKeysReachTheRunAndPhraseCommands) {
+    const struct {
+        WORD key;
+        UINT command;
+    } cases[] = {{'T', ID_TRANS_ONE},
+                 {'K', ID_PHRASE_SET},
+                 {'E', ID_PHRASE_NO_TRANSLATE},
+                 {'L', ID_PHRASE_RELEASE}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindAccelerator(kFrameId, c.key, true, false, false), c.command) << c.key;
+        EXPECT_EQ(FindAccelerator(kFrameId, c.key, false, false, false), 0u) << c.key;
+    }
+}
+
 }  // namespace
