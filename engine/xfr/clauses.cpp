@@ -223,6 +223,22 @@ bool xfr_interrogative_infinitive(int n, int p) {
     return true;
 }
 
+// An indirect question as an object (know what he wants, ask where she lives)
+// ends in its terminal form and か, with no case particle after it
+// (彼が何を欲しいか知っている).
+bool xfr_indirect_question(int n, int p) {
+    if (!xfr_is(n, "V") || !xfr_is(p, "5"))
+        return false;
+    bool asked = xfr_asks(n);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        asked = asked || xfr_asks(c);
+    if (!asked)
+        return false;
+    xfr_set_particle(n, "!か");  // over a slot text of the verb (説明する: と)
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
 // attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.

@@ -172,6 +172,10 @@ const std::map<std::string, const char*> kParseTrees = {
     {"stranded preposition after a progressive",
      "z(1(V(P(O(What) about) X(are) S(you) talking) Y(?)))"},
     {"stranded preposition after do", "z(1(V(P(O(Who) to) X(did) S(you) talk) Y(?)))"},
+    {"indirect question: the interrogative as an adverb of the clause",
+     "z(1(V(S(I) X(do) D(n't) know 5(V(D(where) S(he) lives))) Y(.)))"},
+    {"indirect question: the interrogative as the subject, after an indirect object",
+     "z(1(V(Tell Q(me) 5(V(S(what) happened)) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -420,6 +420,10 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"They went fishing.", 0, "彼らは、釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
         {"I don't know what to do.", 0, "私は、何をすればよいかわからない。"},
+        // Indirect questions end in か, over the verb's own clause text (説明する: と).
+        {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
+        {"We know how much it costs.", 0, "私たちは、それがいくらかかるか知っている。"},
+        {"She explained how the machine works.", 0, "彼女は、機械がどのように動くか説明した。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.

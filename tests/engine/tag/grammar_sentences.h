@@ -320,4 +320,11 @@ inline const Sentence kSentences[] = {
     {"stranded preposition after do",
      "Who/wh1|rp1 did/dovc you/pn1p talk/ii1|vi1p to/pre|pp1 ?/prd",
      "TP(SC(QS(WQ(Who) did NP(you) IB(talk) to) ?))"},
+    // Indirect questions as objects.
+    {"indirect question: the interrogative as an adverb of the clause",
+     "I/pn1p do/dov|dovp n't/avn know/it1|vt1p where/wh1|rd1 he/pn1s lives/vi1s|noup ./prd",
+     "TP(SC(CL(NP(I) VP(do AV(n't) VB(TB(know) WC(WQ(where) NP(he) VP(IF(lives)))))) .))"},
+    {"indirect question: the interrogative as the subject, after an indirect object",
+     "Tell/it2|vt2p me/pn1p what/wh1 happened/vi1c|pi1 ./prd",
+     "TP(SC(VB(Tell NP(me) WC(WQ(what) VP(IF(happened)))) .))"},
 };
