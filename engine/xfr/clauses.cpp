@@ -223,6 +223,16 @@ bool xfr_interrogative_infinitive(int n, int p) {
     return true;
 }
 
+// A to-infinitive after a noun is a relative clause before it, in its
+// terminal form (悪の起源を説明する試み).
+bool xfr_noun_infinitive(int n, int p) {
+    if (!xfr_is(n, "M") || !xfr_is(p, "R"))
+        return false;
+    xfr_set_particle(n, "");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 // An indirect question as an object (know what he wants, ask where she lives)
 // ends in its terminal form and か, with no case particle after it
 // (彼が何を欲しいか知っている).

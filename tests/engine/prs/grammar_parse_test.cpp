@@ -176,6 +176,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(I) X(do) D(n't) know 5(V(D(where) S(he) lives))) Y(.)))"},
     {"indirect question: the interrogative as the subject, after an indirect object",
      "z(1(V(Tell Q(me) 5(V(S(what) happened)) Y(.))))"},
+    {"relative clause after a preposition",
+     "z(1(V(S(A(The) team R(P(in O(which)) V(S(she) works))) is C(small)) Y(.)))"},
+    {"adverb before a participle before the head",
+     "z(1(V(S(He) read O(A(a) A(D(carefully) written) report)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -327,4 +327,12 @@ inline const Sentence kSentences[] = {
     {"indirect question: the interrogative as the subject, after an indirect object",
      "Tell/it2|vt2p me/pn1p what/wh1 happened/vi1c|pi1 ./prd",
      "TP(SC(VB(Tell NP(me) WC(WQ(what) VP(IF(happened)))) .))"},
+    // Relative clauses after a preposition; adverbs before participles.
+    {"relative clause after a preposition",
+     "The/ar2 team/nous in/pre which/wh1|rp1 she/pn1s works/vi1s|noup is/bevs small/adj ./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(team)) RC(in which CL(NP(she) VP(IF(works))))) VP(is - "
+     "AP(small))) .))"},
+    {"adverb before a participle before the head",
+     "He/pn1s read/vt1c a/ar4 carefully/av1 written/pt1 report/nous ./prd",
+     "TP(SC(CL(NP(He) VP(TF(read) NP(DT(a) carefully TD(written) NN(report)))) .))"},
 };
