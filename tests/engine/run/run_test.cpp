@@ -424,6 +424,11 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
         {"We know how much it costs.", 0, "私たちは、それがいくらかかるか知っている。"},
         {"She explained how the machine works.", 0, "彼女は、機械がどのように動くか説明した。"},
+        // Purpose in several words: in order to, for the purpose of + gerund.
+        {"She studies every day in order to pass the exam.", 0,
+         "彼女は、毎日試験に合格するために勉強する。"},
+        {"This room is used for the purpose of storing books.", 0,
+         "この部屋は、本を保管するために使われている。"},
         // A preposition before a relative pronoun writes nothing.
         {"The team in which she works is small.", 0, "彼女が働くチームは、小さい。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
