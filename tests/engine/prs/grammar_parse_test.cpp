@@ -180,6 +180,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) team R(P(in O(which)) V(S(she) works))) is C(small)) Y(.)))"},
     {"adverb before a participle before the head",
      "z(1(V(S(He) read O(A(a) A(D(carefully) written) report)) Y(.)))"},
+    {"past participle with a prepositional phrase after the noun",
+     "z(1(V(S(Files R(created P(by O(A(the) program)))) are C(small)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -429,6 +429,9 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
          "彼女は、毎日試験に合格するために勉強する。"},
         {"This room is used for the purpose of storing books.", 0,
          "この部屋は、本を保管するために使われている。"},
+        // A past participle after its noun is a passive in the past.
+        {"The letters written by the soldiers were published.", 0,
+         "兵士たちによって書かれた手紙は、発表された。"},
         // A preposition before a relative pronoun writes nothing.
         {"The team in which she works is small.", 0, "彼女が働くチームは、小さい。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},

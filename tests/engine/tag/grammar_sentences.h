@@ -335,4 +335,8 @@ inline const Sentence kSentences[] = {
     {"adverb before a participle before the head",
      "He/pn1s read/vt1c a/ar4 carefully/av1 written/pt1 report/nous ./prd",
      "TP(SC(CL(NP(He) VP(TF(read) NP(DT(a) carefully TD(written) NN(report)))) .))"},
+    {"past participle with a prepositional phrase after the noun",
+     "Files/noup created/vt1c|pt1 by/pre the/ar2 program/nous are/bevp small/adj ./prd",
+     "TP(SC(CL(NP(NP(NN(Files)) RP(TD(created) PP(by NP(DT(the) NN(program))))) VP(are - "
+     "AP(small))) .))"},
 };
