@@ -20,6 +20,14 @@ namespace {
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
 
+// Whether the verb group n or a word hung on it asks (what, where, how much).
+bool asked_in(int n) {
+    bool asked = xfr_asks(n);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        asked = asked || xfr_asks(c);
+    return asked;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -210,12 +218,7 @@ bool xfr_belief_clause(int n, int p) {
 // question of what would do well: the infinitive's verb takes its conditional
 // form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
 bool xfr_interrogative_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
-        return false;
-    bool asked = false;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    if (!asked)
+    if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
         return false;
     xfr_set_particle(n, "ばよいか");
     xfr_at(n).joinForm = 'K';
@@ -223,26 +226,11 @@ bool xfr_interrogative_infinitive(int n, int p) {
     return true;
 }
 
-// A to-infinitive after a noun is a relative clause before it, in its
-// terminal form (悪の起源を説明する試み).
-bool xfr_noun_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "R"))
-        return false;
-    xfr_set_particle(n, "");
-    xfr_at(n).joinForm = 'S';
-    return true;
-}
-
 // An indirect question as an object (know what he wants, ask where she lives)
 // ends in its terminal form and か, with no case particle after it
 // (彼が何を欲しいか知っている).
 bool xfr_indirect_question(int n, int p) {
-    if (!xfr_is(n, "V") || !xfr_is(p, "5"))
-        return false;
-    bool asked = xfr_asks(n);
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    if (!asked)
+    if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
         return false;
     xfr_set_particle(n, "!か");  // over a slot text of the verb (説明する: と)
     xfr_at(n).joinForm = 'S';

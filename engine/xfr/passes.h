@@ -140,7 +140,6 @@ bool xfr_activity_gone_to(int n, int p);
 bool xfr_belief_clause(int n, int p);
 bool xfr_interrogative_infinitive(int n, int p);
 bool xfr_indirect_question(int n, int p);
-bool xfr_noun_infinitive(int n, int p);
 bool xfr_extraposed_clause(int n, int p);
 bool xfr_gerund_clause(int n, int p);
 // A gerund object of remember, forget or regret is in the past (会ったことを).
