@@ -300,7 +300,6 @@ whose
 what
 (rel)
 = wh1:::: {何}
-= rp1:::: {もの}
 which
 (rel)
 = wh1:::: {どれ}

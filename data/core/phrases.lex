@@ -1559,6 +1559,20 @@ ought to
 (aux)
 = aux:Z::: {べきだ}
 #
+# Markers of a purpose infinitive (in order to, so as to): the infinitive's
+# to, whose infinitive is then one of purpose (合格するために).
+in order to
+(prep)
+= pp1:::: {}
+so as to
+(prep)
+= pp1:::: {}
+# A preposition of purpose before a gerund (for the purpose of testing it:
+# テストするために).
+for the purpose of
+(prep)
+= pre:::: {のために}
+#
 # Conjunctions of several words: the clause before them ends in the form
 # their Japanese takes (帰るとすぐに, 忘れないように).
 as soon as

@@ -20,6 +20,14 @@ namespace {
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
 
+// Whether the verb group n or a word hung on it asks (what, where, how much).
+bool asked_in(int n) {
+    bool asked = xfr_asks(n);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        asked = asked || xfr_asks(c);
+    return asked;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -210,16 +218,22 @@ bool xfr_belief_clause(int n, int p) {
 // question of what would do well: the infinitive's verb takes its conditional
 // form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
 bool xfr_interrogative_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "OSC"))
-        return false;
-    bool asked = false;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    if (!asked)
+    if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
         return false;
     xfr_set_particle(n, "ばよいか");
     xfr_at(n).joinForm = 'K';
     xfr_set_particle(p, "!");
+    return true;
+}
+
+// An indirect question as an object (know what he wants, ask where she lives)
+// ends in its terminal form and か, with no case particle after it
+// (彼が何を欲しいか知っている).
+bool xfr_indirect_question(int n, int p) {
+    if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
+        return false;
+    xfr_set_particle(n, "!か");  // over a slot text of the verb (説明する: と)
+    xfr_at(n).joinForm = 'S';
     return true;
 }
 
@@ -257,7 +271,8 @@ void xfr_recalled_gerund(int n, int p) {
 
 // A gerund after before or after is a clause of time, as the conjunction's
 // is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
-// is the negative stem with ずに (傘を持たずに, not 持つことなしで).
+// is the negative stem with ずに (傘を持たずに, not 持つことなしで); after for
+// the purpose of, a purpose (テストするために).
 bool xfr_gerund_clause(int n, int p) {
     struct Clause {
         const char* english;
@@ -268,7 +283,8 @@ bool xfr_gerund_clause(int n, int p) {
     };
     static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
                                          {"after", "後で", "", 'T', true},
-                                         {"without", "", "ずに", 'Z', false}};
+                                         {"without", "", "ずに", 'Z', false},
+                                         {"for the purpose of", "ために", "", 'T', false}};
     TransferWord* preposition =
         xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;

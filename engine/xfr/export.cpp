@@ -240,10 +240,13 @@ private:
 
     // A that-clause filling a slot with a text (思う: と) joins with that text
     // after its verb in place of ことを; its conjunction then writes nothing.
+    // A verb whose own text closes over the slot's ("!", an indirect
+    // question's か) keeps it.
     void that_clause_text(int clause) {
         for (int c = g_.nodes[clause].firstChild; xfr_valid(c); c = g_.nodes[c].nextSibling) {
             TransferNode& k = g_.nodes[c];
-            if (k.category == 'V')
+            const char* own = pool_text(k.particle);
+            if (k.category == 'V' && !(own && own[0] == '!'))
                 k.particle = g_.nodes[clause].slotText;
             else if (k.category == '&' && k.word >= 0)
                 g_.copy[k.word].equivText = "";

@@ -222,6 +222,15 @@ void present_passive(int n) {
         w->equivFlags |= PROGRESSIVE;
 }
 
+// A past participle after its noun (files created by the program) names what
+// was done to it: the passive's past (プログラムによって作成されたファイル).
+void reduced_relative(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (xfr_is(n, "R") && w && w->conjType != 0 && (xfr_at(n).formFlags & NODE_PASSIVE) &&
+        w->posName[0] == 'p')
+        xfr_at(n).formFlags |= NODE_PAST;
+}
+
 // A thing that is being repaired, built or examined is in the middle of it:
 // the noun of a する verb and 中 (道路は、修理中である, 橋は建設中だった). A
 // person being watched or helped stays the passive (見られている), and so
@@ -253,6 +262,7 @@ void under_way(int n) {
 void xfr_present_passives(int n) {
     xfr_post_order(n, [](int k) {
         present_passive(k);
+        reduced_relative(k);
         under_way(k);
     });
 }

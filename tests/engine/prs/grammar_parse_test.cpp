@@ -172,6 +172,16 @@ const std::map<std::string, const char*> kParseTrees = {
     {"stranded preposition after a progressive",
      "z(1(V(P(O(What) about) X(are) S(you) talking) Y(?)))"},
     {"stranded preposition after do", "z(1(V(P(O(Who) to) X(did) S(you) talk) Y(?)))"},
+    {"indirect question: the interrogative as an adverb of the clause",
+     "z(1(V(S(I) X(do) D(n't) know 5(V(D(where) S(he) lives))) Y(.)))"},
+    {"indirect question: the interrogative as the subject, after an indirect object",
+     "z(1(V(Tell Q(me) 5(V(S(what) happened)) Y(.))))"},
+    {"relative clause after a preposition",
+     "z(1(V(S(A(The) team R(P(in O(which)) V(S(she) works))) is C(small)) Y(.)))"},
+    {"adverb before a participle before the head",
+     "z(1(V(S(He) read O(A(a) A(D(carefully) written) report)) Y(.)))"},
+    {"past participle with a prepositional phrase after the noun",
+     "z(1(V(S(Files R(created P(by O(A(the) program)))) are C(small)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -420,6 +420,20 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"They went fishing.", 0, "彼らは、釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
         {"I don't know what to do.", 0, "私は、何をすればよいかわからない。"},
+        // Indirect questions end in か, over the verb's own clause text (説明する: と).
+        {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
+        {"We know how much it costs.", 0, "私たちは、それがいくらかかるか知っている。"},
+        {"She explained how the machine works.", 0, "彼女は、機械がどのように動くか説明した。"},
+        // Purpose in several words: in order to, for the purpose of + gerund.
+        {"She studies every day in order to pass the exam.", 0,
+         "彼女は、毎日試験に合格するために勉強する。"},
+        {"This room is used for the purpose of storing books.", 0,
+         "この部屋は、本を保管するために使われている。"},
+        // A past participle after its noun is a passive in the past.
+        {"The letters written by the soldiers were published.", 0,
+         "兵士たちによって書かれた手紙は、発表された。"},
+        // A preposition before a relative pronoun writes nothing.
+        {"The team in which she works is small.", 0, "彼女が働くチームは、小さい。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.

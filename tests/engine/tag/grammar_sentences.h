@@ -320,4 +320,23 @@ inline const Sentence kSentences[] = {
     {"stranded preposition after do",
      "Who/wh1|rp1 did/dovc you/pn1p talk/ii1|vi1p to/pre|pp1 ?/prd",
      "TP(SC(QS(WQ(Who) did NP(you) IB(talk) to) ?))"},
+    // Indirect questions as objects.
+    {"indirect question: the interrogative as an adverb of the clause",
+     "I/pn1p do/dov|dovp n't/avn know/it1|vt1p where/wh1|rd1 he/pn1s lives/vi1s|noup ./prd",
+     "TP(SC(CL(NP(I) VP(do AV(n't) VB(TB(know) WC(WQ(where) NP(he) VP(IF(lives)))))) .))"},
+    {"indirect question: the interrogative as the subject, after an indirect object",
+     "Tell/it2|vt2p me/pn1p what/wh1 happened/vi1c|pi1 ./prd",
+     "TP(SC(VB(Tell NP(me) WC(WQ(what) VP(IF(happened)))) .))"},
+    // Relative clauses after a preposition; adverbs before participles.
+    {"relative clause after a preposition",
+     "The/ar2 team/nous in/pre which/wh1|rp1 she/pn1s works/vi1s|noup is/bevs small/adj ./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(team)) RC(in which CL(NP(she) VP(IF(works))))) VP(is - "
+     "AP(small))) .))"},
+    {"adverb before a participle before the head",
+     "He/pn1s read/vt1c a/ar4 carefully/av1 written/pt1 report/nous ./prd",
+     "TP(SC(CL(NP(He) VP(TF(read) NP(DT(a) carefully TD(written) NN(report)))) .))"},
+    {"past participle with a prepositional phrase after the noun",
+     "Files/noup created/vt1c|pt1 by/pre the/ar2 program/nous are/bevp small/adj ./prd",
+     "TP(SC(CL(NP(NP(NN(Files)) RP(TD(created) PP(by NP(DT(the) NN(program))))) VP(are - "
+     "AP(small))) .))"},
 };
