@@ -1072,8 +1072,8 @@ action
 = nous:::ACTION: {活動}
 create
 (v,0000)
-= it1::::X{創造する} [ON]{を}
 = it1::::R{作る} [ON]{を}
+= it1::::X{創造する} [ON]{を}
 cost
 (n,0)
 = nous:::FUNDS: {費用}
@@ -12129,3 +12129,29 @@ untrusted
 latrine
 (n,0)
 = nous:::FACILITY: {便所}
+
+# Word choice in real text: senses the import ranks first that ordinary prose
+# rarely means. A doe is entered without a plural, so that "does" reads as the
+# verb only; a donation is something one makes (寄付をする), not money earned;
+# a variant is a different form (変種), not a variant reading of a text.
+doe
+(n)
+= nous:::BEAST: {雌鹿}
+donation
+(n,0)
+= nous:::ACTION: {寄付}
+variant
+(n,0)
+= nous:::KIND: {変種}
+older sister
+(n,0)
+= nous:::SIBLING: {姉}
+younger sister
+(n,0)
+= nous:::SIBLING: {妹}
+older brother
+(n,0)
+= nous:::SIBLING: {兄}
+younger brother
+(n,0)
+= nous:::SIBLING: {弟}
