@@ -388,6 +388,7 @@ turn
 = ii1::::R{曲がる}
 = ii1::::R{回る}
 = it1::::S{回す} [ON]{を}
+= it1::::R{なる} [ON<NUMBER,DIGIT,HOUR,MINUTE>]{歳に}
 (n,0)
 =@nous:::ACTION: {順番}
 put
