@@ -1626,4 +1626,18 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
     EXPECT_EQ(std::string_view(output_).find("雌"), std::string_view::npos) << output_;
 }
 
+// 's after a pronoun is is, or has before a participle; never a possessive
+// (he's is no "his"), and has as a main verb is not contracted (it's a good
+// idea: である, not がある).
+TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
+    const Case cases[] = {
+        {"He's 12 years old.", 0, "彼は、12歳である。"},
+        {"It's a good idea.", 0, "それは、良い考えである。"},
+        {"That's a good question.", 0, "それは、良い質問である。"},
+        {"She's lost her key.", 0, "彼女は、鍵をなくしてしまった。"},
+        {"John's car is red.", 0, "ジョンの車は、赤い。"},
+    };
+    expect_translations(cases);
+}
+
 }  // namespace
