@@ -12134,7 +12134,8 @@ latrine
 # Word choice in real text: senses the import ranks first that ordinary prose
 # rarely means. A doe is entered without a plural, so that "does" reads as the
 # verb only; a donation is something one makes (寄付をする), not money earned;
-# a variant is a different form (変種), not a variant reading of a text.
+# a variant is a different form (変種), not a variant reading of a text; a
+# volunteer is ボランティア, not the bookish 篤志家.
 doe
 (n)
 = nous:::BEAST: {雌鹿}
@@ -12144,6 +12145,13 @@ donation
 variant
 (n,0)
 = nous:::KIND: {変種}
+volunteer
+(n,0)
+= nous:::HUMAN: {ボランティア}
+= nous:::HUMAN: {志願者}
+(v,0000)
+=@ii1::::X{志願する}
+=@it1::::I{進んで申し出る} [ON]{を}
 older sister
 (n,0)
 = nous:::SIBLING: {姉}
