@@ -1666,6 +1666,7 @@ rest
 (n)
 = nouc:::ACTION: {休息}
 = nous:::PORTION: {残り}
+= nous:::PORTION: {残り} [P(of)N]
 (v,0000)
 =@ii1::::M{休む}
 assume
@@ -12152,6 +12153,15 @@ volunteer
 (v,0000)
 =@ii1::::X{志願する}
 =@it1::::I{進んで申し出る} [ON]{を}
+extended family
+(n,0)
+= nous:::FAMILY: {拡大家族}
+cost price
+(n,0)
+= nous:::FUNDS: {原価}
+bank transfer
+(n,0)
+= nous:::ACTION: {銀行振込}
 older sister
 (n,0)
 = nous:::SIBLING: {姉}
