@@ -388,6 +388,7 @@ turn
 = ii1::::R{曲がる}
 = ii1::::R{回る}
 = it1::::S{回す} [ON]{を}
+= it1::::R{なる} [ON<NUMBER,DIGIT,HOUR,MINUTE>]{歳に}
 (n,0)
 =@nous:::ACTION: {順番}
 put
@@ -1072,8 +1073,8 @@ action
 = nous:::ACTION: {活動}
 create
 (v,0000)
-= it1:::MAKING:X{創造する} [ON]{を}
 = it1:::MAKING:R{作る} [ON]{を}
+= it1:::MAKING:X{創造する} [ON]{を}
 cost
 (n,0)
 = nous:::FUNDS: {費用}
@@ -1665,6 +1666,7 @@ rest
 (n)
 = nouc:::ACTION: {休息}
 = nous:::PORTION: {残り}
+= nous:::PORTION: {残り} [P(of)N]
 (v,0000)
 =@ii1::::M{休む}
 assume
@@ -12142,3 +12144,46 @@ shrink
 = ii1:::AMOUNT_CHANGE:M{縮む}
 = it1:::AMOUNT_CHANGE:X{縮小する} [ON]{を}
 = it1:::AMOUNT_CHANGE:I{縮める} [ON]{を}
+
+# Word choice in real text: senses the import ranks first that ordinary prose
+# rarely means. A doe is entered without a plural, so that "does" reads as the
+# verb only; a donation is something one makes (寄付をする), not money earned;
+# a variant is a different form (変種), not a variant reading of a text; a
+# volunteer is ボランティア, not the bookish 篤志家.
+doe
+(n)
+= nous:::BEAST: {雌鹿}
+donation
+(n,0)
+= nous:::ACTION: {寄付}
+variant
+(n,0)
+= nous:::KIND: {変種}
+volunteer
+(n,0)
+= nous:::HUMAN: {ボランティア}
+= nous:::HUMAN: {志願者}
+(v,0000)
+=@ii1::::X{志願する}
+=@it1::::I{進んで申し出る} [ON]{を}
+extended family
+(n,0)
+= nous:::FAMILY: {拡大家族}
+cost price
+(n,0)
+= nous:::FUNDS: {原価}
+bank transfer
+(n,0)
+= nous:::ACTION: {銀行振込}
+older sister
+(n,0)
+= nous:::SIBLING: {姉}
+younger sister
+(n,0)
+= nous:::SIBLING: {妹}
+older brother
+(n,0)
+= nous:::SIBLING: {兄}
+younger brother
+(n,0)
+= nous:::SIBLING: {弟}

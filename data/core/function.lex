@@ -33,12 +33,12 @@ the
 = ar2:::: {}
 this
 (n)
-= pn1s:::: {これ}
+= pn1s:::NO_GENITIVE: {これ}
 (a)
 = ar3:::: {この}
 that
 (n)
-= pn1s:::: {それ}
+= pn1s:::NO_GENITIVE: {それ}
 = rp1:::: {}
 (a)
 = ar3:::: {その}
@@ -88,7 +88,7 @@ yourselves
 = pn1p:::HUMAN,oneself: {あなたたち自身}
 he
 (n)
-= pn1s:::HUMAN: {彼}
+= pn1s:::HUMAN,NO_GENITIVE: {彼}
 him
 (n)
 = pn1s:::HUMAN: {彼}
@@ -102,7 +102,7 @@ himself
 = pn1s:::HUMAN,oneself: {彼自身}
 she
 (n)
-= pn1s:::HUMAN: {彼女}
+= pn1s:::HUMAN,NO_GENITIVE: {彼女}
 her
 (n)
 = pn1s:::HUMAN: {彼女}
@@ -116,7 +116,7 @@ herself
 = pn1s:::HUMAN,oneself: {彼女自身}
 it
 (n)
-= pn1s:::: {それ}
+= pn1s:::NO_GENITIVE: {それ}
 =@it0:::it: {}
 its
 (a)

@@ -2052,3 +2052,17 @@ am absent
 have a cold
 (v,9999,had a cold,had a cold,has a cold,having a cold)
 = ii1:R:::K{風邪をひく}
+
+# Adverbials of case: the case here is a circumstance (場合), never a box.
+in either case
+(adv)
+= av1:::: {どちらの場合も}
+in any case
+(adv)
+= av1:::: {いずれにしても}
+in that case
+(adv)
+= av1:::: {その場合は}
+in this case
+(adv)
+= av1:::: {この場合は}

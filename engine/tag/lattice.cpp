@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/pos/cname.h"
 #include "engine/tag/tag_internal.h"
 #include "platform/status.h"
 #include "server/dict/record.h"
@@ -111,6 +112,18 @@ int collectFeatures(TagState& s, const TokenRecord& t, int mode, uint32_t& set) 
     return 0;
 }
 
+// Whether the reading's senses mark a word whose 's is always is or has
+// (he's, it's, that's: NO_GENITIVE), so that it has no possessive reading.
+bool noGenitive(TagState& s, const TokenRecord& t) {
+    const int code = cname_code("NO_GENITIVE");
+    uint32_t set = 0;
+    if (code <= 0 || collectFeatures(s, t, 1, set) != 0 || set == 0)
+        return false;
+    auto first = s.featureValues.begin() + s.setFirst[set - 1];
+    auto last = first + s.setCount[set - 1];
+    return std::find(first, last, int16_t(code)) != last;
+}
+
 int fillCandidate(TagState& s, int index, int q, uint8_t* lastFirstStart) {
     const PosGroupTables& g = pos_group_tables();
     const PosRuleTables& r = pos_rule_tables();
@@ -129,7 +142,7 @@ int fillCandidate(TagState& s, int index, int q, uint8_t* lastFirstStart) {
     // An unusable reading keeps no position after it, so that no rule can
     // match it as a later element either (name 0 is a real name).
     if (name == POS_NO_NAME || (name & 0xFFF) >= r.firstWord.size() ||
-        (possessive && !(attr & ATTR_POSSESSIVE)) || (possessive && s.posName < 0)) {
+        (possessive && (!(attr & ATTR_POSSESSIVE) || s.posName < 0 || noGenitive(s, t)))) {
         c.next = TAG_NONE;
         return 0;
     }

@@ -494,14 +494,16 @@ int Scan::separators() {
     return 0;
 }
 
-// 's read as "is" (prefix + 3) and as "has" (prefix + 4); after the word
+// 's read as "is" (prefix + 3) and as "has" (prefix + 6): has is contracted
+// as the perfect's auxiliary, hardly as the verb of owning (it's a good idea
+// is no "it has"), so its readings stand well behind is's; after the word
 // "let" as "us" alone (Let's go).
 int Scan::contracted() {
     struct Reading {
         const char* word;
         int raise;
     };
-    static const Reading contractedVerb[] = {{"is", 3}, {"has", 4}};
+    static const Reading contractedVerb[] = {{"is", 3}, {"has", 6}};
     static const Reading contractedUs[] = {{"us", 0}};
     std::span<const Reading> words(contractedVerb);
     if (after_let(text_, ctx_.start))

@@ -141,8 +141,8 @@ TEST_F(SystemDictionary, EveryFrequentWordIsAKey) {
 TEST_F(SystemDictionary, EveryCoreNounHasACategory) {
     std::vector<std::string> uncategorised;
     int nouns = 0;
-    for (const char* file :
-         {"function.lex", "numbers.lex", "content.lex", "names.lex", "phrases.lex"}) {
+    for (const char* file : {"function.lex", "numbers.lex", "content.lex", "names.lex",
+                             "phrases.lex", "programs.lex"}) {
         std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/core/" + file);
         ASSERT_TRUE(in) << file;
         std::string headword;

@@ -20,10 +20,13 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-const char* const kSources[] = {
-    SUITE_SOURCE_DIR "/data/core/function.lex", SUITE_SOURCE_DIR "/data/core/numbers.lex",
-    SUITE_SOURCE_DIR "/data/core/content.lex",  SUITE_SOURCE_DIR "/data/core/names.lex",
-    SUITE_SOURCE_DIR "/data/core/phrases.lex",  CARDINALS_LEX};
+const char* const kSources[] = {SUITE_SOURCE_DIR "/data/core/function.lex",
+                                SUITE_SOURCE_DIR "/data/core/numbers.lex",
+                                SUITE_SOURCE_DIR "/data/core/content.lex",
+                                SUITE_SOURCE_DIR "/data/core/names.lex",
+                                SUITE_SOURCE_DIR "/data/core/phrases.lex",
+                                SUITE_SOURCE_DIR "/data/core/programs.lex",
+                                CARDINALS_LEX};
 
 TEST(CoreLexicon, InflectedFormsAreSpelledAsTheWordListSpellsThem) {
     ImpWords words = imp_read_words(readFile(WORD_LIST));

@@ -47,6 +47,17 @@ protected:
         }
     }
 
+    // Translates every case and looks for its Japanese in the output: the part
+    // that shows one word's or construction's reading.
+    void expect_parts(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.english);
+            ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+            EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos)
+                << output_;
+        }
+    }
+
     OwnedResult owned_;
     SentenceResult& result_ = owned_.result();
     const char* const output_ = owned_.output();
@@ -1587,11 +1598,7 @@ TEST_F(RunUnit, NegationKeepsItsScope) {
         {"She decided not to buy the car.", 0, "買わないことに"},
         {"He promised not to be late.", 0, "遅れないと約束した。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos) << output_;
-    }
+    expect_parts(cases);
 }
 
 // The classes of conjunctions and the question mark are features of their
@@ -1608,6 +1615,43 @@ TEST_F(RunUnit, ConjunctionClassesAndQuestionsComeFromTheLexicon) {
     expect_translations(cases);
     ASSERT_EQ(translate("She waited till he came back.", 0), 0);
     EXPECT_NE(std::string_view(output_).find("彼が戻るまで"), std::string_view::npos) << output_;
+}
+
+// Words of real text take the sense ordinary prose means: a program's name
+// stays as written (Vim, not 精), turning an age is becoming that age, and
+// the case of "in either case" is a circumstance. Each case names the part
+// of the output that shows the word.
+TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
+    const Case cases[] = {
+        {"I use Vim every day.", 0, "Vimを使う"},
+        {"Git is a program.", 0, "Gitは"},
+        {"She turned 40 last year.", 0, "40歳になった"},
+        {"When he turned eighteen, he left home.", 0, "18歳になったとき"},
+        {"He turned the key.", 0, "鍵を回した"},
+        {"In either case, the answer is the same.", 0, "どちらの場合も"},
+        {"We created a new company.", 0, "会社を作った"},
+        {"She made a donation to the hospital.", 0, "寄付をした"},
+        {"He has an older sister.", 0, "姉"},
+    };
+    expect_parts(cases);
+    // "does" is the verb, never the plural of doe (雌鹿).
+    ASSERT_EQ(
+        translate("Creative Commons is not a law firm and does not provide legal services.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("雌"), std::string_view::npos) << output_;
+}
+
+// 's after a pronoun is is, or has before a participle; never a possessive
+// (he's is no "his"), and has as a main verb is not contracted (it's a good
+// idea: である, not がある).
+TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
+    const Case cases[] = {
+        {"He's 12 years old.", 0, "彼は、12歳である。"},
+        {"It's a good idea.", 0, "それは、良い考えである。"},
+        {"That's a good question.", 0, "それは、良い質問である。"},
+        {"She's lost her key.", 0, "彼女は、鍵をなくしてしまった。"},
+        {"John's car is red.", 0, "ジョンの車は、赤い。"},
+    };
+    expect_translations(cases);
 }
 
 }  // namespace

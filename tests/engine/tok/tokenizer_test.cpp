@@ -64,14 +64,15 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
          {"0:3 +ar2", "4:5  namc 100", "4:5 =nouc 100", "10:3 +nous"}},
         {"well--known", 0, 0, {"0:4 +av1", "4:2 +hyp", "6:5 +pt1"}},
         {"a well-known cat", 0, 0, {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
-        // Possessives: copies over 's with 0x400 and 's read as is and has;
+        // Possessives: copies over 's with 0x400 and 's read as is and, well
+        // behind it, has;
         // a plural possessive apostrophe extends the word (0x200).
-        {"John's cat", 0, 0, {"0:4 +nous", "0:6 +nous 400", "4:2 Xbevs", "4:2 @havs", "7:3 +nous"}},
+        {"John's cat", 0, 0, {"0:4 +nous", "0:6 +nous 400", "4:2 Xbevs", "4:2 &havs", "7:3 +nous"}},
         {"the boys' toys", 0, 0, {"0:3 +ar2", "4:5 +noup 200", "10:4 +noup"}},
         // After the word let, 's is us alone; a word that only ends in let
         // keeps is and has.
         {"Let's", 0, 1, {"0:3 +it1 8000", "0:5 +it1 8400", "3:2 +pn1p"}},
-        {"outlet's", 0, 0, {"0:6 +nous", "0:8 +nous 400", "6:2 Xbevs", "6:2 @havs"}},
+        {"outlet's", 0, 0, {"0:6 +nous", "0:8 +nous 400", "6:2 Xbevs", "6:2 &havs"}},
         // An abbreviation at the end: read without and with its period, and
         // the period read as punctuation.
         {"I saw Dr.",

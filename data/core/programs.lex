@@ -1,0 +1,31 @@
+# Names of programs and programming languages that documentation writes in
+# Latin letters and a translator leaves as they are, where the same letters
+# also spell an English word the import knows (vim 精, git 鼠, vi). A name is
+# entered in the case the text writes it, so that the lowercase common word
+# keeps its own readings; a name no dictionary knows (grep, gzip, sed) needs
+# no entry, since an unknown word stays as written. Format:
+# docs/engine-data.md ("System dictionary").
+Vim
+(n)
+= namc:::SOFTWARE: {Vim}
+==nouc:::SOFTWARE: {Vim}
+Vi
+(n)
+= namc:::SOFTWARE: {Vi}
+==nouc:::SOFTWARE: {Vi}
+vi
+(n)
+= namc:::SOFTWARE: {vi}
+==nouc:::SOFTWARE: {vi}
+Git
+(n)
+= namc:::SOFTWARE: {Git}
+==nouc:::SOFTWARE: {Git}
+Python
+(n)
+= namc:::SOFTWARE: {Python}
+==nouc:::SOFTWARE: {Python}
+Perl
+(n)
+= namc:::SOFTWARE: {Perl}
+==nouc:::SOFTWARE: {Perl}
