@@ -485,7 +485,7 @@ as
 (prep)
 = pre:::: {として}
 (conj)
-= co3:::: {ので}
+= co3:::MANNER: {ので}
 at
 (prep)
 = pre:::at: {に} [ON<TIME>]
@@ -758,7 +758,7 @@ once
 = cma:::: {、}
 ;
 (prep)
-= scl:::: {；}
+= scl:::: {、}
 :
 (prep)
 = scl:::: {：}

@@ -20,6 +20,15 @@ namespace {
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
 
+// A transitive verb, or a passive participle, with no object of its own: the
+// object is what the main clause says (as you will see, as indicated).
+bool object_left_out(int n) {
+    const TransferWord* verb = xfr_word_at(n);
+    const char* pos = verb ? verb->posName : "";
+    return pos[0] && std::strchr("virgp", pos[0]) && pos[1] == 't' &&
+           node_child(n, 'O') == XFR_NONE;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -66,8 +75,14 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "";
         return true;
     }
-    xfr_set_particle(n, conditional ? "ば" : w->equivText);
     unsigned kind = xfr_conjunction_class(w);
+    if ((kind & XFR_MANNER) && object_left_out(n)) {
+        xfr_set_particle(n, "ように");
+        xfr_at(n).joinForm = 'T';
+        w->equivText = "";
+        return true;
+    }
+    xfr_set_particle(n, conditional ? "ば" : w->equivText);
     xfr_at(n).joinForm = uint8_t(conditional                 ? 'K'
                                  : concessive                ? 'O'
                                  : kind & XFR_AFTER_TERMINAL ? 0

@@ -422,11 +422,27 @@ void nested_verb_list(int n) {
     }
 }
 
+// A comma beside the conjunction of verbs (opened it, and read it) goes: the
+// て form or the conjunction's own form joins the verbs.
+void verb_list_commas(int n) {
+    int verbs = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        verbs += xfr_is(c, "V");
+    for (int c = xfr_at(n).firstChild; verbs >= 2 && xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, ",") && (is_and(next) || is_and(node_prev_sibling(c))))
+            node_unlink(c);
+        c = next;
+    }
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
-    if (xfr_at(n).word < 0)
+    if (xfr_at(n).word < 0) {
         nested_verb_list(n);
+        verb_list_commas(n);
+    }
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     int conjuncts[XFR_NODE_MAX];
