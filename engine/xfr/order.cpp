@@ -738,10 +738,28 @@ void xfr_head_final(int n) {
     });
 }
 
+// An adverbial clause of the first of two joined clauses (read it before
+// starting, so it starts faster) goes with that clause's verb, first, not
+// after the second clause: 始める前に読む必要はないので、….
+void first_conjunct_adverbials(int k) {
+    int conjunct = node_child(k, '2');
+    int verb = node_child(k, 'V');
+    if (conjunct == XFR_NONE || verb == XFR_NONE)
+        return;
+    for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "3") && start_of(c) < start_of(conjunct))
+            xfr_move(c, verb, XFR_NONE);
+        c = next;
+    }
+}
+
 void xfr_clause_adverbials(int n) {
     XfrPreOrder().walk(n, [](int k) {
         if (!xfr_is(k, "123456789"))
             return true;
+        if (xfr_is(k, "12"))
+            first_conjunct_adverbials(k);
         int point = XFR_NONE;
         for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
             int next = xfr_at(c).nextSibling;
