@@ -422,15 +422,17 @@ void nested_verb_list(int n) {
     }
 }
 
-// A comma beside the conjunction of verbs (opened it, and read it) goes: the
-// て form or the conjunction's own form joins the verbs.
-void verb_list_commas(int n) {
+// A comma or a repeated to beside the conjunction of verbs (opened it, and
+// read it; to store files and to manipulate them) goes: the て form or the
+// conjunction's own form joins the verbs.
+void verb_list_marks(int n) {
     int verbs = 0;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         verbs += xfr_is(c, "V");
     for (int c = xfr_at(n).firstChild; verbs >= 2 && xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
-        if (xfr_is(c, ",") && (is_and(next) || is_and(node_prev_sibling(c))))
+        bool mark = xfr_is(c, ",") || (xfr_is(c, "X") && xfr_pos_is(xfr_word_at(c), "pp1"));
+        if (mark && (is_and(next) || is_and(node_prev_sibling(c))))
             node_unlink(c);
         c = next;
     }
@@ -441,7 +443,7 @@ void coordinated_verbs(int n) {
         return;
     if (xfr_at(n).word < 0) {
         nested_verb_list(n);
-        verb_list_commas(n);
+        verb_list_marks(n);
     }
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
