@@ -47,6 +47,17 @@ protected:
         }
     }
 
+    // Translates every case and finds its Japanese within the output: the
+    // part that shows the construction.
+    void expect_parts(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
+            ASSERT_EQ(translate(c.english, c.unitFlags), 0);
+            EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos)
+                << output_;
+        }
+    }
+
     OwnedResult owned_;
     SentenceResult& result_ = owned_.result();
     const char* const output_ = owned_.output();
@@ -1573,11 +1584,7 @@ TEST_F(RunUnit, NegationKeepsItsScope) {
         {"She decided not to buy the car.", 0, "買わないことに"},
         {"He promised not to be late.", 0, "遅れないと約束した。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_EQ(translate(c.english, c.unitFlags), 0);
-        EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos) << output_;
-    }
+    expect_parts(cases);
 }
 
 // The classes of conjunctions and the question mark are features of their
@@ -1594,6 +1601,35 @@ TEST_F(RunUnit, ConjunctionClassesAndQuestionsComeFromTheLexicon) {
     expect_translations(cases);
     ASSERT_EQ(translate("She waited till he came back.", 0), 0);
     EXPECT_NE(std::string_view(output_).find("彼が戻るまで"), std::string_view::npos) << output_;
+}
+
+// Clauses and verb phrases joined: two sentences by a semicolon; a
+// conjunction with an adjective or a passive participle and no subject (if
+// possible: 可能ならば; as indicated: 示されるように, the manner of as where
+// its verb leaves the object out, the reason where it does not); verbs in a
+// list or joined after a comma, which goes; an infinitive of joined verbs,
+// whose last verb takes the infinitive's form (残って働くことに, not 働いて
+// with ことに lost); the adverbial clause of the first of two joined clauses
+// stays with it (…前に、…確認するので, not after the second clause).
+TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
+    const Case whole[] = {
+        {"The room was cold; the door was open.", 0, "その部屋は寒かった、ドアは開いていた。"},
+        {"If possible, call me.", 0, "可能ならば、私に電話しなさい。"},
+        {"Restart the computer if necessary.", 0, "必要ならば、コンピュータを再起動しなさい。"},
+        {"He stayed home, as he was ill.", 0, "彼は、病気だったので家にいた。"},
+        {"He opened the file, and read it.", 0, "彼は、ファイルを開いてそれを読んだ。"},
+        {"We read, wrote and talked.", 0, "私たちは、読んで書いて、話した。"},
+        {"He decided to stay and work.", 0, "彼は、残って働くことに決めた。"},
+        {"He came to help us and to learn.", 0, "彼は、私たちを助けて学びに来た。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
+        {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        {"She checks the mail before leaving, so she is often late.", 0,
+         "前に、彼女は郵便を確認するので、"},
+    };
+    expect_parts(parts);
 }
 
 }  // namespace
