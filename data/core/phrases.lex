@@ -2038,3 +2038,19 @@ am absent
 have a cold
 (v,9999,had a cold,had a cold,has a cold,having a cold)
 = ii1:R:::K{風邪をひく}
+#
+# Conjunctions of several words, second set: a reason that has just come
+# about (now that: ので), a condition the permission holds under (provided
+# that: 限り, as as long as), a precaution (in case: 場合に備えて).
+now that
+(conj)
+= csb:::: {ので}
+provided that
+(conj)
+= csb:::: {限り}
+providing that
+(conj)
+= csb:::: {限り}
+in case
+(conj)
+= csb:::: {場合に備えて}
