@@ -4351,7 +4351,7 @@ rain
 (n)
 = nouc:::WEATHER: {雨}
 (v,0000)
-=@ii1::::R{雨が降る}
+= ii1::::R{雨が降る}
 sunny
 (a,00)
 = adj::::I{晴れている}
@@ -5432,7 +5432,7 @@ snow
 (n)
 = nouc:::WEATHER: {雪}
 (v,0000)
-=@ii1::::R{雪が降る}
+= ii1::::R{雪が降る}
 solution
 (n,0)
 = nous:::PLAN: {解決策}

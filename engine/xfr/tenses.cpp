@@ -81,7 +81,8 @@ void regret(int v) {
 }
 
 // be going to + verb: the verb, which takes be's tense; an intention (つもり)
-// of its subject, or a plain prediction when the subject is "it".
+// of its subject, or a prediction (だろう) when the subject is "it", as of the
+// weather (雨が降るだろう); in the past a plain one.
 void going_to(int n) {
     TransferWord* go = xfr_word_at(n);
     int clause = node_child(n, '6');
@@ -92,7 +93,10 @@ void going_to(int n) {
         return;
     const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
     bool person = subject && subject->textBase && !xfr_head_is(subject, "it");
-    planned->equivFlags = rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : 0);
+    bool past = (go->equivFlags & PAST) || (xfr_at(n).formFlags & NODE_PAST);
+    uint32_t prediction = past ? 0 : SUPPOSITION;
+    planned->equivFlags =
+        rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : prediction);
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
     xfr_take_clause(n, verb, clause);

@@ -470,6 +470,10 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // ... and with "it", of the weather too, a prediction (rain is a verb
+        // after to).
+        {"It is going to rain.", 0, "雨が降るだろう。"},
+        {"It's going to snow tomorrow.", 0, "明日は雪が降るだろう。"},
         // plan to + verb is what is planned (予定), in plan's tense; plan with
         // an object stays 計画する.
         {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
