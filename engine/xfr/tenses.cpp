@@ -102,25 +102,38 @@ void going_to(int n) {
     xfr_take_clause(n, verb, clause);
 }
 
-// plan to + verb is what is planned: the verb's terminal form and 予定, a
-// noun predicate (図書館を建てる予定である, 訪れる予定だった) that takes plan's
-// tense; the verb keeps its frame, so its objects keep their particles.
-void planned(int n) {
-    TransferWord* plan = xfr_word_at(n);
+// The verb of the infinitive under verb node n, rewritten in form with tail
+// and conjugated as type, stands for n: it takes n's tense and keeps its own
+// frame, so its objects keep their particles.
+void infinitive_for_verb(int n, char form, const char* tail, int type) {
+    TransferWord* governor = xfr_word_at(n);
     int clause = node_child(n, '5');
     if (!xfr_valid(clause))
         clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
     TransferWord* act = xfr_word_at(verb);
-    if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
-        act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
+    if (!act || !act->equivText || act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
-    if (!xfr_rewrite_in_form(act, 'S', 0, "予定", 'U'))
+    if (!xfr_rewrite_in_form(act, form, 0, tail, type))
         return;
-    act->equivFlags = plan->equivFlags & ~PROGRESSIVE;
+    act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
     xfr_take_clause(n, verb, clause);
+}
+
+// plan to + verb is what is planned: the verb's terminal form and 予定, a
+// noun predicate (図書館を建てる予定である, 訪れる予定だった) in plan's tense.
+void planned(int n) {
+    if (xfr_is(n, "V") && xfr_head_is(xfr_word_at(n), "plan"))
+        infinitive_for_verb(n, 'S', "予定", 'U');
+}
+
+// A verb of beginning (start, begin: INCEPTIVE) + to-infinitive is the
+// infinitive's verb in its stem with 始める (読み始めた, 雪が降り始めた).
+void begun(int n) {
+    if (xfr_is(n, "V") && xfr_sense_has(xfr_word_at(n), {"INCEPTIVE"}))
+        infinitive_for_verb(n, 'Y', "始め", 'I');
 }
 
 // A state reported after a verb in the past (she said that she was tired)
@@ -343,5 +356,6 @@ void xfr_intentions(int n) {
     xfr_post_order(n, [](int v) {
         going_to(v);
         planned(v);
+        begun(v);
     });
 }

@@ -478,6 +478,12 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // an object stays 計画する.
         {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
         {"She planned to study abroad.", kPolite, "彼女は、留学する予定でした。"},
+        // A verb of beginning + to-infinitive is the stem and 始める; with
+        // an object of its own it stays 始める.
+        {"He started to read the book.", 0, "彼は、本を読み始めた。"},
+        {"It started to snow.", 0, "雪が降り始めた。"},
+        {"She began to cry.", kPolite, "彼女は、泣き始めました。"},
+        {"The meeting started at ten.", 0, "会議は、10時に始まった。"},
         {"He plans a trip.", 0, "彼は、旅行を計画する。"},
         // Where a thing is put or kept is the verb's place with に, also
         // when the parse hangs it on the object: put in is 入れる, put on
