@@ -143,8 +143,8 @@ now
 = av1:::: {現在}
 begin
 (v,9909,began,begun,beginning)
-= it1::::I{始める} [ON]{を}
-= ii1::::R{始まる}
+= it1:::INCEPTIVE:I{始める} [ON]{を}
+= ii1:::INCEPTIVE:R{始まる}
 look
 (v,0000)
 = ii1:::IMPRESSION:I{見る}
@@ -283,8 +283,8 @@ stand
 = it1::::X{我慢する} [ON]{を}
 start
 (v,0000)
-= it1::::I{始める} [ON]{を}
-= ii1::::R{始まる}
+= it1:::INCEPTIVE:I{始める} [ON]{を}
+= ii1:::INCEPTIVE:R{始まる}
 (n,0)
 =@nous:::MOMENT: {始め}
 head
@@ -4353,7 +4353,7 @@ rain
 (n)
 = nouc:::WEATHER: {雨}
 (v,0000)
-=@ii1::::R{雨が降る}
+= ii1::::R{雨が降る}
 sunny
 (a,00)
 = adj::::I{晴れている}
@@ -5434,7 +5434,7 @@ snow
 (n)
 = nouc:::WEATHER: {雪}
 (v,0000)
-=@ii1::::R{雪が降る}
+= ii1::::R{雪が降る}
 solution
 (n,0)
 = nous:::PLAN: {解決策}

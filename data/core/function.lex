@@ -484,7 +484,7 @@ as
 (prep)
 = pre:::: {として}
 (conj)
-= co3:::: {ので}
+= co3:::MANNER: {ので}
 at
 (prep)
 = pre:::at: {に} [ON<TIME>]
@@ -757,7 +757,7 @@ once
 = cma:::: {、}
 ;
 (prep)
-= scl:::: {；}
+= scl:::: {、}
 :
 (prep)
 = scl:::: {：}

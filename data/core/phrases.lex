@@ -2066,3 +2066,19 @@ in that case
 in this case
 (adv)
 = av1:::: {この場合は}
+#
+# Conjunctions of several words, second set: a reason that has just come
+# about (now that: ので), a condition the permission holds under (provided
+# that: 限り, as as long as), a precaution (in case: 場合に備えて).
+now that
+(conj)
+= csb:::: {ので}
+provided that
+(conj)
+= csb:::: {限り}
+providing that
+(conj)
+= csb:::: {限り}
+in case
+(conj)
+= csb:::: {場合に備えて}

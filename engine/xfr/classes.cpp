@@ -78,7 +78,8 @@ unsigned xfr_conjunction_class(const TransferWord* w) {
     return (xfr_sense_has(w, {"COORDINATING"}) ? XFR_COORDINATING : 0) |
            (xfr_sense_has(w, {"RELATIVE_TIME"}) ? XFR_RELATIVE_TIME : 0) |
            (xfr_sense_has(w, {"TERMINAL"}) ? XFR_AFTER_TERMINAL : 0) |
-           (xfr_sense_has(w, {"OCCASION"}) ? XFR_OCCASION : 0);
+           (xfr_sense_has(w, {"OCCASION"}) ? XFR_OCCASION : 0) |
+           (xfr_sense_has(w, {"MANNER"}) ? XFR_MANNER : 0);
 }
 
 bool xfr_asked(int n) {

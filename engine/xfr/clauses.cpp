@@ -28,6 +28,15 @@ bool asked_in(int n) {
     return asked;
 }
 
+// A transitive verb, or a passive participle, with no object of its own: the
+// object is what the main clause says (as you will see, as indicated).
+bool object_left_out(int n) {
+    const TransferWord* verb = xfr_word_at(n);
+    const char* pos = verb ? verb->posName : "";
+    return pos[0] && std::strchr("virgp", pos[0]) && pos[1] == 't' &&
+           node_child(n, 'O') == XFR_NONE;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -74,8 +83,14 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "";
         return true;
     }
-    xfr_set_particle(n, conditional ? "ば" : w->equivText);
     unsigned kind = xfr_conjunction_class(w);
+    if ((kind & XFR_MANNER) && object_left_out(n)) {
+        xfr_set_particle(n, "ように");
+        xfr_at(n).joinForm = 'T';
+        w->equivText = "";
+        return true;
+    }
+    xfr_set_particle(n, conditional ? "ば" : w->equivText);
     xfr_at(n).joinForm = uint8_t(conditional                 ? 'K'
                                  : concessive                ? 'O'
                                  : kind & XFR_AFTER_TERMINAL ? 0

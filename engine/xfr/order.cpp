@@ -422,11 +422,29 @@ void nested_verb_list(int n) {
     }
 }
 
+// A comma or a repeated to beside the conjunction of verbs (opened it, and
+// read it; to store files and to manipulate them) goes: the て form or the
+// conjunction's own form joins the verbs.
+void verb_list_marks(int n) {
+    int verbs = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        verbs += xfr_is(c, "V");
+    for (int c = xfr_at(n).firstChild; verbs >= 2 && xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        bool mark = xfr_is(c, ",") || (xfr_is(c, "X") && xfr_pos_is(xfr_word_at(c), "pp1"));
+        if (mark && (is_and(next) || is_and(node_prev_sibling(c))))
+            node_unlink(c);
+        c = next;
+    }
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
-    if (xfr_at(n).word < 0)
+    if (xfr_at(n).word < 0) {
         nested_verb_list(n);
+        verb_list_marks(n);
+    }
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     int conjuncts[XFR_NODE_MAX];
@@ -722,10 +740,28 @@ void xfr_head_final(int n) {
     });
 }
 
+// An adverbial clause of the first of two joined clauses (read it before
+// starting, so it starts faster) goes with that clause's verb, first, not
+// after the second clause: 始める前に読む必要はないので、….
+void first_conjunct_adverbials(int k) {
+    int conjunct = node_child(k, '2');
+    int verb = node_child(k, 'V');
+    if (conjunct == XFR_NONE || verb == XFR_NONE)
+        return;
+    for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "3") && start_of(c) < start_of(conjunct))
+            xfr_move(c, verb, XFR_NONE);
+        c = next;
+    }
+}
+
 void xfr_clause_adverbials(int n) {
     XfrPreOrder().walk(n, [](int k) {
         if (!xfr_is(k, "123456789"))
             return true;
+        if (xfr_is(k, "12"))
+            first_conjunct_adverbials(k);
         int point = XFR_NONE;
         for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
             int next = xfr_at(c).nextSibling;

@@ -470,10 +470,10 @@ void particle(int n) {
 }
 
 // The last of verbs joined by and, but or so under a node without a word of its own
-// (reads and writes) joins what follows as the node does; the earlier ones
-// keep their て.
+// (reads and writes; the infinitive of decided to stay and work) joins what
+// follows as the node does; the earlier ones keep their て.
 void last_coordinated_verb(int n) {
-    if (!xfr_is(n, "V") || xfr_at(n).word >= 0)
+    if (!xfr_is(n, "VM") || xfr_at(n).word >= 0)
         return;
     int last = XFR_NONE;
     bool joined = false;

@@ -78,7 +78,8 @@ void regret(int v) {
 }
 
 // be going to + verb: the verb, which takes be's tense; an intention (つもり)
-// of its subject, or a plain prediction when the subject is "it".
+// of its subject, or a prediction (だろう) when the subject is "it", as of the
+// weather (雨が降るだろう); in the past a plain one.
 void going_to(int n) {
     TransferWord* go = xfr_word_at(n);
     int clause = node_child(n, '6');
@@ -89,31 +90,47 @@ void going_to(int n) {
         return;
     const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
     bool person = subject && subject->textBase && !xfr_head_is(subject, "it");
-    planned->equivFlags = rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : 0);
+    bool past = (go->equivFlags & PAST) || (xfr_at(n).formFlags & NODE_PAST);
+    uint32_t prediction = past ? 0 : SUPPOSITION;
+    planned->equivFlags =
+        rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : prediction);
+    xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
+    xfr_at(n).word = xfr_at(verb).word;
+    xfr_take_clause(n, verb, clause);
+}
+
+// The verb of the infinitive under verb node n, rewritten in form with tail
+// and conjugated as type, stands for n: it takes n's tense and keeps its own
+// frame, so its objects keep their particles.
+void infinitive_for_verb(int n, char form, const char* tail, int type) {
+    TransferWord* governor = xfr_word_at(n);
+    int clause = node_child(n, '5');
+    if (!xfr_valid(clause))
+        clause = node_child(n, '6');
+    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    TransferWord* act = xfr_word_at(verb);
+    if (!act || !act->equivText || act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
+        return;
+    if (!xfr_rewrite_in_form(act, form, 0, tail, type))
+        return;
+    act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
     xfr_take_clause(n, verb, clause);
 }
 
 // plan to + verb is what is planned: the verb's terminal form and 予定, a
-// noun predicate (図書館を建てる予定である, 訪れる予定だった) that takes plan's
-// tense; the verb keeps its frame, so its objects keep their particles.
+// noun predicate (図書館を建てる予定である, 訪れる予定だった) in plan's tense.
 void planned(int n) {
-    TransferWord* plan = xfr_word_at(n);
-    int clause = node_child(n, '5');
-    if (!xfr_valid(clause))
-        clause = node_child(n, '6');
-    int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* act = xfr_word_at(verb);
-    if (!xfr_is(n, "V") || !xfr_head_is(plan, "plan") || !act || !act->equivText ||
-        act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
-        return;
-    if (!xfr_rewrite_in_form(act, 'S', 0, "予定", 'U'))
-        return;
-    act->equivFlags = plan->equivFlags & ~PROGRESSIVE;
-    xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
-    xfr_at(n).word = xfr_at(verb).word;
-    xfr_take_clause(n, verb, clause);
+    if (xfr_is(n, "V") && xfr_head_is(xfr_word_at(n), "plan"))
+        infinitive_for_verb(n, 'S', "予定", 'U');
+}
+
+// A verb of beginning (start, begin: INCEPTIVE) + to-infinitive is the
+// infinitive's verb in its stem with 始める (読み始めた, 雪が降り始めた).
+void begun(int n) {
+    if (xfr_is(n, "V") && xfr_sense_has(xfr_word_at(n), {"INCEPTIVE"}))
+        infinitive_for_verb(n, 'Y', "始め", 'I');
 }
 
 // A state reported after a verb in the past (she said that she was tired)
@@ -346,5 +363,6 @@ void xfr_intentions(int n) {
     xfr_post_order(n, [](int v) {
         going_to(v);
         planned(v);
+        begun(v);
     });
 }

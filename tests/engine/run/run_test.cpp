@@ -47,11 +47,11 @@ protected:
         }
     }
 
-    // Translates every case and looks for its Japanese in the output: the part
-    // that shows one word's or construction's reading.
+    // Translates every case and finds its Japanese within the output: the
+    // part that shows the construction.
     void expect_parts(std::span<const Case> cases) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.english);
+            SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
             ASSERT_EQ(translate(c.english, c.unitFlags), 0);
             EXPECT_NE(std::string_view(output_).find(c.japanese), std::string_view::npos)
                 << output_;
@@ -484,10 +484,20 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
         {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
         {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        // ... and with "it", of the weather too, a prediction (rain is a verb
+        // after to).
+        {"It is going to rain.", 0, "雨が降るだろう。"},
+        {"It's going to snow tomorrow.", 0, "明日は雪が降るだろう。"},
         // plan to + verb is what is planned (予定), in plan's tense; plan with
         // an object stays 計画する.
         {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
         {"She planned to study abroad.", kPolite, "彼女は、留学する予定でした。"},
+        // A verb of beginning + to-infinitive is the stem and 始める; with
+        // an object of its own it stays 始める.
+        {"He started to read the book.", 0, "彼は、本を読み始めた。"},
+        {"It started to snow.", 0, "雪が降り始めた。"},
+        {"She began to cry.", kPolite, "彼女は、泣き始めました。"},
+        {"The meeting started at ten.", 0, "会議は、10時に始まった。"},
         {"He plans a trip.", 0, "彼は、旅行を計画する。"},
         // Where a thing is put or kept is the verb's place with に, also
         // when the parse hangs it on the object: put in is 入れる, put on
@@ -1652,6 +1662,35 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
         {"John's car is red.", 0, "ジョンの車は、赤い。"},
     };
     expect_translations(cases);
+}
+
+// Clauses and verb phrases joined: two sentences by a semicolon; a
+// conjunction with an adjective or a passive participle and no subject (if
+// possible: 可能ならば; as indicated: 示されるように, the manner of as where
+// its verb leaves the object out, the reason where it does not); verbs in a
+// list or joined after a comma, which goes; an infinitive of joined verbs,
+// whose last verb takes the infinitive's form (残って働くことに, not 働いて
+// with ことに lost); the adverbial clause of the first of two joined clauses
+// stays with it (…前に、…確認するので, not after the second clause).
+TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
+    const Case whole[] = {
+        {"The room was cold; the door was open.", 0, "その部屋は寒かった、ドアは開いていた。"},
+        {"If possible, call me.", 0, "可能ならば、私に電話しなさい。"},
+        {"Restart the computer if necessary.", 0, "必要ならば、コンピュータを再起動しなさい。"},
+        {"He stayed home, as he was ill.", 0, "彼は、病気だったので家にいた。"},
+        {"He opened the file, and read it.", 0, "彼は、ファイルを開いてそれを読んだ。"},
+        {"We read, wrote and talked.", 0, "私たちは、読んで書いて、話した。"},
+        {"He decided to stay and work.", 0, "彼は、残って働くことに決めた。"},
+        {"He came to help us and to learn.", 0, "彼は、私たちを助けて学びに来た。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
+        {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        {"She checks the mail before leaving, so she is often late.", 0,
+         "前に、彼女は郵便を確認するので、"},
+    };
+    expect_parts(parts);
 }
 
 }  // namespace
