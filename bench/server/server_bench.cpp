@@ -6,6 +6,7 @@
 // The server is started from the staged program folder by the first client's
 // activation, in a desktop of its own. Arguments choose the client counts
 // (default 1 8 128), to time or profile one of them alone.
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,14 +65,20 @@ struct StartLine {
 };
 
 // One client process: its share of the sentences (every n-th from index),
-// each translation's status and text in `file`.
-int client(const std::vector<std::string>& sentences, size_t index, size_t n,
-           const std::string& file, const StartLine& line) {
+// each translation's status and text in `file`. Clients are started afresh
+// (see start_client), so they are as small as a real client: a fork of the
+// bench would carry the in-process engine's memory and pay for its pages.
+int client(size_t index, size_t n, const std::string& file, int ready, int go) {
+    const std::vector<std::string> sentences = corpus_english(SUITE_SOURCE_DIR);
     TrnClient c;
     if (!c.Attach() || c.Init() != 0 || c.Prepare() != 0)
         return 1;
     char mark = 0;
-    if (write(line.ready[1], "r", 1) != 1 || read(line.go[0], &mark, 1) != 1)
+    // Closing `ready` lets the bench see the end of the pipe once every
+    // client has said it is ready or died.
+    const bool started = write(ready, "r", 1) == 1;
+    close(ready);
+    if (!started || read(go, &mark, 1) != 1)
         return 1;
     std::ofstream log(file, std::ios::binary);
     for (size_t k = index; k < sentences.size(); k += n) {
@@ -80,6 +87,25 @@ int client(const std::vector<std::string>& sentences, size_t index, size_t n,
         log << k << '\t' << status << '\t' << out << '\n';
     }
     return c.Call(TRN_END, c.handle) == 0 && log.good() ? 0 : 1;
+}
+
+// Starts the bench's own program as client `index` of n (main's "--client"),
+// with the start line's descriptors; its process id, or -1.
+pid_t start_client(size_t index, size_t n, const std::string& file, const StartLine& line) {
+    std::vector<std::string> args = {"server_bench",
+                                     "--client",
+                                     std::to_string(index),
+                                     std::to_string(n),
+                                     file,
+                                     std::to_string(line.ready[1]),
+                                     std::to_string(line.go[0])};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    return posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) == 0 ? pid
+                                                                                            : -1;
 }
 
 // Runs n clients over the corpus: the seconds from the start line until the
@@ -91,15 +117,15 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
         return 1e9;
     std::vector<pid_t> pids;
     for (size_t i = 0; i < n; ++i) {
-        const std::string file = dir.file("client" + std::to_string(i));
-        const pid_t pid = fork();
-        if (pid == 0)
-            _exit(client(sentences, i, n, file, line));
+        const pid_t pid = start_client(i, n, dir.file("client" + std::to_string(i)), line);
+        if (pid < 0)
+            break;
         pids.push_back(pid);
     }
+    close(line.ready[1]);
     char mark = 0;
     size_t ready = 0;
-    while (ready < n && read(line.ready[0], &mark, 1) == 1)
+    while (ready < pids.size() && read(line.ready[0], &mark, 1) == 1)
         ++ready;
     const double start = bench_now_seconds();
     const std::string go(n, 'g');
@@ -112,7 +138,7 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
         failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const double seconds = bench_now_seconds() - start;
-    for (int fd : {line.ready[0], line.ready[1], line.go[0], line.go[1]})
+    for (int fd : {line.ready[0], line.go[0], line.go[1]})
         close(fd);
     size_t seen = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -133,6 +159,9 @@ double run_clients(size_t n, const std::vector<std::string>& sentences,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 7 && std::string(argv[1]) == "--client")
+        return client(std::stoul(argv[2]), std::stoul(argv[3]), argv[4], std::atoi(argv[5]),
+                      std::atoi(argv[6]));
     std::vector<size_t> counts;
     for (int k = 1; k < argc; ++k) {
         const long n = std::atol(argv[k]);

@@ -1,6 +1,7 @@
 #include "platform/ipc/endpoint.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -153,28 +154,25 @@ Channel::~Channel() {
 }
 
 int Channel::Receive(Frame* out, int timeoutMs) {
-    // One blocking recv bounded by the socket's receive time-out, rather than
-    // poll and recv: the fewest system calls on the path of every answer.
-    if (timeoutMs > 0 && timeoutMs != receiveTimeout_) {
-        timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        receiveTimeout_ = timeoutMs;
-    }
-    if (timeoutMs < 0 && receiveTimeout_ != 0) {
-        timeval tv{0, 0};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        receiveTimeout_ = 0;
-    }
+    // The wait is a poll for input, not a blocking recv: a recv asleep on a
+    // Unix socket is also woken each time the peer takes what we sent (the
+    // socket's "write space" wake-up), which on every call would cost two
+    // context switches while the peer works on the call. poll filters that
+    // wake-up out.
     char buf[65536];
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)
             return got > 0 ? 1 : ST_SOCK_CONNECT;
-        const ssize_t n = recv(fd_, buf, sizeof buf, timeoutMs == 0 ? MSG_DONTWAIT : 0);
-        if (n < 0 && errno == EINTR)
+        pollfd p{fd_, POLLIN, 0};
+        const int ready = poll(&p, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR)
             continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        if (ready == 0)
             return 0;
+        const ssize_t n = ready < 0 ? -1 : recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
         if (n <= 0)
             return ST_SOCK_CONNECT;
         decoder_.Feed(buf, static_cast<size_t>(n));

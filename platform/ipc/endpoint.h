@@ -53,6 +53,5 @@ public:
 
 private:
     int fd_;
-    int receiveTimeout_ = 0;  // the socket's receive time-out in ms, 0 for none
     FrameDecoder decoder_;
 };

@@ -38,9 +38,13 @@ SlotEngine slot_call_layer() {
 }
 
 SlotClock slot_system_clock() {
+    // The coarse clock (exact to a tick, a few ms) is a plain read of what
+    // the kernel keeps at each tick, not of the hardware clock: the stop
+    // probe reads it at every step of the engine, and the limits it measures
+    // are seconds.
     return [] {
         timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
         return uint32_t(uint64_t(t.tv_sec) * 1000 + uint64_t(t.tv_nsec) / 1000000);
     };
 }
@@ -105,7 +109,9 @@ bool ServerState::IsIdleLonger(int32_t ms) const {
 int ServerState::CheckTranStop() {
     if (IsIdleLonger(timeoutMs_))
         return 1;
-    return stopRequest_.exchange(false) ? 2 : 0;
+    // Read before it is cleared: the probe runs at every step of the engine,
+    // and a plain load costs less than an exchange.
+    return stopRequest_.load() && stopRequest_.exchange(false) ? 2 : 0;
 }
 
 int ServerState::Probe() {

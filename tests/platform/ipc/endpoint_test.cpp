@@ -39,6 +39,28 @@ TEST(EndpointTest, OneListenerPerNameAndDeadOnesReplaced) {
     EXPECT_EQ(endpoint_listen(tmp.file(std::string(120, 'n')), &second), ST_NAME_TOO_LONG);
 }
 
+TEST(EndpointTest, ReceiveKeepsPartFramesAndFramesThatCameTogether) {
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    Channel reader(pair[1]);
+    const std::string one = frame_encode(Frame{FRAME_CALL, 1, "first"});
+    const std::string two = frame_encode(Frame{FRAME_REPLY, 2, "second"});
+    Frame f;
+    // Half a frame: the wait runs out, and what came is kept for the rest.
+    ASSERT_EQ(fd_write_all(pair[0], one.substr(0, 6)), ST_OK);
+    EXPECT_EQ(reader.Receive(&f, 20), 0);
+    ASSERT_EQ(fd_write_all(pair[0], one.substr(6) + two), ST_OK);
+    ASSERT_EQ(reader.Receive(&f, 5000), 1);
+    EXPECT_EQ(f.id, 1u);
+    EXPECT_EQ(f.body, "first");
+    // The second came with the first's rest: no wait is needed for it.
+    ASSERT_EQ(reader.Receive(&f, 0), 1);
+    EXPECT_EQ(f.id, 2u);
+    EXPECT_EQ(f.body, "second");
+    close(pair[0]);
+    EXPECT_LT(reader.Receive(&f, 5000), 0);  // the peer closed
+}
+
 TEST(EndpointTest, PeersOfAnotherUserAreRefused) {
     EXPECT_TRUE(peer_allowed(1000, 1000));
     EXPECT_FALSE(peer_allowed(1001, 1000));
