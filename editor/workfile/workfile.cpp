@@ -1,8 +1,12 @@
 #include "editor/workfile/workfile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "editor/support/support.h"
 #include "editor/variant/program_variant.h"
@@ -68,6 +72,22 @@ void free_context(WorkFile* wf) {
     delete wf;
 }
 
+// Creates `path` for this process alone ("x": never an existing file), or
+// when it exists the same name with the process id and a count; `path`
+// becomes the name created.
+FILE* create_own(std::string& path) {
+    const std::string base = path;
+    for (int n = -1; n < 100; ++n) {
+        if (n >= 0)
+            path = base + "." + std::to_string(getpid()) + "." + std::to_string(n);
+        if (FILE* f = std::fopen(path.c_str(), "w+bx"))
+            return f;
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string wrk_file_name(const std::string& folder, const char* prefix, int32_t number) {
@@ -104,7 +124,7 @@ WorkFile* wrk_open(int32_t documentNumber, int withGaps) {
     }
     wf->path =
         wrk_file_name(editor_program_folder(), program_variant().workFilePrefix, documentNumber);
-    wf->stream = wf->path.empty() ? nullptr : std::fopen(wf->path.c_str(), "w+b");
+    wf->stream = wf->path.empty() ? nullptr : create_own(wf->path);
     if (!wf->stream) {
         free_context(wf);
         return nullptr;

@@ -58,7 +58,9 @@ struct WorkFile {
 std::string wrk_file_name(const std::string& folder, const char* prefix, int32_t number);
 
 // Creates the file named by the program folder, the program variant's prefix
-// and `documentNumber` (an existing file is emptied). Null on failure.
+// and `documentNumber`. A file of that name is never touched (another
+// instance sharing the program folder may be using it, or a crash left it):
+// the new file's name then adds the process id and a count. Null on failure.
 WorkFile* wrk_open(int32_t documentNumber, int withGaps);
 void wrk_close(WorkFile* wf);
 

@@ -131,6 +131,28 @@ TEST_F(WorkFileTest, OpenNamesTheFileByVariantAndCloseDeletesIt) {
     EXPECT_EQ(wrk_open(9, 1), nullptr);  // no work folder
 }
 
+// Two instances sharing a program folder open the same document number: each
+// keeps a file of its own, and a file of that name is never emptied.
+TEST_F(WorkFileTest, AnExistingFileOfTheNameIsLeftAlone) {
+    set_program_variant(kJedeskVariant);
+    const auto path = folder_ / "work" / (std::string(kJedeskVariant.workFilePrefix) + "00003");
+    WorkFile* first = wrk_open(3, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(insert(first, -1, std::string(30, 'a'), std::string(10, 'b')), 1);
+    WorkFile* second = wrk_open(3, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->path, first->path);
+    ASSERT_EQ(insert(second, -1, "ccccc", "ddddd"), 1);
+    EXPECT_EQ(read_record(first, 0), std::string(30, 'a') + "|" + std::string(10, 'b'));
+    EXPECT_TRUE(std::filesystem::exists(second->path));
+    const std::string secondPath = second->path;
+    wrk_close(second);
+    EXPECT_FALSE(std::filesystem::exists(secondPath));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    wrk_close(first);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(WorkFileTest, SlotsAndMoves) {
     WorkFile* wf = wrk_open(1, 1);
     ASSERT_NE(wf, nullptr);
