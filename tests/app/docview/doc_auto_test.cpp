@@ -15,18 +15,6 @@
 
 namespace {
 
-// A window of another program that waits for the editor.
-std::vector<UINT>& client_messages() {
-    static std::vector<UINT> messages;
-    return messages;
-}
-
-LRESULT client_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg >= 0xC000)
-        client_messages().push_back(msg);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 // The text of a BSTR the client gets (up to its NUL).
 std::string text_of(BSTR b) {
     std::string out(reinterpret_cast<const char*>(b), SysStringByteLen(b));
@@ -39,18 +27,13 @@ protected:
     void SetUp() override {
         DocviewTest::SetUp();
         MakeDocument();
-        WNDCLASS wc;
-        wc.lpfnWndProc = client_proc;
-        wc.lpszClassName = "WaitingClient";
-        RegisterClass(&wc);
-        clientWindow = CreateWindowEx(0, "WaitingClient", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
-        client_messages().clear();
+        client = std::make_unique<WaitingClient>();
     }
     void TearDown() override {
         DocviewTest::TearDown();
-        DestroyWindow(clientWindow);
+        client.reset();
     }
-    long Window() const { return static_cast<long>(reinterpret_cast<uintptr_t>(clientWindow)); }
+    long Window() const { return client->Handle(); }
     // The commands posted to the main window, taken from its queue.
     std::vector<WPARAM> Posted() {
         std::vector<WPARAM> out;
@@ -62,7 +45,7 @@ protected:
     }
     CMenu* ClientMenu() { return app.m_pMainWnd->GetMenu()->GetSubMenu(4); }
 
-    HWND clientWindow = nullptr;
+    std::unique_ptr<WaitingClient> client;
 };
 
 TEST_F(DocAutoTest, MethodsAnswerTheirResultCodes) {
@@ -178,7 +161,8 @@ TEST_F(DocAutoTest, TheClientsMenuItemAndRedrawLockLastOneRunAtMost) {
     Pump();
     EXPECT_EQ(g_clientWaiting, 0);
     EXPECT_FALSE(pane->RedrawLocked());
-    EXPECT_EQ(client_messages(), std::vector<UINT>{RegisterWindowMessage("WM_TRANSCOMPLETE")});
+    EXPECT_EQ(WaitingClient::Messages(),
+              std::vector<UINT>{RegisterWindowMessage("WM_TRANSCOMPLETE")});
 
     // Nothing to wait for without a run.
     ASSERT_EQ(doc->TranStart(0, "四。", FALSE, FALSE, FALSE), TRAN_OK);
@@ -210,7 +194,7 @@ TEST_F(DocAutoTest, TheClientHearsWhenTheDocumentGoes) {
     ASSERT_EQ(doc->TranOpen(1, Window(), "client"), TRAN_OK);
     doc->OnCloseDocument();
     doc = nullptr;
-    EXPECT_EQ(client_messages(), std::vector<UINT>{WM_VERBANTCLOSE});
+    EXPECT_EQ(WaitingClient::Messages(), std::vector<UINT>{WM_VERBANTCLOSE});
 }
 
 TEST_F(DocAutoTest, APageRequestIsKeptInTheViewAndPostedToIt) {

@@ -67,6 +67,37 @@ inline void write_file(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// A window of another program that waits for the editor: it records the
+// registered messages (0xC000 and up) that reach it.
+class WaitingClient {
+public:
+    WaitingClient() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = Proc;
+        wc.lpszClassName = "WaitingClient";
+        RegisterClass(&wc);
+        window = CreateWindowEx(0, "WaitingClient", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+        Messages().clear();
+    }
+    ~WaitingClient() { DestroyWindow(window); }
+    WaitingClient(const WaitingClient&) = delete;
+    WaitingClient& operator=(const WaitingClient&) = delete;
+    // The window as an automation client passes it.
+    long Handle() const { return static_cast<long>(reinterpret_cast<uintptr_t>(window)); }
+    static std::vector<UINT>& Messages() {
+        static std::vector<UINT> messages;
+        return messages;
+    }
+    HWND window = nullptr;
+
+private:
+    static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg >= 0xC000)
+            Messages().push_back(msg);
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+};
+
 class DocviewTest : public ::testing::Test {
 protected:
     void SetUp() override {

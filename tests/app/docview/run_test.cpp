@@ -368,36 +368,18 @@ TEST_F(RunTest, AServerThatGoesMidRunLeavesTheDocumentClosable) {
     doc = nullptr;
 }
 
-// A window of another program that waits for the run it started.
-std::vector<UINT>& client_messages() {
-    static std::vector<UINT> messages;
-    return messages;
-}
-
-LRESULT client_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg >= 0xC000)
-        client_messages().push_back(msg);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 TEST_F(RunTest, ARunAClientStartsTellsItWhenItEnds) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = client_proc;
-    wc.lpszClassName = "RunClient";
-    RegisterClass(&wc);
-    HWND window = CreateWindowEx(0, "RunClient", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
-    client_messages().clear();
-    ASSERT_EQ(doc->TranOpen(1, static_cast<long>(reinterpret_cast<uintptr_t>(window)), "client"),
-              TRAN_OK);
+    WaitingClient client;  // a window of another program that waits for the run it started
+    ASSERT_EQ(doc->TranOpen(1, client.Handle(), "client"), TRAN_OK);
     ASSERT_EQ(doc->TranStart(0, "一。\r\n二。\r\n", FALSE, TRUE, TRUE), TRAN_OK);
     EXPECT_EQ(g_clientWaiting, 1);
     Pump();
     EXPECT_EQ(Text(1, 1), "[一。]");
     EXPECT_EQ(Text(2, 1), "[二。]");
     EXPECT_EQ(g_clientWaiting, 0);
-    EXPECT_EQ(client_messages(), (std::vector<UINT>{RegisterWindowMessage("WM_TRANSCOMPLETE")}));
+    EXPECT_EQ(WaitingClient::Messages(),
+              (std::vector<UINT>{RegisterWindowMessage("WM_TRANSCOMPLETE")}));
     doc->TranClose();
-    DestroyWindow(window);
 }
 
 }  // namespace
