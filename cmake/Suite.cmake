@@ -9,6 +9,9 @@ add_compile_options(-Wno-restrict)
 if(SUITE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
+  # Line tables and function names are all a sanitizer report needs; full
+  # debug information of every test program takes gigabytes of disk.
+  add_compile_options(-g1)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 
