@@ -12,6 +12,9 @@ if(SUITE_SANITIZE)
   # Line tables and function names are all a sanitizer report needs; full
   # debug information of every test program takes gigabytes of disk.
   add_compile_options(-g1)
+  # The sanitizers' tables of source places are pointers, each relocated at
+  # load: packed, their relocations take a small fraction of the room.
+  add_link_options(-Wl,-z,pack-relative-relocs)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 
