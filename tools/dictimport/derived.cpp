@@ -329,8 +329,11 @@ std::vector<ImpEntry> imp_derived_entries(const std::vector<std::string>& source
                 }
             }
         // Else a synonym's: the first other lemma of the word's most frequent
-        // synset that has equivalents in that class.
-        for (int pos = 0; pos < 4; ++pos) {
+        // synset that has equivalents in that class. Not for a core word's
+        // gap: a synonym of a frequent word too often has another sense.
+        auto k = known.find(word);
+        const bool core = k != known.end() && k->second.count("core");
+        for (int pos = 0; pos < 4 && !core; ++pos) {
             const char* tag = kTags[pos];
             auto first = wn.firstSynset[pos].find(word);
             if (counts[pos] == 0 || done.count(tag) || first == wn.firstSynset[pos].end())

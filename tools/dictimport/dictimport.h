@@ -79,7 +79,8 @@ using ImpKnown = std::map<std::string, std::set<std::string>>;
 // Adds the word classes of the groups of a lexicon source (UTF-8).
 void imp_add_known(const std::string& source, bool core, ImpKnown& known);
 // Whether the import leaves word class cls of word alone: the word has it, or
-// it is a headword of the core, which the import never adds to.
+// it is a headword of the core that the core's gaps (imp_add_gaps) do not
+// open to that class.
 bool imp_known(const ImpKnown& known, const std::string& word, const std::string& cls);
 // A regular past participle of a known verb (wanted, used, stopped, carried)
 // is read through the verb; an adjective of its own would compete with the
@@ -128,20 +129,35 @@ struct ImpSourceGroup {
 };
 std::vector<ImpSourceGroup> imp_source_groups(const std::string& source);
 
-// The core lexicon as the import sees it: its headwords, left out of the
-// import, and the forms of its verbs (past, participle, third person, -ing),
-// which phrases beginning with one of them take.
+// The core lexicon as the import sees it: the word classes of its headwords
+// ("n", "v", "a", "adv", "prep", ...), which the import leaves to it, and the
+// forms of its verbs (past, participle, third person, -ing), which phrases
+// beginning with one of them take.
 struct ImpCore {
-    std::set<std::string> headwords;
+    std::map<std::string, std::set<std::string>> classes;
     std::map<std::string, std::vector<std::string>> verbForms;
+    // The class ("n" or "v") the import adds to a core headword (imp_core_gaps).
+    std::map<std::string, std::string> lacks;
 };
 // Adds one core source (UTF-8).
 void imp_read_core(const std::string& source, ImpCore& core);
+// The core's gaps: a core word that is only a noun takes the verb, one that
+// is only a verb the noun, where WordNet gives that class at least a third
+// as many senses as the core's (plug, shade, yell, boil; not make's noun).
+// Words of other classes (function words, adjectives: as, near, nice) and
+// irregular forms of other words (are, better) keep the core's readings
+// alone.
+void imp_core_gaps(const ImpWordNet& wn, ImpCore& core);
+// Opens the core's gaps in known (to the EDICT glosses and derivations).
+void imp_add_gaps(const ImpCore& core, ImpKnown& known);
 
 struct ImpWords;
 
 // The lexicon source (UTF-8) of every importable entry whose headword is not
-// in the core; inflected forms are spelled by the word list (spelling.h).
+// in the core, and of the class a core headword lacks (ImpCore::lacks),
+// written as more groups of it ("+headword") at weight '%', below the core's
+// own.
+// Inflected forms are spelled by the word list (spelling.h).
 std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edict,
                       const ImpWordNet& wn, const ImpCore& core, const ImpWords& words,
                       ImpStats& stats);

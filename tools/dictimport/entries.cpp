@@ -312,10 +312,11 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
             ++end;
         // A single letter is the letter's name (e: イー), which case-folded
         // look-ups would also find for the pronoun I.
-        std::string why = core.headwords.count(word) ? "in the core lexicon"
-                          : !headwordOk(word) ? "headword not plain letters, blanks and hyphens"
-                          : word.size() == 1  ? "a single letter"
-                                              : "";
+        const bool inCore = core.classes.count(word) > 0;
+        auto gap = core.lacks.find(word);
+        std::string why = !headwordOk(word)  ? "headword not plain letters, blanks and hyphens"
+                          : word.size() == 1 ? "a single letter"
+                                             : "";
         if (!why.empty()) {
             stats.skipped[why] += static_cast<int>(end - i);
             i = end;
@@ -338,6 +339,10 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
                                                             : "";
             if (cls.empty()) {
                 stats.skipped["part of speech <" + e.tag + "> is left to the core lexicon"]++;
+                continue;
+            }
+            if (inCore && (gap == core.lacks.end() || gap->second != cls)) {
+                stats.skipped["a word class left to the core lexicon"]++;
                 continue;
             }
             if (cls == "v" && clauseWithBe(word)) {
@@ -413,12 +418,15 @@ std::string imp_build(const std::vector<ImpEntry>& entries, const ImpEdict& edic
         // activity do ($), so that be with it is the progressive and a verb
         // with it takes the gerund (is sleeping, enjoys playing tennis).
         const bool ingNoun = groups.count("n") && verbIngForm(word, wn, core, words);
-        std::string block = word + "\n";
+        // Classes added to a core headword follow the core's own at a
+        // weight of their own, so that they are read only where none of the
+        // core's readings parses.
+        std::string block = (inCore ? "+" : "") + word + "\n";
         for (std::size_t k = 0; k < order.size(); ++k) {
             block += order[k]->line + "\n";
             const bool dear = ingNoun && order[k] == &groups["n"];
             for (const auto& body : order[k]->entries) {
-                block += (dear ? "=$" : k == 0 ? "= " : "=@") + body + "\n";
+                block += (inCore ? "=%" : dear ? "=$" : k == 0 ? "= " : "=@") + body + "\n";
                 stats.senses++;
             }
         }

@@ -79,9 +79,16 @@ void imp_add_known(const std::string& source, bool core, ImpKnown& known) {
     }
 }
 
+void imp_add_gaps(const ImpCore& core, ImpKnown& known) {
+    for (const auto& [word, cls] : core.lacks)
+        known[word].insert("lacks " + cls);
+}
+
 bool imp_known(const ImpKnown& known, const std::string& word, const std::string& cls) {
     auto it = known.find(word);
-    return it != known.end() && (it->second.count(cls) || it->second.count("core"));
+    if (it == known.end() || it->second.count(cls))
+        return it != known.end();
+    return it->second.count("core") && !it->second.count("lacks " + cls);
 }
 
 std::vector<ImpEntry> imp_edict_entries(const std::string& sjisText, const ImpWordNet& wn,

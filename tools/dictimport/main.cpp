@@ -72,6 +72,7 @@ int import(int argc, char** argv) {
         imp_read_core(text, core);
         sources.push_back(text);
     }
+    imp_core_gaps(wn, core);
     ImpStats stats;
     std::vector<ImpEntry> entries = imp_read_freedict(index, dict);
     const std::size_t freedictEntries = entries.size();
@@ -81,6 +82,7 @@ int import(int argc, char** argv) {
     ImpKnown known;
     for (const auto& text : sources)
         imp_add_known(text, true, known);
+    imp_add_gaps(core, known);
     ImpStats firstPass;
     imp_add_known(imp_build(entries, edict, wn, core, words, firstPass), false, known);
     std::vector<ImpEntry> fromEdict = imp_edict_entries(edictText, wn, known);

@@ -386,7 +386,7 @@ std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
         if (l.empty() || l[0] == '#' || l[0] == '=' || l[0] == ' ' || l[0] == '\t')
             continue;
         if (l[0] != '(') {
-            headword = l[0] == '\\' ? l.substr(1) : l;
+            headword = l[0] == '\\' || l[0] == '+' ? l.substr(1) : l;
             continue;
         }
         if (l.back() != ')')
@@ -407,11 +407,26 @@ std::vector<ImpSourceGroup> imp_source_groups(const std::string& source) {
 
 void imp_read_core(const std::string& source, ImpCore& core) {
     for (const auto& g : imp_source_groups(source)) {
-        core.headwords.insert(g.headword);
+        core.classes[g.headword].insert(g.wordClass[0] == 'v' ? "v" : g.wordClass);
         std::vector<std::string> forms;
         if ((g.wordClass == "v" || g.wordClass == "vi" || g.wordClass == "vt") &&
             !core.verbForms.count(g.headword) &&
             imp_group_forms(g.headword, g.wordClass, g.codes, g.irregulars, &forms))
             core.verbForms[g.headword] = forms;
+    }
+}
+
+void imp_core_gaps(const ImpWordNet& wn, ImpCore& core) {
+    for (const auto& [word, classes] : core.classes) {
+        auto counts = wn.senses.find(word);
+        if (classes.size() != 1 || counts == wn.senses.end() || wn.inflected.count(word) ||
+            word.find(' ') != std::string::npos)
+            continue;
+        const bool noun = classes.count("n") > 0;
+        if (!noun && !classes.count("v"))
+            continue;
+        const int own = counts->second[noun ? 0 : 1], other = counts->second[noun ? 1 : 0];
+        if (other > 0 && 3 * other >= own)
+            core.lacks[word] = noun ? "v" : "n";
     }
 }

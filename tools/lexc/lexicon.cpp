@@ -194,11 +194,12 @@ int lex_parse(std::string_view source, const std::string& name, Lexicon* lexicon
         } else if (line[0] == ' ' || line[0] == '\t') {
             return fail("line begins with a blank");
         } else {
-            if (line[0] == '\\')
+            const bool more = line[0] == '+';
+            if (more || line[0] == '\\')
                 line.erase(0, 1);
             if (line.empty())
                 return fail("empty headword");
-            lexicon->headwords.push_back({line, {}, lineNo});
+            lexicon->headwords.push_back({line, {}, lineNo, more});
         }
     }
     return 0;
@@ -322,8 +323,9 @@ int lex_compile(const Lexicon& lexicon, const char* stem, const char* date, cons
     int st = 0;
     for (const LexHeadword& hw : lexicon.headwords) {
         std::string where = hw.text + " (line " + std::to_string(hw.line) + "): ";
-        if (!seen.emplace(hw.text, hw.line).second) {
-            *error = where + "headword given twice";
+        if (hw.more ? !seen.count(hw.text) : !seen.emplace(hw.text, hw.line).second) {
+            *error =
+                where + (hw.more ? "adds to no headword given before" : "headword given twice");
             st = ST_SYNTAX;
         } else if (hw.groups.empty()) {
             *error = where + "no group";

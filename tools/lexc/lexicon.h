@@ -3,9 +3,11 @@
 //
 // A source is Shift-JIS text, one item per line ('#' starts a comment line;
 // blank lines are skipped; CR LF and LF both end a line):
-//   headword                    a line that starts with none of '#', '(', '='
-//                               and no blank; a leading backslash is dropped,
-//                               so "\#" is the headword "#"
+//   headword                    a line that starts with none of '#', '(', '=',
+//                               '+' and no blank; a leading backslash is
+//                               dropped, so "\#" is the headword "#"
+//   +headword                   more groups of a headword given before (by an
+//                               earlier source): they follow its own
 //   (class[,codes[,forms...]])  opens a group of the headword: its word class
 //                               (n v vi vt a adv rel conj prep aux unit), its
 //                               inflection codes and irregular forms, read as
@@ -35,6 +37,7 @@ struct LexHeadword {
     std::string text;
     std::vector<LexGroup> groups;
     int line;
+    bool more = false;  // "+headword": adds to the headword given before
 };
 
 struct Lexicon {

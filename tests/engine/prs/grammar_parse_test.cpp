@@ -134,8 +134,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(3(D(The) D(more) V(S(you) practice)) ,(,) D(the) D(better) V(S(you) play) Y(.)))"},
     {"imperative, or and a clause",
      "z(1(V(Hurry ,(,) &(or) 2(V(S(you) X(will) miss O(A(the) bus))) Y(.))))"},
+    // The manner phrase goes with the verb, not the object.
     {"do as the main verb with an object",
-     "z(1(V(S(She) did O(A(the) work P(with O(A(great) efficiency)))) Y(.)))"},
+     "z(1(V(S(She) did O(A(the) work) P(with O(A(great) efficiency))) Y(.)))"},
     {"an alternative in brackets after a noun",
      "z(1(V(S(Alcohol ( $(&(or) drink) )) ruined O(him)) Y(.)))"},
     {"an alternative in brackets after an adjective",

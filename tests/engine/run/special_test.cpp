@@ -158,12 +158,13 @@ protected:
         ASSERT_EQ(pos_load_groups((sys + "rules.gtb").c_str()), 0);
         ASSERT_EQ(cname_load((sys + "sys.ft").c_str()), 0);
         // The sources the build compiles: the core lexicon's files, the
-        // cardinals and the import it writes.
-        std::vector<std::string> sources = {CORE_BUILD_DIR "/cardinals.lex",
-                                            CORE_BUILD_DIR "/import.lex"};
+        // cardinals and, last, the import it writes (which adds to core
+        // headwords).
+        std::vector<std::string> sources = {CORE_BUILD_DIR "/cardinals.lex"};
         for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/data/core"))
             if (entry.path().extension() == ".lex")
                 sources.push_back(entry.path());
+        sources.push_back(CORE_BUILD_DIR "/import.lex");
         Lexicon lexicon;
         std::string error;
         for (const std::string& source : sources) {

@@ -250,9 +250,10 @@ inline const Sentence kSentences[] = {
     {"imperative, or and a clause",
      "Hurry/ii1|vi1p ,/cma or/cco you/pn1p will/aux miss/it1|vt1p the/ar2 bus/nous ./prd",
      "TP(SC(VB(IB(Hurry)) , or CL(NP(you) VP(will - VB(TB(miss) NP(DT(the) NN(bus))))) .))"},
+    // The manner phrase goes with the verb, not the object.
     {"do as the main verb with an object",
      "She/pn1s did/dovc the/ar2 work/nous|ii1|vi1p with/pre great/adj efficiency/nouc ./prd",
-     "TP(SC(CL(NP(She) - did NP(NP(DT(the) NN(work)) PP(with NP(NN(AP(great) NN(efficiency)))))) "
+     "TP(SC(CL(NP(She) - did NP(DT(the) NN(work)) PP(with NP(NN(AP(great) NN(efficiency))))) "
      ".))"},
     {"an alternative in brackets after a noun",
      "Alcohol/nouc (/prl or/cco drink/nouc|it1|vt1p )/prr ruined/vt1c|pt1 him/pn1s ./prd",

@@ -313,6 +313,52 @@ TEST(DictImportReaders, UnlistedLemmasTakeASynonymsEquivalents) {
     expect_entries(e, cases);
 }
 
+// A core word of one open class takes the other where WordNet gives it at
+// least a third as many senses; the EDICT glosses and derivations then reach
+// that gap, the synonym fallback does not.
+TEST(DictImportReaders, CoreGapsOpenToTheImport) {
+    ImpWordNet wn;
+    imp_read_wordnet_index(
+        "plug n 7 0 7 0 1\nmake n 3 0 3 0 1\nnice n 1 0 1 0 1\nare n 1 0 1 0 1\n"
+        "yell n 2 0 2 0 1\ncork n 3 0 3 0 1\n",
+        0, wn);
+    imp_read_wordnet_index(
+        "plug v 6 0 6 0 1\nmake v 49 0 49 0 1\nyell v 2 0 2 0 1\nare v 1 0 1 0 1\n"
+        "cork v 2 0 2 0 1\n",
+        1, wn);
+    imp_read_wordnet_exceptions("are be\n", 1, wn);
+    imp_read_wordnet_lemmas("00000010 35 v 02 cork 0 plug 0 000 | a\n", 1, wn);
+    const std::string core =
+        u8(u8"plug\n(n,0)\n= nous:::: {栓}\nmake\n(v,0000)\n= it1::::R{作る} [ON]{を}\n"
+           u8"nice\n(a)\n= adj::::V{素敵な}\nare\n(v)\n= ii1::::R{ある}\n"
+           u8"yell\n(v,0000)\n= ii1::::B{叫ぶ}\ncork\n(n,0)\n= nous:::: {コルク}\n"
+           u8"take care\n(n)\n= nous:::: {気をつけて}\n");
+    ImpCore c;
+    imp_read_core(core, c);
+    imp_core_gaps(wn, c);
+    // make: 3 noun senses to 49; nice: an adjective; are: be's form; take
+    // care: a phrase.
+    EXPECT_EQ(c.lacks,
+              (std::map<std::string, std::string>{{"cork", "v"}, {"plug", "v"}, {"yell", "n"}}));
+    ImpKnown known;
+    imp_add_known(core, true, known);
+    imp_add_gaps(c, known);
+    EXPECT_FALSE(imp_known(known, "plug", "v"));
+    EXPECT_TRUE(imp_known(known, "plug", "n"));
+    EXPECT_TRUE(imp_known(known, "plug", "adj"));
+    EXPECT_TRUE(imp_known(known, "make", "n"));
+    // EDICT's gloss reaches plug's verb; cork's verb takes no synonym's.
+    std::vector<ImpEntry> e = imp_edict_entries("塞ぐ [ふさぐ] /(v5g,vt) to plug/\n", wn, known);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].headword, "plug");
+    EXPECT_EQ(e[0].tag, "v");
+    const std::string imported = u8(u8"+plug\n(v,0000)\n=%it1::::G{塞ぐ} [ON]{を}\n");
+    imp_add_known(imported, false, known);
+    EXPECT_TRUE(imp_known(known, "plug", "v"));
+    const EntryCase cases[] = {{"cork", "v", {}}, {"plug", "v", {}}};
+    expect_entries(imp_derived_entries({core, imported}, wn, {}, known), cases);
+}
+
 // An adjective WordNet relates to a noun ("of or relating to") takes the
 // noun with の when no affix or synonym gives it an equivalent.
 TEST(DictImportReaders, RelationalAdjectivesTakeTheirNoun) {
@@ -437,6 +483,7 @@ protected:
         fd.add(u8(u8"rose <n>\n1. バラ\n"));
         fd.add(u8(u8"rose <v>\n1. 昇った\n"));
         fd.add(u8(u8"book <n>\n1. 本\n"));
+        fd.add(u8(u8"book <v>\n1. 予約\n"));
         fd.add(u8(u8"o'clock <adv>\n1. 時\n"));
         fd.add(u8(u8"hello <interjection>\n1. こんにちは\n"));
         fd.add(u8(u8"there is <v>\n1. ある\n"));
@@ -444,7 +491,7 @@ protected:
         edict_ = imp_read_edict(
             "行く [いく] /(v5k-s,vi) to go/\n移動 [いどう] /(n,vs) movement/\n静か [しずか] "
             "/(adj-na) quiet/\n"
-            "勉強 [べんきょう] /(n,vs) study/\n");
+            "勉強 [べんきょう] /(n,vs) study/\n予約 [よやく] /(n,vs) reservation/\n");
         imp_read_wordnet_exceptions("went go\ngone go\nrose rise\n", 1, wn_);
         imp_read_wordnet_index("study n 10 0 10 0 1\nrose n 1 0 1 0 2\n", 0, wn_);
         imp_read_wordnet_index("study v 6 0 6 0 1\n", 1, wn_);
@@ -478,18 +525,22 @@ TEST(DictImportSenses, CommonTranslationsComeFirst) {
 TEST_F(DictImportBuild, WritesWhatTheEntrySyntaxCanHold) {
     ImpStats stats;
     ImpCore core;
-    core.headwords = {"book"};
+    // The core's book is a noun that lacks its verb: the verb is added to
+    // it, below the core's own; its noun is left to the core.
+    core.classes = {{"book", {"n"}}};
+    core.lacks = {{"book", "v"}};
     std::string out = imp_build(entries_, edict_, wn_, core, {}, stats);
     EXPECT_EQ(
         out,
         // 行く is a verb of going: its sense carries the word feature move.
-        u8(u8"go\n(v,9900,went,gone)\n= ii1:::move:C{行く}\n= it1::::X{移動する} [ON]{を}\n"
+        u8(u8"+book\n(v,0000)\n=%it1::::X{予約する} [ON]{を}\n"
+           u8"go\n(v,9900,went,gone)\n= ii1:::move:C{行く}\n= it1::::X{移動する} [ON]{を}\n"
            u8"quiet\n(a)\n= adj::::V{静かな}\n"
            u8"rose\n(n,0)\n= nous:::: {バラ}\n"  // a noun of its own, not the verb's past
            u8"study\n(n,0)\n= nous:::ACTION: {勉強}\n(v,0000)\n=@it1::::X{勉強する} [ON]{を}\n"));
-    EXPECT_EQ(stats.headwords, 4);
-    EXPECT_EQ(stats.senses, 6);
-    EXPECT_EQ(stats.skipped["in the core lexicon"], 1);
+    EXPECT_EQ(stats.headwords, 5);
+    EXPECT_EQ(stats.senses, 7);
+    EXPECT_EQ(stats.skipped["a word class left to the core lexicon"], 1);
     EXPECT_EQ(stats.skipped["an inflected form of another word"], 2);
     EXPECT_EQ(stats.skipped["headword not plain letters, blanks and hyphens"], 1);
     EXPECT_EQ(stats.skipped["part of speech <interjection> is left to the core lexicon"], 1);

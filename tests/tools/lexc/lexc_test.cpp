@@ -158,6 +158,33 @@ TEST_F(Lexc, RoundTripOfHeadwordsAndInflectedForms) {
     EXPECT_EQ(walked, ordered);
 }
 
+// A later source adds groups to a headword given before ("+book"): its
+// records come after the headword's own under every key, the inflected forms'
+// keys included.
+TEST_F(Lexc, MoreGroupsFollowTheHeadwordsOwn) {
+    Lexicon lex;
+    std::string error;
+    ASSERT_EQ(lex_parse("book\n(n,0)\n=+nous:::\"b\": {本}\n", "core.lex", &lex, &error), 0);
+    ASSERT_EQ(
+        lex_parse("+book\n(v)\n=@it1:::\"v\":X{予約する} [ON]{を}\n", "import.lex", &lex, &error),
+        0)
+        << error;
+    ASSERT_EQ(lex_compile(lex, stem_.c_str(), "24-01-02", "03:04:05", &error), 0) << error;
+    open();
+    using Triple = std::tuple<std::string, std::string, std::string>;
+    EXPECT_EQ(lookup("book"),
+              (std::multiset<Triple>{
+                  {"book", "+nous", "b"}, {"book", "@it1", "v"}, {"book", "@vt1p", "v"}}));
+    dic_new_sentence();
+    EXPECT_EQ(lookup("books"),
+              (std::multiset<Triple>{{"book", "+noup", "b"}, {"book", "@vt1s", "v"}}));
+    dic_new_sentence();
+    ASSERT_NE(dky_find("book", 4), nullptr);
+    KeyItem items[DKY_MAX_ITEMS];
+    ASSERT_EQ(dky_items(items), 3);
+    EXPECT_EQ(pos_text(items[0].code), "+nous");
+}
+
 // A record in the file has the bytes the engine builds from the same lines.
 TEST_F(Lexc, RecordsAreTheEnginesOwn) {
     const char* lines[] = {"+it1::::R{取る} [ON]{を}", "+it1::::K{連れて行く} [ON<HUMAN>]{を}",
@@ -197,6 +224,7 @@ TEST_F(Lexc, SourceErrorsAreReported) {
         {"group without lines", "book\n(n)\n", ST_SYNTAX},
         {"headword without group", "book\n", ST_SYNTAX},
         {"headword twice", "book\n(n)\n=+nous:::: {本}\nbook\n(n)\n=+nous:::: {本}\n", ST_SYNTAX},
+        {"more groups of no headword", "+book\n(n)\n=+nous:::: {本}\n", ST_SYNTAX},
         {"rejected entry line", "book\n(n)\n=+nous {本}\n", ST_SYNTAX},
         {"entry warning", "book\n(n)\n=+nous:::NOSUCHFEATURE: {本}\n", ST_SYNTAX},
         {"codes unfit for the class", "go\n(v,99,went,gone)\n=+ii1::::K{行く}\n",
