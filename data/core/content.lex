@@ -1331,7 +1331,7 @@ design
 = nous:::PLAN: {設計}
 = nous:::PICTURE: {デザイン}
 (v,0000)
-=@it1:::MAKING:X{設計する} [ON]{を}
+=@it1:::MAKING,DESIGN:X{設計する} [ON]{を}
 direct
 (v,0000)
 = it1:::MAKING:X{指示する} [ON]{を}

@@ -1713,8 +1713,10 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // An opening place or field is the topic; a time keeps its に.
         {"In Japan, you can buy it at a station.", 0, "日本では、駅でそれを買える。"},
         {"In 1991, he came to Japan.", 0, "1991年に、彼は日本に来た。"},
-        // What a verb of using serves to do takes のに.
+        // What a verb of using serves to do takes のに; what a thing is
+        // designed to do, ように.
         {"These tools are used to build a house.", 0, "これらの道具は、家を建てるのに使われる。"},
+        {"The door is designed to open slowly.", 0, "ドアは、ゆっくり開くように設計されている。"},
     };
     expect_translations(whole);
 }
