@@ -403,12 +403,21 @@ bool generic_hearer(int n, int p) {
 // "it" as the subject of a main clause names what the text speaks of
 // already, which Japanese does not repeat: 既定では、ディレクトリを取り除かな
 // い. Saying what it is (それは悪い考えである) and inside a clause that hangs on
-// a word (それがいくらかかるか) it stays.
+// a word (それがいくらかかるか) it stays. "it" or "they" as the subject of a
+// joined or an adverbial clause whose clause above speaks of a thing by its
+// noun repeats that thing and goes too (オプションは似ているが、同一でない);
+// people stay (彼らは).
 bool known_it(int n, int p) {
     TransferWord* it = xfr_word_at(n);
     bool named = (xfr_at(p).formFlags & XFR_COPULA) && xfr_pos_is(xfr_word_at(p), "nou");
-    if (!xfr_head_is(it, "it") || !xfr_pos_is(it, "pn") || !it->equivText || !*it->equivText ||
-        !xfr_is(xfr_at(p).parent, "12") || named)
+    if (!xfr_pos_is(it, "pn") || !it->equivText || !*it->equivText || named)
+        return false;
+    int clause = xfr_at(p).parent;
+    const TransferWord* outer = xfr_is(clause, "23") ? outer_subject(clause) : nullptr;
+    bool thing =
+        outer && !xfr_pos_is(outer, "pn") && !xfr_word_is_kind(outer, {cname_code("HUMAN")});
+    bool main = xfr_head_is(it, "it") && xfr_is(clause, "12");
+    if (!main && !(thing && (xfr_head_is(it, "it") || xfr_head_is(it, "they"))))
         return false;
     it->equivText = "";
     xfr_set_particle(n, "");

@@ -1707,6 +1707,10 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // "it" of what the text speaks of goes; saying what it is keeps it.
         {"By default, it does not open the file.", 0, "既定では、ファイルを開かない。"},
         {"It is a bad idea.", 0, "それは、悪い考えである。"},
+        // it or they in a joined clause repeats the thing above; people stay.
+        {"The files are small, but they are important.", 0, "そのファイルは小さいが、重要である。"},
+        {"The boys were tired, but they kept walking.", 0,
+         "少年たちは疲れていたが、彼らは歩くことを続けた。"},
         // will: the weather's "it" is supposed, a thing does what it is for.
         {"It will rain tomorrow.", 0, "明日は雨が降るだろう。"},
         {"It will ignore the file.", 0, "ファイルを無視する。"},
