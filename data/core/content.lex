@@ -66,8 +66,8 @@ give
 = it2::::K{開く} ([QN]{に})[ON<CEREMONY,MEETING>]{を}
 use
 (v,0000)
-= it1::::W{使う} [ON]{を}
-= it1::::X{利用する} [ON]{を}
+= it1:::SPENDING:W{使う} [ON]{を}
+= it1:::SPENDING:X{利用する} [ON]{を}
 (n,0)
 =@nous:::ACTION: {使用}
 =@nous:::ACTION: {利用}
@@ -83,7 +83,7 @@ take
 = it1::::C{連れて行く} [ON<HUMAN,ANIMAL>]{を}
 = it1::::C{持っていく} [ON<CONTAINER,CLOTHING,TOOL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
-= it1::::R{かかる} [ON<PERIOD>]{が}
+= it1:::SPENDING:R{かかる} [ON<PERIOD>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
 = it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
 = it1::::M{飲む} [ON<MEDICINE>]{を}
@@ -1079,10 +1079,10 @@ cost
 (n,0)
 = nous:::FUNDS: {費用}
 (v,9900,cost,cost)
-=@it1::::R{かかる} [ON]{が}
+=@it1:::SPENDING:R{かかる} [ON]{が}
 spend
 (v,9900,spent,spent)
-= it1::::W{使う} [ON]{を}
+= it1:::SPENDING:W{使う} [ON]{を}
 = it1::::S{過ごす} [ON<PERIOD,DAY,MONTH,IN_DAY,SEASON,ERA>]{を}
 value
 (n,0)
@@ -1331,7 +1331,7 @@ design
 = nous:::PLAN: {設計}
 = nous:::PICTURE: {デザイン}
 (v,0000)
-=@it1:::MAKING:X{設計する} [ON]{を}
+=@it1:::MAKING,DESIGN:X{設計する} [ON]{を}
 direct
 (v,0000)
 = it1:::MAKING:X{指示する} [ON]{を}

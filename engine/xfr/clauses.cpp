@@ -134,8 +134,10 @@ bool xfr_enough_to(int n, int p) {
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
 // person, then with に, is asked or told to do, with ように (彼に窓を閉める
-// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), or
-// under a command with には (続行するには). The infinitive of a verb whose equivalent is an
+// ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), with
+// のに after a verb of using or spending (便所を作るのに使われる), with ように
+// after one of designing (動くように設計されている), or under a command with
+// には (続行するには). The infinitive of a verb whose equivalent is an
 // adjective (欲しい) or of have (have to) is left to its own construction.
 bool xfr_infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
@@ -153,10 +155,12 @@ bool xfr_infinitive_clause(int n, int p) {
     bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
     if (told)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    xfr_set_particle(n, xfr_is(p, "5")              ? "ことを"
-                        : told                      ? "ように"
-                        : xfr_purpose_of_command(p) ? "には"
-                                                    : "ために");
+    xfr_set_particle(n, xfr_is(p, "5")                   ? "ことを"
+                        : told                           ? "ように"
+                        : xfr_purpose_of_command(p)      ? "には"
+                        : xfr_sense_has(w, {"SPENDING"}) ? "のに"
+                        : xfr_sense_has(w, {"DESIGN"})   ? "ように"
+                                                         : "ために");
     xfr_at(n).joinForm = 'T';
     // What one promises is said, with と (すぐに戻ると約束した); what one
     // decides on takes ことに (留学することに決めた).

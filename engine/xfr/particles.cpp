@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/gen/chars.h"
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
@@ -239,15 +240,6 @@ bool first_coordinated_clause(int n, int p) {
     return true;
 }
 
-// Whether the Shift-JIS text has the character が.
-bool holds_ga(const char* text) {
-    const size_t ga = std::strlen("が");
-    for (const char* c = text; *c; c += text_char_bytes(c))
-        if (std::strncmp(c, "が", ga) == 0)
-            return true;
-    return false;
-}
-
 // Whether the word's equivalent ends in the focus particle も (誰も, 何も):
 // such a pronoun takes no case particle (誰も答えを知らない).
 bool ends_in_mo(int n) {
@@ -298,7 +290,7 @@ bool empty_it(int n, int p) {
     TransferWord* it = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     const TransferWord* verb = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     if (!it || !verb || !it->textBase || !verb->equivText || std::strcmp(it->textBase, "it") != 0 ||
-        !(holds_ga(verb->equivText) || said_of_the_weather(p)))
+        !(xfr_holds_ga(verb->equivText) || said_of_the_weather(p)))
         return false;
     it->equivText = "";
     xfr_set_particle(n, "");
@@ -360,6 +352,76 @@ bool repeated_subject(int n, int p) {
             return true;
         }
     return false;
+}
+
+// The subject of the nearest clause above the clause that has one: whose
+// view a that-clause gives, and who speaks of the hearer in a clause that
+// hangs on a noun or on the main clause.
+const TransferWord* outer_subject(int clause) {
+    for (int up = xfr_at(clause).parent, depth = 0; xfr_valid(up) && depth < XFR_NODE_MAX;
+         up = xfr_at(up).parent, ++depth) {
+        int verb = xfr_is(up, "12") ? node_child(up, 'V') : up;
+        if (const TransferWord* s =
+                xfr_is(verb, "V") ? xfr_word_at(node_child(verb, 'S')) : nullptr)
+            return s;
+    }
+    return nullptr;
+}
+
+// "you" said of anyone (the reader of a manual, a buyer) is no one a
+// Japanese sentence names, so it is left out as the subject of an adverbial,
+// a relative or a that-clause that no person above says (Escを押せば, 入力した
+// 文字, これは、挿入モードにいることを示す), and of a statement of what one can
+// do (現金で支払える). The hearer asked or spoken of by a person stays:
+// あなたは泳げるか, あなたが忙しければ、私は明日来る.
+bool generic_hearer(int n, int p) {
+    constexpr uint32_t POTENTIAL = 0x4000;
+    constexpr uint8_t ABILITY = 1;
+    TransferWord* own = xfr_word_at(n);
+    const TransferWord* verb = xfr_word_at(p);
+    int clause = xfr_at(p).parent;
+    if (!own || !verb || !xfr_hearer(own) || !xfr_pos_is(own, "pn") || !xfr_valid(clause))
+        return false;
+    bool generic = false;
+    if (xfr_is(clause, "3R56")) {
+        // "you" above (If you are unsure about something you typed) is the
+        // same anyone.
+        const TransferWord* outer = outer_subject(clause);
+        generic = xfr_hearer(outer) || !xfr_word_is_kind(outer, {cname_code("HUMAN")});
+    } else if (xfr_is(clause, "12")) {
+        generic =
+            !xfr_asked(p) && ((verb->equivFlags & POTENTIAL) ||
+                              ((verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == ABILITY));
+    }
+    if (!generic)
+        return false;
+    own->equivText = "";
+    xfr_set_particle(n, "");
+    return true;
+}
+
+// "it" as the subject of a main clause names what the text speaks of
+// already, which Japanese does not repeat: 既定では、ディレクトリを取り除かな
+// い. Saying what it is (それは悪い考えである) and inside a clause that hangs on
+// a word (それがいくらかかるか) it stays. "it" or "they" as the subject of a
+// joined or an adverbial clause whose clause above speaks of a thing by its
+// noun repeats that thing and goes too (オプションは似ているが、同一でない);
+// people stay (彼らは).
+bool known_it(int n, int p) {
+    TransferWord* it = xfr_word_at(n);
+    bool named = (xfr_at(p).formFlags & XFR_COPULA) && xfr_pos_is(xfr_word_at(p), "nou");
+    if (!xfr_pos_is(it, "pn") || !it->equivText || !*it->equivText || named)
+        return false;
+    int clause = xfr_at(p).parent;
+    const TransferWord* outer = xfr_is(clause, "23") ? outer_subject(clause) : nullptr;
+    bool thing =
+        outer && !xfr_pos_is(outer, "pn") && !xfr_word_is_kind(outer, {cname_code("HUMAN")});
+    bool main = xfr_head_is(it, "it") && xfr_is(clause, "12");
+    if (!main && !(thing && (xfr_head_is(it, "it") || xfr_head_is(it, "they"))))
+        return false;
+    it->equivText = "";
+    xfr_set_particle(n, "");
+    return true;
 }
 
 // In a passive relative clause opened by whose (the woman whose bag was
@@ -455,7 +517,8 @@ void particle(int n) {
             xfr_set_particle(receiver, "");
         return;
     }
-    if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p)))
+    if (row == ROW_SUBJECT && (empty_it(receiver, p) || repeated_subject(receiver, p) ||
+                               generic_hearer(receiver, p) || known_it(receiver, p)))
         return;
     if (row == ROW_SUBJECT && possessor_passive(receiver, p)) {
         xfr_set_particle(receiver, "を");
@@ -489,6 +552,14 @@ void last_coordinated_verb(int n) {
 }
 
 }  // namespace
+
+bool xfr_holds_ga(const char* text) {
+    const size_t ga = std::strlen("が");
+    for (const char* c = text; *c; c += text_char_bytes(c))
+        if (std::strncmp(c, "が", ga) == 0)
+            return true;
+    return false;
+}
 
 const XfrClauseLink* xfr_clause_link(int conjunction) {
     static const XfrClauseLink links[] = {
@@ -644,6 +715,19 @@ void joined_predicate_nouns(int n) {
     }
 }
 
+// A place or a field that opens the sentence ahead of its clause (In UNIX,
+// In Normal mode) sets where the whole statement holds and is its topic:
+// UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に).
+void opening_setting(int n) {
+    if (!xfr_is(n, "O") || xfr_at(n).role != 'K' || !xfr_is(xfr_at(n).parent, "12") ||
+        !xfr_valid(xfr_at(n).marker))
+        return;
+    TransferWord* in = xfr_word_at(xfr_at(n).marker);
+    bool first = in && in->sourceStart <= node_first_word_start(xfr_at(n).parent);
+    if (first && xfr_head_is(in, "in") && in->equivText && std::strcmp(in->equivText, "で") == 0)
+        in->equivText = "では";
+}
+
 // An adverbial clause whose subject repeats the main clause's (Before I went
 // to bed, I took a bath) follows that subject, which both clauses share, and
 // takes no comma of its own: 私は、寝る前に風呂に入った.
@@ -677,4 +761,5 @@ void xfr_particles(int n) {
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, shared_subject);
+    xfr_post_order(n, opening_setting);
 }

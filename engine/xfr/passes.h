@@ -35,7 +35,7 @@ void xfr_reported_states(int n);
 // the verb and answers true; the perfect then takes the present.
 bool xfr_perfect_reading(int x, int v);
 // will x on verb v: a supposition (だろう) when what will be is a state (the
-// perfect, the progressive) or the subject is "it" (明日は晴れるだろう); an
+// perfect, the progressive) or the subject is the "it" of the weather (明日は晴れるだろう); an
 // event to come stays the plain present (明日来る).
 void xfr_future_supposition(int x, int v);
 void xfr_periphrastic_modals(int n);
@@ -194,6 +194,10 @@ bool xfr_clock_number(const TransferWord* number);
 // The ends of a range from ... to that are both bare numbers of hours or both
 // of years take 時 or 年: 9時から6時まで, 2001年から2005年まで.
 void xfr_time_range(int from, int to);
+
+// Whether the Shift-JIS text has the character が (雨が降る: a verb with its
+// own subject).
+bool xfr_holds_ga(const char* text);
 
 // Whether node n asks: its word is an interrogative (何, どこ) or it has an
 // interrogative determiner (which bus, whose car).

@@ -355,7 +355,13 @@ void xfr_future_supposition(int x, int v) {
     }
     bool state =
         perfect || able || ((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PROGRESSIVE);
-    if (state || xfr_head_is(xfr_word_at(node_child(v, 'S')), "it"))
+    // "it" of the weather or of a state to come (it will rain, it will be
+    // cold) is supposed; "it" that names a thing does what it is made for
+    // (it will ignore links: 無視する).
+    const TransferWord* verb = xfr_word_at(v);
+    bool weather =
+        verb && (xfr_pos_is(verb, "bev") || (verb->equivText && xfr_holds_ga(verb->equivText)));
+    if (state || (weather && xfr_head_is(xfr_word_at(node_child(v, 'S')), "it")))
         will->equivFlags |= SUPPOSITION;
 }
 

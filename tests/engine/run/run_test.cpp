@@ -86,7 +86,7 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"He is at home.", 0, "彼は、家にいる。"},
         {"The book is on the table.", kPolite, "その本は、テーブルの上にあります。"},
         // An adjective completing a verb of becoming or making is continuative.
-        {"It is getting dark.", 0, "それは、暗くなっている。"},
+        {"It is getting dark.", 0, "暗くなっている。"},
         {"The room became quiet.", 0, "その部屋は、静かになった。"},
         {"He became rich.", 0, "彼は、金持ちになった。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
@@ -217,7 +217,7 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"We won the game.", 0, "私たちは、試合に勝った。"},
         // One graduates from a school with を (a slot that asks for from).
         {"She graduated from college.", 0, "彼女は、大学を卒業した。"},
-        {"It took two weeks.", 0, "それは、2週間かかった。"},
+        {"It took two weeks.", 0, "2週間かかった。"},
         {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
         {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
         {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
@@ -388,7 +388,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
         // A state verb's ている is for what holds: not after can, must or
         // will, nor in a command; a supposition keeps it.
-        {"You can live here.", 0, "あなたは、ここに住める。"},
+        {"You can live here.", 0, "ここに住める。"},
         {"He will work at a bank.", 0, "彼は、銀行で働く。"},
         {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
         {"She may know the answer.", 0, "彼女は、答えを知っているかもしれない。"},
@@ -561,7 +561,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"The chair can be folded.", 0, "そのいすは、畳める。"},
         {"The file cannot be opened.", 0, "そのファイルは、開けない。"},
         {"It could rain tomorrow.", 0, "明日は雨が降るかもしれない。"},
-        {"It can be dangerous.", 0, "それは、危険でありえる。"},
+        {"It can be dangerous.", 0, "危険でありえる。"},
         {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
         {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
         {"It may rain.", 0, "雨が降るかもしれない。"},
@@ -589,7 +589,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         // should of what is expected: someone else due by a time, or "it";
         // advice to the hearer and what ought to be done stay べきだ.
         {"He should arrive by six.", 0, "彼は、6時までに着くはずである。"},
-        {"It should arrive tomorrow.", kPolite, "それは、明日着くはずです。"},
+        {"It should arrive tomorrow.", kPolite, "明日着くはずです。"},
         {"You should finish it by Friday.", 0, "あなたは、金曜日までにそれを終えるべきである。"},
         {"The rules should be explained to the staff.", 0, "規則は、職員に説明されるべきである。"},
         // A bare number after at, by or until is an hour of the clock, a
@@ -603,7 +603,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"The train will arrive by 5.", 0, "列車は、5時までに着く。"},
         // Both ends of a range of hours or of years take the unit.
         {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
-        {"It costs from 10 to 20 dollars.", 0, "それは、10から20ドルまでかかる。"},
+        {"It costs from 10 to 20 dollars.", 0, "10から20ドルまでかかる。"},
         {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
         {"He had to wait.", 0, "彼は、待たなければならなかった。"},
         {"You don't have to come.", 0, "あなたは、来る必要はない。"},
@@ -918,7 +918,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"I hope this letter finds you well.", 0, "あなたが元気でいることを願っている。"},
         {"I hope you are well.", kPolite, "お元気のことと存じます。"},
         // As an adjective the formula takes the tense of its clause.
-        {"It was nice to see you.", 0, "それは、会えてうれしかった。"},
+        {"It was nice to see you.", 0, "会えてうれしかった。"},
         // Thanks leave the hearer's possessive out and take their polite sense.
         {"Thank you for your letter.", 0, "手紙をありがとう。"},
         {"Thank you for your letter.", kPolite, "お手紙をありがとうございます。"},
@@ -1034,7 +1034,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"The room is wide.", 0, "その部屋は、広い。"},
         // A length of time that something takes is a quantity with no particle.
         {"The trip takes two hours.", 0, "その旅行は、2時間かかる。"},
-        {"It takes time.", 0, "それは、時間がかかる。"},
+        {"It takes time.", 0, "時間がかかる。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
@@ -1120,7 +1120,7 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
         {"Should I read this book?", 0, "私は、この本を読むべきか。"},
         {"Is he a student?", kPolite, "彼は、学生ですか。"},
         {"He is a student.", 0, "彼は、学生である。"},
-        {"Was it expensive?", 0, "それは、高価だったか。"},
+        {"Was it expensive?", 0, "高価だったか。"},
         {"Is she not a student?", 0, "彼女は、学生でないか。"},
     };
     expect_translations(cases);
@@ -1445,7 +1445,7 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"The trip took about three hours.", 0, "その旅行は、約3時間かかった。"},
         // Other approximations and bounds of a number go with it, never
         // reading its one as the pronoun (約1年, not 約もの).
-        {"It takes almost two hours.", 0, "それは、ほぼ2時間かかる。"},
+        {"It takes almost two hours.", 0, "ほぼ2時間かかる。"},
         {"He has lived here for nearly ten years.", 0, "彼は、ここにほぼ10年間住んでいる。"},
         {"The tour takes approximately 40 minutes.", 0, "ツアーは、約40分かかる。"},
         {"I waited for around three hours.", 0, "私は、約3時間待った。"},
@@ -1536,7 +1536,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Either Tom or Mary will come.", 0, "トムかメアリーのどちらかが来る。"},
         // Prepositional phrases as the choices take the first one's case
         // after the last.
-        {"You can go either by bus or by train.", 0, "あなたは、バスか列車のどちらかで行ける。"},
+        {"You can go either by bus or by train.", 0, "バスか列車のどちらかで行ける。"},
         // A command and "or": the command first, then さもないと and the clause.
         {"Hurry up, or you will miss the train.", 0, "急ぎなさい、さもないと列車に乗り遅れる。"},
         {"Hurry up, or you will miss the train.", kPolite,
@@ -1691,6 +1691,38 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
          "前に、彼女は郵便を確認するので、"},
     };
     expect_parts(parts);
+}
+
+TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
+    const Case whole[] = {
+        // "you" of anyone: in an adverbial, a relative or a that-clause
+        // of no one's view, and in a statement of what one can do.
+        {"If you press the button, the door opens.", 0, "ボタンを押せば、ドアは開く。"},
+        {"This shows that you are at home.", 0, "これは、家にいることを見せる。"},
+        {"You can send the file by mail.", 0, "郵便でファイルを送れる。"},
+        {"The book that you bought is on the desk.", 0, "買った本は、机の上にある。"},
+        // The hearer asked, or spoken of by a person, stays.
+        {"I know that you are busy.", 0, "私は、あなたが忙しいことを知っている。"},
+        {"Can you swim?", 0, "あなたは、泳げるか。"},
+        // "it" of what the text speaks of goes; saying what it is keeps it.
+        {"By default, it does not open the file.", 0, "既定では、ファイルを開かない。"},
+        {"It is a bad idea.", 0, "それは、悪い考えである。"},
+        // it or they in a joined clause repeats the thing above; people stay.
+        {"The files are small, but they are important.", 0, "そのファイルは小さいが、重要である。"},
+        {"The boys were tired, but they kept walking.", 0,
+         "少年たちは疲れていたが、彼らは歩くことを続けた。"},
+        // will: the weather's "it" is supposed, a thing does what it is for.
+        {"It will rain tomorrow.", 0, "明日は雨が降るだろう。"},
+        {"It will ignore the file.", 0, "ファイルを無視する。"},
+        // An opening place or field is the topic; a time keeps its に.
+        {"In Japan, you can buy it at a station.", 0, "日本では、駅でそれを買える。"},
+        {"In 1991, he came to Japan.", 0, "1991年に、彼は日本に来た。"},
+        // What a verb of using serves to do takes のに; what a thing is
+        // designed to do, ように.
+        {"These tools are used to build a house.", 0, "これらの道具は、家を建てるのに使われる。"},
+        {"The door is designed to open slowly.", 0, "ドアは、ゆっくり開くように設計されている。"},
+    };
+    expect_translations(whole);
 }
 
 }  // namespace
