@@ -853,8 +853,8 @@ well
 =@adj::::V{元気な}
 certain
 (a)
+= det:::: {一部の}
 = adj::::V{確かな}
-= adj::::0{ある}
 name
 (n,0)
 = nous:::WORD: {名前}

@@ -1141,6 +1141,10 @@ all kinds of
 a few
 (a)
 = det:::: {いくつかの}
+# Attributive certain after a: one not named (a certain man: ある男).
+a certain
+(a)
+= det:::: {ある}
 a little
 (a)
 = det:::: {少しの}
