@@ -1859,7 +1859,7 @@ how old
 = wh1:::: {何歳}
 what time
 (rel)
-= wh1:::TIME: {何時}
+= wh1:::TIME,AMBIENT: {何時}
 how long
 (rel)
 = wh1:::: {どのくらい}

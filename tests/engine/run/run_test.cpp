@@ -1670,6 +1670,19 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     expect_parts(cases);
 }
 
+// Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
+// becoming (BECOMING) are classes of the lexicon: words the core gained
+// (cloudy, windy) join them without a change in transfer.
+TEST_F(RunUnit, WeatherAndBecomingComeFromTheLexicon) {
+    const Case cases[] = {
+        {"It is cloudy today.", 0, "今日は曇っている。"},
+        {"It is windy.", 0, "風が強い。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {{"It is getting darker.", 0, "だんだん暗くなっている"}};
+    expect_parts(parts);
+}
+
 // 's after a pronoun is is, or has before a participle; never a possessive
 // (he's is no "his"), and has as a main verb is not contracted (it's a good
 // idea: である, not がある).
