@@ -76,7 +76,7 @@ get
 = it1::::I{得る} [ON]{を}
 = it1::::W{もらう} [ON<LETTER,MESSAGE,CARD>]{を}
 = it1::::I{手に入れる} [ON<MATTER>]{を}
-= ii2::::R{なる} ([CA]Y{})([CN]{に})
+= ii2:::BECOMING:R{なる} ([CA]Y{})([CN]{に})
 take
 (v,9900,took,taken)
 = it1::::R{取る} [ON]{を}
@@ -109,10 +109,10 @@ only
 =@adj::::O{唯一の}
 time
 (n,0)
-= nous:::PERIOD: {時間}
+= nous:::PERIOD,AMBIENT: {時間}
 = nous:::MOMENT: {時}
 = nous:::TIME: {回}
-=$nous:::PERIOD,POLITE: {お時間}
+=$nous:::PERIOD,AMBIENT,POLITE: {お時間}
 go
 (v,9990,went,gone,goes)
 = ii1:::move:C{行く}
@@ -128,7 +128,7 @@ tell
 = it2:::AFFAIRS:W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
-= ii2::::R{なる} ([CA]Y{})([CN]{に})
+= ii2:::BECOMING:R{なる} ([CA]Y{})([CN]{に})
 then
 (adv)
 = av1:::: {それから}
@@ -385,8 +385,8 @@ long
 =@av1:::: {長く}
 turn
 (v,0000)
-= ii1::::R{曲がる}
-= ii1::::R{回る}
+= ii1:::BECOMING:R{曲がる}
+= ii1:::BECOMING:R{回る}
 = it1::::S{回す} [ON]{を}
 = it1::::R{なる} [ON<NUMBER,DIGIT,HOUR,MINUTE>]{歳に}
 (n,0)
@@ -652,8 +652,8 @@ fight
 =@nous:::FIGHT: {けんか}
 grow
 (v,9900,grew,grown)
-= ii1:::AMOUNT_CHANGE:X{成長する}
-= ii1::::T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
+= ii1:::AMOUNT_CHANGE,BECOMING:X{成長する}
+= ii1:::BECOMING:T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
 always
 (adv)
@@ -853,8 +853,8 @@ well
 =@adj::::V{元気な}
 certain
 (a)
+= det:::: {一部の}
 = adj::::V{確かな}
-= adj::::0{ある}
 name
 (n,0)
 = nous:::WORD: {名前}
@@ -1013,7 +1013,7 @@ allow
 = it1::::X{許可する} [ON]{を}
 early
 (a,00)
-= adj::::A{早い}
+= adj:::AMBIENT:A{早い}
 = adj::::O{初期の}
 (adv,00)
 = av1:::: {早く}
@@ -1263,7 +1263,7 @@ best
 =@av1:::: {最もよく}
 dark
 (a,00)
-= adj::::A{暗い}
+= adj:::AMBIENT:A{暗い}
 (n)
 =@nouc:::CONDITION: {暗やみ}
 draw
@@ -2894,7 +2894,7 @@ item
 = nous:::THING: {項目}
 late
 (a,00)
-= adj::::A{遅い}
+= adj:::AMBIENT:A{遅い}
 = adj::::O{故人の}
 (adv,00)
 =@av1:::: {遅く}
@@ -3039,8 +3039,8 @@ front
 =@adj::::O{前の}
 hot
 (a,99,hotter,hottest)
-= adj::::A{熱い}
-= adj::::A{暑い} [SN<BUILDING,LOCATION,TIME,WEATHER>]
+= adj:::AMBIENT:A{熱い}
+= adj:::AMBIENT:A{暑い} [SN<BUILDING,LOCATION,TIME,WEATHER>]
 means
 (n,9,means)
 = nous:::METHOD: {手段}
@@ -3113,8 +3113,8 @@ tax
 = nous:::FUNDS: {税金}
 cold
 (a,00)
-= adj::::A{寒い}
-= adj::::A{冷たい} [SN<LIQUID,FOOD,BODY,METAL,STONE>]
+= adj:::AMBIENT:A{寒い}
+= adj:::AMBIENT:A{冷たい} [SN<LIQUID,FOOD,BODY,METAL,STONE>]
 (n,0)
 =@nous:::ILLNESS: {風邪}
 flow
@@ -4025,8 +4025,8 @@ confront
 = it1::::W{立ち向かう} [ON]{に}
 cool
 (a,00)
-= adj::::A{涼しい}
-= adj::::V{冷静な}
+= adj:::AMBIENT:A{涼しい}
+= adj:::AMBIENT:V{冷静な}
 (v,0000)
 =@it1::::S{冷やす} [ON]{を}
 edge
@@ -4356,7 +4356,22 @@ rain
 = ii1::::R{雨が降る}
 sunny
 (a,00)
-= adj::::I{晴れている}
+= adj:::AMBIENT:I{晴れている}
+cloudy
+(a,00)
+= adj:::AMBIENT:I{曇っている}
+rainy
+(a,00)
+= adj:::AMBIENT:O{雨降りの}
+windy
+(a,00)
+= adj:::AMBIENT:A{風が強い}
+humid
+(a)
+= adj:::AMBIENT:A{蒸し暑い}
+foggy
+(a,00)
+= adj:::AMBIENT:A{霧深い}
 respect
 (n)
 = nouc:::ATTITUDE: {尊敬}
@@ -4463,8 +4478,8 @@ victory
 = nous:::EVENT: {勝利}
 warm
 (a,00)
-= adj::::A{暖かい}
-= adj::::A{温かい}
+= adj:::AMBIENT:A{暖かい}
+= adj:::AMBIENT:A{温かい}
 (v,0000)
 =@it1::::I{温める} [ON]{を}
 wash

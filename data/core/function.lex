@@ -457,6 +457,8 @@ about
 above
 (prep)
 = pre:::: {の上に}
+(adv)
+=-av1:::LOCATION: {上で}
 across
 (prep)
 = pre:::: {を横切って}
@@ -502,6 +504,9 @@ behind
 below
 (prep)
 = pre:::: {の下に}
+# below and above as adverbs: a place in the text (see below: 下を見る).
+(adv)
+=-av1:::LOCATION: {下に}
 beneath
 (prep)
 = pre:::: {の下に}

@@ -1141,6 +1141,10 @@ all kinds of
 a few
 (a)
 = det:::: {いくつかの}
+# Attributive certain after a: one not named (a certain man: ある男).
+a certain
+(a)
+= det:::: {ある}
 a little
 (a)
 = det:::: {少しの}
@@ -1855,7 +1859,7 @@ how old
 = wh1:::: {何歳}
 what time
 (rel)
-= wh1:::TIME: {何時}
+= wh1:::TIME,AMBIENT: {何時}
 how long
 (rel)
 = wh1:::: {どのくらい}

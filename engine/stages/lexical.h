@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/stages/token.h"
 
@@ -26,11 +27,12 @@ int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens);
 // On-the-fly entries of the word at the context (its start and first
 // length), compiled into temporary records: the unknown-word entries, the
 // noun reading of a nested segment, and the entries of a contraction part
-// (prefix index raised by 5). The number of tokens appended or a negative
-// status.
+// (prefix index raised by 5; its Japanese the word itself unless given).
+// The number of tokens appended or a negative status.
 int tok_unknown_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_segment_noun(const char* text, LookupRequest* context, TokenBuffer* tokens);
-int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens);
+int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens,
+                         std::string_view japanese = {});
 
 // The special expression recognised at the position: its length (between
 // minLength and maxLength), 0 when none, or a negative status. text is the

@@ -52,6 +52,13 @@ int tok_read_hyphen(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_contraction(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_variant(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of the hyphenated word at the context that no dictionary knows,
+// made from its parts: a productive prefix's Japanese before the last part's
+// readings (self-promotion 自己宣伝), a number or an adjective with a noun as a
+// modifier (three-word 三語の, long-haired 長い髪の), a compound of loanwords in
+// katakana. The number of tokens appended (prefix index raised by 5), 0 when
+// the parts give none, or a negative status.
+int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // Compiles count entry templates, each formatted with the Japanese given or
 // else the word at the context (escaped: '\' before '\', '%' and '}'), into

@@ -316,10 +316,11 @@ int tok_segment_noun(const char* text, LookupRequest* context, TokenBuffer* toke
     return tok_make_entries(SEGMENT_NOUN, 1, text, context, tokens, 6);
 }
 
-int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+int tok_contraction_part(const char* text, LookupRequest* context, TokenBuffer* tokens,
+                         std::string_view japanese) {
     List l = both_tables(text + context->start, context->firstLength);
     int from = tok_count(tokens);
-    int n = tok_make_entries(l.texts, l.count, text, context, tokens, 6);
+    int n = tok_make_entries(l.texts, l.count, text, context, tokens, 6, japanese);
     if (n > 0)
         tok_raise_prefix(tokens->base + from, n, 5);
     return n;

@@ -157,7 +157,9 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     }
     if ((ctx->lookupFlags & LOOKUP_FALLBACK) && (optionWord & OPT_DEFAULT_ENTRIES) &&
         ctx->longest < length) {
-        int m = tok_contraction_part(text, ctx, tokens);
+        int m = tok_compound_entries(text, ctx, tokens);
+        if (m == 0)
+            m = tok_contraction_part(text, ctx, tokens);
         if (m < 0)
             return m;
     }

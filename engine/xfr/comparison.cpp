@@ -261,15 +261,10 @@ void pronoun_one(int n) {
     }
 }
 
-// A comparative that completes a verb of becoming names the state reached,
-// without より: getting warmer, 暖かくなっている.
+// A comparative that completes a verb of becoming (the feature BECOMING)
+// names the state reached, without より: getting warmer, 暖かくなっている.
 bool becoming(int n) {
-    static const char* const verbs[] = {"get", "become", "grow", "turn", nullptr};
-    const TransferWord* v = xfr_word_at(xfr_at(n).parent);
-    for (const char* const* h = verbs; *h; ++h)
-        if (xfr_at(n).role2 == 'A' && xfr_head_is(v, *h))
-            return true;
-    return false;
+    return xfr_at(n).role2 == 'A' && xfr_sense_has(xfr_word_at(xfr_at(n).parent), {"BECOMING"});
 }
 
 // A possessive pronoun compared with a noun names its owner's one of the

@@ -253,17 +253,11 @@ bool ends_in_mo(int n) {
 }
 
 // The predicates of weather, temperature, light and the time of day or of
-// the clock, said with the copula of an empty "it" (it is cold, it is late,
-// what time is it).
+// the clock (the feature AMBIENT), said with the copula of an empty "it"
+// (it is cold, it is late, what time is it).
 bool said_of_the_weather(int p) {
-    static constexpr const char* WORDS[] = {"hot",   "cold",  "warm",  "cool",      "late",
-                                            "early", "dark",  "sunny", "cloudy",    "rainy",
-                                            "windy", "humid", "foggy", "what time", "time"};
     const TransferWord* w = xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
-    if (!w || !w->textBase || !(xfr_at(p).formFlags & XFR_COPULA))
-        return false;
-    return std::any_of(std::begin(WORDS), std::end(WORDS),
-                       [&](const char* word) { return strcasecmp(w->textBase, word) == 0; });
+    return w && (xfr_at(p).formFlags & XFR_COPULA) && xfr_sense_has(w, {"AMBIENT"});
 }
 
 // A day or a part of it named by an adverb (today, tomorrow, tonight, this

@@ -1650,6 +1650,39 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
     EXPECT_EQ(std::string_view(output_).find("雌"), std::string_view::npos) << output_;
 }
 
+// A hyphenated word no dictionary knows reads through its parts: a
+// productive prefix before a known word, an adjective with the noun of a
+// noun + -ed word, a noun before a participle, and loanwords in katakana.
+// Attributive certain is 一部の (ある after a), predicative certain 確か.
+TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
+    const Case cases[] = {
+        {"He is an ex-boxer.", 0, "元ボクサー"},
+        {"They re-explored the cave.", 0, "洞窟を再探検した"},
+        {"Self-parody is hard.", 0, "自己パロディは"},
+        {"She has long-haired cats.", 0, "長い髪の猫"},
+        {"He is a broad-shouldered man.", 0, "広い肩の男"},
+        {"Air out the smoke-filled rooms.", 0, "煙で満たされた部屋"},
+        {"She was a fist-fighter.", 0, "フィストファイター"},
+        {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
+        {"A certain man came.", 0, "ある男"},
+        {"It is certain that he will come.", 0, "確か"},
+    };
+    expect_parts(cases);
+}
+
+// Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
+// becoming (BECOMING) are classes of the lexicon: words the core gained
+// (cloudy, windy) join them without a change in transfer.
+TEST_F(RunUnit, WeatherAndBecomingComeFromTheLexicon) {
+    const Case cases[] = {
+        {"It is cloudy today.", 0, "今日は曇っている。"},
+        {"It is windy.", 0, "風が強い。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {{"It is getting darker.", 0, "だんだん暗くなっている"}};
+    expect_parts(parts);
+}
+
 // 's after a pronoun is is, or has before a participle; never a possessive
 // (he's is no "his"), and has as a main verb is not contracted (it's a good
 // idea: である, not がある).

@@ -1,0 +1,245 @@
+// Readings of a hyphenated compound no dictionary knows, made from its parts:
+// a productive prefix before a known word (self-promotion 自己宣伝, re-explore
+// 再探検する), a number or an adjective before a noun (three-word 三語の,
+// long-haired 長い髪の), and a compound of loanwords in katakana.
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/pos/pos.h"
+#include "engine/stages/lexical.h"
+#include "engine/stages/services.h"
+#include "engine/tok/entry_text.h"
+#include "engine/tok/records.h"
+#include "engine/tok/tok.h"
+#include "server/dict/record.h"
+#include "server/entry/codes.h"
+#include "server/entry/layout.h"
+
+namespace {
+
+// Prefixes whose meaning a Japanese prefix or adverb carries: the Japanese
+// before a noun, an adjective or the noun of a する verb, and before any
+// other verb (null: the prefix makes no verb).
+struct Prefix {
+    const char* english;
+    const char* bound;
+    const char* free;
+};
+const Prefix PREFIXES[] = {
+    {"self", "自己", "自分で"}, {"non", "非", nullptr},
+    {"ex", "元", nullptr},      {"co", "共同", "共同で"},
+    {"re", "再", "再び"},       {"anti", "反", nullptr},
+    {"pro", "親", nullptr},     {"semi", "半", "半ば"},
+    {"half", "半", "半ば"},     {"mid", "中", nullptr},
+    {"multi", "多", nullptr},   {"double", "二重", "二重に"},
+    {"well", "よく", "よく"},   {"ill", "不十分に", "不十分に"},
+    {"over", "過剰", "過度に"}, {"pre", "事前", "前もって"},
+    {"post", "後", nullptr},    {"de", "脱", nullptr},
+    {"sub", "下位", nullptr},   {"super", "超", nullptr},
+    {"ultra", "超", nullptr},
+};
+
+// Number words before a noun, in the kanji of compounds (三語, 四輪).
+struct Numeral {
+    const char* english;
+    const char* kanji;
+};
+const Numeral NUMERALS[] = {
+    {"one", "一"},      {"two", "二"},      {"three", "三"},   {"four", "四"},     {"five", "五"},
+    {"six", "六"},      {"seven", "七"},    {"eight", "八"},   {"nine", "九"},     {"ten", "十"},
+    {"twelve", "十二"}, {"twenty", "二十"}, {"hundred", "百"}, {"thousand", "千"},
+};
+
+// One reading of a part: its prefixed part-of-speech name, the conjugation
+// letter and dictionary form of the first sense of its group.
+struct Reading {
+    char name[POS_PREFIXED_NAME_SIZE];
+    char letter;
+    std::string form;
+};
+
+// name: a prefixed name (its first character the prefix).
+bool has_prefix(const char* name, const char* pos) {
+    return std::strncmp(name + 1, pos, std::strlen(pos)) == 0;
+}
+
+bool is_noun(const Reading& r) {
+    return has_prefix(r.name, "no");
+}
+bool is_adjective(const Reading& r) {
+    return has_prefix(r.name, "adj");
+}
+bool is_adverb(const Reading& r) {
+    return has_prefix(r.name, "av");
+}
+
+// The dictionary readings of a word standing alone (no on-the-fly
+// readings), the token buffer left as it was.
+std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
+                                 TokenBuffer* tokens) {
+    std::vector<Reading> out;
+    thread_local std::string scratch;
+    scratch.assign(word);
+    LookupRequest r = *ctx;
+    r.start = 0;
+    r.firstLength = uint16_t(word.size());
+    r.end = uint16_t(word.size());
+    r.tokenFlags = uint16_t(ctx->tokenFlags & ~TOKEN_SENTENCE_START);
+    r.lookupFlags &= ~(LOOKUP_FALLBACK | LOOKUP_FILTERS);
+    const uint32_t used = tokens->used;
+    int n = dic_lookup_at(scratch.c_str(), &r, tokens);
+    for (int k = 0; n > 0 && k < n; ++k) {
+        const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
+        uint8_t* record = nullptr;
+        if (t.length != word.size() || dic_get_record(t.kind, t.id, &record) != 0)
+            continue;
+        RecordView v;
+        if (rec_view(record, &v) != 0 || t.field >= rec_header(record).senseCount)
+            continue;
+        SenseRecord s;
+        ent_get_sense(v.senses + REC_SENSE_SIZE * t.field, &s);
+        if (s.conj >= REC_CONJ_TYPE_COUNT)
+            continue;
+        Reading reading;
+        pos_name_prefixed(t.code, reading.name);
+        reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
+        reading.form = std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
+        out.push_back(reading);
+    }
+    tokens->used = used;
+    return out;
+}
+
+// The dictionary form of the first reading of the kind, or "".
+std::string first_form(const std::vector<Reading>& rs, bool (*kind)(const Reading&)) {
+    for (const Reading& r : rs)
+        if (kind(r))
+            return r.form;
+    return {};
+}
+
+// The noun a word of the form noun + -ed names (haired hair, eyed eye,
+// lidded lid): its Japanese or "".
+std::string noun_of_ed(std::string_view w, const LookupRequest* ctx, TokenBuffer* tokens) {
+    if (w.size() < 4 || !w.ends_with("ed"))
+        return {};
+    const std::size_t n = w.size();
+    for (std::size_t cut : {2, 1, 3}) {
+        if (cut == 3 && w[n - 3] != w[n - 4])
+            continue;
+        std::string noun = first_form(readings_of(w.substr(0, n - cut), ctx, tokens), is_noun);
+        if (!noun.empty())
+            return noun;
+    }
+    return {};
+}
+
+std::string entry_line(const char* name, char letter, const std::string& japanese,
+                       bool transitive) {
+    std::string line = std::string(name) + "::::";
+    line += letter;
+    line += "{" + tok_escape(japanese.c_str(), int(japanese.size())) + "}";
+    if (transitive)
+        line += " [ON]{を}";
+    return line;
+}
+
+bool transitive_name(const char* name) {
+    const char* n = name + 1;
+    return std::strlen(n) >= 2 && std::strchr("virgp", n[0]) && n[1] == 't';
+}
+
+// The readings of the head with the prefix's Japanese before each (without
+// a bound form, before its verb readings only).
+std::vector<std::string> prefixed_head(const Prefix& p, const std::vector<Reading>& head) {
+    std::vector<std::string> lines;
+    for (const Reading& r : head) {
+        const bool verb = !is_noun(r) && !is_adjective(r);
+        const bool suru = r.letter == 'X' || r.letter == 'Y';
+        const char* japanese = verb && (!suru || !p.bound) ? p.free : p.bound;
+        if (!japanese)
+            continue;
+        std::string form = japanese + r.form;
+        lines.push_back(entry_line(r.name, r.letter, form, verb && transitive_name(r.name)));
+    }
+    return lines;
+}
+
+// A modifier made of a noun phrase: the noun with の, and the noun.
+std::vector<std::string> modifier(const std::string& japanese) {
+    return {entry_line(" adj", 'O', japanese + "の", false),
+            entry_line("-nouc", ' ', japanese, false)};
+}
+
+}  // namespace
+
+int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int length = ctx->firstLength;
+    // Parts: letters only, joined by single hyphens, lowercase but for a
+    // capital that begins the sentence.
+    std::string word(text + ctx->start, size_t(length));
+    if ((ctx->tokenFlags & TOKEN_SENTENCE_START) &&
+        std::isupper(static_cast<unsigned char>(word[0])))
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    std::vector<std::string_view> parts;
+    int from = 0;
+    for (int i = 0; i <= length; ++i) {
+        if (i < length && std::islower(static_cast<unsigned char>(word[size_t(i)])))
+            continue;
+        if ((i < length && word[size_t(i)] != '-') || i == from)
+            return 0;
+        parts.emplace_back(word.data() + from, size_t(i - from));
+        from = i + 1;
+    }
+    if (parts.size() < 2)
+        return 0;
+
+    std::vector<std::string> lines;
+    if (parts.size() == 2) {
+        const std::vector<Reading> head = readings_of(parts[1], ctx, tokens);
+        std::string noun = first_form(head, is_noun);
+        if (noun.empty())
+            noun = noun_of_ed(parts[1], ctx, tokens);
+        for (const Prefix& p : PREFIXES)
+            if (parts[0] == p.english && !head.empty())
+                lines = prefixed_head(p, head);
+        for (const Numeral& n : NUMERALS)
+            if (lines.empty() && parts[0] == n.english && !noun.empty())
+                lines = modifier(n.kanji + noun);
+        const std::vector<Reading> modifiers =
+            lines.empty() ? readings_of(parts[0], ctx, tokens) : std::vector<Reading>{};
+        const std::string adjective = first_form(modifiers, is_adjective);
+        if (!noun.empty() && !adjective.empty())
+            lines = modifier(adjective + noun);
+        // A participle after an adverb (long-lost 長く失われた) or a noun
+        // (smoke-filled 煙で満たされた, tree-killing 木を殺す).
+        const bool past = parts[1].ends_with("ed"), ing = parts[1].ends_with("ing");
+        std::string before = first_form(modifiers, is_adverb);
+        if (before.empty() && (past || ing) && !first_form(modifiers, is_noun).empty())
+            before = first_form(modifiers, is_noun) + (past ? "で" : "を");
+        if (lines.empty() && (past || ing) && !before.empty())
+            lines = prefixed_head(Prefix{"", nullptr, before.c_str()}, head);
+    }
+    if (lines.empty()) {
+        // A compound of English words a translator writes as one loanword
+        // (fist-fight フィストファイト); a participle is none.
+        std::string katakana;
+        for (std::string_view part : parts) {
+            if (!tok_is_loan(part) || part.ends_with("ed"))
+                return 0;
+            katakana += tok_katakana(part);
+        }
+        return tok_contraction_part(text, ctx, tokens, katakana);
+    }
+    std::vector<const char*> pointers;
+    for (const std::string& l : lines)
+        pointers.push_back(l.c_str());
+    int before = tok_count(tokens);
+    int n = tok_make_entries(pointers.data(), int(pointers.size()), text, ctx, tokens, 6);
+    if (n > 0)
+        tok_raise_prefix(tokens->base + before, n, 5);
+    return n;
+}
