@@ -186,6 +186,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) program , R(V(S(which) is C(free))) ,) reads O(files)) Y(.)))"},
     {"relative clause after a comma, ending the sentence",
      "z(1(V(S(I) met O(A(my) friend)) ,(,) &(who) 2(V(lives D(here))) Y(.)))"},
+    {"apposition to the subject", "z(1(V(S(A(My) brother , $(A(a) doctor) ,) lives D(here)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -453,6 +453,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         {"I met my friend, who lives here.", 0, "私は友達に会って、その人はここに住んでいる。"},
         // A parenthesis on a noun follows it in brackets.
         {"The teacher (my father) is tall.", 0, "先生（父）は、背が高い。"},
+        {"My brother, a doctor, lives in Tokyo.", 0, "兄（医者）は、東京に住んでいる。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.

@@ -348,4 +348,7 @@ inline const Sentence kSentences[] = {
      "I/pn1p met/vt1c|pt1 my/pad friend/nous ,/cma who/wh1|rp1 lives/vi1s|noup here/av1 ./prd",
      "TP(SC(CL(CL(NP(I) VP(TF(met) NP(DT(my) NN(friend)))) , who NC(VP(VP(IF(lives)) "
      "AV(here)))) .))"},
+    {"apposition to the subject",
+     "My/pad brother/nous ,/cma a/ar4 doctor/nous ,/cma lives/vi1s|noup here/av1 ./prd",
+     "TP(SC(CL(NP(DT(My) NN(brother)) , DT(a) NN(doctor) , VP(VP(IF(lives)) AV(here))) .))"},
 };
