@@ -44,6 +44,13 @@ bool is_control(const char* join) {
 bool trailing_category(int c) {
     return in(c, "WY`@");
 }
+// A child written after its parent's word: the trailing categories, and a
+// parenthesis on a noun (アルコール（または飲み物）を), which follows the word
+// it stood after in English rather than modifying it from before.
+bool trailing_child(const TransferNode& parent, const TransferNode& child) {
+    return trailing_category(child.category) ||
+           (child.category == '$' && parent.word >= 0 && in(parent.category, "SOQCNPK"));
+}
 
 // The work record of a node's word.
 struct Work {
@@ -89,7 +96,7 @@ public:
         xfr_node(n)->trailSpan = int16_t(trailSpan);
         bool trailing = false;
         for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
-            if (!trailing_category(xfr_node(c)->category))
+            if (!trailing_child(*node, *xfr_node(c)))
                 walk(c, childDepth);
         walk(node->refNode, d);
         Work work;
@@ -97,8 +104,11 @@ public:
         if (hasWord)
             write_word(n, work);
         for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
-            if (trailing_category(xfr_node(c)->category)) {
+            if (trailing_child(*node, *xfr_node(c))) {
+                const bool bracketed = xfr_node(c)->category == '$';
+                put(bracketed ? "（" : nullptr, -1);
                 walk(c, childDepth);
+                put(bracketed ? "）" : nullptr, -1);
                 trailing = true;
             }
         epilogue(n, d, began, hasWord ? &work : nullptr, trailing, trailSpan);

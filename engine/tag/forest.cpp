@@ -207,9 +207,11 @@ std::string tag_forest_tree(int k, const std::vector<std::string>& words) {
     for (int i = 0; i < a.childCount; ++i) {
         uint16_t v = f.children[a.firstChild + i].value;
         s += i ? " " : "";
+        const size_t reading = v & 0x7FFFu;
         s += v == PHRASE_CHILD_EMPTY           ? std::string("-")
-             : (v & PHRASE_CHILD_READING) != 0 ? words[v & 0x7FFF]
-                                               : tag_forest_tree(v, words);
+             : (v & PHRASE_CHILD_READING) == 0 ? tag_forest_tree(v, words)
+             : reading < words.size()          ? words[reading]
+                                               : std::string("?");
     }
     return s + ')';
 }

@@ -40,5 +40,6 @@ int tag_check_stop();
 
 // The cheapest tree under node k of the phrase forest, in the notation the
 // grammar's documentation and tests use: "CAT(child child)", a reading as
-// words[its index], an empty element "-". For tests and tracing.
+// words[its index] (? past the end of words), an empty element "-". For
+// tests and tracing.
 std::string tag_forest_tree(int k, const std::vector<std::string>& words);

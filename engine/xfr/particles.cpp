@@ -236,7 +236,14 @@ bool first_coordinated_clause(int n, int p) {
         verb->equivFlags &= ~CLAUSE_POLITE;
     xfr_set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
-    xfr_word(xfr_at(conjunction).word)->equivText = "";
+    // A relative pronoun that links the clauses is the second one's subject,
+    // said again at its start as それ (or その人, for a person), as the clause
+    // cannot take the first one's subject.
+    TransferWord* linker = xfr_word(xfr_at(conjunction).word);
+    if (std::strncmp(linker->posName, "rp1", 3) == 0)
+        xfr_at(xfr_at(conjunction).nextSibling).preText = int16_t(
+            xbuf_add(xfr_word_is_kind(linker, {cname_code("HUMAN")}) ? "その人は" : "それは"));
+    linker->equivText = "";
     return true;
 }
 
@@ -561,7 +568,13 @@ const XfrClauseLink* xfr_clause_link(int conjunction) {
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;
-    const char* english = w && xfr_denied_or(conjunction) ? "nor" : w ? w->textBase : nullptr;
+    // A relative pronoun that links a clause to the sentence before it
+    // (..., which is free) joins it as and does (診療所があって、...).
+    const bool relative = w && std::strncmp(w->posName, "rp1", 3) == 0;
+    const char* english = w && xfr_denied_or(conjunction) ? "nor"
+                          : relative                      ? "and"
+                          : w                             ? w->textBase
+                                                          : nullptr;
     for (const XfrClauseLink& link : links)
         if (english && strcasecmp(english, link.english) == 0)
             return &link;

@@ -183,6 +183,11 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) read O(A(a) A(D(carefully) written) report)) Y(.)))"},
     {"past participle with a prepositional phrase after the noun",
      "z(1(V(S(Files R(created P(by O(A(the) program)))) are C(small)) Y(.)))"},
+    {"relative clause after a comma, closed by a second comma",
+     "z(1(V(S(A(The) program , R(V(S(which) is C(free))) ,) reads O(files)) Y(.)))"},
+    {"relative clause after a comma, ending the sentence",
+     "z(1(V(S(I) met O(A(my) friend)) ,(,) &(who) 2(V(lives D(here))) Y(.)))"},
+    {"apposition to the subject", "z(1(V(S(A(My) brother , $(A(a) doctor) ,) lives D(here)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -445,6 +445,15 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
          "兵士たちによって書かれた手紙は、発表された。"},
         // A preposition before a relative pronoun writes nothing.
         {"The team in which she works is small.", 0, "彼女が働くチームは、小さい。"},
+        // A relative clause after a comma: inside the clause it modifies its
+        // noun; ending the sentence it goes on as a clause of its own.
+        {"The man, who lives here, is a doctor.", 0, "ここに住んでいる男は、医者である。"},
+        {"He bought a new car, which surprised everyone.", 0,
+         "彼は新しい車を買って、それはみんなを驚かせた。"},
+        {"I met my friend, who lives here.", 0, "私は友達に会って、その人はここに住んでいる。"},
+        // A parenthesis on a noun follows it in brackets.
+        {"The teacher (my father) is tall.", 0, "先生（父）は、背が高い。"},
+        {"My brother, a doctor, lives in Tokyo.", 0, "兄（医者）は、東京に住んでいる。"},
         {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.

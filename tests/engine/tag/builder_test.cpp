@@ -138,6 +138,17 @@ TEST_F(BuilderTest, BestTreesAndCosts) {
     }
 }
 
+// A caller's word list shorter than the unit (a tracer that read the text
+// otherwise than the engine) marks the readings it lacks instead of reading
+// past its end.
+TEST_F(BuilderTest, TreeMarksReadingsWithoutAWord) {
+    ASSERT_EQ(run(tagUnit("this/pn1s is/bevs a/ar4 pen/nous ./prd")), 0);
+    const PhraseForest& f = prs_forest();
+    ASSERT_GT(f.nodeCount, 0);
+    EXPECT_EQ(tag_forest_tree(f.nodeCount - 1, {"this", "is"}),
+              "TP(SC(NP(this) VP(is NP(? ?)) ?))");
+}
+
 TEST_F(BuilderTest, ForestRecordsChildrenWithTheirRolesAndWeights) {
     ASSERT_EQ(run(tagUnit("this/pn1s is/bevs a/ar4 pen/nous ./prd")), 0);
     const PhraseForest& f = prs_forest();

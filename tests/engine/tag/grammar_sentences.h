@@ -340,4 +340,16 @@ inline const Sentence kSentences[] = {
      "Files/noup created/vt1c|pt1 by/pre the/ar2 program/nous are/bevp small/adj ./prd",
      "TP(SC(CL(NP(NP(NN(Files)) RP(TD(created) PP(by NP(DT(the) NN(program))))) VP(are - "
      "AP(small))) .))"},
+    {"relative clause after a comma, closed by a second comma",
+     "The/ar2 program/nous ,/cma which/wh1|rp1 is/bevs free/adj ,/cma reads/vt1s|noup "
+     "files/noup|vi1s ./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(program)) , NR(which VP(is - AP(free))) ,) VP(TF(reads) "
+     "NP(NN(files)))) .))"},
+    {"relative clause after a comma, ending the sentence",
+     "I/pn1p met/vt1c|pt1 my/pad friend/nous ,/cma who/wh1|rp1 lives/vi1s|noup here/av1 ./prd",
+     "TP(SC(CL(CL(NP(I) VP(TF(met) NP(DT(my) NN(friend)))) , who NC(VP(VP(IF(lives)) "
+     "AV(here)))) .))"},
+    {"apposition to the subject",
+     "My/pad brother/nous ,/cma a/ar4 doctor/nous ,/cma lives/vi1s|noup here/av1 ./prd",
+     "TP(SC(CL(NP(DT(My) NN(brother)) , DT(a) NN(doctor) , VP(VP(IF(lives)) AV(here))) .))"},
 };
