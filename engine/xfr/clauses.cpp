@@ -37,6 +37,39 @@ bool object_left_out(int n) {
            node_child(n, 'O') == XFR_NONE;
 }
 
+// A clause that is be's complement (this is because the money goes to the
+// centre, that was before we met), be having a subject and nothing else
+// and the clause coming after it, is
+// the predicate: be becomes its
+// conjunction as a noun with the copula, ので as から, which a predicate can
+// end in (行くからである), a time without its に (会う前だった).
+bool be_complement_clause(int n, int main, TransferWord* conjunction) {
+    const TransferWord* be = xfr_word_at(main);
+    if (!xfr_is(main, "V") || !xfr_pos_is(be, "bev") || node_child(main, 'S') == XFR_NONE ||
+        xfr_there_be(main) || conjunction->sourceStart == 0xFFFF ||
+        conjunction->sourceStart < be->sourceStart)
+        return false;
+    // be has nothing else to say: no complement, place, adverb or there.
+    for (int c = xfr_at(main).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "S3XY,"))
+            return false;
+    std::string text = conjunction->equivText;
+    bool reason = text == "ので";
+    if (reason)
+        text = "から";
+    else if (text.size() > 2 && (text.ends_with("に") || text.ends_with("で")))
+        text.resize(text.size() - 2);
+    int former = xfr_at(main).word;
+    int w = node_set_word(main, text.c_str(), 'U');
+    if (w == XFR_NONE)
+        return false;
+    word_merge_flags(w, former);
+    xfr_set_particle(n, "");
+    xfr_at(n).joinForm = reason ? 0 : 'T';
+    conjunction->equivText = "";
+    return true;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -84,6 +117,11 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     unsigned kind = xfr_conjunction_class(w);
+    if (be_complement_clause(n, main, w)) {
+        if (kind & XFR_RELATIVE_TIME)
+            flags_clear_down(n, PAST);
+        return true;
+    }
     if ((kind & XFR_MANNER) && object_left_out(n)) {
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';

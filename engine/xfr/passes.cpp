@@ -88,9 +88,33 @@ void adverbial_conjunct(int n) {
     xfr_move(n, p, XFR_NONE);
 }
 
+// A clause joined by a comma and but or so to the clause of a subordinate
+// clause (since they are common, but you can ...) joins the clause the
+// subordinate one hangs on: the parse took it into the subordinate clause,
+// which such a conjunction never joins after a comma.
+void main_clause_conjunct(int n) {
+    int conjunction = node_prev_sibling(n);
+    int comma = node_prev_sibling(conjunction);
+    int p = xfr_at(n).parent;
+    int g = xfr_valid(p) ? xfr_at(p).parent : XFR_NONE;
+    int after = p;
+    if (xfr_is(g, "V")) {  // the subordinate clause hangs on the main clause's verb
+        after = g;
+        g = xfr_at(g).parent;
+    }
+    if (!xfr_is(n, "2") || !xfr_is(conjunction, "&") || !xfr_is(comma, ",") || !xfr_is(p, "3") ||
+        !xfr_is(g, "123") ||
+        !(xfr_conjunction_class(xfr_word_at(conjunction)) & XFR_MAIN_CLAUSE_LINK))
+        return;
+    xfr_move(comma, g, after);
+    xfr_move(conjunction, g, comma);
+    xfr_move(n, g, conjunction);
+}
+
 void repair(int n) {
     TransferNode& node = xfr_at(n);
     adverbial_conjunct(n);
+    main_clause_conjunct(n);
     if (n == 0 || (node.category != 'z' && node.category != '?'))
         return;
     const TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;

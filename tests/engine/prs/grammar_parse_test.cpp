@@ -182,6 +182,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) read O(A(a) A(D(carefully) written) report)) Y(.)))"},
     {"past participle with a prepositional phrase after the noun",
      "z(1(V(S(Files R(created P(by O(A(the) program)))) are C(small)) Y(.)))"},
+    {"subordinate clause as the complement of be",
+     "z(1(V(S(It) is 3(&(because) V(S(he) is C(ill)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

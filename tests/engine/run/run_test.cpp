@@ -1693,4 +1693,23 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     expect_parts(parts);
 }
 
+// A clause of but or so after a subordinate clause joins the main clause, not
+// the subordinate one (…ので、彼は遅れたが, not ので、しかし). A subordinate
+// clause as be's only complement is the predicate: because as から
+// (行くからである), a time without its に; be with a complement of its own keeps
+// its when-clause as an adverbial.
+TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
+    const Case whole[] = {
+        {"He was late because the bus stopped, but we waited.", 0,
+         "バスが止まったので、彼は遅れたが、私たちは待った。"},
+        {"He left before she came, so we waited.", 0,
+         "彼女が来る前に、彼は去ったので、私たちは待った。"},
+        {"This is because the money goes directly to the centre.", 0,
+         "これは、お金が直接センターに行くからである。"},
+        {"That was before we met.", 0, "それは、私たちが会う前だった。"},
+        {"We met him when he was alone.", 0, "彼が一人でいたとき、私たちは彼に会った。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace

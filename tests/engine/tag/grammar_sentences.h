@@ -339,4 +339,8 @@ inline const Sentence kSentences[] = {
      "Files/noup created/vt1c|pt1 by/pre the/ar2 program/nous are/bevp small/adj ./prd",
      "TP(SC(CL(NP(NP(NN(Files)) RP(TD(created) PP(by NP(DT(the) NN(program))))) VP(are - "
      "AP(small))) .))"},
+    // Clause linking.
+    {"subordinate clause as the complement of be",
+     "It/pn1s is/bevs because/csb he/pn1s is/bevs ill/adj ./prd",
+     "TP(SC(CL(NP(It) VP(is - SB(because CL(NP(he) VP(is - AP(ill)))))) .))"},
 };
