@@ -613,6 +613,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができるだろう。"},
         {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
+        {"She used to be happy.", 0, "彼女は、以前幸せだった。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
         // The request's ending says the speaker receives: me is left out, not him.
         {"Could you help me?", 0, "助けてもらえるか。"},
