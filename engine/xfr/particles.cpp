@@ -165,16 +165,24 @@ void silence_and(int conjunction) {
 // だけでなく, and not and only write nothing (歌うだけでなくピアノも弾く).
 bool not_only(int group) {
     int not_ = XFR_NONE, only = XFR_NONE;
-    for (int c = xfr_valid(group) ? xfr_at(group).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_word_at(c);
-        if (xfr_is(c, "D") && xfr_head_is(w, "not"))
-            not_ = c;
-        else if (xfr_is(c, "D") && xfr_head_is(w, "only"))
-            only = c;
-    }
+    // Joined complements of be (not only smart but also kind) keep only
+    // with them and not on be.
+    int be = xfr_is(group, "$") ? xfr_at(group).parent : XFR_NONE;
+    for (int n : {group, be})
+        for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+             c = xfr_at(c).nextSibling) {
+            const TransferWord* w = xfr_word_at(c);
+            if (xfr_is(c, "D") && xfr_head_is(w, "not"))
+                not_ = c;
+            else if (xfr_is(c, "D") && xfr_head_is(w, "only"))
+                only = c;
+        }
     if (not_ == XFR_NONE || only == XFR_NONE)
         return false;
+    if (xfr_at(not_).parent == be) {  // be's not denies nothing: 賢いだけでなく親切でもある
+        flags_clear_down(be, XFR_NEGATION);
+        flags_clear_down(group, XFR_NEGATION);
+    }
     xfr_word_at(not_)->equivText = "";
     xfr_word_at(only)->equivText = "";
     return true;

@@ -224,6 +224,18 @@ void listed_nouns(int g, int category) {
         w->equivText = "、";
 }
 
+// only before the first of complements joined by but (not only smart but
+// also kind): it stays with them, for the not only ... but of their
+// predicates.
+bool only_before_but(int c) {
+    if (!xfr_is(c, "D") || !xfr_head_is(xfr_word_at(c), "only"))
+        return false;
+    for (int k = xfr_at(c).nextSibling; xfr_valid(k); k = xfr_at(k).nextSibling)
+        if (xfr_is(k, "&") && xfr_head_is(xfr_word_at(k), "but"))
+            return true;
+    return false;
+}
+
 void group(int n) {
     TransferNode& node = xfr_at(n);
     if (n == 0 || node_child(n, '*') == XFR_NONE || node.category == 'X')
@@ -250,7 +262,7 @@ void group(int n) {
             child.category = self.category == 'W' ? 'U' : self.category;
             child.formFlags = rec_merge_flags2(child.formFlags, self.formFlags);
             lastConjunct = c;
-        } else if (xfr_is(c, ",&")) {
+        } else if (xfr_is(c, ",&") || (lastConjunct == XFR_NONE && only_before_but(c))) {
             xfr_move(c, g, XFR_LAST);
         } else if (lastConjunct == XFR_NONE || !xfr_valid(next)) {
             break;

@@ -1198,6 +1198,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
          "彼女は、料理しただけでなく部屋も掃除しました。"},
+        // ... and over be's complements, whose not denies nothing.
+        {"She is not only smart but also kind.", 0, "彼女は、賢いだけでなく親切でもある。"},
+        {"The room is not only large but also bright.", kPolite,
+         "その部屋は、大きいだけでなく明るくもあります。"},
         {"The hotel is clean, quiet and cheap.", 0, "そのホテルは、きれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
