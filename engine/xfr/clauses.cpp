@@ -70,6 +70,25 @@ bool be_complement_clause(int n, int main, TransferWord* conjunction) {
     return true;
 }
 
+// Clauses joined by and inside an adverbial clause (if you open the file, and
+// you read it): the first ends in its て form, and writes nothing, and the last
+// clause's predicate takes the conjunction (ファイルを開いて、それを読めば).
+// The last clause's predicate, or XFR_NONE.
+int joined_clause_verb(int p) {
+    for (int c = xfr_is(p, "3") ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        int conjunction = node_prev_sibling(c);
+        TransferWord* and_ = xfr_word_at(conjunction);
+        int verb = node_child(c, 'V');
+        if (xfr_is(c, "2") && xfr_is(conjunction, "&") && xfr_head_is(and_, "and") &&
+            verb != XFR_NONE) {
+            and_->equivText = "";
+            return verb;
+        }
+    }
+    return XFR_NONE;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -80,6 +99,13 @@ bool be_complement_clause(int n, int main, TransferWord* conjunction) {
 // past even when the main clause is (寝る前に風呂に入った, 戻るまで待った).
 bool xfr_adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
+    if (xfr_is(p, "2") && xfr_is(n, "V") && joined_clause_verb(xfr_at(p).parent) == n)
+        p = xfr_at(p).parent;  // the last of clauses joined by and ends the clause
+    else if (xfr_is(p, "3") && xfr_is(n, "V") && joined_clause_verb(p) != XFR_NONE) {
+        xfr_set_particle(n, "て");
+        xfr_at(n).joinForm = 'O';
+        return true;
+    }
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0

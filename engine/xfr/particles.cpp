@@ -344,8 +344,10 @@ bool repeated_subject(int n, int p) {
     }
     // An adverbial clause hangs beside the predicate of its main clause, and
     // a clause joined by a conjunction (I wanted to go, but I was busy) beside
-    // the predicate of the first clause: 私は行きたかったが、忙しかった.
-    if (xfr_is(clause, "23") && xfr_is(above, "12"))
+    // the predicate of the first clause: 私は行きたかったが、忙しかった; so
+    // inside an adverbial clause (if you open it and you read it).
+    if (xfr_is(clause, "23") &&
+        (xfr_is(above, "12") || (xfr_is(clause, "2") && xfr_is(above, "3"))))
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
         return false;

@@ -111,9 +111,27 @@ void main_clause_conjunct(int n) {
     xfr_move(n, g, conjunction);
 }
 
+// A subordinate clause that is a sentence of its own (Although that way may
+// not be obvious at first.) or a piece of one the parse left in pieces ends
+// in its conjunction, as Japanese writes such an afterthought:
+// 明らかでないかもしれないが。
+void lone_subordinate_clause(int n) {
+    int conjunction = node_child(n, '&');
+    // The last of several pieces of a sentence, and a condition, end it in
+    // the final form, which has no conjunction, nor a conditional form: they
+    // stay clauses.
+    bool last = !xfr_valid(xfr_at(n).nextSibling);
+    bool lastPiece = last && xfr_at(0).firstChild != n;
+    bool condition = last && xfr_pos_is(xfr_word_at(conjunction), "cif");
+    if (xfr_is(n, "1") && xfr_at(n).parent == 0 && !lastPiece && !condition &&
+        xfr_valid(conjunction) && subordinating(conjunction))
+        xfr_at(n).category = '3';
+}
+
 void repair(int n) {
     TransferNode& node = xfr_at(n);
     adverbial_conjunct(n);
+    lone_subordinate_clause(n);
     main_clause_conjunct(n);
     if (n == 0 || (node.category != 'z' && node.category != '?'))
         return;

@@ -184,6 +184,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(Files R(created P(by O(A(the) program)))) are C(small)) Y(.)))"},
     {"subordinate clause as the complement of be",
      "z(1(V(S(It) is 3(&(because) V(S(he) is C(ill)))) Y(.)))"},
+    {"subordinate clause alone", "z(1(&(Although) V(S(it) is C(late)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -1713,6 +1713,15 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
          "これは、お金が直接センターに行くからである。"},
         {"That was before we met.", 0, "それは、私たちが会う前だった。"},
         {"We met him when he was alone.", 0, "彼が一人でいたとき、私たちは彼に会った。"},
+        // Clauses joined by and inside an adverbial clause: the last takes
+        // the conjunction, the first its て form, a repeated you goes.
+        {"If you open the file, and you read it, call me.", 0,
+         "ファイルを開いて、それを読めば、私に電話しなさい。"},
+        // A subordinate clause alone ends in its conjunction; but opening a
+        // sentence is しかし, not the preposition (これを除いて).
+        {"Although that way may not be obvious at first.", 0,
+         "その方法が最初は明らかでないかもしれないが。"},
+        {"But this is not a manual.", 0, "しかしこれは、マニュアルでない。"},
     };
     expect_translations(whole);
 }

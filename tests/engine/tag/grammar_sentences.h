@@ -343,4 +343,6 @@ inline const Sentence kSentences[] = {
     {"subordinate clause as the complement of be",
      "It/pn1s is/bevs because/csb he/pn1s is/bevs ill/adj ./prd",
      "TP(SC(CL(NP(It) VP(is - SB(because CL(NP(he) VP(is - AP(ill)))))) .))"},
+    {"subordinate clause alone", "Although/csb it/pn1s is/bevs late/adj ./prd",
+     "TP(SC(SB(Although CL(NP(it) VP(is - AP(late)))) .))"},
 };
