@@ -1722,6 +1722,12 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
         {"Although that way may not be obvious at first.", 0,
          "その方法が最初は明らかでないかもしれないが。"},
         {"But this is not a manual.", 0, "しかしこれは、マニュアルでない。"},
+        // A negative command after an adverbial clause; adverbial clauses
+        // joined by or after the main clause both go before it.
+        {"If it fails, do not restart the computer.", 0,
+         "それが失敗すれば、コンピュータを再起動してはいけない。"},
+        {"This is useful when the name was truncated or when the file was moved.", 0,
+         "名前が切り捨てられたとき、または、ファイルが動かされたとき、これは役に立つ。"},
     };
     expect_translations(whole);
 }
