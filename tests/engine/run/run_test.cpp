@@ -1685,6 +1685,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"He stayed home, as he was ill.", 0, "彼は、病気だったので家にいた。"},
         {"He opened the file, and read it.", 0, "彼は、ファイルを開いてそれを読んだ。"},
         {"We read, wrote and talked.", 0, "私たちは、読んで書いて、話した。"},
+        // An intransitive verb shares no object with the verb after it.
+        {"Please sit down and read this.", 0, "座ってこれを読んでください。"},
+        {"Come here and give me a hug.", 0, "ここに来て私に抱擁をくれなさい。"},
         {"He decided to stay and work.", 0, "彼は、残って働くことに決めた。"},
         {"He came to help us and to learn.", 0, "彼は、私たちを助けて学びに来た。"},
     };
