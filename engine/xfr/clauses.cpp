@@ -38,11 +38,10 @@ bool object_left_out(int n) {
 }
 
 // A clause that is be's complement (this is because the money goes to the
-// centre, that was before we met), be having a subject and nothing else
-// and the clause coming after it, is
-// the predicate: be becomes its
-// conjunction as a noun with the copula, ので as から, which a predicate can
-// end in (行くからである), a time without its に (会う前だった).
+// centre, that was before we met), after be and with nothing else but be's
+// subject, is the predicate: be becomes its conjunction as a noun with the
+// copula, ので as から, which a predicate can end in (行くからである), a time
+// without its に (会う前だった).
 bool be_complement_clause(int n, int main, TransferWord* conjunction) {
     const TransferWord* be = xfr_word_at(main);
     if (!xfr_is(main, "V") || !xfr_pos_is(be, "bev") || node_child(main, 'S') == XFR_NONE ||
