@@ -524,7 +524,7 @@ beyond
 = pre:::: {を越えて}
 but
 (conj)
-= cco:::COORDINATING: {しかし}
+= cco:::COORDINATING,MAIN_CLAUSE_LINK: {しかし}
 (prep)
 =@pre:::: {を除いて}
 by
@@ -707,12 +707,12 @@ nor
 = cco:X::COORDINATING: {も}
 so
 (conj)
-= cco:::COORDINATING: {だから}
+= cco:::COORDINATING,MAIN_CLAUSE_LINK: {だから}
 (adv)
 = av1:::: {とても}
 yet
 (conj)
-= cco:::COORDINATING: {しかし}
+= cco:::COORDINATING,MAIN_CLAUSE_LINK: {しかし}
 (adv)
 = av1:::: {まだ}
 because

@@ -37,6 +37,57 @@ bool object_left_out(int n) {
            node_child(n, 'O') == XFR_NONE;
 }
 
+// A clause that is be's complement (this is because the money goes to the
+// centre, that was before we met), after be and with nothing else but be's
+// subject, is the predicate: be becomes its conjunction as a noun with the
+// copula, ので as から, which a predicate can end in (行くからである), a time
+// without its に (会う前だった).
+bool be_complement_clause(int n, int main, TransferWord* conjunction) {
+    const TransferWord* be = xfr_word_at(main);
+    if (!xfr_is(main, "V") || !xfr_pos_is(be, "bev") || node_child(main, 'S') == XFR_NONE ||
+        xfr_there_be(main) || conjunction->sourceStart == 0xFFFF ||
+        conjunction->sourceStart < be->sourceStart)
+        return false;
+    // be has nothing else to say: no complement, place, adverb or there.
+    for (int c = xfr_at(main).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "S3XY,"))
+            return false;
+    std::string text = conjunction->equivText;
+    bool reason = text == "ので";
+    if (reason)
+        text = "から";
+    else if (text.size() > 2 && (text.ends_with("に") || text.ends_with("で")))
+        text.resize(text.size() - 2);
+    int former = xfr_at(main).word;
+    int w = node_set_word(main, text.c_str(), 'U');
+    if (w == XFR_NONE)
+        return false;
+    word_merge_flags(w, former);
+    xfr_set_particle(n, "");
+    xfr_at(n).joinForm = reason ? 0 : 'T';
+    conjunction->equivText = "";
+    return true;
+}
+
+// Clauses joined by and inside an adverbial clause (if you open the file, and
+// you read it): the first ends in its て form, and writes nothing, and the last
+// clause's predicate takes the conjunction (ファイルを開いて、それを読めば).
+// The last clause's predicate, or XFR_NONE.
+int joined_clause_verb(int p) {
+    for (int c = xfr_is(p, "3") ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        int conjunction = node_prev_sibling(c);
+        TransferWord* and_ = xfr_word_at(conjunction);
+        int verb = node_child(c, 'V');
+        if (xfr_is(c, "2") && xfr_is(conjunction, "&") && xfr_head_is(and_, "and") &&
+            verb != XFR_NONE) {
+            and_->equivText = "";
+            return verb;
+        }
+    }
+    return XFR_NONE;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -47,6 +98,13 @@ bool object_left_out(int n) {
 // past even when the main clause is (寝る前に風呂に入った, 戻るまで待った).
 bool xfr_adverbial_clause_end(int n, int p) {
     constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
+    if (xfr_is(p, "2") && xfr_is(n, "V") && joined_clause_verb(xfr_at(p).parent) == n)
+        p = xfr_at(p).parent;  // the last of clauses joined by and ends the clause
+    else if (xfr_is(p, "3") && xfr_is(n, "V") && joined_clause_verb(p) != XFR_NONE) {
+        xfr_set_particle(n, "て");
+        xfr_at(n).joinForm = 'O';
+        return true;
+    }
     int conjunction = node_child(p, '&');
     TransferWord* w =
         xfr_is(n, "V") && xfr_is(p, "3") && xfr_valid(conjunction) && xfr_at(conjunction).word >= 0
@@ -84,6 +142,11 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     unsigned kind = xfr_conjunction_class(w);
+    if (be_complement_clause(n, main, w)) {
+        if (kind & XFR_RELATIVE_TIME)
+            flags_clear_down(n, PAST);
+        return true;
+    }
     if ((kind & XFR_MANNER) && object_left_out(n)) {
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';

@@ -298,9 +298,9 @@ void periphrastic(int n) {
         flags |= REC_FLAG_FIELD;
         value = ABILITY;
     } else if (xfr_head_is(head, "use") && head->posClass == 5) {
-        // A verb of state tells the past state (住んでいた); an action, the
-        // habit (泳いだものだ).
-        if (!(main->equivFlags & EQUIV_STATE)) {
+        // A verb of state or be with its complement tells the past state
+        // (以前住んでいた, 以前名前だった); an action, the habit (泳いだものだ).
+        if (!(main->equivFlags & EQUIV_STATE) && !(xfr_at(verb).formFlags & XFR_COPULA)) {
             flags |= REC_FLAG_FIELD;
             value = HABIT;
             xfr_at(n).formFlags &= ~NODE_PAST;

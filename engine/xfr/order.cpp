@@ -438,6 +438,12 @@ void verb_list_marks(int n) {
     }
 }
 
+// A verb read intransitive (sit down, ii1 and its forms vi1p, pi1, ...): it
+// shares no object with the verb after it (座ってこれを読む).
+bool intransitive(const TransferWord* w) {
+    return w && w->posName[0] != 0 && w->posName[1] == 'i';
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
@@ -484,7 +490,8 @@ void coordinated_verbs(int n) {
     for (int i = 0; i < joined && shared; ++i)
         shared = is_and(conjuncts[i])
                      ? xfr_clause_link(conjuncts[i])->form == 'O'
-                     : conjuncts[i] == last || node_child(conjuncts[i], 'O') == XFR_NONE;
+                     : conjuncts[i] == last || (node_child(conjuncts[i], 'O') == XFR_NONE &&
+                                                !intransitive(xfr_word_at(conjuncts[i])));
     if (shared)
         xfr_move(object, n, node_prev_sibling(first));
 }

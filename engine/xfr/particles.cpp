@@ -166,16 +166,24 @@ void silence_and(int conjunction) {
 // だけでなく, and not and only write nothing (歌うだけでなくピアノも弾く).
 bool not_only(int group) {
     int not_ = XFR_NONE, only = XFR_NONE;
-    for (int c = xfr_valid(group) ? xfr_at(group).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling) {
-        const TransferWord* w = xfr_word_at(c);
-        if (xfr_is(c, "D") && xfr_head_is(w, "not"))
-            not_ = c;
-        else if (xfr_is(c, "D") && xfr_head_is(w, "only"))
-            only = c;
-    }
+    // Joined complements of be (not only smart but also kind) keep only
+    // with them and not on be.
+    int be = xfr_is(group, "$") ? xfr_at(group).parent : XFR_NONE;
+    for (int n : {group, be})
+        for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+             c = xfr_at(c).nextSibling) {
+            const TransferWord* w = xfr_word_at(c);
+            if (xfr_is(c, "D") && xfr_head_is(w, "not"))
+                not_ = c;
+            else if (xfr_is(c, "D") && xfr_head_is(w, "only"))
+                only = c;
+        }
     if (not_ == XFR_NONE || only == XFR_NONE)
         return false;
+    if (xfr_at(not_).parent == be) {  // be's not denies nothing: 賢いだけでなく親切でもある
+        flags_clear_down(be, XFR_NEGATION);
+        flags_clear_down(group, XFR_NEGATION);
+    }
     xfr_word_at(not_)->equivText = "";
     xfr_word_at(only)->equivText = "";
     return true;
@@ -329,8 +337,10 @@ bool repeated_subject(int n, int p) {
     }
     // An adverbial clause hangs beside the predicate of its main clause, and
     // a clause joined by a conjunction (I wanted to go, but I was busy) beside
-    // the predicate of the first clause: 私は行きたかったが、忙しかった.
-    if (xfr_is(clause, "23") && xfr_is(above, "12"))
+    // the predicate of the first clause: 私は行きたかったが、忙しかった; so
+    // inside an adverbial clause (if you open it and you read it).
+    if (xfr_is(clause, "23") &&
+        (xfr_is(above, "12") || (xfr_is(clause, "2") && xfr_is(above, "3"))))
         above = node_child(above, 'V');
     else if (!xfr_is(clause, "3456") || !xfr_is(above, "V"))
         return false;

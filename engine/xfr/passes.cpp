@@ -88,9 +88,51 @@ void adverbial_conjunct(int n) {
     xfr_move(n, p, XFR_NONE);
 }
 
+// A clause joined by a comma and but or so to the clause of a subordinate
+// clause (since they are common, but you can ...) joins the clause the
+// subordinate one hangs on: the parse took it into the subordinate clause,
+// which such a conjunction never joins after a comma.
+void main_clause_conjunct(int n) {
+    int conjunction = node_prev_sibling(n);
+    int comma = node_prev_sibling(conjunction);
+    int p = xfr_at(n).parent;
+    int g = xfr_valid(p) ? xfr_at(p).parent : XFR_NONE;
+    int after = p;
+    if (xfr_is(g, "V")) {  // the subordinate clause hangs on the main clause's verb
+        after = g;
+        g = xfr_at(g).parent;
+    }
+    if (!xfr_is(n, "2") || !xfr_is(conjunction, "&") || !xfr_is(comma, ",") || !xfr_is(p, "3") ||
+        !xfr_is(g, "123") ||
+        !(xfr_conjunction_class(xfr_word_at(conjunction)) & XFR_MAIN_CLAUSE_LINK))
+        return;
+    xfr_move(comma, g, after);
+    xfr_move(conjunction, g, comma);
+    xfr_move(n, g, conjunction);
+}
+
+// A subordinate clause that is a sentence of its own (Although that way may
+// not be obvious at first.) or a piece of one the parse left in pieces ends
+// in its conjunction, as Japanese writes such an afterthought:
+// 明らかでないかもしれないが。
+void lone_subordinate_clause(int n) {
+    int conjunction = node_child(n, '&');
+    // The last of several pieces of a sentence, and a condition, end it in
+    // the final form, which has no conjunction, nor a conditional form: they
+    // stay clauses.
+    bool last = !xfr_valid(xfr_at(n).nextSibling);
+    bool lastPiece = last && xfr_at(0).firstChild != n;
+    bool condition = last && xfr_pos_is(xfr_word_at(conjunction), "cif");
+    if (xfr_is(n, "1") && xfr_at(n).parent == 0 && !lastPiece && !condition &&
+        xfr_valid(conjunction) && subordinating(conjunction))
+        xfr_at(n).category = '3';
+}
+
 void repair(int n) {
     TransferNode& node = xfr_at(n);
     adverbial_conjunct(n);
+    lone_subordinate_clause(n);
+    main_clause_conjunct(n);
     if (n == 0 || (node.category != 'z' && node.category != '?'))
         return;
     const TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -200,6 +242,18 @@ void listed_nouns(int g, int category) {
         w->equivText = "、";
 }
 
+// only before the first of complements joined by but (not only smart but
+// also kind): it stays with them, for the not only ... but of their
+// predicates.
+bool only_before_but(int c) {
+    if (!xfr_is(c, "D") || !xfr_head_is(xfr_word_at(c), "only"))
+        return false;
+    for (int k = xfr_at(c).nextSibling; xfr_valid(k); k = xfr_at(k).nextSibling)
+        if (xfr_is(k, "&") && xfr_head_is(xfr_word_at(k), "but"))
+            return true;
+    return false;
+}
+
 void group(int n) {
     TransferNode& node = xfr_at(n);
     if (n == 0 || node_child(n, '*') == XFR_NONE || node.category == 'X')
@@ -226,7 +280,7 @@ void group(int n) {
             child.category = self.category == 'W' ? 'U' : self.category;
             child.formFlags = rec_merge_flags2(child.formFlags, self.formFlags);
             lastConjunct = c;
-        } else if (xfr_is(c, ",&")) {
+        } else if (xfr_is(c, ",&") || (lastConjunct == XFR_NONE && only_before_but(c))) {
             xfr_move(c, g, XFR_LAST);
         } else if (lastConjunct == XFR_NONE || !xfr_valid(next)) {
             break;

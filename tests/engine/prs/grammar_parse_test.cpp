@@ -188,6 +188,13 @@ const std::map<std::string, const char*> kParseTrees = {
     {"relative clause after a comma, ending the sentence",
      "z(1(V(S(I) met O(A(my) friend)) ,(,) &(who) 2(V(lives D(here))) Y(.)))"},
     {"apposition to the subject", "z(1(V(S(A(My) brother , $(A(a) doctor) ,) lives D(here)) Y(.)))"},
+    {"subordinate clause as the complement of be",
+     "z(1(V(S(It) is 3(&(because) V(S(he) is C(ill)))) Y(.)))"},
+    {"subordinate clause alone", "z(1(&(Although) V(S(it) is C(late)) Y(.)))"},
+    {"negative imperative after a subordinate clause",
+     "z(1(V(3(&(If) V(S(it) fails)) ,(,) X(do) D(not) panic Y(.))))"},
+    {"two subordinate clauses joined after the main clause",
+     "z(1(V(S(We) stay) 3(&(if) V(S(you) come)) &(or) 3(&(if) V(S(you) call)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -622,6 +622,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
         {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができるだろう。"},
         {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
         {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
+        {"She used to be happy.", 0, "彼女は、以前幸せだった。"},
         {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
         // The request's ending says the speaker receives: me is left out, not him.
         {"Could you help me?", 0, "助けてもらえるか。"},
@@ -1206,6 +1207,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
          "彼女は、料理しただけでなく部屋も掃除しました。"},
+        // ... and over be's complements, whose not denies nothing.
+        {"She is not only smart but also kind.", 0, "彼女は、賢いだけでなく親切でもある。"},
+        {"The room is not only large but also bright.", kPolite,
+         "その部屋は、大きいだけでなく明るくもあります。"},
         {"The hotel is clean, quiet and cheap.", 0, "そのホテルは、きれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
         {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
@@ -1722,6 +1727,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"He stayed home, as he was ill.", 0, "彼は、病気だったので家にいた。"},
         {"He opened the file, and read it.", 0, "彼は、ファイルを開いてそれを読んだ。"},
         {"We read, wrote and talked.", 0, "私たちは、読んで書いて、話した。"},
+        // An intransitive verb shares no object with the verb after it.
+        {"Please sit down and read this.", 0, "座ってこれを読んでください。"},
+        {"Come here and give me a hug.", 0, "ここに来て私に抱擁をくれなさい。"},
         {"He decided to stay and work.", 0, "彼は、残って働くことに決めた。"},
         {"He came to help us and to learn.", 0, "彼は、私たちを助けて学びに来た。"},
     };
@@ -1763,6 +1771,40 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // designed to do, ように.
         {"These tools are used to build a house.", 0, "これらの道具は、家を建てるのに使われる。"},
         {"The door is designed to open slowly.", 0, "ドアは、ゆっくり開くように設計されている。"},
+    };
+    expect_translations(whole);
+}
+
+// A clause of but or so after a subordinate clause joins the main clause, not
+// the subordinate one (…ので、彼は遅れたが, not ので、しかし). A subordinate
+// clause as be's only complement is the predicate: because as から
+// (行くからである), a time without its に; be with a complement of its own keeps
+// its when-clause as an adverbial.
+TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
+    const Case whole[] = {
+        {"He was late because the bus stopped, but we waited.", 0,
+         "バスが止まったので、彼は遅れたが、私たちは待った。"},
+        {"He left before she came, so we waited.", 0,
+         "彼女が来る前に、彼は去ったので、私たちは待った。"},
+        {"This is because the money goes directly to the centre.", 0,
+         "これは、お金が直接センターに行くからである。"},
+        {"That was before we met.", 0, "それは、私たちが会う前だった。"},
+        {"We met him when he was alone.", 0, "彼が一人でいたとき、私たちは彼に会った。"},
+        // Clauses joined by and inside an adverbial clause: the last takes
+        // the conjunction, the first its て form, a repeated you goes.
+        {"If you open the file, and you read it, call me.", 0,
+         "ファイルを開いて、それを読めば、私に電話しなさい。"},
+        // A subordinate clause alone ends in its conjunction; but opening a
+        // sentence is しかし, not the preposition (これを除いて).
+        {"Although that way may not be obvious at first.", 0,
+         "その方法が最初は明らかでないかもしれないが。"},
+        {"But this is not a manual.", 0, "しかしこれは、マニュアルでない。"},
+        // A negative command after an adverbial clause; adverbial clauses
+        // joined by or after the main clause both go before it.
+        {"If it fails, do not restart the computer.", 0,
+         "それが失敗すれば、コンピュータを再起動してはいけない。"},
+        {"This is useful when the name was truncated or when the file was moved.", 0,
+         "名前が切り捨てられたとき、または、ファイルが動かされたとき、これは役に立つ。"},
     };
     expect_translations(whole);
 }

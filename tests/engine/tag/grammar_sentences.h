@@ -352,4 +352,18 @@ inline const Sentence kSentences[] = {
     {"apposition to the subject",
      "My/pad brother/nous ,/cma a/ar4 doctor/nous ,/cma lives/vi1s|noup here/av1 ./prd",
      "TP(SC(CL(NP(DT(My) NN(brother)) , DT(a) NN(doctor) , VP(VP(IF(lives)) AV(here))) .))"},
+    // Clause linking.
+    {"subordinate clause as the complement of be",
+     "It/pn1s is/bevs because/csb he/pn1s is/bevs ill/adj ./prd",
+     "TP(SC(CL(NP(It) VP(is - SB(because CL(NP(he) VP(is - AP(ill)))))) .))"},
+    {"subordinate clause alone", "Although/csb it/pn1s is/bevs late/adj ./prd",
+     "TP(SC(SB(Although CL(NP(it) VP(is - AP(late)))) .))"},
+    {"negative imperative after a subordinate clause",
+     "If/cif it/pn1s fails/vi1s ,/cma do/dov not/avn panic/ii1|vi1p ./prd",
+     "TP(SC(SB(If CL(NP(it) VP(IF(fails)))) , do AV(not) VB(IB(panic)) .))"},
+    {"two subordinate clauses joined after the main clause",
+     "We/pn1p stay/ii1|vi1p if/cif you/pn1p come/ii1|vi1p or/cco if/cif you/pn1p call/ii1|vi1p "
+     "./prd",
+     "TP(SC(CL(CL(NP(We) VP(IF(stay))) - SB(if CL(NP(you) VP(IF(come)))) - or SB(if CL(NP(you) "
+     "VP(IF(call))))) .))"},
 };
