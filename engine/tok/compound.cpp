@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/num/num.h"
 #include "engine/pos/pos.h"
 #include "engine/stages/lexical.h"
 #include "engine/stages/services.h"
@@ -42,16 +43,23 @@ const Prefix PREFIXES[] = {
     {"ultra", "超", nullptr},
 };
 
-// Number words before a noun, in the kanji of compounds (三語, 四輪).
-struct Numeral {
-    const char* english;
-    const char* kanji;
-};
-const Numeral NUMERALS[] = {
-    {"one", "一"},      {"two", "二"},      {"three", "三"},   {"four", "四"},     {"five", "五"},
-    {"six", "六"},      {"seven", "七"},    {"eight", "八"},   {"nine", "九"},     {"ten", "十"},
-    {"twelve", "十二"}, {"twenty", "二十"}, {"hundred", "百"}, {"thousand", "千"},
-};
+// A cardinal number word in the kanji of compounds (three 三, twelve 十二,
+// hundred 百), read by the engine's numeral reader; empty for anything else.
+// A bare multiplier counts one of it.
+std::string numeral_kanji(std::string_view word) {
+    for (const std::string& text : {std::string(word), "one " + std::string(word)}) {
+        char digits[32];
+        int flags = 0;
+        int64_t value = 0;
+        if (num_parse(text.c_str(), digits, sizeof digits, &flags, &value) != int(text.size()) ||
+            flags != NUM_WORDS)
+            continue;
+        char kanji[64];
+        num_render(std::to_string(value).c_str(), "", kanji, sizeof kanji, 0, 4);
+        return kanji;
+    }
+    return {};
+}
 
 // One reading of a part: its prefixed part-of-speech name, the conjugation
 // letter and dictionary form of the first sense of its group.
@@ -206,9 +214,9 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         for (const Prefix& p : PREFIXES)
             if (parts[0] == p.english && !head.empty())
                 lines = prefixed_head(p, head);
-        for (const Numeral& n : NUMERALS)
-            if (lines.empty() && parts[0] == n.english && !noun.empty())
-                lines = modifier(n.kanji + noun);
+        const std::string number = lines.empty() ? numeral_kanji(parts[0]) : std::string{};
+        if (!number.empty() && !noun.empty())
+            lines = modifier(number + noun);
         const std::vector<Reading> modifiers =
             lines.empty() ? readings_of(parts[0], ctx, tokens) : std::vector<Reading>{};
         const std::string adjective = first_form(modifiers, is_adjective);
