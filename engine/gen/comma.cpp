@@ -112,6 +112,24 @@ const char* group_join(const TransferNode& node) {
     return join;
 }
 
+// A topic takes its comma where a translator sets it off: when it is long
+// itself, when the rest of its clause is long, or when that rest holds a
+// clause of its own and is not short (私は、KCCの援助が役に立っていることを
+// 知った). A short sentence keeps its topic bare: 私は学生である, 彼は駅まで
+// 歩いた. Lengths count the words of the transfer tree below each node (a
+// phrase read as one word counts once).
+bool weighty_topic(int n, int p) {
+    const int kLongTopic = 6, kLongRest = 9, kRestWithClause = 5;
+    int topic = words_under(n, kLongTopic);
+    int rest = words_under(p, kLongRest + kLongTopic) - topic;
+    if (topic >= kLongTopic || rest >= kLongRest)
+        return true;
+    for (int c = xfr_node(p)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+        if (c != n && in(xfr_node(c)->category, "3456") && rest >= kRestWithClause)
+            return true;
+    return false;
+}
+
 // The topic of a main clause; a subject with が (誰がこの本を書いたか) is no
 // topic, nor is one with the focus も (彼も来た), one that ends in its own も
 // without a particle (誰も答えを) or conjuncts that take it (母も父も働く).
@@ -127,7 +145,8 @@ const char* subject(int n, int d, int began, const char* join, std::string_view 
     if (!*join &&
         ((w && w->equivText && gen_ends_with(w->equivText, "も")) || focused_conjuncts(n)))
         return nullptr;
-    bool wanted = began == 0 || parent->firstChild == n || xfr_node(node.firstChild);
+    bool wanted = (began == 0 || parent->firstChild == n || xfr_node(node.firstChild)) &&
+                  weighty_topic(n, node.parent);
     bool afterComma = began >= 2 && output.size() >= size_t(began) &&
                       output.substr(size_t(began) - 2, 2) == COMMA;
     return wanted && !afterComma ? COMMA : nullptr;

@@ -121,12 +121,12 @@ TEST_F(Generate, WritesTheSentenceWithItsSpans) {
     make(kPen);
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "これは、ペンである。");
-    EXPECT_EQ(pieces(), (std::vector<Piece>{
-                            {"これ", 3}, {"は", -1}, {"、", -1}, {"ペンである", 2}, {"。", -1}}));
+    EXPECT_EQ(output(), "これはペンである。");
+    EXPECT_EQ(pieces(),
+              (std::vector<Piece>{{"これ", 3}, {"は", -1}, {"ペンである", 2}, {"。", -1}}));
     const ResultWord& verb = words_[wordOf_[2]];
     const ResultWord& subject = words_[wordOf_[3]];
-    EXPECT_EQ(verb.span, 3);
+    EXPECT_EQ(verb.span, 2);
     EXPECT_EQ(subject.span, 0);
     EXPECT_EQ(subject.head, wordOf_[2]);
     EXPECT_EQ(verb.head, -1);
@@ -146,8 +146,8 @@ TEST_F(Generate, PoliteStyle) {
     make(tree);
     close_text(1, "。");
     ASSERT_EQ(generate(GEN_STYLE_POLITE), 0);
-    EXPECT_EQ(output(), "これは、ペンです。");
-    EXPECT_EQ(pieces()[3], (Piece{"ペンです", 2}));
+    EXPECT_EQ(output(), "これはペンです。");
+    EXPECT_EQ(pieces()[2], (Piece{"ペンです", 2}));
 }
 
 // The join text's span goes to the subject's link; its tag names the first
@@ -303,7 +303,7 @@ TEST_F(Generate, TheBeforeACapitalisedNounWritesNothing) {
     noun.sourceStart = 4;
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "テムズ川は、流れる。");
+    EXPECT_EQ(output(), "テムズ川は流れる。");
     EXPECT_EQ(pieces().front(), (Piece{"", 4}));
 }
 
@@ -336,7 +336,7 @@ TEST_F(Generate, ClosingBracketAtTheEndLeavesNoEndForm) {
     close_text(1, "。」");
     result_.endConj = 9;
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "「これは、ペンである。」");
+    EXPECT_EQ(output(), "「これはペンである。」");
     EXPECT_EQ(result_.endConj, 0);
     EXPECT_EQ(result_.endForm, 7);
     EXPECT_EQ(result_.endFlags, 0u);
@@ -353,11 +353,11 @@ TEST_F(Generate, AuxiliaryPartnerGetsTheSecondSpan) {
     xfr_node(2)->partner = int16_t(can);
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "私は、泳ぐことができる。");
+    EXPECT_EQ(output(), "私は泳ぐことができる。");
     std::vector<Piece> p = pieces();
-    ASSERT_EQ(p.size(), 6u);
-    EXPECT_EQ(p[3], (Piece{"泳ぐ", 2}));
-    EXPECT_EQ(p[4], (Piece{"ことができる", can}));
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[2], (Piece{"泳ぐ", 2}));
+    EXPECT_EQ(p[3], (Piece{"ことができる", can}));
     EXPECT_EQ(words_[wordOf_[2]].owner, wordOf_[size_t(can)]);
 }
 
@@ -373,10 +373,9 @@ TEST_F(Generate, JoinTextSplitsAroundTheMarkersEquivalent) {
     xfr_node(4)->marker = int16_t(marker);
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "私は、試験のために勉強する。");
+    EXPECT_EQ(output(), "私は試験のために勉強する。");
     EXPECT_EQ(pieces(), (std::vector<Piece>{{"私", 3},
                                             {"は", -1},
-                                            {"、", -1},
                                             {"試験", 4},
                                             {"の", -1},
                                             {"ため", marker},
@@ -392,7 +391,7 @@ TEST_F(Generate, TrailTextIsPairedWithTheJoinText) {
     xfr_node(3)->trailText = int16_t(xbuf_add("まさに"));
     close_text(1, "。");
     ASSERT_EQ(generate(), 0);
-    EXPECT_EQ(output(), "まさにこれは、ペンである。");
+    EXPECT_EQ(output(), "まさにこれはペンである。");
     ASSERT_GE(result_.spanCount, 3);
     EXPECT_EQ(spans_[0].tag, 2 | SPAN_STANDS_FOR);
     EXPECT_EQ(spans_[2].tag, 0 | SPAN_TRAILING);
@@ -422,7 +421,17 @@ TEST_P(Comma, FollowsTheConstituent) {
           {6, 'M', 'M', '?'},
           {0, '?', '?', 'I'},
           {0, '8', '8', '?'},
-          {9, 'V', 'V', 'V'}});
+          {9, 'V', 'V', 'V'},
+          // the verb's other words, so that the subject's clause is long
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"},
+          {3, 'O', 'O', 'N', "本"}});
     xfr_export(&result_);
     const CommaCase& c = GetParam();
     const char* comma = gen_comma(c.node, c.depth, c.began, "", c.output);
@@ -443,6 +452,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CommaCase{"RelativeWithVerb", 9, 0, 0, "", "、"},
                       CommaCase{"VerbAtTheEnd", 3, 0, 0, "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The topic's comma by length: the topic 彼 with `topic - 1` modifiers, its
+// verb with `rest - 1` other words, one of them a subordinate clause's verb
+// when `clause` is set.
+struct TopicCase {
+    const char* name;
+    int topic, rest;
+    bool clause, comma;
+};
+
+class TopicComma : public Generate, public ::testing::WithParamInterface<TopicCase> {};
+
+TEST_P(TopicComma, FollowsALongTopicOrALongRest) {
+    const TopicCase& c = GetParam();
+    std::vector<GenNode> tree = {
+        {-1, 'z'}, {0, '1'}, {1, 'V', 'V', 'V', "読"}, {2, 'S', 'S', 'N', "彼"}};
+    for (int i = 1; i < c.topic; ++i)
+        tree.push_back({3, 'A', 'A', 'A', "赤"});
+    for (int i = c.clause ? 2 : 1; i < c.rest; ++i)
+        tree.push_back({2, 'O', 'O', 'N', "本"});
+    if (c.clause) {
+        tree.push_back({2, '3', '3', '?'});
+        tree.push_back({int(tree.size()) - 1, 'V', 'V', 'V', "来"});
+    }
+    make(tree);
+    xfr_export(&result_);
+    const char* comma = gen_comma(3, 1, 0, "は", "");
+    EXPECT_STREQ(comma ? comma : "(none)", c.comma ? "、" : "(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, TopicComma,
+                         ::testing::Values(TopicCase{"Short", 1, 2, false, false},
+                                           TopicCase{"TopicOfFive", 5, 2, false, false},
+                                           TopicCase{"TopicOfSix", 6, 2, false, true},
+                                           TopicCase{"RestOfEight", 1, 8, false, false},
+                                           TopicCase{"RestOfNine", 1, 9, false, true},
+                                           TopicCase{"ClauseInARestOfFour", 1, 4, true, false},
+                                           TopicCase{"ClauseInARestOfFive", 1, 5, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Output bound: 2047 bytes are a sentence; one byte more is too long, and the
 // caller's output text is left as it was.

@@ -67,14 +67,14 @@ protected:
 
 TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
     const Case cases[] = {
-        {"This is a pen.", 0, "これは、ペンである。"},
-        {"This is a pen.", kPolite, "これは、ペンです。"},
-        {"She reads a book in the library.", 0, "彼女は、図書館で本を読む。"},
-        {"She reads a book in the library.", kPolite, "彼女は、図書館で本を読みます。"},
+        {"This is a pen.", 0, "これはペンである。"},
+        {"This is a pen.", kPolite, "これはペンです。"},
+        {"She reads a book in the library.", 0, "彼女は図書館で本を読む。"},
+        {"She reads a book in the library.", kPolite, "彼女は図書館で本を読みます。"},
         // The negation of not and never is the verb's, also in a command: a
         // prohibition is てはいけない in the plain style, ないでください when
         // polite or pleaded; an adjective has no such form.
-        {"He never reads books.", kPolite, "彼は、決して本を読みません。"},
+        {"He never reads books.", kPolite, "彼は決して本を読みません。"},
         {"Do not open the door.", 0, "ドアを開けてはいけない。"},
         {"Do not open the door.", kPolite, "ドアを開けないでください。"},
         {"Please do not open the door.", 0, "ドアを開けないでください。"},
@@ -83,18 +83,18 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         {"Don't be late.", kPolite, "遅れないでください。"},
         // be without a complement: ある for things, いる for people and
         // animals, the place with に.
-        {"He is at home.", 0, "彼は、家にいる。"},
-        {"The book is on the table.", kPolite, "その本は、テーブルの上にあります。"},
+        {"He is at home.", 0, "彼は家にいる。"},
+        {"The book is on the table.", kPolite, "その本はテーブルの上にあります。"},
         // An adjective completing a verb of becoming or making is continuative.
         {"It is getting dark.", 0, "暗くなっている。"},
-        {"The room became quiet.", 0, "その部屋は、静かになった。"},
-        {"He became rich.", 0, "彼は、金持ちになった。"},
+        {"The room became quiet.", 0, "その部屋は静かになった。"},
+        {"He became rich.", 0, "彼は金持ちになった。"},
         {"There was a man in the room.", 0, "部屋に男がいた。"},
         // "no" denies the being or the having, as not does, and writes nothing;
         // a room where nothing is is its topic.
         {"There is no milk in the fridge.", 0, "冷蔵庫に牛乳がない。"},
         {"There were no people in the room.", kPolite, "部屋には人々がいませんでした。"},
-        {"I have no money.", 0, "私は、お金を持っていない。"},
+        {"I have no money.", 0, "私はお金を持っていない。"},
         // An adverbial clause ends in its conjunction (if: the conditional
         // form) with its subject in が; the "it" of weather verbs is left out.
         {"If you are busy, I will come tomorrow.", 0, "あなたが忙しければ、私は明日来る。"},
@@ -118,65 +118,65 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // A noun predicate supposed is なら, also the were of a wish.
         {"If I were you, I would accept the offer.", 0,
          "私は、あなたなら、申し出を受け入れるだろう。"},
-        {"He went to school without eating breakfast.", 0, "彼は、朝食を食べずに学校に行った。"},
+        {"He went to school without eating breakfast.", 0, "彼は朝食を食べずに学校に行った。"},
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
         // 誰も and 何も carry their own も: no case particle, no topic comma.
         {"Nobody knows the answer.", 0, "誰も答えを知らない。"},
-        {"She said nothing.", kPolite, "彼女は、何も言いませんでした。"},
+        {"She said nothing.", kPolite, "彼女は何も言いませんでした。"},
         // ... and so do anything and anyone under a negation; in a question
         // anything stays 何か.
-        {"I didn't see anything.", 0, "私は、何も見なかった。"},
-        {"He doesn't know anybody here.", 0, "彼は、ここで誰も知らない。"},
-        {"Did you see anything?", 0, "あなたは、何かを見たか。"},
+        {"I didn't see anything.", 0, "私は何も見なかった。"},
+        {"He doesn't know anybody here.", 0, "彼はここで誰も知らない。"},
+        {"Did you see anything?", 0, "あなたは何かを見たか。"},
         // The perfect: the past, but ている for a passive, negated or stative
         // verb, ていた for the past perfect.
-        {"The book has been translated.", 0, "その本は、翻訳されている。"},
-        {"We haven't eaten lunch yet.", 0, "私たちは、まだ昼食を食べていない。"},
-        {"They have lived here.", kPolite, "彼らは、ここに住んでいます。"},
-        {"She had finished the work.", 0, "彼女は、仕事を終えていた。"},
+        {"The book has been translated.", 0, "その本は翻訳されている。"},
+        {"We haven't eaten lunch yet.", 0, "私たちはまだ昼食を食べていない。"},
+        {"They have lived here.", kPolite, "彼らはここに住んでいます。"},
+        {"She had finished the work.", 0, "彼女は仕事を終えていた。"},
         // know states what one knows with ている, but its negation is plain.
-        {"I know his name.", 0, "私は、彼の名前を知っている。"},
-        {"I knew her.", kPolite, "私は、彼女を知っていました。"},
-        {"I don't know him.", 0, "私は、彼を知らない。"},
-        {"I didn't know that.", kPolite, "私は、それを知りませんでした。"},
+        {"I know his name.", 0, "私は彼の名前を知っている。"},
+        {"I knew her.", kPolite, "私は彼女を知っていました。"},
+        {"I don't know him.", 0, "私は彼を知らない。"},
+        {"I didn't know that.", kPolite, "私はそれを知りませんでした。"},
         // A length of time counts its unit (3日間, 3時間; 間 after a unit of
         // one kanji) and takes no particle after for; a month is written with digits and takes に
         // after in.
-        {"She stayed there for three days.", 0, "彼女は、そこに3日間滞在した。"},
-        {"I waited for three hours.", kPolite, "私は、3時間待ちました。"},
-        {"I will go in June.", 0, "私は、6月に行く。"},
+        {"She stayed there for three days.", 0, "彼女はそこに3日間滞在した。"},
+        {"I waited for three hours.", kPolite, "私は3時間待ちました。"},
+        {"I will go in June.", 0, "私は6月に行く。"},
         // stay: 滞在する at a place or for a time, else 残る.
-        {"We stayed at a hotel.", 0, "私たちは、ホテルに滞在した。"},
-        {"I stayed there for two days.", 0, "私は、そこに2日間滞在した。"},
-        {"He came in May.", 0, "彼は、5月に来た。"},
+        {"We stayed at a hotel.", 0, "私たちはホテルに滞在した。"},
+        {"I stayed there for two days.", 0, "私はそこに2日間滞在した。"},
+        {"He came in May.", 0, "彼は5月に来た。"},
         // Frequency before manner, both before the verb.
-        {"He always comes early.", 0, "彼は、いつも早く来る。"},
+        {"He always comes early.", 0, "彼はいつも早く来る。"},
         // After the verb the later adverb is the wider one and comes first; a
         // word of degree stays before the adverb it strengthens.
-        {"He runs fast now.", 0, "彼は、今速く走る。"},
-        {"He drives very carefully.", kPolite, "彼は、とても注意深く運転します。"},
+        {"He runs fast now.", 0, "彼は今速く走る。"},
+        {"He drives very carefully.", kPolite, "彼はとても注意深く運転します。"},
         // Verbs joined by and keep their order, the earlier ones in the て
         // form; an object of the last alone goes before them all.
-        {"She reads and writes English.", 0, "彼女は、英語を読んで書く。"},
-        {"He sings and dances.", kPolite, "彼は、歌って踊ります。"},
+        {"She reads and writes English.", 0, "彼女は英語を読んで書く。"},
+        {"He sings and dances.", kPolite, "彼は歌って踊ります。"},
         {"Paint the walls and repair the roof.", kPolite, "壁を塗って屋根を修理してください。"},
         // A possessor that is the subject itself is left out; another one stays.
-        {"Have you finished your homework?", 0, "あなたは、宿題を終えたか。"},
-        {"She washed her hands.", kPolite, "彼女は、手を洗いました。"},
-        {"I read his book.", 0, "私は、彼の本を読む。"},
+        {"Have you finished your homework?", 0, "あなたは宿題を終えたか。"},
+        {"She washed her hands.", kPolite, "彼女は手を洗いました。"},
+        {"I read his book.", 0, "私は彼の本を読む。"},
         // A that-clause without a slot of its own is a こと clause; that itself
         // writes nothing.
-        {"I know that you are busy.", 0, "私は、あなたが忙しいことを知っている。"},
+        {"I know that you are busy.", 0, "私はあなたが忙しいことを知っている。"},
         // Its subject is left out when it repeats the pronoun above it.
-        {"I think that I am right.", 0, "私は、正しいと思う。"},
-        {"I think that he is right.", kPolite, "私は、彼が正しいと思います。"},
+        {"I think that I am right.", 0, "私は正しいと思う。"},
+        {"I think that he is right.", kPolite, "私は彼が正しいと思います。"},
         // What one is sure of is said, with と.
-        {"I am sure that he will come.", 0, "私は、彼が来ると確信している。"},
+        {"I am sure that he will come.", 0, "私は彼が来ると確信している。"},
         // The possessor passive of a whose clause: the possessed noun takes を
         // (the corpus reference of this sentence: call the police is 電話する).
         {"The woman whose bag was stolen called the police.", 0,
-         "かばんを盗まれた女性は、警察に電話した。"},
+         "かばんを盗まれた女性は警察に電話した。"},
         // when right after an object that is a time opens a relative clause on
         // it; after any other object, a clause of time.
         {"I remember the day when you were born.", 0, "私は、あなたが生まれた日を覚えている。"},
@@ -184,8 +184,8 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // everything or anything with a relative clause as the subject: what
         // the clause names (こと for what is said or done, else もの), the
         // pronoun floating after it.
-        {"Everything that she told me was true.", 0, "彼女が私に話したことは、すべて本当だった。"},
-        {"Everything that we bought was expensive.", 0, "私たちが買ったものは、すべて高価だった。"},
+        {"Everything that she told me was true.", 0, "彼女が私に話したことはすべて本当だった。"},
+        {"Everything that we bought was expensive.", 0, "私たちが買ったものはすべて高価だった。"},
         {"Is there anything that I can do?", 0, "私ができることが何かあるか。"},
         // let + object + verb is the verb's causative; the object takes に when
         // the verb has an object of its own.
@@ -193,10 +193,25 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // let me asks leave, as please does, in either style.
         {"Let me go.", 0, "行かせてください。"},
         {"Let me read the letter.", kPolite, "手紙を読ませてください。"},
-        {"He let his son drive the car.", kPolite, "彼は、息子に車を運転させました。"},
+        {"He let his son drive the car.", kPolite, "彼は息子に車を運転させました。"},
         // want to: たい of the speaker, たがっている of anyone else.
-        {"I want to buy a car.", 0, "私は、車を買いたい。"},
-        {"He wanted to go home.", kPolite, "彼は、帰りたがっていました。"},
+        {"I want to buy a car.", 0, "私は車を買いたい。"},
+        {"He wanted to go home.", kPolite, "彼は帰りたがっていました。"},
+    };
+    expect_translations(cases);
+}
+
+// A topic is set off by a comma only where it or the rest of its clause is
+// long, or where that rest holds a clause and is more than a few words.
+TEST_F(RunUnit, SetsOffALongTopicOrOneBeforeALongRest) {
+    const Case cases[] = {
+        {"I am a student.", 0, "私は学生である。"},
+        {"I know that you are busy.", 0, "私はあなたが忙しいことを知っている。"},
+        {"The man who lives next to the station is a doctor.", 0,
+         "駅の隣に住んでいる男は、医者である。"},
+        {"We will meet our new teacher at the station in front of the old library tomorrow.", 0,
+         "私たちは、明日古い図書館の前の駅で新しい先生に会う。"},
+        {"I stayed at home because I had a cold.", 0, "私は、風邪をひいていたので家にいた。"},
     };
     expect_translations(cases);
 }
@@ -208,107 +223,107 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
     const Case cases[] = {
         // A number keeps the unit entry of a time unit, a language or a
         // country, though the noun alone takes its first entry.
-        {"I waited for 20 minutes.", 0, "私は、20分待った。"},
+        {"I waited for 20 minutes.", 0, "私は20分待った。"},
         // Having an illness is the state of having caught it.
-        {"My son has a cold.", 0, "息子は、風邪をひいている。"},
+        {"My son has a cold.", 0, "息子は風邪をひいている。"},
         // A building stands where it is built; a prize is won, a game won at.
-        {"The building stands on a hill.", 0, "その建物は、丘に建っている。"},
-        {"He won an award.", 0, "彼は、賞を勝ち取った。"},
-        {"We won the game.", 0, "私たちは、試合に勝った。"},
+        {"The building stands on a hill.", 0, "その建物は丘に建っている。"},
+        {"He won an award.", 0, "彼は賞を勝ち取った。"},
+        {"We won the game.", 0, "私たちは試合に勝った。"},
         // One graduates from a school with を (a slot that asks for from).
-        {"She graduated from college.", 0, "彼女は、大学を卒業した。"},
+        {"She graduated from college.", 0, "彼女は大学を卒業した。"},
         {"It took two weeks.", 0, "2週間かかった。"},
-        {"He stayed for 2 months.", 0, "彼は、2か月滞在した。"},
-        {"I can speak three languages.", 0, "私は、3か国語を話せる。"},
-        {"He visited 3 countries.", 0, "彼は、3か国を訪問した。"},
-        {"The country is large.", 0, "国は、大きい。"},
+        {"He stayed for 2 months.", 0, "彼は2か月滞在した。"},
+        {"I can speak three languages.", 0, "私は3か国語を話せる。"},
+        {"He visited 3 countries.", 0, "彼は3か国を訪問した。"},
+        {"The country is large.", 0, "国は大きい。"},
         // work after a possessive is the noun, not a verb after an object.
-        {"He finished his work.", 0, "彼は、仕事を終えた。"},
+        {"He finished his work.", 0, "彼は仕事を終えた。"},
         // good said of a player or a performer is うまい.
-        {"He is a good player.", 0, "彼は、うまい選手である。"},
+        {"He is a good player.", 0, "彼はうまい選手である。"},
         // strong said of a person is 力が強い, of anything else 強い.
-        {"He is tall and strong.", kPolite, "彼は、背が高くて力が強いです。"},
-        {"The coffee is too strong.", 0, "そのコーヒーは、強すぎる。"},
-        {"I need two sheets of paper.", 0, "私は、紙2枚が必要である。"},
-        {"The ticket is 2,500 yen.", 0, "その切符は、2,500円である。"},
-        {"I bought it for my mother.", 0, "私は、母のためにそれを買った。"},
+        {"He is tall and strong.", kPolite, "彼は背が高くて力が強いです。"},
+        {"The coffee is too strong.", 0, "そのコーヒーは強すぎる。"},
+        {"I need two sheets of paper.", 0, "私は紙2枚が必要である。"},
+        {"The ticket is 2,500 yen.", 0, "その切符は2,500円である。"},
+        {"I bought it for my mother.", 0, "私は母のためにそれを買った。"},
         // Months in figures, with に; "in" an office or an accident stays で
         // (an action matches TIME through the links of MOMENT).
-        {"The president will visit Japan in June.", 0, "大統領は、6月に日本を訪問する。"},
-        {"He works in the office.", 0, "彼は、事務所で働いている。"},
+        {"The president will visit Japan in June.", 0, "大統領は6月に日本を訪問する。"},
+        {"He works in the office.", 0, "彼は事務所で働いている。"},
         // well after an intransitive verb is the adverb, not the noun (of a skill: 上手に).
-        {"He sings well.", 0, "彼は、上手に歌う。"},
+        {"He sings well.", 0, "彼は上手に歌う。"},
         // State adjectives are ている forms (not 開いたである); the
         // participle of bear is 生まれた.
-        {"I wasn't tired.", 0, "私は、疲れていなかった。"},
-        {"The shop was not open.", 0, "その店は、開いていなかった。"},
-        {"I was surprised.", 0, "私は、驚いていた。"},
-        {"She was born in Osaka.", 0, "彼女は、大阪で生まれた。"},
+        {"I wasn't tired.", 0, "私は疲れていなかった。"},
+        {"The shop was not open.", 0, "その店は開いていなかった。"},
+        {"I was surprised.", 0, "私は驚いていた。"},
+        {"She was born in Osaka.", 0, "彼女は大阪で生まれた。"},
         // A nationality said of a person is the people; before a noun it is
         // the country's.
-        {"He is Japanese.", 0, "彼は、日本人である。"},
-        {"The Japanese car is fast.", 0, "日本の車は、速い。"},
+        {"He is Japanese.", 0, "彼は日本人である。"},
+        {"The Japanese car is fast.", 0, "日本の車は速い。"},
         // Adjectives whose equivalent depends on what they are said of.
-        {"I'm fine.", 0, "私は、元気である。"},
-        {"The water is cold.", 0, "水は、冷たい。"},
-        {"The room was hot.", 0, "その部屋は、暑かった。"},
-        {"The soup is hot.", 0, "そのスープは、熱い。"},
-        {"I am free tomorrow.", 0, "私は、明日暇である。"},
-        {"The ticket is free.", 0, "その切符は、無料である。"},
-        {"He is old.", 0, "彼は、年をとっている。"},
-        {"This house is old.", 0, "この家は、古い。"},
-        {"The building is tall.", 0, "その建物は、高い。"},
-        {"This bread is hard.", 0, "このパンは、固い。"},
-        {"The exam was hard.", 0, "試験は、難しかった。"},
+        {"I'm fine.", 0, "私は元気である。"},
+        {"The water is cold.", 0, "水は冷たい。"},
+        {"The room was hot.", 0, "その部屋は暑かった。"},
+        {"The soup is hot.", 0, "そのスープは熱い。"},
+        {"I am free tomorrow.", 0, "私は明日暇である。"},
+        {"The ticket is free.", 0, "その切符は無料である。"},
+        {"He is old.", 0, "彼は年をとっている。"},
+        {"This house is old.", 0, "この家は古い。"},
+        {"The building is tall.", 0, "その建物は高い。"},
+        {"This bread is hard.", 0, "このパンは固い。"},
+        {"The exam was hard.", 0, "試験は難しかった。"},
         // ... and whose subject keeps the sense they accept: a dish that is
         // delicious is food (料理), a dish that is washed tableware (皿).
-        {"This dish is delicious.", 0, "この料理は、美味しい。"},
-        {"I washed the dishes.", 0, "私は、皿を洗った。"},
+        {"This dish is delicious.", 0, "この料理は美味しい。"},
+        {"I washed the dishes.", 0, "私は皿を洗った。"},
         // walk without a goal is still the intransitive 歩く.
-        {"We walked along the river.", 0, "私たちは、川に沿って歩いた。"},
+        {"We walked along the river.", 0, "私たちは川に沿って歩いた。"},
         // parents is 両親 (one 親 is a parent), brothers and sisters 兄弟 and
         // 姉妹 (one brother 兄); kind as a predicate is the adjective.
-        {"My parents are kind.", 0, "両親は、親切である。"},
-        {"My brother is taller than me.", 0, "兄は、私より背が高い。"},
+        {"My parents are kind.", 0, "両親は親切である。"},
+        {"My brother is taller than me.", 0, "兄は私より背が高い。"},
         // Having family is being: the one who has them takes には.
-        {"She has three sisters.", 0, "彼女には、姉妹が3人いる。"},
+        {"She has three sisters.", 0, "彼女には姉妹が3人いる。"},
         // The plural of a people's name is the people, not the language.
-        {"The Germans won.", 0, "ドイツ人は、勝った。"},
+        {"The Germans won.", 0, "ドイツ人は勝った。"},
         // Lexicon entries that used to leave the sentence to the fallback or
         // to a word-by-word reading: outside as an adverb, restart, the same
         // as a noun phrase (which leaves same before a noun an adjective),
         // stay at home, last week and the post office.
         {"It is raining outside.", 0, "外は雨が降っている。"},
         {"Restart the computer.", 0, "コンピュータを再起動しなさい。"},
-        {"I want the same.", 0, "私は、同じものが欲しい。"},
-        {"I have the same color.", 0, "私は、同じ色を持っている。"},
-        {"We stayed at home.", 0, "私たちは、家にいた。"},
-        {"They are not at home.", 0, "彼らは、家にいない。"},
-        {"I visited him last week.", 0, "私は、先週彼を訪ねた。"},
+        {"I want the same.", 0, "私は同じものが欲しい。"},
+        {"I have the same color.", 0, "私は同じ色を持っている。"},
+        {"We stayed at home.", 0, "私たちは家にいた。"},
+        {"They are not at home.", 0, "彼らは家にいない。"},
+        {"I visited him last week.", 0, "私は先週彼を訪ねた。"},
         // visit a person is 訪ねる, a place 訪問する; at the office is the
         // place (事務所), not the post held.
-        {"I visited Kyoto last year.", 0, "私は、去年京都を訪問した。"},
-        {"He is at the office.", 0, "彼は、事務所にいる。"},
+        {"I visited Kyoto last year.", 0, "私は去年京都を訪問した。"},
+        {"He is at the office.", 0, "彼は事務所にいる。"},
         // The sun rises from its direction: 東から昇る.
-        {"The sun rises in the east.", 0, "太陽は、東から昇る。"},
+        {"The sun rises in the east.", 0, "太陽は東から昇る。"},
         // A shop or a firm sells what it has for sale: 売っている.
-        {"The shop sells fresh fruit.", 0, "その店は、新鮮な果物を売っている。"},
-        {"He sold his car.", 0, "彼は、車を売った。"},
-        {"I lost my credit card.", 0, "私は、クレジットカードをなくした。"},
+        {"The shop sells fresh fruit.", 0, "その店は新鮮な果物を売っている。"},
+        {"He sold his car.", 0, "彼は車を売った。"},
+        {"I lost my credit card.", 0, "私はクレジットカードをなくした。"},
         // A person absent stays away (欠席する), a thing absent is missing.
-        {"Some of the students were absent.", 0, "学生の何人かは、欠席した。"},
-        {"She is absent today.", 0, "彼女は、今日欠席している。"},
-        {"The thumb is absent.", 0, "親指は、欠けている。"},
-        {"The store is next to the post office.", 0, "その店は、郵便局の隣にある。"},
-        {"The watch is water resistant.", 0, "その腕時計は、防水である。"},
+        {"Some of the students were absent.", 0, "学生の何人かは欠席した。"},
+        {"She is absent today.", 0, "彼女は今日欠席している。"},
+        {"The thumb is absent.", 0, "親指は欠けている。"},
+        {"The store is next to the post office.", 0, "その店は郵便局の隣にある。"},
+        {"The watch is water resistant.", 0, "その腕時計は防水である。"},
         // by a day is the deadline, by anything else the agent or the means:
         // a person or an animal that acts takes に, a maker or a thing によって;
         // a greeting that is a question gets its か once.
         {"Finish the work by Friday.", 0, "金曜日までに仕事を終えなさい。"},
-        {"The letter was written by my mother.", 0, "その手紙は、母によって書かれた。"},
-        {"The window was broken by a boy.", 0, "窓は、少年に壊された。"},
-        {"He was bitten by a dog.", 0, "彼は、犬にかまれた。"},
-        {"The house was destroyed by the storm.", 0, "その家は、嵐によって破壊された。"},
+        {"The letter was written by my mother.", 0, "その手紙は母によって書かれた。"},
+        {"The window was broken by a boy.", 0, "窓は少年に壊された。"},
+        {"He was bitten by a dog.", 0, "彼は犬にかまれた。"},
+        {"The house was destroyed by the storm.", 0, "その家は嵐によって破壊された。"},
         {"How are you?", 0, "元気か。"},
         // The words of manuals: a device is connected (接続する), a rope or
         // hands joined (つなぐ); a part comes off (取り外す), clothing is taken
@@ -317,18 +332,18 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"Connect the cable to the computer.", 0, "コンピュータにケーブルを接続しなさい。"},
         {"Remove the battery.", 0, "電池を取り外しなさい。"},
         {"Remove the hat.", 0, "帽子を脱ぎなさい。"},
-        {"She removed her ring.", 0, "彼女は、指輪を外した。"},
+        {"She removed her ring.", 0, "彼女は指輪を外した。"},
         {"Remove the dishes.", 0, "皿を取り除きなさい。"},
         // The back and the window of what they belong to: a machine's back is
         // its 背面, a program's window a ウィンドウ; a house's window stays 窓.
         {"Open the back of the camera.", 0, "カメラの背面を開けなさい。"},
-        {"The window of the program is small.", 0, "そのプログラムのウィンドウは、小さい。"},
-        {"The window of the house is open.", 0, "その家の窓は、開いている。"},
+        {"The window of the program is small.", 0, "そのプログラムのウィンドウは小さい。"},
+        {"The window of the house is open.", 0, "その家の窓は開いている。"},
         // A screen is a machine's, known from the setting: no その.
-        {"The screen is too small.", 0, "画面は、小さすぎる。"},
+        {"The screen is too small.", 0, "画面は小さすぎる。"},
         // Work that is saved is the data worked on; keep away from is
         // 遠ざける, keep from a plain from-phrase stays 保つ.
-        {"He saved his work.", 0, "彼は、作業中のデータを保存した。"},
+        {"He saved his work.", 0, "彼は作業中のデータを保存した。"},
         {"Keep the medicine away from children.", 0, "子供から薬を遠ざけなさい。"},
     };
     expect_translations(cases);
@@ -338,200 +353,199 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
     const Case cases[] = {
         // Liking, loving, hating, needing and understanding are predicates
         // with が; a person loved is 愛している, and the passive is 愛される.
-        {"Tom likes music.", 0, "トムは、音楽が好きである。"},
-        {"Tom likes music.", kPolite, "トムは、音楽が好きです。"},
-        {"I do not like fish.", 0, "私は、魚が好きでない。"},
-        {"She liked the film.", 0, "彼女は、映画が好きだった。"},
-        {"I love music.", 0, "私は、音楽が大好きである。"},
-        {"She loves her children.", 0, "彼女は、子供を愛している。"},
-        {"This song is loved by young people.", 0, "この歌は、若い人々に愛されている。"},
-        {"I hate rain.", 0, "私は、雨が嫌いである。"},
-        {"I need a new computer.", 0, "私は、新しいコンピュータが必要である。"},
-        {"I do not understand.", 0, "私は、わからない。"},
+        {"Tom likes music.", 0, "トムは音楽が好きである。"},
+        {"Tom likes music.", kPolite, "トムは音楽が好きです。"},
+        {"I do not like fish.", 0, "私は魚が好きでない。"},
+        {"She liked the film.", 0, "彼女は映画が好きだった。"},
+        {"I love music.", 0, "私は音楽が大好きである。"},
+        {"She loves her children.", 0, "彼女は子供を愛している。"},
+        {"This song is loved by young people.", 0, "この歌は若い人々に愛されている。"},
+        {"I hate rain.", 0, "私は雨が嫌いである。"},
+        {"I need a new computer.", 0, "私は新しいコンピュータが必要である。"},
+        {"I do not understand.", 0, "私はわからない。"},
         // An activity in progress without an object is its noun and する;
         // with an object, in another sense or in any other form, the verb.
         {"We were eating when he came.", 0, "彼が来たとき、私たちは食事をしていた。"},
-        {"He is eating an apple.", 0, "彼は、りんごを食べている。"},
-        {"He is working.", kPolite, "彼は、仕事をしています。"},
+        {"He is eating an apple.", 0, "彼はりんごを食べている。"},
+        {"He is working.", kPolite, "彼は仕事をしています。"},
         // A transitive verb in progress without its object is the verb, also
         // where the lexicon has its -ing form as a noun; an -ing object of a
         // verb is a gerund with its own object.
-        {"I am writing.", 0, "私は、書いている。"},
-        {"They are fighting.", 0, "彼らは、戦っている。"},
-        {"Is he sleeping?", 0, "彼は、眠っているか。"},
-        {"She enjoys playing tennis.", 0, "彼女は、テニスをすることを楽しむ。"},
+        {"I am writing.", 0, "私は書いている。"},
+        {"They are fighting.", 0, "彼らは戦っている。"},
+        {"Is he sleeping?", 0, "彼は眠っているか。"},
+        {"She enjoys playing tennis.", 0, "彼女はテニスをすることを楽しむ。"},
         // What one remembers doing was done before: the past.
-        {"I remember meeting her in Paris.", 0, "私は、パリで彼女に会ったことを覚えている。"},
-        {"The machine is working.", 0, "機械は、動いている。"},
+        {"I remember meeting her in Paris.", 0, "私はパリで彼女に会ったことを覚えている。"},
+        {"The machine is working.", 0, "機械は動いている。"},
         // A meal cooked is made (作る); cooking alone is 料理する.
-        {"I cooked breakfast.", 0, "私は、朝食を作った。"},
-        {"He is cooking.", 0, "彼は、料理している。"},
+        {"I cooked breakfast.", 0, "私は朝食を作った。"},
+        {"He is cooking.", 0, "彼は料理している。"},
         // Losing a thing is なくす; a job or a chance 失う.
-        {"I lost my keys.", 0, "私は、鍵をなくした。"},
-        {"He lost his job.", 0, "彼は、仕事を失った。"},
+        {"I lost my keys.", 0, "私は鍵をなくした。"},
+        {"He lost his job.", 0, "彼は仕事を失った。"},
         // A passive that Japanese says with a verb of its own.
-        {"He was injured in the accident.", 0, "彼は、事故でけがをした。"},
-        {"The hotel is located near the station.", 0, "そのホテルは、駅の近くに位置している。"},
+        {"He was injured in the accident.", 0, "彼は事故でけがをした。"},
+        {"The hotel is located near the station.", 0, "そのホテルは駅の近くに位置している。"},
         // A present passive says what holds (ている), unless an auxiliary
         // or an adverb of frequency says when it is done; the past stays.
-        {"English is spoken in many countries.", 0, "英語は、多くの国で話されている。"},
-        {"The data is stored on the server.", kPolite, "データは、サーバーに保存されています。"},
-        {"This room is cleaned every day.", 0, "この部屋は、毎日掃除される。"},
-        {"The meeting will be held next Monday.", 0, "会議は、来週の月曜日に開催される。"},
-        {"This house was built in 1950.", 0, "この家は、1950年に建てられた。"},
+        {"English is spoken in many countries.", 0, "英語は多くの国で話されている。"},
+        {"The data is stored on the server.", kPolite, "データはサーバーに保存されています。"},
+        {"This room is cleaned every day.", 0, "この部屋は毎日掃除される。"},
+        {"The meeting will be held next Monday.", 0, "会議は来週の月曜日に開催される。"},
+        {"This house was built in 1950.", 0, "この家は1950年に建てられた。"},
         // Giving to the speaker is くれる, to anyone else あげる.
-        {"She gave me a book.", 0, "彼女は、私に本をくれた。"},
-        {"She gave it to me.", 0, "彼女は、私にそれをくれた。"},
-        {"She gave him a book.", 0, "彼女は、彼に本をあげた。"},
+        {"She gave me a book.", 0, "彼女は私に本をくれた。"},
+        {"She gave it to me.", 0, "彼女は私にそれをくれた。"},
+        {"She gave him a book.", 0, "彼女は彼に本をあげた。"},
         // Verbs of lasting states: resembling (with に), containing, wearing.
-        {"He resembles his father.", 0, "彼は、父親に似ている。"},
-        {"She wears a hat.", 0, "彼女は、帽子をかぶっている。"},
+        {"He resembles his father.", 0, "彼は父親に似ている。"},
+        {"She wears a hat.", 0, "彼女は帽子をかぶっている。"},
         // A state verb's ている is for what holds: not after can, must or
         // will, nor in a command; a supposition keeps it.
         {"You can live here.", 0, "ここに住める。"},
-        {"He will work at a bank.", 0, "彼は、銀行で働く。"},
+        {"He will work at a bank.", 0, "彼は銀行で働く。"},
         {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
-        {"She may know the answer.", 0, "彼女は、答えを知っているかもしれない。"},
+        {"She may know the answer.", 0, "彼女は答えを知っているかもしれない。"},
         // Working at a place is a lasting state (ている); working alone is
         // not. The place of living and of arriving takes に.
-        {"He works at a bank.", kPolite, "彼は、銀行で働いています。"},
-        {"He works in Osaka.", 0, "彼は、大阪で働いている。"},
-        {"He works on Saturdays.", 0, "彼は、土曜日に働く。"},
-        {"We live in a small town.", 0, "私たちは、小さい町に住んでいる。"},
-        {"He lives in London.", 0, "彼は、ロンドンに住んでいる。"},
-        {"I want to live in Tokyo.", 0, "私は、東京に住みたい。"},
+        {"He works at a bank.", kPolite, "彼は銀行で働いています。"},
+        {"He works in Osaka.", 0, "彼は大阪で働いている。"},
+        {"He works on Saturdays.", 0, "彼は土曜日に働く。"},
+        {"We live in a small town.", 0, "私たちは小さい町に住んでいる。"},
+        {"He lives in London.", 0, "彼はロンドンに住んでいる。"},
+        {"I want to live in Tokyo.", 0, "私は東京に住みたい。"},
         // here and there: に where something is, lives or comes to, で
         // where something is done.
         {"Wait here.", kPolite, "ここで待ってください。"},
-        {"He has lived here for ten years.", 0, "彼は、ここに10年間住んでいる。"},
+        {"He has lived here for ten years.", 0, "彼はここに10年間住んでいる。"},
         {"Put it here.", 0, "ここにそれを置きなさい。"},
         // ... the place named by at, in or on only: other prepositions keep
         // their own text.
-        {"We live near the station.", 0, "私たちは、駅の近くに住んでいる。"},
-        {"He arrived from Tokyo.", 0, "彼は、東京から着いた。"},
-        {"We arrived at the station.", 0, "私たちは、駅に着いた。"},
-        {"She arrived in Tokyo.", 0, "彼女は、東京に着いた。"},
-        {"I got to the station at nine.", 0, "私は、9時に駅に着いた。"},
+        {"We live near the station.", 0, "私たちは駅の近くに住んでいる。"},
+        {"He arrived from Tokyo.", 0, "彼は東京から着いた。"},
+        {"We arrived at the station.", 0, "私たちは駅に着いた。"},
+        {"She arrived in Tokyo.", 0, "彼女は東京に着いた。"},
+        {"I got to the station at nine.", 0, "私は9時に駅に着いた。"},
         // A linking verb takes a noun with に and an adjective in its
         // continuative form; a verb's state joins in ように.
-        {"He became a teacher.", 0, "彼は、教師になった。"},
-        {"She became famous.", 0, "彼女は、有名になった。"},
-        {"He looks young.", 0, "彼は、若く見える。"},
-        {"You look tired.", 0, "あなたは、疲れているように見える。"},
-        {"The news made her happy.", 0, "ニュースは、彼女を幸せにした。"},
+        {"He became a teacher.", 0, "彼は教師になった。"},
+        {"She became famous.", 0, "彼女は有名になった。"},
+        {"He looks young.", 0, "彼は若く見える。"},
+        {"You look tired.", 0, "あなたは疲れているように見える。"},
+        {"The news made her happy.", 0, "ニュースは彼女を幸せにした。"},
         // A to-infinitive is the verb's object (ことを; decided on: ことに;
         // promised: と) or, after a verb without one, a purpose (ために), never
         // a verb joined in a row; after an interrogative, what would do well
         // (ばよいか); not knowing it is わからない.
-        {"She decided to study abroad.", 0, "彼女は、留学することに決めた。"},
-        {"He promised to call me.", 0, "彼は、私に電話すると約束した。"},
-        {"He works to study English.", 0, "彼は、英語を勉強するために働く。"},
+        {"She decided to study abroad.", 0, "彼女は留学することに決めた。"},
+        {"He promised to call me.", 0, "彼は私に電話すると約束した。"},
+        {"He works to study English.", 0, "彼は英語を勉強するために働く。"},
         // After a verb of going, a purpose is the verb's stem and に; so is
         // what one goes doing.
-        {"They went fishing.", 0, "彼らは、釣りに行った。"},
+        {"They went fishing.", 0, "彼らは釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
-        {"I don't know what to do.", 0, "私は、何をすればよいかわからない。"},
+        {"I don't know what to do.", 0, "私は何をすればよいかわからない。"},
         // Indirect questions end in か, over the verb's own clause text (説明する: と).
         {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
-        {"We know how much it costs.", 0, "私たちは、それがいくらかかるか知っている。"},
+        {"We know how much it costs.", 0, "私たちはそれがいくらかかるか知っている。"},
         {"She explained how the machine works.", 0, "彼女は、機械がどのように動くか説明した。"},
         // Purpose in several words: in order to, for the purpose of + gerund.
         {"She studies every day in order to pass the exam.", 0,
          "彼女は、毎日試験に合格するために勉強する。"},
         {"This room is used for the purpose of storing books.", 0,
-         "この部屋は、本を保管するために使われている。"},
+         "この部屋は本を保管するために使われている。"},
         // A past participle after its noun is a passive in the past.
         {"The letters written by the soldiers were published.", 0,
-         "兵士たちによって書かれた手紙は、発表された。"},
+         "兵士たちによって書かれた手紙は発表された。"},
         // A preposition before a relative pronoun writes nothing.
-        {"The team in which she works is small.", 0, "彼女が働くチームは、小さい。"},
+        {"The team in which she works is small.", 0, "彼女が働くチームは小さい。"},
         // A relative clause after a comma: inside the clause it modifies its
         // noun; ending the sentence it goes on as a clause of its own.
-        {"The man, who lives here, is a doctor.", 0, "ここに住んでいる男は、医者である。"},
+        {"The man, who lives here, is a doctor.", 0, "ここに住んでいる男は医者である。"},
         {"He bought a new car, which surprised everyone.", 0,
          "彼は新しい車を買って、それはみんなを驚かせた。"},
         {"I met my friend, who lives here.", 0, "私は友達に会って、その人はここに住んでいる。"},
         // A parenthesis on a noun follows it in brackets.
-        {"The teacher (my father) is tall.", 0, "先生（父）は、背が高い。"},
-        {"My brother, a doctor, lives in Tokyo.", 0, "兄（医者）は、東京に住んでいる。"},
-        {"I know what to say.", 0, "私は、何を言えばよいか知っている。"},
+        {"The teacher (my father) is tall.", 0, "先生（父）は背が高い。"},
+        {"My brother, a doctor, lives in Tokyo.", 0, "兄（医者）は東京に住んでいる。"},
+        {"I know what to say.", 0, "私は何を言えばよいか知っている。"},
         // "it" standing for a clause after the predicate: the clause is the
         // subject, with のは.
         {"It is important to read books.", 0, "本を読むのは重要である。"},
         {"It is true that he left the company.", 0, "彼が会社を去ったのは本当である。"},
         // A state reported after a past verb is in the present; an event
         // keeps its past.
-        {"I thought that he was right.", 0, "私は、彼が正しいと思った。"},
+        {"I thought that he was right.", 0, "私は彼が正しいと思った。"},
         {"He said that he went to the store.", 0, "彼は、店に行ったと言った。"},
         // The perfect with ever, never, before or been to is experience;
         // with just, a completion just now. Other perfects read as the past.
-        {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
-        {"Have you ever been to Kyoto?", kPolite, "あなたは、京都に行ったことがありますか。"},
-        {"I have never seen snow.", 0, "私は、一度も雪を見たことがない。"},
-        {"I have read this book before.", 0, "私は、以前にこの本を読んだことがある。"},
-        {"We have just finished the report.", 0, "私たちは、ちょうど報告を終えたところである。"},
-        {"He had just left.", 0, "彼は、ちょうど去ったところだった。"},
+        {"Have you ever been to Kyoto?", 0, "あなたは京都に行ったことがあるか。"},
+        {"Have you ever been to Kyoto?", kPolite, "あなたは京都に行ったことがありますか。"},
+        {"I have never seen snow.", 0, "私は一度も雪を見たことがない。"},
+        {"I have read this book before.", 0, "私は以前にこの本を読んだことがある。"},
+        {"We have just finished the report.", 0, "私たちはちょうど報告を終えたところである。"},
+        {"He had just left.", 0, "彼はちょうど去ったところだった。"},
         // The perfect of a loss or a mishap regrets it: てしまう; denied it
         // does not.
-        {"I have lost my wallet.", 0, "私は、財布をなくしてしまった。"},
-        {"He had forgotten her name.", 0, "彼は、彼女の名前を忘れてしまっていた。"},
-        {"I have not lost my key.", 0, "私は、鍵をなくしていない。"},
+        {"I have lost my wallet.", 0, "私は財布をなくしてしまった。"},
+        {"He had forgotten her name.", 0, "彼は彼女の名前を忘れてしまっていた。"},
+        {"I have not lost my key.", 0, "私は鍵をなくしていない。"},
         // A thing being repaired is in the middle of it: 修理中; a person
         // being watched and an act with its agent keep the passive.
-        {"The road is being repaired.", 0, "その道路は、修理中である。"},
-        {"The road was being repaired.", kPolite, "その道路は、修理中でした。"},
-        {"He is being watched.", 0, "彼は、見られている。"},
-        {"The car is being repaired by my father.", 0, "車は、父に修理されている。"},
-        {"I have read this book.", 0, "私は、この本を読んだ。"},
+        {"The road is being repaired.", 0, "その道路は修理中である。"},
+        {"The road was being repaired.", kPolite, "その道路は修理中でした。"},
+        {"He is being watched.", 0, "彼は見られている。"},
+        {"The car is being repaired by my father.", 0, "車は父に修理されている。"},
+        {"I have read this book.", 0, "私はこの本を読んだ。"},
         // will: a state at a time to come, or what "it" will do, is supposed
         // (だろう); an event to come is the plain present.
-        {"I will have finished the work by Friday.", 0,
-         "私は、金曜日までに仕事を終えているだろう。"},
+        {"I will have finished the work by Friday.", 0, "私は金曜日までに仕事を終えているだろう。"},
         {"It will rain tomorrow.", kPolite, "明日は雨が降るでしょう。"},
-        {"We will meet at the station.", 0, "私たちは、駅で会う。"},
+        {"We will meet at the station.", 0, "私たちは駅で会う。"},
         // be going to is the speaker's or another person's intention.
-        {"I am going to study tonight.", 0, "私は、今夜勉強するつもりである。"},
-        {"I am going to study tonight.", kPolite, "私は、今夜勉強するつもりです。"},
-        {"I was going to call you.", 0, "私は、あなたに電話するつもりだった。"},
+        {"I am going to study tonight.", 0, "私は今夜勉強するつもりである。"},
+        {"I am going to study tonight.", kPolite, "私は今夜勉強するつもりです。"},
+        {"I was going to call you.", 0, "私はあなたに電話するつもりだった。"},
         // ... and with "it", of the weather too, a prediction (rain is a verb
         // after to).
         {"It is going to rain.", 0, "雨が降るだろう。"},
         {"It's going to snow tomorrow.", 0, "明日は雪が降るだろう。"},
         // plan to + verb is what is planned (予定), in plan's tense; plan with
         // an object stays 計画する.
-        {"The city plans to build a new library.", 0, "都市は、新しい図書館を建てる予定である。"},
-        {"She planned to study abroad.", kPolite, "彼女は、留学する予定でした。"},
+        {"The city plans to build a new library.", 0, "都市は新しい図書館を建てる予定である。"},
+        {"She planned to study abroad.", kPolite, "彼女は留学する予定でした。"},
         // A verb of beginning + to-infinitive is the stem and 始める; with
         // an object of its own it stays 始める.
-        {"He started to read the book.", 0, "彼は、本を読み始めた。"},
+        {"He started to read the book.", 0, "彼は本を読み始めた。"},
         {"It started to snow.", 0, "雪が降り始めた。"},
-        {"She began to cry.", kPolite, "彼女は、泣き始めました。"},
-        {"The meeting started at ten.", 0, "会議は、10時に始まった。"},
-        {"He plans a trip.", 0, "彼は、旅行を計画する。"},
+        {"She began to cry.", kPolite, "彼女は泣き始めました。"},
+        {"The meeting started at ten.", 0, "会議は10時に始まった。"},
+        {"He plans a trip.", 0, "彼は旅行を計画する。"},
         // Where a thing is put or kept is the verb's place with に, also
         // when the parse hangs it on the object: put in is 入れる, put on
         // stays 置く, keep in a place is 保管する (keep in a season is not).
         {"Put the keys in the drawer.", 0, "引き出しに鍵を入れなさい。"},
-        {"She put the milk into the cup.", 0, "彼女は、カップに牛乳を入れた。"},
+        {"She put the milk into the cup.", 0, "彼女はカップに牛乳を入れた。"},
         {"Put the book on the desk.", 0, "机の上に本を置きなさい。"},
         {"Keep the medicine in the refrigerator.", 0, "冷蔵庫に薬を保管しなさい。"},
         {"Store the batteries in a cool place.", 0, "涼しい場所に電池を保管しなさい。"},
-        {"He kept his promise.", 0, "彼は、約束を守った。"},
+        {"He kept his promise.", 0, "彼は約束を守った。"},
         // The way of a verb of moving takes を: over is の上を, through
         // を通って (a bridge over a river stays の上の).
-        {"The plane flew over the mountains.", 0, "飛行機は、山の上を飛んだ。"},
-        {"We walked through the park.", 0, "私たちは、公園を通って歩いた。"},
-        {"The bridge over the river is old.", 0, "川の上の橋は、古い。"},
+        {"The plane flew over the mountains.", 0, "飛行機は山の上を飛んだ。"},
+        {"We walked through the park.", 0, "私たちは公園を通って歩いた。"},
+        {"The bridge over the river is old.", 0, "川の上の橋は古い。"},
         // Naming verbs with two noun phrases: the one named takes を (or に)
         // and the name と; call with one person is still 電話する.
-        {"We call him Ken.", 0, "私たちは、彼をケンと呼ぶ。"},
-        {"She called her dog John.", 0, "彼女は、犬をジョンと呼んだ。"},
-        {"They named the baby Mary.", 0, "彼らは、赤ちゃんにメアリーと名付けた。"},
-        {"He called his mother.", 0, "彼は、母親に電話した。"},
+        {"We call him Ken.", 0, "私たちは彼をケンと呼ぶ。"},
+        {"She called her dog John.", 0, "彼女は犬をジョンと呼んだ。"},
+        {"They named the baby Mary.", 0, "彼らは赤ちゃんにメアリーと名付けた。"},
+        {"He called his mother.", 0, "彼は母親に電話した。"},
         // A person good or bad at something: 得意な, 苦手な with が, from the
         // at-phrase that the parse hangs on the copula.
-        {"She is good at cooking.", 0, "彼女は、料理が得意である。"},
-        {"He is bad at math.", 0, "彼は、数学が苦手である。"},
+        {"She is good at cooking.", 0, "彼女は料理が得意である。"},
+        {"He is bad at math.", 0, "彼は数学が苦手である。"},
     };
     expect_translations(cases);
 }
@@ -546,92 +560,92 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
 // used to and had better end the verb they govern as the modals do.
 TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
     const Case cases[] = {
-        {"She can swim.", 0, "彼女は、泳げる。"},
-        {"She can swim.", kPolite, "彼女は、泳げます。"},
-        {"I can't find my key.", 0, "私は、鍵を見つけられない。"},
-        {"She could read.", 0, "彼女は、読めた。"},
+        {"She can swim.", 0, "彼女は泳げる。"},
+        {"She can swim.", kPolite, "彼女は泳げます。"},
+        {"I can't find my key.", 0, "私は鍵を見つけられない。"},
+        {"She could read.", 0, "彼女は読めた。"},
         // Verbs coordinated under one modal: the last takes its ending.
-        {"She can sing and dance.", 0, "彼女は、歌って踊れる。"},
-        {"She could sing and dance.", kPolite, "彼女は、歌って踊れました。"},
-        {"You must eat and sleep.", 0, "あなたは、食べて眠らなければならない。"},
+        {"She can sing and dance.", 0, "彼女は歌って踊れる。"},
+        {"She could sing and dance.", kPolite, "彼女は歌って踊れました。"},
+        {"You must eat and sleep.", 0, "あなたは食べて眠らなければならない。"},
         // A modal or do whose verb is left out stands for it with そう; after
         // yes or no the answer needs no I or we, others keep their subject.
-        {"He can.", 0, "彼は、そうできる。"},
-        {"He can.", kPolite, "彼は、そうできます。"},
+        {"He can.", 0, "彼はそうできる。"},
+        {"He can.", kPolite, "彼はそうできます。"},
         {"Yes, I can.", 0, "はい、そうできる。"},
         {"No, I can't.", 0, "いいえ、そうできない。"},
         {"No, she didn't.", 0, "いいえ、彼女はそうしなかった。"},
-        {"She did.", 0, "彼女は、そうした。"},
-        {"We must.", 0, "私たちは、そうしなければならない。"},
-        {"I will.", 0, "私は、そうする。"},
-        {"He can study English.", 0, "彼は、英語を勉強できる。"},
+        {"She did.", 0, "彼女はそうした。"},
+        {"We must.", 0, "私たちはそうしなければならない。"},
+        {"I will.", 0, "私はそうする。"},
+        {"He can study English.", 0, "彼は英語を勉強できる。"},
         {"The tree can reach a height of 30 feet.", 0,
-         "木は、30フィートの高さに達することができる。"},
-        {"The chair can be folded.", 0, "そのいすは、畳める。"},
-        {"The file cannot be opened.", 0, "そのファイルは、開けない。"},
+         "木は30フィートの高さに達することができる。"},
+        {"The chair can be folded.", 0, "そのいすは畳める。"},
+        {"The file cannot be opened.", 0, "そのファイルは開けない。"},
         {"It could rain tomorrow.", 0, "明日は雨が降るかもしれない。"},
         {"It can be dangerous.", 0, "危険でありえる。"},
-        {"He can't be at home.", 0, "彼は、家にいることはありえない。"},
-        {"Can you be here at six?", 0, "あなたは、6時にここにいられるか。"},
+        {"He can't be at home.", 0, "彼は家にいることはありえない。"},
+        {"Can you be here at six?", 0, "あなたは6時にここにいられるか。"},
         {"It may rain.", 0, "雨が降るかもしれない。"},
-        {"He might come tomorrow.", 0, "彼は、明日来るかもしれない。"},
-        {"You may use my pen.", 0, "あなたは、私のペンを使ってもよい。"},
-        {"I may be late.", 0, "私は、遅れるかもしれない。"},
-        {"We may go to the park.", 0, "私たちは、公園に行くかもしれない。"},
+        {"He might come tomorrow.", 0, "彼は明日来るかもしれない。"},
+        {"You may use my pen.", 0, "あなたは私のペンを使ってもよい。"},
+        {"I may be late.", 0, "私は遅れるかもしれない。"},
+        {"We may go to the park.", 0, "私たちは公園に行くかもしれない。"},
         {"Can I use your pen?", 0, "あなたのペンを使ってもよいか。"},
         {"May I use your pen?", kPolite, "あなたのペンを使ってもよろしいですか。"},
         {"Could I use your phone?", 0, "あなたの電話を使ってもよいか。"},
-        {"You must wear a helmet.", 0, "あなたは、ヘルメットをかぶらなければならない。"},
-        {"You must wear a helmet.", kPolite, "あなたは、ヘルメットをかぶらなければなりません。"},
-        {"She must be tired.", 0, "彼女は、疲れているにちがいない。"},
+        {"You must wear a helmet.", 0, "あなたはヘルメットをかぶらなければならない。"},
+        {"You must wear a helmet.", kPolite, "あなたはヘルメットをかぶらなければなりません。"},
+        {"She must be tired.", 0, "彼女は疲れているにちがいない。"},
         // must, may, might and could over a perfect judge now what happened:
         // the verb in the past.
-        {"He must have lost his key.", 0, "彼は、鍵をなくしたにちがいない。"},
-        {"You could have died.", 0, "あなたは、死んだかもしれない。"},
+        {"He must have lost his key.", 0, "彼は鍵をなくしたにちがいない。"},
+        {"You could have died.", 0, "あなたは死んだかもしれない。"},
         {"It must have rained.", 0, "雨が降ったにちがいない。"},
         // must with a passive is what someone must do to the thing, unless
         // the agent is named.
         {"The door must be closed.", 0, "ドアを閉めなければならない。"},
         {"The letter must be written by my mother.", 0,
-         "その手紙は、母によって書かれなければならない。"},
-        {"You should read this book.", 0, "あなたは、この本を読むべきである。"},
+         "その手紙は母によって書かれなければならない。"},
+        {"You should read this book.", 0, "あなたはこの本を読むべきである。"},
         // should of what is expected: someone else due by a time, or "it";
         // advice to the hearer and what ought to be done stay べきだ.
-        {"He should arrive by six.", 0, "彼は、6時までに着くはずである。"},
+        {"He should arrive by six.", 0, "彼は6時までに着くはずである。"},
         {"It should arrive tomorrow.", kPolite, "明日着くはずです。"},
-        {"You should finish it by Friday.", 0, "あなたは、金曜日までにそれを終えるべきである。"},
-        {"The rules should be explained to the staff.", 0, "規則は、職員に説明されるべきである。"},
+        {"You should finish it by Friday.", 0, "あなたは金曜日までにそれを終えるべきである。"},
+        {"The rules should be explained to the staff.", 0, "規則は職員に説明されるべきである。"},
         // A bare number after at, by or until is an hour of the clock, a
         // four-digit one after since or by a year.
-        {"I will wait until five.", 0, "私は、5時まで待つ。"},
+        {"I will wait until five.", 0, "私は5時まで待つ。"},
         {"Come at six.", 0, "6時に来なさい。"},
-        {"I have lived in this city since 2010.", 0, "私は、2010年以来この都市に住んでいる。"},
+        {"I have lived in this city since 2010.", 0, "私は2010年以来この都市に住んでいる。"},
         {"Finish it by 2030.", 0, "2030年までにそれを終えなさい。"},
         // After a verb of rising, falling or cutting, by a number is the amount.
-        {"The price rose by 5.", 0, "価格は、5上がった。"},
-        {"The train will arrive by 5.", 0, "列車は、5時までに着く。"},
+        {"The price rose by 5.", 0, "価格は5上がった。"},
+        {"The train will arrive by 5.", 0, "列車は5時までに着く。"},
         // Both ends of a range of hours or of years take the unit.
-        {"He worked there from 2001 to 2005.", 0, "彼は、そこで2001年から2005年まで働いた。"},
+        {"He worked there from 2001 to 2005.", 0, "彼はそこで2001年から2005年まで働いた。"},
         {"It costs from 10 to 20 dollars.", 0, "10から20ドルまでかかる。"},
-        {"We have to leave now.", 0, "私たちは、今去らなければならない。"},
-        {"He had to wait.", 0, "彼は、待たなければならなかった。"},
-        {"You don't have to come.", 0, "あなたは、来る必要はない。"},
-        {"You need to go.", 0, "あなたは、行く必要がある。"},
-        {"You don't need to go.", 0, "あなたは、行く必要はない。"},
-        {"You ought to go.", 0, "あなたは、行くべきである。"},
-        {"I will be able to finish it tomorrow.", 0, "私は、明日それを終えることができるだろう。"},
-        {"He used to live here.", 0, "彼は、以前ここに住んでいた。"},
-        {"I used to swim in the river.", 0, "私は、川で泳いだものである。"},
-        {"She used to be happy.", 0, "彼女は、以前幸せだった。"},
-        {"You had better take an umbrella.", 0, "あなたは、傘を持っていった方がよい。"},
+        {"We have to leave now.", 0, "私たちは今去らなければならない。"},
+        {"He had to wait.", 0, "彼は待たなければならなかった。"},
+        {"You don't have to come.", 0, "あなたは来る必要はない。"},
+        {"You need to go.", 0, "あなたは行く必要がある。"},
+        {"You don't need to go.", 0, "あなたは行く必要はない。"},
+        {"You ought to go.", 0, "あなたは行くべきである。"},
+        {"I will be able to finish it tomorrow.", 0, "私は明日それを終えることができるだろう。"},
+        {"He used to live here.", 0, "彼は以前ここに住んでいた。"},
+        {"I used to swim in the river.", 0, "私は川で泳いだものである。"},
+        {"She used to be happy.", 0, "彼女は以前幸せだった。"},
+        {"You had better take an umbrella.", 0, "あなたは傘を持っていった方がよい。"},
         // The request's ending says the speaker receives: me is left out, not him.
         {"Could you help me?", 0, "助けてもらえるか。"},
         {"Could you help me?", kPolite, "助けていただけますか。"},
         {"Would you send me the report?", kPolite, "報告を送っていただけますか。"},
         {"Could you help him?", 0, "彼を助けてもらえるか。"},
-        {"Would you like coffee?", 0, "コーヒーは、どうか。"},
-        {"Would you like coffee?", kPolite, "コーヒーは、いかがですか。"},
-        {"I would like to go.", 0, "私は、行きたい。"},
+        {"Would you like coffee?", 0, "コーヒーはどうか。"},
+        {"Would you like coffee?", kPolite, "コーヒーはいかがですか。"},
+        {"I would like to go.", 0, "私は行きたい。"},
         {"Shall I open the window?", 0, "窓を開けようか。"},
         {"Shall we go?", kPolite, "行きましょうか。"},
     };
@@ -642,7 +656,7 @@ TEST_F(RunUnit, ModalsAreEndingsOfTheirVerb) {
 // abbreviation; the plain reading with the period as the sentence's end wins.
 TEST_F(RunUnit, AnUnknownLastWordLeavesTheFinalPeriod) {
     ASSERT_EQ(translate("We bought a zorbulator.", 0), 0);
-    EXPECT_STREQ(output_, "私たちは、zorbulatorを買った。");
+    EXPECT_STREQ(output_, "私たちはzorbulatorを買った。");
 }
 
 // "Today" before a singular verb is the subject, not an adverb before a
@@ -775,53 +789,52 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
 // the number 1.
 TEST_F(RunUnit, TranslatesComparisons) {
     const Case cases[] = {
-        {"Tokyo is the largest city in Japan.", 0, "東京は、日本で一番大きい都市である。"},
-        {"He is the tallest student of the class.", 0, "彼は、クラスで一番背が高い学生である。"},
+        {"Tokyo is the largest city in Japan.", 0, "東京は日本で一番大きい都市である。"},
+        {"He is the tallest student of the class.", 0, "彼はクラスで一番背が高い学生である。"},
         {"This is the most important book in the library.", 0,
-         "これは、図書館で一番重要な本である。"},
+         "これは図書館で一番重要な本である。"},
         // least: the superlative of the opposite adjective, else 最も and the
         // adjective denied.
-        {"This is the least expensive car in the shop.", 0, "これは、店で一番安い車である。"},
-        {"Monday is the least busy day.", 0, "月曜日は、一番暇な日である。"},
-        {"This is the least important question.", 0, "これは、最も重要でない質問である。"},
+        {"This is the least expensive car in the shop.", 0, "これは店で一番安い車である。"},
+        {"Monday is the least busy day.", 0, "月曜日は一番暇な日である。"},
+        {"This is the least important question.", 0, "これは最も重要でない質問である。"},
         // A period as the range is one whole period; the adjective takes the
         // sense its noun chooses in every degree.
-        {"August is the hottest month of the year.", 0, "8月は、1年で一番暑い月である。"},
-        {"Friday is the busiest day of the week.", 0, "金曜日は、1週間で一番忙しい日である。"},
-        {"This bag is heavier than that one.", 0, "このかばんは、あのかばんより重い。"},
-        {"The new model is cheaper than the old one.", 0, "新しいモデルは、古いモデルより安い。"},
+        {"August is the hottest month of the year.", 0, "8月は1年で一番暑い月である。"},
+        {"Friday is the busiest day of the week.", 0, "金曜日は1週間で一番忙しい日である。"},
+        {"This bag is heavier than that one.", 0, "このかばんはあのかばんより重い。"},
+        {"The new model is cheaper than the old one.", 0, "新しいモデルは古いモデルより安い。"},
         {"This question is more difficult than the last one.", 0,
-         "この質問は、最後の質問より難しい。"},
-        {"I want the red one.", 0, "私は、赤いものが欲しい。"},
-        {"I bought the new ones.", 0, "私は、新しいものを買った。"},
-        {"She chose the cheapest one.", 0, "彼女は、一番安いものを選んだ。"},
+         "この質問は最後の質問より難しい。"},
+        {"I want the red one.", 0, "私は赤いものが欲しい。"},
+        {"I bought the new ones.", 0, "私は新しいものを買った。"},
+        {"She chose the cheapest one.", 0, "彼女は一番安いものを選んだ。"},
         // Without a noun to repeat, a demonstrative and one are a pronoun.
-        {"These ones are cheaper than those ones.", 0, "これらは、あれらより安い。"},
-        {"My bag is lighter than yours.", 0, "私のかばんは、あなたのかばんより軽い。"},
+        {"These ones are cheaper than those ones.", 0, "これらはあれらより安い。"},
+        {"My bag is lighter than yours.", 0, "私のかばんはあなたのかばんより軽い。"},
         {"This is the most beautiful place I have seen.", 0,
-         "これは、私が見た一番美しい場所である。"},
-        {"Today is less busy than yesterday.", 0, "今日は、昨日ほど忙しくない。"},
+         "これは私が見た一番美しい場所である。"},
+        {"Today is less busy than yesterday.", 0, "今日は昨日ほど忙しくない。"},
         // An adverb's than-phrase hangs on the verb and goes before the adverb.
-        {"She runs faster than Tom.", 0, "彼女は、トムより速く走る。"},
-        {"He speaks more slowly than his teacher.", 0, "彼は、先生よりゆっくり話す。"},
-        {"I have more books than he does.", 0, "私は、彼より多くの本を持っている。"},
+        {"She runs faster than Tom.", 0, "彼女はトムより速く走る。"},
+        {"He speaks more slowly than his teacher.", 0, "彼は先生よりゆっくり話す。"},
+        {"I have more books than he does.", 0, "私は彼より多くの本を持っている。"},
         // More or less than a number bounds the object: 以上, 未満.
-        {"The library has more than 300 books.", 0, "その図書館は、300冊以上の本を持っている。"},
-        {"She is taller than anyone else.", 0, "彼女は、誰よりも背が高い。"},
-        {"This car is not as fast as the bus.", 0, "この車は、バスほど速くない。"},
-        {"She is as tall as Tom.", 0, "彼女は、トムと同じくらい背が高い。"},
+        {"The library has more than 300 books.", 0, "その図書館は300冊以上の本を持っている。"},
+        {"She is taller than anyone else.", 0, "彼女は誰よりも背が高い。"},
+        {"This car is not as fast as the bus.", 0, "この車はバスほど速くない。"},
+        {"She is as tall as Tom.", 0, "彼女はトムと同じくらい背が高い。"},
         // What a thing is the same as takes と; as of a role stays として.
-        {"She wore the same dress as her sister.", 0, "彼女は、妹と同じドレスを着ていた。"},
-        {"My answer is the same as yours.", 0, "私の答えは、あなたのものと同じである。"},
-        {"He works as a teacher.", 0, "彼は、先生として働く。"},
+        {"She wore the same dress as her sister.", 0, "彼女は妹と同じドレスを着ていた。"},
+        {"My answer is the same as yours.", 0, "私の答えはあなたのものと同じである。"},
+        {"He works as a teacher.", 0, "彼は先生として働く。"},
         // As old as a person is the same age.
-        {"He is as old as his father.", 0, "彼は、父親と同じ年である。"},
+        {"He is as old as his father.", 0, "彼は父親と同じ年である。"},
         // Becoming more so in progress is gradual: だんだん.
-        {"The weather is getting warmer.", 0, "天気は、だんだん暖かくなっている。"},
-        {"The room became warmer.", 0, "その部屋は、暖かくなった。"},
+        {"The weather is getting warmer.", 0, "天気はだんだん暖かくなっている。"},
+        {"The room became warmer.", 0, "その部屋は暖かくなった。"},
         // The choices of a which-question go before どちら, joined by と.
-        {"Which does she like better, tea or coffee?", 0,
-         "彼女は、紅茶とコーヒーのどちらが好きか。"},
+        {"Which does she like better, tea or coffee?", 0, "彼女は紅茶とコーヒーのどちらが好きか。"},
         {"Which is heavier, the bag or the box?", 0, "かばんと箱のどちらが重いか。"},
         // The first clause of the more ..., the more ... says its verb twice,
         // conditional and terminal, before ほど; doing a skill better is
@@ -846,42 +859,42 @@ TEST_F(RunUnit, SetExpressionsAreTranslatedWhole) {
         {"See you tomorrow.", 0, "また明日。"},
         {"Excuse me, he is a doctor.", 0, "すみません、彼は医者である。"},
         {"Thank you for the letter.", 0, "手紙をありがとう。"},
-        {"She turned off the radio.", 0, "彼女は、ラジオを消した。"},
-        {"She put on a coat.", 0, "彼女は、コートを着た。"},
-        {"He sets up a company.", 0, "彼は、会社を設立する。"},
-        {"She sets up the printer.", 0, "彼女は、プリンタを設置する。"},
-        {"I looked for the key.", 0, "私は、鍵を探した。"},
-        {"I am looking for the key.", 0, "私は、鍵を探している。"},
-        {"He gave up the plan.", 0, "彼は、計画を諦めた。"},
-        {"He gave up the plan.", kPolite, "彼は、計画を諦めました。"},
-        {"We got up.", 0, "私たちは、起きた。"},
-        {"He agrees with me.", 0, "彼は、私に賛成する。"},
-        {"They take care of the dog.", 0, "彼らは、犬の世話をする。"},
-        {"I look forward to the party.", 0, "私は、パーティを楽しみに待っている。"},
-        {"He stood in front of the door.", 0, "彼は、ドアの前に立った。"},
-        {"He has a lot of books.", 0, "彼は、たくさんの本を持っている。"},
-        {"He came back at once.", 0, "彼は、すぐに戻った。"},
+        {"She turned off the radio.", 0, "彼女はラジオを消した。"},
+        {"She put on a coat.", 0, "彼女はコートを着た。"},
+        {"He sets up a company.", 0, "彼は会社を設立する。"},
+        {"She sets up the printer.", 0, "彼女はプリンタを設置する。"},
+        {"I looked for the key.", 0, "私は鍵を探した。"},
+        {"I am looking for the key.", 0, "私は鍵を探している。"},
+        {"He gave up the plan.", 0, "彼は計画を諦めた。"},
+        {"He gave up the plan.", kPolite, "彼は計画を諦めました。"},
+        {"We got up.", 0, "私たちは起きた。"},
+        {"He agrees with me.", 0, "彼は私に賛成する。"},
+        {"They take care of the dog.", 0, "彼らは犬の世話をする。"},
+        {"I look forward to the party.", 0, "私はパーティを楽しみに待っている。"},
+        {"He stood in front of the door.", 0, "彼はドアの前に立った。"},
+        {"He has a lot of books.", 0, "彼はたくさんの本を持っている。"},
+        {"He came back at once.", 0, "彼はすぐに戻った。"},
         {"Take the medicine before meals.", 0, "食前に薬を飲みなさい。"},
         // Each inflected form of a set expression is its own headword.
-        {"We had lunch.", 0, "私たちは、昼食をとった。"},
-        {"She has breakfast at seven.", 0, "彼女は、7時に朝食をとる。"},
+        {"We had lunch.", 0, "私たちは昼食をとった。"},
+        {"She has breakfast at seven.", 0, "彼女は7時に朝食をとる。"},
         // A verb and its usual object, and a part of a day around today.
-        {"She told a lie.", 0, "彼女は、うそをついた。"},
-        {"You should see a doctor.", 0, "あなたは、医者に診てもらうべきである。"},
-        {"I will call you tomorrow morning.", 0, "私は、明日の朝あなたに電話する。"},
-        {"He will be working tomorrow morning.", 0, "彼は、明日の朝仕事をしているだろう。"},
-        {"I was reading a book at that time.", 0, "私は、そのとき本を読んでいた。"},
+        {"She told a lie.", 0, "彼女はうそをついた。"},
+        {"You should see a doctor.", 0, "あなたは医者に診てもらうべきである。"},
+        {"I will call you tomorrow morning.", 0, "私は明日の朝あなたに電話する。"},
+        {"He will be working tomorrow morning.", 0, "彼は明日の朝仕事をしているだろう。"},
+        {"I was reading a book at that time.", 0, "私はそのとき本を読んでいた。"},
         // A request to repeat is said whole (もう一度, not 再びそれを).
         {"Please say that again.", 0, "もう一度言ってください。"},
         // A sentence-word only: read as an adverb, "not yet" would drop the negation.
         {"Not yet.", 0, "まだだ。"},
-        {"He has not yet arrived.", 0, "彼は、まだ着いていない。"},
-        {"She was able to finish the work.", 0, "彼女は、仕事を終えることができた。"},
-        {"I would like a new car.", 0, "私は、新しい車が欲しい。"},
-        {"I am afraid he is busy.", 0, "残念ながら彼は、忙しい。"},
+        {"He has not yet arrived.", 0, "彼はまだ着いていない。"},
+        {"She was able to finish the work.", 0, "彼女は仕事を終えることができた。"},
+        {"I would like a new car.", 0, "私は新しい車が欲しい。"},
+        {"I am afraid he is busy.", 0, "残念ながら彼は忙しい。"},
         // Having a minute or a moment is having a little time.
         {"Do you have a minute?", 0, "ちょっと時間があるか。"},
-        {"She had a moment.", 0, "彼女は、ちょっと時間があった。"},
+        {"She had a moment.", 0, "彼女はちょっと時間があった。"},
         {"Could you say that again?", kPolite, "もう一度言っていただけますか。"},
         {"Please say it again.", 0, "もう一度言ってください。"},
     };
@@ -906,22 +919,22 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"If you have any questions, please call me.", 0,
          "何か質問があれば、私に電話してください。"},
         // any asks in a question and is nothing under a negation.
-        {"Do you have any questions?", 0, "あなたは、何か質問があるか。"},
-        {"I don't have any money.", 0, "私は、お金を持っていない。"},
+        {"Do you have any questions?", 0, "あなたは何か質問があるか。"},
+        {"I don't have any money.", 0, "私はお金を持っていない。"},
         // Elsewhere it is どんな … でも, in place of the case particle.
-        {"Any student can use this room.", 0, "どんな学生でも、この部屋を使える。"},
+        {"Any student can use this room.", 0, "どんな学生でもこの部屋を使える。"},
         // An infinitive of purpose beside a verb: ために; beside a verb of
         // going or coming, the stem and に.
-        {"We came to help you.", 0, "私たちは、あなたを助けに来た。"},
-        {"I would like to buy a car.", 0, "私は、車を買いたい。"},
+        {"We came to help you.", 0, "私たちはあなたを助けに来た。"},
+        {"I would like to buy a car.", 0, "私は車を買いたい。"},
         // The speaker's polite wish is humble: an action one thinks to do, a
         // thing one receives.
-        {"I would like to buy a car.", kPolite, "私は、車を買いたいと思います。"},
-        {"I would like to read the book.", kPolite, "私は、本を読みたいと思います。"},
+        {"I would like to buy a car.", kPolite, "私は車を買いたいと思います。"},
+        {"I would like to read the book.", kPolite, "私は本を読みたいと思います。"},
         {"I would like a map.", kPolite, "地図をいただきたいです。"},
-        {"I would like a map.", 0, "私は、地図が欲しい。"},
+        {"I would like a map.", 0, "私は地図が欲しい。"},
         // The wished verb keeps the particles of its own frame.
-        {"I want to meet him.", 0, "私は、彼に会いたい。"},
+        {"I want to meet him.", 0, "私は彼に会いたい。"},
         // The closing formula says its writer as a whole, without 私は.
         {"I look forward to hearing from you.", 0, "返事を楽しみに待っている。"},
         {"We look forward to hearing from you.", kPolite, "お返事をお待ちしております。"},
@@ -934,9 +947,9 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Thank you for your letter.", kPolite, "お手紙をありがとうございます。"},
         // The hearer's thing is honorific in the polite style, but not the
         // object of a command asked with てください.
-        {"I received your letter.", kPolite, "私は、あなたのお手紙を受け取りました。"},
-        {"I received your letter.", 0, "私は、あなたの手紙を受け取った。"},
-        {"He received my letter.", kPolite, "彼は、私の手紙を受け取りました。"},
+        {"I received your letter.", kPolite, "私はあなたのお手紙を受け取りました。"},
+        {"I received your letter.", 0, "私はあなたの手紙を受け取った。"},
+        {"He received my letter.", kPolite, "彼は私の手紙を受け取りました。"},
         {"Write your name.", kPolite, "あなたの名前を書いてください。"},
         {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
         {"Thank you for your time.", kPolite, "お時間をありがとうございます。"},
@@ -954,68 +967,68 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"Let us know.", kPolite, "お知らせください。"},
         {"Please contact the shop.", kPolite, "店にご連絡ください。"},
         {"Do not contact the shop.", kPolite, "店に連絡しないでください。"},
-        {"She confirmed the date.", kPolite, "彼女は、日付を確認しました。"},
+        {"She confirmed the date.", kPolite, "彼女は日付を確認しました。"},
         {"If you have any questions, please let us know.", kPolite,
          "何か質問があれば、お知らせください。"},
         {"Please find attached the invoice.", kPolite,
          "送り状を添付しましたので、ご確認ください。"},
         // Arrangements, rules and data are changed with 変更する; anything else 変える.
-        {"They changed the rules.", 0, "彼らは、規則を変更した。"},
-        {"The war changed the country.", 0, "戦争は、国を変えた。"},
+        {"They changed the rules.", 0, "彼らは規則を変更した。"},
+        {"The war changed the country.", 0, "戦争は国を変えた。"},
         {"Best regards.", 0, "よろしく。"},
         {"Best regards.", kPolite, "よろしくお願いいたします。"},
         {"Sorry for the late reply.", kPolite, "返信が遅くなり申し訳ありません。"},
-        {"I will be out of the office until Monday.", 0, "私は、月曜日まで不在である。"},
-        {"Your order number is 4521.", 0, "あなたの注文番号は、4521である。"},
+        {"I will be out of the office until Monday.", 0, "私は月曜日まで不在である。"},
+        {"Your order number is 4521.", 0, "あなたの注文番号は4521である。"},
         // Product descriptions.
         // little before a mass noun, few before a plural: hardly any.
-        {"The lamp uses very little electricity.", 0, "そのランプは、ほとんど電気を使わない。"},
-        {"He drinks little water.", 0, "彼は、ほとんど水を飲まない。"},
-        {"She reads few books.", kPolite, "彼女は、ほとんど本を読みません。"},
+        {"The lamp uses very little electricity.", 0, "そのランプはほとんど電気を使わない。"},
+        {"He drinks little water.", 0, "彼はほとんど水を飲まない。"},
+        {"She reads few books.", kPolite, "彼女はほとんど本を読みません。"},
         // A product has what comes with it and the colours it comes in: には,
         // and colours count themselves.
-        {"The camera comes with a warranty.", 0, "そのカメラには、保証が付いている。"},
+        {"The camera comes with a warranty.", 0, "そのカメラには保証が付いている。"},
         // Adjectives listed with commas describe the noun together: て, no comma.
-        {"She lives in a big, old house.", 0, "彼女は、大きくて古い家に住んでいる。"},
-        {"It is a small, quiet town.", kPolite, "それは、小さくて静かな町です。"},
+        {"She lives in a big, old house.", 0, "彼女は大きくて古い家に住んでいる。"},
+        {"It is a small, quiet town.", kPolite, "それは小さくて静かな町です。"},
         // What a document, a book or food contains is in it: には … が含まれている.
-        {"Milk contains calcium.", 0, "牛乳には、カルシウムが含まれている。"},
+        {"Milk contains calcium.", 0, "牛乳にはカルシウムが含まれている。"},
         // Light enough to carry: what it allows, in the potential, with ほど.
-        {"The bag is light enough to carry.", 0, "そのかばんは、運べるほど軽い。"},
+        {"The bag is light enough to carry.", 0, "そのかばんは運べるほど軽い。"},
         // light is bright of rooms, homes, places and colours, else of weight.
-        {"The tent is light.", 0, "そのテントは、軽い。"},
-        {"The room is light.", kPolite, "その部屋は、明るいです。"},
-        {"The car comes in many colors.", kPolite, "車には、多くの色があります。"},
-        {"This camera is easy to use.", 0, "このカメラは、使いやすい。"},
-        {"This book is difficult to read.", kPolite, "この本は、読みにくいです。"},
-        {"The bag is made of leather.", 0, "そのかばんは、革で作られている。"},
-        {"This camera comes with a battery.", 0, "このカメラには、電池が付いている。"},
-        {"This toy is designed for children.", 0, "このおもちゃは、子供向けに作られている。"},
-        {"The bag weighs 3 kilograms.", kPolite, "そのかばんは、3キログラムの重さがあります。"},
-        {"The phone features a large screen.", 0, "電話は、大きい画面を備えている。"},
+        {"The tent is light.", 0, "そのテントは軽い。"},
+        {"The room is light.", kPolite, "その部屋は明るいです。"},
+        {"The car comes in many colors.", kPolite, "車には多くの色があります。"},
+        {"This camera is easy to use.", 0, "このカメラは使いやすい。"},
+        {"This book is difficult to read.", kPolite, "この本は読みにくいです。"},
+        {"The bag is made of leather.", 0, "そのかばんは革で作られている。"},
+        {"This camera comes with a battery.", 0, "このカメラには電池が付いている。"},
+        {"This toy is designed for children.", 0, "このおもちゃは子供向けに作られている。"},
+        {"The bag weighs 3 kilograms.", kPolite, "そのかばんは3キログラムの重さがあります。"},
+        {"The phone features a large screen.", 0, "電話は大きい画面を備えている。"},
         // A container's contents are in it; a product comes in colours and sizes.
-        {"The box contains two books.", 0, "その箱には、本が2冊入っている。"},
-        {"The price includes tax.", 0, "価格には、税金が含まれている。"},
-        {"She included a photo.", 0, "彼女は、写真を含んだ。"},
+        {"The box contains two books.", 0, "その箱には本が2冊入っている。"},
+        {"The price includes tax.", 0, "価格には税金が含まれている。"},
+        {"She included a photo.", 0, "彼女は写真を含んだ。"},
         // A part described by one adjective: the adjective is the predicate. A
         // person's part is of the body; what a person owns stays 持っている.
-        {"The new phone has a large screen.", 0, "新しい電話は、画面が大きい。"},
-        {"She has long hair.", 0, "彼女は、髪が長い。"},
-        {"The wall had a smooth surface.", 0, "壁は、表面が滑らかだった。"},
-        {"He has a big house.", 0, "彼は、大きい家を持っている。"},
-        {"The shirt comes in three colors.", 0, "そのシャツには、3色ある。"},
-        {"The shirt is available in three colors.", 0, "そのシャツには、3色ある。"},
-        {"This book is available in Japan.", 0, "この本は、日本で手に入る。"},
-        {"I printed 20 pages.", 0, "私は、20ページを印刷した。"},
-        {"The battery lasts up to ten hours.", 0, "電池は、10時間まで持つ。"},
-        {"He prints 20 pages per minute.", 0, "彼は、1分間に20ページを印刷する。"},
-        {"She chose two colors.", 0, "彼女は、2色を選んだ。"},
+        {"The new phone has a large screen.", 0, "新しい電話は画面が大きい。"},
+        {"She has long hair.", 0, "彼女は髪が長い。"},
+        {"The wall had a smooth surface.", 0, "壁は表面が滑らかだった。"},
+        {"He has a big house.", 0, "彼は大きい家を持っている。"},
+        {"The shirt comes in three colors.", 0, "そのシャツには3色ある。"},
+        {"The shirt is available in three colors.", 0, "そのシャツには3色ある。"},
+        {"This book is available in Japan.", 0, "この本は日本で手に入る。"},
+        {"I printed 20 pages.", 0, "私は20ページを印刷した。"},
+        {"The battery lasts up to ten hours.", 0, "電池は10時間まで持つ。"},
+        {"He prints 20 pages per minute.", 0, "彼は1分間に20ページを印刷する。"},
+        {"She chose two colors.", 0, "彼女は2色を選んだ。"},
         // Manuals.
         {"Press the start button.", 0, "スタートボタンを押しなさい。"},
         {"Turn off the power.", kPolite, "電源を切ってください。"},
         // A light that is switched is a lamp (明かり), not light itself (光).
         {"Turn on the light.", 0, "明かりをつけなさい。"},
-        {"The light did not come on.", 0, "その明かりは、つかなかった。"},
+        {"The light did not come on.", 0, "その明かりはつかなかった。"},
         // The place goes before the object, as everywhere (テーブルの上に本を置いた).
         {"Insert the disk into the drive.", 0, "ドライブにディスクを挿入しなさい。"},
         {"Do not play near the river.", 0, "川の近くで遊んではいけない。"},
@@ -1029,21 +1042,21 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // joins no noun phrases: the phrase after the object is the verb's.
         {"Wash the dishes after dinner.", 0, "夕食の後で皿を洗いなさい。"},
         {"Read the letter before the meeting.", 0, "会議の前に手紙を読みなさい。"},
-        {"Cats and dogs sleep.", 0, "猫と犬は、眠る。"},
+        {"Cats and dogs sleep.", 0, "猫と犬は眠る。"},
         // A reason or a purpose is no place: のために keeps its に beside a verb of action.
-        {"He worked for his family.", 0, "彼は、家族のために働いた。"},
+        {"He worked for his family.", 0, "彼は家族のために働いた。"},
         // Round amounts in figures are written in 万.
-        {"The population is about 200,000.", 0, "人口は、約20万である。"},
+        {"The population is about 200,000.", 0, "人口は約20万である。"},
         // An ordinal before a noun counted in order takes the noun's counter.
-        {"The second floor is large.", 0, "2階は、大きい。"},
+        {"The second floor is large.", 0, "2階は大きい。"},
         {"Read the first chapter.", 0, "第1章を読みなさい。"},
-        {"The second man is tall.", 0, "第2の男は、背が高い。"},
+        {"The second man is tall.", 0, "第2の男は背が高い。"},
         // A measure before an adjective of size: the size's noun and ある.
-        {"The room is 5 meters wide.", 0, "その部屋は、5メートルの幅がある。"},
-        {"The river was 10 meters deep.", kPolite, "川は、10メートルの深さがありました。"},
-        {"The room is wide.", 0, "その部屋は、広い。"},
+        {"The room is 5 meters wide.", 0, "その部屋は5メートルの幅がある。"},
+        {"The river was 10 meters deep.", kPolite, "川は10メートルの深さがありました。"},
+        {"The room is wide.", 0, "その部屋は広い。"},
         // A length of time that something takes is a quantity with no particle.
-        {"The trip takes two hours.", 0, "その旅行は、2時間かかる。"},
+        {"The trip takes two hours.", 0, "その旅行は2時間かかる。"},
         {"It takes time.", 0, "時間がかかる。"},
         {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
@@ -1051,71 +1064,70 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
          "機械を使う前に、マニュアルを読みなさい。"},
         {"After eating lunch, we went out.", 0, "昼食を食べた後で、私たちは出かけた。"},
         // News.
-        {"I saw thousands of people.", 0, "私は、何千人もの人々を見た。"},
+        {"I saw thousands of people.", 0, "私は何千人もの人々を見た。"},
         // Where people gather is where they come to: に; what one gathers somewhere, で.
-        {"We gathered at the station.", 0, "私たちは、駅に集まった。"},
-        {"She gathered flowers in the garden.", 0, "彼女は、庭で花を集めた。"},
+        {"We gathered at the station.", 0, "私たちは駅に集まった。"},
+        {"She gathered flowers in the garden.", 0, "彼女は庭で花を集めた。"},
         // by a measure writes nothing; to a measure is まで.
-        {"The number of tourists increased by 20 percent.", 0,
-         "観光客の数は、20パーセント増えた。"},
-        {"The water rose to 3 meters.", 0, "水は、3メートルまで上がった。"},
-        {"The minister resigned.", 0, "大臣は、辞任した。"},
+        {"The number of tourists increased by 20 percent.", 0, "観光客の数は20パーセント増えた。"},
+        {"The water rose to 3 meters.", 0, "水は3メートルまで上がった。"},
+        {"The minister resigned.", 0, "大臣は辞任した。"},
         // Verbs of reporting quote their that-clause with と, as say does.
         {"The police reported that two people were injured.", 0,
          "警察は、2人がけがをしたと報告した。"},
-        {"They warned that prices will rise.", 0, "彼らは、価格が上がると警告した。"},
-        {"He explained the problem.", 0, "彼は、問題を説明した。"},
+        {"They warned that prices will rise.", 0, "彼らは価格が上がると警告した。"},
+        {"He explained the problem.", 0, "彼は問題を説明した。"},
         // A fire that breaks out is an accident (火事), not fire itself (火).
         {"A fire broke out.", 0, "火事が発生した。"},
         // People counted are 人 alone; the injured and the killed are said in the active.
         {"Three people were killed in the accident.", 0, "3人が事故で死亡した。"},
-        {"She was injured.", kPolite, "彼女は、けがをしました。"},
+        {"She was injured.", kPolite, "彼女はけがをしました。"},
         // What is closed is said by its kind: a road or a bridge, a school, a
         // facility, anything else; the present and a door's past are the state.
-        {"The bridge was closed because of the wind.", 0, "その橋は、風のため通行止めになった。"},
-        {"The schools were closed due to snow.", 0, "学校は、雪のため休校になった。"},
-        {"The library will be closed.", 0, "その図書館は、休館する。"},
-        {"The shop is closed.", 0, "その店は、閉まっている。"},
-        {"The door was closed.", 0, "ドアは、閉まっていた。"},
+        {"The bridge was closed because of the wind.", 0, "その橋は風のため通行止めになった。"},
+        {"The schools were closed due to snow.", 0, "学校は雪のため休校になった。"},
+        {"The library will be closed.", 0, "その図書館は休館する。"},
+        {"The shop is closed.", 0, "その店は閉まっている。"},
+        {"The door was closed.", 0, "ドアは閉まっていた。"},
         {"Call me for more information.", 0, "詳しくは私に電話しなさい。"},
         // A telephone number called is rung (電話する), with に.
         {"Call 555-0123 for more information.", kPolite, "詳しくは555-0123に電話してください。"},
         {"Call 911 now.", 0, "今911に電話しなさい。"},
         // say in the present reports what someone holds (言っている); the
         // past, will and a command keep their own form.
-        {"Experts say that prices will rise.", 0, "専門家は、価格が上がると言っている。"},
-        {"Experts say that prices will rise.", kPolite, "専門家は、価格が上がると言っています。"},
-        {"He will say that he is busy.", 0, "彼は、忙しいと言う。"},
+        {"Experts say that prices will rise.", 0, "専門家は価格が上がると言っている。"},
+        {"Experts say that prices will rise.", kPolite, "専門家は価格が上がると言っています。"},
+        {"He will say that he is busy.", 0, "彼は忙しいと言う。"},
         {"Say that you are busy.", 0, "忙しいと言いなさい。"},
         // Weather or a disaster that causes something: により and 起きる; anyone
         // else causes it (引き起こす).
-        {"The storm caused floods.", 0, "嵐により、洪水が起きた。"},
-        {"The driver caused the accident.", 0, "運転手は、事故を引き起こした。"},
+        {"The storm caused floods.", 0, "嵐により洪水が起きた。"},
+        {"The driver caused the accident.", 0, "運転手は事故を引き起こした。"},
         // A figure that drops goes down (下がる); a thing falls (落ちる).
-        {"Prices dropped.", 0, "価格は、下がった。"},
-        {"The apple dropped.", 0, "そのりんごは、落ちた。"},
+        {"Prices dropped.", 0, "価格は下がった。"},
+        {"The apple dropped.", 0, "そのりんごは落ちた。"},
         // Unemployment that goes down is its rate; the state itself is 失業.
         // its names a mass noun subject too and writes nothing.
-        {"Unemployment fell.", 0, "失業率は、下がった。"},
-        {"Unemployment is a problem.", 0, "失業は、問題である。"},
-        {"The water lost its color.", 0, "水は、色を失った。"},
+        {"Unemployment fell.", 0, "失業率は下がった。"},
+        {"Unemployment is a problem.", 0, "失業は問題である。"},
+        {"The water lost its color.", 0, "水は色を失った。"},
         // A place on the noun of a prepositional phrase is where that noun is
         // (の); a time there still goes with the verb.
         {"A fire broke out in a hotel in the city center.", 0,
          "火事が市の中心部のホテルで発生した。"},
-        {"He lives in a house in London.", 0, "彼は、ロンドンの家に住んでいる。"},
-        {"He arrived at the station in the morning.", 0, "彼は、朝に駅に着いた。"},
+        {"He lives in a house in London.", 0, "彼はロンドンの家に住んでいる。"},
+        {"He arrived at the station in the morning.", 0, "彼は朝に駅に着いた。"},
         // Thousands of, like many, brings in a new subject (が); people so
         // counted are counted in 人.
         {"Thousands of people gathered in the square.", 0, "何千人もの人々が広場に集まった。"},
-        {"I saw thousands of stars.", 0, "私は、何千もの星を見た。"},
+        {"I saw thousands of stars.", 0, "私は何千もの星を見た。"},
         // An event held is 行う, a meeting or a match 開催する; the place
         // where something is done keeps で (行う is no verb of going).
-        {"The election will be held in May.", 0, "選挙は、5月に行われる。"},
-        {"The concert was held in the park.", 0, "コンサートは、公園で行われた。"},
+        {"The election will be held in May.", 0, "選挙は5月に行われる。"},
+        {"The concert was held in the park.", 0, "コンサートは公園で行われた。"},
         // foreign before people is 外国人の, before anything else 外国の.
-        {"She teaches foreign students.", 0, "彼女は、外国人の学生を教える。"},
-        {"She reads foreign books.", 0, "彼女は、外国の本を読む。"},
+        {"She teaches foreign students.", 0, "彼女は外国人の学生を教える。"},
+        {"She reads foreign books.", 0, "彼女は外国の本を読む。"},
     };
     expect_translations(cases);
 }
@@ -1124,14 +1136,14 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
 // polite style keeps です, and a past or negative copula stays.
 TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
     const Case cases[] = {
-        {"Is he a student?", 0, "彼は、学生か。"},
-        {"Do you like coffee?", 0, "あなたは、コーヒーが好きか。"},
-        {"What is your name?", 0, "あなたの名前は、何か。"},
-        {"Should I read this book?", 0, "私は、この本を読むべきか。"},
-        {"Is he a student?", kPolite, "彼は、学生ですか。"},
-        {"He is a student.", 0, "彼は、学生である。"},
+        {"Is he a student?", 0, "彼は学生か。"},
+        {"Do you like coffee?", 0, "あなたはコーヒーが好きか。"},
+        {"What is your name?", 0, "あなたの名前は何か。"},
+        {"Should I read this book?", 0, "私はこの本を読むべきか。"},
+        {"Is he a student?", kPolite, "彼は学生ですか。"},
+        {"He is a student.", 0, "彼は学生である。"},
         {"Was it expensive?", 0, "高価だったか。"},
-        {"Is she not a student?", 0, "彼女は、学生でないか。"},
+        {"Is she not a student?", 0, "彼女は学生でないか。"},
     };
     expect_translations(cases);
 }
@@ -1141,25 +1153,25 @@ TEST_F(RunUnit, PlainCopulaQuestionsEndInKa) {
 // か. how many asks with 何 and the noun's counter after the object.
 TEST_F(RunUnit, PlainWhQuestionsAboutActionsEndInNoka) {
     const Case cases[] = {
-        {"Where do you live?", 0, "あなたは、どこに住んでいるのか。"},
+        {"Where do you live?", 0, "あなたはどこに住んでいるのか。"},
         {"Who wrote this letter?", 0, "誰がこの手紙を書いたのか。"},
-        {"Where do you live?", kPolite, "あなたは、どこに住んでいますか。"},
-        {"Does she live here?", 0, "彼女は、ここに住んでいるか。"},
-        {"Where is the station?", 0, "駅は、どこか。"},
-        {"Where should I put this box?", 0, "私は、どこにこの箱を置くべきか。"},
-        {"How many books do you have?", 0, "あなたは、本を何冊持っているのか。"},
-        {"How many cars does she have?", kPolite, "彼女は、車を何台持っていますか。"},
-        {"How many apples did you eat?", 0, "あなたは、りんごを何個食べたのか。"},
+        {"Where do you live?", kPolite, "あなたはどこに住んでいますか。"},
+        {"Does she live here?", 0, "彼女はここに住んでいるか。"},
+        {"Where is the station?", 0, "駅はどこか。"},
+        {"Where should I put this box?", 0, "私はどこにこの箱を置くべきか。"},
+        {"How many books do you have?", 0, "あなたは本を何冊持っているのか。"},
+        {"How many cars does she have?", kPolite, "彼女は車を何台持っていますか。"},
+        {"How many apples did you eat?", 0, "あなたはりんごを何個食べたのか。"},
         {"How many students came?", 0, "何人の学生が来たのか。"},
         // A fronted what is the object; a phrase of a preposition is none.
-        {"What did you eat at the restaurant?", 0, "あなたは、何をレストランで食べたのか。"},
+        {"What did you eat at the restaurant?", 0, "あなたは何をレストランで食べたのか。"},
         // A copula question with an adverb after its pronoun subject.
         {"What time is it now?", 0, "今何時か。"},
         // How a person does something to a thing or goes somewhere asks
         // for the way (どうやって); what one thinks is asked with どう.
-        {"How do you go to school?", kPolite, "あなたは、どうやって学校に行きますか。"},
-        {"How did he open the box?", 0, "彼は、どうやって箱を開けたのか。"},
-        {"What do you think about this plan?", 0, "あなたは、この計画についてどう思うのか。"},
+        {"How do you go to school?", kPolite, "あなたはどうやって学校に行きますか。"},
+        {"How did he open the box?", 0, "彼はどうやって箱を開けたのか。"},
+        {"What do you think about this plan?", 0, "あなたはこの計画についてどう思うのか。"},
     };
     expect_translations(cases);
 }
@@ -1171,56 +1183,55 @@ TEST_F(RunUnit, PlainWhQuestionsAboutActionsEndInNoka) {
 // their て forms, and a choice joined by or in a question asks which.
 TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     const Case cases[] = {
-        {"This is the book which I bought yesterday.", 0, "これは、私が昨日買った本である。"},
+        {"This is the book which I bought yesterday.", 0, "これは私が昨日買った本である。"},
         {"The car that I bought last year is red.", 0, "私が去年買った車は、赤い。"},
         // A verb of two objects keeps its indirect object inside the clause.
-        {"I lost the watch that my father gave me.", 0, "私は、父が私にくれた腕時計をなくした。"},
-        {"This is the book he sent her.", 0, "これは、彼が彼女に送った本である。"},
+        {"I lost the watch that my father gave me.", 0, "私は父が私にくれた腕時計をなくした。"},
+        {"This is the book he sent her.", 0, "これは彼が彼女に送った本である。"},
         // A wish inside a relative clause is たい whoever has it.
-        {"The car that she wants to buy is red.", 0, "彼女が買いたい車は、赤い。"},
+        {"The car that she wants to buy is red.", 0, "彼女が買いたい車は赤い。"},
         // be from says where something comes from with the copula, no place.
         {"The letter that came this morning was from my aunt.", kPolite,
-         "今朝来た手紙は、私のおばからでした。"},
-        {"This letter is from my aunt.", 0, "この手紙は、私のおばからである。"},
-        {"The book is on the table.", 0, "その本は、テーブルの上にある。"},
+         "今朝来た手紙は私のおばからでした。"},
+        {"This letter is from my aunt.", 0, "この手紙は私のおばからである。"},
+        {"The book is on the table.", 0, "その本はテーブルの上にある。"},
         {"I wanted to go, but I was busy.", 0, "私は行きたかったが、忙しかった。"},
         {"He was tired, so he went to bed.", kPolite, "彼は疲れていたので、寝ました。"},
         {"I came and she left.", 0, "私は来て、彼女は去った。"},
         // Three verbs joined by and: only the last keeps the tense.
-        {"She bought a book and read it and went to bed.", 0,
-         "彼女は、本を買ってそれを読んで寝た。"},
+        {"She bought a book and read it and went to bed.", 0, "彼女は本を買ってそれを読んで寝た。"},
         {"I wrote the letter and sent it and waited.", kPolite,
-         "私は、手紙を書いてそれを送って待ちました。"},
+         "私は手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
-        {"The room is small but comfortable.", 0, "その部屋は、小さいが快適である。"},
-        {"He is poor but happy.", kPolite, "彼は、貧しいが幸せです。"},
-        {"He tried but failed.", 0, "彼は、試みたが失敗した。"},
+        {"The room is small but comfortable.", 0, "その部屋は小さいが快適である。"},
+        {"He is poor but happy.", kPolite, "彼は貧しいが幸せです。"},
+        {"He tried but failed.", 0, "彼は試みたが失敗した。"},
         // Predicate nouns joined by and: であり, the last でもある.
-        {"Tom is a teacher and a poet.", 0, "トムは、教師であり詩人でもある。"},
+        {"Tom is a teacher and a poet.", 0, "トムは教師であり詩人でもある。"},
         // neither ... nor between verbs: the continuative with も, then しない.
-        {"She neither laughed nor cried.", 0, "彼女は、笑いも泣きもしなかった。"},
-        {"He neither reads nor writes English.", kPolite, "彼は、英語を読みも書きもしません。"},
+        {"She neither laughed nor cried.", 0, "彼女は笑いも泣きもしなかった。"},
+        {"He neither reads nor writes English.", kPolite, "彼は英語を読みも書きもしません。"},
         // Verbs joined by or under not deny both, as nor does.
         {"They could not swim or dive.", 0, "彼らは、泳ぎも飛び込みもできなかった。"},
         {"He did not eat or drink.", kPolite, "彼は、食べも飲みもしませんでした。"},
         // not only ... but also: だけでなく, and the object stays with its verb.
-        {"He not only sings but also plays the piano.", 0, "彼は、歌うだけでなくピアノも弾く。"},
+        {"He not only sings but also plays the piano.", 0, "彼は歌うだけでなくピアノも弾く。"},
         {"She not only cooked but also cleaned the room.", kPolite,
-         "彼女は、料理しただけでなく部屋も掃除しました。"},
+         "彼女は料理しただけでなく部屋も掃除しました。"},
         // ... and over be's complements, whose not denies nothing.
         {"She is not only smart but also kind.", 0, "彼女は、賢いだけでなく親切でもある。"},
         {"The room is not only large but also bright.", kPolite,
          "その部屋は、大きいだけでなく明るくもあります。"},
-        {"The hotel is clean, quiet and cheap.", 0, "そのホテルは、きれいで、静かで安い。"},
+        {"The hotel is clean, quiet and cheap.", 0, "そのホテルはきれいで、静かで安い。"},
         // Objects joined by or ask which in a question; a statement keeps または.
-        {"Do you want tea or coffee?", 0, "あなたは、紅茶とコーヒーのどちらが欲しいか。"},
-        {"Did you buy a car or a bike?", kPolite, "あなたは、車と自転車のどちらを買いましたか。"},
-        {"I drink tea or coffee.", 0, "私は、紅茶またはコーヒーを飲む。"},
+        {"Do you want tea or coffee?", 0, "あなたは紅茶とコーヒーのどちらが欲しいか。"},
+        {"Did you buy a car or a bike?", kPolite, "あなたは車と自転車のどちらを買いましたか。"},
+        {"I drink tea or coffee.", 0, "私は紅茶またはコーヒーを飲む。"},
         // A list set off by commas takes 、 for its and; two nouns keep と.
-        {"I bought apples, oranges and bananas.", 0, "私は、りんご、オレンジ、バナナを買った。"},
-        {"I like tea and coffee.", 0, "私は、紅茶とコーヒーが好きである。"},
+        {"I bought apples, oranges and bananas.", 0, "私はりんご、オレンジ、バナナを買った。"},
+        {"I like tea and coffee.", 0, "私は紅茶とコーヒーが好きである。"},
         // as well as joins nouns as and does.
-        {"He speaks English as well as French.", 0, "彼は、英語とフランス語を話す。"},
+        {"He speaks English as well as French.", 0, "彼は英語とフランス語を話す。"},
         {"Did the teacher or the student call you?", 0, "先生と学生のどちらがあなたに電話したか。"},
         // An offer of a choice asks which suits.
         {"Would you like tea or coffee?", kPolite, "紅茶とコーヒーのどちらがよろしいですか。"},
@@ -1235,15 +1246,15 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
 TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
     const Case cases[] = {
         // A yes-no question asks about what there is as the topic.
-        {"Is there a post office around here?", 0, "この辺りに郵便局は、あるか。"},
-        {"Are there any questions?", kPolite, "何か質問は、ありますか。"},
-        {"Is there a cat on the table?", 0, "テーブルの上に猫は、いるか。"},
+        {"Is there a post office around here?", 0, "この辺りに郵便局はあるか。"},
+        {"Are there any questions?", kPolite, "何か質問はありますか。"},
+        {"Is there a cat on the table?", 0, "テーブルの上に猫はいるか。"},
         {"Is there something on the table?", 0, "テーブルの上に何かがあるか。"},
         {"there was a problem", 0, "問題があった"},
-        {"Are you there?", 0, "あなたは、そこにいるか。"},
-        {"He is there.", 0, "彼は、そこにいる。"},
+        {"Are you there?", 0, "あなたはそこにいるか。"},
+        {"He is there.", 0, "彼はそこにいる。"},
         // An adverb after the complement of a be-question.
-        {"Are you busy today?", 0, "あなたは、今日忙しいか。"},
+        {"Are you busy today?", 0, "あなたは今日忙しいか。"},
         // A whole that holds what there is is its topic (には); a container
         // holds it (入っている); outdoor places keep に, and an event
         // happens at its place (で).
@@ -1254,12 +1265,12 @@ TEST_F(RunUnit, ThereBeAndPlaceQuestions) {
         {"There are three cats in the garden.", 0, "庭に猫が3匹いる。"},
         {"There was a meeting in the room.", 0, "部屋で会議があった。"},
         {"There has been an accident on the highway.", 0, "高速道路で事故があった。"},
-        {"Have you ever been to Kyoto?", 0, "あなたは、京都に行ったことがあるか。"},
-        {"He is in the room.", 0, "彼は、部屋にいる。"},
+        {"Have you ever been to Kyoto?", 0, "あなたは京都に行ったことがあるか。"},
+        {"He is in the room.", 0, "彼は部屋にいる。"},
         // The count of what there is follows it; elsewhere it stays before
         // the noun.
         {"There were four cars on the street.", 0, "通りに車が4台あった。"},
-        {"He bought three books.", 0, "彼は、本を3冊買った。"},
+        {"He bought three books.", 0, "彼は本を3冊買った。"},
         // How many ... are there asks with the count after what there is;
         // people counted in 人 are the count alone.
         {"How many students are there in your class?", 0, "あなたのクラスには学生が何人いるのか。"},
@@ -1325,87 +1336,87 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
 // last and next with a unit of time as one word (毎朝, 今朝).
 TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
     const Case cases[] = {
-        {"My mother is a doctor.", 0, "母は、医者である。"},
-        {"My sister's room is small.", 0, "妹の部屋は、小さい。"},
-        {"My uncle is a doctor.", 0, "私のおじは、医者である。"},
-        {"His mother reads books.", 0, "彼の母親は、本を読む。"},
-        {"Mary's father is a doctor.", 0, "メアリーの父親は、医者である。"},
+        {"My mother is a doctor.", 0, "母は医者である。"},
+        {"My sister's room is small.", 0, "妹の部屋は小さい。"},
+        {"My uncle is a doctor.", 0, "私のおじは医者である。"},
+        {"His mother reads books.", 0, "彼の母親は本を読む。"},
+        {"Mary's father is a doctor.", 0, "メアリーの父親は医者である。"},
         {"The boy whose mother is a doctor runs.", 0, "母親が医者である少年は、走る。"},
-        {"He is a teacher.", kPolite, "彼は、教師です。"},
+        {"He is a teacher.", kPolite, "彼は教師です。"},
         // A subject the text brings in (a dog, two men) is new: が, not the
         // topic; said of a kind with be it stays the topic.
         {"A dog ran into the room.", 0, "犬が部屋に走った。"},
         {"Two men came.", 0, "2人の男が来た。"},
-        {"A dog is an animal.", 0, "犬は、動物である。"},
-        {"The teacher reads a book.", 0, "先生は、本を読む。"},
+        {"A dog is an animal.", 0, "犬は動物である。"},
+        {"The teacher reads a book.", 0, "先生は本を読む。"},
         // read without an object is 読書をする in the progressive.
-        {"She was reading.", 0, "彼女は、読書をしていた。"},
-        {"He was reading a book.", 0, "彼は、本を読んでいた。"},
+        {"She was reading.", 0, "彼女は読書をしていた。"},
+        {"He was reading a book.", 0, "彼は本を読んでいた。"},
         // Verbs joined by and share the last one's object: read keeps 読む.
-        {"He reads and writes letters.", 0, "彼は、手紙を読んで書く。"},
-        {"He came this morning.", 0, "彼は、今朝来た。"},
-        {"She will come next weekend.", 0, "彼女は、来週末来る。"},
-        {"I run each day.", 0, "私は、毎日走る。"},
+        {"He reads and writes letters.", 0, "彼は手紙を読んで書く。"},
+        {"He came this morning.", 0, "彼は今朝来た。"},
+        {"She will come next weekend.", 0, "彼女は来週末来る。"},
+        {"I run each day.", 0, "私は毎日走る。"},
         // A day of the week, a season or a month after this, next, last or
         // every is placed in its week or year: 来週の月曜日に, 毎年夏.
         // A prepositional phrase after a subject modifies it with の: 机の上
         // の本, 東京からの手紙 (one after an object, which the parse may hang
         // there for the verb, keeps its own form); the possessor that names
         // the subject is left out in an object's phrase too.
-        {"The book on the desk is mine.", 0, "机の上の本は、私のものである。"},
-        {"The letter from Tokyo is short.", 0, "東京からの手紙は、短い。"},
-        {"She got a letter from her friend.", 0, "彼女は、友達から手紙をもらった。"},
+        {"The book on the desk is mine.", 0, "机の上の本は私のものである。"},
+        {"The letter from Tokyo is short.", 0, "東京からの手紙は短い。"},
+        {"She got a letter from her friend.", 0, "彼女は友達から手紙をもらった。"},
         // with a tool or a machine is the means (で), with anyone else company
         // (と).
-        {"He cut the bread with a knife.", 0, "彼は、ナイフでパンを切った。"},
-        {"He came with his friend.", 0, "彼は、友達と来た。"},
+        {"He cut the bread with a knife.", 0, "彼はナイフでパンを切った。"},
+        {"He came with his friend.", 0, "彼は友達と来た。"},
         // on a wall, a door or a floor of a building is に, on anything else
         // の上に; take a thing one carries is 持っていく.
-        {"The picture on the wall is old.", 0, "壁の絵は、古い。"},
-        {"The meeting room is on the third floor.", 0, "会議室は、3階にある。"},
-        {"The book is on the desk.", 0, "その本は、机の上にある。"},
-        {"She always takes an umbrella.", 0, "彼女は、いつも傘を持っていく。"},
+        {"The picture on the wall is old.", 0, "壁の絵は古い。"},
+        {"The meeting room is on the third floor.", 0, "会議室は3階にある。"},
+        {"The book is on the desk.", 0, "その本は机の上にある。"},
+        {"She always takes an umbrella.", 0, "彼女はいつも傘を持っていく。"},
         {"Take the book from the shelf.", 0, "棚から本を取りなさい。"},
         // Beside a passive, with names what covers or fills the thing: で.
-        {"The top of the mountain is covered with snow.", 0, "山の頂上は、雪で覆われている。"},
-        {"The box was filled with water.", 0, "その箱は、水で満たされた。"},
+        {"The top of the mountain is covered with snow.", 0, "山の頂上は雪で覆われている。"},
+        {"The box was filled with water.", 0, "その箱は水で満たされた。"},
         // by a vehicle, a machine or a letter is the means too (バスで).
-        {"She goes to school by bus.", 0, "彼女は、バスで学校に行く。"},
+        {"She goes to school by bus.", 0, "彼女はバスで学校に行く。"},
         // by a measure is how much: no word of its own.
-        {"The price rose by 20 percent.", 0, "価格は、20パーセント上がった。"},
+        {"The price rose by 20 percent.", 0, "価格は20パーセント上がった。"},
         // to a measure is how far: まで.
-        {"The temperature fell to 3 degrees.", 0, "温度は、3度まで下がった。"},
-        {"She will come next Monday.", 0, "彼女は、来週の月曜日に来る。"},
-        {"He swims every Sunday.", 0, "彼は、毎週日曜日泳ぐ。"},
-        {"They came last summer.", 0, "彼らは、去年の夏に来た。"},
+        {"The temperature fell to 3 degrees.", 0, "温度は3度まで下がった。"},
+        {"She will come next Monday.", 0, "彼女は来週の月曜日に来る。"},
+        {"He swims every Sunday.", 0, "彼は毎週日曜日泳ぐ。"},
+        {"They came last summer.", 0, "彼らは去年の夏に来た。"},
         // An adjective before a noun takes its sense from the noun, as a
         // predicate does from its subject: a tall building is 高い, a tall
         // boy 背が高い; a hot month 暑い, hot soup 熱い.
-        {"The tall building is old.", 0, "高い建物は、古い。"},
-        {"He is a tall boy.", 0, "彼は、背が高い少年である。"},
-        {"August is a hot month.", 0, "8月は、暑い月である。"},
-        {"She made hot soup.", 0, "彼女は、熱いスープを作った。"},
+        {"The tall building is old.", 0, "高い建物は古い。"},
+        {"He is a tall boy.", 0, "彼は背が高い少年である。"},
+        {"August is a hot month.", 0, "8月は暑い月である。"},
+        {"She made hot soup.", 0, "彼女は熱いスープを作った。"},
         // The people the text knows (the children) take たち, also as a
         // possessor; counted ones, a people and collective words do not.
-        {"The children play in the park.", 0, "子供たちは、公園で遊ぶ。"},
-        {"The children's toys are in the box.", 0, "子供たちのおもちゃは、箱の中にある。"},
-        {"The students passed the exam.", 0, "学生たちは、試験に合格した。"},
-        {"I have three children.", 0, "私には、子供が3人いる。"},
-        {"The people were kind.", 0, "人々は、親切だった。"},
+        {"The children play in the park.", 0, "子供たちは公園で遊ぶ。"},
+        {"The children's toys are in the box.", 0, "子供たちのおもちゃは箱の中にある。"},
+        {"The students passed the exam.", 0, "学生たちは試験に合格した。"},
+        {"I have three children.", 0, "私には子供が3人いる。"},
+        {"The people were kind.", 0, "人々は親切だった。"},
         // A thing that a statement opens with "the" is pointed back to with
         // その, before an of-phrase the owner; what the setting makes known
         // (a door, a meeting), a compound and the noun of a question stay
         // bare.
-        {"The room is quiet.", 0, "その部屋は、静かである。"},
-        {"The price of the ticket is high.", 0, "その切符の価格は、高い。"},
-        {"The door is open.", 0, "ドアは、開いている。"},
-        {"The meeting room is quiet.", 0, "会議室は、静かである。"},
-        {"Where is the station?", 0, "駅は、どこか。"},
+        {"The room is quiet.", 0, "その部屋は静かである。"},
+        {"The price of the ticket is high.", 0, "その切符の価格は高い。"},
+        {"The door is open.", 0, "ドアは開いている。"},
+        {"The meeting room is quiet.", 0, "会議室は静かである。"},
+        {"Where is the station?", 0, "駅はどこか。"},
         // its and their before an object name a noun subject of their number
         // and write nothing, as his and her do for he and she.
-        {"The dog wagged its tail.", 0, "犬は、尻尾を振った。"},
-        {"The students opened their books.", 0, "学生たちは、本を開いた。"},
-        {"I like its color.", 0, "私は、その色が好きである。"},
+        {"The dog wagged its tail.", 0, "犬は尻尾を振った。"},
+        {"The students opened their books.", 0, "学生たちは本を開いた。"},
+        {"I like its color.", 0, "私はその色が好きである。"},
     };
     expect_translations(cases);
 }
@@ -1416,69 +1427,68 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
 // bound of a number follows it (approximations go before).
 TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
     const Case cases[] = {
-        {"She drank a glass of milk.", 0, "彼女は、牛乳1杯を飲んだ。"},
-        {"He bought two bottles of water.", 0, "彼は、水2本を買った。"},
-        {"She washed three cups.", 0, "彼女は、カップを3個洗った。"},
-        {"He drank some water.", 0, "彼は、水を飲んだ。"},
-        {"He bought some pens.", 0, "彼は、いくつかのペンを買った。"},
+        {"She drank a glass of milk.", 0, "彼女は牛乳1杯を飲んだ。"},
+        {"He bought two bottles of water.", 0, "彼は水2本を買った。"},
+        {"She washed three cups.", 0, "彼女はカップを3個洗った。"},
+        {"He drank some water.", 0, "彼は水を飲んだ。"},
+        {"He bought some pens.", 0, "彼はいくつかのペンを買った。"},
         // some of people counts them in 人: 何人か.
-        {"Some of the boys ran.", 0, "少年の何人かは、走った。"},
+        {"Some of the boys ran.", 0, "少年の何人かは走った。"},
         // both of and all of a subject follow it as the whole: どちらも,
         // みな for people, すべて for things.
-        {"Both of them came.", 0, "彼らは、どちらも来た。"},
-        {"All of the students passed the exam.", 0, "学生は、みな試験に合格した。"},
-        {"All of the books are old.", 0, "本は、すべて古い。"},
+        {"Both of them came.", 0, "彼らはどちらも来た。"},
+        {"All of the students passed the exam.", 0, "学生はみな試験に合格した。"},
+        {"All of the books are old.", 0, "本はすべて古い。"},
         // A subject counted by a quantity is new, as one counted by a number
         // (多くの学生が); many and much in a denial are あまり, but for a
         // subject outside it.
         {"Many students came.", 0, "多くの学生が来た。"},
-        {"We do not have much time.", 0, "私たちは、あまり時間がない。"},
-        {"I do not have many books.", 0, "私は、あまり本を持っていない。"},
+        {"We do not have much time.", 0, "私たちはあまり時間がない。"},
+        {"I do not have many books.", 0, "私はあまり本を持っていない。"},
         {"Many people did not come.", 0, "多くの人々が来なかった。"},
-        {"He died at the age of ninety.", 0, "彼は、90歳で死んだ。"},
-        {"She is 30 years old.", 0, "彼女は、30歳である。"},
+        {"He died at the age of ninety.", 0, "彼は90歳で死んだ。"},
+        {"She is 30 years old.", 0, "彼女は30歳である。"},
         // people counted is 人 alone, as a counter that is the noun itself.
         {"Five people came.", 0, "5人が来た。"},
-        {"She is 30 years old.", kPolite, "彼女は、30歳です。"},
-        {"She has more than 3 dogs.", 0, "彼女は、3匹以上の犬を持っている。"},
+        {"She is 30 years old.", kPolite, "彼女は30歳です。"},
+        {"She has more than 3 dogs.", 0, "彼女は3匹以上の犬を持っている。"},
         // An organisation has its people as a family does (には…がいる).
-        {"The team has eleven players.", 0, "そのチームには、選手が11人いる。"},
+        {"The team has eleven players.", 0, "そのチームには選手が11人いる。"},
         // A small count of an object or of what there is follows the noun and
         // its particle; anything else before the noun, a bound, a count of 100
         // or more and a subject keep it before the noun.
-        {"He read five books.", 0, "彼は、本を5冊読んだ。"},
+        {"He read five books.", 0, "彼は本を5冊読んだ。"},
         {"There are two dogs in the garden.", kPolite, "庭に犬が2匹います。"},
-        {"He bought the two books.", 0, "彼は、2冊の本を買った。"},
-        {"I bought three red apples.", 0, "私は、3個の赤いりんごを買った。"},
+        {"He bought the two books.", 0, "彼は2冊の本を買った。"},
+        {"I bought three red apples.", 0, "私は3個の赤いりんごを買った。"},
         {"There are five hundred students in our school.", 0,
          "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
-        {"He waited for less than ten minutes.", 0, "彼は、10分未満待った。"},
-        {"The trip took about three hours.", 0, "その旅行は、約3時間かかった。"},
+        {"He waited for less than ten minutes.", 0, "彼は10分未満待った。"},
+        {"The trip took about three hours.", 0, "その旅行は約3時間かかった。"},
         // Other approximations and bounds of a number go with it, never
         // reading its one as the pronoun (約1年, not 約もの).
         {"It takes almost two hours.", 0, "ほぼ2時間かかる。"},
-        {"He has lived here for nearly ten years.", 0, "彼は、ここにほぼ10年間住んでいる。"},
-        {"The tour takes approximately 40 minutes.", 0, "ツアーは、約40分かかる。"},
-        {"I waited for around three hours.", 0, "私は、約3時間待った。"},
-        {"He stayed for about one year.", 0, "彼は、約1年間滞在した。"},
+        {"He has lived here for nearly ten years.", 0, "彼はここにほぼ10年間住んでいる。"},
+        {"The tour takes approximately 40 minutes.", 0, "ツアーは約40分かかる。"},
+        {"I waited for around three hours.", 0, "私は約3時間待った。"},
+        {"He stayed for about one year.", 0, "彼は約1年間滞在した。"},
         {"You should do this for at least one year.", 0,
-         "あなたは、少なくとも1年間これをするべきである。"},
+         "あなたは少なくとも1年間これをするべきである。"},
         // "a" alone before a unit of time that is an object counts one.
-        {"I waited for an hour.", 0, "私は、1時間待った。"},
+        {"I waited for an hour.", 0, "私は1時間待った。"},
         // A counted length of time after a superlative is the span up to now
         // (過去); elsewhere in stays as it was.
-        {"It was the coldest winter in 50 years.", 0, "それは、過去50年で一番寒い冬だった。"},
-        {"This is the best book in the library.", 0, "これは、図書館で一番良い本である。"},
+        {"It was the coldest winter in 50 years.", 0, "それは過去50年で一番寒い冬だった。"},
+        {"This is the best book in the library.", 0, "これは図書館で一番良い本である。"},
         // Nights counted are a length of time, as hours are: for writes nothing.
-        {"We stayed there for three nights.", 0, "私たちは、そこに3晩滞在した。"},
-        {"She has been waiting for an hour.", 0, "彼女は、1時間待っている。"},
-        {"It was a beautiful day.", 0, "それは、美しい日だった。"},
+        {"We stayed there for three nights.", 0, "私たちはそこに3晩滞在した。"},
+        {"She has been waiting for an hour.", 0, "彼女は1時間待っている。"},
+        {"It was a beautiful day.", 0, "それは美しい日だった。"},
         // A range whose to-phrase the parse hangs on the from-phrase's object.
-        {"The shop is open from Monday to Friday.", 0,
-         "その店は、月曜日から金曜日まで開いている。"},
+        {"The shop is open from Monday to Friday.", 0, "その店は月曜日から金曜日まで開いている。"},
     };
     expect_translations(cases);
 }
@@ -1489,27 +1499,27 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
 TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
     const Case cases[] = {
         // An adverb before the verb comes before its object.
-        {"He always reads the newspaper.", 0, "彼は、いつも新聞を読む。"},
+        {"He always reads the newspaper.", 0, "彼はいつも新聞を読む。"},
         // A day that recurs, in a clause that says how often or denies, is a
         // topic after the subject, before the adverb.
-        {"We usually eat out on Sundays.", 0, "私たちは、日曜日はたいてい外食する。"},
-        {"He rarely works on Sundays.", 0, "彼は、日曜日はめったに働かない。"},
+        {"We usually eat out on Sundays.", 0, "私たちは日曜日はたいてい外食する。"},
+        {"He rarely works on Sundays.", 0, "彼は日曜日はめったに働かない。"},
         // seldom, rarely and hardly deny the verb as never does.
-        {"He seldom reads newspapers.", 0, "彼は、めったに新聞を読まない。"},
-        {"She rarely watches television.", kPolite, "彼女は、めったにテレビを見ません。"},
+        {"He seldom reads newspapers.", 0, "彼はめったに新聞を読まない。"},
+        {"She rarely watches television.", kPolite, "彼女はめったにテレビを見ません。"},
         // too right before a predicate adjective: the stem and すぎる.
-        {"This bag is too heavy.", 0, "このかばんは、重すぎる。"},
-        {"The shoes were too small.", kPolite, "その靴は、小さすぎました。"},
+        {"This bag is too heavy.", 0, "このかばんは重すぎる。"},
+        {"The shoes were too small.", kPolite, "その靴は小さすぎました。"},
         // early and hard are adverbs as well as adjectives: get up early is
         // the phrasal verb, hard with a verb of effort is 一生懸命.
-        {"I always get up early.", 0, "私は、いつも早く起きる。"},
-        {"She studies hard.", 0, "彼女は、一生懸命勉強する。"},
+        {"I always get up early.", 0, "私はいつも早く起きる。"},
+        {"She studies hard.", 0, "彼女は一生懸命勉強する。"},
         // earlier alone is a headword of its own: before now.
-        {"I met him earlier.", 0, "私は、以前に彼に会った。"},
+        {"I met him earlier.", 0, "私は以前に彼に会った。"},
         // well with a verb of skill is 上手に.
-        {"He plays the piano well.", 0, "彼は、上手にピアノを弾く。"},
+        {"He plays the piano well.", 0, "彼は上手にピアノを弾く。"},
         // almost before a past verb: it nearly happened.
-        {"I almost forgot her name.", 0, "私は、もう少しで彼女の名前を忘れるところだった。"},
+        {"I almost forgot her name.", 0, "私はもう少しで彼女の名前を忘れるところだった。"},
         // please asks politely in either style and writes nothing itself.
         {"Please close the door.", 0, "ドアを閉めてください。"},
         {"Please close the door.", kPolite, "ドアを閉めてください。"},
@@ -1517,7 +1527,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // please given to the clause before a command, and that clause's you.
         {"If you are busy, please go home.", 0, "忙しければ、帰ってください。"},
         // also: も on the object, else on the subject, which is then no topic.
-        {"He also plays the guitar.", 0, "彼は、ギターも弾く。"},
+        {"He also plays the guitar.", 0, "彼はギターも弾く。"},
         {"She also came.", 0, "彼女も来た。"},
         // although and unless take the terminal form, unless denies it;
         // before, until and while are timed from the main clause.
@@ -1534,7 +1544,7 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // keep theirs.
         {"It isn't cold today.", 0, "今日は寒くない。"},
         {"It snowed last night.", 0, "昨夜は雪が降った。"},
-        {"He came today.", 0, "彼は、今日来た。"},
+        {"He came today.", 0, "彼は今日来た。"},
         // let's proposes: the volitional form.
         {"Let's go to the station.", 0, "駅に行こう。"},
         {"Let's eat lunch.", kPolite, "昼食を食べましょう。"},
@@ -1544,9 +1554,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // determiner; neither ... nor denies the verb, either ... or offers
         // an open choice (か, のどちらか), which as a subject is no topic.
         {"Both Tom and Mary came.", 0, "トムもメアリーも来た。"},
-        {"I invited both Tom and Mary.", kPolite, "私は、トムもメアリーも招待しました。"},
+        {"I invited both Tom and Mary.", kPolite, "私はトムもメアリーも招待しました。"},
         {"Neither Tom nor Mary came.", 0, "トムもメアリーも来なかった。"},
-        {"I like neither tea nor coffee.", 0, "私は、紅茶もコーヒーも好きでない。"},
+        {"I like neither tea nor coffee.", 0, "私は紅茶もコーヒーも好きでない。"},
         {"Either Tom or Mary will come.", 0, "トムかメアリーのどちらかが来る。"},
         // Prepositional phrases as the choices take the first one's case
         // after the last.
@@ -1557,28 +1567,28 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
          "急いでください、さもないと列車に乗り遅れます。"},
         // A fronted interrogative follows the subject; where takes に of being
         // and going, で of other actions; what hung as an adverb is the object.
-        {"Where did you go?", 0, "あなたは、どこに行ったのか。"},
-        {"Where did you eat lunch?", kPolite, "あなたは、どこで昼食を食べましたか。"},
-        {"When did he arrive?", 0, "彼は、いつ着いたのか。"},
-        {"Why did she cry?", 0, "彼女は、なぜ泣いたのか。"},
-        {"What did you buy?", 0, "あなたは、何を買ったのか。"},
+        {"Where did you go?", 0, "あなたはどこに行ったのか。"},
+        {"Where did you eat lunch?", kPolite, "あなたはどこで昼食を食べましたか。"},
+        {"When did he arrive?", 0, "彼はいつ着いたのか。"},
+        {"Why did she cry?", 0, "彼女はなぜ泣いたのか。"},
+        {"What did you buy?", 0, "あなたは何を買ったのか。"},
         // A question in the progressive keeps its ている.
-        {"What are you reading?", 0, "あなたは、何を読んでいるのか。"},
-        {"What are you doing?", kPolite, "あなたは、何をしていますか。"},
-        {"Are you reading a book?", 0, "あなたは、本を読んでいるか。"},
+        {"What are you reading?", 0, "あなたは何を読んでいるのか。"},
+        {"What are you doing?", kPolite, "あなたは何をしていますか。"},
+        {"Are you reading a book?", 0, "あなたは本を読んでいるか。"},
         {"Is it raining?", 0, "雨が降っているか。"},
-        {"How much is this bag?", kPolite, "このかばんは、いくらですか。"},
-        {"How old is your sister?", 0, "あなたの妹は、何歳か。"},
+        {"How much is this bag?", kPolite, "このかばんはいくらですか。"},
+        {"How old is your sister?", 0, "あなたの妹は何歳か。"},
         // which and what before a noun are determiners; what asks is no topic.
         {"Which train goes to Kyoto?", 0, "どの列車が京都に行くのか。"},
-        {"Which book did you read?", kPolite, "あなたは、どの本を読みましたか。"},
-        {"Whose bag is this?", 0, "これは、誰のかばんか。"},
+        {"Which book did you read?", kPolite, "あなたはどの本を読みましたか。"},
+        {"Whose bag is this?", 0, "これは誰のかばんか。"},
         // The place where one lives takes に, as that of be does.
-        {"They live in a small village.", 0, "彼らは、小さい村に住んでいる。"},
+        {"They live in a small village.", 0, "彼らは小さい村に住んでいる。"},
         // how about and what about ask after a thing: はどう.
         {"What about your sister?", 0, "あなたの妹はどうか。"},
         // A question with be is no there-be: its subject stays the topic.
-        {"Are you at home?", 0, "あなたは、家にいるか。"},
+        {"Are you at home?", 0, "あなたは家にいるか。"},
         // What there-be says is there follows the time after it in English.
         {"There was a big earthquake last year.", 0, "去年大きい地震があった。"},
         {"There is a little water in the bottle.", 0, "びんには水が少し入っている。"},
@@ -1600,11 +1610,11 @@ TEST(RunUnitUnloaded, RefusesToTranslate) {
 // is done each time.
 TEST_F(RunUnit, WordClassesComeFromTheLexicon) {
     const Case cases[] = {
-        {"They gathered in the park.", 0, "彼らは、公園に集まった。"},
+        {"They gathered in the park.", 0, "彼らは公園に集まった。"},
         {"She went out to buy some milk.", 0, "彼女は、牛乳を買いに出かけた。"},
-        {"The books were placed on the table.", 0, "その本は、テーブルの上に置かれた。"},
-        {"We meet weekly.", 0, "私たちは、毎週会う。"},
-        {"The magazine is published monthly.", 0, "その雑誌は、毎月出版される。"},
+        {"The books were placed on the table.", 0, "その本はテーブルの上に置かれた。"},
+        {"We meet weekly.", 0, "私たちは毎週会う。"},
+        {"The magazine is published monthly.", 0, "その雑誌は毎月出版される。"},
     };
     expect_translations(cases);
 }
@@ -1634,7 +1644,7 @@ TEST_F(RunUnit, ConjunctionClassesAndQuestionsComeFromTheLexicon) {
     const Case cases[] = {
         {"I stayed at home because it was raining.", 0, "雨が降っていたので、私は家にいた。"},
         {"Although it was cold, we went out.", 0, "寒かったが、私たちは出かけた。"},
-        {"Is he a student?", 0, "彼は、学生か。"},
+        {"Is he a student?", 0, "彼は学生か。"},
     };
     expect_translations(cases);
     ASSERT_EQ(translate("She waited till he came back.", 0), 0);
@@ -1702,11 +1712,11 @@ TEST_F(RunUnit, WeatherAndBecomingComeFromTheLexicon) {
 // idea: である, not がある).
 TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
     const Case cases[] = {
-        {"He's 12 years old.", 0, "彼は、12歳である。"},
-        {"It's a good idea.", 0, "それは、良い考えである。"},
-        {"That's a good question.", 0, "それは、良い質問である。"},
-        {"She's lost her key.", 0, "彼女は、鍵をなくしてしまった。"},
-        {"John's car is red.", 0, "ジョンの車は、赤い。"},
+        {"He's 12 years old.", 0, "彼は12歳である。"},
+        {"It's a good idea.", 0, "それは良い考えである。"},
+        {"That's a good question.", 0, "それは良い質問である。"},
+        {"She's lost her key.", 0, "彼女は鍵をなくしてしまった。"},
+        {"John's car is red.", 0, "ジョンの車は赤い。"},
     };
     expect_translations(cases);
 }
@@ -1725,8 +1735,8 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"If possible, call me.", 0, "可能ならば、私に電話しなさい。"},
         {"Restart the computer if necessary.", 0, "必要ならば、コンピュータを再起動しなさい。"},
         {"He stayed home, as he was ill.", 0, "彼は、病気だったので家にいた。"},
-        {"He opened the file, and read it.", 0, "彼は、ファイルを開いてそれを読んだ。"},
-        {"We read, wrote and talked.", 0, "私たちは、読んで書いて、話した。"},
+        {"He opened the file, and read it.", 0, "彼はファイルを開いてそれを読んだ。"},
+        {"We read, wrote and talked.", 0, "私たちは読んで書いて、話した。"},
         // An intransitive verb shares no object with the verb after it.
         {"Please sit down and read this.", 0, "座ってこれを読んでください。"},
         {"Come here and give me a hug.", 0, "ここに来て私に抱擁をくれなさい。"},
@@ -1750,13 +1760,13 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         {"If you press the button, the door opens.", 0, "ボタンを押せば、ドアは開く。"},
         {"This shows that you are at home.", 0, "これは、家にいることを見せる。"},
         {"You can send the file by mail.", 0, "郵便でファイルを送れる。"},
-        {"The book that you bought is on the desk.", 0, "買った本は、机の上にある。"},
+        {"The book that you bought is on the desk.", 0, "買った本は机の上にある。"},
         // The hearer asked, or spoken of by a person, stays.
-        {"I know that you are busy.", 0, "私は、あなたが忙しいことを知っている。"},
-        {"Can you swim?", 0, "あなたは、泳げるか。"},
+        {"I know that you are busy.", 0, "私はあなたが忙しいことを知っている。"},
+        {"Can you swim?", 0, "あなたは泳げるか。"},
         // "it" of what the text speaks of goes; saying what it is keeps it.
         {"By default, it does not open the file.", 0, "既定では、ファイルを開かない。"},
-        {"It is a bad idea.", 0, "それは、悪い考えである。"},
+        {"It is a bad idea.", 0, "それは悪い考えである。"},
         // it or they in a joined clause repeats the thing above; people stay.
         {"The files are small, but they are important.", 0, "そのファイルは小さいが、重要である。"},
         {"The boys were tired, but they kept walking.", 0,
@@ -1770,7 +1780,7 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // What a verb of using serves to do takes のに; what a thing is
         // designed to do, ように.
         {"These tools are used to build a house.", 0, "これらの道具は、家を建てるのに使われる。"},
-        {"The door is designed to open slowly.", 0, "ドアは、ゆっくり開くように設計されている。"},
+        {"The door is designed to open slowly.", 0, "ドアはゆっくり開くように設計されている。"},
     };
     expect_translations(whole);
 }
@@ -1798,7 +1808,7 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
         // sentence is しかし, not the preposition (これを除いて).
         {"Although that way may not be obvious at first.", 0,
          "その方法が最初は明らかでないかもしれないが。"},
-        {"But this is not a manual.", 0, "しかしこれは、マニュアルでない。"},
+        {"But this is not a manual.", 0, "しかしこれはマニュアルでない。"},
         // A negative command after an adverbial clause; adverbial clauses
         // joined by or after the main clause both go before it.
         {"If it fails, do not restart the computer.", 0,

@@ -169,9 +169,9 @@ TEST_F(EngStarted, ModeStringSetsTheRecordAndItsValues) {
 
 TEST_F(EngStarted, PoliteModeChangesTheStyle) {
     eng_set_mode("KD");
-    EXPECT_EQ(translated("This is a pen."), "これは、ペンです。");
+    EXPECT_EQ(translated("This is a pen."), "これはペンです。");
     eng_set_mode("K");
-    EXPECT_EQ(translated("This is a pen."), "これは、ペンである。");
+    EXPECT_EQ(translated("This is a pen."), "これはペンである。");
 }
 
 TEST_F(EngStarted, DictionaryKindsByExtension) {

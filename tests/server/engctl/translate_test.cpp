@@ -47,17 +47,17 @@ TEST_F(EngTranslate, RequestKinds) {
         const char* text;
         const char* japanese;
     } rows[] = {
-        {ENG_KIND_PLAIN, "This is a pen.", "これは、ペンである。"},
-        {ENG_KIND_SENTENCE, "This is a pen.", "これは、ペンである。"},
+        {ENG_KIND_PLAIN, "This is a pen.", "これはペンである。"},
+        {ENG_KIND_SENTENCE, "This is a pen.", "これはペンである。"},
         // A sentence asked as a sentence is analysed as the plain kind is:
         // commands keep their mood and I stays the pronoun.
         {ENG_KIND_SENTENCE, "Open the window.", "窓を開けなさい。"},
         {ENG_KIND_SENTENCE, "It is colder than I thought.", "私が思ったより寒い。"},
         {ENG_KIND_ITEM, "2) Open the window.", "2) 窓を開けなさい。"},
-        {ENG_KIND_CLAIM, "This is a pen.", "これは、ペンである。"},
+        {ENG_KIND_CLAIM, "This is a pen.", "これはペンである。"},
         {ENG_KIND_PASS, "This is a pen.", "This is a pen."},
         {ENG_KIND_PASS, "", ""},
-        {ENG_KIND_ITEM, "1) This is a pen.", "1) これは、ペンである。"},
+        {ENG_KIND_ITEM, "1) This is a pen.", "1) これはペンである。"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + r.text);
@@ -92,7 +92,7 @@ TEST_F(EngTranslate, SentenceWithTwoReadingsGivesTwoAlternatives) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0], texts[1]);
     EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()),
-              (std::set<std::string>{"私は、望遠鏡で男を見た。", "私は、望遠鏡と男を見た。"}));
+              (std::set<std::string>{"私は望遠鏡で男を見た。", "私は望遠鏡と男を見た。"}));
     // The first alternative is the current translation; another can be chosen.
     char out[256];
     ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
@@ -232,7 +232,7 @@ TEST_F(EngTranslate, TheTimeOutEndsALongTranslation) {
     EXPECT_EQ(st, ST_TIMEOUT);
     // The deadline is the request's own: the next request starts afresh, and
     // without a time-out nothing ends it.
-    EXPECT_EQ(simple(ENG_KIND_PLAIN, "This is a pen.", &st), "これは、ペンである。");
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "This is a pen.", &st), "これはペンである。");
     EXPECT_EQ(st, 0);
     eng_set_time_out(0);
     EXPECT_NE(simple(ENG_KIND_PLAIN, kLong, &st), kLong);
@@ -356,19 +356,19 @@ TEST_F(EngWords, PartOfSpeechCandidatesAndChoice) {
                                    nullptr),
               0);
     const std::string before = out;
-    // Word 4 is the span of あひる: its group is listed first.
+    // Word 3 is the span of あひる: its group is listed first.
     unsigned char record[44];
-    ASSERT_EQ(eng_get_equiv(1, 12, record), 4);
+    ASSERT_EQ(eng_get_equiv(1, 12, record), 3);
     char list[512];
     int length = sizeof list;
-    ASSERT_GE(eng_get_hinshi(4, &length, list), 1);
+    ASSERT_GE(eng_get_hinshi(3, &length, list), 1);
     EXPECT_STREQ(list, "名詞");
     EXPECT_EQ(eng_can_learn(), 1);
     // Choosing the current group translates the sentence again, alike.
-    EXPECT_EQ(eng_set_hinshi(4, 0), 0);
+    EXPECT_EQ(eng_set_hinshi(3, 0), 0);
     ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
     EXPECT_EQ(out, before);
-    EXPECT_EQ(eng_set_hinshi(4, 50), ST_BAD_ARG);
+    EXPECT_EQ(eng_set_hinshi(3, 50), ST_BAD_ARG);
     length = sizeof list;
     EXPECT_EQ(eng_get_hinshi(999, &length, list), ST_BAD_ARG);
 }

@@ -76,16 +76,16 @@ TEST_F(Units, ChildrenAreTranslatedFirstAndReadByTheirParent) {
         const char* japanese;  // null: only the child's Japanese is checked
     } cases[] = {
         {"He read \"the red book\" yesterday.", "the red book", "赤い本",
-         "彼は、昨日「赤い本」を読んだ。"},
+         "彼は昨日「赤い本」を読んだ。"},
         {"He reads 'the old book' at home.", "the old book", "古い本",
-         "彼は、家で「古い本」を読む。"},
+         "彼は家で「古い本」を読む。"},
         {"I bought a book (a novel) yesterday.", "a novel", "小説", nullptr},
         {"She read the book -- a novel -- yesterday.", " a novel", "小説",
          nullptr},  // only trailing blanks go
         // Escaped spans: the marks are blanked; a protected span stays as written.
         {"He read \\{the red book\\} yesterday.", "the red book", "赤い本",
-         "彼は、昨日赤い本を読んだ。"},
-        {"He read \\[Foo Bar\\] yesterday.", "Foo Bar", "Foo Bar", "彼は、昨日Foo Barを読んだ。"},
+         "彼は昨日赤い本を読んだ。"},
+        {"He read \\[Foo Bar\\] yesterday.", "Foo Bar", "Foo Bar", "彼は昨日Foo Barを読んだ。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -106,9 +106,9 @@ TEST_F(Units, FinalPunctuationOfAChildIsLeftToTheParent) {
     ASSERT_GT(translate("He said \"It is a pen.\" to me."), 0);
     ASSERT_EQ(unit_count(), 2);
     EXPECT_EQ((unit_at(1)->flags & UNIT_PUNCT_BITS) >> UNIT_PUNCT_SHIFT, 1);
-    EXPECT_EQ(output(1), "それは、ペンである");
+    EXPECT_EQ(output(1), "それはペンである");
     EXPECT_TRUE(read_as_one_word(0, 1));
-    EXPECT_NE(output(0).find("「それは、ペンである」"), std::string::npos) << output(0);
+    EXPECT_NE(output(0).find("「それはペンである」"), std::string::npos) << output(0);
 }
 
 TEST_F(Units, ParsesWithTheSameJapaneseGiveOneAlternative) {
@@ -165,8 +165,8 @@ TEST_F(Units, RequestKindsPassThroughOrKeepTheLabel) {
         const char* japanese;
     } cases[] = {
         {4, "He read \"the red book\" yesterday.", "He read \"the red book\" yesterday."},
-        {2, "1) It is a pen.", "1) それは、ペンである。"},
-        {1, "It is a pen.", "それは、ペンである。"},
+        {2, "1) It is a pen.", "1) それはペンである。"},
+        {1, "It is a pen.", "それはペンである。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -198,7 +198,7 @@ TEST_F(Units, StateImageRestoresTheSentence) {
                   std::make_pair(before[i].start, before[i].length));
     // The image carries what a unit needs to be translated again.
     EXPECT_EQ(unit_translate(0, 1, unit_text(), nullptr, 0), 1);
-    EXPECT_EQ(output(), "彼は、昨日赤い本を読んだ。");  // no segments: no quote marks
+    EXPECT_EQ(output(), "彼は昨日赤い本を読んだ。");  // no segments: no quote marks
 }
 
 TEST_F(Units, WordSpansCoverTheChildrensWords) {

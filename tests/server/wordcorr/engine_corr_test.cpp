@@ -94,7 +94,7 @@ std::string prefixed(const std::string& t) {
 
 TEST_F(Correspondence, EveryWordMapsBothWaysAfterAnEdit) {
     ASSERT_EQ(translate_and_edit("She reads a book in the library.", prefixed), 0);
-    EXPECT_EQ(translation_, "実は、彼女は、図書館で本を読む。");
+    EXPECT_EQ(translation_, "実は、彼女は図書館で本を読む。");
     for (const auto& [word, japanese] :
          std::vector<std::pair<std::string, std::string>>{{"She", "彼女"},
                                                           {"reads", "読む"},
