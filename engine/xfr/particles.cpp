@@ -734,14 +734,22 @@ void joined_predicate_nouns(int n) {
 
 // A place or a field that opens the sentence ahead of its clause (In UNIX,
 // In Normal mode) sets where the whole statement holds and is its topic:
-// UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に).
+// UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に). So does a
+// thing that opens it with "with", the case in which the statement holds
+// (with large input files: 大きな入力ファイルでは、…), where a companion keeps
+// its と (with his friends: 友達と、…).
 void opening_setting(int n) {
     if (!xfr_is(n, "O") || xfr_at(n).role != 'K' || !xfr_is(xfr_at(n).parent, "12") ||
         !xfr_valid(xfr_at(n).marker))
         return;
     TransferWord* in = xfr_word_at(xfr_at(n).marker);
     bool first = in && in->sourceStart <= node_first_word_start(xfr_at(n).parent);
-    if (first && xfr_head_is(in, "in") && in->equivText && std::strcmp(in->equivText, "で") == 0)
+    if (!first || !in->equivText)
+        return;
+    if (xfr_head_is(in, "in") && std::strcmp(in->equivText, "で") == 0)
+        in->equivText = "では";
+    if (xfr_head_is(in, "with") && std::strcmp(in->equivText, "と") == 0 &&
+        !xfr_word_is_kind(xfr_word_at(n), {cname_code("HUMAN"), cname_code("ANIMAL")}))
         in->equivText = "では";
 }
 

@@ -1777,6 +1777,10 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // An opening place or field is the topic; a time keeps its に.
         {"In Japan, you can buy it at a station.", 0, "日本では、駅でそれを買える。"},
         {"In 1991, he came to Japan.", 0, "1991年に、彼は日本に来た。"},
+        // An opening thing with "with" is the case the statement holds in;
+        // a companion keeps its と.
+        {"With this method, the work is easy.", 0, "この方法では、仕事は簡単である。"},
+        {"With his friends, he went to the park.", 0, "彼の友達と、彼は公園に行った。"},
         // What a verb of using serves to do takes のに; what a thing is
         // designed to do, ように.
         {"These tools are used to build a house.", 0, "これらの道具は、家を建てるのに使われる。"},
