@@ -732,6 +732,22 @@ void joined_predicate_nouns(int n) {
     }
 }
 
+// Adverbs joined by and (quickly and quietly, culturally and linguistically)
+// stand side by side, parted by a comma: 速く、静かに走った (と joins nouns
+// only); but keeps its comma too: すき間なく、しかしはっきりと.
+void joined_adverbs(int n) {
+    int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
+    if (!xfr_is(n, "D") || !xfr_valid(group))
+        return;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "&") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(w, "and"))
+            w->equivText = "、";
+        else if (xfr_head_is(w, "but"))
+            w->equivText = "、しかし";
+    }
+}
+
 // A place or a field that opens the sentence ahead of its clause (In UNIX,
 // In Normal mode) sets where the whole statement holds and is its topic:
 // UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に).
@@ -777,6 +793,7 @@ void xfr_particles(int n) {
     });
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_predicate_nouns);
+    xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);
     xfr_post_order(n, opening_setting);
 }
