@@ -18,24 +18,25 @@
 namespace {
 
 // Parent role and role2, node role and role2 ('*' any), ':' or the role the
-// next sibling must have, the join form (' ' none), the particle text.
+// next sibling must have, the join form (' ' none), the particle text. An
+// infinitive on a noun modifies it in the attributive (維持する闘争).
 constexpr const char* PARTICLE_ROWS[] = {
     "*VS*: は",     "*4V*:Sことは", "*5V*:Sことを", "*6V*:Sということで",
     "*VO*: を",     "*VQ*: に",     "*VN*: に",     "*VC*:Y",
     "*VP*:Y",       "*VD*: ",       "*VK*: ",       "*VV*:Oて",
-    "*VM*:Oて",     "**M*:Oて",     "*V4V:Sことは", "*V5V:Sことを",
-    "*V6V:Sことで", "VNV*:S",       "*NV*:T",       "*NA*:T",
-    "*NP*:T",       "*%V*:S",       "*1V*:S",       "*1M*:Oて",
-    "*2V*:S",       "*3V*:S",       "*7C*:T",       "*7M*:T",
-    "*9V*:Sという", "*N9*:Sという", "ADV*:T",       "*DV*:Sために",
-    "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを", "*V6A:Tもので",
-    "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",       "*@M*:T",
-    "*@P*:T",       "*`A*:T",       "*`V*:T",       "*`M*:T",
-    "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",     "**V*:S",
-    "**A*:T",       "**C*:Y",       "**U*:T",       "**S*:T",
-    "**O*:T",       "**Q*:T",       "**N*:T",       "**4A:Sもの",
-    "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",
-    "**6*:Sこと",   "**P*:Y",
+    "*VM*:Oて",     "*RM*:T",       "**M*:Oて",     "*V4V:Sことは",
+    "*V5V:Sことを", "*V6V:Sことで", "VNV*:S",       "*NV*:T",
+    "*NA*:T",       "*NP*:T",       "*%V*:S",       "*1V*:S",
+    "*1M*:Oて",     "*2V*:S",       "*3V*:S",       "*7C*:T",
+    "*7M*:T",       "*9V*:Sという", "*N9*:Sという", "ADV*:T",
+    "*DV*:Sために", "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを",
+    "*V6A:Tもので", "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",
+    "*@M*:T",       "*@P*:T",       "*`A*:T",       "*`V*:T",
+    "*`M*:T",       "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",
+    "**V*:S",       "**A*:T",       "**C*:Y",       "**U*:T",
+    "**S*:T",       "**O*:T",       "**Q*:T",       "**N*:T",
+    "**4A:Sもの",   "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",
+    "**5*:Sこと",   "**6*:Sこと",   "**P*:Y",
 };
 constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
