@@ -655,6 +655,7 @@ grow
 = ii1:::AMOUNT_CHANGE,BECOMING:X{成長する}
 = ii1:::BECOMING:T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
+= ii2:::BECOMING:R{なる} ([CA]Y{})
 always
 (adv)
 = av1:::FREQUENCY: {いつも}

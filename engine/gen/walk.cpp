@@ -51,6 +51,14 @@ bool trailing_child(const TransferNode& parent, const TransferNode& child) {
     return trailing_category(child.category) ||
            (child.category == '$' && parent.word >= 0 && in(parent.category, "SOQCNPK"));
 }
+// An alternative in brackets on an adjective (a passage the parent read as
+// an adjective), written after the adjective's own form
+// (汚い（またはシラミだらけである）トリック, 退屈である（または遅い）).
+bool after_form_child(const TransferNode& parent, const TransferNode& child) {
+    const ExportWord* e = child.word >= 0 ? xfr_export_word(child.word) : nullptr;
+    return child.category == '$' && parent.word >= 0 && e &&
+           std::strncmp(e->posName, "adj", 3) == 0;
+}
 
 // The work record of a node's word.
 struct Work {
@@ -96,7 +104,7 @@ public:
         xfr_node(n)->trailSpan = int16_t(trailSpan);
         bool trailing = false;
         for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
-            if (!trailing_child(*node, *xfr_node(c)))
+            if (!trailing_child(*node, *xfr_node(c)) && !after_form_child(*node, *xfr_node(c)))
                 walk(c, childDepth);
         walk(node->refNode, d);
         Work work;
@@ -112,6 +120,12 @@ public:
                 trailing = true;
             }
         epilogue(n, d, began, hasWord ? &work : nullptr, trailing, trailSpan);
+        for (int c = node->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
+            if (after_form_child(*node, *xfr_node(c))) {
+                put("（", -1);
+                walk(c, childDepth);
+                put("）", -1);
+            }
         --levels_;
     }
 
@@ -389,6 +403,13 @@ private:
         }
         put(e.marks & 4 ? "「" : e.marks & 1 ? "『" : nullptr, -1);
         main_text(e, work);
+        // An alternative on an adjective is its own unit's text, already in
+        // its final form.
+        if (const TransferNode* p = xfr_node(node.parent); p && after_form_child(*p, node)) {
+            int span = put(work.main, w);
+            set_word_span(w, span < 0 ? empty_span(w) : span);
+            return;
+        }
         // The last predicate of a fallback ends the sentence: nothing follows
         // that a connective of its own could join.
         bool dangling = w == endWord_ && xfr_pieces();

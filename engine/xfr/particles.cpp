@@ -18,24 +18,25 @@
 namespace {
 
 // Parent role and role2, node role and role2 ('*' any), ':' or the role the
-// next sibling must have, the join form (' ' none), the particle text.
+// next sibling must have, the join form (' ' none), the particle text. An
+// infinitive on a noun modifies it in the attributive (維持する闘争).
 constexpr const char* PARTICLE_ROWS[] = {
     "*VS*: は",     "*4V*:Sことは", "*5V*:Sことを", "*6V*:Sということで",
     "*VO*: を",     "*VQ*: に",     "*VN*: に",     "*VC*:Y",
     "*VP*:Y",       "*VD*: ",       "*VK*: ",       "*VV*:Oて",
-    "*VM*:Oて",     "**M*:Oて",     "*V4V:Sことは", "*V5V:Sことを",
-    "*V6V:Sことで", "VNV*:S",       "*NV*:T",       "*NA*:T",
-    "*NP*:T",       "*%V*:S",       "*1V*:S",       "*1M*:Oて",
-    "*2V*:S",       "*3V*:S",       "*7C*:T",       "*7M*:T",
-    "*9V*:Sという", "*N9*:Sという", "ADV*:T",       "*DV*:Sために",
-    "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを", "*V6A:Tもので",
-    "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",       "*@M*:T",
-    "*@P*:T",       "*`A*:T",       "*`V*:T",       "*`M*:T",
-    "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",     "**V*:S",
-    "**A*:T",       "**C*:Y",       "**U*:T",       "**S*:T",
-    "**O*:T",       "**Q*:T",       "**N*:T",       "**4A:Sもの",
-    "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",   "**5*:Sこと",
-    "**6*:Sこと",   "**P*:Y",
+    "*VM*:Oて",     "*RM*:T",       "**M*:Oて",     "*V4V:Sことは",
+    "*V5V:Sことを", "*V6V:Sことで", "VNV*:S",       "*NV*:T",
+    "*NA*:T",       "*NP*:T",       "*%V*:S",       "*1V*:S",
+    "*1M*:Oて",     "*2V*:S",       "*3V*:S",       "*7C*:T",
+    "*7M*:T",       "*9V*:Sという", "*N9*:Sという", "ADV*:T",
+    "*DV*:Sために", "*DG*:Tこと",   "*V4A:Tものは", "*V5A:Tものを",
+    "*V6A:Tもので", "*DJ*:Tもの",   "*@A*:T",       "*@V*:T",
+    "*@M*:T",       "*@P*:T",       "*`A*:T",       "*`V*:T",
+    "*`M*:T",       "*`P*:T",       "*$V*&Oて",     "*$V*,Oて",
+    "**V*:S",       "**A*:T",       "**C*:Y",       "**U*:T",
+    "**S*:T",       "**O*:T",       "**Q*:T",       "**N*:T",
+    "**4A:Sもの",   "**5A:Sもの",   "**6A:Sもの",   "**4*:Sこと",
+    "**5*:Sこと",   "**6*:Sこと",   "**P*:Y",
 };
 constexpr int ROW_SUBJECT = 0;
 constexpr int ROW_TOPIC = 1;               // ことは
@@ -732,6 +733,22 @@ void joined_predicate_nouns(int n) {
     }
 }
 
+// Adverbs joined by and (quickly and quietly, culturally and linguistically)
+// stand side by side, parted by a comma: 速く、静かに走った (と joins nouns
+// only); but keeps its comma too: すき間なく、しかしはっきりと.
+void joined_adverbs(int n) {
+    int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
+    if (!xfr_is(n, "D") || !xfr_valid(group))
+        return;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "&") ? xfr_word_at(c) : nullptr;
+        if (xfr_head_is(w, "and"))
+            w->equivText = "、";
+        else if (xfr_head_is(w, "but"))
+            w->equivText = "、しかし";
+    }
+}
+
 // A place or a field that opens the sentence ahead of its clause (In UNIX,
 // In Normal mode) sets where the whole statement holds and is its topic:
 // UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に). So does a
@@ -785,6 +802,7 @@ void xfr_particles(int n) {
     });
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_predicate_nouns);
+    xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);
     xfr_post_order(n, opening_setting);
 }

@@ -119,7 +119,13 @@ void unit_install_hooks() {
 std::vector<std::string> unit_child_entries(int child) {
     UnitState& s = S();
     const TranslationUnit& c = s.units[child];
-    const int code = le_get16(c.header + offsetof(SentenceResult, sentenceCode));
+    int code = le_get16(c.header + offsetof(SentenceResult, sentenceCode));
+    // A quoted adjective is a word said (`Sorry,' she said) or named, read
+    // as a clause is; only a bracketed one stands as an adjective.
+    const int seg = s.side[child].segment;
+    if (code == 7 && s.segments && seg >= 0 && seg < s.segmentCount &&
+        (s.segments[seg].flags & (SEG_SINGLE_QUOTED | SEG_DOUBLE_QUOTED) & ~SEG_BRACKET_LIKE))
+        code = 0;
     std::string translation = "{";
     const UnitSide& side = s.side[child];
     for (const char* piece : {side.prefix, side.output, side.suffix})
@@ -137,8 +143,9 @@ std::vector<std::string> unit_child_entries(int child) {
                     "::::" + (code == 7 || code == 8 ? 'V' : ' ') + translation +
                     (code == 10 ? " [-V]" : ""));
     // A clause also stands as a noun (a quotation, a title) where the
-    // parent's grammar has no place for a clause.
-    if (code == 0)
+    // parent's grammar has no place for a clause, and so does an adjective
+    // in brackets (a parenthesis after a noun).
+    if (code == 0 || code == 7)
         lines.push_back("!no3c:::: " + translation);
     return lines;
 }

@@ -196,6 +196,17 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(3(&(If) V(S(it) fails)) ,(,) X(do) D(not) panic Y(.))))"},
     {"two subordinate clauses joined after the main clause",
      "z(1(V(S(We) stay) 3(&(if) V(S(you) come)) &(or) 3(&(if) V(S(you) call)) Y(.)))"},
+    {"two adverbs joined by a conjunction",
+     "z(1(V(S(He) ran D(*(quickly) &(and) *(quietly))) Y(.)))"},
+    {"object with an article after a finite intransitive verb",
+     "z(1(V(S(We) sailed O(A(the) Atlantic)) Y(.)))"},
+    {"a time after a finite intransitive verb is no object",
+     "z(1(V(S(I) slept T(A(last) night)) Y(.)))"},
+    {"name before the head", "z(1(V(S(She) loves O(A(the) A(London) stage)) Y(.)))"},
+    {"adjective after a finite verb group", "z(1(V(S(A(The) branches) hung C(low)) Y(.)))"},
+    {"noun phrase with an infinitive alone", "z(1(A(an) attempt R(M(X(to) escape))))"},
+    {"-ing verb group alone", "z(1(smoking D(chronically)))"},
+    {"clause after a dash, a passage of its own", "z(1(V(S(He) is C(blind)) ,(--) 2(Sorry) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -67,6 +67,11 @@ TEST_F(GrammarTest, UnitKindsTakeTheirCategoryWithItsSentenceCode) {
         {6, "the/ar2 old/adj books/noup", "TP(NP(DT(the) NN(AP(old) NN(books))))", 124},
         {11, "reads/vt1s|noup a/ar4 book/nous", "TP(VP(TF(reads) NP(DT(a) NN(book))))", 11},
         {9, "very/av1 quickly/av1", "", 0},  // no rule joins two adverbs
+        // A passage in brackets: an adjective or an alternative is an
+        // adjective to its parent; a noun has no rule and falls back.
+        {5, "lousy/adj", "TP(CA(AP(lousy)))", 7},
+        {5, "or/cco lousy/adj", "TP(CA(or AP(lousy)))", 7},
+        {5, "or/cco drink/nous", "", 0},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run(tagUnit(c.unit), c.kind), 0) << c.unit;

@@ -345,7 +345,7 @@ TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
         const char* entries;  // one a line
     } cases[] = {
         {0, "文", "!prv:::: {文}\n!no3c:::: {文}"},
-        {7, "赤い", "!adj::::V{赤い}"},
+        {7, "赤い", "!adj::::V{赤い}\n!no3c:::: {赤い}"},
         {10, "机の上に", "!ppv:::: {机の上に} [-V]"},
         {124, "本", "!no3c:::: {本}"},
         {124, "表", "!no3c:::: {表}"},  // its second byte is a backslash
@@ -361,6 +361,18 @@ TEST_F(UnitTable, ChildEntriesFollowTheChildsResultKind) {
             lines += (lines.empty() ? "" : "\n") + e;
         EXPECT_EQ(lines, c.entries) << c.code;
     }
+    // A quoted adjective is a word said or named, read as a clause is.
+    InputSegment segments[2] = {};
+    segments[1].flags = SEG_SINGLE_QUOTED;
+    s.segments = segments;
+    s.segmentCount = 2;
+    s.side[1].segment = 1;
+    le_put16(s.units[1].header + offsetof(SentenceResult, sentenceCode), 7);
+    std::snprintf(s.side[1].output, sizeof s.side[1].output, "%s", "赤い");
+    const std::vector<std::string> quoted = unit_child_entries(1);
+    s.segments = nullptr;
+    s.segmentCount = 0;
+    EXPECT_EQ(quoted, (std::vector<std::string>{"!prv:::: {赤い}", "!no3c:::: {赤い}"}));
 }
 
 TEST_F(UnitTable, WordNumbersCountTheSpansOfAllUnits) {

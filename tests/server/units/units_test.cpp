@@ -102,6 +102,27 @@ TEST_F(Units, ChildrenAreTranslatedFirstAndReadByTheirParent) {
     }
 }
 
+// A passage in brackets that is an adjective, or an alternative to one, is
+// read by its parent as an adjective and written after the adjective's own
+// form; a quoted adjective stays a word said. None of them falls back.
+TEST_F(Units, AdjectivesInBracketsAreReadAsAdjectives) {
+    struct Case {
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"It was a dirty (or lousy) trick.",
+         "それは、汚い（またはシラミだらけである）トリックだった。"},
+        {"Business is dull (or slow).", "商売は、退屈である（または遅い）。"},
+        {"\"Sorry,\" she said.", "「すまないと思う」、彼女は言った。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_GT(translate(c.english), 0);
+        EXPECT_EQ(output(0), c.japanese);
+        EXPECT_NE(unit_result_view(0).sentenceCode, UNIT_FALLBACK_CODE);
+    }
+}
+
 TEST_F(Units, FinalPunctuationOfAChildIsLeftToTheParent) {
     ASSERT_GT(translate("He said \"It is a pen.\" to me."), 0);
     ASSERT_EQ(unit_count(), 2);
