@@ -1756,15 +1756,15 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
 TEST_F(RunUnit, AdverbsObjectsAndFragmentsOfDictionaryExamples) {
     const Case whole[] = {
         // Adverbs joined by and stand side by side, not joined by と.
-        {"He spoke slowly and clearly.", 0, "彼は、ゆっくり、はっきりと話した。"},
+        {"He spoke slowly and clearly.", 0, "彼はゆっくり、はっきりと話した。"},
         // An object of a verb the lexicon has only as intransitive.
-        {"We sailed the Atlantic.", 0, "私たちは、大西洋を航海した。"},
+        {"We sailed the Atlantic.", 0, "私たちは大西洋を航海した。"},
         // A name before the head is one noun with it, not a second object.
-        {"They visited the London museum.", 0, "彼らは、ロンドン博物館を訪問した。"},
+        {"They visited the London museum.", 0, "彼らはロンドン博物館を訪問した。"},
         // An adjective after the verb says how the subject was, in the
         // continuative; grow with one is a verb of becoming.
-        {"She sat silent.", 0, "彼女は、静かに座った。"},
-        {"The problem grew too large.", 0, "問題は、あまりにも大きくなった。"},
+        {"She sat silent.", 0, "彼女は静かに座った。"},
+        {"The problem grew too large.", 0, "問題はあまりにも大きくなった。"},
         // An -ing verb group alone.
         {"smoking chronically", 0, "慢性的にたばこを吸う"},
     };

@@ -111,8 +111,8 @@ TEST_F(Units, AdjectivesInBracketsAreReadAsAdjectives) {
         const char* japanese;
     } cases[] = {
         {"It was a dirty (or lousy) trick.",
-         "それは、汚い（またはシラミだらけである）トリックだった。"},
-        {"Business is dull (or slow).", "商売は、退屈である（または遅い）。"},
+         "それは汚い（またはシラミだらけである）トリックだった。"},
+        {"Business is dull (or slow).", "商売は退屈である（または遅い）。"},
         {"\"Sorry,\" she said.", "「すまないと思う」、彼女は言った。"},
     };
     for (const Case& c : cases) {
