@@ -623,6 +623,7 @@ line
 = nous:::SHAPE: {線}
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
+= nous:::THING: {行} [P(of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE>]
 add
 (v,0000)
 = it1::::I{加える} [ON]{を}
@@ -2892,6 +2893,7 @@ item
 (n,0)
 = nous:::THING: {品目}
 = nous:::THING: {項目}
+= nous:::THING: {項目} [P(in,on,of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE,INFORMATION>]
 late
 (a,00)
 = adj:::AMBIENT:A{遅い}
@@ -3026,6 +3028,7 @@ train
 address
 (n,0)
 = nous:::LOCATION: {住所}
+= nous:::LOCATION: {住所} [P(of)N<HUMAN,ORGANIZATION,LOCATION,BUILDING>]
 = nous:::SPEECH: {演説}
 =$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
@@ -5051,7 +5054,7 @@ communication
 culture
 (n,0)
 = nous:::IDEA: {文化}
-= nouc:::ACTION: {栽培}
+=$nouc:::ACTION: {栽培}
 curse
 (v,0000)
 = it1::::W{のろう} [ON]{を}
@@ -6468,6 +6471,7 @@ link
 (n,0)
 = nous:::RELATION: {関連}
 = nous:::RELATION: {つながり}
+= nous:::SIGN: {リンク} [P(to)N<DOCUMENT,BOOK,WORK,MACHINE,ORGANIZATION>]
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
 maturity
@@ -8734,9 +8738,9 @@ effluent
 = nouc:::LIQUID: {廃水}
 entry
 (n,0)
+= nous:::BOOK: {項目}
 = nous:::ACTION: {入場}
 = nous:::ACTION: {参加}
-= nous:::BOOK: {項目}
 equivalent
 (a)
 = adj::::O{同等の}
@@ -12202,3 +12206,11 @@ older brother
 younger brother
 (n,0)
 = nous:::SIBLING: {弟}
+
+# Word senses: a noun whose everyday English sense is not the Japanese thing
+# its spelling also names (for their sake: ため; the rice wine second).
+sake
+(n,0)
+= nous:::PURPOSE: {ため}
+= nous:::PURPOSE: {ため} [P(of)N]
+= nous:::ALCOHOL: {日本酒}

@@ -1809,4 +1809,26 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// A noun takes its everyday sense unless a neighbour asks for another: an
+// of-phrase or to-phrase naming a text or a program (the lines of a file, a
+// link to a page), a place's owner (the address of the centre); sake is a
+// purpose (for my sake), a record's entry an item.
+TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
+    const Case cases[] = {
+        {"Do it for my sake.", 0, "私のために"},
+        {"He died for the sake of his country.", 0, "国のために死んだ"},
+        {"Each dictionary entry is independent.", 0, "辞書項目"},
+        {"There is a link to that page.", 0, "ページにリンクがある"},
+        {"There is a link between smoking and cancer.", 0, "関連"},
+        {"Read the lines of the file.", 0, "ファイルの行"},
+        {"Draw a line.", 0, "線を引"},
+        {"The address of the centre is given below.", 0, "センターの住所"},
+        {"He gave an address to the nation.", 0, "演説をした"},
+        {"They promote a free culture.", 0, "自由な文化"},
+        {"The next item on the list is the budget.", 0, "次の項目"},
+        {"They reduced the price on many items.", 0, "品目"},
+    };
+    expect_parts(cases);
+}
+
 }  // namespace
