@@ -1994,6 +1994,7 @@ condition
 (n,0)
 = nous:::CONDITION: {状態}
 = nous:::CONDITION: {条件}
+= nous:::CONDITION: {条件} [P(of)N<CONTRACT,LAW,RULE,DOCUMENT>]
 dead
 (a,00)
 = adj::::I{死んでいる}
@@ -2688,6 +2689,7 @@ statement
 term
 (n,0)
 = nous:::WORD: {用語}
+= nous:::CONTRACT: {条件} [P(of)N<CONTRACT,LAW,RULE,DOCUMENT>]
 = nous:::PERIOD: {期間}
 = nous:::PERIOD: {学期}
 audience
@@ -3953,6 +3955,7 @@ distribution
 (n,0)
 = nouc:::ACTION: {分配}
 = nouc:::ACTION: {配布}
+= nouc:::ACTION: {配布} [P(of)N<DOCUMENT,SOFTWARE,WORK,BOOK>]
 = nouc:::ACTION: {分布}
 energy
 (n,0)
@@ -12214,3 +12217,6 @@ sake
 = nous:::PURPOSE: {ため}
 = nous:::PURPOSE: {ため} [P(of)N]
 = nous:::ALCOHOL: {日本酒}
+terms and conditions
+(n)
+= nous:::CONTRACT: {条件}
