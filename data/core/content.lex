@@ -14,6 +14,7 @@ library
 (n,0)
 = nous:::FACILITY: {図書館}
 = nous:::BOOK: {蔵書}
+= nous:::SOFTWARE,TECHNICAL: {ライブラリ}
 cat
 (n,0)
 = nous:::SMALL_ANIMAL: {猫}
@@ -245,6 +246,7 @@ form
 (n,0)
 = nous:::SHAPE: {形}
 = nous:::ABSTRACT: {形式}
+= nous:::ABSTRACT,TECHNICAL: {形式}
 (v,0000)
 =@it1::::X{形成する} [ON]{を}
 hear
@@ -337,6 +339,7 @@ run
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
+= it1:::TECHNICAL:X{実行する} [ON]{を}
 too
 (adv)
 = av1:::: {あまりにも}
@@ -624,6 +627,7 @@ line
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
 = nous:::THING: {行} [P(of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE>]
+= nous:::THING,TECHNICAL: {行}
 add
 (v,0000)
 = it1::::I{加える} [ON]{を}
@@ -799,6 +803,7 @@ field
 = nous:::FIELD: {分野}
 = nous:::GROUNDS: {畑}
 = nous:::GROUNDS: {野原}
+= nous:::INFORMATION,TECHNICAL: {フィールド}
 read
 (v,9900,read,read)
 = it1:::SKILL:M{読む} [ON]{を}
@@ -1089,6 +1094,7 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+= nous:::NUMERAL,TECHNICAL: {値}
 (v,0000)
 =@it1::::X{評価する} [ON]{を}
 =@it1::::X{大切にする} [ON]{を}
@@ -1556,6 +1562,7 @@ order
 = nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
+= nouc:::CONDITION,TECHNICAL: {順序}
 =$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
@@ -1607,6 +1614,7 @@ recognize
 tree
 (n,0)
 = nous:::TREE: {木}
+= nous:::FIGURE,TECHNICAL: {ツリー}
 week
 (n,0)
 = nous:::TIME_UNIT: {週}
@@ -1881,6 +1889,7 @@ process
 (n,0)
 = nous:::METHOD: {過程}
 = nous:::METHOD: {方法}
+= nous:::METHOD,TECHNICAL: {プロセス}
 (v,0000)
 =@it1::::X{処理する} [ON]{を}
 realize
@@ -2228,6 +2237,7 @@ table
 = nous:::FURNITURE: {テーブル}
 = nous:::FURNITURE: {机}
 = nous:::FIGURE: {表}
+= nous:::FIGURE,TECHNICAL: {表}
 window
 (n,0)
 = nous:::FIXTURE: {窓}
@@ -2395,6 +2405,7 @@ object
 = nous:::OBJECT: {物}
 = nous:::OBJECT: {物体}
 = nous:::PURPOSE: {目的}
+= nous:::OBJECT,TECHNICAL: {オブジェクト}
 (v,0000)
 =@ii1::::X{反対する}
 patient
@@ -2534,6 +2545,7 @@ pattern
 = nous:::PICTURE: {模様}
 = nous:::KIND: {型}
 = nous:::METHOD: {様式}
+= nous:::KIND,TECHNICAL: {パターン}
 remark
 (n,0)
 = nous:::MESSAGE: {意見}
@@ -2686,6 +2698,7 @@ statement
 (n,0)
 = nous:::MESSAGE: {声明}
 = nous:::MESSAGE: {陳述}
+= nous:::WORD,TECHNICAL: {文}
 term
 (n,0)
 = nous:::WORD: {用語}
@@ -2896,6 +2909,7 @@ item
 = nous:::THING: {品目}
 = nous:::THING: {項目}
 = nous:::THING: {項目} [P(in,on,of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE,INFORMATION>]
+= nous:::THING,TECHNICAL: {項目}
 late
 (a,00)
 = adj:::AMBIENT:A{遅い}
@@ -3032,6 +3046,7 @@ address
 = nous:::LOCATION: {住所}
 = nous:::LOCATION: {住所} [P(of)N<HUMAN,ORGANIZATION,LOCATION,BUILDING>]
 = nous:::SPEECH: {演説}
+= nous:::LOCATION,TECHNICAL: {アドレス}
 =$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
@@ -3366,6 +3381,7 @@ character
 = nous:::PROPERTY: {特徴}
 = nous:::HUMAN: {登場人物}
 = nous:::WORD: {文字}
+= nous:::WORD,TECHNICAL: {文字}
 collect
 (v,0000)
 = it1::::I{集める} [ON]{を}
@@ -3560,6 +3576,7 @@ memory
 = nous:::IDEA: {記憶}
 = nous:::IDEA: {思い出}
 = nous:::COMPUTER: {メモリー}
+= nous:::COMPUTER,TECHNICAL: {メモリ}
 particle
 (n,0)
 = nous:::OBJECT: {粒子}
@@ -3655,6 +3672,7 @@ block
 (n,0)
 = nous:::OBJECT: {かたまり}
 = nous:::DISTRICT: {区画}
+= nous:::OBJECT,TECHNICAL: {ブロック}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
 catholic
@@ -3900,9 +3918,11 @@ search
 (v,0000)
 = it1::::S{探す} [ON]{を}
 = it1::::X{捜索する} [ON]{を}
+= it1:::TECHNICAL:X{検索する} [ON]{を}
 (n,0)
 =@nous:::ACTION: {捜索}
 =@nous:::ACTION: {検索}
+=@nous:::ACTION,TECHNICAL: {検索}
 solid
 (a)
 = adj::::O{固体の}
@@ -4140,6 +4160,7 @@ display
 (v,0000)
 = it1::::X{展示する} [ON]{を}
 = it1::::X{表示する} [ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
 =@nous:::COMPUTER: {表示装置}
 =@nous:::ACTION: {展示}
@@ -4675,6 +4696,7 @@ stream
 (n,0)
 = nous:::WATERS: {小川}
 = nous:::LOCATION: {流れ}
+= nous:::INFORMATION,TECHNICAL: {ストリーム}
 succeed
 (v,0000)
 = ii1::::X{成功する}
@@ -4709,6 +4731,7 @@ branch
 = nous:::PLANT: {枝}
 = nous:::COMPANY: {支店}
 = nous:::ORGANIZATION: {部門}
+= nous:::SOFTWARE,TECHNICAL: {ブランチ}
 called
 (a)
 = adj::::I{と呼ばれる}
@@ -4841,6 +4864,7 @@ package
 (n,0)
 = nous:::CONTAINER: {荷物}
 = nous:::CONTAINER: {小包}
+= nous:::SOFTWARE,TECHNICAL: {パッケージ}
 concentration
 (n,0)
 = nouc:::ACTION: {集中}
@@ -6066,6 +6090,7 @@ key
 (n,0)
 = nous:::TOOL: {鍵}
 = nous:::INFORMATION: {手がかり}
+= nous:::TOOL,TECHNICAL: {キー}
 (a)
 =@adj::::V{重要な}
 lady
@@ -6475,6 +6500,7 @@ link
 = nous:::RELATION: {関連}
 = nous:::RELATION: {つながり}
 = nous:::SIGN: {リンク} [P(to)N<DOCUMENT,BOOK,WORK,MACHINE,ORGANIZATION>]
+= nous:::SIGN,TECHNICAL: {リンク}
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
 maturity
@@ -7335,6 +7361,7 @@ host
 (n,0)
 = nous:::HUMAN: {主人}
 = nous:::HUMAN: {主催者}
+= nous:::COMPUTER,TECHNICAL: {ホスト}
 (v,0000)
 =@it1::::X{主催する} [ON]{を}
 induce
@@ -7404,6 +7431,7 @@ signal
 (n,0)
 = nous:::SIGN: {信号}
 = nous:::THING: {合図}
+= nous:::SIGN,TECHNICAL: {シグナル}
 (v,9909,signalled,signalled,signalling)
 =@it1::::X{合図する} [ON]{を}
 softly
@@ -7662,6 +7690,7 @@ session
 (n,0)
 = nous:::MEETING: {会期}
 = nous:::MEETING: {集まり}
+= nous:::MEETING,TECHNICAL: {セッション}
 shade
 (n,0)
 = nous:::OBJECT: {日陰}
@@ -8207,6 +8236,7 @@ path
 (n,0)
 = nous:::ROUTE: {小道}
 = nous:::ROUTE: {進路}
+= nous:::ROUTE,TECHNICAL: {パス}
 perfect
 (a)
 = adj::::V{完全な}
@@ -8278,6 +8308,7 @@ status
 (n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
+= nouc:::CONDITION,TECHNICAL: {ステータス}
 survey
 (n,0)
 = nous:::STUDY: {調査}
@@ -8585,6 +8616,7 @@ shell
 = nous:::OBJECT: {殻}
 = nous:::OBJECT: {貝殻}
 = nous:::WEAPON: {砲弾}
+= nous:::SOFTWARE,TECHNICAL: {シェル}
 shock
 (n,0)
 = nous:::EVENT: {衝撃}
@@ -9615,6 +9647,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
+= it1:::TECHNICAL:X{出力する} [ON]{を}
 (n)
 =@nouc:::BOOK: {印刷}
 proportion
@@ -10108,6 +10141,7 @@ string
 (n,0)
 = nous:::OBJECT: {ひも}
 = nous:::OBJECT: {弦}
+= nous:::WORD,TECHNICAL: {文字列}
 suburb
 (n,0)
 = nous:::DISTRICT: {郊外}
@@ -10418,6 +10452,7 @@ patch
 (n,0)
 = nous:::OBJECT: {継ぎ当て}
 = nous:::OBJECT: {小区画}
+= nous:::SOFTWARE,TECHNICAL: {パッチ}
 peculiar
 (a)
 = adj::::V{奇妙な}
@@ -11208,6 +11243,7 @@ buffer
 (n,0)
 = nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
+= nous:::COMPUTER,TECHNICAL: {バッファ}
 bumblebee
 (n,0)
 = nous:::INSECT: {マルハナバチ}
@@ -12220,3 +12256,10 @@ sake
 terms and conditions
 (n)
 = nous:::CONTRACT: {条件}
+# A log of a program is ログ in a technical sentence; the verb is the import's.
+log
+(n,0)
+= nous:::WOOD: {丸太}
+= nous:::WOOD: {薪}
+= nous:::DOCUMENT: {記録}
+= nous:::DOCUMENT,TECHNICAL: {ログ}
