@@ -14,6 +14,7 @@ library
 (n,0)
 = nous:::FACILITY: {図書館}
 = nous:::BOOK: {蔵書}
+= nous:::SOFTWARE,TECHNICAL: {ライブラリ}
 cat
 (n,0)
 = nous:::SMALL_ANIMAL: {猫}
@@ -245,6 +246,7 @@ form
 (n,0)
 = nous:::SHAPE: {形}
 = nous:::ABSTRACT: {形式}
+= nous:::ABSTRACT,TECHNICAL: {形式}
 (v,0000)
 =@it1::::X{形成する} [ON]{を}
 hear
@@ -337,6 +339,7 @@ run
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
+= it1:::TECHNICAL:X{実行する} [ON]{を}
 too
 (adv)
 = av1:::: {あまりにも}
@@ -623,6 +626,8 @@ line
 = nous:::SHAPE: {線}
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
+= nous:::THING: {行} [P(of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE>]
+= nous:::THING,TECHNICAL: {行}
 add
 (v,0000)
 = it1::::I{加える} [ON]{を}
@@ -799,6 +804,7 @@ field
 = nous:::FIELD: {分野}
 = nous:::GROUNDS: {畑}
 = nous:::GROUNDS: {野原}
+= nous:::INFORMATION,TECHNICAL: {フィールド}
 read
 (v,9900,read,read)
 = it1:::SKILL:M{読む} [ON]{を}
@@ -1089,6 +1095,7 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+= nous:::NUMERAL,TECHNICAL: {値}
 (v,0000)
 =@it1::::X{評価する} [ON]{を}
 =@it1::::X{大切にする} [ON]{を}
@@ -1556,6 +1563,7 @@ order
 = nous:::SPEECH: {命令}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
+= nouc:::CONDITION,TECHNICAL: {順序}
 =$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
 =@it1::::I{命じる} [ON]{を}
@@ -1607,6 +1615,7 @@ recognize
 tree
 (n,0)
 = nous:::TREE: {木}
+= nous:::FIGURE,TECHNICAL: {ツリー}
 week
 (n,0)
 = nous:::TIME_UNIT: {週}
@@ -1881,6 +1890,7 @@ process
 (n,0)
 = nous:::METHOD: {過程}
 = nous:::METHOD: {方法}
+= nous:::METHOD,TECHNICAL: {プロセス}
 (v,0000)
 =@it1::::X{処理する} [ON]{を}
 realize
@@ -1994,6 +2004,7 @@ condition
 (n,0)
 = nous:::CONDITION: {状態}
 = nous:::CONDITION: {条件}
+= nous:::CONDITION: {条件} [P(of)N<CONTRACT,LAW,RULE,DOCUMENT>]
 dead
 (a,00)
 = adj::::I{死んでいる}
@@ -2227,6 +2238,7 @@ table
 = nous:::FURNITURE: {テーブル}
 = nous:::FURNITURE: {机}
 = nous:::FIGURE: {表}
+= nous:::FIGURE,TECHNICAL: {表}
 window
 (n,0)
 = nous:::FIXTURE: {窓}
@@ -2394,6 +2406,7 @@ object
 = nous:::OBJECT: {物}
 = nous:::OBJECT: {物体}
 = nous:::PURPOSE: {目的}
+= nous:::OBJECT,TECHNICAL: {オブジェクト}
 (v,0000)
 =@ii1::::X{反対する}
 patient
@@ -2533,6 +2546,7 @@ pattern
 = nous:::PICTURE: {模様}
 = nous:::KIND: {型}
 = nous:::METHOD: {様式}
+= nous:::KIND,TECHNICAL: {パターン}
 remark
 (n,0)
 = nous:::MESSAGE: {意見}
@@ -2685,9 +2699,11 @@ statement
 (n,0)
 = nous:::MESSAGE: {声明}
 = nous:::MESSAGE: {陳述}
+= nous:::WORD,TECHNICAL: {文}
 term
 (n,0)
 = nous:::WORD: {用語}
+= nous:::CONTRACT: {条件} [P(of)N<CONTRACT,LAW,RULE,DOCUMENT>]
 = nous:::PERIOD: {期間}
 = nous:::PERIOD: {学期}
 audience
@@ -2893,6 +2909,8 @@ item
 (n,0)
 = nous:::THING: {品目}
 = nous:::THING: {項目}
+= nous:::THING: {項目} [P(in,on,of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE,INFORMATION>]
+= nous:::THING,TECHNICAL: {項目}
 late
 (a,00)
 = adj:::AMBIENT:A{遅い}
@@ -3027,7 +3045,9 @@ train
 address
 (n,0)
 = nous:::LOCATION: {住所}
+= nous:::LOCATION: {住所} [P(of)N<HUMAN,ORGANIZATION,LOCATION,BUILDING>]
 = nous:::SPEECH: {演説}
+= nous:::LOCATION,TECHNICAL: {アドレス}
 =$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
@@ -3362,6 +3382,7 @@ character
 = nous:::PROPERTY: {特徴}
 = nous:::HUMAN: {登場人物}
 = nous:::WORD: {文字}
+= nous:::WORD,TECHNICAL: {文字}
 collect
 (v,0000)
 = it1::::I{集める} [ON]{を}
@@ -3556,6 +3577,7 @@ memory
 = nous:::IDEA: {記憶}
 = nous:::IDEA: {思い出}
 = nous:::COMPUTER: {メモリー}
+= nous:::COMPUTER,TECHNICAL: {メモリ}
 particle
 (n,0)
 = nous:::OBJECT: {粒子}
@@ -3651,6 +3673,7 @@ block
 (n,0)
 = nous:::OBJECT: {かたまり}
 = nous:::DISTRICT: {区画}
+= nous:::OBJECT,TECHNICAL: {ブロック}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
 catholic
@@ -3896,9 +3919,11 @@ search
 (v,0000)
 = it1::::S{探す} [ON]{を}
 = it1::::X{捜索する} [ON]{を}
+= it1:::TECHNICAL:X{検索する} [ON]{を}
 (n,0)
 =@nous:::ACTION: {捜索}
 =@nous:::ACTION: {検索}
+=@nous:::ACTION,TECHNICAL: {検索}
 solid
 (a)
 = adj::::O{固体の}
@@ -3951,6 +3976,7 @@ distribution
 (n,0)
 = nouc:::ACTION: {分配}
 = nouc:::ACTION: {配布}
+= nouc:::ACTION: {配布} [P(of)N<DOCUMENT,SOFTWARE,WORK,BOOK>]
 = nouc:::ACTION: {分布}
 energy
 (n,0)
@@ -4135,6 +4161,7 @@ display
 (v,0000)
 = it1::::X{展示する} [ON]{を}
 = it1::::X{表示する} [ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
 =@nous:::COMPUTER: {表示装置}
 =@nous:::ACTION: {展示}
@@ -4670,6 +4697,7 @@ stream
 (n,0)
 = nous:::WATERS: {小川}
 = nous:::LOCATION: {流れ}
+= nous:::INFORMATION,TECHNICAL: {ストリーム}
 succeed
 (v,0000)
 = ii1::::X{成功する}
@@ -4704,6 +4732,7 @@ branch
 = nous:::PLANT: {枝}
 = nous:::COMPANY: {支店}
 = nous:::ORGANIZATION: {部門}
+= nous:::SOFTWARE,TECHNICAL: {ブランチ}
 called
 (a)
 = adj::::I{と呼ばれる}
@@ -4836,6 +4865,7 @@ package
 (n,0)
 = nous:::CONTAINER: {荷物}
 = nous:::CONTAINER: {小包}
+= nous:::SOFTWARE,TECHNICAL: {パッケージ}
 concentration
 (n,0)
 = nouc:::ACTION: {集中}
@@ -5052,7 +5082,7 @@ communication
 culture
 (n,0)
 = nous:::IDEA: {文化}
-= nouc:::ACTION: {栽培}
+=$nouc:::ACTION: {栽培}
 curse
 (v,0000)
 = it1::::W{のろう} [ON]{を}
@@ -6061,6 +6091,7 @@ key
 (n,0)
 = nous:::TOOL: {鍵}
 = nous:::INFORMATION: {手がかり}
+= nous:::TOOL,TECHNICAL: {キー}
 (a)
 =@adj::::V{重要な}
 lady
@@ -6469,6 +6500,8 @@ link
 (n,0)
 = nous:::RELATION: {関連}
 = nous:::RELATION: {つながり}
+= nous:::SIGN: {リンク} [P(to)N<DOCUMENT,BOOK,WORK,MACHINE,ORGANIZATION>]
+= nous:::SIGN,TECHNICAL: {リンク}
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
 maturity
@@ -7329,6 +7362,7 @@ host
 (n,0)
 = nous:::HUMAN: {主人}
 = nous:::HUMAN: {主催者}
+= nous:::COMPUTER,TECHNICAL: {ホスト}
 (v,0000)
 =@it1::::X{主催する} [ON]{を}
 induce
@@ -7398,6 +7432,7 @@ signal
 (n,0)
 = nous:::SIGN: {信号}
 = nous:::THING: {合図}
+= nous:::SIGN,TECHNICAL: {シグナル}
 (v,9909,signalled,signalled,signalling)
 =@it1::::X{合図する} [ON]{を}
 softly
@@ -7656,6 +7691,7 @@ session
 (n,0)
 = nous:::MEETING: {会期}
 = nous:::MEETING: {集まり}
+= nous:::MEETING,TECHNICAL: {セッション}
 shade
 (n,0)
 = nous:::OBJECT: {日陰}
@@ -8201,6 +8237,7 @@ path
 (n,0)
 = nous:::ROUTE: {小道}
 = nous:::ROUTE: {進路}
+= nous:::ROUTE,TECHNICAL: {パス}
 perfect
 (a)
 = adj::::V{完全な}
@@ -8272,6 +8309,7 @@ status
 (n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
+= nouc:::CONDITION,TECHNICAL: {ステータス}
 survey
 (n,0)
 = nous:::STUDY: {調査}
@@ -8579,6 +8617,7 @@ shell
 = nous:::OBJECT: {殻}
 = nous:::OBJECT: {貝殻}
 = nous:::WEAPON: {砲弾}
+= nous:::SOFTWARE,TECHNICAL: {シェル}
 shock
 (n,0)
 = nous:::EVENT: {衝撃}
@@ -8735,9 +8774,9 @@ effluent
 = nouc:::LIQUID: {廃水}
 entry
 (n,0)
+= nous:::BOOK: {項目}
 = nous:::ACTION: {入場}
 = nous:::ACTION: {参加}
-= nous:::BOOK: {項目}
 equivalent
 (a)
 = adj::::O{同等の}
@@ -9609,6 +9648,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
+= it1:::TECHNICAL:X{出力する} [ON]{を}
 (n)
 =@nouc:::BOOK: {印刷}
 proportion
@@ -10102,6 +10142,7 @@ string
 (n,0)
 = nous:::OBJECT: {ひも}
 = nous:::OBJECT: {弦}
+= nous:::WORD,TECHNICAL: {文字列}
 suburb
 (n,0)
 = nous:::DISTRICT: {郊外}
@@ -10412,6 +10453,7 @@ patch
 (n,0)
 = nous:::OBJECT: {継ぎ当て}
 = nous:::OBJECT: {小区画}
+= nous:::SOFTWARE,TECHNICAL: {パッチ}
 peculiar
 (a)
 = adj::::V{奇妙な}
@@ -11202,6 +11244,7 @@ buffer
 (n,0)
 = nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
+= nous:::COMPUTER,TECHNICAL: {バッファ}
 bumblebee
 (n,0)
 = nous:::INSECT: {マルハナバチ}
@@ -12203,3 +12246,21 @@ older brother
 younger brother
 (n,0)
 = nous:::SIBLING: {弟}
+
+# Word senses: a noun whose everyday English sense is not the Japanese thing
+# its spelling also names (for their sake: ため; the rice wine second).
+sake
+(n,0)
+= nous:::PURPOSE: {ため}
+= nous:::PURPOSE: {ため} [P(of)N]
+= nous:::ALCOHOL: {日本酒}
+terms and conditions
+(n)
+= nous:::CONTRACT: {条件}
+# A log of a program is ログ in a technical sentence; the verb is the import's.
+log
+(n,0)
+= nous:::WOOD: {丸太}
+= nous:::WOOD: {薪}
+= nous:::DOCUMENT: {記録}
+= nous:::DOCUMENT,TECHNICAL: {ログ}

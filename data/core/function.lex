@@ -551,6 +551,8 @@ for
 (prep)
 = pre:::: {のために}
 = pre:::: {} [ON<TIME_UNIT>]
+# for someone's sake: ため is the purpose, for its particle (私のために)
+= pre:::: {に} [ON<"sake">]
 from
 (prep)
 = pre:::from: {から}

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/sem/sem.h"
 #include "platform/bytes.h"
 #include "server/dict/record.h"
+#include "server/dict/recstore.h"
 #include "server/entry/layout.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr int kLists = 13;
 constexpr int kFillerMax = kLists + PRS_FILLER_POOL;
 constexpr int kSlotMax = 256;
 constexpr int kNone = -1;
+constexpr int kTechnicalWords = 2;  // words of a user dictionary that make a sentence technical
+constexpr int kTechnicalBonus = 3;  // what a technical sense gains in a technical sentence
 
 // Template categories with a fixed meaning here.
 constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36, kFiniteGroup = 16;
@@ -136,6 +140,8 @@ private:
     int formScore(const CaseSlot& s, int filler) const;
     int matchFeatures(const CaseSlot& s, int from, int count, int filler, uint32_t* accepted) const;
     int makeArguments(int winner);
+    bool technicalSentence() const;
+    bool technicalSense(const Entries& e, const SenseRecord& sense) const;
 
     PrsParse& p_;
     ParseWord& w_;
@@ -145,6 +151,8 @@ private:
     bool restricted_ = false;  // the candidates were narrowed before the choice
     bool slotPassive_ = false;
     uint32_t entryFlags_ = 0;
+    int technicalCode_ = 0;   // the feature TECHNICAL; 0 when the tables lack it
+    bool technical_ = false;  // words of the unit came from a user dictionary
     Filler fillers_[kFillerMax];
     int fillerCount_ = 0;
     int extra_ = 0;
@@ -429,6 +437,8 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         if (!(fw->candidates >> i & 1))
             continue;
         SenseRecord sense = e.entry(i);
+        if (!technical_ && technicalSense(e, sense))
+            continue;
         int16_t features[256];
         for (int k = 0; k < sense.featureCount; ++k)
             features[k] = e.value(sense.firstFeature + k);
@@ -600,6 +610,11 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
             score += ua & c ? -5 : 48;
     }
 
+    // A sense of software's documentation wins in a technical sentence over
+    // an unrestricted first sense, and elsewhere only where nothing else fits.
+    if (technicalSense(own_, e))
+        score += technical_ ? -kTechnicalBonus : 48;
+
     for (int k = 0; k < fillerCount_; ++k)
         fillers_[k].used = false;
     for (int k = 0; k < e.caseCount; ++k)
@@ -618,6 +633,28 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
             score -= 4;
     }
     return score;
+}
+
+// Whether two words of the unit were read from a user dictionary: the
+// technical-term dictionary, or the user's own, which names the domain too.
+// One is not enough: the terms dictionary holds compounds of everyday prose
+// as well (back door, paper feed).
+bool Chooser::technicalSentence() const {
+    int found = 0;
+    for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
+        const ParseWord& w = p_.words[i];
+        if (w.reading != PARSE_NO_INDEX && w.reading < READING_MAX &&
+            p_.readings[w.reading].token && (p_.readings[w.reading].token->kind & DIC_KIND_USER))
+            ++found;
+    }
+    return found == kTechnicalWords;
+}
+
+bool Chooser::technicalSense(const Entries& e, const SenseRecord& sense) const {
+    for (int k = 0; technicalCode_ > 0 && k < sense.featureCount; ++k)
+        if (e.value(sense.firstFeature + k) == technicalCode_)
+            return true;
+    return false;
 }
 
 int Chooser::makeArguments(int winner) {
@@ -646,16 +683,25 @@ int Chooser::run(int* score) {
     if (!own_.reading || !valid(node_))
         return 0;
     nameOf(&w_, name_);
+    technicalCode_ = cname_code("TECHNICAL");
+    if (p_.technical < 0)
+        p_.technical = technicalCode_ > 0 && technicalSentence();
+    technical_ = p_.technical == 1;
     if (!collect())
         return PRS_FILLERS_FULL;
     restricted_ = w_.candidates != (own_.count >= 32 ? ~0u : (1u << own_.count) - 1);
-    int best = PRS_NO_FIT, winner = kNone;
+    // The technical bonus chooses among the word's senses only: the parse
+    // scores the word as without it (plain), so that a compound (hard link)
+    // still wins over its words.
+    int best = PRS_NO_FIT, plain = PRS_NO_FIT, winner = kNone;
     for (int i = 0; i < own_.count; ++i) {
         bool requiredLeft = false;
         int start = startScore(i);
         int s = scoreEntry(i, best, &requiredLeft);
         if (i < 32 && (requiredLeft || s > start))
             w_.candidates &= ~(1u << i);
+        plain = std::min(
+            plain, technical_ && technicalSense(own_, own_.entry(i)) ? s + kTechnicalBonus : s);
         if (s < best) {
             best = s;
             winner = i;
@@ -664,8 +710,8 @@ int Chooser::run(int* score) {
     }
     if (winner == kNone)
         return 0;
-    *score = best;
     SenseRecord e = own_.entry(winner);
+    *score = plain;
     w_.equivalent = uint16_t(own_.field + winner);
     w_.flags = prs_entry_word_flags(e);
     return makeArguments(winner);

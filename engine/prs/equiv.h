@@ -41,6 +41,9 @@ struct PrsParse {
     int argCapacity;
     const ReadingEntry* readings;
     const PrsRoleEntry* roles;
+    // Whether the unit is technical (words of a user dictionary in it); -1
+    // until the first choice works it out.
+    int technical = -1;
 };
 
 // Points the reading (whose token is set) at the equivalent section of a

@@ -1841,4 +1841,33 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// A noun takes its everyday sense unless a neighbour asks for another: an
+// of-phrase or to-phrase naming a text or a program (the lines of a file, a
+// link to a page), a place's owner (the address of the centre), an
+// agreement; sake is a purpose (for my sake), a record's entry an item.
+TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
+    const Case cases[] = {
+        {"Do it for my sake.", 0, "私のために"},
+        {"He died for the sake of his country.", 0, "国のために死んだ"},
+        {"Each dictionary entry is independent.", 0, "辞書項目"},
+        {"There is a link to that page.", 0, "ページにリンクがある"},
+        {"There is a link between smoking and cancer.", 0, "関連"},
+        {"Read the lines of the file.", 0, "ファイルの行"},
+        {"Draw a line.", 0, "線を引"},
+        {"The address of the centre is given below.", 0, "センターの住所"},
+        {"He gave an address to the nation.", 0, "演説をした"},
+        {"They promote a free culture.", 0, "自由な文化"},
+        {"The next item on the list is the budget.", 0, "次の項目"},
+        {"They reduced the price on many items.", 0, "品目"},
+        // The terms and conditions of an agreement, the distribution of a
+        // document; a word of a language and the sharing of income otherwise.
+        {"The terms of the treaty were generous.", 0, "条約の条件"},
+        {"Read the terms and conditions.", 0, "条件を読"},
+        {"This term is hard to translate.", 0, "用語"},
+        {"Distribution of this document is free.", 0, "文書の配布"},
+        {"The distribution of income is unequal.", 0, "収入の分配"},
+    };
+    expect_parts(cases);
+}
+
 }  // namespace

@@ -399,3 +399,27 @@ TEST_F(EngTranslate, TechnicalTermDictionaryWinsWhereOpened) {
         EXPECT_NE(without.find(r.general), std::string::npos) << without;
     }
 }
+
+// A word with a sense of software's documentation takes it in a sentence
+// with words of the technical-term dictionary, and its everyday sense in
+// other sentences with the dictionary open; a compound of the dictionary
+// still wins over its words.
+TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"Print the value of the option to standard output.", "オプションの値を出力", "価値"},
+        {"The value of the house rose.", "家の価値", "家の値"},
+        {"Run the script in a terminal.", "スクリプトを実行", "行い"},
+        {"He runs a small company.", "経営", "実行"},
+        {"Make a hard link with this option.", "ハードリンク", "固い"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
