@@ -1809,4 +1809,23 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// Numbers, dates and amounts in running text.
+TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
+    const Case whole[] = {
+        {"The company was founded in 1998 by two students.", 0,
+         "その会社は、2人の学生によって1998年に設立された。"},
+        {"He was born in 1985 in Osaka.", 0, "彼は、1985年に大阪で生まれた。"},
+        {"The temperature reached a maximum of 30.", 0, "温度は、最大30に達した。"},
+    };
+    expect_translations(whole);
+    // A phrase the parse hangs on a year after in or since belongs to the
+    // verb: the year stays a year, never a count of copies (1991部).
+    const Case parts[] = {
+        {"The project began in 1991 with the expansion of the file.", 0, "1991年に始まった"},
+        // A quantity given by a bare number takes the figure after it.
+        {"The town has a population of 350,000.", 0, "人口35万"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
