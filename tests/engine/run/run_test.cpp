@@ -1809,6 +1809,21 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// A lowercase word the text marks as a command's name stays as written;
+// words that describe the command are translated. (The word command itself
+// takes the technical-term dictionary's コマンド where that is open.)
+TEST_F(RunUnit, CommandNamesStayAsWritten) {
+    const Case parts[] = {
+        {"Use the make command.", 0, "make"},
+        {"The tar utility packs files.", 0, "tar"},
+        {"Use the new command.", 0, "新しい"},
+        {"Use the following command.", 0, "次の"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {{"Make a new file.", 0, "新しいファイルを作りなさい。"}};
+    expect_translations(whole);
+}
+
 // Numbers, dates and amounts in running text.
 TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
     const Case whole[] = {
