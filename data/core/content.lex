@@ -764,7 +764,7 @@ speak
 = it1:::SKILL:S{話す} [ON]{を}
 almost
 (adv)
-= av1:::: {ほとんど}
+=@av1:::: {ほとんど}
 = avq:::: {ほぼ}
 lose
 (v,9900,lost,lost)
@@ -3471,7 +3471,7 @@ military
 =@nouc:::ARMY: {軍隊}
 nearly
 (adv)
-= av1:::: {ほとんど}
+=@av1:::: {ほとんど}
 = avq:::: {ほぼ}
 research
 (n)

@@ -1831,12 +1831,17 @@ TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
          "その会社は、2人の学生によって1998年に設立された。"},
         {"He was born in 1985 in Osaka.", 0, "彼は、1985年に大阪で生まれた。"},
         {"The temperature reached a maximum of 30.", 0, "温度は、最大30に達した。"},
+        // An approximation opening the sentence goes with its number, not
+        // as a sentence adverb or a preposition; alone it keeps its sense.
+        {"Nearly 300 people came.", 0, "ほぼ300人が来た。"},
+        {"I nearly fell.", 0, "私は、ほとんど落ちた。"},
     };
     expect_translations(whole);
     // A phrase the parse hangs on a year after in or since belongs to the
     // verb: the year stays a year, never a count of copies (1991部).
     const Case parts[] = {
         {"The project began in 1991 with the expansion of the file.", 0, "1991年に始まった"},
+        {"About 20% of the entries are common.", 0, "約20%は、"},
         // A quantity given by a bare number takes the figure after it.
         {"The town has a population of 350,000.", 0, "人口35万"},
     };
