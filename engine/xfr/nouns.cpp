@@ -129,6 +129,40 @@ void quantity_figure(int n) {
     xfr_word_at(xfr_at(of).marker)->equivText = "";
 }
 
+// A number with a to-phrase whose number has a unit or a counter (10 to 30%
+// of them, 10 to 20 people) is a range of that unit: 10から30%, 10から20人.
+// A bare number after to (add 5 to 10) is no range, and a from-phrase is the
+// ranges pass's.
+void number_range(int n) {
+    TransferWord* low = xfr_word_at(n);
+    if (!xfr_pos_is(low, "num") || !low->equivText || xfr_valid(xfr_at(n).marker))
+        return;
+    int to = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).role == 'K' && text_is(xfr_word_at(xfr_at(c).marker), "to"))
+            to = c;
+    TransferWord* high = xfr_word_at(to);
+    if (!high || !high->equivText)
+        return;
+    // The number of the upper end: the word itself, or the count before its
+    // noun.
+    int count = xfr_pos_is(high, "num") ? to : node_child(to, 'A');
+    TransferWord* number = xfr_word_at(count);
+    if (!xfr_pos_is(number, "num") || !number->equivText ||
+        (count == to && number->equivText[std::strspn(number->equivText, "0123456789,.")] == 0))
+        return;
+    const size_t digits = std::strspn(low->equivText, "0123456789,.");
+    if (digits == 0)
+        return;
+    int at = xbuf_add((std::string(low->equivText, digits) + "から" + number->equivText).c_str());
+    if (at < 0)
+        return;
+    number->equivText = xbuf_text(at);
+    low->equivText = count == to ? number->equivText : high->equivText;
+    high->equivText = "";
+    node_dissolve(to);
+}
+
 // "a" or "an" alone before a unit of time that is an object (for an hour,
 // within a week) counts one of it: 1時間待った, 1週間で.
 void one_unit_of_time(int n) {
@@ -718,6 +752,7 @@ void xfr_noun_phrases(int n) {
         family_possessor(k);
         measure(k);
         quantity_figure(k);
+        number_range(k);
         one_unit_of_time(k);
         some_before_mass(k);
         some_of_people(k);

@@ -1835,6 +1835,11 @@ TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
         // as a sentence adverb or a preposition; alone it keeps its sense.
         {"Nearly 300 people came.", 0, "ほぼ300人が来た。"},
         {"I nearly fell.", 0, "私は、ほとんど落ちた。"},
+        // Two numbers joined by to with a counter or a unit are a range; a
+        // bare number after to is where something goes.
+        {"10 to 20 people came.", 0, "10から20人が来た。"},
+        {"He bought 2 to 3 books.", 0, "彼は、本を2から3冊買った。"},
+        {"Add 5 to 10.", 0, "10に5を加えなさい。"},
     };
     expect_translations(whole);
     // A phrase the parse hangs on a year after in or since belongs to the
@@ -1842,6 +1847,7 @@ TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
     const Case parts[] = {
         {"The project began in 1991 with the expansion of the file.", 0, "1991年に始まった"},
         {"About 20% of the entries are common.", 0, "約20%は、"},
+        {"10 to 30% of the people are ill.", 0, "10から30%は、病気である。"},
         // A quantity given by a bare number takes the figure after it.
         {"The town has a population of 350,000.", 0, "人口35万"},
     };
