@@ -12202,3 +12202,9 @@ older brother
 younger brother
 (n,0)
 = nous:::SIBLING: {弟}
+#
+# Currencies counted as units (10 euro, 100 euros: 10ユーロ), as dollar and yen
+# are; the import read euro as a plain noun (10のユーロ).
+euro
+(n,9,euros)
+= nous:::UNIT,MEASURE: {ユーロ}

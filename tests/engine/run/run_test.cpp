@@ -1840,6 +1840,9 @@ TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
         {"10 to 20 people came.", 0, "10から20人が来た。"},
         {"He bought 2 to 3 books.", 0, "彼は、本を2から3冊買った。"},
         {"Add 5 to 10.", 0, "10に5を加えなさい。"},
+        // Currencies are units counted by the number before them.
+        {"He paid 10 euros.", 0, "彼は、10ユーロを払った。"},
+        {"He paid 10 euro.", 0, "彼は、10ユーロを払った。"},
     };
     expect_translations(whole);
     // A phrase the parse hangs on a year after in or since belongs to the
