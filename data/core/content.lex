@@ -770,7 +770,7 @@ speak
 = it1:::SKILL:S{話す} [ON]{を}
 almost
 (adv)
-= av1:::: {ほとんど}
+=@av1:::: {ほとんど}
 = avq:::: {ほぼ}
 lose
 (v,9900,lost,lost)
@@ -3493,7 +3493,7 @@ military
 =@nouc:::ARMY: {軍隊}
 nearly
 (adv)
-= av1:::: {ほとんど}
+=@av1:::: {ほとんど}
 = avq:::: {ほぼ}
 research
 (n)
@@ -12264,3 +12264,9 @@ log
 = nous:::WOOD: {薪}
 = nous:::DOCUMENT: {記録}
 = nous:::DOCUMENT,TECHNICAL: {ログ}
+#
+# Currencies counted as units (10 euro, 100 euros: 10ユーロ), as dollar and yen
+# are; the import read euro as a plain noun (10のユーロ).
+euro
+(n,9,euros)
+= nous:::UNIT,MEASURE: {ユーロ}

@@ -111,19 +111,24 @@ int number_entries(const char* feature, const std::string& r, TokenBuffer* token
         tokenFlags |= TOKEN_GROUP_MATCH;
     Entries e;
     add_list(e, {"+numc:::%s: {%s}", "+numc:::%s: {%s} [-N<UNIT,NUMBER>]"}, feature, r);
+    // A number that may be a year counts no part of a whole: the of-phrase
+    // in "in 1991 with the expansion of the file" is the expansion's.
+    const bool part = std::strcmp(feature, "YEAR_NUM") != 0;
     bool one = r.size() == 1 && r[0] != '0';
-    add_list(e,
-             one ? std::initializer_list<const char*>{"+numc:::%s: {%sつ} [=A]{の} [-N]",
-                                                      "+numc:::%s: {%sつ} [P(of)N]{のうちの}"}
-                 : std::initializer_list<const char*>{"+numc:::%s: {%s} [=A]{の} [-N]",
-                                                      "+numc:::%s: {%s} [P(of)N]{のうちの}"},
+    add_list(e, {one ? "+numc:::%s: {%sつ} [=A]{の} [-N]" : "+numc:::%s: {%s} [=A]{の} [-N]"},
              feature, r);
+    if (part)
+        add_list(
+            e,
+            {one ? "+numc:::%s: {%sつ} [P(of)N]{のうちの}" : "+numc:::%s: {%s} [P(of)N]{のうちの}"},
+            feature, r);
     for (const EngCounter& c : eng_counters())
         e.lines.push_back(tok_entry_text("+numc:::%s: {%s%s} [=A]{の} [-N<-%s>]",
                                          {feature, r, c.word, c.restriction}));
     for (const EngCounter& c : eng_counters())
-        e.lines.push_back(tok_entry_text("+numc:::%s: {%s%s} [P(of)N<-%s>]{のうちの}",
-                                         {feature, r, c.word, c.restriction}));
+        if (part)
+            e.lines.push_back(tok_entry_text("+numc:::%s: {%s%s} [P(of)N<-%s>]{のうちの}",
+                                             {feature, r, c.word, c.restriction}));
     std::vector<const char*> pointers;
     for (const std::string& l : e.lines)
         pointers.push_back(l.c_str());

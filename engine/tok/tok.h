@@ -60,6 +60,13 @@ int tok_read_variant(const char* text, LookupRequest* context, TokenBuffer* toke
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
+// A lowercase word the text marks as the name of a program or command (the
+// help command, tar -x) whose readings, from index first on, are all nouns or
+// verbs of the word alone: they give way to one name reading that stays in
+// Latin letters. The number of records then, 0 when the word is no such
+// name (its readings kept), or a negative status.
+int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
+
 // Compiles count entry templates, each formatted with the Japanese given or
 // else the word at the context (escaped: '\' before '\', '%' and '}'), into
 // one temporary record of kind (4 or 6, code letter Z) and appends its tokens

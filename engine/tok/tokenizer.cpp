@@ -354,7 +354,11 @@ int Scan::read_word() {
         return n;
     if (!(ctx_.lookupFlags & LOOKUP_FALLBACK) && ctx_.firstLength < length)
         return 0;
-    return dic_lookup_at(text_, &ctx_, &tokens_);
+    int first = count();
+    if ((n = dic_lookup_at(text_, &ctx_, &tokens_)) <= 0)
+        return n;
+    int named = tok_program_name(text_, &ctx_, &tokens_, first);
+    return named != 0 ? named : n;
 }
 
 // Copies of groups followed by 's that include it; groups followed by a

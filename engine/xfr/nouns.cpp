@@ -97,6 +97,72 @@ void measure(int n) {
         article->equivText = "1";
 }
 
+// A quantity given by a bare number (a population of 350,000, a value of 0)
+// is the noun with its figure after it, as Japanese writes a reading: 人口35万,
+// 値0; 35万の人口 reads as the population of 350,000 places. Only "a" and the
+// number go with the noun: with a modifier or "the" the number is what the
+// quantity is of (the second power of 3: 3の, an aliquot part of 12), and a
+// number with a counter or a unit (a speed of 100 km) keeps its の.
+void quantity_figure(int n) {
+    int of = of_phrase(n);
+    int article = node_child(n, 'A');
+    TransferWord* noun = xfr_word_at(n);
+    TransferWord* number = xfr_word_at(of);
+    TransferWord* a = xfr_word_at(article);
+    if (of == XFR_NONE || xfr_valid(xfr_at(of).firstChild) || !noun || !noun->equivText ||
+        std::strncmp(noun->posName, "no", 2) != 0 || !xfr_pos_is(number, "num") ||
+        !number->equivText || !(text_is(a, "a") || text_is(a, "an")) ||
+        !xfr_word_is_kind(noun, {cname_code("QUANTITY")}))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != of && c != article)
+            return;
+    const char* rest = number->equivText + std::strspn(number->equivText, "0123456789,.");
+    if (rest == number->equivText ||
+        !(*rest == '\0' || std::strcmp(rest, "万") == 0 || std::strcmp(rest, "億") == 0))
+        return;
+    int at = xbuf_add((std::string(noun->equivText) + number->equivText).c_str());
+    if (at < 0)
+        return;
+    noun->equivText = xbuf_text(at);
+    number->equivText = "";
+    xfr_word_at(xfr_at(of).marker)->equivText = "";
+}
+
+// A number with a to-phrase whose number has a unit or a counter (10 to 30%
+// of them, 10 to 20 people) is a range of that unit: 10から30%, 10から20人.
+// A bare number after to (add 5 to 10) is no range, and a from-phrase is the
+// ranges pass's.
+void number_range(int n) {
+    TransferWord* low = xfr_word_at(n);
+    if (!xfr_pos_is(low, "num") || !low->equivText || xfr_valid(xfr_at(n).marker))
+        return;
+    int to = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_at(c).role == 'K' && text_is(xfr_word_at(xfr_at(c).marker), "to"))
+            to = c;
+    TransferWord* high = xfr_word_at(to);
+    if (!high || !high->equivText)
+        return;
+    // The number of the upper end: the word itself, or the count before its
+    // noun.
+    int count = xfr_pos_is(high, "num") ? to : node_child(to, 'A');
+    TransferWord* number = xfr_word_at(count);
+    if (!xfr_pos_is(number, "num") || !number->equivText ||
+        (count == to && number->equivText[std::strspn(number->equivText, "0123456789,.")] == 0))
+        return;
+    const size_t digits = std::strspn(low->equivText, "0123456789,.");
+    if (digits == 0)
+        return;
+    int at = xbuf_add((std::string(low->equivText, digits) + "から" + number->equivText).c_str());
+    if (at < 0)
+        return;
+    number->equivText = xbuf_text(at);
+    low->equivText = count == to ? number->equivText : high->equivText;
+    high->equivText = "";
+    node_dissolve(to);
+}
+
 // "a" or "an" alone before a unit of time that is an object (for an hour,
 // within a week) counts one of it: 1時間待った, 1週間で.
 void one_unit_of_time(int n) {
@@ -328,14 +394,9 @@ void calendar_time(int n) {
         }
 }
 
-// Whether node n is a bare four-digit number that may name a year (1000 to
-// 2100).
+// Whether node n is a bare four-digit number that may name a year.
 bool year_number(int n) {
-    const TransferWord* number = xfr_word_at(n);
-    const char* digits = number && xfr_pos_is(number, "num") ? number->equivText : nullptr;
-    return digits && xfr_at(n).firstChild == XFR_NONE && std::strlen(digits) == 4 &&
-           std::strspn(digits, "0123456789") == 4 && std::atoi(digits) >= 1000 &&
-           std::atoi(digits) <= 2100;
+    return xfr_at(n).firstChild == XFR_NONE && xfr_year_number(xfr_word_at(n));
 }
 
 bool append_unit(TransferWord* number, const char* unit) {
@@ -347,8 +408,8 @@ bool append_unit(TransferWord* number, const char* unit) {
 
 // A bare number after a preposition of time names a point in time: up to 24
 // after at, by, until or till an hour of the clock (6時までに着く, 5時まで待つ),
-// a four-digit number from 1000 to 2100 after since, until, till, by, before
-// or after a year (2010年以来, 2030年までに; the ranges pass gives both ends of
+// a four-digit number from 1000 to 2100 after in, during, since, until, till,
+// by, before or after a year (2010年以来, 2030年までに; the ranges pass gives both ends of
 // from ... to their unit). by before
 // either is the deadline (までに), no agent. Any other number, or one with a
 // unit, stays as it is. After a verb of rising, falling, increasing or
@@ -356,7 +417,8 @@ bool append_unit(TransferWord* number, const char* unit) {
 // (5上がった), as by with a measure does.
 void time_number(int n) {
     static constexpr const char* HOUR_AFTER[] = {"at", "by", "until", "till"};
-    static constexpr const char* YEAR_AFTER[] = {"since", "until", "till", "by", "before", "after"};
+    static constexpr const char* YEAR_AFTER[] = {"in",   "during", "since",  "until",
+                                                 "till", "by",     "before", "after"};
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     TransferWord* number = xfr_word_at(n);
     auto after = [&](const auto& words) {
@@ -658,6 +720,12 @@ bool xfr_clock_hour(int n) {
     return xfr_clock_number(xfr_word_at(n)) && xfr_at(n).firstChild == XFR_NONE;
 }
 
+bool xfr_year_number(const TransferWord* number) {
+    const char* digits = number && xfr_pos_is(number, "num") ? number->equivText : nullptr;
+    return digits && std::strlen(digits) == 4 && std::strspn(digits, "0123456789") == 4 &&
+           std::atoi(digits) >= 1000 && std::atoi(digits) <= 2100;
+}
+
 bool xfr_clock_number(const TransferWord* number) {
     if (!number || !xfr_pos_is(number, "num") || !number->equivText)
         return false;
@@ -683,6 +751,8 @@ void xfr_noun_phrases(int n) {
     xfr_post_order(n, [](int k) {
         family_possessor(k);
         measure(k);
+        quantity_figure(k);
+        number_range(k);
         one_unit_of_time(k);
         some_before_mass(k);
         some_of_people(k);

@@ -648,13 +648,22 @@ void lift_adjuncts(int holder, int parent, int* after) {
     }
 }
 
+// Whether n is a phrase of time whose object is a year in figures (in 1991,
+// since 2001): the parse may take the figures for a count.
+bool year_phrase(int n) {
+    static const char* const heads[] = {"in",   "during", "since", "until",
+                                        "till", "before", "after", nullptr};
+    return marker_head_is(n, heads) && xfr_sense_has(xfr_word_at(n), {"YEAR_NUM", "ERA"});
+}
+
 // A time takes no prepositional phrase of its own: one the parse hung on an
 // end of a range of times (from 9 to 5 [from Monday to Friday], to 5 [on
-// Monday]) belongs to what the range belongs to, and follows the range.
+// Monday]) or on a year (in 1991 [with the expansion]) belongs to what the
+// range or year belongs to, and follows it.
 bool range_adjuncts(int p) {
     for (int f = xfr_at(p).firstChild, prev = XFR_NONE; xfr_valid(f);
          prev = f, f = xfr_at(f).nextSibling) {
-        if (!time_range_end(f, prev))
+        if (!time_range_end(f, prev) && !year_phrase(f))
             continue;
         int after = f;
         for (int c = xfr_at(f).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)

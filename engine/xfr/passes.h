@@ -191,6 +191,8 @@ unsigned xfr_conjunction_class(const TransferWord* w);
 bool xfr_clock_hour(int n);
 // Whether the word is such a number, whatever its node holds.
 bool xfr_clock_number(const TransferWord* number);
+// Whether the word is a four-digit number that may name a year (1000 to 2100).
+bool xfr_year_number(const TransferWord* number);
 
 // The ends of a range from ... to that are both bare numbers of hours or both
 // of years take 時 or 年: 9時から6時まで, 2001年から2005年まで.

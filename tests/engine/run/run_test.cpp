@@ -1870,4 +1870,52 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
     expect_parts(cases);
 }
 
+// A lowercase word the text marks as a command's name stays as written;
+// words that describe the command are translated. (The word command itself
+// takes the technical-term dictionary's コマンド where that is open.)
+TEST_F(RunUnit, CommandNamesStayAsWritten) {
+    const Case parts[] = {
+        {"Use the make command.", 0, "make"},
+        {"The tar utility packs files.", 0, "tar"},
+        {"Use the new command.", 0, "新しい"},
+        {"Use the following command.", 0, "次の"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {{"Make a new file.", 0, "新しいファイルを作りなさい。"}};
+    expect_translations(whole);
+}
+
+// Numbers, dates and amounts in running text.
+TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
+    const Case whole[] = {
+        {"The company was founded in 1998 by two students.", 0,
+         "その会社は2人の学生によって1998年に設立された。"},
+        {"He was born in 1985 in Osaka.", 0, "彼は1985年に大阪で生まれた。"},
+        {"The temperature reached a maximum of 30.", 0, "温度は最大30に達した。"},
+        // An approximation opening the sentence goes with its number, not
+        // as a sentence adverb or a preposition; alone it keeps its sense.
+        {"Nearly 300 people came.", 0, "ほぼ300人が来た。"},
+        {"I nearly fell.", 0, "私はほとんど落ちた。"},
+        // Two numbers joined by to with a counter or a unit are a range; a
+        // bare number after to is where something goes.
+        {"10 to 20 people came.", 0, "10から20人が来た。"},
+        {"He bought 2 to 3 books.", 0, "彼は本を2から3冊買った。"},
+        {"Add 5 to 10.", 0, "10に5を加えなさい。"},
+        // Currencies are units counted by the number before them.
+        {"He paid 10 euros.", 0, "彼は10ユーロを払った。"},
+        {"He paid 10 euro.", 0, "彼は10ユーロを払った。"},
+    };
+    expect_translations(whole);
+    // A phrase the parse hangs on a year after in or since belongs to the
+    // verb: the year stays a year, never a count of copies (1991部).
+    const Case parts[] = {
+        {"The project began in 1991 with the expansion of the file.", 0, "1991年に始まった"},
+        {"About 20% of the entries are common.", 0, "約20%は"},
+        {"10 to 30% of the people are ill.", 0, "10から30%は病気である。"},
+        // A quantity given by a bare number takes the figure after it.
+        {"The town has a population of 350,000.", 0, "人口35万"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

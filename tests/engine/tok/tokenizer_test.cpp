@@ -21,14 +21,47 @@ const ::testing::Environment* const g_tables =
     ::testing::AddGlobalTestEnvironment(new EngineTables);
 
 const Lexicon LEXICON = {
-    {"\"", {"+sym"}},         {"hello", {"+nous"}}, {",", {"+cma"}},          {"he", {"+pn1s"}},
-    {"said", {"+vt1c"}},      {".", {"+prd"}},      {"and", {"+cco"}},        {"--", {"+hyp"}},
-    {"well", {"+av1"}},       {"known", {"+pt1"}},  {"well-known", {"+adj"}}, {"John", {"+nous"}},
-    {"is", {"+bevs"}},        {"has", {"+havs"}},   {"cat", {"+nous"}},       {"cats", {"+noup"}},
-    {"the", {"+ar2"}},        {"boys", {"+noup"}},  {"toys", {"+noup"}},      {"I", {"+pn1s"}},
-    {"saw", {"+vt1c"}},       {"Dr.", {"+nous"}},   {"(", {"+prl"}},          {")", {"+prr"}},
-    {"etc.", {"+nads"}},      {"a", {"+ar4"}},      {"May", {"+nams"}},       {"b", {"+nous"}},
-    {"U.S. Army", {"+nous"}}, {"let", {"+it1"}},    {"us", {"+pn1p"}},        {"outlet", {"+nous"}},
+    {"\"", {"+sym"}},
+    {"hello", {"+nous"}},
+    {",", {"+cma"}},
+    {"he", {"+pn1s"}},
+    {"said", {"+vt1c"}},
+    {".", {"+prd"}},
+    {"and", {"+cco"}},
+    {"--", {"+hyp"}},
+    {"well", {"+av1"}},
+    {"known", {"+pt1"}},
+    {"well-known", {"+adj"}},
+    {"John", {"+nous"}},
+    {"is", {"+bevs"}},
+    {"has", {"+havs"}},
+    {"cat", {"+nous"}},
+    {"cats", {"+noup"}},
+    {"the", {"+ar2"}},
+    {"boys", {"+noup"}},
+    {"toys", {"+noup"}},
+    {"I", {"+pn1s"}},
+    {"saw", {"+vt1c"}},
+    {"Dr.", {"+nous"}},
+    {"(", {"+prl"}},
+    {")", {"+prr"}},
+    {"etc.", {"+nads"}},
+    {"a", {"+ar4"}},
+    {"May", {"+nams"}},
+    {"b", {"+nous"}},
+    {"U.S. Army", {"+nous"}},
+    {"let", {"+it1"}},
+    {"us", {"+pn1p"}},
+    {"outlet", {"+nous"}},
+    // Words that name programs in documentation.
+    {"make", {"+it1", "@nous"}},
+    {"new", {"+adj"}},
+    {"command", {"+nous"}},
+    {"utility", {"+nous"}},
+    {"shell", {"+nous"}},
+    {"shell command", {"+nous"}},
+    {"run", {"+it1"}},
+    {"printed", {"+pt1"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -94,6 +127,30 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
         if (n > 0) {
             EXPECT_EQ(start + end, 0);
         }
+    }
+}
+
+// A lowercase word the text marks as a program's name (the ... command or
+// utility, an option after it) reads as one name that stays as written; a
+// word that can modify the noun, a compound over it, or the same word in
+// other places keeps its readings.
+TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the make command", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
+        {"the make utility", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
+        {"run make -k",
+         {"0:3 +it1", "4:4  nouc 100", "9:1 Xhyp 100", "9:1 Xnto 100", "10:1 +untc 100",
+          "10:1 @nouc 100"}},
+        {"make a command", {"0:4 +it1", "0:4 @nous", "5:1 +ar4", "7:7 +nous"}},
+        {"a make command", {"0:1 +ar4", "2:4 +it1", "2:4 @nous", "7:7 +nous"}},
+        {"the new command", {"0:3 +ar2", "4:3 +adj", "8:7 +nous"}},
+        {"the printed command", {"0:3 +ar2", "4:7 +pt1", "12:7 +nous"}},
+        {"the shell command", {"0:3 +ar2", "4:5 +nous", "4:13 +nous", "10:7 +nous"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
     }
 }
 
