@@ -250,6 +250,24 @@ bool xfr_infinitive_clause(int n, int p) {
     return true;
 }
 
+// A to-infinitive that belongs to a noun (a way to learn it: それを学ぶ方法)
+// is its modifier, in the attributive form with no particle; one that is
+// be's complement (the aim is to help them), which the copula pass has made
+// be's own, is what the subject is, a clause with こと before the copula
+// (助けることである).
+bool xfr_infinitive_of_noun(int n, int p) {
+    if (!xfr_is(n, "M"))
+        return false;
+    if (xfr_is(p, "R"))
+        xfr_set_particle(n, "");
+    else if (xfr_is(p, "V") && (xfr_at(p).formFlags & XFR_COPULA))
+        xfr_set_particle(n, "こと");
+    else
+        return false;
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 bool xfr_purpose_of_command(int p) {
     constexpr uint32_t NODE_IMPERATIVE = 0x400000;
     int verb = xfr_at(p).parent;

@@ -196,6 +196,12 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(3(&(If) V(S(it) fails)) ,(,) X(do) D(not) panic Y(.))))"},
     {"two subordinate clauses joined after the main clause",
      "z(1(V(S(We) stay) 3(&(if) V(S(you) come)) &(or) 3(&(if) V(S(you) call)) Y(.)))"},
+    {"to-infinitive as the complement of be",
+     "z(1(V(S(A(The) aim) is C(M(X(to) help O(them)))) Y(.)))"},
+    {"to-infinitive on the subject noun",
+     "z(1(V(S(A(The) way R(M(X(to) learn O(it)))) is C(simple)) Y(.)))"},
+    {"contact clause in the progressive",
+     "z(1(V(S(This) is C(A(the) system R(V(S(you) X(are) using)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -1809,4 +1809,21 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// A to-infinitive after be is what the subject is (ことである); one after
+// the subject noun says what the noun is for and goes before it in its
+// attributive form, as does a contact clause in the progressive.
+TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
+    const Case whole[] = {
+        {"The best way to learn a language is to speak it.", 0,
+         "言語を学ぶ一番良い方法は、それを話すことである。"},
+        {"This is the system you are using.", 0, "これは、使っているシステムである。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The goal is to help children.", 0, "を助けることである。"},
+        {"The goal is to help children.", kPolite, "を助けることです。"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -366,4 +366,14 @@ inline const Sentence kSentences[] = {
      "./prd",
      "TP(SC(CL(CL(NP(We) VP(IF(stay))) - SB(if CL(NP(you) VP(IF(come)))) - or SB(if CL(NP(you) "
      "VP(IF(call))))) .))"},
+    // Infinitives and contact clauses on nouns, infinitives after be.
+    {"to-infinitive as the complement of be",
+     "The/ar2 aim/nous is/bevs to/pre|pp1 help/it1|vt1p|nouc them/pn1p ./prd",
+     "TP(SC(CL(NP(DT(The) NN(aim)) VP(is TI(to - VB(TB(help) NP(them))))) .))"},
+    {"to-infinitive on the subject noun",
+     "The/ar2 way/nous to/pre|pp1 learn/it1|vt1p it/pn1s is/bevs simple/adj ./prd",
+     "TP(SC(CL(NP(DT(The) NN(way)) TI(to - VB(TB(learn) NP(it))) VP(is - AP(simple))) .))"},
+    {"contact clause in the progressive",
+     "This/pn1s|ar3 is/bevs the/ar2 system/nous you/pn1p are/bevp using/rt1|gt1s ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(system) RG(NP(you) are TR(using)))))) .))"},
 };
