@@ -316,13 +316,17 @@ bool xfr_belief_clause(int n, int p) {
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
-// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
+// form and ばよいか, and the phrase no case particle (何をすればよいか知らない),
+// but は as the subject (どうすればよいかは、…による) and the particle of
+// its preposition (連絡すればよいかについて).
 bool xfr_interrogative_infinitive(int n, int p) {
     if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
         return false;
-    xfr_set_particle(n, "ばよいか");
+    bool subject = xfr_is(p, "S");
+    xfr_set_particle(n, subject ? "ばよいかは" : "ばよいか");
     xfr_at(n).joinForm = 'K';
-    xfr_set_particle(p, "!");
+    if (subject || xfr_is(xfr_at(p).parent, "V"))
+        xfr_set_particle(p, "!");
     return true;
 }
 

@@ -200,6 +200,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) aim) is C(M(X(to) help O(them)))) Y(.)))"},
     {"to-infinitive on the subject noun",
      "z(1(V(S(A(The) way R(M(X(to) learn O(it)))) is C(simple)) Y(.)))"},
+    {"wh-word and an infinitive of do with its object",
+     "z(1(V(S(M(D(How) X(to) do O(this))) matters) Y(.)))"},
     {"contact clause in the progressive",
      "z(1(V(S(This) is C(A(the) system R(V(S(you) X(are) using)))) Y(.)))"},
 };

@@ -1811,7 +1811,8 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
 
 // A to-infinitive after be is what the subject is (ことである); one after
 // the subject noun says what the noun is for and goes before it in its
-// attributive form, as does a contact clause in the progressive.
+// attributive form, as does a contact clause in the progressive. A
+// wh-infinitive as the subject is the topic (すればよいかは).
 TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     const Case whole[] = {
         {"The best way to learn a language is to speak it.", 0,
@@ -1822,6 +1823,7 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     const Case parts[] = {
         {"The goal is to help children.", 0, "を助けることである。"},
         {"The goal is to help children.", kPolite, "を助けることです。"},
+        {"How to do this depends on the system.", 0, "これをすればよいかは、システムによる。"},
     };
     expect_parts(parts);
 }
