@@ -202,6 +202,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) way R(M(X(to) learn O(it)))) is C(simple)) Y(.)))"},
     {"wh-word and an infinitive of do with its object",
      "z(1(V(S(M(D(How) X(to) do O(this))) matters) Y(.)))"},
+    {"clause without that after a verb, not an object and a base verb",
+     "z(1(V(S(I) know 5(V(S(it) is C(hard)))) Y(.)))"},
     {"contact clause in the progressive",
      "z(1(V(S(This) is C(A(the) system R(V(S(you) X(are) using)))) Y(.)))"},
 };

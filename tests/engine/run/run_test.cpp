@@ -1824,6 +1824,10 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
         {"The goal is to help children.", 0, "を助けることである。"},
         {"The goal is to help children.", kPolite, "を助けることです。"},
         {"How to do this depends on the system.", 0, "これをすればよいかは、システムによる。"},
+        // A clause without that after a verb keeps its subject (が), where
+        // an object and a base verb took it as the object (それを).
+        {"Make sure it is clean.", 0, "それがきれいであることを"},
+        {"I know it is difficult.", 0, "それが難しいことを知っている。"},
     };
     expect_parts(parts);
 }
