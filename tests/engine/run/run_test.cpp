@@ -1810,14 +1810,18 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
 }
 
 // A to-infinitive after be is what the subject is (ことである); one after
-// the subject noun says what the noun is for and goes before it in its
-// attributive form, as does a contact clause in the progressive. A
+// the subject noun, or after an object that names a way or a chance, says
+// what the noun is for and goes before it in its attributive form, as does
+// a contact clause in the progressive. A
 // wh-infinitive as the subject is the topic (すればよいかは).
 TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     const Case whole[] = {
         {"The best way to learn a language is to speak it.", 0,
          "言語を学ぶ一番良い方法は、それを話すことである。"},
         {"This is the system you are using.", 0, "これは、使っているシステムである。"},
+        // After an object that names a way or a chance, the infinitive says
+        // what it is for: no purpose (ために) of the verb.
+        {"He found a way to open the door.", 0, "彼は、ドアを開ける方法を見つけた。"},
     };
     expect_translations(whole);
     const Case parts[] = {
@@ -1828,6 +1832,7 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
         // an object and a base verb took it as the object (それを).
         {"Make sure it is clean.", 0, "それがきれいであることを"},
         {"I know it is difficult.", 0, "それが難しいことを知っている。"},
+        {"I missed the chance to see her.", 0, "る機会を逃した。"},
     };
     expect_parts(parts);
 }
