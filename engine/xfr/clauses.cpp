@@ -288,6 +288,38 @@ void xfr_noun_infinitives(int n) {
     }
 }
 
+// A clause after "that" on a noun whose verb leaves no gap for the pronoun
+// (the hope that it will be useful, the news that he is ill: be, an
+// intransitive verb, or a verb with an object of its own) says what the
+// noun is, not which one: it ends in its terminal form and という
+// (役に立つだろうという希望).
+bool xfr_appositive_clause(int n, int p) {
+    if (!xfr_is(n, "V") || !xfr_is(p, "R"))
+        return false;
+    int pronoun = XFR_NONE, objects = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        if (!xfr_is(c, "O") || xfr_at(c).role != 'O')
+            continue;
+        ++objects;
+        if (w && w->textBase && strcasecmp(w->textBase, "that") == 0)
+            pronoun = c;
+    }
+    // Only a noun has such content; a pronoun (all that he could manage)
+    // takes a relative clause.
+    const TransferWord* noun = xfr_word_at(xfr_at(p).parent);
+    if (!noun || std::strncmp(noun->posName, "no", 2) != 0)
+        return false;
+    const TransferWord* verb = xfr_word_at(n);
+    bool gapless = (xfr_at(n).formFlags & XFR_COPULA) || objects > 1 ||
+                   (verb && verb->posName[0] && verb->posName[1] == 'i');
+    if (pronoun == XFR_NONE || !gapless)
+        return false;
+    xfr_set_particle(n, "という");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 bool xfr_purpose_of_command(int p) {
     constexpr uint32_t NODE_IMPERATIVE = 0x400000;
     int verb = xfr_at(p).parent;

@@ -1822,6 +1822,11 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
         // After an object that names a way or a chance, the infinitive says
         // what it is for: no purpose (ために) of the verb.
         {"He found a way to open the door.", 0, "彼は、ドアを開ける方法を見つけた。"},
+        // A that-clause with no gap says what the noun is (という); one with
+        // a gap is a relative clause.
+        {"The news that he is ill surprised us.", 0,
+         "彼が病気であるというニュースは、私たちを驚かせた。"},
+        {"The book that I bought was good.", 0, "私が買った本は、良かった。"},
     };
     expect_translations(whole);
     const Case parts[] = {
