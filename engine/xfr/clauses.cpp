@@ -250,6 +250,76 @@ bool xfr_infinitive_clause(int n, int p) {
     return true;
 }
 
+// A to-infinitive that belongs to a noun (a way to learn it: それを学ぶ方法)
+// is its modifier, in the attributive form with no particle; one that is
+// be's complement (the aim is to help them), which the copula pass has made
+// be's own, is what the subject is, a clause with こと before the copula
+// (助けることである).
+bool xfr_infinitive_of_noun(int n, int p) {
+    if (!xfr_is(n, "M"))
+        return false;
+    if (xfr_is(p, "R"))
+        xfr_set_particle(n, "");
+    else if (xfr_is(p, "V") && (xfr_at(p).formFlags & XFR_COPULA))
+        xfr_set_particle(n, "こと");
+    else
+        return false;
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+// A to-infinitive right after an object or a noun complement that names a
+// way, a chance, an ability, a right or a plan says what that is for (found
+// a way to open it: それを開ける方法を見つけた; this is the best way to learn
+// it), not the purpose of the verb: it becomes the noun's modifier.
+void xfr_noun_infinitives(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_noun_infinitives(c);
+        int object = node_prev_sibling(c);
+        if (xfr_is(n, "V") && xfr_is(c, "6") && xfr_first_child_is(c, "M") &&
+            xfr_is(object, "OC") &&
+            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN"})) {
+            node_unlink(c);
+            xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
+            node_insert(c, object, XFR_NONE);
+        }
+        c = next;
+    }
+}
+
+// A clause after "that" on a noun whose verb leaves no gap for the pronoun
+// (the hope that it will be useful, the news that he is ill: be, an
+// intransitive verb, or a verb with an object of its own) says what the
+// noun is, not which one: it ends in its terminal form and という
+// (役に立つだろうという希望).
+bool xfr_appositive_clause(int n, int p) {
+    if (!xfr_is(n, "V") || !xfr_is(p, "R"))
+        return false;
+    int pronoun = XFR_NONE, objects = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        if (!xfr_is(c, "O") || xfr_at(c).role != 'O')
+            continue;
+        ++objects;
+        if (w && w->textBase && strcasecmp(w->textBase, "that") == 0)
+            pronoun = c;
+    }
+    // Only a noun has such content; a pronoun (all that he could manage)
+    // takes a relative clause.
+    const TransferWord* noun = xfr_word_at(xfr_at(p).parent);
+    if (!noun || std::strncmp(noun->posName, "no", 2) != 0)
+        return false;
+    const TransferWord* verb = xfr_word_at(n);
+    bool gapless = (xfr_at(n).formFlags & XFR_COPULA) || objects > 1 ||
+                   (verb && verb->posName[0] && verb->posName[1] == 'i');
+    if (pronoun == XFR_NONE || !gapless)
+        return false;
+    xfr_set_particle(n, "という");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 bool xfr_purpose_of_command(int p) {
     constexpr uint32_t NODE_IMPERATIVE = 0x400000;
     int verb = xfr_at(p).parent;
@@ -298,13 +368,17 @@ bool xfr_belief_clause(int n, int p) {
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
-// form and ばよいか, and the phrase no case particle (何をすればよいか知らない).
+// form and ばよいか, and the phrase no case particle (何をすればよいか知らない),
+// but は as the subject (どうすればよいかは、…による) and the particle of
+// its preposition (連絡すればよいかについて).
 bool xfr_interrogative_infinitive(int n, int p) {
     if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
         return false;
-    xfr_set_particle(n, "ばよいか");
+    bool subject = xfr_is(p, "S");
+    xfr_set_particle(n, subject ? "ばよいかは" : "ばよいか");
     xfr_at(n).joinForm = 'K';
-    xfr_set_particle(p, "!");
+    if (subject || xfr_is(xfr_at(p).parent, "V"))
+        xfr_set_particle(p, "!");
     return true;
 }
 

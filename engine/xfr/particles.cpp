@@ -494,7 +494,8 @@ void particle(int n) {
         asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
-        xfr_infinitive_clause(n, p) || xfr_extraposed_clause(n, p) ||
+        xfr_infinitive_clause(n, p) || xfr_infinitive_of_noun(n, p) ||
+        xfr_appositive_clause(n, p) || xfr_extraposed_clause(n, p) ||
         xfr_interrogative_infinitive(n, p) || xfr_indirect_question(n, p) ||
         (xfr_is(n, "V") && xfr_is(p, "V") && contrasted_predicate(n)))
         return;

@@ -207,6 +207,16 @@ const std::map<std::string, const char*> kParseTrees = {
     {"noun phrase with an infinitive alone", "z(1(A(an) attempt R(M(X(to) escape))))"},
     {"-ing verb group alone", "z(1(smoking D(chronically)))"},
     {"clause after a dash, a passage of its own", "z(1(V(S(He) is C(blind)) ,(--) 2(Sorry) Y(.)))"},
+    {"to-infinitive as the complement of be",
+     "z(1(V(S(A(The) aim) is C(M(X(to) help O(them)))) Y(.)))"},
+    {"to-infinitive on the subject noun",
+     "z(1(V(S(A(The) way R(M(X(to) learn O(it)))) is C(simple)) Y(.)))"},
+    {"wh-word and an infinitive of do with its object",
+     "z(1(V(S(M(D(How) X(to) do O(this))) matters) Y(.)))"},
+    {"clause without that after a verb, not an object and a base verb",
+     "z(1(V(S(I) know 5(V(S(it) is C(hard)))) Y(.)))"},
+    {"contact clause in the progressive",
+     "z(1(V(S(This) is C(A(the) system R(V(S(you) X(are) using)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -1918,4 +1918,37 @@ TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
     expect_parts(parts);
 }
 
+// A to-infinitive after be is what the subject is (ことである); one after
+// the subject noun, or after an object that names a way or a chance, says
+// what the noun is for and goes before it in its attributive form, as does
+// a contact clause in the progressive. A wh-infinitive as the subject is
+// the topic (すればよいかは).
+TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
+    const Case whole[] = {
+        {"The best way to learn a language is to speak it.", 0,
+         "言語を学ぶ一番良い方法は、それを話すことである。"},
+        {"This is the system you are using.", 0, "これは使っているシステムである。"},
+        // After an object that names a way or a chance, the infinitive says
+        // what it is for: no purpose (ために) of the verb.
+        {"He found a way to open the door.", 0, "彼はドアを開ける方法を見つけた。"},
+        // A that-clause with no gap says what the noun is (という); one with
+        // a gap is a relative clause.
+        {"The news that he is ill surprised us.", 0,
+         "彼が病気であるというニュースは私たちを驚かせた。"},
+        {"The book that I bought was good.", 0, "私が買った本は良かった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The goal is to help children.", 0, "を助けることである。"},
+        {"The goal is to help children.", kPolite, "を助けることです。"},
+        {"How to do this depends on the system.", 0, "これをすればよいかはシステムによる。"},
+        // A clause without that after a verb keeps its subject (が), where
+        // an object and a base verb took it as the object (それを).
+        {"Make sure it is clean.", 0, "それがきれいであることを"},
+        {"I know it is difficult.", 0, "それが難しいことを知っている。"},
+        {"I missed the chance to see her.", 0, "る機会を逃した。"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
