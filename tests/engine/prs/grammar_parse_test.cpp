@@ -217,6 +217,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(I) know 5(V(S(it) is C(hard)))) Y(.)))"},
     {"contact clause in the progressive",
      "z(1(V(S(This) is C(A(the) system R(V(S(you) X(are) using)))) Y(.)))"},
+    {"particle before a prepositional phrase",
+     "z(1(V(S(They) walked on P(to O(A(the) station))) Y(.)))"},
+    {"preposition before a noun phrase is no particle",
+     "z(1(V(S(Parts P(of O(A(the) text))) come P(from O(A(several) manuals))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

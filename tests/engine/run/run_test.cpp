@@ -1771,6 +1771,17 @@ TEST_F(RunUnit, AdverbsObjectsAndFragmentsOfDictionaryExamples) {
     expect_translations(whole);
 }
 
+TEST_F(RunUnit, ParticleBeforeAPrepositionalPhrase) {
+    const Case whole[] = {
+        // The particle writes nothing; the phrase after it keeps its particle.
+        {"They walked on to the station.", 0, "彼らは駅まで歩いた。"},
+        // A preposition with a noun phrase after it keeps its object.
+        {"Parts of the text come from several manuals.", 0,
+         "本文の部分はいくつかのマニュアルから来る。"},
+    };
+    expect_translations(whole);
+}
+
 TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
     const Case whole[] = {
         // "you" of anyone: in an adverbial, a relative or a that-clause

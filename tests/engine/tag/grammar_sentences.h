@@ -403,4 +403,13 @@ inline const Sentence kSentences[] = {
     {"contact clause in the progressive",
      "This/pn1s|ar3 is/bevs the/ar2 system/nous you/pn1p are/bevp using/rt1|gt1s ./prd",
      "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(system) RG(NP(you) are TR(using)))))) .))"},
+    // A bare preposition as a verb's particle before a prepositional phrase;
+    // before a noun phrase the preposition keeps its object.
+    {"particle before a prepositional phrase",
+     "They/pn1p walked/vi1c on/pre to/pre the/ar2 station/nous ./prd",
+     "TP(SC(CL(NP(They) VP(VP(IF(walked)) on PP(to NP(DT(the) NN(station))))) .))"},
+    {"preposition before a noun phrase is no particle",
+     "Parts/noup of/pre the/ar2 text/nous come/vi1p from/pre several/det manuals/noup ./prd",
+     "TP(SC(CL(NP(NP(NN(Parts)) PP(of NP(DT(the) NN(text)))) VP(VP(IF(come)) PP(from "
+     "NP(DT(several) NN(manuals))))) .))"},
 };
