@@ -3728,10 +3728,12 @@ progress
 = nouc:::CHANGE: {前進}
 (v,0000)
 =@ii1::::X{進歩する}
+# Word senses in real text: a service offered is サービス; 奉仕 is the rarer
+# sense of serving without pay.
 service
 (n,0)
-= nous:::HELP: {奉仕}
 = nous:::HELP: {サービス}
+= nous:::HELP: {奉仕}
 = nous:::JOB: {勤務}
 son
 (n,0)

@@ -1866,6 +1866,9 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"This term is hard to translate.", 0, "用語"},
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
+        // A service offered is サービス, not the unpaid serving (奉仕).
+        {"The restaurant has excellent service.", 0, "優れているサービス"},
+        {"They provide legal services.", 0, "法律のサービスを提供"},
     };
     expect_parts(cases);
 }
