@@ -1095,6 +1095,9 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+# Word senses in real text: the value of a variable, a function or a number
+# is 値 (変数の値); the worth of a thing stays 価値.
+= nous:::NUMERAL: {値} [P(of)N<NUMERAL,NUMBER>]
 = nous:::NUMERAL,TECHNICAL: {値}
 (v,0000)
 =@it1::::X{評価する} [ON]{を}

@@ -1869,6 +1869,10 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         // A service offered is サービス, not the unpaid serving (奉仕).
         {"The restaurant has excellent service.", 0, "優れているサービス"},
         {"They provide legal services.", 0, "法律のサービスを提供"},
+        // The value of a variable or a function is 値; of a thing, 価値.
+        {"The value of the variable is 5.", 0, "変数の値"},
+        {"Return the value of the function.", 0, "関数の値"},
+        {"The value of the house rose.", 0, "家の価値"},
     };
     expect_parts(cases);
 }
