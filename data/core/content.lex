@@ -8314,6 +8314,9 @@ status
 (n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
+# Word senses in real text: the status of a file, a program, a machine or a
+# job is its 状態; a person's or a group's stays 地位.
+= nouc:::CONDITION: {状態} [P(of)N<DOCUMENT,SOFTWARE,MACHINE,COMPUTER,METHOD,JOB>]
 = nouc:::CONDITION,TECHNICAL: {ステータス}
 survey
 (n,0)

@@ -1873,6 +1873,13 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"The value of the variable is 5.", 0, "変数の値"},
         {"Return the value of the function.", 0, "関数の値"},
         {"The value of the house rose.", 0, "家の価値"},
+        // The status of a file or a job is its state; a group's, its rank.
+        {"The status of the file changed.", 0, "ファイルの状態"},
+        {"The status of women has improved.", 0, "女性の地位"},
+        // In practice and in theory are sentence adverbs.
+        {"In practice, this rarely happens.", 0, "実際には、"},
+        {"Does this work in practice?", 0, "実際には"},
+        {"In theory, it works.", 0, "理論上は、"},
     };
     expect_parts(cases);
 }
