@@ -12278,3 +12278,9 @@ log
 euro
 (n,9,euros)
 = nous:::UNIT,MEASURE: {ユーロ}
+#
+# Word senses in real text: a work made from another is a creation, not
+# labour (派生物, not 派生仕事).
+derivative work
+(n,0)
+= nous:::WORK: {派生物}

@@ -1880,6 +1880,8 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"In practice, this rarely happens.", 0, "実際には、"},
         {"Does this work in practice?", 0, "実際には"},
         {"In theory, it works.", 0, "理論上は、"},
+        // A work made from another is a creation.
+        {"You may distribute derivative works.", 0, "派生物"},
     };
     expect_parts(cases);
 }
