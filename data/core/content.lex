@@ -1095,6 +1095,9 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+# Word senses in real text: the value of a variable, a function or a number
+# is 値 (変数の値); the worth of a thing stays 価値.
+= nous:::NUMERAL: {値} [P(of)N<NUMERAL,NUMBER>]
 = nous:::NUMERAL,TECHNICAL: {値}
 (v,0000)
 =@it1::::X{評価する} [ON]{を}
@@ -3728,10 +3731,12 @@ progress
 = nouc:::CHANGE: {前進}
 (v,0000)
 =@ii1::::X{進歩する}
+# Word senses in real text: a service offered is サービス; 奉仕 is the rarer
+# sense of serving without pay.
 service
 (n,0)
-= nous:::HELP: {奉仕}
 = nous:::HELP: {サービス}
+= nous:::HELP: {奉仕}
 = nous:::JOB: {勤務}
 son
 (n,0)
@@ -8309,6 +8314,9 @@ status
 (n,0)
 = nouc:::RANK: {地位}
 = nouc:::CONDITION: {状態}
+# Word senses in real text: the status of a file, a program, a machine or a
+# job is its 状態; a person's or a group's stays 地位.
+= nouc:::CONDITION: {状態} [P(of)N<DOCUMENT,SOFTWARE,MACHINE,COMPUTER,METHOD,JOB>]
 = nouc:::CONDITION,TECHNICAL: {ステータス}
 survey
 (n,0)
@@ -12270,3 +12278,9 @@ log
 euro
 (n,9,euros)
 = nous:::UNIT,MEASURE: {ユーロ}
+#
+# Word senses in real text: a work made from another is a creation, not
+# labour (派生物, not 派生仕事).
+derivative work
+(n,0)
+= nous:::WORK: {派生物}

@@ -2086,3 +2086,12 @@ providing that
 in case
 (conj)
 = csb:::: {場合に備えて}
+#
+# Word senses in real text: in practice and in theory are sentence adverbs
+# (実際には, 理論上は), not the training sense of practice (練習では).
+in practice
+(adv)
+= av1:::: {実際には}
+in theory
+(adv)
+= av1:::: {理論上は}

@@ -1877,6 +1877,22 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"This term is hard to translate.", 0, "用語"},
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
+        // A service offered is サービス, not the unpaid serving (奉仕).
+        {"The restaurant has excellent service.", 0, "優れているサービス"},
+        {"They provide legal services.", 0, "法律のサービスを提供"},
+        // The value of a variable or a function is 値; of a thing, 価値.
+        {"The value of the variable is 5.", 0, "変数の値"},
+        {"Return the value of the function.", 0, "関数の値"},
+        {"The value of the house rose.", 0, "家の価値"},
+        // The status of a file or a job is its state; a group's, its rank.
+        {"The status of the file changed.", 0, "ファイルの状態"},
+        {"The status of women has improved.", 0, "女性の地位"},
+        // In practice and in theory are sentence adverbs.
+        {"In practice, this rarely happens.", 0, "実際には、"},
+        {"Does this work in practice?", 0, "実際には"},
+        {"In theory, it works.", 0, "理論上は、"},
+        // A work made from another is a creation.
+        {"You may distribute derivative works.", 0, "派生物"},
     };
     expect_parts(cases);
 }
