@@ -745,7 +745,7 @@ once
 (adv)
 = av1:::FREQUENCY: {一度}
 (conj)
-= csb:::OCCASION: {いったん}
+= csb:::TERMINAL,OCCASION,COMPLETED: {と}
 
 # --- Punctuation -------------------------------------------------------------------
 # The tokenizer looks punctuation up like any word. It has no registration class

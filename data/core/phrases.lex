@@ -2095,3 +2095,9 @@ in practice
 in theory
 (adv)
 = av1:::: {理論上は}
+#
+# Long sentences: depend upon is depend on (によって), also as the participle
+# that opens a clause after a comma (depending upon how much time ...).
+depend upon
+(v,9999,depended upon,depended upon,depends upon,depending upon)
+= it1::::R{よる} [ON]{に}

@@ -80,7 +80,8 @@ unsigned xfr_conjunction_class(const TransferWord* w) {
            (xfr_sense_has(w, {"TERMINAL"}) ? XFR_AFTER_TERMINAL : 0) |
            (xfr_sense_has(w, {"OCCASION"}) ? XFR_OCCASION : 0) |
            (xfr_sense_has(w, {"MANNER"}) ? XFR_MANNER : 0) |
-           (xfr_sense_has(w, {"MAIN_CLAUSE_LINK"}) ? XFR_MAIN_CLAUSE_LINK : 0);
+           (xfr_sense_has(w, {"MAIN_CLAUSE_LINK"}) ? XFR_MAIN_CLAUSE_LINK : 0) |
+           (xfr_sense_has(w, {"COMPLETED"}) ? XFR_COMPLETED : 0);
 }
 
 bool xfr_asked(int n) {

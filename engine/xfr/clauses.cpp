@@ -126,22 +126,24 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     // A command to be done when something happens waits for it: the clause's
-    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time.
+    // verb takes たら (駅に着いたら電話しなさい), not the とき of a time; so does
+    // the verb of a clause that must have come about first (once: 送ったら).
     int main = xfr_at(p).parent;
     if (xfr_is(main, "12"))
         main = node_child(main, 'V');
     const TransferWord* mainVerb = xfr_word_at(main);
-    if (xfr_head_is(w, "when") && predicate && predicate->wordClass == 0 &&
-        predicate->conjType > 0 && predicate->conjType <= XFR_TYPE_LAST_VERB &&
-        !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(main, "V") &&
-        ((flags_of(main) & IMPERATIVE) || (mainVerb && (mainVerb->equivFlags & IMPERATIVE)))) {
+    unsigned kind = xfr_conjunction_class(w);
+    bool command = xfr_is(main, "V") && ((flags_of(main) & IMPERATIVE) ||
+                                         (mainVerb && (mainVerb->equivFlags & IMPERATIVE)));
+    if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V"))) &&
+        predicate && predicate->wordClass == 0 && predicate->conjType > 0 &&
+        predicate->conjType <= XFR_TYPE_LAST_VERB && !(xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "たら");
         xfr_at(n).joinForm = 'B';
         flags_clear_down(n, PAST);
         w->equivText = "";
         return true;
     }
-    unsigned kind = xfr_conjunction_class(w);
     if (be_complement_clause(n, main, w)) {
         if (kind & XFR_RELATIVE_TIME)
             flags_clear_down(n, PAST);

@@ -199,17 +199,28 @@ void existing_subject_last(int n) {
 
 // A noun that the copula made the predicate takes its prepositional
 // modifiers and relative clauses before its adjectives, as in a noun phrase:
-// クラスで一番背が高い少女, 私が見た一番美しい場所.
+// クラスで一番背が高い少女, 私が見た一番美しい場所. A clause set off by a
+// comma after it (is 30 minutes, depending on ...) goes before them all, with
+// its comma, so that it does not split the noun from its modifiers
+// (…によって、30分である, not 30…によって、分である).
 void predicate_noun_modifiers(int n) {
     int first = node_child(n, 'A');
     if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || first == XFR_NONE)
         return;
+    int clauseAt = node_prev_sibling(first);
     bool after = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
         after = after || c == first;
-        if (after && (xfr_at(c).role == 'K' || xfr_at(c).role == 'R'))
+        if (after && (xfr_at(c).role == 'K' || xfr_at(c).role == 'R')) {
             xfr_move(c, n, node_prev_sibling(first));
+        } else if (after && xfr_is(c, "G3") && xfr_is(next, ",")) {
+            int comma = next;
+            next = xfr_at(comma).nextSibling;
+            xfr_move(c, n, clauseAt);
+            xfr_move(comma, n, c);
+            clauseAt = comma;
+        }
         c = next;
     }
 }

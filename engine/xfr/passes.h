@@ -187,7 +187,7 @@ bool xfr_verb_of_skill(const TransferWord* verb);
 // when its verb leaves its object out (as: MANNER), one that after a comma joins
 // main clauses only (but, so: MAIN_CLAUSE_LINK). 0 for any other word.
 constexpr unsigned XFR_COORDINATING = 1, XFR_RELATIVE_TIME = 2, XFR_AFTER_TERMINAL = 4,
-                   XFR_OCCASION = 8, XFR_MANNER = 16, XFR_MAIN_CLAUSE_LINK = 32;
+                   XFR_OCCASION = 8, XFR_MANNER = 16, XFR_MAIN_CLAUSE_LINK = 32, XFR_COMPLETED = 64;
 unsigned xfr_conjunction_class(const TransferWord* w);
 
 // Whether node n is a number that may name an hour of the clock: up to 24,

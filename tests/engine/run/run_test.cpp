@@ -1978,4 +1978,21 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     expect_parts(parts);
 }
 
+// A clause of once has come about before its main clause holds: its verb in
+// the たら form, whatever its tense (読んだら, 沸いたら), not the いったん of
+// the adverb. A participle clause set off after a predicate noun goes before
+// the noun's number, not between the number and its counter (天気によって、
+// 3時間である, not 3天気によって、時間である); depend upon is depend on.
+TEST_F(RunUnit, ClausesOfOnceAndAfterAPredicateNoun) {
+    const Case whole[] = {
+        {"Once you have read the letter, burn it.", 0, "手紙を読んだら、それを燃やしなさい。"},
+        {"Once the water boils, add the eggs.", 0, "水が沸いたら、卵を加えなさい。"},
+        {"Once you finish the work, you can go home.", 0, "仕事を終えたら帰れる。"},
+        {"The journey is three hours, depending on the weather.", 0,
+         "その旅は天気によって、3時間である。"},
+        {"It depends upon the weather.", 0, "天気による。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace
