@@ -1983,7 +1983,7 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
 // the adverb. A participle clause set off after a predicate noun goes before
 // the noun's number, not between the number and its counter (天気によって、
 // 3時間である, not 3天気によって、時間である); depend upon is depend on.
-TEST_F(RunUnit, ClausesOfOnceAndAfterAPredicateNoun) {
+TEST_F(RunUnit, ClausesOfOnceAndParticipleClausesAfterAComma) {
     const Case whole[] = {
         {"Once you have read the letter, burn it.", 0, "手紙を読んだら、それを燃やしなさい。"},
         {"Once the water boils, add the eggs.", 0, "水が沸いたら、卵を加えなさい。"},
@@ -1991,6 +1991,10 @@ TEST_F(RunUnit, ClausesOfOnceAndAfterAPredicateNoun) {
         {"The journey is three hours, depending on the weather.", 0,
          "その旅は天気によって、3時間である。"},
         {"It depends upon the weather.", 0, "天気による。"},
+        // A passive participle clause after a comma stays passive and joins
+        // in its て form, as an -ing clause does.
+        {"The book was published in 1990, translated by a student.", 0,
+         "その本は1990年に学生によって翻訳されて、出版された。"},
     };
     expect_translations(whole);
 }
