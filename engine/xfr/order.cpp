@@ -455,6 +455,21 @@ bool intransitive(const TransferWord* w) {
     return w && w->posName[0] != 0 && w->posName[1] == 'i';
 }
 
+// A predicate that is no verb: a noun or adjective with the copula.
+bool no_verb(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    return !w || (xfr_at(n).formFlags & XFR_COPULA) || w->wordClass != 0;
+}
+
+// Whether conjunct c, which has no object of its own, shares the object of
+// the last conjunct: a transitive verb does; a predicate that is no verb
+// does only with another such (the be-all and end-all of business), not
+// with a verb (is a doctor, and lives in Tokyo: 医者で東京に住んでいる, not
+// 東京に、医者で住んでいる).
+bool shares_object(int c, int last) {
+    return no_verb(c) ? no_verb(last) : !intransitive(xfr_word_at(c));
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
@@ -502,7 +517,7 @@ void coordinated_verbs(int n) {
         shared = is_and(conjuncts[i])
                      ? xfr_clause_link(conjuncts[i])->form == 'O'
                      : conjuncts[i] == last || (node_child(conjuncts[i], 'O') == XFR_NONE &&
-                                                !intransitive(xfr_word_at(conjuncts[i])));
+                                                shares_object(conjuncts[i], last));
     if (shared)
         xfr_move(object, n, node_prev_sibling(first));
 }

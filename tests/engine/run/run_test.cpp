@@ -1999,4 +1999,15 @@ TEST_F(RunUnit, ClausesOfOnceAndParticipleClausesAfterAComma) {
     expect_translations(whole);
 }
 
+// A noun or adjective predicate joined by and to a verb keeps its place
+// before the verb's object and phrases, which belong to the verb alone.
+TEST_F(RunUnit, APredicateJoinedToAVerbSharesNothing) {
+    const Case whole[] = {
+        {"He is a doctor and lives in Tokyo.", 0, "彼は医者で東京に住んでいる。"},
+        {"He is happy and loves her.", 0, "彼は幸せで彼女を愛している。"},
+        {"Read and write English.", 0, "英語を読んで書きなさい。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace
