@@ -2010,4 +2010,16 @@ TEST_F(RunUnit, APredicateJoinedToAVerbSharesNothing) {
     expect_translations(whole);
 }
 
+// Lists of four to six nouns are one object or subject, in their order.
+TEST_F(RunUnit, LongListsOfNouns) {
+    const Case whole[] = {
+        {"We sell apples, oranges, pears and grapes.", 0,
+         "私たちはりんご、オレンジ、梨、葡萄を売る。"},
+        {"Iron, copper, gold and zinc are metals.", 0, "鉄、銅、金、亜鉛は金属である。"},
+        {"We visited Paris, Rome, Oslo, and Berlin.", 0,
+         "私たちはパリ、ローマ、オスロ、ベルリンを訪問した。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace

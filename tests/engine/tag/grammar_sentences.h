@@ -412,4 +412,14 @@ inline const Sentence kSentences[] = {
      "Parts/noup of/pre the/ar2 text/nous come/vi1p from/pre several/det manuals/noup ./prd",
      "TP(SC(CL(NP(NP(NN(Parts)) PP(of NP(DT(the) NN(text)))) VP(VP(IF(come)) PP(from "
      "NP(DT(several) NN(manuals))))) .))"},
+    // Long sentences: a list of four nouns; a passive participle clause
+    // with its phrase after a comma.
+    {"list of four with commas",
+     "We/pn1p visited/vt1c|pt1 Paris/nams ,/cma Rome/nams ,/cma Oslo/nams ,/cma and/cco "
+     "Berlin/nams ./prd",
+     "TP(SC(CL(NP(We) VP(TF(visited) NP(NP(NN(Paris)) , NP(NN(Rome)) , NP(NN(Oslo)) , and "
+     "NP(NN(Berlin))))) .))"},
+    {"passive participle clause after a comma",
+     "It/pn1s was/bevc sent/vt1c|pt1 ,/cma signed/vt1c|pt1 by/pre him/pn1s ./prd",
+     "TP(SC(CL(NP(It) VP(VP(was - VS(TD(sent))) , RP(TD(signed) PP(by NP(him))))) .))"},
 };
