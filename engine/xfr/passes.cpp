@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "server/entry/codes.h"
@@ -242,6 +244,31 @@ void listed_nouns(int g, int category) {
         w->equivText = "、";
 }
 
+// Two noun phrases set against each other by a comma and not (a way of
+// life, not a religion; freedom, not price) say the denied one first and
+// ではなく after it: 宗教ではなく生き方, 価格ではなく自由. not denies no verb
+// there, and the comma goes. As predicates with the copula the denied noun
+// already ends in the copula's で, and はなく follows it.
+void contrasted_nouns(int g, bool copula) {
+    int conjunction = node_child(g, '&');
+    TransferWord* w = xfr_word_at(conjunction);
+    if (!w || !xfr_head_is(w, "not"))
+        return;
+    int conjuncts[2], count = 0;
+    for (int c = xfr_at(g).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != conjunction && !xfr_is(c, ",") && count < 3)
+            conjuncts[std::min(count++, 1)] = c;
+    if (count != 2)
+        return;
+    int second = conjuncts[1];
+    w->equivFlags &= ~0x200u;  // the negation
+    w->equivText = copula ? "はなく" : "ではなく";
+    if (int comma = node_child(g, ','); comma != XFR_NONE)
+        node_unlink(comma);
+    xfr_move(second, g, XFR_NONE);
+    xfr_move(conjunction, g, second);
+}
+
 // only before the first of complements joined by but (not only smart but
 // also kind): it stays with them, for the not only ... but of their
 // predicates.
@@ -290,6 +317,7 @@ void group(int n) {
         c = next;
     }
     listed_nouns(g, self.category);
+    contrasted_nouns(g, self.category == 'C' && xfr_pos_is(xfr_word_at(p), "be"));
 }
 
 // --- Auxiliaries ---------------------------------------------------------------

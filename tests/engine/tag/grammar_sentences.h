@@ -422,4 +422,7 @@ inline const Sentence kSentences[] = {
     {"passive participle clause after a comma",
      "It/pn1s was/bevc sent/vt1c|pt1 ,/cma signed/vt1c|pt1 by/pre him/pn1s ./prd",
      "TP(SC(CL(NP(It) VP(VP(was - VS(TD(sent))) , RP(TD(signed) PP(by NP(him))))) .))"},
+    {"noun phrase set against another by not",
+     "He/pn1s is/bevs a/ar4 teacher/nous ,/cma not/avn a/ar4 student/nous ./prd",
+     "TP(SC(CL(NP(He) VP(is - NP(NP(DT(a) NN(teacher)) , not NP(DT(a) NN(student))))) .))"},
 };
