@@ -202,13 +202,14 @@ bool xfr_enough_to(int n, int p) {
 // ように頼んだ); else a purpose, with ために (牛乳を買うために店に行った), with
 // のに after a verb of using or spending (便所を作るのに使われる), with ように
 // after one of designing (動くように設計されている), or under a command with
-// には (続行するには). The infinitive of a verb whose equivalent is an
+// には (続行するには); so also under a participle that hangs on a noun
+// (保存するように設計されたプログラム). The infinitive of a verb whose equivalent is an
 // adjective (欲しい) or of have (have to) is left to its own construction.
 bool xfr_infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w =
         xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
-    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "V") || !w || w->wordClass != 0 ||
+    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VR") || !w || w->wordClass != 0 ||
         w->conjType == 0 || w->conjType > XFR_TYPE_LAST_VERB ||
         (xfr_at(verb).formFlags & XFR_COPULA) || std::strncmp(w->posName, "bev", 3) == 0 ||
         std::strncmp(w->posName, "hav", 3) == 0)

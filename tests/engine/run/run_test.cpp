@@ -2034,4 +2034,16 @@ TEST_F(RunUnit, NounsSetAgainstEachOtherByNot) {
     expect_translations(whole);
 }
 
+// A past participle with its to-infinitive on a noun: the infinitive takes
+// the join the participle's verb asks for (のに after use, ように after
+// design, ために else), in the attributive before the participle.
+TEST_F(RunUnit, ParticiplesWithAnInfinitiveOnANoun) {
+    const Case whole[] = {
+        {"The tool used to create the file is old.", 0, "ファイルを作るのに使われた道具は、古い。"},
+        {"It is a program designed to store files.", 0,
+         "それはファイルを保存するように設計されたプログラムである。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace

@@ -425,4 +425,9 @@ inline const Sentence kSentences[] = {
     {"noun phrase set against another by not",
      "He/pn1s is/bevs a/ar4 teacher/nous ,/cma not/avn a/ar4 student/nous ./prd",
      "TP(SC(CL(NP(He) VP(is - NP(NP(DT(a) NN(teacher)) , not NP(DT(a) NN(student))))) .))"},
+    {"participle with its infinitive on a noun with its article",
+     "The/ar2 tool/nous used/vt1c|pt1 to/pre|pp1 create/it1|vt1p the/ar2 file/nous is/bevs "
+     "old/adj ./prd",
+     "TP(SC(CL(NP(OI(The NN(tool)) RI(TD(used) TI(to - VB(TB(create) NP(DT(the) NN(file)))))) "
+     "VP(is - AP(old))) .))"},
 };
