@@ -425,6 +425,10 @@ inline const Sentence kSentences[] = {
     {"noun phrase set against another by not",
      "He/pn1s is/bevs a/ar4 teacher/nous ,/cma not/avn a/ar4 student/nous ./prd",
      "TP(SC(CL(NP(He) VP(is - NP(NP(DT(a) NN(teacher)) , not NP(DT(a) NN(student))))) .))"},
+    {"noun phrase set against another by not, between commas",
+     "The/ar2 cat/nous ,/cma not/avn the/ar2 dog/nous ,/cma broke/vt1c the/ar2 vase/nous ./prd",
+     "TP(SC(CL(NP(NP(DT(The) NN(cat)) , not NP(DT(the) NN(dog)) ,) VP(TF(broke) NP(DT(the) "
+     "NN(vase)))) .))"},
     {"participle with its infinitive on a noun with its article",
      "The/ar2 tool/nous used/vt1c|pt1 to/pre|pp1 create/it1|vt1p the/ar2 file/nous is/bevs "
      "old/adj ./prd",
