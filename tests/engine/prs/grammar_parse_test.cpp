@@ -221,6 +221,16 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(They) walked on P(to O(A(the) station))) Y(.)))"},
     {"preposition before a noun phrase is no particle",
      "z(1(V(S(Parts P(of O(A(the) text))) come P(from O(A(several) manuals))) Y(.)))"},
+    {"list of four with commas",
+     "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) ,(,) *(Oslo) ,(,) &(and) *(Berlin))) Y(.)))"},
+    {"passive participle clause after a comma",
+     "z(1(V(S(It) X(was) sent ,(,) G(signed P(by O(him)))) Y(.)))"},
+    {"noun phrase set against another by not",
+     "z(1(V(S(He) is C(*(A(a) teacher) ,(,) &(not) *(A(a) student))) Y(.)))"},
+    {"noun phrase set against another by not, between commas",
+     "z(1(V(S(*(A(The) cat) ,(,) &(not) *(A(the) dog) ,(,)) broke O(A(the) vase)) Y(.)))"},
+    {"participle with its infinitive on a noun with its article",
+     "z(1(V(S(A(The) tool R(used 6(M(X(to) create O(A(the) file))))) is C(old)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {
