@@ -1217,6 +1217,7 @@ support
 (n)
 =@nouc:::HELP: {支持}
 =@nouc:::HELP: {支援}
+=@nouc:::HELP,TECHNICAL: {対応}
 establish
 (v,0000)
 = it1:::MAKING:X{設立する} [ON]{を}
@@ -2061,6 +2062,7 @@ step
 (n,0)
 = nous:::MOTION: {歩み}
 = nous:::ACTION: {段階}
+= nous:::METHOD,TECHNICAL: {手順}
 (v,9909,stepped,stepped,stepping)
 =@ii1::::M{歩む}
 observe
@@ -2690,6 +2692,7 @@ performance
 = nous:::EVENT: {演奏}
 = nouc:::ABILITY: {性能}
 = nouc:::QUANTITY: {成績}
+= nouc:::ABILITY,TECHNICAL: {性能}
 source
 (n,0)
 = nous:::LOCATION: {源}
@@ -3983,6 +3986,7 @@ distribution
 = nouc:::ACTION: {配布}
 = nouc:::ACTION: {配布} [P(of)N<DOCUMENT,SOFTWARE,WORK,BOOK>]
 = nouc:::ACTION: {分布}
+= nouc:::ACTION,TECHNICAL: {配布}
 energy
 (n,0)
 = nouc:::QUANTITY: {エネルギー}
@@ -4915,6 +4919,7 @@ fix
 (v,0000)
 = it1::::X{修理する} [ON]{を}
 = it1::::X{固定する} [ON]{を}
+= it1::::S{直す} [ON<ACTION,PROBLEM>]{を}
 = it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
 forest
 (n,0)
@@ -5020,6 +5025,7 @@ facility
 flag
 (n,0)
 = nous:::SIGN: {旗}
+= nous:::SIGN,TECHNICAL: {フラグ}
 flee
 (v,9900,fled,fled)
 = ii1::::I{逃げる}
@@ -5203,8 +5209,8 @@ current
 (a)
 =+adj::::O{現在の}
 (n,0)
-=@nous:::LIQUID: {流れ}
-=@nous:::ENERGY: {電流}
+=$nous:::LIQUID: {流れ}
+=$nous:::ENERGY: {電流}
 curve
 (n,0)
 = nous:::SHAPE: {曲線}
@@ -5740,6 +5746,7 @@ occurrence
 (n,0)
 = nous:::EVENT: {出来事}
 = nous:::EVENT: {発生}
+= nous:::EVENT,TECHNICAL: {出現}
 opinion
 (n,0)
 = nous:::OPINION: {意見}
@@ -9599,6 +9606,7 @@ lesson
 (n,0)
 = nous:::LESSON: {授業}
 = nous:::KNOWLEDGE: {教訓}
+= nous:::LESSON,TECHNICAL: {課}
 ma
 (n,0)
 = nous:::PARENT: {ママ}
@@ -10940,7 +10948,7 @@ missile
 mouse
 (n,9,mice)
 = nous:::SMALL_ANIMAL: {ねずみ}
-= nous:::COMPUTER: {マウス}
+= nous:::COMPUTER,TECHNICAL: {マウス}
 myth
 (n,0)
 = nous:::STORY: {神話}
@@ -12284,3 +12292,25 @@ euro
 derivative work
 (n,0)
 = nous:::WORK: {派生物}
+
+# Senses of documentation and everyday prose (issue 48, third round): words
+# the import read in a rare or special sense first (a tutor as a private
+# teacher only, sponsorship as a tie-up, matching as of a pair).
+tutor
+(n,0)
+= nous:::EDUCATOR: {家庭教師}
+= nous:::DOCUMENT,TECHNICAL: {入門}
+(v,0000)
+= it1::::X{個人指導する} [ON]{を}
+sponsorship
+(n,0)
+= nouc:::HELP: {支援}
+= nouc:::HELP: {後援}
+copying
+(n,0)
+=$nouc:::ACTION: {複製}
+=$nouc:::ACTION: {複写}
+matching
+(a)
+= adj::::O{お揃いの}
+= adj:::TECHNICAL:X{一致する}
