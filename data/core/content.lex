@@ -2248,6 +2248,7 @@ window
 (n,0)
 = nous:::FIXTURE: {窓}
 = nous:::FIXTURE: {ウィンドウ} [P(of)N<SOFTWARE,COMPUTER>]
+= nous:::FIXTURE,TECHNICAL: {ウィンドウ}
 able
 (a)
 = adj::::V{有能な}
@@ -5090,6 +5091,7 @@ communication
 (n,0)
 = nouc:::SPEECH: {伝達}
 = nouc:::SPEECH: {通信}
+= nouc:::SPEECH,TECHNICAL: {通信}
 culture
 (n,0)
 = nous:::IDEA: {文化}
@@ -5930,6 +5932,7 @@ message
 (n,0)
 = nous:::MESSAGE: {伝言}
 = nous:::MESSAGE: {メッセージ}
+= nous:::MESSAGE,TECHNICAL: {メッセージ}
 moon
 (n,0)
 = nous:::SPACE: {月}
@@ -12314,3 +12317,7 @@ matching
 (a)
 = adj::::O{お揃いの}
 = adj:::TECHNICAL:X{一致する}
+colon
+(n,0)
+= nous:::ORGAN: {大腸}
+= nous:::WORD,TECHNICAL: {コロン}

@@ -1897,6 +1897,24 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
     expect_parts(cases);
 }
 
+// Words whose first imported or core sense was rare or special: current
+// before a noun is 現在の (a river's current stays 流れ), an error is fixed
+// by 直す (a car by 修理), sponsorship is support, copying 複製 and matching
+// of a pair お揃いの.
+TEST_F(RunUnit, WordsTakeTheirCommonSense) {
+    const Case cases[] = {
+        {"Show the current settings.", 0, "現在の設定"},
+        {"The current was strong.", 0, "流れ"},
+        {"We must fix the errors.", 0, "誤りを直さ"},
+        {"He fixed the car.", 0, "車を修理"},
+        {"The sponsorship program helps children.", 0, "支援プログラム"},
+        {"Copying is not allowed.", 0, "複製"},
+        {"She wore matching shoes.", 0, "お揃いの靴"},
+        {"Her tutor taught her French.", 0, "家庭教師"},
+    };
+    expect_parts(cases);
+}
+
 // A lowercase word the text marks as a command's name stays as written;
 // words that describe the command are translated. (The word command itself
 // takes the technical-term dictionary's コマンド where that is open.)
