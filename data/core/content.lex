@@ -1214,6 +1214,7 @@ support
 (v,0000)
 = it1::::I{支える} [ON]{を}
 = it1::::X{支持する} [ON]{を}
+= it1::::X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
 (n)
 =@nouc:::HELP: {支持}
 =@nouc:::HELP: {支援}
