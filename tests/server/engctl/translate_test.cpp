@@ -431,6 +431,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Specify a colon in the file name.", "コロン", "大腸"},
         {"The first occurrence of the pattern in the file is deleted.", "最初の出現", "出来事"},
         {"Matching lines are deleted from the file.", "一致する行", "お揃い"},
+        {"Fix the bugs in the program.", "バグを直", "修理"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
