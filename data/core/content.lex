@@ -6829,6 +6829,7 @@ bit
 (n,0)
 = nous:::QUANTITY: {少し}
 = nous:::MEASURE: {ビット}
+= nous:::MEASURE,TECHNICAL: {ビット}
 chicken
 (n,0)
 = nous:::BIRD: {鶏}
@@ -12299,7 +12300,8 @@ derivative work
 
 # Senses of documentation and everyday prose (issue 48, third round): words
 # the import read in a rare or special sense first (a tutor as a private
-# teacher only, sponsorship as a tie-up, matching as of a pair).
+# teacher only, sponsorship as a tie-up, matching as of a pair, compress as
+# summing up).
 tutor
 (n,0)
 = nous:::EDUCATOR: {家庭教師}
@@ -12314,6 +12316,12 @@ copying
 (n,0)
 =$nouc:::ACTION: {複製}
 =$nouc:::ACTION: {複写}
+compress
+(v,0000)
+= it1::::X{圧縮する} [ON]{を}
+= it1::::X{要約する} [ON]{を}
+(n,0)
+=@nous:::MEDICINE: {湿布}
 matching
 (a)
 = adj::::O{お揃いの}
