@@ -9670,6 +9670,7 @@ print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
 = it1:::TECHNICAL:X{出力する} [ON]{を}
+= it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 (n)
 =@nouc:::BOOK: {印刷}
 proportion
@@ -12301,7 +12302,7 @@ derivative work
 # Senses of documentation and everyday prose (issue 48, third round): words
 # the import read in a rare or special sense first (a tutor as a private
 # teacher only, sponsorship as a tie-up, matching as of a pair, compress as
-# summing up).
+# summing up, a setup as an organisation).
 tutor
 (n,0)
 = nous:::EDUCATOR: {家庭教師}
@@ -12316,6 +12317,14 @@ copying
 (n,0)
 =$nouc:::ACTION: {複製}
 =$nouc:::ACTION: {複写}
+setup
+(n,0)
+= nous:::METHOD: {構成}
+= nous:::ACTION: {準備}
+= nous:::METHOD,TECHNICAL: {設定}
+medical care
+(n)
+= nouc:::TREATMENT: {医療}
 compress
 (v,0000)
 = it1::::X{圧縮する} [ON]{を}

@@ -1900,7 +1900,8 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
 // Words whose first imported or core sense was rare or special: current
 // before a noun is 現在の (a river's current stays 流れ), an error is fixed
 // by 直す (a car by 修理), sponsorship is support, copying 複製 and matching
-// of a pair お揃いの; software supports a thing by 対応する.
+// of a pair お揃いの; software supports a thing by 対応する; medical care
+// is one word, 医療.
 TEST_F(RunUnit, WordsTakeTheirCommonSense) {
     const Case cases[] = {
         {"Show the current settings.", 0, "現在の設定"},
@@ -1913,6 +1914,7 @@ TEST_F(RunUnit, WordsTakeTheirCommonSense) {
         {"Her tutor taught her French.", 0, "家庭教師"},
         {"Vim supports many languages.", 0, "言語に対応する"},
         {"The evidence supports the defendant.", 0, "被告を支える"},
+        {"Medical care is expensive here.", 0, "医療は"},
     };
     expect_parts(cases);
 }
