@@ -1106,6 +1106,7 @@ development
 (n,0)
 = nous:::CHANGE: {発展}
 = nous:::CHANGE: {開発}
+= nous:::CHANGE,TECHNICAL: {開発}
 family
 (n,0)
 = nous:::FAMILY: {家族}
@@ -6229,6 +6230,7 @@ account
 = nous:::MESSAGE: {説明}
 = nous:::MESSAGE: {報告}
 = nous:::FUNDS: {口座}
+= nous:::INFORMATION,TECHNICAL: {アカウント}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -12302,7 +12304,8 @@ derivative work
 # Senses of documentation and everyday prose (issue 48, third round): words
 # the import read in a rare or special sense first (a tutor as a private
 # teacher only, sponsorship as a tie-up, matching as of a pair, compress as
-# summing up, a setup as an organisation).
+# summing up, a setup as an organisation; forums as an unknown word, the
+# import knowing only the plural fora).
 tutor
 (n,0)
 = nous:::EDUCATOR: {家庭教師}
@@ -12322,6 +12325,10 @@ setup
 = nous:::METHOD: {構成}
 = nous:::ACTION: {準備}
 = nous:::METHOD,TECHNICAL: {設定}
+forum
+(n,0)
+= nous:::MEETING: {フォーラム}
+= nous:::MEETING: {討論会}
 medical care
 (n)
 = nouc:::TREATMENT: {医療}
