@@ -434,6 +434,8 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Fix the bugs in the program.", "バグを直", "修理"},
         {"Print the lines to standard output.", "標準出力に線を出力", "印刷"},
         {"Print the document.", "印刷", "出力"},
+        // A program's name is a word of the dictionary too.
+        {"Vim deletes the character.", "文字", "性格"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
