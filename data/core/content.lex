@@ -12325,6 +12325,18 @@ setup
 = nous:::METHOD: {構成}
 = nous:::ACTION: {準備}
 = nous:::METHOD,TECHNICAL: {設定}
+# A licence's defined terms, capitalised inside its sentences (this License,
+# the Package): entered in that case, as names of programs are, so that the
+# lowercase words keep their own readings.
+License
+(n,0)
+= nous:::DOCUMENT: {ライセンス}
+Licence
+(n,0)
+= nous:::DOCUMENT: {ライセンス}
+Package
+(n,0)
+= nous:::SOFTWARE: {パッケージ}
 forum
 (n,0)
 = nous:::MEETING: {フォーラム}

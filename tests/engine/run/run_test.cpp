@@ -1915,6 +1915,10 @@ TEST_F(RunUnit, WordsTakeTheirCommonSense) {
         {"Vim supports many languages.", 0, "言語に対応する"},
         {"The evidence supports the defendant.", 0, "被告を支える"},
         {"Medical care is expensive here.", 0, "医療は"},
+        // A licence's defined terms, capitalised inside the sentence.
+        {"We designed this License for manuals.", 0, "このライセンスを設計"},
+        {"Distribute this Package freely.", 0, "このパッケージを"},
+        {"License fees are high.", 0, "ライセンス料金"},
     };
     expect_parts(cases);
 }
