@@ -12279,8 +12279,8 @@ sake
 = nous:::PURPOSE: {ため} [P(of)N]
 = nous:::ALCOHOL: {日本酒}
 terms and conditions
-(n)
-= nous:::CONTRACT: {条件}
+(n,p)
+= noup:::CONTRACT: {条件}
 # A log of a program is ログ in a technical sentence; the verb is the import's.
 log
 (n,0)

@@ -1874,6 +1874,7 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         // document; a word of a language and the sharing of income otherwise.
         {"The terms of the treaty were generous.", 0, "条約の条件"},
         {"Read the terms and conditions.", 0, "条件を読"},
+        {"The terms and conditions are clear.", 0, "条件は明らか"},
         {"This term is hard to translate.", 0, "用語"},
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
