@@ -1106,6 +1106,7 @@ development
 (n,0)
 = nous:::CHANGE: {発展}
 = nous:::CHANGE: {開発}
+= nous:::CHANGE,TECHNICAL: {開発}
 family
 (n,0)
 = nous:::FAMILY: {家族}
@@ -1214,9 +1215,11 @@ support
 (v,0000)
 = it1::::I{支える} [ON]{を}
 = it1::::X{支持する} [ON]{を}
+= it1::::X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
 (n)
 =@nouc:::HELP: {支持}
 =@nouc:::HELP: {支援}
+=@nouc:::HELP,TECHNICAL: {対応}
 establish
 (v,0000)
 = it1:::MAKING:X{設立する} [ON]{を}
@@ -2061,6 +2064,7 @@ step
 (n,0)
 = nous:::MOTION: {歩み}
 = nous:::ACTION: {段階}
+= nous:::METHOD,TECHNICAL: {手順}
 (v,9909,stepped,stepped,stepping)
 =@ii1::::M{歩む}
 observe
@@ -2246,6 +2250,7 @@ window
 (n,0)
 = nous:::FIXTURE: {窓}
 = nous:::FIXTURE: {ウィンドウ} [P(of)N<SOFTWARE,COMPUTER>]
+= nous:::FIXTURE,TECHNICAL: {ウィンドウ}
 able
 (a)
 = adj::::V{有能な}
@@ -2690,6 +2695,7 @@ performance
 = nous:::EVENT: {演奏}
 = nouc:::ABILITY: {性能}
 = nouc:::QUANTITY: {成績}
+= nouc:::ABILITY,TECHNICAL: {性能}
 source
 (n,0)
 = nous:::LOCATION: {源}
@@ -3983,6 +3989,7 @@ distribution
 = nouc:::ACTION: {配布}
 = nouc:::ACTION: {配布} [P(of)N<DOCUMENT,SOFTWARE,WORK,BOOK>]
 = nouc:::ACTION: {分布}
+= nouc:::ACTION,TECHNICAL: {配布}
 energy
 (n,0)
 = nouc:::QUANTITY: {エネルギー}
@@ -4915,6 +4922,7 @@ fix
 (v,0000)
 = it1::::X{修理する} [ON]{を}
 = it1::::X{固定する} [ON]{を}
+= it1::::S{直す} [ON<ACTION,PROBLEM>]{を}
 = it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
 forest
 (n,0)
@@ -5020,6 +5028,7 @@ facility
 flag
 (n,0)
 = nous:::SIGN: {旗}
+= nous:::SIGN,TECHNICAL: {フラグ}
 flee
 (v,9900,fled,fled)
 = ii1::::I{逃げる}
@@ -5084,6 +5093,7 @@ communication
 (n,0)
 = nouc:::SPEECH: {伝達}
 = nouc:::SPEECH: {通信}
+= nouc:::SPEECH,TECHNICAL: {通信}
 culture
 (n,0)
 = nous:::IDEA: {文化}
@@ -5203,8 +5213,8 @@ current
 (a)
 =+adj::::O{現在の}
 (n,0)
-=@nous:::LIQUID: {流れ}
-=@nous:::ENERGY: {電流}
+=$nous:::LIQUID: {流れ}
+=$nous:::ENERGY: {電流}
 curve
 (n,0)
 = nous:::SHAPE: {曲線}
@@ -5740,6 +5750,7 @@ occurrence
 (n,0)
 = nous:::EVENT: {出来事}
 = nous:::EVENT: {発生}
+= nous:::EVENT,TECHNICAL: {出現}
 opinion
 (n,0)
 = nous:::OPINION: {意見}
@@ -5923,6 +5934,7 @@ message
 (n,0)
 = nous:::MESSAGE: {伝言}
 = nous:::MESSAGE: {メッセージ}
+= nous:::MESSAGE,TECHNICAL: {メッセージ}
 moon
 (n,0)
 = nous:::SPACE: {月}
@@ -6218,6 +6230,7 @@ account
 = nous:::MESSAGE: {説明}
 = nous:::MESSAGE: {報告}
 = nous:::FUNDS: {口座}
+= nous:::INFORMATION,TECHNICAL: {アカウント}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -6818,6 +6831,7 @@ bit
 (n,0)
 = nous:::QUANTITY: {少し}
 = nous:::MEASURE: {ビット}
+= nous:::MEASURE,TECHNICAL: {ビット}
 chicken
 (n,0)
 = nous:::BIRD: {鶏}
@@ -9599,6 +9613,7 @@ lesson
 (n,0)
 = nous:::LESSON: {授業}
 = nous:::KNOWLEDGE: {教訓}
+= nous:::LESSON,TECHNICAL: {課}
 ma
 (n,0)
 = nous:::PARENT: {ママ}
@@ -9657,6 +9672,7 @@ print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
 = it1:::TECHNICAL:X{出力する} [ON]{を}
+= it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 (n)
 =@nouc:::BOOK: {印刷}
 proportion
@@ -10940,7 +10956,7 @@ missile
 mouse
 (n,9,mice)
 = nous:::SMALL_ANIMAL: {ねずみ}
-= nous:::COMPUTER: {マウス}
+= nous:::COMPUTER,TECHNICAL: {マウス}
 myth
 (n,0)
 = nous:::STORY: {神話}
@@ -12263,8 +12279,8 @@ sake
 = nous:::PURPOSE: {ため} [P(of)N]
 = nous:::ALCOHOL: {日本酒}
 terms and conditions
-(n)
-= nous:::CONTRACT: {条件}
+(n,p)
+= noup:::CONTRACT: {条件}
 # A log of a program is ログ in a technical sentence; the verb is the import's.
 log
 (n,0)
@@ -12284,3 +12300,61 @@ euro
 derivative work
 (n,0)
 = nous:::WORK: {派生物}
+
+# Senses of documentation and everyday prose (issue 48, third round): words
+# the import read in a rare or special sense first (a tutor as a private
+# teacher only, sponsorship as a tie-up, matching as of a pair, compress as
+# summing up, a setup as an organisation; forums as an unknown word, the
+# import knowing only the plural fora).
+tutor
+(n,0)
+= nous:::EDUCATOR: {家庭教師}
+= nous:::DOCUMENT,TECHNICAL: {入門}
+(v,0000)
+= it1::::X{個人指導する} [ON]{を}
+sponsorship
+(n,0)
+= nouc:::HELP: {支援}
+= nouc:::HELP: {後援}
+copying
+(n,0)
+=$nouc:::ACTION: {複製}
+=$nouc:::ACTION: {複写}
+setup
+(n,0)
+= nous:::METHOD: {構成}
+= nous:::ACTION: {準備}
+= nous:::METHOD,TECHNICAL: {設定}
+# A licence's defined terms, capitalised inside its sentences (this License,
+# the Package): entered in that case, as names of programs are, so that the
+# lowercase words keep their own readings.
+License
+(n,0)
+= nous:::DOCUMENT: {ライセンス}
+Licence
+(n,0)
+= nous:::DOCUMENT: {ライセンス}
+Package
+(n,0)
+= nous:::SOFTWARE: {パッケージ}
+forum
+(n,0)
+= nous:::MEETING: {フォーラム}
+= nous:::MEETING: {討論会}
+medical care
+(n)
+= nouc:::TREATMENT: {医療}
+compress
+(v,0000)
+= it1::::X{圧縮する} [ON]{を}
+= it1::::X{要約する} [ON]{を}
+(n,0)
+=@nous:::MEDICINE: {湿布}
+matching
+(a)
+= adj::::O{お揃いの}
+= adj:::TECHNICAL:X{一致する}
+colon
+(n,0)
+= nous:::ORGAN: {大腸}
+= nous:::WORD,TECHNICAL: {コロン}

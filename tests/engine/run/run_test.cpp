@@ -1874,6 +1874,7 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         // document; a word of a language and the sharing of income otherwise.
         {"The terms of the treaty were generous.", 0, "条約の条件"},
         {"Read the terms and conditions.", 0, "条件を読"},
+        {"The terms and conditions are clear.", 0, "条件は明らか"},
         {"This term is hard to translate.", 0, "用語"},
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
@@ -1893,6 +1894,32 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"In theory, it works.", 0, "理論上は、"},
         // A work made from another is a creation.
         {"You may distribute derivative works.", 0, "派生物"},
+    };
+    expect_parts(cases);
+}
+
+// Words whose first imported or core sense was rare or special: current
+// before a noun is 現在の (a river's current stays 流れ), an error is fixed
+// by 直す (a car by 修理), sponsorship is support, copying 複製 and matching
+// of a pair お揃いの; software supports a thing by 対応する; medical care
+// is one word, 医療.
+TEST_F(RunUnit, WordsTakeTheirCommonSense) {
+    const Case cases[] = {
+        {"Show the current settings.", 0, "現在の設定"},
+        {"The current was strong.", 0, "流れ"},
+        {"We must fix the errors.", 0, "誤りを直さ"},
+        {"He fixed the car.", 0, "車を修理"},
+        {"The sponsorship program helps children.", 0, "支援プログラム"},
+        {"Copying is not allowed.", 0, "複製"},
+        {"She wore matching shoes.", 0, "お揃いの靴"},
+        {"Her tutor taught her French.", 0, "家庭教師"},
+        {"Vim supports many languages.", 0, "言語に対応する"},
+        {"The evidence supports the defendant.", 0, "被告を支える"},
+        {"Medical care is expensive here.", 0, "医療は"},
+        // A licence's defined terms, capitalised inside the sentence.
+        {"We designed this License for manuals.", 0, "このライセンスを設計"},
+        {"Distribute this Package freely.", 0, "このパッケージを"},
+        {"License fees are high.", 0, "ライセンス料金"},
     };
     expect_parts(cases);
 }

@@ -415,6 +415,27 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Run the script in a terminal.", "スクリプトを実行", "行い"},
         {"He runs a small company.", "経営", "実行"},
         {"Make a hard link with this option.", "ハードリンク", "固い"},
+        // Words of a program's interface and of a tutorial: technical
+        // beside two words of the dictionary, everyday in other sentences.
+        {"Press x to delete the character under the cursor.", "文字", "性格"},
+        {"Specify the flag in the command line.", "フラグ", "旗"},
+        {"They raised the flag.", "旗", "フラグ"},
+        {"Delete the file with the mouse.", "マウス", "ねずみ"},
+        {"A mouse ran across the floor.", "ねずみ", "マウス"},
+        {"Read the next lesson of the tutorial before you install the editor.", "次の課", "授業"},
+        {"The lesson was boring.", "授業", "課"},
+        {"Read the step before you install the editor.", "手順", "歩み"},
+        {"The tutor describes the commands of the editor.", "入門", "家庭教師"},
+        {"The window of the editor shows the file.", "ウィンドウ", "窓"},
+        {"He opened the window.", "窓", "ウィンドウ"},
+        {"Specify a colon in the file name.", "コロン", "大腸"},
+        {"The first occurrence of the pattern in the file is deleted.", "最初の出現", "出来事"},
+        {"Matching lines are deleted from the file.", "一致する行", "お揃い"},
+        {"Fix the bugs in the program.", "バグを直", "修理"},
+        {"Print the lines to standard output.", "標準出力に線を出力", "印刷"},
+        {"Print the document.", "印刷", "出力"},
+        // A program's name is a word of the dictionary too.
+        {"Vim deletes the character.", "文字", "性格"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
