@@ -1197,6 +1197,29 @@ make up for
 knock out
 (v,9999,knocked out,knocked out,knocks out,knocking out)
 = it1::::X{ノックアウトする} [ON]{を}
+start over
+(v,9999,started over,started over,starts over,starting over)
+= ii1::::S{やり直す}
+= it1::::S{やり直す} [ON]{を}
+tear down
+(v,9999,tore down,torn down,tears down,tearing down)
+= it1::::S{取り壊す} [ON]{を}
+give off
+(v,9999,gave off,given off,gives off,giving off)
+= it1::::X{発する} [ON]{を}
+step down
+(v,9999,stepped down,stepped down,steps down,stepping down)
+= ii1::::X{辞任する}
+settle down
+(v,9999,settled down,settled down,settles down,settling down)
+= ii1::::K{落ち着く}
+pass out
+(v,9999,passed out,passed out,passes out,passing out)
+= ii1::::W{気を失う}
+= it1::::R{配る} [ON]{を}
+cut back on
+(v,9999,cut back on,cut back on,cuts back on,cutting back on)
+= it1::::S{減らす} [ON]{を}
 put into place
 (v,9999,put into place,put into place,puts into place,putting into place)
 = it1::::X{導入する} [ON]{を}

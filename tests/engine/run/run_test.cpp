@@ -2014,6 +2014,16 @@ TEST_F(RunUnit, PhrasalVerbsHaveSensesOfTheirOwn) {
         {"It takes up a lot of space.", 0, "空間を取る。"},
     };
     expect_parts(parts);
+    // A particle between a verb and its object is the verb's: the noun
+    // phrase is the object (を), not the particle's (の上へ, から離れて).
+    const Case particles[] = {
+        {"She piled up her books.", 0, "彼女は本を積み重ねた。"},
+        {"He shaved off his mustache.", 0, "彼は口ひげをそった。"},
+        {"The cat lapped up the milk.", 0, "猫は牛乳を舐めた。"},
+        {"The men gulped down their beers.", 0, "男たちはビールを飲んだ。"},
+        {"They keep up appearances.", 0, "彼らは外見を保つ。"},
+    };
+    expect_translations(particles);
 }
 
 }  // namespace
