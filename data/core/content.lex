@@ -370,6 +370,7 @@ back
 (adv)
 = av1:::: {後ろに}
 = av1:::: {戻って}
+=@prt:::: {}
 (n,0)
 =@nous:::BODY: {背中}
 =@nous:::POSITION: {背面} [P(of)N<MACHINE>]
@@ -1182,6 +1183,7 @@ away
 (adv)
 = av1:::: {離れて}
 = av1:::: {遠くに}
+=@prt:::: {}
 church
 (n,0)
 = nous:::FACILITY: {教会}

@@ -539,6 +539,7 @@ despite
 down
 (adv)
 = av1:::: {下に}
+=@prt:::: {}
 (prep)
 = pre:::: {を下って}
 during
@@ -585,6 +586,7 @@ of
 off
 (adv)
 = av1:::: {離れて}
+=@prt:::: {}
 (prep)
 = pre:::: {から離れて}
 on
@@ -601,6 +603,7 @@ opposite
 out
 (adv)
 = av1:::: {外に}
+=@prt:::: {}
 (prep)
 = pre:::: {から}
 outside
@@ -677,6 +680,7 @@ until
 up
 (adv)
 = av1:::: {上に}
+=@prt:::: {}
 (prep)
 = pre:::: {の上へ}
 upon

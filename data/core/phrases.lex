@@ -1024,6 +1024,290 @@ go abroad
 (v,9999,went abroad,gone abroad,goes abroad,going abroad)
 = ii1::::C{海外に行く}
 #
+# Phrasal verbs of manuals and everyday prose: a verb and its particle said
+# with one Japanese verb, where the verb alone reads wrongly (popped out:
+# 飛び出した, not 爆ぜた; give away: 配る). A particle before a phrase of its
+# own (go on to the next lesson, come back to this page) is written with it,
+# so that the phrase takes the particle the Japanese verb governs.
+pop out
+(v,9999,popped out,popped out,pops out,popping out)
+= ii1:::move:S{飛び出す}
+pop out of
+(v,9999,popped out of,popped out of,pops out of,popping out of)
+= it1::::S{飛び出す} [ON]{から}
+come out of
+(v,9999,came out of,come out of,comes out of,coming out of)
+= it1::::I{出る} [ON]{から}
+pop up
+(v,9999,popped up,popped up,pops up,popping up)
+= ii1::::I{現れる}
+pop in
+(v,9999,popped in,popped in,pops in,popping in)
+= ii1::::R{立ち寄る}
+give away
+(v,9999,gave away,given away,gives away,giving away)
+= it1::::R{配る} [ON]{を}
+give out
+(v,9999,gave out,given out,gives out,giving out)
+= it1::::R{配る} [ON]{を}
+hold down
+(v,9999,held down,held down,holds down,holding down)
+= it1::::I{押さえる} [ON]{を}
+= it1::::I{押し続ける} [ON<TOOL>]{を}
+set out
+(v,9999,set out,set out,sets out,setting out)
+= ii1:::move:X{出発する}
+= it1::::S{示す} [ON]{を}
+get out
+(v,9999,got out,gotten out,gets out,getting out)
+= ii1:::move:I{出る}
+= it1::::S{取り出す} [ON]{を}
+take up
+(v,9999,took up,taken up,takes up,taking up)
+= it1::::I{始める} [ON]{を}
+= it1::::R{取る} [ON<LOCATION,QUANTITY,TIME>]{を}
+work out
+(v,9999,worked out,worked out,works out,working out)
+= it1::::S{考え出す} [ON]{を}
+= ii1::::C{うまくいく}
+pull out
+(v,9999,pulled out,pulled out,pulls out,pulling out)
+= it1::::S{取り出す} [ON]{を}
+= ii1::::X{撤退する}
+run into
+(v,9999,ran into,run into,runs into,running into)
+= it1::::S{出くわす} [ON]{に}
+= it1::::M{駆け込む} [ON<LOCATION,BUILDING>]{に}
+= it1::::R{ぶつかる} [ON<OBJECT,MACHINE,VEHICLE,TOOL>]{に}
+leave out
+(v,9999,left out,left out,leaves out,leaving out)
+= it1::::K{省く} [ON]{を}
+lay out
+(v,9999,laid out,laid out,lays out,laying out)
+= it1::::X{配置する} [ON]{を}
+send out
+(v,9999,sent out,sent out,sends out,sending out)
+= it1::::X{発送する} [ON]{を}
+cut out
+(v,9999,cut out,cut out,cuts out,cutting out)
+= it1::::R{切り取る} [ON]{を}
+cut down
+(v,9999,cut down,cut down,cuts down,cutting down)
+= it1::::S{減らす} [ON]{を}
+= it1::::S{切り倒す} [ON<PLANT>]{を}
+rule out
+(v,9999,ruled out,ruled out,rules out,ruling out)
+= it1::::X{除外する} [ON]{を}
+narrow down
+(v,9999,narrowed down,narrowed down,narrows down,narrowing down)
+= it1::::M{絞り込む} [ON]{を}
+set aside
+(v,9999,set aside,set aside,sets aside,setting aside)
+= it1::::K{取っておく} [ON]{を}
+put down
+(v,9999,put down,put down,puts down,putting down)
+= it1::::S{下ろす} [ON]{を}
+throw out
+(v,9999,threw out,thrown out,throws out,throwing out)
+= it1::::I{捨てる} [ON]{を}
+blow up
+(v,9999,blew up,blown up,blows up,blowing up)
+= ii1::::X{爆発する}
+= it1::::X{爆破する} [ON]{を}
+blow out
+(v,9999,blew out,blown out,blows out,blowing out)
+= it1::::S{吹き消す} [ON]{を}
+wear out
+(v,9999,wore out,worn out,wears out,wearing out)
+= ii1::::R{すり減る}
+= it1::::S{すり減らす} [ON]{を}
+dry up
+(v,9999,dried up,dried up,dries up,drying up)
+= ii1::::R{干上がる}
+speed up
+(v,9999,sped up,sped up,speeds up,speeding up)
+= it1::::I{速める} [ON]{を}
+= ii1::::R{速くなる}
+free up
+(v,9999,freed up,freed up,frees up,freeing up)
+= it1::::I{空ける} [ON]{を}
+shut off
+(v,9999,shut off,shut off,shuts off,shutting off)
+= it1::::I{止める} [ON]{を}
+bring about
+(v,9999,brought about,brought about,brings about,bringing about)
+= it1::::S{引き起こす} [ON]{を}
+pass on
+(v,9999,passed on,passed on,passes on,passing on)
+= it1::::I{伝える} [ON]{を}
+look through
+(v,9999,looked through,looked through,looks through,looking through)
+= it1::::S{目を通す} [ON]{に}
+get through
+(v,9999,got through,gotten through,gets through,getting through)
+= it1::::I{乗り越える} [ON]{を}
+fall off
+(v,9999,fell off,fallen off,falls off,falling off)
+= it1::::I{落ちる} [ON]{から}
+turn into
+(v,9999,turned into,turned into,turns into,turning into)
+= it1::::R{なる} [ON]{に}
+point to
+(v,9999,pointed to,pointed to,points to,pointing to)
+= it1::::S{指す} [ON]{を}
+switch to
+(v,9999,switched to,switched to,switches to,switching to)
+= it1::::I{切り替える} [ON]{に}
+run on
+(v,9999,ran on,run on,runs on,running on)
+= it1::::K{動く} [ON<MACHINE,SOFTWARE>]{で}
+go on to
+(v,9999,went on to,gone on to,goes on to,going on to)
+= it1::::M{進む} [ON]{に}
+move on to
+(v,9999,moved on to,moved on to,moves on to,moving on to)
+= it1::::M{進む} [ON]{に}
+come back to
+(v,9999,came back to,come back to,comes back to,coming back to)
+= it1::::R{戻る} [ON]{に}
+go back to
+(v,9999,went back to,gone back to,goes back to,going back to)
+= it1::::R{戻る} [ON]{に}
+take away
+(v,9999,took away,taken away,takes away,taking away)
+= it1::::W{奪う} [ON]{を}
+move around
+(v,9999,moved around,moved around,moves around,moving around)
+= ii1::::R{動き回る}
+hang around
+(v,9999,hung around,hung around,hangs around,hanging around)
+= ii1::::K{うろつく}
+light up
+(v,9999,lit up,lit up,lights up,lighting up)
+= ii1::::R{明るくなる}
+= it1::::S{照らす} [ON]{を}
+make up
+(v,9999,made up,made up,makes up,making up)
+= it1::::X{構成する} [ON]{を}
+= it1::::I{決める} [ON<IDEA>]{を}
+= ii1::::X{仲直りする}
+make up for
+(v,9999,made up for,made up for,makes up for,making up for)
+= it1::::I{埋め合わせる} [ON]{を}
+knock out
+(v,9999,knocked out,knocked out,knocks out,knocking out)
+= it1::::X{ノックアウトする} [ON]{を}
+start over
+(v,9999,started over,started over,starts over,starting over)
+= ii1::::S{やり直す}
+= it1::::S{やり直す} [ON]{を}
+tear down
+(v,9999,tore down,torn down,tears down,tearing down)
+= it1::::S{取り壊す} [ON]{を}
+give off
+(v,9999,gave off,given off,gives off,giving off)
+= it1::::X{発する} [ON]{を}
+step down
+(v,9999,stepped down,stepped down,steps down,stepping down)
+= ii1::::X{辞任する}
+settle down
+(v,9999,settled down,settled down,settles down,settling down)
+= ii1::::K{落ち着く}
+pass out
+(v,9999,passed out,passed out,passes out,passing out)
+= ii1::::W{気を失う}
+= it1::::R{配る} [ON]{を}
+cut back on
+(v,9999,cut back on,cut back on,cuts back on,cutting back on)
+= it1::::S{減らす} [ON]{を}
+put into place
+(v,9999,put into place,put into place,puts into place,putting into place)
+= it1::::X{導入する} [ON]{を}
+# What a whole is made up of it consists of (から成っている), one headword per
+# form of be, as "is made of" has.
+is made up of
+(v,ssss)
+= vt1s:R:::R{成る} [ON]{から}
+are made up of
+(v,iiii)
+= vt1p:R:::R{成る} [ON]{から}
+was made up of
+(v,cccc)
+= vt1c:R:::R{成る} [ON]{から}
+were made up of
+(v,cccc)
+= vt1c:R:::R{成る} [ON]{から}
+# Computers: signing on and off, typing, scrolling, power.
+log on
+(v,9999,logged on,logged on,logs on,logging on)
+= ii1::::X{ログインする}
+log off
+(v,9999,logged off,logged off,logs off,logging off)
+= ii1::::X{ログアウトする}
+sign out
+(v,9999,signed out,signed out,signs out,signing out)
+= ii1::::X{ログアウトする}
+type in
+(v,9999,typed in,typed in,types in,typing in)
+= it1::::X{入力する} [ON]{を}
+scroll down
+(v,9999,scrolled down,scrolled down,scrolls down,scrolling down)
+= ii1::::X{下にスクロールする}
+= it1::::X{下にスクロールする} [ON]{を}
+scroll up
+(v,9999,scrolled up,scrolled up,scrolls up,scrolling up)
+= ii1::::X{上にスクロールする}
+= it1::::X{上にスクロールする} [ON]{を}
+zoom in
+(v,9999,zoomed in,zoomed in,zooms in,zooming in)
+= ii1::::X{拡大する}
+zoom out
+(v,9999,zoomed out,zoomed out,zooms out,zooming out)
+= ii1::::X{縮小する}
+power on
+(v,9999,powered on,powered on,powers on,powering on)
+= it1::::I{電源を入れる} [ON]{の}
+power off
+(v,9999,powered off,powered off,powers off,powering off)
+= it1::::R{電源を切る} [ON]{の}
+# Keys named by their arrows, which a manual tells the reader to press or
+# hold down (hold down the down key: 下キーを押し続ける).
+arrow key
+(n,0)
+= nous:::TOOL: {矢印キー}
+up key
+(n,0)
+= nous:::TOOL: {上キー}
+down key
+(n,0)
+= nous:::TOOL: {下キー}
+up arrow
+(n,0)
+= nous:::TOOL: {上矢印キー}
+down arrow
+(n,0)
+= nous:::TOOL: {下矢印キー}
+left arrow
+(n,0)
+= nous:::TOOL: {左矢印キー}
+right arrow
+(n,0)
+= nous:::TOOL: {右矢印キー}
+# Verb-noun idioms: keeping track, making sense, taking effect, getting
+# credit for one's work (仕事の功績を認められる).
+keep track of
+(v,9999,kept track of,kept track of,keeps track of,keeping track of)
+= it1::::X{把握する} [ON]{を}
+make sense
+(v,9999,made sense,made sense,makes sense,making sense)
+= ii1::::R{筋が通る}
+take effect
+(v,9999,took effect,taken effect,takes effect,taking effect)
+= ii1::::R{有効になる}
+get credit for
+(v,9999,got credit for,gotten credit for,gets credit for,getting credit for)
+= it1::::I{功績を認められる} [ON]{の}
+#
 # Prepositions of several words.
 in front of
 (prep)

@@ -149,8 +149,9 @@ TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
     const std::set<std::string> wayOrPlace = {
         "出る", "渡る", "通る", "登る", "上る", "下る", "降りる", "歩く", "走る", "飛ぶ", "去る",
         "離れる", "過ぎる", "越える", "曲がる", "回る", "泳ぐ", "進む", "横切る",
-        // EDICT marks these vi although they take を as well (社会を形作る, 不正を憤る).
-        "形作る", "憤る"};
+        // EDICT marks these vi although they take を as well (社会を形作る, 不正を憤る,
+        // 困難を乗り越える).
+        "形作る", "憤る", "乗り越える"};
     std::string report;
     for (const VerbSense& v : verbSenses()) {
         auto tags = edict.find(v.entry.equivalent);

@@ -1345,7 +1345,7 @@ TEST_F(RunUnit, NounPhrasesTakeTheJapaneseWordForTheirPossessorAndUse) {
         {"He is a teacher.", kPolite, "彼は教師です。"},
         // A subject the text brings in (a dog, two men) is new: が, not the
         // topic; said of a kind with be it stays the topic.
-        {"A dog ran into the room.", 0, "犬が部屋に走った。"},
+        {"A dog ran into the room.", 0, "犬が部屋に駆け込んだ。"},
         {"Two men came.", 0, "2人の男が来た。"},
         {"A dog is an animal.", 0, "犬は動物である。"},
         {"The teacher reads a book.", 0, "先生は本を読む。"},
@@ -2071,6 +2071,54 @@ TEST_F(RunUnit, ParticiplesWithAnInfinitiveOnANoun) {
          "それはファイルを保存するように設計されたプログラムである。"},
     };
     expect_translations(whole);
+}
+
+// Phrasal verbs: a verb and its particle have a sense of their own, which
+// the verb alone would lose (popped out: 飛び出した, not 爆ぜた); the sense may
+// hang on the object (a key is held down by pressing it, a place is run into,
+// a problem met), and a particle before a phrase of its own gives that
+// phrase the particle of the Japanese verb (次の授業に進む, not 続く).
+TEST_F(RunUnit, PhrasalVerbsHaveSensesOfTheirOwn) {
+    const Case whole[] = {
+        {"The balloon popped out of the box.", 0, "風船は箱から飛び出した。"},
+        {"She gave away her old books.", 0, "彼女は古い本を配った。"},
+        {"He pulled out a knife.", 0, "彼はナイフを取り出した。"},
+        {"The troops pulled out.", 0, "軍隊は撤退した。"},
+        {"She took up the piano.", 0, "彼女はピアノを始めた。"},
+        {"Nobody can take away your freedom.", 0, "誰もあなたの自由を奪えない。"},
+        {"The water turned into ice.", 0, "水は氷になった。"},
+        {"The car runs on batteries.", 0, "車は電池で動く。"},
+        {"Please log off before you go home.", 0, "帰る前に、ログアウトしてください。"},
+        // The object chooses the sense.
+        {"They ran into problems.", 0, "彼らは問題に出くわした。"},
+        {"The dog ran into the room.", 0, "犬は部屋に駆け込んだ。"},
+        {"He made up his mind.", 0, "彼は心を決めた。"},
+        // Idioms of a verb and a noun, and what a whole is made up of.
+        {"He got credit for the work.", 0, "彼は仕事の功績を認められた。"},
+        {"The new law will take effect next month.", 0, "新しい法律は来月有効になる。"},
+        {"Water is made up of hydrogen and oxygen.", 0, "水は水素と酸素から成っている。"},
+        {"You can come back to this page later.", 0, "後でこのページに戻れる。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Hold down the down key until it repeats.", 0, "下キーを押し続け"},
+        {"He cut down the old tree.", 0, "古い木を切り倒した。"},
+        {"Leave out the second argument.", 0, "を省きなさい。"},
+        {"Now go on to the next lesson.", 0, "次の授業に進みなさい。"},
+        {"A sponsorship program was put into place.", 0, "が導入された。"},
+        {"It takes up a lot of space.", 0, "空間を取る。"},
+    };
+    expect_parts(parts);
+    // A particle between a verb and its object is the verb's: the noun
+    // phrase is the object (を), not the particle's (の上へ, から離れて).
+    const Case particles[] = {
+        {"She piled up her books.", 0, "彼女は本を積み重ねた。"},
+        {"He shaved off his mustache.", 0, "彼は口ひげをそった。"},
+        {"The cat lapped up the milk.", 0, "猫は牛乳を舐めた。"},
+        {"The men gulped down their beers.", 0, "男たちはビールを飲んだ。"},
+        {"They keep up appearances.", 0, "彼らは外見を保つ。"},
+    };
+    expect_translations(particles);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(Correspondence, HarderSentences) {
     };
     const std::vector<Case> cases = {
         {"He gave up smoking last year.",
-         {{"gave up", "諦めた"}, {"smoking", "たばこを吸っ"}, {"last year", "去年"}, {"He", "彼"}}},
+         {{"gave up", "諦めた"}, {"smoking", "喫煙"}, {"last year", "去年"}, {"He", "彼"}}},
         {"The window was broken by the boy.",
          {{"window", "窓"}, {"broken", "壊された"}, {"by", "に"}, {"boy", "少年"}}},
         {"She bought three books.", {{"books", "本"}, {"bought", "買った"}, {"three", "3冊"}}},
