@@ -1978,4 +1978,25 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     expect_parts(parts);
 }
 
+// Options and placeholders of command documentation: an option stays one
+// word in Latin letters, with a blank after the program it follows, and a
+// hyphen before a number is still a sign; a placeholder in capitals loses its
+// plural marker.
+TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
+    const Case whole[] = {
+        {"Use ls --all or --color=WHEN.", 0, "ls --allまたは--color=WHENを使いなさい。"},
+        {"The temperature fell to -5 degrees.", 0, "温度は-5度まで下がった。"},
+        {"The SOURCE(s) must exist.", 0, "SOURCEは存在しなければならない。"},
+        {"Create the DIRECTORY(ies).", 0, "DIRECTORYを作りなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Restore the files using gzip -d.", 0, "gzip -dを使"},
+        {"Specify the -f flag.", 0, "-f"},
+        {"Use the --verbose option.", 0, "--verbose"},
+        {"Remove the FILEs.", 0, "FILEを"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

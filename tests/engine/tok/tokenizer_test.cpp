@@ -62,6 +62,7 @@ const Lexicon LEXICON = {
     {"shell command", {"+nous"}},
     {"run", {"+it1"}},
     {"printed", {"+pt1"}},
+    {"option", {"+nous"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -138,14 +139,36 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
     const std::pair<const char*, Tokens> cases[] = {
         {"the make command", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"the make utility", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
-        {"run make -k",
-         {"0:3 +it1", "4:4  nouc 100", "9:1 Xhyp 100", "9:1 Xnto 100", "10:1 +untc 100",
-          "10:1 @nouc 100"}},
+        {"run make -k", {"0:3 +it1", "4:4  nouc 100", "9:2  nouc 100"}},
         {"make a command", {"0:4 +it1", "0:4 @nous", "5:1 +ar4", "7:7 +nous"}},
         {"a make command", {"0:1 +ar4", "2:4 +it1", "2:4 @nous", "7:7 +nous"}},
         {"the new command", {"0:3 +ar2", "4:3 +adj", "8:7 +nous"}},
         {"the printed command", {"0:3 +ar2", "4:7 +pt1", "12:7 +nous"}},
         {"the shell command", {"0:3 +ar2", "4:5 +nous", "4:13 +nous", "10:7 +nous"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A command's option is one token in Latin letters, whatever follows its
+// hyphens; a hyphen before a number or standing between words is not one. A
+// placeholder in capitals with a plural marker is a plural noun.
+TEST_F(TokenizerTest, OptionsAndPlaceholders) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the -k", {"0:3 +ar2", "4:2  nouc 100"}},
+        {"the -xvf, --all.",
+         {"0:3 +ar2", "4:4  nouc 100", "8:1 +cma", "10:5  nouc 100", "15:1 +prd"}},
+        {"the --color=WHEN.", {"0:3 +ar2", "4:12  nouc 100", "16:1 +prd"}},
+        {"the -0 option", {"0:3 +ar2", "4:2  nouc 100", "7:6 +nous"}},
+        {"well-known", {"0:10 +adj"}},
+        {"the -0 cat", {"0:3 +ar2", "4:2 +numc", "7:3 +nous"}},
+        {"the FILEs", {"0:3 +ar2", "4:5  noup 100"}},
+        {"the SOURCE(s) and DIRECTORY(ies)",
+         {"0:3 +ar2", "4:9  noup 100", "14:3 +cco", "18:14  noup 100"}},
+        {"the FILE", {"0:3 +ar2", "4:4  namc 100", "4:4 =nouc 100"}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
