@@ -5,6 +5,7 @@
 // writes no plural.
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/tok/tok.h"
@@ -12,7 +13,9 @@
 namespace {
 
 const char* const OPTION[] = {" nouc:::: {%s}"};
-const char* const PLACEHOLDER[] = {" noup:::: {%s}"};
+const char* const SINGULAR[] = {" nouc:::: {%s}"};
+const char* const PLURAL[] = {" noup:::: {%s}"};
+const char* const NAME[] = {" namc:::: {%s}"};
 
 bool alnum(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -72,18 +75,32 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
     return tok_make_entries(OPTION, 1, text, context, tokens, 6);
 }
 
-int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {
+    constexpr uint16_t ON_THE_FLY = 0x100;
+    for (int i = first; i < tok_count(tokens); ++i)
+        if (!(tokens->base[i].flags & ON_THE_FLY))
+            return 0;  // the dictionaries know the word as written (AIDS, DNA)
     const char* word = text + context->start;
     const int n = context->firstLength;
     int caps = 0;
     while (caps < n && (std::isupper(static_cast<unsigned char>(word[caps])) || word[caps] == '_'))
         ++caps;
-    if (caps < 2 || caps == n)
-        return 0;
     std::string_view marker(word + caps, size_t(n - caps));
-    if (marker != "s" && marker != "(s)" && marker != "(es)" && marker != "(ies)")
+    const bool plural = marker == "s" || marker == "(s)" || marker == "(es)" || marker == "(ies)";
+    if (caps < 2 || (!plural && !marker.empty()))
         return 0;
+    // A placeholder names a thing with an English word (FILE, not IBM or
+    // BBQ) and opens no sentence (NOTE: ...); an acronym with a plural
+    // marker is the name without it (CDs: CD).
+    std::string lower(word, size_t(caps));
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const bool named = caps >= 3 && tok_is_loan(lower);
+    if (!plural && (!named || (context->tokenFlags & TOKEN_SENTENCE_START)))
+        return 0;
+    tokens->used = uint32_t(first) * TOKEN_SIZE;
     context->shortest = context->longest = uint16_t(n);
-    return tok_make_entries(PLACEHOLDER, 1, text, context, tokens, 6,
+    const char* const* reading = named ? (plural ? PLURAL : SINGULAR) : NAME;
+    return tok_make_entries(reading, 1, text, context, tokens, 6,
                             std::string_view(word, size_t(caps)));
 }

@@ -348,8 +348,7 @@ int Scan::read_word() {
         if ((n = eng_lookup_segment_token(text_, &ctx_, &tokens_)) != 0)
             return n;
     }
-    if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0 ||
-        (n = tok_read_placeholder(text_, &ctx_, &tokens_)) != 0)
+    if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
         return n;
     int length = ctx_.firstLength;
     if ((n = tok_read_hyphen(text_, &ctx_, &tokens_)) != 0)
@@ -362,6 +361,8 @@ int Scan::read_word() {
     if ((n = dic_lookup_at(text_, &ctx_, &tokens_)) <= 0)
         return n;
     int named = tok_program_name(text_, &ctx_, &tokens_, first);
+    if (named == 0)
+        named = tok_read_placeholder(text_, &ctx_, &tokens_, first);
     return named != 0 ? named : n;
 }
 

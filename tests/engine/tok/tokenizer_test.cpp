@@ -63,6 +63,7 @@ const Lexicon LEXICON = {
     {"run", {"+it1"}},
     {"printed", {"+pt1"}},
     {"option", {"+nous"}},
+    {"CAT", {"+nous"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -154,27 +155,49 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
 }
 
 // A command's option is one token in Latin letters, whatever follows its
-// hyphens; a hyphen before a number or standing between words is not one. A
-// placeholder in capitals with a plural marker is a plural noun.
-TEST_F(TokenizerTest, OptionsAndPlaceholders) {
+// hyphens; a hyphen before a number or standing between words is not one.
+TEST_F(TokenizerTest, OptionsAreWholeWords) {
     const std::pair<const char*, Tokens> cases[] = {
         {"the -k", {"0:3 +ar2", "4:2  nouc 100"}},
         {"the -xvf, --all.",
          {"0:3 +ar2", "4:4  nouc 100", "8:1 +cma", "10:5  nouc 100", "15:1 +prd"}},
         {"the --color=WHEN.", {"0:3 +ar2", "4:12  nouc 100", "16:1 +prd"}},
         {"the -0 option", {"0:3 +ar2", "4:2  nouc 100", "7:6 +nous"}},
-        {"well-known", {"0:10 +adj"}},
         {"the -0 cat", {"0:3 +ar2", "4:2 +numc", "7:3 +nous"}},
-        {"the FILEs", {"0:3 +ar2", "4:5  noup 100"}},
-        {"the SOURCE(s) and DIRECTORY(ies)",
-         {"0:3 +ar2", "4:9  noup 100", "14:3 +cco", "18:14  noup 100"}},
-        {"the FILE", {"0:3 +ar2", "4:4  namc 100", "4:4 =nouc 100"}},
+        {"well-known", {"0:10 +adj"}},
+        {"he -- and", {"0:2 +pn1s", "3:2 +hyp", "6:3 +cco"}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         analyse(text, LOOKUP_FALLBACK);
         EXPECT_EQ(got, expected);
     }
+}
+
+// A word in capitals that is an English word is a placeholder, a noun, unless
+// it opens the sentence; with a plural marker it is a plural noun written
+// without the marker, and an acronym with one is a name without it. A word
+// the dictionaries know as written keeps their readings.
+TEST_F(TokenizerTest, PlaceholdersInCapitals) {
+    { std::ofstream(dir.file("loans.txt")) << "directory\nfile\nsource\n"; }
+    tok_init_loans(dir.file("loans.txt").c_str());
+    const std::tuple<const char*, int, Tokens> cases[] = {
+        {"the FILE", 0, {"0:3 +ar2", "4:4  nouc 100"}},
+        {"FILE and", 1, {"0:4  nouc 8100", "0:4 =adj 8100", "0:4 =av1 8100", "5:3 +cco"}},
+        {"the IBM", 0, {"0:3 +ar2", "4:3  namc 100", "4:3 =nouc 100"}},
+        {"the FILEs", 0, {"0:3 +ar2", "4:5  noup 100"}},
+        {"the SOURCE(s) and DIRECTORY(ies)",
+         0,
+         {"0:3 +ar2", "4:9  noup 100", "14:3 +cco", "18:14  noup 100"}},
+        {"the CDs", 0, {"0:3 +ar2", "4:3  namc 100"}},
+        {"the CAT", 0, {"0:3 +ar2", "4:3 +nous"}},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
+        EXPECT_EQ(got, expected);
+    }
+    tok_free_loans();
 }
 
 // "May 5, 1998" recognised as one date: the system dictionary's readings
