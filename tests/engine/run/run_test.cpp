@@ -1902,6 +1902,11 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
 // takes the technical-term dictionary's コマンド where that is open.)
 TEST_F(RunUnit, CommandNamesStayAsWritten) {
     const Case parts[] = {
+        // A sentence may open with the name: a lowercase statement, or a
+        // word that only describes before a verb of a singular subject.
+        {"curl is a tool.", 0, "curlは"},
+        {"Less is a program.", 0, "Lessは"},
+        {"Less does not read the whole file.", 0, "Lessは"},
         {"Use the make command.", 0, "make"},
         {"The tar utility packs files.", 0, "tar"},
         {"Use the new command.", 0, "新しい"},

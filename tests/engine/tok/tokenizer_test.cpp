@@ -64,6 +64,7 @@ const Lexicon LEXICON = {
     {"printed", {"+pt1"}},
     {"option", {"+nous"}},
     {"CAT", {"+nous"}},
+    {"less", {"+av1", "@adj"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -150,6 +151,35 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A sentence may open with a program's name: a lowercase statement whose
+// first word, a singular noun or a base verb, comes before a finite verb, and
+// a capitalised word that only describes (Less) before a verb of a singular
+// subject. Elsewhere the words keep their readings.
+TEST_F(TokenizerTest, NamesOpeningASentence) {
+    const std::tuple<const char*, int, Tokens> cases[] = {
+        {"make is new.", 1, {"0:4  nouc 8100", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+        {"make is new", 1, {"0:4 +it1 8000", "0:4 @nous 8000", "5:2 +bevs", "8:3 +adj"}},
+        {"make is new.", 0, {"0:4 +it1", "0:4 @nous", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+        {"make the cat.",
+         1,
+         {"0:4 +it1 8000", "0:4 @nous 8000", "5:3 +ar2", "9:3 +nous", "12:1 +prd"}},
+        {"Less has a cat.",
+         1,
+         {"0:4  nouc 8100", "5:3 +havs", "9:1 +ar4", "11:3 +nous", "14:1 +prd"}},
+        {"Less is a cat.",
+         1,
+         {"0:4  nouc 8100", "5:2 +bevs", "8:1 +ar4", "10:3 +nous", "13:1 +prd"}},
+        {"Less is new.",
+         1,
+         {"0:4 +av1 8000", "0:4 @adj 8000", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
         EXPECT_EQ(got, expected);
     }
 }
