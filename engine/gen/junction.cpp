@@ -1,6 +1,7 @@
 // The junction: a piece appended to the output, with the punctuation at the
 // seam settled and a separator put in where the two sides need one. The
 // output is changed only when the whole result fits.
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ private:
 };
 
 bool spaced_byte(sv b) {
+    if (b.size() > 1 && b[0] == '-' &&
+        (b[1] == '-' || std::isalpha(static_cast<unsigned char>(b[1]))))
+        return true;  // a command's option (gzip -d, ls --all)
     return !b.empty() && static_cast<unsigned char>(b[0]) < 0x80 && b[0] != '-' && b[0] != '/' &&
            b[0] != ';';
 }

@@ -1,6 +1,6 @@
 // Names of programs and commands that documentation writes as lowercase
-// words (make, tar, help): the word stays in Latin letters where the text
-// itself marks it as a name, and keeps its readings everywhere else.
+// words (make, tar, help, less): the word stays in Latin letters where the
+// text itself marks it as a name, and keeps its readings everywhere else.
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -59,20 +59,120 @@ bool modifier_or_function(uint16_t code) {
     return false;
 }
 
+bool lowercase(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::islower(static_cast<unsigned char>(p[i])))
+            return false;
+    return true;
+}
+
+// Whether the readings from index first on, all of the word's n bytes, are
+// nouns or verbs a name can stand for.
+bool names_only(const TokenBuffer* tokens, int first, int n) {
+    for (int i = first; i < tok_count(tokens); ++i) {
+        const TokenRecord& t = tokens->base[i];
+        if (t.length != n || modifier_or_function(t.code))
+            return false;
+    }
+    return true;
+}
+
+// Whether the readings are an adverb and an adjective and nothing else (Less,
+// More): a word that only describes cannot be a sentence's subject.
+bool describes_only(const TokenBuffer* tokens, int first, int n) {
+    bool adverb = false, adjective = false;
+    for (int i = first; i < tok_count(tokens); ++i) {
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(tokens->base[i].code, name);
+        if (tokens->base[i].length != n)
+            return false;
+        if (std::strncmp(name + 1, "av", 2) == 0)
+            adverb = true;
+        else if (std::strncmp(name + 1, "adj", 3) == 0)
+            adjective = true;
+        else
+            return false;
+    }
+    return adverb && adjective;
+}
+
+// Whether a verb that agrees with a singular subject follows: does, has, or
+// is before an indefinite article (Less does not read ..., Less is a program).
+bool before_singular_verb(const char* next) {
+    if (*next != ' ')
+        return false;
+    while (*next == ' ')
+        ++next;
+    if (word_at(next, "does") || word_at(next, "has"))
+        return true;
+    if (!word_at(next, "is"))
+        return false;
+    next += 2;
+    while (*next == ' ')
+        ++next;
+    return word_at(next, "a") || word_at(next, "an");
+}
+
+// Whether the text is a statement that ends in a full stop: one that opens
+// with a lowercase word then opens with a name (curl is a tool.), where a
+// fragment, a question, an exclamation or a dictionary's example need not
+// begin with a capital.
+bool punctuated(const char* text) {
+    int end = int(std::strlen(text));
+    while (end > 0 && std::strchr(" \t\r\n\"')]", text[end - 1]))
+        --end;
+    return end > 1 && text[end - 1] == '.' && text[end - 2] != '.';
+}
+
+// Whether a finite verb of a singular subject follows: an auxiliary or a
+// verb in -s (curl is, grep searches).
+bool before_finite_verb(const char* next) {
+    if (*next != ' ')
+        return false;
+    while (*next == ' ')
+        ++next;
+    for (std::string_view w : {"is", "was", "does", "has", "can", "will", "may", "must"})
+        if (word_at(next, w))
+            return true;
+    int n = 0;
+    while (std::islower(static_cast<unsigned char>(next[n])))
+        ++n;
+    return n > 2 && next[n - 1] == 's' && next[n - 2] != 's' && !letter(next[n]);
+}
+
+// Whether no reading is a plural noun or an inflected verb: a name is a
+// singular noun or a verb's base form (curl, not areas or played).
+bool singular_or_base(const TokenBuffer* tokens, int first) {
+    for (int i = first; i < tok_count(tokens); ++i) {
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(tokens->base[i].code, name);
+        const std::string_view code(name + 1);
+        if (!(code.starts_with("nou") && code != "noup") && code != "it1" && code != "vt1p" &&
+            code != "ii1" && code != "vi1p")
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {
     const int at = context->start, n = context->firstLength;
-    if (n < 2 || n > 12 || !marked_as_name(text, at, n))
+    if (n < 2 || n > 12 || !lowercase(text + at + 1, n - 1))
         return 0;
-    for (int i = 0; i < n; ++i)
-        if (!std::islower(static_cast<unsigned char>(text[at + i])))
-            return 0;
-    for (int i = first; i < tok_count(tokens); ++i) {
-        const TokenRecord& t = tokens->base[i];
-        if (t.length != n || modifier_or_function(t.code))
-            return 0;
+    const bool opening = context->tokenFlags & TOKEN_SENTENCE_START;
+    const bool capital = std::isupper(static_cast<unsigned char>(text[at])) != 0;
+    bool named;
+    if (capital) {
+        named = opening && before_singular_verb(text + at + n) && describes_only(tokens, first, n);
+    } else {
+        named = names_only(tokens, first, n) &&
+                (marked_as_name(text, at, n) ||
+                 (opening && punctuated(text) && before_finite_verb(text + at + n) &&
+                  singular_or_base(tokens, first)));
     }
+    if (!named)
+        return 0;
     tokens->used = uint32_t(first) * TOKEN_SIZE;
     return tok_make_entries(PROGRAM_NAME, 1, text, context, tokens, 6);
 }

@@ -301,7 +301,7 @@ int Scan::next_word() {
             continue;
         }
         if (eqv_clip_to_chosen(&ctx_, 0) == 0) {
-            WordStart w = word_start_at(p);
+            WordStart w = tok_option_length(text_, ctx_.start) > 0 ? WordStart{} : word_start_at(p);
             if (w.length > 0) {
                 uint32_t saved = ctx_.lookupFlags;
                 ctx_.lookupFlags = w.fallback ? saved | LOOKUP_FALLBACK : saved & ~LOOKUP_FALLBACK;
@@ -326,7 +326,8 @@ int Scan::next_word() {
             if (next >= 0 && next < ctx_.end)
                 ctx_.end = uint16_t(next);
         }
-        int length = word_length(text_, ctx_.start, quote_);
+        int option = tok_option_length(text_, ctx_.start);
+        int length = option > 0 ? option : word_length(text_, ctx_.start, quote_);
         int room = ctx_.end - ctx_.start;
         ctx_.firstLength = uint16_t(length < room ? length : room);
         return 0;
@@ -347,6 +348,8 @@ int Scan::read_word() {
         if ((n = eng_lookup_segment_token(text_, &ctx_, &tokens_)) != 0)
             return n;
     }
+    if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
+        return n;
     int length = ctx_.firstLength;
     if ((n = tok_read_hyphen(text_, &ctx_, &tokens_)) != 0)
         return n;
@@ -358,6 +361,8 @@ int Scan::read_word() {
     if ((n = dic_lookup_at(text_, &ctx_, &tokens_)) <= 0)
         return n;
     int named = tok_program_name(text_, &ctx_, &tokens_, first);
+    if (named == 0)
+        named = tok_read_placeholder(text_, &ctx_, &tokens_, first);
     return named != 0 ? named : n;
 }
 

@@ -13,6 +13,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -652,6 +654,30 @@ void xfr_node_flags_to_words(int n) {
 void xfr_requests(int n) {
     xfr_post_order(n, request);
     xfr_post_order(n, some_in_doubt);
+}
+// A placeholder of command documentation: a word in capitals of three or more
+// letters read on the fly as the noun its lowercase form is (FILE, SOURCE),
+// where an unknown acronym is a name (IBM, BBQ).
+bool placeholder(const TransferWord* w) {
+    constexpr uint16_t ON_THE_FLY = 0x100;
+    if (!w || !(w->marks & ON_THE_FLY) || !w->textBase || std::strncmp(w->posName, "nou", 3) != 0)
+        return false;
+    int n = 0;
+    while (std::isupper(static_cast<unsigned char>(w->textBase[n])))
+        ++n;
+    const char* rest = w->textBase + n;  // a plural marker may follow (FILEs)
+    return n >= 3 && (!*rest || *rest == ' ' || *rest == 's' || *rest == '(');
+}
+
+void xfr_descriptions(int) {
+    bool described = false;
+    for (int i = 0; i < xfr_word_count() && !described; ++i)
+        described = placeholder(xfr_word(i));
+    if (!described)
+        return;
+    for (int i = 0; i < xfr_word_count(); ++i)
+        if (TransferWord* w = xfr_word(i))
+            w->equivFlags &= ~IMPERATIVE;
 }
 void xfr_prohibitions(int n) {
     xfr_post_order(n, prohibition);

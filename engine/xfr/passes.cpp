@@ -642,6 +642,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_modifier_order(0);
     xfr_node_flags_to_words(0);
     xfr_requests(0);
+    xfr_descriptions(0);
     xfr_prohibitions(0);
     xfr_relative_nodes(0);
     xfr_roles(0);

@@ -76,6 +76,10 @@ void xfr_negation_scope(int n);
 void xfr_emphasis(int n);
 void xfr_node_flags_to_words(int n);
 void xfr_requests(int n);
+// A sentence of command documentation with a placeholder (FILE, SOURCE) says
+// what the command does: its bare imperatives are plain statements
+// (SOURCEをDESTにコピーする), not orders to the reader.
+void xfr_descriptions(int n);
 void xfr_prohibitions(int n);  // plain 〜てはいけない for a negated command
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);

@@ -90,6 +90,7 @@ private:
     uint16_t State() const;
     int Innermost(Origin o) const;
     int MarkLength(const char* mark, int i) const;
+    bool LongOption(int i) const;
 
     int Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
              int16_t tag);
@@ -151,6 +152,12 @@ int Scanner::MarkLength(const char* mark, int i) const {
     while (at(end) == '-')
         ++end;
     return end - i >= 2 ? end - i : 0;
+}
+
+// Two hyphens after a blank (or at the start) and before a letter begin a
+// command's long option (ls --all), not a dash.
+bool Scanner::LongOption(int i) const {
+    return (i == 0 || at(i - 1) == ' ') && at(i + 1) == '-' && is_letter(at(i + 2));
 }
 
 int Scanner::Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
@@ -279,7 +286,7 @@ int Scanner::Step(int i, uint16_t st) {
     for (int r = 0; r < kRows; ++r) {
         const Recogniser& rec = kRecognisers[r];
         const int len = MarkLength(rec.open, i);
-        if (len && !(st & rec.openForbidden)) {
+        if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i))) {
             const int k = Open(Origin(r), i, len, rec.kind, rec.flags, rec.mode, -1);
             return k < 0 ? k : len;
         }

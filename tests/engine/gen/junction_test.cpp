@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"word", "word", 0, 0, "word word", 0, 1},
         JunctionCase{"word", " word", 0, 0, "word word", 1, 1},
         JunctionCase{"word", "word", 1, 0, "wordword", 0, 0},
-        JunctionCase{"a-", "b", 0, 0, "a-b", 0, 0}, JunctionCase{"a", "-b", 0, 0, "a-b", 0, 0},
+        JunctionCase{"a-", "b", 0, 0, "a-b", 0, 0}, JunctionCase{"a", "-5", 0, 0, "a-5", 0, 0},
+        JunctionCase{"a", "-", 0, 0, "a-", 0, 0},
+        // A command's option after a word in Latin letters: gzip -d, ls --all.
+        JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
         JunctionCase{"a", "/b", 0, 0, "a/b", 0, 0}, JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
         // Full-width alphanumerics and katakana.
         JunctionCase{"ＡＢＣ", "１２３", 0, 0, "ＡＢＣ　１２３", 0, 2},

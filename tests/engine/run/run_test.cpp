@@ -1929,6 +1929,11 @@ TEST_F(RunUnit, WordsTakeTheirCommonSense) {
 // takes the technical-term dictionary's コマンド where that is open.)
 TEST_F(RunUnit, CommandNamesStayAsWritten) {
     const Case parts[] = {
+        // A sentence may open with the name: a lowercase statement, or a
+        // word that only describes before a verb of a singular subject.
+        {"curl is a tool.", 0, "curlは"},
+        {"Less is a program.", 0, "Lessは"},
+        {"Less does not read the whole file.", 0, "Lessは"},
         {"Use the make command.", 0, "make"},
         {"The tar utility packs files.", 0, "tar"},
         {"Use the new command.", 0, "新しい"},
@@ -2119,6 +2124,39 @@ TEST_F(RunUnit, PhrasalVerbsHaveSensesOfTheirOwn) {
         {"They keep up appearances.", 0, "彼らは外見を保つ。"},
     };
     expect_translations(particles);
+}
+
+// Options and placeholders of command documentation: an option stays one
+// word in Latin letters, with a blank after the program it follows, and a
+// hyphen before a number is still a sign; a placeholder in capitals loses its
+// plural marker.
+TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
+    const Case whole[] = {
+        {"Use ls --all or --color=WHEN.", 0, "ls --allまたは--color=WHENを使いなさい。"},
+        {"The temperature fell to -5 degrees.", 0, "温度は-5度まで下がった。"},
+        {"The SOURCE(s) must exist.", 0, "SOURCEは存在しなければならない。"},
+        {"Create the DIRECTORY(ies).", 0, "DIRECTORYを作る。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Restore the files using gzip -d.", 0, "gzip -dを使"},
+        {"Specify the -f flag.", 0, "-f"},
+        {"Use the --verbose option.", 0, "--verbose"},
+        {"Remove the FILEs.", 0, "FILEを"},
+    };
+    expect_parts(parts);
+}
+
+// A command's description in its manual page says what the command does: a
+// bare imperative with a placeholder in capitals is a plain statement. An
+// order with an acronym in capitals (CDs) keeps its form.
+TEST_F(RunUnit, ManualDescriptionsSayWhatTheCommandDoes) {
+    const Case whole[] = {
+        {"Remove each FILE.", 0, "各FILEを取り除く。"},
+        {"Remove the FILEs.", 0, "FILEを取り除く。"},
+        {"Remove the CDs.", 0, "CDを取り除きなさい。"},
+    };
+    expect_translations(whole);
 }
 
 }  // namespace

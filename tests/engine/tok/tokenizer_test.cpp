@@ -62,6 +62,9 @@ const Lexicon LEXICON = {
     {"shell command", {"+nous"}},
     {"run", {"+it1"}},
     {"printed", {"+pt1"}},
+    {"option", {"+nous"}},
+    {"CAT", {"+nous"}},
+    {"less", {"+av1", "@adj"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -138,9 +141,7 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
     const std::pair<const char*, Tokens> cases[] = {
         {"the make command", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"the make utility", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
-        {"run make -k",
-         {"0:3 +it1", "4:4  nouc 100", "9:1 Xhyp 100", "9:1 Xnto 100", "10:1 +untc 100",
-          "10:1 @nouc 100"}},
+        {"run make -k", {"0:3 +it1", "4:4  nouc 100", "9:2  nouc 100"}},
         {"make a command", {"0:4 +it1", "0:4 @nous", "5:1 +ar4", "7:7 +nous"}},
         {"a make command", {"0:1 +ar4", "2:4 +it1", "2:4 @nous", "7:7 +nous"}},
         {"the new command", {"0:3 +ar2", "4:3 +adj", "8:7 +nous"}},
@@ -152,6 +153,81 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
         analyse(text, LOOKUP_FALLBACK);
         EXPECT_EQ(got, expected);
     }
+}
+
+// A sentence may open with a program's name: a lowercase statement whose
+// first word, a singular noun or a base verb, comes before a finite verb, and
+// a capitalised word that only describes (Less) before a verb of a singular
+// subject. Elsewhere the words keep their readings.
+TEST_F(TokenizerTest, NamesOpeningASentence) {
+    const std::tuple<const char*, int, Tokens> cases[] = {
+        {"make is new.", 1, {"0:4  nouc 8100", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+        {"make is new", 1, {"0:4 +it1 8000", "0:4 @nous 8000", "5:2 +bevs", "8:3 +adj"}},
+        {"make is new.", 0, {"0:4 +it1", "0:4 @nous", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+        {"make the cat.",
+         1,
+         {"0:4 +it1 8000", "0:4 @nous 8000", "5:3 +ar2", "9:3 +nous", "12:1 +prd"}},
+        {"Less has a cat.",
+         1,
+         {"0:4  nouc 8100", "5:3 +havs", "9:1 +ar4", "11:3 +nous", "14:1 +prd"}},
+        {"Less is a cat.",
+         1,
+         {"0:4  nouc 8100", "5:2 +bevs", "8:1 +ar4", "10:3 +nous", "13:1 +prd"}},
+        {"Less is new.",
+         1,
+         {"0:4 +av1 8000", "0:4 @adj 8000", "5:2 +bevs", "8:3 +adj", "11:1 +prd"}},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A command's option is one token in Latin letters, whatever follows its
+// hyphens; a hyphen before a number or standing between words is not one.
+TEST_F(TokenizerTest, OptionsAreWholeWords) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the -k", {"0:3 +ar2", "4:2  nouc 100"}},
+        {"the -xvf, --all.",
+         {"0:3 +ar2", "4:4  nouc 100", "8:1 +cma", "10:5  nouc 100", "15:1 +prd"}},
+        {"the --color=WHEN.", {"0:3 +ar2", "4:12  nouc 100", "16:1 +prd"}},
+        {"the -0 option", {"0:3 +ar2", "4:2  nouc 100", "7:6 +nous"}},
+        {"the -0 cat", {"0:3 +ar2", "4:2 +numc", "7:3 +nous"}},
+        {"well-known", {"0:10 +adj"}},
+        {"he -- and", {"0:2 +pn1s", "3:2 +hyp", "6:3 +cco"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A word in capitals that is an English word is a placeholder, a noun, unless
+// it opens the sentence; with a plural marker it is a plural noun written
+// without the marker, and an acronym with one is a name without it. A word
+// the dictionaries know as written keeps their readings.
+TEST_F(TokenizerTest, PlaceholdersInCapitals) {
+    { std::ofstream(dir.file("loans.txt")) << "directory\nfile\nsource\n"; }
+    tok_init_loans(dir.file("loans.txt").c_str());
+    const std::tuple<const char*, int, Tokens> cases[] = {
+        {"the FILE", 0, {"0:3 +ar2", "4:4  nouc 100"}},
+        {"FILE and", 1, {"0:4  nouc 8100", "0:4 =adj 8100", "0:4 =av1 8100", "5:3 +cco"}},
+        {"the IBM", 0, {"0:3 +ar2", "4:3  namc 100", "4:3 =nouc 100"}},
+        {"the FILEs", 0, {"0:3 +ar2", "4:5  noup 100"}},
+        {"the SOURCE(s) and DIRECTORY(ies)",
+         0,
+         {"0:3 +ar2", "4:9  noup 100", "14:3 +cco", "18:14  noup 100"}},
+        {"the CDs", 0, {"0:3 +ar2", "4:3  namc 100"}},
+        {"the CAT", 0, {"0:3 +ar2", "4:3 +nous"}},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
+        EXPECT_EQ(got, expected);
+    }
+    tok_free_loans();
 }
 
 // "May 5, 1998" recognised as one date: the system dictionary's readings

@@ -216,6 +216,10 @@ TEST(SegSegment, BracketsAndDashes) {
         {"alpha--beta--gamma", {{"beta", 5, 0, 0, -1}}},
         {"a---b---c", {{"b", 5, 0, 0, -1}}},
         {"a - b - c", {}},
+        // Two hyphens after a blank and before a letter are a command's option.
+        {"Use ls --all or --color=WHEN here.", {}},
+        {"Use --all (the --almost-all is shorter).",
+         {{"the --almost-all is shorter", 5, 0x8000, 0, -1}}},
         // Nothing opens inside a protected span; an escaped span holds passages.
         {"\\[f (x) \"y\"\\] z", {{"f (x) \"y\"", 4, 0x1000, 0, -1}}},
         // (a bracket's closer may stand before an escape's closing mark).

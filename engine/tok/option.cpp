@@ -1,0 +1,106 @@
+// Options and placeholders of command documentation: an option (-f,
+// --verbose, --color=WHEN) is one token that stays as written, and a
+// placeholder in capitals with a plural marker (FILEs, SOURCE(s),
+// DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
+// writes no plural.
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/tok/tok.h"
+
+namespace {
+
+const char* const OPTION[] = {" nouc:::: {%s}"};
+const char* const SINGULAR[] = {" nouc:::: {%s}"};
+const char* const PLURAL[] = {" noup:::: {%s}"};
+const char* const NAME[] = {" namc:::: {%s}"};
+
+bool alnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whether the word at p (case folded) is an option's head noun.
+bool option_noun(const char* p) {
+    for (std::string_view w : {"option", "flag", "switch"})
+        if (strncasecmp(p, w.data(), w.size()) == 0 &&
+            !std::isalpha(static_cast<unsigned char>(p[w.size()])))
+            return true;
+    return false;
+}
+
+// The length of an option's value after '=' (letters, digits and _ . : / -,
+// no final period).
+int value_length(const char* p) {
+    int n = 0;
+    while (alnum(p[n]) || (p[n] && std::strchr("_.:/-", p[n])))
+        ++n;
+    while (n > 0 && p[n - 1] == '.')
+        --n;
+    return n;
+}
+
+}  // namespace
+
+int tok_option_length(const char* text, int at) {
+    if (at > 0 && !std::strchr(" \t\r\n([{\"'`", text[at - 1]))
+        return 0;
+    const char* p = text + at;
+    int n = p[1] == '-' ? 2 : 1;
+    if (p[0] != '-')
+        return 0;
+    if (std::isdigit(static_cast<unsigned char>(p[n]))) {
+        // A digit after one hyphen is a negative number unless an option's
+        // noun follows (the -0 option).
+        while (std::isdigit(static_cast<unsigned char>(p[n])))
+            ++n;
+        return n == 2 && p[n] == ' ' && option_noun(p + n + 1) ? n : 0;
+    }
+    if (!std::isalpha(static_cast<unsigned char>(p[n])))
+        return 0;
+    while (alnum(p[n]) || (p[n] == '-' && alnum(p[n + 1])) || p[n] == '_')
+        ++n;
+    if (p[n] == '=' && value_length(p + n + 1) > 0)
+        n += 1 + value_length(p + n + 1);
+    unsigned char end = static_cast<unsigned char>(p[n]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
+}
+
+int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+    if (text[context->start] != '-' ||
+        tok_option_length(text, context->start) != context->firstLength)
+        return 0;
+    context->shortest = context->longest = context->firstLength;
+    return tok_make_entries(OPTION, 1, text, context, tokens, 6);
+}
+
+int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {
+    constexpr uint16_t ON_THE_FLY = 0x100;
+    for (int i = first; i < tok_count(tokens); ++i)
+        if (!(tokens->base[i].flags & ON_THE_FLY))
+            return 0;  // the dictionaries know the word as written (AIDS, DNA)
+    const char* word = text + context->start;
+    const int n = context->firstLength;
+    int caps = 0;
+    while (caps < n && (std::isupper(static_cast<unsigned char>(word[caps])) || word[caps] == '_'))
+        ++caps;
+    std::string_view marker(word + caps, size_t(n - caps));
+    const bool plural = marker == "s" || marker == "(s)" || marker == "(es)" || marker == "(ies)";
+    if (caps < 2 || (!plural && !marker.empty()))
+        return 0;
+    // A placeholder names a thing with an English word (FILE, not IBM or
+    // BBQ) and opens no sentence (NOTE: ...); an acronym with a plural
+    // marker is the name without it (CDs: CD).
+    std::string lower(word, size_t(caps));
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const bool named = caps >= 3 && tok_is_loan(lower);
+    if (!plural && (!named || (context->tokenFlags & TOKEN_SENTENCE_START)))
+        return 0;
+    tokens->used = uint32_t(first) * TOKEN_SIZE;
+    context->shortest = context->longest = uint16_t(n);
+    const char* const* reading = named ? (plural ? PLURAL : SINGULAR) : NAME;
+    return tok_make_entries(reading, 1, text, context, tokens, 6,
+                            std::string_view(word, size_t(caps)));
+}
