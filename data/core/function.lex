@@ -450,7 +450,7 @@ here
 # lead a prepositional phrase rather than join two noun phrases.
 about
 (prep)
-= pre:::: {について}
+= pre:::DESCRIBING: {について}
 (adv)
 =@av1:::: {約}
 = avq:::: {約}

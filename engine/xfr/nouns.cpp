@@ -471,7 +471,11 @@ void length_of_time(int n) {
 // library), and a subject after its verb is there-be's (a cat on the table):
 // both keep the postposition as it is. A place on the noun of another
 // prepositional phrase is where that noun is (in a hotel in the city center:
-// 市の中心部のホテルで), as nothing else there goes with the verb.
+// 市の中心部のホテルで), as nothing else there goes with the verb. A
+// preposition whose sense describes a thing (`DESCRIBING`: about, such as)
+// modifies any noun it hangs on but a person's or a group's (a book about
+// cats: 猫についての本を読んだ; told him about it stays the verb's), unless its
+// object is a number (about 100: an amount).
 void noun_modifier_phrase(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* head = xfr_word_at(p);
@@ -482,11 +486,15 @@ void noun_modifier_phrase(int n) {
     bool placeOnPhrase =
         xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
         xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")});
-    if (!placeOnPhrase && !xfr_is(p, "S"))
+    bool describing = xfr_sense_has(w, {"DESCRIBING"}) && !xfr_pos_is(head, "pn") &&
+                      !xfr_pos_is(xfr_word_at(n), "num") &&
+                      !xfr_word_is_kind(head, {cname_code("HUMAN"), cname_code("ORGANIZATION")});
+    if (!placeOnPhrase && !describing && !xfr_is(p, "S"))
         return;
     const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
-    if (!placeOnPhrase && (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
-                           head->sourceStart > verb->sourceStart))
+    if (!placeOnPhrase && !describing &&
+        (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
+         head->sourceStart > verb->sourceStart))
         return;
     struct Ending {
         const char* english;  // null: any
@@ -503,7 +511,7 @@ void noun_modifier_phrase(int n) {
             return;
         }
     std::string text = w->equivText;
-    if (text.ends_with("の"))
+    if (text.ends_with("の") || text.ends_with("のような"))
         return;
     if (text.ends_with("ように"))
         text.replace(text.size() - 2, 2, "な");

@@ -1978,4 +1978,35 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     expect_parts(parts);
 }
 
+// Prepositions of several words read whole, not word by word; a phrase of a
+// preposition that describes a thing (about, such as) modifies the noun it
+// hangs on, wherever that noun stands, but stays the verb's after a person.
+TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
+    const Case whole[] = {
+        {"The game was cancelled owing to the rain.", 0, "試合は雨のため取り消された。"},
+        {"It depends upon the size.", 0, "大きさによる。"},
+        {"I read a book about history.", 0, "私は歴史についての本を読む。"},
+        {"Tools such as grep are useful.", 0, "grepのような道具は役に立つ。"},
+        {"We talked about the plan.", 0, "私たちは計画について話した。"},
+        {"I know nothing about it.", 0, "私はそれについて何も知らない。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The files are distributed in accordance with the licence.", 0, "に従って"},
+        {"Compared with other organizations, the amounts are very low.", 0, "他の組織と比べると、"},
+        {"The amounts are low compared to other organizations.", 0, "他の組織と比べると"},
+        {"He walked with the help of a stick.", 0, "の助けを借りて歩いた"},
+        {"In the event of a fire, leave the building.", 0, "の場合は、建物を出"},
+        {"Except for the first page, the file is empty.", 0, "ページを除いて、"},
+        {"The signal rose in response to the change.", 0, "変化に応えて"},
+        {"Ask for information about sponsorship.", 0, "についての情報を"},
+        {"There is a book about cats.", 0, "猫についての本がある。"},
+        // after a person or a group the phrase is the verb's
+        {"He told the police about the plan.", 0, "計画について警察"},
+        // about before a number is an amount
+        {"He wrote about 50 letters.", 0, "約50通の手紙"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
