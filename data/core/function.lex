@@ -688,7 +688,7 @@ via
 with
 (prep)
 = pre:::: {と} [ON]
-= pre:::: {で} [ON<TOOL,MACHINE>]
+= pre:::: {で} [ON<TOOL,MACHINE,INSTRUMENT,CARD,CASH,SOFTWARE,BODY,MATERIAL>]
 =@pre:::: {で}
 within
 (prep)

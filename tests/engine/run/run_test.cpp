@@ -2005,6 +2005,13 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"He told the police about the plan.", 0, "計画について警察"},
         // about before a number is an amount
         {"He wrote about 50 letters.", 0, "約50通の手紙"},
+        // with a tool, a card, a part of the body or a material is the
+        // means (で); with a person, company (と)
+        {"You can pay with a credit card.", 0, "クレジットカードで払"},
+        {"She wiped the table with a towel.", 0, "タオルでテーブルを"},
+        {"He wrote it with his left hand.", 0, "左手でそれを"},
+        {"He went to the park with his friend.", 0, "友達と公園に"},
+        {"He lives with his parents.", 0, "両親と住んでいる"},
     };
     expect_parts(parts);
 }
