@@ -2098,7 +2098,8 @@ in theory
 #
 # Prepositions of several words, second set: conformity (に従って), a measure
 # compared with (と比べると), help and means (の助けを借りて, によって), cases
-# and exceptions, reasons and replacements. "depend upon" is depend on.
+# and exceptions, reasons and replacements; "with no" is without (オプション
+# なしで, not the denied noun). "depend upon" is depend on.
 in accordance with
 (prep)
 = pre:::: {に従って}
@@ -2177,6 +2178,9 @@ on the basis of
 in the form of
 (prep)
 = pre:::: {の形で}
+with no
+(prep)
+= pre:::: {なしで}
 depend upon
 (v,9999,depended upon,depended upon,depends upon,depending upon)
 = it1::::R{よる} [ON]{に}

@@ -2012,6 +2012,14 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"He wrote it with his left hand.", 0, "左手でそれを"},
         {"He went to the park with his friend.", 0, "友達と公園に"},
         {"He lives with his parents.", 0, "両親と住んでいる"},
+        // with no is without, never a denied noun or verb; opening the
+        // sentence, it is the case the statement holds in (なしでは)
+        {"With no money, we cannot travel.", 0, "お金なしでは、"},
+        {"Without money, we cannot travel.", 0, "お金なしでは、"},
+        {"He left with no money.", 0, "お金なしで去った。"},
+        {"A house with no windows is dark.", 0, "窓なしの家は暗い。"},
+        {"He left without his umbrella.", 0, "傘なしで去った。"},
+        {"He left without saying goodbye.", 0, "別れを告げずに去った。"},
     };
     expect_parts(parts);
 }
