@@ -2020,6 +2020,10 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"A house with no windows is dark.", 0, "窓なしの家は暗い。"},
         {"He left without his umbrella.", 0, "傘なしで去った。"},
         {"He left without saying goodbye.", 0, "別れを告げずに去った。"},
+        // below and above an amount or a level are its bounds; a place stays
+        {"They are sold below cost price.", 0, "原価以下で売られ"},
+        {"The snowfall is below average.", 0, "平均以下である。"},
+        {"The plane flew above the clouds.", 0, "雲の上で"},
     };
     expect_parts(parts);
 }
