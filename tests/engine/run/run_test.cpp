@@ -2001,6 +2001,11 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"The signal rose in response to the change.", 0, "変化に応えて"},
         {"Ask for information about sponsorship.", 0, "についての情報を"},
         {"There is a book about cats.", 0, "猫についての本がある。"},
+        // on an abstract thing after a book, a talk or an opinion is its
+        // topic; on a thing, where it is
+        {"He wrote a book on history.", 0, "歴史についての本を書いた。"},
+        {"He gave a lecture on economics.", 0, "経済学についての講義"},
+        {"The book on the table is mine.", 0, "テーブルの上の本"},
         // after a person or a group the phrase is the verb's
         {"He told the police about the plan.", 0, "計画について警察"},
         // about before a number is an amount
