@@ -462,6 +462,23 @@ void length_of_time(int n) {
         unit->equivText = xbuf_text(at);
 }
 
+// "out of" a count is the whole a part is taken from (100人のうち, 10のうちの9,
+// a population of 350,000: 人口35万のうち); out of a place, a material or
+// reach stays から.
+void whole_of_part(int n) {
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* whole = xfr_word_at(n);
+    if (!text_is(marker, "out of") || !whole)
+        return;
+    int of = of_phrase(n);
+    bool counted =
+        xfr_pos_is(whole, "num") || (xfr_valid(of) && xfr_pos_is(xfr_word_at(of), "num"));
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        counted = counted || (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"));
+    if (counted)
+        marker->equivText = "のうち";
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -791,6 +808,7 @@ void xfr_noun_phrases(int n) {
         calendar_time(k);
         time_number(k);
         length_of_time(k);
+        whole_of_part(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
         span_of_superlative(k);

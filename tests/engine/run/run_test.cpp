@@ -2025,6 +2025,11 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"A house with no windows is dark.", 0, "窓なしの家は暗い。"},
         {"He left without his umbrella.", 0, "傘なしで去った。"},
         {"He left without saying goodbye.", 0, "別れを告げずに去った。"},
+        // out of a count is the whole a part is taken from; of a place, から
+        {"Out of 100 people, 60 came.", 0, "100人のうち、"},
+        {"The town has 60,000 children out of a population of 350,000.", 0,
+         "人口35万のうち6万人の子供"},
+        {"He took a book out of the bag.", 0, "かばんから本を"},
         // below and above an amount or a level are its bounds; a place stays
         {"They are sold below cost price.", 0, "原価以下で売られ"},
         {"The snowfall is below average.", 0, "平均以下である。"},
