@@ -479,6 +479,25 @@ void whole_of_part(int n) {
         marker->equivText = "のうち";
 }
 
+// Prepositions that describe a noun by what it is: on after a noun of what
+// is known, said or written, with an abstract object, is its topic (a book on
+// history: 歴史についての本; the book on the table stays 机の上の本); for after
+// help or a feeling goes to its object (support for Unicode: ユニコードへの
+// 支持, respect for elders: 年長者への尊敬). Null for any other.
+const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
+    const TransferWord* object = xfr_word_at(n);
+    if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
+        xfr_word_is_kind(head, {cname_code("INFORMATION"), cname_code("KNOWLEDGE"),
+                                cname_code("OPINION"), cname_code("BOOK"), cname_code("DOCUMENT"),
+                                cname_code("SPEECH"), cname_code("STORY"), cname_code("MESSAGE"),
+                                cname_code("LESSON"), cname_code("MEETING")}))
+        return "について";
+    if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
+        xfr_word_is_kind(head, {cname_code("HELP"), cname_code("EMOTION"), cname_code("ATTITUDE")}))
+        return "への";
+    return nullptr;
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -492,21 +511,7 @@ void whole_of_part(int n) {
 // preposition whose sense describes a thing (`DESCRIBING`: about, such as)
 // modifies any noun it hangs on but a person's or a group's (a book about
 // cats: 猫についての本を読んだ; told him about it stays the verb's), unless its
-// object is a number (about 100: an amount). on is such a preposition after
-// a noun of what is known, said or written, when its object is an abstract
-// thing (a book on history: 歴史についての本; the book on the table stays
-// 机の上の本).
-bool topic_of_on(int n, const TransferWord* head, const TransferWord* w) {
-    const TransferWord* object = xfr_word_at(n);
-    return text_is(w, "on") && !xfr_pos_is(object, "num") &&
-           xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
-           xfr_word_is_kind(
-               head, {cname_code("INFORMATION"), cname_code("KNOWLEDGE"), cname_code("OPINION"),
-                      cname_code("BOOK"), cname_code("DOCUMENT"), cname_code("SPEECH"),
-                      cname_code("STORY"), cname_code("MESSAGE"), cname_code("LESSON"),
-                      cname_code("MEETING")});
-}
-
+// object is a number (about 100: an amount).
 void noun_modifier_phrase(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* head = xfr_word_at(p);
@@ -517,10 +522,11 @@ void noun_modifier_phrase(int n) {
     bool placeOnPhrase =
         xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
         xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")});
-    bool topic = topic_of_on(n, head, w);
-    if (topic)
-        w->equivText = "について";
-    bool describing = (topic || xfr_sense_has(w, {"DESCRIBING"})) && !xfr_pos_is(head, "pn") &&
+    const char* described =
+        !xfr_pos_is(xfr_word_at(n), "num") ? describing_text(n, head, w) : nullptr;
+    if (described)
+        w->equivText = described;
+    bool describing = (described || xfr_sense_has(w, {"DESCRIBING"})) && !xfr_pos_is(head, "pn") &&
                       !xfr_pos_is(xfr_word_at(n), "num") &&
                       !xfr_word_is_kind(head, {cname_code("HUMAN"), cname_code("ORGANIZATION")});
     if (!placeOnPhrase && !describing && !xfr_is(p, "S"))

@@ -2025,6 +2025,12 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"A house with no windows is dark.", 0, "窓なしの家は暗い。"},
         {"He left without his umbrella.", 0, "傘なしで去った。"},
         {"He left without saying goodbye.", 0, "別れを告げずに去った。"},
+        // for after help or a feeling goes to its object; elsewhere it is a
+        // purpose or a beneficiary, or with a length of time nothing
+        {"There is support for children.", 0, "子供への支持"},
+        {"He has respect for his parents.", 0, "両親への尊敬"},
+        {"I bought it for my mother.", 0, "母のためにそれを買った。"},
+        {"I waited for two hours.", 0, "私は2時間待った。"},
         // out of a count is the whole a part is taken from; of a place, から
         {"Out of 100 people, 60 came.", 0, "100人のうち、"},
         {"The town has 60,000 children out of a population of 350,000.", 0,
