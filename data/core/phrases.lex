@@ -1036,7 +1036,7 @@ in spite of
 = pre:::: {にもかかわらず}
 because of
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 instead of
 (prep)
 = pre:::: {の代わりに}
@@ -1045,7 +1045,7 @@ according to
 = pre:::: {によると}
 due to
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 thanks to
 (prep)
 = pre:::: {のおかげで}
@@ -2147,10 +2147,10 @@ with the exception of
 = pre:::: {を除いて}
 owing to
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 on account of
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 as a result of
 (prep)
 = pre:::: {の結果}

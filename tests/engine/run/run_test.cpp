@@ -1984,6 +1984,9 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
 TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
     const Case whole[] = {
         {"The game was cancelled owing to the rain.", 0, "試合は雨のため取り消された。"},
+        // after be a cause says why, with the copula, not where
+        {"The delay was due to the snow.", 0, "遅れは雪のためだった。"},
+        {"The letter was from my aunt.", 0, "その手紙は私のおばからだった。"},
         {"It depends upon the size.", 0, "大きさによる。"},
         {"I read a book about history.", 0, "私は歴史についての本を読む。"},
         {"Tools such as grep are useful.", 0, "grepのような道具は役に立つ。"},
