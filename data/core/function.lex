@@ -450,13 +450,15 @@ here
 # lead a prepositional phrase rather than join two noun phrases.
 about
 (prep)
-= pre:::: {について}
+= pre:::DESCRIBING: {について}
 (adv)
 =@av1:::: {約}
 = avq:::: {約}
 above
 (prep)
 = pre:::: {の上に}
+# above and below an amount, a price or a level: 平均以上で, 原価以下で.
+= pre:::: {以上で} [ON<QUANTITY>]
 (adv)
 =-av1:::LOCATION: {上で}
 across
@@ -504,6 +506,7 @@ behind
 below
 (prep)
 = pre:::: {の下に}
+= pre:::: {以下で} [ON<QUANTITY>]
 # below and above as adverbs: a place in the text (see below: 下を見る).
 (adv)
 =-av1:::LOCATION: {下に}
@@ -692,7 +695,7 @@ via
 with
 (prep)
 = pre:::: {と} [ON]
-= pre:::: {で} [ON<TOOL,MACHINE>]
+= pre:::: {で} [ON<TOOL,MACHINE,INSTRUMENT,CARD,CASH,SOFTWARE,BODY,MATERIAL>]
 =@pre:::: {で}
 within
 (prep)

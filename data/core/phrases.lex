@@ -1320,7 +1320,7 @@ in spite of
 = pre:::: {にもかかわらず}
 because of
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 instead of
 (prep)
 = pre:::: {の代わりに}
@@ -1329,7 +1329,7 @@ according to
 = pre:::: {によると}
 due to
 (prep)
-= pre:::: {のため}
+= pre:::CAUSE: {のため}
 thanks to
 (prep)
 = pre:::: {のおかげで}
@@ -1386,7 +1386,7 @@ prior to
 = pre:::: {の前に}
 such as
 (prep)
-= pre:::: {のような}
+= pre:::DESCRIBING: {のような}
 as well as
 (conj)
 = cco:::COORDINATING: {と}
@@ -2380,6 +2380,91 @@ in theory
 (adv)
 = av1:::: {理論上は}
 #
+# Prepositions of several words, second set: conformity (に従って), a measure
+# compared with (と比べると), help and means (の助けを借りて, によって), cases
+# and exceptions, reasons and replacements; "with no" is without (オプション
+# なしで, not the denied noun). "depend upon" is depend on.
+in accordance with
+(prep)
+= pre:::: {に従って}
+compared with
+(prep)
+= pre:::: {と比べると}
+compared to
+(prep)
+= pre:::: {と比べると}
+in comparison with
+(prep)
+= pre:::: {と比べると}
+in comparison to
+(prep)
+= pre:::: {と比べると}
+with the help of
+(prep)
+= pre:::: {の助けを借りて}
+by means of
+(prep)
+= pre:::: {によって}
+in the event of
+(prep)
+= pre:::: {の場合は}
+in the case of
+(prep)
+= pre:::: {の場合は}
+with respect to
+(prep)
+= pre:::: {に関して}
+with reference to
+(prep)
+= pre:::: {に関して}
+in relation to
+(prep)
+= pre:::: {に関して}
+in place of
+(prep)
+= pre:::: {の代わりに}
+except for
+(prep)
+= pre:::: {を除いて}
+with the exception of
+(prep)
+= pre:::: {を除いて}
+owing to
+(prep)
+= pre:::CAUSE: {のため}
+on account of
+(prep)
+= pre:::CAUSE: {のため}
+as a result of
+(prep)
+= pre:::: {の結果}
+in contrast to
+(prep)
+= pre:::: {とは対照的に}
+in contrast with
+(prep)
+= pre:::: {とは対照的に}
+in response to
+(prep)
+= pre:::: {に応えて}
+in search of
+(prep)
+= pre:::: {を探して}
+by way of
+(prep)
+= pre:::: {経由で}
+in line with
+(prep)
+= pre:::: {に沿って}
+on the basis of
+(prep)
+= pre:::: {に基づいて}
+in the form of
+(prep)
+= pre:::: {の形で}
+with no
+(prep)
+= pre:::: {なしで}
 # Long sentences: depend upon is depend on (によって), also as the participle
 # that opens a clause after a comma (depending upon how much time ...).
 depend upon

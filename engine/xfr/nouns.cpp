@@ -462,6 +462,42 @@ void length_of_time(int n) {
         unit->equivText = xbuf_text(at);
 }
 
+// "out of" a count is the whole a part is taken from (100人のうち, 10のうちの9,
+// a population of 350,000: 人口35万のうち); out of a place, a material or
+// reach stays から.
+void whole_of_part(int n) {
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* whole = xfr_word_at(n);
+    if (!text_is(marker, "out of") || !whole)
+        return;
+    int of = of_phrase(n);
+    bool counted =
+        xfr_pos_is(whole, "num") || (xfr_valid(of) && xfr_pos_is(xfr_word_at(of), "num"));
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        counted = counted || (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num"));
+    if (counted)
+        marker->equivText = "のうち";
+}
+
+// Prepositions that describe a noun by what it is: on after a noun of what
+// is known, said or written, with an abstract object, is its topic (a book on
+// history: 歴史についての本; the book on the table stays 机の上の本); for after
+// help or a feeling goes to its object (support for Unicode: ユニコードへの
+// 支持, respect for elders: 年長者への尊敬). Null for any other.
+const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
+    const TransferWord* object = xfr_word_at(n);
+    if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
+        xfr_word_is_kind(head, {cname_code("INFORMATION"), cname_code("KNOWLEDGE"),
+                                cname_code("OPINION"), cname_code("BOOK"), cname_code("DOCUMENT"),
+                                cname_code("SPEECH"), cname_code("STORY"), cname_code("MESSAGE"),
+                                cname_code("LESSON"), cname_code("MEETING")}))
+        return "について";
+    if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
+        xfr_word_is_kind(head, {cname_code("HELP"), cname_code("EMOTION"), cname_code("ATTITUDE")}))
+        return "への";
+    return nullptr;
+}
+
 // A prepositional phrase after the subject modifies it as Japanese modifies
 // a noun, with の after the postposition: 机の上の本, 東京からの手紙, 村への
 // 道, 歴史についての本, 赤いコートの女性. The postposition's own ending
@@ -471,7 +507,11 @@ void length_of_time(int n) {
 // library), and a subject after its verb is there-be's (a cat on the table):
 // both keep the postposition as it is. A place on the noun of another
 // prepositional phrase is where that noun is (in a hotel in the city center:
-// 市の中心部のホテルで), as nothing else there goes with the verb.
+// 市の中心部のホテルで), as nothing else there goes with the verb. A
+// preposition whose sense describes a thing (`DESCRIBING`: about, such as)
+// modifies any noun it hangs on but a person's or a group's (a book about
+// cats: 猫についての本を読んだ; told him about it stays the verb's), unless its
+// object is a number (about 100: an amount).
 void noun_modifier_phrase(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* head = xfr_word_at(p);
@@ -482,11 +522,19 @@ void noun_modifier_phrase(int n) {
     bool placeOnPhrase =
         xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
         xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")});
-    if (!placeOnPhrase && !xfr_is(p, "S"))
+    const char* described =
+        !xfr_pos_is(xfr_word_at(n), "num") ? describing_text(n, head, w) : nullptr;
+    if (described)
+        w->equivText = described;
+    bool describing = (described || xfr_sense_has(w, {"DESCRIBING"})) && !xfr_pos_is(head, "pn") &&
+                      !xfr_pos_is(xfr_word_at(n), "num") &&
+                      !xfr_word_is_kind(head, {cname_code("HUMAN"), cname_code("ORGANIZATION")});
+    if (!placeOnPhrase && !describing && !xfr_is(p, "S"))
         return;
     const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
-    if (!placeOnPhrase && (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
-                           head->sourceStart > verb->sourceStart))
+    if (!placeOnPhrase && !describing &&
+        (!verb || verb->sourceStart == 0xFFFF || head->sourceStart == 0xFFFF ||
+         head->sourceStart > verb->sourceStart))
         return;
     struct Ending {
         const char* english;  // null: any
@@ -503,7 +551,7 @@ void noun_modifier_phrase(int n) {
             return;
         }
     std::string text = w->equivText;
-    if (text.ends_with("の"))
+    if (text.ends_with("の") || text.ends_with("のような"))
         return;
     if (text.ends_with("ように"))
         text.replace(text.size() - 2, 2, "な");
@@ -766,6 +814,7 @@ void xfr_noun_phrases(int n) {
         calendar_time(k);
         time_number(k);
         length_of_time(k);
+        whole_of_part(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
         span_of_superlative(k);

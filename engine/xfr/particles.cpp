@@ -755,7 +755,8 @@ void joined_adverbs(int n) {
 // UNIXでは、…; ノーマルモードでは、…. A time keeps its に (1991年に). So does a
 // thing that opens it with "with", the case in which the statement holds
 // (with large input files: 大きな入力ファイルでは、…), where a companion keeps
-// its と (with his friends: 友達と、…).
+// its と (with his friends: 友達と、…). Without a thing, opening it, is the
+// case it lacks (without options: オプションなしでは、…).
 void opening_setting(int n) {
     if (!xfr_is(n, "O") || xfr_at(n).role != 'K' || !xfr_is(xfr_at(n).parent, "12") ||
         !xfr_valid(xfr_at(n).marker))
@@ -766,6 +767,8 @@ void opening_setting(int n) {
         return;
     if (xfr_head_is(in, "in") && std::strcmp(in->equivText, "で") == 0)
         in->equivText = "では";
+    if (std::strcmp(in->equivText, "なしで") == 0)
+        in->equivText = "なしでは";
     if (xfr_head_is(in, "with") && std::strcmp(in->equivText, "と") == 0 &&
         !xfr_word_is_kind(xfr_word_at(n), {cname_code("HUMAN"), cname_code("ANIMAL")}))
         in->equivText = "では";

@@ -35,14 +35,16 @@ bool being(const TransferWord* w) {
 }
 
 // be with a phrase of from says where something comes from, no place: the
-// copula follows the phrase (手紙は、おばからだった).
+// copula follows the phrase (手紙は、おばからだった). So does be with a phrase
+// of cause (`CAUSE`: due to, because of), which says why (遅れは雪のためだった).
 bool origin(int n, TransferWord* be) {
     if (xfr_there_be(n))
         return false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* m =
             xfr_is(c, "P") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
-        if (m && m->textBase && strcasecmp(m->textBase, "from") == 0) {
+        if (m && m->textBase &&
+            (strcasecmp(m->textBase, "from") == 0 || xfr_sense_has(m, {"CAUSE"}))) {
             be->equivText = "";
             be->conjType = uint8_t(rec_conj_type_of_letter('U'));
             return true;

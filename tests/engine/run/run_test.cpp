@@ -2159,4 +2159,73 @@ TEST_F(RunUnit, ManualDescriptionsSayWhatTheCommandDoes) {
     expect_translations(whole);
 }
 
+// Prepositions of several words read whole, not word by word; a phrase of a
+// preposition that describes a thing (about, such as) modifies the noun it
+// hangs on, wherever that noun stands, but stays the verb's after a person.
+TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
+    const Case whole[] = {
+        {"The game was cancelled owing to the rain.", 0, "試合は雨のため取り消された。"},
+        // after be a cause says why, with the copula, not where
+        {"The delay was due to the snow.", 0, "遅れは雪のためだった。"},
+        {"The letter was from my aunt.", 0, "その手紙は私のおばからだった。"},
+        {"It depends upon the size.", 0, "大きさによる。"},
+        {"I read a book about history.", 0, "私は歴史についての本を読む。"},
+        {"Tools such as grep are useful.", 0, "grepのような道具は役に立つ。"},
+        {"We talked about the plan.", 0, "私たちは計画について話した。"},
+        {"I know nothing about it.", 0, "私はそれについて何も知らない。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The files are distributed in accordance with the licence.", 0, "に従って"},
+        {"Compared with other organizations, the amounts are very low.", 0, "他の組織と比べると、"},
+        {"The amounts are low compared to other organizations.", 0, "他の組織と比べると"},
+        {"He walked with the help of a stick.", 0, "の助けを借りて歩いた"},
+        {"In the event of a fire, leave the building.", 0, "の場合は、建物を出"},
+        {"Except for the first page, the file is empty.", 0, "ページを除いて、"},
+        {"The signal rose in response to the change.", 0, "変化に応えて"},
+        {"Ask for information about sponsorship.", 0, "についての情報を"},
+        {"There is a book about cats.", 0, "猫についての本がある。"},
+        // on an abstract thing after a book, a talk or an opinion is its
+        // topic; on a thing, where it is
+        {"He wrote a book on history.", 0, "歴史についての本を書いた。"},
+        {"He gave a lecture on economics.", 0, "経済学についての講義"},
+        {"The book on the table is mine.", 0, "テーブルの上の本"},
+        // after a person or a group the phrase is the verb's
+        {"He told the police about the plan.", 0, "計画について警察"},
+        // about before a number is an amount
+        {"He wrote about 50 letters.", 0, "約50通の手紙"},
+        // with a tool, a card, a part of the body or a material is the
+        // means (で); with a person, company (と)
+        {"You can pay with a credit card.", 0, "クレジットカードで払"},
+        {"She wiped the table with a towel.", 0, "タオルでテーブルを"},
+        {"He wrote it with his left hand.", 0, "左手でそれを"},
+        {"He went to the park with his friend.", 0, "友達と公園に"},
+        {"He lives with his parents.", 0, "両親と住んでいる"},
+        // with no is without, never a denied noun or verb; opening the
+        // sentence, it is the case the statement holds in (なしでは)
+        {"With no money, we cannot travel.", 0, "お金なしでは、"},
+        {"Without money, we cannot travel.", 0, "お金なしでは、"},
+        {"He left with no money.", 0, "お金なしで去った。"},
+        {"A house with no windows is dark.", 0, "窓なしの家は暗い。"},
+        {"He left without his umbrella.", 0, "傘なしで去った。"},
+        {"He left without saying goodbye.", 0, "別れを告げずに去った。"},
+        // for after help or a feeling goes to its object; elsewhere it is a
+        // purpose or a beneficiary, or with a length of time nothing
+        {"There is support for children.", 0, "子供への支持"},
+        {"He has respect for his parents.", 0, "両親への尊敬"},
+        {"I bought it for my mother.", 0, "母のためにそれを買った。"},
+        {"I waited for two hours.", 0, "私は2時間待った。"},
+        // out of a count is the whole a part is taken from; of a place, から
+        {"Out of 100 people, 60 came.", 0, "100人のうち、"},
+        {"The town has 60,000 children out of a population of 350,000.", 0,
+         "人口35万のうち6万人の子供"},
+        {"He took a book out of the bag.", 0, "かばんから本を"},
+        // below and above an amount or a level are its bounds; a place stays
+        {"They are sold below cost price.", 0, "原価以下で売られ"},
+        {"The snowfall is below average.", 0, "平均以下である。"},
+        {"The plane flew above the clouds.", 0, "雲の上で"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
