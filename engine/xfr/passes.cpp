@@ -620,6 +620,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_range_adjuncts(0);
     xfr_own_possessors(0);
     xfr_noun_phrases(0);
+    xfr_quantities(0);
     xfr_complement_order(0);
     if (!direct) {
         xfr_head_final(0);

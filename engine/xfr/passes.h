@@ -84,6 +84,7 @@ void xfr_negated_adverbials(int n);
 void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
 void xfr_noun_phrases(int n);
+void xfr_quantities(int n);  // most of a whole: Vimの大部分
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);

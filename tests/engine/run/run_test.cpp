@@ -1978,4 +1978,29 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
     expect_parts(parts);
 }
 
+// Partitives, comparisons and bounds of real text. Most of a whole that is
+// not counted is its greater part (の大部分), of a plural it counts the
+// things; a bare adjective compared with another is the side preferred
+// (ほうが), the other its quality before より.
+TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
+    const Case whole[] = {
+        {"Most of the money was lost.", 0, "お金の大部分は失われた。"},
+        {"Most of the manuals are old.", 0, "ほとんどのマニュアルは古い。"},
+        {"Beautiful is better than ugly.", 0, "美しいほうが醜いより良い。"},
+        {"Simple is better than complex.", 0, "簡単なほうが複雑なより良い。"},
+        // A gerund after than stays one.
+        {"Standing is better than walking.", 0, "立つことは歩くことより良い。"},
+        // A bound after a number follows it as one before it does.
+        {"He paid 100 euro or more.", 0, "彼は100ユーロ以上を払った。"},
+        {"It took 3 hours or less.", 0, "3時間以下かかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Most of Vim was created by Bram Moolenaar.", 0, "Vimの大部分は"},
+        {"He spent most of his time at home.", 0, "彼の時間の大部分を"},
+        {"Groups of 10 or fewer people are allowed.", 0, "10人以下のグループ"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+// Quantities and qualities that Japanese words apart from English: most of a
+// thing that is not counted is its greater part (Vimの大部分); a quality
+// compared with another is the side it is on (単純なほうが複雑なよりよい).
+#include <string>
+
+#include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+// "most of" before a name, a mass or one thing is the greater part of it,
+// written after it: Vimの大部分, お金の大部分. Before a plural it counts the
+// things and stays ほとんどの (ほとんどのマニュアル).
+void most_of_whole(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4 || !w->equivText || !*w->equivText || w->posName[3] == 'p')
+        return;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* most = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(most, "det") || !xfr_head_is(most, "most of"))
+            continue;
+        int at = xbuf_add((std::string(w->equivText) + "の大部分").c_str());
+        if (at < 0)
+            return;
+        w->equivText = xbuf_text(at);
+        most->equivText = "";
+        return;
+    }
+}
+
+// An adjective standing for its quality: its attributive form, which
+// Japanese reads as a noun before ほう or より (美しい, 単純な); an adjective
+// of the の kind is its noun before より (暗黙より, not 暗黙のより).
+bool quality(int n, const char* tail) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 2)
+        return false;
+    if (!*tail && w->conjType == rec_conj_type_of_letter('O')) {
+        w->conjType = uint8_t(rec_conj_type_of_letter('0'));
+        return true;
+    }
+    return xfr_rewrite_in_form(w, 'T', 0, tail, '0');
+}
+
+// An adjective compared with (better than ugly, rather useful than
+// decorative) is its quality before より; a bare adjective as the subject
+// of such a comparison (Simple is better than complex) is the side
+// preferred, ほうが.
+void compared_qualities(int n) {
+    if (!xfr_is(n, "K") || !quality(node_child(n, 'C'), ""))
+        return;
+    int subject = node_child(xfr_at(n).parent, 'S');
+    if (quality(subject, "ほう"))
+        xfr_set_particle(subject, "が");
+}
+
+}  // namespace
+
+void xfr_quantities(int n) {
+    xfr_post_order(n, most_of_whole);
+    xfr_post_order(n, compared_qualities);
+}
