@@ -1,5 +1,6 @@
 // Quantities and qualities that Japanese words apart from English: most of a
-// thing that is not counted is its greater part (Vimの大部分); a quality
+// thing that is not counted is its greater part (Vimの大部分), some of a kind
+// a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
 #include <string>
 
@@ -25,6 +26,22 @@ void most_of_whole(int n) {
         w->equivText = xbuf_text(at);
         most->equivText = "";
         return;
+    }
+}
+
+// "some" before a plural that is the subject or the object of a
+// preposition picks out part of its kind: 一部の学生が欠席した, 一部のコマンドで
+// (いくつかの there read as a count). An object keeps the count: ペンを
+// いくつか買った.
+void some_of_kind(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4 || w->posName[3] != 'p' ||
+        !(xfr_is(n, "S") || xfr_at(n).role == 'K'))
+        return;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* some = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(some, "det") && xfr_head_is(some, "some"))
+            some->equivText = "一部の";
     }
 }
 
@@ -58,5 +75,6 @@ void compared_qualities(int n) {
 
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
+    xfr_post_order(n, some_of_kind);
     xfr_post_order(n, compared_qualities);
 }

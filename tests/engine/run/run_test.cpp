@@ -1980,12 +1980,15 @@ TEST_F(RunUnit, InfinitivesAndContactClausesHangOnNouns) {
 
 // Partitives, comparisons and bounds of real text. Most of a whole that is
 // not counted is its greater part (の大部分), of a plural it counts the
-// things; a bare adjective compared with another is the side preferred
-// (ほうが), the other its quality before より.
+// things; some of a kind is a part of it (一部の); a bare adjective compared with another is the
+// side preferred (ほうが), the other its quality before より.
 TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     const Case whole[] = {
         {"Most of the money was lost.", 0, "お金の大部分は失われた。"},
         {"Most of the manuals are old.", 0, "ほとんどのマニュアルは古い。"},
+        // Some before a subject picks out part of its kind; an object
+        // keeps the count (いくつかのペンを買った, above).
+        {"Some students were absent.", 0, "一部の学生が欠席した。"},
         {"Beautiful is better than ugly.", 0, "美しいほうが醜いより良い。"},
         {"Simple is better than complex.", 0, "簡単なほうが複雑なより良い。"},
         // A gerund after than stays one.
@@ -1999,6 +2002,7 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"Most of Vim was created by Bram Moolenaar.", 0, "Vimの大部分は"},
         {"He spent most of his time at home.", 0, "彼の時間の大部分を"},
         {"Groups of 10 or fewer people are allowed.", 0, "10人以下のグループ"},
+        {"The room is used by some students.", 0, "一部の学生に使われている"},
     };
     expect_parts(parts);
 }
