@@ -262,14 +262,15 @@ enough
 = det::::V{十分な}
 (adv)
 = av1:::: {十分に}
+# other in kana, as manuals and the press write it (ほかの方法).
 other
 (a)
-= det:::: {他の}
+= det:::: {ほかの}
 (n)
-= pn1s:::: {他のもの}
+= pn1s:::: {ほかのもの}
 others
 (n)
-= pn1p:::HUMAN: {他の人々}
+= pn1p:::HUMAN: {ほかの人々}
 another
 (a)
 = det:::: {もう一つの}
