@@ -248,6 +248,10 @@ few
 = det:::: {少数の}
 (n)
 = pn1p:::: {少数}
+# fewer, the comparative of few, as less is of little (より少ない).
+fewer
+(a)
+= adj::::A{より少ない}
 little
 (a)
 = adj::::A{小さい}

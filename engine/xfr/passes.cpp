@@ -633,6 +633,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_sentence_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);
+    xfr_compared_degrees(0);
     xfr_comparatives(0);
     xfr_noun_flags_to_verbs(0);
     xfr_joined_sentences(0);

@@ -77,6 +77,7 @@ void xfr_emphasis(int n);
 void xfr_node_flags_to_words(int n);
 void xfr_requests(int n);
 void xfr_prohibitions(int n);  // plain 〜てはいけない for a negated command
+void xfr_compared_degrees(int n);  // much better: ずっと良い
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);

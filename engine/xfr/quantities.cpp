@@ -2,7 +2,9 @@
 // thing that is not counted is its greater part (Vimの大部分), some of a kind
 // a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
@@ -71,7 +73,61 @@ void compared_qualities(int n) {
         xfr_set_particle(subject, "が");
 }
 
+bool comparative(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    return w && (w->wordClass == 2 || w->wordClass == 3) &&
+           (w->posClass == 2 || xfr_head_is(w, "more") || xfr_head_is(w, "less") ||
+            xfr_head_is(w, "fewer"));
+}
+
+bool has_than(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(xfr_word_at(c), "than"))
+            return true;
+    return false;
+}
+
+// much, far, a lot and many before a comparative say by how much: ずっと
+// (much better: ずっと良い, many more features: ずっと多くの機能, far more
+// useful: ずっと役に立つ). Without a than-phrase, whose comparison clears
+// them, the comparative writes no より of its own, nor more its もっと.
+void degree_of_difference(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!xfr_is(n, "DA") || !w ||
+        !(xfr_head_is(w, "much") || xfr_head_is(w, "far") || xfr_head_is(w, "a lot") ||
+          xfr_head_is(w, "many")))
+        return;
+    int p = xfr_at(n).parent;
+    int compared = comparative(p) ? p : XFR_NONE;
+    for (int c = xfr_at(p).firstChild; compared == XFR_NONE && xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (c != n && xfr_is(c, "DA") && comparative(c))
+            compared = c;
+    if (compared == XFR_NONE)
+        return;
+    xfr_word_at(n)->equivText = "ずっと";
+    TransferWord* degree = xfr_word_at(compared);
+    if (degree->wordClass == 3 && xfr_head_is(degree, "more")) {
+        degree->equivText = "";
+        return;
+    }
+    // Said right before the word compared, after what it is compared with
+    // (古いものよりずっと良い).
+    int than = node_child(compared, 'K');
+    if (compared == p && xfr_valid(than))
+        xfr_move(n, p, than);
+    if (has_than(compared) || has_than(xfr_at(compared).parent))
+        return;
+    degree->posClass = degree->posClass == 2 ? 0 : degree->posClass;
+    if (degree->equivText && std::string_view(degree->equivText).starts_with("より"))
+        degree->equivText += std::strlen("より");
+}
+
 }  // namespace
+
+void xfr_compared_degrees(int n) {
+    xfr_post_order(n, degree_of_difference);
+}
 
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
