@@ -47,6 +47,34 @@ void some_of_kind(int n) {
     }
 }
 
+// "any" after without denies every one: 一切の保証なしで (not どんな保証
+// なしで); before other on a subject it is whichever of the rest, after it:
+// ほかのどの方法でも (in a question or an object, any other is some other).
+void any_at_all(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4)
+        return;
+    int any = XFR_NONE, other = XFR_NONE;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        if (xfr_head_is(d, "any"))
+            any = a;
+        else if (xfr_head_is(d, "other"))
+            other = a;
+    }
+    if (any == XFR_NONE)
+        return;
+    int marker = xfr_at(n).marker;
+    if (xfr_at(n).role == 'K' && xfr_valid(marker) && xfr_head_is(xfr_word_at(marker), "without")) {
+        xfr_word_at(any)->equivText = "一切の";
+    } else if (other != XFR_NONE && xfr_is(n, "S") && !xfr_asked(xfr_at(n).parent)) {
+        xfr_word_at(any)->equivText = "どの";
+        xfr_move(any, n, other);
+    }
+}
+
 // An adjective standing for its quality: its attributive form, which
 // Japanese reads as a noun before ほう or より (美しい, 単純な); an adjective
 // of the の kind is its noun before より (暗黙より, not 暗黙のより).
@@ -132,5 +160,6 @@ void xfr_compared_degrees(int n) {
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
     xfr_post_order(n, some_of_kind);
+    xfr_post_order(n, any_at_all);
     xfr_post_order(n, compared_qualities);
 }

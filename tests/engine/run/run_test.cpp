@@ -2011,6 +2011,11 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"The room is used by some students.", 0, "一部の学生に使われている"},
         {"It has many more features.", 0, "ずっと多くの特徴を"},
         {"There will be many fewer invocations.", 0, "ずっと少ない"},
+        // any denied by without is 一切の; any other as a subject is
+        // whichever of the rest, asked about it is some other.
+        {"The program is provided without any warranty.", 0, "一切の保証なしで"},
+        {"Any other method should work.", 0, "ほかのどの方法でも"},
+        {"Do you have any other questions?", 0, "何かほかの質問"},
     };
     expect_parts(parts);
 }
