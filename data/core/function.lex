@@ -248,6 +248,10 @@ few
 = det:::: {少数の}
 (n)
 = pn1p:::: {少数}
+# fewer, the comparative of few, as less is of little (より少ない).
+fewer
+(a)
+= adj::::A{より少ない}
 little
 (a)
 = adj::::A{小さい}
@@ -262,14 +266,15 @@ enough
 = det::::V{十分な}
 (adv)
 = av1:::: {十分に}
+# other in kana, as manuals and the press write it (ほかの方法).
 other
 (a)
-= det:::: {他の}
+= det:::: {ほかの}
 (n)
-= pn1s:::: {他のもの}
+= pn1s:::: {ほかのもの}
 others
 (n)
-= pn1p:::HUMAN: {他の人々}
+= pn1p:::HUMAN: {ほかの人々}
 another
 (a)
 = det:::: {もう一つの}

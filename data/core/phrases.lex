@@ -1671,6 +1671,18 @@ less than
 fewer than
 (adv)
 =$avq:::: {未満}
+# Bounds after a number, before or after its noun (one or more files,
+# 100 euro or more): 以上 and 以下 follow the number as the bounds before it
+# do.
+or more
+(adv)
+=$avq:::: {以上}
+or less
+(adv)
+=$avq:::: {以下}
+or fewer
+(adv)
+=$avq:::: {以下}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are

@@ -353,7 +353,8 @@ void bound_after_number(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_word_at(c);
         if (!xfr_is(c, "A") || !w || !w->equivText ||
-            (std::strcmp(w->equivText, "以上") != 0 && std::strcmp(w->equivText, "未満") != 0))
+            (std::strcmp(w->equivText, "以上") != 0 && std::strcmp(w->equivText, "未満") != 0 &&
+             std::strcmp(w->equivText, "以下") != 0))
             continue;
         int p = xfr_at(n).parent;
         bool unit = xfr_valid(p) && xfr_word_is_kind(xfr_word_at(p), {cname_code("UNIT")});

@@ -649,6 +649,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_range_adjuncts(0);
     xfr_own_possessors(0);
     xfr_noun_phrases(0);
+    xfr_quantities(0);
     xfr_complement_order(0);
     if (!direct) {
         xfr_head_final(0);
@@ -661,6 +662,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_sentence_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);
+    xfr_compared_degrees(0);
     xfr_comparatives(0);
     xfr_noun_flags_to_verbs(0);
     xfr_joined_sentences(0);

@@ -81,6 +81,7 @@ void xfr_requests(int n);
 // (SOURCEをDESTにコピーする), not orders to the reader.
 void xfr_descriptions(int n);
 void xfr_prohibitions(int n);  // plain 〜てはいけない for a negated command
+void xfr_compared_degrees(int n);  // much better: ずっと良い
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
 void xfr_joined_sentences(int root);
@@ -88,6 +89,7 @@ void xfr_negated_adverbials(int n);
 void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
 void xfr_noun_phrases(int n);
+void xfr_quantities(int n);  // most of a whole: Vimの大部分
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);

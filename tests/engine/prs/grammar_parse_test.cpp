@@ -65,6 +65,7 @@ const std::map<std::string, const char*> kParseTrees = {
     {"comparative adverb", "z(1(V(S(She) runs D(faster) K(than O(Tom))) Y(.)))"},
     {"than with a clause cut short", "z(1(V(S(I) have O(A(more) books K(than O(he) does))) Y(.)))"},
     {"than with a clause", "z(1(V(S(It) is C(bigger) K(than 3(V(S(I) thought)))) Y(.)))"},
+    {"quality compared with a quality", "z(1(V(S(Simple) is C(better) K(than C(complex))) Y(.)))"},
     {"than with a clause cut to be", "z(1(V(S(He) is C(taller) K(than O(I) am)) Y(.)))"},
     {"equative with a determiner and one",
      "z(1(V(S(A(This) car) is D(not) C(D(as) fast K(as O(A(that) one)))) Y(.)))"},

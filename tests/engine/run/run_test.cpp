@@ -2228,4 +2228,46 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
     expect_parts(parts);
 }
 
+// Partitives, comparisons and bounds of real text. Most of a whole that is
+// not counted is its greater part (の大部分), of a plural it counts the
+// things; some of a kind is a part of it (一部の); much more is ずっと; a
+// bare adjective compared with another is the side preferred (ほうが), the
+// other its quality before より.
+TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
+    const Case whole[] = {
+        {"Most of the money was lost.", 0, "お金の大部分は失われた。"},
+        {"Most of the manuals are old.", 0, "ほとんどのマニュアルは古い。"},
+        // Some before a subject picks out part of its kind; an object
+        // keeps the count (いくつかのペンを買った, above).
+        {"Some students were absent.", 0, "一部の学生が欠席した。"},
+        {"Beautiful is better than ugly.", 0, "美しいほうが醜いより良い。"},
+        {"Simple is better than complex.", 0, "簡単なほうが複雑なより良い。"},
+        // A gerund after than stays one.
+        {"Standing is better than walking.", 0, "立つことは歩くことより良い。"},
+        // much, far and many before a comparative say by how much, right
+        // before it; the comparative then writes no より of its own.
+        {"This car is much faster than the bus.", 0, "この車はバスよりずっと速い。"},
+        {"We need much more money.", 0, "私たちはずっと多くのお金が必要である。"},
+        {"This is far more useful.", 0, "これはずっと役に立つ。"},
+        // A bound after a number follows it as one before it does.
+        {"He paid 100 euro or more.", 0, "彼は100ユーロ以上を払った。"},
+        {"It took 3 hours or less.", 0, "3時間以下かかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Most of Vim was created by Bram Moolenaar.", 0, "Vimの大部分は"},
+        {"He spent most of his time at home.", 0, "彼の時間の大部分を"},
+        {"Groups of 10 or fewer people are allowed.", 0, "10人以下のグループ"},
+        {"The room is used by some students.", 0, "一部の学生に使われている"},
+        {"It has many more features.", 0, "ずっと多くの特徴を"},
+        {"There will be many fewer invocations.", 0, "ずっと少ない"},
+        // any denied by without is 一切の; any other as a subject is
+        // whichever of the rest, asked about it is some other.
+        {"The program is provided without any warranty.", 0, "一切の保証なしで"},
+        {"Any other method should work.", 0, "ほかのどの方法でも"},
+        {"Do you have any other questions?", 0, "何かほかの質問"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -1,0 +1,165 @@
+// Quantities and qualities that Japanese words apart from English: most of a
+// thing that is not counted is its greater part (Vimの大部分), some of a kind
+// a part of it (一部の学生); a quality
+// compared with another is the side it is on (単純なほうが複雑なよりよい).
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+// "most of" before a name, a mass or one thing is the greater part of it,
+// written after it: Vimの大部分, お金の大部分. Before a plural it counts the
+// things and stays ほとんどの (ほとんどのマニュアル).
+void most_of_whole(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4 || !w->equivText || !*w->equivText || w->posName[3] == 'p')
+        return;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* most = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(most, "det") || !xfr_head_is(most, "most of"))
+            continue;
+        int at = xbuf_add((std::string(w->equivText) + "の大部分").c_str());
+        if (at < 0)
+            return;
+        w->equivText = xbuf_text(at);
+        most->equivText = "";
+        return;
+    }
+}
+
+// "some" before a plural that is the subject or the object of a
+// preposition picks out part of its kind: 一部の学生が欠席した, 一部のコマンドで
+// (いくつかの there read as a count). An object keeps the count: ペンを
+// いくつか買った.
+void some_of_kind(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4 || w->posName[3] != 'p' ||
+        !(xfr_is(n, "S") || xfr_at(n).role == 'K'))
+        return;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* some = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(some, "det") && xfr_head_is(some, "some"))
+            some->equivText = "一部の";
+    }
+}
+
+// "any" after without denies every one: 一切の保証なしで (not どんな保証
+// なしで); before other on a subject it is whichever of the rest, after it:
+// ほかのどの方法でも (in a question or an object, any other is some other).
+void any_at_all(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4)
+        return;
+    int any = XFR_NONE, other = XFR_NONE;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        if (xfr_head_is(d, "any"))
+            any = a;
+        else if (xfr_head_is(d, "other"))
+            other = a;
+    }
+    if (any == XFR_NONE)
+        return;
+    int marker = xfr_at(n).marker;
+    if (xfr_at(n).role == 'K' && xfr_valid(marker) && xfr_head_is(xfr_word_at(marker), "without")) {
+        xfr_word_at(any)->equivText = "一切の";
+    } else if (other != XFR_NONE && xfr_is(n, "S") && !xfr_asked(xfr_at(n).parent)) {
+        xfr_word_at(any)->equivText = "どの";
+        xfr_move(any, n, other);
+    }
+}
+
+// An adjective standing for its quality: its attributive form, which
+// Japanese reads as a noun before ほう or より (美しい, 単純な); an adjective
+// of the の kind is its noun before より (暗黙より, not 暗黙のより).
+bool quality(int n, const char* tail) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 2)
+        return false;
+    if (!*tail && w->conjType == rec_conj_type_of_letter('O')) {
+        w->conjType = uint8_t(rec_conj_type_of_letter('0'));
+        return true;
+    }
+    return xfr_rewrite_in_form(w, 'T', 0, tail, '0');
+}
+
+// An adjective compared with (better than ugly, rather useful than
+// decorative) is its quality before より; a bare adjective as the subject
+// of such a comparison (Simple is better than complex) is the side
+// preferred, ほうが.
+void compared_qualities(int n) {
+    if (!xfr_is(n, "K") || !quality(node_child(n, 'C'), ""))
+        return;
+    int subject = node_child(xfr_at(n).parent, 'S');
+    if (quality(subject, "ほう"))
+        xfr_set_particle(subject, "が");
+}
+
+bool comparative(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    return w && (w->wordClass == 2 || w->wordClass == 3) &&
+           (w->posClass == 2 || xfr_head_is(w, "more") || xfr_head_is(w, "less") ||
+            xfr_head_is(w, "fewer"));
+}
+
+bool has_than(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(xfr_word_at(c), "than"))
+            return true;
+    return false;
+}
+
+// much, far, a lot and many before a comparative say by how much: ずっと
+// (much better: ずっと良い, many more features: ずっと多くの機能, far more
+// useful: ずっと役に立つ). Without a than-phrase, whose comparison clears
+// them, the comparative writes no より of its own, nor more its もっと.
+void degree_of_difference(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!xfr_is(n, "DA") || !w ||
+        !(xfr_head_is(w, "much") || xfr_head_is(w, "far") || xfr_head_is(w, "a lot") ||
+          xfr_head_is(w, "many")))
+        return;
+    int p = xfr_at(n).parent;
+    int compared = comparative(p) ? p : XFR_NONE;
+    for (int c = xfr_at(p).firstChild; compared == XFR_NONE && xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (c != n && xfr_is(c, "DA") && comparative(c))
+            compared = c;
+    if (compared == XFR_NONE)
+        return;
+    xfr_word_at(n)->equivText = "ずっと";
+    TransferWord* degree = xfr_word_at(compared);
+    if (degree->wordClass == 3 && xfr_head_is(degree, "more")) {
+        degree->equivText = "";
+        return;
+    }
+    // Said right before the word compared, after what it is compared with
+    // (古いものよりずっと良い).
+    int than = node_child(compared, 'K');
+    if (compared == p && xfr_valid(than))
+        xfr_move(n, p, than);
+    if (has_than(compared) || has_than(xfr_at(compared).parent))
+        return;
+    degree->posClass = degree->posClass == 2 ? 0 : degree->posClass;
+    if (degree->equivText && std::string_view(degree->equivText).starts_with("より"))
+        degree->equivText += std::strlen("より");
+}
+
+}  // namespace
+
+void xfr_compared_degrees(int n) {
+    xfr_post_order(n, degree_of_difference);
+}
+
+void xfr_quantities(int n) {
+    xfr_post_order(n, most_of_whole);
+    xfr_post_order(n, some_of_kind);
+    xfr_post_order(n, any_at_all);
+    xfr_post_order(n, compared_qualities);
+}
