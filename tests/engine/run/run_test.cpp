@@ -2177,8 +2177,8 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
     expect_translations(whole);
     const Case parts[] = {
         {"The files are distributed in accordance with the licence.", 0, "に従って"},
-        {"Compared with other organizations, the amounts are very low.", 0, "他の組織と比べると、"},
-        {"The amounts are low compared to other organizations.", 0, "他の組織と比べると"},
+        {"Compared with other organizations, the amounts are very low.", 0, "ほかの組織と比べると、"},
+        {"The amounts are low compared to other organizations.", 0, "ほかの組織と比べると"},
         {"He walked with the help of a stick.", 0, "の助けを借りて歩いた"},
         {"In the event of a fire, leave the building.", 0, "の場合は、建物を出"},
         {"Except for the first page, the file is empty.", 0, "ページを除いて、"},
