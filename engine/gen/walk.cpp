@@ -365,10 +365,22 @@ private:
 
     // A fallback piece that is a preposition or a form of be alone: without
     // its object or complement its equivalent is a bare particle or copula.
+    // A unit that is nothing but that piece (a set phrase looked up alone:
+    // "in line with") keeps its equivalent, or it would translate to nothing.
     static bool bare_piece(int n, std::string_view pos) {
         const TransferNode& node = *xfr_node(n);
         return xfr_pieces() && node.parent == 0 && !xfr_node(node.firstChild) &&
-               (is_preposition(pos) || pos.starts_with("be"));
+               (is_preposition(pos) || pos.starts_with("be")) && has_other_piece(n);
+    }
+
+    static bool has_other_piece(int n) {
+        for (const TransferNode* c = xfr_node(xfr_node(0)->firstChild); c;
+             c = xfr_node(c->nextSibling)) {
+            const ExportWord* e = xfr_export_word(c->word);
+            if (c != xfr_node(n) && !(e && is_punctuation(pos_name(*e))))
+                return true;
+        }
+        return false;
     }
 
     static std::string_view pos_name(const ExportWord& e) {

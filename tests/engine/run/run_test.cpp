@@ -670,7 +670,8 @@ TEST_F(RunUnit, AWordBeforeASingularVerbStaysItsSubject) {
 // sentence: joined by "、" in source order (two clauses too), a preposition or
 // a form of be alone writes nothing, a verb alone is conjugated like a
 // predicate (polite in the polite style), and no "、" follows a piece that
-// ended in a period.
+// ended in a period. A unit that is a preposition alone keeps its equivalent
+// (a set phrase looked up by itself), or it would translate to nothing.
 TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
     const Case cases[] = {
         {"She sleeps he runs.", 0, "彼女は眠る、彼は走る。"},
@@ -681,6 +682,8 @@ TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
         {"Come of go.", 0, "来る、行く。"},
         {"Come of go.", kPolite, "来ます、行きます。"},
         {"Dogs, cats of.", 0, "犬、猫。"},
+        {"in line with", 0, "に沿って"},
+        {"Because of.", 0, "のため。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " style " + std::to_string(c.unitFlags));
@@ -2177,7 +2180,8 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
     expect_translations(whole);
     const Case parts[] = {
         {"The files are distributed in accordance with the licence.", 0, "に従って"},
-        {"Compared with other organizations, the amounts are very low.", 0, "ほかの組織と比べると、"},
+        {"Compared with other organizations, the amounts are very low.", 0,
+         "ほかの組織と比べると、"},
         {"The amounts are low compared to other organizations.", 0, "ほかの組織と比べると"},
         {"He walked with the help of a stick.", 0, "の助けを借りて歩いた"},
         {"In the event of a fire, leave the building.", 0, "の場合は、建物を出"},
