@@ -80,7 +80,7 @@ void xfr_requests(int n);
 // what the command does: its bare imperatives are plain statements
 // (SOURCEをDESTにコピーする), not orders to the reader.
 void xfr_descriptions(int n);
-void xfr_prohibitions(int n);  // plain 〜てはいけない for a negated command
+void xfr_prohibitions(int n);      // plain 〜てはいけない for a negated command
 void xfr_compared_degrees(int n);  // much better: ずっと良い
 void xfr_comparatives(int n);
 void xfr_noun_flags_to_verbs(int n);
