@@ -49,6 +49,7 @@ inline bool tok_append(TokenBuffer* b, const TokenRecord& t) {
 // Token flags the look-up reads or sets.
 constexpr uint16_t TOKEN_SENTENCE_START = 0x8000;       // also asks for the capitalised case mode
 constexpr uint16_t TOKEN_GROUP_FILTERED = 0x4000;       // emitted under a group filter
+constexpr uint16_t TOKEN_ON_THE_FLY = 0x100;            // of a temporary record made on the fly
 constexpr uint16_t TOKEN_SINGLE_WORD_BITS = 0x2 | 0x8;  // dropped for multi-word matches
 
 // The look-up request for one position (16 bytes, filled by the tokenizer).

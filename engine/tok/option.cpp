@@ -12,8 +12,7 @@
 
 namespace {
 
-const char* const OPTION[] = {" nouc:::: {%s}"};
-const char* const SINGULAR[] = {" nouc:::: {%s}"};
+const char* const NOUN[] = {" nouc:::: {%s}"};
 const char* const PLURAL[] = {" noup:::: {%s}"};
 const char* const NAME[] = {" namc:::: {%s}"};
 
@@ -47,9 +46,9 @@ int tok_option_length(const char* text, int at) {
     if (at > 0 && !std::strchr(" \t\r\n([{\"'`", text[at - 1]))
         return 0;
     const char* p = text + at;
-    int n = p[1] == '-' ? 2 : 1;
     if (p[0] != '-')
         return 0;
+    int n = p[1] == '-' ? 2 : 1;
     if (std::isdigit(static_cast<unsigned char>(p[n]))) {
         // A digit after one hyphen is a negative number unless an option's
         // noun follows (the -0 option).
@@ -72,13 +71,12 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
         tok_option_length(text, context->start) != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
-    return tok_make_entries(OPTION, 1, text, context, tokens, 6);
+    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
 }
 
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {
-    constexpr uint16_t ON_THE_FLY = 0x100;
     for (int i = first; i < tok_count(tokens); ++i)
-        if (!(tokens->base[i].flags & ON_THE_FLY))
+        if (!(tokens->base[i].flags & TOKEN_ON_THE_FLY))
             return 0;  // the dictionaries know the word as written (AIDS, DNA)
     const char* word = text + context->start;
     const int n = context->firstLength;
@@ -100,7 +98,7 @@ int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* 
         return 0;
     tokens->used = uint32_t(first) * TOKEN_SIZE;
     context->shortest = context->longest = uint16_t(n);
-    const char* const* reading = named ? (plural ? PLURAL : SINGULAR) : NAME;
+    const char* const* reading = named ? (plural ? PLURAL : NOUN) : NAME;
     return tok_make_entries(reading, 1, text, context, tokens, 6,
                             std::string_view(word, size_t(caps)));
 }

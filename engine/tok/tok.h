@@ -83,7 +83,7 @@ int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* 
 // Compiles count entry templates, each formatted with the Japanese given or
 // else the word at the context (escaped: '\' before '\', '%' and '}'), into
 // one temporary record of kind (4 or 6, code letter Z) and appends its tokens
-// with the context's flags | 0x100: their number or a negative status.
+// with the context's flags | TOKEN_ON_THE_FLY: their number or a negative status.
 int tok_make_entries(const char* const* templates, int count, const char* text,
                      const LookupRequest* context, TokenBuffer* tokens, int kind,
                      std::string_view japanese = {});

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr uint16_t TOKEN_ON_THE_FLY = 0x100;
-
 struct List {
     const char* const* texts;
     int count;
