@@ -2083,10 +2083,10 @@ settings screen
 = nous:::SOFTWARE: {設定画面}
 user manual
 (n,0)
-= nous:::BOOK: {取扱説明書}
+= nous:::BOOK,TOPICAL: {取扱説明書}
 instruction manual
 (n,0)
-= nous:::BOOK: {取扱説明書}
+= nous:::BOOK,TOPICAL: {取扱説明書}
 heavy rain
 (n,0)
 = nous:::WEATHER: {大雨}

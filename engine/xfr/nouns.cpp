@@ -480,21 +480,19 @@ void whole_of_part(int n) {
         marker->equivText = "のうち";
 }
 
-// Prepositions that describe a noun by what it is: on after a noun of what
-// is known, said or written, with an abstract object, is its topic (a book on
-// history: 歴史についての本; the book on the table stays 机の上の本); for after
-// help or a feeling goes to its object (support for Unicode: ユニコードへの
-// 支持, respect for elders: 年長者への尊敬). Null for any other.
+// Prepositions that describe a noun by what it is: on after a noun the
+// lexicon marks `TOPICAL` (what is known, said or written), with an abstract
+// object, is its topic (a book on history: 歴史についての本; the book on the
+// table stays 机の上の本); for after a noun marked `DIRECTED` (help, a
+// feeling) goes to its object (support for Unicode: ユニコードへの支持,
+// respect for elders: 年長者への尊敬). Null for any other.
 const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
     const TransferWord* object = xfr_word_at(n);
     if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
-        xfr_word_is_kind(head, {cname_code("INFORMATION"), cname_code("KNOWLEDGE"),
-                                cname_code("OPINION"), cname_code("BOOK"), cname_code("DOCUMENT"),
-                                cname_code("SPEECH"), cname_code("STORY"), cname_code("MESSAGE"),
-                                cname_code("LESSON"), cname_code("MEETING")}))
+        xfr_sense_has(head, {"TOPICAL"}))
         return "について";
     if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
-        xfr_word_is_kind(head, {cname_code("HELP"), cname_code("EMOTION"), cname_code("ATTITUDE")}))
+        xfr_sense_has(head, {"DIRECTED"}))
         return "への";
     return nullptr;
 }
