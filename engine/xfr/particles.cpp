@@ -209,14 +209,25 @@ bool contrasted_predicate(int n) {
 
 // Adjectives listed with commas before a noun (a cool, dry place) describe
 // it together: each but the last joins the next in its て form and the comma
-// writes nothing (涼しくて乾いた場所). Adjectives joined by and are left
-// alone: colours so joined name different things (red and blue cars).
+// writes nothing (涼しくて乾いた場所). So does an adjective whose comma the
+// parse hangs on it, before the participle or adjective that begins the rest
+// of the nominal (a fast, distributed system: 速くて分散したシステム).
+// Adjectives joined by and are left alone: colours so joined name different
+// things (red and blue cars).
 bool adjective_list(int n, int p) {
-    int comma = xfr_at(n).nextSibling;
+    int last = xfr_at(n).firstChild;
+    while (xfr_valid(last) && xfr_valid(xfr_at(last).nextSibling))
+        last = xfr_at(last).nextSibling;
+    bool own = xfr_is(last, ",") && xfr_word_at(p) && xfr_word_at(p)->wordClass == 4;
+    int comma = own ? last : xfr_at(n).nextSibling;
+    int next = own                ? xfr_at(n).nextSibling
+               : xfr_valid(comma) ? xfr_at(comma).nextSibling
+                                  : XFR_NONE;
     TransferWord* separator = xfr_is(comma, ",") ? xfr_word_at(comma) : nullptr;
-    if (xfr_at(n).role != 'A' || xfr_at(p).role2 != '$' || !separator || !xfr_word_at(n) ||
-        xfr_word_at(n)->conjType == 0 || !xfr_valid(xfr_at(comma).nextSibling) ||
-        xfr_at(xfr_at(comma).nextSibling).role != 'A')
+    if (xfr_at(n).role != 'A' || !(own || xfr_at(p).role2 == '$') || !separator ||
+        !xfr_word_at(n) || xfr_word_at(n)->conjType == 0 || !xfr_valid(next) ||
+        xfr_at(next).role != 'A' ||
+        (own && (!xfr_word_at(next) || xfr_word_at(next)->conjType == 0)))
         return false;
     separator->equivText = "";
     xfr_set_particle(n, "て");

@@ -2274,4 +2274,15 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// Inside a noun phrase: adjectives set off by commas before a past
+// participle that also modifies the head describe it together, each joined to
+// the next in its て form, the commas writing nothing.
+TEST_F(RunUnit, ModifiersInsideANounPhrase) {
+    const Case parts[] = {
+        {"I received a short, printed letter.", 0, "短くて印刷された手紙"},
+        {"They live in an old, abandoned house.", 0, "古くて"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
