@@ -23,6 +23,8 @@
 namespace {
 
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
+constexpr uint16_t POSSESSIVE = 0x0600;   // token flags: a possessive ('s)
+constexpr uint16_t SEGMENT = 0x3000;      // token flags: a nested (quoted) segment
 
 bool text_is(const TransferWord* w, const char* english) {
     return w && w->textBase && strcasecmp(w->textBase, english) == 0;
@@ -761,6 +763,40 @@ void known_thing(int n) {
     xfr_at(article).preText = int16_t(xbuf_add("その"));
 }
 
+// Whether Shift-JIS text holds a hiragana character (lead byte 0x82, trail
+// 0x9F-0xF1).
+bool has_hiragana(const char* text) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        bool lead = (*p >= 0x81 && *p <= 0x9F) || (*p >= 0xE0 && *p <= 0xFC);
+        if (lead && p[1] && *p == 0x82 && p[1] >= 0x9F && p[1] <= 0xF1)
+            return true;
+        if (lead && p[1])
+            ++p;
+    }
+    return false;
+}
+
+// A noun before a head that Japanese writes as a native word, with kana in it
+// (length: 長さ, handle: 取っ手), makes no compound with it: it takes の
+// (file name length: ファイル名の長さ). Heads in kanji or katakana join the
+// noun before them as a compound (版管理システム, 教員研修), and so does a
+// quotation the noun names (the sentence "...": 文「…」).
+void native_head(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* head = xfr_word_at(xfr_at(n).parent);
+    if (xfr_at(n).role != 'A' || !w || !head || w->wordClass != 4 || head->wordClass != 4 ||
+        std::strncmp(w->posName, "no", 2) != 0 || std::strncmp(head->posName, "no", 2) != 0 ||
+        (w->marks & POSSESSIVE) || !w->equivText || !*w->equivText || !head->equivText ||
+        (head->marks & SEGMENT) || !has_hiragana(head->equivText))
+        return;
+    std::string text = w->equivText;
+    if (text.ends_with("の"))
+        return;
+    int at = xbuf_add((text + "の").c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
 }  // namespace
 
 bool xfr_clock_hour(int n) {
@@ -820,5 +856,6 @@ void xfr_noun_phrases(int n) {
         age(k);
         dimension(k);
         known_thing(k);
+        native_head(k);
     });
 }
