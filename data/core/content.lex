@@ -470,7 +470,7 @@ live
 = ii1:R::exist:M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
 = ii1::::I{生きる}
 (a)
-=@adj::::R{生きている}
+=@adj::::I{生きている}
 bring
 (v,9900,brought,brought)
 = it1::::E{持ってくる} [ON]{を}
@@ -519,7 +519,7 @@ end
 present
 (a)
 = adj::::O{現在の}
-= adj::::R{出席している}
+= adj::::I{出席している}
 (n,0)
 =@nous:::OBJECT: {贈り物}
 (v,0000)

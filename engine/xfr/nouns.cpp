@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/pos/cname.h"
 #include "engine/sem/sem.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
+constexpr uint32_t PAST = 0x200000;       // equivalent flag: the past
+constexpr uint32_t NEGATION = 0x200;      // equivalent flag: denied
 constexpr uint16_t POSSESSIVE = 0x0600;   // token flags: a possessive ('s)
 constexpr uint16_t SEGMENT = 0x3000;      // token flags: a nested (quoted) segment
 
@@ -797,6 +800,28 @@ void native_head(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// A participle before a noun that the lexicon gives as a state, in its
+// ている form (broken: 壊れている, limited: 限られている), says the state as
+// its result, in the past: 壊れた窓, 限られた対応. An -ing adjective says
+// what goes on (a running engine: 動いているエンジン), a denied one
+// (準備ができていない) keeps its form, and so does a voiced でいる (死んでいる),
+// as its past is no stem with た.
+void resulting_state(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* head = xfr_word_at(xfr_at(n).parent);
+    if (xfr_at(n).role != 'A' || !w || !head || head->wordClass != 4 || w->conjType == 0 ||
+        !w->equivText || !std::string_view(w->equivText).ends_with("てい") ||
+        !xfr_pos_is(w, "adj") || (w->equivFlags & NEGATION) || !w->textBase ||
+        std::string_view(w->textBase).ends_with("ing"))
+        return;
+    std::string text(w->equivText, std::strlen(w->equivText) - std::strlen("てい"));
+    int at = xbuf_add(text.c_str());
+    if (at < 0)
+        return;
+    w->equivText = xbuf_text(at);
+    w->equivFlags |= PAST;
+}
+
 }  // namespace
 
 bool xfr_clock_hour(int n) {
@@ -857,5 +882,6 @@ void xfr_noun_phrases(int n) {
         dimension(k);
         known_thing(k);
         native_head(k);
+        resulting_state(k);
     });
 }

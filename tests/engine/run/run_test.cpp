@@ -1882,7 +1882,7 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
         // A service offered is サービス, not the unpaid serving (奉仕).
-        {"The restaurant has excellent service.", 0, "優れているサービス"},
+        {"The restaurant has excellent service.", 0, "優れたサービス"},
         {"They provide legal services.", 0, "法律のサービスを提供"},
         // The value of a variable or a function is 値; of a thing, 価値.
         {"The value of the variable is 5.", 0, "変数の値"},
@@ -2284,6 +2284,10 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
         {"They live in an old, abandoned house.", 0, "古くて"},
         {"We measured the river length.", 0, "川の長さ"},
         {"I lost the door handle.", 0, "ドアの取っ手"},
+        // A participle the lexicon gives as a state says its result before
+        // a noun; one of -ing says what goes on.
+        {"The child found a broken toy.", 0, "壊れたおもちゃ"},
+        {"She has a sleeping baby.", 0, "眠っている赤ちゃん"},
     };
     expect_parts(parts);
 }
