@@ -51,7 +51,7 @@ see
 = it1:::AFFAIRS:W{会う} [ON]{に}
 location
 (n,0)
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
@@ -218,7 +218,7 @@ new
 = adj::::A{新しい}
 place
 (n,0)
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::LOCATION: {所}
 (v,0000)
 =@it1:::placed:K{置く} [ON]{を}
@@ -865,8 +865,8 @@ certain
 = adj::::V{確かな}
 name
 (n,0)
-= nous:::WORD: {名前}
-=$nous:::WORD,POLITE: {お名前}
+= nous:::WORD,NATIVE: {名前}
+=$nous:::WORD,NATIVE,POLITE: {お名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
 =@it2::::I{名付ける} [QN]{に}[ON]{と}
@@ -981,7 +981,7 @@ fire
 word
 (n,0)
 = nous:::WORD: {単語}
-= nous:::WORD: {言葉}
+= nous:::WORD,NATIVE: {言葉}
 answer
 (n,0)
 = nous:::IDEA: {答え}
@@ -1177,7 +1177,7 @@ love
 =@nouc:::EMOTION,DIRECTED: {恋}
 room
 (n,0)
-= nous:::ROOM: {部屋}
+= nous:::ROOM,NATIVE: {部屋}
 = nouc:::QUANTITY: {余地}
 away
 (adv)
@@ -2509,7 +2509,7 @@ lack
 price
 (n,0)
 = nous:::FUNDS: {価格}
-= nous:::FUNDS: {値段}
+= nous:::FUNDS,NATIVE: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}
@@ -2945,7 +2945,7 @@ simply
 = av1:::: {簡単に}
 words
 (n,0)
-= nous:::WORD: {言葉}
+= nous:::WORD,NATIVE: {言葉}
 book
 (n,0)
 = nous:::BOOK,TOPICAL: {本}
@@ -3269,7 +3269,7 @@ instead
 language
 (n,0)
 = nous:::TONGUE: {言語}
-= nous:::LANGUAGE: {言葉}
+= nous:::LANGUAGE,NATIVE: {言葉}
 = nous:::UNIT,TONGUE: {か国語}
 lip
 (n,0)
@@ -3607,12 +3607,12 @@ series
 site
 (n,0)
 = nous:::GROUNDS: {用地}
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::SOFTWARE: {サイト}
 spot
 (n,0)
 = nous:::LOCATION: {地点}
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::OBJECT: {斑点}
 (v,9909,spotted,spotted,spotting)
 =@it1::::I{見つける} [ON]{を}
@@ -6108,7 +6108,7 @@ institution
 = nous:::LAW: {制度}
 key
 (n,0)
-= nous:::TOOL: {鍵}
+= nous:::TOOL,NATIVE: {鍵}
 = nous:::INFORMATION,TOPICAL: {手がかり}
 = nous:::TOOL,TECHNICAL: {キー}
 (a)

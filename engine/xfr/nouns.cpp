@@ -780,8 +780,9 @@ bool has_hiragana(const char* text) {
 }
 
 // A noun before a head that Japanese writes as a native word, with kana in it
-// (length: 長さ, handle: 取っ手), makes no compound with it: it takes の
-// (file name length: ファイル名の長さ). Heads in kanji or katakana join the
+// (length: 長さ, handle: 取っ手) or marked `NATIVE` in the lexicon (名前,
+// 部屋), makes no compound with it: it takes の (file name length: ファイル名の
+// 長さ, a hotel room: ホテルの部屋). Heads in kanji or katakana join the
 // noun before them as a compound (版管理システム, 教員研修), and so does a
 // quotation the noun names (the sentence "...": 文「…」).
 void native_head(int n) {
@@ -790,7 +791,8 @@ void native_head(int n) {
     if (xfr_at(n).role != 'A' || !w || !head || w->wordClass != 4 || head->wordClass != 4 ||
         std::strncmp(w->posName, "no", 2) != 0 || std::strncmp(head->posName, "no", 2) != 0 ||
         (w->marks & POSSESSIVE) || !w->equivText || !*w->equivText || !head->equivText ||
-        (head->marks & SEGMENT) || !has_hiragana(head->equivText))
+        (head->marks & SEGMENT) ||
+        !(has_hiragana(head->equivText) || xfr_sense_has(head, {"NATIVE"})))
         return;
     std::string text = w->equivText;
     if (text.ends_with("の"))

@@ -2277,13 +2277,15 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // Inside a noun phrase: adjectives set off by commas before a past
 // participle that also modifies the head describe it together, each joined to
 // the next in its て form, the commas writing nothing; a noun before a head
-// that Japanese writes as a native word, with kana, takes の.
+// that Japanese writes as a native word, with kana or marked in the lexicon,
+// takes の.
 TEST_F(RunUnit, ModifiersInsideANounPhrase) {
     const Case parts[] = {
         {"I received a short, printed letter.", 0, "短くて印刷された手紙"},
         {"They live in an old, abandoned house.", 0, "古くて"},
         {"We measured the river length.", 0, "川の長さ"},
         {"I lost the door handle.", 0, "ドアの取っ手"},
+        {"The hotel room is quiet.", 0, "ホテルの部屋"},
         // A participle the lexicon gives as a state says its result before
         // a noun; one of -ing says what goes on.
         {"The child found a broken toy.", 0, "壊れたおもちゃ"},
