@@ -246,7 +246,6 @@ form
 (n,0)
 = nous:::SHAPE: {形}
 = nous:::ABSTRACT: {形式}
-= nous:::ABSTRACT,TECHNICAL: {形式}
 (v,0000)
 =@it1::::X{形成する} [ON]{を}
 hear
@@ -1569,6 +1568,7 @@ order
 (n,0)
 = nous:::TRADE: {注文}
 = nous:::SPEECH,TOPICAL: {命令}
+= nous:::CONDITION,TECHNICAL: {順序}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
 = nouc:::CONDITION,TECHNICAL: {順序}
@@ -2404,6 +2404,7 @@ check
 (n,0)
 =@nous:::ACTION: {点検}
 =@nous:::CARD,TOPICAL: {小切手}
+=@nous:::ACTION,TECHNICAL: {検査}
 data
 (n)
 = nouc:::INFORMATION,TOPICAL: {データ}
@@ -2695,6 +2696,7 @@ performance
 (n,0)
 = nous:::EVENT: {上演}
 = nous:::EVENT: {演奏}
+= nous:::ABILITY,TECHNICAL: {性能}
 = nouc:::ABILITY: {性能}
 = nouc:::QUANTITY: {成績}
 = nouc:::ABILITY,TECHNICAL: {性能}
@@ -3609,6 +3611,7 @@ site
 = nous:::GROUNDS: {用地}
 = nous:::LOCATION,NATIVE: {場所}
 = nous:::SOFTWARE: {サイト}
+= nous:::SOFTWARE,TECHNICAL: {サイト}
 spot
 (n,0)
 = nous:::LOCATION: {地点}
@@ -4245,6 +4248,7 @@ style
 (n,0)
 = nous:::METHOD: {様式}
 = nous:::METHOD: {スタイル}
+= nous:::METHOD,TECHNICAL: {形式}
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
@@ -6375,6 +6379,7 @@ rich
 (a,00)
 = adj::::O{金持ちの}
 = adj::::V{豊かな}
+= adj:::TECHNICAL:V{豊富な}
 satisfy
 (v,0000)
 = it1::::I{満足させる} [ON]{を}

@@ -2274,6 +2274,25 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// Options and placeholders mark a sentence as documentation, whose words take
+// their technical sense (a file's lines 行, a flag フラグ); prose without them
+// keeps the everyday one. A lowercase word after GNU is a program's name
+// unless an of-phrase follows it.
+TEST_F(RunUnit, DocumentationTakesTechnicalSensesAndNames) {
+    const Case parts[] = {
+        {"Print the lines of each FILE with the -n option.", 0, "各FILEの行"},
+        {"Specify the -f flag for each FILE.", 0, "-fフラグ"},
+        {"The FILEs are read in the same order as the -f options.", 0, "同じ順序"},
+        {"The lines of the poem are short.", 0, "詩の行"},
+        {"He looked through the bars of the window.", 0, "窓"},
+        {"The performance of the play was good.", 0, "上演"},
+        {"He waved the flag.", 0, "旗"},
+        {"GNU tar is an archiving program.", 0, "GNU tar"},
+        {"This manual page documents the GNU version of rm.", 0, "GNU版"},
+    };
+    expect_parts(parts);
+}
+
 // Inside a noun phrase: adjectives set off by commas before a past
 // participle that also modifies the head describe it together, each joined to
 // the next in its て form, the commas writing nothing; a noun before a head
