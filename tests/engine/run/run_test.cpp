@@ -2309,6 +2309,10 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
         // a noun; one of -ing says what goes on.
         {"The child found a broken toy.", 0, "壊れたおもちゃ"},
         {"She has a sleeping baby.", 0, "眠っている赤ちゃん"},
+        // A participle before a noun takes no particle of its own for that
+        // noun: the noun keeps the one of its place.
+        {"This is a stolen bicycle.", 0, "これは盗まれた自転車である。"},
+        {"The history of written English is long.", 0, "書かれた英語の歴史"},
     };
     expect_parts(parts);
 }
