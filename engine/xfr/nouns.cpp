@@ -568,6 +568,29 @@ void noun_modifier_phrase(int n) {
         w->equivText = xbuf_text(at);
 }
 
+// "with" and a thing on a subject or a predicate noun that names a person, a
+// thing, a place, a group or a work says what the noun has: 眺めのある部屋,
+// 多くの機能のあるプログラムである, 障害のある人々. After a relation or an
+// event it names the other side (a problem with the printer, relations with
+// a country: との); on an object the parse also hangs the verb's instrument
+// (cut the bread with a knife), and with a person or an animal it is company:
+// these keep their particle.
+void possessed_with(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* head = xfr_word_at(p);
+    const TransferWord* object = xfr_word_at(n);
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !text_is(w, "with") || !head || head->wordClass != 4 || !object ||
+        object->wordClass != 4 || xfr_pos_is(object, "pn") ||
+        xfr_word_is_kind(object, {cname_code("ANIMATE")}) ||
+        !xfr_word_is_kind(head,
+                          {cname_code("ANIMATE"), cname_code("MATTER"), cname_code("LOCATION"),
+                           cname_code("ORGANIZATION"), cname_code("WORK")}) ||
+        !(xfr_is(p, "S") || (xfr_is(p, "V") && (xfr_at(p).formFlags & XFR_COPULA))))
+        return;
+    w->equivText = "のある";
+}
+
 // A counted length of time after a superlative is the span up to now that
 // it is the most of: the lowest level in ten years, 過去10年で一番低い水準.
 void span_of_superlative(int n) {
@@ -879,6 +902,7 @@ void xfr_noun_phrases(int n) {
         whole_of_part(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
+        possessed_with(k);
         span_of_superlative(k);
         age(k);
         dimension(k);

@@ -2313,6 +2313,8 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
         // noun: the noun keeps the one of its place.
         {"This is a stolen bicycle.", 0, "これは盗まれた自転車である。"},
         {"The history of written English is long.", 0, "書かれた英語の歴史"},
+        // with and a thing on a subject says what the subject has.
+        {"A house with a garden is expensive.", 0, "庭のある家"},
     };
     expect_parts(parts);
 }
