@@ -205,8 +205,16 @@ bool xfr_enough_to(int n, int p) {
 // には (続行するには); so also under a participle that hangs on a noun
 // (保存するように設計されたプログラム). The infinitive of a verb whose equivalent is an
 // adjective (欲しい) or of have (have to) is left to its own construction.
+// One that opens a clause (To help them, a program was set up; In order to
+// use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
     int verb = xfr_at(p).parent;
+    if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
+        xfr_is(verb, "1") && xfr_at(verb).word < 0 && node_child(verb, 'V') != XFR_NONE) {
+        xfr_set_particle(n, "ために");
+        xfr_at(n).joinForm = 'T';
+        return true;
+    }
     const TransferWord* w =
         xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
     if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VR") || !w || w->wordClass != 0 ||

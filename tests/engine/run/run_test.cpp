@@ -2274,4 +2274,18 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// Infinitives and wh-clauses of real text. A to-infinitive that opens a
+// clause is what the clause is for (ために), whatever the main verb; one
+// before a command is what the command is for (には).
+TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
+    const Case parts[] = {
+        {"To save the file, the program uses a temporary file.", 0, "ファイルを保存するために、"},
+        {"In order to win, the team must practice every day.", 0, "勝つために、"},
+        {"To learn English, she reads many books.", 0, "英語を学ぶために、彼女は"},
+        {"To help the children, a new school was built.", 0, "子供たちを助けるために、"},
+        {"To save the file, press Ctrl-S.", 0, "ファイルを保存するには、"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
