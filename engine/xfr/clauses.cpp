@@ -377,15 +377,48 @@ bool xfr_belief_clause(int n, int p) {
     return true;
 }
 
+namespace {
+
+// how alone with a to-infinitive, after a verb or a preposition, asks for a
+// way: the clause in its attributive form before 方法, with the phrase's own
+// particle (ファイルを保存する方法を学ぶ); on or about it on a noun is the
+// way's topic (連絡する方法についての情報), and a way one does not grasp
+// (わからない) takes が.
+bool asked_way(int n, int p) {
+    int how = xfr_at(n).firstChild;
+    while (xfr_valid(how) &&
+           !(xfr_head_is(xfr_word_at(how), "how") && !xfr_valid(xfr_at(how).firstChild)))
+        how = xfr_at(how).nextSibling;
+    if (!xfr_valid(how))
+        return false;
+    node_unlink(how);
+    if (xfr_at(p).word < 0)
+        node_set_word(p, "方法", 0);
+    xfr_set_particle(n, "");
+    xfr_at(n).joinForm = 'T';
+    TransferWord* on = xfr_word_at(xfr_at(p).marker);
+    const TransferWord* head = xfr_word_at(xfr_at(p).parent);
+    if (xfr_at(p).role == 'K' && head && head->wordClass == 4 &&
+        (xfr_head_is(on, "on") || xfr_head_is(on, "about")))
+        on->equivText = "についての";
+    else if (xfr_is(p, "O") && head && head->equivText && std::strcmp(head->equivText, "わか") == 0)
+        xfr_set_particle(p, "!が");
+    return true;
+}
+
+}  // namespace
+
 // An interrogative with a to-infinitive (what to do, how to use it) is a
 // question of what would do well: the infinitive's verb takes its conditional
 // form and ばよいか, and the phrase no case particle (何をすればよいか知らない),
 // but は as the subject (どうすればよいかは、…による) and the particle of
-// its preposition (連絡すればよいかについて).
+// its preposition (連絡すればよいかについて); how alone is a way (above).
 bool xfr_interrogative_infinitive(int n, int p) {
     if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
         return false;
     bool subject = xfr_is(p, "S");
+    if (!subject && asked_way(n, p))
+        return true;
     xfr_set_particle(n, subject ? "ばよいかは" : "ばよいか");
     xfr_at(n).joinForm = 'K';
     if (subject || xfr_is(xfr_at(p).parent, "V"))

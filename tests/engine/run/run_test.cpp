@@ -2276,7 +2276,7 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
-// before a command is what the command is for (には).
+// before a command is what the command is for (には). how to V is a way.
 TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
     const Case parts[] = {
         {"To save the file, the program uses a temporary file.", 0, "ファイルを保存するために、"},
@@ -2284,6 +2284,15 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"To learn English, she reads many books.", 0, "英語を学ぶために、彼女は"},
         {"To help the children, a new school was built.", 0, "子供たちを助けるために、"},
         {"To save the file, press Ctrl-S.", 0, "ファイルを保存するには、"},
+        // how alone with an infinitive asks for a way: 方法 with the
+        // phrase's own particle, not どのように…ばよいか with none.
+        {"The manual explains how to install the program.", 0,
+         "プログラムをインストールする方法を説明する。"},
+        {"He doesn't know how to use a computer.", 0, "コンピュータを使う方法がわからない。"},
+        {"The page has information on how to contact us.", 0, "私たちに連絡する方法についての情報"},
+        {"They argued about how to cook the fish.", 0, "魚を料理する方法について"},
+        // A subject stays a question (すればよいかは).
+        {"How to do this depends on the system.", 0, "すればよいかはシステムによる。"},
     };
     expect_parts(parts);
 }
