@@ -14,6 +14,8 @@
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
 #include "server/entry/codes.h"
+#include "server/entry/entry.h"
+#include "server/entry/layout.h"
 
 namespace {
 
@@ -67,6 +69,21 @@ bool be_complement_clause(int n, int main, TransferWord* conjunction) {
     xfr_at(n).joinForm = reason ? 0 : 'T';
     conjunction->equivText = "";
     return true;
+}
+
+// The text the sense chosen for w gives its object (depend on: に), or null.
+const char* object_slot_text(const TransferWord* w) {
+    if (!w || !w->equivRecord || !w->frameSlots || !w->textBase)
+        return nullptr;
+    SenseRecord sense;
+    ent_get_sense(w->equivRecord, &sense);
+    for (int k = 0; k < sense.caseCount; ++k) {
+        CaseSlot slot;
+        ent_get_case(w->frameSlots + ENT_CASE_SIZE * (sense.firstCase + k), &slot);
+        if (slot.label == 'O' && slot.okurigana != CASE_NO_OKURIGANA)
+            return w->textBase + slot.okurigana;
+    }
+    return nullptr;
 }
 
 // Clauses joined by and inside an adverbial clause (if you open the file, and
@@ -432,7 +449,13 @@ bool xfr_interrogative_infinitive(int n, int p) {
 bool xfr_indirect_question(int n, int p) {
     if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
         return false;
-    xfr_set_particle(n, "!か");  // over a slot text of the verb (説明する: と)
+    // over a slot text of the verb (説明する: と); a postposition of the
+    // object follows the か (どれだけかかるかによる).
+    const char* slot = object_slot_text(xfr_word_at(xfr_at(p).parent));
+    static constexpr const char* AFTER_KA[] = {"に", "で", "から", "について"};
+    bool kept = slot && std::any_of(std::begin(AFTER_KA), std::end(AFTER_KA),
+                                    [&](const char* t) { return std::strcmp(slot, t) == 0; });
+    xfr_set_particle(n, kept ? (std::string("!か") + slot).c_str() : "!か");
     xfr_at(n).joinForm = 'S';
     return true;
 }

@@ -2293,6 +2293,9 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"They argued about how to cook the fish.", 0, "魚を料理する方法について"},
         // A subject stays a question (すればよいかは).
         {"How to do this depends on the system.", 0, "すればよいかはシステムによる。"},
+        // An indirect question keeps a postposition of its verb after か.
+        {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
+        {"She explained how the machine works.", 0, "どのように動くか説明した。"},
     };
     expect_parts(parts);
 }
