@@ -243,10 +243,17 @@ bool xfr_infinitive_clause(int n, int p) {
     for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "O") && xfr_at(c).role == 'O')
             object = c;
-    bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
-    if (told)
+    // A verb of urging or letting directs the infinitive at its object, or
+    // at its subject in the passive (促されて: するように促された).
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    bool directed =
+        xfr_is(p, "6") && (object != XFR_NONE || (xfr_at(verb).formFlags & NODE_PASSIVE));
+    bool let = directed && xfr_sense_has(w, {"LETTING"});
+    bool told = directed && !let &&
+                ((object != XFR_NONE && w->posName[2] == '2') || xfr_sense_has(w, {"URGING"}));
+    if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    xfr_set_particle(n, xfr_is(p, "5")                   ? "ことを"
+    xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
                         : xfr_purpose_of_command(p)      ? "には"
                         : xfr_sense_has(w, {"SPENDING"}) ? "のに"

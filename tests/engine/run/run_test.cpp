@@ -2277,6 +2277,7 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
+// After a verb of urging or letting it is what the person is to do.
 TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
     const Case parts[] = {
         {"To save the file, the program uses a temporary file.", 0, "ファイルを保存するために、"},
@@ -2296,6 +2297,14 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // An indirect question keeps a postposition of its verb after か.
         {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
         {"She explained how the machine works.", 0, "どのように動くか説明した。"},
+        // A verb of urging or letting directs the infinitive at its object
+        // (に) or, in the passive, at its subject: ように, ことを; any other
+        // passive keeps the aim.
+        {"She was asked to wait.", 0, "待つように"},
+        {"The teacher encouraged the students to read books.", 0, "学生たちに本を読むように"},
+        {"They allowed him to use the car.", 0, "彼に車を使うことを許した。"},
+        {"Everyone is permitted to read the book.", 0, "本を読むことを許"},
+        {"The centre is visited every year to check the progress.", 0, "確認するために"},
     };
     expect_parts(parts);
 }
