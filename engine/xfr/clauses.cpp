@@ -105,6 +105,32 @@ int joined_clause_verb(int p) {
     return XFR_NONE;
 }
 
+// An adjective that rates an action (simple, interesting, safe) with a
+// to-infinitive without an object of its own, whose object or place is the
+// subject (the tool is simple to use, this book is interesting to read, the
+// river is dangerous to swim): the action, with のが, is what
+// has the quality (使うのが簡単である, 読むのが面白い). easy and hard fuse
+// with the verb (使いやすい) before this, and after "it" the infinitive is
+// the subject (のは); adjectives of feeling (happy to help) do not rate the
+// action.
+bool rated_action(int n, int p) {
+    static constexpr const char* RATING[] = {"simple",    "impossible",  "interesting", "safe",
+                                             "dangerous", "convenient",  "pleasant",    "fun",
+                                             "boring",    "comfortable", "tough",       "tiring"};
+    int predicate = xfr_at(p).parent;
+    const TransferWord* adjective = xfr_word_at(predicate);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(predicate, "V") || !adjective ||
+        !adjective->textBase || node_child(n, 'O') != XFR_NONE ||
+        node_child(predicate, 'S') == XFR_NONE ||
+        xfr_head_is(xfr_word_at(node_child(predicate, 'S')), "it") ||
+        std::none_of(std::begin(RATING), std::end(RATING),
+                     [&](const char* a) { return strcasecmp(adjective->textBase, a) == 0; }))
+        return false;
+    xfr_set_particle(n, "のが");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -225,6 +251,8 @@ bool xfr_enough_to(int n, int p) {
 // One that opens a clause (To help them, a program was set up; In order to
 // use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
+    if (rated_action(n, p))
+        return true;
     int verb = xfr_at(p).parent;
     if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
         xfr_is(verb, "1") && xfr_at(verb).word < 0 && node_child(verb, 'V') != XFR_NONE) {
