@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/gen/chars.h"
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
@@ -557,5 +558,21 @@ bool xfr_gerund_clause(int n, int p) {
             xfr_at(n).joinForm = uint8_t(clause.form);
             return true;
         }
-    return false;
+    // to with a gerund on a noun of a means (the key to solving it) says what
+    // the means serves: the clause right before the noun (それを解決する鍵); on
+    // another noun it is a goal (変えることへの抵抗).
+    // After an object the phrase may be the verb's (devote their lives to
+    // helping others): only a means takes it there.
+    int head = xfr_at(p).parent;
+    const TransferWord* noun = xfr_word_at(head);
+    if (strcasecmp(preposition->textBase, "to") != 0 || !noun || noun->wordClass != 4)
+        return false;
+    bool means = xfr_word_is_kind(noun, {cname_code("TOOL"), cname_code("METHOD"),
+                                         cname_code("PLAN"), cname_code("INFORMATION")});
+    if (!means && xfr_is(head, "O") && xfr_is(xfr_at(head).parent, "V"))
+        return false;
+    preposition->equivText = means ? "" : "への";
+    xfr_set_particle(n, means ? "" : "こと");
+    xfr_at(n).joinForm = 'T';
+    return true;
 }

@@ -2310,6 +2310,10 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
         {"These stories are interesting to read.", 0, "読むのが面白い。"},
         {"It is dangerous to eat raw meat.", 0, "食べるのは危険である。"},
+        // to with a gerund on a noun of a means is what it serves, on
+        // another noun a goal.
+        {"The key to learning a language is practice.", 0, "言語を学ぶ鍵は"},
+        {"Her addiction to smoking worried him.", 0, "吸うことへの"},
     };
     expect_parts(parts);
 }
