@@ -2314,6 +2314,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // another noun a goal.
         {"The key to learning a language is practice.", 0, "言語を学ぶ鍵は"},
         {"Her addiction to smoking worried him.", 0, "吸うことへの"},
+        // how much before a noun measures its amount, not its price.
+        {"I don't know how much water we need.", 0, "どれだけの水"},
     };
     expect_parts(parts);
 }
