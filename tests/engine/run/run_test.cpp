@@ -2316,6 +2316,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"Her addiction to smoking worried him.", 0, "吸うことへの"},
         // how much before a noun measures its amount, not its price.
         {"I don't know how much water we need.", 0, "どれだけの水"},
+        // A noun fronted with which is the verb's object.
+        {"I know which car she bought.", 0, "彼女がどの車を買ったか知っている。"},
     };
     expect_parts(parts);
 }
