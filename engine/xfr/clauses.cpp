@@ -311,6 +311,14 @@ bool xfr_infinitive_clause(int n, int p) {
         xfr_set_particle(n, "に");
         xfr_at(n).joinForm = 'Y';
     }
+    // An aim goes before the verb's objects and complements (彼は、混乱を
+    // 避けるために名前を変えた); adverbs stay between (毎日試験に合格するために).
+    const char* particle = pool_text(xfr_at(n).particle);
+    int first = xfr_is(verb, "V") ? xfr_at(verb).firstChild : XFR_NONE;
+    while (xfr_valid(first) && first != p && !xfr_is(first, "OQCP"))
+        first = xfr_at(first).nextSibling;
+    if (xfr_valid(first) && first != p && particle && std::strcmp(particle, "ために") == 0)
+        xfr_move(p, verb, node_prev_sibling(first));
     return true;
 }
 

@@ -2305,6 +2305,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"They allowed him to use the car.", 0, "彼に車を使うことを許した。"},
         {"Everyone is permitted to read the book.", 0, "本を読むことを許"},
         {"The centre is visited every year to check the progress.", 0, "確認するために"},
+        // An aim goes before the objects of its verb.
+        {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
         // An adjective that rates an action whose object is the subject:
         // the action with のが; after "it" the infinitive is the subject.
         {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
