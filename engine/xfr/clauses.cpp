@@ -132,6 +132,50 @@ bool rated_action(int n, int p) {
     return true;
 }
 
+// Whether a word under n is it or them, which may stand for an object.
+bool refers_back(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (xfr_head_is(w, "it") || xfr_head_is(w, "them"))
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (refers_back(c))
+            return true;
+    return false;
+}
+
+// An aim goes before its predicate's objects and complements (彼は、混乱を
+// 避けるために名前を変えた); adverbs stay between (毎日試験に合格するために).
+// An aim that speaks of an object with a pronoun follows it (bought a tree
+// to decorate it: the tree comes before それ).
+void aim_before_objects(int aim) {
+    if (refers_back(aim))
+        return;
+    int predicate = xfr_at(aim).parent;
+    int first = xfr_is(predicate, "V") ? xfr_at(predicate).firstChild : XFR_NONE;
+    while (xfr_valid(first) && first != aim && !xfr_is(first, "OQCP"))
+        first = xfr_at(first).nextSibling;
+    if (xfr_valid(first) && first != aim)
+        xfr_move(aim, predicate, node_prev_sibling(first));
+}
+
+// in order to names an aim whatever the predicate, and so does an
+// infinitive after what is needed, whose equivalent is no verb (眠るために
+// 静けさが必要だった); one after a command keeps には.
+bool needed_for(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    const TransferWord* head = xfr_word_at(predicate);
+    const TransferWord* to = xfr_word_at(node_child(n, 'X'));
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(predicate, "V") || !head ||
+        xfr_purpose_of_command(p) ||
+        !(xfr_head_is(to, "in order to") ||
+          (xfr_head_is(head, "need") && node_child(predicate, 'O') != XFR_NONE)))
+        return false;
+    xfr_set_particle(n, "ために");
+    xfr_at(n).joinForm = 'T';
+    aim_before_objects(p);
+    return true;
+}
+
 }  // namespace
 
 // An adverbial clause ends in its conjunction, after the predicate in its
@@ -252,7 +296,7 @@ bool xfr_enough_to(int n, int p) {
 // One that opens a clause (To help them, a program was set up; In order to
 // use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
-    if (rated_action(n, p))
+    if (rated_action(n, p) || needed_for(n, p))
         return true;
     int verb = xfr_at(p).parent;
     if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
@@ -311,14 +355,9 @@ bool xfr_infinitive_clause(int n, int p) {
         xfr_set_particle(n, "に");
         xfr_at(n).joinForm = 'Y';
     }
-    // An aim goes before the verb's objects and complements (彼は、混乱を
-    // 避けるために名前を変えた); adverbs stay between (毎日試験に合格するために).
     const char* particle = pool_text(xfr_at(n).particle);
-    int first = xfr_is(verb, "V") ? xfr_at(verb).firstChild : XFR_NONE;
-    while (xfr_valid(first) && first != p && !xfr_is(first, "OQCP"))
-        first = xfr_at(first).nextSibling;
-    if (xfr_valid(first) && first != p && particle && std::strcmp(particle, "ために") == 0)
-        xfr_move(p, verb, node_prev_sibling(first));
+    if (particle && std::strcmp(particle, "ために") == 0)
+        aim_before_objects(p);
     return true;
 }
 

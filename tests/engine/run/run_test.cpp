@@ -2307,6 +2307,7 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"The centre is visited every year to check the progress.", 0, "確認するために"},
         // An aim goes before the objects of its verb.
         {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
+        {"You need a key to open the door.", 0, "ドアを開けるために鍵が必要である。"},
         // An adjective that rates an action whose object is the subject:
         // the action with のが; after "it" the infinitive is the subject.
         {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
