@@ -526,10 +526,35 @@ bool xfr_interrogative_infinitive(int n, int p) {
     return true;
 }
 
+// A whether-clause after a transitive verb without an object (know whether
+// he will come, check whether it exists) is that object, not a condition
+// set before the clause: it joins the verb as an object clause.
+void xfr_whether_objects(int n) {
+    xfr_post_order(n, [](int c) {
+        const TransferWord* whether = xfr_word_at(node_child(c, '&'));
+        int up = xfr_at(c).parent;
+        int verb = xfr_is(up, "V") ? up : xfr_is(up, "1") ? node_child(up, 'V') : XFR_NONE;
+        const TransferWord* w = xfr_word_at(verb);
+        if (!xfr_is(c, "3") || !xfr_head_is(whether, "whether") || !w || !w->posName[0] ||
+            w->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE ||
+            node_first_word_start(c) < w->sourceStart || w->sourceStart == 0xFFFF)
+            return;
+        xfr_move(c, verb, XFR_LAST);
+        xfr_at(c).category = xfr_at(c).role2 = '5';
+    });
+}
+
 // An indirect question as an object (know what he wants, ask where she lives)
 // ends in its terminal form and か, with no case particle after it
-// (彼が何を欲しいか知っている).
+// (彼が何を欲しいか知っている); a whether-clause in かどうか.
 bool xfr_indirect_question(int n, int p) {
+    TransferWord* whether = xfr_word_at(node_child(p, '&'));
+    if (xfr_is(n, "V") && xfr_is(p, "5") && xfr_head_is(whether, "whether")) {
+        whether->equivText = "";
+        xfr_set_particle(n, "!かどうか");
+        xfr_at(n).joinForm = 'S';
+        return true;
+    }
     if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
         return false;
     // over a slot text of the verb (説明する: と); a postposition of the

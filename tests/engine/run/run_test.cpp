@@ -2321,6 +2321,10 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"I don't know how much water we need.", 0, "どれだけの水"},
         // A noun fronted with which is the verb's object.
         {"I know which car she bought.", 0, "彼女がどの車を買ったか知っている。"},
+        // A whether-clause after a verb without an object is that object:
+        // かどうか, after the subject and without a comma.
+        {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
+        {"He checked whether the door was locked.", 0, "かどうか確認した。"},
     };
     expect_parts(parts);
 }
