@@ -15,21 +15,11 @@
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
 #include "server/entry/codes.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 namespace {
 
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
-
-// Whether the verb group n or a word hung on it asks (what, where, how much).
-bool asked_in(int n) {
-    bool asked = xfr_asks(n);
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    return asked;
-}
 
 // A transitive verb, or a passive participle, with no object of its own: the
 // object is what the main clause says (as you will see, as indicated).
@@ -70,21 +60,6 @@ bool be_complement_clause(int n, int main, TransferWord* conjunction) {
     xfr_at(n).joinForm = reason ? 0 : 'T';
     conjunction->equivText = "";
     return true;
-}
-
-// The text the sense chosen for w gives its object (depend on: に), or null.
-const char* object_slot_text(const TransferWord* w) {
-    if (!w || !w->equivRecord || !w->frameSlots || !w->textBase)
-        return nullptr;
-    SenseRecord sense;
-    ent_get_sense(w->equivRecord, &sense);
-    for (int k = 0; k < sense.caseCount; ++k) {
-        CaseSlot slot;
-        ent_get_case(w->frameSlots + ENT_CASE_SIZE * (sense.firstCase + k), &slot);
-        if (slot.label == 'O' && slot.okurigana != CASE_NO_OKURIGANA)
-            return w->textBase + slot.okurigana;
-    }
-    return nullptr;
 }
 
 // Clauses joined by and inside an adverbial clause (if you open the file, and
@@ -473,97 +448,6 @@ bool xfr_belief_clause(int n, int p) {
                      [&](const char* e) { return strcasecmp(w->textBase, e) == 0; }))
         return false;
     xfr_set_particle(n, "と");
-    xfr_at(n).joinForm = 'S';
-    return true;
-}
-
-namespace {
-
-// how alone with a to-infinitive, after a verb or a preposition, asks for a
-// way: the clause in its attributive form before 方法, with the phrase's own
-// particle (ファイルを保存する方法を学ぶ); on or about it on a noun is the
-// way's topic (連絡する方法についての情報), and a way one does not grasp
-// (わからない) takes が.
-bool asked_way(int n, int p) {
-    int how = xfr_at(n).firstChild;
-    while (xfr_valid(how) &&
-           !(xfr_head_is(xfr_word_at(how), "how") && !xfr_valid(xfr_at(how).firstChild)))
-        how = xfr_at(how).nextSibling;
-    if (!xfr_valid(how))
-        return false;
-    node_unlink(how);
-    if (xfr_at(p).word < 0)
-        node_set_word(p, "方法", 0);
-    xfr_set_particle(n, "");
-    xfr_at(n).joinForm = 'T';
-    TransferWord* on = xfr_word_at(xfr_at(p).marker);
-    const TransferWord* head = xfr_word_at(xfr_at(p).parent);
-    if (xfr_at(p).role == 'K' && head && head->wordClass == 4 &&
-        (xfr_head_is(on, "on") || xfr_head_is(on, "about")))
-        on->equivText = "についての";
-    else if (xfr_is(p, "O") && head && head->equivText && std::strcmp(head->equivText, "わか") == 0)
-        xfr_set_particle(p, "!が");
-    return true;
-}
-
-}  // namespace
-
-// An interrogative with a to-infinitive (what to do, how to use it) is a
-// question of what would do well: the infinitive's verb takes its conditional
-// form and ばよいか, and the phrase no case particle (何をすればよいか知らない),
-// but は as the subject (どうすればよいかは、…による) and the particle of
-// its preposition (連絡すればよいかについて); how alone is a way (above).
-bool xfr_interrogative_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
-        return false;
-    bool subject = xfr_is(p, "S");
-    if (!subject && asked_way(n, p))
-        return true;
-    xfr_set_particle(n, subject ? "ばよいかは" : "ばよいか");
-    xfr_at(n).joinForm = 'K';
-    if (subject || xfr_is(xfr_at(p).parent, "V"))
-        xfr_set_particle(p, "!");
-    return true;
-}
-
-// A whether-clause after a transitive verb without an object (know whether
-// he will come, check whether it exists) is that object, not a condition
-// set before the clause: it joins the verb as an object clause.
-void xfr_whether_objects(int n) {
-    xfr_post_order(n, [](int c) {
-        const TransferWord* whether = xfr_word_at(node_child(c, '&'));
-        int up = xfr_at(c).parent;
-        int verb = xfr_is(up, "V") ? up : xfr_is(up, "1") ? node_child(up, 'V') : XFR_NONE;
-        const TransferWord* w = xfr_word_at(verb);
-        if (!xfr_is(c, "3") || !xfr_head_is(whether, "whether") || !w || !w->posName[0] ||
-            w->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE ||
-            node_first_word_start(c) < w->sourceStart || w->sourceStart == 0xFFFF)
-            return;
-        xfr_move(c, verb, XFR_LAST);
-        xfr_at(c).category = xfr_at(c).role2 = '5';
-    });
-}
-
-// An indirect question as an object (know what he wants, ask where she lives)
-// ends in its terminal form and か, with no case particle after it
-// (彼が何を欲しいか知っている); a whether-clause in かどうか.
-bool xfr_indirect_question(int n, int p) {
-    TransferWord* whether = xfr_word_at(node_child(p, '&'));
-    if (xfr_is(n, "V") && xfr_is(p, "5") && xfr_head_is(whether, "whether")) {
-        whether->equivText = "";
-        xfr_set_particle(n, "!かどうか");
-        xfr_at(n).joinForm = 'S';
-        return true;
-    }
-    if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
-        return false;
-    // over a slot text of the verb (説明する: と); a postposition of the
-    // object follows the か (どれだけかかるかによる).
-    const char* slot = object_slot_text(xfr_word_at(xfr_at(p).parent));
-    static constexpr const char* AFTER_KA[] = {"に", "で", "から", "について"};
-    bool kept = slot && std::any_of(std::begin(AFTER_KA), std::end(AFTER_KA),
-                                    [&](const char* t) { return std::strcmp(slot, t) == 0; });
-    xfr_set_particle(n, kept ? (std::string("!か") + slot).c_str() : "!か");
     xfr_at(n).joinForm = 'S';
     return true;
 }
