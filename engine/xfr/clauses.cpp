@@ -355,9 +355,10 @@ bool xfr_infinitive_of_noun(int n, int p) {
 }
 
 // A to-infinitive right after an object or a noun complement that names a
-// way, a chance, an ability, a right or a plan says what that is for (found
-// a way to open it: それを開ける方法を見つけた; this is the best way to learn
-// it), not the purpose of the verb: it becomes the noun's modifier.
+// way, a chance, an ability, a right, a plan, an intention or a wish says
+// what that is for (found a way to open it: それを開ける方法を見つけた; this
+// is the best way to learn it), not the purpose of the verb: it becomes the
+// noun's modifier.
 void xfr_noun_infinitives(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
@@ -365,7 +366,8 @@ void xfr_noun_infinitives(int n) {
         int object = node_prev_sibling(c);
         if (xfr_is(n, "V") && xfr_is(c, "6") && xfr_first_child_is(c, "M") &&
             xfr_is(object, "OC") &&
-            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN"})) {
+            xfr_sense_has(xfr_word_at(object),
+                          {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN", "PURPOSE", "DESIRE"})) {
             node_unlink(c);
             xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
             node_insert(c, object, XFR_NONE);

@@ -2308,6 +2308,9 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // An aim goes before the objects of its verb.
         {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
         {"You need a key to open the door.", 0, "ドアを開けるために鍵が必要である。"},
+        // After an object that names an intention or a wish, the
+        // infinitive is what is intended or wished.
+        {"He felt an urge to run.", 0, "走る衝動を感じた。"},
         // An adjective that rates an action whose object is the subject:
         // the action with のが; after "it" the infinitive is the subject.
         {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
