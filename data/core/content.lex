@@ -3318,8 +3318,8 @@ production
 = nouc:::ACTION: {製作}
 recommend
 (v,0000)
-= it1::::X{推薦する} [ON]{を}
-= it1::::I{勧める} [ON]{を}
+= it1:::URGING:X{推薦する} [ON]{を}
+= it1:::URGING:I{勧める} [ON]{を}
 ship
 (n,0)
 = nous:::SHIP: {船}

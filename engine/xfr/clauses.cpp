@@ -20,6 +20,7 @@ namespace {
 
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 
 // A transitive verb, or a passive participle, with no object of its own: the
 // object is what the main clause says (as you will see, as indicated).
@@ -116,6 +117,25 @@ bool refers_back(int n) {
         if (refers_back(c))
             return true;
     return false;
+}
+
+// "it" that stands for a to-infinitive after the passive of a verb of
+// urging or letting (it is recommended to avoid them, it is not allowed to
+// smoke here): the infinitive is what is urged or let, with ことが
+// (それらを避けることが勧められる), and it writes nothing.
+bool extraposed_after_passive(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    int subject = xfr_is(predicate, "V") ? node_child(predicate, 'S') : XFR_NONE;
+    TransferWord* it = xfr_word_at(subject);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_head_is(it, "it") ||
+        !(xfr_at(predicate).formFlags & NODE_PASSIVE) ||
+        !xfr_sense_has(xfr_word_at(predicate), {"URGING", "LETTING"}))
+        return false;
+    it->equivText = "";
+    xfr_set_particle(subject, "!");
+    xfr_set_particle(n, "ことが");
+    xfr_at(n).joinForm = 'T';
+    return true;
 }
 
 // An aim goes before its predicate's objects and complements (彼は、混乱を
@@ -271,7 +291,7 @@ bool xfr_enough_to(int n, int p) {
 // One that opens a clause (To help them, a program was set up; In order to
 // use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
-    if (rated_action(n, p) || needed_for(n, p))
+    if (rated_action(n, p) || needed_for(n, p) || extraposed_after_passive(n, p))
         return true;
     int verb = xfr_at(p).parent;
     if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
@@ -291,14 +311,18 @@ bool xfr_infinitive_clause(int n, int p) {
     for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "O") && xfr_at(c).role == 'O')
             object = c;
-    // A verb of urging or letting directs the infinitive at its object, or
-    // at its subject in the passive (促されて: するように促された).
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
-    bool directed =
-        xfr_is(p, "6") && (object != XFR_NONE || (xfr_at(verb).formFlags & NODE_PASSIVE));
-    bool let = directed && xfr_sense_has(w, {"LETTING"});
-    bool told = directed && !let &&
-                ((object != XFR_NONE && w->posName[2] == '2') || xfr_sense_has(w, {"URGING"}));
+    // A verb of letting directs the infinitive at its object, or at its
+    // subject in the passive (コピーすることを許された); a verb of urging or
+    // telling at its object only when that is a person (するように促された),
+    // else it is an aim (運動を勧めた, 機会をくれた).
+    bool passive = xfr_at(verb).formFlags & NODE_PASSIVE;
+    const TransferWord* person = xfr_word_at(object);
+    bool toPerson =
+        person && (xfr_pos_is(person, "pn") || xfr_word_is_kind(person, {cname_code("HUMAN")}));
+    bool let = xfr_is(p, "6") && (object != XFR_NONE || passive) && xfr_sense_has(w, {"LETTING"});
+    bool told = xfr_is(p, "6") && !let &&
+                ((toPerson && w->posName[2] == '2') ||
+                 ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"

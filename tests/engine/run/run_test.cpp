@@ -2305,6 +2305,10 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"They allowed him to use the car.", 0, "彼に車を使うことを許した。"},
         {"Everyone is permitted to read the book.", 0, "本を読むことを許"},
         {"The centre is visited every year to check the progress.", 0, "確認するために"},
+        // What is given to a person to do a thing is given for an aim; "it"
+        // before a passive of urging stands for the infinitive (ことが).
+        {"She gave him money to buy food.", 0, "食べ物を買うために"},
+        {"It is recommended to read the manual.", 0, "マニュアルを読むことが"},
         // An aim goes before the objects of its verb.
         {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
         {"You need a key to open the door.", 0, "ドアを開けるために鍵が必要である。"},
