@@ -63,6 +63,34 @@ bool asked_way(int n, int p) {
     return true;
 }
 
+// A clause of what or where as be's complement (this is what I want, what
+// happened; home is where the heart is) names a thing, an event or a place,
+// not a question: the clause in its attributive form before もの, こと for
+// what is said or done or what happens, or ところ, and the wh-word writes
+// nothing (私が欲しいものである, 土曜日に起こったことである, 心臓があるところで
+// ある). Any other asks (the question is how he did it: どのようにしたかである).
+bool be_complement_clause(int n, int p) {
+    if (!xfr_is(n, "V") || !xfr_is(p, "V") || !(xfr_at(p).formFlags & XFR_COPULA) || !asked_in(n))
+        return false;
+    const TransferWord* verb = xfr_word_at(n);
+    int wh = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "DOS") && !xfr_valid(xfr_at(c).firstChild) &&
+            (xfr_head_is(xfr_word_at(c), "what") || xfr_head_is(xfr_word_at(c), "where")))
+            wh = c;
+    if (wh == XFR_NONE || !verb || (xfr_at(n).formFlags & XFR_COPULA)) {
+        xfr_set_particle(n, "!か");
+        xfr_at(n).joinForm = 'S';
+        return true;
+    }
+    bool event = xfr_is(wh, "S") || xfr_sense_has(verb, {"AFFAIRS"});
+    const char* head = xfr_head_is(xfr_word_at(wh), "where") ? "ところ" : event ? "こと" : "もの";
+    node_unlink(wh);
+    xfr_set_particle(n, head);
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 }  // namespace
 
 // An interrogative with a to-infinitive (what to do, how to use it) is a
@@ -105,6 +133,8 @@ void xfr_whether_objects(int n) {
 // ends in its terminal form and か, with no case particle after it
 // (彼が何を欲しいか知っている); a whether-clause in かどうか.
 bool xfr_indirect_question(int n, int p) {
+    if (be_complement_clause(n, p))
+        return true;
     TransferWord* whether = xfr_word_at(node_child(p, '&'));
     if (xfr_is(n, "V") && xfr_is(p, "5") && xfr_head_is(whether, "whether")) {
         whether->equivText = "";

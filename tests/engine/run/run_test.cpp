@@ -2332,6 +2332,9 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // かどうか, after the subject and without a comma.
         {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
         {"He checked whether the door was locked.", 0, "かどうか確認した。"},
+        // A clause of what as be's complement names a thing or an event.
+        {"This is what I like.", 0, "私が好きなものである。"},
+        {"The fire was what happened next.", 0, "起こったこと"},
     };
     expect_parts(parts);
 }
