@@ -124,9 +124,9 @@ think
 = it1:::AFFAIRS:I{考える} [ON]{を}
 tell
 (v,9900,told,told)
-= it2:::AFFAIRS:S{話す} [QN]{に}[ON]{を}
-= it2:::AFFAIRS:I{伝える} [QN]{に}[ON]{を}
-= it2:::AFFAIRS:W{言う} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:S{話す} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:I{伝える} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
 = ii2:::BECOMING:R{なる} ([CA]Y{})([CN]{に})
@@ -172,8 +172,8 @@ year
 = nous:::UNIT,TIME_UNIT: {年}
 ask
 (v,0000)
-= it2::::I{尋ねる} [QN]{に}[ON]{を}
-= it2::::M{頼む} [QN]{に}[ON]{を}
+= it2:::URGING:I{尋ねる} [QN]{に}[ON]{を}
+= it2:::URGING:M{頼む} [QN]{に}[ON]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 even
 (adv)
@@ -692,7 +692,7 @@ force
 = nous:::QUANTITY: {力}
 = nous:::ARMY: {軍}
 (v,0000)
-=@it1::::X{強制する} [ON]{を}
+=@it1:::URGING:X{強制する} [ON]{を}
 home
 (n,0)
 = nous:::DWELLING: {家}
@@ -749,7 +749,7 @@ pass
 require
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
-= it1::::X{要求する} [ON]{を}
+= it1:::URGING:X{要求する} [ON]{を}
 house
 (n,0)
 = nous:::DWELLING: {家}
@@ -1016,8 +1016,8 @@ type
 =@it1:::SKILL:X{タイプする} [ON]{を}
 allow
 (v,0000)
-= it1::::S{許す} [ON]{を}
-= it1::::X{許可する} [ON]{を}
+= it1:::LETTING:S{許す} [ON]{を}
+= it1:::LETTING:X{許可する} [ON]{を}
 early
 (a,00)
 = adj:::AMBIENT:A{早い}
@@ -1574,7 +1574,7 @@ order
 = nouc:::CONDITION,TECHNICAL: {順序}
 =$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
-=@it1::::I{命じる} [ON]{を}
+=@it1:::URGING:I{命じる} [ON]{を}
 =@it1::::X{注文する} [ON<MATTER>]{を}
 share
 (v,0000)
@@ -1755,8 +1755,8 @@ land
 =@ii1::::X{着陸する}
 permit
 (v,9909,permitted,permitted,permitting)
-= it1::::S{許す} [ON]{を}
-= it1::::X{許可する} [ON]{を}
+= it1:::LETTING:S{許す} [ON]{を}
+= it1:::LETTING:X{許可する} [ON]{を}
 (n,0)
 =@nous:::CARD,TOPICAL: {許可証}
 achieve
@@ -2080,7 +2080,7 @@ strike
 =@nous:::EVENT: {ストライキ}
 teach
 (v,9900,taught,taught)
-= it2::::I{教える} [QN]{に}[ON]{を}
+= it2:::URGING:I{教える} [QN]{に}[ON]{を}
 therefore
 (adv)
 = av1:::: {したがって}
@@ -2730,7 +2730,7 @@ command
 (n,0)
 = nous:::SPEECH,TOPICAL: {命令}
 (v,0000)
-=@it1::::I{命じる} [ON]{を}
+=@it1:::URGING:I{命じる} [ON]{を}
 degree
 (n,0)
 = nous:::QUANTITY: {程度}
@@ -2869,8 +2869,8 @@ basis
 = nous:::IDEA: {根拠}
 encourage
 (v,0000)
-= it1::::S{励ます} [ON]{を}
-= it1::::X{奨励する} [ON]{を}
+= it1:::URGING:S{励ます} [ON]{を}
+= it1:::URGING:X{奨励する} [ON]{を}
 especially
 (adv)
 = av1:::: {特に}
@@ -3320,8 +3320,8 @@ production
 = nouc:::ACTION: {製作}
 recommend
 (v,0000)
-= it1::::X{推薦する} [ON]{を}
-= it1::::I{勧める} [ON]{を}
+= it1:::URGING:X{推薦する} [ON]{を}
+= it1:::URGING:I{勧める} [ON]{を}
 ship
 (n,0)
 = nous:::SHIP: {船}
@@ -3631,8 +3631,8 @@ unit
 = nous:::ARMY: {部隊}
 urge
 (v,0000)
-= it1::::S{促す} [ON]{を}
-= it1::::X{説得する} [ON]{を}
+= it1:::URGING:S{促す} [ON]{を}
+= it1:::URGING:X{説得する} [ON]{を}
 (n,0)
 =@nous:::DESIRE: {衝動}
 argue
@@ -5728,8 +5728,8 @@ imply
 = it1::::X{意味する} [ON]{を}
 invite
 (v,0000)
-= it1::::X{招待する} [ON]{を}
-= it1::::K{招く} [ON]{を}
+= it1:::URGING:X{招待する} [ON]{を}
+= it1:::URGING:K{招く} [ON]{を}
 minimum
 (n,0)
 = nous:::QUANTITY: {最小}
@@ -6357,7 +6357,7 @@ participate
 = ii1::::X{参加する}
 persuade
 (v,0000)
-= it1::::X{説得する} [ON]{を}
+= it1:::URGING:X{説得する} [ON]{を}
 plot
 (n,0)
 = nous:::STORY,TOPICAL: {筋}
@@ -7042,8 +7042,8 @@ accord
 =@ii1::::X{一致する}
 advise
 (v,0000)
-= it1::::X{忠告する} [ON]{を}
-= it1::::X{助言する} [ON]{を}
+= it1:::URGING:X{忠告する} [ON]{を}
+= it1:::URGING:X{助言する} [ON]{を}
 agreement
 (n,0)
 = nous:::CONTRACT: {協定}
@@ -9083,8 +9083,8 @@ beer
 = nouc:::ALCOHOL: {ビール}
 beg
 (v,9909,begged,begged,begging)
-= it1::::M{頼む} [ON]{を}
-= it1::::W{乞う} [ON]{を}
+= it1:::URGING:M{頼む} [ON]{を}
+= it1:::URGING:W{乞う} [ON]{を}
 bloom
 (v,0000)
 = ii1::::K{咲く}
@@ -9229,8 +9229,8 @@ improvement
 = nous:::CHANGE: {向上}
 instruct
 (v,0000)
-= it1::::X{指示する} [ON]{を}
-= it1::::I{教える} [ON]{を}
+= it1:::URGING:X{指示する} [ON]{を}
+= it1:::URGING:I{教える} [ON]{を}
 instruction
 (n,0)
 = nous:::SPEECH,TOPICAL: {指示}

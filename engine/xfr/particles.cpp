@@ -45,6 +45,7 @@ constexpr int ROW_SAYING = 3;              // ということで
 constexpr int ROW_VERB_OBJECT = 4;         // を
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
 
@@ -451,7 +452,6 @@ bool known_it(int n, int p) {
 // stolen) the head noun is the one the action befalls and the possessed
 // subject its object: かばんを盗まれた女性.
 bool possessor_passive(int n, int p) {
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
     if (!xfr_is(xfr_at(p).parent, "R") || !(xfr_at(p).formFlags & NODE_PASSIVE))
         return false;
     int a = node_child(n, 'A');
@@ -475,19 +475,27 @@ bool where_particle(int n, int p) {
 
 // An interrogative pronoun that the question fronted and the parse hung on
 // the verb as an adverb is its object: 彼女は、何を買ったか。 A phrase of a
-// preposition (at the store) is no object: 何を店で買ったか.
+// preposition (at the store) is no object: 何を店で買ったか. So is a noun
+// that which or what determines (which book he bought: どの本を買ったか),
+// but for a passive verb, which has no object left.
 bool asked_object(int n, int p) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
-        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA))
+        (xfr_at(p).formFlags & XFR_COPULA))
         return false;
     for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "O") && !xfr_valid(xfr_at(c).marker))
             return false;
-    bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
-    if (pronoun)
+    const TransferWord* determiner = w->wordClass == 4 && !(xfr_at(p).formFlags & NODE_PASSIVE)
+                                         ? xfr_word_at(node_child(n, 'A'))
+                                         : nullptr;
+    const TransferWord* asker = std::strncmp(w->posName, "wh", 2) == 0 ? w : determiner;
+    bool asked =
+        asker && asker->textBase && std::strncmp(asker->posName, "wh", 2) == 0 &&
+        (strcasecmp(asker->textBase, "what") == 0 || strcasecmp(asker->textBase, "which") == 0);
+    if (asked)
         xfr_set_particle(n, "を");
-    return pronoun;
+    return asked;
 }
 
 void particle(int n) {

@@ -2319,4 +2319,69 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
     expect_parts(parts);
 }
 
+// Infinitives and wh-clauses of real text. A to-infinitive that opens a
+// clause is what the clause is for (ために), whatever the main verb; one
+// before a command is what the command is for (には). how to V is a way.
+// After a verb of urging or letting it is what the person is to do.
+TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
+    const Case parts[] = {
+        {"To save the file, the program uses a temporary file.", 0, "ファイルを保存するために、"},
+        {"In order to win, the team must practice every day.", 0, "勝つために、"},
+        {"To learn English, she reads many books.", 0, "英語を学ぶために、彼女は"},
+        {"To help the children, a new school was built.", 0, "子供たちを助けるために、"},
+        {"To save the file, press Ctrl-S.", 0, "ファイルを保存するには、"},
+        // how alone with an infinitive asks for a way: 方法 with the
+        // phrase's own particle, not どのように…ばよいか with none.
+        {"The manual explains how to install the program.", 0,
+         "プログラムをインストールする方法を説明する。"},
+        {"He doesn't know how to use a computer.", 0, "コンピュータを使う方法がわからない。"},
+        {"The page has information on how to contact us.", 0, "私たちに連絡する方法についての情報"},
+        {"They argued about how to cook the fish.", 0, "魚を料理する方法について"},
+        // A subject stays a question (すればよいかは).
+        {"How to do this depends on the system.", 0, "すればよいかはシステムによる。"},
+        // An indirect question keeps a postposition of its verb after か.
+        {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
+        {"She explained how the machine works.", 0, "どのように動くか説明した。"},
+        // A verb of urging or letting directs the infinitive at its object
+        // (に) or, in the passive, at its subject: ように, ことを; any other
+        // passive keeps the aim.
+        {"She was asked to wait.", 0, "待つように"},
+        {"The teacher encouraged the students to read books.", 0, "学生たちに本を読むように"},
+        {"They allowed him to use the car.", 0, "彼に車を使うことを許した。"},
+        {"Everyone is permitted to read the book.", 0, "本を読むことを許"},
+        {"The centre is visited every year to check the progress.", 0, "確認するために"},
+        // What is given to a person to do a thing is given for an aim; "it"
+        // before a passive of urging stands for the infinitive (ことが).
+        {"She gave him money to buy food.", 0, "食べ物を買うために"},
+        {"It is recommended to read the manual.", 0, "マニュアルを読むことが"},
+        // An aim goes before the objects of its verb.
+        {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
+        {"You need a key to open the door.", 0, "ドアを開けるために鍵が必要である。"},
+        // After an object that names an intention or a wish, the
+        // infinitive is what is intended or wished.
+        {"He felt an urge to run.", 0, "走る衝動を感じた。"},
+        // An adjective that rates an action whose object is the subject:
+        // the action with のが; after "it" the infinitive is the subject.
+        {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
+        {"These stories are interesting to read.", 0, "読むのが面白い。"},
+        {"It is dangerous to eat raw meat.", 0, "食べるのは危険である。"},
+        // to with a gerund on a noun of a means is what it serves, on
+        // another noun a goal.
+        {"The key to learning a language is practice.", 0, "言語を学ぶ鍵は"},
+        {"Her addiction to smoking worried him.", 0, "吸うことへの"},
+        // how much before a noun measures its amount, not its price.
+        {"I don't know how much water we need.", 0, "どれだけの水"},
+        // A noun fronted with which is the verb's object.
+        {"I know which car she bought.", 0, "彼女がどの車を買ったか知っている。"},
+        // A whether-clause after a verb without an object is that object:
+        // かどうか, after the subject and without a comma.
+        {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
+        {"He checked whether the door was locked.", 0, "かどうか確認した。"},
+        // A clause of what as be's complement names a thing or an event.
+        {"This is what I like.", 0, "私が好きなものである。"},
+        {"The fire was what happened next.", 0, "起こったこと"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
