@@ -2274,4 +2274,20 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// A coordination takes a singular verb (or agrees with its nearest
+// conjunct; a list read as one whole); the and an adjective of people's
+// condition are those people.
+TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
+    const Case whole[] = {
+        {"The teacher or the student is wrong.", 0, "先生または学生は間違っている。"},
+        {"He helps the poor.", 0, "彼は貧しい人々を助ける。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Bread, milk and cheese is on the table.", 0, "パン、牛乳、チーズは"},
+        {"She gave food to the hungry.", 0, "飢えた人々に"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -437,4 +437,12 @@ inline const Sentence kSentences[] = {
      "old/adj ./prd",
      "TP(SC(CL(NP(OI(The NN(tool)) RI(TD(used) TI(to - VB(TB(create) NP(DT(the) NN(file)))))) "
      "VP(is - AP(old))) .))"},
+    // A coordination with a singular verb: or, and a list read as one.
+    {"coordination by or with a singular verb",
+     "An/ar4 uncle/nous or/cco a/ar4 sister/nous is/bevs here/av1 ./prd",
+     "TP(SC(CL(NL(NP(DT(An) NN(uncle)) or NP(DT(a) NN(sister))) VP(is AV(here))) .))"},
+    {"list of three with a singular verb",
+     "Clothes/noup ,/cma care/nouc and/cco schooling/nouc is/bevs scarce/adj ./prd",
+     "TP(SC(CL(NL(NP(NN(Clothes)) , NP(NN(care)) - and NP(NN(schooling))) VP(is - AP(scarce))) "
+     ".))"},
 };
