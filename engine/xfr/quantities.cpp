@@ -2,10 +2,12 @@
 // thing that is not counted is its greater part (Vimの大部分), some of a kind
 // a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
 
@@ -45,6 +47,95 @@ void some_of_kind(int n) {
         if (xfr_is(a, "A") && xfr_pos_is(some, "det") && xfr_head_is(some, "some"))
             some->equivText = "一部の";
     }
+}
+
+// The first source position of node n's words, 0xFFFF when it has none.
+int first_position(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    int first = w ? w->sourceStart : 0xFFFF;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        first = std::min(first, first_position(c));
+    return first;
+}
+
+// more right before a bare noun subject counts it (More people use it:
+// より多くの人々), where the parse hung more on the clause as an adverb
+// (もっと人々は): it becomes the subject's determiner, a quantity that makes
+// the subject new (より多くの人々が).
+void more_of_subject(int n) {
+    const TransferWord* more = xfr_word_at(n);
+    if (!xfr_is(n, "D") || !xfr_head_is(more, "more") || xfr_valid(xfr_at(n).firstChild) ||
+        more->sourceStart == 0xFFFF)
+        return;
+    int subject = XFR_NONE;
+    for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V"))
+            subject = node_child(c, 'S');
+    const TransferWord* noun = xfr_word_at(subject);
+    if (!noun || !xfr_pos_is(noun, "nou") ||
+        first_position(subject) != more->sourceStart + more->sourceLength + 1)
+        return;
+    for (int a = xfr_at(subject).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (xfr_is(a, "A") && (xfr_pos_is(d, "det") || xfr_pos_is(d, "ar") ||
+                               xfr_pos_is(d, "pad") || xfr_pos_is(d, "POS")))
+            return;
+    }
+    TransferWord* det = xfr_word_at(n);
+    det->equivText = "より多くの";
+    std::strcpy(det->posName, "det");
+    xfr_at(n).category = xfr_at(n).role = xfr_at(n).role2 = 'A';
+    xfr_move(n, subject, XFR_NONE);
+}
+
+// A statement about some of a kind, said of a plain verb in the present, is
+// said of those who do it: Some people believe that ... (…と信じる人もいる),
+// Some files contain errors (…ファイルもある; もいる for people and
+// animals). The verb takes the noun and もいる or もある after it, which
+// carry its tense; the subject goes. The pronoun is so in any tense (Some
+// said that ...: …と言った人もいた); an event in the past keeps the noun's
+// part (一部の学生が欠席した), and so do a verb with an auxiliary, a denial,
+// a passive, and be with its complement.
+void some_who_do(int n) {
+    constexpr uint32_t PROGRESSIVE = 0x2000, PAST = 0x200000;
+    constexpr uint32_t PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, DENIED = 0x40000;
+    TransferWord* verb = xfr_word_at(n);
+    int subject = node_child(n, 'S');
+    TransferWord* some = xfr_word_at(subject);
+    if (!xfr_is(n, "V") || !xfr_is(xfr_at(n).parent, "1") || !verb || verb->wordClass != 0 ||
+        verb->conjType == 0 || (xfr_at(n).formFlags & (XFR_COPULA | PASSIVE | DENIED)) ||
+        xfr_asked(xfr_at(n).parent) || !some)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "X"))
+            return;
+    std::string tail;
+    int first = xfr_at(subject).firstChild;
+    if (xfr_head_is(some, "some") && xfr_pos_is(some, "pn")) {
+        if (xfr_valid(first))
+            return;
+        tail = "人もい";
+    } else {
+        const TransferWord* det = xfr_word_at(first);
+        if (some->wordClass != 4 || some->posName[3] != 'p' || !some->equivText ||
+            (verb->equivFlags & PAST) || !xfr_is(first, "A") || !xfr_pos_is(det, "det") ||
+            !xfr_head_is(det, "some") || xfr_valid(xfr_at(first).nextSibling))
+            return;
+        bool alive = xfr_word_is_kind(some, {cname_code("HUMAN"), cname_code("ANIMAL")});
+        tail = std::string(xfr_head_is(some, "people") ? "人" : some->equivText) +
+               (alive ? "もい" : "もあ");
+    }
+    // The verb keeps a progressive of its own (去っている人もいる) and its
+    // past, which もいる takes too (盗んだ学生もいた).
+    uint32_t flags = verb->equivFlags & (PAST | PROGRESSIVE);
+    if (verb->equivFlags != flags)
+        return;
+    uint32_t own = (xfr_at(n).formFlags & NODE_PROGRESSIVE) ? PROGRESSIVE : flags & PAST;
+    bool alive = tail.ends_with("もい");
+    if (!xfr_rewrite_in_form(verb, 'S', own, tail.c_str(), alive ? 'I' : 'R'))
+        return;
+    verb->equivFlags &= ~PROGRESSIVE;
+    node_unlink(subject);
 }
 
 // "any" after without denies every one: 一切の保証なしで (not どんな保証
@@ -160,6 +251,8 @@ void xfr_compared_degrees(int n) {
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
     xfr_post_order(n, some_of_kind);
+    xfr_post_order(n, some_who_do);
     xfr_post_order(n, any_at_all);
+    xfr_post_order(n, more_of_subject);
     xfr_post_order(n, compared_qualities);
 }

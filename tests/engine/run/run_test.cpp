@@ -2276,7 +2276,7 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 
 // A coordination takes a singular verb (or agrees with its nearest
 // conjunct; a list read as one whole); the and an adjective of people's
-// condition are those people.
+// condition are those people; some and more before a subject.
 TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
     const Case whole[] = {
         {"The teacher or the student is wrong.", 0, "先生または学生は間違っている。"},
@@ -2286,6 +2286,11 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
     const Case parts[] = {
         {"Bread, milk and cheese is on the table.", 0, "パン、牛乳、チーズは"},
         {"She gave food to the hungry.", 0, "飢えた人々に"},
+        // Some in a statement in the present is said of those who do it;
+        // more before a bare subject counts it.
+        {"Some think that the plan will fail.", 0, "人もいる。"},
+        {"Some tools read the file twice.", 0, "もある。"},
+        {"More people use the program now.", 0, "より多くの人々が"},
     };
     expect_parts(parts);
 }
