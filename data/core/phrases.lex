@@ -2546,3 +2546,7 @@ the weak
 the innocent
 (n)
 =$pn1p:::HUMAN: {罪のない人々}
+# one or both before a plural: either of two or the two together.
+one or both
+(a)
+= det:::: {一方または両方の}

@@ -138,6 +138,27 @@ void some_who_do(int n) {
     node_unlink(subject);
 }
 
+// every on a subject says the statement holds for whichever one: どの…も
+// (Every program is threatened: どのプログラムも脅かされている), も standing
+// for the subject's particle, in a main clause (a subordinate one gives its
+// subject が). A denied or asked statement keeps すべての.
+void every_one(int n) {
+    constexpr uint32_t DENIED = 0x40000;
+    int v = xfr_at(n).parent;
+    if (!xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
+        (xfr_at(v).formFlags & DENIED) ||
+        (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION)) || xfr_asked(v))
+        return;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* every = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(every, "det") && xfr_head_is(every, "every")) {
+            every->equivText = "どの";
+            xfr_set_particle(n, "も");
+            return;
+        }
+    }
+}
+
 // "any" after without denies every one: 一切の保証なしで (not どんな保証
 // なしで); before other on a subject it is whichever of the rest, after it:
 // ほかのどの方法でも (in a question or an object, any other is some other).
@@ -252,6 +273,7 @@ void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
     xfr_post_order(n, some_of_kind);
     xfr_post_order(n, some_who_do);
+    xfr_post_order(n, every_one);
     xfr_post_order(n, any_at_all);
     xfr_post_order(n, more_of_subject);
     xfr_post_order(n, compared_qualities);

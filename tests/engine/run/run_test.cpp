@@ -2294,6 +2294,8 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
         {"Some think that the plan will fail.", 0, "人もいる。"},
         {"Some tools read the file twice.", 0, "もある。"},
         {"More people use the program now.", 0, "より多くの人々が"},
+        // every on the subject of a main clause: どの…も.
+        {"Every room has a window.", 0, "どの部屋も"},
     };
     expect_parts(parts);
 }
