@@ -58,14 +58,15 @@ int first_position(int n) {
     return first;
 }
 
-// more right before a bare noun subject counts it (More people use it:
-// より多くの人々), where the parse hung more on the clause as an adverb
-// (もっと人々は): it becomes the subject's determiner, a quantity that makes
-// the subject new (より多くの人々が).
+// more and most right before a bare noun subject count it (More people use
+// it: より多くの人々, Most people like it: ほとんどの人々), where the parse hung
+// them on the clause as adverbs (もっと, 一番): each becomes the subject's
+// determiner; more is a quantity that makes the subject new (より多くの人々が).
 void more_of_subject(int n) {
     const TransferWord* more = xfr_word_at(n);
-    if (!xfr_is(n, "D") || !xfr_head_is(more, "more") || xfr_valid(xfr_at(n).firstChild) ||
-        more->sourceStart == 0xFFFF)
+    bool most = xfr_head_is(more, "most");
+    if (!xfr_is(n, "D") || !(most || xfr_head_is(more, "more")) ||
+        xfr_valid(xfr_at(n).firstChild) || more->sourceStart == 0xFFFF)
         return;
     int subject = XFR_NONE;
     for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -82,7 +83,7 @@ void more_of_subject(int n) {
             return;
     }
     TransferWord* det = xfr_word_at(n);
-    det->equivText = "より多くの";
+    det->equivText = most ? "ほとんどの" : "より多くの";
     std::strcpy(det->posName, "det");
     xfr_at(n).category = xfr_at(n).role = xfr_at(n).role2 = 'A';
     xfr_move(n, subject, XFR_NONE);
@@ -157,6 +158,24 @@ void every_one(int n) {
             return;
         }
     }
+}
+
+// all and both before a noun with a relative clause go right before the
+// noun, after the clause (バグ報告を送ってくれたすべての人々), as the other
+// determiners do; so do more and most made determiners above.
+void whole_after_relative(int n) {
+    int whole = XFR_NONE, relative = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* d = xfr_word_at(c);
+        if (xfr_is(c, "A") && xfr_pos_is(d, "det") &&
+            (xfr_head_is(d, "all") || xfr_head_is(d, "both") || xfr_head_is(d, "most") ||
+             xfr_head_is(d, "more")))
+            whole = c;
+        else if (xfr_is(c, "R") && whole != XFR_NONE)
+            relative = c;
+    }
+    if (relative != XFR_NONE)
+        xfr_move(whole, n, relative);
 }
 
 // "any" after without denies every one: 一切の保証なしで (not どんな保証
@@ -272,9 +291,10 @@ void xfr_compared_degrees(int n) {
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
     xfr_post_order(n, some_of_kind);
+    xfr_post_order(n, more_of_subject);
     xfr_post_order(n, some_who_do);
     xfr_post_order(n, every_one);
+    xfr_post_order(n, whole_after_relative);
     xfr_post_order(n, any_at_all);
-    xfr_post_order(n, more_of_subject);
     xfr_post_order(n, compared_qualities);
 }

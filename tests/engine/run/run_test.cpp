@@ -2296,6 +2296,10 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
         {"More people use the program now.", 0, "より多くの人々が"},
         // every on the subject of a main clause: どの…も.
         {"Every room has a window.", 0, "どの部屋も"},
+        // most before a bare subject counts it; all goes after a relative
+        // clause, right before its noun.
+        {"Most students like music.", 0, "ほとんどの学生は"},
+        {"We thanked all the people who helped us.", 0, "を助けたすべての人々"},
     };
     expect_parts(parts);
 }
