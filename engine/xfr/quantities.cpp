@@ -160,22 +160,26 @@ void every_one(int n) {
     }
 }
 
-// all and both before a noun with a relative clause go right before the
-// noun, after the clause (バグ報告を送ってくれたすべての人々), as the other
-// determiners do; so do more and most made determiners above.
+// all and both go right before the noun, after a relative clause
+// (バグ報告を送ってくれたすべての人々), a possessive or a demonstrative
+// (私のすべての努力, これらのすべての人々), as the other determiners do; so do
+// more and most made determiners above.
 void whole_after_relative(int n) {
-    int whole = XFR_NONE, relative = XFR_NONE;
+    int whole = XFR_NONE, last = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* d = xfr_word_at(c);
         if (xfr_is(c, "A") && xfr_pos_is(d, "det") &&
             (xfr_head_is(d, "all") || xfr_head_is(d, "both") || xfr_head_is(d, "most") ||
              xfr_head_is(d, "more")))
             whole = c;
-        else if (xfr_is(c, "R") && whole != XFR_NONE)
-            relative = c;
+        else if (whole != XFR_NONE &&
+                 (xfr_is(c, "R") ||
+                  (xfr_is(c, "A") &&
+                   (xfr_pos_is(d, "pad") || xfr_pos_is(d, "ar3") || xfr_pos_is(d, "POS")))))
+            last = c;
     }
-    if (relative != XFR_NONE)
-        xfr_move(whole, n, relative);
+    if (last != XFR_NONE)
+        xfr_move(whole, n, last);
 }
 
 // "any" after without denies every one: 一切の保証なしで (not どんな保証

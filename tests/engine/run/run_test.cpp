@@ -2297,9 +2297,10 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
         // every on the subject of a main clause: どの…も.
         {"Every room has a window.", 0, "どの部屋も"},
         // most before a bare subject counts it; all goes after a relative
-        // clause, right before its noun.
+        // clause or a possessive, right before its noun.
         {"Most students like music.", 0, "ほとんどの学生は"},
         {"We thanked all the people who helped us.", 0, "を助けたすべての人々"},
+        {"She sold all her books.", 0, "彼女のすべての本"},
     };
     expect_parts(parts);
 }
