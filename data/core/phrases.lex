@@ -2550,3 +2550,7 @@ the innocent
 one or both
 (a)
 = det:::: {一方または両方の}
+# express or implied, of warranties and conditions in licences.
+express or implied
+(a)
+= adj::::O{明示または黙示の}
