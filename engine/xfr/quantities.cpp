@@ -182,6 +182,28 @@ void whole_after_relative(int n) {
         xfr_move(whole, n, last);
 }
 
+// any in the of-phrase of people who are a prepositional object of a verb
+// says the statement holds whichever one they are: どの…にも (given to
+// children of any religion: どの宗教の子供にも与えられる), も after the
+// preposition's particle. Of other nouns any is some (the absence of any
+// explanation).
+// In a question, a condition or a denial any has become 何か or nothing
+// (forms.cpp) and stays so.
+void any_of_kind(int n, int any) {
+    int of = xfr_at(n).marker, p = xfr_at(n).parent;
+    if (!xfr_valid(of) || !xfr_head_is(xfr_word_at(of), "of") || !xfr_valid(p) ||
+        xfr_at(p).role != 'K' || !xfr_is(xfr_at(p).parent, "V") ||
+        !xfr_word_is_kind(xfr_word_at(p), {cname_code("HUMAN")}))
+        return;
+    TransferWord* d = xfr_word_at(any);
+    const TransferWord* marker = xfr_word_at(xfr_at(p).marker);
+    if (!marker || !marker->equivText || !*marker->equivText || xfr_head_is(marker, "of") ||
+        !d->equivText || std::strcmp(d->equivText, "どんな") != 0)
+        return;
+    d->equivText = "どの";
+    xfr_set_particle(p, ("!" + std::string(marker->equivText) + "も").c_str());
+}
+
 // "any" after without denies every one: 一切の保証なしで (not どんな保証
 // なしで); before other on a subject it is whichever of the rest, after it:
 // ほかのどの方法でも (in a question or an object, any other is some other).
@@ -207,6 +229,8 @@ void any_at_all(int n) {
     } else if (other != XFR_NONE && xfr_is(n, "S") && !xfr_asked(xfr_at(n).parent)) {
         xfr_word_at(any)->equivText = "どの";
         xfr_move(any, n, other);
+    } else {
+        any_of_kind(n, any);
     }
 }
 

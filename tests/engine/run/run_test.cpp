@@ -2301,6 +2301,8 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
         {"Most students like music.", 0, "ほとんどの学生は"},
         {"We thanked all the people who helped us.", 0, "を助けたすべての人々"},
         {"She sold all her books.", 0, "彼女のすべての本"},
+        // any of a kind of people after a preposition: どの…にも.
+        {"The prize is given to students of any age.", 0, "どの年齢の学生にも"},
     };
     expect_parts(parts);
 }
