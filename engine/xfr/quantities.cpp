@@ -160,6 +160,26 @@ void every_one(int n) {
     }
 }
 
+// both on a subject floats after it, as both of does: 少女はどちらもかわいい
+// (not 両方の少女は).
+void both_float(int n) {
+    int v = xfr_at(n).parent;
+    if (!xfr_is(n, "S") || !xfr_is(v, "V"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "&*"))
+            return;  // both ... and: 母も父も (particles.cpp)
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* both = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(both, "det") && xfr_head_is(both, "both")) {
+            both->equivText = "どちらも";
+            xfr_move(a, v, n);
+            xfr_at(a).category = xfr_at(a).role = xfr_at(a).role2 = 'D';
+            return;
+        }
+    }
+}
+
 // all and both go right before the noun, after a relative clause
 // (バグ報告を送ってくれたすべての人々), a possessive or a demonstrative
 // (私のすべての努力, これらのすべての人々), as the other determiners do; so do
@@ -322,6 +342,7 @@ void xfr_quantities(int n) {
     xfr_post_order(n, more_of_subject);
     xfr_post_order(n, some_who_do);
     xfr_post_order(n, every_one);
+    xfr_post_order(n, both_float);
     xfr_post_order(n, whole_after_relative);
     xfr_post_order(n, any_at_all);
     xfr_post_order(n, compared_qualities);
