@@ -236,6 +236,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) is C(bigger) K(than O(A(any) A(other) house))) Y(.)))"},
     {"coordination by or with a singular verb",
      "z(1(V(S(*(A(An) uncle) &(or) *(A(a) sister)) is D(here)) Y(.)))"},
+    {"coordination after there is", "z(1(V(X(There) is S(*(A(a) cat) &(and) *(A(a) dog))) Y(.)))"},
     {"list of three with a singular verb",
      "z(1(V(S(*(Clothes) ,(,) *(care) &(and) *(schooling)) is C(scarce)) Y(.)))"},
 };

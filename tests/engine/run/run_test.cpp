@@ -2281,6 +2281,7 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
     const Case whole[] = {
         {"The teacher or the student is wrong.", 0, "先生または学生は間違っている。"},
         {"He helps the poor.", 0, "彼は貧しい人々を助ける。"},
+        {"There was a knife and a fork.", 0, "ナイフとフォークがあった。"},
         // both on a subject floats after it, as both of does.
         {"Both boys are tall.", 0, "少年はどちらも背が高い。"},
         // Compared with any one of a kind: ほかのどの…よりも.

@@ -444,6 +444,9 @@ inline const Sentence kSentences[] = {
     {"coordination by or with a singular verb",
      "An/ar4 uncle/nous or/cco a/ar4 sister/nous is/bevs here/av1 ./prd",
      "TP(SC(CL(NL(NP(DT(An) NN(uncle)) or NP(DT(a) NN(sister))) VP(is AV(here))) .))"},
+    {"coordination after there is",
+     "There/av1|it0 is/bevs a/ar4 cat/nous and/cco a/ar4 dog/nous ./prd",
+     "TP(SC(CL(There is - NL(NP(DT(a) NN(cat)) and NP(DT(a) NN(dog))) - -) .))"},
     {"list of three with a singular verb",
      "Clothes/noup ,/cma care/nouc and/cco schooling/nouc is/bevs scarce/adj ./prd",
      "TP(SC(CL(NL(NP(NN(Clothes)) , NP(NN(care)) - and NP(NN(schooling))) VP(is - AP(scarce))) "
