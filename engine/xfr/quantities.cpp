@@ -142,22 +142,38 @@ void some_who_do(int n) {
 // every on a subject says the statement holds for whichever one: どの…も
 // (Every program is threatened: どのプログラムも脅かされている), も standing
 // for the subject's particle, in a main clause (a subordinate one gives its
-// subject が). A denied or asked statement keeps すべての.
+// subject が). A denied or asked statement keeps すべての. no before a counted
+// subject, which denies the verb, is どの…も too (No student passed: どの学生
+// も合格しなかった, not 学生は合格しなかった); after other (ほかのどの…も).
 void every_one(int n) {
     constexpr uint32_t DENIED = 0x40000;
     int v = xfr_at(n).parent;
-    if (!xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
-        (xfr_at(v).formFlags & DENIED) ||
-        (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION)) || xfr_asked(v))
+    const TransferWord* noun = xfr_word_at(n);
+    if (!noun || !xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
+        xfr_asked(v) || xfr_there_be(v))
         return;
+    bool denied = (xfr_at(v).formFlags & DENIED) ||
+                  (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION));
+    int one = XFR_NONE, other = XFR_NONE;
     for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
-        TransferWord* every = xfr_word_at(a);
-        if (xfr_is(a, "A") && xfr_pos_is(every, "det") && xfr_head_is(every, "every")) {
-            every->equivText = "どの";
-            xfr_set_particle(n, "も");
-            return;
-        }
+        const TransferWord* d = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(d, "num"))
+            return;  // no less than 50 people: a bound, not a denial of each
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        bool none =
+            xfr_head_is(d, "no") && denied && xfr_pos_is(noun, "nou") && noun->posName[3] != 'c';
+        if (xfr_head_is(d, "other"))
+            other = a;
+        else if (none || (xfr_head_is(d, "every") && !denied))
+            one = a;
     }
+    if (one == XFR_NONE)
+        return;
+    xfr_word_at(one)->equivText = "どの";
+    xfr_set_particle(n, "も");
+    if (other != XFR_NONE)
+        xfr_move(one, n, other);  // ほかのどのコロニーも
 }
 
 // both on a subject floats after it, as both of does: 少女はどちらもかわいい

@@ -2297,8 +2297,9 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
         {"Some think that the plan will fail.", 0, "人もいる。"},
         {"Some tools read the file twice.", 0, "もある。"},
         {"More people use the program now.", 0, "より多くの人々が"},
-        // every on the subject of a main clause: どの…も.
+        // every and no on the subject of a main clause: どの…も.
         {"Every room has a window.", 0, "どの部屋も"},
+        {"No child was hurt.", 0, "どの子供も"},
         // most before a bare subject counts it; all goes after a relative
         // clause or a possessive, right before its noun.
         {"Most students like music.", 0, "ほとんどの学生は"},
