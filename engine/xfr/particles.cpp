@@ -86,9 +86,9 @@ bool existence_subject(int p) {
 
 // A determiner that counts as a number does (many, a few, some).
 bool quantity(const TransferWord* w) {
-    static const char* const WORDS[] = {"many",        "several",      "few",        "a few",
-                                        "some",        "a lot of",     "lots of",    "dozens of",
-                                        "hundreds of", "thousands of", "millions of"};
+    static const char* const WORDS[] = {"many",        "several",      "few",         "a few",
+                                        "some",        "a lot of",     "lots of",     "dozens of",
+                                        "hundreds of", "thousands of", "millions of", "more"};
     if (std::strncmp(w->posName, "det", 3) != 0 || !w->textBase || !w->equivText || !*w->equivText)
         return false;  // some before a mass noun says nothing: お茶は、どうか
     for (const char* word : WORDS)

@@ -2384,4 +2384,41 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
     expect_parts(parts);
 }
 
+// A coordination takes a singular verb (or agrees with its nearest
+// conjunct; a list read as one whole); the and an adjective of people's
+// condition are those people; some and more before a subject.
+TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
+    const Case whole[] = {
+        {"The teacher or the student is wrong.", 0, "先生または学生は間違っている。"},
+        {"He helps the poor.", 0, "彼は貧しい人々を助ける。"},
+        {"There was a knife and a fork.", 0, "ナイフとフォークがあった。"},
+        // both on a subject floats after it, as both of does.
+        {"Both boys are tall.", 0, "少年はどちらも背が高い。"},
+        // Compared with any one of a kind: ほかのどの…よりも.
+        {"This book is more useful than any other book.", 0,
+         "この本はほかのどの本よりも役に立つ。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Bread, milk and cheese is on the table.", 0, "パン、牛乳、チーズは"},
+        {"She gave food to the hungry.", 0, "飢えた人々に"},
+        // Some in a statement in the present is said of those who do it;
+        // more before a bare subject counts it.
+        {"Some think that the plan will fail.", 0, "人もいる。"},
+        {"Some tools read the file twice.", 0, "もある。"},
+        {"More people use the program now.", 0, "より多くの人々が"},
+        // every and no on the subject of a main clause: どの…も.
+        {"Every room has a window.", 0, "どの部屋も"},
+        {"No child was hurt.", 0, "どの子供も"},
+        // most before a bare subject counts it; all goes after a relative
+        // clause or a possessive, right before its noun.
+        {"Most students like music.", 0, "ほとんどの学生は"},
+        {"We thanked all the people who helped us.", 0, "を助けたすべての人々"},
+        {"She sold all her books.", 0, "彼女のすべての本"},
+        // any of a kind of people after a preposition: どの…にも.
+        {"The prize is given to students of any age.", 0, "どの年齢の学生にも"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
