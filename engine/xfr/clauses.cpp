@@ -271,6 +271,19 @@ bool xfr_infinitive_of_noun(int n, int p) {
     return true;
 }
 
+// A that-clause that is be's complement (the problem is that it is too
+// large) is what the subject is: its terminal form and ということ before the
+// copula (大きすぎるということである).
+bool xfr_that_clause_of_be(int n, int p) {
+    const TransferWord* that = xfr_word_at(node_child(p, '&'));
+    if (!xfr_is(n, "V") || !xfr_is(p, "V") || !(xfr_at(p).formFlags & XFR_COPULA) ||
+        !xfr_pos_is(that, "co9"))
+        return false;
+    xfr_set_particle(n, "ということ");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
 // A to-infinitive right after an object or a noun complement that names a
 // way, a chance, an ability, a right or a plan says what that is for (found
 // a way to open it: それを開ける方法を見つけた; this is the best way to learn

@@ -491,7 +491,8 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     xfr_recalled_gerund(n, p);
     if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p))
+        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p) ||
+        xfr_that_clause_of_be(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
         xfr_infinitive_clause(n, p) || xfr_infinitive_of_noun(n, p) ||
@@ -702,6 +703,16 @@ void paired_conjunction(int n) {
     }
 }
 
+// Prepositional phrases joined by a comma and and (to each file, and also to
+// standard output) stand side by side, and writing nothing (各ファイルに、標準
+// 出力に): と after a particle joins no phrases (ファイルに、と標準出力に).
+void joined_places(int n) {
+    int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
+    int link = xfr_is(n, "P") ? node_child(group, '&') : XFR_NONE;
+    if (xfr_head_is(xfr_word_at(link), "and") && node_child(group, ',') != XFR_NONE)
+        xfr_word_at(link)->equivText = "";
+}
+
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
 // (歌手であり女優でもある).
@@ -805,6 +816,7 @@ void xfr_particles(int n) {
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    xfr_post_order(n, joined_places);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);

@@ -2274,4 +2274,20 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
+    const Case parts[] = {
+        // A that-clause after be is what the subject is.
+        {"The rule is that everyone pays.", 0, "ということである"},
+        // The passive of a verb of two objects keeps its direct object.
+        {"She was given a new bicycle.", 0, "新しい自転車を"},
+        // do as the verb of a relative clause.
+        {"We thank the volunteers who do the work.", 0, "仕事をするボランティア"},
+        // Phrases joined by a comma and and stand side by side.
+        {"Copy the file to the disk, and also to the server.", 0, "ディスクに、"},
+        // A condition after a command and a comma goes first.
+        {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
