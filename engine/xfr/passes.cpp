@@ -483,6 +483,10 @@ void copula(int n, int depth) {
                     give_type_if_none(w);
                 }
             }
+        } else if (comp.word < 0 && node_child(c, 'V') != XFR_NONE) {
+            // A clause (the truth is that he was tired) keeps its tense to
+            // itself: 疲れていたということである.
+            comp.formFlags = 0;
         }
         node_merge_into(c, n);
         return;

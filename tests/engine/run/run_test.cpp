@@ -2278,6 +2278,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
     const Case parts[] = {
         // A that-clause after be is what the subject is.
         {"The rule is that everyone pays.", 0, "ということである"},
+        // ... and keeps its tense to itself.
+        {"The truth is that he was tired.", 0, "ということである"},
         // The passive of a verb of two objects keeps its direct object.
         {"She was given a new bicycle.", 0, "新しい自転車を"},
         // do as the verb of a relative clause.
@@ -2286,6 +2288,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"Copy the file to the disk, and also to the server.", 0, "ディスクに、"},
         // A condition after a command and a comma goes first.
         {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
+        // as with a phrase likens the clause to what it names.
+        {"Each line ends with a period, as in English.", 0, "英語でのように、"},
     };
     expect_parts(parts);
 }
