@@ -713,6 +713,16 @@ void joined_places(int n) {
         xfr_word_at(link)->equivText = "";
 }
 
+// A noun or adjective predicate of an infinitive or gerund of be before こと
+// takes its terminal form, である: 医者であること (to be a doctor, being a
+// doctor), where the attributive form before a noun writes nothing (医者こと).
+void copula_before_koto(int n) {
+    const char* text = pool_text(xfr_at(n).particle);
+    if (xfr_is(n, "GM") && (xfr_at(n).formFlags & XFR_COPULA) && xfr_at(n).joinForm == 'T' &&
+        text && std::strncmp(text, "こと", std::strlen("こと")) == 0)
+        xfr_at(n).joinForm = 'S';
+}
+
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
 // (歌手であり女優でもある).
@@ -817,6 +827,7 @@ void xfr_particles(int n) {
     });
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_places);
+    xfr_post_order(n, copula_before_koto);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);

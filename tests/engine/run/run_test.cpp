@@ -2290,6 +2290,11 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
         // as with a phrase likens the clause to what it names.
         {"Each line ends with a period, as in English.", 0, "英語でのように、"},
+        // The gerund of be with its complement, and the copula before こと.
+        {"She is proud of being a nurse.", 0, "看護師であること"},
+        {"He was praised for being honest.", 0, "正直であること"},
+        {"The house was sold without being cleaned.", 0, "掃除されずに"},
+        {"Her aim is to be a singer.", 0, "であることである"},
     };
     expect_parts(parts);
 }
