@@ -755,7 +755,7 @@ whether
 = cco:::: {かどうか}
 once
 (adv)
-= av1:::FREQUENCY: {一度}
+= avf:::FREQUENCY: {一度}
 (conj)
 = csb:::TERMINAL,OCCASION,COMPLETED: {と}
 

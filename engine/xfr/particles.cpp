@@ -723,6 +723,18 @@ void copula_before_koto(int n) {
         xfr_at(n).joinForm = 'S';
 }
 
+// The span of how often (once a year, twice a day) is a noun on the adverb:
+// with に, first, before about (年に約一度, 日に二度).
+void span_of_frequency(int n) {
+    int span = xfr_is(n, "D") ? node_child(n, 'A') : XFR_NONE;
+    const TransferWord* w = xfr_word_at(span);
+    if (!w || std::strncmp(w->posName, "no", 2) != 0)
+        return;
+    xfr_set_particle(span, "に");
+    node_unlink(span);
+    node_insert(span, n, XFR_NONE);
+}
+
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
 // (歌手であり女優でもある).
@@ -828,6 +840,7 @@ void xfr_particles(int n) {
     xfr_post_order(n, paired_conjunction);
     xfr_post_order(n, joined_places);
     xfr_post_order(n, copula_before_koto);
+    xfr_post_order(n, span_of_frequency);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);

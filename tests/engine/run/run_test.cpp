@@ -2295,6 +2295,10 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"He was praised for being honest.", 0, "正直であること"},
         {"The house was sold without being cleaned.", 0, "掃除されずに"},
         {"Her aim is to be a singer.", 0, "であることである"},
+        // How often in a span of time; once alone stays an adverb.
+        {"We clean the kitchen once a week.", 0, "週に一度"},
+        {"Check the filter about twice a month.", 0, "月に約二度"},
+        {"I met him once.", 0, "一度"},
     };
     expect_parts(parts);
 }
