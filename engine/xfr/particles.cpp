@@ -703,14 +703,42 @@ void paired_conjunction(int n) {
     }
 }
 
-// Prepositional phrases joined by a comma and and (to each file, and also to
-// standard output) stand side by side, and writing nothing (各ファイルに、標準
-// 出力に): と after a particle joins no phrases (ファイルに、と標準出力に).
+// Prepositional phrases joined by and or or: phrases of one preposition
+// share its particle after the last noun, the nouns joined as nouns are
+// (リストとIRCで); else and is a comma, the phrases side by side (各ファイルに、
+// 標準出力に; 緑を横切って、バンカーに), as と after a particle joins no
+// phrases (ファイルに、と標準出力に).
 void joined_places(int n) {
     int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
     int link = xfr_is(n, "P") ? node_child(group, '&') : XFR_NONE;
-    if (xfr_head_is(xfr_word_at(link), "and") && node_child(group, ',') != XFR_NONE)
-        xfr_word_at(link)->equivText = "";
+    TransferWord* w = xfr_word_at(link);
+    bool and_ = xfr_head_is(w, "and");
+    if (!w || !(and_ || xfr_head_is(w, "or")) || node_child(group, 'A') != XFR_NONE)
+        return;
+    bool comma = node_child(group, ',') != XFR_NONE;
+    int last = XFR_NONE;
+    const char* shared = nullptr;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c) && !comma; c = xfr_at(c).nextSibling) {
+        const TransferWord* m = xfr_word_at(xfr_at(c).marker);
+        if (c == link)
+            continue;
+        if (!m || !m->equivText || (shared && std::strcmp(shared, m->equivText) != 0)) {
+            if (and_)
+                w->equivText = "、";
+            return;
+        }
+        shared = m->equivText;
+        last = c;
+    }
+    if (comma) {
+        if (and_)
+            w->equivText = "";
+        return;
+    }
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != last && c != link)
+            xfr_word_at(xfr_at(c).marker)->equivText = "";
+    w->equivText = and_ ? "と" : "か";
 }
 
 // A noun or adjective predicate of an infinitive or gerund of be before こと

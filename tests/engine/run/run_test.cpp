@@ -2286,6 +2286,9 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"We thank the volunteers who do the work.", 0, "仕事をするボランティア"},
         // Phrases joined by a comma and and stand side by side.
         {"Copy the file to the disk, and also to the server.", 0, "ディスクに、"},
+        // ... and without a comma; one preposition is said once.
+        {"The bus stops at the station and at the school.", 0, "駅と学校"},
+        {"You can reach us either by phone or by letter.", 0, "のどちらか"},
         // A condition after a command and a comma goes first.
         {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
         // as with a phrase likens the clause to what it names.
