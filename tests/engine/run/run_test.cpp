@@ -2282,6 +2282,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"The truth is that he was tired.", 0, "ということである"},
         // The passive of a verb of two objects keeps its direct object.
         {"She was given a new bicycle.", 0, "新しい自転車を"},
+        {"He was made leader of the group.", 0, "にされた"},
+        {"The cat was named Tama.", 0, "Tamaと名付けられた"},
         // do as the verb of a relative clause.
         {"We thank the volunteers who do the work.", 0, "仕事をするボランティア"},
         // Phrases joined by a comma and and stand side by side.
