@@ -2280,6 +2280,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"The rule is that everyone pays.", 0, "ということである"},
         // ... and keeps its tense to itself.
         {"The truth is that he was tired.", 0, "ということである"},
+        // ... and its adverbials before the subject.
+        {"The trouble is that at night the street is dark.", 0, "暗いということである"},
         // The passive of a verb of two objects keeps its direct object.
         {"She was given a new bicycle.", 0, "新しい自転車を"},
         {"He was made leader of the group.", 0, "にされた"},
