@@ -2306,6 +2306,10 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"We clean the kitchen once a week.", 0, "週に一度"},
         {"Check the filter about twice a month.", 0, "月に約二度"},
         {"I met him once.", 0, "一度"},
+        // A reflexive after a noun is the noun's own; after a verb it stays
+        // the object.
+        {"The program itself is small.", 0, "プログラム自体は"},
+        {"She cut herself.", 0, "彼女自身を"},
     };
     expect_parts(parts);
 }
