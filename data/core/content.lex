@@ -7266,7 +7266,7 @@ translate
 = it1:::MAKING:S{訳す} [ON]{を}
 twice
 (adv)
-= av1:::FREQUENCY: {二度}
+= avf:::FREQUENCY: {二度}
 = av1:::FREQUENCY: {二倍}
 unable
 (a)

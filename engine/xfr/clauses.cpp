@@ -378,6 +378,38 @@ bool xfr_infinitive_of_noun(int n, int p) {
     return true;
 }
 
+// A that-clause that is be's complement (the problem is that it is too
+// large) is what the subject is: its terminal form and ということ before the
+// copula (大きすぎるということである).
+bool xfr_that_clause_of_be(int n, int p) {
+    const TransferWord* that = xfr_word_at(node_child(p, '&'));
+    if (!xfr_is(n, "V") || !xfr_is(p, "V") || !(xfr_at(p).formFlags & XFR_COPULA) ||
+        !xfr_pos_is(that, "co9"))
+        return false;
+    xfr_set_particle(n, "ということ");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
+// as with a prepositional phrase and no clause (as in other utilities) likens
+// the main clause to what the phrase names: the phrase's particle and のように
+// (ほかのユーティリティでのように), as writing nothing of its own. As a piece of
+// a sentence left in pieces, such a phrase is more often the second half of
+// as ... as (as much by exhaustion as by the blows): as writes nothing.
+bool xfr_likened_phrase(int n, int p) {
+    TransferWord* as = xfr_word_at(node_child(p, '&'));
+    TransferWord* marker = xfr_word_at(xfr_at(n).marker);
+    if (!xfr_is(p, "13") || node_child(p, 'V') != XFR_NONE || !as || !marker ||
+        !marker->equivText || !(xfr_conjunction_class(as) & XFR_MANNER))
+        return false;
+    as->equivText = "";
+    if (xfr_is(p, "1"))
+        return true;
+    if (int at = xbuf_add((std::string(marker->equivText) + "のように").c_str()); at >= 0)
+        marker->equivText = xbuf_text(at);
+    return true;
+}
+
 // A to-infinitive right after an object or a noun complement that names a
 // way, a chance, an ability, a right, a plan, an intention or a wish says
 // what that is for (found a way to open it: それを開ける方法を見つけた; this

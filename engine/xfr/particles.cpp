@@ -501,7 +501,7 @@ bool asked_object(int n, int p) {
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
-    if (n == 0 || !xfr_valid(p))
+    if (n == 0 || !xfr_valid(p) || xfr_likened_phrase(n, p))
         return;
     int row = find_row(n, p);
     if (row < 0)
@@ -510,7 +510,8 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     xfr_recalled_gerund(n, p);
     if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p))
+        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p) ||
+        xfr_that_clause_of_be(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
         xfr_infinitive_clause(n, p) || xfr_infinitive_of_noun(n, p) ||
@@ -721,6 +722,66 @@ void paired_conjunction(int n) {
     }
 }
 
+// Prepositional phrases joined by and or or: phrases of one preposition
+// share its particle after the last noun, the nouns joined as nouns are
+// (リストとIRCで); else and is a comma, the phrases side by side (各ファイルに、
+// 標準出力に; 緑を横切って、バンカーに), as と after a particle joins no
+// phrases (ファイルに、と標準出力に).
+void joined_places(int n) {
+    int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
+    int link = xfr_is(n, "P") ? node_child(group, '&') : XFR_NONE;
+    TransferWord* w = xfr_word_at(link);
+    bool and_ = xfr_head_is(w, "and");
+    if (!w || !(and_ || xfr_head_is(w, "or")) || node_child(group, 'A') != XFR_NONE)
+        return;
+    bool comma = node_child(group, ',') != XFR_NONE;
+    int last = XFR_NONE;
+    const char* shared = nullptr;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c) && !comma; c = xfr_at(c).nextSibling) {
+        const TransferWord* m = xfr_word_at(xfr_at(c).marker);
+        if (c == link)
+            continue;
+        if (!m || !m->equivText || (shared && std::strcmp(shared, m->equivText) != 0)) {
+            if (and_)
+                w->equivText = "、";
+            return;
+        }
+        shared = m->equivText;
+        last = c;
+    }
+    if (comma) {
+        if (and_)
+            w->equivText = "";
+        return;
+    }
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != last && c != link)
+            xfr_word_at(xfr_at(c).marker)->equivText = "";
+    w->equivText = and_ ? "と" : "か";
+}
+
+// A noun or adjective predicate of an infinitive or gerund of be before こと
+// takes its terminal form, である: 医者であること (to be a doctor, being a
+// doctor), where the attributive form before a noun writes nothing (医者こと).
+void copula_before_koto(int n) {
+    const char* text = pool_text(xfr_at(n).particle);
+    if (xfr_is(n, "GM") && (xfr_at(n).formFlags & XFR_COPULA) && xfr_at(n).joinForm == 'T' &&
+        text && std::strncmp(text, "こと", std::strlen("こと")) == 0)
+        xfr_at(n).joinForm = 'S';
+}
+
+// The span of how often (once a year, twice a day) is a noun on the adverb:
+// with に, first, before about (年に約一度, 日に二度).
+void span_of_frequency(int n) {
+    int span = xfr_is(n, "D") ? node_child(n, 'A') : XFR_NONE;
+    const TransferWord* w = xfr_word_at(span);
+    if (!w || std::strncmp(w->posName, "no", 2) != 0)
+        return;
+    xfr_set_particle(span, "に");
+    node_unlink(span);
+    node_insert(span, n, XFR_NONE);
+}
+
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
 // (歌手であり女優でもある).
@@ -824,6 +885,9 @@ void xfr_particles(int n) {
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    xfr_post_order(n, joined_places);
+    xfr_post_order(n, copula_before_koto);
+    xfr_post_order(n, span_of_frequency);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);

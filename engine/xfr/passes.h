@@ -143,6 +143,8 @@ bool xfr_adverbial_clause_end(int n, int p);
 bool xfr_enough_to(int n, int p);
 bool xfr_infinitive_clause(int n, int p);
 bool xfr_infinitive_of_noun(int n, int p);
+bool xfr_that_clause_of_be(int n, int p);
+bool xfr_likened_phrase(int n, int p);
 // Moves a to-infinitive that says what its object noun is for under that noun.
 void xfr_noun_infinitives(int n);
 bool xfr_appositive_clause(int n, int p);

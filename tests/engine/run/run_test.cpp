@@ -2421,4 +2421,44 @@ TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
     expect_parts(parts);
 }
 
+TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
+    const Case parts[] = {
+        // A that-clause after be is what the subject is.
+        {"The rule is that everyone pays.", 0, "ということである"},
+        // ... and keeps its tense to itself.
+        {"The truth is that he was tired.", 0, "ということである"},
+        // ... and its adverbials before the subject.
+        {"The trouble is that at night the street is dark.", 0, "暗いということである"},
+        // The passive of a verb of two objects keeps its direct object.
+        {"She was given a new bicycle.", 0, "新しい自転車を"},
+        {"He was made leader of the group.", 0, "にされた"},
+        {"The cat was named Tama.", 0, "Tamaと名付けられた"},
+        // do as the verb of a relative clause.
+        {"We thank the volunteers who do the work.", 0, "仕事をするボランティア"},
+        // Phrases joined by a comma and and stand side by side.
+        {"Copy the file to the disk, and also to the server.", 0, "ディスクに、"},
+        // ... and without a comma; one preposition is said once.
+        {"The bus stops at the station and at the school.", 0, "駅と学校"},
+        {"You can reach us either by phone or by letter.", 0, "のどちらか"},
+        // A condition after a command and a comma goes first.
+        {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
+        // as with a phrase likens the clause to what it names.
+        {"Each line ends with a period, as in English.", 0, "英語でのように、"},
+        // The gerund of be with its complement, and the copula before こと.
+        {"She is proud of being a nurse.", 0, "看護師であること"},
+        {"He was praised for being honest.", 0, "正直であること"},
+        {"The house was sold without being cleaned.", 0, "掃除されずに"},
+        {"Her aim is to be a singer.", 0, "であることである"},
+        // How often in a span of time; once alone stays an adverb.
+        {"We clean the kitchen once a week.", 0, "週に一度"},
+        {"Check the filter about twice a month.", 0, "月に約二度"},
+        {"I met him once.", 0, "一度"},
+        // A reflexive after a noun is the noun's own; after a verb it stays
+        // the object.
+        {"The program itself is small.", 0, "プログラム自体は"},
+        {"She cut herself.", 0, "彼女自身を"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
