@@ -5,9 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/gen/chars.h"
 #include "engine/pos/cname.h"
@@ -589,4 +591,68 @@ bool xfr_gerund_clause(int n, int p) {
     xfr_set_particle(n, means ? "" : "こと");
     xfr_at(n).joinForm = 'T';
     return true;
+}
+
+namespace {
+
+// A participle with an object of its own after the main clause and its comma
+// (opened the window, making the room cold; the grass ignited, spreading
+// flames) tells what followed from the main verb: the main verb joins it in
+// the て form and the participle ends the sentence in the main verb's tense
+// (窓を開けて、部屋を寒くした). A state (be, have), a passive and a verb of
+// spending (spent the day reading a book) keep the participle as how they
+// hold, before them; so does a participle of using, the means
+// (新しいコンパイラを使って、コンパイルする).
+bool participle_follows(int n, int g, const TransferWord* verb, const TransferWord* participle) {
+    if (!verb || !participle || verb->sourceStart == 0xFFFF || verb->conjType == 0 ||
+        participle->posName[0] != 'r' || participle->conjType == 0 || verb->posName[0] == 'p' ||
+        xfr_pos_is(verb, "bev") || xfr_head_is(verb, "have") || xfr_sense_has(verb, {"SPENDING"}) ||
+        xfr_sense_has(participle, {"SPENDING"}) || !xfr_is(node_prev_sibling(g), ",") ||
+        node_first_word_start(g) < verb->sourceStart || node_child(g, 'S') != XFR_NONE ||
+        node_child(g, 'O') == XFR_NONE)
+        return false;
+    // What the main verb takes before the comma is a plain object or phrase,
+    // not a clause of its own (agreed to trade in dollars, replacing ...).
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != g && (std::isdigit(xfr_at(c).category) || xfr_is(c, "MG")))
+            return false;
+    return true;
+}
+
+// The words trade places with their objects; the subject, auxiliaries and
+// what stands before the main verb stay.
+void result_participle(int n) {
+    constexpr uint32_t TENSE = 0x300000 | 0x2000 | 0x10 | 0x20000000;
+    TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    int g = node_child(n, 'G');
+    TransferWord* participle = xfr_word_at(g);
+    if (!participle_follows(n, g, verb, participle))
+        return;
+    int comma = node_prev_sibling(g);
+    int first = xfr_at(g).firstChild;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        int start = node_first_word_start(c);
+        if (c != g && c != comma && start != 0xFFFF && start > verb->sourceStart &&
+            start < participle->sourceStart)
+            xfr_move(c, g, node_prev_sibling(first));
+        c = next;
+    }
+    for (int c = first; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    xfr_move(g, n, node_prev_sibling(comma));
+    std::swap(xfr_at(n).word, xfr_at(g).word);
+    verb->owner = uint16_t(g);
+    participle->owner = uint16_t(n);
+    participle->equivFlags = (participle->equivFlags & ~TENSE) | (verb->equivFlags & TENSE);
+    verb->equivFlags &= ~TENSE;
+}
+
+}  // namespace
+
+void xfr_result_participles(int n) {
+    xfr_post_order(n, result_participle);
 }

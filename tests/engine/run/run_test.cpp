@@ -2461,4 +2461,21 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
     expect_parts(parts);
 }
 
+// A participle with an object after the main clause and a comma tells what
+// followed: the main verb joins it in the て form and it ends the sentence
+// in the main verb's tense; a participle of using is the means and stays
+// before the main verb.
+TEST_F(RunUnit, ParticiplesOfResultFollowTheMainVerb) {
+    const Case whole[] = {
+        {"He opened the window, making the room cold.", 0, "彼は窓を開けて、部屋を寒くした。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The flood destroyed the village, killing ten people.", 0, "村を破壊して、"},
+        {"This command deletes the file, freeing the space.", 0, "ファイルを削除して、"},
+        {"He opened the box, using a knife.", 0, "ナイフを使って、箱を開けた"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
