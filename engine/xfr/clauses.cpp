@@ -280,6 +280,37 @@ bool xfr_enough_to(int n, int p) {
     return false;
 }
 
+namespace {
+
+// An aim that only points back at what was said (to do this, to do that, to
+// do so) is その with ために or ためには (そのためには、表示を添付すること), not
+// これをするために.
+void aim_said_before(int n) {
+    const char* particle = pool_text(xfr_at(n).particle);
+    if (!xfr_head_is(xfr_word_at(n), "do") || !particle ||
+        (std::strcmp(particle, "ために") != 0 && std::strcmp(particle, "には") != 0))
+        return;
+    int back = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_word_at(c);
+        bool pointer = !xfr_valid(xfr_at(c).firstChild) &&
+                       ((xfr_is(c, "O") && (xfr_head_is(w, "this") || xfr_head_is(w, "that"))) ||
+                        (xfr_is(c, "D") && xfr_head_is(w, "so")));
+        if (xfr_is(c, "X"))
+            continue;
+        if (!pointer || back != XFR_NONE)
+            return;
+        back = c;
+    }
+    bool command = std::strcmp(particle, "には") == 0;
+    if (back == XFR_NONE || node_set_word(n, "その", 'U') == XFR_NONE)
+        return;
+    node_unlink(back);
+    xfr_set_particle(n, command ? "ためには" : "ために");
+}
+
+}  // namespace
+
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
@@ -293,13 +324,16 @@ bool xfr_enough_to(int n, int p) {
 // One that opens a clause (To help them, a program was set up; In order to
 // use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
-    if (rated_action(n, p) || needed_for(n, p) || extraposed_after_passive(n, p))
+    if (rated_action(n, p) || needed_for(n, p) || extraposed_after_passive(n, p)) {
+        aim_said_before(n);
         return true;
+    }
     int verb = xfr_at(p).parent;
     if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
         xfr_is(verb, "1") && xfr_at(verb).word < 0 && node_child(verb, 'V') != XFR_NONE) {
         xfr_set_particle(n, "ために");
         xfr_at(n).joinForm = 'T';
+        aim_said_before(n);
         return true;
     }
     const TransferWord* w =
@@ -359,6 +393,7 @@ bool xfr_infinitive_clause(int n, int p) {
     const char* particle = pool_text(xfr_at(n).particle);
     if (particle && std::strcmp(particle, "ために") == 0)
         aim_before_objects(p);
+    aim_said_before(n);
     return true;
 }
 

@@ -2478,4 +2478,16 @@ TEST_F(RunUnit, ParticiplesOfResultFollowTheMainVerb) {
     expect_parts(parts);
 }
 
+// An aim that only points back at what was said is その with ために, or
+// ためには before a command; an aim with an object of its own keeps it.
+TEST_F(RunUnit, AnAimThatPointsBackIsSono) {
+    const Case parts[] = {
+        {"To do that, press the red button.", 0, "そのためには、"},
+        {"To do so, close all other programs.", 0, "そのためには、"},
+        {"We need more money to do this.", 0, "そのために"},
+        {"To do this job, you need a licence.", 0, "この仕事をする"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
