@@ -234,6 +234,15 @@ bool xfr_adverbial_clause_end(int n, int p) {
             flags_clear_down(n, PAST);
         return true;
     }
+    // since as a time (marked before the perfect was read): the て form and
+    // 以来 after a verb, ときから after the copula.
+    if (std::strcmp(w->equivText, "以来") == 0) {
+        bool copula = xfr_at(n).formFlags & XFR_COPULA;
+        xfr_set_particle(n, copula ? "ときから" : "て以来");
+        xfr_at(n).joinForm = copula ? 'T' : 'O';
+        w->equivText = "";
+        return true;
+    }
     if ((kind & XFR_MANNER) && object_left_out(n)) {
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';
@@ -690,4 +699,43 @@ void result_participle(int n) {
 
 void xfr_result_participles(int n) {
     xfr_post_order(n, result_participle);
+}
+
+namespace {
+
+// The auxiliary have among n's children.
+bool has_perfect(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "X") && xfr_pos_is(xfr_word_at(c), "hav"))
+            return true;
+    return false;
+}
+
+// The verb of a clause in the simple past (checked, was), not the perfect.
+bool clause_verb_past(int v) {
+    const TransferWord* verb = xfr_word_at(v);
+    constexpr int PAST_SLOT = 5;  // the past form of the verb's family
+    return verb && verb->posClass == PAST_SLOT && !has_perfect(v);
+}
+
+// since opens a time, not a reason, when the main clause is in the perfect
+// and its own clause in the simple past (has changed since he checked it;
+// have lived here since I was a child; but since it involves, a reason): what has held from then
+// on. The conjunction is marked for its clause's end: 確認して以来, 子供だったときから.
+void time_since(int n) {
+    int conjunction = node_child(n, '&');
+    TransferWord* since = xfr_is(n, "3") ? xfr_word_at(conjunction) : nullptr;
+    int main = xfr_at(n).parent;
+    if (xfr_is(main, "12"))
+        main = node_child(main, 'V');
+    if (!since || !xfr_head_is(since, "since") || since->posName[0] != 'c' || !xfr_is(main, "V") ||
+        !has_perfect(main) || !clause_verb_past(node_child(n, 'V')))
+        return;
+    since->equivText = "以来";
+}
+
+}  // namespace
+
+void xfr_times_since(int n) {
+    xfr_post_order(n, time_since);
 }

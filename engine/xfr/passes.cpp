@@ -628,6 +628,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_elided_verbs(0);
     xfr_coordination_groups(0);
     xfr_result_participles(0);
+    xfr_times_since(0);
     xfr_negation_scope(0);
     xfr_present_passives(0);
     xfr_present_sayings(0);

@@ -21,6 +21,7 @@ void xfr_category_repair(int n);
 void xfr_elided_verbs(int n);
 void xfr_coordination_groups(int n);
 void xfr_result_participles(int n);  // 窓を開けて、部屋を寒くした
+void xfr_times_since(int n);         // 彼が確認して以来
 void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);

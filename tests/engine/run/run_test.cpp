@@ -2490,4 +2490,16 @@ TEST_F(RunUnit, AnAimThatPointsBackIsSono) {
     expect_parts(parts);
 }
 
+// since before a main clause in the perfect and a clause in the past is a
+// time (from then on); otherwise a reason.
+TEST_F(RunUnit, SinceWithThePerfectIsATime) {
+    const Case parts[] = {
+        {"She has worked here since she came to Japan.", 0, "日本に来て以来"},
+        {"I have known him since I was a student.", 0, "学生だったときから"},
+        {"Since it is raining, we will stay at home.", 0, "雨が降っているので"},
+        {"We have put it at the end, since it involves calculations.", 0, "含むので"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
