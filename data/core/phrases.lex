@@ -2554,3 +2554,11 @@ one or both
 express or implied
 (a)
 = adj::::O{明示または黙示の}
+# under control, out of control: a state held or lost, said of fires,
+# diseases and processes.
+under control
+(a)
+= adj::::O{制御下の}
+out of control
+(a)
+= adj::::O{制御不能の}

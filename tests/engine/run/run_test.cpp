@@ -2502,4 +2502,15 @@ TEST_F(RunUnit, SinceWithThePerfectIsATime) {
     expect_parts(parts);
 }
 
+// under control and out of control are states that a clause of be holds
+// whole, adverbs before them included.
+TEST_F(RunUnit, StatesOfControlHoldTheirClauseTogether) {
+    const Case parts[] = {
+        {"Although the fire is now under control, the road is still closed.", 0,
+         "制御下であるが、"},
+        {"The situation is out of control.", 0, "制御不能である"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
