@@ -175,6 +175,30 @@ bool needed_for(int n, int p) {
 
 }  // namespace
 
+namespace {
+
+// A clause that and opens right after an adverbial clause, with no comma
+// between, is that clause's second half (because the families are big and
+// the income is low): it ends in the first one's connective, and the first
+// joins it in the て form (家族が大きくて、収入が少ないので).
+bool second_half(int n, int p, TransferWord* conjunction) {
+    int before = node_prev_sibling(p);
+    int first = xfr_is(before, "3") ? node_child(before, 'V') : XFR_NONE;
+    const char* particle = xfr_valid(first) ? pool_text(xfr_at(first).particle) : nullptr;
+    if (!xfr_head_is(conjunction, "and") || !particle || !*particle ||
+        std::strcmp(particle, "て") == 0)
+        return false;
+    std::string text = particle;
+    xfr_set_particle(n, text.c_str());
+    xfr_at(n).joinForm = xfr_at(first).joinForm;
+    xfr_set_particle(first, "て");
+    xfr_at(first).joinForm = 'O';
+    conjunction->equivText = "";
+    return true;
+}
+
+}  // namespace
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき, 静かなので) or, for a TERMINAL conjunction, its
 // terminal one (寒かったが, 急がないと); "if" is the conditional form (雨が降れば),
@@ -197,6 +221,8 @@ bool xfr_adverbial_clause_end(int n, int p) {
             : nullptr;
     if (!w || !w->equivText)
         return false;
+    if (second_half(n, p, w))
+        return true;
     bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I

@@ -331,6 +331,39 @@ bool empty_it(int n, int p) {
     return true;
 }
 
+// A pronoun (it, he, she) after a noun subject of the clause above stands
+// for that noun (A child is lucky if it gets food): 子供は、食べ物を得れば.
+// he and she stand for a person only, and none of them for a plural (the
+// girls hated it when he tried).
+bool pronoun_for_noun(const TransferWord* own, const TransferWord* outer) {
+    if (!own || !outer || !own->textBase || outer->wordClass != 4 || xfr_pos_is(outer, "pn") ||
+        outer->posName[3] == 'p' || outer->sourceStart == 0xFFFF || own->sourceStart == 0xFFFF ||
+        own->sourceStart < outer->sourceStart)
+        return false;
+    if (strcasecmp(own->textBase, "it") == 0)
+        return true;
+    bool he = strcasecmp(own->textBase, "he") == 0;
+    if (!(he || strcasecmp(own->textBase, "she") == 0) ||
+        !xfr_word_is_kind(outer, {cname_code("HUMAN")}))
+        return false;
+    // Another person in the sentence (another noun of a person, a pronoun of
+    // the other sex) could be the one meant: John called Mary's bluff when
+    // she claimed ...; the teacher passed the student although he was weak.
+    static constexpr const char* HE[] = {"he", "him", "his", "himself"};
+    static constexpr const char* SHE[] = {"she", "her", "hers", "herself"};
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (!w || w == own || w == outer || !w->textBase || w->sourceStart == 0xFFFF)
+            continue;
+        auto is = [&](const char* word) { return strcasecmp(w->textBase, word) == 0; };
+        if ((w->wordClass == 4 && !xfr_pos_is(w, "pn") &&
+             xfr_word_is_kind(w, {cname_code("HUMAN")})) ||
+            std::any_of(std::begin(he ? SHE : HE), std::end(he ? SHE : HE), is))
+            return false;
+    }
+    return true;
+}
+
 // The subject of a that-clause, an adverbial clause or a conjunct clause that
 // repeats the personal pronoun of the clause above (she said that she was tired) is left
 // out: 彼女は、疲れたと言った.
@@ -367,6 +400,11 @@ bool repeated_subject(int n, int p) {
     const char* outerBase = outer ? outer->textBase
                             : !xfr_valid(s) && verb && (verb->equivFlags & IMPERATIVE) ? "you"
                                                                                        : nullptr;
+    if (xfr_is(clause, "3") && pronoun_for_noun(own, outer)) {
+        own->equivText = "";
+        xfr_set_particle(n, "");
+        return true;
+    }
     if (!own || !outerBase || !own->textBase || strcasecmp(own->textBase, outerBase) != 0)
         return false;
     for (const char* pronoun : PERSONAL)
@@ -867,7 +905,7 @@ void shared_subject(int clause) {
         int next = xfr_at(c).nextSibling;
         const TransferWord* own = xfr_word_at(node_child(node_child(c, 'V'), 'S'));
         if (xfr_is(c, "3") && own && own->textBase && own->equivText && !*own->equivText &&
-            strcasecmp(own->textBase, outer->textBase) == 0) {
+            (strcasecmp(own->textBase, outer->textBase) == 0 || pronoun_for_noun(own, outer))) {
             if (xfr_is(next, ",")) {
                 int after = xfr_at(next).nextSibling;
                 node_unlink(next);

@@ -2513,4 +2513,17 @@ TEST_F(RunUnit, StatesOfControlHoldTheirClauseTogether) {
     expect_parts(parts);
 }
 
+// Two clauses joined by and under one conjunction share it: the first joins
+// the second in its て form. A pronoun subject of a later adverbial clause
+// that stands for the main clause's subject is left out, and the clause
+// follows that subject; one that may mean another person stays.
+TEST_F(RunUnit, ClausesShareTheirConjunctionAndTheirSubject) {
+    const Case parts[] = {
+        {"Because the room is small and the rent is high, we will move.", 0, "家賃が高いので"},
+        {"The dog barks when it sees a cat.", 0, "犬は、猫を見る"},
+        {"The teacher praised the student because he worked hard.", 0, "彼が"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
