@@ -364,6 +364,23 @@ bool pronoun_for_noun(const TransferWord* own, const TransferWord* outer) {
     return true;
 }
 
+// it or they for what the clause above names before it, as its subject or
+// object (Create the directories if they do not exist; hold the key down
+// until it repeats): Japanese leaves it unsaid (存在しなければ).
+bool thing_named_before(int above, const TransferWord* own) {
+    bool they = own && own->textBase && strcasecmp(own->textBase, "they") == 0;
+    if (!own || !own->textBase || own->sourceStart == 0xFFFF ||
+        !(they || strcasecmp(own->textBase, "it") == 0))
+        return false;
+    for (int c = xfr_at(above).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "SO") ? xfr_word_at(c) : nullptr;
+        if (w && w->wordClass == 4 && !xfr_pos_is(w, "pn") && w->sourceStart != 0xFFFF &&
+            w->sourceStart < own->sourceStart && (they || w->posName[3] != 'p'))
+            return true;
+    }
+    return false;
+}
+
 // The subject of a that-clause, an adverbial clause or a conjunct clause that
 // repeats the personal pronoun of the clause above (she said that she was tired) is left
 // out: 彼女は、疲れたと言った.
@@ -400,7 +417,7 @@ bool repeated_subject(int n, int p) {
     const char* outerBase = outer ? outer->textBase
                             : !xfr_valid(s) && verb && (verb->equivFlags & IMPERATIVE) ? "you"
                                                                                        : nullptr;
-    if (xfr_is(clause, "3") && pronoun_for_noun(own, outer)) {
+    if (xfr_is(clause, "3") && (pronoun_for_noun(own, outer) || thing_named_before(above, own))) {
         own->equivText = "";
         xfr_set_particle(n, "");
         return true;

@@ -2526,4 +2526,12 @@ TEST_F(RunUnit, ClausesShareTheirConjunctionAndTheirSubject) {
     expect_parts(parts);
 }
 
+// it or they for a thing the main clause names before it is left unsaid.
+TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
+    const Case whole[] = {
+        {"Restart the server if it stops.", 0, "止まれば、サーバーを再起動しなさい。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace
