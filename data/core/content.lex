@@ -265,7 +265,7 @@ still
 keep
 (v,9900,kept,kept)
 = it1::::T{保つ} [ON]{を}
-= it1::::I{続ける} [OV]{を}
+= it1:::CONTINUATIVE:I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 = it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
@@ -297,6 +297,7 @@ head
 =@ii1::::W{向かう}
 provide
 (v,0000)
+= it1::::X{提供する} [ON]{に} [P(with)N]{を}
 = it1::::X{提供する} [ON]{を}
 = it1::::I{与える} [ON]{を}
 play
@@ -523,6 +524,7 @@ present
 (n,0)
 =@nous:::OBJECT: {贈り物}
 (v,0000)
+=@it1::::R{贈る} [ON]{に} [P(with)N]{を}
 =@it1::::R{贈る} [ON]{を}
 =@it1::::X{提示する} [ON]{を}
 increase
@@ -564,8 +566,8 @@ area
 = nous:::DIMENSION: {面積}
 continue
 (v,0000)
-= it1::::I{続ける} [ON]{を}
-= ii1::::K{続く}
+= it1:::CONTINUATIVE:I{続ける} [ON]{を}
+= ii1:::CONTINUATIVE:K{続く}
 result
 (n,0)
 = nous:::EVENT: {結果}
@@ -2204,6 +2206,7 @@ supply
 (n,0)
 = nous:::QUANTITY: {供給}
 (v,0000)
+=@it1::::X{供給する} [ON]{に} [P(with)N]{を}
 =@it1::::X{供給する} [ON]{を}
 treat
 (v,0000)
@@ -2597,7 +2600,7 @@ destroy
 = it1::::X{破壊する} [ON]{を}
 finish
 (v,0000)
-= it1::::I{終える} [ON]{を}
+= it1:::COMPLETIVE:I{終える} [ON]{を}
 = it1::::I{仕上げる} [ON]{を}
 (n,0)
 =@nous:::MOMENT: {終わり}

@@ -2482,3 +2482,13 @@ with no
 depend upon
 (v,9999,depended upon,depended upon,depends upon,depending upon)
 = it1::::R{よる} [ON]{に}
+# Verb complements: allow for what a thing makes possible (税の控除を可能に
+# する), what a person takes into account (間違いを考慮する); under control of
+# what is held in check, a state (抑えられている).
+allow for
+(v,9999,allowed for,allowed for,allows for,allowing for)
+= it1::::X{可能にする} [ON]{を}
+= it1::::X{考慮する} [SN<HUMAN>] [ON]{を}
+under control
+(a)
+= adj::::I{抑えられている}

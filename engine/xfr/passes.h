@@ -24,6 +24,7 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_places_of_being(int n);  // 神戸に住んでいた, not 神戸で
+void xfr_phases(int n);           // 読み始めた, 働き続けた, 読み終えた
 void xfr_desires(int n);
 void xfr_intentions(int n);
 void xfr_activities(int n);

@@ -101,13 +101,23 @@ void going_to(int n) {
 
 // The verb of the infinitive under verb node n, rewritten in form with tail
 // and conjugated as type, stands for n: it takes n's tense and keeps its own
-// frame, so its objects keep their particles.
-void infinitive_for_verb(int n, char form, const char* tail, int type) {
+// frame, so its objects keep their particles. With gerunds, a gerund object
+// (an O holding a G, or the G of a verb without object) stands for n the same
+// way.
+void infinitive_for_verb(int n, char form, const char* tail, int type, bool gerunds = false) {
     TransferWord* governor = xfr_word_at(n);
     int clause = node_child(n, '5');
     if (!xfr_valid(clause))
         clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    if (!xfr_valid(verb) && gerunds) {
+        clause = node_child(n, 'O');
+        verb = xfr_valid(clause) ? node_child(clause, 'G') : XFR_NONE;
+        // A verb of no object takes the gerund as its -ing clause (started
+        // reading), which a comma would set off as one (started, reading).
+        if (!xfr_valid(clause) && node_child(n, ',') == XFR_NONE)
+            clause = verb = node_child(n, 'G');
+    }
     TransferWord* act = xfr_word_at(verb);
     if (!act || !act->equivText || act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
@@ -116,6 +126,14 @@ void infinitive_for_verb(int n, char form, const char* tail, int type) {
     act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
+    // The gerund's phrases beside it in its object (working on Vim) go too.
+    bool object = xfr_is(clause, "O");
+    for (int c = object ? xfr_at(clause).firstChild : XFR_NONE; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (c != verb)
+            xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
     xfr_take_clause(n, verb, clause);
 }
 
@@ -126,11 +144,23 @@ void planned(int n) {
         infinitive_for_verb(n, 'S', "予定", 'U');
 }
 
-// A verb of beginning (start, begin: INCEPTIVE) + to-infinitive is the
-// infinitive's verb in its stem with 始める (読み始めた, 雪が降り始めた).
-void begun(int n) {
-    if (xfr_is(n, "V") && xfr_sense_has(xfr_word_at(n), {"INCEPTIVE"}))
-        infinitive_for_verb(n, 'Y', "始め", 'I');
+// A verb of a phase of an act with a to-infinitive or a gerund is the act's
+// verb in its stem with the phase's verb: beginning (start, begin:
+// INCEPTIVE) 始める (読み始めた, 雪が降り始めた), going on (continue, keep:
+// CONTINUATIVE) 続ける (支援し続けたい), ending (finish: COMPLETIVE) 終える
+// (読み終えた).
+void phase(int n) {
+    static const struct {
+        const char* feature;
+        const char* stem;
+    } PHASES[] = {{"INCEPTIVE", "始め"}, {"CONTINUATIVE", "続け"}, {"COMPLETIVE", "終え"}};
+    if (!xfr_is(n, "VM"))
+        return;
+    for (const auto& p : PHASES)
+        if (xfr_sense_has(xfr_word_at(n), {p.feature})) {
+            infinitive_for_verb(n, 'Y', p.stem, 'I', true);
+            return;
+        }
 }
 
 // A state reported after a verb in the past (she said that she was tired)
@@ -365,10 +395,14 @@ void xfr_future_supposition(int x, int v) {
         will->equivFlags |= SUPPOSITION;
 }
 
+// Before desires, so that a desire takes the phase's verb (書き終えたい).
+void xfr_phases(int n) {
+    xfr_post_order(n, phase);
+}
+
 void xfr_intentions(int n) {
     xfr_post_order(n, [](int v) {
         going_to(v);
         planned(v);
-        begun(v);
     });
 }

@@ -1802,7 +1802,7 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // it or they in a joined clause repeats the thing above; people stay.
         {"The files are small, but they are important.", 0, "そのファイルは小さいが、重要である。"},
         {"The boys were tired, but they kept walking.", 0,
-         "少年たちは疲れていたが、彼らは歩くことを続けた。"},
+         "少年たちは疲れていたが、彼らは歩き続けた。"},
         // will: the weather's "it" is supposed, a thing does what it is for.
         {"It will rain tomorrow.", 0, "明日は雨が降るだろう。"},
         {"It will ignore the file.", 0, "ファイルを無視する。"},
@@ -2270,6 +2270,34 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"The program is provided without any warranty.", 0, "一切の保証なしで"},
         {"Any other method should work.", 0, "ほかのどの方法でも"},
         {"Do you have any other questions?", 0, "何かほかの質問"},
+    };
+    expect_parts(parts);
+}
+
+// How verbs take their complements. A verb of a phase of an act (start,
+// continue, keep, finish) with a gerund or a to-infinitive is the act's stem
+// and 始める, 続ける, 終える; provide and supply X with Y give Y to X (XにYを);
+// allow for makes possible or, said of a person, takes into account.
+TEST_F(RunUnit, VerbsTakeTheirComplements) {
+    const Case whole[] = {
+        {"She finished writing the letter.", 0, "彼女は手紙を書き終えた。"},
+        {"We kept working.", 0, "私たちは働き続けた。"},
+        {"He started reading a book.", 0, "彼は本を読み始めた。"},
+        {"They continued to work.", 0, "彼らは働き続けた。"},
+        {"Keep reading.", 0, "読み続けなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        // The gerund's own phrases stay with it.
+        {"Keep working on the project.", 0, "働き続け"},
+        // A desire takes the phase's verb.
+        {"I want to finish writing my letter.", 0, "書き終えたい"},
+        {"They provide children with food.", 0, "子供に"},
+        {"They provide children with food.", 0, "食べ物を"},
+        {"The company supplies the hospital with water.", 0, "病院に"},
+        {"This allows for faster searches.", 0, "を可能にする"},
+        {"You must allow for delays.", 0, "遅れを考慮し"},
+        {"The situation is under control.", 0, "抑えられている"},
     };
     expect_parts(parts);
 }
