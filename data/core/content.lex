@@ -430,8 +430,8 @@ hand
 =@it2::::S{手渡す} [QN]{に}[ON]{を}
 help
 (v,0000)
-= it1::::I{助ける} [ON]{を}
-= it1::::W{手伝う} [ON]{を}
+= it1:::ASSISTING:I{助ける} [ON]{を}
+= it1:::ASSISTING:W{手伝う} [ON]{を}
 (n)
 =@nouc:::HELP: {助け}
 =@nouc:::HELP: {援助}
@@ -6626,8 +6626,8 @@ appearance
 = nous:::EVENT: {出現}
 assist
 (v,0000)
-= it1::::I{助ける} [ON]{を}
-= it1::::W{手伝う} [ON]{を}
+= it1:::ASSISTING:I{助ける} [ON]{を}
+= it1:::ASSISTING:W{手伝う} [ON]{を}
 beautiful
 (a)
 = adj::::A{美しい}

@@ -195,6 +195,33 @@ bool xfr_enough_to(int n, int p) {
     return false;
 }
 
+namespace {
+
+// What one helps with, a to-infinitive or a bare one (help me carry it), is
+// the act helped, in the attributive form with のを (拡張するのを手伝った); the
+// person helped, the object, does it (学校が教え方を改善するのを助ける).
+bool helped_act(int n, int verb, int object) {
+    if (!xfr_sense_has(xfr_word_at(verb), {"ASSISTING"}))
+        return false;
+    if (object != XFR_NONE)
+        xfr_set_particle(object, "!が");
+    xfr_set_particle(n, "のを");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+}  // namespace
+
+// The bare infinitive after an object (VX: help me carry it), the verb node
+// of its own clause under the verb.
+bool xfr_bare_infinitive(int n, int p) {
+    const TransferWord* act = xfr_word_at(n);
+    if (!xfr_is(n, "6") || !xfr_is(p, "V") || !act || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB)
+        return false;
+    return helped_act(n, p, node_child(p, 'O'));
+}
+
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
@@ -221,6 +248,8 @@ bool xfr_infinitive_clause(int n, int p) {
     bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
     if (told)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
+    if (helped_act(n, verb, object))
+        return true;
     xfr_set_particle(n, xfr_is(p, "5")                   ? "ことを"
                         : told                           ? "ように"
                         : xfr_purpose_of_command(p)      ? "には"

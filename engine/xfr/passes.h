@@ -143,6 +143,7 @@ bool xfr_te_form_then(TransferWord* verb, const char* tail);
 bool xfr_adverbial_clause_end(int n, int p);
 bool xfr_enough_to(int n, int p);
 bool xfr_infinitive_clause(int n, int p);
+bool xfr_bare_infinitive(int n, int p);
 bool xfr_infinitive_of_noun(int n, int p);
 // Moves a to-infinitive that says what its object noun is for under that noun.
 void xfr_noun_infinitives(int n);

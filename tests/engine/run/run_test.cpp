@@ -2277,7 +2277,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // How verbs take their complements. A verb of a phase of an act (start,
 // continue, keep, finish) with a gerund or a to-infinitive is the act's stem
 // and 始める, 続ける, 終える; provide and supply X with Y give Y to X (XにYを);
-// allow for makes possible or, said of a person, takes into account.
+// allow for makes possible or, said of a person, takes into account; help
+// takes the act helped with のを.
 TEST_F(RunUnit, VerbsTakeTheirComplements) {
     const Case whole[] = {
         {"She finished writing the letter.", 0, "彼女は手紙を書き終えた。"},
@@ -2298,6 +2299,10 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
         {"The situation is under control.", 0, "抑えられている"},
+        // What one helps with is the act, with のを; the person helped does it.
+        {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
+        {"We helped to carry the boxes.", 0, "箱を運ぶのを"},
+        {"Help me open the door.", 0, "私がドアを開けるのを"},
     };
     expect_parts(parts);
 }
