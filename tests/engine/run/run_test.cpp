@@ -2303,6 +2303,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
         {"We helped to carry the boxes.", 0, "箱を運ぶのを"},
         {"Help me open the door.", 0, "私がドアを開けるのを"},
+        // An adverb between there and be stays with the there-be clause.
+        {"There usually is enough water.", 0, "十分にある。"},
+        {"There sometimes are small mistakes.", 0, "小さい間違いがある。"},
     };
     expect_parts(parts);
 }
