@@ -209,8 +209,8 @@ face
 =@it1::::X{直面する} [ON]{に}
 try
 (v,0000)
-= it1::::I{試みる} [ON]{を}
-= it1::::S{試す} [ON]{を}
+= it1:::CONATIVE:I{試みる} [ON]{を}
+= it1:::CONATIVE:S{試す} [ON]{を}
 (n,0)
 =@nous:::ACTION: {試み}
 new
@@ -1408,7 +1408,7 @@ win
 =@nous:::EVENT: {勝利}
 attempt
 (v,0000)
-= it1::::I{試みる} [ON]{を}
+= it1:::CONATIVE:I{試みる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {試み}
 cell

@@ -99,18 +99,29 @@ void going_to(int n) {
     xfr_take_clause(n, verb, clause);
 }
 
-// The verb of the infinitive under verb node n, rewritten in form with tail
-// and conjugated as type, stands for n: it takes n's tense and keeps its own
-// frame, so its objects keep their particles. With gerunds, a gerund object
-// (an O holding a G, or the G of a verb without object) stands for n the same
-// way.
-void infinitive_for_verb(int n, char form, const char* tail, int type, bool gerunds = false) {
+// How a verb is joined to the predicate it stands in: its form letter and
+// flags, the tail after it and the conjugation type of the whole.
+struct Joined {
+    char form;
+    uint32_t flags;
+    const char* tail;
+    int type;
+};
+
+// The verb of the infinitive under verb node n, rewritten as infinitive says,
+// stands for n: it takes n's tense and keeps its own frame, so its objects
+// keep their particles. Given gerund, a gerund object (an O holding a G, or
+// the G of a verb without object) stands for n the same way, rewritten as
+// gerund says.
+void infinitive_for_verb(int n, Joined infinitive, const Joined* gerund = nullptr) {
     TransferWord* governor = xfr_word_at(n);
     int clause = node_child(n, '5');
     if (!xfr_valid(clause))
         clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    if (!xfr_valid(verb) && gerunds) {
+    Joined how = infinitive;
+    if (!xfr_valid(verb) && gerund) {
+        how = *gerund;
         clause = node_child(n, 'O');
         verb = xfr_valid(clause) ? node_child(clause, 'G') : XFR_NONE;
         // A verb of no object takes the gerund as its -ing clause (started
@@ -121,7 +132,7 @@ void infinitive_for_verb(int n, char form, const char* tail, int type, bool geru
     TransferWord* act = xfr_word_at(verb);
     if (!act || !act->equivText || act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
-    if (!xfr_rewrite_in_form(act, form, 0, tail, type))
+    if (!xfr_rewrite_in_form(act, how.form, how.flags, how.tail, how.type))
         return;
     act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
@@ -141,24 +152,38 @@ void infinitive_for_verb(int n, char form, const char* tail, int type, bool geru
 // noun predicate (図書館を建てる予定である, 訪れる予定だった) in plan's tense.
 void planned(int n) {
     if (xfr_is(n, "V") && xfr_head_is(xfr_word_at(n), "plan"))
-        infinitive_for_verb(n, 'S', "予定", 'U');
+        infinitive_for_verb(n, {'S', 0, "予定", 'U'});
 }
 
 // A verb of a phase of an act with a to-infinitive or a gerund is the act's
 // verb in its stem with the phase's verb: beginning (start, begin:
 // INCEPTIVE) 始める (読み始めた, 雪が降り始めた), going on (continue, keep:
 // CONTINUATIVE) 続ける (支援し続けたい), ending (finish: COMPLETIVE) 終える
-// (読み終えた).
+// (読み終えた). A verb of trying (try, attempt: CONATIVE) is an attempt with a
+// to-infinitive, the volitional form and とする (覚えようとしない), and a trial
+// with a gerund, the て form and みる (再起動してみる).
 void phase(int n) {
+    constexpr uint32_t TE = 0x2;
     static const struct {
         const char* feature;
-        const char* stem;
-    } PHASES[] = {{"INCEPTIVE", "始め"}, {"CONTINUATIVE", "続け"}, {"COMPLETIVE", "終え"}};
+        Joined infinitive, gerund;
+    } PHASES[] = {
+        {"INCEPTIVE", {'Y', 0, "始め", 'I'}, {'Y', 0, "始め", 'I'}},
+        {"CONTINUATIVE", {'Y', 0, "続け", 'I'}, {'Y', 0, "続け", 'I'}},
+        {"COMPLETIVE", {'Y', 0, "終え", 'I'}, {'Y', 0, "終え", 'I'}},
+        {"CONATIVE", {'W', 0, "うと", 'X'}, {'Y', TE, "み", 'I'}},
+    };
     if (!xfr_is(n, "VM"))
         return;
+    // The phase keeps its progressive (降り始めている, 眠ろうとしている).
+    const TransferWord* governor = xfr_word_at(n);
+    uint32_t node = xfr_at(n).formFlags & NODE_PROGRESSIVE;
+    uint32_t word = governor ? governor->equivFlags & PROGRESSIVE : 0;
     for (const auto& p : PHASES)
-        if (xfr_sense_has(xfr_word_at(n), {p.feature})) {
-            infinitive_for_verb(n, 'Y', p.stem, 'I', true);
+        if (xfr_sense_has(governor, {p.feature})) {
+            infinitive_for_verb(n, p.infinitive, &p.gerund);
+            xfr_at(n).formFlags |= node;
+            xfr_word_at(n)->equivFlags |= word;
             return;
         }
 }

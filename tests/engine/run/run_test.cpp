@@ -2276,7 +2276,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 
 // How verbs take their complements. A verb of a phase of an act (start,
 // continue, keep, finish) with a gerund or a to-infinitive is the act's stem
-// and 始める, 続ける, 終える; provide and supply X with Y give Y to X (XにYを);
+// and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
+// (てみる); provide and supply X with Y give Y to X (XにYを);
 // allow for makes possible or, said of a person, takes into account; help
 // takes the act helped with のを.
 TEST_F(RunUnit, VerbsTakeTheirComplements) {
@@ -2286,6 +2287,11 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"He started reading a book.", 0, "彼は本を読み始めた。"},
         {"They continued to work.", 0, "彼らは働き続けた。"},
         {"Keep reading.", 0, "読み続けなさい。"},
+        // try and attempt: an attempt with a to-infinitive, a trial with a gerund.
+        {"She tried to open the window.", 0, "彼女は窓を開けようとした。"},
+        {"Try restarting the program.", 0, "プログラムを再起動してみなさい。"},
+        // The phase keeps the progressive.
+        {"It is starting to snow.", 0, "雪が降り始めている。"},
     };
     expect_translations(whole);
     const Case parts[] = {
@@ -2298,6 +2304,7 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"The company supplies the hospital with water.", 0, "病院に"},
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
+        {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
         {"The situation is under control.", 0, "抑えられている"},
         // What one helps with is the act, with のを; the person helped does it.
         {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
