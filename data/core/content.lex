@@ -1019,8 +1019,8 @@ type
 =@it1:::SKILL:X{タイプする} [ON]{を}
 allow
 (v,0000)
-= it1::::S{許す} [ON]{を}
-= it1::::X{許可する} [ON]{を}
+= it1:::ACT_ALLOWED:S{許す} [ON]{を}
+= it1:::ACT_ALLOWED:X{許可する} [ON]{を}
 early
 (a,00)
 = adj:::AMBIENT:A{早い}
@@ -1757,8 +1757,8 @@ land
 =@ii1::::X{着陸する}
 permit
 (v,9909,permitted,permitted,permitting)
-= it1::::S{許す} [ON]{を}
-= it1::::X{許可する} [ON]{を}
+= it1:::ACT_ALLOWED:S{許す} [ON]{を}
+= it1:::ACT_ALLOWED:X{許可する} [ON]{を}
 (n,0)
 =@nous:::CARD: {許可証}
 achieve
@@ -2870,8 +2870,8 @@ basis
 = nous:::IDEA: {根拠}
 encourage
 (v,0000)
-= it1::::S{励ます} [ON]{を}
-= it1::::X{奨励する} [ON]{を}
+= it1:::ACT_ALLOWED:S{励ます} [ON]{を}
+= it1:::ACT_ALLOWED:X{奨励する} [ON]{を}
 especially
 (adv)
 = av1:::: {特に}
@@ -3321,8 +3321,8 @@ production
 = nouc:::ACTION: {製作}
 recommend
 (v,0000)
-= it1::::X{推薦する} [ON]{を}
-= it1::::I{勧める} [ON]{を}
+= it1:::ACT_ALLOWED:X{推薦する} [ON]{を}
+= it1:::ACT_ALLOWED:I{勧める} [ON]{を}
 ship
 (n,0)
 = nous:::SHIP: {船}

@@ -210,6 +210,23 @@ bool helped_act(int n, int verb, int object) {
     return true;
 }
 
+// What one allows, urges or recommends (allow, permit, encourage, recommend:
+// ACT_ALLOWED) is an act, not an aim: its infinitive is the verb's object
+// with ことを, the person allowed with に (私たちに部屋を使うことを許した); in
+// the passive it is what is allowed, with ことが (それをコピーすることが許され
+// ている, 避けることが勧められている).
+bool allowed_act(int n, int verb, int object) {
+    constexpr uint32_t NODE_PASSIVE = 0x2000;
+    if (!xfr_sense_has(xfr_word_at(verb), {"ACT_ALLOWED"}))
+        return false;
+    bool passive = xfr_at(verb).formFlags & NODE_PASSIVE;
+    if (object != XFR_NONE && !passive)
+        xfr_set_particle(object, "!に");
+    xfr_set_particle(n, passive ? "ことが" : "ことを");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 }  // namespace
 
 // The bare infinitive after an object (VX: help me carry it), the verb node
@@ -248,7 +265,7 @@ bool xfr_infinitive_clause(int n, int p) {
     bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
     if (told)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object))
+    if (helped_act(n, verb, object) || allowed_act(n, verb, object))
         return true;
     xfr_set_particle(n, xfr_is(p, "5")                   ? "ことを"
                         : told                           ? "ように"

@@ -2305,6 +2305,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
         {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
+        // What one allows or recommends is an act, not an aim.
+        {"You are permitted to distribute this program.", 0, "することが許され"},
+        {"They allowed the children to enter the building.", 0, "子供たちに建物に入ることを"},
         {"The situation is under control.", 0, "抑えられている"},
         // What one helps with is the act, with のを; the person helped does it.
         {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
