@@ -192,8 +192,8 @@ leave
 =@nouc:::HOLIDAY: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{が}
-= it1::::M{望む} [ON]{を}
+= it1:::WISHING:A{欲しい} [ON]{が}
+= it1:::WISHING:M{望む} [ON]{を}
 also
 (adv)
 = av1:A::: {}
@@ -1138,8 +1138,8 @@ general
 =@nous:::SOLDIER: {将軍}
 wish
 (v,0000)
-= it1::::W{願う} [ON]{を}
-= it1::::M{望む} [ON]{を}
+= it1:::WISHING:W{願う} [ON]{を}
+= it1:::WISHING:M{望む} [ON]{を}
 (n,0)
 =@nous:::DESIRE: {願い}
 different

@@ -276,7 +276,7 @@ thanks for your
 = it1:::POLITE:0{ありがとうございます} [ON]{を}
 would like
 (v,iiii)
-= it1::::A{欲しい} [ON]{が}
+= it1:::WISHING:A{欲しい} [ON]{が}
 look forward to
 (v,9999,looked forward to,looked forward to,looks forward to,looking forward to)
 = it1:R:::T{楽しみに待つ} [ON]{を}

@@ -305,8 +305,7 @@ bool humble_wish(int n, TransferWord* like) {
 
 void desire(int n) {
     TransferWord* want = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !(xfr_head_is(want, "want") || xfr_head_is(want, "would like")) ||
-        humble_wish(n, want))
+    if (!xfr_is(n, "V") || !xfr_sense_has(want, {"WISHING"}) || humble_wish(n, want))
         return;
     // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
     bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
