@@ -145,6 +145,7 @@ now
 begin
 (v,9909,began,begun,beginning)
 = it1:::INCEPTIVE:I{始める} [ON]{を}
+= it1:::INCEPTIVE:I{始める} [OV]{を}
 = ii1:::INCEPTIVE:R{始まる}
 look
 (v,0000)
@@ -211,6 +212,7 @@ try
 (v,0000)
 = it1:::CONATIVE:I{試みる} [ON]{を}
 = it1:::CONATIVE:S{試す} [ON]{を}
+= it1:::CONATIVE:I{試みる} [OV]{を}
 (n,0)
 =@nous:::ACTION: {試み}
 new
@@ -286,6 +288,7 @@ stand
 start
 (v,0000)
 = it1:::INCEPTIVE:I{始める} [ON]{を}
+= it1:::INCEPTIVE:I{始める} [OV]{を}
 = ii1:::INCEPTIVE:R{始まる}
 (n,0)
 =@nous:::MOMENT: {始め}
@@ -567,6 +570,7 @@ area
 continue
 (v,0000)
 = it1:::CONTINUATIVE:I{続ける} [ON]{を}
+= it1:::CONTINUATIVE:I{続ける} [OV]{を}
 = ii1:::CONTINUATIVE:K{続く}
 result
 (n,0)
@@ -789,6 +793,7 @@ voice
 stop
 (v,9909,stopped,stopped,stopping)
 = it1::::I{止める} [ON]{を}
+= it1::::I{やめる} [OV]{を}
 = ii1::::R{止まる}
 (n,0)
 =@nous:::ROUTE: {停留所}
@@ -1978,6 +1983,7 @@ agree
 enjoy
 (v,0000)
 = it1::::M{楽しむ} [ON]{を}
+= it1::::M{楽しむ} [OV]{を}
 human
 (a)
 = adj::::O{人間の}
@@ -2601,6 +2607,7 @@ destroy
 finish
 (v,0000)
 = it1:::COMPLETIVE:I{終える} [ON]{を}
+= it1:::COMPLETIVE:I{終える} [OV]{を}
 = it1::::I{仕上げる} [ON]{を}
 (n,0)
 =@nous:::MOMENT: {終わり}
@@ -2907,6 +2914,7 @@ tone
 avoid
 (v,0000)
 = it1::::I{避ける} [ON]{を}
+= it1::::I{避ける} [OV]{を}
 cross
 (v,0000)
 = it1::::R{横切る} [ON]{を}

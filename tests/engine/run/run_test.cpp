@@ -2299,6 +2299,10 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
     const Case parts[] = {
         // The gerund's own phrases stay with it.
         {"Keep working on the project.", 0, "働き続け"},
+        // A gerund with its object stays one where its -ing word is also an
+        // adjective that could modify the object.
+        {"They continued boiling the water.", 0, "水を沸かし続けた"},
+        {"She avoided answering the question.", 0, "質問に答えることを避けた"},
         // A desire takes the phase's verb.
         {"I want to finish writing my letter.", 0, "書き終えたい"},
         {"They provide children with food.", 0, "子供に"},
