@@ -174,7 +174,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
 // enough + to-infinitive after an adjective or a verb (light enough to carry,
 // old enough to drive) measures it by what it allows: the infinitive's verb in
 // its potential and ほど before the predicate (運べるほど軽い), and enough
-// writes nothing.
+// writes nothing; too + to-infinitive likewise (below).
 bool xfr_enough_to(int n, int p) {
     constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
     int verb = xfr_at(p).parent;
@@ -188,6 +188,15 @@ bool xfr_enough_to(int n, int p) {
             enough->equivText = "";
             main->equivFlags |= EQUIV_POTENTIAL;
             xfr_set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+        // too + to-infinitive (too heavy to carry) measures it by what it
+        // would take: the infinitive with には before the predicate in すぎる
+        // (運ぶには重すぎる), where too has gone into the predicate.
+        if (xfr_head_is(enough, "too") && enough->equivText && !*enough->equivText &&
+            !xfr_valid(xfr_at(c).firstChild)) {
+            xfr_set_particle(n, "には");
             xfr_at(n).joinForm = 'T';
             return true;
         }

@@ -2290,6 +2290,8 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         // try and attempt: an attempt with a to-infinitive, a trial with a gerund.
         {"She tried to open the window.", 0, "彼女は窓を開けようとした。"},
         {"Try restarting the program.", 0, "プログラムを再起動してみなさい。"},
+        // too + adjective + to-infinitive: what it would take, with には.
+        {"This bag is too heavy to carry.", 0, "このかばんは運ぶには重すぎる。"},
         // wish to is a wish, as want to is.
         {"We wish to thank our readers.", 0, "私たちは読者に感謝したい。"},
         // The phase keeps the progressive.
