@@ -384,6 +384,7 @@ bring back
 take out
 (v,9999,took out,taken out,takes out,taking out)
 = it1::::S{取り出す} [ON]{を}
+= it1::::S{連れ出す} [ON<ANIMATE>]{を}
 take back
 (v,9999,took back,taken back,takes back,taking back)
 = it1::::S{返す} [ON]{を}

@@ -2279,7 +2279,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
 // (てみる); provide and supply X with Y give Y to X (XにYを);
 // allow for makes possible or, said of a person, takes into account; help
-// takes the act helped with のを.
+// takes the act helped with のを; a particle after the object is the particle
+// verb's.
 TEST_F(RunUnit, VerbsTakeTheirComplements) {
     const Case whole[] = {
         {"She finished writing the letter.", 0, "彼女は手紙を書き終えた。"},
@@ -2290,6 +2291,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         // try and attempt: an attempt with a to-infinitive, a trial with a gerund.
         {"She tried to open the window.", 0, "彼女は窓を開けようとした。"},
         {"Try restarting the program.", 0, "プログラムを再起動してみなさい。"},
+        // A particle verb's particle after the object: the particle verb.
+        {"Turn it off.", 0, "それを消しなさい。"},
+        {"Write it down.", 0, "それを書き留めなさい。"},
         // too + adjective + to-infinitive: what it would take, with には.
         {"This bag is too heavy to carry.", 0, "このかばんは運ぶには重すぎる。"},
         // wish to is a wish, as want to is.
@@ -2317,6 +2321,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"You are permitted to distribute this program.", 0, "することが許され"},
         {"They allowed the children to enter the building.", 0, "子供たちに建物に入ることを"},
         {"The situation is under control.", 0, "抑えられている"},
+        {"He gave it back.", 0, "それを返した"},
+        {"She turned the radio off.", 0, "ラジオを消した"},
+        {"They took the children out.", 0, "子供たちを連れ出した"},
         // What one helps with is the act, with のを; the person helped does it.
         {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
         {"We helped to carry the boxes.", 0, "箱を運ぶのを"},
