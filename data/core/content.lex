@@ -4499,8 +4499,8 @@ grass
 = nouc:::GROUNDS: {芝生}
 intend
 (v,0000)
-= it1::::X{意図する} [ON]{を}
-= it1::::3{つもりである} [ON]{を}
+= it1:::INTENDING:X{意図する} [ON]{を}
+= it1:::INTENDING:3{つもりである} [ON]{を}
 neighborhood
 (n,0)
 = nous:::DISTRICT: {近所}

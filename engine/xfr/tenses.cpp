@@ -155,6 +155,26 @@ void planned(int n) {
         infinitive_for_verb(n, {'S', 0, "予定", 'U'});
 }
 
+// intend to + verb (INTENDING) is an intention: the verb's terminal form and
+// つもり (終えるつもりである). In the passive it is what a thing is for, a
+// state: ことを目的としている (通信を提供することを目的としている), not 意図される.
+void intended(int n) {
+    constexpr uint32_t EQUIV_PASSIVE = 0x1000;
+    if (!xfr_is(n, "V") || !xfr_sense_has(xfr_word_at(n), {"INTENDING"}))
+        return;
+    if (!(xfr_at(n).formFlags & NODE_PASSIVE)) {
+        infinitive_for_verb(n, {'S', 0, "つもり", 'U'});
+        return;
+    }
+    const TransferWord* before = xfr_word_at(n);
+    infinitive_for_verb(n, {'S', 0, "ことを目的とし", 'I'});
+    TransferWord* purpose = xfr_word_at(n);
+    if (purpose == before)
+        return;
+    xfr_at(n).formFlags &= ~NODE_PASSIVE;
+    purpose->equivFlags = (purpose->equivFlags & ~EQUIV_PASSIVE) | PROGRESSIVE;
+}
+
 // A verb of a phase of an act with a to-infinitive or a gerund is the act's
 // verb in its stem with the phase's verb: beginning (start, begin:
 // INCEPTIVE) 始める (読み始めた, 雪が降り始めた), going on (continue, keep:
@@ -429,5 +449,6 @@ void xfr_intentions(int n) {
     xfr_post_order(n, [](int v) {
         going_to(v);
         planned(v);
+        intended(v);
     });
 }

@@ -2322,6 +2322,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"They allowed the children to enter the building.", 0, "子供たちに建物に入ることを"},
         {"The situation is under control.", 0, "抑えられている"},
         {"He gave it back.", 0, "それを返した"},
+        // intend to is an intention; what a thing is intended to do, its purpose.
+        {"We intend to finish the work.", 0, "終えるつもりである"},
+        {"This tool is intended to compress files.", 0, "圧縮することを目的としている"},
         {"She turned the radio off.", 0, "ラジオを消した"},
         {"They took the children out.", 0, "子供たちを連れ出した"},
         // What one helps with is the act, with のを; the person helped does it.
