@@ -13,7 +13,7 @@ pen
 library
 (n,0)
 = nous:::FACILITY: {図書館}
-= nous:::BOOK: {蔵書}
+= nous:::BOOK,TOPICAL: {蔵書}
 = nous:::SOFTWARE,TECHNICAL: {ライブラリ}
 cat
 (n,0)
@@ -51,7 +51,7 @@ see
 = it1:::AFFAIRS:W{会う} [ON]{に}
 location
 (n,0)
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
@@ -124,9 +124,9 @@ think
 = it1:::AFFAIRS:I{考える} [ON]{を}
 tell
 (v,9900,told,told)
-= it2:::AFFAIRS:S{話す} [QN]{に}[ON]{を}
-= it2:::AFFAIRS:I{伝える} [QN]{に}[ON]{を}
-= it2:::AFFAIRS:W{言う} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:S{話す} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:I{伝える} [QN]{に}[ON]{を}
+= it2:::AFFAIRS,URGING:W{言う} [QN]{に}[ON]{を}
 become
 (v,9900,became,become)
 = ii2:::BECOMING:R{なる} ([CA]Y{})([CN]{に})
@@ -167,14 +167,14 @@ work
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
-= nous:::INFORMATION: {作業中のデータ}
+= nous:::INFORMATION,TOPICAL: {作業中のデータ}
 year
 (n,0)
 = nous:::UNIT,TIME_UNIT: {年}
 ask
 (v,0000)
-= it2::::I{尋ねる} [QN]{に}[ON]{を}
-= it2::::M{頼む} [QN]{に}[ON]{を}
+= it2:::URGING:I{尋ねる} [QN]{に}[ON]{を}
+= it2:::URGING:M{頼む} [QN]{に}[ON]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 even
 (adv)
@@ -220,7 +220,7 @@ new
 = adj::::A{新しい}
 place
 (n,0)
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::LOCATION: {所}
 (v,0000)
 =@it1:::placed:K{置く} [ON]{を}
@@ -248,7 +248,6 @@ form
 (n,0)
 = nous:::SHAPE: {形}
 = nous:::ABSTRACT: {形式}
-= nous:::ABSTRACT,TECHNICAL: {形式}
 (v,0000)
 =@it1::::X{形成する} [ON]{を}
 hear
@@ -416,7 +415,7 @@ call
 = it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
 = it2::::B{呼ぶ} [QN<HUMAN,ANIMAL>]{を}[ON]{と}
 (n,0)
-=@nous:::SPEECH: {電話}
+=@nous:::SPEECH,TOPICAL: {電話}
 =@nous:::VOICE: {呼び声}
 appear
 (v,0000)
@@ -436,8 +435,8 @@ help
 = it1:::ASSISTING:I{助ける} [ON]{を}
 = it1:::ASSISTING:W{手伝う} [ON]{を}
 (n)
-=@nouc:::HELP: {助け}
-=@nouc:::HELP: {援助}
+=@nouc:::HELP,DIRECTED: {助け}
+=@nouc:::HELP,DIRECTED: {援助}
 life
 (n,9,lives)
 = nous:::CONDITION: {生活}
@@ -474,7 +473,7 @@ live
 = ii1:R::exist:M{住む} ([P(in,at,on)N<LOCATION,BUILDING>]{に})
 = ii1::::I{生きる}
 (a)
-=@adj::::R{生きている}
+=@adj::::I{生きている}
 bring
 (v,9900,brought,brought)
 = it1::::E{持ってくる} [ON]{を}
@@ -523,7 +522,7 @@ end
 present
 (a)
 = adj::::O{現在の}
-= adj::::R{出席している}
+= adj::::I{出席している}
 (n,0)
 =@nous:::OBJECT: {贈り物}
 (v,0000)
@@ -603,8 +602,8 @@ right
 =@nous:::DIRECTION: {右}
 report
 (n,0)
-= nous:::MESSAGE: {報告}
-= nous:::DOCUMENT: {報告書}
+= nous:::MESSAGE,TOPICAL: {報告}
+= nous:::DOCUMENT,TOPICAL: {報告書}
 (v,0000)
 =@it1::::X{報告する} [OC]{と}
 =@it1::::X{報告する} [ON]{を}
@@ -619,7 +618,7 @@ lie
 = ii1::::R{横たわる}
 = ii1::::K{うそをつく}
 (n,0)
-=@nous:::MESSAGE: {うそ}
+=@nous:::MESSAGE,TOPICAL: {うそ}
 problem
 (n,0)
 = nous:::PROBLEM: {問題}
@@ -699,7 +698,7 @@ force
 = nous:::QUANTITY: {力}
 = nous:::ARMY: {軍}
 (v,0000)
-=@it1::::X{強制する} [ON]{を}
+=@it1:::URGING:X{強制する} [ON]{を}
 home
 (n,0)
 = nous:::DWELLING: {家}
@@ -720,7 +719,7 @@ lighter
 =$nous:::TOOL: {ライター}
 question
 (n,0)
-= nous:::SPEECH: {質問}
+= nous:::SPEECH,TOPICAL: {質問}
 = nous:::PROBLEM: {問題}
 (v,0000)
 =@it1::::X{質問する} [ON]{を}
@@ -752,11 +751,11 @@ pass
 = ii1::::I{通り過ぎる}
 = ii1::::I{過ぎる} [SN<PERIOD,DAY,MONTH,SEASON,IN_DAY,ERA>]
 (n,0)
-=@nous:::CARD: {通行証}
+=@nous:::CARD,TOPICAL: {通行証}
 require
 (v,0000)
 = it1::::X{必要とする} [ON]{を}
-= it1::::X{要求する} [ON]{を}
+= it1:::URGING:X{要求する} [ON]{を}
 house
 (n,0)
 = nous:::DWELLING: {家}
@@ -812,7 +811,7 @@ field
 = nous:::FIELD: {分野}
 = nous:::GROUNDS: {畑}
 = nous:::GROUNDS: {野原}
-= nous:::INFORMATION,TECHNICAL: {フィールド}
+= nous:::INFORMATION,TECHNICAL,TOPICAL: {フィールド}
 read
 (v,9900,read,read)
 = it1:::SKILL:M{読む} [ON]{を}
@@ -853,8 +852,8 @@ talk
 (v,0000)
 = ii1::::S{話す}
 (n,0)
-=@nous:::SPEECH: {話}
-=@nous:::SPEECH: {講演}
+=@nous:::SPEECH,TOPICAL: {話}
+=@nous:::SPEECH,TOPICAL: {講演}
 moment
 (n,0)
 = nous:::MOMENT: {瞬間}
@@ -872,8 +871,8 @@ certain
 = adj::::V{確かな}
 name
 (n,0)
-= nous:::WORD: {名前}
-=$nous:::WORD,POLITE: {お名前}
+= nous:::WORD,NATIVE: {名前}
+=$nous:::WORD,NATIVE,POLITE: {お名前}
 (v,0000)
 =@it1::::I{名付ける} [ON]{を}
 =@it2::::I{名付ける} [QN]{に}[ON]{と}
@@ -952,8 +951,8 @@ cover
 =@nous:::OBJECT: {表紙}
 interest
 (n)
-= nouc:::ATTITUDE: {興味}
-= nouc:::ATTITUDE: {関心}
+= nouc:::ATTITUDE,DIRECTED: {興味}
+= nouc:::ATTITUDE,DIRECTED: {関心}
 = nous:::FUNDS: {利子}
 (v,0000)
 =@it1::::I{興味を持たせる} [ON]{を}
@@ -973,7 +972,7 @@ drive
 =@nous:::TRAVEL: {ドライブ}
 information
 (n)
-= nouc:::INFORMATION: {情報}
+= nouc:::INFORMATION,TOPICAL: {情報}
 school
 (n,0)
 = nous:::SCHOOL: {学校}
@@ -988,7 +987,7 @@ fire
 word
 (n,0)
 = nous:::WORD: {単語}
-= nous:::WORD: {言葉}
+= nous:::WORD,NATIVE: {言葉}
 answer
 (n,0)
 = nous:::IDEA: {答え}
@@ -1005,8 +1004,8 @@ contain
 = it1::::I{含まれている} [SN<DOCUMENT,BOOK,FOOD,SOFTWARE>][ON]{が}
 note
 (n,0)
-= nous:::DOCUMENT: {メモ}
-= nous:::MESSAGE: {注}
+= nous:::DOCUMENT,TOPICAL: {メモ}
+= nous:::MESSAGE,TOPICAL: {注}
 (v,0000)
 =@it1::::X{注意する} [ON]{を}
 =@it1::::I{書き留める} [ON]{を}
@@ -1024,8 +1023,8 @@ type
 =@it1:::SKILL:X{タイプする} [ON]{を}
 allow
 (v,0000)
-= it1:::ACT_ALLOWED:S{許す} [ON]{を}
-= it1:::ACT_ALLOWED:X{許可する} [ON]{を}
+= it1:::LETTING:S{許す} [ON]{を}
+= it1:::LETTING:X{許可する} [ON]{を}
 early
 (a,00)
 = adj:::AMBIENT:A{早い}
@@ -1134,7 +1133,7 @@ decide
 = it1::::X{決定する} [ON]{を}
 fact
 (n,0)
-= nous:::INFORMATION: {事実}
+= nous:::INFORMATION,TOPICAL: {事実}
 general
 (a)
 = adj::::V{一般的な}
@@ -1180,11 +1179,11 @@ love
 = it1:R::IMPRESSION:X{愛する} [ON<HUMAN>]{を}
 = it1:RP::IMPRESSION:I{愛される}
 (n)
-=@nouc:::EMOTION: {愛}
-=@nouc:::EMOTION: {恋}
+=@nouc:::EMOTION,DIRECTED: {愛}
+=@nouc:::EMOTION,DIRECTED: {恋}
 room
 (n,0)
-= nous:::ROOM: {部屋}
+= nous:::ROOM,NATIVE: {部屋}
 = nouc:::QUANTITY: {余地}
 away
 (adv)
@@ -1202,7 +1201,7 @@ material
 (n,0)
 = nous:::MATERIAL: {材料}
 = nous:::MATERIAL: {物質}
-= nous:::INFORMATION: {資料}
+= nous:::INFORMATION,TOPICAL: {資料}
 rise
 (v,9900,rose,risen)
 = ii1:::AMOUNT_CHANGE:R{上がる}
@@ -1219,16 +1218,16 @@ position
 (n,0)
 = nous:::POSITION: {位置}
 = nous:::RANK: {地位}
-= nous:::OPINION: {立場}
+= nous:::OPINION,TOPICAL: {立場}
 support
 (v,0000)
 = it1::::I{支える} [ON]{を}
 = it1::::X{支持する} [ON]{を}
 = it1::::X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
 (n)
-=@nouc:::HELP: {支持}
-=@nouc:::HELP: {支援}
-=@nouc:::HELP,TECHNICAL: {対応}
+=@nouc:::HELP,DIRECTED: {支持}
+=@nouc:::HELP,DIRECTED: {支援}
+=@nouc:::HELP,TECHNICAL,DIRECTED: {対応}
 establish
 (v,0000)
 = it1:::MAKING:X{設立する} [ON]{を}
@@ -1260,8 +1259,8 @@ level
 = nous:::QUANTITY: {レベル}
 fear
 (n,0)
-= nous:::EMOTION: {恐れ}
-= nous:::EMOTION: {恐怖}
+= nous:::EMOTION,DIRECTED: {恐れ}
+= nous:::EMOTION,DIRECTED: {恐怖}
 (v,0000)
 =@it1::::I{恐れる} [ON]{を}
 amount
@@ -1306,8 +1305,8 @@ apply
 = ii1::::M{申し込む}
 concern
 (n,0)
-= nous:::ATTITUDE: {関心}
-= nous:::EMOTION: {心配}
+= nous:::ATTITUDE,DIRECTED: {関心}
+= nous:::EMOTION,DIRECTED: {心配}
 (v,0000)
 =@it1::::X{関係する} [ON]{に}
 =@it1::::I{心配させる} [ON]{を}
@@ -1320,7 +1319,7 @@ drop
 =@nous:::LIQUID: {しずく}
 record
 (n,0)
-= nous:::DOCUMENT: {記録}
+= nous:::DOCUMENT,TOPICAL: {記録}
 = nous:::SOUND: {レコード}
 (v,0000)
 =@it1::::X{記録する} [ON]{を}
@@ -1476,7 +1475,7 @@ wonder
 (v,0000)
 = it1::::W{不思議に思う} [ON]{を}
 (n,0)
-=@nous:::EMOTION: {驚き}
+=@nous:::EMOTION,DIRECTED: {驚き}
 accept
 (v,0000)
 = it1::::I{受け入れる} [ON]{を}
@@ -1497,8 +1496,8 @@ prove
 = ii2::::X{判明する} [CA]{に}
 view
 (n,0)
-= nous:::OPINION: {見方}
-= nous:::OPINION: {意見}
+= nous:::OPINION,TOPICAL: {見方}
+= nous:::OPINION,TOPICAL: {意見}
 = nous:::SCENERY: {眺め}
 (v,0000)
 =@it1::::I{見る} [ON]{を}
@@ -1553,8 +1552,8 @@ claim
 = it1::::X{主張する} [ON]{を}
 = it1::::X{要求する} [ON]{を}
 (n,0)
-=@nous:::OPINION: {主張}
-=@nous:::SPEECH: {請求}
+=@nous:::OPINION,TOPICAL: {主張}
+=@nous:::SPEECH,TOPICAL: {請求}
 feed
 (v,9900,fed,fed)
 = it1::::I{食べ物を与える} [ON]{を}
@@ -1575,13 +1574,14 @@ kill
 order
 (n,0)
 = nous:::TRADE: {注文}
-= nous:::SPEECH: {命令}
+= nous:::SPEECH,TOPICAL: {命令}
+= nous:::CONDITION,TECHNICAL: {順序}
 = nouc:::CONDITION: {順序}
 = nouc:::CONDITION: {秩序}
 = nouc:::CONDITION,TECHNICAL: {順序}
 =$nous:::TRADE,POLITE: {ご注文}
 (v,0000)
-=@it1::::I{命じる} [ON]{を}
+=@it1:::URGING:I{命じる} [ON]{を}
 =@it1::::X{注文する} [ON<MATTER>]{を}
 share
 (v,0000)
@@ -1615,8 +1615,8 @@ history
 = nouc:::FIELD: {歴史}
 list
 (n,0)
-= nous:::DOCUMENT: {リスト}
-= nous:::DOCUMENT: {一覧表}
+= nous:::DOCUMENT,TOPICAL: {リスト}
+= nous:::DOCUMENT,TOPICAL: {一覧表}
 (v,0000)
 =@it1::::X{列挙する} [ON]{を}
 month
@@ -1715,7 +1715,7 @@ base
 =@it1::::I{基づかせる} [ON]{を}
 care
 (n)
-= nouc:::HELP: {世話}
+= nouc:::HELP,DIRECTED: {世話}
 = nouc:::ACTION: {注意}
 (v,0000)
 =@ii1::::X{気にする}
@@ -1751,7 +1751,7 @@ thought
 course
 (n,0)
 = nous:::ROUTE: {進路}
-= nous:::LESSON: {講座}
+= nous:::LESSON,TOPICAL: {講座}
 = nous:::DISH: {料理}
 land
 (n)
@@ -1762,10 +1762,10 @@ land
 =@ii1::::X{着陸する}
 permit
 (v,9909,permitted,permitted,permitting)
-= it1:::ACT_ALLOWED:S{許す} [ON]{を}
-= it1:::ACT_ALLOWED:X{許可する} [ON]{を}
+= it1:::LETTING:S{許す} [ON]{を}
+= it1:::LETTING:X{許可する} [ON]{を}
 (n,0)
-=@nous:::CARD: {許可証}
+=@nous:::CARD,TOPICAL: {許可証}
 achieve
 (v,0000)
 = it1::::X{達成する} [ON]{を}
@@ -1805,7 +1805,7 @@ effort
 = nous:::ACTION: {努力}
 evidence
 (n,0)
-= nouc:::INFORMATION: {証拠}
+= nouc:::INFORMATION,TOPICAL: {証拠}
 hard
 (a,00)
 = adj::::A{難しい}
@@ -2040,7 +2040,7 @@ mention
 (v,0000)
 = it1::::X{言及する} [ON]{に}
 (n,0)
-=@nous:::SPEECH: {言及}
+=@nous:::SPEECH,TOPICAL: {言及}
 street
 (n,0)
 = nous:::ROUTE: {通り}
@@ -2088,7 +2088,7 @@ strike
 =@nous:::EVENT: {ストライキ}
 teach
 (v,9900,taught,taught)
-= it2::::I{教える} [QN]{に}[ON]{を}
+= it2:::URGING:I{教える} [QN]{に}[ON]{を}
 therefore
 (adv)
 = av1:::: {したがって}
@@ -2135,8 +2135,8 @@ various
 = adj::::V{様々な}
 file
 (n,0)
-= nous:::DOCUMENT: {ファイル}
-= nous:::DOCUMENT: {書類}
+= nous:::DOCUMENT,TOPICAL: {ファイル}
+= nous:::DOCUMENT,TOPICAL: {書類}
 (v,0000)
 =@it1::::X{提出する} [ON]{を}
 red
@@ -2274,7 +2274,7 @@ feature
 issue
 (n,0)
 = nous:::PROBLEM: {問題}
-= nous:::MAGAZINE: {号}
+= nous:::MAGAZINE,TOPICAL: {号}
 (v,0000)
 =@it1::::X{発行する} [ON]{を}
 laugh
@@ -2339,7 +2339,7 @@ wage
 = nous:::FUNDS: {賃金}
 attitude
 (n,0)
-= nous:::ATTITUDE: {態度}
+= nous:::ATTITUDE,DIRECTED: {態度}
 compare
 (v,0000)
 = it1::::I{比べる} [ON]{を}
@@ -2388,7 +2388,7 @@ attention
 direction
 (n,0)
 = nous:::DIRECTION: {方向}
-= nous:::SPEECH: {指示}
+= nous:::SPEECH,TOPICAL: {指示}
 doctor
 (n,0)
 = nous:::MEDIC: {医者}
@@ -2412,10 +2412,11 @@ check
 = it1::::I{調べる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {点検}
-=@nous:::CARD: {小切手}
+=@nous:::CARD,TOPICAL: {小切手}
+=@nous:::ACTION,TECHNICAL: {検査}
 data
 (n)
-= nouc:::INFORMATION: {データ}
+= nouc:::INFORMATION,TOPICAL: {データ}
 nature
 (n,0)
 = nouc:::CONDITION: {自然}
@@ -2445,8 +2446,8 @@ reply
 = ii1::::I{答える}
 = ii1::::X{返事をする}
 (n,0)
-=@nous:::SPEECH: {返事}
-=$nous:::SPEECH,POLITE: {お返事}
+=@nous:::SPEECH,TOPICAL: {返事}
+=$nous:::SPEECH,TOPICAL,POLITE: {お返事}
 rifle
 (n,0)
 = nous:::WEAPON: {ライフル}
@@ -2480,7 +2481,7 @@ notice
 (v,0000)
 = it1::::K{気づく} [ON]{に}
 (n,0)
-=@nous:::MESSAGE: {通知}
+=@nous:::MESSAGE,TOPICAL: {通知}
 =@nous:::SIGN: {掲示}
 simple
 (a,00)
@@ -2518,7 +2519,7 @@ lack
 price
 (n,0)
 = nous:::FUNDS: {価格}
-= nous:::FUNDS: {値段}
+= nous:::FUNDS,NATIVE: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}
@@ -2534,9 +2535,9 @@ declare
 = it1::::X{宣言する} [ON]{を}
 letter
 (n,0)
-= nous:::LETTER: {手紙}
+= nous:::LETTER,TOPICAL: {手紙}
 = nous:::WORD: {文字}
-=$nous:::LETTER,POLITE: {お手紙}
+=$nous:::LETTER,TOPICAL,POLITE: {お手紙}
 limit
 (n,0)
 = nous:::QUANTITY: {限界}
@@ -2549,7 +2550,7 @@ literature
 manner
 (n,0)
 = nous:::METHOD: {方法}
-= nous:::ATTITUDE: {態度}
+= nous:::ATTITUDE,DIRECTED: {態度}
 merely
 (adv)
 = av1:::: {単に}
@@ -2568,8 +2569,8 @@ pattern
 = nous:::KIND,TECHNICAL: {パターン}
 remark
 (n,0)
-= nous:::MESSAGE: {意見}
-= nous:::MESSAGE: {発言}
+= nous:::MESSAGE,TOPICAL: {意見}
+= nous:::MESSAGE,TOPICAL: {発言}
 (v,0000)
 =@it1::::I{述べる} [ON]{を}
 tall
@@ -2614,15 +2615,15 @@ finish
 paper
 (n)
 = nouc:::PAPER: {紙}
-= nous:::NEWSPAPER: {新聞}
-= nous:::DOCUMENT: {論文}
+= nous:::NEWSPAPER,TOPICAL: {新聞}
+= nous:::DOCUMENT,TOPICAL: {論文}
 regard
 (v,0000)
 = it3::::S{みなす} [ON]{を}[CA]{に}
 = it3::::I{考える} [ON]{を}[CA]{に}
 (n)
-=@nouc:::ATTITUDE: {尊敬}
-=@nouc:::ATTITUDE: {配慮}
+=@nouc:::ATTITUDE,DIRECTED: {尊敬}
+=@nouc:::ATTITUDE,DIRECTED: {配慮}
 region
 (n,0)
 = nous:::AREA: {地域}
@@ -2705,6 +2706,7 @@ performance
 (n,0)
 = nous:::EVENT: {上演}
 = nous:::EVENT: {演奏}
+= nous:::ABILITY,TECHNICAL: {性能}
 = nouc:::ABILITY: {性能}
 = nouc:::QUANTITY: {成績}
 = nouc:::ABILITY,TECHNICAL: {性能}
@@ -2718,8 +2720,8 @@ spread
 = ii1::::R{広がる}
 statement
 (n,0)
-= nous:::MESSAGE: {声明}
-= nous:::MESSAGE: {陳述}
+= nous:::MESSAGE,TOPICAL: {声明}
+= nous:::MESSAGE,TOPICAL: {陳述}
 = nous:::WORD,TECHNICAL: {文}
 term
 (n,0)
@@ -2736,9 +2738,9 @@ basic
 = adj::::V{基本的な}
 command
 (n,0)
-= nous:::SPEECH: {命令}
+= nous:::SPEECH,TOPICAL: {命令}
 (v,0000)
-=@it1::::I{命じる} [ON]{を}
+=@it1:::URGING:I{命じる} [ON]{を}
 degree
 (n,0)
 = nous:::QUANTITY: {程度}
@@ -2771,7 +2773,7 @@ ready
 score
 (n,0)
 = nous:::NUMERAL: {得点}
-= nous:::DOCUMENT: {楽譜}
+= nous:::DOCUMENT,TOPICAL: {楽譜}
 (v,0000)
 =@it1::::X{得点する} [ON]{を}
 shoulder
@@ -2867,7 +2869,7 @@ worry
 (v,0000)
 = ii1::::X{心配する}
 (n,0)
-=@nous:::EMOTION: {心配}
+=@nous:::EMOTION,DIRECTED: {心配}
 anode
 (n,0)
 = nous:::OBJECT: {陽極}
@@ -2877,8 +2879,8 @@ basis
 = nous:::IDEA: {根拠}
 encourage
 (v,0000)
-= it1:::ACT_ALLOWED:S{励ます} [ON]{を}
-= it1:::ACT_ALLOWED:X{奨励する} [ON]{を}
+= it1:::URGING:S{励ます} [ON]{を}
+= it1:::URGING:X{奨励する} [ON]{を}
 especially
 (adv)
 = av1:::: {特に}
@@ -2956,17 +2958,17 @@ simply
 = av1:::: {簡単に}
 words
 (n,0)
-= nous:::WORD: {言葉}
+= nous:::WORD,NATIVE: {言葉}
 book
 (n,0)
-= nous:::BOOK: {本}
-= nous:::BOOK: {書籍}
+= nous:::BOOK,TOPICAL: {本}
+= nous:::BOOK,TOPICAL: {書籍}
 (v,0000)
 =@it1::::X{予約する} [ON]{を}
 manual
 (n,0)
-= nous:::BOOK: {マニュアル}
-= nous:::BOOK: {説明書}
+= nous:::BOOK,TOPICAL: {マニュアル}
+= nous:::BOOK,TOPICAL: {説明書}
 (a)
 =@adj::::O{手動の}
 difficult
@@ -3011,11 +3013,11 @@ piece
 = nous:::WORK: {作品}
 story
 (n,0)
-= nous:::STORY: {物語}
-= nous:::STORY: {話}
+= nous:::STORY,TOPICAL: {物語}
+= nous:::STORY,TOPICAL: {話}
 aid
 (n)
-= nouc:::HELP: {援助}
+= nouc:::HELP,DIRECTED: {援助}
 (v,0000)
 =@it1::::I{助ける} [ON]{を}
 bad
@@ -3068,7 +3070,7 @@ address
 (n,0)
 = nous:::LOCATION: {住所}
 = nous:::LOCATION: {住所} [P(of)N<HUMAN,ORGANIZATION,LOCATION,BUILDING>]
-= nous:::SPEECH: {演説}
+= nous:::SPEECH,TOPICAL: {演説}
 = nous:::LOCATION,TECHNICAL: {アドレス}
 =$nous:::LOCATION,POLITE: {ご住所}
 (v,0000)
@@ -3100,7 +3102,7 @@ promise
 (v,0000)
 = it1::::X{約束する} [ON]{を}
 (n,0)
-=@nous:::SPEECH: {約束}
+=@nous:::SPEECH,TOPICAL: {約束}
 reveal
 (v,0000)
 = it1::::X{明らかにする} [ON]{を}
@@ -3175,7 +3177,7 @@ hate
 = it1:RP:::I{嫌われる}
 = it1::::M{憎む} [ON]{を}
 (n)
-=@nouc:::EMOTION: {憎しみ}
+=@nouc:::EMOTION,DIRECTED: {憎しみ}
 heavy
 (a,00)
 = adj::::A{重い}
@@ -3280,7 +3282,7 @@ instead
 language
 (n,0)
 = nous:::TONGUE: {言語}
-= nous:::LANGUAGE: {言葉}
+= nous:::LANGUAGE,NATIVE: {言葉}
 = nous:::UNIT,TONGUE: {か国語}
 lip
 (n,0)
@@ -3329,8 +3331,8 @@ production
 = nouc:::ACTION: {製作}
 recommend
 (v,0000)
-= it1:::ACT_ALLOWED:X{推薦する} [ON]{を}
-= it1:::ACT_ALLOWED:I{勧める} [ON]{を}
+= it1:::URGING:X{推薦する} [ON]{を}
+= it1:::URGING:I{勧める} [ON]{を}
 ship
 (n,0)
 = nous:::SHIP: {船}
@@ -3410,8 +3412,8 @@ collect
 = it1::::I{集める} [ON]{を}
 comment
 (n,0)
-= nous:::MESSAGE: {論評}
-= nous:::MESSAGE: {コメント}
+= nous:::MESSAGE,TOPICAL: {論評}
+= nous:::MESSAGE,TOPICAL: {コメント}
 (v,0000)
 =@ii1::::X{論評する}
 demonstrate
@@ -3540,8 +3542,8 @@ struggle
 =@nous:::FIGHT: {闘争}
 text
 (n,0)
-= nous:::BOOK: {本文}
-= nous:::BOOK: {テキスト}
+= nous:::BOOK,TOPICAL: {本文}
+= nous:::BOOK,TOPICAL: {テキスト}
 afternoon
 (n,0)
 = nous:::IN_DAY: {午後}
@@ -3570,11 +3572,11 @@ dance
 =@nous:::PLAY: {踊り}
 dictionary
 (n,0)
-= nous:::BOOK: {辞書}
+= nous:::BOOK,TOPICAL: {辞書}
 discussion
 (n,0)
-= nous:::SPEECH: {議論}
-= nous:::SPEECH: {話し合い}
+= nous:::SPEECH,TOPICAL: {議論}
+= nous:::SPEECH,TOPICAL: {話し合い}
 existence
 (n,0)
 = nouc:::CONDITION: {存在}
@@ -3618,12 +3620,13 @@ series
 site
 (n,0)
 = nous:::GROUNDS: {用地}
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::SOFTWARE: {サイト}
+= nous:::SOFTWARE,TECHNICAL: {サイト}
 spot
 (n,0)
 = nous:::LOCATION: {地点}
-= nous:::LOCATION: {場所}
+= nous:::LOCATION,NATIVE: {場所}
 = nous:::OBJECT: {斑点}
 (v,9909,spotted,spotted,spotting)
 =@it1::::I{見つける} [ON]{を}
@@ -3639,8 +3642,8 @@ unit
 = nous:::ARMY: {部隊}
 urge
 (v,0000)
-= it1::::S{促す} [ON]{を}
-= it1::::X{説得する} [ON]{を}
+= it1:::URGING:S{促す} [ON]{を}
+= it1:::URGING:X{説得する} [ON]{を}
 (n,0)
 =@nous:::DESIRE: {衝動}
 argue
@@ -3686,7 +3689,7 @@ volume
 (n,0)
 = nous:::QUANTITY: {量}
 = nous:::QUANTITY: {音量}
-= nous:::BOOK: {巻}
+= nous:::BOOK,TOPICAL: {巻}
 active
 (a)
 = adj::::V{活動的な}
@@ -3710,7 +3713,7 @@ circumstance
 contact
 (n,0)
 = nous:::ACTION: {接触}
-= nous:::SPEECH: {連絡}
+= nous:::SPEECH,TOPICAL: {連絡}
 (v,0000)
 =@it1::::X{連絡する} [ON]{に}
 =$it1:::POLITE:0{ご連絡} [ON]{に}
@@ -3719,7 +3722,7 @@ ear
 = nous:::HEAD_PART: {耳}
 emotion
 (n,0)
-= nous:::EMOTION: {感情}
+= nous:::EMOTION,DIRECTED: {感情}
 escape
 (v,0000)
 = ii1::::I{逃げる}
@@ -3754,8 +3757,8 @@ progress
 # sense of serving without pay.
 service
 (n,0)
-= nous:::HELP: {サービス}
-= nous:::HELP: {奉仕}
+= nous:::HELP,DIRECTED: {サービス}
+= nous:::HELP,DIRECTED: {奉仕}
 = nous:::JOB: {勤務}
 son
 (n,0)
@@ -3802,7 +3805,7 @@ deliver
 = it1::::X{する} [ON<SPEECH,LESSON>]{を}
 doubt
 (n,0)
-= nous:::ATTITUDE: {疑い}
+= nous:::ATTITUDE,DIRECTED: {疑い}
 (v,0000)
 =@it1::::W{疑う} [ON]{を}
 dress
@@ -3987,8 +3990,8 @@ christian
 column
 (n,0)
 = nous:::FIXTURE: {柱}
-= nous:::BOOK: {欄}
-= nous:::BOOK: {コラム}
+= nous:::BOOK,TOPICAL: {欄}
+= nous:::BOOK,TOPICAL: {コラム}
 completely
 (adv)
 = av1:::: {完全に}
@@ -4039,8 +4042,8 @@ adopt
 = it1::::X{養子にする} [ON]{を}
 argument
 (n,0)
-= nous:::SPEECH: {議論}
-= nous:::SPEECH: {論争}
+= nous:::SPEECH,TOPICAL: {議論}
+= nous:::SPEECH,TOPICAL: {論争}
 = nous:::FIGHT: {口論}
 award
 (n,0)
@@ -4123,7 +4126,7 @@ marry
 = it1::::X{結婚する} [ON]{と}
 newspaper
 (n,0)
-= nous:::NEWSPAPER: {新聞}
+= nous:::NEWSPAPER,TOPICAL: {新聞}
 personal
 (a)
 = adj::::V{個人的な}
@@ -4220,7 +4223,7 @@ income
 = nous:::FUNDS: {所得}
 knowledge
 (n)
-= nouc:::KNOWLEDGE: {知識}
+= nouc:::KNOWLEDGE,TOPICAL: {知識}
 loss
 (n,0)
 = nous:::FUNDS: {損失}
@@ -4256,6 +4259,7 @@ style
 (n,0)
 = nous:::METHOD: {様式}
 = nous:::METHOD: {スタイル}
+= nous:::METHOD,TECHNICAL: {形式}
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
@@ -4312,8 +4316,8 @@ enable
 = it1::::X{可能にする} [ON]{を}
 favor
 (n,0)
-= nous:::HELP: {好意}
-= nous:::HELP: {親切}
+= nous:::HELP,DIRECTED: {好意}
+= nous:::HELP,DIRECTED: {親切}
 (v,0000)
 =@it1::::M{好む} [ON]{を}
 fool
@@ -4358,7 +4362,7 @@ protect
 = it1::::X{保護する} [ON]{を}
 schedule
 (n,0)
-= nous:::DOCUMENT: {予定表}
+= nous:::DOCUMENT,TOPICAL: {予定表}
 = nous:::PLAN: {スケジュール}
 (v,0000)
 =@it1::::X{予定する} [ON]{を}
@@ -4374,7 +4378,7 @@ square
 =@adj::::A{四角い}
 surprise
 (n,0)
-= nous:::EMOTION: {驚き}
+= nous:::EMOTION,DIRECTED: {驚き}
 (v,0000)
 =@it1::::I{驚かせる} [ON]{を}
 wild
@@ -4427,7 +4431,7 @@ foggy
 = adj:::AMBIENT:A{霧深い}
 respect
 (n)
-= nouc:::ATTITUDE: {尊敬}
+= nouc:::ATTITUDE,DIRECTED: {尊敬}
 = nous:::ABSTRACT: {点}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
@@ -4444,8 +4448,8 @@ tradition
 = nous:::IDEA: {伝統}
 understanding
 (n,0)
-= nouc:::KNOWLEDGE: {理解}
-=$nouc:::KNOWLEDGE,POLITE: {ご理解}
+= nouc:::KNOWLEDGE,TOPICAL: {理解}
+=$nouc:::KNOWLEDGE,TOPICAL,POLITE: {ご理解}
 woods
 (n,9,woods)
 = nous:::LAND: {森}
@@ -4463,7 +4467,7 @@ bother
 = it1::::X{邪魔する} [ON]{を}
 chapter
 (n,0)
-= nous:::BOOK: {章}
+= nous:::BOOK,TOPICAL: {章}
 circle
 (n,0)
 = nous:::SHAPE: {円}
@@ -4476,7 +4480,7 @@ class
 = nous:::CROWD: {学級}
 = nous:::RANK: {階級}
 = nous:::KIND: {種類}
-= nous:::LESSON: {授業}
+= nous:::LESSON,TOPICAL: {授業}
 double
 (a)
 = adj::::O{二倍の}
@@ -4581,8 +4585,8 @@ mission
 = nous:::GOVERNMENT: {使節団}
 news
 (n)
-= nouc:::INFORMATION: {ニュース}
-= nouc:::INFORMATION: {知らせ}
+= nouc:::INFORMATION,TOPICAL: {ニュース}
+= nouc:::INFORMATION,TOPICAL: {知らせ}
 oppose
 (v,0000)
 = it1::::X{反対する} [ON]{に}
@@ -4722,7 +4726,7 @@ stream
 (n,0)
 = nous:::WATERS: {小川}
 = nous:::LOCATION: {流れ}
-= nous:::INFORMATION,TECHNICAL: {ストリーム}
+= nous:::INFORMATION,TECHNICAL,TOPICAL: {ストリーム}
 succeed
 (v,0000)
 = ii1::::X{成功する}
@@ -4744,7 +4748,7 @@ trust
 (v,0000)
 = it1::::X{信頼する} [ON]{を}
 (n)
-=@nouc:::ATTITUDE: {信頼}
+=@nouc:::ATTITUDE,DIRECTED: {信頼}
 achievement
 (n,0)
 = nous:::ACTION: {業績}
@@ -4804,13 +4808,13 @@ hotel
 = nous:::FACILITY: {ホテル}
 judgment
 (n,0)
-= nous:::OPINION: {判断}
+= nous:::OPINION,TOPICAL: {判断}
 = nous:::LAW: {判決}
 meeting
 (n,0)
-=$nous:::MEETING: {会議}
-=$nous:::MEETING: {会合}
-=$nous:::MEETING: {集まり}
+=$nous:::MEETING,TOPICAL: {会議}
+=$nous:::MEETING,TOPICAL: {会合}
+=$nous:::MEETING,TOPICAL: {集まり}
 mg
 (n,0)
 = nous:::UNIT,MEASURE: {ミリグラム}
@@ -4875,7 +4879,7 @@ bond
 (n,0)
 = nous:::RELATION: {きずな}
 = nous:::RELATION: {結合}
-= nous:::CARD: {債券}
+= nous:::CARD,TOPICAL: {債券}
 box
 (n,0)
 = nous:::CONTAINER: {箱}
@@ -4897,7 +4901,7 @@ concentration
 = nouc:::RATIO: {濃度}
 conclusion
 (n,0)
-= nous:::OPINION: {結論}
+= nous:::OPINION,TOPICAL: {結論}
 = nous:::MOMENT: {終わり}
 content
 (n,0)
@@ -4975,7 +4979,7 @@ promote
 = it1::::I{昇進させる} [ON]{を}
 protest
 (n,0)
-= nous:::SPEECH: {抗議}
+= nous:::SPEECH,TOPICAL: {抗議}
 (v,0000)
 =@ii1::::X{抗議する}
 quick
@@ -4988,8 +4992,8 @@ relate
 = it1::::S{話す} [ON]{を}
 relief
 (n,0)
-= nouc:::EMOTION: {安心}
-= nouc:::HELP: {救済}
+= nouc:::EMOTION,DIRECTED: {安心}
+= nouc:::HELP,DIRECTED: {救済}
 ring
 (n,0)
 = nous:::ACCESSORY: {指輪}
@@ -5099,14 +5103,14 @@ associate
 =@nous:::ACQUAINTANCE: {仲間}
 bill
 (n,0)
-= nous:::DOCUMENT: {請求書}
+= nous:::DOCUMENT,TOPICAL: {請求書}
 = nous:::RULE: {法案}
 = nous:::CASH: {紙幣}
 communication
 (n,0)
-= nouc:::SPEECH: {伝達}
-= nouc:::SPEECH: {通信}
-= nouc:::SPEECH,TECHNICAL: {通信}
+= nouc:::SPEECH,TOPICAL: {伝達}
+= nouc:::SPEECH,TOPICAL: {通信}
+= nouc:::SPEECH,TECHNICAL,TOPICAL: {通信}
 culture
 (n,0)
 = nous:::IDEA: {文化}
@@ -5115,13 +5119,13 @@ curse
 (v,0000)
 = it1::::W{のろう} [ON]{を}
 (n,0)
-=@nous:::MESSAGE: {のろい}
+=@nous:::MESSAGE,TOPICAL: {のろい}
 emphasize
 (v,0000)
 = it1::::X{強調する} [ON]{を}
 explanation
 (n,0)
-= nous:::MESSAGE: {説明}
+= nous:::MESSAGE,TOPICAL: {説明}
 fast
 (a,00)
 = adj::::A{速い}
@@ -5291,7 +5295,7 @@ original
 =@nous:::OBJECT: {原物}
 page
 (n,0)
-= nous:::BOOK: {ページ}
+= nous:::BOOK,TOPICAL: {ページ}
 = nous:::UNIT,MEASURE: {ページ}
 parent
 (n,0)
@@ -5318,7 +5322,7 @@ quiet
 = adj::::V{静かな}
 rage
 (n,0)
-= nouc:::EMOTION: {激怒}
+= nouc:::EMOTION,DIRECTED: {激怒}
 scream
 (v,0000)
 = ii1::::B{叫ぶ}
@@ -5334,7 +5338,7 @@ solve
 taste
 (n,0)
 = nous:::SENSATION: {味}
-= nous:::ATTITUDE: {好み}
+= nous:::ATTITUDE,DIRECTED: {好み}
 (v,0000)
 =@it1::::W{味わう} [ON]{を}
 tattered
@@ -5423,7 +5427,7 @@ easily
 = av1:::: {容易に}
 faith
 (n,0)
-= nouc:::ATTITUDE: {信頼}
+= nouc:::ATTITUDE,DIRECTED: {信頼}
 = nouc:::BELIEF: {信仰}
 guard
 (n,0)
@@ -5486,9 +5490,9 @@ principal
 =@nous:::EDUCATOR: {校長}
 reference
 (n,0)
-= nous:::BOOK: {参照}
-= nous:::BOOK: {参考文献}
-= nous:::SPEECH: {言及}
+= nous:::BOOK,TOPICAL: {参照}
+= nous:::BOOK,TOPICAL: {参考文献}
+= nous:::SPEECH,TOPICAL: {言及}
 retain
 (v,0000)
 = it1::::T{保つ} [ON]{を}
@@ -5609,7 +5613,7 @@ provision
 response
 (n,0)
 = nous:::ACTION: {反応}
-= nous:::SPEECH: {応答}
+= nous:::SPEECH,TOPICAL: {応答}
 retire
 (v,0000)
 = ii1::::X{引退する}
@@ -5670,7 +5674,7 @@ apparent
 = adj::::O{見かけの}
 appeal
 (n,0)
-= nous:::SPEECH: {訴え}
+= nous:::SPEECH,TOPICAL: {訴え}
 = nous:::PROPERTY: {魅力}
 (v,0000)
 =@ii1::::I{訴える}
@@ -5735,8 +5739,8 @@ imply
 = it1::::X{意味する} [ON]{を}
 invite
 (v,0000)
-= it1::::X{招待する} [ON]{を}
-= it1::::K{招く} [ON]{を}
+= it1:::URGING:X{招待する} [ON]{を}
+= it1:::URGING:K{招く} [ON]{を}
 minimum
 (n,0)
 = nous:::QUANTITY: {最小}
@@ -5754,7 +5758,7 @@ moral
 = adj::::O{道徳の}
 = adj::::V{道徳的な}
 (n,0)
-=@nous:::KNOWLEDGE: {教訓}
+=@nous:::KNOWLEDGE,TOPICAL: {教訓}
 naturally
 (adv)
 = av1:::: {当然}
@@ -5766,8 +5770,8 @@ occurrence
 = nous:::EVENT,TECHNICAL: {出現}
 opinion
 (n,0)
-= nous:::OPINION: {意見}
-=$nous:::OPINION,POLITE: {ご意見}
+= nous:::OPINION,TOPICAL: {意見}
+=$nous:::OPINION,TOPICAL,POLITE: {ご意見}
 pale
 (a,00)
 = adj::::A{青白い}
@@ -5797,15 +5801,15 @@ cooking
 =$nouc:::ACTION: {料理}
 request
 (n,0)
-= nous:::SPEECH: {依頼}
-= nous:::SPEECH: {要請}
+= nous:::SPEECH,TOPICAL: {依頼}
+= nous:::SPEECH,TOPICAL: {要請}
 (v,0000)
 =@it1::::M{頼む} [ON]{を}
 =@it1::::X{要請する} [ON]{を}
 review
 (n,0)
 = nous:::STUDY: {再検討}
-= nous:::OPINION: {批評}
+= nous:::OPINION,TOPICAL: {批評}
 (v,0000)
 =@it1::::S{見直す} [ON]{を}
 row
@@ -5842,8 +5846,8 @@ species
 = nous:::KIND: {種}
 tale
 (n,0)
-= nous:::STORY: {話}
-= nous:::STORY: {物語}
+= nous:::STORY,TOPICAL: {話}
+= nous:::STORY,TOPICAL: {物語}
 undertake
 (v,9900,undertook,undertaken)
 = it1::::I{引き受ける} [ON]{を}
@@ -5858,8 +5862,8 @@ assert
 = it1::::X{断言する} [ON]{を}
 assistance
 (n)
-= nouc:::HELP: {援助}
-= nouc:::HELP: {助力}
+= nouc:::HELP,DIRECTED: {援助}
+= nouc:::HELP,DIRECTED: {助力}
 blind
 (a,00)
 = adj::::A{目の見えない}
@@ -5945,9 +5949,9 @@ marketing
 = nouc:::TRADE: {マーケティング}
 message
 (n,0)
-= nous:::MESSAGE: {伝言}
-= nous:::MESSAGE: {メッセージ}
-= nous:::MESSAGE,TECHNICAL: {メッセージ}
+= nous:::MESSAGE,TOPICAL: {伝言}
+= nous:::MESSAGE,TOPICAL: {メッセージ}
+= nous:::MESSAGE,TECHNICAL,TOPICAL: {メッセージ}
 moon
 (n,0)
 = nous:::SPACE: {月}
@@ -6040,7 +6044,7 @@ blame
 = it1::::I{責める} [ON]{を}
 (n)
 =@nouc:::ACTION: {責任}
-=@nouc:::SPEECH: {非難}
+=@nouc:::SPEECH,TOPICAL: {非難}
 bottle
 (n,0)
 = nous:::CONTAINER: {びん}
@@ -6119,8 +6123,8 @@ institution
 = nous:::LAW: {制度}
 key
 (n,0)
-= nous:::TOOL: {鍵}
-= nous:::INFORMATION: {手がかり}
+= nous:::TOOL,NATIVE: {鍵}
+= nous:::INFORMATION,TOPICAL: {手がかり}
 = nous:::TOOL,TECHNICAL: {キー}
 (a)
 =@adj::::V{重要な}
@@ -6178,7 +6182,7 @@ quote
 (v,0000)
 = it1::::X{引用する} [ON]{を}
 (n,0)
-=@nous:::MESSAGE: {引用}
+=@nous:::MESSAGE,TOPICAL: {引用}
 reader
 (n,0)
 = nous:::CLIENT: {読者}
@@ -6209,15 +6213,15 @@ soul
 = nous:::IDEA: {魂}
 speech
 (n,0)
-= nous:::SPEECH: {演説}
-= nous:::SPEECH: {スピーチ}
+= nous:::SPEECH,TOPICAL: {演説}
+= nous:::SPEECH,TOPICAL: {スピーチ}
 = nous:::LANGUAGE: {話し方}
 steal
 (v,9900,stole,stolen)
 = it1::::M{盗む} [ON]{を}
 suffering
 (n,0)
-= nous:::EMOTION: {苦しみ}
+= nous:::EMOTION,DIRECTED: {苦しみ}
 sufficient
 (a)
 = adj::::V{十分な}
@@ -6240,10 +6244,10 @@ worth
 =@nouc:::QUANTITY: {価値}
 account
 (n,0)
-= nous:::MESSAGE: {説明}
-= nous:::MESSAGE: {報告}
+= nous:::MESSAGE,TOPICAL: {説明}
+= nous:::MESSAGE,TOPICAL: {報告}
 = nous:::FUNDS: {口座}
-= nous:::INFORMATION,TECHNICAL: {アカウント}
+= nous:::INFORMATION,TECHNICAL,TOPICAL: {アカウント}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -6251,11 +6255,11 @@ alter
 = it1::::I{変える} [ON]{を}
 anxiety
 (n,0)
-= nous:::EMOTION: {不安}
-= nous:::EMOTION: {心配}
+= nous:::EMOTION,DIRECTED: {不安}
+= nous:::EMOTION,DIRECTED: {心配}
 application
 (n,0)
-= nous:::DOCUMENT: {申し込み}
+= nous:::DOCUMENT,TOPICAL: {申し込み}
 = nouc:::ACTION: {応用}
 = nous:::SOFTWARE: {アプリケーション}
 assemble
@@ -6364,10 +6368,10 @@ participate
 = ii1::::X{参加する}
 persuade
 (v,0000)
-= it1::::X{説得する} [ON]{を}
+= it1:::URGING:X{説得する} [ON]{を}
 plot
 (n,0)
-= nous:::STORY: {筋}
+= nous:::STORY,TOPICAL: {筋}
 = nous:::PLAN: {陰謀}
 = nous:::GROUNDS: {区画}
 politics
@@ -6386,12 +6390,13 @@ rich
 (a,00)
 = adj::::O{金持ちの}
 = adj::::V{豊かな}
+= adj:::TECHNICAL:V{豊富な}
 satisfy
 (v,0000)
 = it1::::I{満足させる} [ON]{を}
 services
 (n,0)
-= nous:::HELP: {サービス}
+= nous:::HELP,DIRECTED: {サービス}
 = nous:::JOB: {業務}
 steps
 (n,0)
@@ -6667,13 +6672,13 @@ curious
 = adj::::V{奇妙な}
 debate
 (n,0)
-= nous:::SPEECH: {討論}
+= nous:::SPEECH,TOPICAL: {討論}
 (v,0000)
 =@it1::::X{討論する} [ON]{を}
 description
 (n,0)
-= nous:::MESSAGE: {描写}
-= nous:::MESSAGE: {説明}
+= nous:::MESSAGE,TOPICAL: {描写}
+= nous:::MESSAGE,TOPICAL: {説明}
 drill
 (n,0)
 = nous:::TOOL: {ドリル}
@@ -6792,7 +6797,7 @@ proclaim
 = it1::::X{宣言する} [ON]{を}
 protection
 (n,0)
-= nouc:::HELP: {保護}
+= nouc:::HELP,DIRECTED: {保護}
 shoe
 (n,0)
 = nous:::FOOTWEAR: {靴}
@@ -6955,7 +6960,7 @@ post
 (n,0)
 = nous:::FIXTURE: {柱}
 = nous:::RANK: {地位}
-= nouc:::LETTER: {郵便}
+= nouc:::LETTER,TOPICAL: {郵便}
 radio
 (n,0)
 = nous:::APPLIANCE: {ラジオ}
@@ -6965,13 +6970,13 @@ react
 = ii1::::X{反応する}
 recommendation
 (n,0)
-= nous:::SPEECH: {推薦}
-= nous:::SPEECH: {勧告}
+= nous:::SPEECH,TOPICAL: {推薦}
+= nous:::SPEECH,TOPICAL: {勧告}
 register
 (v,0000)
 = it1::::X{登録する} [ON]{を}
 (n,0)
-=@nous:::DOCUMENT: {名簿}
+=@nous:::DOCUMENT,TOPICAL: {名簿}
 related
 (a)
 = adj::::R{関係のある}
@@ -7048,8 +7053,8 @@ accord
 =@ii1::::X{一致する}
 advise
 (v,0000)
-= it1::::X{忠告する} [ON]{を}
-= it1::::X{助言する} [ON]{を}
+= it1:::URGING:X{忠告する} [ON]{を}
+= it1:::URGING:X{助言する} [ON]{を}
 agreement
 (n,0)
 = nous:::CONTRACT: {協定}
@@ -7101,7 +7106,7 @@ concrete
 congress
 (n,0)
 = nous:::GOVERNMENT: {議会}
-= nous:::MEETING: {会議}
+= nous:::MEETING,TOPICAL: {会議}
 consequence
 (n,0)
 = nous:::EVENT: {結果}
@@ -7209,7 +7214,7 @@ mutter
 = ii1::::K{つぶやく}
 passage
 (n,0)
-= nous:::BOOK: {一節}
+= nous:::BOOK,TOPICAL: {一節}
 = nous:::ROUTE: {通路}
 = nouc:::TRAVEL: {通過}
 pitch
@@ -7219,8 +7224,8 @@ pitch
 =@it1::::I{投げる} [ON]{を}
 pleasure
 (n,0)
-= nous:::EMOTION: {喜び}
-= nous:::EMOTION: {楽しみ}
+= nous:::EMOTION,DIRECTED: {喜び}
+= nous:::EMOTION,DIRECTED: {楽しみ}
 relation
 (n,0)
 = nous:::RELATION: {関係}
@@ -7230,7 +7235,7 @@ rural
 = adj::::O{田舎の}
 secret
 (n,0)
-= nous:::INFORMATION: {秘密}
+= nous:::INFORMATION,TOPICAL: {秘密}
 (a)
 =@adj::::O{秘密の}
 seize
@@ -7272,7 +7277,7 @@ translate
 = it1:::MAKING:S{訳す} [ON]{を}
 twice
 (adv)
-= av1:::FREQUENCY: {二度}
+= avf:::FREQUENCY: {二度}
 = av1:::FREQUENCY: {二倍}
 unable
 (a)
@@ -7292,7 +7297,7 @@ acknowledge
 = it1::::I{認める} [ON]{を}
 anger
 (n,0)
-= nouc:::EMOTION: {怒り}
+= nouc:::EMOTION,DIRECTED: {怒り}
 arouse
 (v,0000)
 = it1::::S{起こす} [ON]{を}
@@ -7406,8 +7411,8 @@ integration
 = nouc:::ACTION: {統合}
 interview
 (n,0)
-= nous:::SPEECH: {面接}
-= nous:::SPEECH: {インタビュー}
+= nous:::SPEECH,TOPICAL: {面接}
+= nous:::SPEECH,TOPICAL: {インタビュー}
 (v,0000)
 =@it1::::X{面接する} [ON]{を}
 investigation
@@ -7421,7 +7426,7 @@ jerk
 =@nous:::MOTION: {急な動き}
 joy
 (n,0)
-= nouc:::EMOTION: {喜び}
+= nouc:::EMOTION,DIRECTED: {喜び}
 largely
 (adv)
 = av1:::: {主に}
@@ -7487,7 +7492,7 @@ sympathetic
 threat
 (n,0)
 = nous:::ACTION: {脅威}
-= nous:::SPEECH: {脅迫}
+= nous:::SPEECH,TOPICAL: {脅迫}
 uniform
 (n,0)
 = nous:::GARMENT: {制服}
@@ -7569,7 +7574,7 @@ daughter
 = nous:::OFFSPRING: {娘}
 despair
 (n)
-= nouc:::EMOTION: {絶望}
+= nouc:::EMOTION,DIRECTED: {絶望}
 (v,0000)
 =@ii1::::X{絶望する}
 distinction
@@ -7662,7 +7667,7 @@ neighbor
 = nous:::ACQUAINTANCE: {近所の人}
 novel
 (n,0)
-= nous:::BOOK: {小説}
+= nous:::BOOK,TOPICAL: {小説}
 (a)
 =@adj::::A{新しい}
 occasional
@@ -7721,9 +7726,9 @@ sequence
 = nous:::THING: {順序}
 session
 (n,0)
-= nous:::MEETING: {会期}
-= nous:::MEETING: {集まり}
-= nous:::MEETING,TECHNICAL: {セッション}
+= nous:::MEETING,TOPICAL: {会期}
+= nous:::MEETING,TOPICAL: {集まり}
+= nous:::MEETING,TECHNICAL,TOPICAL: {セッション}
 shade
 (n,0)
 = nous:::OBJECT: {日陰}
@@ -7849,8 +7854,8 @@ combat
 =@it1::::W{戦う} [ON]{と}
 confidence
 (n,0)
-= nouc:::ATTITUDE: {自信}
-= nouc:::ATTITUDE: {信頼}
+= nouc:::ATTITUDE,DIRECTED: {自信}
+= nouc:::ATTITUDE,DIRECTED: {信頼}
 conviction
 (n,0)
 = nous:::IDEA: {確信}
@@ -8053,7 +8058,7 @@ virtually
 = av1:::: {事実上}
 warning
 (n,0)
-= nous:::SPEECH: {警告}
+= nous:::SPEECH,TOPICAL: {警告}
 writing
 (n,0)
 =$nouc:::ACTION: {書くこと}
@@ -8073,7 +8078,7 @@ appoint
 = it1::::X{任命する} [ON]{を}
 article
 (n,0)
-= nous:::DOCUMENT: {記事}
+= nous:::DOCUMENT,TOPICAL: {記事}
 = nous:::OBJECT: {品物}
 = nous:::WORD: {冠詞}
 artistic
@@ -8135,12 +8140,12 @@ continually
 = av1:::: {絶えず}
 contribution
 (n,0)
-= nous:::HELP: {貢献}
-= nous:::HELP: {寄付}
+= nous:::HELP,DIRECTED: {貢献}
+= nous:::HELP,DIRECTED: {寄付}
 copy
 (n,0)
-= nous:::DOCUMENT: {写し}
-= nous:::BOOK: {部}
+= nous:::DOCUMENT,TOPICAL: {写し}
+= nous:::BOOK,TOPICAL: {部}
 (v,0000)
 =@it1::::S{写す} [ON]{を}
 =@it1::::X{コピーする} [ON]{を}
@@ -8160,7 +8165,7 @@ decrease
 =@nous:::CHANGE: {減少}
 definition
 (n,0)
-= nous:::MESSAGE: {定義}
+= nous:::MESSAGE,TOPICAL: {定義}
 delay
 (v,0000)
 = it1::::I{遅らせる} [ON]{を}
@@ -8222,7 +8227,7 @@ imitation
 = nous:::OBJECT: {偽物}
 impression
 (n,0)
-= nous:::OPINION: {印象}
+= nous:::OPINION,TOPICAL: {印象}
 iron
 (n,0)
 = nouc:::METAL: {鉄}
@@ -8353,13 +8358,13 @@ survey
 =@it1::::S{見渡す} [ON]{を}
 sympathy
 (n,0)
-= nouc:::EMOTION: {同情}
-= nouc:::EMOTION: {共感}
+= nouc:::EMOTION,DIRECTED: {同情}
+= nouc:::EMOTION,DIRECTED: {共感}
 tip
 (n,0)
 = nous:::POSITION: {先端}
 = nous:::FUNDS: {チップ}
-= nous:::OPINION: {助言}
+= nous:::OPINION,TOPICAL: {助言}
 truck
 (n,0)
 = nous:::CAR: {トラック}
@@ -8449,7 +8454,7 @@ continuous
 = adj::::V{連続的な}
 conversation
 (n,0)
-= nous:::SPEECH: {会話}
+= nous:::SPEECH,TOPICAL: {会話}
 cooperate
 (v,0000)
 = ii1::::X{協力する}
@@ -8488,7 +8493,7 @@ eventually
 = av1:::: {ついに}
 excitement
 (n,0)
-= nouc:::EMOTION: {興奮}
+= nouc:::EMOTION,DIRECTED: {興奮}
 exert
 (v,0000)
 = it1::::X{発揮する} [ON]{を}
@@ -8498,8 +8503,8 @@ explore
 = it1::::X{探究する} [ON]{を}
 finding
 (n,0)
-= nous:::INFORMATION: {発見}
-= nous:::INFORMATION: {調査結果}
+= nous:::INFORMATION,TOPICAL: {発見}
+= nous:::INFORMATION,TOPICAL: {調査結果}
 fist
 (n,0)
 = nous:::LIMB: {こぶし}
@@ -8751,7 +8756,7 @@ celebrate
 comfort
 (n)
 = nouc:::SENSATION: {快適さ}
-= nouc:::EMOTION: {慰め}
+= nouc:::EMOTION,DIRECTED: {慰め}
 (v,0000)
 =@it1::::I{慰める} [ON]{を}
 comfortable
@@ -8784,7 +8789,7 @@ crew
 = nous:::LABORER: {乗組員}
 curiosity
 (n,0)
-= nouc:::ATTITUDE: {好奇心}
+= nouc:::ATTITUDE,DIRECTED: {好奇心}
 Dallas
 (n)
 = nams:::CITY: {ダラス}
@@ -8799,7 +8804,7 @@ dislike
 (v,0000)
 = it1::::W{嫌う} [ON]{を}
 (n,0)
-=@nous:::ATTITUDE: {嫌悪}
+=@nous:::ATTITUDE,DIRECTED: {嫌悪}
 dismiss
 (v,0000)
 = it1::::X{解雇する} [ON]{を}
@@ -8809,7 +8814,7 @@ effluent
 = nouc:::LIQUID: {廃水}
 entry
 (n,0)
-= nous:::BOOK: {項目}
+= nous:::BOOK,TOPICAL: {項目}
 = nous:::ACTION: {入場}
 = nous:::ACTION: {参加}
 equivalent
@@ -8872,7 +8877,7 @@ healthy
 hearing
 (n,0)
 = nouc:::SENSATION: {聴覚}
-= nous:::MEETING: {聴聞会}
+= nous:::MEETING,TOPICAL: {聴聞会}
 height
 (n,0)
 = nous:::DIMENSION: {高さ}
@@ -8882,7 +8887,7 @@ Holmes
 = nams:::HUMAN: {ホームズ}
 horror
 (n,0)
-= nouc:::EMOTION: {恐怖}
+= nouc:::EMOTION,DIRECTED: {恐怖}
 insert
 (v,0000)
 = it1::::X{挿入する} [ON]{を}
@@ -8944,7 +8949,7 @@ praise
 (v,0000)
 = it1::::I{ほめる} [ON]{を}
 (n)
-=@nouc:::SPEECH: {称賛}
+=@nouc:::SPEECH,TOPICAL: {称賛}
 precede
 (v,0000)
 = it1::::X{先行する} [ON]{を}
@@ -9057,8 +9062,8 @@ administer
 = it1::::X{投与する} [ON]{を}
 advice
 (n)
-= nouc:::OPINION: {助言}
-= nouc:::OPINION: {忠告}
+= nouc:::OPINION,TOPICAL: {助言}
+= nouc:::OPINION,TOPICAL: {忠告}
 anaconda
 (n,0)
 = nous:::REPTILE: {アナコンダ}
@@ -9089,8 +9094,8 @@ beer
 = nouc:::ALCOHOL: {ビール}
 beg
 (v,9909,begged,begged,begging)
-= it1::::M{頼む} [ON]{を}
-= it1::::W{乞う} [ON]{を}
+= it1:::URGING:M{頼む} [ON]{を}
+= it1:::URGING:W{乞う} [ON]{を}
 bloom
 (v,0000)
 = ii1::::K{咲く}
@@ -9215,7 +9220,7 @@ glue
 = nouc:::CHEMICAL: {接着剤}
 hatred
 (n,0)
-= nouc:::EMOTION: {憎しみ}
+= nouc:::EMOTION,DIRECTED: {憎しみ}
 honest
 (a)
 = adj::::V{正直な}
@@ -9235,11 +9240,11 @@ improvement
 = nous:::CHANGE: {向上}
 instruct
 (v,0000)
-= it1::::X{指示する} [ON]{を}
-= it1::::I{教える} [ON]{を}
+= it1:::URGING:X{指示する} [ON]{を}
+= it1:::URGING:I{教える} [ON]{を}
 instruction
 (n,0)
-= nous:::SPEECH: {指示}
+= nous:::SPEECH,TOPICAL: {指示}
 = nouc:::STUDY: {教育}
 journey
 (n,0)
@@ -9325,7 +9330,7 @@ prevention
 = nouc:::ACTION: {防止}
 proof
 (n,2)
-= nous:::INFORMATION: {証拠}
+= nous:::INFORMATION,TOPICAL: {証拠}
 = nous:::IDEA: {証明}
 proposal
 (n,0)
@@ -9344,7 +9349,7 @@ regret
 (v,9909,regretted,regretted,regretting)
 = it1::::X{後悔する} [ON]{を}
 (n,0)
-=@nous:::EMOTION: {後悔}
+=@nous:::EMOTION,DIRECTED: {後悔}
 residential
 (a)
 = adj::::O{住宅の}
@@ -9517,7 +9522,7 @@ damned
 = adj::::A{いまいましい}
 delight
 (n)
-= nouc:::EMOTION: {喜び}
+= nouc:::EMOTION,DIRECTED: {喜び}
 (v,0000)
 =@it1::::I{喜ばせる} [ON]{を}
 density
@@ -9571,7 +9576,7 @@ excellent
 = adj::::A{すばらしい}
 excuse
 (n,0)
-= nous:::MESSAGE: {言い訳}
+= nous:::MESSAGE,TOPICAL: {言い訳}
 (v,0000)
 =@it1::::S{許す} [ON]{を}
 folk
@@ -9624,9 +9629,9 @@ landscape
 = nous:::SCENERY: {景色}
 lesson
 (n,0)
-= nous:::LESSON: {授業}
-= nous:::KNOWLEDGE: {教訓}
-= nous:::LESSON,TECHNICAL: {課}
+= nous:::LESSON,TOPICAL: {授業}
+= nous:::KNOWLEDGE,TOPICAL: {教訓}
+= nous:::LESSON,TECHNICAL,TOPICAL: {課}
 ma
 (n,0)
 = nous:::PARENT: {ママ}
@@ -9636,7 +9641,7 @@ magnitude
 = nous:::QUANTITY: {規模}
 mail
 (n)
-= nouc:::LETTER: {郵便}
+= nouc:::LETTER,TOPICAL: {郵便}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -9659,7 +9664,7 @@ negotiate
 = ii1::::X{交渉する}
 oath
 (n,0)
-= nous:::MESSAGE: {誓い}
+= nous:::MESSAGE,TOPICAL: {誓い}
 odd
 (a,00)
 = adj::::V{奇妙な}
@@ -9687,7 +9692,7 @@ print
 = it1:::TECHNICAL:X{出力する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 (n)
-=@nouc:::BOOK: {印刷}
+=@nouc:::BOOK,TOPICAL: {印刷}
 proportion
 (n,0)
 = nous:::RATIO: {割合}
@@ -9790,7 +9795,7 @@ abstract
 (a)
 = adj::::V{抽象的な}
 (n,0)
-=@nous:::DOCUMENT: {要約}
+=@nous:::DOCUMENT,TOPICAL: {要約}
 administrative
 (a)
 = adj::::O{行政の}
@@ -9849,7 +9854,7 @@ cloth
 = nouc:::FABRIC: {布}
 conference
 (n,0)
-= nous:::MEETING: {会議}
+= nous:::MEETING,TOPICAL: {会議}
 conservative
 (a)
 = adj::::V{保守的な}
@@ -9889,8 +9894,8 @@ equally
 = av1:::: {等しく}
 essay
 (n,0)
-= nous:::DOCUMENT: {随筆}
-= nous:::DOCUMENT: {小論文}
+= nous:::DOCUMENT,TOPICAL: {随筆}
+= nous:::DOCUMENT,TOPICAL: {小論文}
 European
 (a)
 = adj::::O{ヨーロッパの}
@@ -9994,12 +9999,12 @@ unfortunately
 lyric
 (n,0)
 = nous:::MUSIC: {歌詞}
-= nous:::STORY: {叙情詩}
+= nous:::STORY,TOPICAL: {叙情詩}
 (a)
 =@adj::::V{叙情的な}
 magazine
 (n,0)
-= nous:::MAGAZINE: {雑誌}
+= nous:::MAGAZINE,TOPICAL: {雑誌}
 meanwhile
 (adv)
 = av1:::: {その間に}
@@ -10046,7 +10051,7 @@ originate
 outlook
 (n,0)
 = nous:::IDEA: {見通し}
-= nous:::OPINION: {見解}
+= nous:::OPINION,TOPICAL: {見解}
 partner
 (n,0)
 = nous:::ACQUAINTANCE: {相手}
@@ -10091,8 +10096,8 @@ presumably
 = av1:::: {おそらく}
 pride
 (n,0)
-= nouc:::EMOTION: {誇り}
-= nouc:::EMOTION: {自尊心}
+= nouc:::EMOTION,DIRECTED: {誇り}
+= nouc:::EMOTION,DIRECTED: {自尊心}
 producer
 (n,0)
 = nous:::OCCUPATION: {生産者}
@@ -10149,7 +10154,7 @@ sensation
 = nous:::EVENT: {大評判}
 shame
 (n,0)
-= nouc:::EMOTION: {恥}
+= nouc:::EMOTION,DIRECTED: {恥}
 shirt
 (n,0)
 = nous:::GARMENT: {シャツ}
@@ -10424,7 +10429,7 @@ jazz
 = nouc:::MUSIC: {ジャズ}
 joke
 (n,0)
-= nous:::MESSAGE: {冗談}
+= nous:::MESSAGE,TOPICAL: {冗談}
 lap
 (n,0)
 = nous:::BODY: {ひざ}
@@ -10437,7 +10442,7 @@ lawyer
 = nous:::OCCUPATION: {弁護士}
 legend
 (n,0)
-= nous:::STORY: {伝説}
+= nous:::STORY,TOPICAL: {伝説}
 loom
 (v,0000)
 = ii1::::I{ぼんやり現れる}
@@ -10466,8 +10471,8 @@ nigger
 = nous:::CITIZEN: {黒人}
 objection
 (n,0)
-= nous:::SPEECH: {反対}
-= nous:::SPEECH: {異議}
+= nous:::SPEECH,TOPICAL: {反対}
+= nous:::SPEECH,TOPICAL: {異議}
 obligation
 (n,0)
 = nous:::ACTION: {義務}
@@ -10510,7 +10515,7 @@ prepared
 = adj::::I{準備のできている}
 presentation
 (n,0)
-= nous:::SPEECH: {発表}
+= nous:::SPEECH,TOPICAL: {発表}
 = nous:::ACTION: {提示}
 priest
 (n,0)
@@ -10535,10 +10540,10 @@ required
 = adj::::O{必須の}
 rumor
 (n,0)
-= nous:::MESSAGE: {うわさ}
+= nous:::MESSAGE,TOPICAL: {うわさ}
 satisfaction
 (n,0)
-= nouc:::EMOTION: {満足}
+= nouc:::EMOTION,DIRECTED: {満足}
 scope
 (n,0)
 = nous:::QUANTITY: {範囲}
@@ -10637,8 +10642,8 @@ vehicle
 = nous:::VEHICLE: {車両}
 version
 (n,0)
-= nous:::BOOK: {版}
-= nous:::BOOK: {バージョン}
+= nous:::BOOK,TOPICAL: {版}
+= nous:::BOOK,TOPICAL: {バージョン}
 wildly
 (adv)
 = av1:::: {乱暴に}
@@ -10675,7 +10680,7 @@ ambiguous
 angle
 (n,0)
 = nous:::DIMENSION: {角度}
-= nous:::OPINION: {観点}
+= nous:::OPINION,TOPICAL: {観点}
 anxious
 (a)
 = adj::::I{心配している}
@@ -10831,8 +10836,8 @@ fiber
 = nous:::FABRIC: {繊維}
 fiction
 (n,0)
-= nouc:::STORY: {小説}
-= nouc:::STORY: {作り話}
+= nouc:::STORY,TOPICAL: {小説}
+= nouc:::STORY,TOPICAL: {作り話}
 fierce
 (a,00)
 = adj::::A{激しい}
@@ -10972,7 +10977,7 @@ mouse
 = nous:::COMPUTER,TECHNICAL: {マウス}
 myth
 (n,0)
-= nous:::STORY: {神話}
+= nous:::STORY,TOPICAL: {神話}
 native
 (a)
 = adj::::0{生まれた}
@@ -11005,7 +11010,7 @@ pink
 =@nouc:::COLOR: {ピンク}
 poem
 (n,0)
-= nous:::STORY: {詩}
+= nous:::STORY,TOPICAL: {詩}
 poet
 (n,0)
 = nous:::ARTIST: {詩人}
@@ -11029,7 +11034,7 @@ prime
 profile
 (n,0)
 = nous:::PICTURE: {横顔}
-= nous:::DOCUMENT: {人物紹介}
+= nous:::DOCUMENT,TOPICAL: {人物紹介}
 projection
 (n,0)
 = nous:::PICTURE: {投影}
@@ -11057,7 +11062,7 @@ rescue
 (v,0000)
 = it1::::X{救助する} [ON]{を}
 (n)
-=@nouc:::HELP: {救助}
+=@nouc:::HELP,DIRECTED: {救助}
 resent
 (v,0000)
 = it1::::R{憤る} [ON]{を}
@@ -11082,7 +11087,7 @@ sphere
 = nous:::FIELD: {領域}
 stamp
 (n,0)
-= nous:::CARD: {切手}
+= nous:::CARD,TOPICAL: {切手}
 = nous:::OBJECT: {スタンプ}
 (v,0000)
 =@it1::::S{押す} [ON]{を}
@@ -11119,7 +11124,7 @@ theme
 = nous:::IDEA: {テーマ}
 theorem
 (n,0)
-= nous:::KNOWLEDGE: {定理}
+= nous:::KNOWLEDGE,TOPICAL: {定理}
 tire
 (n,0)
 = nous:::OBJECT: {タイヤ}
@@ -11167,8 +11172,8 @@ vein
 = nous:::ORGAN: {静脈}
 viewpoint
 (n,0)
-= nous:::OPINION: {観点}
-= nous:::OPINION: {見地}
+= nous:::OPINION,TOPICAL: {観点}
+= nous:::OPINION,TOPICAL: {見地}
 vigorous
 (a)
 = adj::::V{活発な}
@@ -11221,7 +11226,7 @@ afterward
 = av1:::: {その後}
 amazement
 (n)
-= nouc:::EMOTION: {驚き}
+= nouc:::EMOTION,DIRECTED: {驚き}
 analytic
 (a)
 = adj::::V{分析的な}
@@ -11231,7 +11236,7 @@ applicant
 = nous:::CLIENT: {志願者}
 assurance
 (n,0)
-= nouc:::ATTITUDE: {確信}
+= nouc:::ATTITUDE,DIRECTED: {確信}
 = nouc:::CONTRACT: {保証}
 automatic
 (a)
@@ -11248,7 +11253,7 @@ belt
 = nous:::ACCESSORY: {帯}
 Bible
 (n)
-= nams:::BOOK: {聖書}
+= nams:::BOOK,TOPICAL: {聖書}
 blink
 (v,0000)
 = ii1::::X{まばたきする}
@@ -11324,7 +11329,7 @@ classic
 = adj::::V{古典的な}
 = adj::::V{典型的な}
 (n,0)
-=@nous:::BOOK: {古典}
+=@nous:::BOOK,TOPICAL: {古典}
 cleaning
 (n,0)
 =$nouc:::ACTION: {掃除}
@@ -11340,7 +11345,7 @@ composition
 (n,0)
 = nous:::ABSTRACT: {構成}
 = nous:::MUSIC: {作曲}
-= nous:::DOCUMENT: {作文}
+= nous:::DOCUMENT,TOPICAL: {作文}
 confess
 (v,0000)
 = it1::::X{告白する} [ON]{を}
@@ -11425,7 +11430,7 @@ enterprise
 = nous:::TRADE: {事業}
 enthusiasm
 (n,0)
-= nouc:::ATTITUDE: {熱意}
+= nouc:::ATTITUDE,DIRECTED: {熱意}
 evoke
 (v,0000)
 = it1::::S{呼び起こす} [ON]{を}
@@ -11477,8 +11482,8 @@ grunt
 = ii1::::R{うなる}
 guidance
 (n)
-= nouc:::HELP: {指導}
-= nouc:::HELP: {案内}
+= nouc:::HELP,DIRECTED: {指導}
+= nouc:::HELP,DIRECTED: {案内}
 haul
 (v,0000)
 = it1::::R{引っ張る} [ON]{を}
@@ -11497,7 +11502,7 @@ howl
 indication
 (n,0)
 = nous:::IDEA: {兆候}
-= nous:::SPEECH: {指示}
+= nous:::SPEECH,TOPICAL: {指示}
 indicator
 (n,0)
 = nous:::SIGN: {指標}
@@ -11521,8 +11526,8 @@ Laos
 = nams:::NATION: {ラオス}
 lecture
 (n,0)
-= nous:::LESSON: {講義}
-= nous:::LESSON: {講演}
+= nous:::LESSON,TOPICAL: {講義}
+= nous:::LESSON,TOPICAL: {講演}
 logical
 (a)
 = adj::::V{論理的な}
@@ -11589,7 +11594,7 @@ openly
 = av1:::: {公然と}
 papers
 (n,9,papers)
-= nous:::DOCUMENT: {書類}
+= nous:::DOCUMENT,TOPICAL: {書類}
 paramagnetic
 (a)
 = adj::::O{常磁性の}
@@ -11605,7 +11610,7 @@ permanent
 = adj::::V{永続的な}
 pity
 (n,0)
-= nouc:::EMOTION: {哀れみ}
+= nouc:::EMOTION,DIRECTED: {哀れみ}
 = nouc:::FEELING: {残念なこと}
 politician
 (n,0)
@@ -11682,7 +11687,7 @@ secede
 sentiment
 (n,0)
 = nous:::FEELING: {感情}
-= nous:::EMOTION: {感傷}
+= nous:::EMOTION,DIRECTED: {感傷}
 shrug
 (v,9909,shrugged,shrugged,shrugging)
 = it1::::I{肩をすくめる} [ON]{を}
@@ -11853,14 +11858,14 @@ computer
 = nous:::COMPUTER: {コンピューター}
 email
 (n,0)
-= nous:::LETTER: {電子メール}
+= nous:::LETTER,TOPICAL: {電子メール}
 card
 (n,0)
-= nous:::CARD: {カード}
+= nous:::CARD,TOPICAL: {カード}
 ticket
 (n,0)
-= nous:::CARD: {切符}
-= nous:::CARD: {チケット}
+= nous:::CARD,TOPICAL: {切符}
+= nous:::CARD,TOPICAL: {チケット}
 umbrella
 (n,0)
 = nous:::ACCESSORY: {傘}
@@ -12183,7 +12188,7 @@ warranty
 # without a category of things (lost: なくした, not 失った).
 credit card
 (n,0)
-= nous:::CARD: {クレジットカード}
+= nous:::CARD,TOPICAL: {クレジットカード}
 
 #
 # News and numbers: what a report says rises and falls. Unemployment and
@@ -12299,8 +12304,8 @@ log
 (n,0)
 = nous:::WOOD: {丸太}
 = nous:::WOOD: {薪}
-= nous:::DOCUMENT: {記録}
-= nous:::DOCUMENT,TECHNICAL: {ログ}
+= nous:::DOCUMENT,TOPICAL: {記録}
+= nous:::DOCUMENT,TECHNICAL,TOPICAL: {ログ}
 #
 # Currencies counted as units (10 euro, 100 euros: 10ユーロ), as dollar and yen
 # are; the import read euro as a plain noun (10のユーロ).
@@ -12322,13 +12327,13 @@ derivative work
 tutor
 (n,0)
 = nous:::EDUCATOR: {家庭教師}
-= nous:::DOCUMENT,TECHNICAL: {入門}
+= nous:::DOCUMENT,TECHNICAL,TOPICAL: {入門}
 (v,0000)
 = it1::::X{個人指導する} [ON]{を}
 sponsorship
 (n,0)
-= nouc:::HELP: {支援}
-= nouc:::HELP: {後援}
+= nouc:::HELP,DIRECTED: {支援}
+= nouc:::HELP,DIRECTED: {後援}
 copying
 (n,0)
 =$nouc:::ACTION: {複製}
@@ -12343,17 +12348,17 @@ setup
 # lowercase words keep their own readings.
 License
 (n,0)
-= nous:::DOCUMENT: {ライセンス}
+= nous:::DOCUMENT,TOPICAL: {ライセンス}
 Licence
 (n,0)
-= nous:::DOCUMENT: {ライセンス}
+= nous:::DOCUMENT,TOPICAL: {ライセンス}
 Package
 (n,0)
 = nous:::SOFTWARE: {パッケージ}
 forum
 (n,0)
-= nous:::MEETING: {フォーラム}
-= nous:::MEETING: {討論会}
+= nous:::MEETING,TOPICAL: {フォーラム}
+= nous:::MEETING,TOPICAL: {討論会}
 medical care
 (n)
 = nouc:::TREATMENT: {医療}

@@ -6,7 +6,8 @@
 #   det other determiners, pad possessive adjectives, pn1 pronouns (s third
 #   person singular agreement, p the others), pn2 possessive pronouns, it0 the
 #   empty subject, avn the negations not and never, wh1 interrogatives,
-#   rp1 relative pronouns, rd1 relative adverbs, aux modals (auxc their past forms), pre prepositions (btw for
+#   rp1 relative pronouns, rd1 relative adverbs, prf a reflexive after a noun
+#   (the file itself), aux modals (auxc their past forms), pre prepositions (btw for
 #   "between"), pp1 the infinitive marker "to"; conjunctions carry the
 #   tags a user dictionary registers for them: cif "if", co9 "that", co3
 #   "as", co4 "however", co8 "than", yco "for", cco every other; the core
@@ -100,6 +101,7 @@ his
 himself
 (n)
 = pn1s:::HUMAN,oneself: {彼自身}
+=@prf:::oneself: {自身}
 she
 (n)
 = pn1s:::HUMAN,NO_GENITIVE: {彼女}
@@ -114,6 +116,7 @@ hers
 herself
 (n)
 = pn1s:::HUMAN,oneself: {彼女自身}
+=@prf:::oneself: {自身}
 it
 (n)
 = pn1s:::NO_GENITIVE: {それ}
@@ -124,6 +127,7 @@ its
 itself
 (n)
 = pn1s:::oneself: {それ自体}
+=@prf:::oneself: {自体}
 we
 (n)
 = pn1p:::HUMAN,SPEAKER: {私たち}
@@ -154,6 +158,7 @@ theirs
 themselves
 (n)
 = pn1p:::oneself: {彼ら自身}
+=@prf:::oneself: {自体}
 oneself
 (n)
 = pn1s:::oneself: {自分自身}
@@ -755,7 +760,7 @@ whether
 = cco:::: {かどうか}
 once
 (adv)
-= av1:::FREQUENCY: {一度}
+= avf:::FREQUENCY: {一度}
 (conj)
 = csb:::TERMINAL,OCCASION,COMPLETED: {と}
 

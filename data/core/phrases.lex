@@ -2084,10 +2084,10 @@ settings screen
 = nous:::SOFTWARE: {設定画面}
 user manual
 (n,0)
-= nous:::BOOK: {取扱説明書}
+= nous:::BOOK,TOPICAL: {取扱説明書}
 instruction manual
 (n,0)
-= nous:::BOOK: {取扱説明書}
+= nous:::BOOK,TOPICAL: {取扱説明書}
 heavy rain
 (n,0)
 = nous:::WEATHER: {大雨}
@@ -2483,6 +2483,78 @@ with no
 depend upon
 (v,9999,depended upon,depended upon,depends upon,depending upon)
 = it1::::R{よる} [ON]{に}
+#
+# Determiners and quantifiers (issue 48y block).
+# the and an adjective of people's condition are the people in it (provide
+# the needy with food: 困っている人々に); dearer than the article and the
+# adjective, so that a noun after them keeps its own reading (the poor man);
+# the adjectives most often before a noun dearer still (the young fawn, the
+# dead man). the old is left out: it took old before any noun (the old world).
+the poor
+(n)
+=$pn1p:::HUMAN: {貧しい人々}
+the rich
+(n)
+=$pn1p:::HUMAN: {裕福な人々}
+the wealthy
+(n)
+=$pn1p:::HUMAN: {裕福な人々}
+the needy
+(n)
+=$pn1p:::HUMAN: {困っている人々}
+the sick
+(n)
+=$pn1p:::HUMAN: {病気の人々}
+the hungry
+(n)
+=$pn1p:::HUMAN: {飢えた人々}
+the homeless
+(n)
+=$pn1p:::HUMAN: {ホームレスの人々}
+the elderly
+(n)
+=$pn1p:::HUMAN: {高齢者}
+the young
+(n)
+=-pn1p:::HUMAN: {若者}
+the disabled
+(n)
+=$pn1p:::HUMAN: {障害者}
+the unemployed
+(n)
+=$pn1p:::HUMAN: {失業者}
+the dead
+(n)
+=-pn1p:::HUMAN: {死者}
+the living
+(n)
+=$pn1p:::HUMAN: {生きている人々}
+the wounded
+(n)
+=$pn1p:::HUMAN: {負傷者}
+the injured
+(n)
+=$pn1p:::HUMAN: {けが人}
+the blind
+(n)
+=$pn1p:::HUMAN: {目の不自由な人々}
+the deaf
+(n)
+=$pn1p:::HUMAN: {耳の不自由な人々}
+the weak
+(n)
+=$pn1p:::HUMAN: {弱い人々}
+the innocent
+(n)
+=$pn1p:::HUMAN: {罪のない人々}
+# one or both before a plural: either of two or the two together.
+one or both
+(a)
+= det:::: {一方または両方の}
+# express or implied, of warranties and conditions in licences.
+express or implied
+(a)
+= adj::::O{明示または黙示の}
 # Verb complements: allow for what a thing makes possible (税の控除を可能に
 # する), what a person takes into account (間違いを考慮する); under control of
 # what is held in check, a state (抑えられている).

@@ -20,7 +20,7 @@ constexpr int kLists = 13;
 constexpr int kFillerMax = kLists + PRS_FILLER_POOL;
 constexpr int kSlotMax = 256;
 constexpr int kNone = -1;
-constexpr int kTechnicalWords = 2;  // words of a user dictionary that make a sentence technical
+constexpr int kTechnicalWords = 2;  // compounds of a user dictionary that make a unit technical
 constexpr int kTechnicalBonus = 3;  // what a technical sense gains in a technical sentence
 
 // Template categories with a fixed meaning here.
@@ -58,6 +58,30 @@ struct SlotState {
     int featured;       // the node whose word the features were matched with
     uint32_t accepted;  // that word's candidates that the feature match accepted
 };
+
+// Whether a word the tokenizer made on the fly, by its headword, is one only
+// documentation writes: an option (-f, --all), a placeholder in capitals
+// (FILE, PATTERNS, SOURCE(s)), or a file or program name with a digit or
+// an inner dot, underscore or slash (bzip2, file.txt). A lowercase word no
+// dictionary knows is as often a rare word of everyday prose.
+bool documentationWord(const char* head) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (head[0] == '-')
+        return lower(head[1]) || upper(head[1]) || digit(head[1]) || head[1] == '-';
+    int n = 0, caps = 0, lowers = 0, inner = 0;
+    for (; head[n]; ++n) {
+        caps += upper(head[n]);
+        lowers += lower(head[n]);
+        inner += n > 0 && (digit(head[n]) || (std::strchr("._/", head[n]) && head[n + 1]));
+        if (!upper(head[n]) && !lower(head[n]) && !digit(head[n]) && !std::strchr("._/()", head[n]))
+            return false;
+    }
+    if (caps >= 2 && upper(head[0]) && upper(head[1]))
+        return lowers <= 3;  // FILE, FILEs, DIRECTORY(ies)
+    return lowers > 0 && inner > 0;
+}
 
 // The entries of a word's reading.
 struct Entries {
@@ -142,6 +166,7 @@ private:
     int makeArguments(int winner);
     bool technicalSentence() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
+    bool hasFeature(const Entries& e, int i, int code) const;
 
     PrsParse& p_;
     ParseWord& w_;
@@ -448,6 +473,10 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
             *accepted |= 1u << i;
             best = std::min(best, score);
         }
+        // The slot does not narrow a technical sentence's word away from its
+        // technical sense, which its own choice preferred (10 lines: 10行).
+        if (technical_ && technicalSense(e, sense))
+            *accepted |= 1u << i;
     }
     return best;
 }
@@ -635,24 +664,45 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
     return score;
 }
 
-// Whether two words of the unit were read from a user dictionary: the
-// technical-term dictionary, or the user's own, which names the domain too.
-// One is not enough: the terms dictionary holds compounds of everyday prose
-// as well (back door, paper feed).
+// Whether the unit is technical: it has a single word read from a user
+// dictionary (the technical-term dictionary, or the user's own, which names
+// the domain too: file, command), or two words among compounds of such a
+// dictionary and words only documentation writes, which the tokenizer made on
+// the fly. One compound is not enough: the terms dictionary holds compounds
+// of everyday prose as well (back door, paper feed).
 bool Chooser::technicalSentence() const {
+    const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
     int found = 0;
     for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
         const ParseWord& w = p_.words[i];
-        if (w.reading != PARSE_NO_INDEX && w.reading < READING_MAX &&
-            p_.readings[w.reading].token && (p_.readings[w.reading].token->kind & DIC_KIND_USER))
+        if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX)
+            continue;
+        const ReadingEntry& r = p_.readings[w.reading];
+        if (!r.token)
+            continue;
+        const char* head = r.record ? reinterpret_cast<const char*>(r.record + r.headOffset) : "";
+        if (r.token->kind & DIC_KIND_USER)
+            found += std::strchr(head, ' ') ? 1 : kTechnicalWords;
+        else if ((r.token->flags & TOKEN_ON_THE_FLY) &&
+                 (documentationWord(head) || hasFeature(entriesOf(&w), 0, software)))
             ++found;
     }
-    return found == kTechnicalWords;
+    return found >= kTechnicalWords;
 }
 
 bool Chooser::technicalSense(const Entries& e, const SenseRecord& sense) const {
     for (int k = 0; technicalCode_ > 0 && k < sense.featureCount; ++k)
         if (e.value(sense.firstFeature + k) == technicalCode_)
+            return true;
+    return false;
+}
+
+bool Chooser::hasFeature(const Entries& e, int i, int code) const {
+    if (!e.reading || i >= e.count || code <= 0)
+        return false;
+    SenseRecord sense = e.entry(i);
+    for (int k = 0; k < sense.featureCount; ++k)
+        if (e.value(sense.firstFeature + k) == code)
             return true;
     return false;
 }

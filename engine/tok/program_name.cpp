@@ -8,6 +8,7 @@
 #include "engine/pos/pos.h"
 #include "engine/stages/token.h"
 #include "engine/tok/tok.h"
+#include "server/dict/recstore.h"
 
 namespace {
 
@@ -31,14 +32,18 @@ bool after_the(const char* text, int at) {
 }
 
 // Whether the text marks the word of length n at text[at] as a name: "the"
-// before it and command or utility after it (the help command), or an option
-// after it (tar -x, ls --all).
+// before it and command or utility after it (the help command), an option
+// after it (tar -x, ls --all), or the project's name before it and no
+// of-phrase after it (GNU tar, not the GNU version of rm).
 bool marked_as_name(const char* text, int at, int n) {
     const char* next = text + at + n;
-    if (*next != ' ')
-        return false;
     while (*next == ' ')
         ++next;
+    if (at >= 4 && std::strncmp(text + at - 4, "GNU ", 4) == 0 &&
+        (at == 4 || !letter(text[at - 5])) && !word_at(next, "of"))
+        return true;
+    if (next == text + at + n)
+        return false;
     if (next[0] == '-' && (letter(next[1]) || (next[1] == '-' && letter(next[2]))))
         return true;
     return after_the(text, at) && (word_at(next, "command") || word_at(next, "utility"));
@@ -67,11 +72,12 @@ bool lowercase(const char* p, int n) {
 }
 
 // Whether the readings from index first on, all of the word's n bytes, are
-// nouns or verbs a name can stand for.
+// nouns or verbs a name can stand for and none is a term of a user
+// dictionary (the GNU project).
 bool names_only(const TokenBuffer* tokens, int first, int n) {
     for (int i = first; i < tok_count(tokens); ++i) {
         const TokenRecord& t = tokens->base[i];
-        if (t.length != n || modifier_or_function(t.code))
+        if (t.length != n || modifier_or_function(t.code) || (t.kind & DIC_KIND_USER))
             return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/gen/chars.h"
+#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
@@ -19,14 +20,7 @@ namespace {
 
 // The equivalent flag that puts a verb in the past.
 constexpr uint32_t EQUIV_PAST = 0x200000;
-
-// Whether the verb group n or a word hung on it asks (what, where, how much).
-bool asked_in(int n) {
-    bool asked = xfr_asks(n);
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        asked = asked || xfr_asks(c);
-    return asked;
-}
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 
 // A transitive verb, or a passive participle, with no object of its own: the
 // object is what the main clause says (as you will see, as indicated).
@@ -86,6 +80,95 @@ int joined_clause_verb(int p) {
         }
     }
     return XFR_NONE;
+}
+
+// An adjective that rates an action (simple, interesting, safe) with a
+// to-infinitive without an object of its own, whose object or place is the
+// subject (the tool is simple to use, this book is interesting to read, the
+// river is dangerous to swim): the action, with のが, is what
+// has the quality (使うのが簡単である, 読むのが面白い). easy and hard fuse
+// with the verb (使いやすい) before this, and after "it" the infinitive is
+// the subject (のは); adjectives of feeling (happy to help) do not rate the
+// action.
+bool rated_action(int n, int p) {
+    static constexpr const char* RATING[] = {"simple",    "impossible",  "interesting", "safe",
+                                             "dangerous", "convenient",  "pleasant",    "fun",
+                                             "boring",    "comfortable", "tough",       "tiring"};
+    int predicate = xfr_at(p).parent;
+    const TransferWord* adjective = xfr_word_at(predicate);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(predicate, "V") || !adjective ||
+        !adjective->textBase || node_child(n, 'O') != XFR_NONE ||
+        node_child(predicate, 'S') == XFR_NONE ||
+        xfr_head_is(xfr_word_at(node_child(predicate, 'S')), "it") ||
+        std::none_of(std::begin(RATING), std::end(RATING),
+                     [&](const char* a) { return strcasecmp(adjective->textBase, a) == 0; }))
+        return false;
+    xfr_set_particle(n, "のが");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+// Whether a word under n is it or them, which may stand for an object.
+bool refers_back(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (xfr_head_is(w, "it") || xfr_head_is(w, "them"))
+        return true;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (refers_back(c))
+            return true;
+    return false;
+}
+
+// "it" that stands for a to-infinitive after the passive of a verb of
+// urging or letting (it is recommended to avoid them, it is not allowed to
+// smoke here): the infinitive is what is urged or let, with ことが
+// (それらを避けることが勧められる), and it writes nothing.
+bool extraposed_after_passive(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    int subject = xfr_is(predicate, "V") ? node_child(predicate, 'S') : XFR_NONE;
+    TransferWord* it = xfr_word_at(subject);
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_head_is(it, "it") ||
+        !(xfr_at(predicate).formFlags & NODE_PASSIVE) ||
+        !xfr_sense_has(xfr_word_at(predicate), {"URGING", "LETTING"}))
+        return false;
+    it->equivText = "";
+    xfr_set_particle(subject, "!");
+    xfr_set_particle(n, "ことが");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+// An aim goes before its predicate's objects and complements (彼は、混乱を
+// 避けるために名前を変えた); adverbs stay between (毎日試験に合格するために).
+// An aim that speaks of an object with a pronoun follows it (bought a tree
+// to decorate it: the tree comes before それ).
+void aim_before_objects(int aim) {
+    if (refers_back(aim))
+        return;
+    int predicate = xfr_at(aim).parent;
+    int first = xfr_is(predicate, "V") ? xfr_at(predicate).firstChild : XFR_NONE;
+    while (xfr_valid(first) && first != aim && !xfr_is(first, "OQCP"))
+        first = xfr_at(first).nextSibling;
+    if (xfr_valid(first) && first != aim)
+        xfr_move(aim, predicate, node_prev_sibling(first));
+}
+
+// in order to names an aim whatever the predicate, and so does an
+// infinitive after what is needed, whose equivalent is no verb (眠るために
+// 静けさが必要だった); one after a command keeps には.
+bool needed_for(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    const TransferWord* head = xfr_word_at(predicate);
+    const TransferWord* to = xfr_word_at(node_child(n, 'X'));
+    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(predicate, "V") || !head ||
+        xfr_purpose_of_command(p) ||
+        !(xfr_head_is(to, "in order to") ||
+          (xfr_head_is(head, "need") && node_child(predicate, 'O') != XFR_NONE)))
+        return false;
+    xfr_set_particle(n, "ために");
+    xfr_at(n).joinForm = 'T';
+    aim_before_objects(p);
+    return true;
 }
 
 }  // namespace
@@ -219,23 +302,6 @@ bool helped_act(int n, int verb, int object) {
     return true;
 }
 
-// What one allows, urges or recommends (allow, permit, encourage, recommend:
-// ACT_ALLOWED) is an act, not an aim: its infinitive is the verb's object
-// with ことを, the person allowed with に (私たちに部屋を使うことを許した); in
-// the passive it is what is allowed, with ことが (それをコピーすることが許され
-// ている, 避けることが勧められている).
-bool allowed_act(int n, int verb, int object) {
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
-    if (!xfr_sense_has(xfr_word_at(verb), {"ACT_ALLOWED"}))
-        return false;
-    bool passive = xfr_at(verb).formFlags & NODE_PASSIVE;
-    if (object != XFR_NONE && !passive)
-        xfr_set_particle(object, "!に");
-    xfr_set_particle(n, passive ? "ことが" : "ことを");
-    xfr_at(n).joinForm = 'T';
-    return true;
-}
-
 }  // namespace
 
 // The bare infinitive after an object (VX: help me carry it), the verb node
@@ -258,8 +324,18 @@ bool xfr_bare_infinitive(int n, int p) {
 // には (続行するには); so also under a participle that hangs on a noun
 // (保存するように設計されたプログラム). The infinitive of a verb whose equivalent is an
 // adjective (欲しい) or of have (have to) is left to its own construction.
+// One that opens a clause (To help them, a program was set up; In order to
+// use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
+    if (rated_action(n, p) || needed_for(n, p) || extraposed_after_passive(n, p))
+        return true;
     int verb = xfr_at(p).parent;
+    if (xfr_is(n, "M") && !(xfr_at(n).formFlags & XFR_COPULA) && xfr_is(p, "6") &&
+        xfr_is(verb, "1") && xfr_at(verb).word < 0 && node_child(verb, 'V') != XFR_NONE) {
+        xfr_set_particle(n, "ために");
+        xfr_at(n).joinForm = 'T';
+        return true;
+    }
     const TransferWord* w =
         xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
     if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VR") || !w || w->wordClass != 0 ||
@@ -271,12 +347,23 @@ bool xfr_infinitive_clause(int n, int p) {
     for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "O") && xfr_at(c).role == 'O')
             object = c;
-    bool told = xfr_is(p, "6") && object != XFR_NONE && w->posName[2] == '2';
-    if (told)
+    // A verb of letting directs the infinitive at its object, or at its
+    // subject in the passive (コピーすることを許された); a verb of urging or
+    // telling at its object only when that is a person (するように促された),
+    // else it is an aim (運動を勧めた, 機会をくれた).
+    bool passive = xfr_at(verb).formFlags & NODE_PASSIVE;
+    const TransferWord* person = xfr_word_at(object);
+    bool toPerson =
+        person && (xfr_pos_is(person, "pn") || xfr_word_is_kind(person, {cname_code("HUMAN")}));
+    bool let = xfr_is(p, "6") && (object != XFR_NONE || passive) && xfr_sense_has(w, {"LETTING"});
+    bool told = xfr_is(p, "6") && !let &&
+                ((toPerson && w->posName[2] == '2') ||
+                 ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
+    if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object) || allowed_act(n, verb, object))
+    if (helped_act(n, verb, object))
         return true;
-    xfr_set_particle(n, xfr_is(p, "5")                   ? "ことを"
+    xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
                         : xfr_purpose_of_command(p)      ? "には"
                         : xfr_sense_has(w, {"SPENDING"}) ? "のに"
@@ -305,6 +392,9 @@ bool xfr_infinitive_clause(int n, int p) {
         xfr_set_particle(n, "に");
         xfr_at(n).joinForm = 'Y';
     }
+    const char* particle = pool_text(xfr_at(n).particle);
+    if (particle && std::strcmp(particle, "ために") == 0)
+        aim_before_objects(p);
     return true;
 }
 
@@ -326,10 +416,43 @@ bool xfr_infinitive_of_noun(int n, int p) {
     return true;
 }
 
+// A that-clause that is be's complement (the problem is that it is too
+// large) is what the subject is: its terminal form and ということ before the
+// copula (大きすぎるということである).
+bool xfr_that_clause_of_be(int n, int p) {
+    const TransferWord* that = xfr_word_at(node_child(p, '&'));
+    if (!xfr_is(n, "V") || !xfr_is(p, "V") || !(xfr_at(p).formFlags & XFR_COPULA) ||
+        !xfr_pos_is(that, "co9"))
+        return false;
+    xfr_set_particle(n, "ということ");
+    xfr_at(n).joinForm = 'S';
+    return true;
+}
+
+// as with a prepositional phrase and no clause (as in other utilities) likens
+// the main clause to what the phrase names: the phrase's particle and のように
+// (ほかのユーティリティでのように), as writing nothing of its own. As a piece of
+// a sentence left in pieces, such a phrase is more often the second half of
+// as ... as (as much by exhaustion as by the blows): as writes nothing.
+bool xfr_likened_phrase(int n, int p) {
+    TransferWord* as = xfr_word_at(node_child(p, '&'));
+    TransferWord* marker = xfr_word_at(xfr_at(n).marker);
+    if (!xfr_is(p, "13") || node_child(p, 'V') != XFR_NONE || !as || !marker ||
+        !marker->equivText || !(xfr_conjunction_class(as) & XFR_MANNER))
+        return false;
+    as->equivText = "";
+    if (xfr_is(p, "1"))
+        return true;
+    if (int at = xbuf_add((std::string(marker->equivText) + "のように").c_str()); at >= 0)
+        marker->equivText = xbuf_text(at);
+    return true;
+}
+
 // A to-infinitive right after an object or a noun complement that names a
-// way, a chance, an ability, a right or a plan says what that is for (found
-// a way to open it: それを開ける方法を見つけた; this is the best way to learn
-// it), not the purpose of the verb: it becomes the noun's modifier.
+// way, a chance, an ability, a right, a plan, an intention or a wish says
+// what that is for (found a way to open it: それを開ける方法を見つけた; this
+// is the best way to learn it), not the purpose of the verb: it becomes the
+// noun's modifier.
 void xfr_noun_infinitives(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
@@ -337,7 +460,8 @@ void xfr_noun_infinitives(int n) {
         int object = node_prev_sibling(c);
         if (xfr_is(n, "V") && xfr_is(c, "6") && xfr_first_child_is(c, "M") &&
             xfr_is(object, "OC") &&
-            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN"})) {
+            xfr_sense_has(xfr_word_at(object),
+                          {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN", "PURPOSE", "DESIRE"})) {
             node_unlink(c);
             xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
             node_insert(c, object, XFR_NONE);
@@ -424,33 +548,6 @@ bool xfr_belief_clause(int n, int p) {
     return true;
 }
 
-// An interrogative with a to-infinitive (what to do, how to use it) is a
-// question of what would do well: the infinitive's verb takes its conditional
-// form and ばよいか, and the phrase no case particle (何をすればよいか知らない),
-// but は as the subject (どうすればよいかは、…による) and the particle of
-// its preposition (連絡すればよいかについて).
-bool xfr_interrogative_infinitive(int n, int p) {
-    if (!xfr_is(n, "M") || !xfr_is(p, "OSC") || !asked_in(n))
-        return false;
-    bool subject = xfr_is(p, "S");
-    xfr_set_particle(n, subject ? "ばよいかは" : "ばよいか");
-    xfr_at(n).joinForm = 'K';
-    if (subject || xfr_is(xfr_at(p).parent, "V"))
-        xfr_set_particle(p, "!");
-    return true;
-}
-
-// An indirect question as an object (know what he wants, ask where she lives)
-// ends in its terminal form and か, with no case particle after it
-// (彼が何を欲しいか知っている).
-bool xfr_indirect_question(int n, int p) {
-    if (!xfr_is(n, "V") || !xfr_is(p, "5") || !asked_in(n))
-        return false;
-    xfr_set_particle(n, "!か");  // over a slot text of the verb (説明する: と)
-    xfr_at(n).joinForm = 'S';
-    return true;
-}
-
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
 // attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
@@ -513,5 +610,21 @@ bool xfr_gerund_clause(int n, int p) {
             xfr_at(n).joinForm = uint8_t(clause.form);
             return true;
         }
-    return false;
+    // to with a gerund on a noun of a means (the key to solving it) says what
+    // the means serves: the clause right before the noun (それを解決する鍵); on
+    // another noun it is a goal (変えることへの抵抗).
+    // After an object the phrase may be the verb's (devote their lives to
+    // helping others): only a means takes it there.
+    int head = xfr_at(p).parent;
+    const TransferWord* noun = xfr_word_at(head);
+    if (strcasecmp(preposition->textBase, "to") != 0 || !noun || noun->wordClass != 4)
+        return false;
+    bool means = xfr_word_is_kind(noun, {cname_code("TOOL"), cname_code("METHOD"),
+                                         cname_code("PLAN"), cname_code("INFORMATION")});
+    if (!means && xfr_is(head, "O") && xfr_is(xfr_at(head).parent, "V"))
+        return false;
+    preposition->equivText = means ? "" : "への";
+    xfr_set_particle(n, means ? "" : "こと");
+    xfr_at(n).joinForm = 'T';
+    return true;
 }

@@ -51,10 +51,35 @@ int degree_adverb(int n, const char* head) {
     return w && w->wordClass == 3 ? c : XFR_NONE;
 }
 
+// Compared with any one of a kind, the indefinite is every one of it, after
+// other: than any other river, ほかのどの川よりも.
+bool compared_with_any_one(int than, int object) {
+    int any = XFR_NONE, other = XFR_NONE;
+    for (int a = xfr_valid(object) ? xfr_at(object).firstChild : XFR_NONE; xfr_valid(a);
+         a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        if (xfr_head_is(d, "any"))
+            any = a;
+        else if (xfr_head_is(d, "other"))
+            other = a;
+    }
+    if (any == XFR_NONE)
+        return false;
+    set_text(any, "どの");
+    if (other != XFR_NONE)
+        xfr_move(any, object, other);
+    set_text(than, "よりも");
+    return true;
+}
+
 // Compared with anyone or anything, the indefinite is every one of them:
 // than anyone (else), (他の)誰よりも, 何よりも.
 void compared_with_any(int than) {
     int object = node_child(than, 'O');
+    if (compared_with_any_one(than, object))
+        return;
     TransferWord* w = xfr_word_at(object);
     if (!w || !w->textBase || std::strncmp(w->textBase, "any", 3) != 0 || !w->equivText)
         return;

@@ -198,7 +198,12 @@ private:
             link.linkFlags |= 0x01;
         }
         int index = add(link);
-        if (filler == XFR_NONE || index < 0)
+        // A participle before a noun fills its gap with that noun (a written
+        // letter): the noun takes its particle from its own place, not the
+        // participle's case slot (書かれた手紙である, not 手紙であることを). A
+        // numeral's slots of its noun ('=', '-') still give their texts.
+        bool modified = g_.nodes[node_].parent == filler && slot.label != '=' && slot.label != '-';
+        if (filler == XFR_NONE || index < 0 || modified)
             return;
         // The surface subject filling another slot is the object of a
         // passive (会議は開催された): it keeps its subject particle.

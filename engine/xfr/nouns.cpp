@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/pos/cname.h"
 #include "engine/sem/sem.h"
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
+constexpr uint32_t PAST = 0x200000;       // equivalent flag: the past
+constexpr uint32_t NEGATION = 0x200;      // equivalent flag: denied
+constexpr uint16_t POSSESSIVE = 0x0600;   // token flags: a possessive ('s)
+constexpr uint16_t SEGMENT = 0x3000;      // token flags: a nested (quoted) segment
 
 bool text_is(const TransferWord* w, const char* english) {
     return w && w->textBase && strcasecmp(w->textBase, english) == 0;
@@ -480,21 +485,19 @@ void whole_of_part(int n) {
         marker->equivText = "のうち";
 }
 
-// Prepositions that describe a noun by what it is: on after a noun of what
-// is known, said or written, with an abstract object, is its topic (a book on
-// history: 歴史についての本; the book on the table stays 机の上の本); for after
-// help or a feeling goes to its object (support for Unicode: ユニコードへの
-// 支持, respect for elders: 年長者への尊敬). Null for any other.
+// Prepositions that describe a noun by what it is: on after a noun the
+// lexicon marks `TOPICAL` (what is known, said or written), with an abstract
+// object, is its topic (a book on history: 歴史についての本; the book on the
+// table stays 机の上の本); for after a noun marked `DIRECTED` (help, a
+// feeling) goes to its object (support for Unicode: ユニコードへの支持,
+// respect for elders: 年長者への尊敬). Null for any other.
 const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
     const TransferWord* object = xfr_word_at(n);
     if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
-        xfr_word_is_kind(head, {cname_code("INFORMATION"), cname_code("KNOWLEDGE"),
-                                cname_code("OPINION"), cname_code("BOOK"), cname_code("DOCUMENT"),
-                                cname_code("SPEECH"), cname_code("STORY"), cname_code("MESSAGE"),
-                                cname_code("LESSON"), cname_code("MEETING")}))
+        xfr_sense_has(head, {"TOPICAL"}))
         return "について";
     if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
-        xfr_word_is_kind(head, {cname_code("HELP"), cname_code("EMOTION"), cname_code("ATTITUDE")}))
+        xfr_sense_has(head, {"DIRECTED"}))
         return "への";
     return nullptr;
 }
@@ -563,6 +566,29 @@ void noun_modifier_phrase(int n) {
     int at = xbuf_add(text.c_str());
     if (at >= 0)
         w->equivText = xbuf_text(at);
+}
+
+// "with" and a thing on a subject or a predicate noun that names a person, a
+// thing, a place, a group or a work says what the noun has: 眺めのある部屋,
+// 多くの機能のあるプログラムである, 障害のある人々. After a relation or an
+// event it names the other side (a problem with the printer, relations with
+// a country: との); on an object the parse also hangs the verb's instrument
+// (cut the bread with a knife), and with a person or an animal it is company:
+// these keep their particle.
+void possessed_with(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* head = xfr_word_at(p);
+    const TransferWord* object = xfr_word_at(n);
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !text_is(w, "with") || !head || head->wordClass != 4 || !object ||
+        object->wordClass != 4 || xfr_pos_is(object, "pn") ||
+        xfr_word_is_kind(object, {cname_code("ANIMATE")}) ||
+        !xfr_word_is_kind(head,
+                          {cname_code("ANIMATE"), cname_code("MATTER"), cname_code("LOCATION"),
+                           cname_code("ORGANIZATION"), cname_code("WORK")}) ||
+        !(xfr_is(p, "S") || (xfr_is(p, "V") && (xfr_at(p).formFlags & XFR_COPULA))))
+        return;
+    w->equivText = "のある";
 }
 
 // A counted length of time after a superlative is the span up to now that
@@ -763,6 +789,64 @@ void known_thing(int n) {
     xfr_at(article).preText = int16_t(xbuf_add("その"));
 }
 
+// Whether Shift-JIS text holds a hiragana character (lead byte 0x82, trail
+// 0x9F-0xF1).
+bool has_hiragana(const char* text) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        bool lead = (*p >= 0x81 && *p <= 0x9F) || (*p >= 0xE0 && *p <= 0xFC);
+        if (lead && p[1] && *p == 0x82 && p[1] >= 0x9F && p[1] <= 0xF1)
+            return true;
+        if (lead && p[1])
+            ++p;
+    }
+    return false;
+}
+
+// A noun before a head that Japanese writes as a native word, with kana in it
+// (length: 長さ, handle: 取っ手) or marked `NATIVE` in the lexicon (名前,
+// 部屋), makes no compound with it: it takes の (file name length: ファイル名の
+// 長さ, a hotel room: ホテルの部屋). Heads in kanji or katakana join the
+// noun before them as a compound (版管理システム, 教員研修), and so does a
+// quotation the noun names (the sentence "...": 文「…」).
+void native_head(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* head = xfr_word_at(xfr_at(n).parent);
+    if (xfr_at(n).role != 'A' || !w || !head || w->wordClass != 4 || head->wordClass != 4 ||
+        std::strncmp(w->posName, "no", 2) != 0 || std::strncmp(head->posName, "no", 2) != 0 ||
+        (w->marks & POSSESSIVE) || !w->equivText || !*w->equivText || !head->equivText ||
+        (head->marks & SEGMENT) ||
+        !(has_hiragana(head->equivText) || xfr_sense_has(head, {"NATIVE"})))
+        return;
+    std::string text = w->equivText;
+    if (text.ends_with("の"))
+        return;
+    int at = xbuf_add((text + "の").c_str());
+    if (at >= 0)
+        w->equivText = xbuf_text(at);
+}
+
+// A participle before a noun that the lexicon gives as a state, in its
+// ている form (broken: 壊れている, limited: 限られている), says the state as
+// its result, in the past: 壊れた窓, 限られた対応. An -ing adjective says
+// what goes on (a running engine: 動いているエンジン), a denied one
+// (準備ができていない) keeps its form, and so does a voiced でいる (死んでいる),
+// as its past is no stem with た.
+void resulting_state(int n) {
+    TransferWord* w = xfr_word_at(n);
+    const TransferWord* head = xfr_word_at(xfr_at(n).parent);
+    if (xfr_at(n).role != 'A' || !w || !head || head->wordClass != 4 || w->conjType == 0 ||
+        !w->equivText || !std::string_view(w->equivText).ends_with("てい") ||
+        !xfr_pos_is(w, "adj") || (w->equivFlags & NEGATION) || !w->textBase ||
+        std::string_view(w->textBase).ends_with("ing"))
+        return;
+    std::string text(w->equivText, std::strlen(w->equivText) - std::strlen("てい"));
+    int at = xbuf_add(text.c_str());
+    if (at < 0)
+        return;
+    w->equivText = xbuf_text(at);
+    w->equivFlags |= PAST;
+}
+
 }  // namespace
 
 bool xfr_clock_hour(int n) {
@@ -818,9 +902,12 @@ void xfr_noun_phrases(int n) {
         whole_of_part(k);
         ordinal_counter(k);
         noun_modifier_phrase(k);
+        possessed_with(k);
         span_of_superlative(k);
         age(k);
         dimension(k);
         known_thing(k);
+        native_head(k);
+        resulting_state(k);
     });
 }

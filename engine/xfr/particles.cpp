@@ -45,6 +45,7 @@ constexpr int ROW_SAYING = 3;              // ということで
 constexpr int ROW_VERB_OBJECT = 4;         // を
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
 constexpr uint32_t NODE_FOCUSED = 0x4;
+constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
 
@@ -85,9 +86,9 @@ bool existence_subject(int p) {
 
 // A determiner that counts as a number does (many, a few, some).
 bool quantity(const TransferWord* w) {
-    static const char* const WORDS[] = {"many",        "several",      "few",        "a few",
-                                        "some",        "a lot of",     "lots of",    "dozens of",
-                                        "hundreds of", "thousands of", "millions of"};
+    static const char* const WORDS[] = {"many",        "several",      "few",         "a few",
+                                        "some",        "a lot of",     "lots of",     "dozens of",
+                                        "hundreds of", "thousands of", "millions of", "more"};
     if (std::strncmp(w->posName, "det", 3) != 0 || !w->textBase || !w->equivText || !*w->equivText)
         return false;  // some before a mass noun says nothing: お茶は、どうか
     for (const char* word : WORDS)
@@ -209,14 +210,25 @@ bool contrasted_predicate(int n) {
 
 // Adjectives listed with commas before a noun (a cool, dry place) describe
 // it together: each but the last joins the next in its て form and the comma
-// writes nothing (涼しくて乾いた場所). Adjectives joined by and are left
-// alone: colours so joined name different things (red and blue cars).
+// writes nothing (涼しくて乾いた場所). So does an adjective whose comma the
+// parse hangs on it, before the participle or adjective that begins the rest
+// of the nominal (a fast, distributed system: 速くて分散したシステム).
+// Adjectives joined by and are left alone: colours so joined name different
+// things (red and blue cars).
 bool adjective_list(int n, int p) {
-    int comma = xfr_at(n).nextSibling;
+    int last = xfr_at(n).firstChild;
+    while (xfr_valid(last) && xfr_valid(xfr_at(last).nextSibling))
+        last = xfr_at(last).nextSibling;
+    bool own = xfr_is(last, ",") && xfr_word_at(p) && xfr_word_at(p)->wordClass == 4;
+    int comma = own ? last : xfr_at(n).nextSibling;
+    int next = own                ? xfr_at(n).nextSibling
+               : xfr_valid(comma) ? xfr_at(comma).nextSibling
+                                  : XFR_NONE;
     TransferWord* separator = xfr_is(comma, ",") ? xfr_word_at(comma) : nullptr;
-    if (xfr_at(n).role != 'A' || xfr_at(p).role2 != '$' || !separator || !xfr_word_at(n) ||
-        xfr_word_at(n)->conjType == 0 || !xfr_valid(xfr_at(comma).nextSibling) ||
-        xfr_at(xfr_at(comma).nextSibling).role != 'A')
+    if (xfr_at(n).role != 'A' || !(own || xfr_at(p).role2 == '$') || !separator ||
+        !xfr_word_at(n) || xfr_word_at(n)->conjType == 0 || !xfr_valid(next) ||
+        xfr_at(next).role != 'A' ||
+        (own && (!xfr_word_at(next) || xfr_word_at(next)->conjType == 0)))
         return false;
     separator->equivText = "";
     xfr_set_particle(n, "て");
@@ -440,7 +452,6 @@ bool known_it(int n, int p) {
 // stolen) the head noun is the one the action befalls and the possessed
 // subject its object: かばんを盗まれた女性.
 bool possessor_passive(int n, int p) {
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
     if (!xfr_is(xfr_at(p).parent, "R") || !(xfr_at(p).formFlags & NODE_PASSIVE))
         return false;
     int a = node_child(n, 'A');
@@ -464,25 +475,33 @@ bool where_particle(int n, int p) {
 
 // An interrogative pronoun that the question fronted and the parse hung on
 // the verb as an adverb is its object: 彼女は、何を買ったか。 A phrase of a
-// preposition (at the store) is no object: 何を店で買ったか.
+// preposition (at the store) is no object: 何を店で買ったか. So is a noun
+// that which or what determines (which book he bought: どの本を買ったか),
+// but for a passive verb, which has no object left.
 bool asked_object(int n, int p) {
     const TransferWord* w = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     if (!xfr_is(n, "D") || !xfr_is(p, "V") || !w || !w->textBase ||
-        std::strncmp(w->posName, "wh", 2) != 0 || (xfr_at(p).formFlags & XFR_COPULA))
+        (xfr_at(p).formFlags & XFR_COPULA))
         return false;
     for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "O") && !xfr_valid(xfr_at(c).marker))
             return false;
-    bool pronoun = strcasecmp(w->textBase, "what") == 0 || strcasecmp(w->textBase, "which") == 0;
-    if (pronoun)
+    const TransferWord* determiner = w->wordClass == 4 && !(xfr_at(p).formFlags & NODE_PASSIVE)
+                                         ? xfr_word_at(node_child(n, 'A'))
+                                         : nullptr;
+    const TransferWord* asker = std::strncmp(w->posName, "wh", 2) == 0 ? w : determiner;
+    bool asked =
+        asker && asker->textBase && std::strncmp(asker->posName, "wh", 2) == 0 &&
+        (strcasecmp(asker->textBase, "what") == 0 || strcasecmp(asker->textBase, "which") == 0);
+    if (asked)
         xfr_set_particle(n, "を");
-    return pronoun;
+    return asked;
 }
 
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
-    if (n == 0 || !xfr_valid(p) || xfr_bare_infinitive(n, p))
+    if (n == 0 || !xfr_valid(p) || xfr_bare_infinitive(n, p) || xfr_likened_phrase(n, p))
         return;
     int row = find_row(n, p);
     if (row < 0)
@@ -491,7 +510,8 @@ void particle(int n) {
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     xfr_recalled_gerund(n, p);
     if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p))
+        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p) ||
+        xfr_that_clause_of_be(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
         xfr_infinitive_clause(n, p) || xfr_infinitive_of_noun(n, p) ||
@@ -702,6 +722,66 @@ void paired_conjunction(int n) {
     }
 }
 
+// Prepositional phrases joined by and or or: phrases of one preposition
+// share its particle after the last noun, the nouns joined as nouns are
+// (リストとIRCで); else and is a comma, the phrases side by side (各ファイルに、
+// 標準出力に; 緑を横切って、バンカーに), as と after a particle joins no
+// phrases (ファイルに、と標準出力に).
+void joined_places(int n) {
+    int group = node_child(n, '*') != XFR_NONE ? n : node_ref(n);
+    int link = xfr_is(n, "P") ? node_child(group, '&') : XFR_NONE;
+    TransferWord* w = xfr_word_at(link);
+    bool and_ = xfr_head_is(w, "and");
+    if (!w || !(and_ || xfr_head_is(w, "or")) || node_child(group, 'A') != XFR_NONE)
+        return;
+    bool comma = node_child(group, ',') != XFR_NONE;
+    int last = XFR_NONE;
+    const char* shared = nullptr;
+    for (int c = xfr_at(group).firstChild; xfr_valid(c) && !comma; c = xfr_at(c).nextSibling) {
+        const TransferWord* m = xfr_word_at(xfr_at(c).marker);
+        if (c == link)
+            continue;
+        if (!m || !m->equivText || (shared && std::strcmp(shared, m->equivText) != 0)) {
+            if (and_)
+                w->equivText = "、";
+            return;
+        }
+        shared = m->equivText;
+        last = c;
+    }
+    if (comma) {
+        if (and_)
+            w->equivText = "";
+        return;
+    }
+    for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != last && c != link)
+            xfr_word_at(xfr_at(c).marker)->equivText = "";
+    w->equivText = and_ ? "と" : "か";
+}
+
+// A noun or adjective predicate of an infinitive or gerund of be before こと
+// takes its terminal form, である: 医者であること (to be a doctor, being a
+// doctor), where the attributive form before a noun writes nothing (医者こと).
+void copula_before_koto(int n) {
+    const char* text = pool_text(xfr_at(n).particle);
+    if (xfr_is(n, "GM") && (xfr_at(n).formFlags & XFR_COPULA) && xfr_at(n).joinForm == 'T' &&
+        text && std::strncmp(text, "こと", std::strlen("こと")) == 0)
+        xfr_at(n).joinForm = 'S';
+}
+
+// The span of how often (once a year, twice a day) is a noun on the adverb:
+// with に, first, before about (年に約一度, 日に二度).
+void span_of_frequency(int n) {
+    int span = xfr_is(n, "D") ? node_child(n, 'A') : XFR_NONE;
+    const TransferWord* w = xfr_word_at(span);
+    if (!w || std::strncmp(w->posName, "no", 2) != 0)
+        return;
+    xfr_set_particle(span, "に");
+    node_unlink(span);
+    node_insert(span, n, XFR_NONE);
+}
+
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
 // (歌手であり女優でもある).
@@ -805,6 +885,9 @@ void xfr_particles(int n) {
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    xfr_post_order(n, joined_places);
+    xfr_post_order(n, copula_before_koto);
+    xfr_post_order(n, span_of_frequency);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
     xfr_post_order(n, shared_subject);

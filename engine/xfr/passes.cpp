@@ -483,6 +483,17 @@ void copula(int n, int depth) {
                     give_type_if_none(w);
                 }
             }
+        } else if (int clause = comp.word < 0 ? node_child(c, 'V') : XFR_NONE; clause != XFR_NONE) {
+            // A clause (the truth is that he was tired) keeps its tense to
+            // itself, and the adverbials before its subject (that in winter
+            // the road is closed): 疲れていたということである, 冬に道路が….
+            comp.formFlags = 0;
+            for (int k = xfr_at(c).firstChild; xfr_valid(k);) {
+                int next = xfr_at(k).nextSibling;
+                if (k != clause && !xfr_is(k, "&"))
+                    xfr_move(k, clause, XFR_NONE);
+                k = next;
+            }
         }
         node_merge_into(c, n);
         return;
@@ -610,6 +621,7 @@ void xfr_punctuation_texts(int n) {
 void xfr_run_passes(int unitFlags) {
     bool direct = unitFlags & XFR_DIRECT_ORDER;
     xfr_category_repair(0);
+    xfr_whether_objects(0);
     xfr_noun_infinitives(0);
     xfr_focus_scope(0);
     xfr_coordinated_complements(0);

@@ -138,13 +138,15 @@ bool xfr_te_form_then(TransferWord* verb, const char* tail);
 // conjunction (彼が来たとき, 雨が降れば, たとえ…ても); enough to (運べるほど);
 // a to-infinitive as object, purpose or what one is told (ことを, ために,
 // には, ように, 買いに行く); go + -ing (泳ぎに行った); what one is sure of (と);
-// wh- + to (何をすればよいか); an indirect question (何を欲しいか); a to-infinitive after a noun
-// (説明する試み); an extraposed subject (…のは); a gerund (ずに, ことを, 使う前に).
+// wh- + to (何をすればよいか); an indirect question (何を欲しいか, 来るかどうか); a to-infinitive
+// after a noun (説明する試み); an extraposed subject (…のは); a gerund (ずに, ことを, 使う前に).
 bool xfr_adverbial_clause_end(int n, int p);
 bool xfr_enough_to(int n, int p);
 bool xfr_infinitive_clause(int n, int p);
 bool xfr_bare_infinitive(int n, int p);
 bool xfr_infinitive_of_noun(int n, int p);
+bool xfr_that_clause_of_be(int n, int p);
+bool xfr_likened_phrase(int n, int p);
 // Moves a to-infinitive that says what its object noun is for under that noun.
 void xfr_noun_infinitives(int n);
 bool xfr_appositive_clause(int n, int p);
@@ -152,6 +154,8 @@ bool xfr_activity_gone_to(int n, int p);
 bool xfr_belief_clause(int n, int p);
 bool xfr_interrogative_infinitive(int n, int p);
 bool xfr_indirect_question(int n, int p);
+// Makes a whether-clause after a transitive verb without an object that object.
+void xfr_whether_objects(int n);
 bool xfr_extraposed_clause(int n, int p);
 bool xfr_gerund_clause(int n, int p);
 // A gerund object of remember, forget or regret is in the past (会ったことを).

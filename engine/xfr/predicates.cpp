@@ -496,7 +496,8 @@ bool is_interrogative(const TransferWord* w) {
 }
 
 // which and what before a noun are determiners: どのバス, 何の色; how many
-// people counts them: 何人の人々.
+// people counts them: 何人の人々; how much measures the noun's amount, not
+// its price: どれだけの時間.
 void interrogative_determiner(int n) {
     TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
     int noun = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
@@ -506,6 +507,8 @@ void interrogative_determiner(int n) {
         w->equivText = "どの";
     else if (strcasecmp(w->textBase, "what") == 0)
         w->equivText = "何の";
+    else if (strcasecmp(w->textBase, "how much") == 0)
+        w->equivText = "どれだけの";
     else if (strcasecmp(w->textBase, "how many") == 0 &&
              xfr_word_is_kind(xfr_word_at(noun), {sem_codes().human}))
         w->equivText = "何人の";

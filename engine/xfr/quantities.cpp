@@ -2,10 +2,12 @@
 // thing that is not counted is its greater part (Vimの大部分), some of a kind
 // a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
 
@@ -47,6 +49,197 @@ void some_of_kind(int n) {
     }
 }
 
+// The first source position of node n's words, 0xFFFF when it has none.
+int first_position(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    int first = w ? w->sourceStart : 0xFFFF;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        first = std::min(first, first_position(c));
+    return first;
+}
+
+// more and most right before a bare noun subject count it (More people use
+// it: より多くの人々, Most people like it: ほとんどの人々), where the parse hung
+// them on the clause as adverbs (もっと, 一番): each becomes the subject's
+// determiner; more is a quantity that makes the subject new (より多くの人々が).
+void more_of_subject(int n) {
+    const TransferWord* more = xfr_word_at(n);
+    bool most = xfr_head_is(more, "most");
+    if (!xfr_is(n, "D") || !(most || xfr_head_is(more, "more")) ||
+        xfr_valid(xfr_at(n).firstChild) || more->sourceStart == 0xFFFF)
+        return;
+    int subject = XFR_NONE;
+    for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V"))
+            subject = node_child(c, 'S');
+    const TransferWord* noun = xfr_word_at(subject);
+    if (!noun || !xfr_pos_is(noun, "nou") ||
+        first_position(subject) != more->sourceStart + more->sourceLength + 1)
+        return;
+    for (int a = xfr_at(subject).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (xfr_is(a, "A") && (xfr_pos_is(d, "det") || xfr_pos_is(d, "ar") ||
+                               xfr_pos_is(d, "pad") || xfr_pos_is(d, "POS")))
+            return;
+    }
+    TransferWord* det = xfr_word_at(n);
+    det->equivText = most ? "ほとんどの" : "より多くの";
+    std::strcpy(det->posName, "det");
+    xfr_at(n).category = xfr_at(n).role = xfr_at(n).role2 = 'A';
+    xfr_move(n, subject, XFR_NONE);
+}
+
+// A statement about some of a kind, said of a plain verb in the present, is
+// said of those who do it: Some people believe that ... (…と信じる人もいる),
+// Some files contain errors (…ファイルもある; もいる for people and
+// animals). The verb takes the noun and もいる or もある after it, which
+// carry its tense; the subject goes. The pronoun is so in any tense (Some
+// said that ...: …と言った人もいた); an event in the past keeps the noun's
+// part (一部の学生が欠席した), and so do a verb with an auxiliary, a denial,
+// a passive, and be with its complement.
+void some_who_do(int n) {
+    constexpr uint32_t PROGRESSIVE = 0x2000, PAST = 0x200000;
+    constexpr uint32_t PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, DENIED = 0x40000;
+    TransferWord* verb = xfr_word_at(n);
+    int subject = node_child(n, 'S');
+    TransferWord* some = xfr_word_at(subject);
+    if (!xfr_is(n, "V") || !xfr_is(xfr_at(n).parent, "1") || !verb || verb->wordClass != 0 ||
+        verb->conjType == 0 || (xfr_at(n).formFlags & (XFR_COPULA | PASSIVE | DENIED)) ||
+        xfr_asked(xfr_at(n).parent) || !some)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "X"))
+            return;
+    std::string tail;
+    int first = xfr_at(subject).firstChild;
+    if (xfr_head_is(some, "some") && xfr_pos_is(some, "pn")) {
+        if (xfr_valid(first))
+            return;
+        tail = "人もい";
+    } else {
+        const TransferWord* det = xfr_word_at(first);
+        if (some->wordClass != 4 || some->posName[3] != 'p' || !some->equivText ||
+            (verb->equivFlags & PAST) || !xfr_is(first, "A") || !xfr_pos_is(det, "det") ||
+            !xfr_head_is(det, "some") || xfr_valid(xfr_at(first).nextSibling))
+            return;
+        bool alive = xfr_word_is_kind(some, {cname_code("HUMAN"), cname_code("ANIMAL")});
+        tail = std::string(xfr_head_is(some, "people") ? "人" : some->equivText) +
+               (alive ? "もい" : "もあ");
+    }
+    // The verb keeps a progressive of its own (去っている人もいる) and its
+    // past, which もいる takes too (盗んだ学生もいた).
+    uint32_t flags = verb->equivFlags & (PAST | PROGRESSIVE);
+    if (verb->equivFlags != flags)
+        return;
+    uint32_t own = (xfr_at(n).formFlags & NODE_PROGRESSIVE) ? PROGRESSIVE : flags & PAST;
+    bool alive = tail.ends_with("もい");
+    if (!xfr_rewrite_in_form(verb, 'S', own, tail.c_str(), alive ? 'I' : 'R'))
+        return;
+    verb->equivFlags &= ~PROGRESSIVE;
+    node_unlink(subject);
+}
+
+// every on a subject says the statement holds for whichever one: どの…も
+// (Every program is threatened: どのプログラムも脅かされている), も standing
+// for the subject's particle, in a main clause (a subordinate one gives its
+// subject が). A denied or asked statement keeps すべての. no before a counted
+// subject, which denies the verb, is どの…も too (No student passed: どの学生
+// も合格しなかった, not 学生は合格しなかった); after other (ほかのどの…も).
+void every_one(int n) {
+    constexpr uint32_t DENIED = 0x40000;
+    int v = xfr_at(n).parent;
+    const TransferWord* noun = xfr_word_at(n);
+    if (!noun || !xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
+        xfr_asked(v) || xfr_there_be(v))
+        return;
+    bool denied = (xfr_at(v).formFlags & DENIED) ||
+                  (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION));
+    int one = XFR_NONE, other = XFR_NONE;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(d, "num"))
+            return;  // no less than 50 people: a bound, not a denial of each
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        bool none =
+            xfr_head_is(d, "no") && denied && xfr_pos_is(noun, "nou") && noun->posName[3] != 'c';
+        if (xfr_head_is(d, "other"))
+            other = a;
+        else if (none || (xfr_head_is(d, "every") && !denied))
+            one = a;
+    }
+    if (one == XFR_NONE)
+        return;
+    xfr_word_at(one)->equivText = "どの";
+    xfr_set_particle(n, "も");
+    if (other != XFR_NONE)
+        xfr_move(one, n, other);  // ほかのどのコロニーも
+}
+
+// both on a subject floats after it, as both of does: 少女はどちらもかわいい
+// (not 両方の少女は).
+void both_float(int n) {
+    int v = xfr_at(n).parent;
+    if (!xfr_is(n, "S") || !xfr_is(v, "V"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "&*"))
+            return;  // both ... and: 母も父も (particles.cpp)
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        TransferWord* both = xfr_word_at(a);
+        if (xfr_is(a, "A") && xfr_pos_is(both, "det") && xfr_head_is(both, "both")) {
+            both->equivText = "どちらも";
+            xfr_move(a, v, n);
+            xfr_at(a).category = xfr_at(a).role = xfr_at(a).role2 = 'D';
+            return;
+        }
+    }
+}
+
+// all and both go right before the noun, after a relative clause
+// (バグ報告を送ってくれたすべての人々), a possessive or a demonstrative
+// (私のすべての努力, これらのすべての人々), as the other determiners do; so do
+// more and most made determiners above.
+void whole_after_relative(int n) {
+    int whole = XFR_NONE, last = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* d = xfr_word_at(c);
+        if (xfr_is(c, "A") && xfr_pos_is(d, "det") &&
+            (xfr_head_is(d, "all") || xfr_head_is(d, "both") || xfr_head_is(d, "most") ||
+             xfr_head_is(d, "more")))
+            whole = c;
+        else if (whole != XFR_NONE &&
+                 (xfr_is(c, "R") ||
+                  (xfr_is(c, "A") &&
+                   (xfr_pos_is(d, "pad") || xfr_pos_is(d, "ar3") || xfr_pos_is(d, "POS")))))
+            last = c;
+    }
+    if (last != XFR_NONE)
+        xfr_move(whole, n, last);
+}
+
+// any in the of-phrase of people who are a prepositional object of a verb
+// says the statement holds whichever one they are: どの…にも (given to
+// children of any religion: どの宗教の子供にも与えられる), も after the
+// preposition's particle. Of other nouns any is some (the absence of any
+// explanation).
+// In a question, a condition or a denial any has become 何か or nothing
+// (forms.cpp) and stays so.
+void any_of_kind(int n, int any) {
+    int of = xfr_at(n).marker, p = xfr_at(n).parent;
+    if (!xfr_valid(of) || !xfr_head_is(xfr_word_at(of), "of") || !xfr_valid(p) ||
+        xfr_at(p).role != 'K' || !xfr_is(xfr_at(p).parent, "V") ||
+        !xfr_word_is_kind(xfr_word_at(p), {cname_code("HUMAN")}))
+        return;
+    TransferWord* d = xfr_word_at(any);
+    const TransferWord* marker = xfr_word_at(xfr_at(p).marker);
+    if (!marker || !marker->equivText || !*marker->equivText || xfr_head_is(marker, "of") ||
+        !d->equivText || std::strcmp(d->equivText, "どんな") != 0)
+        return;
+    d->equivText = "どの";
+    xfr_set_particle(p, ("!" + std::string(marker->equivText) + "も").c_str());
+}
+
 // "any" after without denies every one: 一切の保証なしで (not どんな保証
 // なしで); before other on a subject it is whichever of the rest, after it:
 // ほかのどの方法でも (in a question or an object, any other is some other).
@@ -72,6 +265,8 @@ void any_at_all(int n) {
     } else if (other != XFR_NONE && xfr_is(n, "S") && !xfr_asked(xfr_at(n).parent)) {
         xfr_word_at(any)->equivText = "どの";
         xfr_move(any, n, other);
+    } else {
+        any_of_kind(n, any);
     }
 }
 
@@ -160,6 +355,11 @@ void xfr_compared_degrees(int n) {
 void xfr_quantities(int n) {
     xfr_post_order(n, most_of_whole);
     xfr_post_order(n, some_of_kind);
+    xfr_post_order(n, more_of_subject);
+    xfr_post_order(n, some_who_do);
+    xfr_post_order(n, every_one);
+    xfr_post_order(n, both_float);
+    xfr_post_order(n, whole_after_relative);
     xfr_post_order(n, any_at_all);
     xfr_post_order(n, compared_qualities);
 }

@@ -232,6 +232,13 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(*(A(The) cat) ,(,) &(not) *(A(the) dog) ,(,)) broke O(A(the) vase)) Y(.)))"},
     {"participle with its infinitive on a noun with its article",
      "z(1(V(S(A(The) tool R(used 6(M(X(to) create O(A(the) file))))) is C(old)) Y(.)))"},
+    {"than with any and a noun phrase",
+     "z(1(V(S(It) is C(bigger) K(than O(A(any) A(other) house))) Y(.)))"},
+    {"coordination by or with a singular verb",
+     "z(1(V(S(*(A(An) uncle) &(or) *(A(a) sister)) is D(here)) Y(.)))"},
+    {"coordination after there is", "z(1(V(X(There) is S(*(A(a) cat) &(and) *(A(a) dog))) Y(.)))"},
+    {"list of three with a singular verb",
+     "z(1(V(S(*(Clothes) ,(,) *(care) &(and) *(schooling)) is C(scarce)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -1882,7 +1882,7 @@ TEST_F(RunUnit, NounsTakeTheSenseTheirNeighboursAsk) {
         {"Distribution of this document is free.", 0, "文書の配布"},
         {"The distribution of income is unequal.", 0, "収入の分配"},
         // A service offered is サービス, not the unpaid serving (奉仕).
-        {"The restaurant has excellent service.", 0, "優れているサービス"},
+        {"The restaurant has excellent service.", 0, "優れたサービス"},
         {"They provide legal services.", 0, "法律のサービスを提供"},
         // The value of a variable or a function is 値; of a thing, 価値.
         {"The value of the variable is 5.", 0, "変数の値"},
@@ -2274,6 +2274,193 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// Options and placeholders mark a sentence as documentation, whose words take
+// their technical sense (a file's lines 行, a flag フラグ); prose without them
+// keeps the everyday one. A lowercase word after GNU is a program's name
+// unless an of-phrase follows it.
+TEST_F(RunUnit, DocumentationTakesTechnicalSensesAndNames) {
+    const Case parts[] = {
+        {"Print the lines of each FILE with the -n option.", 0, "各FILEの行"},
+        {"Specify the -f flag for each FILE.", 0, "-fフラグ"},
+        {"The FILEs are read in the same order as the -f options.", 0, "同じ順序"},
+        {"The lines of the poem are short.", 0, "詩の行"},
+        {"He looked through the bars of the window.", 0, "窓"},
+        {"The performance of the play was good.", 0, "上演"},
+        {"He waved the flag.", 0, "旗"},
+        {"GNU tar is an archiving program.", 0, "GNU tar"},
+        {"This manual page documents the GNU version of rm.", 0, "GNU版"},
+    };
+    expect_parts(parts);
+}
+
+// Inside a noun phrase: adjectives set off by commas before a past
+// participle that also modifies the head describe it together, each joined to
+// the next in its て form, the commas writing nothing; a noun before a head
+// that Japanese writes as a native word, with kana or marked in the lexicon,
+// takes の.
+TEST_F(RunUnit, ModifiersInsideANounPhrase) {
+    const Case parts[] = {
+        {"I received a short, printed letter.", 0, "短くて印刷された手紙"},
+        {"They live in an old, abandoned house.", 0, "古くて"},
+        {"We measured the river length.", 0, "川の長さ"},
+        {"I lost the door handle.", 0, "ドアの取っ手"},
+        {"The hotel room is quiet.", 0, "ホテルの部屋"},
+        // A participle the lexicon gives as a state says its result before
+        // a noun; one of -ing says what goes on.
+        {"The child found a broken toy.", 0, "壊れたおもちゃ"},
+        {"She has a sleeping baby.", 0, "眠っている赤ちゃん"},
+        // A participle before a noun takes no particle of its own for that
+        // noun: the noun keeps the one of its place.
+        {"This is a stolen bicycle.", 0, "これは盗まれた自転車である。"},
+        {"The history of written English is long.", 0, "書かれた英語の歴史"},
+        // with and a thing on a subject says what the subject has.
+        {"A house with a garden is expensive.", 0, "庭のある家"},
+    };
+    expect_parts(parts);
+}
+
+// Infinitives and wh-clauses of real text. A to-infinitive that opens a
+// clause is what the clause is for (ために), whatever the main verb; one
+// before a command is what the command is for (には). how to V is a way.
+// After a verb of urging or letting it is what the person is to do.
+TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
+    const Case parts[] = {
+        {"To save the file, the program uses a temporary file.", 0, "ファイルを保存するために、"},
+        {"In order to win, the team must practice every day.", 0, "勝つために、"},
+        {"To learn English, she reads many books.", 0, "英語を学ぶために、彼女は"},
+        {"To help the children, a new school was built.", 0, "子供たちを助けるために、"},
+        {"To save the file, press Ctrl-S.", 0, "ファイルを保存するには、"},
+        // how alone with an infinitive asks for a way: 方法 with the
+        // phrase's own particle, not どのように…ばよいか with none.
+        {"The manual explains how to install the program.", 0,
+         "プログラムをインストールする方法を説明する。"},
+        {"He doesn't know how to use a computer.", 0, "コンピュータを使う方法がわからない。"},
+        {"The page has information on how to contact us.", 0, "私たちに連絡する方法についての情報"},
+        {"They argued about how to cook the fish.", 0, "魚を料理する方法について"},
+        // A subject stays a question (すればよいかは).
+        {"How to do this depends on the system.", 0, "すればよいかはシステムによる。"},
+        // An indirect question keeps a postposition of its verb after か.
+        {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
+        {"She explained how the machine works.", 0, "どのように動くか説明した。"},
+        // A verb of urging or letting directs the infinitive at its object
+        // (に) or, in the passive, at its subject: ように, ことを; any other
+        // passive keeps the aim.
+        {"She was asked to wait.", 0, "待つように"},
+        {"The teacher encouraged the students to read books.", 0, "学生たちに本を読むように"},
+        {"They allowed him to use the car.", 0, "彼に車を使うことを許した。"},
+        {"Everyone is permitted to read the book.", 0, "本を読むことを許"},
+        {"The centre is visited every year to check the progress.", 0, "確認するために"},
+        // What is given to a person to do a thing is given for an aim; "it"
+        // before a passive of urging stands for the infinitive (ことが).
+        {"She gave him money to buy food.", 0, "食べ物を買うために"},
+        {"It is recommended to read the manual.", 0, "マニュアルを読むことが"},
+        // An aim goes before the objects of its verb.
+        {"We sold the house to pay the debt.", 0, "払うために家を売った。"},
+        {"You need a key to open the door.", 0, "ドアを開けるために鍵が必要である。"},
+        // After an object that names an intention or a wish, the
+        // infinitive is what is intended or wished.
+        {"He felt an urge to run.", 0, "走る衝動を感じた。"},
+        // An adjective that rates an action whose object is the subject:
+        // the action with のが; after "it" the infinitive is the subject.
+        {"The new system is simple to learn.", 0, "学ぶのが簡単である。"},
+        {"These stories are interesting to read.", 0, "読むのが面白い。"},
+        {"It is dangerous to eat raw meat.", 0, "食べるのは危険である。"},
+        // to with a gerund on a noun of a means is what it serves, on
+        // another noun a goal.
+        {"The key to learning a language is practice.", 0, "言語を学ぶ鍵は"},
+        {"Her addiction to smoking worried him.", 0, "吸うことへの"},
+        // how much before a noun measures its amount, not its price.
+        {"I don't know how much water we need.", 0, "どれだけの水"},
+        // A noun fronted with which is the verb's object.
+        {"I know which car she bought.", 0, "彼女がどの車を買ったか知っている。"},
+        // A whether-clause after a verb without an object is that object:
+        // かどうか, after the subject and without a comma.
+        {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
+        {"He checked whether the door was locked.", 0, "かどうか確認した。"},
+        // A clause of what as be's complement names a thing or an event.
+        {"This is what I like.", 0, "私が好きなものである。"},
+        {"The fire was what happened next.", 0, "起こったこと"},
+    };
+    expect_parts(parts);
+}
+
+// A coordination takes a singular verb (or agrees with its nearest
+// conjunct; a list read as one whole); the and an adjective of people's
+// condition are those people; some and more before a subject.
+TEST_F(RunUnit, DeterminersQuantifiersAndAgreement) {
+    const Case whole[] = {
+        {"The teacher or the student is wrong.", 0, "先生または学生は間違っている。"},
+        {"He helps the poor.", 0, "彼は貧しい人々を助ける。"},
+        {"There was a knife and a fork.", 0, "ナイフとフォークがあった。"},
+        // both on a subject floats after it, as both of does.
+        {"Both boys are tall.", 0, "少年はどちらも背が高い。"},
+        // Compared with any one of a kind: ほかのどの…よりも.
+        {"This book is more useful than any other book.", 0,
+         "この本はほかのどの本よりも役に立つ。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Bread, milk and cheese is on the table.", 0, "パン、牛乳、チーズは"},
+        {"She gave food to the hungry.", 0, "飢えた人々に"},
+        // Some in a statement in the present is said of those who do it;
+        // more before a bare subject counts it.
+        {"Some think that the plan will fail.", 0, "人もいる。"},
+        {"Some tools read the file twice.", 0, "もある。"},
+        {"More people use the program now.", 0, "より多くの人々が"},
+        // every and no on the subject of a main clause: どの…も.
+        {"Every room has a window.", 0, "どの部屋も"},
+        {"No child was hurt.", 0, "どの子供も"},
+        // most before a bare subject counts it; all goes after a relative
+        // clause or a possessive, right before its noun.
+        {"Most students like music.", 0, "ほとんどの学生は"},
+        {"We thanked all the people who helped us.", 0, "を助けたすべての人々"},
+        {"She sold all her books.", 0, "彼女のすべての本"},
+        // any of a kind of people after a preposition: どの…にも.
+        {"The prize is given to students of any age.", 0, "どの年齢の学生にも"},
+    };
+    expect_parts(parts);
+}
+
+TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
+    const Case parts[] = {
+        // A that-clause after be is what the subject is.
+        {"The rule is that everyone pays.", 0, "ということである"},
+        // ... and keeps its tense to itself.
+        {"The truth is that he was tired.", 0, "ということである"},
+        // ... and its adverbials before the subject.
+        {"The trouble is that at night the street is dark.", 0, "暗いということである"},
+        // The passive of a verb of two objects keeps its direct object.
+        {"She was given a new bicycle.", 0, "新しい自転車を"},
+        {"He was made leader of the group.", 0, "にされた"},
+        {"The cat was named Tama.", 0, "Tamaと名付けられた"},
+        // do as the verb of a relative clause.
+        {"We thank the volunteers who do the work.", 0, "仕事をするボランティア"},
+        // Phrases joined by a comma and and stand side by side.
+        {"Copy the file to the disk, and also to the server.", 0, "ディスクに、"},
+        // ... and without a comma; one preposition is said once.
+        {"The bus stops at the station and at the school.", 0, "駅と学校"},
+        {"You can reach us either by phone or by letter.", 0, "のどちらか"},
+        // A condition after a command and a comma goes first.
+        {"Open the file, if it exists.", 0, "存在すれば、ファイルを"},
+        // as with a phrase likens the clause to what it names.
+        {"Each line ends with a period, as in English.", 0, "英語でのように、"},
+        // The gerund of be with its complement, and the copula before こと.
+        {"She is proud of being a nurse.", 0, "看護師であること"},
+        {"He was praised for being honest.", 0, "正直であること"},
+        {"The house was sold without being cleaned.", 0, "掃除されずに"},
+        {"Her aim is to be a singer.", 0, "であることである"},
+        // How often in a span of time; once alone stays an adverb.
+        {"We clean the kitchen once a week.", 0, "週に一度"},
+        {"Check the filter about twice a month.", 0, "月に約二度"},
+        {"I met him once.", 0, "一度"},
+        // A reflexive after a noun is the noun's own; after a verb it stays
+        // the object.
+        {"The program itself is small.", 0, "プログラム自体は"},
+        {"She cut herself.", 0, "彼女自身を"},
+    };
+    expect_parts(parts);
+}
+
 // How verbs take their complements. A verb of a phase of an act (start,
 // continue, keep, finish) with a gerund or a to-infinitive is the act's stem
 // and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
@@ -2317,8 +2504,7 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
         {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
-        // What one allows or recommends is an act, not an aim.
-        {"You are permitted to distribute this program.", 0, "することが許され"},
+        // What one allows is an act, not an aim.
         {"They allowed the children to enter the building.", 0, "子供たちに建物に入ることを"},
         {"The situation is under control.", 0, "抑えられている"},
         {"He gave it back.", 0, "それを返した"},

@@ -437,4 +437,18 @@ inline const Sentence kSentences[] = {
      "old/adj ./prd",
      "TP(SC(CL(NP(OI(The NN(tool)) RI(TD(used) TI(to - VB(TB(create) NP(DT(the) NN(file)))))) "
      "VP(is - AP(old))) .))"},
+    {"than with any and a noun phrase",
+     "It/pn1s is/bevs bigger/adk than/co8 any/det|pn1c other/det|pn1s house/nous ./prd",
+     "TP(SC(CL(NP(It) VP(VP(is - AP(bigger)) KP(than any NP(DT(other) NN(house))))) .))"},
+    // A coordination with a singular verb: or, and a list read as one.
+    {"coordination by or with a singular verb",
+     "An/ar4 uncle/nous or/cco a/ar4 sister/nous is/bevs here/av1 ./prd",
+     "TP(SC(CL(NL(NP(DT(An) NN(uncle)) or NP(DT(a) NN(sister))) VP(is AV(here))) .))"},
+    {"coordination after there is",
+     "There/av1|it0 is/bevs a/ar4 cat/nous and/cco a/ar4 dog/nous ./prd",
+     "TP(SC(CL(There is - NL(NP(DT(a) NN(cat)) and NP(DT(a) NN(dog))) - -) .))"},
+    {"list of three with a singular verb",
+     "Clothes/noup ,/cma care/nouc and/cco schooling/nouc is/bevs scarce/adj ./prd",
+     "TP(SC(CL(NL(NP(NN(Clothes)) , NP(NN(care)) - and NP(NN(schooling))) VP(is - AP(scarce))) "
+     ".))"},
 };

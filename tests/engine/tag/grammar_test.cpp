@@ -22,11 +22,12 @@ TEST_F(GrammarTest, OneSentencePerConstruction) {
 }
 
 TEST_F(GrammarTest, AgreementRefusesAClause) {
-    // "are" with a singular subject and "is" with a coordinated one build no
-    // clause; the unit falls back to pieces.
-    for (const char* unit : {"This/pn1s|ar3 are/bevp pens/noup ./prd",
-                             "Tom/nams and/cco Mary/nams is/bevs happy/adj ./prd",
-                             "There/av1|it0 is/bevs cats/noup ./prd"}) {
+    // "are" with a singular subject and "is" with a plural one build no
+    // clause; the unit falls back to pieces. (A coordination takes "is" at a
+    // cost: GrammarTest.OneSentencePerConstruction.)
+    for (const char* unit :
+         {"This/pn1s|ar3 are/bevp pens/noup ./prd", "Cats/noup is/bevs happy/adj ./prd",
+          "There/av1|it0 is/bevs cats/noup ./prd"}) {
         ASSERT_EQ(run(tagUnit(unit)), 0) << unit;
         EXPECT_TRUE(prs_forest().fallback) << unit;
     }
