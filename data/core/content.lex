@@ -990,6 +990,7 @@ answer
 =@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
+= it2::::R{送る} [QN]{に}[ON<DOCUMENT,MESSAGE,CASH>]{を}
 = it2::::R{送る} [QN]{に}[ON]{を}
 contain
 (v,0000)
@@ -2294,6 +2295,9 @@ forward
 = av1:::: {前へ}
 (a)
 =@adj::::O{前方の}
+(v,0000)
+=%it1::::X{転送する} [ON<MESSAGE,LETTER,DOCUMENT>]{を}
+=%it1::::R{送る} [ON]{を}
 shake
 (v,9900,shook,shaken)
 = it1::::R{振る} [ON]{を}
@@ -4024,6 +4028,7 @@ yard
 = nous:::UNIT,MEASURE: {ヤード}
 adopt
 (v,0000)
+= it1::::X{養子にする} [ON<OFFSPRING,YOUTH,ANIMAL>]{を}
 = it1::::X{採用する} [ON]{を}
 = it1::::X{養子にする} [ON]{を}
 argument
@@ -6109,6 +6114,7 @@ institution
 key
 (n,0)
 = nous:::TOOL: {鍵}
+= nous:::WORD,TECHNICAL: {キー}
 = nous:::INFORMATION: {手がかり}
 = nous:::TOOL,TECHNICAL: {キー}
 (a)
@@ -12360,3 +12366,6 @@ colon
 (n,0)
 = nous:::ORGAN: {大腸}
 = nous:::WORD,TECHNICAL: {コロン}
+differently
+(adv)
+= av1:::: {違うように}

@@ -524,7 +524,7 @@ rely on
 (v,9999,relied on,relied on,relies on,relying on)
 = it1::::R{頼る} [ON]{に}
 deal with
-(v,9999,dealed with,dealed with,deals with,dealing with)
+(v,9999,dealt with,dealt with,deals with,dealing with)
 = it1::::W{扱う} [ON]{を}
 consist of
 (v,9999,consisted of,consisted of,consists of,consisting of)
@@ -2482,3 +2482,53 @@ with no
 depend upon
 (v,9999,depended upon,depended upon,depends upon,depending upon)
 = it1::::R{よる} [ON]{に}
+# Everyday prose: how often (once a year 年に1回, many times 何度も) and
+# differences that arise (that makes no difference: 違いは生じない).
+once a day
+(adv)
+= av1:::FREQUENCY: {1日に1回}
+once a week
+(adv)
+= av1:::FREQUENCY: {週に1回}
+once a month
+(adv)
+= av1:::FREQUENCY: {月に1回}
+once a year
+(adv)
+= av1:::FREQUENCY: {年に1回}
+twice a day
+(adv)
+= av1:::FREQUENCY: {1日に2回}
+twice a week
+(adv)
+= av1:::FREQUENCY: {週に2回}
+twice a month
+(adv)
+= av1:::FREQUENCY: {月に2回}
+twice a year
+(adv)
+= av1:::FREQUENCY: {年に2回}
+many times
+(adv)
+= av1:::FREQUENCY: {何度も}
+several times
+(adv)
+= av1:::FREQUENCY: {何度か}
+a few times
+(adv)
+= av1:::FREQUENCY: {何度か}
+how many times
+(rel)
+= wh1:::: {何回}
+in the past years
+(adv)
+= av1:::: {ここ数年}
+in the past few years
+(adv)
+= av1:::: {ここ数年}
+in recent years
+(adv)
+= av1:::: {近年}
+make a difference
+(v,9999,made a difference,made a difference,makes a difference,making a difference)
+= ii1::::I{違いが生じる}

@@ -2274,4 +2274,29 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
     expect_parts(parts);
 }
 
+// Everyday prose: how often something happens is one adverb (once a week 週に
+// 1回, many times 何度も, how many times 何回), and words take the sense their
+// object or phrase asks for (send a check 小切手, adopt a baby 養子にする,
+// make a difference 違いが生じる).
+TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
+    const Case whole[] = {
+        {"We meet once a week.", 0, "私たちは週に1回会う。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"I have seen this film many times.", 0, "何度も"},
+        {"The bell rang several times.", 0, "何度か"},
+        {"How many times did you call him?", 0, "何回"},
+        {"The rooms are cleaned twice a week.", 0, "週に2回"},
+        {"Prices have risen in recent years.", 0, "近年"},
+        {"That does not make a difference.", 0, "違いが生じ"},
+        {"Send them a check.", 0, "小切手を"},
+        {"She forwards the letters to her office.", 0, "手紙を転送"},
+        {"They want to adopt a baby.", 0, "赤ちゃんを養子に"},
+        {"He dealt with the complaints quickly.", 0, "扱った"},
+        {"She thinks differently.", 0, "違うように"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
