@@ -2520,6 +2520,15 @@ a few times
 how many times
 (rel)
 = wh1:::: {何回}
+as many times as necessary
+(adv)
+= av1:::FREQUENCY: {必要な回数だけ}
+as many times as needed
+(adv)
+= av1:::FREQUENCY: {必要な回数だけ}
+as many times as possible
+(adv)
+= av1:::FREQUENCY: {できるだけ何度も}
 in the past years
 (adv)
 = av1:::: {ここ数年}

@@ -395,6 +395,29 @@ void calendar_time(int n) {
         }
 }
 
+// A season before a number that may name a year (summer 1994) is that year's
+// season: 1994年の夏, also as an end of a range (1994年の夏から).
+void season_of_year(int n) {
+    TransferWord* number = xfr_word_at(n);
+    std::string year = number && number->equivText ? number->equivText : "";
+    const bool marked = year.size() > 2 && year.compare(year.size() - 2, 2, "年") == 0;
+    const std::string digits = marked ? year.substr(0, year.size() - 2) : year;
+    if (digits.size() != 4 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        std::atoi(digits.c_str()) < 1000 || std::atoi(digits.c_str()) > 2100)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* season = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        if (!season || !season->equivText || !xfr_word_is_kind(season, {cname_code("SEASON")}))
+            continue;
+        int at = xbuf_add((digits + "年の" + season->equivText).c_str());
+        if (at < 0)
+            return;
+        number->equivText = xbuf_text(at);
+        season->equivText = "";
+        return;
+    }
+}
+
 // Whether node n is a bare four-digit number that may name a year.
 bool year_number(int n) {
     return xfr_at(n).firstChild == XFR_NONE && xfr_year_number(xfr_word_at(n));
@@ -813,6 +836,7 @@ void xfr_noun_phrases(int n) {
         many_people(k);
         bound_after_number(k);
         calendar_time(k);
+        season_of_year(k);
         time_number(k);
         length_of_time(k);
         whole_of_part(k);

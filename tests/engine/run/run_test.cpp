@@ -2277,7 +2277,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // Everyday prose: how often something happens is one adverb (once a week 週に
 // 1回, many times 何度も, how many times 何回), and words take the sense their
 // object or phrase asks for (send a check 小切手, adopt a baby 養子にする,
-// make a difference 違いが生じる).
+// make a difference 違いが生じる), and a season before a year is that year's
+// (summer 2001: 2001年の夏).
 TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
     const Case whole[] = {
         {"We meet once a week.", 0, "私たちは週に1回会う。"},
@@ -2295,6 +2296,9 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"They want to adopt a baby.", 0, "赤ちゃんを養子に"},
         {"He dealt with the complaints quickly.", 0, "扱った"},
         {"She thinks differently.", 0, "違うように"},
+        // A season before a year is that year's season.
+        {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
+        {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
     };
     expect_parts(parts);
 }
