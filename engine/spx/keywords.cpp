@@ -160,6 +160,15 @@ const Keyword kKeywords[] = {
     {"Ms.", "氏", SPX_COURTESY}, {"Prof.", "教授", SPX_COURTESY},
     {"FY", "年度", SPX_FISCAL_YEAR}, {"fiscal year", "年度", SPX_FISCAL_YEAR},
     {"Fiscal Year", "年度", SPX_FISCAL_YEAR},
+    // Counts of times, alone or in a span (three times a week: 週に3回).
+    {"times", "回", SPX_TIMES},
+    {"a day", "1日", SPX_PER_PERIOD}, {"per day", "1日", SPX_PER_PERIOD},
+    {"a week", "週", SPX_PER_PERIOD}, {"per week", "週", SPX_PER_PERIOD},
+    {"a month", "月", SPX_PER_PERIOD}, {"per month", "月", SPX_PER_PERIOD},
+    {"a year", "年", SPX_PER_PERIOD}, {"per year", "年", SPX_PER_PERIOD},
+    {"an hour", "1時間", SPX_PER_PERIOD}, {"per hour", "1時間", SPX_PER_PERIOD},
+    {"a minute", "1分", SPX_PER_PERIOD}, {"per minute", "1分", SPX_PER_PERIOD},
+    {"a second", "1秒", SPX_PER_PERIOD}, {"per second", "1秒", SPX_PER_PERIOD},
 };
 // clang-format on
 

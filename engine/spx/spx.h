@@ -19,7 +19,8 @@
 // four-digit year, 1203 number, 1204 number up to 24, 1205 number 25 to 59,
 // 1206 item number at the start of a unit, 1207 money, 1209 labelled or
 // patent number, 1210 number kept as written, 1211 fraction, 1212 year as
-// '97; 1301-1303 '[', ']', '|'; 1304 URL; 1305 claim reference.
+// '97, 1213 count of times (three times a day); 1301-1303 '[', ']', '|';
+// 1304 URL; 1305 claim reference.
 //
 // One recognition at a time: the state is the engine's, under its lock.
 #pragma once

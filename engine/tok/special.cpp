@@ -242,6 +242,9 @@ Entries category_entries(int category, const std::string& r, int tokenCount) {
         case 1305:
             single("+nous", "$claim$");
             break;
+        case 1213:
+            single(" av1", "FREQUENCY");
+            break;
         default:
             break;
     }

@@ -2296,6 +2296,8 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"They want to adopt a baby.", 0, "赤ちゃんを養子に"},
         {"He dealt with the complaints quickly.", 0, "扱った"},
         {"She thinks differently.", 0, "違うように"},
+        {"She checks her mail four times a day.", 0, "1日に4回"},
+        {"The phone rang 3 times.", 0, "3回"},
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},

@@ -115,10 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {SPX_CLOSE_BRACKET, "]"},
                  {SPX_BAR, "|"}}}));
 
-// The 239 keys of dates, times, numbers, labels and names, and 8 of titles
-// before a surname (Dr., Mr. ...) and of the fiscal year (FY).
+// The 239 keys of dates, times, numbers, labels and names, 8 of titles
+// before a surname (Dr., Mr. ...) and of the fiscal year (FY), and 15 of
+// counts of times (times, a day, per hour ...).
 TEST(SpxKeywords, TableHoldsEveryKey) {
-    EXPECT_EQ(spx_keyword_count(), 247);
+    EXPECT_EQ(spx_keyword_count(), 262);
 }
 
 TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {

@@ -166,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{"FIG. 2", "FIG. 2", "図2", 1209},
                       ExpressionCase{"page 5", "page 5", "5ページ", 1209},
                       ExpressionCase{"Room 12a", "Room 12a", "12a号室", 1209},
-                      ExpressionCase{"I have", "I", "I", 1210}));
+                      ExpressionCase{"I have", "I", "I", 1210},
+                      // Counts of times, alone or in a span of time.
+                      ExpressionCase{"5 times", "5 times", "5回", 1213},
+                      ExpressionCase{"three times a day", "three times a day", "1日に3回", 1213},
+                      ExpressionCase{"10 times per hour", "10 times per hour", "1時間に10回", 1213},
+                      ExpressionCase{"twenty times a year.", "twenty times a year", "年に20回",
+                                     1213}));
 
 INSTANTIATE_TEST_SUITE_P(
     NamesAndMarks, SpxExpression,
