@@ -154,10 +154,16 @@ const Keyword kKeywords[] = {
     {"Defense Secretary", "国防長官", SPX_TITLE}, {"Finance Minister", "大蔵大臣", SPX_TITLE},
     {"Foreign Minister", "外務大臣", SPX_TITLE}, {"Prime Minister", "首相", SPX_TITLE},
     {"Primer", "首相", SPX_TITLE}, {"Secretary of State", "国務長官", SPX_TITLE},
+    {"President", "大統領", SPX_TITLE}, {"president", "大統領", SPX_TITLE},
+    {"Vice President", "副大統領", SPX_TITLE}, {"Senator", "上院議員", SPX_TITLE},
+    {"Governor", "知事", SPX_TITLE},
+    {"Queen", "女王", SPX_TITLE},
     // Titles written before a surname alone, and the fiscal year by its short
     // and long names.
     {"Dr.", "博士", SPX_COURTESY}, {"Mr.", "氏", SPX_COURTESY}, {"Mrs.", "夫人", SPX_COURTESY},
     {"Ms.", "氏", SPX_COURTESY}, {"Prof.", "教授", SPX_COURTESY},
+    {"Dr", "博士", SPX_COURTESY}, {"Mr", "氏", SPX_COURTESY}, {"Mrs", "夫人", SPX_COURTESY},
+    {"Ms", "氏", SPX_COURTESY},
     {"FY", "年度", SPX_FISCAL_YEAR}, {"fiscal year", "年度", SPX_FISCAL_YEAR},
     {"Fiscal Year", "年度", SPX_FISCAL_YEAR},
     // Counts of times, alone or in a span (three times a week: 週に3回).

@@ -116,10 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {SPX_BAR, "|"}}}));
 
 // The 239 keys of dates, times, numbers, labels and names, 8 of titles
-// before a surname (Dr., Mr. ...) and of the fiscal year (FY), and 15 of
-// counts of times (times, a day, per hour ...).
+// before a surname (Dr., Mr. ...) and of the fiscal year (FY), 15 of counts
+// of times (times, a day, per hour ...) and 10 of titles of office and
+// courtesy titles without a period (President, Mr ...).
 TEST(SpxKeywords, TableHoldsEveryKey) {
-    EXPECT_EQ(spx_keyword_count(), 262);
+    EXPECT_EQ(spx_keyword_count(), 272);
 }
 
 TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {

@@ -185,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"Dr. Smith came", "Dr. Smith", "Smith博士", 1002},
         ExpressionCase{"Mr. John Smith", "Mr. John Smith", "John Smith氏", 1002},
         ExpressionCase{"Prof. O'Brien", "Prof. O'Brien", "O'Brien教授", 1002},
+        // Titles of office in either case, and courtesy titles without a period.
+        ExpressionCase{"president Idi Amin said", "president Idi Amin", "Idi Amin大統領", 1002},
+        ExpressionCase{"Senator John Smith", "Senator John Smith", "John Smith上院議員", 1002},
+        ExpressionCase{"Dr Smith came", "Dr Smith", "Smith博士", 1002},
+        ExpressionCase{"Mrs Jane Brown", "Mrs Jane Brown", "Jane Brown夫人", 1002},
         ExpressionCase{"J. R. MacDonald", "J. R. MacDonald", "J. R. MacDonald", 1003},
         ExpressionCase{"Charles de Gaulle", "Charles de Gaulle", "Charles de Gaulle", 1003},
         ExpressionCase{"5th Avenue", "5th Avenue", "5番街", 1001},
