@@ -147,6 +147,9 @@ const Keyword kKeywords[] = {
     {", filed", "出願", SPX_FILED}, {"filed", "出願", SPX_FILED},
     {"Av.", "通り", SPX_STREET}, {"Avenue", "通り", SPX_STREET}, {"Str.", "通り", SPX_STREET},
     {"Street", "通り", SPX_STREET},
+    // Kinds of place after a name (Rakai District: Rakai地区).
+    {"District", "地区", SPX_PLACE}, {"County", "郡", SPX_PLACE}, {"Province", "州", SPX_PLACE},
+    {"River", "川", SPX_PLACE}, {"Island", "島", SPX_PLACE}, {"Bay", "湾", SPX_PLACE},
     {"Bank", "銀行", SPX_BANK},
     {"Branch", "支店", SPX_BRANCH}, {"branch", "支店", SPX_BRANCH},
     {"M.D.", "博士", SPX_DEGREE}, {"Ph.D.", "博士", SPX_DEGREE},

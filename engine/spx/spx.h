@@ -2,7 +2,8 @@
 // eras and decades, fiscal-year phrases, amounts of money, numbers, ordinals,
 // labelled numbers (page, chapter, figure), patent and application numbers
 // with their filing dates, claim references, names with a title, degree or
-// age, ordinal streets and the characters '[', ']' and '|'.
+// age, streets, named places (Rakai District) and the characters '[', ']'
+// and '|'.
 //
 // The recogniser reads keywords, numbers (engine/num), capitalised names and
 // punctuation, parses them with its grammar and gives the expression's
@@ -10,8 +11,8 @@
 // number of tokens. When the first token alone is a reading too (a number, a
 // name), that shorter reading comes first and the whole on spx_next.
 //
-// Categories: 1001 ordinal street, 1002 person with title, degree or age,
-// 1003 capitalised name; 1102 fiscal-year phrase, 1103 year with era or
+// Categories: 1001 street or named place, 1002 person with title, degree or
+// age, 1003 capitalised name; 1102 fiscal-year phrase, 1103 year with era or
 // calendar word, century, decade, 1104 date, 1105 month of a year, 1107 time
 // with a date or by minutes past an hour, 1108 noon or part of a day with a
 // weekday, 1110 clock time with am/pm or zone, 1111 hours and minutes, 1112

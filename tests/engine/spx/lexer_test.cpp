@@ -117,10 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The 239 keys of dates, times, numbers, labels and names, 8 of titles
 // before a surname (Dr., Mr. ...) and of the fiscal year (FY), 15 of counts
-// of times (times, a day, per hour ...) and 10 of titles of office and
-// courtesy titles without a period (President, Mr ...).
+// of times (times, a day, per hour ...), 10 of titles of office and
+// courtesy titles without a period (President, Mr ...) and 6 of kinds of
+// place after a name (District, River ...).
 TEST(SpxKeywords, TableHoldsEveryKey) {
-    EXPECT_EQ(spx_keyword_count(), 272);
+    EXPECT_EQ(spx_keyword_count(), 278);
 }
 
 TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {

@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A named street, with its house number before it.
         ExpressionCase{"Main Street", "Main Street", "Main通り", 1001},
         ExpressionCase{"123 Main Street", "123 Main Street", "Main通り123番地", 1001},
+        // A named place: the name and the kind of place.
+        ExpressionCase{"Rakai District is", "Rakai District", "Rakai地区", 1001},
+        ExpressionCase{"Hudson River flows", "Hudson River", "Hudson川", 1001},
         ExpressionCase{"123 Main said", "123", "123", 1203}, ExpressionCase{"[x", "[", "[", 1301},
         ExpressionCase{"]", "]", "]", 1302}, ExpressionCase{"|", "|", "|", 1303}));
 
