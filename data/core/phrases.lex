@@ -2520,6 +2520,15 @@ a few times
 how many times
 (rel)
 = wh1:::: {何回}
+at one time
+(adv)
+= av1:::: {かつて}
+with a capital
+(adv)
+= av1:::: {大文字で}
+with a capital letter
+(adv)
+= av1:::: {大文字で}
 as many times as necessary
 (adv)
 = av1:::FREQUENCY: {必要な回数だけ}

@@ -2298,6 +2298,8 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"She thinks differently.", 0, "違うように"},
         {"She checks her mail four times a day.", 0, "1日に4回"},
         {"The phone rang 3 times.", 0, "3回"},
+        {"At one time he lived in Rome.", 0, "かつて"},
+        {"Proper names are written with a capital.", 0, "大文字で"},
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
