@@ -2523,6 +2523,33 @@ how many times
 at one time
 (adv)
 = av1:::: {かつて}
+at times
+(adv)
+= av1:::FREQUENCY: {時々}
+from time to time
+(adv)
+= av1:::FREQUENCY: {時々}
+at the time
+(adv)
+= av1:::: {当時}
+at a time
+(adv)
+= av1:::: {一度に}
+this time
+(adv)
+= av1:::: {今回}
+in no time
+(adv)
+= av1:::: {すぐに}
+in times of
+(prep)
+= pre:::: {の時に}
+at the time of
+(prep)
+= pre:::: {の時点で}
+at a time of
+(prep)
+= pre:::: {の時に}
 with a capital
 (adv)
 = av1:::: {大文字で}

@@ -2300,6 +2300,11 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"The phone rang 3 times.", 0, "3回"},
         {"At one time he lived in Rome.", 0, "かつて"},
         {"Proper names are written with a capital.", 0, "大文字で"},
+        {"We meet from time to time.", 0, "時々"},
+        {"He was very busy at the time.", 0, "当時"},
+        {"She ate two cookies at a time.", 0, "一度に"},
+        {"This time he succeeded.", 0, "今回"},
+        {"Friends help in times of trouble.", 0, "困難の時に"},
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
