@@ -2550,6 +2550,63 @@ at the time of
 at a time of
 (prep)
 = pre:::: {の時に}
+on the way
+(adv)
+= av1:::: {途中で}
+by the way
+(adv)
+= av1:::: {ところで}
+in this way
+(adv)
+= av1:::: {このようにして}
+all the way
+(adv)
+= av1:::: {ずっと}
+for now
+(adv)
+= av1:::: {今のところ}
+on my way to
+(prep)
+= pre:::: {への途中で}
+on your way to
+(prep)
+= pre:::: {への途中で}
+on his way to
+(prep)
+= pre:::: {への途中で}
+on her way to
+(prep)
+= pre:::: {への途中で}
+on our way to
+(prep)
+= pre:::: {への途中で}
+on their way to
+(prep)
+= pre:::: {への途中で}
+on the way to
+(prep)
+= pre:::: {への途中で}
+on my way home
+(adv)
+= av1:::: {帰る途中で}
+on your way home
+(adv)
+= av1:::: {帰る途中で}
+on his way home
+(adv)
+= av1:::: {帰る途中で}
+on her way home
+(adv)
+= av1:::: {帰る途中で}
+on our way home
+(adv)
+= av1:::: {帰る途中で}
+on their way home
+(adv)
+= av1:::: {帰る途中で}
+on the way home
+(adv)
+= av1:::: {帰る途中で}
 with a capital
 (adv)
 = av1:::: {大文字で}

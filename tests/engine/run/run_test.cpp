@@ -2305,6 +2305,9 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"She ate two cookies at a time.", 0, "一度に"},
         {"This time he succeeded.", 0, "今回"},
         {"Friends help in times of trouble.", 0, "困難の時に"},
+        {"We met him on the way to the station.", 0, "駅への途中で"},
+        {"By the way, where is your brother?", 0, "ところで"},
+        {"He was robbed on his way home.", 0, "帰る途中で"},
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
