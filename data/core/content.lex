@@ -163,6 +163,8 @@ work
 = ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
+= ii1::::K{効く} [SN<MEDICINE>]
+= ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}

@@ -2607,6 +2607,18 @@ on their way home
 on the way home
 (adv)
 = av1:::: {帰る途中で}
+as much as you like
+(adv)
+= av1:::: {好きなだけ}
+as much as you want
+(adv)
+= av1:::: {好きなだけ}
+as long as you like
+(adv)
+= av1:::: {好きなだけ}
+as long as you want
+(adv)
+= av1:::: {好きなだけ}
 with a capital
 (adv)
 = av1:::: {大文字で}

@@ -2308,6 +2308,9 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"We met him on the way to the station.", 0, "駅への途中で"},
         {"By the way, where is your brother?", 0, "ところで"},
         {"He was robbed on his way home.", 0, "帰る途中で"},
+        {"Eat as much as you like.", 0, "好きなだけ"},
+        {"Their new plan worked.", 0, "計画はうまくいった"},
+        {"Does this medicine work?", 0, "薬は効く"},
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
