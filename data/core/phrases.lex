@@ -2619,6 +2619,18 @@ as long as you like
 as long as you want
 (adv)
 = av1:::: {好きなだけ}
+a whole year
+(n)
+= nous:::PERIOD: {まる1年}
+a whole month
+(n)
+= nous:::PERIOD: {まる1か月}
+a whole week
+(n)
+= nous:::PERIOD: {まる1週間}
+a whole day
+(n)
+= nous:::PERIOD: {まる1日}
 with a capital
 (adv)
 = av1:::: {大文字で}

@@ -276,7 +276,15 @@ year_expression
     | short_year range_mark short_year
         { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s%s", S($1), S($2), S($3))); }
     | year SEASON               { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
+    | SEASON year_number        { $$ = value($1.count + $2.count, spx_format("%s年の%s", S($2), S($1))); category(1103); }
+    | season_span               { $$ = $1; category(1101); }
     | short_year SEASON         { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
+    ;
+
+/* From one season of a year to another: 1994年の夏から1995年の夏まで. */
+season_span
+    : SEASON year_number TO SEASON year_number
+        { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s年の%sから%s年の%sまで", S($2), S($1), S($5), S($4))); }
     ;
 
 decade

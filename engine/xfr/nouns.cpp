@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/pos/cname.h"
 #include "engine/sem/sem.h"
@@ -416,6 +417,16 @@ void season_of_year(int n) {
         season->equivText = "";
         return;
     }
+}
+
+// A span read whole (summer 1994 to summer 1995: 1994年の夏から1995年の夏まで)
+// after from says its から itself: the preposition writes nothing.
+void span_after_from(int n) {
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* span = xfr_word_at(n);
+    if (text_is(marker, "from") && span && span->equivText &&
+        std::string_view(span->equivText).ends_with("まで"))
+        marker->equivText = "";
 }
 
 // Whether node n is a bare four-digit number that may name a year.
@@ -837,6 +848,7 @@ void xfr_noun_phrases(int n) {
         bound_after_number(k);
         calendar_time(k);
         season_of_year(k);
+        span_after_from(k);
         time_number(k);
         length_of_time(k);
         whole_of_part(k);

@@ -2314,6 +2314,7 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         // A season before a year is that year's season.
         {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
         {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
+        {"Summer 2003 to summer 2004 we lived in Rome.", 0, "2003年の夏から2004年の夏まで"},
     };
     expect_parts(parts);
 }
