@@ -277,7 +277,7 @@ year_expression
         { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s%s", S($1), S($2), S($3))); }
     | year SEASON               { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
     | SEASON year_number        { $$ = value($1.count + $2.count, spx_format("%s年の%s", S($2), S($1))); category(1103); }
-    | season_span               { $$ = $1; category(1101); }
+    | season_span               { $$ = $1; category(1106); }
     | short_year SEASON         { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
     ;
 

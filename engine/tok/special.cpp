@@ -245,6 +245,10 @@ Entries category_entries(int category, const std::string& r, int tokenCount) {
         case 1213:
             single(" av1", "FREQUENCY");
             break;
+        case 1106:
+            single(" av1", "");
+            single("@nadc", "TIME");
+            break;
         default:
             break;
     }

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A season of a year, and a span from one to another.
         ExpressionCase{"winter 2001 came", "winter 2001", "2001年の冬", 1103},
         ExpressionCase{"Summer 1994 to summer 1995 I", "Summer 1994 to summer 1995",
-                       "1994年の夏から1995年の夏まで", 1101},
+                       "1994年の夏から1995年の夏まで", 1106},
         ExpressionCase{"5 March 1997", "5 March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th of March 1997", "5th of March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th day of March, 1997", "5th day of March, 1997", "1997年3月5日", 1104},
