@@ -429,6 +429,29 @@ void span_after_from(int n) {
         marker->equivText = "";
 }
 
+// About right before a count of times (about once a year, about three times a
+// week) is ほど after it: 年に1回ほど, 週に3回ほど.
+void about_count_of_times(int n) {
+    TransferWord* about = nullptr;
+    TransferWord* count = nullptr;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (text_is(w, "about") || text_is(w, "around"))
+            about = w;
+        else if (w && w->equivText && xfr_frequency_adverb(w) &&
+                 std::string_view(w->equivText).ends_with("回"))
+            count = w;
+    }
+    if (!about || !count || about->sourceStart == 0xFFFF ||
+        about->sourceStart + about->sourceLength + 1 != count->sourceStart)
+        return;
+    int at = xbuf_add((std::string(count->equivText) + "ほど").c_str());
+    if (at < 0)
+        return;
+    count->equivText = xbuf_text(at);
+    about->equivText = "";
+}
+
 // Whether node n is a bare four-digit number that may name a year.
 bool year_number(int n) {
     return xfr_at(n).firstChild == XFR_NONE && xfr_year_number(xfr_word_at(n));
@@ -849,6 +872,7 @@ void xfr_noun_phrases(int n) {
         calendar_time(k);
         season_of_year(k);
         span_after_from(k);
+        about_count_of_times(k);
         time_number(k);
         length_of_time(k);
         whole_of_part(k);
