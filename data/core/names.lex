@@ -1126,3 +1126,38 @@ Kenyan
 = adj::::O{ケニア人の} [SN<HUMAN>]
 (n,0)
 =@nous:::CITIZEN: {ケニア人}
+# Religions: the adjective and the believer (a Christian base: キリスト教の基盤).
+Christian
+(a)
+= adj::::O{キリスト教の}
+(n,0)
+=@nous:::HUMAN: {キリスト教徒}
+Muslim
+(a)
+= adj::::O{イスラム教の}
+(n,0)
+=@nous:::HUMAN: {イスラム教徒}
+Buddhist
+(a)
+= adj::::O{仏教の}
+(n,0)
+=@nous:::HUMAN: {仏教徒}
+Catholic
+(a)
+= adj::::O{カトリックの}
+(n,0)
+=@nous:::HUMAN: {カトリック教徒}
+Protestant
+(a)
+= adj::::O{プロテスタントの}
+(n,0)
+=@nous:::HUMAN: {プロテスタント}
+Hindu
+(a)
+= adj::::O{ヒンズー教の}
+(n,0)
+=@nous:::HUMAN: {ヒンズー教徒}
+Jewish
+(a)
+= adj::::O{ユダヤの}
+= adj::::O{ユダヤ人の} [SN<HUMAN>]
