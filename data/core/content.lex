@@ -3612,8 +3612,8 @@ series
 = nous:::THING: {シリーズ}
 site
 (n,0)
-= nous:::GROUNDS: {用地}
 = nous:::LOCATION: {場所}
+= nous:::GROUNDS: {用地}
 = nous:::SOFTWARE: {サイト}
 spot
 (n,0)
