@@ -2631,6 +2631,33 @@ a whole week
 a whole day
 (n)
 = nous:::PERIOD: {まる1日}
+in the future
+(adv)
+= av1:::: {将来}
+in the meantime
+(adv)
+= av1:::: {その間に}
+until now
+(adv)
+= av1:::: {今まで}
+up to now
+(adv)
+= av1:::: {今まで}
+in those days
+(adv)
+= av1:::: {当時}
+a long time ago
+(adv)
+= av1:::: {ずっと昔}
+in the beginning
+(adv)
+= av1:::: {初めは}
+the day after tomorrow
+(adv)
+= av1:::: {あさって}
+the day before yesterday
+(adv)
+= av1:::: {おととい}
 with a capital
 (adv)
 = av1:::: {大文字で}

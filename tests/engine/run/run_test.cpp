@@ -2307,6 +2307,8 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"He was very busy at the time.", 0, "当時"},
         {"She ate two cookies at a time.", 0, "一度に"},
         {"This time he succeeded.", 0, "今回"},
+        {"In those days nobody had a car.", 0, "当時"},
+        {"She will visit us the day after tomorrow.", 0, "あさって"},
         {"Friends help in times of trouble.", 0, "困難の時に"},
         {"We met him on the way to the station.", 0, "駅への途中で"},
         {"By the way, where is your brother?", 0, "ところで"},
