@@ -1161,3 +1161,17 @@ Jewish
 (a)
 = adj::::O{ユダヤの}
 = adj::::O{ユダヤ人の} [SN<HUMAN>]
+# Regions named by their side of a continent.
+East Africa
+(n)
+= nams:::AREA: {東アフリカ}
+West Africa
+(n)
+= nams:::AREA: {西アフリカ}
+East Asia
+(n)
+= nams:::AREA: {東アジア}
+# A centre in a name is the building, not a region (Kibaale Children's Centre).
+Centre
+(n)
+= nous:::FACILITY: {センター}
