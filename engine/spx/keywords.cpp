@@ -169,7 +169,8 @@ const Keyword kKeywords[] = {
     {"Ms", "氏", SPX_COURTESY},
     {"FY", "年度", SPX_FISCAL_YEAR}, {"fiscal year", "年度", SPX_FISCAL_YEAR},
     {"Fiscal Year", "年度", SPX_FISCAL_YEAR},
-    // Counts of times, alone or in a span (three times a week: 週に3回).
+    // Counts of times, alone or in a span (three times a week: 週に3回), and
+    // every so many units of time (every 5 minutes: 5分ごとに).
     {"times", "回", SPX_TIMES},
     {"a day", "1日", SPX_PER_PERIOD}, {"per day", "1日", SPX_PER_PERIOD},
     {"a week", "週", SPX_PER_PERIOD}, {"per week", "週", SPX_PER_PERIOD},
@@ -178,6 +179,11 @@ const Keyword kKeywords[] = {
     {"an hour", "1時間", SPX_PER_PERIOD}, {"per hour", "1時間", SPX_PER_PERIOD},
     {"a minute", "1分", SPX_PER_PERIOD}, {"per minute", "1分", SPX_PER_PERIOD},
     {"a second", "1秒", SPX_PER_PERIOD}, {"per second", "1秒", SPX_PER_PERIOD},
+    {"every", "", SPX_EVERY}, {"Every", "", SPX_EVERY},
+    {"seconds", "秒", SPX_TIME_UNITS}, {"minutes", "分", SPX_TIME_UNITS},
+    {"hours", "時間", SPX_TIME_UNITS}, {"days", "日", SPX_TIME_UNITS},
+    {"weeks", "週間", SPX_TIME_UNITS}, {"months", "か月", SPX_TIME_UNITS},
+    {"years", "年", SPX_TIME_UNITS},
 };
 // clang-format on
 

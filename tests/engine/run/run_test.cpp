@@ -2299,6 +2299,7 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"She checks her mail four times a day.", 0, "1日に4回"},
         {"The phone rang 3 times.", 0, "3回"},
         {"They call us about twice a year.", 0, "年に2回ほど"},
+        {"The data is saved every 10 minutes.", 0, "10分ごとに"},
         {"They sell American cars.", 0, "アメリカの車"},
         {"The bus stops about four times an hour.", 0, "1時間に4回ほど"},
         {"At one time he lived in Rome.", 0, "かつて"},
