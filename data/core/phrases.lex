@@ -2658,6 +2658,12 @@ the day after tomorrow
 the day before yesterday
 (adv)
 = av1:::: {おととい}
+every other day
+(adv)
+= av1:::FREQUENCY: {1日おきに}
+every other week
+(adv)
+= av1:::FREQUENCY: {1週間おきに}
 with a capital
 (adv)
 = av1:::: {大文字で}

@@ -76,7 +76,7 @@ std::string clock(const SpxValue& ampm, const SpxValue& time, bool seconds,
 %token RELATIVE_WEEK DAY NOON DAY_PART AM_PM TIME_ZONE QUARTER HALF PAST OCLOCK
 %token MINUTE_WORD MID FISCAL GNP BUDGET THE_YEAR ON LABEL_BEFORE LABEL_ORDINAL
 %token LABEL_AFTER PATENT_DOCUMENT CLAIM RANGE_TO FILED STREET BANK BRANCH DEGREE TITLE
-%token COURTESY FISCAL_YEAR TIMES PER_PERIOD PLACE EVERY TIME_UNITS
+%token COURTESY FISCAL_YEAR TIMES PER_PERIOD PLACE EVERY TIME_UNITS FEW
 %token NUMBER WORD_NUMBER DIGIT_WORDS NUM_99 DECIMAL FRACTION WORD_FRACTION ORDINAL
 %token ORDINAL_31 AS_WRITTEN ZERO_DIGIT NUM_12 NUM_24 WORD_12 NUM_31 NUM_59 NUM_YEAR
 %token DECADE_NUMBER ITEM_NUMBER NUMBER_LETTER CAPWORD INITIAL PREFIXED_NAME CAPITALS
@@ -326,6 +326,7 @@ count_of_times
         { $$ = value($1.count + $2.count + $3.count, spx_format("%s%sごとに", S($2), S($3))); }
     | EVERY word_number TIME_UNITS
         { $$ = value($1.count + $2.count + $3.count, spx_format("%s%sごとに", S($2), S($3))); }
+    | EVERY FEW TIME_UNITS      { $$ = value($1.count + $2.count + $3.count, spx_format("数%sごとに", S($3))); }
     ;
 
 money

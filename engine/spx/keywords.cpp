@@ -184,6 +184,7 @@ const Keyword kKeywords[] = {
     {"hours", "時間", SPX_TIME_UNITS}, {"days", "日", SPX_TIME_UNITS},
     {"weeks", "週間", SPX_TIME_UNITS}, {"months", "か月", SPX_TIME_UNITS},
     {"years", "年", SPX_TIME_UNITS},
+    {"few", "", SPX_FEW},
 };
 // clang-format on
 

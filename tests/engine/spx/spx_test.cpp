@@ -178,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"10 times per hour", "10 times per hour", "1時間に10回", 1213},
         ExpressionCase{"twenty times a year.", "twenty times a year", "年に20回", 1213},
         ExpressionCase{"every 5 minutes", "every 5 minutes", "5分ごとに", 1213},
+        ExpressionCase{"every few days", "every few days", "数日ごとに", 1213},
         ExpressionCase{"Every two weeks we", "Every two weeks", "2週間ごとに", 1213}));
 
 INSTANTIATE_TEST_SUITE_P(
