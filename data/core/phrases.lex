@@ -2664,6 +2664,33 @@ every other day
 every other week
 (adv)
 = av1:::FREQUENCY: {1週間おきに}
+for years
+(adv)
+= av1:::: {何年も}
+for hours
+(adv)
+= av1:::: {何時間も}
+for days
+(adv)
+= av1:::: {何日も}
+for weeks
+(adv)
+= av1:::: {何週間も}
+for months
+(adv)
+= av1:::: {何か月も}
+for decades
+(adv)
+= av1:::: {何十年も}
+for centuries
+(adv)
+= av1:::: {何世紀も}
+for many years
+(adv)
+= av1:::: {長年}
+for ages
+(adv)
+= av1:::: {長い間}
 with a capital
 (adv)
 = av1:::: {大文字で}

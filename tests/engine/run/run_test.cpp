@@ -2301,6 +2301,8 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"They call us about twice a year.", 0, "年に2回ほど"},
         {"The data is saved every 10 minutes.", 0, "10分ごとに"},
         {"She waters the plants every other day.", 0, "1日おきに"},
+        {"They talked for hours.", 0, "何時間も"},
+        {"He taught there for many years.", 0, "長年"},
         {"They sell American cars.", 0, "アメリカの車"},
         {"The bus stops about four times an hour.", 0, "1時間に4回ほど"},
         {"At one time he lived in Rome.", 0, "かつて"},
