@@ -76,7 +76,7 @@ std::string clock(const SpxValue& ampm, const SpxValue& time, bool seconds,
 %token RELATIVE_WEEK DAY NOON DAY_PART AM_PM TIME_ZONE QUARTER HALF PAST OCLOCK
 %token MINUTE_WORD MID FISCAL GNP BUDGET THE_YEAR ON LABEL_BEFORE LABEL_ORDINAL
 %token LABEL_AFTER PATENT_DOCUMENT CLAIM RANGE_TO FILED STREET BANK BRANCH DEGREE TITLE
-%token COURTESY FISCAL_YEAR TIMES PER_PERIOD PLACE EVERY TIME_UNITS FEW
+%token COURTESY FISCAL_YEAR TIMES PER_PERIOD PLACE EVERY TIME_UNITS FEW AGO
 %token NUMBER WORD_NUMBER DIGIT_WORDS NUM_99 DECIMAL FRACTION WORD_FRACTION ORDINAL
 %token ORDINAL_31 AS_WRITTEN ZERO_DIGIT NUM_12 NUM_24 WORD_12 NUM_31 NUM_59 NUM_YEAR
 %token DECADE_NUMBER ITEM_NUMBER NUMBER_LETTER CAPWORD INITIAL PREFIXED_NAME CAPITALS
@@ -278,7 +278,15 @@ year_expression
     | year SEASON               { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
     | SEASON year_number        { $$ = value($1.count + $2.count, spx_format("%s年の%s", S($2), S($1))); category(1103); }
     | season_span               { $$ = $1; category(1106); }
+    | time_ago                  { $$ = $1; category(1106); }
     | short_year SEASON         { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
+    ;
+
+/* A time counted back from now: 5 years ago 5年前. */
+time_ago
+    : cardinal TIME_UNITS AGO   { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s前", S($1), S($2))); }
+    | word_number TIME_UNITS AGO
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s前", S($1), S($2))); }
     ;
 
 /* From one season of a year to another: 1994年の夏から1995年の夏まで. */

@@ -185,6 +185,7 @@ const Keyword kKeywords[] = {
     {"weeks", "週間", SPX_TIME_UNITS}, {"months", "か月", SPX_TIME_UNITS},
     {"years", "年", SPX_TIME_UNITS},
     {"few", "", SPX_FEW},
+    {"ago", "前", SPX_AGO},
 };
 // clang-format on
 

@@ -2302,6 +2302,7 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
         {"The data is saved every 10 minutes.", 0, "10分ごとに"},
         {"She waters the plants every other day.", 0, "1日おきに"},
         {"They talked for hours.", 0, "何時間も"},
+        {"We moved here six years ago.", 0, "6年前"},
         {"He taught there for many years.", 0, "長年"},
         {"They sell American cars.", 0, "アメリカの車"},
         {"The bus stops about four times an hour.", 0, "1時間に4回ほど"},

@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"winter 2001 came", "winter 2001", "2001年の冬", 1103},
         ExpressionCase{"Summer 1994 to summer 1995 I", "Summer 1994 to summer 1995",
                        "1994年の夏から1995年の夏まで", 1106},
+        ExpressionCase{"3 weeks ago", "3 weeks ago", "3週間前", 1106},
+        ExpressionCase{"ten years ago,", "ten years ago", "10年前", 1106},
         ExpressionCase{"5 March 1997", "5 March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th of March 1997", "5th of March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th day of March, 1997", "5th day of March, 1997", "1997年3月5日", 1104},
