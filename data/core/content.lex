@@ -164,6 +164,8 @@ work
 = ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
+= ii1::::K{効く} [SN<MEDICINE>]
+= ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
@@ -996,6 +998,7 @@ answer
 =@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
+= it2::::R{送る} [QN]{に}[ON<DOCUMENT,MESSAGE,CASH>]{を}
 = it2::::R{送る} [QN]{に}[ON]{を}
 contain
 (v,0000)
@@ -2303,6 +2306,9 @@ forward
 = av1:::: {前へ}
 (a)
 =@adj::::O{前方の}
+(v,0000)
+=%it1::::X{転送する} [ON<MESSAGE,LETTER,DOCUMENT>]{を}
+=%it1::::R{送る} [ON]{を}
 shake
 (v,9900,shook,shaken)
 = it1::::R{振る} [ON]{を}
@@ -3619,8 +3625,8 @@ series
 = nous:::THING: {シリーズ}
 site
 (n,0)
-= nous:::GROUNDS: {用地}
 = nous:::LOCATION,NATIVE: {場所}
+= nous:::GROUNDS: {用地}
 = nous:::SOFTWARE: {サイト}
 = nous:::SOFTWARE,TECHNICAL: {サイト}
 spot
@@ -4038,6 +4044,7 @@ yard
 = nous:::UNIT,MEASURE: {ヤード}
 adopt
 (v,0000)
+= it1::::X{養子にする} [ON<OFFSPRING,YOUTH,ANIMAL>]{を}
 = it1::::X{採用する} [ON]{を}
 = it1::::X{養子にする} [ON]{を}
 argument
@@ -6124,6 +6131,7 @@ institution
 key
 (n,0)
 = nous:::TOOL,NATIVE: {鍵}
+= nous:::WORD,TECHNICAL: {キー}
 = nous:::INFORMATION,TOPICAL: {手がかり}
 = nous:::TOOL,TECHNICAL: {キー}
 (a)
@@ -12376,3 +12384,6 @@ colon
 (n,0)
 = nous:::ORGAN: {大腸}
 = nous:::WORD,TECHNICAL: {コロン}
+differently
+(adv)
+= av1:::: {違うように}

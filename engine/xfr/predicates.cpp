@@ -407,10 +407,10 @@ void giving(int n) {
 // 近くで使う): に goes with be and with the verbs whose sense carries the word
 // feature exist, move or placed. A reason, a purpose, a likeness, a substitute
 // or a point of time written with の and に is no place and keeps its に
-// (強風のために, 修理のために, 会議の終わりに).
+// (強風のために, 修理のために, 会議の終わりに, 困難の時に).
 bool names_no_place(const char* text) {
     for (const char* keep :
-         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに"})
+         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに", "の時に"})
         if (std::strcmp(text, keep) == 0)
             return true;
     return false;

@@ -2524,4 +2524,59 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
     expect_parts(parts);
 }
 
+// Everyday prose: how often something happens is one adverb (once a week 週に
+// 1回, many times 何度も, how many times 何回), and words take the sense their
+// object or phrase asks for (send a check 小切手, adopt a baby 養子にする,
+// make a difference 違いが生じる), and a season before a year is that year's
+// (summer 2001: 2001年の夏).
+TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
+    const Case whole[] = {
+        {"We meet once a week.", 0, "私たちは週に1回会う。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"I have seen this film many times.", 0, "何度も"},
+        {"The bell rang several times.", 0, "何度か"},
+        {"How many times did you call him?", 0, "何回"},
+        {"The rooms are cleaned twice a week.", 0, "週に2回"},
+        {"Prices have risen in recent years.", 0, "近年"},
+        {"That does not make a difference.", 0, "違いが生じ"},
+        {"Send them a check.", 0, "小切手を"},
+        {"She forwards the letters to her office.", 0, "手紙を転送"},
+        {"They want to adopt a baby.", 0, "赤ちゃんを養子に"},
+        {"He dealt with the complaints quickly.", 0, "扱った"},
+        {"She thinks differently.", 0, "違うように"},
+        {"She checks her mail four times a day.", 0, "1日に4回"},
+        {"The phone rang 3 times.", 0, "3回"},
+        {"They call us about twice a year.", 0, "年に2回ほど"},
+        {"The data is saved every 10 minutes.", 0, "10分ごとに"},
+        {"She waters the plants every other day.", 0, "1日おきに"},
+        {"They talked for hours.", 0, "何時間も"},
+        {"We moved here six years ago.", 0, "6年前"},
+        {"He taught there for many years.", 0, "長年"},
+        {"They sell American cars.", 0, "アメリカの車"},
+        {"The bus stops about four times an hour.", 0, "1時間に4回ほど"},
+        {"At one time he lived in Rome.", 0, "かつて"},
+        {"Proper names are written with a capital.", 0, "大文字で"},
+        {"We meet from time to time.", 0, "時々"},
+        {"He was very busy at the time.", 0, "当時"},
+        {"She ate two cookies at a time.", 0, "一度に"},
+        {"This time he succeeded.", 0, "今回"},
+        {"In those days nobody had a car.", 0, "当時"},
+        {"She will visit us the day after tomorrow.", 0, "あさって"},
+        {"Friends help in times of trouble.", 0, "困難の時に"},
+        {"We met him on the way to the station.", 0, "駅への途中で"},
+        {"By the way, where is your brother?", 0, "ところで"},
+        {"He was robbed on his way home.", 0, "帰る途中で"},
+        {"Eat as much as you like.", 0, "好きなだけ"},
+        {"Their new plan worked.", 0, "計画はうまくいった"},
+        {"Does this medicine work?", 0, "薬は効く"},
+        // A season before a year is that year's season.
+        {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
+        {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
+        {"Summer 2003 to summer 2004 we lived in Rome.", 0, "2003年の夏から2004年の夏まで"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
