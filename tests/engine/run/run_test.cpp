@@ -2450,8 +2450,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"The house was sold without being cleaned.", 0, "掃除されずに"},
         {"Her aim is to be a singer.", 0, "であることである"},
         // How often in a span of time; once alone stays an adverb.
-        {"We clean the kitchen once a week.", 0, "週に一度"},
-        {"Check the filter about twice a month.", 0, "月に約二度"},
+        {"We clean the kitchen once a week.", 0, "週に1回"},
+        {"Check the filter about twice a month.", 0, "月に2回ほど"},
         {"I met him once.", 0, "一度"},
         // A reflexive after a noun is the noun's own; after a verb it stays
         // the object.
