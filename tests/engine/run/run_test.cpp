@@ -2461,4 +2461,24 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
     expect_parts(parts);
 }
 
+TEST_F(RunUnit, InfinitivesAfterAdjectivesAndToPhrasesOnThem) {
+    const Case parts[] = {
+        // After an adjective of ease or danger, "to" and a word that is also
+        // a noun is an infinitive whose object is the subject, or which has
+        // none.
+        {"This tool is simple to use.", 0, "使うのが簡単"},
+        {"The manual is hard to read.", 0, "読みにくい"},
+        {"The command is easy to use.", 0, "使いやすい"},
+        {"It is dangerous to swim here.", 0, "泳ぐのは危険"},
+        // be required to: what one must do.
+        {"You are required to sign the form.", 0, "署名する必要がある"},
+        {"Users are not required to restart.", 0, "再起動する必要はない"},
+        // Adjectives that take "to" and a noun keep it.
+        {"The plant is sensitive to light.", 0, "光に敏感"},
+        {"The old fort was open to attack.", 0, "攻撃に開いて"},
+        {"This is similar to the first method.", 0, "最初の方法に似ている"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
