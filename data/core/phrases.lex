@@ -2554,3 +2554,11 @@ one or both
 express or implied
 (a)
 = adj::::O{明示または黙示の}
+# Verbs of effort with hard as their manner: one Japanese verb phrase, so that
+# hard is not taken for the adjective (working hard to help: 助けるために一生懸命働く).
+work hard
+(v,9999,worked hard,worked hard,works hard,working hard)
+= ii1::::K{一生懸命働く}
+study hard
+(v,9999,studied hard,studied hard,studies hard,studying hard)
+= ii1::::X{一生懸命勉強する}

@@ -2461,7 +2461,7 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
     expect_parts(parts);
 }
 
-TEST_F(RunUnit, InfinitivesAfterAdjectivesAndToPhrasesOnThem) {
+TEST_F(RunUnit, InfinitivesAfterAdjectivesAndVerbsOfEffort) {
     const Case parts[] = {
         // After an adjective of ease or danger, "to" and a word that is also
         // a noun is an infinitive whose object is the subject, or which has
@@ -2477,6 +2477,10 @@ TEST_F(RunUnit, InfinitivesAfterAdjectivesAndToPhrasesOnThem) {
         {"The plant is sensitive to light.", 0, "光に敏感"},
         {"The old fort was open to attack.", 0, "攻撃に開いて"},
         {"This is similar to the first method.", 0, "最初の方法に似ている"},
+        // hard after a verb of effort is its manner, and the infinitive after
+        // it one of purpose.
+        {"They work hard to help poor children.", 0, "助けるために一生懸命働く"},
+        {"He is studying hard.", 0, "一生懸命勉強している"},
     };
     expect_parts(parts);
 }
