@@ -257,7 +257,8 @@ bool xfr_adverbial_clause_end(int n, int p) {
 // enough + to-infinitive after an adjective or a verb (light enough to carry,
 // old enough to drive) measures it by what it allows: the infinitive's verb in
 // its potential and ほど before the predicate (運べるほど軽い), and enough
-// writes nothing.
+// writes nothing. too + adjective + to-infinitive (too heavy to lift) says for
+// what the quality is too much: the verb with には (持ち上げるには重すぎる).
 bool xfr_enough_to(int n, int p) {
     constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
     int verb = xfr_at(p).parent;
@@ -267,6 +268,13 @@ bool xfr_enough_to(int n, int p) {
         return false;
     for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        const TransferWord* quality = xfr_word_at(verb);
+        if (xfr_head_is(enough, "too") && !xfr_valid(xfr_at(c).firstChild) && quality &&
+            enough->sourceStart < quality->sourceStart && (xfr_at(verb).formFlags & XFR_COPULA)) {
+            xfr_set_particle(n, "には");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
         if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
             enough->equivText = "";
             main->equivFlags |= EQUIV_POTENTIAL;

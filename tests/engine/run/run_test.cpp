@@ -2481,6 +2481,9 @@ TEST_F(RunUnit, InfinitivesAfterAdjectivesAndVerbsOfEffort) {
         // it one of purpose.
         {"They work hard to help poor children.", 0, "助けるために一生懸命働く"},
         {"He is studying hard.", 0, "一生懸命勉強している"},
+        // too + adjective + infinitive: what the quality is too much for.
+        {"The bag is too heavy to carry.", 0, "運ぶには重すぎる"},
+        {"The water is too cold to drink.", 0, "飲むには冷たすぎる"},
     };
     expect_parts(parts);
 }
