@@ -458,7 +458,7 @@ open
 = it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
-=@adj::::I{開いている}
+=@adj::::I{開いている} ([P(to)N]{に})
 part
 (n,0)
 = nous:::PORTION: {部分}
@@ -687,7 +687,7 @@ close
 = it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 = ii1::::R{閉まる}
 (a,00)
-=@adj::::A{近い}
+=@adj::::A{近い} ([P(to)N]{に})
 =@adj::::A{親しい}
 watch
 (v,0000)
@@ -2854,7 +2854,7 @@ opportunity
 = nous:::CHANCE: {機会}
 similar
 (a)
-= adj::::I{似ている}
+= adj::::I{似ている} ([P(to)N]{に})
 = adj::::V{同様な}
 south
 (n)
@@ -5940,7 +5940,7 @@ kick
 =@nous:::MOTION: {けること}
 limited
 (a)
-= adj::::I{限られている}
+= adj::::I{限られている} ([P(to)N]{に})
 load
 (n,0)
 = nous:::OBJECT: {荷物}
@@ -8658,7 +8658,7 @@ salesman
 = nous:::MERCHANT: {セールスマン}
 sensitive
 (a)
-= adj::::V{敏感な}
+= adj::::V{敏感な} ([P(to)N]{に})
 = adj::::V{繊細な}
 shell
 (n,0)

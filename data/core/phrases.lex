@@ -2801,3 +2801,11 @@ in recent years
 make a difference
 (v,9999,made a difference,made a difference,makes a difference,making a difference)
 = ii1::::I{違いが生じる}
+# Verbs of effort with hard as their manner: one Japanese verb phrase, so that
+# hard is not taken for the adjective (working hard to help: 助けるために一生懸命働く).
+work hard
+(v,9999,worked hard,worked hard,works hard,working hard)
+= ii1::::K{一生懸命働く}
+study hard
+(v,9999,studied hard,studied hard,studies hard,studying hard)
+= ii1::::X{一生懸命勉強する}

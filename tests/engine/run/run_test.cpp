@@ -2579,4 +2579,31 @@ TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
     expect_parts(parts);
 }
 
+TEST_F(RunUnit, InfinitivesAfterAdjectivesAndVerbsOfEffort) {
+    const Case parts[] = {
+        // After an adjective of ease or danger, "to" and a word that is also
+        // a noun is an infinitive whose object is the subject, or which has
+        // none.
+        {"This tool is simple to use.", 0, "使うのが簡単"},
+        {"The manual is hard to read.", 0, "読みにくい"},
+        {"The command is easy to use.", 0, "使いやすい"},
+        {"It is dangerous to swim here.", 0, "泳ぐのは危険"},
+        // be required to: what one must do.
+        {"You are required to sign the form.", 0, "署名する必要がある"},
+        {"Users are not required to restart.", 0, "再起動する必要はない"},
+        // Adjectives that take "to" and a noun keep it.
+        {"The plant is sensitive to light.", 0, "光に敏感"},
+        {"The old fort was open to attack.", 0, "攻撃に開いて"},
+        {"This is similar to the first method.", 0, "最初の方法に似ている"},
+        // hard after a verb of effort is its manner, and the infinitive after
+        // it one of purpose.
+        {"They work hard to help poor children.", 0, "助けるために一生懸命働く"},
+        {"He is studying hard.", 0, "一生懸命勉強している"},
+        // too + adjective + infinitive: what the quality is too much for.
+        {"The bag is too heavy to carry.", 0, "運ぶには重すぎる"},
+        {"The water is too cold to drink.", 0, "飲むには冷たすぎる"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
