@@ -136,10 +136,11 @@ bool names_only(const TokenBuffer* tokens, int first, int n) {
     return true;
 }
 
-// Whether the readings are an adverb and an adjective and nothing else (Less,
-// More): a word that only describes cannot be a sentence's subject.
-bool describes_only(const TokenBuffer* tokens, int first, int n) {
-    bool adverb = false, adjective = false;
+// Whether the readings are an adjective and an adverb, or with adverbOptional
+// an adjective alone, and nothing else (Less, More; apt): a word that only
+// describes cannot be a sentence's subject.
+bool describes_only(const TokenBuffer* tokens, int first, int n, bool adverbOptional = false) {
+    bool adverb = adverbOptional, adjective = false;
     for (int i = first; i < tok_count(tokens); ++i) {
         char name[POS_PREFIXED_NAME_SIZE];
         pos_name_prefixed(tokens->base[i].code, name);
@@ -256,6 +257,8 @@ int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* toke
         named = named ||
                 (after_compared_to(text, at) && before_punctuation(next) &&
                  describes_only(tokens, first, n)) ||
+                (opening && punctuated(text) && before_auxiliary(next) &&
+                 describes_only(tokens, first, n, true)) ||
                 (names_only(tokens, first, n) &&
                  (marked_as_name(text, at, n) ||
                   (after_program_verb(text, at) && base_verbs_only(tokens, first, n)) ||

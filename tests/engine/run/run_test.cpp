@@ -2463,8 +2463,9 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
 
 // Nouns that English also uses as verbs open a command with their object; a
 // word that is only a verb stands for a program where no verb can stand
-// (after use or run, or before an auxiliary), and a comparative after
-// similar to names one too. Water stays water after use.
+// (after use or run, or before an auxiliary), as does a lowercase adjective
+// opening a statement before an auxiliary, and a comparative after similar to
+// names one too. Water stays water after use.
 TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     const Case whole[] = {
         {"Bookmark this page.", 0, "このページをブックマークしなさい。"},
@@ -2485,6 +2486,7 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
         {"Run make to build the program.", 0, "makeを"},
         {"In fact, make is not limited to programs.", 0, "makeは"},
         {"Make is a program.", 0, "Makeは"},
+        {"apt is a package manager.", 0, "aptは"},
         {"Less is a program similar to more.", 0, "moreに"},
         {"Use water to cool it.", 0, "水を使"},
         {"I want more.", 0, "もっと"},
