@@ -12476,3 +12476,51 @@ upend
 retouch
 (v,0000)
 = it1::::X{修正する} [ON]{を}
+#
+# Tools and fastenings named for what they do to a thing, used as verbs in
+# instructions (hammer the nail, rope the box, grease the axle); the import
+# knew the nouns only.
+hammer
+(n,0)
+= nous:::TOOL: {ハンマー}
+= nous:::TOOL: {金槌}
+(v,0000)
+=@it1::::K{たたく} [ON]{を}
+mop
+(n,0)
+= nous:::TOOL: {モップ}
+(v,0000)
+=@it1::::K{モップで拭く} [ON]{を}
+knot
+(n,0)
+= nous:::SHAPE: {結び目}
+= nous:::UNIT,MEASURE: {ノット}
+(v,0000)
+=@it1::::B{結ぶ} [ON]{を}
+clamp
+(n,0)
+= nous:::TOOL: {クランプ}
+(v,0000)
+=@it1::::X{固定する} [ON]{を}
+rope
+(n,0)
+= nous:::MATERIAL: {ロープ}
+= nous:::MATERIAL: {縄}
+(v,0000)
+=@it1::::R{ロープで縛る} [ON]{を}
+strap
+(n,0)
+= nous:::OBJECT: {ストラップ}
+(v,0000)
+=@it1::::R{ひもで縛る} [ON]{を}
+grease
+(n,0)
+= nouc:::CHEMICAL: {グリース}
+= nouc:::CHEMICAL: {脂}
+(v,0000)
+=@it1::::R{油を塗る} [ON]{に}
+layer
+(n,0)
+= nous:::SHAPE: {層}
+(v,0000)
+=@it1::::I{重ねる} [ON]{を}

@@ -2473,6 +2473,9 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
         {"Ditch the car.", 0, "車を捨てなさい。"},
         {"Text her.", 0, "彼女にメッセージを送りなさい。"},
         {"Thicken the sauce.", 0, "ソースを濃くしなさい。"},
+        {"Mop the floor.", 0, "床をモップで拭きなさい。"},
+        {"Knot the shoelaces.", 0, "靴紐を結びなさい。"},
+        {"Grease the wheels.", 0, "車輪に油を塗りなさい。"},
     };
     expect_translations(whole);
     const Case parts[] = {
