@@ -1690,6 +1690,8 @@ maintain
 pressure
 (n,0)
 = nouc:::QUANTITY: {圧力}
+(v,0000)
+=@it1::::I{圧力をかける} [ON]{に}
 rest
 (n)
 = nouc:::ACTION: {休息}
@@ -3550,6 +3552,8 @@ text
 (n,0)
 = nous:::BOOK,TOPICAL: {本文}
 = nous:::BOOK,TOPICAL: {テキスト}
+(v,0000)
+=@it1::::R{メッセージを送る} [ON]{に}
 afternoon
 (n,0)
 = nous:::IN_DAY: {午後}
@@ -3766,6 +3770,8 @@ service
 = nous:::HELP,DIRECTED: {サービス}
 = nous:::HELP,DIRECTED: {奉仕}
 = nous:::JOB: {勤務}
+(v,0000)
+=@it1::::X{整備する} [ON]{を}
 son
 (n,0)
 = nous:::OFFSPRING: {息子}
@@ -3916,6 +3922,8 @@ model
 = nous:::OBJECT: {模型}
 = nous:::ARTIST: {モデル}
 = nous:::KIND: {型}
+(v,0000)
+=@it1::::X{モデル化する} [ON]{を}
 paint
 (n)
 = nouc:::MATERIAL: {ペンキ}
@@ -4718,6 +4726,8 @@ pair
 (n,0)
 = nous:::QUANTITY: {一対}
 = nous:::QUANTITY: {組}
+(v,0000)
+=@it1::::I{組み合わせる} [ON]{を}
 quickly
 (adv)
 = av1:::: {速く}
@@ -5982,6 +5992,9 @@ rock
 = nous:::STONE: {岩}
 = nous:::STONE: {石}
 = nouc:::MUSIC: {ロック}
+(v,0000)
+=@it1::::S{揺らす} [ON]{を}
+=@ii1::::I{揺れる}
 saline
 (a)
 = adj::::M{塩分を含む}
@@ -6637,6 +6650,8 @@ wire
 (n,0)
 = nous:::METAL: {針金}
 = nous:::OBJECT: {電線}
+(v,0000)
+=@it1::::X{配線する} [ON]{を}
 agency
 (n,0)
 = nous:::COMPANY: {代理店}
@@ -9320,6 +9335,8 @@ outline
 (n,0)
 = nous:::SHAPE: {輪郭}
 = nous:::IDEA: {概要}
+(v,0000)
+=@it1::::X{概説する} [ON]{を}
 pitcher
 (n,0)
 = nous:::ATHLETE: {投手}
@@ -10084,6 +10101,8 @@ phrase
 (n,0)
 = nous:::WORD: {句}
 = nous:::WORD: {言い回し}
+(v,0000)
+=@it1::::X{表現する} [ON]{を}
 plain
 (a,00)
 = adj::::V{明白な}
@@ -10290,6 +10309,8 @@ chart
 (n,0)
 = nous:::FIGURE: {図表}
 = nous:::FIGURE: {グラフ}
+(v,0000)
+=@it1::::X{図示する} [ON]{を}
 chase
 (v,0000)
 = it1::::I{追いかける} [ON]{を}
@@ -10736,6 +10757,9 @@ boot
 (n,0)
 = nous:::FOOTWEAR: {ブーツ}
 = nous:::FOOTWEAR: {長靴}
+(v,0000)
+=@it1::::X{起動する} [ON]{を}
+=@ii1::::X{起動する}
 breakfast
 (n,0)
 = nous:::MEAL: {朝食}
@@ -11169,6 +11193,8 @@ vacuum
 (n,0)
 = nous:::LOCATION: {真空}
 = nous:::APPLIANCE: {掃除機}
+(v,0000)
+=@it1::::X{掃除機で掃除する} [ON]{を}
 vaguely
 (adv)
 = av1:::: {ぼんやりと}
@@ -12307,13 +12333,16 @@ sake
 terms and conditions
 (n,p)
 = noup:::CONTRACT: {条件}
-# A log of a program is ログ in a technical sentence; the verb is the import's.
+# A log of a program is ログ in a technical sentence; to log a thing is to
+# record it (記録する), not the import's first sense, felling trees.
 log
 (n,0)
 = nous:::WOOD: {丸太}
 = nous:::WOOD: {薪}
 = nous:::DOCUMENT,TOPICAL: {記録}
 = nous:::DOCUMENT,TECHNICAL,TOPICAL: {ログ}
+(v,0000)
+=@it1::::X{記録する} [ON]{を}
 #
 # Currencies counted as units (10 euro, 100 euros: 10ユーロ), as dollar and yen
 # are; the import read euro as a plain noun (10のユーロ).
@@ -12387,3 +12416,131 @@ colon
 differently
 (adv)
 = av1:::: {違うように}
+#
+# Nouns that documentation and everyday prose also use as verbs, most often
+# in commands (bookmark this page, pipe the output to less, ditch the car):
+# the verb reading lets a sentence that opens with one parse as an
+# imperative; the import knew these words as nouns only, or only in a rare
+# verb sense (pipe as shouting, cache as hoarding).
+bookmark
+(n,0)
+= nous:::DOCUMENT: {ブックマーク}
+= nous:::STATIONERY: {栞}
+(v,0000)
+=@it1::::X{ブックマークする} [ON]{を}
+cache
+(n,0)
+= nous:::SOFTWARE,TECHNICAL: {キャッシュ}
+(v,0000)
+=@it1::::X{キャッシュする} [ON]{を}
+pipe
+(n,0)
+= nous:::OBJECT: {パイプ}
+= nous:::OBJECT: {管}
+(v,0000)
+=@it1::::R{送る} [ON]{を}
+track
+(n,0)
+= nous:::ROUTE: {トラック}
+= nous:::ROUTE: {跡}
+= nous:::ROUTE: {線路}
+(v,0000)
+=@it1::::X{追跡する} [ON]{を}
+ditch
+(n,0)
+= nous:::LAND: {溝}
+(v,0000)
+=@it1::::I{捨てる} [ON]{を}
+segment
+(n,0)
+= nous:::PORTION: {部分}
+= nous:::PORTION: {切片}
+(v,0000)
+=@it1::::X{分割する} [ON]{を}
+#
+# Verbs the import lacks, formed from an adjective or with un- (thicken the
+# sauce, unscrew the lid): without them a command that opens with one reads
+# as an unknown noun before its object.
+thicken
+(v,0000)
+= it1::::X{濃くする} [ON]{を}
+= ii1::::R{濃くなる}
+sweeten
+(v,0000)
+= it1::::X{甘くする} [ON]{を}
+unscrew
+(v,0000)
+= it1::::S{外す} [ON]{を}
+unzip
+(v,0000)
+= it1::::I{開ける} [ON]{を}
+= it1:::TECHNICAL:X{解凍する} [ON]{を}
+unveil
+(v,0000)
+= it1::::X{公開する} [ON]{を}
+stow
+(v,0000)
+= it1::::W{しまう} [ON]{を}
+unbox
+(v,0000)
+= it1::::S{箱から出す} [ON]{を}
+decouple
+(v,0000)
+= it1::::S{切り離す} [ON]{を}
+uncouple
+(v,0000)
+= it1::::S{切り離す} [ON]{を}
+upend
+(v,0000)
+= it1::::S{ひっくり返す} [ON]{を}
+retouch
+(v,0000)
+= it1::::X{修正する} [ON]{を}
+#
+# Tools and fastenings named for what they do to a thing, used as verbs in
+# instructions (hammer the nail, rope the box, grease the axle); the import
+# knew the nouns only.
+hammer
+(n,0)
+= nous:::TOOL: {ハンマー}
+= nous:::TOOL: {金槌}
+(v,0000)
+=@it1::::K{たたく} [ON]{を}
+mop
+(n,0)
+= nous:::TOOL: {モップ}
+(v,0000)
+=@it1::::K{モップで拭く} [ON]{を}
+knot
+(n,0)
+= nous:::SHAPE: {結び目}
+= nous:::UNIT,MEASURE: {ノット}
+(v,0000)
+=@it1::::B{結ぶ} [ON]{を}
+clamp
+(n,0)
+= nous:::TOOL: {クランプ}
+(v,0000)
+=@it1::::X{固定する} [ON]{を}
+rope
+(n,0)
+= nous:::MATERIAL: {ロープ}
+= nous:::MATERIAL: {縄}
+(v,0000)
+=@it1::::R{ロープで縛る} [ON]{を}
+strap
+(n,0)
+= nous:::OBJECT: {ストラップ}
+(v,0000)
+=@it1::::R{ひもで縛る} [ON]{を}
+grease
+(n,0)
+= nouc:::CHEMICAL: {グリース}
+= nouc:::CHEMICAL: {脂}
+(v,0000)
+=@it1::::R{油を塗る} [ON]{に}
+layer
+(n,0)
+= nous:::SHAPE: {層}
+(v,0000)
+=@it1::::I{重ねる} [ON]{を}

@@ -2606,4 +2606,40 @@ TEST_F(RunUnit, InfinitivesAfterAdjectivesAndVerbsOfEffort) {
     expect_parts(parts);
 }
 
+// Nouns that English also uses as verbs open a command with their object; a
+// word that is only a verb stands for a program where no verb can stand
+// (after use or run, or before an auxiliary), as does a lowercase adjective
+// opening a statement before an auxiliary, and a comparative after similar to
+// names one too. Water stays water after use.
+TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
+    const Case whole[] = {
+        {"Bookmark this page.", 0, "このページをブックマークしなさい。"},
+        {"Cache the result.", 0, "結果をキャッシュしなさい。"},
+        {"Ditch the car.", 0, "車を捨てなさい。"},
+        {"Text her.", 0, "彼女にメッセージを送りなさい。"},
+        {"Thicken the sauce.", 0, "ソースを濃くしなさい。"},
+        {"Mop the floor.", 0, "床をモップで拭きなさい。"},
+        {"Knot the shoelaces.", 0, "靴紐を結びなさい。"},
+        {"Grease the wheels.", 0, "車輪に油を塗りなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Boot your computer.", 0, "コンピュータを起動しなさい"},
+        {"The computer boots quickly.", 0, "起動する"},
+        {"Log the error.", 0, "を記録しなさい"},
+        {"Track your changes.", 0, "を追跡しなさい"},
+        {"Kuwasha forwards the money to the project.", 0, "転送する"},
+        {"Model the data.", 0, "データをモデル化しなさい"},
+        {"You can use make with any language.", 0, "makeを使"},
+        {"Run make to build the program.", 0, "makeを"},
+        {"In fact, make is not limited to programs.", 0, "makeは"},
+        {"Make is a program.", 0, "Makeは"},
+        {"apt is a package manager.", 0, "aptは"},
+        {"Less is a program similar to more.", 0, "moreに"},
+        {"Use water to cool it.", 0, "水を使"},
+        {"I want more.", 0, "もっと"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
