@@ -2628,7 +2628,9 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
         {"The computer boots quickly.", 0, "起動する"},
         {"Log the error.", 0, "を記録しなさい"},
         {"Track your changes.", 0, "を追跡しなさい"},
-        {"Kuwasha forwards the money to the project.", 0, "転送する"},
+        // forward sends money on (送る) and a message on (転送する).
+        {"Kuwasha forwards the money to the project.", 0, "お金を送る"},
+        {"Please forward the email to me.", 0, "メールを転送して"},
         {"Model the data.", 0, "データをモデル化しなさい"},
         {"You can use make with any language.", 0, "makeを使"},
         {"Run make to build the program.", 0, "makeを"},
