@@ -145,6 +145,7 @@ now
 begin
 (v,9909,began,begun,beginning)
 = it1:::INCEPTIVE:I{始める} [ON]{を}
+= it1:::INCEPTIVE:I{始める} [OV]{を}
 = ii1:::INCEPTIVE:R{始まる}
 look
 (v,0000)
@@ -163,6 +164,8 @@ work
 = ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
+= ii1::::K{効く} [SN<MEDICINE>]
+= ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
@@ -192,8 +195,8 @@ leave
 =@nouc:::HOLIDAY: {休暇}
 want
 (v,0000)
-= it1::::A{欲しい} [ON]{が}
-= it1::::M{望む} [ON]{を}
+= it1:::WISHING:A{欲しい} [ON]{が}
+= it1:::WISHING:M{望む} [ON]{を}
 also
 (adv)
 = av1:A::: {}
@@ -209,8 +212,9 @@ face
 =@it1::::X{直面する} [ON]{に}
 try
 (v,0000)
-= it1::::I{試みる} [ON]{を}
-= it1::::S{試す} [ON]{を}
+= it1:::CONATIVE:I{試みる} [ON]{を}
+= it1:::CONATIVE:S{試す} [ON]{を}
+= it1:::CONATIVE:I{試みる} [OV]{を}
 (n,0)
 =@nous:::ACTION: {試み}
 new
@@ -264,7 +268,7 @@ still
 keep
 (v,9900,kept,kept)
 = it1::::T{保つ} [ON]{を}
-= it1::::I{続ける} [OV]{を}
+= it1:::CONTINUATIVE:I{続ける} [OV]{を}
 = it1::::W{飼う} [ON<ANIMAL>]{を}
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 = it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
@@ -285,6 +289,7 @@ stand
 start
 (v,0000)
 = it1:::INCEPTIVE:I{始める} [ON]{を}
+= it1:::INCEPTIVE:I{始める} [OV]{を}
 = ii1:::INCEPTIVE:R{始まる}
 (n,0)
 =@nous:::MOMENT: {始め}
@@ -296,6 +301,7 @@ head
 =@ii1::::W{向かう}
 provide
 (v,0000)
+= it1::::X{提供する} [ON]{に} [P(with)N]{を}
 = it1::::X{提供する} [ON]{を}
 = it1::::I{与える} [ON]{を}
 play
@@ -428,8 +434,8 @@ hand
 =@it2::::S{手渡す} [QN]{に}[ON]{を}
 help
 (v,0000)
-= it1::::I{助ける} [ON]{を}
-= it1::::W{手伝う} [ON]{を}
+= it1:::ASSISTING:I{助ける} [ON]{を}
+= it1:::ASSISTING:W{手伝う} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {助け}
 =@nouc:::HELP,DIRECTED: {援助}
@@ -452,7 +458,7 @@ open
 = it1::::K{開く} [ON<EVENT,ORGANIZATION,SHOP,FACILITY,BOOK,DOCUMENT,SOFTWARE>]{を}
 = ii1::::K{開く}
 (a)
-=@adj::::I{開いている}
+=@adj::::I{開いている} ([P(to)N]{に})
 part
 (n,0)
 = nous:::PORTION: {部分}
@@ -522,6 +528,7 @@ present
 (n,0)
 =@nous:::OBJECT: {贈り物}
 (v,0000)
+=@it1::::R{贈る} [ON]{に} [P(with)N]{を}
 =@it1::::R{贈る} [ON]{を}
 =@it1::::X{提示する} [ON]{を}
 increase
@@ -563,8 +570,9 @@ area
 = nous:::DIMENSION: {面積}
 continue
 (v,0000)
-= it1::::I{続ける} [ON]{を}
-= ii1::::K{続く}
+= it1:::CONTINUATIVE:I{続ける} [ON]{を}
+= it1:::CONTINUATIVE:I{続ける} [OV]{を}
+= ii1:::CONTINUATIVE:K{続く}
 result
 (n,0)
 = nous:::EVENT: {結果}
@@ -679,7 +687,7 @@ close
 = it1::::I{閉じる} [ON<BOOK,DOCUMENT,SOFTWARE,HEAD_PART>]{を}
 = ii1::::R{閉まる}
 (a,00)
-=@adj::::A{近い}
+=@adj::::A{近い} ([P(to)N]{に})
 =@adj::::A{親しい}
 watch
 (v,0000)
@@ -786,6 +794,7 @@ voice
 stop
 (v,9909,stopped,stopped,stopping)
 = it1::::I{止める} [ON]{を}
+= it1::::I{やめる} [OV]{を}
 = ii1::::R{止まる}
 (n,0)
 =@nous:::ROUTE: {停留所}
@@ -989,6 +998,7 @@ answer
 =@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
+= it2::::R{送る} [QN]{に}[ON<DOCUMENT,MESSAGE,CASH>]{を}
 = it2::::R{送る} [QN]{に}[ON]{を}
 contain
 (v,0000)
@@ -1135,8 +1145,8 @@ general
 =@nous:::SOLDIER: {将軍}
 wish
 (v,0000)
-= it1::::W{願う} [ON]{を}
-= it1::::M{望む} [ON]{を}
+= it1:::WISHING:W{願う} [ON]{を}
+= it1:::WISHING:M{望む} [ON]{を}
 (n,0)
 =@nous:::DESIRE: {願い}
 different
@@ -1405,7 +1415,7 @@ win
 =@nous:::EVENT: {勝利}
 attempt
 (v,0000)
-= it1::::I{試みる} [ON]{を}
+= it1:::CONATIVE:I{試みる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {試み}
 cell
@@ -1680,6 +1690,8 @@ maintain
 pressure
 (n,0)
 = nouc:::QUANTITY: {圧力}
+(v,0000)
+=@it1::::I{圧力をかける} [ON]{に}
 rest
 (n)
 = nouc:::ACTION: {休息}
@@ -1976,6 +1988,7 @@ agree
 enjoy
 (v,0000)
 = it1::::M{楽しむ} [ON]{を}
+= it1::::M{楽しむ} [OV]{を}
 human
 (a)
 = adj::::O{人間の}
@@ -2204,6 +2217,7 @@ supply
 (n,0)
 = nous:::QUANTITY: {供給}
 (v,0000)
+=@it1::::X{供給する} [ON]{に} [P(with)N]{を}
 =@it1::::X{供給する} [ON]{を}
 treat
 (v,0000)
@@ -2294,6 +2308,9 @@ forward
 = av1:::: {前へ}
 (a)
 =@adj::::O{前方の}
+(v,0000)
+=%it1::::X{転送する} [ON<MESSAGE,LETTER,DOCUMENT>]{を}
+=%it1::::R{送る} [ON]{を}
 shake
 (v,9900,shook,shaken)
 = it1::::R{振る} [ON]{を}
@@ -2598,7 +2615,8 @@ destroy
 = it1::::X{破壊する} [ON]{を}
 finish
 (v,0000)
-= it1::::I{終える} [ON]{を}
+= it1:::COMPLETIVE:I{終える} [ON]{を}
+= it1:::COMPLETIVE:I{終える} [OV]{を}
 = it1::::I{仕上げる} [ON]{を}
 (n,0)
 =@nous:::MOMENT: {終わり}
@@ -2838,7 +2856,7 @@ opportunity
 = nous:::CHANCE: {機会}
 similar
 (a)
-= adj::::I{似ている}
+= adj::::I{似ている} ([P(to)N]{に})
 = adj::::V{同様な}
 south
 (n)
@@ -2906,6 +2924,7 @@ tone
 avoid
 (v,0000)
 = it1::::I{避ける} [ON]{を}
+= it1::::I{避ける} [OV]{を}
 cross
 (v,0000)
 = it1::::R{横切る} [ON]{を}
@@ -3533,6 +3552,8 @@ text
 (n,0)
 = nous:::BOOK,TOPICAL: {本文}
 = nous:::BOOK,TOPICAL: {テキスト}
+(v,0000)
+=@it1::::R{メッセージを送る} [ON]{に}
 afternoon
 (n,0)
 = nous:::IN_DAY: {午後}
@@ -3608,8 +3629,8 @@ series
 = nous:::THING: {シリーズ}
 site
 (n,0)
-= nous:::GROUNDS: {用地}
 = nous:::LOCATION,NATIVE: {場所}
+= nous:::GROUNDS: {用地}
 = nous:::SOFTWARE: {サイト}
 = nous:::SOFTWARE,TECHNICAL: {サイト}
 spot
@@ -3749,6 +3770,8 @@ service
 = nous:::HELP,DIRECTED: {サービス}
 = nous:::HELP,DIRECTED: {奉仕}
 = nous:::JOB: {勤務}
+(v,0000)
+=@it1::::X{整備する} [ON]{を}
 son
 (n,0)
 = nous:::OFFSPRING: {息子}
@@ -3899,6 +3922,8 @@ model
 = nous:::OBJECT: {模型}
 = nous:::ARTIST: {モデル}
 = nous:::KIND: {型}
+(v,0000)
+=@it1::::X{モデル化する} [ON]{を}
 paint
 (n)
 = nouc:::MATERIAL: {ペンキ}
@@ -4027,6 +4052,7 @@ yard
 = nous:::UNIT,MEASURE: {ヤード}
 adopt
 (v,0000)
+= it1::::X{養子にする} [ON<OFFSPRING,YOUTH,ANIMAL>]{を}
 = it1::::X{採用する} [ON]{を}
 = it1::::X{養子にする} [ON]{を}
 argument
@@ -4492,8 +4518,8 @@ grass
 = nouc:::GROUNDS: {芝生}
 intend
 (v,0000)
-= it1::::X{意図する} [ON]{を}
-= it1::::3{つもりである} [ON]{を}
+= it1:::INTENDING:X{意図する} [ON]{を}
+= it1:::INTENDING:3{つもりである} [ON]{を}
 neighborhood
 (n,0)
 = nous:::DISTRICT: {近所}
@@ -4700,6 +4726,8 @@ pair
 (n,0)
 = nous:::QUANTITY: {一対}
 = nous:::QUANTITY: {組}
+(v,0000)
+=@it1::::I{組み合わせる} [ON]{を}
 quickly
 (adv)
 = av1:::: {速く}
@@ -5922,7 +5950,7 @@ kick
 =@nous:::MOTION: {けること}
 limited
 (a)
-= adj::::I{限られている}
+= adj::::I{限られている} ([P(to)N]{に})
 load
 (n,0)
 = nous:::OBJECT: {荷物}
@@ -5964,6 +5992,9 @@ rock
 = nous:::STONE: {岩}
 = nous:::STONE: {石}
 = nouc:::MUSIC: {ロック}
+(v,0000)
+=@it1::::S{揺らす} [ON]{を}
+=@ii1::::I{揺れる}
 saline
 (a)
 = adj::::M{塩分を含む}
@@ -6113,6 +6144,7 @@ institution
 key
 (n,0)
 = nous:::TOOL,NATIVE: {鍵}
+= nous:::WORD,TECHNICAL: {キー}
 = nous:::INFORMATION,TOPICAL: {手がかり}
 = nous:::TOOL,TECHNICAL: {キー}
 (a)
@@ -6618,6 +6650,8 @@ wire
 (n,0)
 = nous:::METAL: {針金}
 = nous:::OBJECT: {電線}
+(v,0000)
+=@it1::::X{配線する} [ON]{を}
 agency
 (n,0)
 = nous:::COMPANY: {代理店}
@@ -6628,8 +6662,8 @@ appearance
 = nous:::EVENT: {出現}
 assist
 (v,0000)
-= it1::::I{助ける} [ON]{を}
-= it1::::W{手伝う} [ON]{を}
+= it1:::ASSISTING:I{助ける} [ON]{を}
+= it1:::ASSISTING:W{手伝う} [ON]{を}
 beautiful
 (a)
 = adj::::A{美しい}
@@ -8639,7 +8673,7 @@ salesman
 = nous:::MERCHANT: {セールスマン}
 sensitive
 (a)
-= adj::::V{敏感な}
+= adj::::V{敏感な} ([P(to)N]{に})
 = adj::::V{繊細な}
 shell
 (n,0)
@@ -9301,6 +9335,8 @@ outline
 (n,0)
 = nous:::SHAPE: {輪郭}
 = nous:::IDEA: {概要}
+(v,0000)
+=@it1::::X{概説する} [ON]{を}
 pitcher
 (n,0)
 = nous:::ATHLETE: {投手}
@@ -10065,6 +10101,8 @@ phrase
 (n,0)
 = nous:::WORD: {句}
 = nous:::WORD: {言い回し}
+(v,0000)
+=@it1::::X{表現する} [ON]{を}
 plain
 (a,00)
 = adj::::V{明白な}
@@ -10271,6 +10309,8 @@ chart
 (n,0)
 = nous:::FIGURE: {図表}
 = nous:::FIGURE: {グラフ}
+(v,0000)
+=@it1::::X{図示する} [ON]{を}
 chase
 (v,0000)
 = it1::::I{追いかける} [ON]{を}
@@ -10717,6 +10757,9 @@ boot
 (n,0)
 = nous:::FOOTWEAR: {ブーツ}
 = nous:::FOOTWEAR: {長靴}
+(v,0000)
+=@it1::::X{起動する} [ON]{を}
+=@ii1::::X{起動する}
 breakfast
 (n,0)
 = nous:::MEAL: {朝食}
@@ -11150,6 +11193,8 @@ vacuum
 (n,0)
 = nous:::LOCATION: {真空}
 = nous:::APPLIANCE: {掃除機}
+(v,0000)
+=@it1::::X{掃除機で掃除する} [ON]{を}
 vaguely
 (adv)
 = av1:::: {ぼんやりと}
@@ -12288,13 +12333,16 @@ sake
 terms and conditions
 (n,p)
 = noup:::CONTRACT: {条件}
-# A log of a program is ログ in a technical sentence; the verb is the import's.
+# A log of a program is ログ in a technical sentence; to log a thing is to
+# record it (記録する), not the import's first sense, felling trees.
 log
 (n,0)
 = nous:::WOOD: {丸太}
 = nous:::WOOD: {薪}
 = nous:::DOCUMENT,TOPICAL: {記録}
 = nous:::DOCUMENT,TECHNICAL,TOPICAL: {ログ}
+(v,0000)
+=@it1::::X{記録する} [ON]{を}
 #
 # Currencies counted as units (10 euro, 100 euros: 10ユーロ), as dollar and yen
 # are; the import read euro as a plain noun (10のユーロ).
@@ -12365,3 +12413,134 @@ colon
 (n,0)
 = nous:::ORGAN: {大腸}
 = nous:::WORD,TECHNICAL: {コロン}
+differently
+(adv)
+= av1:::: {違うように}
+#
+# Nouns that documentation and everyday prose also use as verbs, most often
+# in commands (bookmark this page, pipe the output to less, ditch the car):
+# the verb reading lets a sentence that opens with one parse as an
+# imperative; the import knew these words as nouns only, or only in a rare
+# verb sense (pipe as shouting, cache as hoarding).
+bookmark
+(n,0)
+= nous:::DOCUMENT: {ブックマーク}
+= nous:::STATIONERY: {栞}
+(v,0000)
+=@it1::::X{ブックマークする} [ON]{を}
+cache
+(n,0)
+= nous:::SOFTWARE,TECHNICAL: {キャッシュ}
+(v,0000)
+=@it1::::X{キャッシュする} [ON]{を}
+pipe
+(n,0)
+= nous:::OBJECT: {パイプ}
+= nous:::OBJECT: {管}
+(v,0000)
+=@it1::::R{送る} [ON]{を}
+track
+(n,0)
+= nous:::ROUTE: {トラック}
+= nous:::ROUTE: {跡}
+= nous:::ROUTE: {線路}
+(v,0000)
+=@it1::::X{追跡する} [ON]{を}
+ditch
+(n,0)
+= nous:::LAND: {溝}
+(v,0000)
+=@it1::::I{捨てる} [ON]{を}
+segment
+(n,0)
+= nous:::PORTION: {部分}
+= nous:::PORTION: {切片}
+(v,0000)
+=@it1::::X{分割する} [ON]{を}
+#
+# Verbs the import lacks, formed from an adjective or with un- (thicken the
+# sauce, unscrew the lid): without them a command that opens with one reads
+# as an unknown noun before its object.
+thicken
+(v,0000)
+= it1::::X{濃くする} [ON]{を}
+= ii1::::R{濃くなる}
+sweeten
+(v,0000)
+= it1::::X{甘くする} [ON]{を}
+unscrew
+(v,0000)
+= it1::::S{外す} [ON]{を}
+unzip
+(v,0000)
+= it1::::I{開ける} [ON]{を}
+= it1:::TECHNICAL:X{解凍する} [ON]{を}
+unveil
+(v,0000)
+= it1::::X{公開する} [ON]{を}
+stow
+(v,0000)
+= it1::::W{しまう} [ON]{を}
+unbox
+(v,0000)
+= it1::::S{箱から出す} [ON]{を}
+decouple
+(v,0000)
+= it1::::S{切り離す} [ON]{を}
+uncouple
+(v,0000)
+= it1::::S{切り離す} [ON]{を}
+upend
+(v,0000)
+= it1::::S{ひっくり返す} [ON]{を}
+retouch
+(v,0000)
+= it1::::X{修正する} [ON]{を}
+#
+# Tools and fastenings named for what they do to a thing, used as verbs in
+# instructions (hammer the nail, rope the box, grease the axle); the import
+# knew the nouns only.
+hammer
+(n,0)
+= nous:::TOOL: {ハンマー}
+= nous:::TOOL: {金槌}
+(v,0000)
+=@it1::::K{たたく} [ON]{を}
+mop
+(n,0)
+= nous:::TOOL: {モップ}
+(v,0000)
+=@it1::::K{モップで拭く} [ON]{を}
+knot
+(n,0)
+= nous:::SHAPE: {結び目}
+= nous:::UNIT,MEASURE: {ノット}
+(v,0000)
+=@it1::::B{結ぶ} [ON]{を}
+clamp
+(n,0)
+= nous:::TOOL: {クランプ}
+(v,0000)
+=@it1::::X{固定する} [ON]{を}
+rope
+(n,0)
+= nous:::MATERIAL: {ロープ}
+= nous:::MATERIAL: {縄}
+(v,0000)
+=@it1::::R{ロープで縛る} [ON]{を}
+strap
+(n,0)
+= nous:::OBJECT: {ストラップ}
+(v,0000)
+=@it1::::R{ひもで縛る} [ON]{を}
+grease
+(n,0)
+= nouc:::CHEMICAL: {グリース}
+= nouc:::CHEMICAL: {脂}
+(v,0000)
+=@it1::::R{油を塗る} [ON]{に}
+layer
+(n,0)
+= nous:::SHAPE: {層}
+(v,0000)
+=@it1::::I{重ねる} [ON]{を}

@@ -704,9 +704,9 @@ via
 = pre:::: {経由で}
 with
 (prep)
-= pre:::: {と} [ON]
-= pre:::: {で} [ON<TOOL,MACHINE,INSTRUMENT,CARD,CASH,SOFTWARE,BODY,MATERIAL>]
-=@pre:::: {で}
+= pre:::with: {と} [ON]
+= pre:::with: {で} [ON<TOOL,MACHINE,INSTRUMENT,CARD,CASH,SOFTWARE,BODY,MATERIAL>]
+=@pre:::with: {で}
 within
 (prep)
 = pre:::: {以内に}

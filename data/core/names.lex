@@ -957,3 +957,221 @@ Greek
 =@nams:::TONGUE: {ギリシャ語}
 (n,0)
 =@nous:::CITIZEN: {ギリシャ人}
+# More peoples: a country's adjective, the adjective of its people, and
+# the people (a Canadian partner: カナダの協力者; the Dutch: オランダ人).
+American
+(a)
+= adj::::O{アメリカの}
+= adj::::O{アメリカ人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {アメリカ人}
+Canadian
+(a)
+= adj::::O{カナダの}
+= adj::::O{カナダ人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {カナダ人}
+British
+(a)
+= adj::::O{イギリスの}
+= adj::::O{イギリス人の} [SN<HUMAN>]
+(n)
+=@nous:::CITIZEN: {イギリス人}
+Dutch
+(a)
+= adj::::O{オランダの}
+= adj::::O{オランダ人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {オランダ語}
+=@nous:::CITIZEN: {オランダ人}
+African
+(a)
+= adj::::O{アフリカの}
+= adj::::O{アフリカ人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {アフリカ人}
+Australian
+(a)
+= adj::::O{オーストラリアの}
+= adj::::O{オーストラリア人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {オーストラリア人}
+Indian
+(a)
+= adj::::O{インドの}
+= adj::::O{インド人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {インド人}
+Mexican
+(a)
+= adj::::O{メキシコの}
+= adj::::O{メキシコ人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {メキシコ人}
+Swiss
+(a)
+= adj::::O{スイスの}
+= adj::::O{スイス人の} [SN<HUMAN>]
+(n)
+=@nous:::CITIZEN: {スイス人}
+Swedish
+(a)
+= adj::::O{スウェーデンの}
+= adj::::O{スウェーデン人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {スウェーデン語}
+=@nous:::CITIZEN: {スウェーデン人}
+Irish
+(a)
+= adj::::O{アイルランドの}
+= adj::::O{アイルランド人の} [SN<HUMAN>]
+(n)
+=@nous:::CITIZEN: {アイルランド人}
+Brazilian
+(a)
+= adj::::O{ブラジルの}
+= adj::::O{ブラジル人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {ブラジル人}
+Egyptian
+(a)
+= adj::::O{エジプトの}
+= adj::::O{エジプト人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {エジプト人}
+Turkish
+(a)
+= adj::::O{トルコの}
+= adj::::O{トルコ人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {トルコ語}
+=@nous:::CITIZEN: {トルコ人}
+Polish
+(a)
+= adj::::O{ポーランドの}
+= adj::::O{ポーランド人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ポーランド語}
+=@nous:::CITIZEN: {ポーランド人}
+Portuguese
+(a)
+= adj::::O{ポルトガルの}
+= adj::::O{ポルトガル人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ポルトガル語}
+=@nous:::CITIZEN: {ポルトガル人}
+Asian
+(a)
+= adj::::O{アジアの}
+= adj::::O{アジア人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {アジア人}
+Norwegian
+(a)
+= adj::::O{ノルウェーの}
+= adj::::O{ノルウェー人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ノルウェー語}
+(n,0)
+=@nous:::CITIZEN: {ノルウェー人}
+Danish
+(a)
+= adj::::O{デンマークの}
+= adj::::O{デンマーク人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {デンマーク語}
+=@nous:::CITIZEN: {デンマーク人}
+Finnish
+(a)
+= adj::::O{フィンランドの}
+= adj::::O{フィンランド人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {フィンランド語}
+=@nous:::CITIZEN: {フィンランド人}
+Austrian
+(a)
+= adj::::O{オーストリアの}
+= adj::::O{オーストリア人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {オーストリア人}
+Belgian
+(a)
+= adj::::O{ベルギーの}
+= adj::::O{ベルギー人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {ベルギー人}
+Vietnamese
+(a)
+= adj::::O{ベトナムの}
+= adj::::O{ベトナム人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {ベトナム語}
+=@nous:::CITIZEN: {ベトナム人}
+Thai
+(a)
+= adj::::O{タイの}
+= adj::::O{タイ人の} [SN<HUMAN>]
+(n)
+=@nams:::TONGUE: {タイ語}
+=@nous:::CITIZEN: {タイ人}
+Ugandan
+(a)
+= adj::::O{ウガンダの}
+= adj::::O{ウガンダ人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {ウガンダ人}
+Kenyan
+(a)
+= adj::::O{ケニアの}
+= adj::::O{ケニア人の} [SN<HUMAN>]
+(n,0)
+=@nous:::CITIZEN: {ケニア人}
+# Religions: the adjective and the believer (a Christian base: キリスト教の基盤).
+Christian
+(a)
+= adj::::O{キリスト教の}
+(n,0)
+=@nous:::HUMAN: {キリスト教徒}
+Muslim
+(a)
+= adj::::O{イスラム教の}
+(n,0)
+=@nous:::HUMAN: {イスラム教徒}
+Buddhist
+(a)
+= adj::::O{仏教の}
+(n,0)
+=@nous:::HUMAN: {仏教徒}
+Catholic
+(a)
+= adj::::O{カトリックの}
+(n,0)
+=@nous:::HUMAN: {カトリック教徒}
+Protestant
+(a)
+= adj::::O{プロテスタントの}
+(n,0)
+=@nous:::HUMAN: {プロテスタント}
+Hindu
+(a)
+= adj::::O{ヒンズー教の}
+(n,0)
+=@nous:::HUMAN: {ヒンズー教徒}
+Jewish
+(a)
+= adj::::O{ユダヤの}
+= adj::::O{ユダヤ人の} [SN<HUMAN>]
+# Regions named by their side of a continent.
+East Africa
+(n)
+= nams:::AREA: {東アフリカ}
+West Africa
+(n)
+= nams:::AREA: {西アフリカ}
+East Asia
+(n)
+= nams:::AREA: {東アジア}
+# A centre in a name is the building, not a region (Kibaale Children's Centre).
+Centre
+(n)
+= nous:::FACILITY: {センター}

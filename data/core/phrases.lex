@@ -276,7 +276,7 @@ thanks for your
 = it1:::POLITE:0{ありがとうございます} [ON]{を}
 would like
 (v,iiii)
-= it1::::A{欲しい} [ON]{が}
+= it1:::WISHING:A{欲しい} [ON]{が}
 look forward to
 (v,9999,looked forward to,looked forward to,looks forward to,looking forward to)
 = it1:R:::T{楽しみに待つ} [ON]{を}
@@ -384,6 +384,7 @@ bring back
 take out
 (v,9999,took out,taken out,takes out,taking out)
 = it1::::S{取り出す} [ON]{を}
+= it1::::S{連れ出す} [ON<ANIMATE>]{を}
 take back
 (v,9999,took back,taken back,takes back,taking back)
 = it1::::S{返す} [ON]{を}
@@ -524,7 +525,7 @@ rely on
 (v,9999,relied on,relied on,relies on,relying on)
 = it1::::R{頼る} [ON]{に}
 deal with
-(v,9999,dealed with,dealed with,deals with,dealing with)
+(v,9999,dealt with,dealt with,deals with,dealing with)
 = it1::::W{扱う} [ON]{を}
 consist of
 (v,9999,consisted of,consisted of,consists of,consisting of)
@@ -2554,11 +2555,261 @@ one or both
 express or implied
 (a)
 = adj::::O{明示または黙示の}
-# under control, out of control: a state held or lost, said of fires,
-# diseases and processes.
+# Verb complements: allow for what a thing makes possible (税の控除を可能に
+# する), what a person takes into account (間違いを考慮する); under control of
+# what is held in check, a state (抑えられている).
+allow for
+(v,9999,allowed for,allowed for,allows for,allowing for)
+= it1::::X{可能にする} [ON]{を}
+= it1::::X{考慮する} [SN<HUMAN>] [ON]{を}
 under control
 (a)
-= adj::::O{制御下の}
+= adj::::I{抑えられている}
+# Everyday prose: how often (once a year 年に1回, many times 何度も) and
+# differences that arise (that makes no difference: 違いは生じない).
+once a day
+(adv)
+= av1:::FREQUENCY: {1日に1回}
+once a week
+(adv)
+= av1:::FREQUENCY: {週に1回}
+once a month
+(adv)
+= av1:::FREQUENCY: {月に1回}
+once a year
+(adv)
+= av1:::FREQUENCY: {年に1回}
+twice a day
+(adv)
+= av1:::FREQUENCY: {1日に2回}
+twice a week
+(adv)
+= av1:::FREQUENCY: {週に2回}
+twice a month
+(adv)
+= av1:::FREQUENCY: {月に2回}
+twice a year
+(adv)
+= av1:::FREQUENCY: {年に2回}
+many times
+(adv)
+= av1:::FREQUENCY: {何度も}
+several times
+(adv)
+= av1:::FREQUENCY: {何度か}
+a few times
+(adv)
+= av1:::FREQUENCY: {何度か}
+how many times
+(rel)
+= wh1:::: {何回}
+at one time
+(adv)
+= av1:::: {かつて}
+at times
+(adv)
+= av1:::FREQUENCY: {時々}
+from time to time
+(adv)
+= av1:::FREQUENCY: {時々}
+at the time
+(adv)
+= av1:::: {当時}
+at a time
+(adv)
+= av1:::: {一度に}
+this time
+(adv)
+= av1:::: {今回}
+in no time
+(adv)
+= av1:::: {すぐに}
+in times of
+(prep)
+= pre:::: {の時に}
+at the time of
+(prep)
+= pre:::: {の時点で}
+at a time of
+(prep)
+= pre:::: {の時に}
+on the way
+(adv)
+= av1:::: {途中で}
+by the way
+(adv)
+= av1:::: {ところで}
+in this way
+(adv)
+= av1:::: {このようにして}
+all the way
+(adv)
+= av1:::: {ずっと}
+for now
+(adv)
+= av1:::: {今のところ}
+on my way to
+(prep)
+= pre:::: {への途中で}
+on your way to
+(prep)
+= pre:::: {への途中で}
+on his way to
+(prep)
+= pre:::: {への途中で}
+on her way to
+(prep)
+= pre:::: {への途中で}
+on our way to
+(prep)
+= pre:::: {への途中で}
+on their way to
+(prep)
+= pre:::: {への途中で}
+on the way to
+(prep)
+= pre:::: {への途中で}
+on my way home
+(adv)
+= av1:::: {帰る途中で}
+on your way home
+(adv)
+= av1:::: {帰る途中で}
+on his way home
+(adv)
+= av1:::: {帰る途中で}
+on her way home
+(adv)
+= av1:::: {帰る途中で}
+on our way home
+(adv)
+= av1:::: {帰る途中で}
+on their way home
+(adv)
+= av1:::: {帰る途中で}
+on the way home
+(adv)
+= av1:::: {帰る途中で}
+as much as you like
+(adv)
+= av1:::: {好きなだけ}
+as much as you want
+(adv)
+= av1:::: {好きなだけ}
+as long as you like
+(adv)
+= av1:::: {好きなだけ}
+as long as you want
+(adv)
+= av1:::: {好きなだけ}
+a whole year
+(n)
+= nous:::PERIOD: {まる1年}
+a whole month
+(n)
+= nous:::PERIOD: {まる1か月}
+a whole week
+(n)
+= nous:::PERIOD: {まる1週間}
+a whole day
+(n)
+= nous:::PERIOD: {まる1日}
+in the future
+(adv)
+= av1:::: {将来}
+in the meantime
+(adv)
+= av1:::: {その間に}
+until now
+(adv)
+= av1:::: {今まで}
+up to now
+(adv)
+= av1:::: {今まで}
+in those days
+(adv)
+= av1:::: {当時}
+a long time ago
+(adv)
+= av1:::: {ずっと昔}
+in the beginning
+(adv)
+= av1:::: {初めは}
+the day after tomorrow
+(adv)
+= av1:::: {あさって}
+the day before yesterday
+(adv)
+= av1:::: {おととい}
+every other day
+(adv)
+= av1:::FREQUENCY: {1日おきに}
+every other week
+(adv)
+= av1:::FREQUENCY: {1週間おきに}
+for years
+(adv)
+= av1:::: {何年も}
+for hours
+(adv)
+= av1:::: {何時間も}
+for days
+(adv)
+= av1:::: {何日も}
+for weeks
+(adv)
+= av1:::: {何週間も}
+for months
+(adv)
+= av1:::: {何か月も}
+for decades
+(adv)
+= av1:::: {何十年も}
+for centuries
+(adv)
+= av1:::: {何世紀も}
+for many years
+(adv)
+= av1:::: {長年}
+for ages
+(adv)
+= av1:::: {長い間}
+with a capital
+(adv)
+= av1:::: {大文字で}
+with a capital letter
+(adv)
+= av1:::: {大文字で}
+as many times as necessary
+(adv)
+= av1:::FREQUENCY: {必要な回数だけ}
+as many times as needed
+(adv)
+= av1:::FREQUENCY: {必要な回数だけ}
+as many times as possible
+(adv)
+= av1:::FREQUENCY: {できるだけ何度も}
+in the past years
+(adv)
+= av1:::: {ここ数年}
+in the past few years
+(adv)
+= av1:::: {ここ数年}
+in recent years
+(adv)
+= av1:::: {近年}
+make a difference
+(v,9999,made a difference,made a difference,makes a difference,making a difference)
+= ii1::::I{違いが生じる}
+# Verbs of effort with hard as their manner: one Japanese verb phrase, so that
+# hard is not taken for the adjective (working hard to help: 助けるために一生懸命働く).
+work hard
+(v,9999,worked hard,worked hard,works hard,working hard)
+= ii1::::K{一生懸命働く}
+study hard
+(v,9999,studied hard,studied hard,studies hard,studying hard)
+= ii1::::X{一生懸命勉強する}
+# out of control: a state lost, said of fires, diseases and processes.
 out of control
 (a)
 = adj::::O{制御不能の}

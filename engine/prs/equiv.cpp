@@ -25,6 +25,7 @@ constexpr int kTechnicalBonus = 3;  // what a technical sense gains in a technic
 
 // Template categories with a fixed meaning here.
 constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36, kFiniteGroup = 16;
+constexpr int kInfinitiveGroup = 17, kComplementClause = 6, kAdjectiveComplement = 26;
 
 // Node flags read by the scoring.
 constexpr uint32_t kPassive = 0x2000;
@@ -555,6 +556,13 @@ int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* 
             // form elsewhere (a gerund, a participle before a noun) still wants it.
             if (s.label == 'O' && s.category == 'N' && n1 == 0 && cat(node_) == kFiniteGroup &&
                 (p_.nodes[node_].formFlags & kProgressive))
+                return 0;
+            // An infinitive on an adjective complement takes its object from
+            // the subject (easy to use, hard to read) or does without it (it
+            // is dangerous to drive): no object is missing there either.
+            if (s.label == 'O' && s.category == 'N' && n1 == 0 && cat(node_) == kInfinitiveGroup &&
+                cat(parent(node_)) == kComplementClause &&
+                cat(parent(parent(node_))) == kAdjectiveComplement)
                 return 0;
             if (n1 != 0)
                 *requiredLeft = true;

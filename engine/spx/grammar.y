@@ -76,7 +76,7 @@ std::string clock(const SpxValue& ampm, const SpxValue& time, bool seconds,
 %token RELATIVE_WEEK DAY NOON DAY_PART AM_PM TIME_ZONE QUARTER HALF PAST OCLOCK
 %token MINUTE_WORD MID FISCAL GNP BUDGET THE_YEAR ON LABEL_BEFORE LABEL_ORDINAL
 %token LABEL_AFTER PATENT_DOCUMENT CLAIM RANGE_TO FILED STREET BANK BRANCH DEGREE TITLE
-%token COURTESY FISCAL_YEAR
+%token COURTESY FISCAL_YEAR TIMES PER_PERIOD PLACE EVERY TIME_UNITS FEW AGO
 %token NUMBER WORD_NUMBER DIGIT_WORDS NUM_99 DECIMAL FRACTION WORD_FRACTION ORDINAL
 %token ORDINAL_31 AS_WRITTEN ZERO_DIGIT NUM_12 NUM_24 WORD_12 NUM_31 NUM_59 NUM_YEAR
 %token DECADE_NUMBER ITEM_NUMBER NUMBER_LETTER CAPWORD INITIAL PREFIXED_NAME CAPITALS
@@ -276,7 +276,23 @@ year_expression
     | short_year range_mark short_year
         { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s%s", S($1), S($2), S($3))); }
     | year SEASON               { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
+    | SEASON year_number        { $$ = value($1.count + $2.count, spx_format("%s年の%s", S($2), S($1))); category(1103); }
+    | season_span               { $$ = $1; category(1106); }
+    | time_ago                  { $$ = $1; category(1106); }
     | short_year SEASON         { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1103); }
+    ;
+
+/* A time counted back from now: 5 years ago 5年前. */
+time_ago
+    : cardinal TIME_UNITS AGO   { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s前", S($1), S($2))); }
+    | word_number TIME_UNITS AGO
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%s%s前", S($1), S($2))); }
+    ;
+
+/* From one season of a year to another: 1994年の夏から1995年の夏まで. */
+season_span
+    : SEASON year_number TO SEASON year_number
+        { $$ = value($1.count + $2.count + $3.count + $4.count + $5.count, spx_format("%s年の%sから%s年の%sまで", S($2), S($1), S($5), S($4))); }
     ;
 
 decade
@@ -302,6 +318,23 @@ number_expression
     | labelled_number           { $$ = $1; category(1209); }
     | patent_reference          { $$ = $1; category(1209); }
     | ITEM_NUMBER               { $$ = $1; category(1206); }
+    | count_of_times            { $$ = $1; category(1213); }
+    ;
+
+/* How often: three times 3回, three times a day 1日に3回, every 5 minutes 5分ごとに. */
+count_of_times
+    : cardinal TIMES            { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); }
+    | word_number TIMES         { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); }
+    | cardinal TIMES PER_PERIOD
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%sに%s%s", S($3), S($1), S($2))); }
+    | word_number TIMES PER_PERIOD
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%sに%s%s", S($3), S($1), S($2))); }
+    /* Every so many units of time: every 5 minutes 5分ごとに. */
+    | EVERY cardinal TIME_UNITS
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%s%sごとに", S($2), S($3))); }
+    | EVERY word_number TIME_UNITS
+        { $$ = value($1.count + $2.count + $3.count, spx_format("%s%sごとに", S($2), S($3))); }
+    | EVERY FEW TIME_UNITS      { $$ = value($1.count + $2.count + $3.count, spx_format("数%sごとに", S($3))); }
     ;
 
 money
@@ -484,6 +517,7 @@ name_end
 
 street_expression
     : street                    { $$ = $1; category(1001); }
+    | CAPWORD PLACE             { $$ = value($1.count + $2.count, spx_format("%s%s", S($1), S($2))); category(1001); }
     ;
 
 street

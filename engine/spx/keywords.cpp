@@ -147,6 +147,9 @@ const Keyword kKeywords[] = {
     {", filed", "出願", SPX_FILED}, {"filed", "出願", SPX_FILED},
     {"Av.", "通り", SPX_STREET}, {"Avenue", "通り", SPX_STREET}, {"Str.", "通り", SPX_STREET},
     {"Street", "通り", SPX_STREET},
+    // Kinds of place after a name (Rakai District: Rakai地区).
+    {"District", "地区", SPX_PLACE}, {"County", "郡", SPX_PLACE}, {"Province", "州", SPX_PLACE},
+    {"River", "川", SPX_PLACE}, {"Island", "島", SPX_PLACE}, {"Bay", "湾", SPX_PLACE},
     {"Bank", "銀行", SPX_BANK},
     {"Branch", "支店", SPX_BRANCH}, {"branch", "支店", SPX_BRANCH},
     {"M.D.", "博士", SPX_DEGREE}, {"Ph.D.", "博士", SPX_DEGREE},
@@ -154,12 +157,35 @@ const Keyword kKeywords[] = {
     {"Defense Secretary", "国防長官", SPX_TITLE}, {"Finance Minister", "大蔵大臣", SPX_TITLE},
     {"Foreign Minister", "外務大臣", SPX_TITLE}, {"Prime Minister", "首相", SPX_TITLE},
     {"Primer", "首相", SPX_TITLE}, {"Secretary of State", "国務長官", SPX_TITLE},
+    {"President", "大統領", SPX_TITLE}, {"president", "大統領", SPX_TITLE},
+    {"Vice President", "副大統領", SPX_TITLE}, {"Senator", "上院議員", SPX_TITLE},
+    {"Governor", "知事", SPX_TITLE},
+    {"Queen", "女王", SPX_TITLE},
     // Titles written before a surname alone, and the fiscal year by its short
     // and long names.
     {"Dr.", "博士", SPX_COURTESY}, {"Mr.", "氏", SPX_COURTESY}, {"Mrs.", "夫人", SPX_COURTESY},
     {"Ms.", "氏", SPX_COURTESY}, {"Prof.", "教授", SPX_COURTESY},
+    {"Dr", "博士", SPX_COURTESY}, {"Mr", "氏", SPX_COURTESY}, {"Mrs", "夫人", SPX_COURTESY},
+    {"Ms", "氏", SPX_COURTESY},
     {"FY", "年度", SPX_FISCAL_YEAR}, {"fiscal year", "年度", SPX_FISCAL_YEAR},
     {"Fiscal Year", "年度", SPX_FISCAL_YEAR},
+    // Counts of times, alone or in a span (three times a week: 週に3回), and
+    // every so many units of time (every 5 minutes: 5分ごとに).
+    {"times", "回", SPX_TIMES},
+    {"a day", "1日", SPX_PER_PERIOD}, {"per day", "1日", SPX_PER_PERIOD},
+    {"a week", "週", SPX_PER_PERIOD}, {"per week", "週", SPX_PER_PERIOD},
+    {"a month", "月", SPX_PER_PERIOD}, {"per month", "月", SPX_PER_PERIOD},
+    {"a year", "年", SPX_PER_PERIOD}, {"per year", "年", SPX_PER_PERIOD},
+    {"an hour", "1時間", SPX_PER_PERIOD}, {"per hour", "1時間", SPX_PER_PERIOD},
+    {"a minute", "1分", SPX_PER_PERIOD}, {"per minute", "1分", SPX_PER_PERIOD},
+    {"a second", "1秒", SPX_PER_PERIOD}, {"per second", "1秒", SPX_PER_PERIOD},
+    {"every", "", SPX_EVERY}, {"Every", "", SPX_EVERY},
+    {"seconds", "秒", SPX_TIME_UNITS}, {"minutes", "分", SPX_TIME_UNITS},
+    {"hours", "時間", SPX_TIME_UNITS}, {"days", "日", SPX_TIME_UNITS},
+    {"weeks", "週間", SPX_TIME_UNITS}, {"months", "か月", SPX_TIME_UNITS},
+    {"years", "年", SPX_TIME_UNITS},
+    {"few", "", SPX_FEW},
+    {"ago", "前", SPX_AGO},
 };
 // clang-format on
 

@@ -2,7 +2,8 @@
 // eras and decades, fiscal-year phrases, amounts of money, numbers, ordinals,
 // labelled numbers (page, chapter, figure), patent and application numbers
 // with their filing dates, claim references, names with a title, degree or
-// age, ordinal streets and the characters '[', ']' and '|'.
+// age, streets, named places (Rakai District) and the characters '[', ']'
+// and '|'.
 //
 // The recogniser reads keywords, numbers (engine/num), capitalised names and
 // punctuation, parses them with its grammar and gives the expression's
@@ -10,16 +11,18 @@
 // number of tokens. When the first token alone is a reading too (a number, a
 // name), that shorter reading comes first and the whole on spx_next.
 //
-// Categories: 1001 ordinal street, 1002 person with title, degree or age,
-// 1003 capitalised name; 1102 fiscal-year phrase, 1103 year with era or
-// calendar word, century, decade, 1104 date, 1105 month of a year, 1107 time
-// with a date or by minutes past an hour, 1108 noon or part of a day with a
-// weekday, 1110 clock time with am/pm or zone, 1111 hours and minutes, 1112
-// with seconds; 1200 decimal or range of number words, 1201 ordinal, 1202
+// Categories: 1001 street or named place, 1002 person with title, degree or
+// age, 1003 capitalised name; 1102 fiscal-year phrase, 1103 year with era or
+// calendar word, century, decade, season of a year, 1104 date, 1105 month of
+// a year, 1106 span from one season of a year to another or time counted
+// back (5 years ago), 1107 time with a date or by minutes past an hour, 1108
+// noon or part of a day with a weekday, 1110 clock time with am/pm or zone,
+// 1111 hours and minutes, 1112 with seconds; 1200 decimal or range of number words, 1201 ordinal, 1202
 // four-digit year, 1203 number, 1204 number up to 24, 1205 number 25 to 59,
 // 1206 item number at the start of a unit, 1207 money, 1209 labelled or
 // patent number, 1210 number kept as written, 1211 fraction, 1212 year as
-// '97; 1301-1303 '[', ']', '|'; 1304 URL; 1305 claim reference.
+// '97, 1213 count of times (three times a day); 1301-1303 '[', ']', '|';
+// 1304 URL; 1305 claim reference.
 //
 // One recognition at a time: the state is the engine's, under its lock.
 #pragma once

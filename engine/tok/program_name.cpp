@@ -23,12 +23,65 @@ bool word_at(const char* p, std::string_view word) {
     return strncasecmp(p, word.data(), word.size()) == 0 && !letter(p[word.size()]);
 }
 
-// Whether the word before text[at] is "the".
-bool after_the(const char* text, int at) {
+// The word before text[at], its first byte at *start ("" after a comma).
+std::string_view word_before(const char* text, int at, int* start) {
     int i = at;
     while (i > 0 && text[i - 1] == ' ')
         --i;
-    return i != at && i >= 3 && (i == 3 || !letter(text[i - 4])) && word_at(text + i - 3, "the");
+    const int end = i;
+    while (i > 0 && letter(text[i - 1]))
+        --i;
+    *start = i;
+    return {text + i, std::size_t(end - i)};
+}
+
+// Whether the word before text[at] is word.
+bool after_word(const char* text, int at, std::string_view word) {
+    int start;
+    const std::string_view w = word_before(text, at, &start);
+    return w.size() == word.size() && strncasecmp(w.data(), word.data(), w.size()) == 0;
+}
+
+// Whether a comma comes right before text[at] (In fact, make is ...).
+bool after_comma(const char* text, int at) {
+    int i = at;
+    while (i > 0 && text[i - 1] == ' ')
+        --i;
+    return i > 0 && text[i - 1] == ',';
+}
+
+bool after_the(const char* text, int at) {
+    return after_word(text, at, "the");
+}
+
+// Whether an adjective that compares with what follows "to" comes before
+// text[at] (similar to more, identical to less): what it compares with is a
+// thing, so a comparative there is a name.
+bool after_compared_to(const char* text, int at) {
+    int start;
+    if (!after_word(text, at, "to"))
+        return false;
+    word_before(text, at, &start);
+    for (std::string_view w : {"similar", "identical", "equivalent", "compared"})
+        if (after_word(text, start, w))
+            return true;
+    return false;
+}
+
+// Whether a punctuation mark or the end of the text comes right after text.
+bool before_punctuation(const char* next) {
+    while (*next == ' ')
+        ++next;
+    return *next == '\0' || std::strchr(",.;:)", *next) != nullptr;
+}
+
+// Whether a verb that takes a program as its object, or with, comes before
+// text[at] (use make, run less, with make): none of them takes a bare verb.
+bool after_program_verb(const char* text, int at) {
+    for (std::string_view w : {"use", "uses", "using", "run", "runs", "running", "with"})
+        if (after_word(text, at, w))
+            return true;
+    return false;
 }
 
 // Whether the text marks the word of length n at text[at] as a name: "the"
@@ -83,10 +136,11 @@ bool names_only(const TokenBuffer* tokens, int first, int n) {
     return true;
 }
 
-// Whether the readings are an adverb and an adjective and nothing else (Less,
-// More): a word that only describes cannot be a sentence's subject.
-bool describes_only(const TokenBuffer* tokens, int first, int n) {
-    bool adverb = false, adjective = false;
+// Whether the readings are an adjective and an adverb, or with adverbOptional
+// an adjective alone, and nothing else (Less, More; apt): a word that only
+// describes cannot be a sentence's subject.
+bool describes_only(const TokenBuffer* tokens, int first, int n, bool adverbOptional = false) {
+    bool adverb = adverbOptional, adjective = false;
     for (int i = first; i < tok_count(tokens); ++i) {
         char name[POS_PREFIXED_NAME_SIZE];
         pos_name_prefixed(tokens->base[i].code, name);
@@ -130,9 +184,8 @@ bool punctuated(const char* text) {
     return end > 1 && text[end - 1] == '.' && text[end - 2] != '.';
 }
 
-// Whether a finite verb of a singular subject follows: an auxiliary or a
-// verb in -s (curl is, grep searches).
-bool before_finite_verb(const char* next) {
+// Whether an auxiliary of a singular subject follows (make is, make can).
+bool before_auxiliary(const char* next) {
     if (*next != ' ')
         return false;
     while (*next == ' ')
@@ -140,6 +193,16 @@ bool before_finite_verb(const char* next) {
     for (std::string_view w : {"is", "was", "does", "has", "can", "will", "may", "must"})
         if (word_at(next, w))
             return true;
+    return false;
+}
+
+// Whether a finite verb of a singular subject follows: an auxiliary or a
+// verb in -s (curl is, grep searches).
+bool before_finite_verb(const char* next) {
+    if (before_auxiliary(next))
+        return true;
+    while (*next == ' ')
+        ++next;
     int n = 0;
     while (std::islower(static_cast<unsigned char>(next[n])))
         ++n;
@@ -160,6 +223,21 @@ bool singular_or_base(const TokenBuffer* tokens, int first) {
     return true;
 }
 
+// Whether every reading is a verb's base form (make, not use's noun): such a
+// word cannot be a subject or an object, so where one stands it is a name.
+bool base_verbs_only(const TokenBuffer* tokens, int first, int n) {
+    for (int i = first; i < tok_count(tokens); ++i) {
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(tokens->base[i].code, name);
+        const std::string_view code(name + 1);
+        const bool verb = code.size() >= 3 && (code[1] == 't' || code[1] == 'i') &&
+                          (code[0] == 'i' || (code[0] == 'v' && code.back() == 'p'));
+        if (tokens->base[i].length != n || !verb)
+            return false;
+    }
+    return tok_count(tokens) > first;
+}
+
 }  // namespace
 
 int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {
@@ -168,14 +246,24 @@ int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* toke
         return 0;
     const bool opening = context->tokenFlags & TOKEN_SENTENCE_START;
     const bool capital = std::isupper(static_cast<unsigned char>(text[at])) != 0;
-    bool named;
+    const char* next = text + at + n;
+    // A base verb cannot be the subject of an auxiliary (make is, make can).
+    bool named = (opening || after_comma(text, at)) && before_auxiliary(next) &&
+                 base_verbs_only(tokens, first, n);
     if (capital) {
-        named = opening && before_singular_verb(text + at + n) && describes_only(tokens, first, n);
+        named =
+            named || (opening && before_singular_verb(next) && describes_only(tokens, first, n));
     } else {
-        named = names_only(tokens, first, n) &&
-                (marked_as_name(text, at, n) ||
-                 (opening && punctuated(text) && before_finite_verb(text + at + n) &&
-                  singular_or_base(tokens, first)));
+        named = named ||
+                (after_compared_to(text, at) && before_punctuation(next) &&
+                 describes_only(tokens, first, n)) ||
+                (opening && punctuated(text) && before_auxiliary(next) &&
+                 describes_only(tokens, first, n, true)) ||
+                (names_only(tokens, first, n) &&
+                 (marked_as_name(text, at, n) ||
+                  (after_program_verb(text, at) && base_verbs_only(tokens, first, n)) ||
+                  (opening && punctuated(text) && before_finite_verb(next) &&
+                   singular_or_base(tokens, first))));
     }
     if (!named)
         return 0;

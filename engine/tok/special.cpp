@@ -242,6 +242,13 @@ Entries category_entries(int category, const std::string& r, int tokenCount) {
         case 1305:
             single("+nous", "$claim$");
             break;
+        case 1213:
+            single(" av1", "FREQUENCY");
+            break;
+        case 1106:
+            single(" av1", "");
+            single("@nadc", "TIME");
+            break;
         default:
             break;
     }

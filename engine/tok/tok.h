@@ -52,6 +52,12 @@ int tok_read_hyphen(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_contraction(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_variant(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// The readings of the particle verb whose particle follows a pronoun object
+// after the word at the context (turn it off: turn off's verb readings on
+// turn), the verb readings of the word (from index first on) raised so that
+// they give way. The number of records appended, 0 when there is none, or a
+// status.
+int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
 // Readings of the hyphenated word at the context that no dictionary knows,
 // made from its parts: a productive prefix's Japanese before the last part's
 // readings (self-promotion 自己宣伝), a number or an adjective with a noun as a

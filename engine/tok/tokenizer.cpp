@@ -363,7 +363,10 @@ int Scan::read_word() {
     int named = tok_program_name(text_, &ctx_, &tokens_, first);
     if (named == 0)
         named = tok_read_placeholder(text_, &ctx_, &tokens_, first);
-    return named != 0 ? named : n;
+    if (named < 0)
+        return named;
+    int split = tok_read_split_verb(text_, &ctx_, &tokens_, first);
+    return split < 0 ? split : (named != 0 ? named : n) + split;
 }
 
 // Copies of groups followed by 's that include it; groups followed by a

@@ -2,6 +2,7 @@
 // of the look-up (digit groups, contractions, spelling variants, unknown
 // words), the unknown-word entry lists chosen by suffix and letter class, the
 // noun of a nested segment and the entries of a contraction part.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -67,6 +68,7 @@ const char* const NAME_WITH_DIGITS[] = {" namc:::: {%s}", "-nouc:::: {%s}"};
 const char* const DIGITS_ONLY[] = {"+numc:::: {%s}", "-nouc:::: {%s}"};
 const char* const NUMBER_WITH_LETTERS[] = {" numc:::: {%s}", "@uex:::: {%s}", "-nouc:::: {%s}"};
 const char* const NAME[] = {" namc:::: {%s}", "=nouc:::: {%s}"};
+const char* const SINGULAR_NAME[] = {" nams:::: {%s}", "=nouc:::: {%s}"};
 const char* const SHORT_UNKNOWN[] = {"+untc:::UNIT: {%s}", "@nouc:::: {%s}"};
 const char* const LONG_UNKNOWN[] = {" nouc:::: {%s}"};
 const char* const SEGMENT_NOUN[] = {"!nouc:::: {%s}"};
@@ -155,9 +157,20 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
     }
     if (wordClass == 2)
         return list(NAME);
-    if (std::isupper(static_cast<unsigned char>(word[0])) && dic_case_mode() == DIC_CASE_EXACT) {
+    // A capitalised word is a name unless its ending says otherwise. A word
+    // in title case is one also at the start of a sentence (capitalised
+    // mode), where an English word would have been found in lower case, and
+    // names one thing unless it ends in s (Kibaale needs help); a word in
+    // capitals may open a sentence as any word does.
+    const bool upper = std::isupper(static_cast<unsigned char>(word[0]));
+    const bool titleCase = upper && std::any_of(word + 1, word + n, [](char c) {
+                               return std::islower(static_cast<unsigned char>(c));
+                           });
+    if ((upper && dic_case_mode() == DIC_CASE_EXACT) ||
+        (titleCase && dic_case_mode() == DIC_CASE_CAPITALISED)) {
         const List* l = match_suffix(FIRST_TABLE, word, n);
-        return l ? *l : list(NAME);
+        const bool plural = word[n - 1] == 's' || !titleCase;
+        return l ? *l : plural ? list(NAME) : list(SINGULAR_NAME);
     }
     if (n < 4)
         return list(SHORT_UNKNOWN);

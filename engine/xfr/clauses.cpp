@@ -294,7 +294,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
 // enough + to-infinitive after an adjective or a verb (light enough to carry,
 // old enough to drive) measures it by what it allows: the infinitive's verb in
 // its potential and ほど before the predicate (運べるほど軽い), and enough
-// writes nothing.
+// writes nothing; too + to-infinitive likewise (below).
 bool xfr_enough_to(int n, int p) {
     constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
     int verb = xfr_at(p).parent;
@@ -308,6 +308,15 @@ bool xfr_enough_to(int n, int p) {
             enough->equivText = "";
             main->equivFlags |= EQUIV_POTENTIAL;
             xfr_set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
+        // too + to-infinitive (too heavy to carry) measures it by what it
+        // would take: the infinitive with には before the predicate in すぎる
+        // (運ぶには重すぎる), where too has gone into the predicate.
+        if (xfr_head_is(enough, "too") && enough->equivText && !*enough->equivText &&
+            !xfr_valid(xfr_at(c).firstChild)) {
+            xfr_set_particle(n, "には");
             xfr_at(n).joinForm = 'T';
             return true;
         }
@@ -344,7 +353,30 @@ void aim_said_before(int n) {
     xfr_set_particle(n, command ? "ためには" : "ために");
 }
 
+// What one helps with, a to-infinitive or a bare one (help me carry it), is
+// the act helped, in the attributive form with のを (拡張するのを手伝った); the
+// person helped, the object, does it (学校が教え方を改善するのを助ける).
+bool helped_act(int n, int verb, int object) {
+    if (!xfr_sense_has(xfr_word_at(verb), {"ASSISTING"}))
+        return false;
+    if (object != XFR_NONE)
+        xfr_set_particle(object, "!が");
+    xfr_set_particle(n, "のを");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 }  // namespace
+
+// The bare infinitive after an object (VX: help me carry it), the verb node
+// of its own clause under the verb.
+bool xfr_bare_infinitive(int n, int p) {
+    const TransferWord* act = xfr_word_at(n);
+    if (!xfr_is(n, "6") || !xfr_is(p, "V") || !act || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB)
+        return false;
+    return helped_act(n, p, node_child(p, 'O'));
+}
 
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
@@ -396,6 +428,8 @@ bool xfr_infinitive_clause(int n, int p) {
                  ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
+    if (helped_act(n, verb, object))
+        return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
                         : xfr_purpose_of_command(p)      ? "には"

@@ -272,14 +272,16 @@ void formerly(int n, const TransferWord* used) {
     node_insert(d, n, subject != XFR_NONE ? subject : XFR_LAST);
 }
 
-// have to, need to, be able to, used to + verb: the verb is the predicate,
-// with the tense, negation and politeness of the word before it and the
-// modal's ending (行かなければならない; 行く必要はない; 泳ぐことができる;
+// have to, need to, be able to, be required to, used to + verb: the verb is
+// the predicate, with the tense, negation and politeness of the word before
+// it and the modal's ending (行かなければならない; 行く必要はない; 泳ぐことができる;
 // 以前住んでいた, 泳いだものだ).
 void periphrastic(int n) {
     TransferWord* head = xfr_word_at(n);
-    // The infinitive is the object of have and use, an adjunct of able.
-    int clause = node_child(n, xfr_head_is(head, "able") ? '6' : '5');
+    // The infinitive is the object of have and use, an adjunct of able and
+    // required.
+    bool adjective = xfr_head_is(head, "able") || xfr_head_is(head, "required");
+    int clause = node_child(n, adjective ? '6' : '5');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
     TransferWord* main = xfr_word_at(verb);
     if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
@@ -292,7 +294,7 @@ void periphrastic(int n) {
         // forbid.
         bool denied = (head->equivFlags & EQUIV_NEGATION) || (xfr_at(n).formFlags & NODE_NEGATION);
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
-    } else if (xfr_head_is(head, "need")) {
+    } else if (xfr_head_is(head, "need") || xfr_head_is(head, "required")) {
         flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
     } else if (xfr_head_is(head, "able")) {
         flags |= REC_FLAG_FIELD;

@@ -400,6 +400,62 @@ void calendar_time(int n) {
         }
 }
 
+// A season before a number that may name a year (summer 1994) is that year's
+// season: 1994年の夏, also as an end of a range (1994年の夏から).
+void season_of_year(int n) {
+    TransferWord* number = xfr_word_at(n);
+    std::string year = number && number->equivText ? number->equivText : "";
+    const bool marked = year.size() > 2 && year.compare(year.size() - 2, 2, "年") == 0;
+    const std::string digits = marked ? year.substr(0, year.size() - 2) : year;
+    if (digits.size() != 4 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        std::atoi(digits.c_str()) < 1000 || std::atoi(digits.c_str()) > 2100)
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* season = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        if (!season || !season->equivText || !xfr_word_is_kind(season, {cname_code("SEASON")}))
+            continue;
+        int at = xbuf_add((digits + "年の" + season->equivText).c_str());
+        if (at < 0)
+            return;
+        number->equivText = xbuf_text(at);
+        season->equivText = "";
+        return;
+    }
+}
+
+// A span read whole (summer 1994 to summer 1995: 1994年の夏から1995年の夏まで)
+// after from says its から itself: the preposition writes nothing.
+void span_after_from(int n) {
+    TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* span = xfr_word_at(n);
+    if (text_is(marker, "from") && span && span->equivText &&
+        std::string_view(span->equivText).ends_with("まで"))
+        marker->equivText = "";
+}
+
+// About right before a count of times (about once a year, about three times a
+// week) is ほど after it: 年に1回ほど, 週に3回ほど.
+void about_count_of_times(int n) {
+    TransferWord* about = nullptr;
+    TransferWord* count = nullptr;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (text_is(w, "about") || text_is(w, "around"))
+            about = w;
+        else if (w && w->equivText && xfr_frequency_adverb(w) &&
+                 std::string_view(w->equivText).ends_with("回"))
+            count = w;
+    }
+    if (!about || !count || about->sourceStart == 0xFFFF ||
+        about->sourceStart + about->sourceLength + 1 != count->sourceStart)
+        return;
+    int at = xbuf_add((std::string(count->equivText) + "ほど").c_str());
+    if (at < 0)
+        return;
+    count->equivText = xbuf_text(at);
+    about->equivText = "";
+}
+
 // Whether node n is a bare four-digit number that may name a year.
 bool year_number(int n) {
     return xfr_at(n).firstChild == XFR_NONE && xfr_year_number(xfr_word_at(n));
@@ -897,6 +953,9 @@ void xfr_noun_phrases(int n) {
         many_people(k);
         bound_after_number(k);
         calendar_time(k);
+        season_of_year(k);
+        span_after_from(k);
+        about_count_of_times(k);
         time_number(k);
         length_of_time(k);
         whole_of_part(k);

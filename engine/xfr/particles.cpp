@@ -556,7 +556,7 @@ bool asked_object(int n, int p) {
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
-    if (n == 0 || !xfr_valid(p) || xfr_likened_phrase(n, p))
+    if (n == 0 || !xfr_valid(p) || xfr_bare_infinitive(n, p) || xfr_likened_phrase(n, p))
         return;
     int row = find_row(n, p);
     if (row < 0)

@@ -636,6 +636,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_copulas(0);
     xfr_existence(0);
     xfr_places_of_being(0);
+    xfr_phases(0);
     xfr_desires(0);
     xfr_intentions(0);
     xfr_activities(0);

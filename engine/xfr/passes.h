@@ -26,6 +26,7 @@ void xfr_auxiliaries(int n);
 void xfr_copulas(int n);
 void xfr_existence(int n);
 void xfr_places_of_being(int n);  // 神戸に住んでいた, not 神戸で
+void xfr_phases(int n);           // 読み始めた, 働き続けた, 読み終えた
 void xfr_desires(int n);
 void xfr_intentions(int n);
 void xfr_activities(int n);
@@ -144,6 +145,7 @@ bool xfr_te_form_then(TransferWord* verb, const char* tail);
 bool xfr_adverbial_clause_end(int n, int p);
 bool xfr_enough_to(int n, int p);
 bool xfr_infinitive_clause(int n, int p);
+bool xfr_bare_infinitive(int n, int p);
 bool xfr_infinitive_of_noun(int n, int p);
 bool xfr_that_clause_of_be(int n, int p);
 bool xfr_likened_phrase(int n, int p);

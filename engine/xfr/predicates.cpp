@@ -305,8 +305,7 @@ bool humble_wish(int n, TransferWord* like) {
 
 void desire(int n) {
     TransferWord* want = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !(xfr_head_is(want, "want") || xfr_head_is(want, "would like")) ||
-        humble_wish(n, want))
+    if (!xfr_is(n, "V") || !xfr_sense_has(want, {"WISHING"}) || humble_wish(n, want))
         return;
     // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
     bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
@@ -408,10 +407,10 @@ void giving(int n) {
 // 近くで使う): に goes with be and with the verbs whose sense carries the word
 // feature exist, move or placed. A reason, a purpose, a likeness, a substitute
 // or a point of time written with の and に is no place and keeps its に
-// (強風のために, 修理のために, 会議の終わりに).
+// (強風のために, 修理のために, 会議の終わりに, 困難の時に).
 bool names_no_place(const char* text) {
     for (const char* keep :
-         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに"})
+         {"のために", "の他に", "のように", "の代わりに", "の終わりに", "の初めに", "の時に"})
         if (std::strcmp(text, keep) == 0)
             return true;
     return false;

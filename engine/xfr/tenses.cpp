@@ -99,23 +99,52 @@ void going_to(int n) {
     xfr_take_clause(n, verb, clause);
 }
 
-// The verb of the infinitive under verb node n, rewritten in form with tail
-// and conjugated as type, stands for n: it takes n's tense and keeps its own
-// frame, so its objects keep their particles.
-void infinitive_for_verb(int n, char form, const char* tail, int type) {
+// How a verb is joined to the predicate it stands in: its form letter and
+// flags, the tail after it and the conjugation type of the whole.
+struct Joined {
+    char form;
+    uint32_t flags;
+    const char* tail;
+    int type;
+};
+
+// The verb of the infinitive under verb node n, rewritten as infinitive says,
+// stands for n: it takes n's tense and keeps its own frame, so its objects
+// keep their particles. Given gerund, a gerund object (an O holding a G, or
+// the G of a verb without object) stands for n the same way, rewritten as
+// gerund says.
+void infinitive_for_verb(int n, Joined infinitive, const Joined* gerund = nullptr) {
     TransferWord* governor = xfr_word_at(n);
     int clause = node_child(n, '5');
     if (!xfr_valid(clause))
         clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
+    Joined how = infinitive;
+    if (!xfr_valid(verb) && gerund) {
+        how = *gerund;
+        clause = node_child(n, 'O');
+        verb = xfr_valid(clause) ? node_child(clause, 'G') : XFR_NONE;
+        // A verb of no object takes the gerund as its -ing clause (started
+        // reading), which a comma would set off as one (started, reading).
+        if (!xfr_valid(clause) && node_child(n, ',') == XFR_NONE)
+            clause = verb = node_child(n, 'G');
+    }
     TransferWord* act = xfr_word_at(verb);
     if (!act || !act->equivText || act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB)
         return;
-    if (!xfr_rewrite_in_form(act, form, 0, tail, type))
+    if (!xfr_rewrite_in_form(act, how.form, how.flags, how.tail, how.type))
         return;
     act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
+    // The gerund's phrases beside it in its object (working on Vim) go too.
+    bool object = xfr_is(clause, "O");
+    for (int c = object ? xfr_at(clause).firstChild : XFR_NONE; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (c != verb)
+            xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
     xfr_take_clause(n, verb, clause);
 }
 
@@ -123,14 +152,60 @@ void infinitive_for_verb(int n, char form, const char* tail, int type) {
 // noun predicate (図書館を建てる予定である, 訪れる予定だった) in plan's tense.
 void planned(int n) {
     if (xfr_is(n, "V") && xfr_head_is(xfr_word_at(n), "plan"))
-        infinitive_for_verb(n, 'S', "予定", 'U');
+        infinitive_for_verb(n, {'S', 0, "予定", 'U'});
 }
 
-// A verb of beginning (start, begin: INCEPTIVE) + to-infinitive is the
-// infinitive's verb in its stem with 始める (読み始めた, 雪が降り始めた).
-void begun(int n) {
-    if (xfr_is(n, "V") && xfr_sense_has(xfr_word_at(n), {"INCEPTIVE"}))
-        infinitive_for_verb(n, 'Y', "始め", 'I');
+// intend to + verb (INTENDING) is an intention: the verb's terminal form and
+// つもり (終えるつもりである). In the passive it is what a thing is for, a
+// state: ことを目的としている (通信を提供することを目的としている), not 意図される.
+void intended(int n) {
+    constexpr uint32_t EQUIV_PASSIVE = 0x1000;
+    if (!xfr_is(n, "V") || !xfr_sense_has(xfr_word_at(n), {"INTENDING"}))
+        return;
+    if (!(xfr_at(n).formFlags & NODE_PASSIVE)) {
+        infinitive_for_verb(n, {'S', 0, "つもり", 'U'});
+        return;
+    }
+    const TransferWord* before = xfr_word_at(n);
+    infinitive_for_verb(n, {'S', 0, "ことを目的とし", 'I'});
+    TransferWord* purpose = xfr_word_at(n);
+    if (purpose == before)
+        return;
+    xfr_at(n).formFlags &= ~NODE_PASSIVE;
+    purpose->equivFlags = (purpose->equivFlags & ~EQUIV_PASSIVE) | PROGRESSIVE;
+}
+
+// A verb of a phase of an act with a to-infinitive or a gerund is the act's
+// verb in its stem with the phase's verb: beginning (start, begin:
+// INCEPTIVE) 始める (読み始めた, 雪が降り始めた), going on (continue, keep:
+// CONTINUATIVE) 続ける (支援し続けたい), ending (finish: COMPLETIVE) 終える
+// (読み終えた). A verb of trying (try, attempt: CONATIVE) is an attempt with a
+// to-infinitive, the volitional form and とする (覚えようとしない), and a trial
+// with a gerund, the て form and みる (再起動してみる).
+void phase(int n) {
+    constexpr uint32_t TE = 0x2;
+    static const struct {
+        const char* feature;
+        Joined infinitive, gerund;
+    } PHASES[] = {
+        {"INCEPTIVE", {'Y', 0, "始め", 'I'}, {'Y', 0, "始め", 'I'}},
+        {"CONTINUATIVE", {'Y', 0, "続け", 'I'}, {'Y', 0, "続け", 'I'}},
+        {"COMPLETIVE", {'Y', 0, "終え", 'I'}, {'Y', 0, "終え", 'I'}},
+        {"CONATIVE", {'W', 0, "うと", 'X'}, {'Y', TE, "み", 'I'}},
+    };
+    if (!xfr_is(n, "VM"))
+        return;
+    // The phase keeps its progressive (降り始めている, 眠ろうとしている).
+    const TransferWord* governor = xfr_word_at(n);
+    uint32_t node = xfr_at(n).formFlags & NODE_PROGRESSIVE;
+    uint32_t word = governor ? governor->equivFlags & PROGRESSIVE : 0;
+    for (const auto& p : PHASES)
+        if (xfr_sense_has(governor, {p.feature})) {
+            infinitive_for_verb(n, p.infinitive, &p.gerund);
+            xfr_at(n).formFlags |= node;
+            xfr_word_at(n)->equivFlags |= word;
+            return;
+        }
 }
 
 // A state reported after a verb in the past (she said that she was tired)
@@ -365,10 +440,15 @@ void xfr_future_supposition(int x, int v) {
         will->equivFlags |= SUPPOSITION;
 }
 
+// Before desires, so that a desire takes the phase's verb (書き終えたい).
+void xfr_phases(int n) {
+    xfr_post_order(n, phase);
+}
+
 void xfr_intentions(int n) {
     xfr_post_order(n, [](int v) {
         going_to(v);
         planned(v);
-        begun(v);
+        intended(v);
     });
 }

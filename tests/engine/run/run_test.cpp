@@ -1802,7 +1802,7 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
         // it or they in a joined clause repeats the thing above; people stay.
         {"The files are small, but they are important.", 0, "そのファイルは小さいが、重要である。"},
         {"The boys were tired, but they kept walking.", 0,
-         "少年たちは疲れていたが、彼らは歩くことを続けた。"},
+         "少年たちは疲れていたが、彼らは歩き続けた。"},
         // will: the weather's "it" is supposed, a thing does what it is for.
         {"It will rain tomorrow.", 0, "明日は雨が降るだろう。"},
         {"It will ignore the file.", 0, "ファイルを無視する。"},
@@ -2450,13 +2450,196 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
         {"The house was sold without being cleaned.", 0, "掃除されずに"},
         {"Her aim is to be a singer.", 0, "であることである"},
         // How often in a span of time; once alone stays an adverb.
-        {"We clean the kitchen once a week.", 0, "週に一度"},
-        {"Check the filter about twice a month.", 0, "月に約二度"},
+        {"We clean the kitchen once a week.", 0, "週に1回"},
+        {"Check the filter about twice a month.", 0, "月に2回ほど"},
         {"I met him once.", 0, "一度"},
         // A reflexive after a noun is the noun's own; after a verb it stays
         // the object.
         {"The program itself is small.", 0, "プログラム自体は"},
         {"She cut herself.", 0, "彼女自身を"},
+    };
+    expect_parts(parts);
+}
+
+// How verbs take their complements. A verb of a phase of an act (start,
+// continue, keep, finish) with a gerund or a to-infinitive is the act's stem
+// and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
+// (てみる); provide and supply X with Y give Y to X (XにYを);
+// allow for makes possible or, said of a person, takes into account; help
+// takes the act helped with のを; a particle after the object is the particle
+// verb's.
+TEST_F(RunUnit, VerbsTakeTheirComplements) {
+    const Case whole[] = {
+        {"She finished writing the letter.", 0, "彼女は手紙を書き終えた。"},
+        {"We kept working.", 0, "私たちは働き続けた。"},
+        {"He started reading a book.", 0, "彼は本を読み始めた。"},
+        {"They continued to work.", 0, "彼らは働き続けた。"},
+        {"Keep reading.", 0, "読み続けなさい。"},
+        // try and attempt: an attempt with a to-infinitive, a trial with a gerund.
+        {"She tried to open the window.", 0, "彼女は窓を開けようとした。"},
+        {"Try restarting the program.", 0, "プログラムを再起動してみなさい。"},
+        // A particle verb's particle after the object: the particle verb.
+        {"Turn it off.", 0, "それを消しなさい。"},
+        {"Write it down.", 0, "それを書き留めなさい。"},
+        // too + adjective + to-infinitive: what it would take, with には.
+        {"This bag is too heavy to carry.", 0, "このかばんは運ぶには重すぎる。"},
+        // wish to is a wish, as want to is.
+        {"We wish to thank our readers.", 0, "私たちは読者に感謝したい。"},
+        // The phase keeps the progressive.
+        {"It is starting to snow.", 0, "雪が降り始めている。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        // The gerund's own phrases stay with it.
+        {"Keep working on the project.", 0, "働き続け"},
+        // A gerund with its object stays one where its -ing word is also an
+        // adjective that could modify the object.
+        {"They continued boiling the water.", 0, "水を沸かし続けた"},
+        {"She avoided answering the question.", 0, "質問に答えることを避けた"},
+        // A desire takes the phase's verb.
+        {"I want to finish writing my letter.", 0, "書き終えたい"},
+        {"They provide children with food.", 0, "子供に"},
+        {"They provide children with food.", 0, "食べ物を"},
+        {"The company supplies the hospital with water.", 0, "病院に"},
+        {"This allows for faster searches.", 0, "を可能にする"},
+        {"You must allow for delays.", 0, "遅れを考慮し"},
+        {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
+        // What one allows is an act, not an aim.
+        {"They allowed the children to enter the building.", 0, "子供たちに建物に入ることを"},
+        {"The situation is under control.", 0, "抑えられている"},
+        {"He gave it back.", 0, "それを返した"},
+        // intend to is an intention; what a thing is intended to do, its purpose.
+        {"We intend to finish the work.", 0, "終えるつもりである"},
+        {"This tool is intended to compress files.", 0, "圧縮することを目的としている"},
+        {"She turned the radio off.", 0, "ラジオを消した"},
+        {"They took the children out.", 0, "子供たちを連れ出した"},
+        // What one helps with is the act, with のを; the person helped does it.
+        {"He helped her to read the letter.", 0, "彼女が手紙を読むのを"},
+        {"We helped to carry the boxes.", 0, "箱を運ぶのを"},
+        {"Help me open the door.", 0, "私がドアを開けるのを"},
+        // An adverb between there and be stays with the there-be clause.
+        {"There usually is enough water.", 0, "十分にある。"},
+        {"There sometimes are small mistakes.", 0, "小さい間違いがある。"},
+    };
+    expect_parts(parts);
+}
+
+// Everyday prose: how often something happens is one adverb (once a week 週に
+// 1回, many times 何度も, how many times 何回), and words take the sense their
+// object or phrase asks for (send a check 小切手, adopt a baby 養子にする,
+// make a difference 違いが生じる), and a season before a year is that year's
+// (summer 2001: 2001年の夏).
+TEST_F(RunUnit, FrequenciesAndEverydaySenses) {
+    const Case whole[] = {
+        {"We meet once a week.", 0, "私たちは週に1回会う。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"I have seen this film many times.", 0, "何度も"},
+        {"The bell rang several times.", 0, "何度か"},
+        {"How many times did you call him?", 0, "何回"},
+        {"The rooms are cleaned twice a week.", 0, "週に2回"},
+        {"Prices have risen in recent years.", 0, "近年"},
+        {"That does not make a difference.", 0, "違いが生じ"},
+        {"Send them a check.", 0, "小切手を"},
+        {"She forwards the letters to her office.", 0, "手紙を転送"},
+        {"They want to adopt a baby.", 0, "赤ちゃんを養子に"},
+        {"He dealt with the complaints quickly.", 0, "扱った"},
+        {"She thinks differently.", 0, "違うように"},
+        {"She checks her mail four times a day.", 0, "1日に4回"},
+        {"The phone rang 3 times.", 0, "3回"},
+        {"They call us about twice a year.", 0, "年に2回ほど"},
+        {"The data is saved every 10 minutes.", 0, "10分ごとに"},
+        {"She waters the plants every other day.", 0, "1日おきに"},
+        {"They talked for hours.", 0, "何時間も"},
+        {"We moved here six years ago.", 0, "6年前"},
+        {"He taught there for many years.", 0, "長年"},
+        {"They sell American cars.", 0, "アメリカの車"},
+        {"The bus stops about four times an hour.", 0, "1時間に4回ほど"},
+        {"At one time he lived in Rome.", 0, "かつて"},
+        {"Proper names are written with a capital.", 0, "大文字で"},
+        {"We meet from time to time.", 0, "時々"},
+        {"He was very busy at the time.", 0, "当時"},
+        {"She ate two cookies at a time.", 0, "一度に"},
+        {"This time he succeeded.", 0, "今回"},
+        {"In those days nobody had a car.", 0, "当時"},
+        {"She will visit us the day after tomorrow.", 0, "あさって"},
+        {"Friends help in times of trouble.", 0, "困難の時に"},
+        {"We met him on the way to the station.", 0, "駅への途中で"},
+        {"By the way, where is your brother?", 0, "ところで"},
+        {"He was robbed on his way home.", 0, "帰る途中で"},
+        {"Eat as much as you like.", 0, "好きなだけ"},
+        {"Their new plan worked.", 0, "計画はうまくいった"},
+        {"Does this medicine work?", 0, "薬は効く"},
+        // A season before a year is that year's season.
+        {"From summer 2001 to summer 2002 he lived in Paris.", 0, "2001年の夏から2002年の夏まで"},
+        {"In winter 1990 it snowed a lot.", 0, "1990年の冬に"},
+        {"Summer 2003 to summer 2004 we lived in Rome.", 0, "2003年の夏から2004年の夏まで"},
+    };
+    expect_parts(parts);
+}
+
+TEST_F(RunUnit, InfinitivesAfterAdjectivesAndVerbsOfEffort) {
+    const Case parts[] = {
+        // After an adjective of ease or danger, "to" and a word that is also
+        // a noun is an infinitive whose object is the subject, or which has
+        // none.
+        {"This tool is simple to use.", 0, "使うのが簡単"},
+        {"The manual is hard to read.", 0, "読みにくい"},
+        {"The command is easy to use.", 0, "使いやすい"},
+        {"It is dangerous to swim here.", 0, "泳ぐのは危険"},
+        // be required to: what one must do.
+        {"You are required to sign the form.", 0, "署名する必要がある"},
+        {"Users are not required to restart.", 0, "再起動する必要はない"},
+        // Adjectives that take "to" and a noun keep it.
+        {"The plant is sensitive to light.", 0, "光に敏感"},
+        {"The old fort was open to attack.", 0, "攻撃に開いて"},
+        {"This is similar to the first method.", 0, "最初の方法に似ている"},
+        // hard after a verb of effort is its manner, and the infinitive after
+        // it one of purpose.
+        {"They work hard to help poor children.", 0, "助けるために一生懸命働く"},
+        {"He is studying hard.", 0, "一生懸命勉強している"},
+        // too + adjective + infinitive: what the quality is too much for.
+        {"The bag is too heavy to carry.", 0, "運ぶには重すぎる"},
+        {"The water is too cold to drink.", 0, "飲むには冷たすぎる"},
+    };
+    expect_parts(parts);
+}
+
+// Nouns that English also uses as verbs open a command with their object; a
+// word that is only a verb stands for a program where no verb can stand
+// (after use or run, or before an auxiliary), as does a lowercase adjective
+// opening a statement before an auxiliary, and a comparative after similar to
+// names one too. Water stays water after use.
+TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
+    const Case whole[] = {
+        {"Bookmark this page.", 0, "このページをブックマークしなさい。"},
+        {"Cache the result.", 0, "結果をキャッシュしなさい。"},
+        {"Ditch the car.", 0, "車を捨てなさい。"},
+        {"Text her.", 0, "彼女にメッセージを送りなさい。"},
+        {"Thicken the sauce.", 0, "ソースを濃くしなさい。"},
+        {"Mop the floor.", 0, "床をモップで拭きなさい。"},
+        {"Knot the shoelaces.", 0, "靴紐を結びなさい。"},
+        {"Grease the wheels.", 0, "車輪に油を塗りなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Boot your computer.", 0, "コンピュータを起動しなさい"},
+        {"The computer boots quickly.", 0, "起動する"},
+        {"Log the error.", 0, "を記録しなさい"},
+        {"Track your changes.", 0, "を追跡しなさい"},
+        // forward sends money on (送る) and a message on (転送する).
+        {"Kuwasha forwards the money to the project.", 0, "お金を送る"},
+        {"Please forward the email to me.", 0, "メールを転送して"},
+        {"Model the data.", 0, "データをモデル化しなさい"},
+        {"You can use make with any language.", 0, "makeを使"},
+        {"Run make to build the program.", 0, "makeを"},
+        {"In fact, make is not limited to programs.", 0, "makeは"},
+        {"Make is a program.", 0, "Makeは"},
+        {"apt is a package manager.", 0, "aptは"},
+        {"Less is a program similar to more.", 0, "moreに"},
+        {"Use water to cool it.", 0, "水を使"},
+        {"I want more.", 0, "もっと"},
     };
     expect_parts(parts);
 }
@@ -2502,12 +2685,9 @@ TEST_F(RunUnit, SinceWithThePerfectIsATime) {
     expect_parts(parts);
 }
 
-// under control and out of control are states that a clause of be holds
-// whole, adverbs before them included.
-TEST_F(RunUnit, StatesOfControlHoldTheirClauseTogether) {
+// out of control is a state that be holds.
+TEST_F(RunUnit, OutOfControlIsAState) {
     const Case parts[] = {
-        {"Although the fire is now under control, the road is still closed.", 0,
-         "制御下であるが、"},
         {"The situation is out of control.", 0, "制御不能である"},
     };
     expect_parts(parts);

@@ -115,10 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {SPX_CLOSE_BRACKET, "]"},
                  {SPX_BAR, "|"}}}));
 
-// The 239 keys of dates, times, numbers, labels and names, and 8 of titles
-// before a surname (Dr., Mr. ...) and of the fiscal year (FY).
+// The 239 keys of dates, times, numbers, labels and names, 8 of titles
+// before a surname (Dr., Mr. ...) and of the fiscal year (FY), 15 of counts
+// of times (times, a day, per hour ...), 11 of every so many units of time
+// and of times counted back (every, few, minutes, ago ...), 10 of titles of office and courtesy
+// titles without a period (President, Mr ...) and 6 of kinds of place after a name (District, River
+// ...).
 TEST(SpxKeywords, TableHoldsEveryKey) {
-    EXPECT_EQ(spx_keyword_count(), 247);
+    EXPECT_EQ(spx_keyword_count(), 289);
 }
 
 TEST(SpxKeywords, ItemNumberOnlyFirstAtTheUnitStart) {

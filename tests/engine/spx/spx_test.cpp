@@ -107,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, SpxExpression,
     ::testing::Values(
         ExpressionCase{"March 5, 1997", "March 5, 1997", "1997年3月5日", 1104},
+        // A season of a year, and a span from one to another.
+        ExpressionCase{"winter 2001 came", "winter 2001", "2001年の冬", 1103},
+        ExpressionCase{"Summer 1994 to summer 1995 I", "Summer 1994 to summer 1995",
+                       "1994年の夏から1995年の夏まで", 1106},
+        ExpressionCase{"3 weeks ago", "3 weeks ago", "3週間前", 1106},
+        ExpressionCase{"ten years ago,", "ten years ago", "10年前", 1106},
         ExpressionCase{"5 March 1997", "5 March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th of March 1997", "5th of March 1997", "1997年3月5日", 1104},
         ExpressionCase{"5th day of March, 1997", "5th day of March, 1997", "1997年3月5日", 1104},
@@ -145,28 +151,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SpxExpression,
-    ::testing::Values(ExpressionCase{"$5", "$5", "5ドル", 1207},
-                      ExpressionCase{"$1,500 each", "$1,500", "1,500ドル", 1207},
-                      ExpressionCase{"\\500", "\\500", "500円", 1207},
-                      ExpressionCase{"10-12", "10-12", "10-12", 1204},
-                      ExpressionCase{"3.5 kg", "3.5", "3.5", 1200},
-                      ExpressionCase{"2 1/2 inches", "2 1/2", "2 1/2", 1211},
-                      ExpressionCase{"twelve", "twelve", "12", 1204},
-                      ExpressionCase{"seventy", "seventy", "70", 1203},
-                      ExpressionCase{"U.S. Patent No. 5,123,456", "U.S. Patent No. 5,123,456",
-                                     "米国特許第5,123,456号", 1209},
-                      ExpressionCase{"U.S. Patent No. 5,123,456, filed May 5, 1997",
-                                     "U.S. Patent No. 5,123,456, filed May 5, 1997",
-                                     "1997年5月5日に出願の米国特許第5,123,456号", 1209},
-                      ExpressionCase{"Ser. No. 123 filed on June 2", "Ser. No. 123 filed on June 2",
-                                     "6月2日に出願の出願番号第123号", 1209},
-                      ExpressionCase{"claim 5", "claim 5", "請求項5", 1305},
-                      ExpressionCase{"Chapter 3", "Chapter 3", "第3章", 1209},
-                      ExpressionCase{"Part 5", "Part 5", "第5部", 1209},
-                      ExpressionCase{"FIG. 2", "FIG. 2", "図2", 1209},
-                      ExpressionCase{"page 5", "page 5", "5ページ", 1209},
-                      ExpressionCase{"Room 12a", "Room 12a", "12a号室", 1209},
-                      ExpressionCase{"I have", "I", "I", 1210}));
+    ::testing::Values(
+        ExpressionCase{"$5", "$5", "5ドル", 1207},
+        ExpressionCase{"$1,500 each", "$1,500", "1,500ドル", 1207},
+        ExpressionCase{"\\500", "\\500", "500円", 1207},
+        ExpressionCase{"10-12", "10-12", "10-12", 1204},
+        ExpressionCase{"3.5 kg", "3.5", "3.5", 1200},
+        ExpressionCase{"2 1/2 inches", "2 1/2", "2 1/2", 1211},
+        ExpressionCase{"twelve", "twelve", "12", 1204},
+        ExpressionCase{"seventy", "seventy", "70", 1203},
+        ExpressionCase{"U.S. Patent No. 5,123,456", "U.S. Patent No. 5,123,456",
+                       "米国特許第5,123,456号", 1209},
+        ExpressionCase{"U.S. Patent No. 5,123,456, filed May 5, 1997",
+                       "U.S. Patent No. 5,123,456, filed May 5, 1997",
+                       "1997年5月5日に出願の米国特許第5,123,456号", 1209},
+        ExpressionCase{"Ser. No. 123 filed on June 2", "Ser. No. 123 filed on June 2",
+                       "6月2日に出願の出願番号第123号", 1209},
+        ExpressionCase{"claim 5", "claim 5", "請求項5", 1305},
+        ExpressionCase{"Chapter 3", "Chapter 3", "第3章", 1209},
+        ExpressionCase{"Part 5", "Part 5", "第5部", 1209},
+        ExpressionCase{"FIG. 2", "FIG. 2", "図2", 1209},
+        ExpressionCase{"page 5", "page 5", "5ページ", 1209},
+        ExpressionCase{"Room 12a", "Room 12a", "12a号室", 1209},
+        ExpressionCase{"I have", "I", "I", 1210},
+        // Counts of times, alone or in a span of time.
+        ExpressionCase{"5 times", "5 times", "5回", 1213},
+        ExpressionCase{"three times a day", "three times a day", "1日に3回", 1213},
+        ExpressionCase{"10 times per hour", "10 times per hour", "1時間に10回", 1213},
+        ExpressionCase{"twenty times a year.", "twenty times a year", "年に20回", 1213},
+        ExpressionCase{"every 5 minutes", "every 5 minutes", "5分ごとに", 1213},
+        ExpressionCase{"every few days", "every few days", "数日ごとに", 1213},
+        ExpressionCase{"Every two weeks we", "Every two weeks", "2週間ごとに", 1213}));
 
 INSTANTIATE_TEST_SUITE_P(
     NamesAndMarks, SpxExpression,
@@ -179,12 +194,20 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"Dr. Smith came", "Dr. Smith", "Smith博士", 1002},
         ExpressionCase{"Mr. John Smith", "Mr. John Smith", "John Smith氏", 1002},
         ExpressionCase{"Prof. O'Brien", "Prof. O'Brien", "O'Brien教授", 1002},
+        // Titles of office in either case, and courtesy titles without a period.
+        ExpressionCase{"president Idi Amin said", "president Idi Amin", "Idi Amin大統領", 1002},
+        ExpressionCase{"Senator John Smith", "Senator John Smith", "John Smith上院議員", 1002},
+        ExpressionCase{"Dr Smith came", "Dr Smith", "Smith博士", 1002},
+        ExpressionCase{"Mrs Jane Brown", "Mrs Jane Brown", "Jane Brown夫人", 1002},
         ExpressionCase{"J. R. MacDonald", "J. R. MacDonald", "J. R. MacDonald", 1003},
         ExpressionCase{"Charles de Gaulle", "Charles de Gaulle", "Charles de Gaulle", 1003},
         ExpressionCase{"5th Avenue", "5th Avenue", "5番街", 1001},
         // A named street, with its house number before it.
         ExpressionCase{"Main Street", "Main Street", "Main通り", 1001},
         ExpressionCase{"123 Main Street", "123 Main Street", "Main通り123番地", 1001},
+        // A named place: the name and the kind of place.
+        ExpressionCase{"Rakai District is", "Rakai District", "Rakai地区", 1001},
+        ExpressionCase{"Hudson River flows", "Hudson River", "Hudson川", 1001},
         ExpressionCase{"123 Main said", "123", "123", 1203}, ExpressionCase{"[x", "[", "[", 1301},
         ExpressionCase{"]", "]", "]", 1302}, ExpressionCase{"|", "|", "|", 1303}));
 

@@ -76,7 +76,12 @@ TEST_F(OnTheFlyTest, UnknownWordEntriesBySuffixAndLetters) {
         {"readable", 8, DIC_CASE_EXACT, 0, {"0:8  adj 100", "0:8 -nous 100"}, 6},
         // Capitalised under the exact case mode: the first table only.
         {"Readable", 8, DIC_CASE_EXACT, 0, {"0:8  adj 100", "0:8 -nous 100"}, 6},
-        {"Separate", 8, DIC_CASE_EXACT, 0, {"0:8  namc 100", "0:8 =nouc 100"}, 6},
+        // A name in title case names one thing unless it ends in s; at the
+        // start of a sentence (capitalised mode) too, but not in capitals.
+        {"Separate", 8, DIC_CASE_EXACT, 0, {"0:8  nams 100", "0:8 =nouc 100"}, 6},
+        {"Kibaale", 7, DIC_CASE_CAPITALISED, 0, {"0:7  nams 100", "0:7 =nouc 100"}, 6},
+        {"Zorbs", 5, DIC_CASE_CAPITALISED, 0, {"0:5  namc 100", "0:5 =nouc 100"}, 6},
+        {"ZORP", 4, DIC_CASE_CAPITALISED, 0, {"0:4  nouc 100", "0:4 =adj 100", "0:4 =av1 100"}, 6},
         {"Separate",
          8,
          DIC_CASE_FOLDED,

@@ -174,4 +174,37 @@ TEST_F(StagedTokenizerTest, SetExpressionsAreReadWhole) {
     }
 }
 
+// A particle verb whose particle follows a pronoun, or a determiner and a
+// noun, gives the verb its readings (turn it off: turn off); the verb's own
+// readings stay, raised. Only a particle of its own word after such an
+// object does so.
+TEST_F(StagedTokenizerTest, ParticleVerbsAreFoundAcrossTheirObject) {
+    auto readings_at_start = [&](const char* text) {
+        int n = analyse(text, LOOKUP_FALLBACK, 1);
+        int count = 0;
+        for (int i = 0; i < n; ++i)
+            count += storage[i].start == 0 ? 1 : 0;
+        return count;
+    };
+    const int plain = readings_at_start("Turn it.");
+    ASSERT_GT(plain, 0);
+    struct Case {
+        const char* text;
+        bool split;
+    };
+    const Case cases[] = {
+        {"Turn it off.", true},      {"Turn the light off.", true},
+        {"Turn it offline.", false}, {"Turn it on.", false},
+        {"Turn it", false},          {"Turn the off.", false},
+        {"Turn it  off.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.split)
+            EXPECT_GT(readings_at_start(c.text), plain);
+        else
+            EXPECT_EQ(readings_at_start(c.text), plain);
+    }
+}
+
 }  // namespace

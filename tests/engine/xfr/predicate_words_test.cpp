@@ -107,8 +107,9 @@ TEST_F(PassTest, PlacesOfBeing) {
     }
 }
 
-// want to + verb is the verb's たい form, of anyone but the speaker or the
-// hearer たがっている, which says how the wish shows.
+// want to + verb (a verb of wanting: WISHING) is the verb's たい form, of
+// anyone but the speaker or the hearer たがっている, which says how the wish
+// shows.
 TEST_F(PassTest, Desires) {
     struct Case {
         const char* subject;
@@ -129,7 +130,7 @@ TEST_F(PassTest, Desires) {
               {1, '5'},
               {3, 'M', "買"},
               {4, 'O', "車"}});
-        english(1, "want");
+        english(1, "want", {{"欲し", {"WISHING"}}});
         if (c.feature)
             english(2, c.subject, {{"私", {c.feature}}});
         else
