@@ -346,6 +346,27 @@ void degree_of_difference(int n) {
         degree->equivText += std::strlen("より");
 }
 
+// A number that counts a unit by the unit's own name (3行, 2週間) is one word
+// with it in Japanese and so comes right before it, after the adjectives
+// (three short lines: 短い3行, not 3短い行).
+void count_next_to_unit(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4 || !xfr_word_is_kind(w, {cname_code("UNIT")}))
+        return;
+    int count = XFR_NONE, last = XFR_NONE;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A"))
+            continue;
+        if (xfr_pos_is(d, "num") && !xfr_valid(xfr_at(a).firstChild))
+            count = a;
+        else if (count != XFR_NONE && xfr_pos_is(d, "adj") && !comparative(a))
+            last = a;
+    }
+    if (last != XFR_NONE)
+        xfr_move(count, n, last);
+}
+
 }  // namespace
 
 void xfr_compared_degrees(int n) {
@@ -361,5 +382,6 @@ void xfr_quantities(int n) {
     xfr_post_order(n, both_float);
     xfr_post_order(n, whole_after_relative);
     xfr_post_order(n, any_at_all);
+    xfr_post_order(n, count_next_to_unit);
     xfr_post_order(n, compared_qualities);
 }

@@ -2461,4 +2461,23 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
     expect_parts(parts);
 }
 
+// Counted nouns: a unit of text or data is counted by its own name, right
+// before it and after its adjectives; in documentation a number counts its
+// noun in the technical sense (a host is a machine); a file is counted in
+// つ, not in copies; a sum sent is the verb's object, not its recipient.
+TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
+    const Case parts[] = {
+        {"Print the first 5 lines of each FILE.", 0, "最初の5行"},
+        {"The name may have 8 characters.", 0, "8文字"},
+        {"Read 16 bytes from the FILE.", 0, "16バイト"},
+        {"Each value uses 32 bits.", 0, "32ビット"},
+        {"She wrote three short lines.", 0, "短い3行"},
+        {"Copy each FILE to two hosts with the -r option.", 0, "2台のホスト"},
+        {"Three files were lost.", 0, "3つのファイル"},
+        {"They sent 50 dollars.", 0, "50ドルを送った"},
+        {"He sent 20 books to the school.", 0, "本を20冊"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
