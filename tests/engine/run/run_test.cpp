@@ -2476,6 +2476,13 @@ TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
         {"Three files were lost.", 0, "3つのファイル"},
         {"They sent 50 dollars.", 0, "50ドルを送った"},
         {"He sent 20 books to the school.", 0, "本を20冊"},
+        // a few and several count a unit with 数, which multiplies a number.
+        {"We stayed there for a few days.", 0, "数日"},
+        {"The work took several hours.", 0, "数時間"},
+        {"He lost a few dollars.", 0, "数ドル"},
+        {"The team played in several European countries.", 0, "ヨーロッパの数か国"},
+        {"The file has a few hundred lines.", 0, "数百行"},
+        {"He raised several thousand dollars.", 0, "数千ドル"},
     };
     expect_parts(parts);
 }
