@@ -2483,6 +2483,9 @@ TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
         {"The team played in several European countries.", 0, "ヨーロッパの数か国"},
         {"The file has a few hundred lines.", 0, "数百行"},
         {"He raised several thousand dollars.", 0, "数千ドル"},
+        // A counted span of time is an adverbial of the verb.
+        {"She waited three hours.", 0, "3時間待った"},
+        {"The storm lasted four hours.", 0, "嵐は4時間続いた"},
     };
     expect_parts(parts);
 }
