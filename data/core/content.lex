@@ -627,7 +627,7 @@ line
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
 = nous:::THING: {行} [P(of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE>]
-= nous:::THING,TECHNICAL: {行}
+= nous:::UNIT,THING,TECHNICAL: {行}
 = nous:::UNIT,THING: {行}
 add
 (v,0000)

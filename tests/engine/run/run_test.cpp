@@ -2486,6 +2486,12 @@ TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
         // A counted span of time is an adverbial of the verb.
         {"She waited three hours.", 0, "3時間待った"},
         {"The storm lasted four hours.", 0, "嵐は4時間続いた"},
+        // more than one thing is two or more; an amount of a unit keeps its
+        // number.
+        {"Select more than one file.", 0, "2つ以上のファイル"},
+        {"More than one student was absent.", 0, "2人以上の学生"},
+        {"The book costs more than 5 dollars.", 0, "5ドル以上"},
+        {"The FILE has more than 10 lines.", 0, "10行以上"},
     };
     expect_parts(parts);
 }
