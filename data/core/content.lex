@@ -635,7 +635,8 @@ line
 = nous:::OBJECT: {列}
 = nous:::THING: {行}
 = nous:::THING: {行} [P(of)N<DOCUMENT,BOOK,WORK,LANGUAGE,MESSAGE>]
-= nous:::THING,TECHNICAL: {行}
+= nous:::UNIT,THING,TECHNICAL: {行}
+= nous:::UNIT,THING: {行}
 add
 (v,0000)
 = it1::::I{加える} [ON]{を}
@@ -998,8 +999,8 @@ answer
 =@it1::::I{出る} [ON<PHONE>]{に}
 send
 (v,9900,sent,sent)
-= it2::::R{送る} [QN]{に}[ON<DOCUMENT,MESSAGE,CASH>]{を}
-= it2::::R{送る} [QN]{に}[ON]{を}
+= it2::::R{送る} ([QN]{に})[ON<DOCUMENT,MESSAGE,CASH>]{を}
+= it2::::R{送る} ([QN]{に})[ON]{を}
 contain
 (v,0000)
 = it1:R:::M{含む} [ON]{を}
@@ -3415,6 +3416,7 @@ character
 = nous:::HUMAN: {登場人物}
 = nous:::WORD: {文字}
 = nous:::WORD,TECHNICAL: {文字}
+= nous:::UNIT,WORD: {文字}
 collect
 (v,0000)
 = it1::::I{集める} [ON]{を}
@@ -6873,6 +6875,7 @@ bit
 = nous:::QUANTITY: {少し}
 = nous:::MEASURE: {ビット}
 = nous:::MEASURE,TECHNICAL: {ビット}
+= nous:::UNIT,MEASURE: {ビット}
 chicken
 (n,0)
 = nous:::BIRD: {鶏}
@@ -12544,3 +12547,10 @@ layer
 = nous:::SHAPE: {層}
 (v,0000)
 =@it1::::I{重ねる} [ON]{を}
+
+# Units of text and data that a number counts by their own name (10 bytes:
+# 10バイト, not バイトを10つ).
+byte
+(n,0)
+= nous:::MEASURE: {バイト}
+= nous:::UNIT,MEASURE: {バイト}

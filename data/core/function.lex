@@ -266,6 +266,8 @@ little
 several
 (a)
 = det:::: {いくつかの}
+= det:::: {数} [-N<UNIT>]
+= det:::: {数} [-A<UNIT>]
 enough
 (a)
 = det::::V{十分な}

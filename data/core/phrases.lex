@@ -1426,6 +1426,8 @@ all kinds of
 a few
 (a)
 = det:::: {いくつかの}
+= det:::: {数} [-N<UNIT>]
+= det:::: {数} [-A<UNIT>]
 # Attributive certain after a: one not named (a certain man: ある男).
 a certain
 (a)

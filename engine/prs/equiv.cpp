@@ -458,12 +458,23 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
     int16_t codes[32];
     for (int k = 0; k < count; ++k)
         codes[k] = own_.value(s.firstList + from + k);
+    // A number in a technical sentence counts its noun in the sense the noun
+    // takes there, the technical one, or by the noun's own counted form (two
+    // hosts: 2台のホスト, not 2人 of the everyday host).
+    bool technicalCount = false;
+    if (technical_ && std::strncmp(name_, "num", 3) == 0)
+        for (int i = 0; i < std::min(e.count, 32); ++i)
+            technicalCount =
+                technicalCount || ((fw->candidates >> i & 1) && technicalSense(e, e.entry(i)));
+    const int unit = cname_code("UNIT");
     int best = 0;
     for (int i = 0; i < std::min(e.count, 32); ++i) {
         if (!(fw->candidates >> i & 1))
             continue;
         SenseRecord sense = e.entry(i);
         if (!technical_ && technicalSense(e, sense))
+            continue;
+        if (technicalCount && !technicalSense(e, sense) && !hasFeature(e, i, unit))
             continue;
         int16_t features[256];
         for (int k = 0; k < sense.featureCount; ++k)

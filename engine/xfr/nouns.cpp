@@ -363,6 +363,20 @@ void bound_after_number(int n) {
             continue;
         int p = xfr_at(n).parent;
         bool unit = xfr_valid(p) && xfr_word_is_kind(xfr_word_at(p), {cname_code("UNIT")});
+        // more than one is two or more (more than one file: 2つ以上のファイル,
+        // not 1つ以上, which says at least one); other numbers keep the usual
+        // loose 以上 (more than 3 dogs: 3匹以上).
+        TransferWord* figure = xfr_word_at(n);
+        if (xfr_head_is(w, "more than") && figure->equivText && figure->equivText[0] == '1' &&
+            !std::strchr("0123456789,.", figure->equivText[1] ? figure->equivText[1] : '0') &&
+            !std::string_view(figure->equivText + 1).starts_with("万") &&
+            !std::string_view(figure->equivText + 1).starts_with("億") &&
+            (!unit || xfr_word_is_kind(xfr_word_at(p), {cname_code("HUMAN")}))) {
+            std::string two(figure->equivText);
+            two[0] = '2';
+            if (int at = xbuf_add(two.c_str()); at >= 0)
+                figure->equivText = xbuf_text(at);
+        }
         xfr_at(unit ? p : n).closeText = int16_t(xbuf_add(w->equivText));
         w->equivText = "";
         return;

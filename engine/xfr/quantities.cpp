@@ -346,6 +346,52 @@ void degree_of_difference(int n) {
         degree->equivText += std::strlen("より");
 }
 
+// a few or several before a number multiplies it: a few hundred 数百, several
+// thousand dollars 数千ドル, a few million 数百万 (not 数100).
+void few_hundred(TransferWord* few, TransferWord* number) {
+    static const char* const kPowers[][2] = {{"1000", "千"}, {"100", "百"}};
+    std::string_view text = number->equivText ? number->equivText : "";
+    for (const auto& p : kPowers) {
+        if (!text.starts_with(p[0]) ||
+            (text.size() > std::strlen(p[0]) && text[std::strlen(p[0])] >= '0' &&
+             text[std::strlen(p[0])] <= '9'))
+            continue;
+        int at =
+            xbuf_add((std::string("数") + p[1]).append(text.substr(std::strlen(p[0]))).c_str());
+        if (at < 0)
+            return;
+        number->equivText = xbuf_text(at);
+        few->equivText = "";
+        return;
+    }
+}
+
+// A number that counts a unit by the unit's own name (3行, 2週間, 数日) is one
+// word with it in Japanese and so comes right before it, after the
+// adjectives (three short lines: 短い3行, several European countries:
+// ヨーロッパの数か国, not 3短い行).
+void count_next_to_unit(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    if (!w || w->wordClass != 4)
+        return;
+    int count = XFR_NONE, few = XFR_NONE, last = XFR_NONE;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A") || xfr_valid(xfr_at(a).firstChild))
+            continue;
+        if (xfr_pos_is(d, "det") && d->equivText && std::strcmp(d->equivText, "数") == 0)
+            few = count = a;
+        else if (xfr_pos_is(d, "num") && few != XFR_NONE)
+            few_hundred(xfr_word_at(few), xfr_word_at(a)), count = a;
+        else if (xfr_pos_is(d, "num"))
+            count = a;
+        else if (count != XFR_NONE && xfr_pos_is(d, "adj") && !comparative(a))
+            last = a;
+    }
+    if (last != XFR_NONE && xfr_word_is_kind(w, {cname_code("UNIT")}))
+        xfr_move(count, n, last);
+}
+
 }  // namespace
 
 void xfr_compared_degrees(int n) {
@@ -361,5 +407,6 @@ void xfr_quantities(int n) {
     xfr_post_order(n, both_float);
     xfr_post_order(n, whole_after_relative);
     xfr_post_order(n, any_at_all);
+    xfr_post_order(n, count_next_to_unit);
     xfr_post_order(n, compared_qualities);
 }

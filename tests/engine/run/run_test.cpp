@@ -2644,6 +2644,41 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     expect_parts(parts);
 }
 
+// Counted nouns: a unit of text or data is counted by its own name, right
+// before it and after its adjectives; in documentation a number counts its
+// noun in the technical sense (a host is a machine); a file is counted in
+// つ, not in copies; a sum sent is the verb's object, not its recipient.
+TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
+    const Case parts[] = {
+        {"Print the first 5 lines of each FILE.", 0, "最初の5行"},
+        {"The name may have 8 characters.", 0, "8文字"},
+        {"Read 16 bytes from the FILE.", 0, "16バイト"},
+        {"Each value uses 32 bits.", 0, "32ビット"},
+        {"She wrote three short lines.", 0, "短い3行"},
+        {"Copy each FILE to two hosts with the -r option.", 0, "2台のホスト"},
+        {"Three files were lost.", 0, "3つのファイル"},
+        {"They sent 50 dollars.", 0, "50ドルを送った"},
+        {"He sent 20 books to the school.", 0, "本を20冊"},
+        // a few and several count a unit with 数, which multiplies a number.
+        {"We stayed there for a few days.", 0, "数日"},
+        {"The work took several hours.", 0, "数時間"},
+        {"He lost a few dollars.", 0, "数ドル"},
+        {"The team played in several European countries.", 0, "ヨーロッパの数か国"},
+        {"The file has a few hundred lines.", 0, "数百行"},
+        {"He raised several thousand dollars.", 0, "数千ドル"},
+        // A counted span of time is an adverbial of the verb.
+        {"She waited three hours.", 0, "3時間待った"},
+        {"The storm lasted four hours.", 0, "嵐は4時間続いた"},
+        // more than one thing is two or more; an amount of a unit keeps its
+        // number.
+        {"Select more than one file.", 0, "2つ以上のファイル"},
+        {"More than one student was absent.", 0, "2人以上の学生"},
+        {"The book costs more than 5 dollars.", 0, "5ドル以上"},
+        {"The FILE has more than 10 lines.", 0, "10行以上"},
+    };
+    expect_parts(parts);
+}
+
 // A participle with an object after the main clause and a comma tells what
 // followed: the main verb joins it in the て form and it ends the sentence
 // in the main verb's tense; a participle of using is the means and stays
