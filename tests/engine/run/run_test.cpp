@@ -2644,4 +2644,16 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     expect_parts(parts);
 }
 
+// A coordinated object chooses the verb's sense by its first conjunct, as a
+// single object would: time taken かかる, people examined 診察する.
+TEST_F(RunUnit, SensesOfEverydayVerbsWithCoordinatedObjects) {
+    const Case parts[] = {
+        {"It takes time and money.", 0, "時間とお金がかかる"},
+        {"Take the dog and the cat to the park.", 0, "を連れて行"},
+        {"The doctor examined the children and their mothers.", 0, "診察した"},
+        {"Leave your name and address here.", 0, "名前と住所を残し"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
