@@ -85,6 +85,7 @@ take
 = it1::::C{持っていく} [ON<CONTAINER,CLOTHING,TOOL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
 = it1:::SPENDING:R{かかる} [ON<PERIOD>]{が}
+= it1:::SPENDING:R{要る} [ON<EXERTION>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
 = it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
 = it1::::M{飲む} [ON<MEDICINE>]{を}
@@ -1807,7 +1808,7 @@ true
 = adj::::O{真実の}
 effort
 (n,0)
-= nous:::ACTION: {努力}
+= nous:::ACTION,EXERTION: {努力}
 evidence
 (n,0)
 = nouc:::INFORMATION,TOPICAL: {証拠}
@@ -5745,8 +5746,8 @@ fully
 = av1:::: {完全に}
 fund
 (n,0)
-= nous:::FUNDS: {基金}
 = nous:::FUNDS: {資金}
+= nous:::FUNDS: {基金}
 grab
 (v,9909,grabbed,grabbed,grabbing)
 = it1::::M{つかむ} [ON]{を}
@@ -10348,7 +10349,7 @@ core
 = nous:::POSITION: {中心}
 courage
 (n)
-= nouc:::CHARACTER: {勇気}
+= nouc:::CHARACTER,EXERTION: {勇気}
 crazy
 (a,00)
 = adj::::I{狂っている}

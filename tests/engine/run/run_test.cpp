@@ -2644,14 +2644,21 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     expect_parts(parts);
 }
 
-// A coordinated object chooses the verb's sense by its first conjunct, as a
-// single object would: time taken かかる, people examined 診察する.
-TEST_F(RunUnit, SensesOfEverydayVerbsWithCoordinatedObjects) {
+// Senses of everyday verbs by their object. A coordinated object chooses by
+// its first conjunct, as a single object would: time taken かかる, people
+// examined 診察する.
+TEST_F(RunUnit, SensesOfEverydayVerbsByTheirObject) {
     const Case parts[] = {
         {"It takes time and money.", 0, "時間とお金がかかる"},
         {"Take the dog and the cat to the park.", 0, "を連れて行"},
         {"The doctor examined the children and their mothers.", 0, "診察した"},
         {"Leave your name and address here.", 0, "名前と住所を残し"},
+        // What a task asks of its doer is needed (要る), not taken; money
+        // raised is 資金.
+        {"Learning a language takes effort.", 0, "努力が要る"},
+        {"It takes courage.", 0, "勇気が要る"},
+        {"He took the money.", 0, "お金を取った"},
+        {"I am raising funds for the school.", 0, "資金を集めて"},
     };
     expect_parts(parts);
 }
