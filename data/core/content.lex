@@ -12545,3 +12545,17 @@ layer
 = nous:::SHAPE: {層}
 (v,0000)
 =@it1::::I{重ねる} [ON]{を}
+silently
+(adv)
+= av1:::: {黙って}
+= av1:::: {静かに}
+actively
+(adv)
+= av1:::: {積極的に}
+= av1:::: {活発に}
+individually
+(adv)
+= av1:::: {個別に}
+additionally
+(adv)
+= av1:::: {さらに}

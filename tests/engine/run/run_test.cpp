@@ -2644,10 +2644,10 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     expect_parts(parts);
 }
 
-// Senses of everyday verbs by their object. A coordinated object chooses by
-// its first conjunct, as a single object would: time taken かかる, people
-// examined 診察する.
-TEST_F(RunUnit, SensesOfEverydayVerbsByTheirObject) {
+// Senses of everyday words. A verb's sense follows its object; a coordinated
+// object chooses by its first conjunct, as a single object would: time taken
+// かかる, people examined 診察する.
+TEST_F(RunUnit, SensesOfEverydayWords) {
     const Case parts[] = {
         {"It takes time and money.", 0, "時間とお金がかかる"},
         {"Take the dog and the cat to the park.", 0, "を連れて行"},
@@ -2659,6 +2659,11 @@ TEST_F(RunUnit, SensesOfEverydayVerbsByTheirObject) {
         {"It takes courage.", 0, "勇気が要る"},
         {"He took the money.", 0, "お金を取った"},
         {"I am raising funds for the school.", 0, "資金を集めて"},
+        // Adverbs of manner in everyday prose.
+        {"He left the room silently.", 0, "黙って"},
+        {"Students take part actively in the program.", 0, "積極的に"},
+        {"Each case was judged individually.", 0, "個別に判断された"},
+        {"Additionally, your name appears on the list.", 0, "さらに、"},
     };
     expect_parts(parts);
 }
