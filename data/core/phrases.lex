@@ -2809,3 +2809,7 @@ work hard
 study hard
 (v,9999,studied hard,studied hard,studies hard,studying hard)
 = ii1::::X{一生懸命勉強する}
+# Set phrases of everyday prose whose words do not translate one by one.
+take steps
+(v,9999,took steps,taken steps,takes steps,taking steps)
+= ii1::::R{措置を取る}

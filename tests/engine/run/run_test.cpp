@@ -2664,6 +2664,8 @@ TEST_F(RunUnit, SensesOfEverydayWords) {
         {"Students take part actively in the program.", 0, "積極的に"},
         {"Each case was judged individually.", 0, "個別に判断された"},
         {"Additionally, your name appears on the list.", 0, "さらに、"},
+        // Set phrases.
+        {"The government took steps to stop the disease.", 0, "措置を取った"},
     };
     expect_parts(parts);
 }
