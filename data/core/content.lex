@@ -1508,6 +1508,7 @@ view
 express
 (v,0000)
 = it1::::X{表現する} [ON]{を}
+= it1::::S{表す} [ON<FEELING>]{を}
 (a)
 =@adj::::O{急行の}
 ground

@@ -2659,6 +2659,9 @@ TEST_F(RunUnit, SensesOfEverydayWords) {
         {"It takes courage.", 0, "勇気が要る"},
         {"He took the money.", 0, "お金を取った"},
         {"I am raising funds for the school.", 0, "資金を集めて"},
+        // A feeling expressed is 表す; a value, 表現する.
+        {"The manager expressed his anger at the delay.", 0, "怒りを表した"},
+        {"Express the answer in meters.", 0, "表現し"},
         // Adverbs of manner in everyday prose.
         {"He left the room silently.", 0, "黙って"},
         {"Students take part actively in the program.", 0, "積極的に"},
