@@ -85,6 +85,7 @@ take
 = it1::::C{持っていく} [ON<CONTAINER,CLOTHING,TOOL>]{を}
 = it1::::R{乗る} [ON<VEHICLE>]{に}
 = it1:::SPENDING:R{かかる} [ON<PERIOD>]{が}
+= it1:::SPENDING:R{要る} [ON<EXERTION>]{が}
 = it1::::R{撮る} [ON<PHOTO>]{を}
 = it1::::I{受ける} [ON<LESSON,EXAM,TREATMENT>]{を}
 = it1::::M{飲む} [ON<MEDICINE>]{を}
@@ -1508,6 +1509,7 @@ view
 express
 (v,0000)
 = it1::::X{表現する} [ON]{を}
+= it1::::S{表す} [ON<FEELING>]{を}
 (a)
 =@adj::::O{急行の}
 ground
@@ -1808,7 +1810,7 @@ true
 = adj::::O{真実の}
 effort
 (n,0)
-= nous:::ACTION: {努力}
+= nous:::ACTION,EXERTION: {努力}
 evidence
 (n,0)
 = nouc:::INFORMATION,TOPICAL: {証拠}
@@ -5747,8 +5749,8 @@ fully
 = av1:::: {完全に}
 fund
 (n,0)
-= nous:::FUNDS: {基金}
 = nous:::FUNDS: {資金}
+= nous:::FUNDS: {基金}
 grab
 (v,9909,grabbed,grabbed,grabbing)
 = it1::::M{つかむ} [ON]{を}
@@ -10351,7 +10353,7 @@ core
 = nous:::POSITION: {中心}
 courage
 (n)
-= nouc:::CHARACTER: {勇気}
+= nouc:::CHARACTER,EXERTION: {勇気}
 crazy
 (a,00)
 = adj::::I{狂っている}
@@ -12554,3 +12556,17 @@ byte
 (n,0)
 = nous:::MEASURE: {バイト}
 = nous:::UNIT,MEASURE: {バイト}
+silently
+(adv)
+= av1:::: {黙って}
+= av1:::: {静かに}
+actively
+(adv)
+= av1:::: {積極的に}
+= av1:::: {活発に}
+individually
+(adv)
+= av1:::: {個別に}
+additionally
+(adv)
+= av1:::: {さらに}

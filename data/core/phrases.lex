@@ -2815,3 +2815,7 @@ study hard
 out of control
 (a)
 = adj::::O{制御不能の}
+# Set phrases of everyday prose whose words do not translate one by one.
+take steps
+(v,9999,took steps,taken steps,takes steps,taking steps)
+= ii1::::R{措置を取る}

@@ -451,7 +451,10 @@ int Chooser::featured(const CaseSlot& s, int filler) const {
 int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
                            uint32_t* accepted) const {
     *accepted = 0;
-    const ParseWord* fw = wordOf(filler);
+    // A coordinated object is matched by its first conjunct (takes time and
+    // effort: かかる).
+    int first = s.label != 'O' || wordOf(filler) ? kNone : childOf(filler, kConjunct, kConjunct);
+    const ParseWord* fw = wordOf(first != kNone ? first : filler);
     Entries e = entriesOf(fw);
     if (!e.reading)
         return 0;

@@ -2679,6 +2679,35 @@ TEST_F(RunUnit, CountsUnitsAndTechnicalNouns) {
     expect_parts(parts);
 }
 
+// Senses of everyday words. A verb's sense follows its object; a coordinated
+// object chooses by its first conjunct, as a single object would: time taken
+// かかる, people examined 診察する.
+TEST_F(RunUnit, SensesOfEverydayWords) {
+    const Case parts[] = {
+        {"It takes time and money.", 0, "時間とお金がかかる"},
+        {"Take the dog and the cat to the park.", 0, "を連れて行"},
+        {"The doctor examined the children and their mothers.", 0, "診察した"},
+        {"Leave your name and address here.", 0, "名前と住所を残し"},
+        // What a task asks of its doer is needed (要る), not taken; money
+        // raised is 資金.
+        {"Learning a language takes effort.", 0, "努力が要る"},
+        {"It takes courage.", 0, "勇気が要る"},
+        {"He took the money.", 0, "お金を取った"},
+        {"I am raising funds for the school.", 0, "資金を集めて"},
+        // A feeling expressed is 表す; a value, 表現する.
+        {"The manager expressed his anger at the delay.", 0, "怒りを表した"},
+        {"Express the answer in meters.", 0, "表現し"},
+        // Adverbs of manner in everyday prose.
+        {"He left the room silently.", 0, "黙って"},
+        {"Students take part actively in the program.", 0, "積極的に"},
+        {"Each case was judged individually.", 0, "個別に判断された"},
+        {"Additionally, your name appears on the list.", 0, "さらに、"},
+        // Set phrases.
+        {"The government took steps to stop the disease.", 0, "措置を取った"},
+    };
+    expect_parts(parts);
+}
+
 // A participle with an object after the main clause and a comma tells what
 // followed: the main verb joins it in the て form and it ends the sentence
 // in the main verb's tense; a participle of using is the means and stays
@@ -2747,6 +2776,10 @@ TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
         {"Restart the server if it stops.", 0, "止まれば、サーバーを再起動しなさい。"},
     };
     expect_translations(whole);
+}
+
+    };
+    expect_parts(parts);
 }
 
 }  // namespace
