@@ -2778,8 +2778,4 @@ TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
     expect_translations(whole);
 }
 
-    };
-    expect_parts(parts);
-}
-
 }  // namespace
