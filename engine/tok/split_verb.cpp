@@ -51,14 +51,15 @@ int particle_after(const char* text, int at, int* length) {
     if (word == 0 || text[at + word] != ' ')
         return -1;
     int after = at + word + 1;
-    if (one_of(text + at, word, DETERMINERS)) {
-        int noun = letters_at(text, after);
+    int noun = letters_at(text, after);
+    // The particle is read only past a blank: the text may end after the noun.
+    if (one_of(text + at, word, DETERMINERS) && noun > 0 && text[after + noun] == ' ') {
         int particleAt = after + noun + 1;
         *length = letters_at(text, particleAt);
-        if (noun > 0 && text[after + noun] == ' ' && one_of(text + particleAt, *length, PARTICLES))
+        if (one_of(text + particleAt, *length, PARTICLES))
             return particleAt;
     }
-    *length = letters_at(text, after);
+    *length = noun;
     if (one_of(text + at, word, OBJECTS) && one_of(text + after, *length, PARTICLES))
         return after;
     return -1;
