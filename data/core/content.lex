@@ -411,6 +411,7 @@ change
 = ii1::::R{変わる}
 (n,0)
 =@nous:::CHANGE: {変化}
+=@nous:::CHANGE,TECHNICAL: {変更}
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
@@ -1024,6 +1025,7 @@ type
 = nous:::KIND: {型}
 (v,0000)
 =@it1:::SKILL:X{タイプする} [ON]{を}
+=@it1:::TECHNICAL:X{入力する} [ON]{を}
 allow
 (v,0000)
 = it1:::LETTING:S{許す} [ON]{を}
@@ -1749,6 +1751,7 @@ remove
 = it1::::S{外す} [ON<ACCESSORY>]{を}
 = it1::::K{取り除く} [ON<CONTAINER,FURNITURE,CASH>]{を}
 = it1::::S{取り外す} [ON<MACHINE,OBJECT>]{を}
+= it1:::TECHNICAL:X{削除する} [ON]{を}
 thought
 (n,0)
 = nous:::IDEA: {考え}
@@ -2323,7 +2326,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -3979,9 +3982,11 @@ transfer
 (v,9909,transferred,transferred,transferring)
 = it1::::S{移す} [ON]{を}
 = it1::::I{転勤させる} [ON]{を}
+= it1::::X{転送する} [ON<INFORMATION,SOFTWARE,DOCUMENT>]{を}
 (n,0)
 =@nous:::ACTION: {移動}
 =@nous:::JOB: {転勤}
+=@nous:::ACTION,TECHNICAL: {転送}
 advance
 (v,0000)
 = ii1::::M{進む}
@@ -5631,6 +5636,7 @@ response
 (n,0)
 = nous:::ACTION: {反応}
 = nous:::SPEECH,TOPICAL: {応答}
+= nous:::SPEECH,TECHNICAL: {応答}
 retire
 (v,0000)
 = ii1::::X{引退する}

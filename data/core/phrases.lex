@@ -2809,3 +2809,7 @@ work hard
 study hard
 (v,9999,studied hard,studied hard,studies hard,studying hard)
 = ii1::::X{一生懸命勉強する}
+# Of work or processes going on side by side (not similar, not geometry).
+in parallel
+(adv)
+= av1:::: {並行して}

@@ -2644,4 +2644,28 @@ TEST_F(RunUnit, NounLikeVerbsAndProgramNamesInClauses) {
     expect_parts(parts);
 }
 
+// Verbs and nouns of documentation take their technical sense in a sentence
+// with options and placeholders, or with an object of the class that asks
+// for it (data is transferred 転送, changes saved 保存); everyday prose
+// keeps the everyday sense beside it.
+TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
+    const Case parts[] = {
+        {"The -w option saves your changes to FILE.", 0, "変更を"},
+        {"He saved the changes to the document.", 0, "を保存"},
+        {"The doctor saved his life.", 0, "救った"},
+        {"The change in the weather was sudden.", 0, "変化"},
+        {"Type the -n option before each FILE.", 0, "を入力"},
+        {"She types letters for her boss.", 0, "タイプ"},
+        {"With the -i option, each FILE waits for a response.", 0, "応答"},
+        {"Her response to the news was a smile.", 0, "反応"},
+        {"The program transfers data to the server.", 0, "データを転送"},
+        {"He transferred the boxes to the car.", 0, "移した"},
+        {"The -r option removes each DIRECTORY.", 0, "削除"},
+        // in parallel: side by side in time, of jobs and of people alike.
+        {"Run the jobs in parallel with the -j option.", 0, "並行して"},
+        {"The two teams worked in parallel.", 0, "並行して"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
