@@ -232,6 +232,7 @@ hold
 = it1::::X{開催する} [ON<MEETING,MATCH>]{を}
 = it1::::W{行う} [ON<EVENT>]{を}
 = it1::::T{保つ} [ON<CONDITION>]{を}
+= it1::::X{保持する} [ON<INFORMATION>]{を}
 just
 (adv)
 = av1:::: {ちょうど}
@@ -2285,6 +2286,7 @@ issue
 = nous:::MAGAZINE,TOPICAL: {号}
 (v,0000)
 =@it1::::X{発行する} [ON]{を}
+=@it1::::S{出す} [ON<MESSAGE>]{を}
 laugh
 (v,0000)
 = ii1::::W{笑う}
@@ -9743,6 +9745,7 @@ restore
 (v,0000)
 = it1::::I{回復させる} [ON]{を}
 = it1::::X{修復する} [ON]{を}
+= it1::::X{復元する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 saddle
 (n,0)
 = nous:::TOOL: {鞍}

@@ -2664,6 +2664,14 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
         // in parallel: side by side in time, of jobs and of people alike.
         {"Run the jobs in parallel with the -j option.", 0, "並行して"},
         {"The two teams worked in parallel.", 0, "並行して"},
+        // Files and data are restored 復元, data held 保持, a message issued
+        // 出す; health is restored and a passport issued as before.
+        {"Compressed files can be restored with the -d option.", 0, "復元"},
+        {"The medicine restored his health.", 0, "回復"},
+        {"The table holds the data of each user.", 0, "データを保持"},
+        {"He held the cup.", 0, "カップを持った"},
+        {"With the -v option, the program issues a message for each FILE.", 0, "メッセージを出す"},
+        {"The office issued a new passport.", 0, "発行"},
     };
     expect_parts(parts);
 }
