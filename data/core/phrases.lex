@@ -2813,3 +2813,7 @@ study hard
 in parallel
 (adv)
 = av1:::: {並行して}
+# One after another, of turns taken and of steps in a chain.
+in turn
+(adv)
+= av1:::: {順に}

@@ -2664,6 +2664,7 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
         // in parallel: side by side in time, of jobs and of people alike.
         {"Run the jobs in parallel with the -j option.", 0, "並行して"},
         {"The two teams worked in parallel.", 0, "並行して"},
+        {"She talked to each child in turn.", 0, "順に"},
         // Files and data are restored 復元, data held 保持, a message issued
         // 出す; health is restored and a passport issued as before.
         {"Compressed files can be restored with the -d option.", 0, "復元"},
