@@ -2836,6 +2836,7 @@ sort
 = nous:::KIND: {種類}
 (v,0000)
 =@it1::::X{分類する} [ON]{を}
+=@it1:::TECHNICAL:I{並べ替える} [ON]{を}
 corner
 (n,0)
 = nous:::POSITION: {角}

@@ -2661,6 +2661,8 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
         {"The program transfers data to the server.", 0, "データを転送"},
         {"He transferred the boxes to the car.", 0, "移した"},
         {"The -r option removes each DIRECTORY.", 0, "削除"},
+        {"Sort the lines of each FILE with the -n option.", 0, "並べ替え"},
+        {"She sorted the letters into two piles.", 0, "分類"},
         // in parallel: side by side in time, of jobs and of people alike.
         {"Run the jobs in parallel with the -j option.", 0, "並行して"},
         {"The two teams worked in parallel.", 0, "並行して"},
