@@ -1391,6 +1391,11 @@ demand
 = nous:::ACTION: {需要}
 (v,0000)
 =@it1::::X{要求する} [ON]{を}
+multiple
+(a)
+= adj::::O{複数の}
+(n,0)
+=@nous:::NUMERAL: {倍数}
 individual
 (n,0)
 = nous:::HUMAN: {個人}

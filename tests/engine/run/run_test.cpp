@@ -2663,6 +2663,10 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
         {"The -r option removes each DIRECTORY.", 0, "削除"},
         {"Sort the lines of each FILE with the -n option.", 0, "並べ替え"},
         {"She sorted the letters into two piles.", 0, "分類"},
+        // multiple is more than one (not 多重), and as a noun 倍数.
+        {"Multiple FILEs can be given with the -f option.", 0, "複数のFILE"},
+        {"She has multiple jobs.", 0, "複数の仕事"},
+        {"Twelve is a multiple of three.", 0, "倍数"},
         // in parallel: side by side in time, of jobs and of people alike.
         {"Run the jobs in parallel with the -j option.", 0, "並行して"},
         {"The two teams worked in parallel.", 0, "並行して"},
