@@ -233,6 +233,7 @@ hold
 = it1::::X{開催する} [ON<MEETING,MATCH>]{を}
 = it1::::W{行う} [ON<EVENT>]{を}
 = it1::::T{保つ} [ON<CONDITION>]{を}
+= it1::::X{保持する} [ON<INFORMATION>]{を}
 just
 (adv)
 = av1:::: {ちょうど}
@@ -412,6 +413,7 @@ change
 = ii1::::R{変わる}
 (n,0)
 =@nous:::CHANGE: {変化}
+=@nous:::CHANGE,TECHNICAL: {変更}
 call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
@@ -1026,6 +1028,7 @@ type
 = nous:::KIND: {型}
 (v,0000)
 =@it1:::SKILL:X{タイプする} [ON]{を}
+=@it1:::TECHNICAL:X{入力する} [ON]{を}
 allow
 (v,0000)
 = it1:::LETTING:S{許す} [ON]{を}
@@ -1390,6 +1393,11 @@ demand
 = nous:::ACTION: {需要}
 (v,0000)
 =@it1::::X{要求する} [ON]{を}
+multiple
+(a)
+= adj::::O{複数の}
+(n,0)
+=@nous:::NUMERAL: {倍数}
 individual
 (n,0)
 = nous:::HUMAN: {個人}
@@ -1752,6 +1760,7 @@ remove
 = it1::::S{外す} [ON<ACCESSORY>]{を}
 = it1::::K{取り除く} [ON<CONTAINER,FURNITURE,CASH>]{を}
 = it1::::S{取り外す} [ON<MACHINE,OBJECT>]{を}
+= it1:::TECHNICAL:X{削除する} [ON]{を}
 thought
 (n,0)
 = nous:::IDEA: {考え}
@@ -2285,6 +2294,7 @@ issue
 = nous:::MAGAZINE,TOPICAL: {号}
 (v,0000)
 =@it1::::X{発行する} [ON]{を}
+=@it1::::S{出す} [ON<MESSAGE>]{を}
 laugh
 (v,0000)
 = ii1::::W{笑う}
@@ -2326,7 +2336,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -2834,6 +2844,7 @@ sort
 = nous:::KIND: {種類}
 (v,0000)
 =@it1::::X{分類する} [ON]{を}
+=@it1:::TECHNICAL:I{並べ替える} [ON]{を}
 corner
 (n,0)
 = nous:::POSITION: {角}
@@ -3983,9 +3994,11 @@ transfer
 (v,9909,transferred,transferred,transferring)
 = it1::::S{移す} [ON]{を}
 = it1::::I{転勤させる} [ON]{を}
+= it1::::X{転送する} [ON<INFORMATION,SOFTWARE,DOCUMENT>]{を}
 (n,0)
 =@nous:::ACTION: {移動}
 =@nous:::JOB: {転勤}
+=@nous:::ACTION,TECHNICAL: {転送}
 advance
 (v,0000)
 = ii1::::M{進む}
@@ -5635,6 +5648,7 @@ response
 (n,0)
 = nous:::ACTION: {反応}
 = nous:::SPEECH,TOPICAL: {応答}
+= nous:::SPEECH,TECHNICAL: {応答}
 retire
 (v,0000)
 = ii1::::X{引退する}
@@ -9742,6 +9756,7 @@ restore
 (v,0000)
 = it1::::I{回復させる} [ON]{を}
 = it1::::X{修復する} [ON]{を}
+= it1::::X{復元する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を}
 saddle
 (n,0)
 = nous:::TOOL: {鞍}

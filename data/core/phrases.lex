@@ -2819,3 +2819,11 @@ out of control
 take steps
 (v,9999,took steps,taken steps,takes steps,taking steps)
 = ii1::::R{措置を取る}
+# Of work or processes going on side by side (not similar, not geometry).
+in parallel
+(adv)
+= av1:::: {並行して}
+# One after another, of turns taken and of steps in a chain.
+in turn
+(adv)
+= av1:::: {順に}

@@ -2778,4 +2778,43 @@ TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
     expect_translations(whole);
 }
 
+// Verbs and nouns of documentation take their technical sense in a sentence
+// with options and placeholders, or with an object of the class that asks
+// for it (data is transferred 転送, changes saved 保存); everyday prose
+// keeps the everyday sense beside it.
+TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
+    const Case parts[] = {
+        {"The -w option saves your changes to FILE.", 0, "変更を"},
+        {"He saved the changes to the document.", 0, "を保存"},
+        {"The doctor saved his life.", 0, "救った"},
+        {"The change in the weather was sudden.", 0, "変化"},
+        {"Type the -n option before each FILE.", 0, "を入力"},
+        {"She types letters for her boss.", 0, "タイプ"},
+        {"With the -i option, each FILE waits for a response.", 0, "応答"},
+        {"Her response to the news was a smile.", 0, "反応"},
+        {"The program transfers data to the server.", 0, "データを転送"},
+        {"He transferred the boxes to the car.", 0, "移した"},
+        {"The -r option removes each DIRECTORY.", 0, "削除"},
+        {"Sort the lines of each FILE with the -n option.", 0, "並べ替え"},
+        {"She sorted the letters into two piles.", 0, "分類"},
+        // multiple is more than one (not 多重), and as a noun 倍数.
+        {"Multiple FILEs can be given with the -f option.", 0, "複数のFILE"},
+        {"She has multiple jobs.", 0, "複数の仕事"},
+        {"Twelve is a multiple of three.", 0, "倍数"},
+        // in parallel: side by side in time, of jobs and of people alike.
+        {"Run the jobs in parallel with the -j option.", 0, "並行して"},
+        {"The two teams worked in parallel.", 0, "並行して"},
+        {"She talked to each child in turn.", 0, "順に"},
+        // Files and data are restored 復元, data held 保持, a message issued
+        // 出す; health is restored and a passport issued as before.
+        {"Compressed files can be restored with the -d option.", 0, "復元"},
+        {"The medicine restored his health.", 0, "回復"},
+        {"The table holds the data of each user.", 0, "データを保持"},
+        {"He held the cup.", 0, "カップを持った"},
+        {"With the -v option, the program issues a message for each FILE.", 0, "メッセージを出す"},
+        {"The office issued a new passport.", 0, "発行"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -444,3 +444,27 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
 }
+
+// Senses of documentation chosen by the class of an object the dictionary
+// names (a message issued, a compressed file restored) or by a technical
+// sentence (changes saved, a file removed), and compounds of the dictionary.
+TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"An error message is issued when the file is missing.", "エラーメッセージが出され",
+         "発行"},
+        {"Compressed files can be restored with gzip.", "復元", "回復"},
+        {"Save the changes to the file before you quit the editor.", "変更を保存", "変化"},
+        {"Remove the file from the directory.", "削除", "取り除"},
+        {"The bug tracker lists the open issues of the package.", "バグ管理システム", "追跡"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
