@@ -54,17 +54,8 @@ int degree_adverb(int n, const char* head) {
 // Compared with any one of a kind, the indefinite is every one of it, after
 // other: than any other river, ほかのどの川よりも.
 bool compared_with_any_one(int than, int object) {
-    int any = XFR_NONE, other = XFR_NONE;
-    for (int a = xfr_valid(object) ? xfr_at(object).firstChild : XFR_NONE; xfr_valid(a);
-         a = xfr_at(a).nextSibling) {
-        const TransferWord* d = xfr_word_at(a);
-        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
-            continue;
-        if (xfr_head_is(d, "any"))
-            any = a;
-        else if (xfr_head_is(d, "other"))
-            other = a;
-    }
+    int any, other;
+    xfr_any_and_other(object, &any, &other);
     if (any == XFR_NONE)
         return false;
     set_text(any, "どの");

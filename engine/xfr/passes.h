@@ -93,6 +93,8 @@ void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
 void xfr_noun_phrases(int n);
 void xfr_quantities(int n);  // most of a whole: Vimの大部分
+// The determiners any and other on noun node n, XFR_NONE where it has none.
+void xfr_any_and_other(int n, int* any, int* other);
 void xfr_category_flags(int n);
 void xfr_coordination_flags(int n);
 void xfr_particles(int n);

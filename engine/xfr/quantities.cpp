@@ -247,16 +247,8 @@ void any_at_all(int n) {
     const TransferWord* w = xfr_word_at(n);
     if (!w || w->wordClass != 4)
         return;
-    int any = XFR_NONE, other = XFR_NONE;
-    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
-        const TransferWord* d = xfr_word_at(a);
-        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
-            continue;
-        if (xfr_head_is(d, "any"))
-            any = a;
-        else if (xfr_head_is(d, "other"))
-            other = a;
-    }
+    int any, other;
+    xfr_any_and_other(n, &any, &other);
     if (any == XFR_NONE)
         return;
     int marker = xfr_at(n).marker;
@@ -393,6 +385,20 @@ void count_next_to_unit(int n) {
 }
 
 }  // namespace
+
+void xfr_any_and_other(int n, int* any, int* other) {
+    *any = *other = XFR_NONE;
+    for (int a = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(a);
+         a = xfr_at(a).nextSibling) {
+        const TransferWord* d = xfr_word_at(a);
+        if (!xfr_is(a, "A") || !xfr_pos_is(d, "det"))
+            continue;
+        if (xfr_head_is(d, "any"))
+            *any = a;
+        else if (xfr_head_is(d, "other"))
+            *other = a;
+    }
+}
 
 void xfr_compared_degrees(int n) {
     xfr_post_order(n, degree_of_difference);
