@@ -12585,3 +12585,9 @@ individually
 additionally
 (adv)
 = av1:::: {さらに}
+# A choice a program offers on its command line or in its settings; the
+# everyday choice stays first.
+option
+(n,0)
+= nous:::ACTION: {選択}
+= nous:::METHOD,TECHNICAL: {オプション}
