@@ -490,3 +490,23 @@ TEST_F(EngTranslate, SensesBesideAProgramName) {
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
 }
+
+// A stain or dirt is taken away (取り除く); a part of a machine is taken off
+// (取り外す).
+TEST_F(EngTranslate, RemovalOfMatterAndParts) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"Remove the stain with a cloth.", "しみを取り除", "取り外"},
+        {"Remove the dirt from the shoes.", "泥を取り除", "取り外"},
+        {"Remove the cover of the machine.", "カバーを取り外", "取り除"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
