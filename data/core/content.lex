@@ -6026,8 +6026,8 @@ seat
 =@it1::::I{座らせる} [ON]{を}
 stain
 (n,0)
-= nous:::OBJECT: {しみ}
-= nous:::OBJECT: {汚れ}
+= nous:::MATTER: {しみ}
+= nous:::MATTER: {汚れ}
 (v,0000)
 =@it1::::S{汚す} [ON]{を}
 =@it1::::I{染める} [ON]{を}
@@ -12585,3 +12585,9 @@ individually
 additionally
 (adv)
 = av1:::: {さらに}
+# A choice a program offers on its command line or in its settings; the
+# everyday choice stays first.
+option
+(n,0)
+= nous:::ACTION: {選択}
+= nous:::METHOD,TECHNICAL: {オプション}

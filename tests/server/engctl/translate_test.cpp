@@ -468,3 +468,45 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
 }
+
+// Words beside a program's name take their senses of software: a program's
+// options, even as the subject of a passive, and the lessons and steps of its
+// tutorial.
+TEST_F(EngTranslate, SensesBesideAProgramName) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"Options to GNU tar can be given in three different styles.", "オプション", "選択"},
+        {"Git lists the options.", "オプション", "選択"},
+        {"Read the next lesson in Vim.", "次の課", "授業"},
+        {"Go to the next step of the Vim tutor.", "次の手順", "歩み"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
+
+// A stain or dirt is taken away (取り除く); a part of a machine is taken off
+// (取り外す).
+TEST_F(EngTranslate, RemovalOfMatterAndParts) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"Remove the stain with a cloth.", "しみを取り除", "取り外"},
+        {"Remove the dirt from the shoes.", "泥を取り除", "取り外"},
+        {"Remove the cover of the machine.", "カバーを取り外", "取り除"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
