@@ -1097,6 +1097,7 @@ create
 (v,0000)
 = it1:::MAKING:R{作る} [ON]{を}
 = it1:::MAKING:X{創造する} [ON]{を}
+= it1:::MAKING:R{作る} [ON<INFORMATION>]{を}
 cost
 (n,0)
 = nous:::FUNDS: {費用}
@@ -6287,6 +6288,7 @@ account
 = nous:::MESSAGE,TOPICAL: {報告}
 = nous:::FUNDS: {口座}
 = nous:::INFORMATION,TECHNICAL,TOPICAL: {アカウント}
+= nous:::INFORMATION: {アカウント}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -7017,6 +7019,7 @@ recommendation
 register
 (v,0000)
 = it1::::X{登録する} [ON]{を}
+= it1::::X{登録する} [ON<INFORMATION>]{を}
 (n,0)
 =@nous:::DOCUMENT,TOPICAL: {名簿}
 related

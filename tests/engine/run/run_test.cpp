@@ -2817,4 +2817,16 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
     expect_parts(parts);
 }
 
+// An account that is created or registered is a user's account (アカウント)
+// in everyday prose too; an account given of something stays 説明.
+TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {
+    const Case parts[] = {
+        {"You can easily create an account if you don't have one yet.", 0, "アカウントを作"},
+        {"Create a new account.", 0, "新しいアカウントを作"},
+        {"He registered an account.", 0, "アカウントを登録"},
+        {"She gave an account of the accident.", 0, "事故の説明"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
