@@ -1356,7 +1356,7 @@ control
 = it1::::X{支配する} [ON]{を}
 (n)
 =@nouc:::ACTION: {制御}
-=@nouc:::ACTION: {支配}
+=@nouc:::ACTION,AGAINST_OTHER: {支配}
 design
 (n,0)
 = nous:::PLAN: {設計}
@@ -4565,7 +4565,7 @@ tooth
 = nous:::HEAD_PART: {歯}
 victory
 (n,0)
-= nous:::EVENT: {勝利}
+= nous:::EVENT,AGAINST_OTHER: {勝利}
 warm
 (a,00)
 = adj:::AMBIENT:A{暖かい}
@@ -7558,8 +7558,8 @@ wood
 = nous:::LAND: {森}
 advantage
 (n,0)
-= nous:::CONDITION: {利点}
-= nous:::CONDITION: {有利}
+= nous:::CONDITION,AGAINST_OTHER: {利点}
+= nous:::CONDITION,AGAINST_OTHER: {有利}
 analyze
 (v,0000)
 = it1::::X{分析する} [ON]{を}

@@ -2829,4 +2829,15 @@ TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {
     expect_parts(parts);
 }
 
+// over after an advantage or a victory names the other side (に対する);
+// elsewhere it stays a place above (の上).
+TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
+    const Case parts[] = {
+        {"The new engine has an advantage over the old engine.", 0, "古いエンジンに対する利点"},
+        {"Their victory over the enemy was famous.", 0, "敵に対する"},
+        {"The bird flew over the house.", 0, "家の上を"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
