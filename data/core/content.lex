@@ -1097,6 +1097,7 @@ create
 (v,0000)
 = it1:::MAKING:R{作る} [ON]{を}
 = it1:::MAKING:X{創造する} [ON]{を}
+= it1:::MAKING:R{作る} [ON<INFORMATION>]{を}
 cost
 (n,0)
 = nous:::FUNDS: {費用}
@@ -1355,7 +1356,7 @@ control
 = it1::::X{支配する} [ON]{を}
 (n)
 =@nouc:::ACTION: {制御}
-=@nouc:::ACTION: {支配}
+=@nouc:::ACTION,AGAINST_OTHER: {支配}
 design
 (n,0)
 = nous:::PLAN: {設計}
@@ -4564,7 +4565,7 @@ tooth
 = nous:::HEAD_PART: {歯}
 victory
 (n,0)
-= nous:::EVENT: {勝利}
+= nous:::EVENT,AGAINST_OTHER: {勝利}
 warm
 (a,00)
 = adj:::AMBIENT:A{暖かい}
@@ -6287,6 +6288,7 @@ account
 = nous:::MESSAGE,TOPICAL: {報告}
 = nous:::FUNDS: {口座}
 = nous:::INFORMATION,TECHNICAL,TOPICAL: {アカウント}
+= nous:::INFORMATION: {アカウント}
 (v,0000)
 =@ii1::::X{説明する}
 alter
@@ -7017,6 +7019,7 @@ recommendation
 register
 (v,0000)
 = it1::::X{登録する} [ON]{を}
+= it1::::X{登録する} [ON<INFORMATION>]{を}
 (n,0)
 =@nous:::DOCUMENT,TOPICAL: {名簿}
 related
@@ -7555,8 +7558,8 @@ wood
 = nous:::LAND: {森}
 advantage
 (n,0)
-= nous:::CONDITION: {利点}
-= nous:::CONDITION: {有利}
+= nous:::CONDITION,AGAINST_OTHER: {利点}
+= nous:::CONDITION,AGAINST_OTHER: {有利}
 analyze
 (v,0000)
 = it1::::X{分析する} [ON]{を}

@@ -560,7 +560,9 @@ void whole_of_part(int n) {
 // object, is its topic (a book on history: 歴史についての本; the book on the
 // table stays 机の上の本); for after a noun marked `DIRECTED` (help, a
 // feeling) goes to its object (support for Unicode: ユニコードへの支持,
-// respect for elders: 年長者への尊敬). Null for any other.
+// respect for elders: 年長者への尊敬); over after a noun marked `AGAINST_OTHER`
+// names the other side (an advantage over rivals: ライバルに対する利点). Null
+// for any other.
 const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
     const TransferWord* object = xfr_word_at(n);
     if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
@@ -569,6 +571,8 @@ const char* describing_text(int n, const TransferWord* head, const TransferWord*
     if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
         xfr_sense_has(head, {"DIRECTED"}))
         return "への";
+    if (text_is(w, "over") && xfr_sense_has(head, {"AGAINST_OTHER"}))
+        return "に対する";
     return nullptr;
 }
 
@@ -625,7 +629,7 @@ void noun_modifier_phrase(int n) {
             return;
         }
     std::string text = w->equivText;
-    if (text.ends_with("の") || text.ends_with("のような"))
+    if (text.ends_with("の") || text.ends_with("のような") || text.ends_with("する"))
         return;
     if (text.ends_with("ように"))
         text.replace(text.size() - 2, 2, "な");

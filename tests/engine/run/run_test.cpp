@@ -2817,4 +2817,27 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
     expect_parts(parts);
 }
 
+// An account that is created or registered is a user's account (アカウント)
+// in everyday prose too; an account given of something stays 説明.
+TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {
+    const Case parts[] = {
+        {"You can easily create an account if you don't have one yet.", 0, "アカウントを作"},
+        {"Create a new account.", 0, "新しいアカウントを作"},
+        {"He registered an account.", 0, "アカウントを登録"},
+        {"She gave an account of the accident.", 0, "事故の説明"},
+    };
+    expect_parts(parts);
+}
+
+// over after an advantage or a victory names the other side (に対する);
+// elsewhere it stays a place above (の上).
+TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
+    const Case parts[] = {
+        {"The new engine has an advantage over the old engine.", 0, "古いエンジンに対する利点"},
+        {"Their victory over the enemy was famous.", 0, "敵に対する"},
+        {"The bird flew over the house.", 0, "家の上を"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
