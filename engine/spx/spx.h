@@ -17,12 +17,11 @@
 // a year, 1106 span from one season of a year to another or time counted
 // back (5 years ago), 1107 time with a date or by minutes past an hour, 1108
 // noon or part of a day with a weekday, 1110 clock time with am/pm or zone,
-// 1111 hours and minutes, 1112 with seconds; 1200 decimal or range of number words, 1201 ordinal, 1202
-// four-digit year, 1203 number, 1204 number up to 24, 1205 number 25 to 59,
-// 1206 item number at the start of a unit, 1207 money, 1209 labelled or
-// patent number, 1210 number kept as written, 1211 fraction, 1212 year as
-// '97, 1213 count of times (three times a day); 1301-1303 '[', ']', '|';
-// 1304 URL; 1305 claim reference.
+// 1111 hours and minutes, 1112 with seconds; 1200 decimal or range of number words, 1201 ordinal,
+// 1202 four-digit year, 1203 number, 1204 number up to 24, 1205 number 25 to 59, 1206 item number
+// at the start of a unit, 1207 money, 1209 labelled or patent number, 1210 number kept as written,
+// 1211 fraction, 1212 year as '97, 1213 count of times (three times a day); 1301-1303 '[', ']',
+// '|'; 1304 URL; 1305 claim reference.
 //
 // One recognition at a time: the state is the engine's, under its lock.
 #pragma once
