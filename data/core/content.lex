@@ -11916,6 +11916,8 @@ computer
 email
 (n,0)
 = nous:::LETTER,TOPICAL: {電子メール}
+(v,0000)
+= it2::::R{メールで送る} ([QN]{に})[ON]{を}
 card
 (n,0)
 = nous:::CARD,TOPICAL: {カード}
@@ -12594,3 +12596,8 @@ option
 (n,0)
 = nous:::ACTION: {選択}
 = nous:::METHOD,TECHNICAL: {オプション}
+# To e-mail is to send by e-mail: a verb of two objects as send is (e-mail
+# them the file, you will be e-mailed a key); email is its spelling too.
+e-mail
+(v,0000)
+= it2::::R{メールで送る} ([QN]{に})[ON]{を}

@@ -2827,3 +2827,26 @@ in parallel
 in turn
 (adv)
 = av1:::: {順に}
+# Two prepositions of opposite directions sharing their object (data from or
+# to a server): the traffic between the two ends (サーバーとの間で).
+from or to
+(prep)
+= pre:::: {との間で}
+to or from
+(prep)
+= pre:::: {との間で}
+to and from
+(prep)
+= pre:::: {との間で}
+from and to
+(prep)
+= pre:::: {との間で}
+# A condition that alone allows what was said (only if you enable it:
+# 有効にする場合に限り).
+only if
+(conj)
+= csb:::: {場合に限り}
+# In what it comes to, whatever its form (in effect making it proprietary).
+in effect
+(adv)
+= av1:::: {実質的に}

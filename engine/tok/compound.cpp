@@ -179,7 +179,7 @@ std::vector<std::string> prefixed_head(const Prefix& p, const std::vector<Readin
 // A modifier made of a noun phrase: the noun with の, and the noun.
 std::vector<std::string> modifier(const std::string& japanese) {
     return {entry_line(" adj", 'O', japanese + "の", false),
-            entry_line("-nouc", ' ', japanese, false)};
+            entry_line("@nouc", ' ', japanese, false)};
 }
 
 }  // namespace
