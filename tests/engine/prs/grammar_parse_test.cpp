@@ -239,6 +239,16 @@ const std::map<std::string, const char*> kParseTrees = {
     {"coordination after there is", "z(1(V(X(There) is S(*(A(a) cat) &(and) *(A(a) dog))) Y(.)))"},
     {"list of three with a singular verb",
      "z(1(V(S(*(Clothes) ,(,) *(care) &(and) *(schooling)) is C(scarce)) Y(.)))"},
+    {"adverb before an indirect question",
+     "z(1(V(S(They) know D(well) 5(V(D(what) S(he) wants))) Y(.)))"},
+    {"indirect question with a preposition left at its end",
+     "z(1(V(S(I) know 5(V(P(O(A(which) mode) in) S(you) are))) Y(.)))"},
+    {"indirect question in the progressive with a preposition left at its end",
+     "z(1(V(S(I) know 5(V(P(O(what) for) S(you) X(are) looking))) Y(.)))"},
+    {"participle clause after a comma and an adverb",
+     "z(1(V(S(He) left O(A(the) room) ,(,) G(D(quietly) closing O(A(the) door))) Y(.)))"},
+    {"subordinate clause after but as a sentence",
+     "z(1(D(But) &(if) V(S(you) enable O(it)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

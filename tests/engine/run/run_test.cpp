@@ -2840,4 +2840,29 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
     expect_parts(parts);
 }
 
+// Shapes of real text that fell back to pieces: two prepositions sharing an
+// object, only if, but before a subordinate sentence, an adverb before an
+// indirect question, a preposition left at the end of one, in effect, the
+// passive of e-mail with its second object, and a hyphenated compound as a
+// noun.
+TEST_F(RunUnit, RealTextShapesThatFellBack) {
+    const Case parts[] = {
+        {"curl is a tool for transferring data from or to a server.", 0, "サーバーとの間で"},
+        {"Files can be copied to and from the server.", 0, "サーバーとの間で"},
+        {"It works only if you enable this option.", 0, "場合に限り"},
+        {"But only if you enable this on your account page.", 0, "場合に限り"},
+        {"But only if you enable this on your account page.", 0, "しかし"},
+        {"The program determines automatically which file is new.", 0, "どのファイルが新しいか"},
+        {"The program determines automatically which file is new.", 0, "自動的に"},
+        {"It depends on which mode you are in.", 0, "にいるかによる"},
+        {"I don't know what you are looking for.", 0, "何を探しているか"},
+        {"In effect, they had no choice.", 0, "実質的に"},
+        {"You will be e-mailed a registration key.", 0, "をメールで送られる"},
+        {"I will email you the file.", 0, "あなたにファイルをメールで送る"},
+        {"If no starting-point is specified, the current directory is assumed.", 0,
+         "が指定されなければ"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

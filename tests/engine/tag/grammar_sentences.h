@@ -451,4 +451,22 @@ inline const Sentence kSentences[] = {
      "Clothes/noup ,/cma care/nouc and/cco schooling/nouc is/bevs scarce/adj ./prd",
      "TP(SC(CL(NL(NP(NN(Clothes)) , NP(NN(care)) - and NP(NN(schooling))) VP(is - AP(scarce))) "
      ".))"},
+    // Shapes of real text that fell back to pieces.
+    {"adverb before an indirect question",
+     "They/pn1p know/it1|vt1p well/av1 what/wh1 he/pn1s wants/vt1s ./prd",
+     "TP(SC(CL(NP(They) VP(TF(know) AV(well) WC(WQ(what) NP(he) VP(TF(wants))))) .))"},
+    {"indirect question with a preposition left at its end",
+     "I/pn1p know/it1|vt1p which/wh1|rp1 mode/nous you/pn1p are/bevp in/pre ./prd",
+     "TP(SC(CL(NP(I) VP(TF(know) WC(WQ(which NN(mode)) NP(you) are in))) .))"},
+    {"indirect question in the progressive with a preposition left at its end",
+     "I/pn1p know/it1|vt1p what/wh1 you/pn1p are/bevp looking/ri1|gi1s for/pre ./prd",
+     "TP(SC(CL(NP(I) VP(TF(know) WC(WQ(what) NP(you) are IR(looking) for))) .))"},
+    {"participle clause after a comma and an adverb",
+     "He/pn1s left/vt1c the/ar2 room/nous ,/cma quietly/av1 closing/rt1|gt1s the/ar2 door/nous "
+     "./prd",
+     "TP(SC(CL(NP(He) VP(VP(TF(left) NP(DT(the) NN(room))) , AV(quietly) VG(TR(closing) NP(DT(the) "
+     "NN(door))))) .))"},
+    {"subordinate clause after but as a sentence",
+     "But/cco if/cif you/pn1p enable/it1|vt1p it/pn1s ./prd",
+     "TP(SC(But SB(if CL(NP(you) VP(TF(enable) NP(it)))) .))"},
 };
