@@ -111,10 +111,10 @@ only
 =@adj::::O{唯一の}
 time
 (n,0)
-= nous:::PERIOD,AMBIENT: {時間}
+= nous:::PERIOD,AMBIENT,INFINITIVAL: {時間}
 = nous:::MOMENT: {時}
 = nous:::TIME: {回}
-=$nous:::PERIOD,AMBIENT,POLITE: {お時間}
+=$nous:::PERIOD,AMBIENT,INFINITIVAL,POLITE: {お時間}
 go
 (v,9990,went,gone,goes)
 = ii1:::move:C{行く}
@@ -1428,7 +1428,7 @@ attempt
 (v,0000)
 = it1:::CONATIVE:I{試みる} [ON]{を}
 (n,0)
-=@nous:::ACTION: {試み}
+=@nous:::ACTION,INFINITIVAL: {試み}
 cell
 (n,0)
 = nous:::TISSUE: {細胞}
@@ -1442,7 +1442,7 @@ local
 = adj::::O{地方の}
 reason
 (n,0)
-= nous:::IDEA: {理由}
+= nous:::IDEA,INFINITIVAL: {理由}
 = nouc:::ABILITY: {理性}
 (v,0000)
 =@ii1::::X{推論する}
@@ -1820,7 +1820,7 @@ true
 = adj::::O{真実の}
 effort
 (n,0)
-= nous:::ACTION,EXERTION: {努力}
+= nous:::ACTION,EXERTION,INFINITIVAL: {努力}
 evidence
 (n,0)
 = nouc:::INFORMATION,TOPICAL: {証拠}
@@ -4951,8 +4951,8 @@ couple
 = nous:::QUANTITY: {二つ}
 decision
 (n,0)
-= nous:::IDEA: {決定}
-= nous:::IDEA: {決心}
+= nous:::IDEA,INFINITIVAL: {決定}
+= nous:::IDEA,INFINITIVAL: {決心}
 district
 (n,0)
 = nous:::DISTRICT: {地区}
@@ -6728,7 +6728,7 @@ drill
 = nous:::STUDY: {訓練}
 duty
 (n,0)
-= nous:::ACTION: {義務}
+= nous:::ACTION,INFINITIVAL: {義務}
 = nous:::JOB: {職務}
 = nous:::FUNDS: {関税}
 erect
@@ -8077,7 +8077,7 @@ swell
 = ii1::::M{ふくらむ}
 tendency
 (n,0)
-= nous:::CONDITION: {傾向}
+= nous:::CONDITION,INFINITIVAL: {傾向}
 tool
 (n,0)
 = nous:::TOOL: {道具}
@@ -10371,7 +10371,7 @@ core
 = nous:::POSITION: {中心}
 courage
 (n)
-= nouc:::CHARACTER,EXERTION: {勇気}
+= nouc:::CHARACTER,EXERTION,INFINITIVAL: {勇気}
 crazy
 (a,00)
 = adj::::I{狂っている}
@@ -10527,7 +10527,7 @@ objection
 = nous:::SPEECH,TOPICAL: {異議}
 obligation
 (n,0)
-= nous:::ACTION: {義務}
+= nous:::ACTION,INFINITIVAL: {義務}
 oblige
 (v,0000)
 = it1::::I{義務づける} [ON]{を}
@@ -12601,3 +12601,17 @@ option
 e-mail
 (v,0000)
 = it2::::R{メールで送る} ([QN]{に})[ON]{を}
+
+# Nouns of a wish, a leave or a pull to act, whose to-infinitive says what
+# it is to do (the motivation to keep working, permission to copy, the
+# temptation to guess).
+motivation
+(n,0)
+= nous:::PURPOSE,INFINITIVAL: {意欲}
+= nous:::PURPOSE,INFINITIVAL: {動機}
+permission
+(n,0)
+= nous:::RIGHT,INFINITIVAL: {許可}
+temptation
+(n,0)
+= nous:::DESIRE,INFINITIVAL: {誘惑}

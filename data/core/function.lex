@@ -420,7 +420,7 @@ need
 = it1::::V{必要な} [ON]{が}
 = it1::::X{必要とする} [ON]{を}
 (n,0)
-=@nous:::CONDITION: {必要}
+=@nous:::CONDITION,INFINITIVAL: {必要}
 dare
 (aux)
 = aux:::: {あえて}

@@ -141,14 +141,15 @@ bool extraposed_after_passive(int n, int p) {
 }
 
 // An aim goes before its predicate's objects and complements (彼は、混乱を
-// 避けるために名前を変えた); adverbs stay between (毎日試験に合格するために).
+// 避けるために名前を変えた; パンを切るのにナイフを使う), in an infinitive as in
+// a finite clause; adverbs stay between (毎日試験に合格するために).
 // An aim that speaks of an object with a pronoun follows it (bought a tree
 // to decorate it: the tree comes before それ).
 void aim_before_objects(int aim) {
     if (refers_back(aim))
         return;
     int predicate = xfr_at(aim).parent;
-    int first = xfr_is(predicate, "V") ? xfr_at(predicate).firstChild : XFR_NONE;
+    int first = xfr_is(predicate, "VM") ? xfr_at(predicate).firstChild : XFR_NONE;
     while (xfr_valid(first) && first != aim && !xfr_is(first, "OQCP"))
         first = xfr_at(first).nextSibling;
     if (xfr_valid(first) && first != aim)
@@ -405,7 +406,7 @@ bool xfr_infinitive_clause(int n, int p) {
     }
     const TransferWord* w =
         xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
-    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VR") || !w || w->wordClass != 0 ||
+    if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VRM") || !w || w->wordClass != 0 ||
         w->conjType == 0 || w->conjType > XFR_TYPE_LAST_VERB ||
         (xfr_at(verb).formFlags & XFR_COPULA) || std::strncmp(w->posName, "bev", 3) == 0 ||
         std::strncmp(w->posName, "hav", 3) == 0)
@@ -460,7 +461,7 @@ bool xfr_infinitive_clause(int n, int p) {
         xfr_at(n).joinForm = 'Y';
     }
     const char* particle = pool_text(xfr_at(n).particle);
-    if (particle && std::strcmp(particle, "ために") == 0)
+    if (particle && (std::strcmp(particle, "ために") == 0 || std::strcmp(particle, "のに") == 0))
         aim_before_objects(p);
     aim_said_before(n);
     return true;
@@ -517,19 +518,24 @@ bool xfr_likened_phrase(int n, int p) {
 }
 
 // A to-infinitive right after an object or a noun complement that names a
-// way, a chance, an ability, a right, a plan, an intention or a wish says
-// what that is for (found a way to open it: それを開ける方法を見つけた; this
-// is the best way to learn it), not the purpose of the verb: it becomes the
-// noun's modifier.
+// way, a chance, an ability, a right, a plan, an intention, a wish or
+// another noun whose infinitive says what it is (INFINITIVAL: time, an
+// attempt, a reason) says what that is for (found a way to open it: それを
+// 開ける方法を見つけた; this is the best way to learn it), not the purpose of
+// the verb: it becomes the noun's modifier, under an infinitive or a
+// participle as under a finite verb (to take away your freedom to change it).
+// Time taken or spent to do a thing keeps its のに (学ぶのに時間がかかる).
 void xfr_noun_infinitives(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
         xfr_noun_infinitives(c);
         int object = node_prev_sibling(c);
-        if (xfr_is(n, "V") && xfr_is(c, "6") && xfr_first_child_is(c, "M") &&
+        if (xfr_is(n, "VMG") && xfr_is(c, "6") && xfr_first_child_is(c, "M") &&
             xfr_is(object, "OC") &&
-            xfr_sense_has(xfr_word_at(object),
-                          {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN", "PURPOSE", "DESIRE"})) {
+            !(xfr_sense_has(xfr_word_at(n), {"SPENDING"}) &&
+              xfr_word_is_kind(xfr_word_at(object), {cname_code("PERIOD")})) &&
+            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN",
+                                                "PURPOSE", "DESIRE", "INFINITIVAL"})) {
             node_unlink(c);
             xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
             node_insert(c, object, XFR_NONE);

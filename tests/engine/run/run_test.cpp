@@ -2865,4 +2865,24 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     expect_parts(parts);
 }
 
+// A to-infinitive on a noun that it completes (a way, an ability, time, a
+// reason, permission, an attempt) modifies the noun (フランス語を話す能力),
+// after there-be, an object, and an object inside an infinitive alike; after
+// other nouns it stays a purpose, and time taken or a thing used keeps のに.
+TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
+    const Case parts[] = {
+        {"There is no time to lose.", 0, "失う時間がない"},
+        {"There are many ways to learn English.", 0, "英語を学ぶ"},
+        {"He has the ability to speak French.", 0, "フランス語を話す能力"},
+        {"We have no reason to doubt him.", 0, "彼を疑う理由がない"},
+        {"You need permission to enter the building.", 0, "建物に入る許可が必要"},
+        {"The law is designed to protect your freedom to change the software.", 0,
+         "変えるあなたの自由を守る"},
+        {"It takes time to learn the rules.", 0, "規則を学ぶのに時間がかかる"},
+        {"He used a knife to cut the bread.", 0, "パンを切るのにナイフを使った"},
+        {"He sold the car to pay his debts.", 0, "払うために"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
