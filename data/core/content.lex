@@ -2235,6 +2235,7 @@ supply
 (v,0000)
 =@it1::::X{供給する} [ON]{に} [P(with)N]{を}
 =@it1::::X{供給する} [ON]{を}
+=@it1:::TECHNICAL:X{指定する} [ON]{を}
 treat
 (v,0000)
 = it1::::W{扱う} [ON]{を}
@@ -2479,6 +2480,7 @@ rifle
 separate
 (a)
 = adj::::O{別々の}
+= adj:::TECHNICAL:O{別の}
 (v,0000)
 =@it1::::I{分ける} [ON]{を}
 sign

@@ -545,6 +545,9 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"A word is a sequence of printable characters.", "印字可能な文字", "性格"},
         {"It speeds up recompilation by caching results and detecting changes.", "検出", "検波"},
         {"For portability, use the -E option with each FILE.", "移植性", "ポータビリティ"},
+        {"A FILE argument is created empty unless the -c option is supplied.", "指定", "供給"},
+        {"The differences are mentioned in a separate file.", "別のファイル", "別々"},
+        {"They sleep in separate rooms.", "別々の部屋", "別の部屋"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
