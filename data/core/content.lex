@@ -774,6 +774,7 @@ set
 (v,9909,set,set,setting)
 = it1:::placed:K{置く} [ON]{を}
 = it1::::X{設定する} [ON<PURPOSE,PERIOD,DAY,SOFTWARE,MACHINE,QUANTITY>]{を}
+= it1:::TECHNICAL:X{設定する} [ON]{を}
 (n,0)
 =@nous:::THING: {一組}
 speak
@@ -933,6 +934,7 @@ offer
 (v,1101)
 = it2::::I{申し出る} [QN]{に}[ON]{を}
 = it2::::X{提供する} [QN]{に}[ON]{を}
+= it2:::TECHNICAL:X{提供する} [QN]{に}[ON]{を}
 (n,0)
 =@nous:::ACTION: {申し出}
 important
@@ -1698,6 +1700,7 @@ horse
 maintain
 (v,0000)
 = it1::::X{維持する} [ON]{を}
+= it1:::TECHNICAL:X{保守する} [ON]{を}
 = it1::::X{主張する} [ON]{を}
 pressure
 (n,0)
@@ -2232,6 +2235,7 @@ supply
 (v,0000)
 =@it1::::X{供給する} [ON]{に} [P(with)N]{を}
 =@it1::::X{供給する} [ON]{を}
+=@it1:::TECHNICAL:X{指定する} [ON]{を}
 treat
 (v,0000)
 = it1::::W{扱う} [ON]{を}
@@ -2476,6 +2480,7 @@ rifle
 separate
 (a)
 = adj::::O{別々の}
+= adj:::TECHNICAL:O{別の}
 (v,0000)
 =@it1::::I{分ける} [ON]{を}
 sign
@@ -2761,6 +2766,7 @@ basic
 command
 (n,0)
 = nous:::SPEECH,TOPICAL: {命令}
+= nous:::SOFTWARE,TECHNICAL: {コマンド}
 (v,0000)
 =@it1:::URGING:I{命じる} [ON]{を}
 degree
@@ -3245,6 +3251,7 @@ replace
 (v,0000)
 = it1::::I{取り替える} [ON]{を}
 = it1::::I{置き換える} [ON]{を}
+= it1:::TECHNICAL:I{置き換える} [ON]{を}
 role
 (n,0)
 = nous:::ACTION: {役割}
@@ -6221,6 +6228,7 @@ pursue
 quote
 (v,0000)
 = it1::::X{引用する} [ON]{を}
+= it1:::TECHNICAL:M{引用符で囲む} [ON]{を}
 (n,0)
 =@nous:::MESSAGE,TOPICAL: {引用}
 reader
@@ -7387,6 +7395,7 @@ distribute
 (v,0000)
 = it1::::X{分配する} [ON]{を}
 = it1::::X{配布する} [ON]{を}
+= it1:::TECHNICAL:X{配布する} [ON]{を}
 division
 (n,0)
 = nous:::ORGANIZATION: {部門}
@@ -8191,6 +8200,7 @@ copy
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {写し}
 = nous:::BOOK,TOPICAL: {部}
+= nous:::DOCUMENT,TECHNICAL,TOPICAL: {コピー}
 (v,0000)
 =@it1::::S{写す} [ON]{を}
 =@it1::::X{コピーする} [ON]{を}
@@ -8546,6 +8556,7 @@ explore
 (v,0000)
 = it1::::X{探検する} [ON]{を}
 = it1::::X{探究する} [ON]{を}
+= it1:::TECHNICAL:I{調べる} [ON]{を}
 finding
 (n,0)
 = nous:::INFORMATION,TOPICAL: {発見}
@@ -8906,6 +8917,7 @@ generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
+= it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
 = nous:::HUMAN: {巨人}
@@ -9321,6 +9333,7 @@ modify
 (v,0000)
 = it1::::X{修正する} [ON]{を}
 = it1::::X{変更する} [ON]{を}
+= it1:::TECHNICAL:X{変更する} [ON]{を}
 mountain
 (n,0)
 = nous:::LAND: {山}
@@ -12615,3 +12628,44 @@ permission
 temptation
 (n,0)
 = nous:::DESIRE,INFINITIVAL: {誘惑}
+# Words of documentation whose import reads them otherwise: blank describes
+# first (a blank window, blank pages: 空白の, not the noun's 空欄 before a
+# noun); detecting is the detection of something, not a radio's demodulation.
+blank
+(a)
+= adj::::O{空白の}
+(n,0)
+=@nous:::LANGUAGE: {空欄}
+=@nous:::LANGUAGE: {余白}
+detecting
+(n,0)
+= nous:::ACTION: {検出}
+# Words of software's documentation the import knows only in their everyday
+# sense: their technical sense beside it (a program's binding to a language,
+# the portability of code, a document's describing a program).
+document
+(n,0)
+= nous:::DOCUMENT,TOPICAL: {文書}
+= nous:::DOCUMENT,TOPICAL: {書類}
+= nous:::DOCUMENT,TOPICAL: {ドキュメント}
+(v,0000)
+=@it1::::X{記録する} [ON]{を}
+=@it1:::TECHNICAL:X{説明する} [ON]{を}
+manipulate
+(v,0000)
+= it1::::W{使う} [ON]{を}
+= it1::::S{ごまかす} [ON]{を}
+= it1::::R{操る} [ON]{を}
+= it1:::TECHNICAL:X{操作する} [ON]{を}
+binding
+(n,0)
+= nous:::PROPERTY: {背表紙}
+= nous:::SOFTWARE,TECHNICAL: {バインディング}
+modification
+(n,0)
+= nous:::ACTION: {修正}
+= nous:::ACTION,TECHNICAL: {変更}
+portability
+(n,0)
+= nous:::PROPERTY: {ポータビリティ}
+= nous:::PROPERTY,TECHNICAL: {移植性}
