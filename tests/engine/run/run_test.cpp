@@ -2840,4 +2840,39 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
     expect_parts(parts);
 }
 
+// A possessor Japanese leaves unsaid: the one who does the action (also
+// the object who is to do an infinitive), the hearer of a command in the
+// place of the action, the owner of a body part; the object of a command
+// keeps its owner (Write your name).
+TEST_F(RunUnit, PossessorsLeftUnsaid) {
+    const Case cases[] = {
+        {"Wash your hands.", 0, "手を洗いなさい。"},
+        {"Open your eyes.", 0, "目を開けなさい。"},
+        {"This soap is gentle on your skin.", 0, "この石鹸は肌に優しい。"},
+        {"Practice the song in your room.", 0, "部屋で歌を練習しなさい。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"She asked the students to open their books.", 0, "学生たちに本を開く"},
+        {"He asked his friends to bring their cameras.", 0, "友達にカメラを"},
+    };
+    expect_parts(parts);
+}
+
+// they, them and their of things named before are no 彼ら: as a subject or
+// an object they go, elsewhere they are それら and その; people stay 彼ら.
+TEST_F(RunUnit, PronounsOfThingsAreNoPeople) {
+    const Case cases[] = {
+        {"I bought apples and ate them.", 0, "私はりんごを買って食べた。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"He washed the shirts before he ironed them.", 0, "、アイロンをかける前に"},
+        {"A pattern includes objects and the spaces between them.", 0, "それらの間"},
+        {"The computers are cheap, and their quality is good.", 0, "その質"},
+        {"I know the teachers and I trust them.", 0, "彼らを信頼"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
