@@ -34,15 +34,18 @@ bool names_subject(const char* possessive, const TransferWord* subject) {
 
 // Who does what verb group n says: its subject; of an infinitive without one
 // the object of the verb it hangs on (asked the students to open their books:
-// 学生たちに本を開くように頼んだ), else that verb's subject.
+// 学生たちに本を開くように頼んだ), else that verb's subject, as of a gerund
+// that is the verb's object (camels hate leaving their mates).
 const TransferWord* doer(int n) {
-    if (const TransferWord* s = xfr_word_at(node_child(n, 'S')))
-        return s;
-    int clause = xfr_at(n).parent;
-    int governor = xfr_is(clause, "6") ? xfr_at(clause).parent : XFR_NONE;
-    if (!xfr_is(n, "M") || !xfr_is(governor, "V"))
+    int s = node_child(n, 'S');
+    if (const TransferWord* w = xfr_word_at(xfr_valid(s) && xfr_at(s).word < 0 ? node_ref(s) : s))
+        return w;
+    bool gerund = xfr_is(n, "O") && xfr_at(n).role == '5';
+    int clause = gerund ? n : xfr_at(n).parent;
+    int governor = xfr_is(clause, gerund ? "O" : "6") ? xfr_at(clause).parent : XFR_NONE;
+    if (!xfr_is(n, "MO") || !xfr_is(governor, "V"))
         return nullptr;
-    const TransferWord* object = xfr_word_at(node_child(governor, 'O'));
+    const TransferWord* object = gerund ? nullptr : xfr_word_at(node_child(governor, 'O'));
     return object ? object : xfr_word_at(node_child(governor, 'S'));
 }
 
@@ -58,7 +61,8 @@ TransferWord* possessive_of(int n) {
 // done goes (Enter this key on your account page: アカウントページで), while
 // the object's own keeps it (この紙にあなたの名前を書きなさい).
 void own_possessor(int n) {
-    const TransferWord* verb = xfr_is(n, "VM") ? xfr_word_at(n) : nullptr;
+    bool gerund = xfr_is(n, "O") && xfr_at(n).role == '5';
+    const TransferWord* verb = xfr_is(n, "VM") || gerund ? xfr_word_at(n) : nullptr;
     const TransferWord* subject = verb ? doer(n) : nullptr;
     bool command = verb && !subject && (verb->equivFlags & IMPERATIVE);
     if (!command && (!subject || !subject->textBase))
@@ -94,7 +98,9 @@ void body_possessor(int n) {
         your->equivText = "";
 }
 
-enum class Plural { None, Thing, People };
+// What the nearest plural before a pronoun names: things, people or animals
+// named by a noun, someone a pronoun (they) stands for, or none known.
+enum class Plural { None, Thing, People, Someone };
 
 // What a plural noun names: things (MATTER, ABSTRACT, LOCATION, TIME), people
 // or animals, or none known.
@@ -117,10 +123,14 @@ bool owned_by_someone(int owned) {
 // things (you can correct them later): as the subject or the object of a
 // verb Japanese leaves it unsaid (後で訂正できる). Elsewhere it is それら or
 // その, when no plural of people came before it in the sentence either (the
-// spaces between them: それらの間); people stay 彼ら.
+// spaces between them: それらの間). Answers whether it stood for things.
 bool thing_pronoun(int n, Plural nearest, bool people) {
     TransferWord* w = xfr_word_at(n);
     bool possessive = xfr_head_is(w, "their") && xfr_pos_is(w, "pad");
+    // Written Japanese refers back to people named by a noun with その too
+    // (children and their families: 子供とその家族); "they" stays 彼ら.
+    if (possessive && nearest == Plural::People)
+        w->equivText = "その";
     if (nearest != Plural::Thing ||
         !(possessive ||
           (xfr_pos_is(w, "pn") && (xfr_head_is(w, "they") || xfr_head_is(w, "them")))))
@@ -149,16 +159,22 @@ void xfr_thing_pronouns(int root) {
         if (w && w->sourceStart != 0xFFFF && count < XFR_NODE_MAX)
             nodes[count++] = n;
     });
-    std::stable_sort(nodes, nodes + count, [](int a, int b) {
+    // A shared group is reached once more through each node that stands for it.
+    std::sort(nodes, nodes + count, [](int a, int b) {
         return xfr_word_at(a)->sourceStart < xfr_word_at(b)->sourceStart;
     });
+    count = int(std::unique(nodes, nodes + count,
+                            [](int a, int b) {
+                                return xfr_word_at(a)->sourceStart == xfr_word_at(b)->sourceStart;
+                            }) -
+                nodes);
     Plural nearest = Plural::None;
     bool people = false;
     for (int n : std::span(nodes, size_t(count))) {
         TransferWord* w = xfr_word_at(n);
         bool pronoun = xfr_head_is(w, "they") || xfr_head_is(w, "them") || xfr_head_is(w, "their");
         if (pronoun && w->equivText && *w->equivText && !thing_pronoun(n, nearest, people)) {
-            nearest = Plural::People;
+            nearest = Plural::Someone;
             people = true;
         } else if (!pronoun && w->wordClass == 4 && w->posClass == 2 && !xfr_pos_is(w, "pn")) {
             nearest = plural_kind(w);
