@@ -89,6 +89,23 @@ void own_possessor(int n) {
     }
 }
 
+// Once the hearer does something in the sentence (if you make a donation,
+// you can), "your" anywhere in it is that doer's own and goes too (with
+// your tax return: 確定申告に添えて).
+void hearers_possessions(int root) {
+    bool doer = false;
+    xfr_post_order(root, [&](int n) {
+        const TransferWord* w = xfr_is(n, "S") ? xfr_word_at(n) : nullptr;
+        doer = doer || (xfr_pos_is(w, "pn") && xfr_hearer(w));
+    });
+    if (doer)
+        xfr_post_order(root, [](int n) {
+            TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
+            if (xfr_pos_is(w, "pad") && xfr_head_is(w, "your"))
+                w->equivText = "";
+        });
+}
+
 // A part of the body is the hearer's own without saying so: "your" before it
 // goes (this soap is gentle on your skin: 肌に優しい; wash your hands).
 void body_possessor(int n) {
@@ -185,5 +202,6 @@ void xfr_thing_pronouns(int root) {
 
 void xfr_own_possessors(int n) {
     xfr_post_order(n, own_possessor);
+    hearers_possessions(n);
     xfr_post_order(n, body_possessor);
 }
