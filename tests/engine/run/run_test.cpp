@@ -2855,6 +2855,10 @@ TEST_F(RunUnit, PossessorsLeftUnsaid) {
     const Case parts[] = {
         {"She asked the students to open their books.", 0, "学生たちに本を開く"},
         {"He asked his friends to bring their cameras.", 0, "友達にカメラを"},
+        // The doer of a gerund object, and the hearer once doing something.
+        {"He enjoyed remembering his father.", 0, "彼は父親を"},
+        {"I must see your passport before you can enter the country.", 0, "私はパスポートを見"},
+        {"We protect your rights.", 0, "あなたの権利を守る"},
     };
     expect_parts(parts);
 }
