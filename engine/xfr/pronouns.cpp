@@ -136,6 +136,27 @@ bool owned_by_someone(int owned) {
     return xfr_word_is_kind(xfr_word_at(owned), {cname_code("HUMAN"), cname_code("BODY")});
 }
 
+// Whether node n is the subject or the object of a verb group (a gerund
+// object among them).
+bool argument_of_verb(int n) {
+    int verb = xfr_at(n).parent;
+    return xfr_is(n, "SO") && xfr_at(n).role == xfr_at(n).category &&
+           (xfr_is(verb, "VMG") || (xfr_is(verb, "O") && xfr_at(verb).role == '5'));
+}
+
+// Whether the verb over argument n says no more of it: no complement or
+// clause says what it is or does (made it lighter, led them to solve), and
+// the verb is no "do" of an action (did it).
+bool plain_argument(int n) {
+    int verb = xfr_at(n).parent;
+    if (xfr_head_is(xfr_word_at(verb), "do"))
+        return false;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "C6"))
+            return false;
+    return true;
+}
+
 // they, them or their of node n whose nearest plural noun before names
 // things (you can correct them later): as the subject or the object of a
 // verb Japanese leaves it unsaid (後で訂正できる). Elsewhere it is それら or
@@ -152,9 +173,12 @@ bool thing_pronoun(int n, Plural nearest, bool people) {
         !(possessive ||
           (xfr_pos_is(w, "pn") && (xfr_head_is(w, "they") || xfr_head_is(w, "them")))))
         return false;
-    bool argument =
-        xfr_is(n, "SO") && xfr_at(n).role == xfr_at(n).category && xfr_is(xfr_at(n).parent, "VMG");
-    if (!possessive && argument) {
+    // One that a clause or a complement says more of (led them to solve
+    // problems) may well be people.
+    bool argument = !possessive && argument_of_verb(n);
+    if (argument && !plain_argument(n))
+        return false;
+    if (argument) {
         w->equivText = "";
         xfr_set_particle(n, "");
     } else if (!people && !(possessive && owned_by_someone(xfr_at(n).parent))) {
@@ -189,11 +213,12 @@ void xfr_thing_pronouns(int root) {
     bool people = false;
     for (int n : std::span(nodes, size_t(count))) {
         TransferWord* w = xfr_word_at(n);
+        bool noun = w->wordClass == 4 && !xfr_pos_is(w, "pn");
         bool pronoun = xfr_head_is(w, "they") || xfr_head_is(w, "them") || xfr_head_is(w, "their");
         if (pronoun && w->equivText && *w->equivText && !thing_pronoun(n, nearest, people)) {
             nearest = Plural::Someone;
             people = true;
-        } else if (!pronoun && w->wordClass == 4 && w->posClass == 2 && !xfr_pos_is(w, "pn")) {
+        } else if (!pronoun && noun && w->posClass == 2) {
             nearest = plural_kind(w);
             people = people || nearest == Plural::People;
         }
