@@ -169,7 +169,8 @@ bool thing_pronoun(int n, Plural nearest, bool people) {
     // (children and their families: 子供とその家族); "they" stays 彼ら.
     if (possessive && nearest == Plural::People)
         w->equivText = "その";
-    if (nearest != Plural::Thing ||
+    // One who receives (gave them the wrong set) is someone.
+    if (nearest != Plural::Thing || xfr_is(n, "Q") ||
         !(possessive ||
           (xfr_pos_is(w, "pn") && (xfr_head_is(w, "they") || xfr_head_is(w, "them")))))
         return false;
