@@ -361,53 +361,6 @@ void some_in_doubt(int n) {
         }
 }
 
-// Japanese leaves out a possessor that is the clause's own subject (I lost
-// my key: 鍵をなくした): the possessive before an object of the verb, or
-// before what the subject is compared with, writes nothing when it names the
-// subject. In a command "your" stays (この紙に
-// あなたの名前を書きなさい); the corpus writes it about as often as not.
-// "its" and "their" also name a noun subject of their number (the dog
-// wagged its tail: 尻尾を振った; the students opened their books); its also
-// a mass noun (unemployment fell to its lowest level).
-bool names_subject(const char* possessive, const TransferWord* subject) {
-    static constexpr const char* PAIRS[][2] = {{"my", "I"},    {"your", "you"}, {"his", "he"},
-                                               {"her", "she"}, {"our", "we"},   {"their", "they"},
-                                               {"its", "it"}};
-    bool noun = subject->wordClass == 4 && !xfr_pos_is(subject, "pn");
-    for (const auto& pair : PAIRS)
-        if (strcasecmp(possessive, pair[0]) == 0)
-            return strcasecmp(subject->textBase, pair[1]) == 0 ||
-                   (noun && strcasecmp(possessive, "its") == 0 &&
-                    (subject->posClass == 0 || subject->posClass == 3)) ||
-                   (noun && strcasecmp(possessive, "their") == 0 && subject->posClass == 2);
-    return false;
-}
-
-void own_possessor(int n) {
-    const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
-    if (!xfr_is(n, "V") || !xfr_word_at(n) || !subject || !subject->textBase)
-        return;
-    auto drop = [&](int c) {
-        TransferWord* w = xfr_word_at(node_child(c, 'A'));
-        if (w && xfr_pos_is(w, "pad") && w->textBase && names_subject(w->textBase, subject))
-            w->equivText = "";
-    };
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (!xfr_is(c, "OQNK"))
-            continue;
-        // What the subject is compared with: runs faster than her sister, 妹より.
-        int owned = xfr_is(c, "K") ? node_child(c, 'O') : c;
-        if (!xfr_valid(owned))
-            continue;
-        drop(owned);
-        // An object's own prepositional phrase counts too (a letter from my
-        // friend: 友達から手紙をもらった).
-        for (int k = xfr_at(owned).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
-            if (xfr_at(k).role == 'K')
-                drop(k);
-    }
-}
-
 // A clause joined to the one before by and, so or but (I came and she left):
 // the clauses keep their order, so the first clause's predicate, which the
 // order passes put last, goes back in front of the conjunction and its comma.
@@ -690,9 +643,6 @@ void xfr_negated_adverbials(int n) {
 }
 void xfr_plain_negatives(int n) {
     xfr_post_order(n, plain_negative);
-}
-void xfr_own_possessors(int n) {
-    xfr_post_order(n, own_possessor);
 }
 void xfr_category_flags(int n) {
     xfr_post_order(n, category_flags);

@@ -663,6 +663,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_roles(0);
     xfr_range_adjuncts(0);
     xfr_own_possessors(0);
+    xfr_thing_pronouns(0);
     xfr_noun_phrases(0);
     xfr_quantities(0);
     xfr_complement_order(0);

@@ -91,6 +91,7 @@ void xfr_joined_sentences(int root);
 void xfr_negated_adverbials(int n);
 void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
+void xfr_thing_pronouns(int n);  // 後で訂正できる, not 彼らを
 void xfr_noun_phrases(int n);
 void xfr_quantities(int n);  // most of a whole: Vimの大部分
 // The determiners any and other on noun node n, XFR_NONE where it has none.

@@ -2865,6 +2865,29 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     expect_parts(parts);
 }
 
+// A possessor Japanese leaves unsaid: the one who does the action (also
+// the object who is to do an infinitive), the hearer of a command in the
+// place of the action, the owner of a body part; the object of a command
+// keeps its owner (Write your name).
+TEST_F(RunUnit, PossessorsLeftUnsaid) {
+    const Case cases[] = {
+        {"Wash your hands.", 0, "手を洗いなさい。"},
+        {"Open your eyes.", 0, "目を開けなさい。"},
+        {"This soap is gentle on your skin.", 0, "この石鹸は肌に優しい。"},
+        {"Practice the song in your room.", 0, "部屋で歌を練習しなさい。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"She asked the students to open their books.", 0, "学生たちに本を開く"},
+        {"He asked his friends to bring their cameras.", 0, "友達にカメラを"},
+        // The doer of a gerund object, and the hearer once doing something.
+        {"He enjoyed remembering his father.", 0, "彼は父親を"},
+        {"I must see your passport before you can enter the country.", 0, "私はパスポートを見"},
+        {"We protect your rights.", 0, "あなたの権利を守る"},
+    };
+    expect_parts(parts);
+}
+
 // A to-infinitive on a noun that it completes (a way, an ability, time, a
 // reason, permission, an attempt) modifies the noun (フランス語を話す能力),
 // after there-be, an object, and an object inside an infinitive alike; after
@@ -2881,6 +2904,22 @@ TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
         {"It takes time to learn the rules.", 0, "規則を学ぶのに時間がかかる"},
         {"He used a knife to cut the bread.", 0, "パンを切るのにナイフを使った"},
         {"He sold the car to pay his debts.", 0, "払うために"},
+    };
+    expect_parts(parts);
+}
+
+// they, them and their of things named before are no 彼ら: as a subject or
+// an object they go, elsewhere they are それら and その; people stay 彼ら.
+TEST_F(RunUnit, PronounsOfThingsAreNoPeople) {
+    const Case cases[] = {
+        {"I bought apples and ate them.", 0, "私はりんごを買って食べた。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"He washed the shirts before he ironed them.", 0, "、アイロンをかける前に"},
+        {"A pattern includes objects and the spaces between them.", 0, "それらの間"},
+        {"The computers are cheap, and their quality is good.", 0, "その質"},
+        {"I know the teachers and I trust them.", 0, "彼らを信頼"},
     };
     expect_parts(parts);
 }
