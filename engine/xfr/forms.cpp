@@ -15,9 +15,11 @@
 
 #include <cctype>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,78 @@ bool conjunct_stops(int n) {
 }
 
 enum class Scope { Focus, Negation };
+
+// Whether the focus stays off the phrase n: a count that floats out of it
+// (there were only 17 votes: 17回だけ), a coordination (the particle would go
+// on each part), a particle the focus cannot precede (困難とだけ).
+bool keeps_focus_off(int n) {
+    static constexpr const char* KEPT[] = {"と", "も", "か"};
+    const TransferWord* w = xfr_word_at(n);
+    if (xfr_is(n, "P"))
+        return !w || !w->equivText ||
+               std::any_of(std::begin(KEPT), std::end(KEPT),
+                           [&](const char* k) { return std::strcmp(w->equivText, k) == 0; });
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "*") || (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "num")))
+            return true;
+    return node_ref(n) != XFR_NONE;
+}
+
+// The child of n that comes first after the source position from, leaving
+// out auxiliaries and the final stop.
+int first_child_after(int n, int from) {
+    int first = XFR_NONE, firstStart = 0xFFFF;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int start = node_first_word_start(c);
+        if (!xfr_is(c, "XY") && start > from && start < firstStart) {
+            first = c;
+            firstStart = start;
+        }
+    }
+    return first;
+}
+
+// The complement of verb n that a focus word at source position from stresses:
+// the first child after it, unless that is an adverb (only recently) or
+// keeps the focus off; in an infinitive clause (will only attempt to compress
+// files) its verb's. XFR_NONE when none.
+int complement_after(int n, int from) {
+    int first = first_child_after(n, from);
+    if (xfr_is(first, "5"))
+        return complement_after(node_child(first, 'M'), from);
+    if (!xfr_is(first, "SONKQEP") || keeps_focus_off(first))
+        return XFR_NONE;
+    if (xfr_is(first, "P") && node_child(first, 'O') != XFR_NONE)
+        return node_child(first, 'O');  // the phrase's noun shows the focus
+    return first;
+}
+
+// only and even before a complement of their verb (will only compress regular
+// files, works only on Sundays, there is even support) stress it: their
+// focus particle goes onto the first complement after them (通常のファイル
+// だけを圧縮する, 日曜日だけに働く, 対応さえある); before a verb with nothing
+// after it, onto the verb (動くだけである).
+void stressed_complement(int n) {
+    static constexpr std::pair<const char*, uint32_t> PARTICLES[] = {{"だけ", 0x2000000},
+                                                                     {"さえ", 0x8}};
+    TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    int verb = xfr_at(n).parent;
+    const TransferWord* v = xfr_word_at(verb);
+    if (!w || !w->equivText || !xfr_is(verb, "VMG") || !v || v->sourceStart == 0xFFFF)
+        return;
+    uint32_t bits = 0;
+    for (const auto& [text, flag] : PARTICLES)
+        if (std::strcmp(w->equivText, text) == 0)
+            bits = flag;
+    int from = node_first_word_start(n);
+    int target = bits ? complement_after(verb, from) : XFR_NONE;
+    if (bits && v->sourceStart > from && first_child_after(verb, from) == XFR_NONE)
+        target = verb;
+    if (target == XFR_NONE)
+        return;
+    w->equivText = "";
+    flags_push_down(target, bits);
+}
 
 // The node a focus or negation flag of n's word applies to.
 int scope_of(int n, Scope kind, uint32_t bits) {
@@ -631,6 +705,7 @@ bool xfr_partially_denied(int n) {
 
 void xfr_focus_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        stressed_complement(k);
         move_scope(k, Scope::Focus, FOCUS_BITS);
         return true;
     });
