@@ -130,6 +130,40 @@ void stressed_complement(int n) {
     flags_push_down(target, bits);
 }
 
+// "too" at the end of its clause or set off by a comma (I like it too., on
+// Linux too., they, too, ...) is "also": it writes nothing and puts も on its
+// scope. With a word after it (too long, too fast, too many, too involved)
+// it is a degree and stays.
+void additive_too(int n) {
+    TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(w, "too") || w->sourceStart == 0xFFFF || (w->equivFlags & FOCUS_ALSO))
+        return;
+    const XfrState& g = xfr_state();
+    int after = w->sourceStart + w->sourceLength + 1;
+    for (int i = 0; i < g.wordCount; ++i)
+        if (g.words[i].sourceStart == after)
+            return;
+    w->equivText = "";
+    for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
+        if (xfr_is(c, ",") && xfr_word_at(c))
+            xfr_word_at(c)->equivText = "";  // nor does the comma that set it off
+    // Right after a prepositional phrase of its verb, that phrase is the one
+    // added (for short options too: 短いオプションでも).
+    int verb = xfr_at(n).parent, last = XFR_NONE, lastStart = -1;
+    for (int c = xfr_is(verb, "VMG") ? xfr_at(verb).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        int start = node_first_word_start(c);
+        if (c != n && !xfr_is(c, "XY") && start < w->sourceStart && start > lastStart) {
+            last = c;
+            lastStart = start;
+        }
+    }
+    if (xfr_is(last, "P") && node_child(last, 'O') != XFR_NONE && !keeps_focus_off(last))
+        flags_push_down(node_child(last, 'O'), FOCUS_ALSO);
+    else
+        w->equivFlags |= FOCUS_ALSO;
+}
+
 // The node a focus or negation flag of n's word applies to.
 int scope_of(int n, Scope kind, uint32_t bits) {
     int prev = n;
@@ -706,6 +740,7 @@ bool xfr_partially_denied(int n) {
 void xfr_focus_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
         stressed_complement(k);
+        additive_too(k);
         move_scope(k, Scope::Focus, FOCUS_BITS);
         return true;
     });
