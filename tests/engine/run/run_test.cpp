@@ -2840,4 +2840,23 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
     expect_parts(parts);
 }
 
+// only and even before a verb stress the phrase after them: the particle goes
+// onto that phrase (通常のファイルだけを), never stands before it. A "too" at
+// the end of its clause or after a comma is also (も on the object, else the
+// subject); before an adjective it stays a degree (すぎる).
+TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
+    const Case parts[] = {
+        {"The gzip command will only attempt to compress regular files.", 0,
+         "ファイルだけを圧縮しようとする"},
+        {"This boat can only carry a small sail.", 0, "小さい帆だけを"},
+        {"He even cleaned the kitchen.", 0, "台所さえ掃除した"},
+        {"There is even a garden behind the house.", 0, "庭さえある"},
+        {"She speaks French too.", 0, "フランス語も話す"},
+        {"He has a car, too.", 0, "彼は車も持っている"},
+        {"He went to the park too.", 0, "公園にも行った"},
+        {"The box is too heavy.", 0, "重すぎる"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
