@@ -12594,3 +12594,9 @@ option
 (n,0)
 = nous:::ACTION: {選択}
 = nous:::METHOD,TECHNICAL: {オプション}
+# typically says what is usual, as usually does: 通常 (the documentation's
+# word: 通常、PATTERNSを引用符で囲む); 典型的に (as a type shows it) stays.
+typically
+(adv)
+= av1:::FREQUENCY: {通常}
+= av1:::: {典型的に}
