@@ -2855,6 +2855,8 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"He has a car, too.", 0, "彼は車も持っている"},
         {"He went to the park too.", 0, "公園にも行った"},
         {"The box is too heavy.", 0, "重すぎる"},
+        // typically says what is usual.
+        {"Typically the program reads the whole file.", 0, "通常"},
     };
     expect_parts(parts);
 }
