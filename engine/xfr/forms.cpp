@@ -25,6 +25,7 @@ namespace {
 
 constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
 constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
+constexpr uint32_t NODE_FOCUSED = 0x4;      // a phrase in focus (takes が)
 constexpr uint32_t SCOPE_BITS = 0x28808010;
 constexpr uint32_t NEGATION = 0x200;
 constexpr uint32_t PROGRESSIVE = 0x2000;
@@ -74,6 +75,27 @@ bool keeps_focus_off(int n) {
     return node_ref(n) != XFR_NONE;
 }
 
+// Whether no word follows w after a space: w ends its clause or stands
+// before a comma (on Linux too., they, too, ...).
+bool ends_phrase(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    int after = w->sourceStart + w->sourceLength + 1;
+    for (int i = 0; i < g.wordCount; ++i)
+        if (g.words[i].sourceStart == after)
+            return false;
+    return true;
+}
+
+// The first source position after from at which a word starts.
+int next_word_start(int from) {
+    const XfrState& g = xfr_state();
+    int next = 0xFFFF;
+    for (int i = 0; i < g.wordCount; ++i)
+        if (g.words[i].sourceStart > from && g.words[i].sourceStart < next)
+            next = g.words[i].sourceStart;
+    return next;
+}
+
 // The child of n that comes first after the source position from, leaving
 // out auxiliaries and the final stop.
 int first_child_after(int n, int from) {
@@ -86,6 +108,21 @@ int first_child_after(int n, int from) {
         }
     }
     return first;
+}
+
+// The child of n other than skip that comes last before the source position
+// to, leaving out auxiliaries and the final stop.
+int last_child_before(int n, int to, int skip) {
+    int last = XFR_NONE, lastStart = -1;
+    for (int c = xfr_is(n, "VMG") ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
+        int start = node_first_word_start(c);
+        if (c != skip && !xfr_is(c, "XY") && start < to && start > lastStart) {
+            last = c;
+            lastStart = start;
+        }
+    }
+    return last;
 }
 
 // The complement of verb n that a focus word at source position from stresses:
@@ -113,8 +150,12 @@ void stressed_complement(int n) {
                                                                      {"さえ", 0x8}};
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
     int verb = xfr_at(n).parent;
+    bool clause = xfr_is(verb, "12");  // before the clause: its subject (彼だけが)
+    if (clause)
+        verb = node_child(verb, 'V');
     const TransferWord* v = xfr_word_at(verb);
-    if (!w || !w->equivText || !xfr_is(verb, "VMG") || !v || v->sourceStart == 0xFFFF)
+    if (!w || !w->equivText || !xfr_is(verb, "VMG") || !v || v->sourceStart == 0xFFFF ||
+        w->sourceStart == 0xFFFF)
         return;
     uint32_t bits = 0;
     for (const auto& [text, flag] : PARTICLES)
@@ -122,12 +163,21 @@ void stressed_complement(int n) {
             bits = flag;
     int from = node_first_word_start(n);
     int target = bits ? complement_after(verb, from) : XFR_NONE;
-    if (bits && v->sourceStart > from && first_child_after(verb, from) == XFR_NONE)
+    bool last = bits && first_child_after(verb, from) == XFR_NONE;
+    if (last && v->sourceStart > from)
         target = verb;
-    if (target == XFR_NONE)
+    // Last in its clause (makes one substance only): the object before it.
+    int before = last && ends_phrase(w) ? last_child_before(verb, from, n) : XFR_NONE;
+    if (v->sourceStart < from && xfr_is(before, "O") && !keeps_focus_off(before))
+        target = before;
+    // Before a clause, only what follows it at once (not even when ..., even
+    // in the pulpit).
+    if (target == XFR_NONE || (clause && node_first_word_start(target) != next_word_start(from)))
         return;
     w->equivText = "";
     flags_push_down(target, bits);
+    if (xfr_is(target, "S"))
+        xfr_at(target).formFlags |= NODE_FOCUSED;  // a subject in focus is no topic
 }
 
 // "too" at the end of its clause or set off by a comma (I like it too., on
@@ -136,28 +186,16 @@ void stressed_complement(int n) {
 // it is a degree and stays.
 void additive_too(int n) {
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
-    if (!xfr_head_is(w, "too") || w->sourceStart == 0xFFFF || (w->equivFlags & FOCUS_ALSO))
+    if (!xfr_head_is(w, "too") || w->sourceStart == 0xFFFF || (w->equivFlags & FOCUS_ALSO) ||
+        !ends_phrase(w))
         return;
-    const XfrState& g = xfr_state();
-    int after = w->sourceStart + w->sourceLength + 1;
-    for (int i = 0; i < g.wordCount; ++i)
-        if (g.words[i].sourceStart == after)
-            return;
     w->equivText = "";
     for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
         if (xfr_is(c, ",") && xfr_word_at(c))
             xfr_word_at(c)->equivText = "";  // nor does the comma that set it off
     // Right after a prepositional phrase of its verb, that phrase is the one
     // added (for short options too: 短いオプションでも).
-    int verb = xfr_at(n).parent, last = XFR_NONE, lastStart = -1;
-    for (int c = xfr_is(verb, "VMG") ? xfr_at(verb).firstChild : XFR_NONE; xfr_valid(c);
-         c = xfr_at(c).nextSibling) {
-        int start = node_first_word_start(c);
-        if (c != n && !xfr_is(c, "XY") && start < w->sourceStart && start > lastStart) {
-            last = c;
-            lastStart = start;
-        }
-    }
+    int last = last_child_before(xfr_at(n).parent, w->sourceStart, n);
     if (xfr_is(last, "P") && node_child(last, 'O') != XFR_NONE && !keeps_focus_off(last))
         flags_push_down(node_child(last, 'O'), FOCUS_ALSO);
     else

@@ -2855,6 +2855,10 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"He has a car, too.", 0, "彼は車も持っている"},
         {"He went to the park too.", 0, "公園にも行った"},
         {"The box is too heavy.", 0, "重すぎる"},
+        // Before the clause its subject, last in the clause the object before it.
+        {"Only he knows the answer.", 0, "彼だけが答えを知っている"},
+        {"Even a child can do it.", 0, "子供さえ"},
+        {"He reads books only.", 0, "本だけを読む"},
         // typically says what is usual.
         {"Typically the program reads the whole file.", 0, "通常"},
     };
