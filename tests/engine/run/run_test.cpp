@@ -2854,6 +2854,9 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"She speaks French too.", 0, "フランス語も話す"},
         {"He has a car, too.", 0, "彼は車も持っている"},
         {"He went to the park too.", 0, "公園にも行った"},
+        // also on joined phrases: も after the last.
+        {"He also likes cats and dogs.", 0, "猫と犬も"},
+        {"Debian also includes the programs egrep, fgrep and rgrep.", 0, "fgrep、rgrepも含む"},
         {"The box is too heavy.", 0, "重すぎる"},
         // Before the clause its subject, last in the clause the object before it.
         {"Only he knows the answer.", 0, "彼だけが答えを知っている"},
