@@ -275,6 +275,27 @@ void degree_before_predicate(int n) {
         xfr_move(degree, n, last);
 }
 
+// A manner adverb after the verb and its objects in English (speaks English
+// fluently, sends them a donation directly) goes last, right before the
+// verb (英語をすらすら話す); frequency and other adverbs keep their place.
+void manner_last(int n, int h) {
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    for (int i = 0; i < count; ++i) {
+        const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
+        size_t length = y && y->textBase ? std::strlen(y->textBase) : 0;
+        if (!y || y->sourceStart == 0xFFFF || y->sourceStart < h || length < 4 ||
+            std::strcmp(y->textBase + length - 2, "ly") != 0 || xfr_frequency_adverb(y))
+            continue;
+        int after = XFR_NONE;
+        for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (c != kids[i] && !xfr_is(c, "6HLWY`@,&123"))
+                after = c;
+        if (after != XFR_NONE && start_of(after) < y->sourceStart)
+            xfr_move(kids[i], n, after);
+    }
+}
+
 void head_final(int n, bool keepFront) {
     TransferNode& node = xfr_at(n);
     const TransferWord* w = xfr_word(node.word);
@@ -375,6 +396,10 @@ void head_final(int n, bool keepFront) {
     for (int i = 0; i < count; ++i)
         if (xfr_is(kids[i], "L"))
             xfr_move(kids[i], n, XFR_LAST);
+    if (w) {
+        manner_last(n, h);
+        degree_before_adverb(n);  // very with it: 移民をとても速く
+    }
     degree_before_predicate(n);
 }
 
