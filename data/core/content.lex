@@ -12600,3 +12600,7 @@ typically
 (adv)
 = av1:::FREQUENCY: {通常}
 = av1:::: {典型的に}
+# An order named by a noun is an adverb with に: アルファベット順に並べる.
+alphabetically
+(adv)
+= av1:::: {アルファベット順に}
