@@ -123,9 +123,15 @@ void stressed_complement(int n) {
     int before = last && ends_phrase(w) ? last_child_before(verb, from, n) : XFR_NONE;
     if (v->sourceStart < from && xfr_is(before, "O") && !keeps_focus_off(before))
         target = before;
-    // Before a clause, only what follows it at once (not even when ..., even
-    // in the pulpit).
-    if (target == XFR_NONE || (clause && node_first_word_start(target) != next_word_start(from)))
+    // Before a clause, only what follows it at once: its subject, or a phrase
+    // of the clause (even in winter: 冬にさえ), not a clause (even when ...).
+    int phrase = clause && bits ? first_child_after(xfr_at(n).parent, from) : XFR_NONE;
+    if (xfr_is(phrase, "P") && node_child(phrase, 'O') != XFR_NONE && !keeps_focus_off(phrase) &&
+        node_first_word_start(phrase) == next_word_start(from))
+        target = node_child(phrase, 'O');
+    else if (clause && node_first_word_start(target) != next_word_start(from))
+        return;
+    if (target == XFR_NONE)
         return;
     w->equivText = "";
     flags_push_down(target, bits);

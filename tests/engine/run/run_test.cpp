@@ -2862,6 +2862,7 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"Only he knows the answer.", 0, "彼だけが答えを知っている"},
         {"Even a child can do it.", 0, "子供さえ"},
         {"He reads books only.", 0, "本だけを読む"},
+        {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
         // A word of degree stays next to the adjective it grades.
         {"This book is very useful for students.", 0, "とても役に立つ"},
         {"He is very good at tennis.", 0, "テニスがとても得意"},
