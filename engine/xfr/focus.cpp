@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
 constexpr uint32_t NODE_FOCUSED = 0x4;      // a phrase in focus (takes が)
+constexpr uint32_t ONLY = 0x2000000;        // だけ
 
 // Whether the focus stays off the phrase n: a count that floats out of it
 // (there were only 17 votes: 17回だけ), a coordination (the particle would go
@@ -99,8 +100,7 @@ int complement_after(int n, int from) {
 // だけを圧縮する, 日曜日だけに働く, 対応さえある); before a verb with nothing
 // after it, onto the verb (動くだけである).
 void stressed_complement(int n) {
-    static constexpr std::pair<const char*, uint32_t> PARTICLES[] = {{"だけ", 0x2000000},
-                                                                     {"さえ", 0x8}};
+    static constexpr std::pair<const char*, uint32_t> PARTICLES[] = {{"だけ", ONLY}, {"さえ", 0x8}};
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
     int verb = xfr_at(n).parent;
     bool clause = xfr_is(verb, "12");  // before the clause: its subject (彼だけが)
@@ -115,6 +115,17 @@ void stressed_complement(int n) {
         if (std::strcmp(w->equivText, text) == 0)
             bits = flag;
     int from = node_first_word_start(n);
+    // only before a predicate noun says that it is no more: ただの子供である;
+    // before a count, the count: 10匹の魚だけだった.
+    int first = first_child_after(verb, from);
+    const TransferWord* noun = xfr_is(first, "C") ? xfr_word_at(first) : nullptr;
+    if (bits == ONLY && noun && noun->wordClass == 4) {
+        bool counted = keeps_focus_off(first) || xfr_pos_is(noun, "num");
+        w->equivText = counted ? "" : "ただの";
+        if (counted)
+            flags_push_down(first, bits);
+        return;
+    }
     int target = bits ? complement_after(verb, from) : XFR_NONE;
     bool last = bits && first_child_after(verb, from) == XFR_NONE;
     if (last && v->sourceStart > from)

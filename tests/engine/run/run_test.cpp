@@ -2863,6 +2863,8 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"Even a child can do it.", 0, "子供さえ"},
         {"He reads books only.", 0, "本だけを読む"},
         {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
+        // only before a predicate noun: no more than that.
+        {"He is only a child.", 0, "ただの子供"},
         // A word of degree stays next to the adjective it grades.
         {"This book is very useful for students.", 0, "とても役に立つ"},
         {"He is very good at tennis.", 0, "テニスがとても得意"},
