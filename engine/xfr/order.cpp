@@ -277,14 +277,15 @@ void degree_before_predicate(int n) {
 
 // A manner adverb after the verb and its objects in English (speaks English
 // fluently, sends them a donation directly) goes last, right before the
-// verb (英語をすらすら話す); frequency and other adverbs keep their place.
+// verb (英語をすらすら話す); frequency and other adverbs keep their place, and
+// so does only, which goes with what it stresses.
 void manner_last(int n, int h) {
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     for (int i = 0; i < count; ++i) {
         const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
         size_t length = y && y->textBase ? std::strlen(y->textBase) : 0;
-        if (!y || y->sourceStart == 0xFFFF || y->sourceStart < h || length < 4 ||
+        if (!y || y->sourceStart == 0xFFFF || y->sourceStart < h || length < 5 ||
             std::strcmp(y->textBase + length - 2, "ly") != 0 || xfr_frequency_adverb(y))
             continue;
         int after = XFR_NONE;
