@@ -255,8 +255,9 @@ void degree_before_adverb(int n) {
 }
 
 // A word of degree right before an adjective predicate in English grades it
-// and stays next to it, after the complements (オプションはGNU gzipのものに
-// とても似ている), where a manner adverb goes first. more and less are left
+// and stays next to it, after the complements and an infinitive subject
+// (オプションはGNU gzipのものにとても似ている, 使うのは本当に簡単である),
+// where a manner adverb goes first. more and less are left
 // to the comparison (more important than ...).
 void degree_before_predicate(int n) {
     const TransferWord* w = xfr_word(xfr_at(n).word);
@@ -268,7 +269,7 @@ void degree_before_predicate(int n) {
         if (degree_word(y) && !xfr_head_is(y, "more") && !xfr_head_is(y, "less") &&
             y->sourceStart + y->sourceLength + 1 == w->sourceStart)
             degree = c;
-        else if (degree != XFR_NONE && xfr_is(c, "OKNQP"))
+        else if (degree != XFR_NONE && xfr_is(c, "OKNQP6"))
             last = c;
     }
     if (last != XFR_NONE)

@@ -2868,6 +2868,7 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         // A word of degree stays next to the adjective it grades.
         {"This book is very useful for students.", 0, "とても役に立つ"},
         {"He is very good at tennis.", 0, "テニスがとても得意"},
+        {"It is very easy to read this book.", 0, "読むのはとても簡単"},
         // A manner adverb after the object goes right before the verb.
         {"She opened the door slowly.", 0, "ドアをゆっくり開けた"},
         {"He drove the car very carefully.", 0, "車をとても注意深く運転した"},
