@@ -257,8 +257,8 @@ void degree_before_adverb(int n) {
 // A word of degree right before an adjective predicate in English grades it
 // and stays next to it, after the complements and an infinitive subject
 // (オプションはGNU gzipのものにとても似ている, 使うのは本当に簡単である),
-// where a manner adverb goes first. more and less are left
-// to the comparison (more important than ...).
+// where a manner adverb goes first. more and less are left to the
+// comparison (more important than ...).
 void degree_before_predicate(int n) {
     const TransferWord* w = xfr_word(xfr_at(n).word);
     if (!w || w->sourceStart == 0xFFFF || w->wordClass != 2)
@@ -276,10 +276,10 @@ void degree_before_predicate(int n) {
         xfr_move(degree, n, last);
 }
 
-// A manner adverb after the verb and its objects in English (speaks English
-// fluently, sends them a donation directly) goes last, right before the
-// verb (英語をすらすら話す); frequency and other adverbs keep their place, and
-// so does only, which goes with what it stresses.
+// A manner adverb (one in -ly, not of frequency) after the verb and its
+// objects in English (speaks English fluently, sends them a donation directly)
+// goes last, right before the verb (英語をすらすら話す); other adverbs keep
+// their place, and so does only, which goes with what it stresses.
 void manner_last(int n, int h) {
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
