@@ -12669,3 +12669,13 @@ portability
 (n,0)
 = nous:::PROPERTY: {ポータビリティ}
 = nous:::PROPERTY,TECHNICAL: {移植性}
+# typically says what is usual, as usually does: 通常 (the documentation's
+# word: 通常、PATTERNSを引用符で囲む); 典型的に (as a type shows it) stays.
+typically
+(adv)
+= av1:::FREQUENCY: {通常}
+= av1:::: {典型的に}
+# An order named by a noun is an adverb with に: アルファベット順に並べる.
+alphabetically
+(adv)
+= av1:::: {アルファベット順に}

@@ -56,6 +56,19 @@ bool conjunct_stops(int n) {
 
 enum class Scope { Focus, Negation };
 
+// The last conjunct of the phrase n, else n: "also" on joined phrases is も
+// after the last (猫と犬も好きだ), the others keep their と.
+int last_conjunct(int n) {
+    int m = xfr_at(n).word == XFR_NONE ? n : node_ref(n);
+    int category = m == n ? '*' : xfr_at(n).category;
+    int last = n;
+    for (int c = xfr_valid(m) ? xfr_at(m).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_at(c).category == category)
+            last = c;
+    return last;
+}
+
 // The node a focus or negation flag of n's word applies to.
 int scope_of(int n, Scope kind, uint32_t bits) {
     int prev = n;
@@ -72,7 +85,7 @@ int scope_of(int n, Scope kind, uint32_t bits) {
             int also = kind == Scope::Focus && (bits & FOCUS_ALSO) && s != n
                            ? node_child(s, node_child(s, 'O') != XFR_NONE ? 'O' : 'S')
                            : XFR_NONE;
-            return also != XFR_NONE ? also : s;
+            return also != XFR_NONE ? last_conjunct(also) : s;
         } else if (kind == Scope::Negation && xfr_is(s, "3") && node_child(s, 'V') != XFR_NONE) {
             return node_child(s, 'V');  // unless: the adverbial clause's own predicate
         } else if (kind == Scope::Focus) {
@@ -584,6 +597,7 @@ bool xfr_partially_denied(int n) {
 
 void xfr_focus_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        xfr_focus_adverb(k);
         move_scope(k, Scope::Focus, FOCUS_BITS);
         return true;
     });

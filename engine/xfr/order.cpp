@@ -225,18 +225,23 @@ void predicate_noun_modifiers(int n) {
     }
 }
 
+// A word of degree (very, quite, rather).
+bool degree_word(const TransferWord* y) {
+    static constexpr const char* DEGREE[] = {"very", "quite",  "too",    "so",     "more",
+                                             "less", "rather", "really", "pretty", "extremely"};
+    return y && y->textBase && y->sourceStart != 0xFFFF &&
+           std::any_of(std::begin(DEGREE), std::end(DEGREE),
+                       [&](const char* d) { return std::strcmp(y->textBase, d) == 0; });
+}
+
 // A word of degree that the parse hung on the verb right before another
 // adverb (drives very carefully) goes back before that adverb: とても注意深く.
 void degree_before_adverb(int n) {
-    static constexpr const char* DEGREE[] = {"very", "quite",  "too",    "so",     "more",
-                                             "less", "rather", "really", "pretty", "extremely"};
     int kids[XFR_NODE_MAX];
     int count = children_of(n, kids);
     for (int i = 0; i < count; ++i) {
         const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
-        if (!y || !y->textBase || y->sourceStart == 0xFFFF ||
-            std::none_of(std::begin(DEGREE), std::end(DEGREE),
-                         [&](const char* d) { return std::strcmp(y->textBase, d) == 0; }))
+        if (!degree_word(y))
             continue;
         for (int j = 0; j < count; ++j) {
             const TransferWord* x = xfr_is(kids[j], "D") ? xfr_word(xfr_at(kids[j]).word) : nullptr;
@@ -246,6 +251,50 @@ void degree_before_adverb(int n) {
                 break;
             }
         }
+    }
+}
+
+// A word of degree right before an adjective predicate in English grades it
+// and stays next to it, after the complements and an infinitive subject
+// (オプションはGNU gzipのものにとても似ている, 使うのは本当に簡単である),
+// where a manner adverb goes first. more and less are left to the
+// comparison (more important than ...).
+void degree_before_predicate(int n) {
+    const TransferWord* w = xfr_word(xfr_at(n).word);
+    if (!w || w->sourceStart == 0xFFFF || w->wordClass != 2)
+        return;
+    int degree = XFR_NONE, last = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* y = xfr_is(c, "D") ? xfr_word(xfr_at(c).word) : nullptr;
+        if (degree_word(y) && !xfr_head_is(y, "more") && !xfr_head_is(y, "less") &&
+            y->sourceStart + y->sourceLength + 1 == w->sourceStart)
+            degree = c;
+        else if (degree != XFR_NONE && xfr_is(c, "OKNQP6"))
+            last = c;
+    }
+    if (last != XFR_NONE)
+        xfr_move(degree, n, last);
+}
+
+// A manner adverb (one in -ly, not of frequency) after the verb and its
+// objects in English (speaks English fluently, sends them a donation directly)
+// goes last, right before the verb (英語をすらすら話す); other adverbs keep
+// their place, and so does only, which goes with what it stresses.
+void manner_last(int n, int h) {
+    int kids[XFR_NODE_MAX];
+    int count = children_of(n, kids);
+    for (int i = 0; i < count; ++i) {
+        const TransferWord* y = xfr_is(kids[i], "D") ? xfr_word(xfr_at(kids[i]).word) : nullptr;
+        size_t length = y && y->textBase ? std::strlen(y->textBase) : 0;
+        if (!y || y->sourceStart == 0xFFFF || y->sourceStart < h || length < 5 ||
+            std::strcmp(y->textBase + length - 2, "ly") != 0 || xfr_frequency_adverb(y))
+            continue;
+        int after = XFR_NONE;
+        for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (c != kids[i] && !xfr_is(c, "6HLWY`@,&123"))
+                after = c;
+        if (after != XFR_NONE && start_of(after) < y->sourceStart)
+            xfr_move(kids[i], n, after);
     }
 }
 
@@ -349,6 +398,11 @@ void head_final(int n, bool keepFront) {
     for (int i = 0; i < count; ++i)
         if (xfr_is(kids[i], "L"))
             xfr_move(kids[i], n, XFR_LAST);
+    if (w) {
+        manner_last(n, h);
+        degree_before_adverb(n);  // very with it: 移民をとても速く
+    }
+    degree_before_predicate(n);
 }
 
 // --- Coordinated verbs -------------------------------------------------------------

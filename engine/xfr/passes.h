@@ -73,6 +73,7 @@ void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
 void xfr_floated_counts(int n);  // 子供が3人いる
 
 // Particles and form flags.
+void xfr_focus_adverb(int n);  // only, even and too onto what they stress
 void xfr_focus_scope(int n);
 void xfr_coordinated_complements(int n);
 void xfr_negation_scope(int n);

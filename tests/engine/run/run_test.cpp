@@ -2924,4 +2924,42 @@ TEST_F(RunUnit, PronounsOfThingsAreNoPeople) {
     expect_parts(parts);
 }
 
+// only and even before a verb stress the phrase after them: the particle goes
+// onto that phrase (通常のファイルだけを), never stands before it. A "too" at
+// the end of its clause or after a comma is also (も on the object, else the
+// subject); before an adjective it stays a degree (すぎる).
+TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
+    const Case parts[] = {
+        {"The gzip command will only attempt to compress regular files.", 0,
+         "ファイルだけを圧縮しようとする"},
+        {"This boat can only carry a small sail.", 0, "小さい帆だけを"},
+        {"He even cleaned the kitchen.", 0, "台所さえ掃除した"},
+        {"There is even a garden behind the house.", 0, "庭さえある"},
+        {"She speaks French too.", 0, "フランス語も話す"},
+        {"He has a car, too.", 0, "彼は車も持っている"},
+        {"He went to the park too.", 0, "公園にも行った"},
+        // also on joined phrases: も after the last.
+        {"He also likes cats and dogs.", 0, "猫と犬も"},
+        {"Debian also includes the programs egrep, fgrep and rgrep.", 0, "fgrep、rgrepも含む"},
+        {"The box is too heavy.", 0, "重すぎる"},
+        // Before the clause its subject, last in the clause the object before it.
+        {"Only he knows the answer.", 0, "彼だけが答えを知っている"},
+        {"Even a child can do it.", 0, "子供さえ"},
+        {"He reads books only.", 0, "本だけを読む"},
+        {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
+        // only before a predicate noun: no more than that.
+        {"He is only a child.", 0, "ただの子供"},
+        // A word of degree stays next to the adjective it grades.
+        {"This book is very useful for students.", 0, "とても役に立つ"},
+        {"He is very good at tennis.", 0, "テニスがとても得意"},
+        {"It is very easy to read this book.", 0, "読むのはとても簡単"},
+        // A manner adverb after the object goes right before the verb.
+        {"She opened the door slowly.", 0, "ドアをゆっくり開けた"},
+        {"He drove the car very carefully.", 0, "車をとても注意深く運転した"},
+        // typically says what is usual.
+        {"Typically the program reads the whole file.", 0, "通常"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
