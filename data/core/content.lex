@@ -167,7 +167,7 @@ work
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 = ii1::::K{効く} [SN<MEDICINE>]
 = ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
-(n,0)
+(n)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
 = nous:::INFORMATION,TOPICAL: {作業中のデータ}
@@ -593,7 +593,7 @@ pay
 (v,9900,paid,paid)
 = it1::::W{払う} [ON]{を}
 (n)
-=@nouc:::FUNDS: {給料}
+=@nouc:::FUNDS,PRICE: {給料}
 remain
 (v,0000)
 = ii1:::exist:R{残る}
@@ -931,8 +931,9 @@ learn
 = it1:::AFFAIRS:W{習う} [ON]{を}
 offer
 (v,1101)
-= it2::::I{申し出る} [QN]{に}[ON]{を}
 = it2::::X{提供する} [QN]{に}[ON]{を}
+= it2::::I{申し出る} [QN]{に}[ON<HELP>]{を}
+= it1::::I{申し出る} [OV]{を}
 (n,0)
 =@nous:::ACTION: {申し出}
 important
@@ -1100,7 +1101,7 @@ create
 = it1:::MAKING:R{作る} [ON<INFORMATION>]{を}
 cost
 (n,0)
-= nous:::FUNDS: {費用}
+= nous:::FUNDS,PRICE: {費用}
 (v,9900,cost,cost)
 =@it1:::SPENDING:R{かかる} [ON]{が}
 spend
@@ -1274,8 +1275,8 @@ fear
 =@it1::::I{恐れる} [ON]{を}
 amount
 (n,0)
-= nous:::QUANTITY: {量}
-= nous:::FUNDS: {額}
+= nous:::QUANTITY,AMOUNT: {量}
+= nous:::FUNDS,AMOUNT: {額}
 job
 (n,0)
 = nous:::JOB: {仕事}
@@ -1336,7 +1337,7 @@ rate
 (n,0)
 = nous:::RATIO: {割合}
 = nous:::RATIO: {速度}
-= nous:::FUNDS: {料金}
+= nous:::FUNDS,PRICE: {料金}
 wife
 (n,9,wives)
 = nous:::SPOUSE: {妻}
@@ -1670,6 +1671,8 @@ exist
 low
 (a,00)
 = adj::::A{低い}
+= adj::::A{安い} [SN<PRICE>]
+= adj::::A{少ない} [SN<AMOUNT,FUNDS>]
 measure
 (v,0000)
 = it1::::R{測る} [ON]{を}
@@ -1965,7 +1968,7 @@ catch
 = it1::::R{罹る} [ON<ILLNESS>]{に}
 charge
 (n,0)
-= nous:::FUNDS: {料金}
+= nous:::FUNDS,PRICE: {料金}
 = nous:::LAW: {告発}
 (v,0000)
 =@it1::::X{請求する} [ON]{を}
@@ -2358,7 +2361,7 @@ town
 = nous:::CITY: {町}
 wage
 (n,0)
-= nous:::FUNDS: {賃金}
+= nous:::FUNDS,PRICE: {賃金}
 attitude
 (n,0)
 = nous:::ATTITUDE,DIRECTED: {態度}
@@ -2540,8 +2543,8 @@ lack
 =@it1::::K{欠く} [ON]{を}
 price
 (n,0)
-= nous:::FUNDS: {価格}
-= nous:::FUNDS,NATIVE: {値段}
+= nous:::FUNDS,PRICE: {価格}
+= nous:::FUNDS,NATIVE,PRICE: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}
@@ -3178,7 +3181,7 @@ soon
 = av1:::: {まもなく}
 tax
 (n,0)
-= nous:::FUNDS: {税金}
+= nous:::FUNDS,PRICE: {税金}
 cold
 (a,00)
 = adj:::AMBIENT:A{寒い}
@@ -6730,7 +6733,7 @@ duty
 (n,0)
 = nous:::ACTION: {義務}
 = nous:::JOB: {職務}
-= nous:::FUNDS: {関税}
+= nous:::FUNDS,PRICE: {関税}
 erect
 (v,0000)
 = it1::::I{建てる} [ON]{を}
@@ -7320,6 +7323,7 @@ translate
 (v,0000)
 = it1:::MAKING:X{翻訳する} [ON]{を}
 = it1:::MAKING:S{訳す} [ON]{を}
+= ii1::::R{つながる} [SN<ABSTRACT>][P(to)N]{に}
 twice
 (adv)
 = avf:::FREQUENCY: {二度}
@@ -9075,8 +9079,8 @@ strive
 = ii1::::M{励む}
 sum
 (n,0)
-= nous:::NUMERAL: {合計}
-= nous:::FUNDS: {金額}
+= nous:::NUMERAL,AMOUNT: {合計}
+= nous:::FUNDS,AMOUNT: {金額}
 tap
 (v,9909,tapped,tapped,tapping)
 = it1::::K{軽くたたく} [ON]{を}
@@ -9746,7 +9750,7 @@ proportion
 = nous:::RATIO: {比率}
 rent
 (n)
-= nouc:::FUNDS: {家賃}
+= nouc:::FUNDS,PRICE: {家賃}
 (v,0000)
 =@it1::::I{借りる} [ON]{を}
 =@it1::::S{貸す} [ON]{を}
@@ -12326,7 +12330,7 @@ volunteer
 =@it1::::I{進んで申し出る} [ON]{を}
 extended family
 (n,0)
-= nous:::FAMILY: {拡大家族}
+= nous:::FAMILY: {大家族}
 cost price
 (n,0)
 = nous:::FUNDS: {原価}
@@ -12594,3 +12598,29 @@ option
 (n,0)
 = nous:::ACTION: {選択}
 = nous:::METHOD,TECHNICAL: {オプション}
+# Everyday senses, another sweep. A receipt is first the paper (領収書), the
+# plural works what a person has made (作品), the licence's works 著作物;
+# compounds of everyday prose whose parts would not give their Japanese.
+receipt
+(n,0)
+= nous:::DOCUMENT: {領収書}
+= nouc:::ACTION: {受領}
+works
+(n,9,works)
+= nous:::WORK: {作品}
+= nous:::WORK,TECHNICAL: {著作物}
+medical help
+(n)
+= nouc:::TREATMENT: {医療}
+teacher training
+(n,0)
+= nous:::STUDY: {教員研修}
+demonstration school
+(n,0)
+= nous:::SCHOOL: {模範校}
+tax return
+(n,0)
+= nous:::DOCUMENT: {確定申告}
+one-time
+(a)
+= adj::::O{1回限りの}

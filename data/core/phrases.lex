@@ -821,6 +821,9 @@ write to
 talk to
 (v,9999,talked to,talked to,talks to,talking to)
 = it1::::S{話す} [ON]{と}
+speak of
+(v,9999,spoke of,spoken of,speaks of,speaking of)
+= it1::::S{話す} [ON]{について}
 speak to
 (v,9999,spoke to,spoken to,speaks to,speaking to)
 = it1::::S{話す} [ON]{と}

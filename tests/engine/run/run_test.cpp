@@ -2840,4 +2840,32 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
     expect_parts(parts);
 }
 
+// Everyday senses chosen by the noun: low said of what is paid is 安い, of how
+// much there is 少ない, else 低い; offer a thing is 提供する, help or an act
+// 申し出る; translate to a result is つながる. Set compounds of everyday prose.
+TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
+    const Case parts[] = {
+        {"The price is low.", 0, "価格は安い"},
+        {"Their income is low.", 0, "収入は少ない"},
+        {"The amount is very low.", 0, "とても少ない"},
+        {"The wall is low.", 0, "壁は低い"},
+        {"They have a low level of education.", 0, "低い水準"},
+        {"That store offers a variety of products.", 0, "製品を提供する"},
+        {"He offered his help.", 0, "助けを申し出た"},
+        {"I offered to leave the committee.", 0, "去ることを申し出た"},
+        {"These restrictions translate to certain responsibilities.", 0, "責任につながる"},
+        {"He translated the book into English.", 0, "翻訳した"},
+        {"When we speak of free software, we mean freedom.", 0, "フリーソフトウェアについて話す"},
+        {"Keep the receipt.", 0, "領収書"},
+        {"I cannot judge some works of modern art.", 0, "作品"},
+        {"He filed his tax return.", 0, "確定申告を提出した"},
+        {"There is a demonstration school at the centre.", 0, "模範校"},
+        {"Teacher training is important.", 0, "教員研修"},
+        {"Most of the orphans are living in an extended family.", 0, "大家族"},
+        {"The clinic provides medical help.", 0, "医療を提供する"},
+        {"You can send them a one-time donation.", 0, "1回限りの寄付"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
