@@ -12624,3 +12624,7 @@ tax return
 one-time
 (a)
 = adj::::O{1回限りの}
+# The name of a program's window, written with capitals as a name is.
+Command Prompt
+(n,0)
+= nous:::SOFTWARE: {コマンドプロンプト}

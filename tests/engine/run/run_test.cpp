@@ -2864,6 +2864,7 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"Most of the orphans are living in an extended family.", 0, "大家族"},
         {"The clinic provides medical help.", 0, "医療を提供する"},
         {"You can send them a one-time donation.", 0, "1回限りの寄付"},
+        {"Open a Command Prompt.", 0, "コマンドプロンプトを開"},
     };
     expect_parts(parts);
 }
