@@ -6232,7 +6232,7 @@ reader
 reasonable
 (a)
 = adj::::V{合理的な}
-= adj::::V{手ごろな}
+= adj::::V{手ごろな} [SN<PRICE>]
 resume
 (v,0000)
 = it1::::X{再開する} [ON]{を}
@@ -12628,3 +12628,14 @@ one-time
 Command Prompt
 (n,0)
 = nous:::SOFTWARE: {コマンドプロンプト}
+# A fee is paid as a price is; a ward of a hospital is a room of its own.
+fee
+(n,0)
+= nous:::FUNDS,PRICE: {料金}
+= nous:::FUNDS,PRICE: {手数料}
+maternity ward
+(n,0)
+= nous:::ROOM: {産科病棟}
+member of the public
+(n,9,members of the public)
+= nous:::HUMAN: {一般の人}

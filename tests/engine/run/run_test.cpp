@@ -2865,6 +2865,10 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"The clinic provides medical help.", 0, "医療を提供する"},
         {"You can send them a one-time donation.", 0, "1回限りの寄付"},
         {"Open a Command Prompt.", 0, "コマンドプロンプトを開"},
+        {"Reasonable prices attract buyers.", 0, "手ごろな価格"},
+        {"His demand is reasonable.", 0, "合理的"},
+        {"Members of the public may attend.", 0, "一般の人"},
+        {"A maternity ward was added.", 0, "産科病棟"},
     };
     expect_parts(parts);
 }
