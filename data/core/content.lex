@@ -5372,7 +5372,7 @@ silence
 solve
 (v,0000)
 = it1::::K{解く} [ON]{を}
-= it1::::X{解決する} [ON]{を}
+= it1::::X{解決する} [ON<PROBLEM>]{を}
 taste
 (n,0)
 = nous:::SENSATION: {味}
@@ -8923,6 +8923,7 @@ graduate
 healthy
 (a,00)
 = adj::::V{健康な}
+= adj::::V{健康的な} [SN<FOOD>]
 hearing
 (n,0)
 = nouc:::SENSATION: {聴覚}
@@ -12639,3 +12640,6 @@ maternity ward
 member of the public
 (n,9,members of the public)
 = nous:::HUMAN: {一般の人}
+teaching method
+(n,0)
+= nous:::METHOD: {教え方}

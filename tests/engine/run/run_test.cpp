@@ -2869,6 +2869,11 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"His demand is reasonable.", 0, "合理的"},
         {"Members of the public may attend.", 0, "一般の人"},
         {"A maternity ward was added.", 0, "産科病棟"},
+        {"Did you solve the problem?", 0, "問題を解決した"},
+        {"He solved crossword puzzles.", 0, "解いた"},
+        {"The children need healthy food.", 0, "健康的な食べ物"},
+        {"A healthy baby was born.", 0, "健康な赤ちゃん"},
+        {"Teachers improve their teaching methods.", 0, "教え方を改善"},
     };
     expect_parts(parts);
 }
