@@ -1420,6 +1420,18 @@ a number of
 a great deal of
 (a)
 = det:::: {大量の}
+a large number of
+(a)
+= det:::: {多数の}
+a small number of
+(a)
+= det:::: {少数の}
+a large amount of
+(a)
+= det:::: {大量の}
+a small amount of
+(a)
+= det:::: {少量の}
 a variety of
 (a)
 = det:::: {さまざまな}

@@ -2874,6 +2874,8 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"The children need healthy food.", 0, "健康的な食べ物"},
         {"A healthy baby was born.", 0, "健康な赤ちゃん"},
         {"Teachers improve their teaching methods.", 0, "教え方を改善"},
+        {"A large number of people came.", 0, "多数の人々"},
+        {"He spent a small amount of money.", 0, "少量のお金"},
     };
     expect_parts(parts);
 }
