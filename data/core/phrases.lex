@@ -478,7 +478,8 @@ wait for
 = it1::::T{待つ} [ON<TIME_UNIT>]{}
 ask for
 (v,9999,asked for,asked for,asks for,asking for)
-= it1::::M{頼む} [ON]{を}
+= it1::::I{求める} [ON]{を}
+= it1::::M{頼む} [ON<FOOD>]{を}
 apply for
 (v,9999,applied for,applied for,applies for,applying for)
 = it1::::M{申し込む} [ON]{に}

@@ -2876,6 +2876,8 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"Teachers improve their teaching methods.", 0, "教え方を改善"},
         {"A large number of people came.", 0, "多数の人々"},
         {"He spent a small amount of money.", 0, "少量のお金"},
+        {"Ask for information about the program.", 0, "情報を求め"},
+        {"I asked for a hot drink.", 0, "飲み物を頼んだ"},
     };
     expect_parts(parts);
 }
