@@ -2070,6 +2070,8 @@ strong
 (a,00)
 = adj::::A{強い}
 = adj::::A{力が強い} [SN<HUMAN,ANIMAL>]
+= adj::::A{強い} [SN<ALCOHOL>]
+= adj::::A{濃い} [SN<DRINK>]
 subject
 (n,0)
 = nous:::IDEA: {主題}
@@ -2399,7 +2401,7 @@ religious
 short
 (a,00)
 = adj::::A{短い}
-= adj::::A{背が低い}
+= adj::::A{背が低い} [SN<HUMAN>]
 slowly
 (adv)
 = av1:::: {ゆっくり}
@@ -3637,6 +3639,7 @@ particle
 poor
 (a,00)
 = adj::::A{貧しい}
+= adj::::A{悪い} [SN<ACTION,CONDITION,PROPERTY,EVENT>]
 = adj::::V{かわいそうな}
 = adj::::V{下手な}
 propose
@@ -4299,8 +4302,8 @@ style
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
-= adj::::I{やせている}
-= adj::::A{細い}
+= adj::::I{やせている} [SN<HUMAN,ANIMAL>]
+= adj::::A{細い} [SN<LIMB>]
 artist
 (n,0)
 = nous:::ARTIST: {芸術家}
@@ -4676,8 +4679,8 @@ stock
 thick
 (a,00)
 = adj::::A{厚い}
-= adj::::A{太い}
-= adj::::A{濃い}
+= adj::::A{太い} [SN<LIMB,TREE>]
+= adj::::A{濃い} [SN<GAS,LIQUID,WEATHER>]
 tissue
 (n,0)
 = nous:::TISSUE: {組織}
@@ -6432,8 +6435,8 @@ render
 = it1::::X{表現する} [ON]{を}
 rich
 (a,00)
-= adj::::O{金持ちの}
 = adj::::V{豊かな}
+= adj::::O{金持ちの} [SN<HUMAN>]
 = adj:::TECHNICAL:V{豊富な}
 satisfy
 (v,0000)
@@ -8433,6 +8436,7 @@ velocity
 weak
 (a,00)
 = adj::::A{弱い}
+= adj::::A{薄い} [SN<DRINK,COLOR>]
 weather
 (n,0)
 = nouc:::WEATHER: {天気}

@@ -241,9 +241,9 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"He finished his work.", 0, "彼は仕事を終えた。"},
         // good said of a player or a performer is うまい.
         {"He is a good player.", 0, "彼はうまい選手である。"},
-        // strong said of a person is 力が強い, of anything else 強い.
+        // strong said of a person is 力が強い, of a drink 濃い, of anything else 強い.
         {"He is tall and strong.", kPolite, "彼は背が高くて力が強いです。"},
-        {"The coffee is too strong.", 0, "そのコーヒーは強すぎる。"},
+        {"The coffee is too strong.", 0, "そのコーヒーは濃すぎる。"},
         {"I need two sheets of paper.", 0, "私は紙2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "その切符は2,500円である。"},
         {"I bought it for my mother.", 0, "私は母のためにそれを買った。"},
@@ -2878,6 +2878,20 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"He spent a small amount of money.", 0, "少量のお金"},
         {"Ask for information about the program.", 0, "情報を求め"},
         {"I asked for a hot drink.", 0, "飲み物を頼んだ"},
+        // Adjectives of drink, of people and of what is done or how things stand.
+        {"He drinks strong coffee.", 0, "濃いコーヒー"},
+        {"She likes weak tea.", 0, "薄い紅茶"},
+        {"The wind is strong.", 0, "強い"},
+        {"She married a rich husband.", 0, "金持ちの夫"},
+        {"It is a rich country.", 0, "豊かな国"},
+        {"Their poor behavior was a problem.", 0, "悪い行動"},
+        {"The poor people need help.", 0, "貧しい人々"},
+        {"He is short.", 0, "背が低い"},
+        {"It is a short story.", 0, "短"},
+        {"He is a thin man.", 0, "やせた男"},
+        {"The paper is thin.", 0, "薄い"},
+        {"The smoke is thick.", 0, "煙は濃い"},
+        {"The book is thick.", 0, "厚い"},
     };
     expect_parts(parts);
 }
