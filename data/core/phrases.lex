@@ -2583,6 +2583,14 @@ allow for
 under control
 (a)
 = adj::::I{抑えられている}
+# A past participle after an adverb of extent is the passive state, not the
+# adjective (a used car 中古の): widely used 広く使われている.
+widely used
+(a)
+= adj::::I{広く使われている}
+commonly used
+(a)
+= adj::::I{一般に使われている}
 # Everyday prose: how often (once a year 年に1回, many times 何度も) and
 # differences that arise (that makes no difference: 違いは生じない).
 once a day

@@ -2892,6 +2892,8 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"The paper is thin.", 0, "薄い"},
         {"The smoke is thick.", 0, "煙は濃い"},
         {"The book is thick.", 0, "厚い"},
+        {"Computers are now widely used in business.", 0, "広く使われている"},
+        {"We bought a used car.", 0, "中古"},
     };
     expect_parts(parts);
 }
