@@ -557,7 +557,7 @@ high
 = adj::::A{高い}
 number
 (n,0)
-= nous:::NUMBER,NUMERAL: {数}
+= nous:::NUMBER,NUMERAL,AMOUNT: {数}
 = nous:::NUMBER,NUMERAL: {番号}
 figure
 (n,0)
@@ -1337,7 +1337,7 @@ rate
 (n,0)
 = nous:::RATIO: {割合}
 = nous:::RATIO: {速度}
-= nous:::FUNDS,PRICE: {料金}
+= nous:::FUNDS: {料金}
 wife
 (n,9,wives)
 = nous:::SPOUSE: {妻}
@@ -1672,7 +1672,7 @@ low
 (a,00)
 = adj::::A{低い}
 = adj::::A{安い} [SN<PRICE>]
-= adj::::A{少ない} [SN<AMOUNT,FUNDS>]
+= adj::::A{少ない} [SN<AMOUNT>]
 measure
 (v,0000)
 = it1::::R{測る} [ON]{を}
@@ -4258,14 +4258,14 @@ former
 =@nous:::THING: {前者}
 income
 (n,0)
-= nous:::FUNDS: {収入}
-= nous:::FUNDS: {所得}
+= nous:::FUNDS,AMOUNT: {収入}
+= nous:::FUNDS,AMOUNT: {所得}
 knowledge
 (n)
 = nouc:::KNOWLEDGE,TOPICAL: {知識}
 loss
 (n,0)
-= nous:::FUNDS: {損失}
+= nous:::FUNDS,AMOUNT: {損失}
 = nous:::EVENT: {敗北}
 muscle
 (n,0)
@@ -5770,7 +5770,7 @@ fully
 = av1:::: {完全に}
 fund
 (n,0)
-= nous:::FUNDS: {資金}
+= nous:::FUNDS,AMOUNT: {資金}
 = nous:::FUNDS: {基金}
 grab
 (v,9909,grabbed,grabbed,grabbing)
@@ -6133,8 +6133,8 @@ error
 = nous:::ACTION: {間違い}
 expense
 (n,0)
-= nous:::FUNDS: {費用}
-= nous:::FUNDS: {出費}
+= nous:::FUNDS,AMOUNT: {費用}
+= nous:::FUNDS,AMOUNT: {出費}
 gesture
 (n,0)
 = nous:::MOTION: {身振り}
@@ -7643,7 +7643,7 @@ entitle
 = it1::::I{資格を与える} [ON]{を}
 expenditure
 (n,0)
-= nous:::FUNDS: {支出}
+= nous:::FUNDS,AMOUNT: {支出}
 expert
 (n,0)
 = nous:::OCCUPATION: {専門家}
@@ -8903,7 +8903,7 @@ fun
 =@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
-= nous:::FUNDS: {資金}
+= nous:::FUNDS,AMOUNT: {資金}
 furthermore
 (adv)
 = av1:::: {さらに}

@@ -2849,6 +2849,8 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"Their income is low.", 0, "収入は少ない"},
         {"The amount is very low.", 0, "とても少ない"},
         {"The wall is low.", 0, "壁は低い"},
+        {"The number of students is low.", 0, "数は少ない"},
+        {"The rate is low.", 0, "割合は低い"},
         {"They have a low level of education.", 0, "低い水準"},
         {"That store offers a variety of products.", 0, "製品を提供する"},
         {"He offered his help.", 0, "助けを申し出た"},
