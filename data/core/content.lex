@@ -929,6 +929,7 @@ learn
 (v,0000)
 = it1:::AFFAIRS:B{学ぶ} [ON]{を}
 = it1:::AFFAIRS:W{習う} [ON]{を}
+= it1:::AFFAIRS:R{知る} [OC]{ことを}
 offer
 (v,1101)
 = it2::::X{提供する} [QN]{に}[ON]{を}

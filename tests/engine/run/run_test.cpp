@@ -2896,6 +2896,8 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
         {"The book is thick.", 0, "厚い"},
         {"Computers are now widely used in business.", 0, "広く使われている"},
         {"We bought a used car.", 0, "中古"},
+        {"I learned that she has two children.", 0, "いることを知った"},
+        {"He learned English.", 0, "英語を学んだ"},
     };
     expect_parts(parts);
 }
