@@ -167,7 +167,7 @@ work
 = ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
 = ii1::::K{効く} [SN<MEDICINE>]
 = ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
-(n,0)
+(n)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
 = nous:::INFORMATION,TOPICAL: {作業中のデータ}
@@ -557,7 +557,7 @@ high
 = adj::::A{高い}
 number
 (n,0)
-= nous:::NUMBER,NUMERAL: {数}
+= nous:::NUMBER,NUMERAL,AMOUNT: {数}
 = nous:::NUMBER,NUMERAL: {番号}
 figure
 (n,0)
@@ -593,7 +593,7 @@ pay
 (v,9900,paid,paid)
 = it1::::W{払う} [ON]{を}
 (n)
-=@nouc:::FUNDS: {給料}
+=@nouc:::FUNDS,PRICE: {給料}
 remain
 (v,0000)
 = ii1:::exist:R{残る}
@@ -930,11 +930,12 @@ learn
 (v,0000)
 = it1:::AFFAIRS:B{学ぶ} [ON]{を}
 = it1:::AFFAIRS:W{習う} [ON]{を}
+= it1:::AFFAIRS:R{知る} [OC]{ことを}
 offer
 (v,1101)
-= it2::::I{申し出る} [QN]{に}[ON]{を}
 = it2::::X{提供する} [QN]{に}[ON]{を}
-= it2:::TECHNICAL:X{提供する} [QN]{に}[ON]{を}
+= it2::::I{申し出る} [QN]{に}[ON<HELP>]{を}
+= it1::::I{申し出る} [OV]{を}
 (n,0)
 =@nous:::ACTION: {申し出}
 important
@@ -1102,7 +1103,7 @@ create
 = it1:::MAKING:R{作る} [ON<INFORMATION>]{を}
 cost
 (n,0)
-= nous:::FUNDS: {費用}
+= nous:::FUNDS,PRICE: {費用}
 (v,9900,cost,cost)
 =@it1:::SPENDING:R{かかる} [ON]{が}
 spend
@@ -1276,8 +1277,8 @@ fear
 =@it1::::I{恐れる} [ON]{を}
 amount
 (n,0)
-= nous:::QUANTITY: {量}
-= nous:::FUNDS: {額}
+= nous:::QUANTITY,AMOUNT: {量}
+= nous:::FUNDS,AMOUNT: {額}
 job
 (n,0)
 = nous:::JOB: {仕事}
@@ -1672,6 +1673,8 @@ exist
 low
 (a,00)
 = adj::::A{低い}
+= adj::::A{安い} [SN<PRICE>]
+= adj::::A{少ない} [SN<AMOUNT>]
 measure
 (v,0000)
 = it1::::R{測る} [ON]{を}
@@ -1968,7 +1971,7 @@ catch
 = it1::::R{罹る} [ON<ILLNESS>]{に}
 charge
 (n,0)
-= nous:::FUNDS: {料金}
+= nous:::FUNDS,PRICE: {料金}
 = nous:::LAW: {告発}
 (v,0000)
 =@it1::::X{請求する} [ON]{を}
@@ -2070,6 +2073,8 @@ strong
 (a,00)
 = adj::::A{強い}
 = adj::::A{力が強い} [SN<HUMAN,ANIMAL>]
+= adj::::A{強い} [SN<ALCOHOL>]
+= adj::::A{濃い} [SN<DRINK>]
 subject
 (n,0)
 = nous:::IDEA: {主題}
@@ -2362,7 +2367,7 @@ town
 = nous:::CITY: {町}
 wage
 (n,0)
-= nous:::FUNDS: {賃金}
+= nous:::FUNDS,PRICE: {賃金}
 attitude
 (n,0)
 = nous:::ATTITUDE,DIRECTED: {態度}
@@ -2400,7 +2405,7 @@ religious
 short
 (a,00)
 = adj::::A{短い}
-= adj::::A{背が低い}
+= adj::::A{背が低い} [SN<HUMAN>]
 slowly
 (adv)
 = av1:::: {ゆっくり}
@@ -2545,8 +2550,8 @@ lack
 =@it1::::K{欠く} [ON]{を}
 price
 (n,0)
-= nous:::FUNDS: {価格}
-= nous:::FUNDS,NATIVE: {値段}
+= nous:::FUNDS,PRICE: {価格}
+= nous:::FUNDS,NATIVE,PRICE: {値段}
 rule
 (n,0)
 = nous:::RULE: {規則}
@@ -3184,7 +3189,7 @@ soon
 = av1:::: {まもなく}
 tax
 (n,0)
-= nous:::FUNDS: {税金}
+= nous:::FUNDS,PRICE: {税金}
 cold
 (a,00)
 = adj:::AMBIENT:A{寒い}
@@ -3641,6 +3646,7 @@ particle
 poor
 (a,00)
 = adj::::A{貧しい}
+= adj::::A{悪い} [SN<ACTION,CONDITION,PROPERTY,EVENT>]
 = adj::::V{かわいそうな}
 = adj::::V{下手な}
 propose
@@ -4259,14 +4265,14 @@ former
 =@nous:::THING: {前者}
 income
 (n,0)
-= nous:::FUNDS: {収入}
-= nous:::FUNDS: {所得}
+= nous:::FUNDS,AMOUNT: {収入}
+= nous:::FUNDS,AMOUNT: {所得}
 knowledge
 (n)
 = nouc:::KNOWLEDGE,TOPICAL: {知識}
 loss
 (n,0)
-= nous:::FUNDS: {損失}
+= nous:::FUNDS,AMOUNT: {損失}
 = nous:::EVENT: {敗北}
 muscle
 (n,0)
@@ -4303,8 +4309,8 @@ style
 thin
 (a,99,thinner,thinnest)
 = adj::::A{薄い}
-= adj::::I{やせている}
-= adj::::A{細い}
+= adj::::I{やせている} [SN<HUMAN,ANIMAL>]
+= adj::::A{細い} [SN<LIMB>]
 artist
 (n,0)
 = nous:::ARTIST: {芸術家}
@@ -4680,8 +4686,8 @@ stock
 thick
 (a,00)
 = adj::::A{厚い}
-= adj::::A{太い}
-= adj::::A{濃い}
+= adj::::A{太い} [SN<LIMB,TREE>]
+= adj::::A{濃い} [SN<GAS,LIQUID,WEATHER>]
 tissue
 (n,0)
 = nous:::TISSUE: {組織}
@@ -5376,7 +5382,7 @@ silence
 solve
 (v,0000)
 = it1::::K{解く} [ON]{を}
-= it1::::X{解決する} [ON]{を}
+= it1::::X{解決する} [ON<PROBLEM>]{を}
 taste
 (n,0)
 = nous:::SENSATION: {味}
@@ -5771,7 +5777,7 @@ fully
 = av1:::: {完全に}
 fund
 (n,0)
-= nous:::FUNDS: {資金}
+= nous:::FUNDS,AMOUNT: {資金}
 = nous:::FUNDS: {基金}
 grab
 (v,9909,grabbed,grabbed,grabbing)
@@ -6134,8 +6140,8 @@ error
 = nous:::ACTION: {間違い}
 expense
 (n,0)
-= nous:::FUNDS: {費用}
-= nous:::FUNDS: {出費}
+= nous:::FUNDS,AMOUNT: {費用}
+= nous:::FUNDS,AMOUNT: {出費}
 gesture
 (n,0)
 = nous:::MOTION: {身振り}
@@ -6237,7 +6243,7 @@ reader
 reasonable
 (a)
 = adj::::V{合理的な}
-= adj::::V{手ごろな}
+= adj::::V{手ごろな} [SN<PRICE>]
 resume
 (v,0000)
 = it1::::X{再開する} [ON]{を}
@@ -6437,8 +6443,8 @@ render
 = it1::::X{表現する} [ON]{を}
 rich
 (a,00)
-= adj::::O{金持ちの}
 = adj::::V{豊かな}
+= adj::::O{金持ちの} [SN<HUMAN>]
 = adj:::TECHNICAL:V{豊富な}
 satisfy
 (v,0000)
@@ -6738,7 +6744,7 @@ duty
 (n,0)
 = nous:::ACTION,INFINITIVAL: {義務}
 = nous:::JOB: {職務}
-= nous:::FUNDS: {関税}
+= nous:::FUNDS,PRICE: {関税}
 erect
 (v,0000)
 = it1::::I{建てる} [ON]{を}
@@ -7328,6 +7334,7 @@ translate
 (v,0000)
 = it1:::MAKING:X{翻訳する} [ON]{を}
 = it1:::MAKING:S{訳す} [ON]{を}
+= ii1::::R{つながる} [SN<ABSTRACT>][P(to)N]{に}
 twice
 (adv)
 = avf:::FREQUENCY: {二度}
@@ -7645,7 +7652,7 @@ entitle
 = it1::::I{資格を与える} [ON]{を}
 expenditure
 (n,0)
-= nous:::FUNDS: {支出}
+= nous:::FUNDS,AMOUNT: {支出}
 expert
 (n,0)
 = nous:::OCCUPATION: {専門家}
@@ -8439,6 +8446,7 @@ velocity
 weak
 (a,00)
 = adj::::A{弱い}
+= adj::::A{薄い} [SN<DRINK,COLOR>]
 weather
 (n,0)
 = nouc:::WEATHER: {天気}
@@ -8906,7 +8914,7 @@ fun
 =@nouc:::PLAY: {面白さ}
 funds
 (n,9,funds)
-= nous:::FUNDS: {資金}
+= nous:::FUNDS,AMOUNT: {資金}
 furthermore
 (adv)
 = av1:::: {さらに}
@@ -8931,6 +8939,7 @@ graduate
 healthy
 (a,00)
 = adj::::V{健康な}
+= adj::::V{健康的な} [SN<FOOD>]
 hearing
 (n,0)
 = nouc:::SENSATION: {聴覚}
@@ -9087,8 +9096,8 @@ strive
 = ii1::::M{励む}
 sum
 (n,0)
-= nous:::NUMERAL: {合計}
-= nous:::FUNDS: {金額}
+= nous:::NUMERAL,AMOUNT: {合計}
+= nous:::FUNDS,AMOUNT: {金額}
 tap
 (v,9909,tapped,tapped,tapping)
 = it1::::K{軽くたたく} [ON]{を}
@@ -9759,7 +9768,7 @@ proportion
 = nous:::RATIO: {比率}
 rent
 (n)
-= nouc:::FUNDS: {家賃}
+= nouc:::FUNDS,PRICE: {家賃}
 (v,0000)
 =@it1::::I{借りる} [ON]{を}
 =@it1::::S{貸す} [ON]{を}
@@ -12341,7 +12350,7 @@ volunteer
 =@it1::::I{進んで申し出る} [ON]{を}
 extended family
 (n,0)
-= nous:::FAMILY: {拡大家族}
+= nous:::FAMILY: {大家族}
 cost price
 (n,0)
 = nous:::FUNDS: {原価}
@@ -12679,3 +12688,47 @@ typically
 alphabetically
 (adv)
 = av1:::: {アルファベット順に}
+# Everyday senses, another sweep. A receipt is first the paper (領収書), the
+# plural works what a person has made (作品), the licence's works 著作物;
+# compounds of everyday prose whose parts would not give their Japanese.
+receipt
+(n,0)
+= nous:::DOCUMENT: {領収書}
+= nouc:::ACTION: {受領}
+works
+(n,9,works)
+= nous:::WORK: {作品}
+= nous:::WORK,TECHNICAL: {著作物}
+medical help
+(n)
+= nouc:::TREATMENT: {医療}
+teacher training
+(n,0)
+= nous:::STUDY: {教員研修}
+demonstration school
+(n,0)
+= nous:::SCHOOL: {模範校}
+tax return
+(n,0)
+= nous:::DOCUMENT: {確定申告}
+one-time
+(a)
+= adj::::O{1回限りの}
+# The name of a program's window, written with capitals as a name is.
+Command Prompt
+(n,0)
+= nous:::SOFTWARE: {コマンドプロンプト}
+# A fee is paid as a price is; a ward of a hospital is a room of its own.
+fee
+(n,0)
+= nous:::FUNDS,PRICE: {料金}
+= nous:::FUNDS,PRICE: {手数料}
+maternity ward
+(n,0)
+= nous:::ROOM: {産科病棟}
+member of the public
+(n,9,members of the public)
+= nous:::HUMAN: {一般の人}
+teaching method
+(n,0)
+= nous:::METHOD: {教え方}

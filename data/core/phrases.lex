@@ -478,7 +478,8 @@ wait for
 = it1::::T{待つ} [ON<TIME_UNIT>]{}
 ask for
 (v,9999,asked for,asked for,asks for,asking for)
-= it1::::M{頼む} [ON]{を}
+= it1::::I{求める} [ON]{を}
+= it1::::M{頼む} [ON<FOOD>]{を}
 apply for
 (v,9999,applied for,applied for,applies for,applying for)
 = it1::::M{申し込む} [ON]{に}
@@ -821,6 +822,9 @@ write to
 talk to
 (v,9999,talked to,talked to,talks to,talking to)
 = it1::::S{話す} [ON]{と}
+speak of
+(v,9999,spoke of,spoken of,speaks of,speaking of)
+= it1::::S{話す} [ON]{について}
 speak to
 (v,9999,spoke to,spoken to,speaks to,speaking to)
 = it1::::S{話す} [ON]{と}
@@ -1417,6 +1421,18 @@ a number of
 a great deal of
 (a)
 = det:::: {大量の}
+a large number of
+(a)
+= det:::: {多数の}
+a small number of
+(a)
+= det:::: {少数の}
+a large amount of
+(a)
+= det:::: {大量の}
+a small amount of
+(a)
+= det:::: {少量の}
 a variety of
 (a)
 = det:::: {さまざまな}
@@ -2567,6 +2583,14 @@ allow for
 under control
 (a)
 = adj::::I{抑えられている}
+# A past participle after an adverb of extent is the passive state, not the
+# adjective (a used car 中古の): widely used 広く使われている.
+widely used
+(a)
+= adj::::I{広く使われている}
+commonly used
+(a)
+= adj::::I{一般に使われている}
 # Everyday prose: how often (once a year 年に1回, many times 何度も) and
 # differences that arise (that makes no difference: 違いは生じない).
 once a day

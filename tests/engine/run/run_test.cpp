@@ -241,9 +241,9 @@ TEST_F(RunUnit, ChoosesTheUsualWords) {
         {"He finished his work.", 0, "彼は仕事を終えた。"},
         // good said of a player or a performer is うまい.
         {"He is a good player.", 0, "彼はうまい選手である。"},
-        // strong said of a person is 力が強い, of anything else 強い.
+        // strong said of a person is 力が強い, of a drink 濃い, of anything else 強い.
         {"He is tall and strong.", kPolite, "彼は背が高くて力が強いです。"},
-        {"The coffee is too strong.", 0, "そのコーヒーは強すぎる。"},
+        {"The coffee is too strong.", 0, "そのコーヒーは濃すぎる。"},
         {"I need two sheets of paper.", 0, "私は紙2枚が必要である。"},
         {"The ticket is 2,500 yen.", 0, "その切符は2,500円である。"},
         {"I bought it for my mother.", 0, "私は母のためにそれを買った。"},
@@ -2958,6 +2958,68 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"He drove the car very carefully.", 0, "車をとても注意深く運転した"},
         // typically says what is usual.
         {"Typically the program reads the whole file.", 0, "通常"},
+    };
+    expect_parts(parts);
+}
+
+// Everyday senses chosen by the noun: low said of what is paid is 安い, of how
+// much there is 少ない, else 低い; offer a thing is 提供する, help or an act
+// 申し出る; translate to a result is つながる. Set compounds of everyday prose.
+TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
+    const Case parts[] = {
+        {"The price is low.", 0, "価格は安い"},
+        {"Their income is low.", 0, "収入は少ない"},
+        {"The amount is very low.", 0, "とても少ない"},
+        {"The wall is low.", 0, "壁は低い"},
+        {"The number of students is low.", 0, "数は少ない"},
+        {"The rate is low.", 0, "割合は低い"},
+        {"They have a low level of education.", 0, "低い水準"},
+        {"That store offers a variety of products.", 0, "製品を提供する"},
+        {"He offered his help.", 0, "助けを申し出た"},
+        {"I offered to leave the committee.", 0, "去ることを申し出た"},
+        {"These restrictions translate to certain responsibilities.", 0, "責任につながる"},
+        {"He translated the book into English.", 0, "翻訳した"},
+        {"When we speak of free software, we mean freedom.", 0, "フリーソフトウェアについて話す"},
+        {"Keep the receipt.", 0, "領収書"},
+        {"I cannot judge some works of modern art.", 0, "作品"},
+        {"He filed his tax return.", 0, "確定申告を提出した"},
+        {"There is a demonstration school at the centre.", 0, "模範校"},
+        {"Teacher training is important.", 0, "教員研修"},
+        {"Most of the orphans are living in an extended family.", 0, "大家族"},
+        {"The clinic provides medical help.", 0, "医療を提供する"},
+        {"You can send them a one-time donation.", 0, "1回限りの寄付"},
+        {"Open a Command Prompt.", 0, "コマンドプロンプトを開"},
+        {"Reasonable prices attract buyers.", 0, "手ごろな価格"},
+        {"His demand is reasonable.", 0, "合理的"},
+        {"Members of the public may attend.", 0, "一般の人"},
+        {"A maternity ward was added.", 0, "産科病棟"},
+        {"Did you solve the problem?", 0, "問題を解決した"},
+        {"He solved crossword puzzles.", 0, "解いた"},
+        {"The children need healthy food.", 0, "健康的な食べ物"},
+        {"A healthy baby was born.", 0, "健康な赤ちゃん"},
+        {"Teachers improve their teaching methods.", 0, "教え方を改善"},
+        {"A large number of people came.", 0, "多数の人々"},
+        {"He spent a small amount of money.", 0, "少量のお金"},
+        {"Ask for information about the program.", 0, "情報を求め"},
+        {"I asked for a hot drink.", 0, "飲み物を頼んだ"},
+        // Adjectives of drink, of people and of what is done or how things stand.
+        {"He drinks strong coffee.", 0, "濃いコーヒー"},
+        {"She likes weak tea.", 0, "薄い紅茶"},
+        {"The wind is strong.", 0, "強い"},
+        {"She married a rich husband.", 0, "金持ちの夫"},
+        {"It is a rich country.", 0, "豊かな国"},
+        {"Their poor behavior was a problem.", 0, "悪い行動"},
+        {"The poor people need help.", 0, "貧しい人々"},
+        {"He is short.", 0, "背が低い"},
+        {"It is a short story.", 0, "短"},
+        {"He is a thin man.", 0, "やせた男"},
+        {"The paper is thin.", 0, "薄い"},
+        {"The smoke is thick.", 0, "煙は濃い"},
+        {"The book is thick.", 0, "厚い"},
+        {"Computers are now widely used in business.", 0, "広く使われている"},
+        {"We bought a used car.", 0, "中古"},
+        {"I learned that she has two children.", 0, "いることを知った"},
+        {"He learned English.", 0, "英語を学んだ"},
     };
     expect_parts(parts);
 }
