@@ -2885,4 +2885,19 @@ TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
     expect_parts(parts);
 }
 
+// Leftovers of the real-text shapes: mean with a that-clause after a
+// demonstrative subject (not the noun means), e-mail with only its person
+// (に), and a manner adverb of a following participle kept with it.
+TEST_F(RunUnit, RealTextLeftovers) {
+    const Case parts[] = {
+        {"This means that he is here.", 0, "彼がここにいるということを意味する"},
+        {"That means that the editor behaves differently.", 0, "ということを意味する"},
+        {"She emailed me yesterday.", 0, "私にメールを送った"},
+        {"I e-mailed the company.", 0, "会社にメールを送った"},
+        {"He emailed me the file.", 0, "私にファイルをメールで送った"},
+        {"He left the room, quietly closing the door.", 0, "部屋を出て、静かにドアを閉めた"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
