@@ -249,6 +249,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) left O(A(the) room) ,(,) G(D(quietly) closing O(A(the) door))) Y(.)))"},
     {"subordinate clause after but as a sentence",
      "z(1(D(But) &(if) V(S(you) enable O(it)) Y(.)))"},
+    {"participle of frame 3 with an object and an adjective complement",
+     "z(1(V(S(They) avoid O(A(the) risk) ,(,) G(making O(A(the) room) C(cold))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

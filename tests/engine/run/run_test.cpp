@@ -2887,7 +2887,8 @@ TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
 
 // Leftovers of the real-text shapes: mean with a that-clause after a
 // demonstrative subject (not the noun means), e-mail with only its person
-// (に), and a manner adverb of a following participle kept with it.
+// (に), a manner adverb of a following participle kept with it, and the
+// adjective complement of such a participle (making X free) kept with it too.
 TEST_F(RunUnit, RealTextLeftovers) {
     const Case parts[] = {
         {"This means that he is here.", 0, "彼がここにいるということを意味する"},
@@ -2896,6 +2897,9 @@ TEST_F(RunUnit, RealTextLeftovers) {
         {"I e-mailed the company.", 0, "会社にメールを送った"},
         {"He emailed me the file.", 0, "私にファイルをメールで送った"},
         {"He left the room, quietly closing the door.", 0, "部屋を出て、静かにドアを閉めた"},
+        {"They avoid the danger that others will individually obtain licenses, making the "
+         "program free.",
+         0, "プログラムを自由にする"},
     };
     expect_parts(parts);
 }
