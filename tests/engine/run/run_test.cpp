@@ -2888,7 +2888,8 @@ TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
 // Leftovers of the real-text shapes: mean with a that-clause after a
 // demonstrative subject (not the noun means), e-mail with only its person
 // (に), a manner adverb of a following participle kept with it, and the
-// adjective complement of such a participle (making X free) kept with it too.
+// adjective complement of such a participle (making X free) kept with it too;
+// there-be with two things after an opening phrase with a relative.
 TEST_F(RunUnit, RealTextLeftovers) {
     const Case parts[] = {
         {"This means that he is here.", 0, "彼がここにいるということを意味する"},
@@ -2900,6 +2901,8 @@ TEST_F(RunUnit, RealTextLeftovers) {
         {"They avoid the danger that others will individually obtain licenses, making the "
          "program free.",
          0, "プログラムを自由にする"},
+        {"For those who want it, there is a GUI version and a manual.", 0,
+         "GUI版とマニュアルがある"},
     };
     expect_parts(parts);
 }
