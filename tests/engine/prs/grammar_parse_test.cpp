@@ -251,6 +251,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(D(But) &(if) V(S(you) enable O(it)) Y(.)))"},
     {"participle of frame 3 with an object and an adjective complement",
      "z(1(V(S(They) avoid O(A(the) risk) ,(,) G(making O(A(the) room) C(cold))) Y(.)))"},
+    {"contact clause with a modal",
+     "z(1(V(S(This) is C(A(a) problem R(V(S(we) X(must) solve)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -2889,7 +2889,8 @@ TEST_F(RunUnit, NounsCompletedByAnInfinitive) {
 // demonstrative subject (not the noun means), e-mail with only its person
 // (に), a manner adverb of a following participle kept with it, and the
 // adjective complement of such a participle (making X free) kept with it too;
-// there-be with two things after an opening phrase with a relative.
+// there-be with two things after an opening phrase with a relative; a
+// contact clause with a modal.
 TEST_F(RunUnit, RealTextLeftovers) {
     const Case parts[] = {
         {"This means that he is here.", 0, "彼がここにいるということを意味する"},
@@ -2903,8 +2904,17 @@ TEST_F(RunUnit, RealTextLeftovers) {
          0, "プログラムを自由にする"},
         {"For those who want it, there is a GUI version and a manual.", 0,
          "GUI版とマニュアルがある"},
+        {"This is a problem we must solve.", 0, "私たちが"},
+        {"This is a problem we must solve.", 0, "なければならない問題である"},
     };
     expect_parts(parts);
+    // A contact clause with a modal hangs on its noun; the pronoun that
+    // before a clause with a modal stays a conjunction.
+    const Case whole[] = {
+        {"It was a suggestion we couldn't refuse.", 0, "それは私たちが断れなかった提案だった。"},
+        {"I think that he will win.", 0, "私は彼が勝つと思う。"},
+    };
+    expect_translations(whole);
 }
 
 }  // namespace

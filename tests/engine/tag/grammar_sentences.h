@@ -475,4 +475,7 @@ inline const Sentence kSentences[] = {
      "cold/adj ./prd",
      "TP(SC(CL(NP(They) VP(VP(TF(avoid) NP(DT(the) NN(risk))) , VG(making NP(DT(the) NN(room)) "
      "AP(cold)))) .))"},
+    {"contact clause with a modal",
+     "This/pn1s|ar3 is/bevs a/ar4 problem/nous we/pn1p must/aux solve/it1|vt1p ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(DT(a) NN(NN(problem) RM(NP(we) must - solve))))) .))"},
 };
