@@ -253,6 +253,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(They) avoid O(A(the) risk) ,(,) G(making O(A(the) room) C(cold))) Y(.)))"},
     {"contact clause with a modal",
      "z(1(V(S(This) is C(A(a) problem R(V(S(we) X(must) solve)))) Y(.)))"},
+    {"contact clause with a modal and a preposition at its end",
+     "z(1(V(S(This) is C(A(the) house R(V(S(we) X(will) live P(in))))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -2908,11 +2908,14 @@ TEST_F(RunUnit, RealTextLeftovers) {
         {"This is a problem we must solve.", 0, "なければならない問題である"},
     };
     expect_parts(parts);
-    // A contact clause with a modal hangs on its noun; the pronoun that
-    // before a clause with a modal stays a conjunction.
+    // A contact clause with a modal hangs on its noun, its preposition at
+    // the end left out; the pronoun that before a clause with a modal stays
+    // a conjunction.
     const Case whole[] = {
         {"It was a suggestion we couldn't refuse.", 0, "それは私たちが断れなかった提案だった。"},
         {"I think that he will win.", 0, "私は彼が勝つと思う。"},
+        {"This is the house we will live in.", 0, "これは私たちが住む家である。"},
+        {"He is a man you can rely on.", 0, "彼はあなたが頼れる男である。"},
     };
     expect_translations(whole);
 }

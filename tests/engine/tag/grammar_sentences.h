@@ -478,4 +478,7 @@ inline const Sentence kSentences[] = {
     {"contact clause with a modal",
      "This/pn1s|ar3 is/bevs a/ar4 problem/nous we/pn1p must/aux solve/it1|vt1p ./prd",
      "TP(SC(CL(NP(This) VP(is - NP(DT(a) NN(NN(problem) RM(NP(we) must - solve))))) .))"},
+    {"contact clause with a modal and a preposition at its end",
+     "This/pn1s|ar3 is/bevs the/ar2 house/nous we/pn1p will/aux live/ii1|vi1p in/pre ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(house) RM(NP(we) will - live in))))) .))"},
 };
