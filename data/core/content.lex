@@ -331,6 +331,7 @@ state
 mean
 (v,9900,meant,meant)
 = it1:::AFFAIRS:X{意味する} [ON]{を}
+= it1:::AFFAIRS:X{意味する} [OC]{ということを}
 good
 (a,99,better,best)
 = adj::::A{良い}
@@ -11940,6 +11941,7 @@ email
 = nous:::LETTER,TOPICAL: {電子メール}
 (v,0000)
 = it2::::R{メールで送る} ([QN]{に})[ON]{を}
+= it1::::R{メールを送る} [ON<HUMAN,ORGANIZATION>]{に}
 card
 (n,0)
 = nous:::CARD,TOPICAL: {カード}
@@ -12623,6 +12625,7 @@ option
 e-mail
 (v,0000)
 = it2::::R{メールで送る} ([QN]{に})[ON]{を}
+= it1::::R{メールを送る} [ON<HUMAN,ORGANIZATION>]{に}
 
 # Nouns of a wish, a leave or a pull to act, whose to-infinitive says what
 # it is to do (the motivation to keep working, permission to copy, the

@@ -372,7 +372,13 @@ void head_final(int n, bool keepFront) {
                      std::any_of(std::begin(FOCUS), std::end(FOCUS), [&](const char* f) {
                          return std::strcmp(adverb->textBase, f) == 0;
                      });
+        // After a comma that follows the subject it stays after that comma
+        // (left the room, quietly closing the door: 部屋を出て、静かにドアを閉めた).
         int subject = node_child(n, 'S');
+        for (int c = node.firstChild; xfr_valid(c) && c != b; c = xfr_at(c).nextSibling)
+            if (xfr_is(c, ",") && subject != XFR_NONE && start_of(c) != 0xFFFF &&
+                start_of(c) > start_of(subject) && start_of(c) < start_of(b))
+                subject = c;
         if (w && w->wordClass == 0 && !focus)
             xfr_move(b, n, subject != XFR_NONE ? subject : XFR_NONE);
         else

@@ -249,6 +249,12 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) left O(A(the) room) ,(,) G(D(quietly) closing O(A(the) door))) Y(.)))"},
     {"subordinate clause after but as a sentence",
      "z(1(D(But) &(if) V(S(you) enable O(it)) Y(.)))"},
+    {"participle of frame 3 with an object and an adjective complement",
+     "z(1(V(S(They) avoid O(A(the) risk) ,(,) G(making O(A(the) room) C(cold))) Y(.)))"},
+    {"contact clause with a modal",
+     "z(1(V(S(This) is C(A(a) problem R(V(S(we) X(must) solve)))) Y(.)))"},
+    {"contact clause with a modal and a preposition at its end",
+     "z(1(V(S(This) is C(A(the) house R(V(S(we) X(will) live P(in))))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -3024,4 +3024,39 @@ TEST_F(RunUnit, EverydaySensesChosenByTheNoun) {
     expect_parts(parts);
 }
 
+// Leftovers of the real-text shapes: mean with a that-clause after a
+// demonstrative subject (not the noun means), e-mail with only its person
+// (に), a manner adverb of a following participle kept with it, and the
+// adjective complement of such a participle (making X free) kept with it too;
+// there-be with two things after an opening phrase with a relative; a
+// contact clause with a modal.
+TEST_F(RunUnit, RealTextLeftovers) {
+    const Case parts[] = {
+        {"This means that he is here.", 0, "彼がここにいるということを意味する"},
+        {"That means that the editor behaves differently.", 0, "ということを意味する"},
+        {"She emailed me yesterday.", 0, "私にメールを送った"},
+        {"I e-mailed the company.", 0, "会社にメールを送った"},
+        {"He emailed me the file.", 0, "私にファイルをメールで送った"},
+        {"He left the room, quietly closing the door.", 0, "部屋を出て、静かにドアを閉めた"},
+        {"They avoid the danger that others will individually obtain licenses, making the "
+         "program free.",
+         0, "プログラムを自由にする"},
+        {"For those who want it, there is a GUI version and a manual.", 0,
+         "GUI版とマニュアルがある"},
+        {"This is a problem we must solve.", 0, "私たちが"},
+        {"This is a problem we must solve.", 0, "なければならない問題である"},
+    };
+    expect_parts(parts);
+    // A contact clause with a modal hangs on its noun, its preposition at
+    // the end left out; the pronoun that before a clause with a modal stays
+    // a conjunction.
+    const Case whole[] = {
+        {"It was a suggestion we couldn't refuse.", 0, "それは私たちが断れなかった提案だった。"},
+        {"I think that he will win.", 0, "私は彼が勝つと思う。"},
+        {"This is the house we will live in.", 0, "これは私たちが住む家である。"},
+        {"He is a man you can rely on.", 0, "彼はあなたが頼れる男である。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace

@@ -469,4 +469,16 @@ inline const Sentence kSentences[] = {
     {"subordinate clause after but as a sentence",
      "But/cco if/cif you/pn1p enable/it1|vt1p it/pn1s ./prd",
      "TP(SC(But SB(if CL(NP(you) VP(TF(enable) NP(it)))) .))"},
+    // Leftovers of the real-text shapes.
+    {"participle of frame 3 with an object and an adjective complement",
+     "They/pn1p avoid/it1|vt1p the/ar2 risk/nous ,/cma making/rt1|rt3 the/ar2 room/nous "
+     "cold/adj ./prd",
+     "TP(SC(CL(NP(They) VP(VP(TF(avoid) NP(DT(the) NN(risk))) , VG(making NP(DT(the) NN(room)) "
+     "AP(cold)))) .))"},
+    {"contact clause with a modal",
+     "This/pn1s|ar3 is/bevs a/ar4 problem/nous we/pn1p must/aux solve/it1|vt1p ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(DT(a) NN(NN(problem) RM(NP(we) must - solve))))) .))"},
+    {"contact clause with a modal and a preposition at its end",
+     "This/pn1s|ar3 is/bevs the/ar2 house/nous we/pn1p will/aux live/ii1|vi1p in/pre ./prd",
+     "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(house) RM(NP(we) will - live in))))) .))"},
 };
