@@ -359,8 +359,9 @@ bool is_and(int n) {
     return xfr_clause_link(n) != nullptr;
 }
 
-// Verbs joined by "and" under one node (reads and writes, paint ... and
-// repair ...): they keep their English order, the conjunction writes nothing,
+// Verbs or gerunds joined by "and" or "or" under one node (reads and
+// writes, paint ... and repair ..., install or run ...): they keep their
+// English order, the conjunction writes nothing,
 // every verb but the last takes its て form without tense, politeness or
 // command, and an object that only the last verb has, while the earlier ones
 // have none, goes before them all when and joins them (英語を読んで書く; but
@@ -483,10 +484,10 @@ void coordinated_verbs(int n) {
     int joined = 0;
     bool verbs = false;
     for (int i = 0; i < count; ++i) {
-        if (xfr_is(kids[i], "V") || is_and(kids[i]))
+        if (xfr_is(kids[i], "VG") || is_and(kids[i]))
             conjuncts[joined++] = kids[i];
-        verbs = verbs || (is_and(kids[i]) && i > 0 && i + 1 < count && xfr_is(kids[i - 1], "V") &&
-                          xfr_is(kids[i + 1], "V"));
+        verbs = verbs || (is_and(kids[i]) && i > 0 && i + 1 < count && xfr_is(kids[i - 1], "VG") &&
+                          xfr_is(kids[i + 1], "VG"));
     }
     if (xfr_at(n).word >= 0 || !verbs)
         return;
@@ -494,7 +495,7 @@ void coordinated_verbs(int n) {
               [](int a, int b) { return start_of(a) < start_of(b); });
     int after = node_prev_sibling(kids[0]);
     for (int i = 0, k = 0; i < count; ++i) {
-        bool conjunct = xfr_is(kids[i], "V") || is_and(kids[i]);
+        bool conjunct = xfr_is(kids[i], "VG") || is_and(kids[i]);
         int c = conjunct ? conjuncts[k++] : kids[i];
         xfr_move(c, n, after);
         after = c;
@@ -506,7 +507,7 @@ void coordinated_verbs(int n) {
             continue;
         }
         const XfrClauseLink* link = i > 0 ? xfr_clause_link(conjuncts[i - 1]) : nullptr;
-        if (last != XFR_NONE && link && link->form == 'O')
+        if (last != XFR_NONE && link && (link->form == 'O' || link->form == 'S'))
             flags_clear_down(last, SENTENCE_FINAL);
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];
@@ -515,7 +516,8 @@ void coordinated_verbs(int n) {
     bool shared = object != XFR_NONE;
     for (int i = 0; i < joined && shared; ++i)
         shared = is_and(conjuncts[i])
-                     ? xfr_clause_link(conjuncts[i])->form == 'O'
+                     ? xfr_clause_link(conjuncts[i])->form == 'O' ||
+                           xfr_clause_link(conjuncts[i])->form == 'S'
                      : conjuncts[i] == last || (node_child(conjuncts[i], 'O') == XFR_NONE &&
                                                 shares_object(conjuncts[i], last));
     if (shared)

@@ -620,17 +620,18 @@ void particle(int n) {
         xfr_set_particle(receiver, text);
 }
 
-// The last of verbs joined by and, but or so under a node without a word of its own
-// (reads and writes; the infinitive of decided to stay and work) joins what
-// follows as the node does; the earlier ones keep their て.
+// The last of verbs or gerunds joined by and, but, so or or under a node
+// without a word of its own (reads and writes; the infinitive of decided to
+// stay and work; fixing bugs and adding features as a subject) joins what
+// follows as the node does; the earlier ones keep their own link.
 void last_coordinated_verb(int n) {
-    if (!xfr_is(n, "VM") || xfr_at(n).word >= 0)
+    if (!xfr_is(n, "VMGSOQ") || xfr_at(n).word >= 0)
         return;
     int last = XFR_NONE;
     bool joined = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         joined = joined || xfr_clause_link(c);
-        if (xfr_is(c, "V"))
+        if (xfr_is(c, "VG"))
             last = c;
     }
     if (!joined || last == XFR_NONE)
@@ -650,8 +651,11 @@ bool xfr_holds_ga(const char* text) {
 }
 
 const XfrClauseLink* xfr_clause_link(int conjunction) {
-    static const XfrClauseLink links[] = {
-        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}, {"nor", "も", 'Y'}};
+    static const XfrClauseLink links[] = {{"and", "て", 'O'},
+                                          {"so", "ので", 'T'},
+                                          {"but", "が", 0},
+                                          {"nor", "も", 'Y'},
+                                          {"or", "か", 'S'}};
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;

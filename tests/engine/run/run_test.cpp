@@ -2841,3 +2841,24 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Verbs joined by or offer a choice with か in their English order; gerunds
+// joined by and or or, and infinitives that share an object, list examples
+// with たり…たりする; infinitives joined by and without a shared object stay
+// steps in turn (て).
+TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
+    const Case parts[] = {
+        {"Washing the dishes and cleaning the room takes an hour.", 0,
+         "皿を洗ったり部屋を掃除したりする"},
+        {"She enjoys singing songs and playing the piano.", 0, "歌を歌ったりピアノを弾いたりする"},
+        {"She likes to buy and sell old books.", 0, "古い本を買ったり売ったり"},
+        {"He decided to go home and sleep.", 0, "帰って"},
+        {"He walks or runs every morning.", 0, "彼は歩くか"},
+        {"Print, copy or delete the files.", 0, "ファイルを印刷するか"},
+    };
+    expect_parts(parts);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Verbs joined by or, and verbs offered side by side as examples where no
+// finite predicate joins them (to share and change it, fixing bugs and
+// adding features, creating or editing files).
+#include <string>
+
+#include "engine/xfr/passes.h"
+#include "server/entry/codes.h"
+
+namespace {
+
+// Word flags the た form of each verb says itself: passive, progressive and
+// the negation (作られたり, 読まなかったり); tense, politeness, modals and
+// the like stay with する.
+constexpr uint32_t VERB_OWN_FLAGS = 0x1000 | 0x2000 | XFR_NEGATION;
+constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
+
+bool plain_verb(const TransferWord* w) {
+    return w && w->equivText && w->wordClass == 0 && w->conjType >= XFR_TYPE_FIRST_VERB &&
+           w->conjType <= XFR_TYPE_LAST_VERB;
+}
+
+// Whether n is part of a question: a choice between verbs is asked there
+// (残るか去るか), not listed.
+bool in_question(int n) {
+    for (int a = n; xfr_valid(a); a = xfr_at(a).parent)
+        if (xfr_asked(a))
+            return true;
+    return false;
+}
+
+// Each verb but the last in its た form with り; the last says the same with
+// する after it, which takes the form of the whole group:
+// 共有したり変更したりする, バグを直したり機能を加えたりすることは.
+void list_with_tari(const int* verbs, int count) {
+    TransferWord* last = xfr_word_at(verbs[count - 1]);
+    std::string text =
+        xfr_form_text(last, 'S', (last->equivFlags & VERB_OWN_FLAGS) | EQUIV_PAST, "り");
+    int at = text.empty() ? -1 : pool_add(text.c_str());
+    if (at < 0)
+        return;
+    last->equivText = pool_text(at);
+    last->conjType = uint8_t(rec_conj_type_of_letter('X'));  // する
+    last->equivFlags &= ~VERB_OWN_FLAGS;
+    for (int i = 0; i + 1 < count; ++i) {
+        xfr_at(verbs[i]).joinForm = 'B';
+        xfr_set_particle(verbs[i], "たり");
+    }
+}
+
+// Verbs joined by or offer a choice: each but the last in its plain form
+// with か, also those the parse set off by commas (複製するか改変するか配布する).
+void choices(const int* verbs, int count) {
+    for (int i = 0; i + 1 < count; ++i) {
+        flags_clear_down(verbs[i], SENTENCE_FINAL);
+        xfr_at(verbs[i]).joinForm = 'S';
+        xfr_set_particle(verbs[i], "か");
+    }
+}
+
+void joined_verbs(int n) {
+    if (xfr_at(n).word >= 0)
+        return;
+    int verbs[XFR_NODE_MAX], count = 0, conjunction = XFR_NONE;
+    bool gerunds = false;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "VG")) {
+            if (!plain_verb(xfr_word_at(c)) || count == XFR_NODE_MAX)
+                return;
+            gerunds = gerunds || xfr_is(c, "G");
+            verbs[count++] = c;
+        } else if (xfr_is(c, "&")) {
+            if (conjunction != XFR_NONE)
+                return;
+            conjunction = c;
+        }
+    }
+    TransferWord* link = xfr_word_at(conjunction);
+    bool or_ = xfr_head_is(link, "or") && !xfr_denied_or(conjunction);
+    if (count < 2 || !(or_ || xfr_head_is(link, "and")))
+        return;
+    // and between infinitives joins steps in turn (to stay and work: 残って
+    // 働く; to avoid them and use grep) unless they share their one object
+    // (to share and change it).
+    bool shared = node_child(n, 'O') != XFR_NONE;
+    for (int i = 0; i < count; ++i)
+        shared = shared && node_child(verbs[i], 'O') == XFR_NONE;
+    bool steps = !or_ && !gerunds && !shared;
+    if ((gerunds || xfr_is(n, "MG")) && !steps && !in_question(n)) {
+        list_with_tari(verbs, count);
+        link->equivText = "";
+    } else if (or_) {
+        choices(verbs, count);
+    }
+}
+
+}  // namespace
+
+void xfr_joined_verbs(int n) {
+    xfr_post_order(n, joined_verbs);
+}
