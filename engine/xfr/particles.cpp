@@ -240,11 +240,17 @@ bool adjective_list(int n, int p) {
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
 // tense (雨が降っていたので、…; 小さいが、…). The conjunction writes nothing.
+// Of joined verbs the last ends so (検出されて無視され、…).
 bool first_coordinated_clause(int n, int p) {
     int conjunction = xfr_at(n).nextSibling;
     if (xfr_is(conjunction, ","))
         conjunction = xfr_at(conjunction).nextSibling;
-    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
+    int last = n;
+    for (int c = xfr_at(n).word < 0 ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V"))
+            last = c;
+    TransferWord* verb = xfr_word_at(last);
     const XfrClauseLink* link = xfr_clause_link(conjunction);
     if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
         !xfr_is(xfr_at(conjunction).nextSibling, "2"))

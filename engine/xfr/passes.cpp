@@ -656,6 +656,7 @@ void xfr_run_passes(int unitFlags) {
     }
     xfr_modifier_order(0);
     xfr_node_flags_to_words(0);
+    xfr_gapped_verb_groups(0);
     xfr_requests(0);
     xfr_descriptions(0);
     xfr_prohibitions(0);

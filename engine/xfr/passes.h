@@ -58,6 +58,7 @@ void xfr_dash_clauses(int n);
 void xfr_braces(int n);
 void xfr_modifier_order(int n);
 void xfr_relative_nodes(int n);
+void xfr_gapped_verb_groups(int n);  // 検出されて無視され、警告が出される
 void xfr_joined_verbs(int n);  // 共有したり変更したりする, 複製するか、改変するか
 void xfr_roles(int n);
 void xfr_complement_order(int n);

@@ -2861,4 +2861,16 @@ TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
     expect_parts(parts);
 }
 
+// Passive participles joined under one be are both passive; under can, both
+// active with the potential on the last. A clause after a comma and and that
+// leaves out the verb group of the one before takes that group.
+TEST_F(RunUnit, JoinedAndGappedPassives) {
+    const Case parts[] = {
+        {"The letter was written and sent.", 0, "手紙は書かれて送られた。"},
+        {"The letter can be written and sent.", 0, "手紙は書いて送れる"},
+        {"The letters were written, and the books sold.", 0, "売られた"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
-// Verbs joined by or, and verbs offered side by side as examples where no
+// Verbs joined by or, verbs offered side by side as examples where no
 // finite predicate joins them (to share and change it, fixing bugs and
-// adding features, creating or editing files).
+// adding features, creating or editing files), and a joined clause that
+// leaves out the verb group of the one before.
+#include <cstring>
 #include <string>
 
 #include "engine/xfr/passes.h"
@@ -8,10 +10,11 @@
 
 namespace {
 
+constexpr uint32_t EQUIV_PASSIVE = 0x1000;
 // Word flags the た form of each verb says itself: passive, progressive and
 // the negation (作られたり, 読まなかったり); tense, politeness, modals and
 // the like stay with する.
-constexpr uint32_t VERB_OWN_FLAGS = 0x1000 | 0x2000 | XFR_NEGATION;
+constexpr uint32_t VERB_OWN_FLAGS = EQUIV_PASSIVE | 0x2000 | XFR_NEGATION;
 constexpr uint32_t EQUIV_PAST = 0x200000;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
 
@@ -94,8 +97,52 @@ void joined_verbs(int n) {
     }
 }
 
+// Whether the clause of verb node v is a noun subject, adverbs and v alone
+// (a warning issued, churches irreverently used), v a transitive verb of one
+// word in the past, which the participle of a passive also reads as.
+bool bare_past_clause(int v) {
+    const TransferWord* verb = xfr_word_at(v);
+    if (!xfr_pos_is(verb, "vt") || verb->posName[3] != 'c' || !verb->textBase ||
+        std::strchr(verb->textBase, ' '))
+        return false;
+    bool subject = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "SD") || (xfr_is(c, "S") && xfr_pos_is(xfr_word_at(c), "pn")))
+            return false;
+        subject = subject || xfr_is(c, "S");
+    }
+    return subject;
+}
+
+// A clause joined by a comma and and that leaves out the verb group of the clause before
+// it (will be detected and ignored, and a warning issued): its participle,
+// which the parse read as a past verb without its object, says that group's
+// voice, tense and modal as the verb before does (警告が出される).
+void gapped_verb_group(int n) {
+    int conjunction = node_prev_sibling(n);
+    int v = xfr_is(n, "2") ? node_child(n, 'V') : XFR_NONE;
+    TransferWord* gapped = xfr_word_at(v);
+    if (!xfr_head_is(xfr_word_at(conjunction), "and") ||
+        !xfr_is(node_prev_sibling(conjunction), ",") || !bare_past_clause(v))
+        return;
+    int before = node_child(xfr_at(n).parent, 'V');
+    for (int c = xfr_valid(before) && xfr_at(before).word < 0 ? xfr_at(before).firstChild
+                                                              : XFR_NONE;
+         xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V"))
+            before = c;
+    const TransferWord* model = xfr_word_at(before);
+    if (!model || !(model->equivFlags & EQUIV_PASSIVE))
+        return;
+    gapped->equivFlags = model->equivFlags;
+    gapped->equivValue = model->equivValue;
+}
+
 }  // namespace
 
 void xfr_joined_verbs(int n) {
     xfr_post_order(n, joined_verbs);
+}
+void xfr_gapped_verb_groups(int n) {
+    xfr_post_order(n, gapped_verb_group);
 }
