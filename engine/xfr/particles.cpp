@@ -48,6 +48,7 @@ constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
+constexpr uint32_t CLAUSE_PROGRESSIVE = 0x2000;
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -263,6 +264,18 @@ bool first_coordinated_clause(int n, int p) {
         verb->equivFlags &= ~CLAUSE_POLITE;
     xfr_set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
+    // Before a comma a verb joins the next clause in its continuative stem
+    // (皿を洗い、妹は…; 無視され、警告が…), as written prose does; a verb in
+    // progress or denied keeps て (住んでいて、, 洗わなくて、), and so does one
+    // before a relative pronoun (車を買って、それは…).
+    if (xfr_head_is(xfr_word_at(conjunction), "and") && xfr_is(xfr_at(n).nextSibling, ",") &&
+        verb->wordClass == 0 && verb->conjType >= XFR_TYPE_FIRST_VERB &&
+        verb->conjType <= XFR_TYPE_LAST_VERB &&
+        !(verb->equivFlags & (CLAUSE_PROGRESSIVE | XFR_NEGATION)) &&
+        !(xfr_at(last).formFlags & XFR_COPULA)) {
+        xfr_set_particle(n, "、");
+        xfr_at(n).joinForm = 'Y';
+    }
     // A relative pronoun that links the clauses is the second one's subject,
     // said again at its start as それ (or その人, for a person), as the clause
     // cannot take the first one's subject.

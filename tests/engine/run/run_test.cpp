@@ -2873,4 +2873,17 @@ TEST_F(RunUnit, JoinedAndGappedPassives) {
     expect_parts(parts);
 }
 
+// A clause joined to the next by a comma and and ends in its verb's
+// continuative stem, as written prose does.
+TEST_F(RunUnit, ClausesJoinedByACommaAndAnd) {
+    const Case cases[] = {
+        {"She cooked dinner, and he washed the dishes.", 0, "彼女は夕食を作り、彼は皿を洗った。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"The car was repaired, and he went home.", 0, "車は修理され、"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
