@@ -241,10 +241,14 @@ bool adjective_list(int n, int p) {
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
 // tense (雨が降っていたので、…; 小さいが、…). The conjunction writes nothing.
-// Of joined verbs the last ends so (検出されて無視され、…).
+// Of joined verbs the last ends so (検出されて無視され、…). A clause before
+// a lone comma and the rest of a list of clauses (A, B and C) joins as and
+// does.
 bool first_coordinated_clause(int n, int p) {
+    static const XfrClauseLink listed = {"and", "て", 'O'};
     int conjunction = xfr_at(n).nextSibling;
-    if (xfr_is(conjunction, ","))
+    bool comma = xfr_is(conjunction, ",");
+    if (comma)
         conjunction = xfr_at(conjunction).nextSibling;
     int last = n;
     for (int c = xfr_at(n).word < 0 ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
@@ -252,9 +256,11 @@ bool first_coordinated_clause(int n, int p) {
         if (xfr_is(c, "V"))
             last = c;
     TransferWord* verb = xfr_word_at(last);
-    const XfrClauseLink* link = xfr_clause_link(conjunction);
-    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
-        !xfr_is(xfr_at(conjunction).nextSibling, "2"))
+    bool list = comma && xfr_is(conjunction, "2") &&
+                xfr_head_is(xfr_word_at(node_child(conjunction, '&')), "and");
+    const XfrClauseLink* link = list ? &listed : xfr_clause_link(conjunction);
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "12") || !link ||
+        !(list || xfr_is(xfr_at(conjunction).nextSibling, "2")))
         return false;
     // ので follows the plain form, as after because (雨が降っていたので、…);
     // が keeps the style (電話しましたが、…).
@@ -268,14 +274,15 @@ bool first_coordinated_clause(int n, int p) {
     // (皿を洗い、妹は…; 無視され、警告が…), as written prose does; a verb in
     // progress or denied keeps て (住んでいて、, 洗わなくて、), and so does one
     // before a relative pronoun (車を買って、それは…).
-    if (xfr_head_is(xfr_word_at(conjunction), "and") && xfr_is(xfr_at(n).nextSibling, ",") &&
-        verb->wordClass == 0 && verb->conjType >= XFR_TYPE_FIRST_VERB &&
-        verb->conjType <= XFR_TYPE_LAST_VERB &&
+    if ((list || xfr_head_is(xfr_word_at(conjunction), "and")) && comma && verb->wordClass == 0 &&
+        verb->conjType >= XFR_TYPE_FIRST_VERB && verb->conjType <= XFR_TYPE_LAST_VERB &&
         !(verb->equivFlags & (CLAUSE_PROGRESSIVE | XFR_NEGATION)) &&
         !(xfr_at(last).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "、");
         xfr_at(n).joinForm = 'Y';
     }
+    if (list)
+        return true;
     // A relative pronoun that links the clauses is the second one's subject,
     // said again at its start as それ (or その人, for a person), as the clause
     // cannot take the first one's subject.

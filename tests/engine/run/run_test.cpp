@@ -2873,11 +2873,13 @@ TEST_F(RunUnit, JoinedAndGappedPassives) {
     expect_parts(parts);
 }
 
-// A clause joined to the next by a comma and and ends in its verb's
-// continuative stem, as written prose does.
+// A clause joined to the next by a comma and and, or the first of a list of
+// clauses, ends in its verb's continuative stem, as written prose does.
 TEST_F(RunUnit, ClausesJoinedByACommaAndAnd) {
     const Case cases[] = {
         {"She cooked dinner, and he washed the dishes.", 0, "彼女は夕食を作り、彼は皿を洗った。"},
+        {"I cleaned the room, she cooked dinner and he washed the dishes.", 0,
+         "私は部屋を掃除し、彼女は夕食を作って、彼は皿を洗った。"},
     };
     expect_translations(cases);
     const Case parts[] = {
