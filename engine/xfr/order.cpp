@@ -353,6 +353,7 @@ void head_final(int n, bool keepFront) {
 
 // --- Coordinated verbs -------------------------------------------------------------
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
+constexpr uint32_t WORD_PROGRESSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
 
 // and, but or so between verbs.
 bool is_and(int n) {
@@ -512,6 +513,16 @@ void coordinated_verbs(int n) {
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];
     }
+    // Verbs in progress under one be joined by and say so once, on the last:
+    // 資金を集めて事業を運営している. A state the verb's own sense says
+    // stays (似ていて).
+    const TransferWord* lastWord = xfr_word_at(last);
+    bool progress = (xfr_at(n).formFlags & NODE_PROGRESSIVE) && lastWord &&
+                    (lastWord->equivFlags & WORD_PROGRESSIVE);
+    for (int i = 1; progress && i < joined; ++i)
+        if (TransferWord* w = xfr_word_at(conjuncts[i - 1]);
+            w && is_and(conjuncts[i]) && xfr_clause_link(conjuncts[i])->form == 'O')
+            w->equivFlags &= ~WORD_PROGRESSIVE;
     int object = node_child(last, 'O');
     bool shared = object != XFR_NONE;
     for (int i = 0; i < joined && shared; ++i)

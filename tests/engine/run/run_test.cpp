@@ -2855,6 +2855,8 @@ TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
         {"She enjoys singing songs and playing the piano.", 0, "歌を歌ったりピアノを弾いたりする"},
         {"She likes to buy and sell old books.", 0, "古い本を買ったり売ったり"},
         {"He decided to go home and sleep.", 0, "帰って"},
+        // Verbs in progress under one be say it on the last only.
+        {"They are eating and drinking.", 0, "して飲んでいる"},
         {"He walks or runs every morning.", 0, "彼は歩くか"},
         {"Print, copy or delete the files.", 0, "ファイルを印刷するか"},
     };
