@@ -513,6 +513,19 @@ void coordinated_verbs(int n) {
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];
     }
+    // An adverb before them all in English (are usually made and filled)
+    // goes first into the first verb: たいてい作られて満たされる. not stays
+    // for the denial of the verbs, and not only with but.
+    bool contrast = false;
+    for (int i = 0; i < joined; ++i)
+        contrast = contrast || (is_and(conjuncts[i]) && xfr_clause_link(conjuncts[i])->form == 0);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && first != XFR_NONE && !contrast;) {
+        int next = xfr_at(c).nextSibling;
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (w && !xfr_head_is(w, "not") && !xfr_head_is(w, "n't") && start_of(c) < start_of(first))
+            xfr_move(c, first, XFR_NONE);
+        c = next;
+    }
     // Verbs in progress under one be joined by and say so once, on the last:
     // 資金を集めて事業を運営している. A state the verb's own sense says
     // stays (似ていて).

@@ -2870,6 +2870,8 @@ TEST_F(RunUnit, JoinedAndGappedPassives) {
     const Case parts[] = {
         {"The letter was written and sent.", 0, "手紙は書かれて送られた。"},
         {"The letter can be written and sent.", 0, "手紙は書いて送れる"},
+        // An adverb before the joined participles goes before them all.
+        {"The files are usually compressed and stored.", 0, "たいてい圧縮されて"},
         {"The letters were written, and the books sold.", 0, "売られた"},
     };
     expect_parts(parts);
