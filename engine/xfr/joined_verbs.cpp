@@ -16,6 +16,7 @@ constexpr uint32_t EQUIV_PASSIVE = 0x1000;
 // the like stay with する.
 constexpr uint32_t VERB_OWN_FLAGS = EQUIV_PASSIVE | 0x2000 | XFR_NEGATION;
 constexpr uint32_t EQUIV_PAST = 0x200000;
+constexpr uint32_t EQUIV_POTENTIAL = 0x4000;     // 話せる: can
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
 
 bool plain_verb(const TransferWord* w) {
@@ -84,12 +85,16 @@ void joined_verbs(int n) {
         return;
     // and between infinitives joins steps in turn (to stay and work: 残って
     // 働く; to avoid them and use grep) unless they share their one object
-    // (to share and change it).
+    // (to share and change it). So does and under one can, which as the
+    // infinitive lists what one can do (使ったり複製したりできる).
     bool shared = node_child(n, 'O') != XFR_NONE;
     for (int i = 0; i < count; ++i)
         shared = shared && node_child(verbs[i], 'O') == XFR_NONE;
     bool steps = !or_ && !gerunds && !shared;
-    if ((gerunds || xfr_is(n, "MG")) && !steps && !in_question(n)) {
+    const TransferWord* can = xfr_word_at(xfr_at(n).partner);
+    bool able = can && (can->equivFlags & EQUIV_POTENTIAL) &&
+                !(xfr_word_at(verbs[count - 1])->equivFlags & XFR_NEGATION);
+    if ((gerunds || able || xfr_is(n, "MG")) && !steps && !in_question(n)) {
         list_with_tari(verbs, count);
         link->equivText = "";
     } else if (or_) {

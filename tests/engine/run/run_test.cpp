@@ -2845,9 +2845,9 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
 namespace {
 
 // Verbs joined by or offer a choice with か in their English order; gerunds
-// joined by and or or, and infinitives that share an object, list examples
-// with たり…たりする; infinitives joined by and without a shared object stay
-// steps in turn (て).
+// joined by and or or, and infinitives or verbs under one can that share an
+// object, list examples with たり…たりする; infinitives joined by and without
+// a shared object stay steps in turn (て).
 TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
     const Case parts[] = {
         {"Washing the dishes and cleaning the room takes an hour.", 0,
@@ -2855,6 +2855,8 @@ TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
         {"She enjoys singing songs and playing the piano.", 0, "歌を歌ったりピアノを弾いたりする"},
         {"She likes to buy and sell old books.", 0, "古い本を買ったり売ったり"},
         {"He decided to go home and sleep.", 0, "帰って"},
+        // Under one can, verbs that share their object list what one can do.
+        {"Anyone can buy or sell the house.", 0, "家を買ったり売ったりできる"},
         // Verbs in progress under one be say it on the last only.
         {"They are eating and drinking.", 0, "して飲んでいる"},
         {"He walks or runs every morning.", 0, "彼は歩くか"},
