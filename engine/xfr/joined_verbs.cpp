@@ -2,6 +2,7 @@
 // finite predicate joins them (to share and change it, fixing bugs and
 // adding features, creating or editing files), and a joined clause that
 // leaves out the verb group of the one before.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -143,10 +144,41 @@ void gapped_verb_group(int n) {
     gapped->equivValue = model->equivValue;
 }
 
+// A verb with a second object and a phrase of its own after a comma and a
+// conjunction, the verb left out (copy SOURCE to DEST, or SOURCEs to
+// DIRECTORY): its phrases keep their English order before the verb, each
+// object with its own phrase (SOURCEをDESTに、または複数のSOURCEをDIRECTORYに
+// コピーする).
+void gapped_objects(int n) {
+    int conjunction = node_child(n, '&');
+    const TransferWord* link = xfr_word_at(conjunction);
+    if (xfr_at(n).word < 0 || !xfr_is(n, "V") || node_child(n, ',') == XFR_NONE ||
+        !(xfr_head_is(link, "or") || xfr_head_is(link, "and")))
+        return;
+    int at = node_first_word_start(conjunction), before = 0, after = 0;
+    int kids[XFR_NODE_MAX], count = 0;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && count < XFR_NODE_MAX;
+         c = xfr_at(c).nextSibling) {
+        kids[count++] = c;
+        if (xfr_is(c, "O") && xfr_at(c).role == 'O')
+            (node_first_word_start(c) < at ? before : after) += 1;
+    }
+    if (before == 0 || after == 0)
+        return;
+    if (xfr_head_is(link, "and"))
+        xfr_word_at(conjunction)->equivText = "";  // the comma joins them
+    std::stable_sort(kids, kids + count, [](int a, int b) {
+        return node_first_word_start(a) < node_first_word_start(b);
+    });
+    for (int i = 0; i < count; ++i)
+        xfr_move(kids[i], n, i > 0 ? kids[i - 1] : XFR_NONE);
+}
+
 }  // namespace
 
 void xfr_joined_verbs(int n) {
     xfr_post_order(n, joined_verbs);
+    xfr_post_order(n, gapped_objects);
 }
 void xfr_gapped_verb_groups(int n) {
     xfr_post_order(n, gapped_verb_group);

@@ -2867,7 +2867,8 @@ TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
 
 // Passive participles joined under one be are both passive; under can, both
 // active with the potential on the last. A clause after a comma and and that
-// leaves out the verb group of the one before takes that group.
+// leaves out the verb group of the one before takes that group, and a second
+// object that leaves out the verb takes the first one's.
 TEST_F(RunUnit, JoinedAndGappedPassives) {
     const Case parts[] = {
         {"The letter was written and sent.", 0, "手紙は書かれて送られた。"},
@@ -2875,6 +2876,9 @@ TEST_F(RunUnit, JoinedAndGappedPassives) {
         // An adverb before the joined participles goes before them all.
         {"The files are usually compressed and stored.", 0, "たいてい圧縮されて"},
         {"The letters were written, and the books sold.", 0, "売られた"},
+        // A second object and its phrase after a comma and or share the verb.
+        {"Move FILE to DEST, or multiple FILEs to DIRECTORY.", 0,
+         "、または複数のFILEをDIRECTORYに"},
     };
     expect_parts(parts);
 }
