@@ -147,7 +147,7 @@ void gapped_verb_group(int n) {
 // A verb with a second object and a phrase of its own after a comma and a
 // conjunction, the verb left out (copy SOURCE to DEST, or SOURCEs to
 // DIRECTORY): its phrases keep their English order before the verb, each
-// object with its own phrase (SOURCEをDESTに、または複数のSOURCEをDIRECTORYに
+// object with its own phrase (DESTにSOURCEを、または複数のSOURCEをDIRECTORYに
 // コピーする).
 void gapped_objects(int n) {
     int conjunction = node_child(n, '&');
