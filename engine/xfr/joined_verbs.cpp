@@ -1,7 +1,7 @@
 // Verbs joined by or, verbs offered side by side as examples where no
 // finite predicate joins them (to share and change it, fixing bugs and
-// adding features, creating or editing files), and a joined clause that
-// leaves out the verb group of the one before.
+// adding features, creating or editing files), and joined parts that leave
+// out the verb group or the verb of the part before.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -120,10 +120,10 @@ bool bare_past_clause(int v) {
     return subject;
 }
 
-// A clause joined by a comma and and that leaves out the verb group of the clause before
-// it (will be detected and ignored, and a warning issued): its participle,
-// which the parse read as a past verb without its object, says that group's
-// voice, tense and modal as the verb before does (警告が出される).
+// A clause joined by a comma and and that leaves out the verb group of the
+// clause before it (will be detected and ignored, and a warning issued): its
+// participle, which the parse read as a past verb without its object, says
+// that group's voice, tense and modal as the verb before does (警告が出される).
 void gapped_verb_group(int n) {
     int conjunction = node_prev_sibling(n);
     int v = xfr_is(n, "2") ? node_child(n, 'V') : XFR_NONE;
