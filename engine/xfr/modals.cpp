@@ -227,9 +227,14 @@ void xfr_modal_reading(int x, int v) {
         set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
         // can be folded: the potential of the active verb, its object the
-        // topic (いすは、畳める), not 畳まれられる.
+        // topic (いすは、畳める), not 畳まれられる; so for each of joined
+        // verbs (圧縮して保管できる).
         xfr_at(v).formFlags &= ~NODE_PASSIVE;
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        for (int c = xfr_at(v).word < 0 ? xfr_at(v).firstChild : XFR_NONE; xfr_valid(c);
+             c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "V"))
+                xfr_at(c).formFlags &= ~NODE_PASSIVE;
     }
     if (asks) {
         xfr_at(x).formFlags &= ~NODE_PAST;  // could you: a request, no past

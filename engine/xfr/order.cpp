@@ -413,14 +413,16 @@ void head_final(int n, bool keepFront) {
 
 // --- Coordinated verbs -------------------------------------------------------------
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
+constexpr uint32_t WORD_PROGRESSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
 
 // and, but or so between verbs.
 bool is_and(int n) {
     return xfr_clause_link(n) != nullptr;
 }
 
-// Verbs joined by "and" under one node (reads and writes, paint ... and
-// repair ...): they keep their English order, the conjunction writes nothing,
+// Verbs or gerunds joined by "and" or "or" under one node (reads and
+// writes, paint ... and repair ..., install or run ...): they keep their
+// English order, the conjunction writes nothing,
 // every verb but the last takes its て form without tense, politeness or
 // command, and an object that only the last verb has, while the earlier ones
 // have none, goes before them all when and joins them (英語を読んで書く; but
@@ -543,10 +545,10 @@ void coordinated_verbs(int n) {
     int joined = 0;
     bool verbs = false;
     for (int i = 0; i < count; ++i) {
-        if (xfr_is(kids[i], "V") || is_and(kids[i]))
+        if (xfr_is(kids[i], "VG") || is_and(kids[i]))
             conjuncts[joined++] = kids[i];
-        verbs = verbs || (is_and(kids[i]) && i > 0 && i + 1 < count && xfr_is(kids[i - 1], "V") &&
-                          xfr_is(kids[i + 1], "V"));
+        verbs = verbs || (is_and(kids[i]) && i > 0 && i + 1 < count && xfr_is(kids[i - 1], "VG") &&
+                          xfr_is(kids[i + 1], "VG"));
     }
     if (xfr_at(n).word >= 0 || !verbs)
         return;
@@ -554,7 +556,7 @@ void coordinated_verbs(int n) {
               [](int a, int b) { return start_of(a) < start_of(b); });
     int after = node_prev_sibling(kids[0]);
     for (int i = 0, k = 0; i < count; ++i) {
-        bool conjunct = xfr_is(kids[i], "V") || is_and(kids[i]);
+        bool conjunct = xfr_is(kids[i], "VG") || is_and(kids[i]);
         int c = conjunct ? conjuncts[k++] : kids[i];
         xfr_move(c, n, after);
         after = c;
@@ -566,16 +568,40 @@ void coordinated_verbs(int n) {
             continue;
         }
         const XfrClauseLink* link = i > 0 ? xfr_clause_link(conjuncts[i - 1]) : nullptr;
-        if (last != XFR_NONE && link && link->form == 'O')
+        if (last != XFR_NONE && link && (link->form == 'O' || link->form == 'S'))
             flags_clear_down(last, SENTENCE_FINAL);
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];
     }
+    // An adverb before them all in English (are usually made and filled)
+    // goes first into the first verb: たいてい作られて満たされる. not stays
+    // for the denial of the verbs, and not only with but.
+    bool contrast = false;
+    for (int i = 0; i < joined; ++i)
+        contrast = contrast || (is_and(conjuncts[i]) && xfr_clause_link(conjuncts[i])->form == 0);
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && first != XFR_NONE && !contrast;) {
+        int next = xfr_at(c).nextSibling;
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (w && !xfr_head_is(w, "not") && !xfr_head_is(w, "n't") && start_of(c) < start_of(first))
+            xfr_move(c, first, XFR_NONE);
+        c = next;
+    }
+    // Verbs in progress under one be joined by and say so once, on the last:
+    // 資金を集めて事業を運営している. A state the verb's own sense says
+    // stays (似ていて).
+    const TransferWord* lastWord = xfr_word_at(last);
+    bool progress = (xfr_at(n).formFlags & NODE_PROGRESSIVE) && lastWord &&
+                    (lastWord->equivFlags & WORD_PROGRESSIVE);
+    for (int i = 1; progress && i < joined; ++i)
+        if (TransferWord* w = xfr_word_at(conjuncts[i - 1]);
+            w && is_and(conjuncts[i]) && xfr_clause_link(conjuncts[i])->form == 'O')
+            w->equivFlags &= ~WORD_PROGRESSIVE;
     int object = node_child(last, 'O');
     bool shared = object != XFR_NONE;
     for (int i = 0; i < joined && shared; ++i)
         shared = is_and(conjuncts[i])
-                     ? xfr_clause_link(conjuncts[i])->form == 'O'
+                     ? xfr_clause_link(conjuncts[i])->form == 'O' ||
+                           xfr_clause_link(conjuncts[i])->form == 'S'
                      : conjuncts[i] == last || (node_child(conjuncts[i], 'O') == XFR_NONE &&
                                                 shares_object(conjuncts[i], last));
     if (shared)

@@ -48,6 +48,7 @@ constexpr uint32_t NODE_FOCUSED = 0x4;
 constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
 constexpr uint32_t CLAUSE_POLITE = 0x10;
+constexpr uint32_t CLAUSE_PROGRESSIVE = 0x2000;
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -240,14 +241,26 @@ bool adjective_list(int n, int p) {
 // in the conjunction's particle: "and" takes the て form, tense and politeness
 // ending the last clause (私は来て、彼女は去った); "so" and "but" keep the
 // tense (雨が降っていたので、…; 小さいが、…). The conjunction writes nothing.
+// Of joined verbs the last ends so (検出されて無視され、…). A clause before
+// a lone comma and the rest of a list of clauses (A, B and C) joins as and
+// does.
 bool first_coordinated_clause(int n, int p) {
+    static const XfrClauseLink listed = {"and", "て", 'O'};
     int conjunction = xfr_at(n).nextSibling;
-    if (xfr_is(conjunction, ","))
+    bool comma = xfr_is(conjunction, ",");
+    if (comma)
         conjunction = xfr_at(conjunction).nextSibling;
-    TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
-    const XfrClauseLink* link = xfr_clause_link(conjunction);
-    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "1") || !link ||
-        !xfr_is(xfr_at(conjunction).nextSibling, "2"))
+    int last = n;
+    for (int c = xfr_at(n).word < 0 ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V"))
+            last = c;
+    TransferWord* verb = xfr_word_at(last);
+    bool list = comma && xfr_is(conjunction, "2") &&
+                xfr_head_is(xfr_word_at(node_child(conjunction, '&')), "and");
+    const XfrClauseLink* link = list ? &listed : xfr_clause_link(conjunction);
+    if (!verb || !xfr_is(n, "V") || !xfr_is(p, "12") || !link ||
+        !(list || xfr_is(xfr_at(conjunction).nextSibling, "2")))
         return false;
     // ので follows the plain form, as after because (雨が降っていたので、…);
     // が keeps the style (電話しましたが、…).
@@ -257,6 +270,19 @@ bool first_coordinated_clause(int n, int p) {
         verb->equivFlags &= ~CLAUSE_POLITE;
     xfr_set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
+    // Before a comma a verb joins the next clause in its continuative stem
+    // (皿を洗い、妹は…; 無視され、警告が…), as written prose does; a verb in
+    // progress or denied keeps て (住んでいて、, 洗わなくて、), and so does one
+    // before a relative pronoun (車を買って、それは…).
+    if ((list || xfr_head_is(xfr_word_at(conjunction), "and")) && comma && verb->wordClass == 0 &&
+        verb->conjType >= XFR_TYPE_FIRST_VERB && verb->conjType <= XFR_TYPE_LAST_VERB &&
+        !(verb->equivFlags & (CLAUSE_PROGRESSIVE | XFR_NEGATION)) &&
+        !(xfr_at(last).formFlags & XFR_COPULA)) {
+        xfr_set_particle(n, "、");
+        xfr_at(n).joinForm = 'Y';
+    }
+    if (list)
+        return true;
     // A relative pronoun that links the clauses is the second one's subject,
     // said again at its start as それ (or その人, for a person), as the clause
     // cannot take the first one's subject.
@@ -620,17 +646,18 @@ void particle(int n) {
         xfr_set_particle(receiver, text);
 }
 
-// The last of verbs joined by and, but or so under a node without a word of its own
-// (reads and writes; the infinitive of decided to stay and work) joins what
-// follows as the node does; the earlier ones keep their て.
+// The last of verbs or gerunds joined by and, but, so or or under a node
+// without a word of its own (reads and writes; the infinitive of decided to
+// stay and work; fixing bugs and adding features as a subject) joins what
+// follows as the node does; the earlier ones keep their own link.
 void last_coordinated_verb(int n) {
-    if (!xfr_is(n, "VM") || xfr_at(n).word >= 0)
+    if (!xfr_is(n, "VMGSOQ") || xfr_at(n).word >= 0)
         return;
     int last = XFR_NONE;
     bool joined = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         joined = joined || xfr_clause_link(c);
-        if (xfr_is(c, "V"))
+        if (xfr_is(c, "VG"))
             last = c;
     }
     if (!joined || last == XFR_NONE)
@@ -650,8 +677,11 @@ bool xfr_holds_ga(const char* text) {
 }
 
 const XfrClauseLink* xfr_clause_link(int conjunction) {
-    static const XfrClauseLink links[] = {
-        {"and", "て", 'O'}, {"so", "ので", 'T'}, {"but", "が", 0}, {"nor", "も", 'Y'}};
+    static const XfrClauseLink links[] = {{"and", "て", 'O'},
+                                          {"so", "ので", 'T'},
+                                          {"but", "が", 0},
+                                          {"nor", "も", 'Y'},
+                                          {"or", "か", 'S'}};
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;

@@ -656,6 +656,7 @@ void xfr_run_passes(int unitFlags) {
     }
     xfr_modifier_order(0);
     xfr_node_flags_to_words(0);
+    xfr_gapped_verb_groups(0);
     xfr_requests(0);
     xfr_descriptions(0);
     xfr_prohibitions(0);
@@ -687,5 +688,6 @@ void xfr_run_passes(int unitFlags) {
     xfr_category_flags(0);
     xfr_coordination_flags(0);
     xfr_particles(0);
+    xfr_joined_verbs(0);
     xfr_honorifics(0);
 }

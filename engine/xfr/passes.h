@@ -58,6 +58,8 @@ void xfr_dash_clauses(int n);
 void xfr_braces(int n);
 void xfr_modifier_order(int n);
 void xfr_relative_nodes(int n);
+void xfr_gapped_verb_groups(int n);  // 検出されて無視され、警告が出される
+void xfr_joined_verbs(int n);  // 共有したり変更したりする, 複製するか、改変するか
 void xfr_roles(int n);
 void xfr_complement_order(int n);
 // Prepositional phrases hung on an end of a range of times go to the range's
@@ -104,7 +106,8 @@ void xfr_honorifics(int n);  // after the particles, which read the command
 
 // How a main clause ends when a conjunction joins the next one to it: the
 // particle after its predicate and the predicate's form letter (and: て;
-// so: ので; but: が; nor and a denied or: も). Null for a conjunction that
+// so: ので; but: が; nor and a denied or: も; or: か, the plain form before
+// it). Null for a conjunction that
 // joins no clause so.
 struct XfrClauseLink {
     const char* english;

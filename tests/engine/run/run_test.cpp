@@ -3060,3 +3060,61 @@ TEST_F(RunUnit, RealTextLeftovers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Verbs joined by or offer a choice with か in their English order; gerunds
+// joined by and or or, and infinitives or verbs under one can that share an
+// object, list examples with たり…たりする; infinitives joined by and without
+// a shared object stay steps in turn (て).
+TEST_F(RunUnit, VerbsJoinedByAndOrOr) {
+    const Case parts[] = {
+        {"Washing the dishes and cleaning the room takes an hour.", 0,
+         "皿を洗ったり部屋を掃除したりする"},
+        {"She enjoys singing songs and playing the piano.", 0, "歌を歌ったりピアノを弾いたりする"},
+        {"She likes to buy and sell old books.", 0, "古い本を買ったり売ったり"},
+        {"He decided to go home and sleep.", 0, "帰って"},
+        // Under one can, verbs that share their object list what one can do.
+        {"Anyone can buy or sell the house.", 0, "家を買ったり売ったりできる"},
+        // Verbs in progress under one be say it on the last only.
+        {"They are eating and drinking.", 0, "して飲んでいる"},
+        {"He walks or runs every morning.", 0, "彼は歩くか"},
+        {"Print, copy or delete the files.", 0, "ファイルを印刷するか"},
+    };
+    expect_parts(parts);
+}
+
+// Passive participles joined under one be are both passive; under can, both
+// active with the potential on the last. A clause after a comma and and that
+// leaves out the verb group of the one before takes that group, and a second
+// object that leaves out the verb takes the first one's.
+TEST_F(RunUnit, JoinedAndGappedPassives) {
+    const Case parts[] = {
+        {"The letter was written and sent.", 0, "手紙は書かれて送られた。"},
+        {"The letter can be written and sent.", 0, "手紙は書いて送れる"},
+        // An adverb before the joined participles goes before them all.
+        {"The files are usually compressed and stored.", 0, "たいてい圧縮されて"},
+        {"The letters were written, and the books sold.", 0, "売られた"},
+        // A second object and its phrase after a comma and or share the verb.
+        {"Move FILE to DEST, or multiple FILEs to DIRECTORY.", 0,
+         "、または複数のFILEをDIRECTORYに"},
+    };
+    expect_parts(parts);
+}
+
+// A clause joined to the next by a comma and and, or the first of a list of
+// clauses, ends in its verb's continuative stem, as written prose does.
+TEST_F(RunUnit, ClausesJoinedByACommaAndAnd) {
+    const Case cases[] = {
+        {"She cooked dinner, and he washed the dishes.", 0, "彼女は夕食を作り、彼は皿を洗った。"},
+        {"I cleaned the room, she cooked dinner and he washed the dishes.", 0,
+         "私は部屋を掃除し、彼女は夕食を作って、彼は皿を洗った。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"The car was repaired, and he went home.", 0, "車は修理され、"},
+    };
+    expect_parts(parts);
+}
+
+}  // namespace
