@@ -5,19 +5,22 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/prs/complete_internal.h"
 #include "engine/prs/equiv.h"
 #include "engine/prs/search_internal.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/services.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dict/record.h"
 #include "server/entry/layout.h"
 
 namespace {
 
-constexpr int kArgCapacity = 1024;  // argument entries reserved behind a record
+constexpr int kArgCapacity = 1024;   // argument entries reserved behind a record
+constexpr int kMisreadingCost = 40;  // a tree no English sentence means: a last resort
 
 }  // namespace
 
@@ -33,6 +36,7 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
+    score_ += misreadings() * kMisreadingCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -118,6 +122,43 @@ uint32_t ParseCompletion::codeFlags(const ParseWord& w) const {
     if ((low == 4 || low == 6) && effective(w.node) == 30)
         return low == 4 ? 0x2000 : 0x4000;
     return 0;
+}
+
+// Trees that the grammar's categories cannot rule out but no English sentence
+// means, counted: a base verb group whose verb is finite (a clause without
+// "that" read as an object and a bare verb: indicates you are in ...: "are"
+// is no base form), and a relative clause on a personal or demonstrative
+// pronoun (learned that [which] the help helps: the pronoun that, he, it
+// take none; those and everything do).
+int ParseCompletion::misreadings() const {
+    const int pronoun = cname_code("NO_GENITIVE");
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (node.category == 6 && node.hasWord && words_[node.word].reading != PARSE_NO_INDEX) {
+            int code = prs_work().readings[words_[node.word].reading].token->code >> 4;
+            count += (code >> 9) == 0 && prs_is_any_of(code & 7, {1, 2, 5});
+        }
+        int p = node.parent;
+        if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
+            count += hasFeature(nodes_[p].word, pronoun);
+    }
+    return count;
+}
+
+// Whether the first entry of the word's field carries the feature.
+bool ParseCompletion::hasFeature(int word, int code) const {
+    const ParseWord& w = words_[word];
+    if (w.reading == PARSE_NO_INDEX || code <= 0)
+        return false;
+    const ReadingEntry& r = prs_work().readings[w.reading];
+    if (!r.record || r.equivCount == 0 || r.equivCount == READING_NOT_LOADED)
+        return false;
+    SenseRecord e = prs_sense(r, r.token->field);
+    for (int k = 0; k < e.featureCount; ++k)
+        if (int16_t(le_get16(r.record + r.valueOffset + 2 * (e.firstFeature + k))) == code)
+            return true;
+    return false;
 }
 
 int ParseCompletion::chooseEquivalents() {

@@ -2840,4 +2840,20 @@ TEST_F(RunUnit, AnAdvantageOverAnotherSide) {
     expect_parts(parts);
 }
 
+// After a verb of saying or knowing, a clause without "that" is the verb's
+// object, not an object and a bare verb (are, were and had are no base
+// forms); "that" before a clause is the conjunction, not the pronoun with a
+// relative clause (no personal or demonstrative pronoun takes one).
+TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
+    const Case parts[] = {
+        {"This indicates you are in Insert mode.", 0, "にいることを示す"},
+        {"I think you are right.", 0, "あなたが正しいと思う"},
+        {"She knew they were wrong.", 0, "彼らが間違っていることを知っていた"},
+        {"He said he had a car.", 0, "車を持っていると言った"},
+        {"We know that the plan he made works.", 0, "ことを知っている"},
+        {"They learned that the method helps.", 0, "ことを学んだ"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
