@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr int kArgCapacity = 1024;   // argument entries reserved behind a record
-constexpr int kMisreadingCost = 40;  // a tree no English sentence means: a last resort
+constexpr int kArgCapacity = 1024;             // argument entries reserved behind a record
+constexpr int kMisreadingCost = 40;            // a tree no English sentence means: a last resort
+constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 
 }  // namespace
 
@@ -36,7 +37,7 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ += misreadings() * kMisreadingCost;
+    score_ += misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -142,6 +143,44 @@ int ParseCompletion::misreadings() const {
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);
+    }
+    return count;
+}
+
+// Objects that are the pronoun reading of a word that also opens a that-clause
+// before a word that can open a clause: a conjunction, a personal pronoun or
+// an article (notice that when ..., learned that the help ...). After a verb
+// the conjunction is far the more usual, so that the clause is read as the
+// verb's object even where the case frames fit the pronoun better; where no
+// clause follows, every tree has the pronoun and the cost changes nothing.
+int ParseCompletion::complementizerObjects() const {
+    const int conjunction = pos_code("co9");
+    const int opening[] = {pos_code("pn1s") & 0xFF0, pos_code("ar2") & 0xFF0,
+                           pos_code("ar4") & 0xFF0};
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (node.category != 22 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
+        if ((t->code >> 4) >> 9 != 4)
+            continue;
+        bool complementizer = false, clauseAfter = false;
+        int next = -1;
+        for (int i = 0; i < s.tokenCount; ++i) {
+            const TokenRecord& k = s.tokens[i];
+            int code = k.code >> 4;
+            if (k.start == t->start && k.length == t->length)
+                complementizer = complementizer || code == conjunction;
+            if (k.start < t->start + t->length || (next >= 0 && k.start != next))
+                continue;
+            next = k.start;
+            clauseAfter = clauseAfter || code >> 9 == 5 ||
+                          std::find(std::begin(opening), std::end(opening), code & 0xFF0) !=
+                              std::end(opening);
+        }
+        count += complementizer && clauseAfter;
     }
     return count;
 }

@@ -50,6 +50,7 @@ private:
     int addWord(int node, uint16_t readingIndex);
     uint32_t codeFlags(const ParseWord& w) const;
     int misreadings() const;
+    int complementizerObjects() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

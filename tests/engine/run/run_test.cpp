@@ -2852,6 +2852,9 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         {"He said he had a car.", 0, "車を持っていると言った"},
         {"We know that the plan he made works.", 0, "ことを知っている"},
         {"They learned that the method helps.", 0, "ことを学んだ"},
+        {"She heard that when the bell rang the children left.", 0, "ことを聞いた"},
+        {"The report indicated that the test failed.", 0, "ことを示した"},
+        {"I did that yesterday.", 0, "昨日それをした"},
     };
     expect_parts(parts);
 }
