@@ -239,6 +239,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"coordination after there is", "z(1(V(X(There) is S(*(A(a) cat) &(and) *(A(a) dog))) Y(.)))"},
     {"list of three with a singular verb",
      "z(1(V(S(*(Clothes) ,(,) *(care) &(and) *(schooling)) is C(scarce)) Y(.)))"},
+    {"that-clause with a base verb",
+     "z(1(V(S(I) requested 5(&(that) V(S(she) type O(A(the) letter)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

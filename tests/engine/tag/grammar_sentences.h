@@ -451,4 +451,9 @@ inline const Sentence kSentences[] = {
      "Clothes/noup ,/cma care/nouc and/cco schooling/nouc is/bevs scarce/adj ./prd",
      "TP(SC(CL(NL(NP(NN(Clothes)) , NP(NN(care)) - and NP(NN(schooling))) VP(is - AP(scarce))) "
      ".))"},
+    // A that-clause in the subjunctive: its verb in the base form.
+    {"that-clause with a base verb",
+     "I/pn1p requested/vt1c|pt1 that/pn1s|rp1|ar3|co9 she/pn1s type/it1|vt1p|nous the/ar2 "
+     "letter/nous ./prd",
+     "TP(SC(CL(NP(I) VP(TF(requested) TC(that NP(she) VB(TB(type) NP(DT(the) NN(letter)))))) .))"},
 };
