@@ -22,6 +22,7 @@ namespace {
 constexpr int kArgCapacity = 1024;             // argument entries reserved behind a record
 constexpr int kMisreadingCost = 40;            // a tree no English sentence means: a last resort
 constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
+constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 
 }  // namespace
 
@@ -37,7 +38,9 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ += misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost;
+    score_ += misreadings() * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -182,6 +185,20 @@ int ParseCompletion::complementizerObjects() const {
         }
         count += complementizer && clauseAfter;
     }
+    return count;
+}
+
+// Prepositional phrases that follow a subordinate clause with no comma
+// between and hang on the clause after it (if you make a donation to Kuwasha
+// you will ...): English closes the clause before with a comma, so the phrase
+// belongs to the subordinate clause, whose trees otherwise cost the same.
+int ParseCompletion::phrasesAfterClauses() const {
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n)
+        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling) {
+            int next = nodes_[c].nextSibling;
+            count += nodes_[c].category == 3 && next != PARSE_NONE && nodes_[next].category == 10;
+        }
     return count;
 }
 

@@ -51,6 +51,7 @@ private:
     uint32_t codeFlags(const ParseWord& w) const;
     int misreadings() const;
     int complementizerObjects() const;
+    int phrasesAfterClauses() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

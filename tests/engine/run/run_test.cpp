@@ -2861,4 +2861,14 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
     expect_parts(parts);
 }
 
+// A prepositional phrase right after a subordinate clause, with no comma
+// between, belongs to that clause, not to the main clause after it.
+TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
+    const Case parts[] = {
+        {"If you send a letter to Tom he will answer.", 0, "トムに手紙を送れば"},
+        {"Because the file is written in English you can read it.", 0, "ファイルが英語で書かれ"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
