@@ -188,16 +188,18 @@ int ParseCompletion::complementizerObjects() const {
     return count;
 }
 
-// Prepositional phrases that follow a subordinate clause with no comma
-// between and hang on the clause after it (if you make a donation to Kuwasha
-// you will ...): English closes the clause before with a comma, so the phrase
-// belongs to the subordinate clause, whose trees otherwise cost the same.
+// Prepositional phrases, adverbs and time nouns that follow a subordinate
+// clause with no comma between and hang on the clause after it (if you make a
+// donation to Kuwasha you will ..., if you want to leave early you ...):
+// English closes the clause before with a comma, so the phrase belongs to the
+// subordinate clause, whose trees otherwise cost the same.
 int ParseCompletion::phrasesAfterClauses() const {
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n)
         for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling) {
             int next = nodes_[c].nextSibling;
-            count += nodes_[c].category == 3 && next != PARSE_NONE && nodes_[next].category == 10;
+            count += nodes_[c].category == 3 && next != PARSE_NONE &&
+                     prs_is_any_of(nodes_[next].category, {10, 11, 29});
         }
     return count;
 }
