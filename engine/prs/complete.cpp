@@ -151,15 +151,16 @@ int ParseCompletion::misreadings() const {
 }
 
 // Objects that are the pronoun reading of a word that also opens a that-clause
-// before a word that can open a clause: a conjunction, a personal pronoun or
-// an article (notice that when ..., learned that the help ...). After a verb
-// the conjunction is far the more usual, so that the clause is read as the
-// verb's object even where the case frames fit the pronoun better; where no
-// clause follows, every tree has the pronoun and the cost changes nothing.
+// before a word that can open a clause: a conjunction, a personal pronoun, a
+// name, a plural noun, an article, determiner or adjective (notice that when
+// ..., learned that the help ..., believe that capitalists ...); a singular
+// noun after it may be the demonstrative's (did that yesterday). After a verb the conjunction is
+// far the more usual, so that the clause is read as the verb's object even
+// where the case frames fit the pronoun better; where no clause follows,
+// every tree has the pronoun or the determiner, and the cost changes nothing.
 int ParseCompletion::complementizerObjects() const {
     const int conjunction = pos_code("co9");
-    const int opening[] = {pos_code("pn1s") & 0xFF0, pos_code("ar2") & 0xFF0,
-                           pos_code("ar4") & 0xFF0};
+    const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
     const PrsSearch& s = prs_search();
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
@@ -179,9 +180,9 @@ int ParseCompletion::complementizerObjects() const {
             if (k.start < t->start + t->length || (next >= 0 && k.start != next))
                 continue;
             next = k.start;
-            clauseAfter = clauseAfter || code >> 9 == 5 ||
-                          std::find(std::begin(opening), std::end(opening), code & 0xFF0) !=
-                              std::end(opening);
+            int family = code & 0xFF0;
+            clauseAfter = clauseAfter || prs_is_any_of(code >> 9, {2, 5}) || family == pronoun ||
+                          family == name || (code >> 9 == 4 && (code & 7) == 2);
         }
         count += complementizer && clauseAfter;
     }

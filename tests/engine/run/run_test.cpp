@@ -2855,6 +2855,7 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         {"She heard that when the bell rang the children left.", 0, "ことを聞いた"},
         {"The report indicated that the test failed.", 0, "ことを示した"},
         {"I did that yesterday.", 0, "昨日それをした"},
+        {"They believe that capitalists are clever.", 0, "資本家が利口であることを信じ"},
         // A that-clause in the subjunctive: the base verb after its subject.
         {"I requested that she type the letter.", 0, "彼女が手紙をタイプすることを"},
     };
