@@ -159,7 +159,7 @@ int ParseCompletion::misreadings() const {
 // where the case frames fit the pronoun better; where no clause follows,
 // every tree has the pronoun or the determiner, and the cost changes nothing.
 int ParseCompletion::complementizerObjects() const {
-    const int conjunction = pos_code("co9");
+    const int conjunction = pos_code("co9"), determiner = pos_code("ar3");
     const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
     const PrsSearch& s = prs_search();
     int count = 0;
@@ -170,19 +170,24 @@ int ParseCompletion::complementizerObjects() const {
         const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
         if ((t->code >> 4) >> 9 != 4)
             continue;
+        // A preposition takes no clause: there the word before a noun is
+        // the demonstrative determiner (on that reading, of that policy).
+        bool afterPreposition = category(node.parent) == 10;
         bool complementizer = false, clauseAfter = false;
         int next = -1;
         for (int i = 0; i < s.tokenCount; ++i) {
             const TokenRecord& k = s.tokens[i];
             int code = k.code >> 4;
             if (k.start == t->start && k.length == t->length)
-                complementizer = complementizer || code == conjunction;
+                complementizer =
+                    complementizer || code == (afterPreposition ? determiner : conjunction);
             if (k.start < t->start + t->length || (next >= 0 && k.start != next))
                 continue;
             next = k.start;
             int family = code & 0xFF0;
             clauseAfter = clauseAfter || prs_is_any_of(code >> 9, {2, 5}) || family == pronoun ||
-                          family == name || (code >> 9 == 4 && (code & 7) == 2);
+                          family == name ||
+                          (code >> 9 == 4 && ((code & 7) == 2 || afterPreposition));
         }
         count += complementizer && clauseAfter;
     }
