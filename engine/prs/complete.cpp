@@ -150,14 +150,15 @@ int ParseCompletion::misreadings() const {
     return count;
 }
 
-// Objects that are the pronoun reading of a word that also opens a that-clause
-// before a word that can open a clause: a conjunction, a personal pronoun, a
-// name, a plural noun, an article, determiner or adjective (notice that when
-// ..., learned that the help ..., believe that capitalists ...); a singular
-// noun after it may be the demonstrative's (did that yesterday). After a verb the conjunction is
-// far the more usual, so that the clause is read as the verb's object even
-// where the case frames fit the pronoun better; where no clause follows,
-// every tree has the pronoun or the determiner, and the cost changes nothing.
+// Objects and indirect objects that are the pronoun reading of a word that
+// also opens a that-clause, before a word that can open a clause: a
+// conjunction, a personal pronoun, a name, a plural noun, an article,
+// determiner or adjective (notice that when ..., learned that the help ...,
+// believe that capitalists ...); a singular noun after it may be the
+// demonstrative's (did that yesterday). After a verb the conjunction is far
+// the more usual, so that the clause is read as the verb's object even where
+// the case frames fit the pronoun better; where no clause follows, every tree
+// has the pronoun or the determiner, and the cost changes nothing.
 int ParseCompletion::complementizerObjects() const {
     const int conjunction = pos_code("co9"), determiner = pos_code("ar3");
     const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
@@ -165,7 +166,8 @@ int ParseCompletion::complementizerObjects() const {
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         const ParseNode& node = nodes_[n];
-        if (node.category != 22 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+        if (!prs_is_any_of(node.category, {22, 23}) || !node.hasWord ||
+            words_[node.word].reading == PARSE_NO_INDEX)
             continue;
         const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
         if ((t->code >> 4) >> 9 != 4)

@@ -2856,6 +2856,7 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         {"The report indicated that the test failed.", 0, "ことを示した"},
         {"I did that yesterday.", 0, "昨日それをした"},
         {"They believe that capitalists are clever.", 0, "資本家が利口であることを信じ"},
+        {"She observed that his talk took too much time.", 0, "ことを観察した"},
         // After a preposition the word before a noun is the determiner.
         {"History has shown the folly of that policy.", 0, "その政策"},
         {"The results of this study are clear.", 0, "この研究の"},
