@@ -2866,6 +2866,16 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
     expect_parts(parts);
 }
 
+// so + adjective + that-clause measures the quality by its result, as enough
+// + to-infinitive does (運べないほど重かった).
+TEST_F(RunUnit, SoThatMeasuresByTheResult) {
+    const Case parts[] = {
+        {"The box was so heavy that nobody could carry it.", 0, "誰もそれを運べないほど重かった"},
+        {"It is so small that you cannot see it.", 0, "見られないほど小さい"},
+    };
+    expect_parts(parts);
+}
+
 // A prepositional phrase right after a subordinate clause, with no comma
 // between, belongs to that clause, not to the main clause after it.
 TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
