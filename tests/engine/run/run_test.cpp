@@ -2857,6 +2857,8 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         {"I did that yesterday.", 0, "昨日それをした"},
         {"They believe that capitalists are clever.", 0, "資本家が利口であることを信じ"},
         {"She observed that his talk took too much time.", 0, "ことを観察した"},
+        // notice takes its object with に, a clause too (ことに気づいた).
+        {"She noticed that the door was open.", 0, "ことに気づいた"},
         // After a preposition the word before a noun is the determiner.
         {"History has shown the folly of that policy.", 0, "その政策"},
         {"The results of this study are clear.", 0, "この研究の"},
