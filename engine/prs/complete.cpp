@@ -196,19 +196,41 @@ int ParseCompletion::complementizerObjects() const {
     return count;
 }
 
-// Prepositional phrases, adverbs and time nouns that follow a subordinate
-// clause with no comma between and hang on the clause after it (if you make a
-// donation to Kuwasha you will ..., if you want to leave early you ...):
-// English closes the clause before with a comma, so the phrase belongs to the
-// subordinate clause, whose trees otherwise cost the same.
+// Prepositional phrases, adverbs and time nouns that come right after a
+// subordinate clause, no comma between, and hang beside it on the clause it
+// belongs to (if you make a donation to Kuwasha you will ..., clean up before
+// you go to the party): English closes a subordinate clause that comes first
+// with a comma, and a phrase after one that comes last is its own, so the
+// phrase belongs to the subordinate clause, whose trees otherwise cost the
+// same.
 int ParseCompletion::phrasesAfterClauses() const {
-    int count = 0;
-    for (int n = 0; n < nodeCount_; ++n)
-        for (int c = nodes_[n].firstChild; c != PARSE_NONE; c = nodes_[c].nextSibling) {
-            int next = nodes_[c].nextSibling;
-            count += nodes_[c].category == 3 && next != PARSE_NONE &&
-                     prs_is_any_of(nodes_[next].category, {10, 11, 29});
+    // The text span of each node: the first and the last byte of its words.
+    int first[PRS_PARSE_NODE_MAX], last[PRS_PARSE_NODE_MAX];
+    std::fill_n(first, nodeCount_, 0xFFFF);
+    std::fill_n(last, nodeCount_, -1);
+    for (int i = 0; i < wordCount_; ++i) {
+        if (words_[i].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[i].reading].token;
+        for (int n = words_[i].node; n != PARSE_NONE; n = nodes_[n].parent) {
+            first[n] = std::min<int>(first[n], t->start);
+            last[n] = std::max<int>(last[n], t->start + t->length);
         }
+    }
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        if (nodes_[n].category != 3 || nodes_[n].parent == PARSE_NONE || last[n] < 0)
+            continue;
+        // The token right after the clause, and whether a phrase that starts
+        // there hangs beside the clause.
+        int next = 0xFFFF;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start >= last[n])
+                next = std::min<int>(next, s.tokens[i].start);
+        for (int c = firstChild(nodes_[n].parent); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            count += first[c] == next && prs_is_any_of(nodes_[c].category, {10, 11, 29});
+    }
     return count;
 }
 

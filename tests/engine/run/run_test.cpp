@@ -2885,6 +2885,7 @@ TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
         {"If you send a letter to Tom he will answer.", 0, "トムに手紙を送れば"},
         {"Because the file is written in English you can read it.", 0, "ファイルが英語で書かれ"},
         {"If you want to leave early you must ask him.", 0, "早く去りたければ"},
+        {"Wash your hands before you go to the party.", 0, "パーティに行く前に"},
     };
     expect_parts(parts);
 }
