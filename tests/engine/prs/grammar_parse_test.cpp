@@ -241,6 +241,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(*(Clothes) ,(,) *(care) &(and) *(schooling)) is C(scarce)) Y(.)))"},
     {"that-clause with a base verb",
      "z(1(V(S(I) requested 5(&(that) V(S(she) type O(A(the) letter)))) Y(.)))"},
+    {"adverb before a that-clause object",
+     "z(1(V(S(A(The) test) showed D(clearly) 5(&(that) V(S(A(the) method) works))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -2857,6 +2857,8 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         {"I did that yesterday.", 0, "昨日それをした"},
         {"They believe that capitalists are clever.", 0, "資本家が利口であることを信じ"},
         {"She observed that his talk took too much time.", 0, "ことを観察した"},
+        // An adverb between the verb and its clause object goes with the verb.
+        {"Experiments show clearly that the method works.", 0, "ことをはっきりと"},
         // notice takes its object with に, a clause too (ことに気づいた).
         {"She noticed that the door was open.", 0, "ことに気づいた"},
         // After a preposition the word before a noun is the determiner.
