@@ -22,13 +22,13 @@
 // translates each sentence in a child process; --no-terms leaves the
 // technical-term dictionary closed, as the command-line translator does with
 // the same option; --trace prints one sentence's
-// readings, cheapest phrase tree (in the notation of the grammar tests),
+// readings, cheapest phrase tree (in the notation of the grammar tests), the
+// five cheapest parses completion scored (the first is the one transfer reads),
 // transfer tree and output; --outputs FILE writes every output, one a line, for comparing two
-// builds. After the figures it times long units (chains of prepositional phrases, clauses joined by
-// commas and "and" up to 120 words, a patent claim as request kind 3, a list of about 1,200 bytes,
-// a run of braces):
-// words, bytes, milliseconds (the best of three, or one
-// round above a second), status and analysis.
+// builds, and the English of each line to FILE.en. After the figures it times long units (chains of
+// prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
+// request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
+// best of three, or one round above a second), status and analysis.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,11 +42,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/bench_clock.h"
 #include "bench/translate/measures.h"
 #include "engine/pos/pos.h"
+#include "engine/prs/prs.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
 #include "engine/stages/token.h"
@@ -309,8 +311,26 @@ bool whole_sentence_phrase(const std::string& text) {
     return false;
 }
 
+// The text of the unit being traced and the trees its search completed, each
+// with the score completion gave it: the cheapest is the parse transfer
+// reads, which equivalent choice and completion's costs may make another
+// tree than the forest's cheapest.
+std::string g_traceText;
+std::vector<std::pair<int, std::string>> g_traceTrees;
+
+int trace_completion(int score) {
+    int st = prs_complete(score);
+    const ParseHeader* h = prs_completed_record();
+    char tree[2048];
+    prs_dump_tree(g_traceText.c_str(), tree, int(sizeof tree));
+    if (h && st >= 0)
+        g_traceTrees.emplace_back(h->score, tree);
+    return st;
+}
+
 // The readings as "word/name|name ..." (the notation of the grammar tests),
-// the cheapest tree of the forest and the output.
+// the cheapest tree of the forest, the trees the search completed with their
+// scores, the transfer tree and the output.
 int trace(const std::string& english) {
     std::string text;
     if (text_to_sjis(english, text) != ST_OK)
@@ -334,13 +354,21 @@ int trace(const std::string& english) {
         readings += same ? "|" + code : (i ? " " : "") + words.back() + "/" + code;
     }
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
+    g_traceText = text;
+    prs_set_completion(trace_completion);
     Outcome o = translate(Item{"", text, "", false});
+    prs_set_completion(nullptr);
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
     const PhraseForest& f = prs_forest();
     std::string tree =
         n > 0 && f.nodeCount > 0 ? tag_forest_tree(f.nodeCount - 1, words) : "(none)";
     std::printf("tree:     %s%s\n", utf8(tree).c_str(), o.fallback ? "  [fallback]" : "");
+    std::stable_sort(g_traceTrees.begin(), g_traceTrees.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    g_traceTrees.erase(std::unique(g_traceTrees.begin(), g_traceTrees.end()), g_traceTrees.end());
+    for (std::size_t i = 0; i < g_traceTrees.size() && i < 5; ++i)
+        std::printf("parse %3d %s\n", g_traceTrees[i].first, utf8(g_traceTrees[i].second).c_str());
     char transfer[4096] = "(none)";
     if (o.status == 0)
         xfr_dump(0, transfer, int(sizeof transfer));
@@ -585,6 +613,9 @@ int main(int argc, char** argv) {
         std::ofstream out(opt.outputs, std::ios::binary);
         for (const Outcome& o : outcomes)
             out << utf8(o.output) << '\n';
+        std::ofstream english(opt.outputs + ".en", std::ios::binary);
+        for (const Item& item : items)
+            english << utf8(item.english) << '\n';
     }
     print_long_units();
     eng_term();

@@ -2512,6 +2512,7 @@ mark
 =@it1::::I{印をつける} [ON]{を}
 notice
 (v,0000)
+= it1::::K{気づく} [OC]{ことに}
 = it1::::K{気づく} [ON]{に}
 (n,0)
 =@nous:::MESSAGE,TOPICAL: {通知}

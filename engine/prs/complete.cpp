@@ -5,19 +5,24 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/pos/cname.h"
 #include "engine/pos/pos.h"
 #include "engine/prs/complete_internal.h"
 #include "engine/prs/equiv.h"
 #include "engine/prs/search_internal.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/services.h"
+#include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dict/record.h"
 #include "server/entry/layout.h"
 
 namespace {
 
-constexpr int kArgCapacity = 1024;  // argument entries reserved behind a record
+constexpr int kArgCapacity = 1024;             // argument entries reserved behind a record
+constexpr int kMisreadingCost = 40;            // a tree no English sentence means: a last resort
+constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
+constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 
 }  // namespace
 
@@ -33,6 +38,9 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
+    score_ += misreadings() * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -118,6 +126,127 @@ uint32_t ParseCompletion::codeFlags(const ParseWord& w) const {
     if ((low == 4 || low == 6) && effective(w.node) == 30)
         return low == 4 ? 0x2000 : 0x4000;
     return 0;
+}
+
+// Trees that the grammar's categories cannot rule out but no English sentence
+// means, counted: a base verb group whose verb is finite (a clause without
+// "that" read as an object and a bare verb: indicates you are in ...: "are"
+// is no base form), and a relative clause on a personal or demonstrative
+// pronoun (learned that [which] the help helps: the pronoun that, he, it
+// take none; those and everything do).
+int ParseCompletion::misreadings() const {
+    const int pronoun = cname_code("NO_GENITIVE");
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (node.category == 6 && node.hasWord && words_[node.word].reading != PARSE_NO_INDEX) {
+            int code = prs_work().readings[words_[node.word].reading].token->code >> 4;
+            count += (code >> 9) == 0 && prs_is_any_of(code & 7, {1, 2, 5});
+        }
+        int p = node.parent;
+        if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
+            count += hasFeature(nodes_[p].word, pronoun);
+    }
+    return count;
+}
+
+// Objects and indirect objects that are the pronoun reading of a word that
+// also opens a that-clause, before a word that can open a clause: a
+// conjunction, a personal pronoun, a name, a plural noun, an article,
+// determiner or adjective (notice that when ..., learned that the help ...,
+// believe that capitalists ...); a singular noun after it may be the
+// demonstrative's (did that yesterday). After a verb the conjunction is far
+// the more usual, so that the clause is read as the verb's object even where
+// the case frames fit the pronoun better; where no clause follows, every tree
+// has the pronoun or the determiner, and the cost changes nothing.
+int ParseCompletion::complementizerObjects() const {
+    const int conjunction = pos_code("co9"), determiner = pos_code("ar3");
+    const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (!prs_is_any_of(node.category, {22, 23}) || !node.hasWord ||
+            words_[node.word].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
+        if ((t->code >> 4) >> 9 != 4)
+            continue;
+        // A preposition takes no clause: there the word before a noun is
+        // the demonstrative determiner (on that reading, of that policy).
+        bool afterPreposition = category(node.parent) == 10;
+        bool complementizer = false, clauseAfter = false;
+        int next = -1;
+        for (int i = 0; i < s.tokenCount; ++i) {
+            const TokenRecord& k = s.tokens[i];
+            int code = k.code >> 4;
+            if (k.start == t->start && k.length == t->length)
+                complementizer =
+                    complementizer || code == (afterPreposition ? determiner : conjunction);
+            if (k.start < t->start + t->length || (next >= 0 && k.start != next))
+                continue;
+            next = k.start;
+            int family = code & 0xFF0;
+            clauseAfter = clauseAfter || prs_is_any_of(code >> 9, {2, 5}) || family == pronoun ||
+                          family == name ||
+                          (code >> 9 == 4 && ((code & 7) == 2 || afterPreposition));
+        }
+        count += complementizer && clauseAfter;
+    }
+    return count;
+}
+
+// Prepositional phrases, adverbs and time nouns that come right after a
+// subordinate clause, no comma between, and hang beside it on the clause it
+// belongs to (if you make a donation to Kuwasha you will ..., clean up before
+// you go to the party): English closes a subordinate clause that comes first
+// with a comma, and a phrase after one that comes last is its own, so the
+// phrase belongs to the subordinate clause, whose trees otherwise cost the
+// same.
+int ParseCompletion::phrasesAfterClauses() const {
+    // The text span of each node: the first and the last byte of its words.
+    int first[PRS_PARSE_NODE_MAX], last[PRS_PARSE_NODE_MAX];
+    std::fill_n(first, nodeCount_, 0xFFFF);
+    std::fill_n(last, nodeCount_, -1);
+    for (int i = 0; i < wordCount_; ++i) {
+        if (words_[i].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[i].reading].token;
+        for (int n = words_[i].node; n != PARSE_NONE; n = nodes_[n].parent) {
+            first[n] = std::min<int>(first[n], t->start);
+            last[n] = std::max<int>(last[n], t->start + t->length);
+        }
+    }
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        if (nodes_[n].category != 3 || nodes_[n].parent == PARSE_NONE || last[n] < 0)
+            continue;
+        // The token right after the clause, and whether a phrase that starts
+        // there hangs beside the clause.
+        int next = 0xFFFF;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start >= last[n])
+                next = std::min<int>(next, s.tokens[i].start);
+        for (int c = firstChild(nodes_[n].parent); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            count += first[c] == next && prs_is_any_of(nodes_[c].category, {10, 11, 29});
+    }
+    return count;
+}
+
+// Whether the first entry of the word's field carries the feature.
+bool ParseCompletion::hasFeature(int word, int code) const {
+    const ParseWord& w = words_[word];
+    if (w.reading == PARSE_NO_INDEX || code <= 0)
+        return false;
+    const ReadingEntry& r = prs_work().readings[w.reading];
+    if (!r.record || r.equivCount == 0 || r.equivCount == READING_NOT_LOADED)
+        return false;
+    SenseRecord e = prs_sense(r, r.token->field);
+    for (int k = 0; k < e.featureCount; ++k)
+        if (int16_t(le_get16(r.record + r.valueOffset + 2 * (e.firstFeature + k))) == code)
+            return true;
+    return false;
 }
 
 int ParseCompletion::chooseEquivalents() {

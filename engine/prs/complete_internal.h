@@ -49,6 +49,10 @@ private:
     int build(int w, uint16_t parent);
     int addWord(int node, uint16_t readingIndex);
     uint32_t codeFlags(const ParseWord& w) const;
+    int misreadings() const;
+    int complementizerObjects() const;
+    int phrasesAfterClauses() const;
+    bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;
     void followNarrowing(ParseWord& w) const;

@@ -295,16 +295,28 @@ bool xfr_adverbial_clause_end(int n, int p) {
 // enough + to-infinitive after an adjective or a verb (light enough to carry,
 // old enough to drive) measures it by what it allows: the infinitive's verb in
 // its potential and ほど before the predicate (運べるほど軽い), and enough
-// writes nothing; too + to-infinitive likewise (below).
+// writes nothing; too + to-infinitive and so + that-clause likewise (below).
 bool xfr_enough_to(int n, int p) {
-    constexpr uint32_t EQUIV_POTENTIAL = 0x4000;
+    constexpr uint32_t EQUIV_POTENTIAL = 0x4000, EQUIV_PAST = 0x300000;
     int verb = xfr_at(p).parent;
     TransferWord* main = xfr_word_at(n);
-    if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main || main->conjType == 0 ||
-        main->conjType > XFR_TYPE_LAST_VERB)
+    bool result = xfr_is(n, "V") && xfr_first_child_is(p, "&");
+    if ((!xfr_is(n, "M") && !result) || !xfr_is(p, "6") || !xfr_is(verb, "V") || !main ||
+        main->conjType == 0 || main->conjType > XFR_TYPE_LAST_VERB)
         return false;
     for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* enough = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        // so + adjective + that-clause measures it by its result, as enough
+        // does, in the clause's present (眠るほど疲れていた).
+        if (result) {
+            if (!xfr_head_is(enough, "so") || xfr_valid(xfr_at(c).firstChild))
+                continue;
+            enough->equivText = "";
+            main->equivFlags &= ~EQUIV_PAST;
+            xfr_set_particle(n, "ほど");
+            xfr_at(n).joinForm = 'T';
+            return true;
+        }
         if (xfr_head_is(enough, "enough") && !xfr_valid(xfr_at(c).firstChild)) {
             enough->equivText = "";
             main->equivFlags |= EQUIV_POTENTIAL;

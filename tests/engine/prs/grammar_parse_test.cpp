@@ -255,6 +255,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(This) is C(A(a) problem R(V(S(we) X(must) solve)))) Y(.)))"},
     {"contact clause with a modal and a preposition at its end",
      "z(1(V(S(This) is C(A(the) house R(V(S(we) X(will) live P(in))))) Y(.)))"},
+    {"that-clause with a base verb",
+     "z(1(V(S(I) requested 5(&(that) V(S(she) type O(A(the) letter)))) Y(.)))"},
+    {"adverb before a that-clause object",
+     "z(1(V(S(A(The) test) showed D(clearly) 5(&(that) V(S(A(the) method) works))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

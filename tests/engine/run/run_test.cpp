@@ -2865,6 +2865,36 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     expect_parts(parts);
 }
 
+// After a verb of saying or knowing, a clause without "that" is the verb's
+// object, not an object and a bare verb (are, were and had are no base
+// forms); "that" before a clause is the conjunction, not the pronoun with a
+// relative clause (no personal or demonstrative pronoun takes one).
+TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
+    const Case parts[] = {
+        {"This indicates you are in Insert mode.", 0, "にいることを示す"},
+        {"I think you are right.", 0, "あなたが正しいと思う"},
+        {"She knew they were wrong.", 0, "彼らが間違っていることを知っていた"},
+        {"He said he had a car.", 0, "車を持っていると言った"},
+        {"We know that the plan he made works.", 0, "ことを知っている"},
+        {"They learned that the method helps.", 0, "ことを知った"},
+        {"She heard that when the bell rang the children left.", 0, "ことを聞いた"},
+        {"The report indicated that the test failed.", 0, "ことを示した"},
+        {"I did that yesterday.", 0, "昨日それをした"},
+        {"They believe that capitalists are clever.", 0, "資本家が利口であることを信じ"},
+        {"She observed that his talk took too much time.", 0, "ことを観察した"},
+        // An adverb between the verb and its clause object goes with the verb.
+        {"Experiments show clearly that the method works.", 0, "ことをはっきりと"},
+        // notice takes its object with に, a clause too (ことに気づいた).
+        {"She noticed that the door was open.", 0, "ことに気づいた"},
+        // After a preposition the word before a noun is the determiner.
+        {"History has shown the folly of that policy.", 0, "その政策"},
+        {"The results of this study are clear.", 0, "この研究の"},
+        // A that-clause in the subjunctive: the base verb after its subject.
+        {"I requested that she type the letter.", 0, "彼女が手紙をタイプすることを"},
+    };
+    expect_parts(parts);
+}
+
 // A possessor Japanese leaves unsaid: the one who does the action (also
 // the object who is to do an infinitive), the hearer of a command in the
 // place of the action, the owner of a body part; the object of a command
@@ -2884,6 +2914,16 @@ TEST_F(RunUnit, PossessorsLeftUnsaid) {
         {"He enjoyed remembering his father.", 0, "彼は父親を"},
         {"I must see your passport before you can enter the country.", 0, "私はパスポートを見"},
         {"We protect your rights.", 0, "あなたの権利を守る"},
+    };
+    expect_parts(parts);
+}
+
+// so + adjective + that-clause measures the quality by its result, as enough
+// + to-infinitive does (運べないほど重かった).
+TEST_F(RunUnit, SoThatMeasuresByTheResult) {
+    const Case parts[] = {
+        {"The box was so heavy that nobody could carry it.", 0, "誰もそれを運べないほど重かった"},
+        {"It is so small that you cannot see it.", 0, "見られないほど小さい"},
     };
     expect_parts(parts);
 }
@@ -3113,6 +3153,18 @@ TEST_F(RunUnit, ClausesJoinedByACommaAndAnd) {
     expect_translations(cases);
     const Case parts[] = {
         {"The car was repaired, and he went home.", 0, "車は修理され、"},
+    };
+    expect_parts(parts);
+}
+
+// A prepositional phrase right after a subordinate clause, with no comma
+// between, belongs to that clause, not to the main clause after it.
+TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
+    const Case parts[] = {
+        {"If you send a letter to Tom he will answer.", 0, "トムに手紙を送れば"},
+        {"Because the file is written in English you can read it.", 0, "ファイルが英語で書かれ"},
+        {"If you want to leave early you must ask him.", 0, "早く去りたければ"},
+        {"Wash your hands before you go to the party.", 0, "パーティに行く前に"},
     };
     expect_parts(parts);
 }

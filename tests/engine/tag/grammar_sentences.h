@@ -481,4 +481,15 @@ inline const Sentence kSentences[] = {
     {"contact clause with a modal and a preposition at its end",
      "This/pn1s|ar3 is/bevs the/ar2 house/nous we/pn1p will/aux live/ii1|vi1p in/pre ./prd",
      "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(house) RM(NP(we) will - live in))))) .))"},
+    // A that-clause in the subjunctive: its verb in the base form.
+    {"that-clause with a base verb",
+     "I/pn1p requested/vt1c|pt1 that/pn1s|rp1|ar3|co9 she/pn1s type/it1|vt1p|nous the/ar2 "
+     "letter/nous ./prd",
+     "TP(SC(CL(NP(I) VP(TF(requested) TC(that NP(she) VB(TB(type) NP(DT(the) NN(letter)))))) .))"},
+    // An adverb between the verb and its clause object.
+    {"adverb before a that-clause object",
+     "The/ar2 test/nous showed/vt2c clearly/av1 that/pn1s|rp1|ar3|co9 the/ar2 method/nous "
+     "works/vi1s|noup ./prd",
+     "TP(SC(CL(NP(DT(The) NN(test)) VP(TF(showed) AV(clearly) TC(that CL(NP(DT(the) "
+     "NN(method)) VP(IF(works)))))) .))"},
 };
