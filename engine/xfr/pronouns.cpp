@@ -13,6 +13,8 @@
 namespace {
 
 constexpr uint32_t IMPERATIVE = 0x4;
+constexpr uint32_t VOLITIONAL = 0x400000;       // word flag: let's, 掃除しよう
+constexpr uint32_t NODE_IMPERATIVE = 0x400000;  // node flag
 
 // Whether the possessive names the subject: its own personal pronoun; "its"
 // and "their" also a noun of their number (the dog wagged its tail: 尻尾を
@@ -54,24 +56,46 @@ TransferWord* possessive_of(int n) {
     return w && xfr_pos_is(w, "pad") && w->textBase ? w : nullptr;
 }
 
+// The doer's possessive goes; "own" after it stresses the owner, who is then
+// 自分 when a person (I have my own room: 自分の部屋; bring your own lunch),
+// while a thing keeps 自身 (each industry has its own journal).
+void leave_unsaid(int n, TransferWord* possessive, bool person) {
+    possessive->equivText = "";
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && person; c = xfr_at(c).nextSibling)
+        if (TransferWord* w = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+            xfr_pos_is(w, "adj") && xfr_head_is(w, "own"))
+            w->equivText = "自分";
+}
+
+// The possessive that names the doer of verb group n said without a subject:
+// the hearer's of a command, a prohibition among them (don't lose your
+// ticket), or the speakers' of a proposal (let's clean our room).
+const char* unsaid_doer(int n, const TransferWord* verb) {
+    if (verb->equivFlags & VOLITIONAL)
+        return "our";
+    bool command = (verb->equivFlags & IMPERATIVE) || (xfr_at(n).formFlags & NODE_IMPERATIVE);
+    return command ? "your" : nullptr;
+}
+
 // Japanese leaves out a possessor that is the clause's own doer (I lost my
 // key: 鍵をなくした): the possessive before an object of the verb, before
 // what the subject is compared with, or in their prepositional phrases. A
-// command's doer is the hearer: "your" in the place or the means of what is
-// done goes (Enter this key on your account page: アカウントページで), while
-// the object's own keeps it (この紙にあなたの名前を書きなさい).
+// command's doer is the hearer, so "your" goes there alike (Enter your
+// password: パスワードを入力しなさい; on your account page: アカウントページで).
 void own_possessor(int n) {
     bool gerund = xfr_is(n, "O") && xfr_at(n).role == '5';
     const TransferWord* verb = xfr_is(n, "VM") || gerund ? xfr_word_at(n) : nullptr;
     const TransferWord* subject = verb ? doer(n) : nullptr;
-    bool command = verb && !subject && (verb->equivFlags & IMPERATIVE);
-    if (!command && (!subject || !subject->textBase))
+    const char* owner = verb && !subject ? unsaid_doer(n, verb) : nullptr;
+    if (!owner && (!subject || !subject->textBase))
         return;
-    auto drop = [&](int c, bool adjunct) {
+    bool person = owner || (xfr_pos_is(subject, "pn") && !xfr_head_is(subject, "it")) ||
+                  xfr_word_is_kind(subject, {cname_code("ANIMATE")});
+    auto drop = [&](int c) {
         TransferWord* w = possessive_of(c);
-        if (w && (command ? adjunct && strcasecmp(w->textBase, "your") == 0
-                          : names_subject(w->textBase, subject)))
-            w->equivText = "";
+        if (w &&
+            (owner ? strcasecmp(w->textBase, owner) == 0 : names_subject(w->textBase, subject)))
+            leave_unsaid(c, w, person);
     };
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (!xfr_is(c, "OQNK"))
@@ -80,29 +104,39 @@ void own_possessor(int n) {
         int owned = xfr_is(c, "K") ? node_child(c, 'O') : c;
         if (!xfr_valid(owned))
             continue;
-        drop(owned, xfr_at(owned).role == 'K');
+        drop(owned);
         // An object's own prepositional phrase counts too (a letter from my
         // friend: 友達から手紙をもらった).
         for (int k = xfr_at(owned).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
             if (xfr_at(k).role == 'K')
-                drop(k, true);
+                drop(k);
     }
 }
 
+// Whether noun n is set against another (your pen, not mine): its owner is
+// then what counts and stays (私のものではなくあなたのペン).
+bool contrasted(int n) {
+    int g = xfr_at(n).parent;
+    return xfr_is(g, "$") && xfr_head_is(xfr_word_at(node_child(g, '&')), "not");
+}
+
 // Once the hearer does something in the sentence (if you make a donation,
-// you can), "your" anywhere in it is that doer's own and goes too (with
-// your tax return: 確定申告に添えて).
+// you can; a command), "your" anywhere in it is that doer's own and goes too
+// (with your tax return: 確定申告に添えて; call me if your cold gets worse:
+// 風邪が悪くなったら).
 void hearers_possessions(int root) {
-    bool doer = false;
+    bool hearer = false;
     xfr_post_order(root, [&](int n) {
-        const TransferWord* w = xfr_is(n, "S") ? xfr_word_at(n) : nullptr;
-        doer = doer || (xfr_pos_is(w, "pn") && xfr_hearer(w));
+        const TransferWord* w = xfr_word_at(n);
+        const char* owner = w && xfr_is(n, "VM") && !doer(n) ? unsaid_doer(n, w) : nullptr;
+        hearer = hearer || (xfr_is(n, "S") && xfr_pos_is(w, "pn") && xfr_hearer(w)) ||
+                 (owner && std::strcmp(owner, "your") == 0);
     });
-    if (doer)
+    if (hearer)
         xfr_post_order(root, [](int n) {
             TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
-            if (xfr_pos_is(w, "pad") && xfr_head_is(w, "your"))
-                w->equivText = "";
+            if (xfr_pos_is(w, "pad") && xfr_head_is(w, "your") && !contrasted(xfr_at(n).parent))
+                leave_unsaid(xfr_at(n).parent, w, true);
         });
 }
 

@@ -405,7 +405,7 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // will, nor in a command; a supposition keeps it.
         {"You can live here.", 0, "ここに住める。"},
         {"He will work at a bank.", 0, "彼は銀行で働く。"},
-        {"Love your neighbor.", 0, "あなたの隣人を愛しなさい。"},
+        {"Love your neighbor.", 0, "隣人を愛しなさい。"},
         {"She may know the answer.", 0, "彼女は答えを知っているかもしれない。"},
         // Working at a place is a lasting state (ている); working alone is
         // not. The place of living and of arriving takes に.
@@ -953,8 +953,8 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         {"I received your letter.", kPolite, "私はあなたのお手紙を受け取りました。"},
         {"I received your letter.", 0, "私はあなたの手紙を受け取った。"},
         {"He received my letter.", kPolite, "彼は私の手紙を受け取りました。"},
-        {"Write your name.", kPolite, "あなたの名前を書いてください。"},
-        {"Please confirm your order.", kPolite, "あなたのご注文をご確認ください。"},
+        {"Write your name.", kPolite, "名前を書いてください。"},
+        {"Please confirm your order.", kPolite, "ご注文をご確認ください。"},
         {"Thank you for your time.", kPolite, "お時間をありがとうございます。"},
         {"Thanks for your quick reply.", kPolite, "早速のご返信ありがとうございます。"},
         // A humble predicate leaves out its speaker, not another subject.
@@ -1061,7 +1061,7 @@ TEST_F(RunUnit, TranslatesTheEnglishOfDocuments) {
         // A length of time that something takes is a quantity with no particle.
         {"The trip takes two hours.", 0, "その旅行は2時間かかる。"},
         {"It takes time.", 0, "時間がかかる。"},
-        {"Enter your password.", 0, "あなたのパスワードを入力しなさい。"},
+        {"Enter your password.", 0, "パスワードを入力しなさい。"},
         // A gerund after before or after is a clause of time.
         {"Before using the machine, read the manual.", 0,
          "機械を使う前に、マニュアルを読みなさい。"},
@@ -2897,8 +2897,7 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
 
 // A possessor Japanese leaves unsaid: the one who does the action (also
 // the object who is to do an infinitive), the hearer of a command in the
-// place of the action, the owner of a body part; the object of a command
-// keeps its owner (Write your name).
+// place of the action, the owner of a body part.
 TEST_F(RunUnit, PossessorsLeftUnsaid) {
     const Case cases[] = {
         {"Wash your hands.", 0, "手を洗いなさい。"},
@@ -3170,3 +3169,26 @@ TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
 }
 
 }  // namespace
+
+// The doer of a command, a prohibition or a proposal leaves its possessive
+// unsaid before the object too (パスワードを入力しなさい, 部屋を掃除しよう),
+// unless set against another owner; own after a possessive left unsaid makes
+// the owner 自分 when a person.
+TEST_F(RunUnit, CommandsLeaveTheDoersPossessiveUnsaid) {
+    const Case cases[] = {
+        {"Tidy up your room.", 0, "部屋を片付けなさい。"},
+        {"Bring your passport.", 0, "パスポートを持ってきなさい。"},
+        {"Do not forget your umbrella.", 0, "傘を忘れてはいけない。"},
+        {"Let's clean our room.", 0, "部屋を掃除しよう。"},
+        {"Please check your answers.", kPolite, "答えを確認してください。"},
+        {"I have my own room.", 0, "私は自分の部屋を持っている。"},
+    };
+    expect_translations(cases);
+    const Case parts[] = {
+        {"Bring your own towel.", 0, "自分のタオルを持って"},
+        {"Show me your ticket.", 0, "切符を見せ"},
+        // An owner set against another stays.
+        {"Use your pen, not mine.", 0, "ではなくあなたのペンを使"},
+    };
+    expect_parts(parts);
+}
