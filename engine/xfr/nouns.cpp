@@ -978,6 +978,7 @@ void xfr_noun_phrases(int n) {
         length_of_time(k);
         whole_of_part(k);
         ordinal_counter(k);
+        xfr_for_and_with(k);
         noun_modifier_phrase(k);
         possessed_with(k);
         span_of_superlative(k);

@@ -904,7 +904,8 @@ void opening_setting(int n) {
         in->equivText = "では";
     if (std::strcmp(in->equivText, "なしで") == 0)
         in->equivText = "なしでは";
-    if (xfr_head_is(in, "with") && std::strcmp(in->equivText, "と") == 0 &&
+    if (xfr_head_is(in, "with") &&
+        (std::strcmp(in->equivText, "と") == 0 || std::strcmp(in->equivText, "で") == 0) &&
         !xfr_word_is_kind(xfr_word_at(n), {cname_code("HUMAN"), cname_code("ANIMAL")}))
         in->equivText = "では";
 }

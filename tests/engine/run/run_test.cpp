@@ -2865,4 +2865,26 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     expect_parts(parts);
 }
 
+// for with a gerund is what a thing serves (ための on a noun, のに on an
+// adjective of use); for after a verb of searching is what is looked for;
+// with a thing is a means or a manner (で), with a person company (と), and
+// after a word of joining or a relation the other side (と, との); opening
+// the sentence it is the case the statement holds in (では).
+TEST_F(RunUnit, ForAndWithPhrases) {
+    const Case parts[] = {
+        {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
+        {"curl is a tool for transferring data.", 0, "データを転送するための"},
+        {"They developed a new method for measuring the speed.", 0, "測るための"},
+        {"Check the web site for the latest information.", 0, "最新の情報を求めて"},
+        {"They searched the house for the missing keys.", 0, "鍵を求めて"},
+        {"The streets were covered with snow.", 0, "雪で覆われ"},
+        {"You can use make with any programming language.", 0, "プログラミング言語で"},
+        {"She went to the park with her friends.", 0, "友達と"},
+        {"Compare this file with the old file.", 0, "古いファイルと"},
+        {"The connection with the server was slow.", 0, "サーバーとの"},
+        {"With gvim you have extra features.", 0, "gvimでは"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
