@@ -1,7 +1,8 @@
 // The prepositions for and with by the word that governs them and the kind
 // of their object: with as a means (で), as company or the other side of a
 // relation (と), as what a person seen holds (を持った); for after a verb of
-// searching as what is sought (を求めて).
+// searching as what is sought (を求めて), for a person after be or an
+// adjective as whom it holds for (にとって).
 #include <strings.h>
 
 #include <cstring>
@@ -101,9 +102,37 @@ void partner_with(int n) {
         w->equivText = "と";
 }
 
+// "for" a person after a predicate of be or an adjective, or opening a
+// sentence of one, is whom it holds for: にとって (それは彼にとって楽勝
+// だった, 子供にとって難しすぎる; for him, life is fun: 彼にとって、…). After
+// another verb (works for him) and before there-be (for beginners there is
+// a tutor) it stays のために.
+void person_for(int n) {
+    int p = xfr_at(n).parent;
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* person = xfr_word_at(n);
+    if (xfr_at(n).role != 'K' || !phrase_is(w, "for") || !w->equivText ||
+        std::strcmp(w->equivText, "のために") != 0 || !person ||
+        !(xfr_word_is_kind(person, {cname_code("HUMAN")}) ||
+          (xfr_pos_is(person, "pn") && !phrase_is(person, "it") && !phrase_is(person, "this") &&
+           !phrase_is(person, "that"))))
+        return;
+    // A possessive pronoun stands for a thing (famous for his reading).
+    for (const char* owned : {"mine", "yours", "his", "hers", "ours", "theirs"})
+        if (phrase_is(person, owned))
+            return;
+    int verb = xfr_is(p, "V") ? p : xfr_is(p, "12") ? node_child(p, 'V') : XFR_NONE;
+    const TransferWord* predicate = xfr_valid(verb) ? xfr_word_at(verb) : nullptr;
+    if (!xfr_valid(verb) ||
+        !((xfr_at(verb).formFlags & XFR_COPULA) || xfr_pos_is(predicate, "adj")))
+        return;
+    w->equivText = "にとって";
+}
+
 }  // namespace
 
 void xfr_for_and_with(int n) {
+    person_for(n);
     means_with(n);
     partner_with(n);
     sought_for(n);

@@ -2869,7 +2869,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
 // adjective of use); for after a verb of searching is what is looked for;
 // with a thing is a means or a manner (で), with a person company (と), and
 // after a word of joining or a relation the other side (と, との); opening
-// the sentence it is the case the statement holds in (では).
+// the sentence it is the case the statement holds in (では). for a person
+// after be or an adjective is whom it holds for (にとって).
 TEST_F(RunUnit, ForAndWithPhrases) {
     const Case parts[] = {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
@@ -2883,6 +2884,9 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"Compare this file with the old file.", 0, "古いファイルと"},
         {"The connection with the server was slow.", 0, "サーバーとの"},
         {"With gvim you have extra features.", 0, "gvimでは"},
+        {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
+        {"For him, life is a game.", 0, "彼にとって、"},
+        {"He works for them.", 0, "彼らのために働"},
     };
     expect_parts(parts);
 }
