@@ -2,7 +2,7 @@
 // of their object: with as a means (で), as company or the other side of a
 // relation (と), as what a person seen holds (を持った); for after a verb of
 // searching as what is sought (を求めて), for a person after be or an
-// adjective as whom it holds for (にとって).
+// adjective as whom it holds for (にとって), for each as one by one (について).
 #include <strings.h>
 
 #include <cstring>
@@ -129,9 +129,24 @@ void person_for(int n) {
     w->equivText = "にとって";
 }
 
+// "for each" goes through the things one by one: について (for each file,
+// it prints its name: 各ファイルについて、…; for each of those files).
+void each_for(int n) {
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    if (xfr_at(n).role != 'K' || !phrase_is(w, "for") || !w->equivText ||
+        std::strcmp(w->equivText, "のために") != 0 || phrase_is(xfr_word_at(n), "other"))
+        return;  // each other: one another, no each
+    bool each = phrase_is(xfr_word_at(n), "each");
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        each = each || (xfr_is(c, "A") && phrase_is(xfr_word_at(c), "each"));
+    if (each)
+        w->equivText = "について";
+}
+
 }  // namespace
 
 void xfr_for_and_with(int n) {
+    each_for(n);
     person_for(n);
     means_with(n);
     partner_with(n);

@@ -2870,7 +2870,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
 // with a thing is a means or a manner (で), with a person company (と), and
 // after a word of joining or a relation the other side (と, との); opening
 // the sentence it is the case the statement holds in (では). for a person
-// after be or an adjective is whom it holds for (にとって).
+// after be or an adjective is whom it holds for (にとって), for each one by
+// one (について).
 TEST_F(RunUnit, ForAndWithPhrases) {
     const Case parts[] = {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
@@ -2887,6 +2888,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
         {"For him, life is a game.", 0, "彼にとって、"},
         {"He works for them.", 0, "彼らのために働"},
+        {"For each file, it prints the name.", 0, "各ファイルについて"},
     };
     expect_parts(parts);
 }
