@@ -2885,6 +2885,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"Compare this file with the old file.", 0, "古いファイルと"},
         {"The connection with the server was slow.", 0, "サーバーとの"},
         {"With gvim you have extra features.", 0, "gvimでは"},
+        {"With the -v option, print the name.", 0, "では、名前を"},
         {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
         {"For him, life is a game.", 0, "彼にとって、"},
         {"He works for them.", 0, "彼らのために働"},
