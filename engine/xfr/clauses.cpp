@@ -653,7 +653,8 @@ namespace {
 // for with a gerund says what a thing serves: on a noun the clause before
 // ための (データを転送するためのツール), on a noun of a feeling or of help
 // (`DIRECTED`) the goal (読むことへの好み); on an adjective whose subject
-// is no person, what it is good or fit for, のに (編集するのに便利である).
+// is no person, or on use, what it is good or fit for, のに (編集するのに便利
+// である, 切るのに使う).
 // On a person (scolded the child for lying), a person's adjective (angry
 // for, sorry for) and a verb (punished for) it is a reason, and keeps it.
 bool gerund_of_use(int n, int head, TransferWord* preposition) {
@@ -663,6 +664,12 @@ bool gerund_of_use(int n, int head, TransferWord* preposition) {
     bool noun = word->wordClass == 4 && !xfr_pos_is(word, "pn");
     if (noun && xfr_word_is_kind(word, {cname_code("ANIMATE")}))
         return false;
+    if (xfr_head_is(word, "use") || xfr_head_is(word, "employ")) {
+        preposition->equivText = "のに";  // used for cutting: 切るのに使う
+        xfr_set_particle(n, "");
+        xfr_at(n).joinForm = 'T';
+        return true;
+    }
     if (!noun) {
         int subject = node_child(head, 'S');
         const TransferWord* owner = subject != XFR_NONE ? xfr_word_at(subject) : nullptr;

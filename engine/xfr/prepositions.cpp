@@ -64,10 +64,14 @@ void means_with(int n) {
 // object, is what is looked for: を求めて (searched the wreckage for
 // survivors: 生存者を求めて残骸を探した; check the site for the latest
 // information).
+// "for" after a verb of using or charging is what the thing goes to: に
+// (used for administration: 管理に使われる; charge a fee for the package:
+// パッケージに料金を請求する).
 void sought_for(int n) {
     static constexpr const char* SEARCHING[] = {
         "search", "scour", "comb",    "hunt",    "look",    "look around", "look about",
         "check",  "scan",  "examine", "inspect", "explore", "browse",      "screen"};
+    static constexpr const char* USING[] = {"use", "employ", "charge"};
     int p = xfr_at(n).parent;
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     if (xfr_at(n).role != 'K' || !phrase_is(w, "for") || !w->equivText ||
@@ -83,6 +87,11 @@ void sought_for(int n) {
     for (const char* searching : SEARCHING)
         if (xfr_head_is(head, searching)) {
             w->equivText = "を求めて";
+            return;
+        }
+    for (const char* using_ : USING)
+        if (xfr_head_is(head, using_)) {
+            w->equivText = "に";
             return;
         }
 }

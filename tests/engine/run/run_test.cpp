@@ -2871,7 +2871,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
 // after a word of joining or a relation the other side (と, との); opening
 // the sentence it is the case the statement holds in (では). for a person
 // after be or an adjective is whom it holds for (にとって), for each one by
-// one (について).
+// one (について); after a verb of using it is what the thing goes to (に,
+// のに).
 TEST_F(RunUnit, ForAndWithPhrases) {
     const Case parts[] = {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
@@ -2890,6 +2891,8 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For him, life is a game.", 0, "彼にとって、"},
         {"He works for them.", 0, "彼らのために働"},
         {"For each file, it prints the name.", 0, "各ファイルについて"},
+        {"This knife is used for cutting bread.", 0, "パンを切るのに使われ"},
+        {"We use this room for meetings.", 0, "会議に"},
     };
     expect_parts(parts);
 }
