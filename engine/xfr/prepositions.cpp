@@ -111,9 +111,9 @@ void partner_with(int n) {
         w->equivText = "と";
 }
 
-// "for" a person after a predicate of be or an adjective, or opening a
-// sentence of one, is whom it holds for: にとって (それは彼にとって楽勝
-// だった, 子供にとって難しすぎる; for him, life is fun: 彼にとって、…). After
+// "for" a person after an adjective, or opening a sentence of be or of an
+// adjective, is whom it holds for: にとって (子供にとって難しすぎる; for
+// him, life is fun: 彼にとって、…). After
 // another verb (works for him) and before there-be (for beginners there is
 // a tutor) it stays のために.
 void person_for(int n) {
@@ -132,8 +132,10 @@ void person_for(int n) {
             return;
     int verb = xfr_is(p, "V") ? p : xfr_is(p, "12") ? node_child(p, 'V') : XFR_NONE;
     const TransferWord* predicate = xfr_valid(verb) ? xfr_word_at(verb) : nullptr;
+    // On a predicate noun the person may be whom it is meant for (a present
+    // for my mother): only an opening phrase takes a noun.
     if (!xfr_valid(verb) ||
-        !((xfr_at(verb).formFlags & XFR_COPULA) || xfr_pos_is(predicate, "adj")))
+        !((verb != p && (xfr_at(verb).formFlags & XFR_COPULA)) || xfr_pos_is(predicate, "adj")))
         return;
     w->equivText = "にとって";
 }
@@ -152,11 +154,28 @@ void each_for(int n) {
         w->equivText = "について";
 }
 
+// "for" a thing after a predicate noun (a package manager for Debian, a
+// tool for text) says what the noun is for, as on any noun: のための before
+// it (Debianのためのパッケージマネージャである, 母のための贈り物である). A
+// time (it's time for bed) and a length of time are left.
+void predicate_noun_for(int n) {
+    int p = xfr_at(n).parent;
+    TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    const TransferWord* noun = xfr_word_at(p);
+    if (xfr_at(n).role == 'K' && phrase_is(w, "for") && w->equivText &&
+        std::strcmp(w->equivText, "のために") == 0 && xfr_is(p, "V") &&
+        (xfr_at(p).formFlags & XFR_COPULA) && noun && noun->wordClass == 4 &&
+        !xfr_pos_is(noun, "pn") && !xfr_word_is_kind(noun, {cname_code("TIME")}) &&
+        !xfr_word_is_kind(xfr_word_at(n), {cname_code("TIME")}))
+        w->equivText = "のための";
+}
+
 }  // namespace
 
 void xfr_for_and_with(int n) {
     each_for(n);
     person_for(n);
+    predicate_noun_for(n);
     means_with(n);
     partner_with(n);
     sought_for(n);

@@ -2870,7 +2870,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
 // with a thing is a means or a manner (で), with a person company (と), and
 // after a word of joining or a relation the other side (と, との); opening
 // the sentence it is the case the statement holds in (では). for a person
-// after be or an adjective is whom it holds for (にとって), for each one by
+// after an adjective is whom it holds for (にとって); on a predicate noun
+// what the noun is for (のための); for each one by
 // one (について); after a verb of using it is what the thing goes to (に,
 // のに).
 TEST_F(RunUnit, ForAndWithPhrases) {
@@ -2890,6 +2891,8 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
         {"For him, life is a game.", 0, "彼にとって、"},
         {"He works for them.", 0, "彼らのために働"},
+        {"This book is a present for my mother.", 0, "母のための贈り物"},
+        {"apt is a package manager for Debian.", 0, "Debianのための"},
         {"For each file, it prints the name.", 0, "各ファイルについて"},
         {"This knife is used for cutting bread.", 0, "パンを切るのに使われ"},
         {"We use this room for meetings.", 0, "会議に"},
