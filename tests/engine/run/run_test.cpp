@@ -2882,6 +2882,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"Check the web site for the latest information.", 0, "最新の情報を求めて"},
         {"They searched the house for the missing keys.", 0, "鍵を求めて"},
         {"The streets were covered with snow.", 0, "雪で覆われ"},
+        {"The pages were covered with marks and lines.", 0, "線で覆われ"},
         {"You can use make with any programming language.", 0, "プログラミング言語で"},
         {"She went to the park with her friends.", 0, "友達と"},
         {"Compare this file with the old file.", 0, "古いファイルと"},
