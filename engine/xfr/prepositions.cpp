@@ -39,17 +39,6 @@ TransferWord* plain_for(int n) {
     return w && std::strcmp(w->equivText, "のために") == 0 ? w : nullptr;
 }
 
-// The object of prepositional phrase n; of a coordination (with content
-// and information), its first noun.
-const TransferWord* object_of(int n) {
-    if (xfr_word_at(n) || !xfr_valid(node_ref(n)))
-        return xfr_word_at(n);
-    for (int c = xfr_at(node_ref(n)).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (const TransferWord* w = xfr_word_at(c); w && w->wordClass == 4)
-            return w;
-    return nullptr;
-}
-
 // "with" and a thing is the means or the manner, で (守る with two steps:
 // 2つの段階で; annotated with content: 内容で; with great care), unless a
 // word of joining or matching governs it (compare, combine, agree,
@@ -60,7 +49,7 @@ const TransferWord* object_of(int n) {
 void means_with(int n) {
     int p = xfr_at(n).parent;
     TransferWord* w = marker_of(n, "with");
-    const TransferWord* object = object_of(n);
+    const TransferWord* object = xfr_phrase_object(n);
     if (!w || !object || object->wordClass != 4 || xfr_pos_is(object, "pn") ||
         xfr_word_is_kind(object, {cname_code("ANIMATE"), cname_code("ORGANIZATION")}))
         return;
@@ -176,6 +165,15 @@ void predicate_noun_for(int n) {
 }
 
 }  // namespace
+
+const TransferWord* xfr_phrase_object(int n) {
+    if (xfr_word_at(n) || !xfr_valid(node_ref(n)))
+        return xfr_word_at(n);
+    for (int c = xfr_at(node_ref(n)).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (const TransferWord* w = xfr_word_at(c); w && w->wordClass == 4)
+            return w;
+    return nullptr;
+}
 
 void xfr_for_and_with(int n) {
     each_for(n);

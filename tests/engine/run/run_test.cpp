@@ -2883,6 +2883,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"They searched the house for the missing keys.", 0, "鍵を求めて"},
         {"The streets were covered with snow.", 0, "雪で覆われ"},
         {"The pages were covered with marks and lines.", 0, "線で覆われ"},
+        {"It is a GUI version with scrollbars and menus.", 0, "とメニューのある"},
         {"You can use make with any programming language.", 0, "プログラミング言語で"},
         {"She went to the park with her friends.", 0, "友達と"},
         {"Compare this file with the old file.", 0, "古いファイルと"},
