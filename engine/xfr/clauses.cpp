@@ -655,19 +655,30 @@ namespace {
 // (`DIRECTED`) the goal (読むことへの好み); on an adjective whose subject
 // is no person, or on use, what it is good or fit for, のに (編集するのに便利
 // である, 切るのに使う).
-// On a person (scolded the child for lying), a person's adjective (angry
-// for, sorry for) and a verb (punished for) it is a reason, and keeps it.
+// After a verb (punished for lying) or on a person, where the parse also
+// hangs the verb's phrase (scolded the child for lying), it is the reason,
+// what was done, with ことで (嘘をついたことで罰された); a person's
+// adjective (angry for, sorry for) keeps it.
 bool gerund_of_use(int n, int head, TransferWord* preposition) {
     const TransferWord* word = xfr_word_at(head);
     if (!word)
         return false;
     bool noun = word->wordClass == 4 && !xfr_pos_is(word, "pn");
-    if (noun && xfr_word_is_kind(word, {cname_code("ANIMATE")}))
-        return false;
     if (xfr_head_is(word, "use") || xfr_head_is(word, "employ")) {
         preposition->equivText = "のに";  // used for cutting: 切るのに使う
         xfr_set_particle(n, "");
         xfr_at(n).joinForm = 'T';
+        return true;
+    }
+    TransferWord* gerund = xfr_word_at(n);
+    bool verb = !noun && word->conjType != 0 && word->conjType <= XFR_TYPE_LAST_VERB &&
+                !xfr_pos_is(word, "adj") && !xfr_pos_is(word, "bev");
+    if (gerund && (verb || (noun && xfr_word_is_kind(word, {cname_code("ANIMATE")})))) {
+        preposition->equivText = "";  // scolded the child for lying: 嘘をついたことで
+        xfr_set_particle(n, "ことで");
+        xfr_at(n).joinForm = 'T';
+        if (gerund->posName[0] == 'g')  // being and its complement hold still: 正直であることで
+            gerund->equivFlags |= EQUIV_PAST;
         return true;
     }
     if (!noun) {

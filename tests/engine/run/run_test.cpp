@@ -2879,6 +2879,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
         {"curl is a tool for transferring data.", 0, "データを転送するための"},
         {"They developed a new method for measuring the speed.", 0, "測るための"},
+        {"He was arrested for stealing a car.", 0, "盗んだことで逮捕"},
         {"Check the web site for the latest information.", 0, "最新の情報を求めて"},
         {"They searched the house for the missing keys.", 0, "鍵を求めて"},
         {"The streets were covered with snow.", 0, "雪で覆われ"},
