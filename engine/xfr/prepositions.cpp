@@ -3,12 +3,14 @@
 // relation (と), as what a person seen holds (を持った); for after a verb of
 // searching as what is sought (を求めて), after a verb of using as what the
 // thing goes to (に), for a person after an adjective as whom it holds for
-// (にとって), on a predicate noun as what it is for (のための), for each as
-// one by one (について).
+// (にとって), after too and an adjective as what it is measured against
+// (には), on a predicate noun as what it is for (のための), for each as one
+// by one (について).
 #include <strings.h>
 
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/pos/cname.h"
 #include "engine/xfr/passes.h"
@@ -136,6 +138,23 @@ void person_for(int n) {
     w->equivText = "にとって";
 }
 
+// "for" a thing after too or enough and an adjective is what the measure is
+// taken against: には (箱には大きすぎる, the name is too long for the file
+// system: ファイルシステムには長すぎる).
+void measure_for(int n) {
+    int p = xfr_at(n).parent;
+    TransferWord* w = plain_for(n);
+    const TransferWord* adjective = xfr_is(p, "V") ? xfr_word_at(p) : nullptr;
+    if (!w || !adjective || !adjective->equivText || !xfr_pos_is(adjective, "adj") ||
+        xfr_word_is_kind(xfr_word_at(n), {cname_code("TIME")}))
+        return;
+    bool measured = std::string_view(adjective->equivText).ends_with("すぎ");
+    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        measured = measured || (xfr_is(c, "D") && xfr_head_is(xfr_word_at(c), "enough"));
+    if (measured)
+        w->equivText = "には";
+}
+
 // "for each" goes through the things one by one: について (for each file,
 // it prints its name: 各ファイルについて、…; for each of those files). Each
 // other is one another.
@@ -178,6 +197,7 @@ const TransferWord* xfr_phrase_object(int n) {
 void xfr_for_and_with(int n) {
     each_for(n);
     person_for(n);
+    measure_for(n);
     predicate_noun_for(n);
     for_after_verb(n);
     means_with(n);

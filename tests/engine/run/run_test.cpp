@@ -2870,7 +2870,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
 // with a thing is a means or a manner (で), with a person company (と), and
 // after a word of joining or a relation the other side (と, との); opening
 // the sentence it is the case the statement holds in (では). for a person
-// after an adjective is whom it holds for (にとって); on a predicate noun
+// after an adjective is whom it holds for (にとって), a thing after too and
+// an adjective what it is measured against (には); on a predicate noun
 // what the noun is for (のための); for each one by
 // one (について); after a verb of using it is what the thing goes to (に,
 // のに).
@@ -2893,6 +2894,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"With the -v option, print the name.", 0, "では、名前を"},
         {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
         {"For him, life is a game.", 0, "彼にとって、"},
+        {"This box is too small for the books.", 0, "本には小さすぎる"},
         {"He works for them.", 0, "彼らのために働"},
         {"This book is a present for my mother.", 0, "母のための贈り物"},
         {"apt is a package manager for Debian.", 0, "Debianのための"},
