@@ -666,6 +666,56 @@ void xfr_recalled_gerund(int n, int p) {
         verb->equivFlags |= EQUIV_PAST;
 }
 
+namespace {
+
+// for with a gerund says what a thing serves: on a noun the clause before
+// ための (データを転送するためのツール), on a noun of a feeling or of help
+// (`DIRECTED`) the goal (読むことへの好み); on an adjective whose subject
+// is no person, or on use, what it is good or fit for, のに (編集するのに便利
+// である, 切るのに使う).
+// After a verb (punished for lying) or on a person, where the parse also
+// hangs the verb's phrase (scolded the child for lying), it is the reason,
+// what was done, with ことで (嘘をついたことで罰された); a person's
+// adjective (angry for, sorry for) keeps it.
+bool gerund_of_use(int n, int head, TransferWord* preposition) {
+    const TransferWord* word = xfr_word_at(head);
+    if (!word)
+        return false;
+    bool noun = word->wordClass == 4 && !xfr_pos_is(word, "pn");
+    if (xfr_head_is(word, "use") || xfr_head_is(word, "employ")) {
+        preposition->equivText = "のに";  // used for cutting: 切るのに使う
+        xfr_set_particle(n, "");
+        xfr_at(n).joinForm = 'T';
+        return true;
+    }
+    TransferWord* gerund = xfr_word_at(n);
+    bool verb = !noun && word->conjType != 0 && word->conjType <= XFR_TYPE_LAST_VERB &&
+                !xfr_pos_is(word, "adj") && !xfr_pos_is(word, "bev");
+    if (gerund && (verb || (noun && xfr_word_is_kind(word, {cname_code("ANIMATE")})))) {
+        preposition->equivText = "";  // scolded the child for lying: 嘘をついたことで
+        xfr_set_particle(n, "ことで");
+        xfr_at(n).joinForm = 'T';
+        if (gerund->posName[0] == 'g')  // being and its complement hold still: 正直であることで
+            gerund->equivFlags |= EQUIV_PAST;
+        return true;
+    }
+    if (!noun) {
+        int subject = node_child(head, 'S');
+        const TransferWord* owner = subject != XFR_NONE ? xfr_word_at(subject) : nullptr;
+        if (!xfr_pos_is(word, "adj") ||
+            xfr_word_is_kind(owner, {cname_code("ANIMATE"), cname_code("ORGANIZATION")}) ||
+            (owner && xfr_pos_is(owner, "pn") && !xfr_head_is(owner, "it")))
+            return false;
+    }
+    bool directed = noun && xfr_sense_has(word, {"DIRECTED"});
+    preposition->equivText = !noun ? "のに" : directed ? "への" : "ための";
+    xfr_set_particle(n, directed ? "こと" : "");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+}  // namespace
+
 // A gerund after before or after is a clause of time, as the conjunction's
 // is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
 // is the negative stem with ずに (傘を持たずに, not 持つことなしで); after for
@@ -703,6 +753,8 @@ bool xfr_gerund_clause(int n, int p) {
     // helping others): only a means takes it there.
     int head = xfr_at(p).parent;
     const TransferWord* noun = xfr_word_at(head);
+    if (strcasecmp(preposition->textBase, "for") == 0)
+        return gerund_of_use(n, head, preposition);
     if (strcasecmp(preposition->textBase, "to") != 0 || !noun || noun->wordClass != 4)
         return false;
     bool means = xfr_word_is_kind(noun, {cname_code("TOOL"), cname_code("METHOD"),

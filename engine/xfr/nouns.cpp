@@ -652,7 +652,7 @@ void noun_modifier_phrase(int n) {
 void possessed_with(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* head = xfr_word_at(p);
-    const TransferWord* object = xfr_word_at(n);
+    const TransferWord* object = xfr_phrase_object(n);
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     if (xfr_at(n).role != 'K' || !text_is(w, "with") || !head || head->wordClass != 4 || !object ||
         object->wordClass != 4 || xfr_pos_is(object, "pn") ||
@@ -978,6 +978,7 @@ void xfr_noun_phrases(int n) {
         length_of_time(k);
         whole_of_part(k);
         ordinal_counter(k);
+        xfr_for_and_with(k);
         noun_modifier_phrase(k);
         possessed_with(k);
         span_of_superlative(k);

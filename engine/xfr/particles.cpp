@@ -923,8 +923,12 @@ void joined_adverbs(int n) {
 // its と (with his friends: 友達と、…). Without a thing, opening it, is the
 // case it lacks (without options: オプションなしでは、…).
 void opening_setting(int n) {
-    if (!xfr_is(n, "O") || xfr_at(n).role != 'K' || !xfr_is(xfr_at(n).parent, "12") ||
-        !xfr_valid(xfr_at(n).marker))
+    int p = xfr_at(n).parent;
+    // A command has no clause node: the phrase hangs on its verb, set off by
+    // a comma (With the -v option, print ...).
+    bool opens = xfr_is(p, "12") || (xfr_is(p, "V") && xfr_is(xfr_at(p).parent, "12") &&
+                                     node_child(p, ',') != XFR_NONE);
+    if (!xfr_is(n, "O") || xfr_at(n).role != 'K' || !opens || !xfr_valid(xfr_at(n).marker))
         return;
     TransferWord* in = xfr_word_at(xfr_at(n).marker);
     bool first = in && in->sourceStart <= node_first_word_start(xfr_at(n).parent);
@@ -934,7 +938,8 @@ void opening_setting(int n) {
         in->equivText = "では";
     if (std::strcmp(in->equivText, "なしで") == 0)
         in->equivText = "なしでは";
-    if (xfr_head_is(in, "with") && std::strcmp(in->equivText, "と") == 0 &&
+    if (xfr_head_is(in, "with") &&
+        (std::strcmp(in->equivText, "と") == 0 || std::strcmp(in->equivText, "で") == 0) &&
         !xfr_word_is_kind(xfr_word_at(n), {cname_code("HUMAN"), cname_code("ANIMAL")}))
         in->equivText = "では";
 }

@@ -96,6 +96,11 @@ void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
 void xfr_thing_pronouns(int n);  // 後で訂正できる, not 彼らを
 void xfr_noun_phrases(int n);
+// for and with by their governing word and object (で, と, を求めて); run by xfr_noun_phrases.
+void xfr_for_and_with(int n);
+// The object word of phrase node n; of a coordination (with content and
+// information), its first noun.
+const TransferWord* xfr_phrase_object(int n);
 void xfr_quantities(int n);  // most of a whole: Vimの大部分
 // The determiners any and other on noun node n, XFR_NONE where it has none.
 void xfr_any_and_other(int n, int* any, int* other);

@@ -3098,10 +3098,6 @@ TEST_F(RunUnit, RealTextLeftovers) {
     expect_translations(whole);
 }
 
-}  // namespace
-
-namespace {
-
 // Verbs joined by or offer a choice with か in their English order; gerunds
 // joined by and or or, and infinitives or verbs under one can that share an
 // object, list examples with たり…たりする; infinitives joined by and without
@@ -3164,6 +3160,46 @@ TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
         {"Because the file is written in English you can read it.", 0, "ファイルが英語で書かれ"},
         {"If you want to leave early you must ask him.", 0, "早く去りたければ"},
         {"Wash your hands before you go to the party.", 0, "パーティに行く前に"},
+    };
+    expect_parts(parts);
+}
+
+// for with a gerund is what a thing serves (ための on a noun, のに on an
+// adjective of use); for after a verb of searching is what is looked for;
+// with a thing is a means or a manner (で), with a person company (と), and
+// after a word of joining or a relation the other side (と, との); opening
+// the sentence it is the case the statement holds in (では). for a person
+// after an adjective is whom it holds for (にとって), a thing after too and
+// an adjective what it is measured against (には); on a predicate noun
+// what the noun is for (のための); for each one by
+// one (について); after a verb of using it is what the thing goes to (に,
+// のに).
+TEST_F(RunUnit, ForAndWithPhrases) {
+    const Case parts[] = {
+        {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
+        {"curl is a tool for transferring data.", 0, "データを転送するための"},
+        {"They developed a new method for measuring the speed.", 0, "測るための"},
+        {"He was arrested for stealing a car.", 0, "盗んだことで逮捕"},
+        {"Check the web site for the latest information.", 0, "最新の情報を求めて"},
+        {"They searched the house for the missing keys.", 0, "鍵を求めて"},
+        {"The streets were covered with snow.", 0, "雪で覆われ"},
+        {"The pages were covered with marks and lines.", 0, "線で覆われ"},
+        {"It is a GUI version with scrollbars and menus.", 0, "とメニューのある"},
+        {"You can use make with any programming language.", 0, "プログラミング言語で"},
+        {"She went to the park with her friends.", 0, "友達と"},
+        {"Compare this file with the old file.", 0, "古いファイルと"},
+        {"The connection with the server was slow.", 0, "サーバーとの"},
+        {"With gvim you have extra features.", 0, "gvimでは"},
+        {"With the -v option, print the name.", 0, "では、名前を"},
+        {"The pronunciation of Chinese is difficult for foreigners.", 0, "外国人にとって難しい"},
+        {"For him, life is a game.", 0, "彼にとって、"},
+        {"This box is too small for the books.", 0, "本には小さすぎる"},
+        {"He works for them.", 0, "彼らのために働"},
+        {"This book is a present for my mother.", 0, "母のための贈り物"},
+        {"apt is a package manager for Debian.", 0, "Debianのための"},
+        {"For each file, it prints the name.", 0, "各ファイルについて"},
+        {"This knife is used for cutting bread.", 0, "パンを切るのに使われ"},
+        {"We use this room for meetings.", 0, "会議に"},
     };
     expect_parts(parts);
 }

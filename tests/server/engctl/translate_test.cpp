@@ -92,7 +92,7 @@ TEST_F(EngTranslate, SentenceWithTwoReadingsGivesTwoAlternatives) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0], texts[1]);
     EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()),
-              (std::set<std::string>{"私は望遠鏡で男を見た。", "私は望遠鏡と男を見た。"}));
+              (std::set<std::string>{"私は望遠鏡で男を見た。", "私は望遠鏡を持った男を見た。"}));
     // The first alternative is the current translation; another can be chosen.
     char out[256];
     ASSERT_EQ(eng_get_trn_txt(sizeof out, out), 0);
