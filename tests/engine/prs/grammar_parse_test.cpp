@@ -249,6 +249,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) left O(A(the) room) ,(,) G(D(quietly) closing O(A(the) door))) Y(.)))"},
     {"subordinate clause after but as a sentence",
      "z(1(D(But) &(if) V(S(you) enable O(it)) Y(.)))"},
+    {"object of a verb of hindering with from and an -ing verb group",
+     "z(1(V(S(A(The) guard) stopped O(them) 6(G(X(from) entering O(A(the) building)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

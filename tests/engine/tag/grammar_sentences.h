@@ -469,4 +469,9 @@ inline const Sentence kSentences[] = {
     {"subordinate clause after but as a sentence",
      "But/cco if/cif you/pn1p enable/it1|vt1p it/pn1s ./prd",
      "TP(SC(But SB(if CL(NP(you) VP(TF(enable) NP(it)))) .))"},
+    {"object of a verb of hindering with from and an -ing verb group",
+     "The/ar2 guard/nous|@it1|@vt1p stopped/vt1c|vi1c|pt1|pi1 them/pn1p from/pre|@pfr "
+     "entering/rt1|gt1s|$nous the/ar2 building/rt1|gt1s|nous ./prd",
+     "TP(SC(CL(NP(DT(The) NN(guard)) VP(TF(stopped) NP(them) FG(from VG(TR(entering) "
+     "NP(DT(the) NN(building)))))) .))"},
 };
