@@ -275,6 +275,7 @@ keep
 = it1::::R{守る} [ON<LAW,CONTRACT,SPEECH>]{を}
 = it1::::X{保管する} [ON]{を} [P(in,at)N<MATTER,LOCATION>]{に}
 = it1::::I{遠ざける} [ON]{を} [P(away)N]{から}
+= it1:::HINDERING:G{防ぐ} [ON]{を}
 youth
 (n,0)
 = nous:::YOUTH: {若者}
@@ -799,7 +800,7 @@ voice
 = nous:::VOICE: {声}
 stop
 (v,9909,stopped,stopped,stopping)
-= it1::::I{止める} [ON]{を}
+= it1:::HINDERING:I{止める} [ON]{を}
 = it1::::I{やめる} [OV]{を}
 = ii1::::R{止まる}
 (n,0)
@@ -1759,8 +1760,8 @@ picture
 =@it1::::K{描く} [ON]{を}
 prevent
 (v,0000)
-= it1::::G{防ぐ} [ON]{を}
-= it1::::I{妨げる} [ON]{を}
+= it1:::HINDERING:G{防ぐ} [ON]{を}
+= it1:::HINDERING:I{妨げる} [ON]{を}
 remove
 (v,0000)
 = it1::::K{取り除く} [ON]{を}
@@ -9998,7 +9999,7 @@ February
 = nous:::MONTH: {2月}
 forbid
 (v,9909,forbade,forbidden,forbidding)
-= it1::::I{禁じる} [ON]{を}
+= it1:::HINDERING:I{禁じる} [ON]{を}
 fulfill
 (v,0000)
 = it1::::S{果たす} [ON]{を}
@@ -12736,3 +12737,11 @@ member of the public
 teaching method
 (n,0)
 = nous:::METHOD: {教え方}
+# Verbs of hindering that the import gives without the feature: what the object
+# is kept from doing (prohibit users from changing it: 変更するのを禁止する).
+prohibit
+(v,0000)
+= it1:::HINDERING:X{禁止する} [ON]{を}
+hinder
+(v,0000)
+= it1:::HINDERING:I{妨げる} [ON]{を}

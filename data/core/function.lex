@@ -572,6 +572,7 @@ for
 from
 (prep)
 = pre:::from: {から}
+=@pfr:::from: {}
 in
 (prep)
 = pre:::in: {で} [ON]

@@ -48,6 +48,28 @@ bool xfr_sense_has(const TransferWord* w, std::initializer_list<const char*> nam
     });
 }
 
+bool xfr_take_sense(TransferWord* w, const char* name) {
+    if (xfr_sense_has(w, {name}))
+        return true;
+    int code = cname_code(name);
+    if (code <= 0 || !w || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase)
+        return false;
+    long lists = (reinterpret_cast<const uint8_t*>(w->textBase) - w->frameValues) / 2;
+    SenseRecord sense;
+    for (const uint8_t* at = w->equivRecord + ENT_SENSE_SIZE; at + ENT_SENSE_SIZE <= w->frameSlots;
+         at += ENT_SENSE_SIZE) {
+        ent_get_sense(at, &sense);
+        for (int k = 0; k < sense.featureCount && sense.firstFeature + k < lists; ++k)
+            if (rec_get_list(w->frameValues, sense.firstFeature + k) == code) {
+                w->equivRecord = at;
+                w->equivText = w->textBase + sense.equivalent;
+                w->conjType = sense.conj;
+                return true;
+            }
+    }
+    return false;
+}
+
 bool xfr_speaker(const TransferWord* w) {
     return xfr_sense_has(w, {"SPEAKER"});
 }

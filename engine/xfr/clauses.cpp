@@ -716,6 +716,26 @@ bool gerund_of_use(int n, int head, TransferWord* preposition) {
 
 }  // namespace
 
+// What the object of a verb of hindering (HINDERING: prevent, stop, keep) is
+// kept from doing (prevent others from denying it, stopped him from leaving):
+// the -ing clause in its attributive form with のを, its subject the verb's
+// object with が (他人がそれを否定するのを防ぐ), from writing nothing. After
+// another verb the clause is where something comes from (ことから).
+bool xfr_hindered_act(int n, int p) {
+    int verb = xfr_at(p).parent;
+    int object = node_child(verb, 'O');
+    TransferWord* from = xfr_word_at(node_child(n, 'X'));
+    if (!xfr_is(n, "G") || !xfr_is(p, "6") || object == XFR_NONE || !xfr_sense_has(from, {"from"}))
+        return false;
+    from->equivText = "";
+    bool hindered = xfr_take_sense(xfr_word_at(verb), "HINDERING");
+    if (hindered)
+        xfr_set_particle(object, "!が");  // over the slot text of its を as well
+    xfr_set_particle(n, hindered ? "のを" : "ことから");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 // A gerund after before or after is a clause of time, as the conjunction's
 // is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
 // is the negative stem with ずに (傘を持たずに, not 持つことなしで); after for

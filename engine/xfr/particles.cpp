@@ -590,9 +590,9 @@ void particle(int n) {
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
     xfr_recalled_gerund(n, p);
-    if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || where_particle(n, p) ||
-        asked_object(n, p) || xfr_belief_clause(n, p) || xfr_activity_gone_to(n, p) ||
-        xfr_that_clause_of_be(n, p))
+    if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || xfr_hindered_act(n, p) ||
+        where_particle(n, p) || asked_object(n, p) || xfr_belief_clause(n, p) ||
+        xfr_activity_gone_to(n, p) || xfr_that_clause_of_be(n, p))
         return;
     if (first_coordinated_clause(n, p) || adjective_list(n, p) || xfr_enough_to(n, p) ||
         xfr_infinitive_clause(n, p) || xfr_infinitive_of_noun(n, p) ||

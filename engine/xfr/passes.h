@@ -172,6 +172,8 @@ bool xfr_indirect_question(int n, int p);
 void xfr_whether_objects(int n);
 bool xfr_extraposed_clause(int n, int p);
 bool xfr_gerund_clause(int n, int p);
+// The -ing clause of a verb of hindering: see clauses.cpp.
+bool xfr_hindered_act(int n, int p);
 // A gerund object of remember, forget or regret is in the past (会ったことを).
 void xfr_recalled_gerund(int n, int p);
 
@@ -193,6 +195,10 @@ bool xfr_partially_denied(int n);
 // Whether the sense chosen for w carries one of the named features (word
 // codes and plain features, compared exactly).
 bool xfr_sense_has(const TransferWord* w, std::initializer_list<const char*> names);
+// Whether w's sense carries the plain feature name, taking the first later
+// sense of its record that carries it when the chosen one does not (keep 保つ,
+// then 防ぐ for what one keeps another from doing).
+bool xfr_take_sense(TransferWord* w, const char* name);
 // The speaker (I, me, we, us: SPEAKER) and the hearer (you: HEARER).
 bool xfr_speaker(const TransferWord* w);
 bool xfr_hearer(const TransferWord* w);

@@ -259,6 +259,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(I) requested 5(&(that) V(S(she) type O(A(the) letter)))) Y(.)))"},
     {"adverb before a that-clause object",
      "z(1(V(S(A(The) test) showed D(clearly) 5(&(that) V(S(A(the) method) works))) Y(.)))"},
+    {"object of a verb of hindering with from and an -ing verb group",
+     "z(1(V(S(A(The) guard) stopped O(them) 6(G(X(from) entering O(A(the) building)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

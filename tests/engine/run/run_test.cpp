@@ -3204,6 +3204,21 @@ TEST_F(RunUnit, ForAndWithPhrases) {
     expect_parts(parts);
 }
 
+// What the object of a verb of hindering is kept from doing is a clause whose
+// subject is that object; from after another verb is where a thing comes from.
+TEST_F(RunUnit, VerbsOfHinderingTakeWhatIsPrevented) {
+    static constexpr Case parts[] = {
+        {"The rain prevented us from going out.", 0, "私たちが出かけるのを防いだ"},
+        {"She stopped him from leaving.", 0, "彼が去るのを止めた"},
+        {"This prohibits users from changing the software.", 0, "がソフトウェアを変えるのを禁止する"},
+        {"Keep the children from eating the marbles.", 0, "子供たちが大理石を食べるのを防ぎ"},
+        {"Nothing can hinder him from succeeding.", 0, "彼が成功するのを妨げ"},
+        {"They achieved fame from holding public office.", 0, "持つことから"},
+        {"He took the money from the drawer.", 0, "引き出しからお金を取った"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
 
 // The doer of a command, a prohibition or a proposal leaves its possessive

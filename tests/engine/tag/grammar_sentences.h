@@ -492,4 +492,9 @@ inline const Sentence kSentences[] = {
      "works/vi1s|noup ./prd",
      "TP(SC(CL(NP(DT(The) NN(test)) VP(TF(showed) AV(clearly) TC(that CL(NP(DT(the) "
      "NN(method)) VP(IF(works)))))) .))"},
+    {"object of a verb of hindering with from and an -ing verb group",
+     "The/ar2 guard/nous|@it1|@vt1p stopped/vt1c|vi1c|pt1|pi1 them/pn1p from/pre|@pfr "
+     "entering/rt1|gt1s|$nous the/ar2 building/rt1|gt1s|nous ./prd",
+     "TP(SC(CL(NP(DT(The) NN(guard)) VP(TF(stopped) NP(them) FG(from VG(TR(entering) "
+     "NP(DT(the) NN(building)))))) .))"},
 };
