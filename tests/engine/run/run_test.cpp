@@ -3192,3 +3192,20 @@ TEST_F(RunUnit, CommandsLeaveTheDoersPossessiveUnsaid) {
     };
     expect_parts(parts);
 }
+
+// Verbs an infinitive joins under want, need, have to or like: the last
+// takes the wish, the need or the obligation and the others stay joined to
+// it; a liked action takes のが.
+TEST_F(RunUnit, JoinedInfinitivesUnderAWishOrANeed) {
+    const Case parts[] = {
+        {"I want to read or write.", 0, "読むか書きたい"},
+        {"She wants to sing and dance.", 0, "歌って踊りたがっている"},
+        {"I would like to stay and rest.", 0, "残って休みたい"},
+        {"We need to wash the car and clean the house.", 0, "車を洗って家を掃除する必要がある"},
+        {"I have to wash the dishes and clean the kitchen.", 0,
+         "皿を洗って台所を掃除しなければならない"},
+        {"They like to swim.", 0, "泳ぐのが好き"},
+        {"My sister hates to wait.", 0, "待つのが嫌い"},
+    };
+    expect_parts(parts);
+}
