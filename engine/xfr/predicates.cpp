@@ -310,12 +310,28 @@ bool humble_wish(int n, TransferWord* like) {
     return true;
 }
 
+// like under would (its だろう, or an offer that left out its hearer) with an
+// infinitive is a wish too: he would like to sing, would you like to come.
+bool wish_of_would(int n, TransferWord* like) {
+    constexpr uint32_t SUPPOSITION = 0x20000000;
+    bool offered = xfr_asked(n) && node_child(n, 'S') == XFR_NONE;
+    if (!xfr_head_is(like, "like") || !((like->equivFlags & SUPPOSITION) || offered) ||
+        node_child(n, '5') == XFR_NONE)
+        return false;
+    like->equivFlags &= ~SUPPOSITION;
+    return true;
+}
+
 void desire(int n) {
     TransferWord* want = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !xfr_sense_has(want, {"WISHING"}) || humble_wish(n, want))
+    if (!xfr_is(n, "V") || !want || humble_wish(n, want) ||
+        !(xfr_sense_has(want, {"WISHING"}) || wish_of_would(n, want)))
         return;
-    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
-    bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
+    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒;
+    // so does a question that leaves out the hearer (来たいか).
+    int subject = node_child(n, 'S');
+    bool hearer = subject == XFR_NONE && xfr_asked(n);
+    bool shown = !xfr_is(xfr_at(n).parent, "R") && !hearer && !speaker_or_hearer(subject);
     fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
                     shown ? PROGRESSIVE : 0);
 }
