@@ -23,6 +23,7 @@ constexpr int kArgCapacity = 1024;             // argument entries reserved behi
 constexpr int kMisreadingCost = 40;            // a tree no English sentence means: a last resort
 constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
+constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 
 }  // namespace
 
@@ -40,7 +41,8 @@ int ParseCompletion::run() {
             words_[i].flags |= codeFlags(words_[i]);
     score_ += misreadings() * kMisreadingCost +
               complementizerObjects() * kComplementizerObjectCost +
-              phrasesAfterClauses() * kPhraseAfterClauseCost;
+              phrasesAfterClauses() * kPhraseAfterClauseCost +
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -230,6 +232,39 @@ int ParseCompletion::phrasesAfterClauses() const {
                 next = std::min<int>(next, s.tokens[i].start);
         for (int c = firstChild(nodes_[n].parent); c != PARSE_NONE; c = nodes_[c].nextSibling)
             count += first[c] == next && prs_is_any_of(nodes_[c].category, {10, 11, 29});
+    }
+    return count;
+}
+
+// Verbs in the present form joined after a verb group that ends in an
+// infinitive (I need to go and see the doctor): the present form is the bare
+// infinitive too, and the verb joins the infinitive rather than its governor,
+// whose trees otherwise cost the same.
+int ParseCompletion::verbsAfterInfinitives() const {
+    constexpr int kVerbGroup = 16, kInfinitiveGroup = 17, kConjunction = 51;
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kVerbGroup || !nodes_[n].hasWord || p == PARSE_NONE ||
+            words_[nodes_[n].word].reading == PARSE_NO_INDEX)
+            continue;
+        char name[POS_NAME_SIZE];
+        pos_name(prs_work().readings[words_[nodes_[n].word].reading].token->code >> 4, name);
+        if (name[0] != 'v' || name[3] != 'p')
+            continue;
+        // The two siblings before n: a verb group and a conjunction.
+        int before = PARSE_NONE, link = PARSE_NONE;
+        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
+            before = link;
+            link = c;
+        }
+        if (category(link) != kConjunction || category(before) != kVerbGroup)
+            continue;
+        int last = PARSE_NONE;
+        for (int c = firstChild(before); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            last = c;
+        count +=
+            prs_is_any_of(category(last), {5, 6}) && child(last, kInfinitiveGroup) != PARSE_NONE;
     }
     return count;
 }

@@ -52,6 +52,7 @@ private:
     int misreadings() const;
     int complementizerObjects() const;
     int phrasesAfterClauses() const;
+    int verbsAfterInfinitives() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

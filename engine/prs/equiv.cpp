@@ -234,10 +234,11 @@ bool Chooser::add(int node, int list, char cls) {
 
 // Verbs joined by a conjunction share the object of the last one (reads and
 // writes English): a verb group without an object of its own, under a node
-// without a word, takes that of a later verb group of its category. kNone
-// when there is none.
+// without a word, takes that of a later verb group of its category. One with
+// an infinitive of its own takes none (needs to go and sees the doctor).
+// kNone when there is none.
 int Chooser::sharedObject(int n) const {
-    if (childOf(n, 22, 5) != kNone || wordOf(parent(n)))
+    if (childOf(n, 22, 5) != kNone || childOf(n, 6, 4) != kNone || wordOf(parent(n)))
         return kNone;
     int guard = p_.nodeCount;
     for (int s = p_.nodes[n].nextSibling; valid(s) && guard-- > 0; s = p_.nodes[s].nextSibling)

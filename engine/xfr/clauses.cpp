@@ -110,6 +110,23 @@ bool rated_action(int n, int p) {
     return true;
 }
 
+// A to-infinitive as the object of a verb of liking, whose equivalent is an
+// adjective (like, love, hate: 好き, 嫌い): the action, with のが, is what is
+// liked (泳ぐのが好きである). Wanting fuses with the verb (泳ぎたい) before
+// this.
+bool liked_action(int n, int p) {
+    int predicate = xfr_at(p).parent;
+    const TransferWord* w = xfr_word_at(predicate);
+    if (!xfr_is(n, "M") || !xfr_is(p, "5") || !xfr_is(predicate, "V") || !w || w->wordClass != 0 ||
+        w->conjType == 0 ||
+        (w->conjType >= XFR_TYPE_FIRST_VERB && w->conjType <= XFR_TYPE_LAST_VERB) ||
+        xfr_sense_has(w, {"WISHING"}))
+        return false;
+    xfr_set_particle(n, "のが");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
 // Whether a word under n is it or them, which may stand for an object.
 bool refers_back(int n) {
     const TransferWord* w = xfr_word_at(n);
@@ -404,7 +421,8 @@ bool xfr_bare_infinitive(int n, int p) {
 // One that opens a clause (To help them, a program was set up; In order to
 // use it, ...) is that clause's purpose, whatever its verb: ために.
 bool xfr_infinitive_clause(int n, int p) {
-    if (rated_action(n, p) || needed_for(n, p) || extraposed_after_passive(n, p)) {
+    if (rated_action(n, p) || liked_action(n, p) || needed_for(n, p) ||
+        extraposed_after_passive(n, p)) {
         aim_said_before(n);
         return true;
     }

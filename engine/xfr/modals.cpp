@@ -288,7 +288,10 @@ void periphrastic(int n) {
     bool adjective = xfr_head_is(head, "able") || xfr_head_is(head, "required");
     int clause = node_child(n, adjective ? '6' : '5');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* main = xfr_word_at(verb);
+    // Of verbs the infinitive joins, the last takes the modal's ending
+    // (行って見る必要がある).
+    int last = xfr_last_joined_verb(verb);
+    TransferWord* main = xfr_word_at(last != XFR_NONE ? last : verb);
     if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
         node_child(n, 'O') != XFR_NONE)
         return;
@@ -325,6 +328,10 @@ void periphrastic(int n) {
         main->equivValue = value;
     if (head->wordClass == 0)
         std::memcpy(main->posName, head->posName, sizeof main->posName);
+    if (last != XFR_NONE) {
+        xfr_take_joined_verbs(n, verb, clause, xfr_at(last).word);
+        return;
+    }
     xfr_at(n).word = xfr_at(verb).word;
     for (int c = xfr_at(verb).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;

@@ -297,6 +297,33 @@ inline void xfr_take_clause(int n, int verb, int clause) {
     }
     node_unlink(clause);
 }
+// The last of the verbs an infinitive clause joins by a conjunction (to read
+// or write): verb is the clause's verb node without a word, its children the
+// verbs, the conjunction and to. XFR_NONE for any other verb node.
+inline int xfr_last_joined_verb(int verb) {
+    if (!xfr_valid(verb) || xfr_at(verb).word >= 0 || node_child(verb, '&') == XFR_NONE)
+        return XFR_NONE;
+    int last = XFR_NONE, count = 0;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V")) {
+            if (xfr_at(c).word < 0)
+                return XFR_NONE;
+            last = c;
+            ++count;
+        }
+    return count >= 2 ? last : XFR_NONE;
+}
+// Makes an infinitive clause's joined verbs n's own (wants to read or write):
+// n gives up its word, its predicate said by the last of them (which takes
+// the word w and n's form: 書きたかった), and the verbs and their
+// conjunction become n's children.
+inline void xfr_take_joined_verbs(int n, int verb, int clause, int w) {
+    TransferNode& last = xfr_at(xfr_last_joined_verb(verb));
+    last.word = int16_t(w);
+    last.formFlags |= xfr_at(n).formFlags;
+    xfr_at(n).word = XFR_NONE;
+    xfr_take_clause(n, verb, clause);
+}
 
 // Post-order: the children (the next sibling taken before the visit), the
 // group node, then the node itself.

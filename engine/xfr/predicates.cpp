@@ -257,10 +257,13 @@ bool speaker_or_hearer(int subject) {
 // やすい), of conjugation type conj, with n's flags and the extra ones; the
 // verb's objects and adjuncts become n's and the clause goes. The word keeps
 // the verb's case frame, so its objects keep their particles (彼に会いたい).
+// Of verbs the infinitive joins, the last takes the ending and the others
+// stay joined to it (読むか書きたい).
 void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t extra) {
     TransferWord* head = xfr_word_at(n);
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    const TransferWord* action = xfr_word_at(verb);
+    int last = xfr_last_joined_verb(verb);
+    const TransferWord* action = xfr_word_at(last != XFR_NONE ? last : verb);
     if (!head || !action || !action->equivText || action->conjType == 0)
         return;
     std::string text = xfr_form_text(action, 'Y', 0, ending);
@@ -268,7 +271,7 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
         return;
     // A copy of the infinitive's verb keeps its case frame (東京に住みたい).
     int offset = xbuf_add(text.c_str());
-    int w = offset < 0 ? XFR_NONE : word_copy(xfr_at(verb).word);
+    int w = offset < 0 ? XFR_NONE : word_copy(xfr_at(last != XFR_NONE ? last : verb).word);
     TransferWord* made = xfr_word(w);
     if (!made || offset < 0)
         return;
@@ -276,10 +279,14 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
     made->conjType = uint8_t(rec_conj_type_of_letter(conj));
     made->equivFlags = rec_merge_flags(head->equivFlags, extra);
     made->recordFlags = head->recordFlags;
-    made->sourceStart = head->sourceStart;
-    made->sourceLength = head->sourceLength;
     made->wordClass = head->wordClass;
     std::memcpy(made->posName, head->posName, sizeof made->posName);
+    if (last != XFR_NONE) {
+        xfr_take_joined_verbs(n, verb, clause, w);  // each verb keeps its place
+        return;
+    }
+    made->sourceStart = head->sourceStart;
+    made->sourceLength = head->sourceLength;
     xfr_at(n).word = int16_t(w);
     xfr_take_clause(n, verb, clause);
 }
@@ -303,12 +310,28 @@ bool humble_wish(int n, TransferWord* like) {
     return true;
 }
 
+// like under would (its だろう, or an offer that left out its hearer) with an
+// infinitive is a wish too: he would like to sing, would you like to come.
+bool wish_of_would(int n, TransferWord* like) {
+    constexpr uint32_t SUPPOSITION = 0x20000000;
+    bool offered = xfr_asked(n) && node_child(n, 'S') == XFR_NONE;
+    if (!xfr_head_is(like, "like") || !((like->equivFlags & SUPPOSITION) || offered) ||
+        node_child(n, '5') == XFR_NONE)
+        return false;
+    like->equivFlags &= ~SUPPOSITION;
+    return true;
+}
+
 void desire(int n) {
     TransferWord* want = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !xfr_sense_has(want, {"WISHING"}) || humble_wish(n, want))
+    if (!xfr_is(n, "V") || !want || humble_wish(n, want) ||
+        !(xfr_sense_has(want, {"WISHING"}) || wish_of_would(n, want)))
         return;
-    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒.
-    bool shown = !xfr_is(xfr_at(n).parent, "R") && !speaker_or_hearer(node_child(n, 'S'));
+    // A relative clause says the wish with たい whoever has it: クラブに入りたい生徒;
+    // so does a question that leaves out the hearer (来たいか).
+    int subject = node_child(n, 'S');
+    bool hearer = subject == XFR_NONE && xfr_asked(n);
+    bool shown = !xfr_is(xfr_at(n).parent, "R") && !hearer && !speaker_or_hearer(subject);
     fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
                     shown ? PROGRESSIVE : 0);
 }

@@ -84,7 +84,8 @@ void going_to(int n) {
     TransferWord* go = xfr_word_at(n);
     int clause = node_child(n, '6');
     int verb = xfr_valid(clause) ? node_child(clause, 'M') : XFR_NONE;
-    TransferWord* planned = xfr_word_at(verb);
+    int last = xfr_last_joined_verb(verb);  // of joined verbs the last plans them all
+    TransferWord* planned = xfr_word_at(last != XFR_NONE ? last : verb);
     if (!xfr_is(n, "V") || !xfr_head_is(go, "go") || !(xfr_at(n).formFlags & NODE_PROGRESSIVE) ||
         !planned || planned->conjType == 0)
         return;
@@ -95,6 +96,10 @@ void going_to(int n) {
     planned->equivFlags =
         rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : prediction);
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
+    if (last != XFR_NONE) {
+        xfr_take_joined_verbs(n, verb, clause, xfr_at(last).word);
+        return;
+    }
     xfr_at(n).word = xfr_at(verb).word;
     xfr_take_clause(n, verb, clause);
 }

@@ -3243,3 +3243,23 @@ TEST_F(RunUnit, CommandsLeaveTheDoersPossessiveUnsaid) {
     };
     expect_parts(parts);
 }
+
+// Verbs an infinitive joins under want, would like, need, have to or be going
+// to: the last takes the wish, the need, the obligation or the plan and the
+// others stay joined to it; a liked action takes のが.
+TEST_F(RunUnit, JoinedInfinitivesUnderAWishOrANeed) {
+    const Case parts[] = {
+        {"I want to read or write.", 0, "読むか書きたい"},
+        {"She wants to sing and dance.", 0, "歌って踊りたがっている"},
+        {"I would like to stay and rest.", 0, "残って休みたい"},
+        {"We need to wash the car and clean the house.", 0, "車を洗って家を掃除する必要がある"},
+        {"I have to wash the dishes and clean the kitchen.", 0,
+         "皿を洗って台所を掃除しなければならない"},
+        {"We are going to cook and clean.", 0, "料理して掃除するつもりである"},
+        {"Would you like to sit down?", 0, "座りたいか"},
+        {"He would like to travel and rest.", 0, "旅行して休みたがっている"},
+        {"They like to swim.", 0, "泳ぐのが好き"},
+        {"My sister hates to wait.", 0, "待つのが嫌い"},
+    };
+    expect_parts(parts);
+}
