@@ -532,6 +532,29 @@ bool shares_object(int c, int last) {
     return no_verb(c) ? no_verb(last) : !intransitive(xfr_word_at(c));
 }
 
+// An adverbial clause that opens the sentence before verbs joined by and
+// (If you are happy, open the file and read it) stays first, with its comma:
+// 幸せならば、ファイルを開いて読みなさい.
+void opening_clauses_first(int n, int conjunct) {
+    int after = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "3") && start_of(c) < start_of(conjunct)) {
+            xfr_move(c, n, after);
+            after = c;
+        }
+        c = next;
+    }
+    for (int c = xfr_valid(after) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, ",") && start_of(c) > start_of(after) && start_of(c) < start_of(conjunct)) {
+            xfr_move(c, n, after);
+            after = c;
+        }
+        c = next;
+    }
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
@@ -561,6 +584,7 @@ void coordinated_verbs(int n) {
         xfr_move(c, n, after);
         after = c;
     }
+    opening_clauses_first(n, conjuncts[0]);
     int first = XFR_NONE, last = XFR_NONE;
     for (int i = 0; i < joined; ++i) {
         if (is_and(conjuncts[i])) {

@@ -3194,8 +3194,8 @@ TEST_F(RunUnit, CommandsLeaveTheDoersPossessiveUnsaid) {
 }
 
 // A clause that opens the sentence keeps its place before the main clause's
-// topic, and a subject both share is said once; one after its main clause
-// follows the shared topic.
+// topic and before verbs joined by and, and a subject both share is said
+// once; one after its main clause follows the shared topic.
 TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     const Case parts[] = {
         {"When I came home, I watched television.", 0, "たとき、私はテレビを見た。"},
@@ -3204,6 +3204,8 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
         {"When the train stopped, he got off.", 0, "列車が止まったとき、彼は"},
         {"If I were him, I would refuse.", 0, "私が彼なら、"},
         {"She stayed at home because she was ill.", 0, "彼女は、病気だったので"},
+        // before commands joined by and
+        {"If you are ready, save the file and close the editor.", 0, "ば、ファイルを保存して"},
     };
     expect_parts(parts);
 }
