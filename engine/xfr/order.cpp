@@ -893,17 +893,24 @@ void xfr_head_final(int n) {
 }
 
 // An adverbial clause of the first of two joined clauses (read it before
-// starting, so it starts faster) goes with that clause's verb, first, not
-// after the second clause: 始める前に読む必要はないので、….
+// starting, so it starts faster) goes with that clause's verb, first, or a
+// participle one after the subject it follows in English, not after the
+// second clause: lessは、始まる前に…読む必要はないので、….
 void first_conjunct_adverbials(int k) {
     int conjunct = node_child(k, '2');
     int verb = node_child(k, 'V');
     if (conjunct == XFR_NONE || verb == XFR_NONE)
         return;
+    int subject = node_child(verb, 'S');
     for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
+        int own = node_child(c, 'V');
+        bool participle = xfr_pos_is(xfr_word_at(own), "r") && node_child(own, 'S') == XFR_NONE;
         if (xfr_is(c, "3") && start_of(c) < start_of(conjunct))
-            xfr_move(c, verb, XFR_NONE);
+            xfr_move(c, verb,
+                     participle && subject != XFR_NONE && start_of(subject) < start_of(c)
+                         ? subject
+                         : XFR_NONE);
         c = next;
     }
 }

@@ -946,8 +946,9 @@ void opening_setting(int n) {
 }
 
 // An adverbial clause after its main clause whose subject repeats the main
-// clause's (I took a bath before I went to bed) follows that subject, which
-// both clauses share, and takes no comma of its own: 私は、寝る前に風呂に入った.
+// clause's or is left unsaid (I took a bath before I went to bed, before
+// eating) follows that subject, which both clauses share, and takes no comma
+// of its own: 私は、寝る前に風呂に入った.
 // One that opens the sentence keeps its place before the main clause's
 // written topic: オランダに戻ったとき、私は….
 void shared_subject(int clause) {
@@ -958,10 +959,21 @@ void shared_subject(int clause) {
         return;
     for (int c = xfr_at(clause).firstChild; xfr_valid(c) && c != verb;) {
         int next = xfr_at(c).nextSibling;
-        const TransferWord* own = xfr_word_at(node_child(node_child(c, 'V'), 'S'));
-        if (xfr_is(c, "3") && own && own->textBase && own->equivText && !*own->equivText &&
-            (strcasecmp(own->textBase, outer->textBase) == 0 || pronoun_for_noun(own, outer)) &&
-            !(own->sourceStart < outer->sourceStart && outer->equivText && *outer->equivText)) {
+        int ownVerb = node_child(c, 'V');
+        const TransferWord* own = xfr_word_at(node_child(ownVerb, 'S'));
+        int start = node_first_word_start(c);
+        bool repeated =
+            own && own->textBase && own->equivText && !*own->equivText &&
+            (strcasecmp(own->textBase, outer->textBase) == 0 || pronoun_for_noun(own, outer));
+        // A participle clause (before starting, while waiting) after the
+        // main clause's subject, said first, is that subject's too.
+        const TransferWord* main = xfr_word_at(verb);
+        bool subjectless =
+            xfr_pos_is(xfr_word_at(ownVerb), "r") && node_child(ownVerb, 'S') == XFR_NONE &&
+            xfr_at(verb).firstChild == subject && main && outer->sourceStart < main->sourceStart &&
+            start != 0xFFFF && start > outer->sourceStart;
+        if (xfr_is(c, "3") && (repeated || subjectless) &&
+            !(start < outer->sourceStart && outer->equivText && *outer->equivText)) {
             if (xfr_is(next, ",")) {
                 int after = xfr_at(next).nextSibling;
                 node_unlink(next);

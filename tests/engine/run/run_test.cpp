@@ -1751,7 +1751,7 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
-         "前に、彼女は郵便を確認するので、"},
+         "前に、郵便を確認するので、"},
     };
     expect_parts(parts);
 }
@@ -3195,7 +3195,8 @@ TEST_F(RunUnit, CommandsLeaveTheDoersPossessiveUnsaid) {
 
 // A clause that opens the sentence keeps its place before the main clause's
 // topic and before verbs joined by and, and a subject both share is said
-// once; one after its main clause follows the shared topic.
+// once; one after its main clause, with a repeated subject or a participle,
+// follows the shared topic.
 TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     const Case parts[] = {
         {"When I came home, I watched television.", 0, "たとき、私はテレビを見た。"},
@@ -3204,6 +3205,8 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
         {"When the train stopped, he got off.", 0, "列車が止まったとき、彼は"},
         {"If I were him, I would refuse.", 0, "私が彼なら、"},
         {"She stayed at home because she was ill.", 0, "彼女は、病気だったので"},
+        {"She read the manual before installing the program.", 0,
+         "彼女は、プログラムをインストールする前に"},
         // before commands joined by and
         {"If you are ready, save the file and close the editor.", 0, "ば、ファイルを保存して"},
     };
