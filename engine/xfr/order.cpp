@@ -532,6 +532,29 @@ bool shares_object(int c, int last) {
     return no_verb(c) ? no_verb(last) : !intransitive(xfr_word_at(c));
 }
 
+// An adverbial clause that opens the sentence before verbs joined by and
+// (If you are happy, open the file and read it) stays first, with its comma:
+// 幸せならば、ファイルを開いて読みなさい.
+void opening_clauses_first(int n, int conjunct) {
+    int after = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "3") && start_of(c) < start_of(conjunct)) {
+            xfr_move(c, n, after);
+            after = c;
+        }
+        c = next;
+    }
+    for (int c = xfr_valid(after) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, ",") && start_of(c) > start_of(after) && start_of(c) < start_of(conjunct)) {
+            xfr_move(c, n, after);
+            after = c;
+        }
+        c = next;
+    }
+}
+
 void coordinated_verbs(int n) {
     if (neither_nor_verbs(n))
         return;
@@ -561,6 +584,7 @@ void coordinated_verbs(int n) {
         xfr_move(c, n, after);
         after = c;
     }
+    opening_clauses_first(n, conjuncts[0]);
     int first = XFR_NONE, last = XFR_NONE;
     for (int i = 0; i < joined; ++i) {
         if (is_and(conjuncts[i])) {
@@ -869,17 +893,24 @@ void xfr_head_final(int n) {
 }
 
 // An adverbial clause of the first of two joined clauses (read it before
-// starting, so it starts faster) goes with that clause's verb, first, not
-// after the second clause: 始める前に読む必要はないので、….
+// starting, so it starts faster) goes with that clause's verb, first, or a
+// participle one after the subject it follows in English, not after the
+// second clause: lessは、始まる前に…読む必要はないので、….
 void first_conjunct_adverbials(int k) {
     int conjunct = node_child(k, '2');
     int verb = node_child(k, 'V');
     if (conjunct == XFR_NONE || verb == XFR_NONE)
         return;
+    int subject = node_child(verb, 'S');
     for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
         int next = xfr_at(c).nextSibling;
+        int own = node_child(c, 'V');
+        bool participle = xfr_pos_is(xfr_word_at(own), "r") && node_child(own, 'S') == XFR_NONE;
         if (xfr_is(c, "3") && start_of(c) < start_of(conjunct))
-            xfr_move(c, verb, XFR_NONE);
+            xfr_move(c, verb,
+                     participle && subject != XFR_NONE && start_of(subject) < start_of(c)
+                         ? subject
+                         : XFR_NONE);
         c = next;
     }
 }

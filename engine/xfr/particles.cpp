@@ -450,6 +450,12 @@ bool repeated_subject(int n, int p) {
     }
     if (!own || !outerBase || !own->textBase || strcasecmp(own->textBase, outerBase) != 0)
         return false;
+    // A clause that makes its subject another person (if I were you) keeps
+    // it: 私があなたなら.
+    const TransferWord* predicate = xfr_word_at(p);
+    if (predicate && predicate != own && xfr_pos_is(predicate, "pn") && predicate->textBase &&
+        strcasecmp(predicate->textBase, own->textBase) != 0)
+        return false;
     for (const char* pronoun : PERSONAL)
         if (strcasecmp(own->textBase, pronoun) == 0) {
             own->equivText = "";
@@ -944,9 +950,12 @@ void opening_setting(int n) {
         in->equivText = "では";
 }
 
-// An adverbial clause whose subject repeats the main clause's (Before I went
-// to bed, I took a bath) follows that subject, which both clauses share, and
-// takes no comma of its own: 私は、寝る前に風呂に入った.
+// An adverbial clause after its main clause whose subject repeats the main
+// clause's or is left unsaid (I took a bath before I went to bed, before
+// eating) follows that subject, which both clauses share, and takes no comma
+// of its own: 私は、寝る前に風呂に入った.
+// One that opens the sentence keeps its place before the main clause's
+// written topic: オランダに戻ったとき、私は….
 void shared_subject(int clause) {
     int verb = node_child(clause, 'V');
     int subject = node_child(verb, 'S');
@@ -955,15 +964,34 @@ void shared_subject(int clause) {
         return;
     for (int c = xfr_at(clause).firstChild; xfr_valid(c) && c != verb;) {
         int next = xfr_at(c).nextSibling;
-        const TransferWord* own = xfr_word_at(node_child(node_child(c, 'V'), 'S'));
-        if (xfr_is(c, "3") && own && own->textBase && own->equivText && !*own->equivText &&
-            (strcasecmp(own->textBase, outer->textBase) == 0 || pronoun_for_noun(own, outer))) {
+        int ownVerb = node_child(c, 'V');
+        const TransferWord* own = xfr_word_at(node_child(ownVerb, 'S'));
+        int start = node_first_word_start(c);
+        bool repeated =
+            own && own->textBase && own->equivText && !*own->equivText &&
+            (strcasecmp(own->textBase, outer->textBase) == 0 || pronoun_for_noun(own, outer));
+        // A participle clause (before starting, while waiting) after the
+        // main clause's subject, said first, is that subject's too.
+        const TransferWord* main = xfr_word_at(verb);
+        bool subjectless =
+            xfr_pos_is(xfr_word_at(ownVerb), "r") && node_child(ownVerb, 'S') == XFR_NONE &&
+            xfr_at(verb).firstChild == subject && main && outer->sourceStart < main->sourceStart &&
+            start != 0xFFFF && start > outer->sourceStart;
+        if (xfr_is(c, "3") && (repeated || subjectless) &&
+            !(start < outer->sourceStart && outer->equivText && *outer->equivText)) {
             if (xfr_is(next, ",")) {
                 int after = xfr_at(next).nextSibling;
                 node_unlink(next);
                 next = after;
             }
             xfr_move(c, verb, subject);
+        } else if (xfr_is(c, "3") && xfr_pos_is(own, "pn") && own->textBase && own->equivText &&
+                   *own->equivText && own->sourceStart < outer->sourceStart &&
+                   strcasecmp(own->textBase, outer->textBase) == 0) {
+            // The opening clause says the subject; the main clause does not
+            // repeat it: 私があなたなら、申し出を受け入れるだろう.
+            xfr_word_at(subject)->equivText = "";
+            xfr_set_particle(subject, "");
         }
         c = next;
     }

@@ -110,14 +110,14 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
         // the conjunction's particle, and neither is a question.
         // Its subject is left out when it repeats the pronoun of the main
         // clause, whose subject both share and which comes first.
-        {"When I was young, I lived here.", 0, "私は、若かったとき、ここに住んでいた。"},
+        {"When I was young, I lived here.", 0, "若かったとき、私はここに住んでいた。"},
         {"Even if it rains, we will go.", 0, "たとえ雨が降っても、私たちは行く。"},
         // A command waits for what its when-clause says: たら, not とき.
         {"Turn off the light when you leave the room.", 0, "部屋を出たら、明かりを消しなさい。"},
         {"Please write to me when you arrive.", kPolite, "着いたら、私に手紙を書いてください。"},
         // A noun predicate supposed is なら, also the were of a wish.
         {"If I were you, I would accept the offer.", 0,
-         "私は、あなたなら、申し出を受け入れるだろう。"},
+         "私があなたなら、申し出を受け入れるだろう。"},
         {"He went to school without eating breakfast.", 0, "彼は朝食を食べずに学校に行った。"},
         {"It was raining, so we stayed at home.", 0, "雨が降っていたので、私たちは家にいた。"},
         {"I called her, but she did not answer.", 0, "私は彼女に電話したが、彼女は答えなかった。"},
@@ -842,7 +842,7 @@ TEST_F(RunUnit, TranslatesComparisons) {
         // The first clause of the more ..., the more ... says its verb twice,
         // conditional and terminal, before ほど; doing a skill better is
         // 上手になる, and a generic you is left out.
-        {"The more I read, the more I learn.", 0, "私は、読めば読むほど、もっと学ぶ。"},
+        {"The more I read, the more I learn.", 0, "読めば読むほど、私はもっと学ぶ。"},
         {"The more you practice, the better you speak English.", kPolite,
          "練習すればするほど、英語が上手になります。"},
     };
@@ -1534,10 +1534,10 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"She also came.", 0, "彼女も来た。"},
         // although and unless take the terminal form, unless denies it;
         // before, until and while are timed from the main clause.
-        {"Although he was tired, he worked.", 0, "彼は、疲れていたが働いた。"},
-        {"Although she is rich, she is not happy.", 0, "彼女は、金持ちであるが、幸せでない。"},
-        {"Unless you hurry, you will miss the bus.", 0, "あなたは、急がないと、バスに乗り遅れる。"},
-        {"Before he ate, he washed his hands.", 0, "彼は、食べる前に、手を洗った。"},
+        {"Although he was tired, he worked.", 0, "疲れていたが、彼は働いた。"},
+        {"Although she is rich, she is not happy.", 0, "金持ちであるが、彼女は幸せでない。"},
+        {"Unless you hurry, you will miss the bus.", 0, "急がないと、あなたはバスに乗り遅れる。"},
+        {"Before he ate, he washed his hands.", 0, "食べる前に、彼は手を洗った。"},
         {"While he was sleeping, she cleaned the room.", 0,
          "彼が眠っている間に、彼女は部屋を掃除した。"},
         // The "it" of the weather and the time of day writes nothing.
@@ -1751,7 +1751,7 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
-         "前に、彼女は郵便を確認するので、"},
+         "前に、郵便を確認するので、"},
     };
     expect_parts(parts);
 }
@@ -3260,6 +3260,26 @@ TEST_F(RunUnit, JoinedInfinitivesUnderAWishOrANeed) {
         {"He would like to travel and rest.", 0, "旅行して休みたがっている"},
         {"They like to swim.", 0, "泳ぐのが好き"},
         {"My sister hates to wait.", 0, "待つのが嫌い"},
+    };
+    expect_parts(parts);
+}
+
+// A clause that opens the sentence keeps its place before the main clause's
+// topic and before verbs joined by and, and a subject both share is said
+// once; one after its main clause, with a repeated subject or a participle,
+// follows the shared topic.
+TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
+    const Case parts[] = {
+        {"When I came home, I watched television.", 0, "たとき、私はテレビを見た。"},
+        {"If we leave now, we will catch the train.", 0, "ば、私たちは"},
+        {"Because she was ill, she stayed at home.", 0, "病気だったので、彼女は"},
+        {"When the train stopped, he got off.", 0, "列車が止まったとき、彼は"},
+        {"If I were him, I would refuse.", 0, "私が彼なら、"},
+        {"She stayed at home because she was ill.", 0, "彼女は、病気だったので"},
+        {"She read the manual before installing the program.", 0,
+         "彼女は、プログラムをインストールする前に"},
+        // before commands joined by and
+        {"If you are ready, save the file and close the editor.", 0, "ば、ファイルを保存して"},
     };
     expect_parts(parts);
 }
