@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
@@ -23,10 +25,11 @@ constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
+constexpr uint32_t EQUIV_DUTY = 0x20;               // べきだ
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
-constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION | 0x20 |
-                                  EQUIV_OBLIGATION | REC_FLAG_FIELD;
+constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION |
+                                  EQUIV_DUTY | EQUIV_OBLIGATION | REC_FLAG_FIELD;
 
 // Modal endings by their field number.
 enum Field : uint8_t {
@@ -109,6 +112,15 @@ bool agent(int v) {
         if (xfr_head_is(xfr_word_at(c), "by") && xfr_pos_is(xfr_word_at(c), "pre"))
             return true;
     return false;
+}
+
+// Whether the subject of v is a thing, not someone who could be told what
+// to do: a noun, no person, animal or body of people (the method, the keys).
+bool thing_subject(int v) {
+    const TransferWord* s = xfr_word_at(node_child(v, 'S'));
+    return s && std::strncmp(s->posName, "nou", 3) == 0 &&
+           !xfr_word_is_kind(s,
+                             {sem_codes().human, cname_code("ANIMAL"), cname_code("ORGANIZATION")});
 }
 
 // would you like + object: the thing offered is the topic and the predicate
@@ -211,12 +223,15 @@ void xfr_modal_reading(int x, int v) {
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
     } else if (xfr_head_is(w, "should") && !question && !passive &&
-               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}))) {
+               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}) ||
+                (thing_subject(v) && xfr_sense_has(xfr_word_at(v), {"OUTCOME"})))) {
         // should of what is expected rather than advised: something someone
-        // else is due to do by a time (彼は6時までに着くはずだ), or said of "it"
-        // or "this" (it should be sunny, this should help). Said to the
-        // hearer, of anything else, and of what should be done to a thing, it
-        // says what ought to be (べきだ).
+        // else is due to do by a time (彼は6時までに着くはずだ), said of "it"
+        // or "this" (it should be sunny, this should help), or how a thing
+        // turns out (the method should work: うまくいくはずだ). Said to the
+        // hearer, of anything else a thing does or is (a name should be
+        // unique, errors should never pass), and of what should be done to a
+        // thing, it says what ought to be (べきだ).
         set_field(w, ~0u, EXPECTED);
     } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
@@ -236,6 +251,14 @@ void xfr_modal_reading(int x, int v) {
         if (subject != XFR_NONE)
             node_unlink(subject);
     }
+}
+
+// A relative clause of duty ends in べき before its noun (ブラムが取り組むべき
+// 項目), not in the copula of its terminal form (べきである).
+void xfr_duty_before_noun(int n, int p) {
+    const TransferWord* verb = xfr_word_at(n);
+    if (xfr_is(n, "V") && xfr_is(p, "R") && verb && (verb->equivFlags & EQUIV_DUTY))
+        xfr_at(n).joinForm = 'T';
 }
 
 // had better + verb: た方がよい, and better goes.

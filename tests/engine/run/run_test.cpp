@@ -3059,4 +3059,25 @@ TEST_F(RunUnit, RealTextLeftovers) {
     expect_translations(whole);
 }
 
+// should of expectation and of duty: how a thing turns out is expected
+// (はずだ), anything else a thing does or is, and what people do, ought to
+// be (べきだ); a relative clause of duty ends in べき before its noun.
+TEST_F(RunUnit, ShouldExpectedOrOwed) {
+    const Case parts[] = {
+        {"Any other method should work.", 0, "うまくいくはずである"},
+        {"This change should help.", 0, "はずである"},
+        {"The plan should fail.", 0, "失敗するはずである"},
+        {"The name should be unique.", 0, "べきである"},
+        {"Errors should never pass silently.", 0, "べきでない"},
+        {"He should work harder.", 0, "べきである"},
+        {"The company should pay.", 0, "払うべきである"},
+        {"Those are the rules we should not break.", 0, "べきでない規則"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {
+        {"This is the book he should read.", 0, "これは彼が読むべき本である。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace
