@@ -123,6 +123,32 @@ bool thing_subject(int v) {
                              {sem_codes().human, cname_code("ANIMAL"), cname_code("ORGANIZATION")});
 }
 
+// tell with no one told (a pronoun object is the one told: I can't tell you)
+// and something told apart (the difference, that he is tired), under can or
+// be able to: knowing it, わかる (違いがわかる,
+// 疲れていることがわかる), itself a potential, with what is known as its
+// が-phrase. Told to someone it stays 話す (あなたに物語を話せる).
+bool discerned(int v) {
+    TransferWord* verb = xfr_word_at(v);
+    int object = node_child(v, 'O');
+    int clause = node_child(v, '5');
+    int known = xfr_valid(clause) ? node_child(clause, 'V') : XFR_NONE;
+    const TransferWord* told = xfr_word_at(object);
+    if (!xfr_head_is(verb, "tell") || node_child(v, 'Q') != XFR_NONE ||
+        (object == XFR_NONE && known == XFR_NONE) || (told && xfr_pos_is(told, "pn")))
+        return false;
+    verb->equivText = "わか";
+    verb->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    // "!" keeps the verb's slot text (を) off the object.
+    if (object != XFR_NONE) {
+        xfr_at(object).particle = int16_t(pool_add("!"));
+        xfr_at(object).closeText = int16_t(xbuf_add("が"));
+    }
+    if (known != XFR_NONE)
+        xfr_at(known).particle = int16_t(pool_add("ことが"));
+    return true;
+}
+
 // would you like + object: the thing offered is the topic and the predicate
 // asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
 // which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
@@ -187,7 +213,9 @@ void xfr_modal_reading(int x, int v) {
     // たにちがいない).
     bool judged =
         is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
-    if (xfr_head_is(w, "must") && judged) {
+    if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
+        w->equivFlags &= ~EQUIV_POTENTIAL;
+    } else if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {
         // must be reserved: what someone must do to the thing, the active verb
@@ -319,6 +347,12 @@ void periphrastic(int n) {
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
     } else if (xfr_head_is(head, "need") || xfr_head_is(head, "required")) {
         flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
+    } else if (xfr_head_is(head, "able") && discerned(verb)) {
+        // should be able to tell: what is expected to be known (わかるはずだ).
+        if (head->equivFlags & EQUIV_DUTY) {
+            flags |= REC_FLAG_FIELD;
+            value = EXPECTED;
+        }
     } else if (xfr_head_is(head, "able")) {
         flags |= REC_FLAG_FIELD;
         value = ABILITY;

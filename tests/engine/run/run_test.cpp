@@ -3080,4 +3080,19 @@ TEST_F(RunUnit, ShouldExpectedOrOwed) {
     expect_translations(whole);
 }
 
+// can tell with no one told: telling apart, わかる; told to someone, 話す or
+// 教える.
+TEST_F(RunUnit, CanTellApart) {
+    const Case whole[] = {
+        {"She could not tell the difference.", 0, "彼女は違いがわからなかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"You should be able to tell the difference.", 0, "違いがわかるはずである"},
+        {"I can tell that the water is cold.", 0, "水が冷たいことがわかる"},
+        {"She can tell us the answer.", 0, "私たちに答えを"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
