@@ -3095,4 +3095,19 @@ TEST_F(RunUnit, CanTellApart) {
     expect_parts(parts);
 }
 
+// it + be + a bare noun of what an infinitive is (time): the infinitive
+// modifies the noun; after an adjective it stays the subject.
+TEST_F(RunUnit, TimeToInfinitive) {
+    const Case whole[] = {
+        {"It is time to go to bed.", 0, "寝る時間である。"},
+        {"It is difficult to learn Japanese.", 0, "日本語を学ぶのは難しい。"},
+    };
+    expect_translations(whole);
+    // sleep: 眠る or 寝る, either before 時間.
+    const Case parts[] = {
+        {"It was time to sleep.", 0, "る時間だった"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
