@@ -3110,4 +3110,17 @@ TEST_F(RunUnit, TimeToInfinitive) {
     expect_parts(parts);
 }
 
+// there is too much, there are too many: 多すぎる is the predicate.
+TEST_F(RunUnit, TooMuchThere) {
+    const Case whole[] = {
+        {"There is too much work.", 0, "仕事が多すぎる。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"There were too many people in the room.", 0, "が多すぎた"},
+        {"There is too much water in the glass.", 0, "水が多すぎる"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
