@@ -223,8 +223,11 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(v).formFlags &= ~NODE_PASSIVE;
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         xfr_at(subject).category = 'O';
-    } else if (xfr_head_is(w, "may") && hearer && !stative && !question) {
-        set_field(w, ~0u, PERMISSION);  // you may go: leave given
+    } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
+               !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
+        // you may go: leave given; you may find it useful: what may happen
+        // to one's impression (役に立つと思うかもしれない).
+        set_field(w, ~0u, PERMISSION);
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;

@@ -3095,6 +3095,15 @@ TEST_F(RunUnit, CanTellApart) {
     expect_parts(parts);
 }
 
+// may said to the hearer of an impression is what may happen, not leave.
+TEST_F(RunUnit, MayOfImpression) {
+    const Case parts[] = {
+        {"You may find the book interesting.", 0, "かもしれない"},
+        {"You may leave now.", 0, "てもよい"},
+    };
+    expect_parts(parts);
+}
+
 // it + be + a bare noun of what an infinitive is (time): the infinitive
 // modifies the noun; after an adjective it stays the subject.
 TEST_F(RunUnit, TimeToInfinitive) {
