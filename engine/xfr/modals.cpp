@@ -350,15 +350,17 @@ void periphrastic(int n) {
         flags |= denied ? EQUIV_NEED : EQUIV_OBLIGATION;
     } else if (xfr_head_is(head, "need") || xfr_head_is(head, "required")) {
         flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
-    } else if (xfr_head_is(head, "able") && discerned(verb)) {
-        // should be able to tell: what is expected to be known (わかるはずだ).
-        if (head->equivFlags & EQUIV_DUTY) {
-            flags |= REC_FLAG_FIELD;
-            value = EXPECTED;
-        }
     } else if (xfr_head_is(head, "able")) {
-        flags |= REC_FLAG_FIELD;
-        value = ABILITY;
+        // ことができる; should be able to: what one is expected to manage,
+        // the potential and はずだ (泳げるはずだ). Telling apart is わかる,
+        // itself a potential (違いがわかる, わかるはずだ).
+        bool expected = head->equivFlags & EQUIV_DUTY;
+        bool known = discerned(verb);
+        if (expected || !known)
+            flags |= REC_FLAG_FIELD;
+        if (expected && !known)
+            flags |= EQUIV_POTENTIAL;
+        value = expected ? EXPECTED : known ? 0 : ABILITY;
     } else if (xfr_head_is(head, "use") && head->posClass == 5) {
         // A verb of state or be with its complement tells the past state
         // (以前住んでいた, 以前名前だった); an action, the habit (泳いだものだ).

@@ -3072,6 +3072,11 @@ TEST_F(RunUnit, ShouldExpectedOrOwed) {
         {"He should work harder.", 0, "べきである"},
         {"The company should pay.", 0, "払うべきである"},
         {"Those are the rules we should not break.", 0, "べきでない規則"},
+        // What is expected not to happen: the verb is denied, not はず.
+        {"It should not rain tomorrow.", 0, "降らないはずである"},
+        {"It should not arrive tomorrow.", kPolite, "着かないはずです"},
+        // should be able to: the potential and はず.
+        {"She should be able to read it.", 0, "読めるはずである"},
     };
     expect_parts(parts);
     const Case whole[] = {
