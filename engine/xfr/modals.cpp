@@ -149,6 +149,15 @@ bool discerned(int v) {
     return true;
 }
 
+// Whether the clause of modal x over v is denied (may not).
+bool denied(int x, int v) {
+    const TransferWord* modal = xfr_word_at(x);
+    const TransferWord* verb = xfr_word_at(v);
+    return ((xfr_at(x).formFlags | xfr_at(v).formFlags) & NODE_NEGATION) ||
+           (modal && (modal->equivFlags & EQUIV_NEGATION)) ||
+           (verb && (verb->equivFlags & EQUIV_NEGATION));
+}
+
 // would you like + object: the thing offered is the topic and the predicate
 // asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
 // which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
@@ -223,6 +232,15 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(v).formFlags &= ~NODE_PASSIVE;
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         xfr_at(subject).category = 'O';
+    } else if (xfr_head_is(w, "may") && passive && denied(x, v) && !agent(v) && s &&
+               !xfr_pos_is(s, "pn")) {
+        // may not be used: what no one may do to the thing named, the active
+        // verb with the thing as its object (名前を使ってはならない). Of a
+        // pronoun it is what may not happen (有効にされないかもしれない).
+        xfr_at(v).formFlags &= ~NODE_PASSIVE;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        xfr_at(subject).category = 'O';
+        set_field(w, ~0u, PERMISSION);
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
                !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
         // you may go: leave given; you may find it useful: what may happen

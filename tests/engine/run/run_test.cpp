@@ -3100,13 +3100,21 @@ TEST_F(RunUnit, CanTellApart) {
     expect_parts(parts);
 }
 
-// may said to the hearer of an impression is what may happen, not leave.
+// may said to the hearer of an impression is what may happen, not leave;
+// may not over a passive of a thing named forbids.
 TEST_F(RunUnit, MayOfImpression) {
     const Case parts[] = {
         {"You may find the book interesting.", 0, "かもしれない"},
         {"You may leave now.", 0, "てもよい"},
+        // may not + a passive of a thing named: what no one may do to it.
+        {"The name may not be used without permission.", 0, "名前を使ってはならない"},
+        {"It may not be found.", 0, "かもしれない"},
     };
     expect_parts(parts);
+    const Case whole[] = {
+        {"This software may not be sold.", 0, "このソフトウェアを売ってはならない。"},
+    };
+    expect_translations(whole);
 }
 
 // it + be + a bare noun of what an infinitive is (time): the infinitive
