@@ -158,6 +158,28 @@ bool denied(int x, int v) {
            (verb && (verb->equivFlags & EQUIV_NEGATION));
 }
 
+// The preposition in, on or at under v that names a place (で, に), else
+// null. One that names a part of its object (の中に, の上に) stays a place of
+// the act.
+TransferWord* place_of(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (TransferWord* in = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+            head_in(in, {"in", "on", "at"}) && in->equivText &&
+            (std::strcmp(in->equivText, "で") == 0 || std::strcmp(in->equivText, "に") == 0))
+            return in;
+    return nullptr;
+}
+
+// can be found + a place, of a thing: it is there, ある, its place with に
+// (説明はFAQにある), not what one is able to find.
+void found_there(int v, TransferWord* in) {
+    TransferWord* find = xfr_word_at(v);
+    find->equivText = "あ";
+    find->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    xfr_at(v).formFlags &= ~NODE_PASSIVE;
+    in->equivText = "に";
+}
+
 // would you like + object: the thing offered is the topic and the predicate
 // asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
 // which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
@@ -224,6 +246,11 @@ void xfr_modal_reading(int x, int v) {
         is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
     if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
         w->equivFlags &= ~EQUIV_POTENTIAL;
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive && !question && !agent(v) &&
+               xfr_head_is(xfr_word_at(v), "find") && place_of(v) && thing_subject(v)) {
+        w->equivFlags &= ~EQUIV_POTENTIAL;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        found_there(v, place_of(v));
     } else if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {

@@ -3117,6 +3117,15 @@ TEST_F(RunUnit, MayOfImpression) {
     expect_translations(whole);
 }
 
+// can be found + a place, of a thing: it is there (ある, に).
+TEST_F(RunUnit, CanBeFoundThere) {
+    const Case parts[] = {
+        {"The manual can be found on the website.", 0, "ウェブサイトにある"},
+        {"The details can be found in the file.", 0, "ファイルにある"},
+    };
+    expect_parts(parts);
+}
+
 // it + be + a bare noun of what an infinitive is (time): the infinitive
 // modifies the noun; after an adjective it stays the subject.
 TEST_F(RunUnit, TimeToInfinitive) {
