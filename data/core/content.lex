@@ -161,12 +161,12 @@ show
 work
 (v,0000)
 = ii1:R:::K{働く} [P(at,in)N<ORGANIZATION,BUILDING,LOCATION>]{で}
-= ii1::::K{働く}
+= ii1:::OUTCOME:K{働く}
 = ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
-= ii1::::K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
-= ii1::::K{効く} [SN<MEDICINE>]
-= ii1::::C{うまくいく} [SN<METHOD,PLAN,IDEA>]
+= ii1:::OUTCOME:K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
+= ii1:::OUTCOME:K{効く} [SN<MEDICINE>]
+= ii1:::OUTCOME:C{うまくいく} [SN<METHOD,PLAN,IDEA>]
 (n)
 = nous:::JOB: {仕事}
 = nous:::WORK: {作品}
@@ -439,8 +439,8 @@ hand
 =@it2::::S{手渡す} [QN]{に}[ON]{を}
 help
 (v,0000)
-= it1:::ASSISTING:I{助ける} [ON]{を}
-= it1:::ASSISTING:W{手伝う} [ON]{を}
+= it1:::ASSISTING,OUTCOME:I{助ける} [ON]{を}
+= it1:::ASSISTING,OUTCOME:W{手伝う} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {助け}
 =@nouc:::HELP,DIRECTED: {援助}
@@ -1615,7 +1615,7 @@ suddenly
 = av1:::: {突然}
 fail
 (v,0000)
-= ii1::::X{失敗する}
+= ii1:::OUTCOME:X{失敗する}
 = it1::::X{落第する} [ON<EXAM,LESSON>]{に}
 government
 (n,0)
@@ -4780,7 +4780,7 @@ stream
 = nous:::INFORMATION,TECHNICAL,TOPICAL: {ストリーム}
 succeed
 (v,0000)
-= ii1::::X{成功する}
+= ii1:::OUTCOME:X{成功する}
 = it1::::G{継ぐ} [ON]{を}
 suspect
 (v,0000)

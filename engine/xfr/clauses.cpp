@@ -654,7 +654,8 @@ bool xfr_belief_clause(int n, int p) {
 
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
-// attributive form with のは (日本語を学ぶのは難しい), and it writes nothing.
+// attributive form with のは (日本語を学ぶのは難しい), or the modifier of a
+// bare noun of what the infinitive is (帰る時間である), and it writes nothing.
 bool xfr_extraposed_clause(int n, int p) {
     int predicate = xfr_at(p).parent;
     int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
@@ -666,7 +667,11 @@ bool xfr_extraposed_clause(int n, int p) {
         return false;
     it->equivText = "";
     xfr_set_particle(subject, "!");
-    xfr_set_particle(n, "のは");
+    // A bare noun whose infinitive says what it is (it is time to go) has the
+    // clause as its modifier (帰る時間である), not as the subject.
+    bool modifier = xfr_is(p, "6") && node_child(predicate, 'A') == XFR_NONE &&
+                    xfr_sense_has(xfr_word_at(predicate), {"INFINITIVAL"});
+    xfr_set_particle(n, modifier ? "" : "のは");
     xfr_at(n).joinForm = 'T';
     return true;
 }

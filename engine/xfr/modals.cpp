@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/pos/cname.h"
+#include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "server/entry/codes.h"
@@ -23,10 +25,11 @@ constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
+constexpr uint32_t EQUIV_DUTY = 0x20;               // べきだ
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
-constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION | 0x20 |
-                                  EQUIV_OBLIGATION | REC_FLAG_FIELD;
+constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION |
+                                  EQUIV_DUTY | EQUIV_OBLIGATION | REC_FLAG_FIELD;
 
 // Modal endings by their field number.
 enum Field : uint8_t {
@@ -111,6 +114,72 @@ bool agent(int v) {
     return false;
 }
 
+// Whether the subject of v is a thing, not someone who could be told what
+// to do: a noun, no person, animal or body of people (the method, the keys).
+bool thing_subject(int v) {
+    const TransferWord* s = xfr_word_at(node_child(v, 'S'));
+    return s && std::strncmp(s->posName, "nou", 3) == 0 &&
+           !xfr_word_is_kind(s,
+                             {sem_codes().human, cname_code("ANIMAL"), cname_code("ORGANIZATION")});
+}
+
+// tell with no one told (a pronoun object is the one told: I can't tell you)
+// and something told apart (the difference, that he is tired), under can or
+// be able to: knowing it, わかる (違いがわかる,
+// 疲れていることがわかる), itself a potential, with what is known as its
+// が-phrase. Told to someone it stays 話す (あなたに物語を話せる).
+bool discerned(int v) {
+    TransferWord* verb = xfr_word_at(v);
+    int object = node_child(v, 'O');
+    int clause = node_child(v, '5');
+    int known = xfr_valid(clause) ? node_child(clause, 'V') : XFR_NONE;
+    const TransferWord* told = xfr_word_at(object);
+    if (!xfr_head_is(verb, "tell") || node_child(v, 'Q') != XFR_NONE ||
+        (object == XFR_NONE && known == XFR_NONE) || (told && xfr_pos_is(told, "pn")))
+        return false;
+    verb->equivText = "わか";
+    verb->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    // "!" keeps the verb's slot text (を) off the object.
+    if (object != XFR_NONE) {
+        xfr_at(object).particle = int16_t(pool_add("!"));
+        xfr_at(object).closeText = int16_t(xbuf_add("が"));
+    }
+    if (known != XFR_NONE)
+        xfr_at(known).particle = int16_t(pool_add("ことが"));
+    return true;
+}
+
+// Whether the clause of modal x over v is denied (may not).
+bool denied(int x, int v) {
+    const TransferWord* modal = xfr_word_at(x);
+    const TransferWord* verb = xfr_word_at(v);
+    return ((xfr_at(x).formFlags | xfr_at(v).formFlags) & NODE_NEGATION) ||
+           (modal && (modal->equivFlags & EQUIV_NEGATION)) ||
+           (verb && (verb->equivFlags & EQUIV_NEGATION));
+}
+
+// The preposition in, on or at under v that names a place (で, に), else
+// null. One that names a part of its object (の中に, の上に) stays a place of
+// the act.
+TransferWord* place_of(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (TransferWord* in = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
+            head_in(in, {"in", "on", "at"}) && in->equivText &&
+            (std::strcmp(in->equivText, "で") == 0 || std::strcmp(in->equivText, "に") == 0))
+            return in;
+    return nullptr;
+}
+
+// can be found + a place, of a thing: it is there, ある, its place with に
+// (説明はFAQにある), not what one is able to find.
+void found_there(int v, TransferWord* in) {
+    TransferWord* find = xfr_word_at(v);
+    find->equivText = "あ";
+    find->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    xfr_at(v).formFlags &= ~NODE_PASSIVE;
+    in->equivText = "に";
+}
+
 // would you like + object: the thing offered is the topic and the predicate
 // asks how it suits (コーヒーは、どうか; polite いかがですか); a choice asks
 // which suits (紅茶とコーヒーのどちらがいいか; polite よろしいですか).
@@ -175,7 +244,14 @@ void xfr_modal_reading(int x, int v) {
     // たにちがいない).
     bool judged =
         is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
-    if (xfr_head_is(w, "must") && judged) {
+    if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
+        w->equivFlags &= ~EQUIV_POTENTIAL;
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive && !question && !agent(v) &&
+               xfr_head_is(xfr_word_at(v), "find") && place_of(v) && thing_subject(v)) {
+        w->equivFlags &= ~EQUIV_POTENTIAL;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        found_there(v, place_of(v));
+    } else if (xfr_head_is(w, "must") && judged) {
         set_field(w, ~0u, CERTAINTY);
     } else if (xfr_head_is(w, "must") && passive && !agent(v) && subject != XFR_NONE) {
         // must be reserved: what someone must do to the thing, the active verb
@@ -183,8 +259,20 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(v).formFlags &= ~NODE_PASSIVE;
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         xfr_at(subject).category = 'O';
-    } else if (xfr_head_is(w, "may") && hearer && !stative && !question) {
-        set_field(w, ~0u, PERMISSION);  // you may go: leave given
+    } else if (xfr_head_is(w, "may") && passive && denied(x, v) && !agent(v) && s &&
+               !xfr_pos_is(s, "pn")) {
+        // may not be used: what no one may do to the thing named, the active
+        // verb with the thing as its object (名前を使ってはならない). Of a
+        // pronoun it is what may not happen (有効にされないかもしれない).
+        xfr_at(v).formFlags &= ~NODE_PASSIVE;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        xfr_at(subject).category = 'O';
+        set_field(w, ~0u, PERMISSION);
+    } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
+               !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
+        // you may go: leave given; you may find it useful: what may happen
+        // to one's impression (役に立つと思うかもしれない).
+        set_field(w, ~0u, PERMISSION);
     } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
@@ -211,12 +299,15 @@ void xfr_modal_reading(int x, int v) {
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
     } else if (xfr_head_is(w, "should") && !question && !passive &&
-               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}))) {
+               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}) ||
+                (thing_subject(v) && xfr_sense_has(xfr_word_at(v), {"OUTCOME"})))) {
         // should of what is expected rather than advised: something someone
-        // else is due to do by a time (彼は6時までに着くはずだ), or said of "it"
-        // or "this" (it should be sunny, this should help). Said to the
-        // hearer, of anything else, and of what should be done to a thing, it
-        // says what ought to be (べきだ).
+        // else is due to do by a time (彼は6時までに着くはずだ), said of "it"
+        // or "this" (it should be sunny, this should help), or how a thing
+        // turns out (the method should work: うまくいくはずだ). Said to the
+        // hearer, of anything else a thing does or is (a name should be
+        // unique, errors should never pass), and of what should be done to a
+        // thing, it says what ought to be (べきだ).
         set_field(w, ~0u, EXPECTED);
     } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
@@ -241,6 +332,14 @@ void xfr_modal_reading(int x, int v) {
         if (subject != XFR_NONE)
             node_unlink(subject);
     }
+}
+
+// A relative clause of duty ends in べき before its noun (ブラムが取り組むべき
+// 項目), not in the copula of its terminal form (べきである).
+void xfr_duty_before_noun(int n, int p) {
+    const TransferWord* verb = xfr_word_at(n);
+    if (xfr_is(n, "V") && xfr_is(p, "R") && verb && (verb->equivFlags & EQUIV_DUTY))
+        xfr_at(n).joinForm = 'T';
 }
 
 // had better + verb: た方がよい, and better goes.
@@ -305,8 +404,16 @@ void periphrastic(int n) {
     } else if (xfr_head_is(head, "need") || xfr_head_is(head, "required")) {
         flags |= EQUIV_NEED;  // 行く必要がある, 行く必要はない
     } else if (xfr_head_is(head, "able")) {
-        flags |= REC_FLAG_FIELD;
-        value = ABILITY;
+        // ことができる; should be able to: what one is expected to manage,
+        // the potential and はずだ (泳げるはずだ). Telling apart is わかる,
+        // itself a potential (違いがわかる, わかるはずだ).
+        bool expected = head->equivFlags & EQUIV_DUTY;
+        bool known = discerned(verb);
+        if (expected || !known)
+            flags |= REC_FLAG_FIELD;
+        if (expected && !known)
+            flags |= EQUIV_POTENTIAL;
+        value = expected ? EXPECTED : known ? 0 : ABILITY;
     } else if (xfr_head_is(head, "use") && head->posClass == 5) {
         // A verb of state or be with its complement tells the past state
         // (以前住んでいた, 以前名前だった); an action, the habit (泳いだものだ).

@@ -595,6 +595,7 @@ void particle(int n) {
         return;
     const char* text = PARTICLE_ROWS[row] + 6;
     node.joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    xfr_duty_before_noun(n, p);
     xfr_recalled_gerund(n, p);
     if (xfr_adverbial_clause_end(n, p) || xfr_gerund_clause(n, p) || xfr_hindered_act(n, p) ||
         where_particle(n, p) || asked_object(n, p) || xfr_belief_clause(n, p) ||

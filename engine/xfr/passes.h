@@ -46,6 +46,8 @@ void xfr_periphrastic_modals(int n);
 // field); had better over v, which it reports.
 void xfr_modal_reading(int x, int v);
 bool xfr_had_better(int x, int v);
+// The join form of a relative clause n under p whose verb says a duty (べき).
+void xfr_duty_before_noun(int n, int p);
 void xfr_excess(int n);                     // too + adjective: the stem and すぎる
 void xfr_interrogative_determiners(int n);  // which bus: どのバス
 void xfr_questions(int n);                  // どこに住んでいるのか

@@ -97,6 +97,29 @@ bool holding_whole(int n, int s, int c) {
     return false;
 }
 
+// there is too much, there are too many: more of the thing than is wanted,
+// 多すぎる as the predicate (する仕事が多すぎる, ここに人が多すぎる);
+// the adverb and the determiner write nothing.
+void excess_there(int n, int s, TransferWord* be) {
+    TransferWord* too = nullptr;
+    TransferWord* amount = nullptr;
+    for (int parent : {n, s})
+        for (int c = xfr_at(parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            TransferWord* d = xfr_is(c, "DA") ? xfr_word_at(c) : nullptr;
+            if (xfr_head_is(d, "too much") || xfr_head_is(d, "too many") || xfr_head_is(d, "too"))
+                too = d;
+            else if (parent == s && (xfr_head_is(d, "much") || xfr_head_is(d, "many")))
+                amount = d;
+        }
+    if (!too || (xfr_head_is(too, "too") && !amount))
+        return;
+    too->equivText = "";
+    if (amount)
+        amount->equivText = "";
+    be->equivText = "多すぎ";
+    be->conjType = uint8_t(rec_conj_type_of_letter('I'));
+}
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -152,6 +175,8 @@ void existence(int n) {
                 if (m && m->equivText && std::strcmp(m->equivText, place[0]) == 0)
                     m->equivText = place[1];
         }
+    if (xfr_there_be(n))
+        excess_there(n, s, w);
 }
 
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form

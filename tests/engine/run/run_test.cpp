@@ -3219,6 +3219,101 @@ TEST_F(RunUnit, VerbsOfHinderingTakeWhatIsPrevented) {
     expect_parts(parts);
 }
 
+// should of expectation and of duty: how a thing turns out is expected
+// (はずだ), anything else a thing does or is, and what people do, ought to
+// be (べきだ); a relative clause of duty ends in べき before its noun.
+TEST_F(RunUnit, ShouldExpectedOrOwed) {
+    const Case parts[] = {
+        {"Any other method should work.", 0, "うまくいくはずである"},
+        {"This change should help.", 0, "はずである"},
+        {"The plan should fail.", 0, "失敗するはずである"},
+        {"The name should be unique.", 0, "べきである"},
+        {"Errors should never pass silently.", 0, "べきでない"},
+        {"He should work harder.", 0, "べきである"},
+        {"The company should pay.", 0, "払うべきである"},
+        {"Those are the rules we should not break.", 0, "べきでない規則"},
+        // What is expected not to happen: the verb is denied, not はず.
+        {"It should not rain tomorrow.", 0, "降らないはずである"},
+        {"It should not arrive tomorrow.", kPolite, "着かないはずです"},
+        // should be able to: the potential and はず.
+        {"She should be able to read it.", 0, "読めるはずである"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {
+        {"This is the book he should read.", 0, "これは彼が読むべき本である。"},
+    };
+    expect_translations(whole);
+}
+
+// can tell with no one told: telling apart, わかる; told to someone, 話す or
+// 教える.
+TEST_F(RunUnit, CanTellApart) {
+    const Case whole[] = {
+        {"She could not tell the difference.", 0, "彼女は違いがわからなかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"You should be able to tell the difference.", 0, "違いがわかるはずである"},
+        {"I can tell that the water is cold.", 0, "水が冷たいことがわかる"},
+        {"She can tell us the answer.", 0, "私たちに答えを"},
+    };
+    expect_parts(parts);
+}
+
+// may said to the hearer of an impression is what may happen, not leave;
+// may not over a passive of a thing named forbids.
+TEST_F(RunUnit, MayOfImpression) {
+    const Case parts[] = {
+        {"You may find the book interesting.", 0, "かもしれない"},
+        {"You may leave now.", 0, "てもよい"},
+        // may not + a passive of a thing named: what no one may do to it.
+        {"The name may not be used without permission.", 0, "名前を使ってはならない"},
+        {"It may not be found.", 0, "かもしれない"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {
+        {"This software may not be sold.", 0, "このソフトウェアを売ってはならない。"},
+    };
+    expect_translations(whole);
+}
+
+// can be found + a place, of a thing: it is there (ある, に).
+TEST_F(RunUnit, CanBeFoundThere) {
+    const Case parts[] = {
+        {"The manual can be found on the website.", 0, "ウェブサイトにある"},
+        {"The details can be found in the file.", 0, "ファイルにある"},
+    };
+    expect_parts(parts);
+}
+
+// it + be + a bare noun of what an infinitive is (time): the infinitive
+// modifies the noun; after an adjective it stays the subject.
+TEST_F(RunUnit, TimeToInfinitive) {
+    const Case whole[] = {
+        {"It is time to go to bed.", 0, "寝る時間である。"},
+        {"It is difficult to learn Japanese.", 0, "日本語を学ぶのは難しい。"},
+    };
+    expect_translations(whole);
+    // sleep: 眠る or 寝る, either before 時間.
+    const Case parts[] = {
+        {"It was time to sleep.", 0, "る時間だった"},
+    };
+    expect_parts(parts);
+}
+
+// there is too much, there are too many: 多すぎる is the predicate.
+TEST_F(RunUnit, TooMuchThere) {
+    const Case whole[] = {
+        {"There is too much work.", 0, "仕事が多すぎる。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"There were too many people in the room.", 0, "が多すぎた"},
+        {"There is too much water in the glass.", 0, "水が多すぎる"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
 
 // The doer of a command, a prohibition or a proposal leaves its possessive
