@@ -255,6 +255,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(This) is C(A(a) problem R(V(S(we) X(must) solve)))) Y(.)))"},
     {"contact clause with a modal and a preposition at its end",
      "z(1(V(S(This) is C(A(the) house R(V(S(we) X(will) live P(in))))) Y(.)))"},
+    {"focus adverb before the object", "z(1(V(S(I) had D(only) O(A(a) bed)) Y(.)))"},
+    {"focus adverb before the second object",
+     "z(1(V(S(He) told Q(us) D(only) O(A(the) bones)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

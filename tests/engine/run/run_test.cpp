@@ -3059,4 +3059,21 @@ TEST_F(RunUnit, RealTextLeftovers) {
     expect_translations(whole);
 }
 
+// A focus adverb between a verb and its object puts its particle on the
+// object (だけ, さえ), after one object or the second of two; an adverb of
+// time after have keeps the perfect.
+TEST_F(RunUnit, FocusAdverbBeforeTheObject) {
+    const Case parts[] = {
+        {"She reads only the first page.", 0, "最初のページだけを読む"},
+        {"He gave me only a pen.", 0, "私にペンだけを"},
+        {"The noise woke even the baby.", 0, "さえ"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {
+        {"She has already left.", 0, "彼女はすでに去った。"},
+        {"We have not eaten lunch yet.", 0, "私たちはまだ昼食を食べていない。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace

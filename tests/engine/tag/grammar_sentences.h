@@ -481,4 +481,10 @@ inline const Sentence kSentences[] = {
     {"contact clause with a modal and a preposition at its end",
      "This/pn1s|ar3 is/bevs the/ar2 house/nous we/pn1p will/aux live/ii1|vi1p in/pre ./prd",
      "TP(SC(CL(NP(This) VP(is - NP(DT(the) NN(NN(house) RM(NP(we) will - live in))))) .))"},
+    // A focus adverb between a verb and its object.
+    {"focus adverb before the object", "I/pn1p had/havc|hap only/av1|avo a/ar4 bed/nous ./prd",
+     "TP(SC(CL(NP(I) VP(TF(had) only NP(DT(a) NN(bed)))) .))"},
+    {"focus adverb before the second object",
+     "He/pn1s told/vt2c|pt2 us/pn1p only/av1|avo the/ar2 bones/noup ./prd",
+     "TP(SC(CL(NP(He) VP(told NP(us) only NP(DT(the) NN(bones)))) .))"},
 };
