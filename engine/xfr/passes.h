@@ -94,7 +94,8 @@ void xfr_plain_negatives(int n);
 void xfr_own_possessors(int n);
 void xfr_thing_pronouns(int n);  // 後で訂正できる, not 彼らを
 void xfr_noun_phrases(int n);
-void xfr_quantities(int n);  // most of a whole: Vimの大部分
+void xfr_closing_appositions(int n);  // ..., a small town: on the noun before
+void xfr_quantities(int n);           // most of a whole: Vimの大部分
 // The determiners any and other on noun node n, XFR_NONE where it has none.
 void xfr_any_and_other(int n, int* any, int* other);
 void xfr_category_flags(int n);

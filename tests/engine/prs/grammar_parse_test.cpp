@@ -258,6 +258,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"focus adverb before the object", "z(1(V(S(I) had D(only) O(A(a) bed)) Y(.)))"},
     {"focus adverb before the second object",
      "z(1(V(S(He) told Q(us) D(only) O(A(the) bones)) Y(.)))"},
+    {"apposition ending the sentence",
+     "z(1(V(S(She) lives P(in O(Tokyo))) ,(,) $(A(a) A(large) city) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -3076,4 +3076,19 @@ TEST_F(RunUnit, FocusAdverbBeforeTheObject) {
     expect_translations(whole);
 }
 
+// An apposition ending the sentence goes on the noun before its comma: a
+// modifier before a bare noun, a parenthesis after a noun with modifiers of
+// its own; a question's choices after its comma stay where they are.
+TEST_F(RunUnit, ClosingApposition) {
+    const Case whole[] = {
+        {"She lives in Kyoto, an old city in Japan.", 0, "彼女は日本の古い都市京都に住んでいる。"},
+        {"Which do you like better, dogs or cats?", 0, "あなたは犬と猫のどちらが好きか。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"He visited his aunt, a nurse in Osaka.", 0, "おば（大阪の看護師）を"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

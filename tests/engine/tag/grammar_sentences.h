@@ -487,4 +487,7 @@ inline const Sentence kSentences[] = {
     {"focus adverb before the second object",
      "He/pn1s told/vt2c|pt2 us/pn1p only/av1|avo the/ar2 bones/noup ./prd",
      "TP(SC(CL(NP(He) VP(told NP(us) only NP(DT(the) NN(bones)))) .))"},
+    {"apposition ending the sentence",
+     "She/pn1s lives/vi1s in/pre Tokyo/nams ,/cma a/ar4 large/adj city/nous ./prd",
+     "TP(SC(CL(NP(She) VP(VP(IF(lives)) PP(in NP(NN(Tokyo))))) , a NN(AP(large) NN(city)) - .))"},
 };
