@@ -260,6 +260,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(He) told Q(us) D(only) O(A(the) bones)) Y(.)))"},
     {"apposition ending the sentence",
      "z(1(V(S(She) lives P(in O(Tokyo))) ,(,) $(A(a) A(large) city) Y(.)))"},
+    {"clause of what after be with an adverb",
+     "z(1(V(S(This) is D(not) C(V(D(what) S(I) wanted))) Y(.)))"},
+    {"clause of what after the past participle of become",
+     "z(1(V(S(It) X(has) become C(V(C(what) S(it) is))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

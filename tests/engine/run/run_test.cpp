@@ -3091,4 +3091,17 @@ TEST_F(RunUnit, ClosingApposition) {
     expect_parts(parts);
 }
 
+// A clause of what after be with an adverb between, and after the past
+// participle of become: the thing named, もの or こと, with に after become.
+TEST_F(RunUnit, WhatClauseAfterBeAndBecome) {
+    const Case whole[] = {
+        {"That was not what he said.", 0, "それは彼が言ったことでなかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"It has become what we wanted.", 0, "私たちが欲しかったものになった"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

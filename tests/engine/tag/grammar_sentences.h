@@ -490,4 +490,10 @@ inline const Sentence kSentences[] = {
     {"apposition ending the sentence",
      "She/pn1s lives/vi1s in/pre Tokyo/nams ,/cma a/ar4 large/adj city/nous ./prd",
      "TP(SC(CL(NP(She) VP(VP(IF(lives)) PP(in NP(NN(Tokyo))))) , a NN(AP(large) NN(city)) - .))"},
+    {"clause of what after be with an adverb",
+     "This/pn1s|ar3 is/bevs not/avn what/wh1 I/pn1p wanted/vt1c ./prd",
+     "TP(SC(CL(NP(This) VP(is AV(not) WC(WQ(what) NP(I) VP(TF(wanted))))) .))"},
+    {"clause of what after the past participle of become",
+     "It/pn1s has/havs become/ii2|vi2p|pi2 what/wh1 it/pn1s is/bevs ./prd",
+     "TP(SC(CL(NP(It) VP(has - VN(become WC(WQ(what) NP(it) is)))) .))"},
 };
