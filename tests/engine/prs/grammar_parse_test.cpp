@@ -264,6 +264,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(This) is D(not) C(V(D(what) S(I) wanted))) Y(.)))"},
     {"clause of what after the past participle of become",
      "z(1(V(S(It) X(has) become C(V(C(what) S(it) is))) Y(.)))"},
+    {"adverb joined with a prepositional phrase",
+     "z(1(V(S(She) did O(it) D(*(quickly) &(and) *(without O(help)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -3104,4 +3104,14 @@ TEST_F(RunUnit, WhatClauseAfterBeAndBecome) {
     expect_parts(parts);
 }
 
+// An adverb or an adjective of manner joined with a prepositional phrase by
+// and: both say how, the phrase keeping its postposition.
+TEST_F(RunUnit, MannerJoinedWithAPhrase) {
+    const Case parts[] = {
+        {"She did it quickly and without help.", 0, "速く、助けなしで"},
+        {"The file is provided as is and without any warranty.", 0, "一切の保証なしで"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

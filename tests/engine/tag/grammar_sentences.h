@@ -496,4 +496,7 @@ inline const Sentence kSentences[] = {
     {"clause of what after the past participle of become",
      "It/pn1s has/havs become/ii2|vi2p|pi2 what/wh1 it/pn1s is/bevs ./prd",
      "TP(SC(CL(NP(It) VP(has - VN(become WC(WQ(what) NP(it) is)))) .))"},
+    {"adverb joined with a prepositional phrase",
+     "She/pn1s did/dovc|vt1c it/pn1s quickly/av1 and/cco without/pre help/nous ./prd",
+     "TP(SC(CL(NP(She) VP(VP(TF(did) NP(it)) AV(AV(quickly) and PP(without NP(NN(help)))))) .))"},
 };
