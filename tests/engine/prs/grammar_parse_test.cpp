@@ -266,6 +266,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) X(has) become C(V(C(what) S(it) is))) Y(.)))"},
     {"adverb joined with a prepositional phrase",
      "z(1(V(S(She) did O(it) D(*(quickly) &(and) *(without O(help)))) Y(.)))"},
+    {"two commands joined by a comma", "z(1(V(2(V(X(Do) D(not) run)) ,(,) walk Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -3114,4 +3114,18 @@ TEST_F(RunUnit, MannerJoinedWithAPhrase) {
     expect_parts(parts);
 }
 
+// Two commands joined by a comma are both commands, a negated one in the
+// plain style of instructions, also after a subordinate clause.
+TEST_F(RunUnit, CommandsJoinedByAComma) {
+    const Case whole[] = {
+        {"Close the door, open the window.", 0, "ドアを閉めなさい、窓を開けなさい。"},
+        {"Do not run, walk.", 0, "走ってはいけない、歩きなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"If it rains, do not go out, stay at home.", 0, "てはいけない、"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace

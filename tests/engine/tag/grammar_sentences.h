@@ -499,4 +499,6 @@ inline const Sentence kSentences[] = {
     {"adverb joined with a prepositional phrase",
      "She/pn1s did/dovc|vt1c it/pn1s quickly/av1 and/cco without/pre help/nous ./prd",
      "TP(SC(CL(NP(She) VP(VP(TF(did) NP(it)) AV(AV(quickly) and PP(without NP(NN(help)))))) .))"},
+    {"two commands joined by a comma", "Do/dov not/avn run/ii1 ,/cma walk/ii1 ./prd",
+     "TP(SC(CI(Do AV(not) VB(IB(run))) , VB(IB(walk)) .))"},
 };
