@@ -107,6 +107,7 @@ only
 (adv)
 = av1:::: {だけ}
 = av1:::: {ただ}
+= avo:::: {だけ}
 (a)
 =@adj::::O{唯一の}
 time
@@ -183,6 +184,7 @@ even
 (adv)
 = av1:::: {さえ}
 = av1:::: {でさえ}
+= avo:::: {さえ}
 (a)
 =@adj::::V{平らな}
 leave
@@ -2589,6 +2591,7 @@ manner
 merely
 (adv)
 = av1:::: {単に}
+= avo:::: {だけ}
 modern
 (a)
 = adj::::O{現代の}

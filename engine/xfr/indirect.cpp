@@ -69,8 +69,16 @@ bool asked_way(int n, int p) {
 // what is said or done or what happens, or ところ, and the wh-word writes
 // nothing (私が欲しいものである, 土曜日に起こったことである, 心臓があるところで
 // ある). Any other asks (the question is how he did it: どのようにしたかである).
+// After a verb of frame 2 the thing is what the subject becomes, with に
+// (今あるものになった).
 bool be_complement_clause(int n, int p) {
-    if (!xfr_is(n, "V") || !xfr_is(p, "V") || !(xfr_at(p).formFlags & XFR_COPULA) || !asked_in(n))
+    // The verb of frame 2 whose complement node p holds the clause.
+    const TransferWord* linking = xfr_is(p, "C") ? xfr_word_at(xfr_at(p).parent) : nullptr;
+    if (linking &&
+        (std::strlen(linking->posName) < 3 || std::strncmp(linking->posName + 1, "i2", 2) != 0))
+        linking = nullptr;
+    if (!xfr_is(n, "V") || !((xfr_is(p, "V") && (xfr_at(p).formFlags & XFR_COPULA)) || linking) ||
+        !asked_in(n))
         return false;
     const TransferWord* verb = xfr_word_at(n);
     int wh = XFR_NONE;
@@ -78,6 +86,8 @@ bool be_complement_clause(int n, int p) {
         if (xfr_is(c, "DOS") && !xfr_valid(xfr_at(c).firstChild) &&
             (xfr_head_is(xfr_word_at(c), "what") || xfr_head_is(xfr_word_at(c), "where")))
             wh = c;
+    if ((wh == XFR_NONE || !verb || (xfr_at(n).formFlags & XFR_COPULA)) && linking)
+        return false;
     if (wh == XFR_NONE || !verb || (xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "!か");
         xfr_at(n).joinForm = 'S';
@@ -86,7 +96,7 @@ bool be_complement_clause(int n, int p) {
     bool event = xfr_is(wh, "S") || xfr_sense_has(verb, {"AFFAIRS"});
     const char* head = xfr_head_is(xfr_word_at(wh), "where") ? "ところ" : event ? "こと" : "もの";
     node_unlink(wh);
-    xfr_set_particle(n, head);
+    xfr_set_particle(n, linking ? (std::string(head) + "に").c_str() : head);
     xfr_at(n).joinForm = 'T';
     return true;
 }

@@ -585,7 +585,8 @@ const char* describing_text(int n, const TransferWord* head, const TransferWord*
 // library), and a subject after its verb is there-be's (a cat on the table):
 // both keep the postposition as it is. A place on the noun of another
 // prepositional phrase is where that noun is (in a hotel in the city center:
-// 市の中心部のホテルで), as nothing else there goes with the verb. A
+// 市の中心部のホテルで), as nothing else there goes with the verb; so does
+// any phrase on a noun under a noun or in a parenthesis (ウガンダの小さい町). A
 // preposition whose sense describes a thing (`DESCRIBING`: about, such as)
 // modifies any noun it hangs on but a person's or a group's (a book about
 // cats: 猫についての本を読んだ; told him about it stays the verb's), unless its
@@ -598,8 +599,9 @@ void noun_modifier_phrase(int n) {
         !*w->equivText || w->conjType != 0 || text_is(w, "of"))
         return;
     bool placeOnPhrase =
-        xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
-        xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")});
+        xfr_is(p, "N$") ||
+        (xfr_at(p).role == 'K' && xfr_valid(xfr_at(p).marker) &&
+         xfr_word_is_kind(xfr_word_at(n), {cname_code("LOCATION"), cname_code("BUILDING")}));
     const char* described =
         !xfr_pos_is(xfr_word_at(n), "num") ? describing_text(n, head, w) : nullptr;
     if (described)
@@ -921,6 +923,52 @@ void resulting_state(int n) {
     w->equivFlags |= PAST;
 }
 
+// The source position of node n's own word, -1 when it has none or the
+// word is not before end.
+int start_before(int n, int end) {
+    const TransferWord* w = xfr_word_at(n);
+    return w && int(w->sourceStart) < end ? int(w->sourceStart) : -1;
+}
+
+// The node under n whose word is the last one before the source position
+// end, XFR_NONE when none is.
+int last_word_before(int n, int end, int depth = 0) {
+    int last = start_before(n, end) >= 0 ? n : XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c) && depth < XFR_NODE_MAX;
+         c = xfr_at(c).nextSibling) {
+        int found = last_word_before(c, end, depth + 1);
+        if (start_before(found, end) > start_before(last, end))
+            last = found;
+    }
+    return last;
+}
+
+// An apposition ending the sentence (he lives in Kibaale, a small town in
+// Uganda) is hung on the clause by the parser: it goes on the noun before
+// its comma, and the comma goes. Before a bare noun it is a modifier, as
+// Japanese names a thing (ウガンダの小さい町Kibaaleに); after a noun with
+// modifiers of its own, a parenthesis (彼の愛人（AlbaのDuchess）). A
+// question's choices stay (Which do you like, dogs or cats?).
+void closing_apposition(int n) {
+    int clause = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!xfr_is(n, "$") || !xfr_valid(clause) || xfr_word_at(clause) || xfr_asked(n))
+        return;
+    int comma = node_prev_sibling(n);
+    if (!xfr_is(comma, ","))
+        return;
+    int noun = last_word_before(clause, node_first_word_start(comma));
+    const TransferWord* w = xfr_word_at(noun);
+    if (!w || !(xfr_pos_is(w, "no") || xfr_pos_is(w, "na")))
+        return;
+    node_unlink(comma);
+    if (xfr_valid(xfr_at(noun).firstChild)) {
+        xfr_move(n, noun, XFR_LAST);
+        return;
+    }
+    xfr_at(n).category = 'N';
+    xfr_move(n, noun, XFR_NONE);
+}
+
 }  // namespace
 
 bool xfr_clock_hour(int n) {
@@ -952,6 +1000,10 @@ void xfr_time_range(int from, int to) {
 
 void xfr_floated_counts(int n) {
     xfr_post_order(n, floated_count);
+}
+
+void xfr_closing_appositions(int n) {
+    xfr_post_order(n, closing_apposition);
 }
 
 void xfr_noun_phrases(int n) {

@@ -103,7 +103,8 @@ void xfr_for_and_with(int n);
 // The object word of phrase node n; of a coordination (with content and
 // information), its first noun.
 const TransferWord* xfr_phrase_object(int n);
-void xfr_quantities(int n);  // most of a whole: Vimの大部分
+void xfr_closing_appositions(int n);  // ..., a small town: on the noun before
+void xfr_quantities(int n);           // most of a whole: Vimの大部分
 // The determiners any and other on noun node n, XFR_NONE where it has none.
 void xfr_any_and_other(int n, int* any, int* other);
 void xfr_category_flags(int n);

@@ -261,6 +261,18 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) test) showed D(clearly) 5(&(that) V(S(A(the) method) works))) Y(.)))"},
     {"object of a verb of hindering with from and an -ing verb group",
      "z(1(V(S(A(The) guard) stopped O(them) 6(G(X(from) entering O(A(the) building)))) Y(.)))"},
+    {"focus adverb before the object", "z(1(V(S(I) had D(only) O(A(a) bed)) Y(.)))"},
+    {"focus adverb before the second object",
+     "z(1(V(S(He) told Q(us) D(only) O(A(the) bones)) Y(.)))"},
+    {"apposition ending the sentence",
+     "z(1(V(S(She) lives P(in O(Tokyo))) ,(,) $(A(a) A(large) city) Y(.)))"},
+    {"clause of what after be with an adverb",
+     "z(1(V(S(This) is D(not) C(V(D(what) S(I) wanted))) Y(.)))"},
+    {"clause of what after the past participle of become",
+     "z(1(V(S(It) X(has) become C(V(C(what) S(it) is))) Y(.)))"},
+    {"adverb joined with a prepositional phrase",
+     "z(1(V(S(She) did O(it) D(*(quickly) &(and) *(without O(help)))) Y(.)))"},
+    {"two commands joined by a comma", "z(1(V(2(V(X(Do) D(not) run)) ,(,) walk Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

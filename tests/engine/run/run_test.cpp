@@ -3314,6 +3314,75 @@ TEST_F(RunUnit, TooMuchThere) {
     expect_parts(parts);
 }
 
+// A focus adverb between a verb and its object puts its particle on the
+// object (だけ, さえ), after one object or the second of two; an adverb of
+// time after have keeps the perfect.
+TEST_F(RunUnit, FocusAdverbBeforeTheObject) {
+    const Case parts[] = {
+        {"She reads only the first page.", 0, "最初のページだけを読む"},
+        {"He gave me only a pen.", 0, "私にペンだけを"},
+        {"The noise woke even the baby.", 0, "さえ"},
+    };
+    expect_parts(parts);
+    const Case whole[] = {
+        {"She has already left.", 0, "彼女はすでに去った。"},
+        {"We have not eaten lunch yet.", 0, "私たちはまだ昼食を食べていない。"},
+    };
+    expect_translations(whole);
+}
+
+// An apposition ending the sentence goes on the noun before its comma: a
+// modifier before a bare noun, a parenthesis after a noun with modifiers of
+// its own; a question's choices after its comma stay where they are.
+TEST_F(RunUnit, ClosingApposition) {
+    const Case whole[] = {
+        {"She lives in Kyoto, an old city in Japan.", 0, "彼女は日本の古い都市京都に住んでいる。"},
+        {"Which do you like better, dogs or cats?", 0, "あなたは犬と猫のどちらが好きか。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"He visited his aunt, a nurse in Osaka.", 0, "おば（大阪の看護師）を"},
+    };
+    expect_parts(parts);
+}
+
+// A clause of what after be with an adverb between, and after the past
+// participle of become: the thing named, もの or こと, with に after become.
+TEST_F(RunUnit, WhatClauseAfterBeAndBecome) {
+    const Case whole[] = {
+        {"That was not what he said.", 0, "それは彼が言ったことでなかった。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"It has become what we wanted.", 0, "私たちが欲しかったものになった"},
+    };
+    expect_parts(parts);
+}
+
+// An adverb or an adjective of manner joined with a prepositional phrase by
+// and: both say how, the phrase keeping its postposition.
+TEST_F(RunUnit, MannerJoinedWithAPhrase) {
+    const Case parts[] = {
+        {"She did it quickly and without help.", 0, "速く、助けなしで"},
+        {"The file is provided as is and without any warranty.", 0, "一切の保証なしで"},
+    };
+    expect_parts(parts);
+}
+
+// Two commands joined by a comma are both commands, a negated one in the
+// plain style of instructions, also after a subordinate clause.
+TEST_F(RunUnit, CommandsJoinedByAComma) {
+    const Case whole[] = {
+        {"Close the door, open the window.", 0, "ドアを閉めなさい、窓を開けなさい。"},
+        {"Do not run, walk.", 0, "走ってはいけない、歩きなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"If it rains, do not go out, stay at home.", 0, "てはいけない、"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
 
 // The doer of a command, a prohibition or a proposal leaves its possessive
