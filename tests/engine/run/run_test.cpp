@@ -3283,3 +3283,17 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     };
     expect_parts(parts);
 }
+
+// To before a word that is a noun and a verb's base form reads the
+// infinitive where an article or a joined base form follows: the verb takes
+// its object or shares it with the verb joined to it.
+TEST_F(RunUnit, ToBeforeANounThatIsAlsoAVerb) {
+    const Case parts[] = {
+        {"Do you need to print or save the file?", 0, "ファイルを印刷するか保存する必要があるか"},
+        {"We need to paint and repair the fence.", 0, "塗って修理する必要がある"},
+        {"I want to help and support you.", 0, "あなたを助けて支えたい"},
+        {"They decided to rent a car.", 0, "車を借りる"},
+        {"I tried to answer the question.", 0, "質問に答えようとした"},
+    };
+    expect_parts(parts);
+}
