@@ -24,6 +24,7 @@ constexpr int kMisreadingCost = 40;            // a tree no English sentence mea
 constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
+constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
 constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
 
 }  // namespace
@@ -40,10 +41,11 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ +=
-        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
-        phrasesAfterClauses() * kPhraseAfterClauseCost +
-        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() * kNounAfterToCost;
+    score_ += misreadings() * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost +
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost +
+              nounsAfterTo() * kNounAfterToCost + ofPhrasesApart() * kOfApartCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -326,6 +328,40 @@ int ParseCompletion::nounsAfterTo() const {
         int after = next(t->start + t->length);
         count += startsWith(after, article) ||
                  (startsWith(after, conjunction) && startsWith(next(endOf(after)), base));
+    }
+    return count;
+}
+
+// Of-phrases that come right after a word that is also a determiner (each,
+// some, all, most) and hang elsewhere than on that word: the phrase names
+// the whole the quantifier takes its part of (for each of those files, for
+// all of these reasons), and the trees otherwise tie.
+int ParseCompletion::ofPhrasesApart() const {
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (node.category != 10 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+            continue;
+        const ReadingEntry& of = prs_work().readings[words_[node.word].reading];
+        if (!of.record ||
+            std::strcmp(reinterpret_cast<const char*>(of.record + of.headOffset), "of"))
+            continue;
+        int before = -1;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start < of.token->start)
+                before = std::max<int>(before, s.tokens[i].start);
+        bool determiner = false;
+        for (int i = 0; i < s.tokenCount; ++i) {
+            char name[POS_NAME_SIZE];
+            determiner =
+                determiner || (s.tokens[i].start == before &&
+                               std::strcmp(pos_name(s.tokens[i].code >> 4, name), "det") == 0);
+        }
+        for (int i = 0; determiner && i < wordCount_; ++i)
+            if (words_[i].reading != PARSE_NO_INDEX &&
+                prs_work().readings[words_[i].reading].token->start == before)
+                count += words_[i].node != node.parent;
     }
     return count;
 }

@@ -3297,3 +3297,14 @@ TEST_F(RunUnit, ToBeforeANounThatIsAlsoAVerb) {
     };
     expect_parts(parts);
 }
+
+// An of-phrase right after each, some or all names the whole the quantifier
+// takes its part of, also where the quantifier is a preposition's object.
+TEST_F(RunUnit, OfPhraseAfterAQuantifier) {
+    const Case parts[] = {
+        {"For each of those files, it issues the commands.", 0,
+         "それらのファイルのそれぞれについて、"},
+        {"Each of the students has a book.", 0, "学生のそれぞれ"},
+    };
+    expect_parts(parts);
+}
