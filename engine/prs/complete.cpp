@@ -24,6 +24,8 @@ constexpr int kMisreadingCost = 40;            // a tree no English sentence mea
 constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
+constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
+constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
 
 }  // namespace
 
@@ -42,7 +44,8 @@ int ParseCompletion::run() {
     score_ += misreadings() * kMisreadingCost +
               complementizerObjects() * kComplementizerObjectCost +
               phrasesAfterClauses() * kPhraseAfterClauseCost +
-              verbsAfterInfinitives() * kVerbAfterInfinitiveCost;
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost +
+              nounsAfterTo() * kNounAfterToCost + ofPhrasesApart() * kOfApartCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -265,6 +268,100 @@ int ParseCompletion::verbsAfterInfinitives() const {
             last = c;
         count +=
             prs_is_any_of(category(last), {5, 6}) && child(last, kInfinitiveGroup) != PARSE_NONE;
+    }
+    return count;
+}
+
+// Bare nouns after the preposition to that are also a verb's base form and
+// come before an article or before a conjunction and another base form (need
+// to print or save the file, want to help and support you, to copy the
+// files): there the word is an infinitive with its object or its joined verb,
+// whose trees cost more than to + noun with the rest read as a clause of its
+// own. Where nothing of the kind follows (go to work, put it to use), the
+// noun is not priced.
+int ParseCompletion::nounsAfterTo() const {
+    const PrsSearch& s = prs_search();
+    // The names of the readings that start at a byte offset.
+    const auto startsWith = [&](int start, auto test) {
+        for (int i = 0; i < s.tokenCount; ++i) {
+            char name[POS_NAME_SIZE];
+            if (s.tokens[i].start == start && test(pos_name(s.tokens[i].code >> 4, name)))
+                return true;
+        }
+        return false;
+    };
+    const auto next = [&](int end) {
+        int at = 0xFFFF;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start >= end)
+                at = std::min<int>(at, s.tokens[i].start);
+        return at;
+    };
+    const auto endOf = [&](int start) {
+        int end = start;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == start)
+                end = std::max<int>(end, s.tokens[i].start + s.tokens[i].length);
+        return end;
+    };
+    const auto base = [](const char* name) { return name[0] == 'i' && std::strchr("ti", name[1]); };
+    const auto article = [](const char* name) {
+        return name[0] == 'a' && name[1] == 'r' && name[2] != '3';
+    };
+    const auto conjunction = [](const char* name) { return std::strcmp(name, "cco") == 0; };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        int p = node.parent;
+        if (node.category != 22 || !node.hasWord || node.firstChild != PARSE_NONE ||
+            category(p) != 10 || !nodes_[p].hasWord ||
+            words_[node.word].reading == PARSE_NO_INDEX ||
+            words_[nodes_[p].word].reading == PARSE_NO_INDEX)
+            continue;
+        const ReadingEntry& to = prs_work().readings[words_[nodes_[p].word].reading];
+        if (!to.record ||
+            std::strcmp(reinterpret_cast<const char*>(to.record + to.headOffset), "to"))
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
+        if (!startsWith(t->start, base))
+            continue;
+        int after = next(t->start + t->length);
+        count += startsWith(after, article) ||
+                 (startsWith(after, conjunction) && startsWith(next(endOf(after)), base));
+    }
+    return count;
+}
+
+// Of-phrases that come right after a word that is also a determiner (each,
+// some, all, most) and hang elsewhere than on that word: the phrase names
+// the whole the quantifier takes its part of (for each of those files, for
+// all of these reasons), and the trees otherwise tie.
+int ParseCompletion::ofPhrasesApart() const {
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const ParseNode& node = nodes_[n];
+        if (node.category != 10 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+            continue;
+        const ReadingEntry& of = prs_work().readings[words_[node.word].reading];
+        if (!of.record ||
+            std::strcmp(reinterpret_cast<const char*>(of.record + of.headOffset), "of"))
+            continue;
+        int before = -1;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start < of.token->start)
+                before = std::max<int>(before, s.tokens[i].start);
+        bool determiner = false;
+        for (int i = 0; i < s.tokenCount; ++i) {
+            char name[POS_NAME_SIZE];
+            determiner =
+                determiner || (s.tokens[i].start == before &&
+                               std::strcmp(pos_name(s.tokens[i].code >> 4, name), "det") == 0);
+        }
+        for (int i = 0; determiner && i < wordCount_; ++i)
+            if (words_[i].reading != PARSE_NO_INDEX &&
+                prs_work().readings[words_[i].reading].token->start == before)
+                count += words_[i].node != node.parent;
     }
     return count;
 }

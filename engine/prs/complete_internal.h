@@ -53,6 +53,8 @@ private:
     int complementizerObjects() const;
     int phrasesAfterClauses() const;
     int verbsAfterInfinitives() const;
+    int nounsAfterTo() const;
+    int ofPhrasesApart() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

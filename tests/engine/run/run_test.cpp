@@ -3210,7 +3210,8 @@ TEST_F(RunUnit, VerbsOfHinderingTakeWhatIsPrevented) {
     static constexpr Case parts[] = {
         {"The rain prevented us from going out.", 0, "私たちが出かけるのを防いだ"},
         {"She stopped him from leaving.", 0, "彼が去るのを止めた"},
-        {"This prohibits users from changing the software.", 0, "がソフトウェアを変えるのを禁止する"},
+        {"This prohibits users from changing the software.", 0,
+         "がソフトウェアを変えるのを禁止する"},
         {"Keep the children from eating the marbles.", 0, "子供たちが大理石を食べるのを防ぎ"},
         {"Nothing can hinder him from succeeding.", 0, "彼が成功するのを妨げ"},
         {"They achieved fame from holding public office.", 0, "持つことから"},
@@ -3383,8 +3384,6 @@ TEST_F(RunUnit, CommandsJoinedByAComma) {
     expect_parts(parts);
 }
 
-}  // namespace
-
 // The doer of a command, a prohibition or a proposal leaves its possessive
 // unsaid before the object too (パスワードを入力しなさい, 部屋を掃除しよう),
 // unless set against another owner; own after a possessive left unsaid makes
@@ -3447,3 +3446,30 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     };
     expect_parts(parts);
 }
+
+// To before a word that is a noun and a verb's base form reads the
+// infinitive where an article or a joined base form follows: the verb takes
+// its object or shares it with the verb joined to it.
+TEST_F(RunUnit, ToBeforeANounThatIsAlsoAVerb) {
+    const Case parts[] = {
+        {"Do you need to print or save the file?", 0, "ファイルを印刷するか保存する必要があるか"},
+        {"We need to paint and repair the fence.", 0, "塗って修理する必要がある"},
+        {"I want to help and support you.", 0, "あなたを助けて支えたい"},
+        {"They decided to rent a car.", 0, "車を借りる"},
+        {"I tried to answer the question.", 0, "質問に答えようとした"},
+    };
+    expect_parts(parts);
+}
+
+// An of-phrase right after each, some or all names the whole the quantifier
+// takes its part of, also where the quantifier is a preposition's object.
+TEST_F(RunUnit, OfPhraseAfterAQuantifier) {
+    const Case parts[] = {
+        {"For each of those files, it issues the commands.", 0,
+         "それらのファイルのそれぞれについて、"},
+        {"Each of the students has a book.", 0, "学生のそれぞれ"},
+    };
+    expect_parts(parts);
+}
+
+}  // namespace
