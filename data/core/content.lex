@@ -442,7 +442,6 @@ help
 (v,0000)
 = it1:::ASSISTING:I{助ける} [ON]{を}
 = it1:::ASSISTING:W{手伝う} [ON]{を}
-= ii1:::ASSISTING:T{役に立つ} [SN<HELP,TOOL,SOFTWARE,DOCUMENT,METHOD>]
 (n)
 =@nouc:::HELP,DIRECTED: {助け}
 =@nouc:::HELP,DIRECTED: {援助}

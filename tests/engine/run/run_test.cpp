@@ -3284,11 +3284,10 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     expect_parts(parts);
 }
 
-// Senses chosen by their class: seeing a doctor is a visit, help without an
-// object said of a thing is 役に立つ, late of the empty "it" is the hour,
-// a headword that opens a sentence (Finally,) and the technical sense of
-// administration.
-TEST_F(RunUnit, SensesOfSeeHelpLateAndOthers) {
+// Senses chosen by their class: seeing a doctor is a visit, late of the
+// empty "it" is the hour, a headword that opens a sentence (Finally,) and the
+// technical sense of administration.
+TEST_F(RunUnit, SensesOfSeeLateAndOthers) {
     const Case cases[] = {
         {"It is late.", 0, "遅い。"},
     };
@@ -3296,9 +3295,6 @@ TEST_F(RunUnit, SensesOfSeeHelpLateAndOthers) {
     const Case parts[] = {
         {"You should see the doctor.", 0, "医者に診てもらう"},
         {"I saw a dentist yesterday.", 0, "歯医者に診てもらった"},
-        {"This tool helps.", 0, "この道具は役に立つ"},
-        {"The help really helps.", 0, "本当に役に立つ"},
-        {"She helped him.", 0, "彼を助けた"},
         {"He is late.", 0, "遅れ"},
         {"Don't be late.", 0, "遅れて"},
         {"This guide is for beginners.", 0, "初心者"},
