@@ -49,6 +49,7 @@ see
 (v,9900,saw,seen)
 = it1:::AFFAIRS:I{見る} [ON]{を}
 = it1:::AFFAIRS:W{会う} [ON]{に}
+= it1:::AFFAIRS:W{診てもらう} [ON<MEDIC>]{に}
 location
 (n,0)
 = nous:::LOCATION,NATIVE: {場所}
@@ -10743,6 +10744,7 @@ Adam
 = nams:::HUMAN: {アダム}
 administration
 (n,0)
+= nous:::ACTION,TECHNICAL: {管理}
 = nous:::GOVERNMENT: {政府}
 = nous:::GOVERNMENT: {行政}
 = nouc:::ACTION: {管理}
@@ -12748,3 +12750,17 @@ prohibit
 hinder
 (v,0000)
 = it1:::HINDERING:I{妨げる} [ON]{を}
+# Words the import gives a loanword or a rare sense first.
+beginner
+(n,0)
+= nous:::LEARNER: {初心者}
+mandatory
+(a)
+= adj::::O{必須の}
+(n,0)
+=@nous:::CONDITION: {必須}
+# Opening a sentence, finally puts the last step of a list (最後に); inside
+# it, it tells that something came at last (ついに).
+Finally
+(adv)
+= av1:::: {最後に}

@@ -2874,3 +2874,9 @@ only if
 in effect
 (adv)
 = av1:::: {実質的に}
+# Late said of the empty "it" (it is late: of the hour) is the adjective;
+# of whoever or whatever does not come on time it is 遅れる.
+be late
+(v,9999,was late,been late,is late,being late)
+= ii1::::I{遅れる}
+= ii1:::AMBIENT:A{遅い} [SN<"it">]
