@@ -24,6 +24,7 @@ constexpr int kMisreadingCost = 40;            // a tree no English sentence mea
 constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
+constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 
 }  // namespace
 
@@ -42,7 +43,8 @@ int ParseCompletion::run() {
     score_ += misreadings() * kMisreadingCost +
               complementizerObjects() * kComplementizerObjectCost +
               phrasesAfterClauses() * kPhraseAfterClauseCost +
-              verbsAfterInfinitives() * kVerbAfterInfinitiveCost;
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost +
+              presentsAfterPasts() * kPresentAfterPastCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -265,6 +267,38 @@ int ParseCompletion::verbsAfterInfinitives() const {
             last = c;
         count +=
             prs_is_any_of(category(last), {5, 6}) && child(last, kInfinitiveGroup) != PARSE_NONE;
+    }
+    return count;
+}
+
+// Verbs in the present form joined right after a verb group in the past (I
+// opened the door and read the letter, went home and put it away): a verb
+// whose past is spelled as its present (read, put, cut, set) then tells the
+// same story in the past, which the trees otherwise tie with.
+int ParseCompletion::presentsAfterPasts() const {
+    constexpr int kVerbGroup = 16, kConjunction = 51, kPastSlot = 5;
+    auto code = [this](int n) {
+        int w = nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
+        return w == PARSE_NONE || words_[w].reading == PARSE_NO_INDEX
+                   ? -1
+                   : prs_work().readings[words_[w].reading].token->code >> 4;
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || code(n) < 0)
+            continue;
+        char name[POS_NAME_SIZE];
+        pos_name(code(n), name);
+        if (name[0] != 'v' || name[3] != 'p')
+            continue;
+        int before = PARSE_NONE, link = PARSE_NONE;
+        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
+            before = link;
+            link = c;
+        }
+        count += category(link) == kConjunction && category(before) == kVerbGroup &&
+                 code(before) >= 0 && (code(before) & 7) == kPastSlot;
     }
     return count;
 }

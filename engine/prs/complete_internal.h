@@ -53,6 +53,7 @@ private:
     int complementizerObjects() const;
     int phrasesAfterClauses() const;
     int verbsAfterInfinitives() const;
+    int presentsAfterPasts() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

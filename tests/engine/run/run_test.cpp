@@ -3283,3 +3283,17 @@ TEST_F(RunUnit, OpeningClausesStayBeforeTheTopic) {
     };
     expect_parts(parts);
 }
+
+// A verb whose past is spelled as its present (read, cut, put) joined after a
+// verb in the past tells the same story in the past; after a present it stays
+// in the present.
+TEST_F(RunUnit, JoinedVerbsKeepThePastOfTheFirst) {
+    const Case parts[] = {
+        {"I opened the door and read the letter.", 0, "ドアを開けて手紙を読んだ。"},
+        {"We went home and read books.", 0, "帰って本を読んだ。"},
+        {"She closed the window and put the book on the desk.", 0, "置いた。"},
+        {"I washed the knife and cut the cake.", 0, "ケーキを切った。"},
+        {"I read books and write reports.", 0, "本を読んで報告を書く。"},
+    };
+    expect_parts(parts);
+}
