@@ -25,6 +25,7 @@ constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
+constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 
 }  // namespace
 
@@ -44,7 +45,8 @@ int ParseCompletion::run() {
               complementizerObjects() * kComplementizerObjectCost +
               phrasesAfterClauses() * kPhraseAfterClauseCost +
               verbsAfterInfinitives() * kVerbAfterInfinitiveCost +
-              presentsAfterPasts() * kPresentAfterPastCost;
+              presentsAfterPasts() * kPresentAfterPastCost +
+              participlesBesidePassives() * kParticipleComplementCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -299,6 +301,43 @@ int ParseCompletion::presentsAfterPasts() const {
         }
         count += category(link) == kConjunction && category(before) == kVerbGroup &&
                  code(before) >= 0 && (code(before) & 7) == kPastSlot;
+    }
+    return count;
+}
+
+// A transitive verb in the past without its object joined by and or or after
+// be with a participle as its complement (the data is read and checked, was
+// opened and read by the program): both are participles of one passive, not
+// a state and a past without its subject, whose trees otherwise cost less.
+int ParseCompletion::participlesBesidePassives() const {
+    constexpr int kVerbGroup = 16, kObject = 22, kConjunction = 51;
+    auto name = [this](int n, char* out) {
+        int w = n != PARSE_NONE && nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
+        out[0] = 0;
+        if (w != PARSE_NONE && words_[w].reading != PARSE_NO_INDEX)
+            pos_name(prs_work().readings[words_[w].reading].token->code >> 4, out);
+        return out[0] != 0;
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        char verb[POS_NAME_SIZE], be[POS_NAME_SIZE], complement[POS_NAME_SIZE];
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || !name(n, verb) ||
+            !(std::strncmp(verb, "pt", 2) == 0 ||
+              (std::strncmp(verb, "vt", 2) == 0 && verb[3] == 'c')) ||
+            child(n, kObject) != PARSE_NONE)
+            continue;
+        int before = PARSE_NONE, link = PARSE_NONE;
+        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
+            before = link;
+            link = c;
+        }
+        if (category(link) != kConjunction || category(before) != kVerbGroup || !name(before, be) ||
+            std::strncmp(be, "bev", 3) != 0)
+            continue;
+        for (int c = firstChild(before); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            count +=
+                prs_is_any_of(category(c), {24, 26}) && name(c, complement) && complement[0] == 'p';
     }
     return count;
 }

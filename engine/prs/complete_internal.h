@@ -54,6 +54,7 @@ private:
     int phrasesAfterClauses() const;
     int verbsAfterInfinitives() const;
     int presentsAfterPasts() const;
+    int participlesBesidePassives() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;

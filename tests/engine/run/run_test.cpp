@@ -3296,4 +3296,10 @@ TEST_F(RunUnit, JoinedVerbsKeepThePastOfTheFirst) {
         {"I read books and write reports.", 0, "本を読んで報告を書く。"},
     };
     expect_parts(parts);
+    // Participles joined after a passive's be share its passive.
+    const Case passives[] = {
+        {"The data is read and checked.", 0, "データは読まれて確認"},
+        {"The house was built and sold.", 0, "建てられて売られた。"},
+    };
+    expect_parts(passives);
 }
