@@ -26,6 +26,8 @@ constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
 constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
+constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
+constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 
 }  // namespace
 
@@ -41,11 +43,12 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ += misreadings() * kMisreadingCost +
-              complementizerObjects() * kComplementizerObjectCost +
-              phrasesAfterClauses() * kPhraseAfterClauseCost +
-              verbsAfterInfinitives() * kVerbAfterInfinitiveCost +
-              nounsAfterTo() * kNounAfterToCost + ofPhrasesApart() * kOfApartCost;
+    score_ +=
+        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
+        phrasesAfterClauses() * kPhraseAfterClauseCost +
+        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() * kNounAfterToCost +
+        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+        participlesBesidePassives() * kParticipleComplementCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -362,6 +365,75 @@ int ParseCompletion::ofPhrasesApart() const {
             if (words_[i].reading != PARSE_NO_INDEX &&
                 prs_work().readings[words_[i].reading].token->start == before)
                 count += words_[i].node != node.parent;
+    }
+    return count;
+}
+
+// Verbs in the present form joined right after a verb group in the past (I
+// opened the door and read the letter, went home and put it away): a verb
+// whose past is spelled as its present (read, put, cut, set) then tells the
+// same story in the past, which the trees otherwise tie with.
+int ParseCompletion::presentsAfterPasts() const {
+    constexpr int kVerbGroup = 16, kConjunction = 51, kPastSlot = 5;
+    auto code = [this](int n) {
+        int w = nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
+        return w == PARSE_NONE || words_[w].reading == PARSE_NO_INDEX
+                   ? -1
+                   : prs_work().readings[words_[w].reading].token->code >> 4;
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || code(n) < 0)
+            continue;
+        char name[POS_NAME_SIZE];
+        pos_name(code(n), name);
+        if (name[0] != 'v' || name[3] != 'p')
+            continue;
+        int before = PARSE_NONE, link = PARSE_NONE;
+        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
+            before = link;
+            link = c;
+        }
+        count += category(link) == kConjunction && category(before) == kVerbGroup &&
+                 code(before) >= 0 && (code(before) & 7) == kPastSlot;
+    }
+    return count;
+}
+
+// A transitive verb in the past without its object joined by and or or after
+// be with a participle as its complement (the data is read and checked, was
+// opened and read by the program): both are participles of one passive, not
+// a state and a past without its subject, whose trees otherwise cost less.
+int ParseCompletion::participlesBesidePassives() const {
+    constexpr int kVerbGroup = 16, kObject = 22, kConjunction = 51;
+    auto name = [this](int n, char* out) {
+        int w = n != PARSE_NONE && nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
+        out[0] = 0;
+        if (w != PARSE_NONE && words_[w].reading != PARSE_NO_INDEX)
+            pos_name(prs_work().readings[words_[w].reading].token->code >> 4, out);
+        return out[0] != 0;
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        char verb[POS_NAME_SIZE], be[POS_NAME_SIZE], complement[POS_NAME_SIZE];
+        int p = nodes_[n].parent;
+        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || !name(n, verb) ||
+            !(std::strncmp(verb, "pt", 2) == 0 ||
+              (std::strncmp(verb, "vt", 2) == 0 && verb[3] == 'c')) ||
+            child(n, kObject) != PARSE_NONE)
+            continue;
+        int before = PARSE_NONE, link = PARSE_NONE;
+        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
+            before = link;
+            link = c;
+        }
+        if (category(link) != kConjunction || category(before) != kVerbGroup || !name(before, be) ||
+            std::strncmp(be, "bev", 3) != 0)
+            continue;
+        for (int c = firstChild(before); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            count +=
+                prs_is_any_of(category(c), {24, 26}) && name(c, complement) && complement[0] == 'p';
     }
     return count;
 }

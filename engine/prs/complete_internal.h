@@ -55,6 +55,8 @@ private:
     int verbsAfterInfinitives() const;
     int nounsAfterTo() const;
     int ofPhrasesApart() const;
+    int presentsAfterPasts() const;
+    int participlesBesidePassives() const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;
