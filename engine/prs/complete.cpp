@@ -251,19 +251,12 @@ int ParseCompletion::verbsAfterInfinitives() const {
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         int p = nodes_[n].parent;
-        if (nodes_[n].category != kVerbGroup || !nodes_[n].hasWord || p == PARSE_NONE ||
-            words_[nodes_[n].word].reading == PARSE_NO_INDEX)
-            continue;
         char name[POS_NAME_SIZE];
-        pos_name(prs_work().readings[words_[nodes_[n].word].reading].token->code >> 4, name);
-        if (name[0] != 'v' || name[3] != 'p')
+        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || wordCode(n, name) < 0 ||
+            name[0] != 'v' || name[3] != 'p')
             continue;
-        // The two siblings before n: a verb group and a conjunction.
-        int before = PARSE_NONE, link = PARSE_NONE;
-        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
-            before = link;
-            link = c;
-        }
+        int before, link;
+        joinedBefore(n, &before, &link);
         if (category(link) != kConjunction || category(before) != kVerbGroup)
             continue;
         int last = PARSE_NONE;
@@ -375,28 +368,16 @@ int ParseCompletion::ofPhrasesApart() const {
 // same story in the past, which the trees otherwise tie with.
 int ParseCompletion::presentsAfterPasts() const {
     constexpr int kVerbGroup = 16, kConjunction = 51, kPastSlot = 5;
-    auto code = [this](int n) {
-        int w = nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
-        return w == PARSE_NONE || words_[w].reading == PARSE_NO_INDEX
-                   ? -1
-                   : prs_work().readings[words_[w].reading].token->code >> 4;
-    };
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
-        int p = nodes_[n].parent;
-        if (nodes_[n].category != kVerbGroup || p == PARSE_NONE || code(n) < 0)
-            continue;
         char name[POS_NAME_SIZE];
-        pos_name(code(n), name);
-        if (name[0] != 'v' || name[3] != 'p')
+        if (nodes_[n].category != kVerbGroup || nodes_[n].parent == PARSE_NONE ||
+            wordCode(n, name) < 0 || name[0] != 'v' || name[3] != 'p')
             continue;
-        int before = PARSE_NONE, link = PARSE_NONE;
-        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
-            before = link;
-            link = c;
-        }
+        int before, link;
+        joinedBefore(n, &before, &link);
         count += category(link) == kConjunction && category(before) == kVerbGroup &&
-                 code(before) >= 0 && (code(before) & 7) == kPastSlot;
+                 wordCode(before) >= 0 && (wordCode(before) & 7) == kPastSlot;
     }
     return count;
 }
@@ -407,13 +388,7 @@ int ParseCompletion::presentsAfterPasts() const {
 // a state and a past without its subject, whose trees otherwise cost less.
 int ParseCompletion::participlesBesidePassives() const {
     constexpr int kVerbGroup = 16, kObject = 22, kConjunction = 51;
-    auto name = [this](int n, char* out) {
-        int w = n != PARSE_NONE && nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
-        out[0] = 0;
-        if (w != PARSE_NONE && words_[w].reading != PARSE_NO_INDEX)
-            pos_name(prs_work().readings[words_[w].reading].token->code >> 4, out);
-        return out[0] != 0;
-    };
+    auto name = [this](int n, char* out) { return n != PARSE_NONE && wordCode(n, out) >= 0; };
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         char verb[POS_NAME_SIZE], be[POS_NAME_SIZE], complement[POS_NAME_SIZE];
@@ -423,11 +398,8 @@ int ParseCompletion::participlesBesidePassives() const {
               (std::strncmp(verb, "vt", 2) == 0 && verb[3] == 'c')) ||
             child(n, kObject) != PARSE_NONE)
             continue;
-        int before = PARSE_NONE, link = PARSE_NONE;
-        for (int c = firstChild(p); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling) {
-            before = link;
-            link = c;
-        }
+        int before, link;
+        joinedBefore(n, &before, &link);
         if (category(link) != kConjunction || category(before) != kVerbGroup || !name(before, be) ||
             std::strncmp(be, "bev", 3) != 0)
             continue;
@@ -436,6 +408,25 @@ int ParseCompletion::participlesBesidePassives() const {
                 prs_is_any_of(category(c), {24, 26}) && name(c, complement) && complement[0] == 'p';
     }
     return count;
+}
+
+int ParseCompletion::wordCode(int n, char* name) const {
+    int w = nodes_[n].hasWord ? nodes_[n].word : PARSE_NONE;
+    if (w == PARSE_NONE || words_[w].reading == PARSE_NO_INDEX)
+        return -1;
+    int code = prs_work().readings[words_[w].reading].token->code >> 4;
+    if (name)
+        pos_name(code, name);
+    return code;
+}
+
+void ParseCompletion::joinedBefore(int n, int* before, int* link) const {
+    *before = *link = PARSE_NONE;
+    for (int c = firstChild(nodes_[n].parent); c != PARSE_NONE && c != n;
+         c = nodes_[c].nextSibling) {
+        *before = *link;
+        *link = c;
+    }
 }
 
 // Whether the first entry of the word's field carries the feature.

@@ -57,6 +57,10 @@ private:
     int ofPhrasesApart() const;
     int presentsAfterPasts() const;
     int participlesBesidePassives() const;
+    // The part of speech of node n's word, or -1; its name in out when given.
+    int wordCode(int n, char* name = nullptr) const;
+    // The two siblings before n in a coordination: a conjunct and the link.
+    void joinedBefore(int n, int* before, int* link) const;
     bool hasFeature(int word, int code) const;
     int chooseEquivalents();
     void swapEntryFlags(ParseWord& w) const;
