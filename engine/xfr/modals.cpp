@@ -43,13 +43,6 @@ enum Field : uint8_t {
     REQUEST = 10,    // てもらえる
 };
 
-bool head_in(const TransferWord* w, std::initializer_list<const char*> words) {
-    for (const char* e : words)
-        if (xfr_head_is(w, e))
-            return true;
-    return false;
-}
-
 void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
     w->equivFlags = (w->equivFlags & ~EQUIV_MODALS & keep) | REC_FLAG_FIELD;
     w->equivValue = field;
@@ -164,7 +157,7 @@ bool denied(int x, int v) {
 TransferWord* place_of(int v) {
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (TransferWord* in = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
-            head_in(in, {"in", "on", "at"}) && in->equivText &&
+            xfr_head_in(in, {"in", "on", "at"}) && in->equivText &&
             (std::strcmp(in->equivText, "で") == 0 || std::strcmp(in->equivText, "に") == 0))
             return in;
     return nullptr;
@@ -273,7 +266,7 @@ void xfr_modal_reading(int x, int v) {
         // you may go: leave given; you may find it useful: what may happen
         // to one's impression (役に立つと思うかもしれない).
         set_field(w, ~0u, PERMISSION);
-    } else if (head_in(w, {"can", "could", "may"}) && question && speaker) {
+    } else if (xfr_head_in(w, {"can", "could", "may"}) && question && speaker) {
         set_field(w, ~0u, PERMISSION);
         asks = true;
     } else if (xfr_head_is(w, "shall") && question && speaker) {
@@ -284,7 +277,7 @@ void xfr_modal_reading(int x, int v) {
         offer(v);
         w->equivFlags &= ~EQUIV_MODALS;
         asks = true;
-    } else if (head_in(w, {"could", "would"}) && question && hearer) {
+    } else if (xfr_head_in(w, {"could", "would"}) && question && hearer) {
         if (xfr_unit_flags() & UNIT_POLITE) {
             polite_request(xfr_word_at(v));
             w->equivFlags &= ~EQUIV_MODALS;
@@ -299,7 +292,7 @@ void xfr_modal_reading(int x, int v) {
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POSSIBILITY;
         xfr_at(x).formFlags &= ~NODE_PAST;
     } else if (xfr_head_is(w, "should") && !question && !passive &&
-               ((deadline(v) && !speaker && !hearer) || head_in(s, {"it", "this", "that"}) ||
+               ((deadline(v) && !speaker && !hearer) || xfr_head_in(s, {"it", "this", "that"}) ||
                 (thing_subject(v) && xfr_sense_has(xfr_word_at(v), {"OUTCOME"})))) {
         // should of what is expected rather than advised: something someone
         // else is due to do by a time (彼は6時までに着くはずだ), said of "it"

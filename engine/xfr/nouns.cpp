@@ -29,16 +29,12 @@ constexpr uint32_t NEGATION = 0x200;      // equivalent flag: denied
 constexpr uint16_t POSSESSIVE = 0x0600;   // token flags: a possessive ('s)
 constexpr uint16_t SEGMENT = 0x3000;      // token flags: a nested (quoted) segment
 
-bool text_is(const TransferWord* w, const char* english) {
-    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
-}
-
 // The of-phrase child of n (the cars of my father, a cup of coffee), or
 // XFR_NONE.
 int of_phrase(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_at(c).role == 'K' && xfr_valid(xfr_at(c).marker) &&
-            text_is(xfr_word_at(xfr_at(c).marker), "of"))
+            xfr_text_is(xfr_word_at(xfr_at(c).marker), "of"))
             return c;
     return XFR_NONE;
 }
@@ -59,7 +55,7 @@ void family_possessor(int n) {
     int a = node_child(n, 'A');
     TransferWord* w = xfr_word_at(a);
     if (of_phrase_of(n) || !w || std::strncmp(w->posName, "pad", 3) != 0 ||
-        !(text_is(w, "my") || text_is(w, "our")))
+        !(xfr_text_is(w, "my") || xfr_text_is(w, "our")))
         return;
     auto close = [](int node) {
         return xfr_word_is_kind(xfr_word_at(node),
@@ -98,7 +94,7 @@ void measure(int n) {
         return;
     xfr_word_at(xfr_at(of).marker)->equivText = "";
     TransferWord* article = xfr_word_at(node_child(n, 'A'));
-    if (article && (text_is(article, "a") || text_is(article, "an")))
+    if (article && (xfr_text_is(article, "a") || xfr_text_is(article, "an")))
         article->equivText = "1";
 }
 
@@ -116,7 +112,7 @@ void quantity_figure(int n) {
     TransferWord* a = xfr_word_at(article);
     if (of == XFR_NONE || xfr_valid(xfr_at(of).firstChild) || !noun || !noun->equivText ||
         std::strncmp(noun->posName, "no", 2) != 0 || !xfr_pos_is(number, "num") ||
-        !number->equivText || !(text_is(a, "a") || text_is(a, "an")) ||
+        !number->equivText || !(xfr_text_is(a, "a") || xfr_text_is(a, "an")) ||
         !xfr_word_is_kind(noun, {cname_code("QUANTITY")}))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -144,7 +140,7 @@ void number_range(int n) {
         return;
     int to = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_at(c).role == 'K' && text_is(xfr_word_at(xfr_at(c).marker), "to"))
+        if (xfr_at(c).role == 'K' && xfr_text_is(xfr_word_at(xfr_at(c).marker), "to"))
             to = c;
     TransferWord* high = xfr_word_at(to);
     if (!high || !high->equivText)
@@ -175,7 +171,8 @@ void one_unit_of_time(int n) {
     int a = node_child(n, 'A');
     TransferWord* article = xfr_word_at(a);
     if (!xfr_is(n, "O") || !article || xfr_at(a).nextSibling != XFR_NONE ||
-        node_prev_sibling(a) != XFR_NONE || !(text_is(article, "a") || text_is(article, "an")) ||
+        node_prev_sibling(a) != XFR_NONE ||
+        !(xfr_text_is(article, "a") || xfr_text_is(article, "an")) ||
         !xfr_word_is_kind(w, {cname_code("UNIT")}) ||
         !xfr_word_is_kind(w, {cname_code("TIME_UNIT")}))
         return;
@@ -187,7 +184,7 @@ void one_unit_of_time(int n) {
 void some_before_mass(int n) {
     const TransferWord* w = xfr_word_at(n);
     TransferWord* some = xfr_word_at(node_child(n, 'A'));
-    if (w && std::strcmp(w->posName, "nouc") == 0 && text_is(some, "some") &&
+    if (w && std::strcmp(w->posName, "nouc") == 0 && xfr_text_is(some, "some") &&
         std::strncmp(some->posName, "det", 3) == 0)
         some->equivText = "";
 }
@@ -196,7 +193,7 @@ void some_before_mass(int n) {
 void some_of_people(int n) {
     TransferWord* some = xfr_word_at(n);
     int of = of_phrase(n);
-    if (of != XFR_NONE && text_is(some, "some") && std::strncmp(some->posName, "pn", 2) == 0 &&
+    if (of != XFR_NONE && xfr_text_is(some, "some") && std::strncmp(some->posName, "pn", 2) == 0 &&
         xfr_word_is_kind(xfr_word_at(of), {cname_code("HUMAN")}))
         some->equivText = "何人か";
 }
@@ -226,7 +223,7 @@ void known_people(int n) {
         const TransferWord* a = xfr_word_at(c);
         if (!xfr_is(c, "A") || !a)
             continue;
-        if (text_is(a, "the"))
+        if (xfr_text_is(a, "the"))
             known = true;
         else if (a->wordClass != 2 || std::strncmp(a->posName, "adj", 3) != 0)
             return;  // a number, a quantity or another determiner
@@ -244,10 +241,10 @@ void whole_subject(int n) {
     int of = of_phrase(n);
     int p = xfr_at(n).parent;
     if (of == XFR_NONE || !xfr_is(n, "S") || !xfr_is(p, "V") || !xfr_pos_is(w, "pn") ||
-        !(text_is(w, "both") || text_is(w, "all")))
+        !(xfr_text_is(w, "both") || xfr_text_is(w, "all")))
         return;
     bool people = xfr_word_is_kind(xfr_word_at(of), {cname_code("HUMAN")});
-    w->equivText = text_is(w, "both") ? "どちらも" : people ? "みな" : "すべて";
+    w->equivText = xfr_text_is(w, "both") ? "どちらも" : people ? "みな" : "すべて";
     xfr_word_at(xfr_at(of).marker)->equivText = "";
     xfr_at(of).marker = XFR_NONE;  // no longer an of-phrase: it takes the subject's particle
     int before = XFR_NONE;
@@ -271,7 +268,7 @@ void pronoun_with_clause(int n) {
     if (!xfr_is(n, "S") || !xfr_is(p, "V") || node_child(n, 'R') == XFR_NONE ||
         !xfr_pos_is(w, "pn") || !w->equivText || !*w->equivText ||
         std::none_of(std::begin(WHOLE), std::end(WHOLE),
-                     [&](const char* e) { return text_is(w, e); }))
+                     [&](const char* e) { return xfr_text_is(w, e); }))
         return;
     int adverb = node_new('D');
     if (adverb == XFR_NONE || node_set_word(adverb, w->equivText, 0) == XFR_NONE)
@@ -287,7 +284,7 @@ void pronoun_with_clause(int n) {
 void much_denied(int n) {
     constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
     TransferWord* w = xfr_word_at(node_child(n, 'A'));
-    if (!w || !xfr_pos_is(w, "det") || !(text_is(w, "much") || text_is(w, "many")))
+    if (!w || !xfr_pos_is(w, "det") || !(xfr_text_is(w, "much") || xfr_text_is(w, "many")))
         return;
     int v = xfr_at(n).parent;
     while (xfr_valid(v) && !xfr_is(v, "V"))
@@ -311,8 +308,8 @@ void scant_amount(int n) {
     int a = node_child(n, 'A');
     TransferWord* w = xfr_word_at(a);
     const TransferWord* noun = xfr_word_at(n);
-    bool little = text_is(w, "little") && xfr_pos_is(noun, "nouc");
-    bool few = text_is(w, "few") && xfr_pos_is(w, "det") && xfr_pos_is(noun, "noup");
+    bool little = xfr_text_is(w, "little") && xfr_pos_is(noun, "nouc");
+    bool few = xfr_text_is(w, "few") && xfr_pos_is(w, "det") && xfr_pos_is(noun, "noup");
     int v = xfr_at(n).parent;
     TransferWord* verb = xfr_word_at(v);
     if ((!little && !few) || !xfr_is(v, "V") || !verb || verb->conjType == 0 ||
@@ -404,7 +401,7 @@ void calendar_time(int n) {
     if (!week && !xfr_word_is_kind(noun, {cname_code("SEASON"), cname_code("MONTH")}))
         return;
     for (const Span& s : SPANS)
-        if (text_is(w, s.english)) {
+        if (xfr_text_is(w, s.english)) {
             w->equivText = week ? s.week : s.year;
             w->conjType = 0;  // the text as it stands: an adjective (next) adds no の
             bool point = std::strcmp(s.english, "every") != 0;
@@ -442,7 +439,7 @@ void season_of_year(int n) {
 void span_after_from(int n) {
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     const TransferWord* span = xfr_word_at(n);
-    if (text_is(marker, "from") && span && span->equivText &&
+    if (xfr_text_is(marker, "from") && span && span->equivText &&
         std::string_view(span->equivText).ends_with("まで"))
         marker->equivText = "";
 }
@@ -454,7 +451,7 @@ void about_count_of_times(int n) {
     TransferWord* count = nullptr;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
-        if (text_is(w, "about") || text_is(w, "around"))
+        if (xfr_text_is(w, "about") || xfr_text_is(w, "around"))
             about = w;
         else if (w && w->equivText && xfr_frequency_adverb(w) &&
                  std::string_view(w->equivText).ends_with("回"))
@@ -499,11 +496,11 @@ void time_number(int n) {
     TransferWord* number = xfr_word_at(n);
     auto after = [&](const auto& words) {
         return std::any_of(std::begin(words), std::end(words),
-                           [&](const char* e) { return text_is(marker, e); });
+                           [&](const char* e) { return xfr_text_is(marker, e); });
     };
     const TransferWord* verb =
         xfr_is(xfr_at(n).parent, "VMG") ? xfr_word_at(xfr_at(n).parent) : nullptr;
-    if (text_is(marker, "by") && xfr_pos_is(number, "num") &&
+    if (xfr_text_is(marker, "by") && xfr_pos_is(number, "num") &&
         xfr_sense_has(verb, {"AMOUNT_CHANGE"})) {
         marker->equivText = "";
         return;
@@ -513,7 +510,7 @@ void time_number(int n) {
                                                               : nullptr;
     if (!unit || !append_unit(number, unit))
         return;
-    if (text_is(marker, "by"))
+    if (xfr_text_is(marker, "by"))
         marker->equivText = "までに";
 }
 
@@ -524,7 +521,7 @@ void length_of_time(int n) {
     TransferWord* unit = xfr_word_at(n);
     const TransferWord* marker =
         xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (!text_is(marker, "for") || !unit || !unit->equivText ||
+    if (!xfr_text_is(marker, "for") || !unit || !unit->equivText ||
         (std::strcmp(unit->equivText, "年") != 0 && std::strcmp(unit->equivText, "日") != 0) ||
         !xfr_word_is_kind(unit, {cname_code("TIME_UNIT")}))
         return;
@@ -544,7 +541,7 @@ void length_of_time(int n) {
 void whole_of_part(int n) {
     TransferWord* marker = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     const TransferWord* whole = xfr_word_at(n);
-    if (!text_is(marker, "out of") || !whole)
+    if (!xfr_text_is(marker, "out of") || !whole)
         return;
     int of = of_phrase(n);
     bool counted =
@@ -565,13 +562,13 @@ void whole_of_part(int n) {
 // for any other.
 const char* describing_text(int n, const TransferWord* head, const TransferWord* w) {
     const TransferWord* object = xfr_word_at(n);
-    if (text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
+    if (xfr_text_is(w, "on") && xfr_word_is_kind(object, {cname_code("ABSTRACT")}) &&
         xfr_sense_has(head, {"TOPICAL"}))
         return "について";
-    if (text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
+    if (xfr_text_is(w, "for") && !xfr_word_is_kind(object, {cname_code("TIME")}) &&
         xfr_sense_has(head, {"DIRECTED"}))
         return "への";
-    if (text_is(w, "over") && xfr_sense_has(head, {"AGAINST_OTHER"}))
+    if (xfr_text_is(w, "over") && xfr_sense_has(head, {"AGAINST_OTHER"}))
         return "に対する";
     return nullptr;
 }
@@ -596,7 +593,7 @@ void noun_modifier_phrase(int n) {
     const TransferWord* head = xfr_word_at(p);
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
     if (xfr_at(n).role != 'K' || !head || head->wordClass != 4 || !w || !w->equivText ||
-        !*w->equivText || w->conjType != 0 || text_is(w, "of"))
+        !*w->equivText || w->conjType != 0 || xfr_text_is(w, "of"))
         return;
     bool placeOnPhrase =
         xfr_is(p, "N$") ||
@@ -626,7 +623,7 @@ void noun_modifier_phrase(int n) {
                                        {nullptr, "で", "の"},
                                        {nullptr, "によって", "による"}};
     for (const Ending& e : WHOLE)
-        if ((!e.english || text_is(w, e.english)) && std::strcmp(w->equivText, e.text) == 0) {
+        if ((!e.english || xfr_text_is(w, e.english)) && std::strcmp(w->equivText, e.text) == 0) {
             w->equivText = e.attributive;
             return;
         }
@@ -656,8 +653,8 @@ void possessed_with(int n) {
     const TransferWord* head = xfr_word_at(p);
     const TransferWord* object = xfr_phrase_object(n);
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (xfr_at(n).role != 'K' || !text_is(w, "with") || !head || head->wordClass != 4 || !object ||
-        object->wordClass != 4 || xfr_pos_is(object, "pn") ||
+    if (xfr_at(n).role != 'K' || !xfr_text_is(w, "with") || !head || head->wordClass != 4 ||
+        !object || object->wordClass != 4 || xfr_pos_is(object, "pn") ||
         xfr_word_is_kind(object, {cname_code("ANIMATE")}) ||
         !xfr_word_is_kind(head,
                           {cname_code("ANIMATE"), cname_code("MATTER"), cname_code("LOCATION"),
@@ -672,7 +669,7 @@ void possessed_with(int n) {
 void span_of_superlative(int n) {
     int p = xfr_at(n).parent;
     const TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    if (xfr_at(n).role != 'K' || !text_is(w, "in") || !xfr_word_at(p) ||
+    if (xfr_at(n).role != 'K' || !xfr_text_is(w, "in") || !xfr_word_at(p) ||
         !xfr_word_is_kind(xfr_word_at(n), {cname_code("TIME_UNIT")}))
         return;
     bool counted = false, superlative = false;
@@ -741,8 +738,8 @@ void floated_count(int n) {
 void age(int n) {
     TransferWord* old = xfr_word_at(n);
     TransferWord* years = xfr_word_at(node_child(n, 'A'));
-    if (!xfr_is(n, "V") || !text_is(old, "old") || !years ||
-        !(text_is(years, "year") || text_is(years, "years")) ||
+    if (!xfr_is(n, "V") || !xfr_text_is(old, "old") || !years ||
+        !(xfr_text_is(years, "year") || xfr_text_is(years, "years")) ||
         !xfr_word_is_kind(xfr_word_at(node_child(n, 'S')),
                           {cname_code("HUMAN"), cname_code("ANIMAL")}))
         return;
@@ -757,7 +754,7 @@ std::string ordinal_number(const TransferWord* w) {
     std::string number;
     if (!w || !w->equivText || std::strncmp(w->posName, "ad", 2) != 0)
         return number;
-    if (text_is(w, "first"))
+    if (xfr_text_is(w, "first"))
         return "1";
     if (std::strncmp(w->equivText, "第", std::strlen("第")) == 0)
         for (const char* d = w->equivText + std::strlen("第"); *d >= '0' && *d <= '9'; ++d)
@@ -782,7 +779,7 @@ void ordinal_counter(int n) {
     TransferWord* noun = xfr_word_at(n);
     const Counted* counted = nullptr;
     for (const Counted& c : COUNTED)
-        if (text_is(noun, c.english))
+        if (xfr_text_is(noun, c.english))
             counted = &c;
     if (!counted)
         return;
@@ -813,7 +810,7 @@ void dimension(int n) {
     if (!xfr_is(n, "V") || !xfr_word_is_kind(xfr_word_at(m), {cname_code("UNIT")}))
         return;
     for (const auto& size : SIZES)
-        if (text_is(adjective, size[0])) {
+        if (xfr_text_is(adjective, size[0])) {
             adjective->equivText = size[1];
             adjective->conjType = uint8_t(rec_conj_type_of_letter('R'));
             adjective->equivFlags &= ~PROGRESSIVE;
@@ -828,7 +825,7 @@ void dimension(int n) {
 int bare_the(int n) {
     int article = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (xfr_is(c, "A") && text_is(xfr_word_at(c), "the") && article == XFR_NONE)
+        if (xfr_is(c, "A") && xfr_text_is(xfr_word_at(c), "the") && article == XFR_NONE)
             article = c;
         else if (xfr_at(c).role != 'K' || c != of_phrase(n))
             return XFR_NONE;

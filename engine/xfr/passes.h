@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include <strings.h>
+
 #include "engine/xfr/xfr_internal.h"
 
 constexpr int XFR_DIRECT_ORDER = 2;       // unit flag: split long sentences, no head-final order
@@ -270,6 +272,17 @@ inline void xfr_set_particle(int n, const char* text) {
 // The word's English head word is english, as written.
 inline bool xfr_head_is(const TransferWord* w, const char* english) {
     return w && w->textBase && std::strcmp(w->textBase, english) == 0;
+}
+// The word's English head word is one of words, as written.
+inline bool xfr_head_in(const TransferWord* w, std::initializer_list<const char*> words) {
+    for (const char* e : words)
+        if (xfr_head_is(w, e))
+            return true;
+    return false;
+}
+// The word's English text is english in any case (For, for).
+inline bool xfr_text_is(const TransferWord* w, const char* english) {
+    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
 }
 // The word's part-of-speech name begins with name.
 inline bool xfr_pos_is(const TransferWord* w, const char* name) {

@@ -17,22 +17,10 @@
 
 namespace {
 
-bool phrase_is(const TransferWord* w, const char* english) {
-    return w && w->textBase && strcasecmp(w->textBase, english) == 0;
-}
-
-// Whether w's English head word is one of words.
-bool head_in(const TransferWord* w, std::initializer_list<const char*> words) {
-    for (const char* word : words)
-        if (xfr_head_is(w, word))
-            return true;
-    return false;
-}
-
 // The preposition of prepositional phrase n when it is english, else null.
 TransferWord* marker_of(int n, const char* english) {
     TransferWord* w = xfr_valid(xfr_at(n).marker) ? xfr_word_at(xfr_at(n).marker) : nullptr;
-    return xfr_at(n).role == 'K' && phrase_is(w, english) && w->equivText ? w : nullptr;
+    return xfr_at(n).role == 'K' && xfr_text_is(w, english) && w->equivText ? w : nullptr;
 }
 
 // The "for" of phrase n while it keeps its general sense, のために, else null.
@@ -58,8 +46,8 @@ void means_with(int n) {
     const TransferWord* head = xfr_word_at(p);
     if (xfr_at(p).role == 'O' && xfr_word_is_kind(head, {cname_code("HUMAN")}) &&
         !xfr_pos_is(head, "pn") &&
-        head_in(xfr_word_at(xfr_at(p).parent),
-                {"see", "watch", "notice", "meet", "know", "recognize", "remember"}) &&
+        xfr_head_in(xfr_word_at(xfr_at(p).parent),
+                    {"see", "watch", "notice", "meet", "know", "recognize", "remember"}) &&
         !xfr_word_is_kind(object, {cname_code("ABSTRACT"), cname_code("TIME"),
                                    cname_code("LOCATION"), cname_code("BODY")})) {
         w->equivText = "を持った";
@@ -69,7 +57,7 @@ void means_with(int n) {
         return;
     for (int g : {p, int(xfr_at(p).parent)})
         if (xfr_valid(g) &&
-            head_in(
+            xfr_head_in(
                 xfr_word_at(g),
                 {"agree",      "associate", "coincide",  "combine",   "communicate", "compare",
                  "compatible", "compete",   "conflict",  "connect",   "consistent",  "cooperate",
@@ -108,10 +96,10 @@ void for_after_verb(int n) {
     while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
         verb = xfr_at(verb).parent;
     const TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
-    if (head_in(head, {"search", "scour", "comb", "hunt", "look", "look around", "look about",
-                       "check", "scan", "examine", "inspect", "explore", "browse", "screen"}))
+    if (xfr_head_in(head, {"search", "scour", "comb", "hunt", "look", "look around", "look about",
+                           "check", "scan", "examine", "inspect", "explore", "browse", "screen"}))
         w->equivText = "を求めて";
-    else if (head_in(head, {"use", "employ", "charge"}))
+    else if (xfr_head_in(head, {"use", "employ", "charge"}))
         w->equivText = "に";
 }
 
@@ -126,10 +114,10 @@ void person_for(int n) {
     const TransferWord* person = xfr_word_at(n);
     if (!w || !person ||
         !(xfr_word_is_kind(person, {cname_code("HUMAN")}) ||
-          (xfr_pos_is(person, "pn") && !head_in(person, {"it", "this", "that"}))))
+          (xfr_pos_is(person, "pn") && !xfr_head_in(person, {"it", "this", "that"}))))
         return;
     // A possessive pronoun stands for a thing (famous for his reading).
-    if (head_in(person, {"mine", "yours", "his", "hers", "ours", "theirs"}))
+    if (xfr_head_in(person, {"mine", "yours", "his", "hers", "ours", "theirs"}))
         return;
     int verb = xfr_is(p, "V") ? p : xfr_is(p, "12") ? node_child(p, 'V') : XFR_NONE;
     if (!xfr_valid(verb) || !((verb != p && (xfr_at(verb).formFlags & XFR_COPULA)) ||
@@ -160,11 +148,11 @@ void measure_for(int n) {
 // other is one another.
 void each_for(int n) {
     TransferWord* w = plain_for(n);
-    if (!w || phrase_is(xfr_word_at(n), "other"))
+    if (!w || xfr_text_is(xfr_word_at(n), "other"))
         return;
-    bool each = phrase_is(xfr_word_at(n), "each");
+    bool each = xfr_text_is(xfr_word_at(n), "each");
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        each = each || (xfr_is(c, "A") && phrase_is(xfr_word_at(c), "each"));
+        each = each || (xfr_is(c, "A") && xfr_text_is(xfr_word_at(c), "each"));
     if (each)
         w->equivText = "について";
 }
