@@ -12251,7 +12251,7 @@ injure
 (v,0000)
 = it1::::I{傷つける} [ON]{を}
 = it1:P:::X{けがをする}
-# Words left in English, third round: a verb the import took from a synonym of another sense
+# Words left in English: a verb the import took from a synonym of another sense
 specialize
 (v,0000)
 = ii1::::X{専門にする}
@@ -12412,7 +12412,7 @@ derivative work
 (n,0)
 = nous:::WORK: {派生物}
 
-# Senses of documentation and everyday prose (issue 48, third round): words
+# Senses of documentation and everyday prose: words
 # the import read in a rare or special sense first (a tutor as a private
 # teacher only, sponsorship as a tie-up, matching as of a pair, compress as
 # summing up, a setup as an organisation; forums as an unknown word, the
@@ -12698,7 +12698,7 @@ typically
 alphabetically
 (adv)
 = av1:::: {アルファベット順に}
-# Everyday senses, another sweep. A receipt is first the paper (領収書), the
+# Everyday senses. A receipt is first the paper (領収書), the
 # plural works what a person has made (作品), the licence's works 著作物;
 # compounds of everyday prose whose parts would not give their Japanese.
 receipt

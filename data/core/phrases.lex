@@ -2502,7 +2502,7 @@ depend upon
 (v,9999,depended upon,depended upon,depends upon,depending upon)
 = it1::::R{よる} [ON]{に}
 #
-# Determiners and quantifiers (issue 48y block).
+# Determiners and quantifiers.
 # the and an adjective of people's condition are the people in it (provide
 # the needy with food: 困っている人々に); dearer than the article and the
 # adjective, so that a noun after them keeps its own reading (the poor man);
