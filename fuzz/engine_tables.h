@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
 
 inline void fuzz_load_engine_tables() {
     static const bool loaded = [] {

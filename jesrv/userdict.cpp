@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "dict/infl/infl.h"
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/dicentry/dic_entry.h"
-#include "engine/infl/infl.h"
 #include "platform/bytes.h"
 #include "platform/fs/file_image.h"
 #include "platform/fs/safe_save.h"

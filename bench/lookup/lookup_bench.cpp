@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
-#include "engine/stages/lexical.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/keydict.h"
-#include "server/dict/recstore.h"
-#include "server/lookup/lookup.h"
+#include "dict/lookup/lexical.h"
+#include "dict/lookup/lookup.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/keydict.h"
+#include "dict/records/recstore.h"
 
 namespace {
 

@@ -47,11 +47,11 @@
 
 #include "bench/support/bench_clock.h"
 #include "bench/translate/measures.h"
-#include "engine/pos/pos.h"
+#include "dict/lookup/token.h"
+#include "dict/pos/pos.h"
 #include "engine/prs/prs.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
-#include "engine/stages/token.h"
 #include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
 #include "engine/xfr/xfr.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "dict/records/flags.h"
 #include "engine/gen/chars.h"
 #include "engine/gen/conj_tables.h"
 #include "engine/gen/format.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/dict/flags.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // a word-form flag word and a modal value by the literal paradigm, ending
 // rules and modal lists of conj_tables.h. gen_conjugate, gen_entry_text and
 // the comparison prefixes are declared with the stage calls in
-// engine/stages/generate.h.
+// dict/equiv/generate.h.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/stages/generate.h"
+#include "dict/equiv/generate.h"
 
 constexpr int GEN_FORM_TERMINAL = 7;  // 終止, the form of an empty or unknown letter
 constexpr uint8_t GEN_KEPT_A = 0x1;   // the conjugation dropped a final "あ" (ある)

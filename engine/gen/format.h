@@ -3,13 +3,13 @@
 // the junction that appends a piece to the output, settling the punctuation
 // at the seam and putting in a blank, a full-width space or "・" where the two
 // sides need one. gen_format_word and gen_bracket_spacing are declared with
-// the stage calls in engine/stages/generate.h; both read the style word set
+// the stage calls in dict/equiv/generate.h; both read the style word set
 // by gen_set_style.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/stages/generate.h"
+#include "dict/equiv/generate.h"
 
 // Bits of the style word.
 enum : uint32_t {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "dict/entry/codes.h"
+#include "dict/udset/udset.h"
 #include "engine/gen/chars.h"
 #include "engine/gen/conjugate.h"
 #include "engine/gen/format.h"
@@ -17,8 +19,6 @@
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/entry/codes.h"
-#include "server/udset/udset.h"
 
 namespace {
 

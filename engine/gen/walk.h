@@ -4,7 +4,7 @@
 // and the header fields of the sentence-final predicate.
 #pragma once
 
-#include "engine/stages/result.h"
+#include "dict/equiv/result.h"
 
 // The longest sentence, without its NUL.
 constexpr int GEN_SENTENCE_MAX = 2047;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/stages/result.h"
+#include "dict/equiv/result.h"
 
 // The mark a span's tag carries while the links are completed.
 constexpr uint16_t SPAN_WORKING = 0x2000;

@@ -5,7 +5,7 @@
 // ("two hundred and five", "twenty-one", "a thousand", "1.5 million"),
 // simple fractions ("a half", "three quarters", "two thirds", "1/2") and the
 // Roman numerals I to LXXXIX. Number words are matched at word boundaries
-// under the dictionaries' case mode (server/dict/keycmp.h), a plural "s"
+// under the dictionaries' case mode (dict/records/keycmp.h), a plural "s"
 // accepted. The number read is rendered in style 1.
 //
 // num_render writes an integer part and a fraction part (ASCII digit

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "dict/records/keycmp.h"
 #include "engine/num/num.h"
 #include "engine/num/num_internal.h"
-#include "server/dict/keycmp.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
 #include "engine/prs/complete_internal.h"
 #include "engine/prs/equiv.h"
 #include "engine/prs/search_internal.h"
@@ -14,8 +16,6 @@
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
-#include "server/dict/record.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
 #include "engine/prs/prs.h"
 #include "engine/stages/records.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 // Template categories with a fixed meaning in completion.
 constexpr uint8_t PRS_LEAF = 255;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
+#include "dict/records/recstore.h"
 #include "engine/sem/sem.h"
 #include "platform/bytes.h"
-#include "server/dict/record.h"
-#include "server/dict/recstore.h"
-#include "server/entry/layout.h"
 
 namespace {
 

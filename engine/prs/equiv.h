@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
+#include "dict/entry/entry.h"
 #include "engine/prs/prs.h"
-#include "server/entry/entry.h"
 
 constexpr int PRS_FILLER_POOL = 512;  // filler cells beyond the first of each list
 constexpr int PRS_NO_FIT = 96;        // an entry must score below this to win

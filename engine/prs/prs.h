@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "dict/lookup/token.h"
 #include "engine/stages/records.h"
-#include "engine/stages/token.h"
 
 // Node references: below 0x8000 a working node; with bit 15 set the word slot
 // whose index is the reference's complement (slot 0 is 0xFFFF).

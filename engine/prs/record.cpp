@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/prs/search_internal.h"
 #include "engine/stages/forest.h"
 

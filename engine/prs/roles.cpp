@@ -1,5 +1,5 @@
 // Parse completion's role table, the rule word flags and the sentence code.
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/prs/complete_internal.h"
 #include "engine/stages/forest.h"
 

@@ -3,7 +3,7 @@
 // backtracking to the next alternative of the latest choice that has one.
 #include <cstring>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/prs/search_internal.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/services.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "dict/equiv/result.h"
 #include "engine/gen/conjugate.h"
-#include "engine/stages/result.h"
 
 class OwnedResult {
 public:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/lookup.h"
+#include "dict/records/recstore.h"
 #include "engine/gen/subst.h"
 #include "engine/gen/walk.h"
 #include "engine/prs/prs.h"
@@ -11,8 +13,6 @@
 #include "engine/tok/tok.h"
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
-#include "server/dict/recstore.h"
-#include "server/lookup/lookup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/stages/result.h"
+#include "dict/equiv/result.h"
 
 // Loads the engine from dataDir (the engine data folder, ending in '/'): the
 // lexical start-up (code names, part-of-speech groups, dictionaries), phrase

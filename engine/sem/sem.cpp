@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "dict/records/keycmp.h"
 #include "engine/spx/spx_internal.h"
-#include "server/dict/keycmp.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dict/records/keycmp.h"
+#include "dict/util/sjis.h"
 #include "engine/num/num.h"
 #include "engine/spx/spx.h"
 #include "engine/spx/spx_internal.h"
-#include "server/dict/keycmp.h"
-#include "server/util/sjis.h"
 
 SpxScan g_spxScan;
 int g_spxCategory = 0;

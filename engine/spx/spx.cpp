@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "dict/util/sjis.h"
 #include "engine/spx/spx_internal.h"
 #include "engine/stages/services.h"
-#include "server/util/sjis.h"
 
 namespace {
 

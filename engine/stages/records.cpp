@@ -1,7 +1,7 @@
 #include "engine/stages/records.h"
 
+#include "dict/records/recstore.h"
 #include "platform/status.h"
-#include "server/dict/recstore.h"
 
 namespace {
 

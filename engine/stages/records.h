@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/stages/token.h"
+#include "dict/lookup/token.h"
 
 // --- Limits ------------------------------------------------------------------
 constexpr uint32_t TOKEN_BUFFER_SIZE = 0x10000;                 // bytes of the token buffer

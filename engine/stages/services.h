@@ -24,17 +24,17 @@
 
 #include <cstdint>
 
-#include "engine/stages/token.h"
-#include "server/dict/flags.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/recstore.h"
-#include "server/equiv/choices.h"
-#include "server/learn/learn.h"
-#include "server/lookup/lookup.h"
-#include "server/udset/udset.h"
-#include "server/util/bytebuf.h"
-#include "server/util/misc.h"
-#include "server/util/sjis.h"
+#include "dict/equiv/choices.h"
+#include "dict/learn/learn.h"
+#include "dict/lookup/lookup.h"
+#include "dict/lookup/token.h"
+#include "dict/records/flags.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/recstore.h"
+#include "dict/udset/udset.h"
+#include "dict/util/bytebuf.h"
+#include "dict/util/misc.h"
+#include "dict/util/sjis.h"
 
 // --- Engine-wide values ------------------------------------------------------
 // Bits of the lexical option word (0x7F after start-up).

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
+#include "dict/records/record.h"
+#include "dict/records/recstore.h"
 #include "engine/tag/tag_internal.h"
 #include "platform/status.h"
-#include "server/dict/record.h"
-#include "server/dict/recstore.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/arena.h"
 #include "engine/tag/tag.h"
 

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/entry/codes.h"
+#include "dict/entry/layout.h"
+#include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
 #include "engine/num/num.h"
-#include "engine/pos/pos.h"
-#include "engine/stages/lexical.h"
 #include "engine/stages/services.h"
 #include "engine/tok/entry_text.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"
-#include "server/dict/record.h"
-#include "server/entry/codes.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/pos/pos.h"
-#include "engine/stages/token.h"
+#include "dict/lookup/token.h"
+#include "dict/pos/pos.h"
+#include "dict/records/recstore.h"
 #include "engine/tok/tok.h"
-#include "server/dict/recstore.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/tok/records.h"
 
-#include "engine/pos/pos.h"
-#include "engine/stages/lexical.h"
+#include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
+#include "dict/util/bytebuf.h"
 #include "platform/status.h"
-#include "server/util/bytebuf.h"
 
 uint16_t tok_variant_code(uint16_t code, int n) {
     int index = pos_prefix_index(pos_prefix_char((code & 15) + n));

@@ -1,12 +1,12 @@
 // Record utilities of the tokenizer and its readers: placing, marking and
 // moving runs of TokenRecords (n consecutive records from `records`), and
 // inserting copies of a run into the token buffer. The token filter the
-// dictionary look-up uses is declared in engine/stages/lexical.h.
+// dictionary look-up uses is declared in dict/lookup/lexical.h.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/stages/token.h"
+#include "dict/lookup/token.h"
 
 // The code with its prefix index moved n places on in the prefix table (the
 // table's last prefix when that runs past its end). n may be 0.

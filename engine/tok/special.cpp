@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
 #include "engine/gen/format.h"
-#include "engine/pos/pos.h"
 #include "engine/spx/spx.h"
 #include "engine/stages/counters.h"
-#include "engine/stages/lexical.h"
 #include "engine/stages/services.h"
 #include "engine/tok/entry_text.h"
 #include "platform/status.h"

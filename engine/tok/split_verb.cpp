@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/stages/token.h"
+#include "dict/lookup/token.h"
 
 // Token flags the tokenizer sets.
 constexpr uint16_t TOKEN_HAS_SLASH = 0x10;

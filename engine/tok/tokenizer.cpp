@@ -7,8 +7,8 @@
 #include <cstring>
 #include <span>
 
-#include "engine/pos/pos.h"
-#include "engine/stages/lexical.h"
+#include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
 #include "engine/gen/format.h"
 #include "engine/num/num.h"
-#include "engine/pos/pos.h"
-#include "engine/stages/lexical.h"
 #include "engine/stages/services.h"
 #include "engine/tok/entry_text.h"
 #include "engine/tok/records.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/stages/lexical.h"
+#include "dict/lookup/lexical.h"
 #include "engine/stages/services.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"

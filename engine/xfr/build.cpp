@@ -1,15 +1,15 @@
 // Building the transfer tree from a parse record, and the transfer call.
 #include <cstring>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
 #include "engine/stages/arena.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "engine/xfr/xfr_internal.h"
-#include "server/dict/record.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/entry.h"
+#include "dict/pos/cname.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/entry.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // final, the word copy and the result words, and the words' case-frame links.
 #include <cstring>
 
-#include "engine/pos/pos.h"
+#include "dict/entry/codes.h"
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/xfr_internal.h"
-#include "server/entry/codes.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // questions) to the word that shows them in Japanese.
 #include "engine/xfr/passes.h"
 
+#include "dict/entry/codes.h"
+#include "dict/entry/layout.h"
+#include "dict/equiv/generate.h"
+#include "dict/pos/cname.h"
+#include "dict/records/record.h"
 #include "engine/gen/conjugate.h"
-#include "engine/pos/cname.h"
-#include "engine/stages/generate.h"
 #include "engine/stages/services.h"
 #include "platform/text/convert.h"
-#include "server/dict/record.h"
-#include "server/entry/codes.h"
-#include "server/entry/layout.h"
 
 #include <strings.h>
 

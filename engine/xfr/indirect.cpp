@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "dict/entry/codes.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/codes.h"
 
 namespace {
 

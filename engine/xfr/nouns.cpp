@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/codes.h"
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
 #include "engine/sem/sem.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/codes.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 namespace {
 

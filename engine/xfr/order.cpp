@@ -1,7 +1,7 @@
 // The passes that order constituents: noun-phrase modifiers and complements,
 // the head-final order, clause adverbials, from/to ranges and sentence
 // adverbs, and the direct-order mode's dash clauses and braces.
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"

@@ -8,12 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
 #include "engine/gen/chars.h"
-#include "engine/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
-#include "server/entry/codes.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
 #include "engine/stages/services.h"
-#include "server/entry/codes.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "dict/entry/entry.h"
+#include "dict/pos/cname.h"
 #include "engine/gen/conjugate.h"
-#include "engine/pos/cname.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 #include "platform/text/convert.h"
-#include "server/entry/entry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 namespace {

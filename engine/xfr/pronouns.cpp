@@ -1,7 +1,7 @@
 // Pronouns as Japanese says them: a possessor that is the clause's own doer,
 // the reader of a manual or the owner of a body part goes unsaid, and they,
 // them and their that stand for things are no 彼ら of people.
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "engine/xfr/passes.h"
 
 #include <strings.h>

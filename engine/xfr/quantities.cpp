@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/codes.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/counters.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/codes.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/cname.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
-#include "server/entry/layout.h"
 
 namespace {
 

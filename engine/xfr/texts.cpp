@@ -4,7 +4,7 @@
 // coordination hands to its conjuncts.
 #include <cstring>
 
-#include "engine/stages/generate.h"
+#include "dict/equiv/generate.h"
 #include "engine/xfr/xfr_internal.h"
 #include "platform/text/convert.h"
 

@@ -2,11 +2,11 @@
 // utilities every pass uses.
 #include <cstring>
 
+#include "dict/entry/codes.h"
 #include "engine/stages/arena.h"
 #include "engine/stages/services.h"
 #include "engine/xfr/xfr_internal.h"
 #include "platform/status.h"
-#include "server/entry/codes.h"
 
 namespace {
 

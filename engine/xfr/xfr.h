@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
+#include "dict/equiv/result.h"
 #include "engine/gen/particles.h"
 #include "engine/stages/records.h"
-#include "engine/stages/result.h"
 
 constexpr int16_t XFR_NONE = -32768;
 constexpr int XFR_NODE_MAX = 512;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/stages/lexical.h"
+#include "dict/lookup/lexical.h"
 #include "fuzz/engine_started.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"

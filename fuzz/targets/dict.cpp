@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "dict/records/dbsfile.h"
+#include "dict/records/keydict.h"
+#include "dict/records/keydict_writer.h"
+#include "dict/records/recstore.h"
 #include "fuzz/engine_tables.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/keydict.h"
-#include "server/dict/keydict_writer.h"
-#include "server/dict/recstore.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "dict/records/record.h"
+#include "dict/records/recstore.h"
+#include "dict/udic/udf.h"
 #include "fuzz/engine_started.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-#include "server/dict/record.h"
-#include "server/dict/recstore.h"
-#include "server/udic/udf.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "dict/ixf/ixf.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dump/edt_dump.h"
-#include "server/ixf/ixf.h"
 
 namespace {
 

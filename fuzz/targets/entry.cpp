@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/entrycomp/entrycomp.h"
+#include "dict/ixf/ixf.h"
+#include "dict/records/recstore.h"
+#include "dict/udic/udf.h"
 #include "fuzz/engine_tables.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-#include "server/dict/recstore.h"
-#include "server/entrycomp/entrycomp.h"
-#include "server/ixf/ixf.h"
-#include "server/udic/udf.h"
 
 namespace {
 

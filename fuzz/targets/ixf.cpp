@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/ixf/ixf.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-#include "server/ixf/ixf.h"
 
 namespace {
 

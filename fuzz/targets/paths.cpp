@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/ixf/ixf.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/ixf/ixf.h"
 
 bool fuzz_read(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

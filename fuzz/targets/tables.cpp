@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "dict/entrycomp/entrycomp.h"
+#include "dict/ixf/ixf.h"
+#include "dict/learn/learn.h"
+#include "dict/records/recstore.h"
+#include "dict/udic/udf.h"
 #include "fuzz/engine_tables.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-#include "server/dict/recstore.h"
-#include "server/entrycomp/entrycomp.h"
-#include "server/ixf/ixf.h"
-#include "server/learn/learn.h"
-#include "server/udic/udf.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "dict/entrycomp/entrycomp.h"
 #include "platform/status.h"
 #include "server/automation/buffers.h"
 #include "server/automation/morvsrv_doc.h"
 #include "server/engctl/engctl.h"
-#include "server/entrycomp/entrycomp.h"
 #include "server/tsapi/tsapi.h"
 
 namespace {

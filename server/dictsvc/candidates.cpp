@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "engine/pos/pos.h"
-#include "engine/stages/generate.h"
+#include "dict/equiv/edit.h"
+#include "dict/equiv/generate.h"
+#include "dict/equiv/pool.h"
+#include "dict/equiv/services.h"
+#include "dict/learn/learn.h"
+#include "dict/pos/pos.h"
 #include "platform/status.h"
 #include "server/dictsvc/dictsvc.h"
-#include "server/equiv/edit.h"
-#include "server/equiv/pool.h"
-#include "server/equiv/services.h"
-#include "server/learn/learn.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "engine/stages/result.h"
-#include "server/dict/record.h"
+#include "dict/equiv/result.h"
+#include "dict/records/record.h"
 
 constexpr int DSV_ENTRY_TEXT_MAX = 4096;  // an entry text must be shorter
 constexpr int DSV_WORK_SIZE = 16384;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "dict/entrycomp/entrycomp.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/recstore.h"
+#include "dict/udic/udf.h"
+#include "dict/udset/udset.h"
 #include "platform/status.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/recstore.h"
 #include "server/dictsvc/dictsvc.h"
-#include "server/entrycomp/entrycomp.h"
-#include "server/udic/udf.h"
-#include "server/udset/udset.h"
 
 namespace {
 

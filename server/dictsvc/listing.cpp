@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/pos.h"
-#include "engine/stages/generate.h"
+#include "dict/entry/layout.h"
+#include "dict/equiv/generate.h"
+#include "dict/lookup/lookup.h"
+#include "dict/lookup/token.h"
+#include "dict/pos/pos.h"
+#include "dict/records/recstore.h"
+#include "dict/udset/udset.h"
 #include "engine/stages/records.h"
 #include "engine/stages/services.h"
-#include "engine/stages/token.h"
-#include "server/dict/recstore.h"
 #include "server/dictsvc/dictsvc.h"
-#include "server/entry/layout.h"
-#include "server/lookup/lookup.h"
-#include "server/udset/udset.h"
 
 namespace {
 

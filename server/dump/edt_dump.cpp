@@ -4,12 +4,12 @@
 #include <climits>
 #include <vector>
 
+#include "dict/ixf/ixf.h"
 #include "platform/bytes.h"
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/ixf/ixf.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
+#include "dict/lookup/lookup.h"
+#include "dict/pos/cname.h"
+#include "dict/util/misc.h"
 #include "engine/stages/records.h"
 #include "engine/stages/services.h"
 #include "engine/tok/tok.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "server/engctl/internal.h"
-#include "server/lookup/lookup.h"
 #include "server/segment/segment.h"
-#include "server/util/misc.h"
 
 namespace {
 

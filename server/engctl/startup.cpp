@@ -2,17 +2,17 @@
 #include <cstring>
 #include <string>
 
-#include "engine/pos/pos.h"
+#include "dict/equiv/pool.h"
+#include "dict/equiv/services.h"
+#include "dict/lookup/dicts/dicts.h"
+#include "dict/pos/pos.h"
+#include "dict/records/recstore.h"
 #include "engine/run/run.h"
 #include "engine/stages/services.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
-#include "server/dict/recstore.h"
 #include "server/dictsvc/dictsvc.h"
 #include "server/engctl/internal.h"
-#include "server/equiv/pool.h"
-#include "server/equiv/services.h"
-#include "server/lookup/dicts/dicts.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // word correspondence.
 #include <cstring>
 
+#include "dict/equiv/choices.h"
+#include "dict/equiv/edit.h"
+#include "dict/equiv/pool.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/dictsvc/dictsvc.h"
 #include "server/engctl/internal.h"
-#include "server/equiv/choices.h"
-#include "server/equiv/edit.h"
-#include "server/equiv/pool.h"
 #include "server/units/units.h"
 
 namespace {

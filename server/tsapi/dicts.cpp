@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dict/util/sjis.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "server/dictsvc/dictsvc.h"
@@ -13,7 +14,6 @@
 #include "server/sepa/sep_separate.h"
 #include "server/tsapi/internal.h"
 #include "server/tsapi/tsapi.h"
-#include "server/util/sjis.h"
 
 namespace {
 

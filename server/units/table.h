@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/stages/result.h"
+#include "dict/equiv/result.h"
 #include "server/units/units.h"
 
 struct UnitSide {  // what is kept beside each unit record

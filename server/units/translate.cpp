@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "dict/equiv/edit.h"
 #include "engine/gen/walk.h"
 #include "engine/run/run.h"
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/equiv/edit.h"
 #include "server/units/hooks.h"
 #include "server/units/table.h"
 

@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "engine/stages/result.h"
+#include "dict/equiv/result.h"
 #include "server/segment/segment.h"
 
 constexpr int UNIT_MAX = 128;

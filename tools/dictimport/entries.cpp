@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "engine/infl/infl.h"
+#include "dict/infl/infl.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"

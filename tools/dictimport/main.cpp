@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "dict/records/dbsfile.h"
+#include "dict/records/record.h"
 #include "platform/status.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/record.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "engine/infl/infl.h"
+#include "dict/infl/infl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // is decided by an English word list and written with the code that makes
 // it: the automatic code, a suffix code, or the form in full (code 9).
 //
-// Class and form numbers are infl_form's (engine/infl/infl.h): verbs 1 past,
+// Class and form numbers are infl_form's (dict/infl/infl.h): verbs 1 past,
 // 2 past participle, 3 third person, 4 -ing; adjectives and adverbs 1
 // comparative, 2 superlative; nouns and units 1 plural.
 #pragma once

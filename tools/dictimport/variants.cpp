@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "engine/infl/infl.h"
+#include "dict/infl/infl.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"

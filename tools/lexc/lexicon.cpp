@@ -4,14 +4,14 @@
 #include <cstring>
 #include <map>
 
-#include "engine/infl/infl.h"
-#include "engine/pos/pos.h"
+#include "dict/entry/entry.h"
+#include "dict/infl/infl.h"
+#include "dict/pos/pos.h"
+#include "dict/records/dbsfile.h"
+#include "dict/records/keydict.h"
+#include "dict/records/keydict_writer.h"
+#include "dict/records/recstore.h"
 #include "platform/status.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/keydict.h"
-#include "server/dict/keydict_writer.h"
-#include "server/dict/recstore.h"
-#include "server/entry/entry.h"
 
 namespace {
 

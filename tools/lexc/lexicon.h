@@ -11,7 +11,7 @@
 //   (class[,codes[,forms...]])  opens a group of the headword: its word class
 //                               (n v vi vt a adv rel conj prep aux unit), its
 //                               inflection codes and irregular forms, read as
-//                               a registration line's (engine/infl)
+//                               a registration line's (dict/infl)
 //   =entry text                 an entry line of the group (the text after
 //                               '='; its first character is the weight)
 // Each group becomes one record built by dic_build_record with the class

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
 #include "platform/text/convert.h"
 #include "tools/lexc/lexicon.h"
 

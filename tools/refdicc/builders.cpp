@@ -6,9 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "dict/infl/infl.h"
 #include "dictools/eseg/keyword_index.h"
 #include "dictools/refdic/refdic_file.h"
-#include "engine/infl/infl.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"

@@ -1,7 +1,7 @@
 // The sys.ft text: code names sorted by their bytes, and reading it back.
 #include <algorithm>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "platform/status.h"
 #include "tools/tablec/source.h"
 

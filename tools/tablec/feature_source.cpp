@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "tools/tablec/source.h"
 
 namespace {

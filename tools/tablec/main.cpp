@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/pos/pos_format.h"
+#include "dict/pos/pos_format.h"
 #include "platform/status.h"
 #include "tools/tablec/tablec.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/pos/pos_format.h"
+#include "dict/pos/pos_format.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/tablec/source.h"

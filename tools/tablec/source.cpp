@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/pos/pos_format.h"
+#include "dict/pos/pos_format.h"
 #include "platform/status.h"
 
 void TcDiag::error(const std::string& file, int line, const std::string& message) {

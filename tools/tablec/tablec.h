@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 
 // Messages of one compiler run.
 struct TcDiag {

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/udic/udf.h"
+#include "dict/udset/udset.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/udic/udf.h"
-#include "server/udset/udset.h"
 #include "tools/dictimport/dictimport.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "dict/regclass/regclass.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/regclass/regclass.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/lexc/lexicon.h"
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "dict/records/dbsfile.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/keydict.h"
 #include "engine/prs/equiv_fixture.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/keydict.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/keydict.h"
-#include "server/dict/record.h"
-#include "server/entry/codes.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/dbsfile.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/keydict.h"
+#include "dict/records/record.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
-#include "server/dict/record.h"
-#include "server/dict/recstore.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
+#include "dict/records/recstore.h"
 #include "tools/tablec/fixture.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "dict/records/flags.h"
 #include "engine/gen/conj_tables.h"
 #include "engine/gen/conjugate.h"
 #include "engine/gen/format.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "server/dict/flags.h"
 
 namespace {
 

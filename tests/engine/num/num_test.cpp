@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "server/dict/keycmp.h"
+#include "dict/records/keycmp.h"
 
 namespace {
 

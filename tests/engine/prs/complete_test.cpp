@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dict/entry/layout.h"
+#include "dict/records/record.h"
 #include "engine/stages/services.h"
 #include "parse_fixture.h"
-#include "server/dict/record.h"
-#include "server/entry/layout.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "dict/records/record.h"
 #include "engine/prs/equiv.h"
 #include "engine/prs/search_internal.h"
 #include "parse_fixture.h"
-#include "server/dict/record.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
+#include "dict/records/record.h"
+#include "dict/records/recstore.h"
 #include "engine/prs/equiv.h"
 #include "engine/sem/sem.h"
 #include "platform/status.h"
-#include "server/dict/record.h"
-#include "server/dict/recstore.h"
-#include "server/entry/codes.h"
 
 class EquivFixture : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../tag/forest_fixture.h"
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "engine/prs/prs.h"
 
 class ParseFixture : public TagFixture {

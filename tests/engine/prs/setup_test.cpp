@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "engine/prs/prs.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/arena.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "dict/entry/codes.h"
+#include "dict/entry/layout.h"
+#include "dict/lookup/lookup.h"
 #include "engine/prs/prs.h"
 #include "engine/prs/search_internal.h"
 #include "engine/run/run.h"
 #include "engine/stages/forest.h"
 #include "engine/tag/tag.h"
 #include "engine/tok/tok.h"
-#include "server/entry/codes.h"
-#include "server/entry/layout.h"
-#include "server/lookup/lookup.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/token.h"
 #include "engine/gen/walk.h"
 #include "engine/run/owned_result.h"
 #include "engine/stages/forest.h"
-#include "engine/stages/token.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 

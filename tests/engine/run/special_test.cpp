@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/lookup/token.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
 #include "engine/run/owned_result.h"
 #include "engine/run/run.h"
-#include "engine/stages/token.h"
 #include "platform/text/convert.h"
 #include "support/temp_dir.h"
 #include "tools/lexc/lexicon.h"

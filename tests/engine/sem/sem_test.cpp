@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "tools/tablec/fixture.h"
 
 namespace {

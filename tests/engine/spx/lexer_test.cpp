@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/records/keycmp.h"
 #include "engine/spx/spx.h"
 #include "engine/spx/spx_internal.h"
-#include "server/dict/keycmp.h"
 
 namespace {
 

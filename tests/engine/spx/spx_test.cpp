@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dict/records/keycmp.h"
 #include "engine/stages/services.h"
-#include "server/dict/keycmp.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "dict/records/recstore.h"
 #include "engine/stages/arena.h"
 #include "engine/stages/records.h"
 #include "platform/status.h"
-#include "server/dict/recstore.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the fixed limits.
 #include <gtest/gtest.h>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
+#include "dict/records/recstore.h"
 #include "engine/tag/tag_internal.h"
 #include "forest_fixture.h"
-#include "server/dict/recstore.h"
 
 namespace {
 

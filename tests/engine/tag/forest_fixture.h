@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/pos.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/tag/tag.h"
 #include "platform/status.h"

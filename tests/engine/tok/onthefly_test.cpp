@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/pos/cname.h"
-#include "engine/stages/lexical.h"
-#include "server/dict/engine_tables.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/record.h"
-#include "server/entry/layout.h"
+#include "dict/entry/layout.h"
+#include "dict/lookup/lexical.h"
+#include "dict/pos/cname.h"
+#include "dict/records/engine_tables.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/record.h"
 #include "tok_fixture.h"
 
 namespace {

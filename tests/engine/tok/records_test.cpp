@@ -2,7 +2,7 @@
 // records, inserting copies, and the token filter.
 #include <gtest/gtest.h>
 
-#include "engine/stages/lexical.h"
+#include "dict/lookup/lexical.h"
 #include "engine/tok/records.h"
 #include "tok_fixture.h"
 

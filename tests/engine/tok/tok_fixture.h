@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pos/pos.h"
+#include "dict/lookup/lookup.h"
+#include "dict/lookup/sources.h"
+#include "dict/pos/pos.h"
+#include "dict/records/keydict_writer.h"
+#include "dict/records/recstore.h"
 #include "engine/stages/services.h"
 #include "engine/tok/tok.h"
 #include "number_table.h"
-#include "server/dict/keydict_writer.h"
-#include "server/dict/recstore.h"
-#include "server/lookup/lookup.h"
-#include "server/lookup/sources.h"
 #include "support/temp_dir.h"
 
 using Tokens = std::vector<std::string>;

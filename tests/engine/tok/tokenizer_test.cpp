@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "server/dict/engine_tables.h"
-#include "server/dict/record.h"
-#include "server/equiv/choices.h"
+#include "dict/equiv/choices.h"
+#include "dict/records/engine_tables.h"
+#include "dict/records/record.h"
 #include "source_doubles.h"
 #include "tok_fixture.h"
 

@@ -2,9 +2,9 @@
 // hand-built transfer trees.
 #include <gtest/gtest.h>
 
+#include "dict/entry/codes.h"
 #include "engine/xfr/passes.h"
 #include "pass_fixture.h"
-#include "server/entry/codes.h"
 
 namespace {
 

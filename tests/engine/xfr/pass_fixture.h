@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/cname.h"
+#include "dict/entry/codes.h"
+#include "dict/pos/cname.h"
+#include "dict/records/record.h"
 #include "engine/sem/sem.h"
-#include "server/dict/record.h"
-#include "server/entry/codes.h"
 #include "xfr_fixture.h"
 
 // The conjugation type of a type letter, as a word keeps it.

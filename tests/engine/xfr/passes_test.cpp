@@ -6,8 +6,8 @@
 
 #include <cstring>
 
+#include "dict/entry/codes.h"
 #include "pass_fixture.h"
-#include "server/entry/codes.h"
 
 namespace {
 

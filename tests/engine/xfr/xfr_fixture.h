@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/pos/pos.h"
+#include "dict/entry/entry.h"
+#include "dict/entry/layout.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/arena.h"
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
-#include "server/entry/entry.h"
-#include "server/entry/layout.h"
 
 // One parse node: its parent (-1 for the root), category and word field
 // (PARSE_NONE none; a value 0x10000 - m stands for node m). Children follow

@@ -2,9 +2,9 @@
 // export of the sentence result.
 #include <gtest/gtest.h>
 
+#include "dict/entry/codes.h"
 #include "engine/xfr/passes.h"
 #include "engine/xfr/xfr.h"
-#include "server/entry/codes.h"
 #include "xfr_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../tsapi/tsapi_fixture.h"
+#include "dict/entrycomp/entrycomp.h"
+#include "dict/udset/udset.h"
 #include "platform/status.h"
 #include "server/engctl/engctl.h"
-#include "server/entrycomp/entrycomp.h"
-#include "server/udset/udset.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/ixf/ixf.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
-#include "server/ixf/ixf.h"
 #include "support/temp_dir.h"
 
 // Allocations above the ceiling fail, as on a machine short of memory. Not

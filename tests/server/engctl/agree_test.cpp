@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/token.h"
 #include "engctl_fixture.h"
 #include "engine/run/owned_result.h"
 #include "engine/run/run.h"
-#include "engine/stages/token.h"
 #include "platform/text/convert.h"
 #include "server/engctl/engctl.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "dict/learn/learn.h"
+#include "dict/pos/cname.h"
+#include "dict/udset/udset.h"
 #include "engctl_fixture.h"
-#include "engine/pos/cname.h"
 #include "platform/status.h"
 #include "server/engctl/engctl.h"
-#include "server/learn/learn.h"
-#include "server/udset/udset.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "dict/learn/learn.h"
+#include "dict/udset/udset.h"
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "server/engctl/engctl.h"
-#include "server/learn/learn.h"
-#include "server/udset/udset.h"
 #include "tsapi_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/lookup/token.h"
 #include "engine/run/run.h"
 #include "engine/stages/services.h"
-#include "engine/stages/token.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"

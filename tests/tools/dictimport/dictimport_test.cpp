@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/infl/infl.h"
-#include "engine/pos/cname.h"
-#include "engine/pos/pos.h"
+#include "dict/infl/infl.h"
+#include "dict/pos/cname.h"
+#include "dict/pos/pos.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"

@@ -6,14 +6,14 @@
 #include <map>
 #include <set>
 
-#include "engine/infl/infl.h"
-#include "engine/pos/pos.h"
+#include "dict/infl/infl.h"
+#include "dict/pos/pos.h"
+#include "dict/records/dbsfile.h"
+#include "dict/records/engine_tables.h"
+#include "dict/records/keycmp.h"
+#include "dict/records/keydict.h"
+#include "dict/records/recstore.h"
 #include "platform/status.h"
-#include "server/dict/dbsfile.h"
-#include "server/dict/engine_tables.h"
-#include "server/dict/keycmp.h"
-#include "server/dict/keydict.h"
-#include "server/dict/recstore.h"
 #include "support/temp_dir.h"
 #include "tools/lexc/lexicon.h"
 

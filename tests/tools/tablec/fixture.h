@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/pos/pos_format.h"
+#include "dict/pos/pos_format.h"
 #include "platform/status.h"
 #include "support/temp_dir.h"
 #include "tools/tablec/tablec.h"

@@ -3,7 +3,7 @@
 // readers refused with file:line messages, and files read back as their sources.
 #include <gtest/gtest.h>
 
-#include "engine/pos/cname.h"
+#include "dict/pos/cname.h"
 #include "tools/tablec/fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "engine/pos/pos_format.h"
+#include "dict/pos/pos_format.h"
 #include "platform/status.h"
 #include "tools/tablec/fixture.h"
 

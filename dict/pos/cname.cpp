@@ -1,0 +1,140 @@
+// The code-name table: sys.ft read into entries in file order (names found by
+// binary search) and a hash table of 977 buckets (codes found by hashing).
+#include "dict/pos/cname.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/fs/path.h"
+#include "platform/status.h"
+
+namespace {
+
+constexpr int kBuckets = 977;
+
+struct Entry {
+    int code;
+    std::string name;
+};
+
+std::vector<Entry> g_entries;
+std::vector<std::vector<int>> g_buckets;  // entry indices, file order
+
+int bucketOf(int code) {
+    int b = code % kBuckets;
+    return b < 0 ? b + kBuckets : b;  // negative codes hash like their residue
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// One line "name number": false for an empty line, a comment or a line
+// without a number. The number is read as "%d" reads it.
+bool parseLine(const std::string& line, Entry& e) {
+    std::size_t i = 0, n = line.size();
+    while (i < n && isBlank(line[i]))
+        ++i;
+    std::size_t start = i;
+    while (i < n && !isBlank(line[i]))
+        ++i;
+    if (i == start || line[start] == '|')
+        return false;
+    e.name.assign(line, start, i - start);
+    while (i < n && isBlank(line[i]))
+        ++i;
+    const char* p = line.c_str() + i;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(p, &end, 10);
+    if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    e.code = static_cast<int>(v);
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+int cname_load(const char* path) {
+    if (!g_entries.empty())
+        return ST_OK;
+    std::unique_ptr<std::FILE, FileCloser> f(path_fopen(path, "r"));
+    if (!f)
+        return ST_FILE_OPEN;
+    try {
+        std::string line;
+        Entry e;
+        for (int c = 0; c != EOF;) {
+            line.clear();
+            while ((c = std::fgetc(f.get())) != EOF && c != '\n')
+                line.push_back(static_cast<char>(c));
+            if (!parseLine(line, e))
+                continue;
+            if (g_entries.size() == static_cast<std::size_t>(CNAME_MAX_ENTRIES)) {
+                cname_free();
+                return ST_CAPACITY;
+            }
+            g_entries.push_back(e);
+        }
+        if (g_entries.empty())
+            return ST_OK;
+        g_buckets.assign(kBuckets, {});
+        for (std::size_t i = 0; i < g_entries.size(); ++i)
+            g_buckets[bucketOf(g_entries[i].code)].push_back(static_cast<int>(i));
+    } catch (const std::bad_alloc&) {
+        cname_free();
+        return ST_NO_MEMORY;
+    }
+    return ST_OK;
+}
+
+void cname_free() {
+    g_entries.clear();
+    g_entries.shrink_to_fit();
+    g_buckets.clear();
+    g_buckets.shrink_to_fit();
+}
+
+int cname_code(const char* name) {
+    if (name == nullptr)
+        return 0;
+    std::size_t lo = 0, hi = g_entries.size();
+    while (lo < hi) {
+        std::size_t mid = lo + (hi - lo) / 2;
+        int c = std::strcmp(name, g_entries[mid].name.c_str());  // compares unsigned bytes
+        if (c == 0)
+            return g_entries[mid].code;
+        if (c < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return 0;
+}
+
+const char* cname_name(int code) {
+    if (code == 0 || g_buckets.empty())
+        return "";
+    for (int i : g_buckets[bucketOf(code)])
+        if (g_entries[i].code == code)
+            return g_entries[i].name.c_str();
+    return "";
+}
+
+const char* cname_entry(int i, int* code) {
+    if (i < 0 || static_cast<std::size_t>(i) >= g_entries.size())
+        return nullptr;
+    *code = g_entries[i].code;
+    return g_entries[i].name.c_str();
+}
