@@ -1,4 +1,4 @@
-#include "app/jedesk/cliptrans.h"
+#include "jedesk/cliptrans.h"
 
 #include "app/messages/messages.h"
 #include "app/trnsrv/transrv.h"

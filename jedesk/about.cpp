@@ -1,4 +1,4 @@
-#include "app/jedesk/about.h"
+#include "jedesk/about.h"
 
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
