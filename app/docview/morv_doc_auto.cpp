@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr UINT IDS_VERSION = 103;
 constexpr int kClientMenu = 4;  // the main menu's fifth popup
 constexpr int kCancelWaitRounds = 10;
 
@@ -196,7 +195,7 @@ void CMorvDoc::TranClose() {
 long CMorvDoc::TranSetup() {
     if (opened_ == 0)
         return TRAN_NOT_OPENED;
-    post_to_main(ID_TOOL_SETUP);
+    post_to_main(ID_SETUP_SHEET);
     return TRAN_OK;
 }
 

@@ -66,7 +66,11 @@ private:
 
 }  // namespace
 
-CMorvEdit::CMorvEdit(CMorvView* view) : ZEdit(nullptr, 0, 0, 0, 0, 0), view_(view) {}
+// The editing window's notices become the application's message boxes and
+// status-bar texts.
+CMorvEdit::CMorvEdit(CMorvView* view) : ZEdit(nullptr, 0, 0, 0, 0, 0), view_(view) {
+    SetNoticeSink(&AppNotices());
+}
 
 CMorvEdit::~CMorvEdit() = default;
 

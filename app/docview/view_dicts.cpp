@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr UINT IDS_CUT_HEADWORD = 40826;
 constexpr UINT IDS_NO_WRITABLE_DIC = 40862;
 constexpr UINT IDS_REGISTER_CANCELLED = 40863;
 constexpr std::size_t kHeadwordBytes = 32;
@@ -149,7 +148,7 @@ void CMorvView::OnDictRegister() {
     if (g_settings.writableUserDic == 0) {
         if (AskYesNo(IDS_NO_WRITABLE_DIC)) {
             g_settings.setupStartPage = kDictionaryPage;
-            SendMessage(WM_COMMAND, ID_TOOL_SETUP, 0);
+            SendMessage(WM_COMMAND, ID_SETUP_SHEET, 0);
         }
         if (g_settings.writableUserDic == 0) {
             ShowWarningMessage(IDS_REGISTER_CANCELLED);
@@ -165,7 +164,7 @@ void CMorvView::OnDictRegister() {
         headword = selected_text(*pane_);
     headword = dic_trim(headword, kBlanks);
     if (headword.size() > kHeadwordBytes) {
-        ShowInfoMessage(IDS_CUT_HEADWORD);
+        ShowInfoMessage(IDS_CUT);
         // Cut at a character boundary: half a double-byte character would
         // become a different headword.
         headword.resize(text_fit(headword, kHeadwordBytes));

@@ -207,3 +207,61 @@ int AskYesNoCancelText(const char* format, ...) {
     va_end(args);
     return yes_no_cancel(answer);
 }
+
+namespace {
+
+class AppNoticeSink : public NoticeSink {
+public:
+    int Show(Notice kind, UINT id, va_list* args) override {
+        if (kind == Notice::Status) {
+            if (AfxGetApp() == nullptr || AfxGetApp()->GetStatusBar() == nullptr)
+                return 0;
+            Buffer buf;
+            resolve(buf, id, args);
+            show_status(buf);
+            return 0;
+        }
+        const int answer = box_by_id(box_type(kind), id, args);
+        return kind == Notice::YesNo ? yes_no(answer) : 0;
+    }
+    int ShowText(Notice kind, const char* format, va_list args) override {
+        if (kind == Notice::Status) {
+            Buffer buf;
+            format_v(buf, format, args);
+            show_status(buf);
+            return 0;
+        }
+        const int answer = box_by_format(box_type(kind), format, args);
+        return kind == Notice::YesNo ? yes_no(answer) : 0;
+    }
+    UINT StatusMessage(int code, Notice* kind) override {
+        short severity = SEVERITY_WARNING;
+        const UINT id = GetStatusMessageId(code, &severity);
+        if (kind != nullptr)
+            *kind = severity == SEVERITY_WARNING ? Notice::Warning
+                    : severity == SEVERITY_ERROR ? Notice::Error
+                                                 : Notice::Info;
+        return id;
+    }
+
+private:
+    static UINT box_type(Notice kind) {
+        switch (kind) {
+            case Notice::Error:
+                return kErrorBox;
+            case Notice::Warning:
+                return kWarningBox;
+            case Notice::YesNo:
+                return kYesNoBox;
+            default:
+                return kInfoBox;
+        }
+    }
+};
+
+}  // namespace
+
+NoticeSink& AppNotices() {
+    static AppNoticeSink sink;
+    return sink;
+}

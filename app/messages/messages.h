@@ -6,6 +6,7 @@
 // UI thread and reach the main window through the application object.
 #pragma once
 
+#include "platform/mfc/notice.h"
 #include "platform/win/types.h"
 
 // Severities of a status code.
@@ -53,3 +54,8 @@ void ShowWarningText(const char* format, ...) __attribute__((format(printf, 1, 2
 void ShowInfoText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int AskYesNoText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int AskYesNoCancelText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The notices of windows and tools below the application (the editing
+// window, the dictionary tools), shown as the message boxes and status bar
+// above.
+NoticeSink& AppNotices();

@@ -3,7 +3,15 @@
 // own commands (cut, copy, paste ...) are in platform/mfc/afxres.h.
 #pragma once
 
+#include "dictools/dialogs/dialog_support.h"
 #include "platform/win/types.h"
+
+// Messages both the view and jedesk's clipboard translation show.
+constexpr UINT IDS_VERSION = 103;            // the program's name and version
+constexpr UINT IDS_GET_DATA_FAILED = 40200;  // "%ld 文目を翻訳中にエラーが..."
+constexpr UINT IDS_UNLOCK_FAILED = 40205;  // "翻訳サーバーの開放に失敗しました。"
+constexpr UINT IDS_INFO_FAILED = 40216;    // "%ld 文目の翻訳情報取得時に..."
+constexpr UINT IDS_ENGINE_BUSY = 41003;    // "翻訳エンジンは使用中です。"
 
 // The editing pane's context menu.
 constexpr UINT IDR_PANE_CONTEXT = 146;
@@ -23,7 +31,6 @@ constexpr UINT ID_PHRASE_KIND_NOUN = 32957;
 constexpr UINT ID_PHRASE_KIND_VERB = 32960;
 
 // Commands of the document and the view.
-constexpr UINT ID_TOOL_SETUP = 32771;
 constexpr UINT ID_TRANS_ALL = 32773;
 constexpr UINT ID_TRANS_STOP = 32774;
 constexpr UINT ID_TEXT_INSERT = 32796;

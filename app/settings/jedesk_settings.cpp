@@ -1,4 +1,9 @@
+#include "app/settings/dictools_host.h"
 #include "app/settings/settings.h"
 
-// jedesk's one settings store.
+// jedesk's one settings store, which the dictionary tools use too.
 CSettings g_settings(kJedesk);
+
+namespace {
+[[maybe_unused]] const bool kToolsHostInstalled = (InstallDictoolsHost(g_settings), true);
+}  // namespace

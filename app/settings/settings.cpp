@@ -22,13 +22,13 @@
 #include "platform/win/messages.h"
 
 int g_patentMode = 0;
-std::string g_programFolder;
+// Constant-initialised, so that a settings store made by another file's
+// start-up (jedesk's g_settings) finds it ready whatever the link order.
+constinit std::string g_programFolder;
 
 namespace {
 
 constexpr UINT IDS_BAD_SETTINGS = 40420;
-// The example-search dialog's search command.
-constexpr UINT IDC_EXAM_SEARCH = 1139;
 
 // The index of the last separator of `path` (walking characters), or npos.
 std::size_t last_separator(std::string_view path) {
@@ -387,6 +387,6 @@ void CSettings::ApplyCorpus(BOOL write) {
     if (ExamResultDialog* dialog = targets_ != nullptr ? targets_->ExamDialog() : nullptr) {
         dialog->SetResultFont(corpusFont);
         if (CWnd* window = dialog->Window())
-            window->SendMessage(WM_COMMAND, IDC_EXAM_SEARCH, 0);
+            window->SendMessage(WM_COMMAND, IDC_EXAM_USER, 0);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dictools/exam/exam_result_dialog.h"
 #include "platform/win/surface.h"
 #include "platform/win/types.h"
 
@@ -14,15 +15,6 @@ class CToolBar;
 class CWnd;
 class ExamSearchEngine;
 class ZEdit;
-
-// The example-search dialog of the active view, while it exists.
-class ExamResultDialog {
-public:
-    virtual ~ExamResultDialog() = default;
-    // Builds the result window's fonts from `font` and lays the results out.
-    virtual void SetResultFont(const LOGFONT& font) = 0;
-    virtual CWnd* Window() = 0;
-};
 
 // The translation server's calls that carry the options and the dictionary
 // list. Each returns the server's status (0 success); a server that cannot

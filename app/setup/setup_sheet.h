@@ -1,4 +1,4 @@
-// The setup sheet of the command ID_TOOL_SETUP: five pages over the settings
+// The setup sheet of the command ID_SETUP_SHEET: five pages over the settings
 // store (translation options, dictionary list, spelling, editor font and
 // colours, example sentences). The pages work on copies of the store's
 // values, except the dictionary page, which edits the store's list in place

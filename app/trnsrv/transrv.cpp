@@ -14,6 +14,9 @@
 #include "platform/status.h"
 #include "server/trnproto/trnproto.h"
 
+// A method of the driver as a callable: TRN_CALL(Name)(driver, args...).
+#define TRN_CALL(Name) [](ITrnSrv& driver, auto... a) { return driver.Name(a...); }
+
 namespace {
 
 // How long a started server may take to register and serve.
@@ -154,22 +157,22 @@ long Transrv::ListGetter(long* length, char* out, F call) {
     return st < 0 ? st : count;
 }
 
-template <class... A>
-long Transrv::Pass(long (ITrnSrv::*method)(long, A...), A... args) {
-    return Guard([&] { return (srv_.get()->*method)(handle_, args...); });
+template <class M, class... A>
+long Transrv::Pass(M method, A... args) {
+    return Guard([&] { return method(*srv_, handle_, args...); });
 }
 
 template <class M, class... A>
 long Transrv::TextCall(M method, long* length, char* out, A... args) {
     return TextGetter(length, out, [&](long* len, BSTR* text) {
-        return (srv_.get()->*method)(handle_, args..., len, text);
+        return method(*srv_, handle_, args..., len, text);
     });
 }
 
 template <class M, class... A>
 long Transrv::ListCall(M method, long* length, char* out, A... args) {
     return ListGetter(length, out, [&](long* count, long* len, BSTR* text) {
-        return (srv_.get()->*method)(handle_, args..., count, len, text);
+        return method(*srv_, handle_, args..., count, len, text);
     });
 }
 
@@ -182,19 +185,19 @@ long Transrv::Init(const char* folder, long timeoutMs) {
 }
 
 long Transrv::Lock() {
-    return Pass(&ITrnSrv::Lock);
+    return Pass(TRN_CALL(Lock));
 }
 long Transrv::UnLock() {
-    return Pass(&ITrnSrv::UnLock);
+    return Pass(TRN_CALL(UnLock));
 }
 long Transrv::End() {
-    return Pass(&ITrnSrv::End);
+    return Pass(TRN_CALL(End));
 }
 long Transrv::TranStop() {
-    return Pass(&ITrnSrv::TranStop);
+    return Pass(TRN_CALL(TranStop));
 }
 long Transrv::SetTemplate(const char* a, const char* b) {
-    return Pass(&ITrnSrv::SetTemplate, a, b);
+    return Pass(TRN_CALL(SetTemplate), a, b);
 }
 
 long Transrv::TranslateSimple(long kind, const char* text, long* length, char* out,
@@ -286,59 +289,59 @@ long Transrv::SetInfo(const char* source, const char* translation, long length, 
 }
 
 long Transrv::GetEquiv(long side, long offset, long* size, char* out) {
-    return ListCall(&ITrnSrv::GetEquiv, size, out, side, offset);
+    return ListCall(TRN_CALL(GetEquiv), size, out, side, offset);
 }
 long Transrv::GetWord(long word, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetWord, length, out, word);
+    return ListCall(TRN_CALL(GetWord), length, out, word);
 }
 long Transrv::GetHinShi(long word, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetHinShi, length, out, word);
+    return ListCall(TRN_CALL(GetHinShi), length, out, word);
 }
 long Transrv::GetInfl(long word, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetInfl, length, out, word);
+    return ListCall(TRN_CALL(GetInfl), length, out, word);
 }
 long Transrv::GetEquivPart(long part, long a, long b, long* size, char* out) {
-    return ListCall(&ITrnSrv::GetEquivPart, size, out, part, a, b);
+    return ListCall(TRN_CALL(GetEquivPart), size, out, part, a, b);
 }
 long Transrv::GetWordPart(long part, long a, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetWordPart, length, out, part, a);
+    return ListCall(TRN_CALL(GetWordPart), length, out, part, a);
 }
 long Transrv::GetHinShiPart(long part, long a, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetHinShiPart, length, out, part, a);
+    return ListCall(TRN_CALL(GetHinShiPart), length, out, part, a);
 }
 long Transrv::GetInflPart(long part, long a, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetInflPart, length, out, part, a);
+    return ListCall(TRN_CALL(GetInflPart), length, out, part, a);
 }
 long Transrv::GetEquivBlock(long a, long b, long* size, char* out) {
-    return ListCall(&ITrnSrv::GetEquivBlock, size, out, a, b);
+    return ListCall(TRN_CALL(GetEquivBlock), size, out, a, b);
 }
 long Transrv::GetWordBlock(long a, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetWordBlock, length, out, a);
+    return ListCall(TRN_CALL(GetWordBlock), length, out, a);
 }
 long Transrv::GetHinShiBlock(long a, long* length, char* out) {
-    return ListCall(&ITrnSrv::GetHinShiBlock, length, out, a);
+    return ListCall(TRN_CALL(GetHinShiBlock), length, out, a);
 }
 
 long Transrv::GetTrnTxt(long* length, char* out) {
-    return TextCall(&ITrnSrv::GetTrnTxt, length, out);
+    return TextCall(TRN_CALL(GetTrnTxt), length, out);
 }
 long Transrv::ReferDict(const char* word, long* length, char* out) {
-    return TextCall(&ITrnSrv::ReferDict, length, out, word);
+    return TextCall(TRN_CALL(ReferDict), length, out, word);
 }
 long Transrv::GetConjList(const char* pos, const char* word, long* length, char* out) {
-    return TextCall(&ITrnSrv::GetConjList, length, out, pos, word);
+    return TextCall(TRN_CALL(GetConjList), length, out, pos, word);
 }
 long Transrv::GetSegKeys(long mode, const char* text, long* count, long* length, char* out) {
-    return TextCall(&ITrnSrv::GetSegKeys, length, out, mode, text, count);
+    return TextCall(TRN_CALL(GetSegKeys), length, out, mode, text, count);
 }
 long Transrv::GetDictCode(long* length, char* out) {
-    return TextCall(&ITrnSrv::GetDictCode, length, out);
+    return TextCall(TRN_CALL(GetDictCode), length, out);
 }
 long Transrv::Version(long* length, char* out) {
     return TextGetter(length, out, [&](long* len, BSTR* text) { return srv_->Version(len, text); });
 }
 long Transrv::GetPart(long part, long* length, char* out) {
-    return TextCall(&ITrnSrv::GetPart, length, out, part);
+    return TextCall(TRN_CALL(GetPart), length, out, part);
 }
 long Transrv::TranBlock(long a, long* length, char* out) {
     return TextGetter(
@@ -349,7 +352,7 @@ long Transrv::GetTextBlock(long* length, char* out) {
         length, out, [&](long* len, BSTR* text) { return srv_->GetTextBlock(handle_, len, text); });
 }
 long Transrv::GetSegAndOrg(const char* text, long* a, long* length, char* out) {
-    return TextCall(&ITrnSrv::GetSegAndOrg, length, out, text, a);
+    return TextCall(TRN_CALL(GetSegAndOrg), length, out, text, a);
 }
 
 long Transrv::GetDict(const char* headword, long* length, char* out) {
@@ -428,97 +431,97 @@ long Transrv::AddPart(long a, long b) {
 }
 
 long Transrv::SetWord(long word, long choice) {
-    return Pass(&ITrnSrv::SetWord, word, choice);
+    return Pass(TRN_CALL(SetWord), word, choice);
 }
 long Transrv::SetHinShi(long word, long choice) {
-    return Pass(&ITrnSrv::SetHinShi, word, choice);
+    return Pass(TRN_CALL(SetHinShi), word, choice);
 }
 long Transrv::SetLearn(long flag) {
-    return Pass(&ITrnSrv::SetLearn, flag);
+    return Pass(TRN_CALL(SetLearn), flag);
 }
 long Transrv::DelLearn(const char* word) {
-    return Pass(&ITrnSrv::DelLearn, word);
+    return Pass(TRN_CALL(DelLearn), word);
 }
 long Transrv::SetDictName(const char* list, long apply) {
-    return Pass(&ITrnSrv::SetDictName, list, apply);
+    return Pass(TRN_CALL(SetDictName), list, apply);
 }
 long Transrv::SetMode(const char* mode) {
-    return Pass(&ITrnSrv::SetMode, mode);
+    return Pass(TRN_CALL(SetMode), mode);
 }
 long Transrv::GetDicKind(const char* path) {
-    return Pass(&ITrnSrv::GetDicKind, path);
+    return Pass(TRN_CALL(GetDicKind), path);
 }
 long Transrv::DelDict(const char* headword) {
-    return Pass(&ITrnSrv::DelDict, headword);
+    return Pass(TRN_CALL(DelDict), headword);
 }
 long Transrv::EdtToText(const char* source, const char* destination) {
     return Guard([&] { return srv_->EdtToText(source, destination); });
 }
 long Transrv::SetTran(long index) {
-    return Pass(&ITrnSrv::SetTran, index);
+    return Pass(TRN_CALL(SetTran), index);
 }
 long Transrv::SetInfl(long word, long choice) {
-    return Pass(&ITrnSrv::SetInfl, word, choice);
+    return Pass(TRN_CALL(SetInfl), word, choice);
 }
 long Transrv::LearnDicReady(long* flag) {
-    return Pass(&ITrnSrv::LearnDicReady, flag);
+    return Pass(TRN_CALL(LearnDicReady), flag);
 }
 long Transrv::SearchUnreg(const char* text, long* position, long* length) {
-    return Pass(&ITrnSrv::SearchUnreg, text, position, length);
+    return Pass(TRN_CALL(SearchUnreg), text, position, length);
 }
 long Transrv::ClearCache() {
-    return Pass(&ITrnSrv::ClearCache);
+    return Pass(TRN_CALL(ClearCache));
 }
 long Transrv::StartPart(const char* text) {
-    return Pass(&ITrnSrv::StartPart, text);
+    return Pass(TRN_CALL(StartPart), text);
 }
 long Transrv::EndPart() {
-    return Pass(&ITrnSrv::EndPart);
+    return Pass(TRN_CALL(EndPart));
 }
 long Transrv::TranPart(long part, long value) {
-    return Pass(&ITrnSrv::TranPart, part, value);
+    return Pass(TRN_CALL(TranPart), part, value);
 }
 long Transrv::ChangePart(long part, const char* text) {
-    return Pass(&ITrnSrv::ChangePart, part, text);
+    return Pass(TRN_CALL(ChangePart), part, text);
 }
 long Transrv::SetWordPart(long part, long a, long b) {
-    return Pass(&ITrnSrv::SetWordPart, part, a, b);
+    return Pass(TRN_CALL(SetWordPart), part, a, b);
 }
 long Transrv::SetHinShiPart(long part, long a, long b) {
-    return Pass(&ITrnSrv::SetHinShiPart, part, a, b);
+    return Pass(TRN_CALL(SetHinShiPart), part, a, b);
 }
 long Transrv::SetInflPart(long part, long a, long b) {
-    return Pass(&ITrnSrv::SetInflPart, part, a, b);
+    return Pass(TRN_CALL(SetInflPart), part, a, b);
 }
 long Transrv::DeletePart(long part) {
-    return Pass(&ITrnSrv::DeletePart, part);
+    return Pass(TRN_CALL(DeletePart), part);
 }
 long Transrv::IgnorePart(long part) {
-    return Pass(&ITrnSrv::IgnorePart, part);
+    return Pass(TRN_CALL(IgnorePart), part);
 }
 long Transrv::UsePart(long part) {
-    return Pass(&ITrnSrv::UsePart, part);
+    return Pass(TRN_CALL(UsePart), part);
 }
 long Transrv::InitBlock(const char* text, short* value, long a) {
-    return Pass(&ITrnSrv::InitBlock, text, value, a);
+    return Pass(TRN_CALL(InitBlock), text, value, a);
 }
 long Transrv::TermBlock() {
-    return Pass(&ITrnSrv::TermBlock);
+    return Pass(TRN_CALL(TermBlock));
 }
 long Transrv::SetWordBlock(long a, long b) {
-    return Pass(&ITrnSrv::SetWordBlock, a, b);
+    return Pass(TRN_CALL(SetWordBlock), a, b);
 }
 long Transrv::SetHinShiBlock(long a, long b) {
-    return Pass(&ITrnSrv::SetHinShiBlock, a, b);
+    return Pass(TRN_CALL(SetHinShiBlock), a, b);
 }
 long Transrv::TranslateHTML(const char* a, const char* b, const char* c, long d) {
-    return Pass(&ITrnSrv::TranslateHTML, a, b, c, d);
+    return Pass(TRN_CALL(TranslateHTML), a, b, c, d);
 }
 long Transrv::GetUserDicFD(long* value) {
-    return Pass(&ITrnSrv::GetUserDicFD, value);
+    return Pass(TRN_CALL(GetUserDicFD), value);
 }
 long Transrv::ChgSysFt(const char* path) {
-    return Pass(&ITrnSrv::ChgSysFt, path);
+    return Pass(TRN_CALL(ChgSysFt), path);
 }
 long Transrv::IsBusy() {
     return Guard([&] { return srv_->IsBusy(); });

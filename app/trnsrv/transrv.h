@@ -151,10 +151,11 @@ private:
     template <class F>
     long ListGetter(long* length, char* out, F call);
     long DictWalk(long dispid, char* key, long* length, char* out);
-    // A method of the driver with the handle first: a pass-through, a text
-    // getter (TextGetter) and a list getter (ListGetter).
-    template <class... A>
-    long Pass(long (ITrnSrv::*method)(long, A...), A... args);
+    // A method of the driver (method(driver, args...), TRN_CALL) with the
+    // handle first: a pass-through, a text getter (TextGetter) and a list
+    // getter (ListGetter).
+    template <class M, class... A>
+    long Pass(M method, A... args);
     template <class M, class... A>
     long TextCall(M method, long* length, char* out, A... args);
     template <class M, class... A>

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/messages/messages.h"
+#include "dictools/host/host.h"
 #include "editor/sjis/sjis.h"
 #include "platform/win/messages.h"
 
 void dic_report_status(int status) {
-    short severity = SEVERITY_WARNING;
-    if (const UINT id = GetStatusMessageId(status, &severity))
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowErrorText("%d", status);
+    NotifyStatus(dictools_notices(), status);
 }
 
 std::string dic_trim(std::string_view s, const char* blanks) {

@@ -8,6 +8,12 @@
 #include "platform/mfc/dialog.h"
 #include "platform/win/window.h"
 
+// Ids the dictionary dialogs and their owners share: the command that
+// opens the setup sheet and two messages.
+constexpr UINT ID_SETUP_SHEET = 32771;
+constexpr UINT IDS_CUT = 40826;          // the headword was cut to its longest
+constexpr UINT IDS_NO_HEADWORD = 40831;  // no headword given
+
 // Shows the message of a status by its severity (its number when it has
 // none).
 void dic_report_status(int status);

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "app/messages/messages.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
 #include "dictools/dialogs/sem_feature_dlg.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicentry/dic_entry.h"
+#include "dictools/host/host.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -70,10 +70,10 @@ BOOL CDicEditDlg::OnInitDialog() {
     SendDlgItemMessage(m_hWnd, IDC_KEYWORDS, CB_SETCURSEL, 0, 0);
     std::string text = owner_ ? owner_->BuildEntryText() : std::string();
     if (text.size() > kMaxText)
-        ShowWarningMessage(IDS_TOO_BIG);
+        Notify(dictools_notices(), Notice::Warning, IDS_TOO_BIG);
     text = widened(text);
     if (text.size() > kMaxText)
-        ShowWarningMessage(IDS_TOO_BIG);
+        Notify(dictools_notices(), Notice::Warning, IDS_TOO_BIG);
     headword_ = widened(headword_);
     ::SetDlgItemText(m_hWnd, IDC_HEADWORD, headword_.c_str());
     CenterWindow();
@@ -197,8 +197,9 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
 void CDicEditDlg::ShowLineError(int status, const std::string& text, std::size_t lineStart) {
     std::string message = text;
     if (message.empty()) {
-        short severity = 0;
-        message = AfxLoadString(GetStatusMessageId(status, &severity), "");
+        NoticeSink* notices = dictools_notices();
+        Notice kind = Notice::Info;
+        message = notices ? AfxLoadString(notices->StatusMessage(status, &kind), "") : "";
     }
     ::SetDlgItemText(m_hWnd, IDC_STATUS, message.c_str());
     const HWND box = ::GetDlgItem(m_hWnd, IDC_TEXT);

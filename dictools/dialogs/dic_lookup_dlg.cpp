@@ -1,9 +1,8 @@
 #include "dictools/dialogs/dic_lookup_dlg.h"
 
-#include "app/messages/messages.h"
-#include "app/settings/settings.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_lookup.h"
+#include "dictools/host/host.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr int IDC_WORD = 1022, IDC_RESULT = 1037;
 constexpr char kPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
 constexpr UINT ID_COPY = 1042;
-constexpr UINT IDS_CUT = 40826, IDS_NOT_REGISTERED = 40830, IDS_NO_HEADWORD = 40831;
+constexpr UINT IDS_NOT_REGISTERED = 40830;
 constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
                       kTextBytes = 32000;
 
@@ -50,7 +49,7 @@ BOOL CDicLookupDlg::OnInitDialog() {
     result_.SubclassDlgItem(IDC_RESULT, this);
     result_.SetMenu(IDR_DIC_LOOKUP_MENU, ID_COPY);
     layout_.Start(m_hWnd, {IDC_RESULT}, {});
-    if (!g_settings.LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kPlacement, this))
         CenterWindow();
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_LIMITTEXT, kComboChars, 0);
@@ -113,7 +112,7 @@ void CDicLookupDlg::OnRegister() {
     const std::string word = cut(ComboText(), kComboChars);
     registering_ = word;
     if (registering_.size() > kHeadwordBytes) {
-        ShowInfoMessage(IDS_CUT);
+        Notify(dictools_notices(), Notice::Info, IDS_CUT);
         registering_ = cut(registering_, kHeadwordBytes);
     }
     registerHeadword = word.empty() ? nullptr : &registering_;
@@ -174,12 +173,12 @@ void CDicLookupDlg::OnCancel() {
     }
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
-    g_settings.SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kPlacement, this);
     DestroyWindow();
 }
 
 LRESULT CDicLookupDlg::OnDestroyMessage(WPARAM, LPARAM) {
-    g_settings.SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kPlacement, this);
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
     return 0;

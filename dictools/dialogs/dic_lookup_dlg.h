@@ -12,7 +12,6 @@
 constexpr UINT IDD_DIC_LOOKUP = 138;
 constexpr UINT IDR_DIC_LOOKUP_MENU = 142;
 constexpr UINT ID_DICT_REGISTER = 32800;
-constexpr UINT ID_SETUP_SHEET = 32771;
 
 class CDicLookupDlg : public CDicSizedDlg {
 public:

@@ -1,15 +1,13 @@
 #include "dictools/dialogs/dic_regist_dlg.h"
 
-#include "app/settings/settings.h"
-
 #include <algorithm>
 #include <cstring>
 
-#include "app/messages/messages.h"
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/diccode/endings.h"
 #include "dictools/dicedit/dic_entry_editor.h"
+#include "dictools/host/host.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -28,10 +26,9 @@ constexpr int kFormLabels[4] = {1083, 1086, 1089, 1093}, kFormEdits[4] = {1030, 
 constexpr int kSlotGroups[3] = {1149, 1150, 1151}, kSlotRadios[3] = {1001, 1006, 1010};
 constexpr int kColumnLabels[4] = {1145, 1146, 1147, 1148};
 
-constexpr UINT IDS_KANA = 40825, IDS_CUT = 40826, IDS_NO_TRANSLATION = 40827,
-               IDS_NO_HEADWORD = 40831, IDS_NO_CLASS = 40832, IDS_POS_ITEMS = 40870,
-               IDS_FORM_LABELS = 40871, IDS_CLASS_ITEMS = 40872, IDS_NO_JAPANESE = 40873,
-               IDS_TOO_MANY_PATTERNS = 40875, IDS_NO_PATTERN = 40880;
+constexpr UINT IDS_KANA = 40825, IDS_NO_TRANSLATION = 40827, IDS_NO_CLASS = 40832,
+               IDS_POS_ITEMS = 40870, IDS_FORM_LABELS = 40871, IDS_CLASS_ITEMS = 40872,
+               IDS_NO_JAPANESE = 40873, IDS_TOO_MANY_PATTERNS = 40875, IDS_NO_PATTERN = 40880;
 constexpr int ST_ASK_DELETE = -4820, ST_NO_POS = -4882, ST_NO_CONJ = -4883,
               ST_WIDE_TRANSLATION = -4884, ST_HEAD_FAILED = -4885, ST_PATTERN_FAILED = -4886,
               ST_TRANSLATION_FAILED = -4887;
@@ -159,12 +156,12 @@ BOOL CDicRegistDlg::OnInitDialog() {
     ::EnableWindow(::GetDlgItem(d, IDC_DICT_EDIT), FALSE);
     if (headword.empty())
         FetchForms();
-    g_settings.LoadWindowRect(kPlacement, this);  // else it stays centred
+    dictools_host().LoadWindowRect(kPlacement, this);  // else it stays centred
     return TRUE;
 }
 
 LRESULT CDicRegistDlg::OnDestroyMessage(WPARAM, LPARAM) {
-    g_settings.SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kPlacement, this);
     return 0;
 }
 
@@ -257,7 +254,7 @@ void CDicRegistDlg::InferConjugation(bool byHeadword) {
     m.setPosFilter(pos);
     if (!m.next(word)) {
         if (!word.empty())
-            ShowInfoMessage(IDS_NO_CLASS);
+            Notify(dictools_notices(), Notice::Info, IDS_NO_CLASS);
         return;
     }
     const DicCodeBindings& b = g_dicCodeBindings;
@@ -466,12 +463,12 @@ bool CDicRegistDlg::MergeIntoEntry() {
         return Report(ST_NO_CONJ);
     std::string pattern = "+ " + BuildPatternText(pos);
     if (has_half_width_kana(pattern)) {
-        ShowWarningMessage(IDS_KANA);
+        Notify(dictools_notices(), Notice::Warning, IDS_KANA);
         return false;
     }
     std::string line = "= " + BuildTranslationText(pos);
     if (has_half_width_kana(line)) {
-        ShowWarningMessage(IDS_KANA);
+        Notify(dictools_notices(), Notice::Warning, IDS_KANA);
         return false;
     }
     if (has_double_byte(line))
@@ -484,7 +481,7 @@ bool CDicRegistDlg::MergeIntoEntry() {
     }
     ed.SetPatternIndex(-1);
     if (ed.GetPatternCount() >= kMaxPatterns) {
-        ShowInfoMessage(IDS_TOO_MANY_PATTERNS, kMaxPatterns);
+        Notify(dictools_notices(), Notice::Info, IDS_TOO_MANY_PATTERNS, kMaxPatterns);
         return false;
     }
     if (!ed.AddPattern(pattern))
@@ -500,7 +497,7 @@ bool CDicRegistDlg::MergeIntoEntry() {
 bool CDicRegistDlg::LoadEntry() {
     const std::string word = headword.substr(0, text_fit(headword, 255));
     if (word.empty()) {
-        ShowInfoMessage(IDS_NO_JAPANESE);
+        Notify(dictools_notices(), Notice::Info, IDS_NO_JAPANESE);
         return false;
     }
     std::string image;
@@ -521,7 +518,7 @@ bool CDicRegistDlg::LoadEntry() {
 bool CDicRegistDlg::StoreEntry() {
     const std::string word(g_dicEntryEditor.GetHeadword());
     if (!g_dicEntryEditor.HasPatterns()) {
-        ShowInfoMessage(IDS_NO_PATTERN);
+        Notify(dictools_notices(), Notice::Info, IDS_NO_PATTERN);
         return false;
     }
     std::string image(static_cast<std::size_t>(g_dicEntryEditor.SaveImage(nullptr)), '\0');
@@ -542,12 +539,13 @@ void CDicRegistDlg::OnOK() {
             UpdateData(FALSE);
         }
         if (has_half_width_kana(*field)) {
-            ShowWarningMessage(IDS_KANA);
+            Notify(dictools_notices(), Notice::Warning, IDS_KANA);
             return;
         }
     }
     if (headword.empty() || translation.empty()) {
-        ShowWarningMessage(headword.empty() ? IDS_NO_HEADWORD : IDS_NO_TRANSLATION);
+        Notify(dictools_notices(), Notice::Warning,
+               headword.empty() ? IDS_NO_HEADWORD : IDS_NO_TRANSLATION);
         return;
     }
     const std::string edits[4] = {
@@ -570,12 +568,14 @@ void CDicRegistDlg::OnDelete() {
         UpdateData(FALSE);
     }
     if (headword.empty()) {
-        ShowWarningMessage(IDS_NO_HEADWORD);
+        Notify(dictools_notices(), Notice::Warning, IDS_NO_HEADWORD);
         return;
     }
-    short severity = SEVERITY_QUESTION;
     const std::string word = headword.substr(0, text_fit(headword, 255));
-    if (!AskYesNo(GetStatusMessageId(ST_ASK_DELETE, &severity), word.c_str()))
+    NoticeSink* notices = dictools_notices();
+    Notice kind = Notice::YesNo;
+    if (notices == nullptr ||
+        !Notify(notices, Notice::YesNo, notices->StatusMessage(ST_ASK_DELETE, &kind), word.c_str()))
         return;
     const int st = server_ ? server_->DelDict(word) : ST_NOT_INITIALISED;
     if (st < 0) {

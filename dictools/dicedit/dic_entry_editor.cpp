@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/messages/messages.h"
+#include "dictools/host/host.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -83,7 +83,7 @@ bool DicEntryEditor::SelectHeadByPos(int pos) {
 
 void DicEntryEditor::ShowError() const {
     if (const char* text = dentry_error_text())
-        ShowInfoText("%s", text);
+        NotifyText(dictools_notices(), Notice::Info, "%s", text);
 }
 
 bool DicEntryEditor::AddHead(int pos) {
@@ -147,7 +147,7 @@ bool DicEntryEditor::AddTranslation(std::string& line) {
     dentry_format_translation(entry_, head, pattern, pos, added);
     for (int t = 0; dentry_format_translation(entry_, head, pattern, t, other); ++t) {
         if (t != pos && other == added) {
-            ShowInfoText("%s", "すでに同じ訳語が存在します。");
+            NotifyText(dictools_notices(), Notice::Info, "%s", "すでに同じ訳語が存在します。");
             dentry_delete_translation(entry_, head, pattern, pos);
             return false;
         }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "dictools/exam/exam_regist_dlg.h"
+#include "dictools/host/host.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/commdlg.h"
@@ -86,7 +86,7 @@ void ExamCommands::OnExamOpenCollection() {
                     OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
                     "例文集 ﾌｧｲﾙ (*.epl)|*.epl||", view_);
     dlg.m_ofn.title = "例文集選択";
-    dlg.m_ofn.initialDir = g_settings.programFolder + "example\\";
+    dlg.m_ofn.initialDir = dictools_host().ProgramFolder() + "example\\";
     if (dlg.DoModal() == IDOK)
         ShowExamSearch(dlg.GetPathName(), 2);
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "dictools/dialogs/dialog_support.h"
+#include "dictools/exam/exam_commands.h"
+#include "dictools/host/host.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int IDC_KEY = 1022, IDC_SEARCH = 1026;
-constexpr UINT ID_VIEW_OPEN_COLLECTION = 32968, ID_SETUP_SHEET = 32771;
 constexpr int kExamplePage = 4;
 constexpr std::size_t kTextBytes = 1024;
 constexpr const char* kPlacement = "CORPUS";
@@ -65,7 +65,7 @@ BOOL CExamSearchDlg::OnInitDialog() {
     resultTop_ = bottom.y + margin_;
     RECT client{};
     GetClientRect(&client);
-    viewer_.Create(this, this, engine_, g_settings.corpusFont,
+    viewer_.Create(this, this, engine_, dictools_host().CorpusFont(),
                    RECT{0, resultTop_, client.right, std::max<LONG>(resultTop_, client.bottom)});
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_PREV_PAGE), FALSE);
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_NEXT_PAGE), FALSE);
@@ -74,7 +74,7 @@ BOOL CExamSearchDlg::OnInitDialog() {
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SEARCH), FALSE);
     if (state & ES_USER_CLOSED)
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_USER), FALSE);
-    if (!g_settings.LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kPlacement, this))
         CenterWindow();
     return TRUE;
 }
@@ -200,11 +200,11 @@ void CExamSearchDlg::OnSearchSelection() {
 
 void CExamSearchDlg::OnOpenCollection() {
     if (view_)
-        view_->SendMessage(WM_COMMAND, ID_VIEW_OPEN_COLLECTION, 0);
+        view_->SendMessage(WM_COMMAND, ID_EXAM_OPEN_COLLECTION, 0);
 }
 
 void CExamSearchDlg::OnSettings() {
-    g_settings.setupStartPage = kExamplePage;
+    dictools_host().SetSetupStartPage(kExamplePage);
     if (view_)
         view_->SendMessage(WM_COMMAND, ID_SETUP_SHEET, 0);
 }
@@ -281,6 +281,6 @@ LRESULT CExamSearchDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (msg == WM_DESTROY)
-        g_settings.SaveWindowRect(kPlacement, this);
+        dictools_host().SaveWindowRect(kPlacement, this);
     return CDialog::WindowProc(msg, wParam, lParam);
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/settings/targets.h"
+#include "dictools/exam/exam_result_dialog.h"
 #include "dictools/exam/result_wnd.h"
 #include "platform/mfc/dialog.h"
 

@@ -1,8 +1,7 @@
 #include "dictools/exam/refdic_dlg.h"
 
-#include "app/messages/messages.h"
-#include "app/settings/settings.h"
 #include "dictools/dialogs/dialog_support.h"
+#include "dictools/host/host.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
@@ -64,7 +63,7 @@ BOOL CRefDicDlg::OnInitDialog() {
     POINT top{box.left, box.top};
     ::ScreenToClient(m_hWnd, &top);
     resultTop_ = top.y;
-    if (!g_settings.LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kPlacement, this))
         CenterWindow();
     if (font_)
         result_.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -170,7 +169,7 @@ void CRefDicDlg::ShowResult() {
     }
     result_.SetWindowText(text.c_str());
     if (cut)
-        ShowWarningMessage(IDS_BUFFER_FULL);
+        Notify(dictools_notices(), Notice::Warning, IDS_BUFFER_FULL);
 }
 
 void CRefDicDlg::Layout() {
@@ -206,11 +205,11 @@ LRESULT CRefDicDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             Layout();
             return 0;
         case WM_CLOSE:
-            g_settings.SaveWindowRect(kPlacement, this);
+            dictools_host().SaveWindowRect(kPlacement, this);
             DestroyWindow();
             return 0;
         case WM_DESTROY: {
-            g_settings.SaveWindowRect(kPlacement, this);
+            dictools_host().SaveWindowRect(kPlacement, this);
             if (keeper_ && *keeper_ == this)
                 *keeper_ = nullptr;
             if (view_ && view_->m_hWnd)

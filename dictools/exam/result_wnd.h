@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "dictools/exam/exam_result_dialog.h"
 #include "dictools/exam/result_layout.h"
 #include "platform/mfc/wnd.h"
 
@@ -31,7 +32,6 @@ constexpr UINT ID_EXAM_OPEN_COLLECTION_MENU = 32835;
 constexpr UINT ID_EXAM_SETTINGS = 32969;
 constexpr UINT IDC_EXAM_PREV_PAGE = 1126;
 constexpr UINT IDC_EXAM_NEXT_PAGE = 1127;
-constexpr UINT IDC_EXAM_USER = 1139;
 
 class CResultWnd : public CWnd {
 public:

@@ -1,14 +1,15 @@
 // ZEdit: creation, fonts, colours, regions, the caret, hit testing and the
 // operations shared with the owner.
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
 
 #include <algorithm>
 #include <new>
 
-#include "app/messages/messages.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/sjis/sjis.h"
 #include "editor/workfile/workfile.h"
+#include "platform/mfc/notice.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/ime.h"
 #include "platform/win/messages.h"
@@ -21,8 +22,6 @@ int g_caretCount = 0;
 bool g_caretShown = false;
 
 constexpr int kScratchSize = 16383;
-constexpr UINT IDS_EDITOR_MEMORY = 40074;
-constexpr UINT IDS_WORK_FILE = 40014;
 
 bool double_byte(uint16_t cell) {
     return (cell & 0xFF) != 0;
@@ -95,7 +94,7 @@ BOOL ZEdit::Create(CWnd* parent, uint16_t style, int left, int top, int right, i
 
     scratch_.reset(new (std::nothrow) char[kScratchSize]);
     if (!scratch_)
-        ShowInfoMessage(IDS_EDITOR_MEMORY);
+        Notify(notice_, Notice::Info, IDS_EDITOR_MEMORY);
 
     SetScrollRange(SB_VERT, 1, 2, FALSE);
     if ((style & LAYOUT_WRAPPED) == 0)
@@ -107,7 +106,7 @@ BOOL ZEdit::Create(CWnd* parent, uint16_t style, int left, int top, int right, i
     if (server_ != nullptr) {
         workFile_ = wrk_open(server_->DocumentNumber(), 1);
         if (workFile_ == nullptr)
-            ShowWarningMessage(IDS_WORK_FILE);
+            Notify(notice_, Notice::Warning, IDS_WORK_FILE);
     }
     model_->SetWorkFile(workFile_);
     SetQuoteMarks(0, nullptr);
@@ -494,8 +493,8 @@ void ZEdit::ToggleLock(uint32_t sentence) {
 }
 
 void ZEdit::OnSentenceNumberClick(uint32_t first, uint32_t last) {
-    ShowInfoText("文番号がクリックされました。\n範囲は文 %ld から %d 文です。",
-                 static_cast<long>(first), static_cast<int>(last));
+    NotifyText(notice_, Notice::Info, "文番号がクリックされました。\n範囲は文 %ld から %d 文です。",
+               static_cast<long>(first), static_cast<int>(last));
 }
 
 int ZEdit::SetQuoteMarks(int enable, const char* marks) {

@@ -24,6 +24,7 @@
 #include "editor/layout/edit_layout.h"
 #include "editor/textmodel/selection.h"
 #include "editor/textmodel/text_model.h"
+#include "platform/mfc/notice.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/find_replace.h"
 
@@ -236,6 +237,11 @@ public:
     void CloseFindDialog();
     int FindFlags() const { return findFlags_; }
 
+    // Where the window's messages to the user go (failures, counts, the
+    // questions of an import or a join): its owner, which shows them. Without
+    // one nothing is shown and every question is answered "no".
+    void SetNoticeSink(NoticeSink* sink) { notice_ = sink; }
+
     // Virtual hooks.
     virtual void ToggleLock(uint32_t sentence);
     virtual void OnSentenceNumberClick(uint32_t first, uint32_t last);
@@ -412,6 +418,7 @@ private:
     HWND findDialog_ = nullptr;
     bool replaceDialog_ = false;
     int findFlags_ = 2;
+    NoticeSink* notice_ = nullptr;
     char findText_[256] = {};
     char replaceText_[256] = {};
     FINDREPLACE findReplace_{};

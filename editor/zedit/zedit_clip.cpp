@@ -4,19 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/messages/messages.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
+#include "platform/mfc/notice.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/input.h"
 
 namespace {
 
-constexpr UINT IDS_COPY_CHECKSUM = 40021;
-constexpr UINT IDS_COPY_ERROR = 40022;
-constexpr UINT IDS_COPY_DONE = 40062;
-constexpr UINT IDS_PASTE_DONE = 40063;
-constexpr UINT IDS_COPY_FAILED = 40066;
-constexpr UINT IDS_PASTE_FAILED = 40067;
 constexpr int kSentenceLimit = 1025;
 
 // Private values: whole sentences of the source, the translation, or both.
@@ -67,8 +62,8 @@ int ZEdit::Copy() {
         }
         value = sides[0] && sides[1] ? kClipBoth : sides[1] ? kClipTranslation : kClipSource;
         if (text.size() + 1 != size)
-            ShowInfoMessage(IDS_COPY_CHECKSUM, static_cast<long>(text.size() + 1),
-                            static_cast<long>(size));
+            Notify(notice_, Notice::Info, IDS_COPY_CHECKSUM, static_cast<long>(text.size() + 1),
+                   static_cast<long>(size));
     }
     bool ok = OpenClipboard(m_hWnd) != FALSE;
     if (ok) {
@@ -81,12 +76,12 @@ int ZEdit::Copy() {
     }
     WaitCursor(0);
     if (!ok) {
-        ShowWarningMessage(IDS_COPY_ERROR);
+        Notify(notice_, Notice::Warning, IDS_COPY_ERROR);
         MessageBeep(0);
-        ShowStatusMessage(IDS_COPY_FAILED);
+        Notify(notice_, Notice::Status, IDS_COPY_FAILED);
         return -1;
     }
-    ShowStatusMessage(IDS_COPY_DONE);
+    Notify(notice_, Notice::Status, IDS_COPY_DONE);
     return 1;
 }
 
@@ -112,7 +107,7 @@ int ZEdit::Paste(int forceImport, int breaksToTabs) {
     int value = -1;
     if (!OpenClipboard(m_hWnd)) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_PASTE_FAILED);
+        Notify(notice_, Notice::Status, IDS_PASTE_FAILED);
         return -1;
     }
     bool got = GetClipboardData(CF_TEXT, &text) != FALSE;
@@ -122,7 +117,7 @@ int ZEdit::Paste(int forceImport, int breaksToTabs) {
     CloseClipboard();
     if (!got) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_PASTE_FAILED);
+        Notify(notice_, Notice::Status, IDS_PASTE_FAILED);
         return -1;
     }
     text.resize(std::strlen(text.c_str()));
@@ -161,7 +156,7 @@ int ZEdit::Paste(int forceImport, int breaksToTabs) {
     int result = model_->InsertBuffer(sentence, position - 1, buffer, side, 1);
     if (result < 0) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_PASTE_FAILED);
+        Notify(notice_, Notice::Status, IDS_PASTE_FAILED);
         return result;
     }
     uint16_t s = static_cast<uint16_t>(side);
@@ -170,7 +165,7 @@ int ZEdit::Paste(int forceImport, int breaksToTabs) {
                                         static_cast<uint16_t>(position + buffer.GetLength()), s});
     SetModified(sentence);
     RefreshSentence(sentence, position - 1 + buffer.GetLength(), side);
-    ShowStatusMessage(IDS_PASTE_DONE);
+    Notify(notice_, Notice::Status, IDS_PASTE_DONE);
     return result;
 }
 

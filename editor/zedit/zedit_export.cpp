@@ -6,24 +6,18 @@
 #include <cstring>
 #include <string>
 
-#include "app/messages/messages.h"
 #include "editor/workfile/strbuf.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
+#include "platform/mfc/notice.h"
 #include "platform/status.h"
 #include "platform/win/input.h"
 
 namespace {
 
-constexpr UINT IDS_OPEN_FAILED = 40001;
-constexpr UINT IDS_TEXT_FAILED = 40004;
-constexpr UINT IDS_HTML_FAILED = 40005;
-constexpr UINT IDS_PARALLEL_FAILED = 40006;
-constexpr UINT IDS_TEXT_SAVED = 40009;
-constexpr UINT IDS_HTML_SAVED = 40010;
-constexpr UINT IDS_PARALLEL_SAVED = 40011;
 constexpr int kWriteError = -4;
 
 // Text-mode output: every LF becomes CR LF.
@@ -111,12 +105,13 @@ int ZEdit::SaveExportedText(const char* path, const std::string& text) {
     int status = save_file(path, with_crlf(text));
     if (status < 0) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_TEXT_FAILED);
-        ShowWarningMessage(status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED
-                                                                            : IDS_TEXT_FAILED);
+        Notify(notice_, Notice::Status, IDS_TEXT_FAILED);
+        Notify(
+            notice_, Notice::Warning,
+            status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED : IDS_TEXT_FAILED);
         return status;
     }
-    ShowStatusMessage(IDS_TEXT_SAVED);
+    Notify(notice_, Notice::Status, IDS_TEXT_SAVED);
     return 0;
 }
 
@@ -213,11 +208,11 @@ int ZEdit::ExportHtml(const char* path, int side) {
     int status = save_file(path, with_crlf(out));
     if (status < 0) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_HTML_FAILED);
-        ShowWarningMessage(IDS_HTML_FAILED);
+        Notify(notice_, Notice::Status, IDS_HTML_FAILED);
+        Notify(notice_, Notice::Warning, IDS_HTML_FAILED);
         return status;
     }
-    ShowStatusMessage(IDS_HTML_SAVED);
+    Notify(notice_, Notice::Status, IDS_HTML_SAVED);
     return 0;
 }
 
@@ -236,16 +231,16 @@ int ZEdit::ExportParallelText(const char* path, uint32_t first, uint32_t last) {
     int status = save_file(path, with_crlf(out));
     if (status < 0) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_PARALLEL_FAILED);
-        ShowWarningMessage(IDS_PARALLEL_FAILED);
+        Notify(notice_, Notice::Status, IDS_PARALLEL_FAILED);
+        Notify(notice_, Notice::Warning, IDS_PARALLEL_FAILED);
         return status;
     }
-    ShowStatusMessage(IDS_PARALLEL_SAVED);
+    Notify(notice_, Notice::Status, IDS_PARALLEL_SAVED);
     return 0;
 }
 
 int ZEdit::WriteTranslationFile(const char*, uint32_t, uint32_t) {
-    ShowInfoText("上のクラスで記述してください m(_ _)m");
+    NotifyText(notice_, Notice::Info, "上のクラスで記述してください m(_ _)m");
     return 0;
 }
 
@@ -280,8 +275,9 @@ int ZEdit::GetText(int size, char* buffer, int side) {
     }
     int status = save_file(buffer, out);
     if (status < 0) {
-        ShowWarningMessage(status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED
-                                                                            : IDS_TEXT_FAILED);
+        Notify(
+            notice_, Notice::Warning,
+            status == ST_FILE_OPEN || status == ST_TEMP_OPEN ? IDS_OPEN_FAILED : IDS_TEXT_FAILED);
         return -1;
     }
     return static_cast<int>(out.size());

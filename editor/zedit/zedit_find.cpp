@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/messages/messages.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
+#include "platform/mfc/notice.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
 
 namespace {
 
-constexpr UINT IDS_SEARCH_END = 40032;
 constexpr int kFindReplace = 1;
 constexpr int kFindForward = 2;
 constexpr int kFindCase = 4;
@@ -173,7 +173,7 @@ int ZEdit::FindNext(int flags, const char* find, const char* replace) {
     ShowCaret(1);
     layout_->ClearSelection();
     Repaint(1);
-    ShowStatusMessage(IDS_SEARCH_END);
+    Notify(notice_, Notice::Status, IDS_SEARCH_END);
     return 0;
 }
 

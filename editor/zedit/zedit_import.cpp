@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/messages/messages.h"
 #include "editor/htmlread/htmlread.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/sepa/sepaword.h"
@@ -16,23 +15,14 @@
 #include "editor/textimport/textimport.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
 #include "platform/fs/path.h"
+#include "platform/mfc/notice.h"
 #include "platform/text/convert.h"
 #include "platform/win/input.h"
 
 namespace {
 
-constexpr UINT IDS_READ_ERROR = 40000;
-constexpr UINT IDS_OPEN_FAILED = 40001;
-constexpr UINT IDS_UNKNOWN_FORMAT = 40002;
-constexpr UINT IDS_READ_STOPPED = 40003;
-constexpr UINT IDS_READ_COUNT = 40008;
-constexpr UINT IDS_NOTHING_READ = 40013;
-constexpr UINT IDS_NOT_TEXT = 40015;
-constexpr UINT IDS_LIMIT_MEMORY = 40016;
-constexpr UINT IDS_LIMIT_FILE = 40017;
-constexpr UINT IDS_LIMIT_MEMORY_SMALL = 40018;
-constexpr UINT IDS_LIMIT_FILE_SMALL = 40019;
 constexpr int kTestPiece = 4000;
 constexpr int kNotText = -2;  // a piece of the file is not text
 constexpr int kMemoryPiece = 32000;
@@ -96,9 +86,9 @@ int ZEdit::ReadImportInput(int length, const char* textOrPath, ImportKind kind, 
     UINT empty = kind == ImportKind::kParallel || kind == ImportKind::kText ? IDS_NOTHING_READ
                                                                             : IDS_OPEN_FAILED;
     UINT notText = kind == ImportKind::kLines && !memory ? IDS_NOTHING_READ : IDS_NOT_TEXT;
-    auto fail = [](UINT id) {
+    auto fail = [this](UINT id) {
         MessageBeep(0);
-        ShowWarningMessage(id);
+        Notify(notice_, Notice::Warning, id);
         return -1;
     };
     if (textOrPath == nullptr)
@@ -155,7 +145,7 @@ bool ZEdit::ImportRoom(const ImportState& state) {
     bool small = (style_ & TM_MODE_MASK) == TM_MODE_PAIRS_SMALL;
     UINT id = state.memory ? (small ? IDS_LIMIT_MEMORY_SMALL : IDS_LIMIT_MEMORY)
                            : (small ? IDS_LIMIT_FILE_SMALL : IDS_LIMIT_FILE);
-    ShowWarningMessage(id);
+    Notify(notice_, Notice::Warning, id);
     return false;
 }
 
@@ -195,9 +185,9 @@ int ZEdit::EndImport(ImportState& state) {
     layout_->FillRows(std::min(first, model_->GetCount()), 1);
     UnlockRedraw();
     if (state.added > 0)
-        ShowStatusMessage(IDS_READ_COUNT, static_cast<long>(state.added));
+        Notify(notice_, Notice::Status, IDS_READ_COUNT, static_cast<long>(state.added));
     else
-        ShowStatusMessage(IDS_NOTHING_READ);
+        Notify(notice_, Notice::Status, IDS_NOTHING_READ);
     return state.added;
 }
 
@@ -323,7 +313,7 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     drain();
     if (notText) {
         MessageBeep(0);
-        ShowWarningMessage(IDS_NOT_TEXT);
+        Notify(notice_, Notice::Warning, IDS_NOT_TEXT);
     }
     if (status == 0 && html) {
         htmlOrigin_ = split_is_html(splitter) ? 1 : 0;
@@ -336,7 +326,7 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
         split_free(splitter);
     if (status < 0) {
         MessageBeep(0);
-        ShowWarningMessage(IDS_READ_ERROR);
+        Notify(notice_, Notice::Warning, IDS_READ_ERROR);
     }
     return EndImport(state);
 }
@@ -393,8 +383,8 @@ int ZEdit::ImportParallelText(int length, const char* textOrPath, uint32_t after
             i = 1;  // the header
         } else if (lines[0].rfind("-", 0) == 0) {
             form = kBlocks;
-        } else if (AskYesNo(IDS_UNKNOWN_FORMAT) != 1) {
-            ShowInfoMessage(IDS_READ_STOPPED);
+        } else if (Notify(notice_, Notice::YesNo, IDS_UNKNOWN_FORMAT) != 1) {
+            Notify(notice_, Notice::Info, IDS_READ_STOPPED);
             return 0;
         }
     }
@@ -464,12 +454,12 @@ int ZEdit::ImportTemplate(const char* path, uint32_t after) {
 }
 
 int ZEdit::ImportConverted(const char*, uint32_t) {
-    ShowInfoText("上のクラスで記述してください m(_ _)m");
+    NotifyText(notice_, Notice::Info, "上のクラスで記述してください m(_ _)m");
     return 0;
 }
 
 int ZEdit::ReadOldTranslationFile(const char*, uint32_t) {
-    ShowInfoText("上のクラスで記述してください m(_ _)m");
+    NotifyText(notice_, Notice::Info, "上のクラスで記述してください m(_ _)m");
     return 0;
 }
 

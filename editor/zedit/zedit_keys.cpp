@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/messages/messages.h"
 #include "editor/sjis/sjis.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
 #include "platform/mfc/app.h"
+#include "platform/mfc/notice.h"
 #include "platform/status.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
@@ -17,16 +18,6 @@ namespace {
 bool g_leadPending = false;
 uint8_t g_lead = 0;
 
-constexpr UINT IDS_SPLIT_LIMIT = 40023;
-constexpr UINT IDS_JOIN_TAGS_LOST = 40024;
-constexpr UINT IDS_JOIN_CANCELLED = 40025;
-constexpr UINT IDS_JOIN_TOO_LONG = 40026;
-constexpr UINT IDS_JOIN_FAILED = 40027;
-constexpr UINT IDS_ATTR_CHANGED = 40033;
-constexpr UINT IDS_UNDO_DONE = 40060;
-constexpr UINT IDS_DELETE_DONE = 40061;
-constexpr UINT IDS_UNDO_FAILED = 40064;
-constexpr UINT IDS_DELETE_FAILED = 40065;
 constexpr int kJoinLimit = 1025;
 
 // Katakana that take the voiced mark (code + 1) and the semi-voiced mark
@@ -111,7 +102,7 @@ void ZEdit::CopyMarks(uint32_t sentence, int from, int to, int side) {
     model_->SetCharInfo(sentence, side, to, target);
     SetModified(sentence);
     layout_->RefillFrom(sentence);
-    ShowStatusMessage(IDS_ATTR_CHANGED);
+    Notify(notice_, Notice::Status, IDS_ATTR_CHANGED);
 }
 
 void ZEdit::MoveLeft(bool shift, bool control) {
@@ -529,7 +520,7 @@ int ZEdit::DeleteSelection(int commit) {
     WaitCursor(0);
     if (result < 0) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_DELETE_FAILED);
+        Notify(notice_, Notice::Status, IDS_DELETE_FAILED);
         return result;
     }
     uint32_t count = model_->GetCount();
@@ -542,7 +533,7 @@ int ZEdit::DeleteSelection(int commit) {
     layout_->GetCaretRaw(&click_.sentence, &click_.half, &click_.side);
     EnsureCaretVisible();
     Repaint(1);
-    ShowStatusMessage(IDS_DELETE_DONE);
+    Notify(notice_, Notice::Status, IDS_DELETE_DONE);
     return result;
 }
 
@@ -558,7 +549,7 @@ int ZEdit::SplitSentence() {
     int result = model_->SplitSentence(sentence, position, side);
     if (result < 0) {
         MessageBeep(0);
-        ShowWarningMessage(IDS_SPLIT_LIMIT);
+        Notify(notice_, Notice::Warning, IDS_SPLIT_LIMIT);
         Repaint(1);
         return result;
     }
@@ -586,7 +577,7 @@ int ZEdit::JoinWithPrevious() {
         if (model_->GetByteLength(sentence - 1, 0, s) + model_->GetByteLength(sentence, 0, s) >=
             kJoinLimit) {
             MessageBeep(0);
-            ShowWarningMessage(IDS_JOIN_TOO_LONG);
+            Notify(notice_, Notice::Warning, IDS_JOIN_TOO_LONG);
             return ST_ED_SIDE_TOO_LONG;
         }
     }
@@ -594,8 +585,8 @@ int ZEdit::JoinWithPrevious() {
     int second = model_->GetLength(sentence, side);
     int result = model_->JoinSentences(sentence, side, 0);
     if (result == ST_ED_PHRASES_LOST) {
-        if (AskYesNo(IDS_JOIN_TAGS_LOST) != 1) {
-            ShowStatusMessage(IDS_JOIN_CANCELLED);
+        if (Notify(notice_, Notice::YesNo, IDS_JOIN_TAGS_LOST) != 1) {
+            Notify(notice_, Notice::Status, IDS_JOIN_CANCELLED);
             return result;
         }
         result = model_->JoinSentences(sentence, side, 1);
@@ -603,12 +594,12 @@ int ZEdit::JoinWithPrevious() {
     if (result == ST_ED_SIDE_TOO_LONG) {
         // The blank between the two texts made the joined side too long.
         MessageBeep(0);
-        ShowWarningMessage(IDS_JOIN_TOO_LONG);
+        Notify(notice_, Notice::Warning, IDS_JOIN_TOO_LONG);
         return result;
     }
     if (result < 0) {
         MessageBeep(0);
-        ShowWarningMessage(IDS_JOIN_FAILED);
+        Notify(notice_, Notice::Warning, IDS_JOIN_FAILED);
         return result;
     }
     SetModified(sentence - 1);
@@ -645,7 +636,7 @@ int ZEdit::Undo() {
     if (result < 0) {
         Repaint(1);
         MessageBeep(0);
-        ShowStatusMessage(IDS_UNDO_FAILED);
+        Notify(notice_, Notice::Status, IDS_UNDO_FAILED);
         return -1;
     }
     uint32_t count = model_->GetCount();
@@ -656,7 +647,7 @@ int ZEdit::Undo() {
     layout_->GetCaretRaw(&click_.sentence, &click_.half, &click_.side);
     EnsureCaretVisible();
     Repaint(1);
-    ShowStatusMessage(IDS_UNDO_DONE);
+    Notify(notice_, Notice::Status, IDS_UNDO_DONE);
     return result;
 }
 

@@ -2,7 +2,6 @@
 // from a point.
 #include <algorithm>
 
-#include "app/messages/messages.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
 #include "platform/win/input.h"
@@ -388,7 +387,7 @@ void ZEdit::OnLButtonDblClk(int x, int y) {
         return;
     }
     if (area == ZHIT_NONE) {
-        ShowInfoText("何もないよ: Ｘ座標 = %d, Ｙ座標\t= %d", x, y);
+        NotifyText(notice_, Notice::Info, "何もないよ: Ｘ座標 = %d, Ｙ座標\t= %d", x, y);
         return;
     }
     // The character under the point: none right of its line's last one.
@@ -399,8 +398,9 @@ void ZEdit::OnLButtonDblClk(int x, int y) {
     CharInfo info;
     if (position < 1 || position > model_->GetLength(sentence, area) ||
         model_->GetCharInfo(sentence, position, &info, area) < 0) {
-        ShowInfoText("対応する文字はありません。\n%u 行目の %d 文字目、位置 %d",
-                     static_cast<unsigned>(sentence), (half + 1) / 2, half);
+        NotifyText(notice_, Notice::Info,
+                   "対応する文字はありません。\n%u 行目の %d 文字目、位置 %d",
+                   static_cast<unsigned>(sentence), (half + 1) / 2, half);
         return;
     }
     uint16_t s = static_cast<uint16_t>(area);
@@ -408,6 +408,7 @@ void ZEdit::OnLButtonDblClk(int x, int y) {
                           SelectionEnd{sentence, static_cast<uint16_t>(position + 1), s}, 0);
     Repaint(1);
     char text[3] = {static_cast<char>(info.cell >> 8), static_cast<char>(info.cell & 0xFF), 0};
-    ShowInfoText("文字=%s, タイプ=0x%04x, 属性=0x%04x, 拡張=0x%04x\n%u 行目の %d 文字目", text,
-                 info.flags, info.attribute, info.user, static_cast<unsigned>(sentence), position);
+    NotifyText(notice_, Notice::Info,
+               "文字=%s, タイプ=0x%04x, 属性=0x%04x, 拡張=0x%04x\n%u 行目の %d 文字目", text,
+               info.flags, info.attribute, info.user, static_cast<unsigned>(sentence), position);
 }

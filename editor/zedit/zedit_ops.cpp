@@ -4,17 +4,17 @@
 #include <cstring>
 #include <vector>
 
-#include "app/messages/messages.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
+#include "editor/zedit/zedit_strings.h"
+#include "platform/mfc/notice.h"
 #include "platform/status.h"
 #include "platform/win/input.h"
 
 namespace {
 
 constexpr uint16_t kPhraseBits = 0x0C00;
-constexpr UINT IDS_CHAR_LIMIT = 40031;
 
 }  // namespace
 
@@ -155,7 +155,7 @@ int ZEdit::InsertText(uint32_t sentence, int at, const SentenceBuffer& buffer, i
 }
 
 void ZEdit::SayNoRoom(uint32_t sentence) {
-    ShowWarningMessage(IDS_CHAR_LIMIT, static_cast<long>(sentence));
+    Notify(notice_, Notice::Warning, IDS_CHAR_LIMIT, static_cast<long>(sentence));
 }
 
 int ZEdit::CheckReplaceFits(uint32_t sentence, int position, int count,

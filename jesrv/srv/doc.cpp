@@ -6,6 +6,7 @@
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "server/trnproto/trn_dispatch.h"
 
 bool je_put(BSTR* out, const char* data, size_t bytes, long room) {
     if (out == nullptr || *out == nullptr || bytes > SysStringLen(*out) ||
@@ -16,82 +17,7 @@ bool je_put(BSTR* out, const char* data, size_t bytes, long room) {
 }
 
 const DispatchMap& CJeSrvDoc::GetDispatchMap() const {
-    static const DispatchMap map = {
-        DISP_METHOD(CJeSrvDoc, TRN_LOCK, "Lock", Lock),
-        DISP_METHOD(CJeSrvDoc, TRN_UNLOCK, "UnLock", UnLock),
-        DISP_METHOD(CJeSrvDoc, TRN_END, "End", End),
-        DISP_METHOD(CJeSrvDoc, TRN_ERROR, "Error", Error),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_TEMPLATE, "SetTemplate", SetTemplate),
-        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE_SIMPLE, "TranslateSimple", TranslateSimple),
-        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE, "Translate", Translate),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_TRAN, "SetTran", SetTran),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_INFO, "SetInfo", SetInfo),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_INFO, "GetInfo", GetInfo),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV, "GetEquiv", GetEquiv),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD, "GetWord", GetWord),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD, "SetWord", SetWord),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI, "GetHinShi", GetHinShi),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI, "SetHinShi", SetHinShi),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_INFL, "GetInfl", GetInfl),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_INFL, "SetInfl", SetInfl),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_TRN_TXT, "GetTrnTxt", GetTrnTxt),
-        DISP_METHOD(CJeSrvDoc, TRN_CAN_LEARN, "CanLearn", CanLearn),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_LEARN, "SetLearn", SetLearn),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_DICT_NAME, "SetDictName", SetDictName),
-        DISP_METHOD(CJeSrvDoc, TRN_DEL_LEARN, "DelLearn", DelLearn),
-        DISP_METHOD(CJeSrvDoc, TRN_LEARN_DIC_READY, "LearnDicReady", LearnDicReady),
-        DISP_METHOD(CJeSrvDoc, TRN_SEARCH_UNREG, "SearchUnreg", SearchUnreg),
-        DISP_METHOD(CJeSrvDoc, TRN_CLEAR_CACHE, "ClearCache", ClearCache),
-        DISP_METHOD(CJeSrvDoc, TRN_START_PART, "StartPart", StartPart),
-        DISP_METHOD(CJeSrvDoc, TRN_END_PART, "EndPart", EndPart),
-        DISP_METHOD(CJeSrvDoc, TRN_TRAN_PART, "TranPart", TranPart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_PART, "GetPart", GetPart),
-        DISP_METHOD(CJeSrvDoc, TRN_CHANGE_PART, "ChangePart", ChangePart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV_PART, "GetEquivPart", GetEquivPart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD_PART, "GetWordPart", GetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD_PART, "SetWordPart", SetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI_PART, "GetHinShiPart", GetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI_PART, "SetHinShiPart", SetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_INFL_PART, "SetInflPart", SetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_DELETE_PART, "DeletePart", PartState),
-        DISP_METHOD(CJeSrvDoc, TRN_IGNORE_PART, "IgnorePart", PartState),
-        DISP_METHOD(CJeSrvDoc, TRN_USE_PART, "UsePart", PartState),
-        DISP_METHOD(CJeSrvDoc, TRN_INIT_BLOCK, "InitBlock", InitBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_TERM_BLOCK, "TermBlock", TermBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_TRAN_BLOCK, "TranBlock", TranBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_EQUIV_BLOCK, "GetEquivBlock", GetEquivBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_WORD_BLOCK, "GetWordBlock", GetWordBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_WORD_BLOCK, "SetWordBlock", SetWordBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_TEXT_BLOCK, "GetTextBlock", GetTextBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_HINSHI_BLOCK, "GetHinShiBlock", GetWordBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_HINSHI_BLOCK, "SetHinShiBlock", SetWordBlock),
-        DISP_METHOD(CJeSrvDoc, TRN_DEL_DICT, "DelDict", DelDict),
-        DISP_METHOD(CJeSrvDoc, TRN_REFER_DICT, "ReferDict", ReferDict),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT, "GetDict", GetDict),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_TOP, "GetDictTop", GetDictTop),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_NEXT, "GetDictNext", GetDictNext),
-        DISP_METHOD(CJeSrvDoc, TRN_TRANSLATE_HTML, "TranslateHTML", TranslateHTML),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_MODE, "SetMode", SetMode),
-        DISP_METHOD(CJeSrvDoc, TRN_VERSION, "Version", Version),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_USER_DIC_FD, "GetUserDicFD", GetUserDicFD),
-        DISP_METHOD(CJeSrvDoc, TRN_ADD_PART, "AddPart", AddPart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_INFL_PART, "GetInflPart", GetWordPart),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_SEG_AND_ORG, "GetSegAndOrg", GetSegAndOrg),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_SEG_KEYS, "GetSegKeys", GetSegKeys),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_CONJ_LIST, "GetConjList", GetConjList),
-        DISP_METHOD(CJeSrvDoc, TRN_INIT, "Init", Init),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DICT_CODE, "GetDictCode", GetDictCode),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_DICT, "SetDict", SetDict),
-        DISP_METHOD(CJeSrvDoc, TRN_TRAN_STOP, "TranStop", TranStop),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_TRAN_DATA, "GetTranData", GetTranData),
-        DISP_METHOD(CJeSrvDoc, TRN_IS_BUSY, "IsBusy", IsBusy),
-        DISP_METHOD(CJeSrvDoc, TRN_GET_DIC_KIND, "GetDicKind", GetDicKind),
-        DISP_METHOD(CJeSrvDoc, TRN_SEPARATE_SENTENCE, "SeparateSentence", SeparateSentence),
-        DISP_METHOD(CJeSrvDoc, TRN_CHG_SYS_FT, "ChgSysFt", ChgSysFt),
-        DISP_METHOD(CJeSrvDoc, TRN_SET_CLIENT_WND, "SetClientWnd", SetClientWnd),
-        DISP_METHOD(CJeSrvDoc, TRN_EDT_TO_TEXT, "EdtToText", EdtToText),
-    };
-    return map;
+    return trn_dispatch_map<CJeSrvDoc>();
 }
 
 CJeSrvDoc::CJeSrvDoc(JeTranslator& translator, std::string stage)

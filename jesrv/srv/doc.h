@@ -94,13 +94,34 @@ public:
                       BSTR* result);
     long GetWordPart(long client, long part, long a, long* count, long* length, BSTR* list);
     long SetWordPart(long client, long part, long a, long b);
-    long PartState(long client, long part);  // DeletePart, IgnorePart, UsePart
+    // The part-of-speech and inflection forms of the part and block calls
+    // behave as the word forms; the part states are all placeholders.
+    long GetHinShiPart(long client, long part, long a, long* count, long* length, BSTR* list) {
+        return GetWordPart(client, part, a, count, length, list);
+    }
+    long GetInflPart(long client, long part, long a, long* count, long* length, BSTR* list) {
+        return GetWordPart(client, part, a, count, length, list);
+    }
+    long SetHinShiPart(long client, long part, long a, long b) {
+        return SetWordPart(client, part, a, b);
+    }
+    long SetInflPart(long client, long part, long a, long b) {
+        return SetWordPart(client, part, a, b);
+    }
+    long PartState(long client, long part);
+    long DeletePart(long client, long part) { return PartState(client, part); }
+    long IgnorePart(long client, long part) { return PartState(client, part); }
+    long UsePart(long client, long part) { return PartState(client, part); }
     long InitBlock(long client, const char* text, short* value, long a);
     long TermBlock(long client);
     long TranBlock(long client, long a, long* length, BSTR* result);
     long GetEquivBlock(long client, long a, long b, long* count, long* size, BSTR* result);
     long GetWordBlock(long client, long a, long* count, long* length, BSTR* list);
     long SetWordBlock(long client, long a, long b);
+    long GetHinShiBlock(long client, long a, long* count, long* length, BSTR* list) {
+        return GetWordBlock(client, a, count, length, list);
+    }
+    long SetHinShiBlock(long client, long a, long b) { return SetWordBlock(client, a, b); }
     long GetTextBlock(long client, long* length, BSTR* result);
     long DelDict(long client, const char* headword);
     long ReferDict(long client, const char* word, long* length, BSTR* result);

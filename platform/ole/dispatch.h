@@ -41,6 +41,11 @@ struct DispEntry {
     DISPID dispid;
     const char* name;
     HRESULT (*invoke)(CDispatchTarget* target, std::vector<WireArg>& args, WireReply* reply);
+    // The argument kinds the method takes, as VTS_ codes (platform/ole/
+    // oleauto.h), and the kind of its result (VT_EMPTY for none), both
+    // from the member function's types.
+    const char* params;
+    VARTYPE result;
 };
 using DispatchMap = std::vector<DispEntry>;
 
@@ -79,6 +84,7 @@ struct Param;
 
 template <class P>
 struct Param<P, std::enable_if_t<std::is_integral_v<P>>> {
+    static constexpr char kKind = sizeof(P) == 2 ? VT_I2 : VT_I4;
     P value{};
     bool Load(const WireArg& a) {
         value = static_cast<P>(a.number);
@@ -90,6 +96,7 @@ struct Param<P, std::enable_if_t<std::is_integral_v<P>>> {
 
 template <>
 struct Param<const char*> {
+    static constexpr char kKind = VT_BSTR;
     std::string text;
     bool Load(const WireArg& a) {
         text = a.bytes;
@@ -101,6 +108,7 @@ struct Param<const char*> {
 
 template <class I>
 struct Param<I*, std::enable_if_t<std::is_integral_v<I>>> {
+    static constexpr char kKind = (sizeof(I) == 2 ? VT_I2 : VT_I4) | 0x40;  // by reference
     I value{};
     bool Load(const WireArg& a) {
         value = static_cast<I>(a.number);
@@ -112,6 +120,7 @@ struct Param<I*, std::enable_if_t<std::is_integral_v<I>>> {
 
 template <>
 struct Param<BSTR*> {
+    static constexpr char kKind = VT_BSTR | 0x40;  // by reference
     BSTR value = nullptr;
     ~Param() { SysFreeString(value); }
     bool Load(const WireArg& a);
@@ -127,6 +136,10 @@ struct Invoker;
 
 template <class C, class R, class... P, R (C::*Method)(P...)>
 struct Invoker<Method> {
+    static constexpr char kParams[] = {Param<std::decay_t<P>>::kKind..., '\0'};
+    static constexpr VARTYPE kResult = std::is_void_v<R>          ? VT_EMPTY
+                                       : std::is_integral_v<R> ? VT_I4
+                                                               : VT_BSTR;
     static HRESULT Call(CDispatchTarget* target, std::vector<WireArg>& args, WireReply* reply) {
         if (args.size() != sizeof...(P))
             return DISP_E_BADPARAMCOUNT;
@@ -155,6 +168,7 @@ private:
 }  // namespace disp
 
 #define DISP_METHOD(theClass, dispid, name, method)           \
-    DispEntry {                                               \
-        dispid, name, &disp::Invoker<&theClass::method>::Call \
+    DispEntry {                                                                              \
+        dispid, name, &disp::Invoker<&theClass::method>::Call,                               \
+            disp::Invoker<&theClass::method>::kParams, disp::Invoker<&theClass::method>::kResult \
     }

@@ -13,6 +13,7 @@
 #include "platform/win/queue.h"
 #include "server/automation/buffers.h"
 #include "server/engctl/engctl.h"
+#include "server/trnproto/trn_dispatch.h"
 #include "server/trnproto/trnproto.h"
 #include "server/tsapi/tsapi.h"
 
@@ -23,10 +24,6 @@ void post_completion(uint32_t window, uint32_t commandId) {
     PostMessage(reinterpret_cast<HWND>(uintptr_t(window)), WM_COMMAND, commandId, 0);
 }
 
-template <auto Method>
-DispEntry entry(TrnDispid dispid) {
-    return DispEntry{DISPID(dispid), trn_method(dispid)->name, &disp::Invoker<Method>::Call};
-}
 
 }  // namespace
 
@@ -122,83 +119,7 @@ long CMorvsrvDoc::Switch(int32_t client) {
 }
 
 const DispatchMap& CMorvsrvDoc::GetDispatchMap() const {
-    using D = CMorvsrvDoc;
-    static const DispatchMap map = {
-        entry<&D::Lock>(TRN_LOCK),
-        entry<&D::UnLock>(TRN_UNLOCK),
-        entry<&D::End>(TRN_END),
-        entry<&D::Error>(TRN_ERROR),
-        entry<&D::SetTemplate>(TRN_SET_TEMPLATE),
-        entry<&D::TranslateSimple>(TRN_TRANSLATE_SIMPLE),
-        entry<&D::Translate>(TRN_TRANSLATE),
-        entry<&D::SetTran>(TRN_SET_TRAN),
-        entry<&D::SetInfo>(TRN_SET_INFO),
-        entry<&D::GetInfo>(TRN_GET_INFO),
-        entry<&D::GetEquiv>(TRN_GET_EQUIV),
-        entry<&D::GetWord>(TRN_GET_WORD),
-        entry<&D::SetWord>(TRN_SET_WORD),
-        entry<&D::GetHinShi>(TRN_GET_HINSHI),
-        entry<&D::SetHinShi>(TRN_SET_HINSHI),
-        entry<&D::GetInfl>(TRN_GET_INFL),
-        entry<&D::SetInfl>(TRN_SET_INFL),
-        entry<&D::GetTrnTxt>(TRN_GET_TRN_TXT),
-        entry<&D::CanLearn>(TRN_CAN_LEARN),
-        entry<&D::SetLearn>(TRN_SET_LEARN),
-        entry<&D::SetDictName>(TRN_SET_DICT_NAME),
-        entry<&D::DelLearn>(TRN_DEL_LEARN),
-        entry<&D::LearnDicReady>(TRN_LEARN_DIC_READY),
-        entry<&D::SearchUnreg>(TRN_SEARCH_UNREG),
-        entry<&D::ClearCache>(TRN_CLEAR_CACHE),
-        entry<&D::StartPart>(TRN_START_PART),
-        entry<&D::EndPart>(TRN_END_PART),
-        entry<&D::TranPart>(TRN_TRAN_PART),
-        entry<&D::GetPart>(TRN_GET_PART),
-        entry<&D::ChangePart>(TRN_CHANGE_PART),
-        entry<&D::GetEquivPart>(TRN_GET_EQUIV_PART),
-        entry<&D::GetWordPart>(TRN_GET_WORD_PART),
-        entry<&D::SetWordPart>(TRN_SET_WORD_PART),
-        entry<&D::GetWordPart>(TRN_GET_HINSHI_PART),
-        entry<&D::SetWordPart>(TRN_SET_HINSHI_PART),
-        entry<&D::SetWordPart>(TRN_SET_INFL_PART),
-        entry<&D::DeletePart>(TRN_DELETE_PART),
-        entry<&D::IgnorePart>(TRN_IGNORE_PART),
-        entry<&D::UsePart>(TRN_USE_PART),
-        entry<&D::InitBlock>(TRN_INIT_BLOCK),
-        entry<&D::TermBlock>(TRN_TERM_BLOCK),
-        entry<&D::TranBlock>(TRN_TRAN_BLOCK),
-        entry<&D::GetEquivBlock>(TRN_GET_EQUIV_BLOCK),
-        entry<&D::GetWordBlock>(TRN_GET_WORD_BLOCK),
-        entry<&D::SetWordBlock>(TRN_SET_WORD_BLOCK),
-        entry<&D::GetTextBlock>(TRN_GET_TEXT_BLOCK),
-        entry<&D::GetWordBlock>(TRN_GET_HINSHI_BLOCK),
-        entry<&D::SetWordBlock>(TRN_SET_HINSHI_BLOCK),
-        entry<&D::DelDict>(TRN_DEL_DICT),
-        entry<&D::ReferDict>(TRN_REFER_DICT),
-        entry<&D::GetDict>(TRN_GET_DICT),
-        entry<&D::GetDictTop>(TRN_GET_DICT_TOP),
-        entry<&D::GetDictNext>(TRN_GET_DICT_NEXT),
-        entry<&D::TranslateHTML>(TRN_TRANSLATE_HTML),
-        entry<&D::SetMode>(TRN_SET_MODE),
-        entry<&D::Version>(TRN_VERSION),
-        entry<&D::GetUserDicFD>(TRN_GET_USER_DIC_FD),
-        entry<&D::AddPart>(TRN_ADD_PART),
-        entry<&D::GetWordPart>(TRN_GET_INFL_PART),
-        entry<&D::GetSegAndOrg>(TRN_GET_SEG_AND_ORG),
-        entry<&D::GetSegKeys>(TRN_GET_SEG_KEYS),
-        entry<&D::GetConjList>(TRN_GET_CONJ_LIST),
-        entry<&D::Init>(TRN_INIT),
-        entry<&D::GetDictCode>(TRN_GET_DICT_CODE),
-        entry<&D::SetDict>(TRN_SET_DICT),
-        entry<&D::TranStop>(TRN_TRAN_STOP),
-        entry<&D::GetTranData>(TRN_GET_TRAN_DATA),
-        entry<&D::IsBusy>(TRN_IS_BUSY),
-        entry<&D::GetDicKind>(TRN_GET_DIC_KIND),
-        entry<&D::SeparateSentence>(TRN_SEPARATE_SENTENCE),
-        entry<&D::ChgSysFt>(TRN_CHG_SYS_FT),
-        entry<&D::SetClientWnd>(TRN_SET_CLIENT_WND),
-        entry<&D::EdtToText>(TRN_EDT_TO_TEXT),
-    };
-    return map;
+    return trn_dispatch_map<CMorvsrvDoc>();
 }
 
 // --- The methods the slots answer ----------------------------------------------------

@@ -89,6 +89,22 @@ public:
     long GetWordPart(int32_t client, int32_t part, int32_t a, int32_t* count, int32_t* length,
                      BSTR* list);
     long SetWordPart(int32_t client, int32_t part, int32_t a, int32_t b);
+    // The part-of-speech and inflection forms of the part and block calls
+    // behave as the word forms.
+    long GetHinShiPart(int32_t client, int32_t part, int32_t a, int32_t* count, int32_t* length,
+                       BSTR* list) {
+        return GetWordPart(client, part, a, count, length, list);
+    }
+    long GetInflPart(int32_t client, int32_t part, int32_t a, int32_t* count, int32_t* length,
+                     BSTR* list) {
+        return GetWordPart(client, part, a, count, length, list);
+    }
+    long SetHinShiPart(int32_t client, int32_t part, int32_t a, int32_t b) {
+        return SetWordPart(client, part, a, b);
+    }
+    long SetInflPart(int32_t client, int32_t part, int32_t a, int32_t b) {
+        return SetWordPart(client, part, a, b);
+    }
     long DeletePart(int32_t client, int32_t part);
     long IgnorePart(int32_t client, int32_t part);
     long UsePart(int32_t client, int32_t part);
@@ -99,6 +115,10 @@ public:
                        BSTR* result);
     long GetWordBlock(int32_t client, int32_t a, int32_t* count, int32_t* length, BSTR* list);
     long SetWordBlock(int32_t client, int32_t a, int32_t b);
+    long GetHinShiBlock(int32_t client, int32_t a, int32_t* count, int32_t* length, BSTR* list) {
+        return GetWordBlock(client, a, count, length, list);
+    }
+    long SetHinShiBlock(int32_t client, int32_t a, int32_t b) { return SetWordBlock(client, a, b); }
     long GetTextBlock(int32_t client, int32_t* length, BSTR* text);
     long DelDict(int32_t client, const char* headword);
     long ReferDict(int32_t client, const char* word, int32_t* length, BSTR* result);

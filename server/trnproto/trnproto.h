@@ -6,8 +6,9 @@
 // The first argument is the client handle Init returned, except for Error,
 // Version, Init, IsBusy and EdtToText.
 //
-// Argument kinds are the VTS_ codes of platform/ole/oleauto.h, so a client
-// passes a method's `params` straight to InvokeHelper: VTS_I4 a long,
+// The methods, their dispids and argument kinds are defined once, in
+// trn_methods.h. Argument kinds are the VTS_ codes of platform/ole/oleauto.h,
+// so a client passes a method's `params` straight to InvokeHelper: VTS_I4 a long,
 // VTS_BSTR an input text (Shift-JIS, read during the call only), VTS_PI4 and
 // VTS_PI2 a long* or short*, VTS_PBSTR a text buffer the server writes in
 // place, never beyond SysStringLen bytes.
@@ -23,82 +24,31 @@
 #include <cstdint>
 #include <string_view>
 
+#include "server/trnproto/trn_methods.h"
+
+// TRN_LOCK = 1 ... TRN_EDT_TO_TEXT, in the order of trn_methods.h.
 enum TrnDispid : long {
-    TRN_LOCK = 1,
-    TRN_UNLOCK,
-    TRN_END,
-    TRN_ERROR,
-    TRN_SET_TEMPLATE,
-    TRN_TRANSLATE_SIMPLE,
-    TRN_TRANSLATE,
-    TRN_SET_TRAN,
-    TRN_SET_INFO,
-    TRN_GET_INFO,
-    TRN_GET_EQUIV,
-    TRN_GET_WORD,
-    TRN_SET_WORD,
-    TRN_GET_HINSHI,
-    TRN_SET_HINSHI,
-    TRN_GET_INFL,
-    TRN_SET_INFL,
-    TRN_GET_TRN_TXT,
-    TRN_CAN_LEARN,
-    TRN_SET_LEARN,
-    TRN_SET_DICT_NAME,
-    TRN_DEL_LEARN,
-    TRN_LEARN_DIC_READY,
-    TRN_SEARCH_UNREG,
-    TRN_CLEAR_CACHE,
-    TRN_START_PART,
-    TRN_END_PART,
-    TRN_TRAN_PART,
-    TRN_GET_PART,
-    TRN_CHANGE_PART,
-    TRN_GET_EQUIV_PART,
-    TRN_GET_WORD_PART,
-    TRN_SET_WORD_PART,
-    TRN_GET_HINSHI_PART,
-    TRN_SET_HINSHI_PART,
-    TRN_SET_INFL_PART,
-    TRN_DELETE_PART,
-    TRN_IGNORE_PART,
-    TRN_USE_PART,
-    TRN_INIT_BLOCK,
-    TRN_TERM_BLOCK,
-    TRN_TRAN_BLOCK,
-    TRN_GET_EQUIV_BLOCK,
-    TRN_GET_WORD_BLOCK,
-    TRN_SET_WORD_BLOCK,
-    TRN_GET_TEXT_BLOCK,
-    TRN_GET_HINSHI_BLOCK,
-    TRN_SET_HINSHI_BLOCK,
-    TRN_DEL_DICT,
-    TRN_REFER_DICT,
-    TRN_GET_DICT,
-    TRN_GET_DICT_TOP,
-    TRN_GET_DICT_NEXT,
-    TRN_TRANSLATE_HTML,
-    TRN_SET_MODE,
-    TRN_VERSION,
-    TRN_GET_USER_DIC_FD,
-    TRN_ADD_PART,
-    TRN_GET_INFL_PART,
-    TRN_GET_SEG_AND_ORG,
-    TRN_GET_SEG_KEYS,
-    TRN_GET_CONJ_LIST,
-    TRN_INIT,
-    TRN_GET_DICT_CODE,
-    TRN_SET_DICT,
-    TRN_TRAN_STOP,
-    TRN_GET_TRAN_DATA,
-    TRN_IS_BUSY,
-    TRN_GET_DIC_KIND,
-    TRN_SEPARATE_SENTENCE,
-    TRN_CHG_SYS_FT,
-    TRN_SET_CLIENT_WND,
-    TRN_EDT_TO_TEXT,
+    TRN_NO_METHOD = 0,
+#define TRN_DISPID(ID, Name, kinds) TRN_##ID,
+    TRN_METHODS(TRN_DISPID)
+#undef TRN_DISPID
 };
-constexpr long kTrnMethodCount = TRN_EDT_TO_TEXT;
+#define TRN_COUNT_ONE(ID, Name, kinds) +1
+constexpr long kTrnMethodCount = 0 TRN_METHODS(TRN_COUNT_ONE);
+#undef TRN_COUNT_ONE
+
+// The argument kinds of a dispid, at compile time; null outside the list.
+constexpr const char* trn_kinds(long dispid) {
+    switch (dispid) {
+#define TRN_KINDS(ID, Name, kinds) \
+    case TRN_##ID:                 \
+        return kinds;
+        TRN_METHODS(TRN_KINDS)
+#undef TRN_KINDS
+        default:
+            return nullptr;
+    }
+}
 
 struct TrnMethod {
     long dispid;

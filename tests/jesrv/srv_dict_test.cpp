@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/dictools_host.h"
+#include "app/settings/settings.h"
 #include "app/trnsrv/trn_dic_server.h"
 #include "dictools/dialogs/dic_regist_dlg.h"
 #include "dictools/diccode/dic_codes.h"
@@ -23,6 +25,7 @@ class JeSrvDictTest : public JeSrvTest {
 protected:
     void SetUp() override {
         JeSrvTest::SetUp();
+        InstallDictoolsHost(g_settings);
         if (HasFatalFailure())
             return;
         int line = 0;

@@ -9,9 +9,16 @@
 #include "jesrv/srv/doc.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "tests/support/trn_interface.h"
 #include "tests/jesrv/srv_fixture.h"
 
 namespace {
+
+TEST(JeSrvDocMap, TheMapIsTheInterfacesDefinition) {
+    JeTranslator tr;
+    CJeSrvDoc doc(tr);
+    expect_map_is_the_interface(doc.GetDispatchMap());
+}
 
 // A call of every method with arguments of the table's kinds, run on the
 // object in this process: none is refused for its arguments.

@@ -33,10 +33,10 @@
 
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
-#include "app/jedesk/jedesk_app.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "jedesk/jedesk_app.h"
 #include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"

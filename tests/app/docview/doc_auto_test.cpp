@@ -66,7 +66,7 @@ TEST_F(DocAutoTest, MethodsAnswerTheirResultCodes) {
     EXPECT_EQ(doc->TranSetup(), TRAN_OK);
     EXPECT_EQ(doc->TranDict("辞書"), TRAN_OK);
     EXPECT_EQ(g_dictLookupWord, "辞書");
-    EXPECT_EQ(Posted(), (std::vector<WPARAM>{ID_TOOL_SETUP, ID_DICT_LOOKUP}));
+    EXPECT_EQ(Posted(), (std::vector<WPARAM>{ID_SETUP_SHEET, ID_DICT_LOOKUP}));
     doc->TranClose();
     EXPECT_EQ(doc->TranOpen(1, Window(), "other"), TRAN_OK);
 }

@@ -57,9 +57,9 @@ protected:
 };
 
 TEST_F(ViewSetupTest, TheCommandRunsTheSheetOnItsStartTabAndSavesOnOk) {
-    EXPECT_TRUE(Enabled(ID_TOOL_SETUP));
+    EXPECT_TRUE(Enabled(ID_SETUP_SHEET));
     view->runMode = RUN_ALL;
-    EXPECT_FALSE(Enabled(ID_TOOL_SETUP));
+    EXPECT_FALSE(Enabled(ID_SETUP_SHEET));
     view->runMode = RUN_IDLE;
 
     g_settings.setupStartPage = SETUP_TAB_SPELL;
@@ -68,7 +68,7 @@ TEST_F(ViewSetupTest, TheCommandRunsTheSheetOnItsStartTabAndSavesOnOk) {
         ControlClick(GetDlgItem(sheet.spellPage.m_hWnd, 1002));
         ControlClick(GetDlgItem(sheet.m_hWnd, IDOK));
     });
-    view->SendMessage(WM_COMMAND, ID_TOOL_SETUP, 0);
+    view->SendMessage(WM_COMMAND, ID_SETUP_SHEET, 0);
     EXPECT_EQ(tab, SETUP_TAB_SPELL);
     EXPECT_EQ(g_settings.spellMode, 1);
     EXPECT_EQ(SetupClosedNotices(), 0);  // no client
@@ -77,7 +77,7 @@ TEST_F(ViewSetupTest, TheCommandRunsTheSheetOnItsStartTabAndSavesOnOk) {
     ASSERT_EQ(doc->TranOpen(1, long(reinterpret_cast<uintptr_t>(clientWindow)), "client"), TRAN_OK);
     g_settings.setupStartPage = SETUP_TAB_MODE;
     Sheet(&tab, [](CSetupSheet& sheet) { ControlClick(GetDlgItem(sheet.m_hWnd, IDCANCEL)); });
-    view->SendMessage(WM_COMMAND, ID_TOOL_SETUP, 0);
+    view->SendMessage(WM_COMMAND, ID_SETUP_SHEET, 0);
     EXPECT_EQ(tab, SETUP_TAB_MODE);
     EXPECT_EQ(SetupClosedNotices(), 1);
     EXPECT_EQ(g_settings.spellMode, 1);
@@ -100,7 +100,7 @@ TEST_F(ViewSetupTest, ControlKeysReachTheSetupAndWordCommands) {
     const struct {
         WORD key;
         UINT command;
-    } cases[] = {{'M', ID_TOOL_SETUP},
+    } cases[] = {{'M', ID_SETUP_SHEET},
                  {'B', ID_WORD_CORRESPOND},
                  {'Y', ID_WORD_CHANGE},
                  {'D', ID_DICT_LOOKUP},

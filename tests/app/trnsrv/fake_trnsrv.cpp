@@ -17,7 +17,8 @@ HRESULT invoke(CDispatchTarget* target, std::vector<WireArg>& args, WireReply* r
 
 template <size_t... I>
 DispatchMap all_methods(std::index_sequence<I...>) {
-    return {DispEntry{static_cast<DISPID>(I + 1), trn_method(I + 1)->name, &invoke<I + 1>}...};
+    return {DispEntry{static_cast<DISPID>(I + 1), trn_method(I + 1)->name, &invoke<I + 1>,
+                      trn_method(I + 1)->params, VT_I4}...};
 }
 
 // The variant type a VTS_ code stands for.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/dictools_host.h"
+#include "app/settings/settings.h"
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/diccode/real_codes.h"
 #include "dictools/dicedit/dic_entry_editor.h"
@@ -18,6 +20,7 @@ namespace {
 class DicEdit : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallDictoolsHost(g_settings);
         load_real_codes();
         g_dicEntryEditor.Reset();
         g_dicLookup.SetServer(&server_);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/messages/messages.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
 #include "platform/win/input.h"
@@ -69,6 +70,7 @@ protected:
         SetWindowSurface(frame->m_hWnd, &surface);
         edit = std::make_unique<CountingEdit>();
         edit->server = server;
+        edit->SetNoticeSink(&AppNotices());
         edit->Create(frame.get(), style, 0, 0, 0, 0);
         for (size_t i = 0; i < sentences.size(); ++i)
             edit->InsertSentence(static_cast<uint32_t>(i), sentences[i].first.c_str(),

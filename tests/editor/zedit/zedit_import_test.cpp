@@ -414,4 +414,36 @@ TEST_F(ZEditImport, ScriptedSessionOverTwoHundredSentences) {
     EXPECT_EQ(Sources(), before);
 }
 
+// The window's messages go to its owner's sink: with one that records them
+// the question and the refusal arrive as notices and no box opens; with
+// none the question is answered "no".
+TEST_F(ZEditImport, MessagesGoToTheOwnersSink) {
+    struct Recorder : NoticeSink {
+        int Show(Notice kind, UINT id, va_list*) override {
+            seen.emplace_back(kind, id);
+            return 0;
+        }
+        int ShowText(Notice kind, const char*, va_list) override {
+            seen.emplace_back(kind, 0);
+            return 0;
+        }
+        UINT StatusMessage(int, Notice*) override { return 0; }
+        std::vector<std::pair<Notice, UINT>> seen;
+    };
+    const std::string text = "s1\nt1\n";  // alternating lines: the format is asked
+    for (const bool owner : {true, false}) {
+        Make({{"x", "y"}});
+        Recorder recorder;
+        edit->SetNoticeSink(owner ? &recorder : nullptr);
+        const size_t boxes = responder.boxes().size();
+        EXPECT_EQ(edit->ImportParallelText(static_cast<int>(text.size()), text.c_str(), 1, 0), 0);
+        EXPECT_EQ(edit->GetSentenceCount(), 1u);
+        EXPECT_EQ(responder.boxes().size(), boxes);
+        if (owner) {
+            ASSERT_FALSE(recorder.seen.empty());
+            EXPECT_EQ(recorder.seen.front().first, Notice::YesNo);
+        }
+    }
+}
+
 }  // namespace

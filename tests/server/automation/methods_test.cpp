@@ -14,6 +14,7 @@
 #include "server/engctl/engctl.h"
 #include "server/trnproto/trnproto.h"
 #include "tests/support/corpus.h"
+#include "tests/support/trn_interface.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ protected:
 };
 CMorvsrvDoc* Methods::doc_ = nullptr;
 int32_t Methods::client_ = 0;
+
+TEST_F(Methods, TheMapIsTheInterfacesDefinition) {
+    expect_map_is_the_interface(doc_->GetDispatchMap());
+}
 
 TEST_F(Methods, EveryMethodTakesTheProtocolsArgumentKinds) {
     const int32_t c = other();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jedesk/jedesk_app.h"
+#include "jedesk/jedesk_app.h"
 #include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"

@@ -1,6 +1,7 @@
-#include "app/jedesk/about.h"
+#include "jedesk/about.h"
 
 #include "app/mainfrm/mainfrm.h"
+#include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/app.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/docview/morv_view.h"
-#include "app/jedesk/cmdline.h"
-#include "app/jedesk/instance.h"
 #include "app/settings/targets.h"
 #include "app/settings/transrv_options.h"
+#include "jedesk/cmdline.h"
+#include "jedesk/instance.h"
 #include "platform/mfc/app.h"
 
 class CMainFrame;

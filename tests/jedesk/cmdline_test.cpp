@@ -1,5 +1,5 @@
 // jedesk's switches and what reaches the framework's parsing.
-#include "app/jedesk/cmdline.h"
+#include "jedesk/cmdline.h"
 
 #include <gtest/gtest.h>
 

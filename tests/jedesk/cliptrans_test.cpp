@@ -1,6 +1,6 @@
 // The clipboard translation: cutting the text into lines, translating them
 // through the scriptable server, and what goes back to the clipboard.
-#include "app/jedesk/cliptrans.h"
+#include "jedesk/cliptrans.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "platform/mfc/afxres.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/input.h"
-#include "tests/app/jedesk/jedesk_fixture.h"
+#include "tests/jedesk/jedesk_fixture.h"
 
 namespace {
 

@@ -16,11 +16,6 @@ class Transrv;
 constexpr UINT ID_CLIPBOARD_TRANS = 32970;
 constexpr UINT IDD_TRANSLATING = 184;
 constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
-constexpr UINT IDS_LINE_FAILED = 40200;    // "%ld 文目を翻訳中に..."
-constexpr UINT IDS_UNLOCK_FAILED = 40205;  // "翻訳サーバーの開放に失敗しました。"
-constexpr UINT IDS_SERVER_BUSY = 41003;    // "翻訳エンジンは使用中です。"
-constexpr UINT IDS_PASTE_FAILED = 40067;   // "貼り付け に失敗しました。"
-constexpr UINT IDS_COPY_FAILED = 40022;    // "コピー時に異常がありました。"
 
 // The progress dialog: a progress bar and a cancel button that does nothing,
 // since nothing runs the dialog's messages between lines.

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/jedesk/jedesk_app.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
+#include "jedesk/jedesk_app.h"
 #include "platform/ole/driver.h"
 #include "platform/reg/registry.h"
 #include "platform/status.h"

@@ -1,4 +1,4 @@
-#include "app/jedesk/cmdline.h"
+#include "jedesk/cmdline.h"
 
 #include <strings.h>
 

@@ -9,7 +9,6 @@
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDC_ABOUT_VERSION = 1134;
 constexpr UINT IDC_ABOUT_COMPONENTS = 1136;
-constexpr UINT IDS_VERSION = 103;  // "CompaVerbant/je Ver. 2.02"
 
 // The client's build stamp in the components' line.
 constexpr char kClientBuild[] = "2.02";

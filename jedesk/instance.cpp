@@ -1,4 +1,4 @@
-#include "app/jedesk/instance.h"
+#include "jedesk/instance.h"
 
 #include <sys/file.h>
 #include <unistd.h>

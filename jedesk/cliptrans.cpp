@@ -1,7 +1,9 @@
-#include "app/jedesk/cliptrans.h"
+#include "jedesk/cliptrans.h"
 
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/zedit/zedit_strings.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/wnd.h"
 #include "platform/status.h"
@@ -32,7 +34,7 @@ bool report_status(long status, UINT fallback, long line) {
     const UINT id = GetStatusMessageId(static_cast<int>(status), &severity);
     if (id != 0)
         ShowMessageBySeverity(id, severity);
-    else if (fallback == IDS_LINE_FAILED)
+    else if (fallback == IDS_GET_DATA_FAILED)
         ShowWarningMessage(fallback, line, status);
     else
         ShowWarningMessage(fallback);
@@ -62,7 +64,7 @@ void write_clipboard(CWnd* mainWnd, const std::string& text) {
     CloseClipboard();
     if (!written) {
         MessageBeep(0);
-        ShowStatusMessage(IDS_COPY_FAILED);
+        ShowStatusMessage(IDS_COPY_ERROR);
     }
 }
 
@@ -131,7 +133,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
         if (status < 0) {
             all = FALSE;
             out[0] = '\0';
-            stop = report_status(status, IDS_LINE_FAILED, static_cast<long>(i + 1));
+            stop = report_status(status, IDS_GET_DATA_FAILED, static_cast<long>(i + 1));
         }
         result->append(out);
         const char last = line.back();
@@ -146,7 +148,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
 void TranslateClipboard(Transrv* client, CWnd* mainWnd) {
     const long locked = client != nullptr ? client->Lock() : ST_SRV_CONNECT;
     if (locked != 0) {
-        report_status(locked, IDS_SERVER_BUSY, 0);
+        report_status(locked, IDS_ENGINE_BUSY, 0);
     } else {
         const std::string text = read_clipboard(mainWnd);
         std::string translation;

@@ -1,4 +1,4 @@
-#include "app/jedesk/jedesk_app.h"
+#include "jedesk/jedesk_app.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,14 +6,14 @@
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/view_dicts.h"
-#include "app/jedesk/about.h"
-#include "app/jedesk/cliptrans.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
 #include "dictools/diccode/dic_codes.h"
 #include "grammar/gc_client.h"
+#include "jedesk/about.h"
+#include "jedesk/cliptrans.h"
 #include "platform/fs/path.h"
 #include "platform/ipc/desktop.h"
 #include "platform/mfc/afxres.h"

@@ -10,7 +10,7 @@
 #include "platform/reg/registry.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
-#include "tests/app/jedesk/jedesk_fixture.h"
+#include "tests/jedesk/jedesk_fixture.h"
 
 namespace {
 

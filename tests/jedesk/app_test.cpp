@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "app/docview/morv_doc.h"
-#include "app/jedesk/about.h"
 #include "app/mainfrm/mainfrm.h"
+#include "jedesk/about.h"
 #include "platform/reg/registry.h"
 #include "platform/win/dialog.h"
-#include "tests/app/jedesk/jedesk_fixture.h"
+#include "tests/jedesk/jedesk_fixture.h"
 
 extern char** environ;
 
