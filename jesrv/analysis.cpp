@@ -1,7 +1,9 @@
 #include "jesrv/analysis.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "platform/text/convert.h"
 
@@ -210,6 +212,65 @@ std::string unknownWord(const JeLexicon& lex, const std::string& surface,
     return out;
 }
 
+// Latin letters, digits and the signs written between them in names,
+// options and paths, ASCII or full width; the English of a full-width one is
+// its ASCII form (0 for any other character).
+char latinChar(const std::string& s, std::size_t i, std::size_t n) {
+    if (n == 1)
+        return std::isalnum(static_cast<unsigned char>(s[i])) ||
+                       std::strchr("-_./:~+#@%=*$\\", s[i])
+                   ? s[i]
+                   : 0;
+    unsigned code = (static_cast<unsigned char>(s[i]) << 8) | static_cast<unsigned char>(s[i + 1]);
+    if (code >= 0x824F && code <= 0x8258)
+        return static_cast<char>('0' + code - 0x824F);
+    if (code >= 0x8260 && code <= 0x8279)
+        return static_cast<char>('A' + code - 0x8260);
+    if (code >= 0x8281 && code <= 0x829A)
+        return static_cast<char>('a' + code - 0x8281);
+    return 0;
+}
+
+// The ASCII text of a token made only of such characters; empty otherwise.
+std::string latinText(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = text_char_bytes(s, i);
+        char c = latinChar(s, i, n);
+        if (!c)
+            return {};
+        out += c;
+        i += n;
+    }
+    return out;
+}
+
+// The end of a run of Latin tokens written together from `from` (root, -D,
+// /etc/passwd, file.txt) that holds a letter, without signs that end it as
+// punctuation; `from` when there is none. Such a run stands for itself.
+std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::string& text) {
+    std::size_t end = from;
+    std::string run;
+    while (end < tokens.size() &&
+           (end == from || tokens[end].start == tokens[end - 1].start + tokens[end - 1].length)) {
+        std::string t = latinText(tokens[end].surface);
+        if (t.empty())
+            break;
+        run += t;
+        ++end;
+    }
+    while (end > from && std::strchr(".:", run.back())) {
+        run.erase(run.size() - latinText(tokens[end - 1].surface).size());
+        --end;
+    }
+    bool letter = std::any_of(run.begin(), run.end(),
+                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (!letter)
+        return from;
+    text = run;
+    return end;
+}
+
 JeKind classify(const JeToken& t) {
     const std::string& p = t.pos;
     if (p == "名詞") {
@@ -327,6 +388,47 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
     u.attributive = hasTag(first, "adj-no");
 }
 
+// A verbal noun's equivalents as verbs, in the order of its equivalents.
+void giveVerbal(JeUnit& u, const JeLexicon& lex) {
+    u.verbal.clear();
+    if (isVerbalNoun(u) && u.kind == JeKind::Noun)
+        for (const auto& g : u.equivs) {
+            std::string v = je_verb_of_noun(g, lex);
+            if (!v.empty() && std::find(u.verbal.begin(), u.verbal.end(), v) == u.verbal.end())
+                u.verbal.push_back(v);
+        }
+}
+
+// The first computing sense of a word that fits its class (a sense EDICT
+// marks so, or an entry of the computing terms); null when it has none.
+std::optional<JeSense> computingSense(const JeLexicon& lex, const std::string& key, JeKind kind) {
+    for (const auto& e : lex.Find(key)) {
+        if (e.source == 'N')
+            continue;
+        for (const auto& s : e.senses)
+            if ((e.source == 'C' || hasTag(s.pos, "comp")) && senseFits(kind, s.pos))
+                return s;
+    }
+    return std::nullopt;
+}
+
+// In software text a word's computing sense comes first (表示: display, not
+// indication), unless the user chose or taught another.
+void takeComputingSense(JeUnit& u, const JeLexicon& lex) {
+    if (!u.IsContent() || u.learned || u.kept || u.latin || u.chosen != 0)
+        return;
+    std::optional<JeSense> s = computingSense(lex, u.base, u.kind);
+    if (!s)
+        return;
+    std::string g = u.kind == JeKind::Verb ? verbGloss(s->glosses[0]) : s->glosses[0];
+    std::erase(u.equivs, g);
+    u.equivs.insert(u.equivs.begin(), g);
+    u.temporal = hasTag(s->pos, "n-t");
+    u.adverbial = hasTag(s->pos, "adv") || hasTag(s->pos, "n-adv");
+    u.attributive = hasTag(s->pos, "adj-no");
+    giveVerbal(u, lex);
+}
+
 void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) {
     const std::string& reading = u.first.reading;
     switch (u.kind) {
@@ -366,12 +468,7 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
         if (!w.empty())
             u.equivs.push_back(w);
     }
-    if (isVerbalNoun(u) && u.kind == JeKind::Noun)
-        for (const auto& g : u.equivs) {
-            std::string v = je_verb_of_noun(g, lex);
-            if (!v.empty() && std::find(u.verbal.begin(), u.verbal.end(), v) == u.verbal.end())
-                u.verbal.push_back(v);
-        }
+    giveVerbal(u, lex);
     if (learned) {
         if (const std::string* l = learned->Find(u.base)) {
             std::erase(u.equivs, *l);
@@ -383,6 +480,19 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
 
 }  // namespace
 
+bool je_technical(const std::vector<JeUnit>& units, const JeLexicon& lex) {
+    for (const auto& u : units) {
+        if (u.latin)
+            return true;
+        if (u.kind != JeKind::Noun || !u.IsContent() || u.kept)
+            continue;
+        for (const auto& e : lex.Find(u.base))
+            if (e.source == 'C')
+                return true;
+    }
+    return false;
+}
+
 std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
     std::string word = gloss.substr(0, gloss.find(' '));
     std::string rest = gloss.substr(word.size());
@@ -390,7 +500,8 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
         return gloss;
     // Nominal endings and the stems they leave, each checked in turn.
     static const char* const endings[][2] = {
-        {"ation", ""},   {"ation", "ate"}, {"ation", "e"}, {"ition", ""}, {"ition", "e"},
+        {"ification", "ify"},
+        {"ation", "ate"}, {"ation", ""},   {"ation", "e"}, {"ition", ""}, {"ition", "e"},
         {"ction", "ct"}, {"ssion", "ss"},  {"sion", "de"}, {"sion", "d"}, {"ment", ""},
         {"ing", ""},     {"ing", "e"},     {"al", "e"},    {"al", ""},    {"ance", ""},
         {"ance", "e"},   {"ence", ""},     {"ure", ""},    {"ure", "e"},  {"y", ""},
@@ -402,6 +513,11 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
         if (lex.IsVerb(stem))
             return stem + rest;
     }
+    // a final consonant doubled before -ing (setting: set)
+    std::size_t n = word.size();
+    if (word.ends_with("ing") && n > 6 && word[n - 4] == word[n - 5] &&
+        lex.IsVerb(word.substr(0, n - 4)))
+        return word.substr(0, n - 4) + rest;
     return {};
 }
 
@@ -515,6 +631,17 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
     for (std::size_t i = 0; i < tokens.size();) {
         const JeToken& t = tokens[i];
         JeKind kind = classify(t);
+        std::string latin;
+        if (std::size_t end = latinRun(tokens, i, latin); end > i) {
+            JeUnit u = unitOf(tokens, i, end, JeKind::Noun);
+            u.base = u.surface;
+            u.posName = "名詞";
+            u.equivs.push_back(latin);
+            u.latin = true;
+            out.push_back(std::move(u));
+            i = end;
+            continue;
+        }
         // A compound noun the lexicon knows, longest first.
         if (compoundable(t)) {
             std::size_t end = i;
@@ -576,6 +703,9 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
         out.push_back(std::move(u));
         ++i;
     }
+    if (je_technical(out, lex))
+        for (auto& u : out)
+            takeComputingSense(u, lex);
     // A verbal noun before する (接続する) is the verb; する its auxiliary.
     // A noun MeCab does not mark verbal (クリック) is one when its gloss
     // gives a verb.

@@ -144,8 +144,10 @@ void parseLine(std::string_view l, char source, std::vector<JeLexLine>& out) {
                 dropSense = dropSense || isDroppedNote(t);
                 usuallyKana = usuallyKana || t == "uk";
             }
+            // a computing sense keeps the mark as a tag (comp)
+            bool comp = std::find(tags.begin(), tags.end(), "comp") != tags.end();
             if (!dropSense)
-                e.senses.push_back({pos, {}});
+                e.senses.push_back({comp ? pos + (pos.empty() ? "" : ",") + "comp" : pos, {}});
         }
         std::string gloss = cleanGloss(item);
         if (dropSense || gloss.empty() || gloss.find("...") != std::string::npos)

@@ -8,7 +8,8 @@
 // reading: first when it is usually written in kana, else after the words
 // written so); flags are the source (E EDICT, C computing terms, N names, R
 // an EDICT entry under its reading) and P for a common word; a sense is
-// "pos,pos|gloss/gloss", its part-of-speech tags and its English glosses.
+// "pos,pos|gloss/gloss", its part-of-speech tags and its English glosses
+// (a sense EDICT marks as computing's carries the tag "comp").
 // jeforms.txt, ASCII: "v base past participle", "n base plural" and
 // "b verb" (every English verb), tab separated.
 #pragma once

@@ -558,6 +558,7 @@ struct Writer {
     const std::vector<JeUnit>& u;
     const JeLexicon& lex;
     bool question = false;
+    bool technical = false;  // software text: messages, manuals (no speaker)
 
     std::string eng(int unit) const {
         if (unit < 0)
@@ -1045,6 +1046,15 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         !subj && c.pred.link == Pred::Final && sharedSubject.empty())
         q.command = true;
 
+    // Technical text has no speaker: an action with nobody named is said of
+    // its object in the passive (ファイルを削除しました: the file was deleted).
+    if (technical && !subject && object && !existential && !affective && !question &&
+        p.kind == Pred::Verb && !q.passive && !q.can && !q.want && !p.request && !p.lets &&
+        !q.command && sharedSubject.empty() && !object->np.wh) {
+        q.passive = true;
+        subject = object;
+        object = nullptr;
+    }
     Segs subjSegs;
     std::string person = "3";
     bool plural = false;
@@ -1076,6 +1086,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
                 add(subjSegs, sharedSubject);
             else if (question)
                 add(subjSegs, "you");
+            else if (technical)
+                add(subjSegs, "it");
             else if (p.kind == Pred::Verb && !p.passive && !affective)
                 add(subjSegs, "I");
             else if (affective)
@@ -1252,6 +1264,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 hasObject = hasObject || a.particle == "を";
             }
             Writer w(units, lex);
+            w.technical = je_technical(units, lex);
             Segs body;
             if (x.pred.kind == Pred::Verb && !hasSubject && !hasObject &&
                 units[x.pred.unit].transitive && !x.pred.passive) {
@@ -1352,6 +1365,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
     }
     bool trailing = !cur.args.empty();
     Writer w(units, lex, r.question);
+    w.technical = je_technical(units, lex);
     Segs out;
     // The main clause gives the sentence its mood: a request or a
     // suggestion covers the clauses joined to it by て.

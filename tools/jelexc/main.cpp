@@ -1,10 +1,11 @@
 // jelexc: compiles the Japanese-to-English lexicon and the English forms.
 //
-//   jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR
+//   jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR [SOFTWARE-TERMS]
 //
 // Writes OUT-DIR/jedict.txt (jesrv/lexicon.h gives its format) and
 // OUT-DIR/jeforms.txt from EDICT, its computing terms (compdic) and ENAMDICT
-// (all EUC-JP) and WordNet's verbs (index.verb) and exception lists (verb.exc,
+// (all EUC-JP), our own software senses of common words (EDICT's format,
+// UTF-8, read with the computing terms) and WordNet's verbs (index.verb) and exception lists (verb.exc,
 // noun.exc).
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "jesrv/lexicon.h"
+#include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
 
@@ -68,8 +70,8 @@ std::string englishForms(const ImpWordNet& wn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6)
-        return fail("usage: jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR");
+    if (argc != 6 && argc != 7)
+        return fail("usage: jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR [SOFTWARE-TERMS]");
     std::string dir = argv[1], edict, compdic, enamdict, verbs, nouns, verbIndex;
     if (!readSjis(argv[2], edict))
         return fail(std::string("cannot read EDICT ") + argv[2]);
@@ -85,6 +87,12 @@ int main(int argc, char** argv) {
     std::vector<JeLexLine> lines;
     je_lex_parse_edict(edict, 'E', lines);
     je_lex_parse_edict(compdic, 'C', lines);
+    if (argc == 7) {
+        std::string utf8, terms;
+        if (!imp_read_file(argv[6], utf8) || text_to_sjis(utf8, terms) != ST_OK)
+            return fail(std::string("cannot read the software terms ") + argv[6]);
+        je_lex_parse_edict(terms, 'C', lines);
+    }
     je_lex_parse_edict(enamdict, 'N', lines);
     std::string lexicon = je_lex_write(lines);
 
