@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -183,12 +184,58 @@ std::vector<std::string> je_equivalents(const JeLexicon& lex, const std::string&
 
 namespace {
 
+// The vowels of a spelling, y as i.
+std::string vowels(const std::string& w) {
+    std::string out;
+    for (char c : w)
+        if (std::strchr("aeiouy", c))
+            out += c == 'y' ? 'i' : c;
+    return out;
+}
+
+std::size_t commonSubsequence(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1, 0);
+    for (char x : a) {
+        std::size_t diagonal = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            std::size_t up = row[j + 1];
+            row[j + 1] = x == b[j] ? diagonal + 1 : std::max(row[j + 1], row[j]);
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// A katakana word read back as the English word it borrows (パディング:
+// padding): of the word list's words with the same consonants, the one
+// whose vowels agree most, the shorter on a tie; empty when none.
+std::string loanword(const JeLexicon& lex, const std::string& katakana) {
+    std::string romaji = je_romaji(katakana);
+    std::string key = je_loan_key_romaji(romaji);
+    if (key.size() < 2)
+        return {};
+    std::string best, said = vowels(romaji);
+    double bestScore = -1e9;
+    for (const auto& e : lex.Find(std::string(1, kJeLoanMark) + key)) {
+        const std::string& w = e.senses[0].glosses[0];
+        double score = static_cast<double>(commonSubsequence(said, vowels(w))) -
+                       0.1 * std::abs(static_cast<double>(w.size()) - romaji.size() * 0.8);
+        if (score > bestScore) {
+            bestScore = score;
+            best = w;
+        }
+    }
+    return best;
+}
+
 // An unknown word's English: its known pieces, longest first, else its
 // reading in Hepburn spelling.
 std::string unknownWord(const JeLexicon& lex, const std::string& surface,
                         const std::string& reading) {
-    if (isKatakanaWord(surface))
-        return je_romaji(surface);
+    if (isKatakanaWord(surface)) {
+        std::string loan = loanword(lex, surface);
+        return loan.empty() ? je_romaji(surface) : loan;
+    }
     std::string out;
     for (std::size_t i = 0; i < surface.size();) {
         std::size_t best = 0;
@@ -246,8 +293,8 @@ std::string latinText(const std::string& s) {
 }
 
 // The end of a run of Latin tokens written together from `from` (root, -D,
-// /etc/passwd, file.txt) that holds a letter, without signs that end it as
-// punctuation; `from` when there is none. Such a run stands for itself.
+// /etc/passwd, file.txt, 2.0), without signs that end it as punctuation;
+// `from` when there is none. Such a run stands for itself.
 std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::string& text) {
     std::size_t end = from;
     std::string run;
@@ -263,9 +310,13 @@ std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::
         run.erase(run.size() - latinText(tokens[end - 1].surface).size());
         --end;
     }
-    bool letter = std::any_of(run.begin(), run.end(),
-                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    if (!letter)
+    // a letter, or digits with a sign between them (2.0, 1-3); a number
+    // alone is left to the counters
+    auto has = [&](int (*test)(int)) {
+        return std::any_of(run.begin(), run.end(),
+                           [&](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    };
+    if (!has(isalpha) && !(has(isdigit) && has(ispunct)))
         return from;
     text = run;
     return end;
@@ -399,16 +450,21 @@ void giveVerbal(JeUnit& u, const JeLexicon& lex) {
         }
 }
 
-// The first computing sense of a word that fits its class (a sense EDICT
-// marks so, or an entry of the computing terms); null when it has none.
+// The first computing sense of a word that fits its class: our software
+// sense, else a sense EDICT marks so, else an entry of the computing terms;
+// null when it has none.
 std::optional<JeSense> computingSense(const JeLexicon& lex, const std::string& key, JeKind kind) {
-    for (const auto& e : lex.Find(key)) {
-        if (e.source == 'N')
-            continue;
-        for (const auto& s : e.senses)
-            if ((e.source == 'C' || hasTag(s.pos, "comp")) && senseFits(kind, s.pos))
-                return s;
-    }
+    std::vector<JeLexLine> entries = lex.Find(key);
+    auto fits = [&](int pass, const JeLexLine& e, const JeSense& s) {
+        return pass == 0   ? e.source == 'S'
+               : pass == 1 ? e.source != 'N' && hasTag(s.pos, "comp")
+                           : e.source == 'C';
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& e : entries)
+            for (const auto& s : e.senses)
+                if (fits(pass, e, s) && senseFits(kind, s.pos))
+                    return s;
     return std::nullopt;
 }
 
@@ -487,7 +543,7 @@ bool je_technical(const std::vector<JeUnit>& units, const JeLexicon& lex) {
         if (u.kind != JeKind::Noun || !u.IsContent() || u.kept)
             continue;
         for (const auto& e : lex.Find(u.base))
-            if (e.source == 'C')
+            if (e.source == 'C' || e.source == 'S')
                 return true;
     }
     return false;
@@ -499,13 +555,14 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
     if (lex.IsVerb(word))
         return gloss;
     // Nominal endings and the stems they leave, each checked in turn.
-    static const char* const endings[][2] = {
-        {"ification", "ify"},
-        {"ation", "ate"}, {"ation", ""},   {"ation", "e"}, {"ition", ""}, {"ition", "e"},
-        {"ction", "ct"}, {"ssion", "ss"},  {"sion", "de"}, {"sion", "d"}, {"ment", ""},
-        {"ing", ""},     {"ing", "e"},     {"al", "e"},    {"al", ""},    {"ance", ""},
-        {"ance", "e"},   {"ence", ""},     {"ure", ""},    {"ure", "e"},  {"y", ""},
-        {"ion", "e"},    {"ion", ""}};
+    static const char* const endings[][2] = {{"ification", "ify"}, {"ation", "ate"}, {"ation", ""},
+                                             {"ation", "e"},       {"ition", ""},    {"ition", "e"},
+                                             {"ction", "ct"},      {"ssion", "ss"},  {"sion", "de"},
+                                             {"sion", "d"},        {"ment", ""},     {"ing", ""},
+                                             {"ing", "e"},         {"al", "e"},      {"al", ""},
+                                             {"ance", ""},         {"ance", "e"},    {"ence", ""},
+                                             {"ure", ""},          {"ure", "e"},     {"y", ""},
+                                             {"ion", "e"},         {"ion", ""}};
     for (const auto& e : endings) {
         if (!word.ends_with(e[0]) || word.size() <= std::strlen(e[0]) + 2)
             continue;
@@ -633,7 +690,7 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
         JeKind kind = classify(t);
         std::string latin;
         if (std::size_t end = latinRun(tokens, i, latin); end > i) {
-            JeUnit u = unitOf(tokens, i, end, JeKind::Noun);
+            JeUnit u = unitOf(tokens, i, end, JeKind::Name);  // no article
             u.base = u.surface;
             u.posName = "名詞";
             u.equivs.push_back(latin);
@@ -662,6 +719,21 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
             }
             if (joined)
                 continue;
+        }
+        // 非 before a noun the lexicon does not join it with: non-
+        if (kind == JeKind::Prefix && t.surface == "非" && i + 1 < tokens.size() &&
+            tokens[i + 1].pos == "名詞") {
+            JeUnit u = unitOf(tokens, i, i + 2, JeKind::Noun);
+            u.first = tokens[i + 1];
+            u.base = tokens[i + 1].base;
+            giveEquivalents(u, lex, learned);
+            for (auto& e : u.equivs)
+                e = "non-" + e;
+            u.verbal.clear();
+            u.base = u.surface;
+            out.push_back(std::move(u));
+            i += 2;
+            continue;
         }
         // A honorific prefix お or ご before a noun joins it unsaid.
         if (kind == JeKind::Prefix && i + 1 < tokens.size() &&
