@@ -228,12 +228,41 @@ std::string loanword(const JeLexicon& lex, const std::string& katakana) {
     return best;
 }
 
+// A katakana word's English: a loanword, else two words written together
+// (ファイルディスクリプター: file descriptor), each a word of the lexicon or
+// a loanword; empty when none.
+std::string katakanaWord(const JeLexicon& lex, const std::string& surface) {
+    if (std::string w = loanword(lex, surface); !w.empty())
+        return w;
+    auto entry = [&](const std::string& part) {
+        auto eq = je_equivalents(lex, part, "", JeKind::Noun);
+        return eq.empty() ? std::string() : eq[0];
+    };
+    auto known = [&](const std::string& part) {
+        std::string e = entry(part);
+        return e.empty() ? loanword(lex, part) : e;
+    };
+    // a word of the lexicon first (the longest), then two loanwords
+    for (bool lexiconFirst : {true, false})
+        for (std::size_t k = surface.size() - 4; k >= 4 && k < surface.size(); k -= 2) {
+            std::string right = surface.substr(k);
+            if (right.starts_with("ー"))
+                continue;
+            std::string l =
+                lexiconFirst ? entry(surface.substr(0, k)) : known(surface.substr(0, k));
+            std::string r = l.empty() ? "" : known(right);
+            if (!r.empty())
+                return l + " " + r;
+        }
+    return {};
+}
+
 // An unknown word's English: its known pieces, longest first, else its
 // reading in Hepburn spelling.
 std::string unknownWord(const JeLexicon& lex, const std::string& surface,
                         const std::string& reading) {
     if (isKatakanaWord(surface)) {
-        std::string loan = loanword(lex, surface);
+        std::string loan = katakanaWord(lex, surface);
         return loan.empty() ? je_romaji(surface) : loan;
     }
     std::string out;

@@ -1,5 +1,6 @@
 #include "jesrv/order.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -641,6 +642,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                                         : e.substr(0, sp + 1) + lex.Plural(e.substr(sp + 1));
         }
         add(head, e, w);
+        if (!head.empty() && head.back().unit == w)
+            head.back().verbatim = u[w].latin;
         last = e;
     }
     // Counted things: a number and the counter's word.
@@ -1550,7 +1553,10 @@ std::string je_join(const std::vector<JeSeg>& segs, std::size_t units,
         if (spans && s.unit >= 0 && s.unit < static_cast<int>(units) && (*spans)[s.unit].first < 0)
             (*spans)[s.unit] = {start, static_cast<int>(s.text.size())};
     }
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+    auto first = std::find_if(segs.begin(), segs.end(),
+                              [](const JeSeg& s) { return !s.text.empty() && s.text != ","; });
+    bool verbatim = first != segs.end() && first->verbatim;
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z' && !verbatim)
         out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }

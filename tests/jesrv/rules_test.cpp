@@ -109,7 +109,8 @@ TEST_F(JeRules, LatinWordsStandForThemselves) {
         std::vector<const char*> words;
     } kept[] = {{"ファイル /etc/passwd を root で読み込めません。", {"/etc/passwd", "root"}},
                 {"ＰＮＧ形式の画像を保存する。", {"PNG"}},
-                {"gzip コマンドでファイル file.txt を圧縮する。", {"gzip", "file.txt"}}};
+                {"gzip コマンドでファイル file.txt を圧縮する。", {"gzip", "file.txt"}},
+                {"fd がパイプを参照している。", {"fd "}}};  // never capitalised
     for (const auto& c : kept) {
         JeSentence s;
         ASSERT_EQ(tr_->Translate(c.japanese, s), ST_OK);
@@ -124,6 +125,7 @@ TEST_F(JeRules, WordsTakeTheirSoftwareSenses) {
         {"一時ファイルを削除する。", "Delete the temporary file."},
         {"ユーザーを認証する。", "Authenticate the user."},
         {"パディングを追加する。", "Add the padding."},  // a loanword EDICT lacks
+        {"ファイルディスクリプターを閉じる。", "Close the file descriptor."},
     });
 }
 
