@@ -784,7 +784,14 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
                 ++end;
             JeUnit u = unitOf(tokens, i, end, JeKind::Number);
             u.number = je_numeral(u.surface);
-            if (end < tokens.size() && tokens[end].pos2 == "助数詞") {
+            // a counter, also one of time MeCab reads as a noun (5月: May, not moon)
+            static const char* const timeCounters[] = {"月",   "日",   "年",   "時",   "分", "秒",
+                                                       "週間", "時間", "日間", "年間", "階"};
+            bool counter = end < tokens.size() &&
+                           (tokens[end].pos2 == "助数詞" ||
+                            std::any_of(std::begin(timeCounters), std::end(timeCounters),
+                                        [&](const char* c) { return tokens[end].surface == c; }));
+            if (counter) {
                 u.counter = tokens[end].surface;
                 u.last = tokens[end];
                 u.length = tokens[end].start + tokens[end].length - u.start;

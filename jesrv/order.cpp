@@ -659,6 +659,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
             add(number, numberWord(n.count) + (n.count == 1 ? " second" : " seconds"), cu);
         else if (c == "時間")
             add(number, numberWord(n.count) + (n.count == 1 ? " hour" : " hours"), cu);
+        else if (c == "週間")
+            add(number, numberWord(n.count) + (n.count == 1 ? " week" : " weeks"), cu);
         else if (c == "日間")
             add(number, numberWord(n.count) + (n.count == 1 ? " day" : " days"), cu);
         else if (c == "年間")

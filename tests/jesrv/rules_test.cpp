@@ -150,6 +150,7 @@ TEST_F(JeRules, CountersAndNumerals) {
         {"りんごを五個買いました。", "I bought five apples."},
         {"彼女は二十歳です。", "She is 20 years old."},
         {"二〇二〇年に東京へ引っ越した。", "I moved to Tokyo in 2020."},
+        {"会議は5月に始まります。", "The meeting begins in May."},
     });
 }
 
