@@ -1,7 +1,10 @@
 #include "jesrv/analysis.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/text/convert.h"
 
@@ -181,12 +184,87 @@ std::vector<std::string> je_equivalents(const JeLexicon& lex, const std::string&
 
 namespace {
 
+// The vowels of a spelling, y as i.
+std::string vowels(const std::string& w) {
+    std::string out;
+    for (char c : w)
+        if (std::strchr("aeiouy", c))
+            out += c == 'y' ? 'i' : c;
+    return out;
+}
+
+std::size_t commonSubsequence(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1, 0);
+    for (char x : a) {
+        std::size_t diagonal = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            std::size_t up = row[j + 1];
+            row[j + 1] = x == b[j] ? diagonal + 1 : std::max(row[j + 1], row[j]);
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// A katakana word read back as the English word it borrows (パディング:
+// padding): of the word list's words with the same consonants, the one
+// whose vowels agree most, the shorter on a tie; empty when none.
+std::string loanword(const JeLexicon& lex, const std::string& katakana) {
+    std::string romaji = je_romaji(katakana);
+    std::string key = je_loan_key_romaji(romaji);
+    if (key.size() < 2)
+        return {};
+    std::string best, said = vowels(romaji);
+    double bestScore = -1e9;
+    for (const auto& e : lex.Find(std::string(1, kJeLoanMark) + key)) {
+        const std::string& w = e.senses[0].glosses[0];
+        double score = static_cast<double>(commonSubsequence(said, vowels(w))) -
+                       0.1 * std::abs(static_cast<double>(w.size()) - romaji.size() * 0.8);
+        if (score > bestScore) {
+            bestScore = score;
+            best = w;
+        }
+    }
+    return best;
+}
+
+// A katakana word's English: a loanword, else two words written together
+// (ファイルディスクリプター: file descriptor), each a word of the lexicon or
+// a loanword; empty when none.
+std::string katakanaWord(const JeLexicon& lex, const std::string& surface) {
+    if (std::string w = loanword(lex, surface); !w.empty())
+        return w;
+    auto entry = [&](const std::string& part) {
+        auto eq = je_equivalents(lex, part, "", JeKind::Noun);
+        return eq.empty() ? std::string() : eq[0];
+    };
+    auto known = [&](const std::string& part) {
+        std::string e = entry(part);
+        return e.empty() ? loanword(lex, part) : e;
+    };
+    // a word of the lexicon first (the longest), then two loanwords
+    for (bool lexiconFirst : {true, false})
+        for (std::size_t k = surface.size() - 4; k >= 4 && k < surface.size(); k -= 2) {
+            std::string right = surface.substr(k);
+            if (right.starts_with("ー"))
+                continue;
+            std::string l =
+                lexiconFirst ? entry(surface.substr(0, k)) : known(surface.substr(0, k));
+            std::string r = l.empty() ? "" : known(right);
+            if (!r.empty())
+                return l + " " + r;
+        }
+    return {};
+}
+
 // An unknown word's English: its known pieces, longest first, else its
 // reading in Hepburn spelling.
 std::string unknownWord(const JeLexicon& lex, const std::string& surface,
                         const std::string& reading) {
-    if (isKatakanaWord(surface))
-        return je_romaji(surface);
+    if (isKatakanaWord(surface)) {
+        std::string loan = katakanaWord(lex, surface);
+        return loan.empty() ? je_romaji(surface) : loan;
+    }
     std::string out;
     for (std::size_t i = 0; i < surface.size();) {
         std::size_t best = 0;
@@ -208,6 +286,69 @@ std::string unknownWord(const JeLexicon& lex, const std::string& surface,
         i += best;
     }
     return out;
+}
+
+// Latin letters, digits and the signs written between them in names,
+// options and paths, ASCII or full width; the English of a full-width one is
+// its ASCII form (0 for any other character).
+char latinChar(const std::string& s, std::size_t i, std::size_t n) {
+    if (n == 1)
+        return std::isalnum(static_cast<unsigned char>(s[i])) ||
+                       std::strchr("-_./:~+#@%=*$\\", s[i])
+                   ? s[i]
+                   : 0;
+    unsigned code = (static_cast<unsigned char>(s[i]) << 8) | static_cast<unsigned char>(s[i + 1]);
+    if (code >= 0x824F && code <= 0x8258)
+        return static_cast<char>('0' + code - 0x824F);
+    if (code >= 0x8260 && code <= 0x8279)
+        return static_cast<char>('A' + code - 0x8260);
+    if (code >= 0x8281 && code <= 0x829A)
+        return static_cast<char>('a' + code - 0x8281);
+    return 0;
+}
+
+// The ASCII text of a token made only of such characters; empty otherwise.
+std::string latinText(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = text_char_bytes(s, i);
+        char c = latinChar(s, i, n);
+        if (!c)
+            return {};
+        out += c;
+        i += n;
+    }
+    return out;
+}
+
+// The end of a run of Latin tokens written together from `from` (root, -D,
+// /etc/passwd, file.txt, 2.0), without signs that end it as punctuation;
+// `from` when there is none. Such a run stands for itself.
+std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::string& text) {
+    std::size_t end = from;
+    std::string run;
+    while (end < tokens.size() &&
+           (end == from || tokens[end].start == tokens[end - 1].start + tokens[end - 1].length)) {
+        std::string t = latinText(tokens[end].surface);
+        if (t.empty())
+            break;
+        run += t;
+        ++end;
+    }
+    while (end > from && std::strchr(".:", run.back())) {
+        run.erase(run.size() - latinText(tokens[end - 1].surface).size());
+        --end;
+    }
+    // a letter, or digits with a sign between them (2.0, 1-3); a number
+    // alone is left to the counters
+    auto has = [&](int (*test)(int)) {
+        return std::any_of(run.begin(), run.end(),
+                           [&](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    };
+    if (!has(isalpha) && !(has(isdigit) && has(ispunct)))
+        return from;
+    text = run;
+    return end;
 }
 
 JeKind classify(const JeToken& t) {
@@ -327,6 +468,52 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
     u.attributive = hasTag(first, "adj-no");
 }
 
+// A verbal noun's equivalents as verbs, in the order of its equivalents.
+void giveVerbal(JeUnit& u, const JeLexicon& lex) {
+    u.verbal.clear();
+    if (isVerbalNoun(u) && u.kind == JeKind::Noun)
+        for (const auto& g : u.equivs) {
+            std::string v = je_verb_of_noun(g, lex);
+            if (!v.empty() && std::find(u.verbal.begin(), u.verbal.end(), v) == u.verbal.end())
+                u.verbal.push_back(v);
+        }
+}
+
+// The first computing sense of a word that fits its class: our software
+// sense, else a sense EDICT marks so, else an entry of the computing terms;
+// null when it has none.
+std::optional<JeSense> computingSense(const JeLexicon& lex, const std::string& key, JeKind kind) {
+    std::vector<JeLexLine> entries = lex.Find(key);
+    auto fits = [&](int pass, const JeLexLine& e, const JeSense& s) {
+        return pass == 0   ? e.source == 'S'
+               : pass == 1 ? e.source != 'N' && hasTag(s.pos, "comp")
+                           : e.source == 'C';
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& e : entries)
+            for (const auto& s : e.senses)
+                if (fits(pass, e, s) && senseFits(kind, s.pos))
+                    return s;
+    return std::nullopt;
+}
+
+// In software text a word's computing sense comes first (表示: display, not
+// indication), unless the user chose or taught another.
+void takeComputingSense(JeUnit& u, const JeLexicon& lex) {
+    if (!u.IsContent() || u.learned || u.kept || u.latin || u.chosen != 0)
+        return;
+    std::optional<JeSense> s = computingSense(lex, u.base, u.kind);
+    if (!s)
+        return;
+    std::string g = u.kind == JeKind::Verb ? verbGloss(s->glosses[0]) : s->glosses[0];
+    std::erase(u.equivs, g);
+    u.equivs.insert(u.equivs.begin(), g);
+    u.temporal = hasTag(s->pos, "n-t");
+    u.adverbial = hasTag(s->pos, "adv") || hasTag(s->pos, "n-adv");
+    u.attributive = hasTag(s->pos, "adj-no");
+    giveVerbal(u, lex);
+}
+
 void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) {
     const std::string& reading = u.first.reading;
     switch (u.kind) {
@@ -366,12 +553,7 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
         if (!w.empty())
             u.equivs.push_back(w);
     }
-    if (isVerbalNoun(u) && u.kind == JeKind::Noun)
-        for (const auto& g : u.equivs) {
-            std::string v = je_verb_of_noun(g, lex);
-            if (!v.empty() && std::find(u.verbal.begin(), u.verbal.end(), v) == u.verbal.end())
-                u.verbal.push_back(v);
-        }
+    giveVerbal(u, lex);
     if (learned) {
         if (const std::string* l = learned->Find(u.base)) {
             std::erase(u.equivs, *l);
@@ -383,18 +565,33 @@ void giveEquivalents(JeUnit& u, const JeLexicon& lex, const JeLearned* learned) 
 
 }  // namespace
 
+bool je_technical(const std::vector<JeUnit>& units, const JeLexicon& lex) {
+    for (const auto& u : units) {
+        if (u.latin)
+            return true;
+        if (u.kind != JeKind::Noun || !u.IsContent() || u.kept)
+            continue;
+        for (const auto& e : lex.Find(u.base))
+            if (e.source == 'C' || e.source == 'S')
+                return true;
+    }
+    return false;
+}
+
 std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
     std::string word = gloss.substr(0, gloss.find(' '));
     std::string rest = gloss.substr(word.size());
     if (lex.IsVerb(word))
         return gloss;
     // Nominal endings and the stems they leave, each checked in turn.
-    static const char* const endings[][2] = {
-        {"ation", ""},   {"ation", "ate"}, {"ation", "e"}, {"ition", ""}, {"ition", "e"},
-        {"ction", "ct"}, {"ssion", "ss"},  {"sion", "de"}, {"sion", "d"}, {"ment", ""},
-        {"ing", ""},     {"ing", "e"},     {"al", "e"},    {"al", ""},    {"ance", ""},
-        {"ance", "e"},   {"ence", ""},     {"ure", ""},    {"ure", "e"},  {"y", ""},
-        {"ion", "e"},    {"ion", ""}};
+    static const char* const endings[][2] = {{"ification", "ify"}, {"ation", "ate"}, {"ation", ""},
+                                             {"ation", "e"},       {"ition", ""},    {"ition", "e"},
+                                             {"ction", "ct"},      {"ssion", "ss"},  {"sion", "de"},
+                                             {"sion", "d"},        {"ment", ""},     {"ing", ""},
+                                             {"ing", "e"},         {"al", "e"},      {"al", ""},
+                                             {"ance", ""},         {"ance", "e"},    {"ence", ""},
+                                             {"ure", ""},          {"ure", "e"},     {"y", ""},
+                                             {"ion", "e"},         {"ion", ""}};
     for (const auto& e : endings) {
         if (!word.ends_with(e[0]) || word.size() <= std::strlen(e[0]) + 2)
             continue;
@@ -402,6 +599,11 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
         if (lex.IsVerb(stem))
             return stem + rest;
     }
+    // a final consonant doubled before -ing (setting: set)
+    std::size_t n = word.size();
+    if (word.ends_with("ing") && n > 6 && word[n - 4] == word[n - 5] &&
+        lex.IsVerb(word.substr(0, n - 4)))
+        return word.substr(0, n - 4) + rest;
     return {};
 }
 
@@ -515,6 +717,17 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
     for (std::size_t i = 0; i < tokens.size();) {
         const JeToken& t = tokens[i];
         JeKind kind = classify(t);
+        std::string latin;
+        if (std::size_t end = latinRun(tokens, i, latin); end > i) {
+            JeUnit u = unitOf(tokens, i, end, JeKind::Name);  // no article
+            u.base = u.surface;
+            u.posName = "名詞";
+            u.equivs.push_back(latin);
+            u.latin = true;
+            out.push_back(std::move(u));
+            i = end;
+            continue;
+        }
         // A compound noun the lexicon knows, longest first.
         if (compoundable(t)) {
             std::size_t end = i;
@@ -536,6 +749,21 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
             if (joined)
                 continue;
         }
+        // 非 before a noun the lexicon does not join it with: non-
+        if (kind == JeKind::Prefix && t.surface == "非" && i + 1 < tokens.size() &&
+            tokens[i + 1].pos == "名詞") {
+            JeUnit u = unitOf(tokens, i, i + 2, JeKind::Noun);
+            u.first = tokens[i + 1];
+            u.base = tokens[i + 1].base;
+            giveEquivalents(u, lex, learned);
+            for (auto& e : u.equivs)
+                e = "non-" + e;
+            u.verbal.clear();
+            u.base = u.surface;
+            out.push_back(std::move(u));
+            i += 2;
+            continue;
+        }
         // A honorific prefix お or ご before a noun joins it unsaid.
         if (kind == JeKind::Prefix && i + 1 < tokens.size() &&
             (tokens[i + 1].pos == "名詞" || tokens[i + 1].pos == "動詞") &&
@@ -556,7 +784,14 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
                 ++end;
             JeUnit u = unitOf(tokens, i, end, JeKind::Number);
             u.number = je_numeral(u.surface);
-            if (end < tokens.size() && tokens[end].pos2 == "助数詞") {
+            // a counter, also one of time MeCab reads as a noun (5月: May, not moon)
+            static const char* const timeCounters[] = {"月",   "日",   "年",   "時",   "分", "秒",
+                                                       "週間", "時間", "日間", "年間", "階"};
+            bool counter = end < tokens.size() &&
+                           (tokens[end].pos2 == "助数詞" ||
+                            std::any_of(std::begin(timeCounters), std::end(timeCounters),
+                                        [&](const char* c) { return tokens[end].surface == c; }));
+            if (counter) {
                 u.counter = tokens[end].surface;
                 u.last = tokens[end];
                 u.length = tokens[end].start + tokens[end].length - u.start;
@@ -576,6 +811,9 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
         out.push_back(std::move(u));
         ++i;
     }
+    if (je_technical(out, lex))
+        for (auto& u : out)
+            takeComputingSense(u, lex);
     // A verbal noun before する (接続する) is the verb; する its auxiliary.
     // A noun MeCab does not mark verbal (クリック) is one when its gloss
     // gives a verb.

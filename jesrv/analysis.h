@@ -46,6 +46,7 @@ struct JeUnit {
     bool honorific = false;           // written with the honorific お or ご: the hearer's
     bool attributive = false;         // a noun that modifies with の as an adjective (次: next)
     bool kept = false;                // text the user keeps untranslated: its English is itself
+    bool latin = false;               // Latin letters, digits and signs: its English is itself
     std::string posName;              // the part of speech shown to the user
     long number = -1;                 // Number: the value
     std::string counter;              // Number: the counter's surface (人, 冊)
@@ -64,6 +65,10 @@ public:
 // The units of an analysed sentence.
 std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon& lex,
                              const JeLearned* learned);
+// Whether a sentence reads as software text (messages, manuals): it holds a
+// Latin word, or a word the computing terms list. Such text takes words'
+// computing senses and has no speaker.
+bool je_technical(const std::vector<JeUnit>& units, const JeLexicon& lex);
 // The equivalents of a headword (with its reading in katakana, or empty) as
 // a word of a class: the first gloss of each fitting sense, then the other
 // glosses of the first; at most eight.

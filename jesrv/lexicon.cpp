@@ -1,9 +1,11 @@
 #include "jesrv/lexicon.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/fs/file_image.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -144,8 +146,10 @@ void parseLine(std::string_view l, char source, std::vector<JeLexLine>& out) {
                 dropSense = dropSense || isDroppedNote(t);
                 usuallyKana = usuallyKana || t == "uk";
             }
+            // a computing sense keeps the mark as a tag (comp)
+            bool comp = std::find(tags.begin(), tags.end(), "comp") != tags.end();
             if (!dropSense)
-                e.senses.push_back({pos, {}});
+                e.senses.push_back({comp ? pos + (pos.empty() ? "" : ",") + "comp" : pos, {}});
         }
         std::string gloss = cleanGloss(item);
         if (dropSense || gloss.empty() || gloss.find("...") != std::string::npos)
@@ -176,7 +180,7 @@ int rank(const JeLexLine& e) {
         return e.common ? 0 : 1;
     if (e.source == 'R')
         return e.common ? 2 : 4;
-    return e.source == 'C' ? 3 : 5;
+    return e.source == 'C' || e.source == 'S' ? 3 : 5;
 }
 
 }  // namespace
@@ -212,26 +216,165 @@ std::string je_lex_write(std::vector<JeLexLine> lines) {
     return out;
 }
 
-int JeLexicon::Load(const std::string& dir) {
-    std::ifstream dict(dir + "/jedict.txt", std::ios::binary),
-        forms(dir + "/jeforms.txt", std::ios::binary);
-    if (!dict || !forms)
+namespace {
+
+int mapFile(const std::string& path, FileImage& image) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         return ST_FILE_OPEN;
-    std::ostringstream d, f;
-    d << dict.rdbuf();
-    f << forms.rdbuf();
-    Assign(d.str(), f.str());
+    int st = image.load(f);
+    std::fclose(f);
+    return st;
+}
+
+// Whether an index fits a text: it starts at 0, rises, and every line it
+// names starts inside the text.
+bool indexFits(const FileImage& index, std::size_t textSize) {
+    if (index.size() % sizeof(uint32_t) != 0)
+        return false;
+    const auto* at = reinterpret_cast<const uint32_t*>(index.data());
+    std::size_t n = index.size() / sizeof(uint32_t);
+    if (n == 0)
+        return textSize == 0;
+    if (at[0] != 0)
+        return false;
+    for (std::size_t i = 1; i < n; ++i)
+        if (at[i] <= at[i - 1])
+            return false;
+    return at[n - 1] < textSize && index.intact();
+}
+
+std::vector<uint32_t> lineStarts(std::string_view text) {
+    std::vector<uint32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        out.push_back(static_cast<uint32_t>(i));
+        std::size_t end = text.find('\n', i);
+        i = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+bool isVowelLetter(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+// The consonants left of a spelling after its rewrites, doubled ones once.
+std::string consonants(const std::string& w) {
+    std::string out;
+    for (char c : w)
+        if (!isVowelLetter(c) && c != 'w' && (out.empty() || out.back() != c))
+            out += c;
+    return out;
+}
+
+std::string rewrite(std::string w, const std::vector<std::pair<std::string, std::string>>& rules) {
+    for (const auto& [from, to] : rules)
+        for (std::size_t at = w.find(from); at != std::string::npos;
+             at = w.find(from, at + to.size()))
+            w.replace(at, from.size(), to);
+    return w;
+}
+
+}  // namespace
+
+std::string je_loan_key_english(std::string_view word) {
+    std::string w = rewrite(std::string(word), {{"tch", "ch"},
+                                                {"ph", "f"},
+                                                {"th", "s"},
+                                                {"sh", "s"},
+                                                {"ck", "k"},
+                                                {"qu", "kw"},
+                                                {"x", "ks"},
+                                                {"wh", "w"},
+                                                {"gh", ""},
+                                                {"ce", "se"},
+                                                {"ci", "si"},
+                                                {"cy", "sy"},
+                                                {"ch", "t"},
+                                                {"c", "k"},
+                                                {"q", "k"}});
+    // an r after a vowel and before a consonant or the end is not said
+    std::string out;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!(w[i] == 'r' && i > 0 && isVowelLetter(w[i - 1]) &&
+              (i + 1 == w.size() || !isVowelLetter(w[i + 1]))))
+            out += w[i];
+    return consonants(rewrite(out, {{"l", "r"}, {"v", "b"}}));
+}
+
+std::string je_loan_key_romaji(std::string_view romaji) {
+    return consonants(rewrite(std::string(romaji),
+                              {{"tsu", "t"}, {"ts", "t"}, {"sh", "s"}, {"ch", "t"}, {"fu", "f"}}));
+}
+
+void je_lex_loans(std::string_view words, std::vector<JeLexLine>& out) {
+    for (auto w : split(words, '\n')) {
+        if (w.size() < 3 ||
+            !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        std::string key = je_loan_key_english(w);
+        if (key.size() < 2)
+            continue;
+        JeLexLine e;
+        e.key = std::string(1, kJeLoanMark) + key;
+        e.source = 'L';
+        e.senses.push_back({"n", {std::string(w)}});
+        out.push_back(std::move(e));
+    }
+}
+
+std::string je_lex_index(std::string_view text) {
+    std::vector<uint32_t> starts = lineStarts(text);
+    return std::string(reinterpret_cast<const char*>(starts.data()),
+                       starts.size() * sizeof(uint32_t));
+}
+
+int JeLexicon::Load(const std::string& dir) {
+    auto image = std::make_shared<FileImage>();
+    auto index = std::make_shared<FileImage>();
+    std::ifstream formsFile(dir + "/jeforms.txt", std::ios::binary);
+    if (mapFile(dir + "/jedict.txt", *image) != ST_OK || !formsFile || image->size() > UINT32_MAX)
+        return ST_FILE_OPEN;
+    std::ostringstream forms;
+    forms << formsFile.rdbuf();
+    owned_.clear();
+    image_ = std::move(image);
+    lines_.clear();
+    index_.reset();
+    if (mapFile(dir + "/jedict.idx", *index) == ST_OK && indexFits(*index, image_->size()))
+        index_ = std::move(index);
+    else
+        lines_ = lineStarts(Text());
+    Forms(forms.str());
     return ST_OK;
 }
 
+std::string_view JeLexicon::Text() const {
+    return image_ ? std::string_view(reinterpret_cast<const char*>(image_->data()), image_->size())
+                  : std::string_view(owned_);
+}
+
+const uint32_t* JeLexicon::LineStarts() const {
+    return index_ ? reinterpret_cast<const uint32_t*>(index_->data()) : lines_.data();
+}
+
+std::size_t JeLexicon::LineCount() const {
+    return index_ ? index_->size() / sizeof(uint32_t) : lines_.size();
+}
+
 void JeLexicon::Assign(std::string dict, std::string_view forms) {
-    text_ = std::move(dict);
-    lines_.clear();
-    for (std::size_t i = 0; i < text_.size();) {
-        lines_.push_back(static_cast<unsigned>(i));
-        std::size_t end = text_.find('\n', i);
-        i = end == std::string::npos ? text_.size() : end + 1;
-    }
+    image_.reset();
+    index_.reset();
+    owned_ = std::move(dict);
+    lines_ = lineStarts(owned_);
+    Forms(forms);
+}
+
+void JeLexicon::Forms(std::string_view forms) {
     verbs_.clear();
     nouns_.clear();
     englishVerbs_.clear();
@@ -247,12 +390,15 @@ void JeLexicon::Assign(std::string dict, std::string_view forms) {
 }
 
 std::pair<std::size_t, std::size_t> JeLexicon::Range(std::string_view key) const {
-    auto lineKey = [&](unsigned at) { return keyOf(std::string_view(text_).substr(at)); };
-    auto lo = std::lower_bound(lines_.begin(), lines_.end(), key,
-                               [&](unsigned at, std::string_view k) { return lineKey(at) < k; });
-    auto hi = std::upper_bound(lo, lines_.end(), key,
-                               [&](std::string_view k, unsigned at) { return k < lineKey(at); });
-    return {lo - lines_.begin(), hi - lines_.begin()};
+    std::string_view text = Text();
+    const uint32_t* starts = LineStarts();
+    auto lineKey = [&](uint32_t at) { return keyOf(text.substr(at)); };
+    const uint32_t* end = starts + LineCount();
+    auto lo = std::lower_bound(starts, end, key,
+                               [&](uint32_t at, std::string_view k) { return lineKey(at) < k; });
+    auto hi = std::upper_bound(lo, end, key,
+                               [&](std::string_view k, uint32_t at) { return k < lineKey(at); });
+    return {static_cast<std::size_t>(lo - starts), static_cast<std::size_t>(hi - starts)};
 }
 
 bool JeLexicon::Has(std::string_view key) const {
@@ -263,9 +409,12 @@ bool JeLexicon::Has(std::string_view key) const {
 std::vector<JeLexLine> JeLexicon::Find(std::string_view key) const {
     std::vector<JeLexLine> out;
     auto [lo, hi] = Range(key);
+    std::string_view text = Text();
+    const uint32_t* starts = LineStarts();
+    std::size_t count = LineCount();
     for (std::size_t i = lo; i < hi; ++i) {
-        std::string_view l(text_.data() + lines_[i],
-                           (i + 1 < lines_.size() ? lines_[i + 1] : text_.size()) - lines_[i]);
+        std::string_view l =
+            text.substr(starts[i], (i + 1 < count ? starts[i + 1] : text.size()) - starts[i]);
         if (l.ends_with('\n'))
             l.remove_suffix(1);
         auto f = split(l, '\t');

@@ -6,14 +6,20 @@
 //   key TAB reading TAB flags TAB sense [TAB sense ...]
 // key is the headword as written (a kanji entry is also found under its
 // reading: first when it is usually written in kana, else after the words
-// written so); flags are the source (E EDICT, C computing terms, N names, R
-// an EDICT entry under its reading) and P for a common word; a sense is
-// "pos,pos|gloss/gloss", its part-of-speech tags and its English glosses.
+// written so); flags are the source (E EDICT, C computing terms, S our
+// software senses, N names, L loanwords, R an EDICT entry under its reading)
+// and P for a common word; a sense is "pos,pos|gloss/gloss", its
+// part-of-speech tags and its English glosses
+// (a sense EDICT marks as computing's carries the tag "comp").
+// jedict.idx: the byte offset of every line of jedict.txt, in order, as
+// 32-bit numbers in the machine's order. Both are mapped, not read.
 // jeforms.txt, ASCII: "v base past participle", "n base plural" and
 // "b verb" (every English verb), tab separated.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,10 +44,28 @@ struct JeLexLine {
 void je_lex_parse_edict(std::string_view sjis, char source, std::vector<JeLexLine>& out);
 // The lexicon file's text of the lines, sorted by key.
 std::string je_lex_write(std::vector<JeLexLine> lines);
+// The index of a lexicon file's text (the jedict.idx bytes).
+std::string je_lex_index(std::string_view text);
+
+// Loanwords read back: an English word and a katakana word's romanisation
+// have the same key when their consonants match as Japanese borrows them
+// (l as r, v as b, an r after a vowel unsaid, doubled letters single). The
+// lexicon holds the words of an English word list under kJeLoanMark + key,
+// source L, one entry a word.
+inline constexpr char kJeLoanMark = '\x01';
+std::string je_loan_key_english(std::string_view word);
+std::string je_loan_key_romaji(std::string_view romaji);
+// The loanword lines of an English word list (one word a line): lowercase
+// words of letters only.
+void je_lex_loans(std::string_view words, std::vector<JeLexLine>& out);
+
+class FileImage;
 
 class JeLexicon {
 public:
-    // Reads DIR/jedict.txt and DIR/jeforms.txt. ST_OK, or ST_FILE_OPEN.
+    // Maps DIR/jedict.txt with its index DIR/jedict.idx (an index that is
+    // missing or does not fit the text is made again from the text) and
+    // reads DIR/jeforms.txt. ST_OK, or ST_FILE_OPEN.
     int Load(const std::string& dir);
     // Takes the lexicon text and the forms text as they stand (tests).
     void Assign(std::string dict, std::string_view forms);
@@ -59,8 +83,13 @@ public:
     bool IsVerb(const std::string& word) const { return englishVerbs_.count(word) > 0; }
 
 private:
-    std::string text_;
-    std::vector<unsigned> lines_;  // start of every line
+    std::shared_ptr<const FileImage> image_, index_;  // the mapped files
+    std::string owned_;                               // the text given to Assign
+    std::vector<uint32_t> lines_;                     // start of every line, when not mapped
+    void Forms(std::string_view forms);
+    std::string_view Text() const;
+    const uint32_t* LineStarts() const;
+    std::size_t LineCount() const;
     std::map<std::string, std::pair<std::string, std::string>> verbs_;
     std::map<std::string, std::string> nouns_;
     std::set<std::string> englishVerbs_;

@@ -2,12 +2,18 @@
 
 #include <mecab.h>
 
+#include <mutex>
+
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
+// The model, its tagger and one lattice are made once when the analyser
+// opens; the lattice is the state of one parse, so parses take turns.
 struct JeMorph::Impl {
-    MeCab::Model* model = nullptr;
-    ~Impl() { delete model; }
+    std::unique_ptr<MeCab::Model> model;
+    std::unique_ptr<MeCab::Tagger> tagger;
+    std::unique_ptr<MeCab::Lattice> lattice;
+    std::mutex parsing;
 };
 
 JeMorph::JeMorph() : impl_(std::make_unique<Impl>()) {}
@@ -15,9 +21,22 @@ JeMorph::~JeMorph() = default;
 
 int JeMorph::Open(const std::string& dicDir) {
     std::string arg = "-d " + (dicDir.empty() ? std::string(SUITE_MECAB_DIC) : dicDir);
-    delete impl_->model;
-    impl_->model = MeCab::createModel(arg.c_str());
-    return impl_->model ? ST_OK : ST_NOT_INITIALISED;
+    Impl& m = *impl_;
+    std::lock_guard lock(m.parsing);
+    m.lattice.reset();
+    m.tagger.reset();
+    m.model.reset(MeCab::createModel(arg.c_str()));
+    if (m.model) {
+        m.tagger.reset(m.model->createTagger());
+        m.lattice.reset(m.model->createLattice());
+    }
+    if (!m.tagger || !m.lattice) {
+        m.lattice.reset();
+        m.tagger.reset();
+        m.model.reset();
+        return ST_NOT_INITIALISED;
+    }
+    return ST_OK;
 }
 
 namespace {
@@ -41,17 +60,15 @@ std::vector<std::string> splitFeatures(const std::string& f) {
 
 int JeMorph::Analyse(std::string_view sjis, std::vector<JeToken>& out) const {
     out.clear();
-    if (!impl_->model)
+    std::lock_guard lock(impl_->parsing);
+    MeCab::Lattice* lattice = impl_->lattice.get();
+    if (!lattice)
         return ST_NOT_INITIALISED;
     std::string utf8;
     if (text_to_utf8(sjis, utf8) != ST_OK)
         return ST_BAD_ARG;
-    std::unique_ptr<MeCab::Tagger> tagger(impl_->model->createTagger());
-    std::unique_ptr<MeCab::Lattice> lattice(impl_->model->createLattice());
-    if (!tagger || !lattice)
-        return ST_NOT_INITIALISED;
     lattice->set_sentence(utf8.c_str());
-    if (!tagger->parse(lattice.get()))
+    if (!impl_->tagger->parse(lattice))
         return ST_SYNTAX;
     std::size_t at = 0;
     for (const MeCab::Node* n = lattice->bos_node(); n; n = n->next) {

@@ -24,7 +24,8 @@ public:
     JeMorph();
     ~JeMorph();
     // Opens MeCab with the dictionary folder (empty: the IPA dictionary
-    // this build was configured with). ST_OK, or ST_NOT_INITIALISED.
+    // this build was configured with) and makes its tagger and lattice,
+    // which every analysis then uses in turn. ST_OK, or ST_NOT_INITIALISED.
     int Open(const std::string& dicDir = {});
     // The tokens of a Shift-JIS sentence. ST_OK; ST_BAD_ARG for text that
     // is not Shift-JIS; ST_NOT_INITIALISED before Open.

@@ -1,5 +1,6 @@
 #include "jesrv/order.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -128,8 +129,9 @@ struct Np {
     int countUnit = -1;
     std::string counter;
     bool plural = false, time = false, pronoun = false, name = false, wh = false;
-    std::string rel;                  // relational noun's preposition (上: on)
-    std::shared_ptr<Np> owner, also;  // A の B; A と B
+    bool only = false, onlyNeg = false;  // だけ, のみ: only; しか with a negation
+    std::string rel;                     // relational noun's preposition (上: on)
+    std::shared_ptr<Np> owner, also;     // A の B; A と B
 };
 
 struct Pred {
@@ -141,7 +143,19 @@ struct Pred {
          tryTo = false, perfect = false, become = false, too = false, easy = false, cont = false,
          seems = false, polite = false, future = false, command = false;
     std::string verb;  // an English verb the rules give in place of the word's gloss
-    enum Link { Final, Te, Cond, When, Reason, But, Before, After, Purpose, Nominal } link = Final;
+    enum Link {
+        Final,
+        Te,
+        Cond,
+        When,
+        Reason,
+        But,
+        Before,
+        After,
+        Purpose,
+        Nominal,
+        Whether
+    } link = Final;
 };
 
 struct Phrase {
@@ -271,6 +285,13 @@ void Reader::readAux(Pred& p) {
         }
         if (x.kind == JeKind::Particle) {
             const std::string& s = x.surface;
+            // V かどうか: whether V
+            if (s == "か" && i + 2 < u.size() && u[i + 1].base == "どう" &&
+                u[i + 2].surface == "か") {
+                i += 3;
+                p.link = Pred::Whether;
+                return;
+            }
             if (x.first.pos1 == "接続助詞") {
                 ++i;
                 if (s == "て" || s == "で") {
@@ -535,6 +556,10 @@ std::vector<Phrase> Reader::Read() {
                 ph.topic = true;
             else if (s == "も")
                 ph.also = true;
+            else if (s == "だけ" || s == "のみ")
+                ph.np.only = true;
+            else if (s == "しか")
+                ph.np.only = ph.np.onlyNeg = true;
             else if (ph.particle.empty() || ph.particle == "の")
                 ph.particle = s;
             ++i;
@@ -558,6 +583,7 @@ struct Writer {
     const std::vector<JeUnit>& u;
     const JeLexicon& lex;
     bool question = false;
+    bool technical = false;  // software text: messages, manuals (no speaker)
 
     std::string eng(int unit) const {
         if (unit < 0)
@@ -605,6 +631,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                     if (const Person* q = personOf(s))
                         s = q->object;
                 add(head, s, w);
+                if (n.only)
+                    head.insert(head.begin(), JeSeg{"only", -1});
                 return head;
             }
         }
@@ -614,6 +642,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                                         : e.substr(0, sp + 1) + lex.Plural(e.substr(sp + 1));
         }
         add(head, e, w);
+        if (!head.empty() && head.back().unit == w)
+            head.back().verbatim = u[w].latin;
         last = e;
     }
     // Counted things: a number and the counter's word.
@@ -629,6 +659,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
             add(number, numberWord(n.count) + (n.count == 1 ? " second" : " seconds"), cu);
         else if (c == "時間")
             add(number, numberWord(n.count) + (n.count == 1 ? " hour" : " hours"), cu);
+        else if (c == "週間")
+            add(number, numberWord(n.count) + (n.count == 1 ? " week" : " weeks"), cu);
         else if (c == "日間")
             add(number, numberWord(n.count) + (n.count == 1 ? " day" : " days"), cu);
         else if (c == "年間")
@@ -708,6 +740,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
         add(out, "and");
         append(out, np(*n.also, objectCase, definite));
     }
+    if (n.only)
+        out.insert(out.begin(), JeSeg{"only", -1});
     return out;
 }
 
@@ -952,6 +986,19 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         }
     }
     std::string headBase = p.unit >= 0 ? u[p.unit].base : "";
+    // X も (or X だけ, X しか) before a transitive verb that has its doer (or
+    // none, in software text) is its object: ファイルも削除する
+    if (subj && subj->particle.empty() && (subj->also || subj->np.only) && !obj &&
+        (topic || technical || subj->np.onlyNeg) && p.kind == Pred::Verb && p.unit >= 0 &&
+        u[p.unit].transitive) {
+        obj = subj;
+        subj = nullptr;
+    }
+    bool also = false, onlyNeg = false;
+    for (const auto& a : c.args) {
+        also = also || (a.also && a.type == Phrase::NP);
+        onlyNeg = onlyNeg || (a.type == Phrase::NP && a.np.onlyNeg);
+    }
     if (!obj && p.kind == Pred::Verb && p.unit >= 0) {
         std::string v = eng(p.unit);
         v = v.substr(0, v.find(' '));
@@ -971,6 +1018,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     }
     const char* affective = p.kind != Pred::Copula ? affectiveVerb(headBase) : nullptr;
     Pred q = p;
+    if (onlyNeg)
+        q.neg = false;  // しか…ない: only, said without the negation
     bool existential = false;
     // The subject: the topic, else the が phrase.
     const Phrase* subject = topic ? topic : subj;
@@ -1045,6 +1094,15 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         !subj && c.pred.link == Pred::Final && sharedSubject.empty())
         q.command = true;
 
+    // Technical text has no speaker: an action with nobody named is said of
+    // its object in the passive (ファイルを削除しました: the file was deleted).
+    if (technical && !subject && object && !existential && !affective && !question &&
+        p.kind == Pred::Verb && !q.passive && !q.want && !p.request && !p.lets && !q.command &&
+        sharedSubject.empty() && !object->np.wh && !object->np.words.empty()) {
+        q.passive = true;
+        subject = object;
+        object = nullptr;
+    }
     Segs subjSegs;
     std::string person = "3";
     bool plural = false;
@@ -1076,6 +1134,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
                 add(subjSegs, sharedSubject);
             else if (question)
                 add(subjSegs, "you");
+            else if (technical)
+                add(subjSegs, "it");
             else if (p.kind == Pred::Verb && !p.passive && !affective)
                 add(subjSegs, "I");
             else if (affective)
@@ -1152,6 +1212,21 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
                 in(a->text[0].text, {"very", "always", "often", "already", "a little", "really",
                                      "too", "quite", "so", "much"}))
                 append(out, a->text);
+        // also before a lone verb (he also reads), after an auxiliary or be
+        if (also && !existential) {
+            static const std::initializer_list<const char*> auxiliaries = {
+                "is",   "are", "was", "were", "am",  "will",  "can",    "cannot", "do",
+                "does", "did", "has", "have", "had", "could", "should", "must",   "would"};
+            if (finite.size() == 1 && rest.empty() && !in(finite[0].text, auxiliaries) &&
+                !out.empty() && out.back().text == finite[0].text) {
+                JeSeg verb = out.back();
+                out.pop_back();
+                add(out, "also");
+                out.push_back(verb);
+            } else {
+                add(out, "also");
+            }
+        }
         if (p.too)
             add(out, "too");
         append(out, rest);
@@ -1252,9 +1327,15 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 hasObject = hasObject || a.particle == "を";
             }
             Writer w(units, lex);
+            w.technical = je_technical(units, lex);
             Segs body;
-            if (x.pred.kind == Pred::Verb && !hasSubject && !hasObject &&
-                units[x.pred.unit].transitive && !x.pred.passive) {
+            bool objectGap = x.pred.kind == Pred::Verb && !hasSubject && !hasObject &&
+                             units[x.pred.unit].transitive && !x.pred.passive;
+            bool plain = !x.pred.can && !x.pred.neg && !x.pred.want && !x.pred.prog;
+            if (objectGap && plain && x.pred.past && !w.technical) {
+                // what the speaker did to it: the book I bought
+                append(body, w.clause(rel, "I", nullptr));
+            } else if (objectGap && plain) {
                 // a reduced relative: the goods ordered
                 Pred pp2 = rel.pred;
                 pp2.passive = true;
@@ -1267,6 +1348,9 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                     append(body, w.pp(a, rel.pred));
             } else {
                 rel.pred.link = Pred::Final;
+                // the head noun is what the verb acts on: the command that
+                // cannot be run
+                rel.pred.passive = rel.pred.passive || objectGap;
                 bool said = false;
                 // spoken with the head noun as its subject, which then goes
                 Segs cl = w.clause(rel, "it", &said);
@@ -1352,6 +1436,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
     }
     bool trailing = !cur.args.empty();
     Writer w(units, lex, r.question);
+    w.technical = je_technical(units, lex);
     Segs out;
     // The main clause gives the sentence its mood: a request or a
     // suggestion covers the clauses joined to it by て.
@@ -1392,6 +1477,18 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             continue;
         }
         Pred& p = c.pred;
+        if (p.link == Pred::Whether && k + 1 < clauses.size() && clauses[k + 1].hasPred) {
+            p.link = Pred::Final;
+            Phrase whether;
+            add(whether.np.post, "whether");
+            Writer ww(units, lex);
+            ww.technical = w.technical;
+            bool saidHere = false;
+            append(whether.np.post, ww.clause(c, "", &saidHere));
+            whether.particle = "を";
+            clauses[k + 1].args.insert(clauses[k + 1].args.begin(), std::move(whether));
+            continue;
+        }
         if (p.link == Pred::Te && main && &c.pred != main) {
             p.request = main->request;
             p.lets = main->lets;
@@ -1458,7 +1555,10 @@ std::string je_join(const std::vector<JeSeg>& segs, std::size_t units,
         if (spans && s.unit >= 0 && s.unit < static_cast<int>(units) && (*spans)[s.unit].first < 0)
             (*spans)[s.unit] = {start, static_cast<int>(s.text.size())};
     }
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+    auto first = std::find_if(segs.begin(), segs.end(),
+                              [](const JeSeg& s) { return !s.text.empty() && s.text != ","; });
+    bool verbatim = first != segs.end() && first->verbatim;
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z' && !verbatim)
         out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }

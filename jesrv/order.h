@@ -14,6 +14,7 @@
 struct JeSeg {
     std::string text;
     int unit = -1;
+    bool verbatim = false;  // Latin text of the source, never capitalised
 };
 
 // The English of a sentence's units, as pieces in order.

@@ -1,14 +1,17 @@
 // Japanese-to-English translation over the reference corpus (tests/data/je)
-// with the staged program folder's lexicon. For each group and for the
-// corpus written against and the held-out sentences apart, it prints chrF
+// with the staged program folder's lexicon. For each group, for the corpus
+// written against and its held-out sentences apart, and for the real text
+// (manual pages, manpages*.tsv) and its held-out group apart, it prints chrF
 // against the references beside the gloss floor (EDICT's first gloss of
 // every word, word by word in Japanese order), the share of outputs with no
-// Japanese left, and sentences per second beside MeCab's analysis alone
-// (best of three rounds).
+// Japanese left, the Latin words of the sources missing from the output, and
+// sentences per second beside MeCab's analysis alone (best of three rounds).
 //   jetranslate_bench [--show GROUP]
 // --show prints the group's sentences with output and reference (UTF-8).
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,8 +45,11 @@ std::vector<Pair> readCorpus() {
             if (line.empty() || line[0] == '#' || tab == std::string::npos)
                 continue;
             Pair p{f.stem().string(), {}, {}};
+            std::size_t end = line.find('\t', tab + 1);  // a third column names the source
+            std::string english =
+                line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1);
             if (text_to_sjis(line.substr(0, tab), p.japanese) == ST_OK &&
-                text_to_sjis(line.substr(tab + 1), p.english) == ST_OK)
+                text_to_sjis(english, p.english) == ST_OK)
                 out.push_back(p);
         }
     }
@@ -76,13 +82,40 @@ std::string gloss(const JeMorph& morph, const JeLexicon& lex, const std::string&
 
 struct Figures {
     ChrfCounts engine, floor;
-    int sentences = 0, clean = 0, failed = 0;
+    int sentences = 0, clean = 0, failed = 0, latin = 0, latinLost = 0;
 };
 
+// The Latin words of a Shift-JIS source (runs of ASCII letters, digits and
+// the signs inside names): each should stand in the English.
+std::vector<std::string> latinWords(const std::string& sjis) {
+    std::vector<std::string> out;
+    std::string cur;
+    auto flush = [&] {
+        while (!cur.empty() && std::strchr(".,:;)", cur.back()))
+            cur.pop_back();
+        if (std::any_of(cur.begin(), cur.end(), [](char c) { return std::isalpha(c & 0xFF); }))
+            out.push_back(cur);
+        cur.clear();
+    };
+    for (std::size_t i = 0; i < sjis.size();) {
+        std::size_t n = text_char_bytes(sjis, i);
+        char c = sjis[i];
+        if (n == 1 && (std::isalnum(c & 0xFF) || std::strchr("-_./+", c)))
+            cur += c;
+        else
+            flush();
+        i += n;
+    }
+    flush();
+    return out;
+}
+
 void print(const char* name, const Figures& f) {
-    std::printf("%-14s %4d  chrF %5.1f  (gloss floor %5.1f)  no Japanese left %5.1f%%  failed %d\n",
-                name, f.sentences, chrf_score(f.engine), chrf_score(f.floor),
-                f.sentences ? 100.0 * f.clean / f.sentences : 0.0, f.failed);
+    std::printf(
+        "%-17s %4d  chrF %5.1f  (gloss floor %5.1f)  no Japanese left %5.1f%%  Latin words lost "
+        "%d of %d  failed %d\n",
+        name, f.sentences, chrf_score(f.engine), chrf_score(f.floor),
+        f.sentences ? 100.0 * f.clean / f.sentences : 0.0, f.latinLost, f.latin, f.failed);
 }
 
 std::string utf8(const std::string& sjis) {
@@ -106,12 +139,22 @@ int main(int argc, char** argv) {
     morph.Open();
     std::vector<Pair> corpus = readCorpus();
     std::map<std::string, Figures> groups;
-    Figures written, heldout;
+    Figures written, heldout, real, realHeldout;
     for (const auto& p : corpus) {
         JeSentence s;
         int st = tr.Translate(p.japanese, s);
         std::string floor = gloss(morph, tr.Lexicon(), p.japanese);
-        for (Figures* f : {&groups[p.group], p.group == "heldout" ? &heldout : &written}) {
+        bool isReal = p.group.starts_with("manpages");
+        bool isHeld = p.group.ends_with("heldout");
+        Figures* total = isReal ? (isHeld ? &realHeldout : &real) : (isHeld ? &heldout : &written);
+        int latin = 0, lost = 0;
+        for (const auto& w : latinWords(p.japanese)) {
+            ++latin;
+            lost += s.translation.find(w) == std::string::npos;
+        }
+        for (Figures* f : {&groups[p.group], total}) {
+            f->latin += latin;
+            f->latinLost += lost;
             ++f->sentences;
             f->failed += st != ST_OK;
             f->clean += st == ST_OK && !hasJapanese(s.translation);
@@ -126,6 +169,8 @@ int main(int argc, char** argv) {
         print(name.c_str(), f);
     print("written for", written);
     print("held out", heldout);
+    print("real text", real);
+    print("real held out", realHeldout);
 
     // Speed: the translator beside MeCab's analysis of the same sentences.
     double best = 1e9, bestMorph = 1e9;

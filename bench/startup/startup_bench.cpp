@@ -1,7 +1,10 @@
 // Start-up of the engine from the staged program folder, against its floor:
 // a process that starts the engine (eng_init) and ends, beside a process of
 // the same program that opens and maps the files the engine held open after
-// its start and ends without reading them. Each is the best of several rounds,
+// its start and ends without reading them. The same for the Japanese-to-
+// English translator of jedesk.srv: opened and its first sentence translated,
+// beside mapping the files it has mapped then (its lexicon, MeCab's
+// dictionary). Each is the best of several rounds,
 // run in turns so that both meet the same load; the peak resident memory of
 // each is printed beside its time.
 //   startup_bench [rounds]
@@ -13,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
+#include "jesrv/translator.h"
 #include "platform/fs/path.h"
 #include "server/engctl/engctl.h"
 
@@ -52,6 +57,41 @@ int start_engine(const char* listPath) {
         return 1;
     if (std::FILE* out = std::fopen(listPath, "w")) {
         print_open_files(out);
+        std::fclose(out);
+    }
+    return 0;
+}
+
+// The data files the process has mapped (the staged folder's and MeCab's),
+// one a line on out.
+void print_mapped_files(std::FILE* out) {
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return;
+    std::vector<std::string> seen;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        const char* path = std::strchr(line, '/');
+        if (!path)
+            continue;
+        std::string p(path, std::strcspn(path, "\n"));
+        bool data = p.starts_with(SUITE_STAGE_DIR) || p.find("/mecab/") != std::string::npos;
+        if (data && p.find(".so") == std::string::npos &&
+            std::find(seen.begin(), seen.end(), p) == seen.end()) {
+            seen.push_back(p);
+            std::fprintf(out, "%s\n", p.c_str());
+        }
+    }
+    std::fclose(maps);
+}
+
+int start_translator(const char* listPath) {
+    JeTranslator tr;
+    JeSentence s;
+    if (tr.Open(SUITE_STAGE_DIR) != 0 || tr.Translate("猫が寝る。", s) != 0)
+        return 1;
+    if (std::FILE* out = std::fopen(listPath, "w")) {
+        print_mapped_files(out);
         std::fclose(out);
     }
     return 0;
@@ -105,6 +145,8 @@ bool run(const char* self, const char* mode, const char* listPath, Figure& best)
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--engine") == 0)
         return start_engine(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--jesrv") == 0)
+        return start_translator(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
         return map_files(argv[2]);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
@@ -128,5 +170,21 @@ int main(int argc, char** argv) {
     std::printf("floor (same files opened and mapped):     %.1f ms, peak %ld KB\n",
                 floor.seconds * 1e3, floor.kilobytes);
     std::printf("ratio: %.2f\n", engine.seconds / floor.seconds);
+
+    Figure translator, translatorFloor;
+    for (int i = 0; ok && i < rounds; ++i)
+        ok = run("/proc/self/exe", "--jesrv", listPath, translator) &&
+             run("/proc/self/exe", "--floor", listPath, translatorFloor);
+    unlink(listPath);
+    if (!ok) {
+        std::fprintf(stderr, "startup_bench: jedesk.srv's translator did not start from %s\n",
+                     SUITE_STAGE_DIR);
+        return 1;
+    }
+    std::printf("jedesk.srv (translator opened, first sentence): %.1f ms, peak %ld KB\n",
+                translator.seconds * 1e3, translator.kilobytes);
+    std::printf("floor (same files mapped):                       %.1f ms, peak %ld KB\n",
+                translatorFloor.seconds * 1e3, translatorFloor.kilobytes);
+    std::printf("ratio: %.2f\n", translator.seconds / translatorFloor.seconds);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -19,22 +21,58 @@ const char* reason(int st) {
     }
 }
 
+// The sentences of a line: each ends after 。, ！ or ？ (and the closing
+// brackets that follow it).
+std::vector<std::string> sentences(const std::string& sjis) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool ended = false;
+    for (std::size_t i = 0; i < sjis.size();) {
+        std::size_t n = text_char_bytes(sjis, i);
+        std::string c = sjis.substr(i, n);
+        bool closing = c == "」" || c == "』" || c == "）" || c == ")";
+        if (ended && !closing && c != " " && c != "　") {
+            out.push_back(cur);
+            cur.clear();
+            ended = false;
+        }
+        if (!(ended && (c == " " || c == "　")))
+            cur += c;
+        ended = ended || c == "。" || c == "！" || c == "？";
+        i += n;
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+// A line's English: its sentences translated one by one.
+int translateLine(const JeTranslator& tr, const std::string& sjis, std::string& english) {
+    JeSentence s;
+    english.clear();
+    for (const auto& sentence : sentences(sjis)) {
+        if (int st = tr.Translate(sentence, s); st != ST_OK)
+            return st;
+        english += (english.empty() ? "" : " ") + s.translation;
+    }
+    return ST_OK;
+}
+
 }  // namespace
 
 int je_run_lines(const JeTranslator& tr, std::istream& in, std::ostream& out, std::ostream& err) {
     int failed = 0, number = 0;
     std::string line;
-    JeSentence s;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::string sjis, english;
+        std::string sjis, translation, english;
         int st = line.empty() ? ST_OK : text_to_sjis(line, sjis);
         if (st == ST_OK && !sjis.empty())
-            st = tr.Translate(sjis, s);
+            st = translateLine(tr, sjis, translation);
         if (st == ST_OK && !sjis.empty())
-            st = text_to_utf8(s.translation, english);
+            st = text_to_utf8(translation, english);
         if (st != ST_OK) {
             ++failed;
             english.clear();

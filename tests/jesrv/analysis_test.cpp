@@ -129,6 +129,22 @@ TEST_F(JeAnalysis, UnknownWordsAreSpelledOrBuiltFromPieces) {
     EXPECT_EQ(h->English(), "Hanako");
 }
 
+TEST_F(JeAnalysis, LatinWordsWithNoEntryStandForThemselves) {
+    struct Case {
+        const char* japanese;
+        const char* english;  // the unit's English
+    } cases[] = {{"PNG画像", "PNG"},      {"ファイル /etc/passwd", "/etc/passwd"},
+                 {"-D オプション", "-D"}, {"値は TRUE", "TRUE"},
+                 {"ＰＮＧ画像", "PNG"},                         // full width: its ASCII form
+                 {"版 2.0 を", "2.0"},    {"root。", "root"}};  // the full stop is no part of it
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const auto& u : units(c.japanese))
+            found = found || (u.latin && u.English() == c.english);
+        EXPECT_TRUE(found) << c.english;
+    }
+}
+
 TEST_F(JeAnalysis, LearnedEquivalentComesFirst) {
     struct Learned : JeLearned {
         std::string cat = "shamisen";
@@ -172,13 +188,21 @@ TEST(JeText, Romaji) {
 TEST(JeText, VerbsOfVerbalNouns) {
     JeLexicon lex;
     lex.Assign("",
-               "b\tconnect\nb\tcreate\nb\tannounce\nb\tcook\nb\tprepare\nb\tchange\nb\tturn on\n");
+               "b\tconnect\nb\tcreate\nb\tannounce\nb\tcook\nb\tprepare\nb\tchange\nb\tturn on\n"
+               "b\tdesign\nb\tdesignate\nb\tspecify\nb\tset\nb\tinform\n");
     struct Case {
         const char *gloss, *verb;
-    } cases[] = {
-        {"connection", "connect"}, {"creation", "create"},     {"announcement", "announce"},
-        {"cooking", "cook"},       {"preparation", "prepare"}, {"change", "change"},
-        {"happiness", ""}};
+    } cases[] = {{"connection", "connect"},
+                 {"creation", "create"},
+                 {"announcement", "announce"},
+                 {"cooking", "cook"},
+                 {"preparation", "prepare"},
+                 {"change", "change"},
+                 {"happiness", ""},
+                 {"designation", "designate"},  // not design
+                 {"specification", "specify"},
+                 {"setting", "set"},
+                 {"information", "inform"}};
     for (const auto& c : cases)
         EXPECT_EQ(je_verb_of_noun(c.gloss, lex), c.verb) << c.gloss;
 }

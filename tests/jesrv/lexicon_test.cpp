@@ -3,6 +3,12 @@
 #include "jesrv/lexicon.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/status.h"
 
 namespace {
 
@@ -82,6 +88,70 @@ TEST(JeLexicon, FindsEveryEntryOfAKeyCommonFirstNamesLast) {
     EXPECT_TRUE(lex.Has("本"));
     EXPECT_FALSE(lex.Has("本当"));
     EXPECT_TRUE(lex.Find("").empty());
+}
+
+TEST(JeLexicon, ComputingSensesKeepTheirMark) {
+    auto e = parse("表示 [ひょうじ] /(n,vs) (1) indication/(n,vs) (2) (comp) display/(P)/\n");
+    ASSERT_EQ(e.size(), 2u);
+    ASSERT_EQ(e[1].senses.size(), 2u);
+    EXPECT_EQ(e[1].senses[0].pos, "n,vs");
+    EXPECT_EQ(e[1].senses[1].pos, "n,vs,comp");
+}
+
+// The mapped file is found through its index; an index that is missing or
+// does not fit the text is made again, never trusted.
+TEST(JeLexicon, LoadsTheMappedFileThroughItsIndex) {
+    std::string dir = ::testing::TempDir() + "jelexmap" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    std::vector<JeLexLine> lines = parse("本 [ほん] /(n) book/(P)/\n猫 [ねこ] /(n) cat/(P)/\n");
+    std::string text = je_lex_write(lines), good = je_lex_index(text);
+    std::string shifted = good, cut = good.substr(0, good.size() - 2),
+                beyond = good + std::string("\xff\xff\xff\x7f", 4);
+    shifted[0] = 5;  // the first line no longer starts at 0
+    struct Case {
+        const char* what;
+        const std::string* index;  // null: no index file
+    } cases[] = {{"fitting", &good},
+                 {"missing", nullptr},
+                 {"shifted", &shifted},
+                 {"cut", &cut},
+                 {"past the end", &beyond}};
+    for (const auto& c : cases) {
+        std::ofstream(dir + "/jedict.txt", std::ios::binary) << text;
+        std::ofstream(dir + "/jeforms.txt", std::ios::binary) << "b\tread\n";
+        std::filesystem::remove(dir + "/jedict.idx");
+        if (c.index)
+            std::ofstream(dir + "/jedict.idx", std::ios::binary) << *c.index;
+        JeLexicon lex;
+        ASSERT_EQ(lex.Load(dir), ST_OK) << c.what;
+        JeLexicon moved = std::move(lex);
+        auto found = moved.Find("猫");
+        ASSERT_EQ(found.size(), 1u) << c.what;
+        EXPECT_EQ(found[0].senses[0].glosses[0], "cat") << c.what;
+        EXPECT_TRUE(moved.Has("本")) << c.what;
+        EXPECT_FALSE(moved.Has("犬")) << c.what;
+        EXPECT_TRUE(moved.IsVerb("read")) << c.what;
+    }
+    std::filesystem::remove_all(dir);
+    JeLexicon none;
+    EXPECT_EQ(none.Load(dir), ST_FILE_OPEN);
+}
+
+// A katakana word's romanisation and the English word it borrows share a key.
+TEST(JeLexicon, LoanwordKeysMatchTheEnglishTheyBorrow) {
+    struct Case {
+        const char *english, *romaji;
+    } cases[] = {{"padding", "padingu"}, {"hibernate", "haibaneto"}, {"server", "saba"},
+                 {"router", "ruta"},     {"display", "disupurei"},   {"linux", "rinakkusu"},
+                 {"tool", "tsuru"},      {"video", "bideo"},         {"shell", "sheru"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(je_loan_key_english(c.english), je_loan_key_romaji(c.romaji)) << c.english;
+    EXPECT_NE(je_loan_key_english("pending"), je_loan_key_romaji("padingu"));
+    std::vector<JeLexLine> lines;
+    je_lex_loans("padding\nPadding\nit's\nab\n", lines);  // lowercase letters only, 3 or more
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].key, std::string(1, kJeLoanMark) + je_loan_key_english("padding"));
+    EXPECT_EQ(lines[0].source, 'L');
 }
 
 TEST(JeLexicon, EnglishFormsIrregularAndRegular) {

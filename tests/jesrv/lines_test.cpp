@@ -71,6 +71,20 @@ TEST_F(JeLines, OneEnglishLineForEachLine) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST_F(JeLines, ALineOfSeveralSentencesGivesEachItsEnglish) {
+    struct Case {
+        const char *line, *english;
+    } cases[] = {{"猫が寝る。猫が寝る。", "The cat sleeps. The cat sleeps.\n"},
+                 {"猫が寝る。 私は本を読む。", "The cat sleeps. I read the book.\n"},
+                 {"「猫が寝る。」私は本を読む。", "The cat sleeps. I read the book.\n"},
+                 {"猫が寝る", "The cat sleeps.\n"}};
+    for (const auto& c : cases) {
+        Result r = run(stageArgs(), utf8(c.line) + "\n");
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(r.out, c.english);
+    }
+}
+
 TEST_F(JeLines, LinesThatCannotBeTranslatedGiveAStatusAndExitOne) {
     struct Case {
         std::string line;

@@ -83,7 +83,61 @@ TEST_F(JeRules, InstructionsAndConditions) {
 TEST_F(JeRules, RelativeClausesComeAfterTheirNoun) {
     check({
         {"私が書いた手紙は長い。", "The letter that I wrote is long."},
-        {"昨日買った本を読んだ。", "I read the book bought yesterday."},
+        {"昨日買った本を読んだ。", "I read the book I bought yesterday."},
+        {"実行できないコマンドを表示する。", "Display the command that cannot be executed."},
+    });
+}
+
+// Messages and manuals have no speaker: no "I" is supplied for them.
+TEST_F(JeRules, SoftwareTextSpeaksOfItsObjects) {
+    check({
+        {"ファイルを削除しました。", "The file was deleted."},
+        {"設定を変更します。", "The setting will be changed."},
+        {"PNG 画像を開きます。", "The PNG image will be opened."},
+        {"このファイルしか読めない。", "Only this file can be read."},
+    });
+}
+
+TEST_F(JeRules, LatinWordsStandForThemselves) {
+    check({
+        {"-D オプションを指定してください。", "Please specify the -D option."},
+        {"値は TRUE です。", "The value is TRUE."},
+    });
+    // whatever the sentence becomes, none of its Latin words is lost
+    struct Kept {
+        const char* japanese;
+        std::vector<const char*> words;
+    } kept[] = {{"ファイル /etc/passwd を root で読み込めません。", {"/etc/passwd", "root"}},
+                {"ＰＮＧ形式の画像を保存する。", {"PNG"}},
+                {"gzip コマンドでファイル file.txt を圧縮する。", {"gzip", "file.txt"}},
+                {"fd がパイプを参照している。", {"fd "}}};  // never capitalised
+    for (const auto& c : kept) {
+        JeSentence s;
+        ASSERT_EQ(tr_->Translate(c.japanese, s), ST_OK);
+        for (const char* w : c.words)
+            EXPECT_NE(s.translation.find(w), std::string::npos) << s.translation;
+    }
+}
+
+TEST_F(JeRules, WordsTakeTheirSoftwareSenses) {
+    check({
+        {"メッセージを表示する。", "Display the message."},
+        {"一時ファイルを削除する。", "Delete the temporary file."},
+        {"ユーザーを認証する。", "Authenticate the user."},
+        {"パディングを追加する。", "Add the padding."},  // a loanword EDICT lacks
+        {"ファイルディスクリプターを閉じる。", "Close the file descriptor."},
+    });
+}
+
+TEST_F(JeRules, OnlyWhetherAndAlso) {
+    check({
+        {"ファイルが存在するかどうかを確認してください。",
+         "Please confirm whether the file exists."},
+        {"このコマンドだけを使う。", "Use only this command."},
+        {"ファイルも削除します。", "The file will also be deleted."},
+        {"彼も本を読む。", "He also reads the book."},
+        {"彼も学生です。", "He is also a student."},
+        {"非ブロッキングモードを使う。", "Use the non-blocking mode."},
     });
 }
 
@@ -96,6 +150,7 @@ TEST_F(JeRules, CountersAndNumerals) {
         {"りんごを五個買いました。", "I bought five apples."},
         {"彼女は二十歳です。", "She is 20 years old."},
         {"二〇二〇年に東京へ引っ越した。", "I moved to Tokyo in 2020."},
+        {"会議は5月に始まります。", "The meeting begins in May."},
     });
 }
 

@@ -1,10 +1,13 @@
 // jelexc: compiles the Japanese-to-English lexicon and the English forms.
 //
-//   jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR
+//   jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR [SOFTWARE-TERMS [WORDS]]
 //
-// Writes OUT-DIR/jedict.txt (jesrv/lexicon.h gives its format) and
+// Writes OUT-DIR/jedict.txt with its index jedict.idx (jesrv/lexicon.h gives
+// their format) and
 // OUT-DIR/jeforms.txt from EDICT, its computing terms (compdic) and ENAMDICT
-// (all EUC-JP) and WordNet's verbs (index.verb) and exception lists (verb.exc,
+// (all EUC-JP), our own software senses of common words (EDICT's format,
+// UTF-8, read with the computing terms), the words of an English word list
+// as loanwords (WORDS, one a line) and WordNet's verbs (index.verb) and exception lists (verb.exc,
 // noun.exc).
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "jesrv/lexicon.h"
+#include "platform/status.h"
 #include "platform/text/convert.h"
 #include "tools/dictimport/dictimport.h"
 
@@ -68,8 +72,9 @@ std::string englishForms(const ImpWordNet& wn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6)
-        return fail("usage: jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR");
+    if (argc < 6 || argc > 8)
+        return fail(
+            "usage: jelexc OUT-DIR EDICT COMPDIC ENAMDICT WORDNET-DIR [SOFTWARE-TERMS [WORDS]]");
     std::string dir = argv[1], edict, compdic, enamdict, verbs, nouns, verbIndex;
     if (!readSjis(argv[2], edict))
         return fail(std::string("cannot read EDICT ") + argv[2]);
@@ -85,7 +90,19 @@ int main(int argc, char** argv) {
     std::vector<JeLexLine> lines;
     je_lex_parse_edict(edict, 'E', lines);
     je_lex_parse_edict(compdic, 'C', lines);
+    if (argc >= 7) {
+        std::string utf8, terms;
+        if (!imp_read_file(argv[6], utf8) || text_to_sjis(utf8, terms) != ST_OK)
+            return fail(std::string("cannot read the software terms ") + argv[6]);
+        je_lex_parse_edict(terms, 'S', lines);
+    }
     je_lex_parse_edict(enamdict, 'N', lines);
+    if (argc == 8) {
+        std::string words;
+        if (!imp_read_file(argv[7], words))
+            return fail(std::string("cannot read the word list ") + argv[7]);
+        je_lex_loans(words, lines);
+    }
     std::string lexicon = je_lex_write(lines);
 
     ImpWordNet wn;
@@ -93,10 +110,11 @@ int main(int argc, char** argv) {
     imp_read_wordnet_exceptions(nouns, 0, wn);
     imp_read_wordnet_index(verbIndex, 1, wn);
     std::ofstream lex(dir + "/jedict.txt", std::ios::binary),
-        forms(dir + "/jeforms.txt", std::ios::binary);
+        index(dir + "/jedict.idx", std::ios::binary), forms(dir + "/jeforms.txt", std::ios::binary);
     lex << lexicon;
+    index << je_lex_index(lexicon);
     forms << englishForms(wn);
-    if (!lex || !forms)
+    if (!lex || !index || !forms)
         return fail("cannot write into " + dir);
     std::printf("jelexc: %zu entries\n", lines.size());
     return 0;
