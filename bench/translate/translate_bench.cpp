@@ -4,7 +4,9 @@
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
-// slowest sentences) and the example sentences of WordNet's glosses (read from
+// slowest sentences), the manual-page set (tests/data/translation/manpages:
+// development and held out reported apart, after the figures of the engine
+// before its software-text rules) and the example sentences of WordNet's glosses (read from
 // the installed wordnet-base package, without references). For the whole and
 // each group it prints the translations, the exact matches,
 // chrF against the references, the share analysed without fallback (a
@@ -69,6 +71,13 @@ const char* const kWordnet = "wordnet";
 // The groups of the real-text corpus (tests/data/translation/real) are named
 // with this prefix and counted apart from the reference corpus.
 const char* const kRealPrefix = "real-";
+// The manual-page set (tests/data/translation/manpages): option and command
+// descriptions of section 1 pages with their translators' Japanese.
+const char* const kManPrefix = "man-";
+// What the engine scored on the manual-page set before it was given rules for
+// software text (chrF of development and held-out, share with no English
+// left): the figures later ones are compared with.
+const double kManBefore[] = {26.3, 21.9, 86.3, 83.8};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -124,6 +133,23 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
                     items.push_back(item);
             }
         }
+    }
+    return items;
+}
+
+// The manual-page set's rows (page, English, Japanese) of one file.
+std::vector<Item> read_manpages(const fs::path& file, const std::string& group) {
+    std::vector<Item> items;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f = split_tabs(line);
+        Item item{group, "", "", false};
+        if (line.empty() || line[0] == '#' || f.size() != 3 ||
+            text_to_sjis(f[1], item.english) != ST_OK ||
+            text_to_sjis(f[2], item.reference) != ST_OK)
+            continue;
+        items.push_back(item);
     }
     return items;
 }
@@ -282,7 +308,7 @@ void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& o
     std::size_t shown = std::min<std::size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
                       [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
-    std::printf("\n== the %zu slowest real-text sentences\n", shown);
+    std::printf("\n== the %zu slowest real-text and manual-page sentences\n", shown);
     for (std::size_t k = 0; k < shown; ++k) {
         std::printf("  %.2f ms (%s)\n", 1000 * times[order[k]], items[order[k]].group.c_str());
         print_item(items[order[k]], outcomes[order[k]]);
@@ -521,6 +547,13 @@ int main(int argc, char** argv) {
     const std::size_t corpusSize = items.size();
     std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
     items.insert(items.end(), real.begin(), real.end());
+    const std::size_t realSize = items.size();
+    for (const char* group : {"development", "heldout"}) {
+        std::vector<Item> man =
+            read_manpages(corpusDir / "manpages" / (group + std::string(".tsv")),
+                          kManPrefix + std::string(group));
+        items.insert(items.end(), man.begin(), man.end());
+    }
     const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
@@ -532,22 +565,28 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, wordnet;
+    Figures corpus, realText, manPages, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
         times.push_back(bench_now_seconds() - start);
         groups[items[i].group].add(items[i], outcomes.back(), times.back());
         (i < corpusSize       ? corpus
-         : i < referencedSize ? realText
+         : i < realSize       ? realText
+         : i < referencedSize ? manPages
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
 
+    std::printf(
+        "manual pages before software-text rules: development chrF %.1f, held out %.1f; no English "
+        "%.1f%%, "
+        "%.1f%%\n\n",
+        kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
-        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0)
+        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
     for (const auto& [name, f] : groups)
@@ -555,6 +594,11 @@ int main(int argc, char** argv) {
             print_figures(name, f, true);
     if (realText.count)
         print_figures("real text", realText, true);
+    for (const auto& [name, f] : groups)
+        if (name.rfind(kManPrefix, 0) == 0)
+            print_figures(name, f, true);
+    if (manPages.count)
+        print_figures("manual pages", manPages, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
@@ -567,7 +611,7 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults = corpus.faults + realText.faults + wordnet.faults;
+    long faults = corpus.faults + realText.faults + manPages.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)
