@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,7 +78,7 @@ const char* const kManPrefix = "man-";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
 // left): the figures later ones are compared with.
-const double kManBefore[] = {26.3, 21.9, 86.3, 83.8};
+const double kManBefore[] = {26.7, 23.0, 86.3, 83.8};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -197,20 +198,53 @@ void use_style(bool polite) {
     current = int(polite);
 }
 
+// The sentences of a row, cut as the editors cut text before they translate
+// it: after a full stop, question or exclamation mark and a blank before a
+// capital letter, unless the stop ends one of the abbreviations below.
+std::vector<std::string> sentences(const std::string& text) {
+    static const char* const kAbbreviations[] = {"e.g.", "i.e.", "Mr.", "Mrs.", "Dr.", "vs."};
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t i = 1; i + 2 < text.size(); ++i) {
+        if ((text[i] != '.' && text[i] != '?' && text[i] != '!') || text[i + 1] != ' ' ||
+            !std::isupper(static_cast<unsigned char>(text[i + 2])))
+            continue;
+        std::size_t word = text.rfind(' ', i);
+        word = word == std::string::npos || word < from ? from : word + 1;
+        const std::string last = text.substr(word, i + 1 - word);
+        if (std::any_of(std::begin(kAbbreviations), std::end(kAbbreviations),
+                        [&](const char* a) { return last == a; }))
+            continue;
+        out.push_back(text.substr(from, i + 1 - from));
+        from = i + 2;
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
 // A sentence falls back when the root unit has no parse (the source stands
 // as its translation) or its analysis took the fallback; the forest is the
-// root's, translated after its children.
+// root's, translated after its children. A row of several sentences is
+// translated one sentence at a time, the outputs joined; it falls back when
+// one of them does.
 Outcome translate(const Item& item) {
     Outcome o;
+    o.fallback = false;
     use_style(item.polite);
-    std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
-    o.status = eng_translate_simple(ENG_KIND_PLAIN, item.english.c_str(), int(out.size()),
-                                    out.data(), nullptr, nullptr);
-    SentenceResult root{};
-    o.fallback = o.status != 0 || prs_forest().fallback || unit_result(unit_root(), &root) < 0 ||
-                 root.sentenceCode == UNIT_FALLBACK_CODE;
-    if (o.status == 0)
-        o.output = out.c_str();
+    for (const std::string& sentence : sentences(item.english)) {
+        std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
+        const int st = eng_translate_simple(ENG_KIND_PLAIN, sentence.c_str(), int(out.size()),
+                                            out.data(), nullptr, nullptr);
+        SentenceResult root{};
+        o.fallback = o.fallback || st != 0 || prs_forest().fallback ||
+                     unit_result(unit_root(), &root) < 0 || root.sentenceCode == UNIT_FALLBACK_CODE;
+        if (st != 0) {
+            o.status = st;
+            o.output.clear();
+            break;
+        }
+        o.output += out.c_str();
+    }
     return o;
 }
 
