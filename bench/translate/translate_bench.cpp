@@ -30,7 +30,8 @@
 // builds, and the English of each line to FILE.en. After the figures it times long units (chains of
 // prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
 // request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
-// best of three, or one round above a second), status and analysis.
+// best of three, or one round above a second), status and analysis (yes; pieced: too long to parse
+// whole, translated in pieces; no).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -515,12 +516,16 @@ void print_long_units() {
             best = std::min(best, bench_now_seconds() - start);
         }
         SentenceResult root{};
-        bool analysed = status == 0 && !prs_forest().fallback &&
-                        unit_result(unit_root(), &root) >= 0 &&
-                        root.sentenceCode != UNIT_FALLBACK_CODE;
+        const bool result = status == 0 && unit_result(unit_root(), &root) >= 0;
+        const bool pieced = result && root.sentenceCode == UNIT_PIECED_CODE;
+        const bool analysed =
+            result && !pieced && !prs_forest().fallback && root.sentenceCode != UNIT_FALLBACK_CODE;
         long words = std::count(u.english.begin(), u.english.end(), ' ') + 1;
         std::printf("%-12s %6ld %6zu %9.1f %7d %s\n", u.name.c_str(), words, u.english.size(),
-                    best * 1e3, status, analysed ? "yes" : "no");
+                    best * 1e3, status,
+                    analysed ? "yes"
+                    : pieced ? "pieced"
+                             : "no");
         slowest = std::max(slowest, best);
     }
     std::printf("%-12s %6s %6s %9.1f\n", "slowest", "", "", slowest * 1e3);

@@ -259,25 +259,23 @@ std::string clauses(int n) {
     return text + ".";
 }
 
-TEST_F(EngTranslate, AUnitBeyondTheEngineLimitsReportsTheLimit) {
-    struct Row {
-        std::string text;
-        int status;
-    } rows[] = {
-        {noun_list(120), 0},                      // 245 positions
-        {noun_list(130), ST_TOO_MANY_POSITIONS},  // 265 positions, 950 bytes
-        {clauses(12), 0},                         // 77 words
-        {clauses(24), ST_FOREST_FULL},            // 159 words
+// A unit the parser cannot hold whole (too many word positions, or a forest
+// that fills) is cut at its commas, each piece translated: no English word
+// of it stands in the output.
+TEST_F(EngTranslate, AUnitBeyondTheParserLimitsIsTranslatedInPieces) {
+    const std::string rows[] = {
+        noun_list(120),  // 245 positions: parsed whole
+        noun_list(130),  // 265 positions, 950 bytes
+        clauses(12),     // 77 words: parsed whole
+        clauses(24),     // 159 words: the forest fills
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
         int st = -1;
-        const std::string out = simple(ENG_KIND_PLAIN, r.text.c_str(), &st);
-        EXPECT_EQ(st, r.status);
-        if (r.status != 0)
-            EXPECT_EQ(out, r.text) << "the source stands";
-        else
-            EXPECT_EQ(out.find("We bought"), std::string::npos) << out;
+        const std::string out = simple(ENG_KIND_PLAIN, text.c_str(), &st);
+        EXPECT_EQ(st, 0);
+        for (const char* word : {"bought", "apples", "opened", "garden", "letter"})
+            EXPECT_EQ(out.find(word), std::string::npos) << out;
     }
 }
 
