@@ -4043,9 +4043,9 @@ christian
 column
 (n,0)
 = nous:::FIXTURE: {柱}
+= nous:::PORTION,TECHNICAL: {列}
 = nous:::BOOK,TOPICAL: {欄}
 = nous:::BOOK,TOPICAL: {コラム}
-= nous:::PORTION,TECHNICAL: {列}
 completely
 (adv)
 = av1:::: {完全に}
@@ -6146,8 +6146,8 @@ domestic
 error
 (n,0)
 = nous:::ACTION: {誤り}
-= nous:::ACTION: {間違い}
 = nous:::ACTION,TECHNICAL: {エラー}
+= nous:::ACTION: {間違い}
 expense
 (n,0)
 = nous:::FUNDS,AMOUNT: {費用}

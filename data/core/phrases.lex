@@ -1415,9 +1415,6 @@ out of date
 = adj::::A{古い}
 #
 # Determiners of several words.
-what kind of
-(a)
-= det:::: {どんな}
 a lot of
 (a)
 = det:::: {たくさんの}

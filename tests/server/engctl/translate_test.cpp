@@ -434,6 +434,12 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Print the document.", "印刷", "出力"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
+        // Words of software whose everyday sense comes first elsewhere.
+        {"An error occurred while the file was read.", "エラー", "誤り"},
+        {"He made an error in the calculation.", "誤り", "エラー"},
+        {"Print the first column of the file.", "最初の列", "柱"},
+        {"The column of the old temple fell.", "柱", "列"},
+        {"The kernel of the operating system reads the file.", "カーネル", "核心"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -441,6 +447,30 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
+}
+
+// A help line (a technical command without a final stop) states its act
+// plainly in the plain style and asks politely in the polite style; a
+// command with please asks in either.
+TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
+    const struct {
+        const char* mode;
+        const char* english;
+        const char* present;
+    } rows[] = {
+        {"K", "copy the file to the directory", "ファイルをコピーする"},
+        {"KD", "copy the file to the directory", "ファイルをコピーしてください"},
+        {"K", "please copy the file to the directory", "ファイルをコピーしてください"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_set_mode(r.mode), 0);
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+        EXPECT_EQ(out.find("なさい"), std::string::npos) << r.english << ": " << out;
+    }
+    eng_set_mode("K");
 }
 
 // Senses of documentation chosen by the class of an object the dictionary
