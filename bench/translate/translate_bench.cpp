@@ -4,7 +4,8 @@
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
-// slowest sentences), the manual-page set (tests/data/translation/manpages:
+// slowest sentences), the known gaps (tests/data/translation/known: sentences
+// tests once pinned wrong, counted apart), the manual-page set (tests/data/translation/manpages:
 // development and held out reported apart, after the figures of the engine
 // before its software-text rules) and the example sentences of WordNet's glosses (read from
 // the installed wordnet-base package, without references). For the whole and
@@ -76,6 +77,9 @@ const char* const kRealPrefix = "real-";
 // The manual-page set (tests/data/translation/manpages): option and command
 // descriptions of section 1 pages with their translators' Japanese.
 const char* const kManPrefix = "man-";
+// Sentences tests once pinned wrong (tests/data/translation/known), with the
+// translator's Japanese: counted apart until the engine gives it.
+const char* const kKnownPrefix = "known-";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
 // left): the figures later ones are compared with.
@@ -593,6 +597,9 @@ int main(int argc, char** argv) {
                           kManPrefix + std::string(group));
         items.insert(items.end(), man.begin(), man.end());
     }
+    const std::size_t manSize = items.size();
+    std::vector<Item> known = read_corpus(corpusDir / "known", kKnownPrefix);
+    items.insert(items.end(), known.begin(), known.end());
     const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
@@ -604,7 +611,7 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, manPages, wordnet;
+    Figures corpus, realText, manPages, knownGaps, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
@@ -612,7 +619,8 @@ int main(int argc, char** argv) {
         groups[items[i].group].add(items[i], outcomes.back(), times.back());
         (i < corpusSize       ? corpus
          : i < realSize       ? realText
-         : i < referencedSize ? manPages
+         : i < manSize        ? manPages
+         : i < referencedSize ? knownGaps
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
@@ -625,7 +633,8 @@ int main(int argc, char** argv) {
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
-        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0)
+        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0 &&
+            name.rfind(kKnownPrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
     for (const auto& [name, f] : groups)
@@ -638,6 +647,8 @@ int main(int argc, char** argv) {
             print_figures(name, f, true);
     if (manPages.count)
         print_figures("manual pages", manPages, true);
+    if (knownGaps.count)
+        print_figures("known gaps", knownGaps, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
@@ -650,7 +661,8 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults = corpus.faults + realText.faults + manPages.faults + wordnet.faults;
+    long faults =
+        corpus.faults + realText.faults + manPages.faults + knownGaps.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -430,7 +430,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The first occurrence of the pattern in the file is deleted.", "最初の出現", "出来事"},
         {"Matching lines are deleted from the file.", "一致する行", "お揃い"},
         {"Fix the bugs in the program.", "バグを直", "修理"},
-        {"Print the lines to standard output.", "標準出力に線を出力", "印刷"},
+        {"Print the lines to standard output.", "標準出力に", "印刷"},
         {"Print the document.", "印刷", "出力"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
