@@ -31,8 +31,8 @@
 // builds, and the English of each line to FILE.en. After the figures it times long units (chains of
 // prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
 // request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
-// best of three, or one round above a second), status and analysis (yes; pieced: too long to parse
-// whole, translated in pieces; no).
+// best of three, or one round above a second), status and analysis (yes; pieced: translated in
+// pieces; no: left as written).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -521,9 +521,12 @@ void print_long_units() {
         }
         SentenceResult root{};
         const bool result = status == 0 && unit_result(unit_root(), &root) >= 0;
-        const bool pieced = result && root.sentenceCode == UNIT_PIECED_CODE;
-        const bool analysed =
-            result && !pieced && !prs_forest().fallback && root.sentenceCode != UNIT_FALLBACK_CODE;
+        // Pieced: cut at its commas before parsing, or parsed as pieces that
+        // no phrase spans (the parser's fallback), each piece translated.
+        const bool whole = result && root.sentenceCode != UNIT_FALLBACK_CODE;
+        const bool pieced =
+            whole && (root.sentenceCode == UNIT_PIECED_CODE || prs_forest().fallback);
+        const bool analysed = whole && !pieced;
         long words = std::count(u.english.begin(), u.english.end(), ' ') + 1;
         std::printf("%-12s %6ld %6zu %9.1f %7d %s\n", u.name.c_str(), words, u.english.size(),
                     best * 1e3, status,
