@@ -333,6 +333,9 @@ int translate_in_pieces(SentenceResult* r) {
     const std::string source = r->sourceText;
     const int kind = r->kind == 2 ? 1 : r->kind;
     std::string joined;
+    // The unit's segments are placed by its own positions, not a piece's:
+    // the pieces are read as plain text.
+    eng_set_unit_source(nullptr);
     for (const std::string& piece : cut_pieces(source)) {
         *r = saved;
         r->outputText[0] = 0;
@@ -343,6 +346,7 @@ int translate_in_pieces(SentenceResult* r) {
             joined += "、";
         joined += done ? std::string(r->outputText) : piece;
     }
+    unit_install_hooks();
     *r = saved;
     if (joined.size() >= std::size_t(RESULT_OUTPUT_SIZE))
         return whole_result(r, source.c_str(), UNIT_FALLBACK_CODE);

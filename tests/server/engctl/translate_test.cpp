@@ -268,6 +268,8 @@ TEST_F(EngTranslate, AUnitBeyondTheParserLimitsIsTranslatedInPieces) {
         noun_list(130),  // 265 positions, 950 bytes
         clauses(12),     // 77 words: parsed whole
         clauses(24),     // 159 words: the forest fills
+        // ... with a parenthesis, a unit of its own inside the long one
+        "My father (the teacher) said that" + clauses(24).substr(4),
     };
     for (const std::string& text : rows) {
         SCOPED_TRACE(text);
