@@ -4,7 +4,10 @@
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
-// slowest sentences) and the example sentences of WordNet's glosses (read from
+// slowest sentences), the known gaps (tests/data/translation/known: sentences
+// tests once pinned wrong, counted apart), the manual-page set (tests/data/translation/manpages:
+// development and held out reported apart, after the figures of the engine
+// before its software-text rules) and the example sentences of WordNet's glosses (read from
 // the installed wordnet-base package, without references). For the whole and
 // each group it prints the translations, the exact matches,
 // chrF against the references, the share analysed without fallback (a
@@ -28,12 +31,14 @@
 // builds, and the English of each line to FILE.en. After the figures it times long units (chains of
 // prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
 // request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
-// best of three, or one round above a second), status and analysis.
+// best of three, or one round above a second), status and analysis (yes; pieced: translated in
+// pieces; no: left as written).
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +74,16 @@ const char* const kWordnet = "wordnet";
 // The groups of the real-text corpus (tests/data/translation/real) are named
 // with this prefix and counted apart from the reference corpus.
 const char* const kRealPrefix = "real-";
+// The manual-page set (tests/data/translation/manpages): option and command
+// descriptions of section 1 pages with their translators' Japanese.
+const char* const kManPrefix = "man-";
+// Sentences tests once pinned wrong (tests/data/translation/known), with the
+// translator's Japanese: counted apart until the engine gives it.
+const char* const kKnownPrefix = "known-";
+// What the engine scored on the manual-page set before it was given rules for
+// software text (chrF of development and held-out, share with no English
+// left): the figures later ones are compared with.
+const double kManBefore[] = {26.7, 23.0, 86.3, 83.8};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -128,6 +143,23 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
     return items;
 }
 
+// The manual-page set's rows (page, English, Japanese) of one file.
+std::vector<Item> read_manpages(const fs::path& file, const std::string& group) {
+    std::vector<Item> items;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f = split_tabs(line);
+        Item item{group, "", "", false};
+        if (line.empty() || line[0] == '#' || f.size() != 3 ||
+            text_to_sjis(f[1], item.english) != ST_OK ||
+            text_to_sjis(f[2], item.reference) != ST_OK)
+            continue;
+        items.push_back(item);
+    }
+    return items;
+}
+
 // The double-quoted examples in the glosses of WordNet's data files, each
 // once, in file order; `limit` of them spread evenly when there are more.
 std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
@@ -171,20 +203,53 @@ void use_style(bool polite) {
     current = int(polite);
 }
 
+// The sentences of a row, cut as the editors cut text before they translate
+// it: after a full stop, question or exclamation mark and a blank before a
+// capital letter, unless the stop ends one of the abbreviations below.
+std::vector<std::string> sentences(const std::string& text) {
+    static const char* const kAbbreviations[] = {"e.g.", "i.e.", "Mr.", "Mrs.", "Dr.", "vs."};
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t i = 1; i + 2 < text.size(); ++i) {
+        if ((text[i] != '.' && text[i] != '?' && text[i] != '!') || text[i + 1] != ' ' ||
+            !std::isupper(static_cast<unsigned char>(text[i + 2])))
+            continue;
+        std::size_t word = text.rfind(' ', i);
+        word = word == std::string::npos || word < from ? from : word + 1;
+        const std::string last = text.substr(word, i + 1 - word);
+        if (std::any_of(std::begin(kAbbreviations), std::end(kAbbreviations),
+                        [&](const char* a) { return last == a; }))
+            continue;
+        out.push_back(text.substr(from, i + 1 - from));
+        from = i + 2;
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
 // A sentence falls back when the root unit has no parse (the source stands
 // as its translation) or its analysis took the fallback; the forest is the
-// root's, translated after its children.
+// root's, translated after its children. A row of several sentences is
+// translated one sentence at a time, the outputs joined; it falls back when
+// one of them does.
 Outcome translate(const Item& item) {
     Outcome o;
+    o.fallback = false;
     use_style(item.polite);
-    std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
-    o.status = eng_translate_simple(ENG_KIND_PLAIN, item.english.c_str(), int(out.size()),
-                                    out.data(), nullptr, nullptr);
-    SentenceResult root{};
-    o.fallback = o.status != 0 || prs_forest().fallback || unit_result(unit_root(), &root) < 0 ||
-                 root.sentenceCode == UNIT_FALLBACK_CODE;
-    if (o.status == 0)
-        o.output = out.c_str();
+    for (const std::string& sentence : sentences(item.english)) {
+        std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
+        const int st = eng_translate_simple(ENG_KIND_PLAIN, sentence.c_str(), int(out.size()),
+                                            out.data(), nullptr, nullptr);
+        SentenceResult root{};
+        o.fallback = o.fallback || st != 0 || prs_forest().fallback ||
+                     unit_result(unit_root(), &root) < 0 || root.sentenceCode == UNIT_FALLBACK_CODE;
+        if (st != 0) {
+            o.status = st;
+            o.output.clear();
+            break;
+        }
+        o.output += out.c_str();
+    }
     return o;
 }
 
@@ -282,7 +347,7 @@ void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& o
     std::size_t shown = std::min<std::size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
                       [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
-    std::printf("\n== the %zu slowest real-text sentences\n", shown);
+    std::printf("\n== the %zu slowest real-text and manual-page sentences\n", shown);
     for (std::size_t k = 0; k < shown; ++k) {
         std::printf("  %.2f ms (%s)\n", 1000 * times[order[k]], items[order[k]].group.c_str());
         print_item(items[order[k]], outcomes[order[k]]);
@@ -455,12 +520,19 @@ void print_long_units() {
             best = std::min(best, bench_now_seconds() - start);
         }
         SentenceResult root{};
-        bool analysed = status == 0 && !prs_forest().fallback &&
-                        unit_result(unit_root(), &root) >= 0 &&
-                        root.sentenceCode != UNIT_FALLBACK_CODE;
+        const bool result = status == 0 && unit_result(unit_root(), &root) >= 0;
+        // Pieced: cut at its commas before parsing, or parsed as pieces that
+        // no phrase spans (the parser's fallback), each piece translated.
+        const bool whole = result && root.sentenceCode != UNIT_FALLBACK_CODE;
+        const bool pieced =
+            whole && (root.sentenceCode == UNIT_PIECED_CODE || prs_forest().fallback);
+        const bool analysed = whole && !pieced;
         long words = std::count(u.english.begin(), u.english.end(), ' ') + 1;
         std::printf("%-12s %6ld %6zu %9.1f %7d %s\n", u.name.c_str(), words, u.english.size(),
-                    best * 1e3, status, analysed ? "yes" : "no");
+                    best * 1e3, status,
+                    analysed ? "yes"
+                    : pieced ? "pieced"
+                             : "no");
         slowest = std::max(slowest, best);
     }
     std::printf("%-12s %6s %6s %9.1f\n", "slowest", "", "", slowest * 1e3);
@@ -521,6 +593,16 @@ int main(int argc, char** argv) {
     const std::size_t corpusSize = items.size();
     std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
     items.insert(items.end(), real.begin(), real.end());
+    const std::size_t realSize = items.size();
+    for (const char* group : {"development", "heldout"}) {
+        std::vector<Item> man =
+            read_manpages(corpusDir / "manpages" / (group + std::string(".tsv")),
+                          kManPrefix + std::string(group));
+        items.insert(items.end(), man.begin(), man.end());
+    }
+    const std::size_t manSize = items.size();
+    std::vector<Item> known = read_corpus(corpusDir / "known", kKnownPrefix);
+    items.insert(items.end(), known.begin(), known.end());
     const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
@@ -532,22 +614,30 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, wordnet;
+    Figures corpus, realText, manPages, knownGaps, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
         times.push_back(bench_now_seconds() - start);
         groups[items[i].group].add(items[i], outcomes.back(), times.back());
         (i < corpusSize       ? corpus
-         : i < referencedSize ? realText
+         : i < realSize       ? realText
+         : i < manSize        ? manPages
+         : i < referencedSize ? knownGaps
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
 
+    std::printf(
+        "manual pages before software-text rules: development chrF %.1f, held out %.1f; no English "
+        "%.1f%%, "
+        "%.1f%%\n\n",
+        kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
-        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0)
+        if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0 &&
+            name.rfind(kKnownPrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
     for (const auto& [name, f] : groups)
@@ -555,6 +645,13 @@ int main(int argc, char** argv) {
             print_figures(name, f, true);
     if (realText.count)
         print_figures("real text", realText, true);
+    for (const auto& [name, f] : groups)
+        if (name.rfind(kManPrefix, 0) == 0)
+            print_figures(name, f, true);
+    if (manPages.count)
+        print_figures("manual pages", manPages, true);
+    if (knownGaps.count)
+        print_figures("known gaps", knownGaps, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
@@ -567,7 +664,8 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults = corpus.faults + realText.faults + wordnet.faults;
+    long faults =
+        corpus.faults + realText.faults + manPages.faults + knownGaps.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)

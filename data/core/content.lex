@@ -1241,6 +1241,7 @@ support
 = it1::::I{支える} [ON]{を}
 = it1::::X{支持する} [ON]{を}
 = it1::::X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
+= it1:::TECHNICAL:X{サポートする} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {支持}
 =@nouc:::HELP,DIRECTED: {支援}
@@ -4042,6 +4043,7 @@ christian
 column
 (n,0)
 = nous:::FIXTURE: {柱}
+= nous:::PORTION,TECHNICAL: {列}
 = nous:::BOOK,TOPICAL: {欄}
 = nous:::BOOK,TOPICAL: {コラム}
 completely
@@ -6144,6 +6146,7 @@ domestic
 error
 (n,0)
 = nous:::ACTION: {誤り}
+= nous:::ACTION,TECHNICAL: {エラー}
 = nous:::ACTION: {間違い}
 expense
 (n,0)
@@ -6323,7 +6326,7 @@ application
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {申し込み}
 = nouc:::ACTION: {応用}
-= nous:::SOFTWARE: {アプリケーション}
+= nous:::SOFTWARE,TECHNICAL: {アプリケーション}
 assemble
 (v,0000)
 = it1::::I{組み立てる} [ON]{を}
@@ -12764,3 +12767,30 @@ mandatory
 Finally
 (adv)
 = av1:::: {最後に}
+# Words of software documentation whose everyday sense comes first and whose
+# technical sense a technical unit chooses (a kernel of grain, of an operating
+# system; a stack of papers, of a program).
+kernel
+(n,0)
+= nous:::IDEA: {核心}
+= nous:::SOFTWARE,TECHNICAL: {カーネル}
+platform
+(n,0)
+= nous:::FIXTURE: {台}
+= nous:::FIXTURE: {演壇}
+= nous:::SOFTWARE,TECHNICAL: {プラットフォーム}
+stack
+(n,0)
+= nous:::OBJECT: {山}
+= nous:::SOFTWARE,TECHNICAL: {スタック}
+logging
+(n,0)
+= nous:::ACTION: {伐採}
+= nous:::ACTION,TECHNICAL: {ログ記録}
+# Adverbs of documentation with one sense in prose of any kind.
+recursively
+(adv)
+= av1:::: {再帰的に}
+interactively
+(adv)
+= av1:::: {対話的に}

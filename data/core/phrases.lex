@@ -1405,6 +1405,15 @@ up to
 (prep)
 = pre:::: {まで}
 #
+# Adjectives of several words: up to date of a list, a program or a person's
+# knowledge (最新の), out of date (古い).
+up to date
+(a)
+= adj::::O{最新の}
+out of date
+(a)
+= adj::::A{古い}
+#
 # Determiners of several words.
 a lot of
 (a)

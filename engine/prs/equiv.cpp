@@ -11,6 +11,7 @@
 #include "dict/records/record.h"
 #include "dict/records/recstore.h"
 #include "engine/sem/sem.h"
+#include "engine/stages/services.h"
 #include "platform/bytes.h"
 
 namespace {
@@ -757,8 +758,10 @@ int Chooser::run(int* score) {
         return 0;
     nameOf(&w_, name_);
     technicalCode_ = cname_code("TECHNICAL");
-    if (p_.technical < 0)
+    if (p_.technical < 0) {
         p_.technical = technicalCode_ > 0 && technicalSentence();
+        eng_state().technicalUnit = eng_state().technicalUnit || p_.technical == 1;
+    }
     technical_ = p_.technical == 1;
     if (!collect())
         return PRS_FILLERS_FULL;

@@ -80,6 +80,9 @@ struct EngineState {
     int64_t deadline = 0;      // on the engine clock; 0: none
     EngDiagnosticHook diagnosticHook = nullptr;
     const EngUnitSource* units = nullptr;
+    // A parse of the unit being parsed found it technical (words of a user
+    // dictionary in it; the parser's word choice decides, transfer reads it).
+    bool technicalUnit = false;
 };
 
 // The engine's state, and its reset to the start-up values (hooks removed).

@@ -430,6 +430,21 @@ bool pleaded_command(int n, int verb) {
     return pleaded;
 }
 
+// A help line: a technical unit without a final stop (copy directories
+// recursively). Its command is written plain (コピーする), as a program's
+// help writes it, not as an order (コピーしなさい).
+bool help_line() {
+    if (!eng_state().technicalUnit)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase &&
+            (std::strcmp(w->textBase, ".") == 0 || std::strcmp(w->textBase, "!") == 0))
+            return false;
+    }
+    return true;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
@@ -472,6 +487,8 @@ void category_flags(int n) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
         if (pleaded_command(n, target) || (polite && !xfr_partially_denied(n)))
             flags_push_down(target, POLITE);
+        else if ((flags_of(target) & IMPERATIVE) && help_line())
+            flags_clear_down(target, IMPERATIVE);
     } else if (polite && verb_piece(n))
         flags_push_down(n, POLITE);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dict/equiv/edit.h"
 #include "engine/gen/walk.h"
@@ -257,13 +258,16 @@ int unit_copy_alternatives(int count, char* out, int* room) {
     return copied;
 }
 
-int unit_fallback_result(SentenceResult* r, const char* text) {
+namespace {
+
+// The text as one word, alternative 0, with the sentence code given.
+int whole_result(SentenceResult* r, const char* text, uint16_t code) {
     UnitState& s = S();
     const int n = int(strnlen(text, RESULT_OUTPUT_SIZE - 1));
     const uint16_t kind = r->kind;
     std::memset(static_cast<void*>(r), 0, RESULT_HEADER_SIZE);
     r->kind = kind;
-    r->sentenceCode = UNIT_FALLBACK_CODE;
+    r->sentenceCode = code;
     if (r->wordCapacity >= 1 && r->spanCapacity >= 1) {
         r->wordCount = r->spanCount = 1;
         ResultWord w{};
@@ -282,6 +286,77 @@ int unit_fallback_result(SentenceResult* r, const char* text) {
     s.altPunct[0] = 0;
     s.altCount = unit_pack_result(r, s.altArea, UNIT_ALT_AREA_SIZE) > 0 ? 1 : 0;
     return s.altCount;
+}
+
+// The words of a piece at most: a unit too long to parse is cut into
+// pieces of about this size.
+constexpr int kPieceWords = 40;
+
+int word_count(std::string_view text) {
+    int words = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        words += text[i] != ' ' && (i == 0 || text[i - 1] == ' ');
+    return words;
+}
+
+// The unit cut at its clause and list boundaries (after a comma, a
+// semicolon or a colon followed by a blank; a conjunction after the comma
+// opens the next piece), neighbours joined again while they stay within
+// kPieceWords. A stretch without such a boundary stays whole.
+std::vector<std::string> cut_pieces(std::string_view text) {
+    std::vector<std::string> cuts;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == ',' || text[i] == ';' || text[i] == ':') && text[i + 1] == ' ') {
+            cuts.emplace_back(text.substr(from, i - from));
+            from = i + 2;
+        }
+    cuts.emplace_back(text.substr(from));
+    std::vector<std::string> pieces;
+    for (const std::string& cut : cuts) {
+        if (!pieces.empty() && word_count(pieces.back()) + word_count(cut) <= kPieceWords)
+            pieces.back() += ", " + cut;
+        else
+            pieces.push_back(cut);
+    }
+    return pieces;
+}
+
+// Translates a unit the parser cannot hold (its forest filled, or it has too
+// many word positions) in pieces: each piece parsed and generated on its
+// own, a piece that still fails kept as written, the outputs joined with
+// 、. The result is one word, as the fallback's, with UNIT_PIECED_CODE; a
+// joined text too long for the output buffer leaves the unit untranslated
+// rather than cut.
+int translate_in_pieces(SentenceResult* r) {
+    const SentenceResult saved = *r;
+    const std::string source = r->sourceText;
+    const int kind = r->kind == 2 ? 1 : r->kind;
+    std::string joined;
+    // The unit's segments are placed by its own positions, not a piece's:
+    // the pieces are read as plain text.
+    eng_set_unit_source(nullptr);
+    for (const std::string& piece : cut_pieces(source)) {
+        *r = saved;
+        r->outputText[0] = 0;
+        const bool done =
+            eng_analyse_unit(piece.c_str(), r->unitValue, kind, r->unitFlags, 1) > 0 &&
+            eng_transfer_parse(0, r, r->unitFlags) >= 0 && gen_generate(r, r->unitFlags) >= 0;
+        if (!joined.empty())
+            joined += "、";
+        joined += done ? std::string(r->outputText) : piece;
+    }
+    unit_install_hooks();
+    *r = saved;
+    if (joined.size() >= std::size_t(RESULT_OUTPUT_SIZE))
+        return whole_result(r, source.c_str(), UNIT_FALLBACK_CODE);
+    return whole_result(r, joined.c_str(), UNIT_PIECED_CODE);
+}
+
+}  // namespace
+
+int unit_fallback_result(SentenceResult* r, const char* text) {
+    return whole_result(r, text, UNIT_FALLBACK_CODE);
 }
 
 int unit_analyse_text(const char* text, int maxParses, int kind, uint32_t options, int flags) {
@@ -342,6 +417,8 @@ int unit_translate_nbest(SentenceResult* r, int maxAlternatives) {
         // No reading or no parse is an untranslated unit, not a failure.
         if (parses == ST_SYNTAX)
             parses = 0;
+        if (parses == ST_FOREST_FULL || parses == ST_TOO_MANY_POSITIONS)
+            return translate_in_pieces(r);
         n = std::min(n, parses);
         if (n > 0)
             n = unit_generate_parses(r, n, r->unitFlags);

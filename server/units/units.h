@@ -46,7 +46,8 @@ constexpr uint8_t UNIT_PUNCT_BITS = 0xE0;
 
 // Request kinds read by the units.
 constexpr int UNIT_KIND_PASS_THROUGH = 4;
-constexpr uint16_t UNIT_FALLBACK_CODE = 4;  // sentence code of the untranslated result
+constexpr uint16_t UNIT_FALLBACK_CODE = 4;     // sentence code of the untranslated result
+constexpr uint16_t UNIT_PIECED_CODE = 0xFFFE;  // a unit too long to parse, translated in pieces
 
 struct TranslationUnit {
     uint8_t header[RESULT_HEADER_SIZE];  // result header of the current alternative

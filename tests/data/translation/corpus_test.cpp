@@ -231,3 +231,76 @@ TEST(RealTextCorpus, SentencesNameTheirSourceAndKeepTheRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manual-page set's rows of one file: page, English, Japanese.
+struct ManRow {
+    std::string where, page, english;
+};
+
+std::vector<ManRow> readManPages(const std::string& group) {
+    std::vector<ManRow> rows;
+    std::ifstream in(corpusDir() / "manpages" / (group + ".tsv"), std::ios::binary);
+    EXPECT_TRUE(in) << group;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string where = group + ".tsv:" + std::to_string(number);
+        std::vector<std::string> f = splitTabs(line);
+        if (f.size() != 3) {
+            ADD_FAILURE() << where << ": " << f.size() << " fields";
+            continue;
+        }
+        std::string sjis;
+        for (const std::string& field : f)
+            EXPECT_TRUE(!field.empty() && field.front() != ' ' && field.back() != ' ' &&
+                        text_to_sjis(field, sjis) == ST_OK)
+                << where << ": empty, padded or not Shift-JIS: " << field;
+        const std::size_t open = f[0].find('(');
+        EXPECT_TRUE(open != std::string::npos && open > 0 && f[0].substr(open) == "(1)")
+            << where << ": no section 1 page: " << f[0];
+        rows.push_back({where, f[0].substr(0, open), f[1]});
+    }
+    return rows;
+}
+
+// The pages the real-text development groups take sentences from.
+std::set<std::string> realDevelopmentPages() {
+    std::set<std::string> pages;
+    const std::string prefix = "# from: /usr/share/man/man1/";
+    for (const char* group : {"technical", "general"}) {
+        std::ifstream in(realDir() / (std::string(group) + ".tsv"), std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(prefix, 0) == 0)
+                pages.insert(
+                    line.substr(prefix.size(), line.find('.', prefix.size()) - prefix.size()));
+    }
+    return pages;
+}
+
+}  // namespace
+
+// Rows name their page; no English description occurs twice; the held-out
+// group comes from pages that neither the set's development rows nor the
+// real-text development groups use.
+TEST(ManualPageSet, RowsNameTheirPageAndTheHeldOutPagesStayApart) {
+    const std::vector<ManRow> development = readManPages("development");
+    const std::vector<ManRow> heldout = readManPages("heldout");
+    EXPECT_GE(development.size(), 400u);
+    EXPECT_GE(heldout.size(), 60u);
+
+    std::map<std::string, std::string> seen;
+    std::set<std::string> developmentPages = realDevelopmentPages();
+    for (const std::vector<ManRow>* rows : {&development, &heldout})
+        for (const ManRow& r : *rows) {
+            const auto [at, fresh] = seen.emplace(r.english, r.where);
+            EXPECT_TRUE(fresh) << r.where << " repeats " << at->second;
+            if (rows == &development)
+                developmentPages.insert(r.page);
+        }
+    for (const ManRow& r : heldout)
+        EXPECT_FALSE(developmentPages.count(r.page))
+            << r.where << ": " << r.page << " is a development page";
+}

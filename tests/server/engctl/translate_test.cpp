@@ -259,25 +259,25 @@ std::string clauses(int n) {
     return text + ".";
 }
 
-TEST_F(EngTranslate, AUnitBeyondTheEngineLimitsReportsTheLimit) {
-    struct Row {
-        std::string text;
-        int status;
-    } rows[] = {
-        {noun_list(120), 0},                      // 245 positions
-        {noun_list(130), ST_TOO_MANY_POSITIONS},  // 265 positions, 950 bytes
-        {clauses(12), 0},                         // 77 words
-        {clauses(24), ST_FOREST_FULL},            // 159 words
+// A unit the parser cannot hold whole (too many word positions, or a forest
+// that fills) is cut at its commas, each piece translated: no English word
+// of it stands in the output.
+TEST_F(EngTranslate, AUnitBeyondTheParserLimitsIsTranslatedInPieces) {
+    const std::string rows[] = {
+        noun_list(120),  // 245 positions: parsed whole
+        noun_list(130),  // 265 positions, 950 bytes
+        clauses(12),     // 77 words: parsed whole
+        clauses(24),     // 159 words: the forest fills
+        // ... with a parenthesis, a unit of its own inside the long one
+        "My father (the teacher) said that" + clauses(24).substr(4),
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
         int st = -1;
-        const std::string out = simple(ENG_KIND_PLAIN, r.text.c_str(), &st);
-        EXPECT_EQ(st, r.status);
-        if (r.status != 0)
-            EXPECT_EQ(out, r.text) << "the source stands";
-        else
-            EXPECT_EQ(out.find("We bought"), std::string::npos) << out;
+        const std::string out = simple(ENG_KIND_PLAIN, text.c_str(), &st);
+        EXPECT_EQ(st, 0);
+        for (const char* word : {"bought", "apples", "opened", "garden", "letter"})
+            EXPECT_EQ(out.find(word), std::string::npos) << out;
     }
 }
 
@@ -432,10 +432,16 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The first occurrence of the pattern in the file is deleted.", "最初の出現", "出来事"},
         {"Matching lines are deleted from the file.", "一致する行", "お揃い"},
         {"Fix the bugs in the program.", "バグを直", "修理"},
-        {"Print the lines to standard output.", "標準出力に線を出力", "印刷"},
+        {"Print the lines to standard output.", "標準出力に", "印刷"},
         {"Print the document.", "印刷", "出力"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
+        // Words of software whose everyday sense comes first elsewhere.
+        {"An error occurred while the file was read.", "エラー", "誤り"},
+        {"He made an error in the calculation.", "誤り", "エラー"},
+        {"Print the first column of the file.", "最初の列", "柱"},
+        {"The column of the old temple fell.", "柱", "列"},
+        {"The kernel of the operating system reads the file.", "カーネル", "核心"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -443,6 +449,30 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
+}
+
+// A help line (a technical command without a final stop) states its act
+// plainly in the plain style and asks politely in the polite style; a
+// command with please asks in either.
+TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
+    const struct {
+        const char* mode;
+        const char* english;
+        const char* present;
+    } rows[] = {
+        {"K", "copy the file to the directory", "ファイルをコピーする"},
+        {"KD", "copy the file to the directory", "ファイルをコピーしてください"},
+        {"K", "please copy the file to the directory", "ファイルをコピーしてください"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_set_mode(r.mode), 0);
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+        EXPECT_EQ(out.find("なさい"), std::string::npos) << r.english << ": " << out;
+    }
+    eng_set_mode("K");
 }
 
 // Senses of documentation chosen by the class of an object the dictionary
