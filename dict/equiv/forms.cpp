@@ -73,23 +73,6 @@ const char* irregular(const char* forms, int size, int k) {
     return nullptr;
 }
 
-int forms_per_class(int wordClass) {
-    switch (wordClass) {
-        case INFL_NOUN:
-            return 1;
-        case INFL_ADJECTIVE:
-        case INFL_ADVERB:
-            return 2;
-        case INFL_VERB:
-        case INFL_VERB_INTRANSITIVE:
-        case INFL_VERB_TRANSITIVE:
-        case INFL_AUXILIARY:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 int forms_per_field(char letter) {
     switch (letter) {
         case 'A':
@@ -154,8 +137,8 @@ int eqv_english_form(const EnglishFormSource* entry, const char* word, char clas
     if (!copy_word(word, out, size) || formNumber < 0)
         return -1;
     if ((entry->kind & 0x10) || entry->kind == 32) {
-        int per = forms_per_class(entry->wordClass);
-        if (per == 0)
+        int per = infl_form_count(entry->wordClass);
+        if (per <= 0)
             return -1;
         // The code cursor moves over the earlier forms' codes.
         const char* cursor = entry->inflCodes ? entry->inflCodes : "";

@@ -31,10 +31,10 @@ struct EnglishFormSource {
 
 // The English form `formNumber` of the headword into out (size bytes): for a
 // user or learning entry (kind with bit 0x10, or 32) the inflection generator
-// with the entry's class, forms counted per class (1 for nouns, 2 for
-// adjectives and adverbs, 4 for verbs and auxiliaries); otherwise the code
-// scripts of the class letter (forms per field: A and D 2, N 1, V and X 4;
-// field 3 or higher refused). 0, or -1 (out then holds the word unchanged).
+// with the entry's class, forms counted per class by infl_form_count (a
+// class without forms gives -1); otherwise the code scripts of the class
+// letter (forms per field: A and D 2, N 1, V and X 4; field 3 or higher
+// refused). 0, or -1 (out then holds the word unchanged).
 int eqv_english_form(const EnglishFormSource* entry, const char* word, char classLetter,
                      int formNumber, char* out, int size);
 

@@ -1,5 +1,6 @@
 #include "dict/infl/infl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -395,15 +396,12 @@ int verb_form(Word& w, int form, const char*& p) {
     return kResults[form];
 }
 
-// The highest form number of a class, 0 for a code that is no class.
-int form_count(int wordClass) {
+}  // namespace
+
+int infl_form_count(int wordClass) {
     switch (wordClass) {
         case INFL_NOUN:
         case INFL_UNIT:
-        case INFL_CONJUNCTION:
-        case INFL_PREPOSITION:
-        case INFL_RELATIVE:
-        case INFL_AUXILIARY:
             return 1;
         case INFL_ADJECTIVE:
         case INFL_ADVERB:
@@ -412,15 +410,20 @@ int form_count(int wordClass) {
         case INFL_VERB_INTRANSITIVE:
         case INFL_VERB_TRANSITIVE:
             return 4;
-        default:
+        case INFL_CONJUNCTION:
+        case INFL_PREPOSITION:
+        case INFL_RELATIVE:
+        case INFL_AUXILIARY:
             return 0;
+        default:
+            return ST_ENTRY_POS;
     }
 }
 
-}  // namespace
-
 int infl_form(char* word, size_t size, int wordClass, int form, const char** codes) {
-    if (form < 1 || form > form_count(wordClass))
+    // A class without forms answers form 1 with its row.
+    const int forms = infl_form_count(wordClass);
+    if (forms < 0 || form < 1 || form > std::max(forms, 1))
         return ST_ENTRY_POS;
     if (word == nullptr || word[0] == '\0')
         return kFailed;

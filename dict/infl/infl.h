@@ -29,6 +29,13 @@ constexpr int INFL_RELATIVE = 29;
 constexpr int INFL_AUXILIARY = 30;
 constexpr int INFL_UNIT = 31;
 
+// The number of inflected forms of a word class: 1 for nouns and units
+// (plural), 2 for adjectives and adverbs, 4 for the verb classes, 0 for
+// conjunctions, prepositions, relatives and auxiliaries (infl_form answers
+// their row for form 1 and makes no form); ST_ENTRY_POS for a code that is no
+// class.
+int infl_form_count(int wordClass);
+
 // Results of infl_form at or above this value mean "no form was made; the
 // word belongs to registration row result - INFL_NO_FORM".
 constexpr int INFL_NO_FORM = 100;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "dict/infl/infl.h"
@@ -82,11 +83,8 @@ int infl_check_class_block(const char* name, const char* codes, const char* irre
     if (forms > 0 && nines == 0)
         return ST_ENTRY_IRREGULAR;
     if (count > 0) {
-        size_t wanted = 1;
-        if (c->code == INFL_ADJECTIVE || c->code == INFL_ADVERB)
-            wanted = 2;
-        else if (c->code >= INFL_VERB && c->code <= INFL_VERB_TRANSITIVE)
-            wanted = 4;
+        // One code per form; a class with one form or none takes at most one.
+        const size_t wanted = size_t(std::max(infl_form_count(c->code), 1));
         if (wanted == 1 ? count > 1 : count != wanted)
             return ST_ENTRY_IRREGULAR;
     }

@@ -73,10 +73,7 @@ int record_forms(const std::vector<char>& record, std::string& headword,
         return status;
     headword = e.headword;
     for (const EntForm& f : e.forms) {
-        const int count = f.wordClass == INFL_NOUN || f.wordClass == INFL_UNIT              ? 1
-                          : f.wordClass == INFL_ADJECTIVE || f.wordClass == INFL_ADVERB     ? 2
-                          : f.wordClass >= INFL_VERB && f.wordClass <= INFL_VERB_TRANSITIVE ? 4
-                                                                                            : 0;
+        const int count = infl_form_count(f.wordClass);
         std::string irregulars;
         for (const std::string& s : f.irregulars)
             irregulars += (irregulars.empty() ? "" : ",") + s;

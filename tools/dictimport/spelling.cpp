@@ -40,23 +40,6 @@ const char* candidateCodes(const std::string& word, int inflClass, int form,
 // Codes that may write a form without spelling it out.
 constexpr const char* kSuffixCodes = "12345678";
 
-int formCount(int inflClass) {
-    switch (inflClass) {
-        case INFL_NOUN:
-        case INFL_UNIT:
-            return 1;
-        case INFL_ADJECTIVE:
-        case INFL_ADVERB:
-            return 2;
-        case INFL_VERB:
-        case INFL_VERB_INTRANSITIVE:
-        case INFL_VERB_TRANSITIVE:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 std::string lowered(std::string s) {
     for (char& c : s)
         c = lower(c);
@@ -150,7 +133,7 @@ bool imp_group_forms(const std::string& word, const std::string& cls, const std:
     std::vector<char> buffer(word.size() + joined.size() + 8);
     const char* cursor = joined.data();
     forms->clear();
-    for (int form = 1; form <= formCount(inflClass); ++form) {
+    for (int form = 1; form <= infl_form_count(inflClass); ++form) {
         std::memcpy(buffer.data(), word.c_str(), word.size() + 1);
         int row = infl_form(buffer.data(), buffer.size(), inflClass, form, &cursor);
         if (row < 0)

@@ -112,6 +112,15 @@ TEST(EnglishForm, SystemEntriesByFieldAndUserEntriesByInflection) {
     EnglishFormSource noun{32, INFL_NOUN, "0", nullptr, 0, nullptr, 0};
     EXPECT_EQ(eqv_english_form(&noun, "box", 'N', 0, out, sizeof out), 0);
     EXPECT_STREQ(out, "boxes");
+    // A unit has its plural as a noun has; an auxiliary has no form at all.
+    EnglishFormSource unit{17, INFL_UNIT, "0", nullptr, 0, nullptr, 0};
+    EXPECT_EQ(eqv_english_form(&unit, "inch", 'N', 0, out, sizeof out), 0);
+    EXPECT_STREQ(out, "inches");
+    EnglishFormSource aux{17, INFL_AUXILIARY, "", nullptr, 0, nullptr, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(eqv_english_form(&aux, "can", 'X', i, out, sizeof out), -1);
+        EXPECT_STREQ(out, "can");
+    }
 }
 
 class FeatureText : public ::testing::Test {

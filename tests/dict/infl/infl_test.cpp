@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -190,6 +191,47 @@ const Case kOtherClasses[] = {
     {"word", 32, 1, "0", ST_ENTRY_POS, "word"},
 };
 INSTANTIATE_TEST_SUITE_P(OtherClasses, InflForm, ::testing::ValuesIn(kOtherClasses));
+
+// Each class's count of forms against infl_form: every counted form is made,
+// a class without forms answers form 1 with its row, and the form after the
+// last is refused.
+TEST(InflFormCount, CountsTheFormsInflFormMakes) {
+    const struct {
+        int wordClass;
+        int forms;
+    } cases[] = {
+        {INFL_NOUN, 1},
+        {INFL_UNIT, 1},
+        {INFL_ADJECTIVE, 2},
+        {INFL_ADVERB, 2},
+        {INFL_VERB, 4},
+        {INFL_VERB_INTRANSITIVE, 4},
+        {INFL_VERB_TRANSITIVE, 4},
+        {INFL_CONJUNCTION, 0},
+        {INFL_PREPOSITION, 0},
+        {INFL_RELATIVE, 0},
+        {INFL_AUXILIARY, 0},
+        {1, ST_ENTRY_POS},
+        {32, ST_ENTRY_POS},
+        {-1, ST_ENTRY_POS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wordClass);
+        EXPECT_EQ(infl_form_count(c.wordClass), c.forms);
+        const int last = c.forms < 0 ? 0 : std::max(c.forms, 1);
+        for (int form = 1; form <= last + 1; ++form) {
+            char word[16] = "walk";
+            const char* codes = "0";
+            const int row = infl_form(word, sizeof word, c.wordClass, form, &codes);
+            if (form > last)
+                EXPECT_EQ(row, ST_ENTRY_POS) << "form " << form;
+            else if (c.forms == 0)
+                EXPECT_EQ(row, INFL_NO_FORM + c.wordClass);
+            else
+                EXPECT_TRUE(row > 0 && row < INFL_NO_FORM) << "form " << form << " row " << row;
+        }
+    }
+}
 
 // The cursor moves over the codes the forms use, so the forms of one word
 // are asked one after the other with one code string.
