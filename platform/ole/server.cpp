@@ -222,6 +222,16 @@ LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// Whether any object of this process has a connected client: the
+// messages that would end the program are not taken from outside then.
+bool serving_clients() {
+    std::lock_guard lock(g_mu);
+    for (const auto& [key, r] : g_registrations)
+        if (!r.connections.empty())
+            return true;
+    return false;
+}
+
 HWND make_window() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -261,6 +271,7 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         return CO_E_WRONG_SERVER_IDENTITY;
     if (st != ST_OK)
         return E_FAIL;
+    SetRemoteBusyCheck(serving_clients);
     StartWindowEndpoint();  // so that clients can post to the server's windows
     const HWND window = make_window();
     DWORD id;

@@ -431,3 +431,137 @@ TEST_F(ProcessTest, WindowMessagesCrossProcesses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame carrying a window message as another process sends it.
+std::string message_frame(uint8_t kind, long window, UINT msg, uint64_t w, uint64_t l) {
+    WireWriter body;
+    body.U32(static_cast<uint32_t>(window));
+    body.U32(msg);
+    body.U64(w);
+    body.U64(l);
+    return frame_encode(Frame{kind, 7, std::move(body.Out())});
+}
+
+size_t threads_of(pid_t pid) {
+    std::error_code error;
+    size_t n = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        (void)task;
+        ++n;
+    }
+    return n;
+}
+
+class HostilePeerTest : public ProcessTest {
+protected:
+    void SetUp() override {
+        ProcessTest::SetUp();
+        pid_ = static_cast<pid_t>(attach(d_));
+        d_.InvokeHelper(TS_WINDOW, DISPATCH_METHOD, VT_I4, &window_, nullptr);
+    }
+    // A raw connection to the endpoint of the server's windows.
+    int connect_windows() {
+        const uint32_t slot = (static_cast<uint32_t>(window_) >> 20) & 0xFFF;
+        int fd = -1;
+        EXPECT_EQ(endpoint_connect(desktop_ + "/win/" + std::to_string(slot), &fd), 0);
+        return fd;
+    }
+    // Waits for the sent message's answer on a raw connection.
+    static int64_t answer(Channel& c) {
+        Frame f;
+        if (c.Receive(&f, 10000) <= 0)
+            return -1;
+        WireReader r(f.body);
+        return static_cast<int64_t>(r.U64());
+    }
+
+    COleDispatchDriver d_;
+    pid_t pid_ = 0;
+    long window_ = 0;
+};
+
+TEST_F(HostilePeerTest, MessagesFromOutsideCarryOnlyValues) {
+    // Each would act on an address the sender chose, or end a server whose
+    // client is connected; each is dropped, and a sent one answers 0.
+    const uint64_t address = 0x4141414141;
+    struct Case {
+        uint8_t kind;
+        UINT msg;
+        uint64_t w;
+    } cases[] = {
+        {FRAME_POST, WM_TIMER, 1},   {FRAME_SEND, WM_TIMER, 1},   {FRAME_SEND, WM_GETTEXT, 64},
+        {FRAME_SEND, WM_SETTEXT, 0}, {FRAME_POST, WM_SETTEXT, 0}, {FRAME_POST, WM_QUIT, 0},
+        {FRAME_POST, WM_CLOSE, 0},   {FRAME_SEND, WM_CLOSE, 0},   {FRAME_SEND, WM_NOTIFY, 0},
+    };
+    Channel raw(connect_windows());
+    for (const Case& c : cases) {
+        const std::string bytes = message_frame(c.kind, window_, c.msg, c.w, address);
+        ASSERT_EQ(fd_write_all(raw.fd(), bytes), 0);
+        if (c.kind == FRAME_SEND) {
+            EXPECT_EQ(answer(raw), 0) << c.msg;
+        }
+        EXPECT_EQ(add(d_, 2, 3), 5) << c.msg;  // the server still serves
+    }
+    // Value-carrying messages still cross, and the window is still there.
+    ASSERT_EQ(fd_write_all(raw.fd(), message_frame(FRAME_SEND, window_, WM_USER + 2, 21, 0)), 0);
+    EXPECT_EQ(answer(raw), 42);
+}
+
+TEST_F(HostilePeerTest, SentMessagesNeedNoThreadEach) {
+    // The server's window thread is busy: the sent messages wait, and must
+    // not each hold a thread of their own.
+    std::thread blocked([&] {
+        COleDispatchDriver other;
+        attach(other);
+        block(other, 20000);
+    });
+    ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
+    const size_t before = threads_of(pid_);
+    Channel raw(connect_windows());
+    std::string many;
+    for (int i = 0; i < 1000; ++i)
+        many += message_frame(FRAME_SEND, window_, WM_USER + 2, 1, 0);
+    ASSERT_EQ(fd_write_all(raw.fd(), many), 0);
+    usleep(300000);
+    EXPECT_LT(threads_of(pid_), before + 16);
+    touch("release");
+    blocked.join();
+    EXPECT_EQ(add(d_, 2, 3), 5);
+}
+
+TEST_F(HostilePeerTest, AClientThatNeverReadsDoesNotStopTheOthers) {
+    // A client sends large calls and never reads their answers: the others
+    // are still answered within their calls' time, and it is let go.
+    int fd = -1;
+    ASSERT_EQ(endpoint_connect(desktop("rot/") + StringFromCLSID(kTestServerClass), &fd), 0);
+    Channel greedy(fd);
+    WireCall call;
+    call.dispid = TS_ECHO;
+    call.vtRet = VT_BSTR;
+    call.args.push_back(WireArg{VT_BSTR, 0, std::string(1 << 20, 'x')});
+    const std::string frame = frame_encode(Frame{FRAME_CALL, 1, wire_encode_call(call)});
+    std::thread writer([&] {
+        for (int i = 0; i < 24; ++i)
+            if (fd_write_all(fd, frame) != 0)
+                break;
+    });
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(5000);
+    EXPECT_EQ(failure_of([&] { EXPECT_EQ(add(d_, 2, 3), 5); }), S_OK);
+    writer.join();
+    // Its connection ends once its answers cannot be kept for it.
+    EXPECT_TRUE(eventually(
+        [&] {
+            Frame f;
+            int got;
+            while ((got = greedy.Receive(&f, 100)) > 0) {
+            }
+            return got < 0;
+        },
+        30000));
+    EXPECT_EQ(add(d_, 2, 3), 5);
+}
+
+}  // namespace
