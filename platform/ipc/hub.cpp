@@ -25,7 +25,7 @@ namespace {
 // not read (more than two of the largest frames, or no progress for a
 // while, and the connection is closed).
 constexpr size_t kMaxConnections = 256;
-constexpr uint64_t kPartialFrameMs = 10000;
+constexpr uint64_t kPartialFrameMs = 5000;
 constexpr uint64_t kStalledWriteMs = 10000;
 constexpr size_t kMaxUnsent = 2 * (size_t{kFrameMaxSize} + 9);
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -561,6 +562,49 @@ TEST_F(HostilePeerTest, AClientThatNeverReadsDoesNotStopTheOthers) {
             return got < 0;
         },
         30000));
+    EXPECT_EQ(add(d_, 2, 3), 5);
+}
+
+TEST_F(HostilePeerTest, PeersCannotMakeTheServerHoldWithoutBound) {
+    const std::string endpoint = desktop("rot/") + StringFromCLSID(kTestServerClass);
+    auto open_raw = [&] {
+        int fd = -1;
+        EXPECT_EQ(endpoint_connect(endpoint, &fd), 0);
+        return fd;
+    };
+    // Calls sent without waiting for their answers while the server is
+    // busy: the flooding connection is closed instead of queued for ever.
+    std::thread blocked([&] {
+        COleDispatchDriver other;
+        attach(other);
+        block(other, 20000);
+    });
+    ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
+    Channel flood(open_raw());
+    WireCall call;
+    call.dispid = TS_ADD;
+    call.vtRet = VT_I4;
+    call.args = {WireArg{VT_I4, 1, ""}, WireArg{VT_I4, 2, ""}};
+    std::string calls;
+    for (int i = 0; i < 2000; ++i)
+        calls += frame_encode(Frame{FRAME_CALL, static_cast<uint32_t>(i), wire_encode_call(call)});
+    fd_write_all(flood.fd(), calls);
+    Frame f;
+    EXPECT_LT(flood.Receive(&f, 10000), 0);
+    touch("release");
+    blocked.join();
+
+    // A frame begun and never finished: the connection is closed in time.
+    Channel partial(open_raw());
+    ASSERT_EQ(fd_write_all(partial.fd(), std::string("\x00\x00\x40\x00\x01\x00", 6)), 0);
+    EXPECT_LT(partial.Receive(&f, 20000), 0);
+
+    // Connections beyond the cap are closed at once; the others still serve.
+    std::vector<std::unique_ptr<Channel>> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(std::make_unique<Channel>(open_raw()));
+    EXPECT_LT(many.back()->Receive(&f, 10000), 0);
+    many.clear();
     EXPECT_EQ(add(d_, 2, 3), 5);
 }
 
