@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
+#include "platform/ole/wire.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
@@ -332,6 +334,61 @@ TEST_F(ProcessTest, ArgumentsAndBuffersComeBack) {
               DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(failure_of([&] { d.InvokeHelper(TS_ECHO, DISPATCH_METHOD, VT_I4, &l, one, 1L); }),
               DISP_E_TYPEMISMATCH);
+}
+
+// A server that answers every call with a by-reference string of `bytes`
+// bytes, whatever the caller's capacity: the driver copies back only what
+// fits the caller's string.
+TEST_F(ProcessTest, AByReferenceStringComesBackOnlyWithinItsCapacity) {
+    const CLSID clsid = {0x9C1D2E3F, 0x51A7, 0x4C0B, {0x8E, 0x2D, 0, 0, 0, 0, 0xAB, 0x02}};
+    std::string dir;
+    ASSERT_EQ(ole_rot_dir(&dir), 0);
+    int listener = -1;
+    ASSERT_EQ(endpoint_listen(dir + "/" + StringFromCLSID(clsid), &listener), 0);
+    const struct {
+        UINT chars;    // the caller's capacity, in characters
+        size_t bytes;  // what the server sends back
+    } cases[] = {{0, 0}, {0, 2}, {4, 6}, {4, 8}, {4, 10}, {4, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chars << " chars, " << c.bytes << " bytes back");
+        std::thread server([&] {
+            int fd = -1;
+            if (endpoint_accept(listener, &fd) != 0)
+                return;
+            Channel ch(fd);
+            Frame f;
+            while (ch.Receive(&f, 10000) > 0) {
+                WireCall call;
+                WireReply reply;
+                if (!wire_decode_call(f.body, &call))
+                    break;
+                reply.result.vt = VT_I4;
+                for (const WireArg& a : call.args)
+                    reply.outs.push_back(WireArg{a.vt, 0, std::string(c.bytes, 'Z')});
+                ch.Send(Frame{FRAME_REPLY, f.id, wire_encode_reply(reply)});
+            }
+        });
+        LPDISPATCH dispatch = nullptr;
+        ASSERT_EQ(GetActiveObject(clsid, nullptr, &dispatch), S_OK);
+        {
+            COleDispatchDriver d(dispatch);
+            BSTR buffer = SysAllocStringLen(nullptr, c.chars);
+            const size_t room = 2 * c.chars;
+            static const BYTE params[] = VTS_PBSTR;
+            long result = -1;
+            d.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, params, &buffer);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
+            const size_t copied = std::min(room, c.bytes);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), copied),
+                      std::string(copied, 'Z'));
+            EXPECT_EQ(bytes[room], 0);  // the terminator after the capacity stays
+            EXPECT_EQ(bytes[room + 1], 0);
+            EXPECT_EQ(SysStringLen(buffer), c.chars);
+            SysFreeString(buffer);
+        }
+        server.join();
+    }
+    close(listener);
 }
 
 TEST_F(ProcessTest, HostileFramesCloseOnlyTheirConnection) {
