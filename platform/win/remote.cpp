@@ -121,7 +121,7 @@ bool accepted_from_outside(UINT msg) {
         bool (*busy)() = g_busy.load();
         return busy == nullptr || !busy();
     }
-    if (msg == WM_NULL)
+    if (msg == WM_NULL || msg == WM_COMMAND)  // a command: its id and a window handle
         return true;
     if (msg < WM_USER)
         return false;

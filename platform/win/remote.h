@@ -11,16 +11,14 @@
 // that process's endpoint "<desktop>/win/<slot>" and reach the window's
 // thread through its queue. wParam and lParam cross as integers, so only
 // messages that carry no pointer may cross: a process takes from others
-// WM_NULL, application messages (from WM_USER) and registered ones, except
-// the find dialog's; WM_CLOSE and WM_QUIT only while it is not busy
-// serving clients; every other message from outside is dropped (a sent one
-// gives 0). A few workers run the sent ones; beyond a bounded queue they
-// give 0 at once. PostMessage does not wait and
-// may be called from any thread. SendMessage waits for the result, and
-// meanwhile runs the messages sent to its own thread, so two processes that
-// send to each other do not deadlock; a process that is gone gives 0 at
-// once. RegisterWindowMessage gives one number for one name in every
-// process of the desktop ("<desktop>/messages", one name a line).
+// WM_NULL, WM_COMMAND (the servers' completions), application messages (from WM_USER) and
+// registered ones, except the find dialog's; WM_CLOSE and WM_QUIT only while it is not busy serving
+// clients; every other message from outside is dropped (a sent one gives 0). A few workers run the
+// sent ones; beyond a bounded queue they give 0 at once. PostMessage does not wait and may be
+// called from any thread. SendMessage waits for the result, and meanwhile runs the messages sent to
+// its own thread, so two processes that send to each other do not deadlock; a process that is gone
+// gives 0 at once. RegisterWindowMessage gives one number for one name in every process of the
+// desktop ("<desktop>/messages", one name a line).
 #pragma once
 
 #include <string>
