@@ -1,5 +1,7 @@
 #include "jedesk/cliptrans.h"
 
+#include <cstring>
+
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
 #include "app/trnsrv/transrv.h"
@@ -135,7 +137,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
             out[0] = '\0';
             stop = report_status(status, IDS_GET_DATA_FAILED, static_cast<long>(i + 1));
         }
-        result->append(out);
+        result->append(out, strnlen(out, sizeof out));  // a full room may end without NUL
         const char last = line.back();
         result->append(last == '\n' ? "\r\n" : last == '\t' ? "\t" : "  ");
         if (stop)

@@ -19,9 +19,13 @@ int main(int argc, char** argv) {
     CJedeskApp theApp;
     const std::string bin = ole_program_bin() + "/";
     int badLine = 0;
-    if (theApp.strings().Load(bin + "jedesk.str", &badLine) != ST_OK ||
-        theApp.resources().Load(bin + "jedesk.rct") != ST_OK) {
-        std::fprintf(stderr, "jedesk: cannot read %sjedesk.str or jedesk.rct\n", bin.c_str());
+    std::string message;
+    if (theApp.strings().Load(bin + "jedesk.str", &badLine) != ST_OK) {
+        std::fprintf(stderr, "jedesk: cannot use %sjedesk.str (line %d)\n", bin.c_str(), badLine);
+        return 1;
+    }
+    if (theApp.resources().Load(bin + "jedesk.rct", nullptr, &message) != ST_OK) {
+        std::fprintf(stderr, "jedesk: cannot use %sjedesk.rct: %s\n", bin.c_str(), message.c_str());
         return 1;
     }
     theApp.SetCommandLine(std::vector<std::string>(argv, argv + argc));

@@ -2,10 +2,24 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+
+namespace {
+
+// An equivalent goes into translations as it is: no control character
+// (a carriage return, a NUL that would cut the text, a tab or a line end).
+bool plain_text(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 int JeLearning::Open(const std::string& path) {
     path_ = path;
@@ -15,12 +29,14 @@ int JeLearning::Open(const std::string& path) {
         return ST_OK;
     std::string line;
     while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')  // a file saved with CRLF line ends
+            line.pop_back();
         if (line.empty())
             continue;
         std::size_t tab = line.find('\t');
         std::string head;
         if (tab == std::string::npos || tab == 0 || tab + 1 == line.size() ||
-            text_to_sjis(line.substr(0, tab), head) != ST_OK) {
+            !plain_text(line.substr(tab + 1)) || text_to_sjis(line.substr(0, tab), head) != ST_OK) {
             entries_.clear();
             return ST_FILE_READ;
         }
@@ -35,7 +51,7 @@ const std::string* JeLearning::Find(const std::string& headword) const {
 }
 
 int JeLearning::Learn(const std::string& headword, const std::string& english) {
-    if (headword.empty() || english.empty() || english.find_first_of("\t\n") != std::string::npos)
+    if (headword.empty() || english.empty() || !plain_text(english))
         return ST_BAD_ARG;
     entries_[headword] = english;
     return Save();

@@ -96,24 +96,34 @@ int JeUserDict::Open(const std::string& stageDir, const std::string& path,
     english_.clear();
     if (!read_file(stageDir + "/sys/dictcode.txt", codes_))
         return ST_FILE_OPEN;
-    LoadDicCodes(codes_.data(), codes_.size());
+    const int st = LoadDicCodes(codes_.data(), codes_.size());
+    if (st != ST_OK)
+        return st;
     std::string file;
     if (!read_file(path, file) || file.empty())  // missing, or made empty by the server
         return ST_OK;
     std::string_view rest(file);
     if (!rest.starts_with(kMagic))
-        return ST_FILE_FORMAT;
+        return Refuse();
     rest.remove_prefix(std::strlen(kMagic));
     while (!rest.empty()) {
         const std::size_t n = rest.size() >= 2 ? le_get16(rest.data()) : 0;
         if (rest.size() < 2 + n + kImageSize)
-            return ST_FILE_FORMAT;
+            return Refuse();
         const std::string_view headword = rest.substr(2, n), image = rest.substr(2 + n, kImageSize);
         if (Store(headword, image) != ST_OK)
-            return ST_FILE_FORMAT;
+            return Refuse();
         rest.remove_prefix(2 + n + kImageSize);
     }
     return ST_OK;
+}
+
+int JeUserDict::Refuse() {
+    // Nothing of a refused file is used, and it is never saved over.
+    images_.clear();
+    english_.clear();
+    path_.clear();
+    return ST_FILE_FORMAT;
 }
 
 int JeUserDict::GetDictCode(std::string& text) const {

@@ -22,7 +22,9 @@ public:
     // `path` (a missing or empty file, or no path, is an empty dictionary;
     // without a path nothing is saved); `lexicon` gives the merged look-up
     // its system heads. ST_OK, ST_FILE_OPEN without the code text,
-    // ST_FILE_FORMAT for a file that is not a user dictionary.
+    // ST_FILE_FORMAT for a file that is not a user dictionary, or for a code
+    // text that claims more than it holds; a refused file leaves the
+    // dictionary empty and is never saved over.
     int Open(const std::string& stageDir, const std::string& path, const JeLexicon* lexicon);
 
     int GetDictCode(std::string& text) const;
@@ -50,6 +52,8 @@ public:
 private:
     int Store(std::string_view headword, std::string_view image);
     int Save() const;
+    // Forgets a file found damaged while opening: ST_FILE_FORMAT.
+    int Refuse();
 
     std::string path_;
     std::string codes_;

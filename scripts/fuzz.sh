@@ -57,8 +57,11 @@ fi
 # whose index is empty) takes about 3 s under the sanitizers; the editing
 # window's targets take seconds on inputs of thousands of sentences; a text
 # through the whole engine (engtext) takes up to a few tenths of a second
-# there, more on a loaded machine, above the 160 ms calibrated on its seeds.
-declare -A timeouts=([recorddb]=10000 [zimport]=10000 [zpaste]=10000 [zfind]=5000 [engtext]=2000)
+# there, more on a loaded machine, above the 160 ms calibrated on its seeds;
+# the checker (gcheck) loads its grammar and word lists for every input, over
+# a second under the sanitizers.
+declare -A timeouts=([recorddb]=10000 [zimport]=10000 [zpaste]=10000 [zfind]=5000 [engtext]=2000
+                     [gcheck]=5000)
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 # The targets write their inputs to files: in memory when possible.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/docview/candidate_dlg.h"
@@ -307,8 +308,8 @@ void CMorvView::TakeChoice(uint32_t sentence, int position, int side, bool partO
     long length = kWordTextRoom;
     if (const long st = server_->GetTrnTxt(&length, text); st < 0)
         report(st, IDS_INFO_FAILED, long(sentence), st);
-    else
-        pane_->SetSentenceText(sentence, text, 1);
+    else  // a full room may end without NUL
+        pane_->SetSentenceText(sentence, std::string(text, strnlen(text, sizeof text)).c_str(), 1);
     // The translation's phrase spans go out with the request and come back
     // placed in the new translation.
     std::vector<char> info(kInfoReadRoom);

@@ -177,7 +177,11 @@ long Transrv::ListCall(M method, long* length, char* out, A... args) {
 }
 
 long Transrv::Init(const char* folder, long timeoutMs) {
-    AfxOleGetMessageFilter()->SetMessagePendingDelay(static_cast<DWORD>(timeoutMs) * 2);
+    // A call waits for the server at least this long, whatever time-out the
+    // settings hold: 0 or a few milliseconds would abort every call.
+    constexpr long kMinTimeoutMs = 1000;
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(
+        static_cast<DWORD>(std::max(timeoutMs, kMinTimeoutMs)) * 2);
     const long st = Guard([&] { return srv_->Init(folder, timeoutMs, &handle_); });
     if (st != 0)
         ShowWarningMessage(IDS_TRN_INIT_FAILED);
@@ -369,24 +373,30 @@ long Transrv::GetDict(const char* headword, long* length, char* out) {
     return answered ? copy_result(st, *length, room, transfer_, out) : st;
 }
 
-long Transrv::DictWalk(long dispid, char* key, long* length, char* out) {
-    if (key == nullptr)
+long Transrv::DictWalk(long dispid, char* key, long keyRoom, long* length, char* out) {
+    if (key == nullptr || keyRoom <= 0)
         return ST_BAD_ARG;
     CallString keyString(kTrnResultRoom);
-    std::memcpy(keyString.p, key, strnlen(key, kTrnResultRoom));
+    std::memcpy(keyString.p, key, strnlen(key, std::min(keyRoom, kTrnResultRoom - 1)));
     const long st = TextGetter(length, out, [&](long* len, BSTR* text) {
         return dispid == TRN_GET_DICT_TOP ? srv_->GetDictTop(handle_, &keyString.p, len, text)
                                           : srv_->GetDictNext(handle_, &keyString.p, len, text);
     });
-    if (st >= 0)
-        std::memcpy(key, keyString.p, kTrnResultRoom);
+    if (st < 0)
+        return st;
+    // Only the headword the server left and its NUL come back, when they fit.
+    const size_t n = strnlen(reinterpret_cast<const char*>(keyString.p), kTrnResultRoom - 1);
+    if (n >= static_cast<size_t>(keyRoom))
+        return ST_SENTENCE_TOO_LONG;
+    std::memcpy(key, keyString.p, n);
+    key[n] = '\0';
     return st;
 }
-long Transrv::GetDictTop(char* key, long* length, char* out) {
-    return DictWalk(TRN_GET_DICT_TOP, key, length, out);
+long Transrv::GetDictTop(char* key, long keyRoom, long* length, char* out) {
+    return DictWalk(TRN_GET_DICT_TOP, key, keyRoom, length, out);
 }
-long Transrv::GetDictNext(char* key, long* length, char* out) {
-    return DictWalk(TRN_GET_DICT_NEXT, key, length, out);
+long Transrv::GetDictNext(char* key, long keyRoom, long* length, char* out) {
+    return DictWalk(TRN_GET_DICT_NEXT, key, keyRoom, length, out);
 }
 
 long Transrv::SetDict(const char* entry, long length, const char* data, long* out) {

@@ -124,10 +124,11 @@ public:
     long GetTextBlock(long* length, char* out);
     long GetHinShiBlock(long a, long* length, char* out);
     long SetHinShiBlock(long a, long b);
-    // `key` holds kTrnResultRoom bytes: it goes out and what the server left
-    // there comes back.
-    long GetDictTop(char* key, long* length, char* out);
-    long GetDictNext(char* key, long* length, char* out);
+    // `key` (keyRoom bytes) goes out, and the headword the server left there
+    // comes back with its NUL; ST_SENTENCE_TOO_LONG (key unchanged) when it
+    // does not fit.
+    long GetDictTop(char* key, long keyRoom, long* length, char* out);
+    long GetDictNext(char* key, long keyRoom, long* length, char* out);
     long TranslateHTML(const char* a, const char* b, const char* c, long d);
     long GetUserDicFD(long* value);
     long AddPart(long a, long b);  // the server's result, or a negative status
@@ -150,7 +151,7 @@ private:
     // call(long* count, long* length, BSTR* text): the count on success.
     template <class F>
     long ListGetter(long* length, char* out, F call);
-    long DictWalk(long dispid, char* key, long* length, char* out);
+    long DictWalk(long dispid, char* key, long keyRoom, long* length, char* out);
     // A method of the driver (method(driver, args...), TRN_CALL) with the
     // handle first: a pass-through, a text getter (TextGetter) and a list
     // getter (ListGetter).

@@ -1,6 +1,10 @@
 #include "dictools/diccode/dic_codes.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+
+#include "platform/status.h"
 
 DicCodeBindings g_dicCodeBindings{};
 
@@ -80,14 +84,27 @@ std::string_view pool_name(std::string_view name) {
     return {at, name.size()};
 }
 
-void size_line(std::string_view line) {
+// The most a size line may claim of a text of `lines` lines and `bytes`
+// bytes: a table has at most one entry a line, and the pool holds only names
+// taken from the text, each with its NUL (at most two a line).
+struct Room {
+    std::size_t lines = 0, bytes = 0;
+};
+
+// Reserves what a size line claims; false when it claims more than the
+// text can hold.
+bool size_line(std::string_view line, const Room& room) {
     Tables& t = g_tables;
     if (line.size() < 2)
-        return;
+        return true;
     std::string digits(line.substr(2));
-    const long n = std::strtol(digits.c_str(), nullptr, 10);
-    if (n <= 0)
-        return;
+    errno = 0;
+    const long long n = std::strtoll(digits.c_str(), nullptr, 10);
+    if (n <= 0 && errno == 0)
+        return true;
+    const std::size_t limit = line[1] == 'S' ? room.bytes + 2 * room.lines : room.lines;
+    if (errno != 0 || static_cast<unsigned long long>(n) > limit)
+        return false;
     const auto count = static_cast<std::size_t>(n);
     switch (line[1]) {
         case 'V':
@@ -105,20 +122,20 @@ void size_line(std::string_view line) {
         default:
             break;
     }
+    return true;
 }
 
-void table_line(std::string_view line) {
+bool table_line(std::string_view line, const Room& room) {
     Tables& t = g_tables;
     const auto f = fields_of(line);
     switch (line[0]) {
         case 'N':
-            size_line(line);
-            break;
+            return size_line(line, room);
         case 'V': {
             // A value whose code is not its position could not be found by code.
             if (t.values.size() >= t.valueCap ||
                 number_of(f, 2) != static_cast<int32_t>(t.values.size()))
-                return;
+                return true;
             DicCodeValue v;
             v.name = pool_name(field(f, 0));
             v.printed = pool_name(field(f, 1));
@@ -133,7 +150,7 @@ void table_line(std::string_view line) {
         }
         case 'K': {
             if (t.keys.size() >= t.keyCap)
-                return;
+                return true;
             DicCodeKey k;
             k.name = pool_name(field(f, 0));
             k.printed = pool_name(field(f, 1));
@@ -150,6 +167,7 @@ void table_line(std::string_view line) {
         default:
             break;
     }
+    return true;
 }
 
 bool key_ok(const DicCodeValue& v) {
@@ -173,12 +191,14 @@ void bind_all() {
 
 }  // namespace
 
-void LoadDicCodes(const char* text, std::size_t length) {
+int LoadDicCodes(const char* text, std::size_t length) {
     if (g_tables.loaded)
-        return;
-    g_tables.loaded = true;
+        return ST_OK;
     std::string_view all(text, length);
     all = all.substr(0, all.find('\0'));
+    const Room room{static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1,
+                    all.size()};
+    g_tables.loaded = true;
     std::size_t at = 0;
     while (at < all.size()) {
         std::size_t end = all.find('\n', at);
@@ -187,10 +207,14 @@ void LoadDicCodes(const char* text, std::size_t length) {
         const std::string_view line = all.substr(at, end - at);
         if (line.empty())
             break;
-        table_line(line);
+        if (!table_line(line, room)) {
+            FreeDicCodes();
+            return ST_FILE_FORMAT;
+        }
         at = end + 1;
     }
     bind_all();
+    return ST_OK;
 }
 
 void FreeDicCodes() {

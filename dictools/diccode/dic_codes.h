@@ -54,8 +54,10 @@ extern DicCodeBindings g_dicCodeBindings;
 // Parses the code text once per process; later calls do nothing until
 // FreeDicCodes. Value lines whose code is not their position are dropped,
 // and values whose key index names no key are never found, so that the
-// look-ups by code can index the tables by position.
-void LoadDicCodes(const char* text, std::size_t length);
+// look-ups by code can index the tables by position. ST_OK, or
+// ST_FILE_FORMAT (nothing loaded) for a text whose size lines claim more
+// entries or name bytes than it holds.
+int LoadDicCodes(const char* text, std::size_t length);
 // Frees the tables and clears the bindings; a later load reads a new text.
 void FreeDicCodes();
 bool dcode_loaded();

@@ -204,6 +204,11 @@ int RefDicFile::ReadRecord() {
     std::int32_t offset = 0, length = 0;
     if (GetValues(&offset, &length) != 1 || offset < 0 || length < 0)
         return Status(ST_RESERVED_MISSING);
+    // The index is checked against the data file before its length is
+    // allocated: a damaged index must not ask for gigabytes.
+    const long size = std::fseek(data_, 0, SEEK_END) == 0 ? std::ftell(data_) : -1;
+    if (size < 0 || offset > size || length > size - offset)
+        return Status(ST_RECORD_SHORT);
     if (!recordBuf_.Reserve(static_cast<std::size_t>(length)))
         return Status(ST_NO_MEMORY);
     if (std::fseek(data_, offset, SEEK_SET) != 0 ||

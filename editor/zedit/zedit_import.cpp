@@ -1,9 +1,13 @@
 // ZEdit: the imports. Each reads its input whole (a memory text or a file),
 // tests it as text, then adds sentences after the insertion point under one
 // undo record of a paste.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,6 +28,9 @@
 namespace {
 
 constexpr int kTestPiece = 4000;
+// The largest document file read; far beyond what a document of the most
+// sentences an editor holds can be.
+constexpr off_t kMaxDocument = off_t{64} << 20;
 constexpr int kNotText = -2;  // a piece of the file is not text
 constexpr int kMemoryPiece = 32000;
 constexpr int kUnitRoom = 1025;
@@ -59,6 +66,38 @@ bool has_markup(const std::string& s) {
             return true;
     }
     return false;
+}
+
+// Reads a document file whole: 0, or -1 when it cannot be read, is larger
+// than kMaxDocument bytes or is not a regular file (a folder, a device such
+// as /dev/zero, a FIFO that would wait for a writer).
+int read_document(const std::string& native, std::string* out) {
+    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    int result = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? 0 : -1;
+    if (result == 0 && st.st_size > kMaxDocument)
+        result = -1;
+    out->clear();
+    char buf[65536];
+    while (result == 0) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            result = n < 0 ? -1 : 0;
+            break;
+        }
+        if (out->size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxDocument))
+            result = -1;  // it grew while being read
+        else
+            out->append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (result != 0)
+        std::string().swap(*out);
+    return result;
 }
 
 }  // namespace
@@ -98,10 +137,8 @@ int ZEdit::ReadImportInput(int length, const char* textOrPath, ImportKind kind, 
     } else {
         std::string native;
         path_resolve(textOrPath, native);
-        std::ifstream in(native, std::ios::binary);
-        if (!in)
+        if (read_document(native, out) != 0)
             return fail(openFailed);
-        out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (out->empty())
             return fail(empty);
     }

@@ -3,6 +3,7 @@
 // a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -84,7 +85,7 @@ void more_of_subject(int n) {
     }
     TransferWord* det = xfr_word_at(n);
     det->equivText = most ? "ほとんどの" : "より多くの";
-    std::strcpy(det->posName, "det");
+    std::snprintf(det->posName, sizeof det->posName, "%s", "det");
     xfr_at(n).category = xfr_at(n).role = xfr_at(n).role2 = 'A';
     xfr_move(n, subject, XFR_NONE);
 }

@@ -1,6 +1,7 @@
 // The state image of a sentence's translation units, as a client hands it
 // back with the sentence's source and translation: a restored sentence is
-// read back whole and must write the same image again.
+// read back whole, and the image it writes, handed back with the same texts,
+// is written again unchanged.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,11 +30,20 @@ bool fuzz_read(const uint8_t* data, size_t size) {
                                 int(image.size()), info, info2);
     if (st < 0 && st != ST_NO_CORRESPONDENCE)
         return false;
-    // The sentence is kept: written again, it is the image it came from.
-    std::vector<uint8_t> again(kImageRoom);
-    if (eng_get_info(again.data(), kImageRoom, nullptr, nullptr) != int(image.size()) ||
-        std::memcmp(again.data(), image.data(), image.size()) != 0)
-        std::abort();
+    // A state may be rewritten (its translation differs from the one given,
+    // which the person edited), but a state the engine wrote for these
+    // texts is kept: handed back, it is written again unchanged.
+    std::vector<uint8_t> written(kImageRoom), again(kImageRoom);
+    const int length = eng_get_info(written.data(), kImageRoom, nullptr, nullptr);
+    if (length > 0) {
+        written.resize(size_t(length));
+        unsigned char info3[ENG_INFO_BYTES] = {}, info4[ENG_INFO_BYTES] = {};
+        if (eng_set_info(source.c_str(), translation.c_str(), written.data(), length, info3,
+                         info4) == st &&
+            (eng_get_info(again.data(), kImageRoom, nullptr, nullptr) != length ||
+             std::memcmp(again.data(), written.data(), written.size()) != 0))
+            std::abort();
+    }
     fuzz_read_sentence();
     return st == 0;
 }
@@ -71,5 +81,15 @@ std::vector<FuzzSeed> fuzz_seeds() {
             {"sentence" + std::to_string(seeds.size()),
              fuzz_join({{text.begin(), text.end()}, {out, out + std::strlen(out)}, image})});
     }
+    // A state handed back with a translation the person edited: it is
+    // rewritten for the new text, not kept.
+    const std::string text = rows[0].text, edited = "ペンです。";
+    std::vector<uint8_t> info(ENG_INFO_BYTES, 0);
+    std::vector<uint8_t> image(kImageRoom);
+    if (eng_translate_text(rows[0].text, ENG_KIND_SENTENCE, 10, info.data()) <= 0)
+        std::abort();
+    image.resize(size_t(eng_get_info(image.data(), kImageRoom, nullptr, nullptr)));
+    seeds.push_back(
+        {"edited", fuzz_join({{text.begin(), text.end()}, {edited.begin(), edited.end()}, image})});
     return seeds;
 }

@@ -67,7 +67,10 @@ long CJeSrvDoc::Init(const char*, long timeoutMs, long* window) {
         s.conn = CurrentClient();
         s.window = static_cast<int32_t>(*window);
         *window = static_cast<long>(i + 1);
-        timeoutMs_ = timeoutMs;  // the latest Init's time-out serves every client
+        // The latest Init's time-out serves every client; 0 or less would end
+        // every job at once: the last good one stays.
+        if (timeoutMs > 0)
+            timeoutMs_ = timeoutMs;
         return ST_OK;
     }
     return ST_SRV_NO_FREE_SLOT;

@@ -1,13 +1,24 @@
 // The word-level methods: the state of the current sentence, the word links,
 // the equivalents and parts of speech, and learning.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "jesrv/srv/doc.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace {
+
+// Whether two English words are the same but for letter case (a word that
+// opens the translation is shown capitalised).
+bool same_word(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 // Texts one after another, each with its NUL.
 std::string nul_list(const std::vector<std::string>& texts) {
@@ -219,7 +230,32 @@ long CJeSrvDoc::SetLearn(long client, long flag) {
 
 long CJeSrvDoc::DelLearn(long client, const char* word) {
     const long st = Switch(client);
-    return st != ST_OK ? st : Done(tr_.Learning().Forget(word));
+    if (st != ST_OK)
+        return st;
+    JeLearning& learning = tr_.Learning();
+    int forgot = learning.Forget(word);
+    // Choices are learned by headword, but the view sends the word as the
+    // sentence shows it: an inflected form in the source, or the English in
+    // the translation. The current sentence's units and spans name the
+    // headword.
+    JeSlot* s = nullptr;
+    if (forgot == ST_MISSING_RECORD && Current(client, &s) == ST_OK) {
+        const JeSentence& sentence = s->sentence;
+        for (size_t i = 0; i < sentence.units.size(); ++i) {
+            const JeUnit& u = sentence.units[i];
+            const auto [first, length] =
+                i < sentence.spans.size() ? sentence.spans[i] : std::pair<int, int>(-1, 0);
+            const bool english =
+                first >= 0 &&
+                static_cast<size_t>(first) + static_cast<size_t>(length) <=
+                    sentence.translation.size() &&
+                same_word(std::string_view(sentence.translation).substr(first, length), word);
+            if (!u.base.empty() && (u.surface == word || english) &&
+                (forgot = learning.Forget(u.base)) == ST_OK)
+                break;
+        }
+    }
+    return Done(forgot);
 }
 
 long CJeSrvDoc::LearnDicReady(long client, long* flag) {

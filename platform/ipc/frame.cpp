@@ -31,7 +31,10 @@ int FrameDecoder::Next(Frame* out) {
     out->body.assign(p + 5, size - 5);
     start_ += 4 + size;
     if (start_ == buffer_.size()) {
-        buffer_.clear();
+        if (buffer_.capacity() > 65536)
+            std::string().swap(buffer_);  // a large frame's memory goes back
+        else
+            buffer_.clear();
         start_ = 0;
     } else if (start_ > 65536 && start_ * 2 > buffer_.size()) {
         buffer_.erase(0, start_);

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,10 +14,47 @@
 #include <thread>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/status.h"
 
 namespace {
+
+// Bounds on what a peer can make the process hold: connections, how long a
+// frame may stay half sent, and the replies waiting for a peer that does
+// not read (more than two of the largest frames, or no progress for a
+// while, and the connection is closed).
+constexpr size_t kMaxConnections = 256;
+constexpr uint64_t kPartialFrameMs = 5000;
+constexpr uint64_t kStalledWriteMs = 10000;
+constexpr size_t kMaxUnsent = 2 * (size_t{kFrameMaxSize} + 9);
+
+uint64_t now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
+}
+
+// Writes as much of a frame as the socket takes now; *sent gets how much.
+// ST_OK, or ST_SOCK_CONNECT (the connection shut) when the socket failed.
+int send_now(int fd, const Frame& frame, size_t* sent) {
+    char header[9];
+    le_put32(header, static_cast<uint32_t>(5 + frame.body.size()));
+    header[4] = static_cast<char>(frame.kind);
+    le_put32(header + 5, frame.id);
+    iovec parts[2] = {{header, sizeof header},
+                      {const_cast<char*>(frame.body.data()), frame.body.size()}};
+    msghdr msg{};
+    msg.msg_iov = parts;
+    msg.msg_iovlen = 2;
+    const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+    *sent = n > 0 ? static_cast<size_t>(n) : 0;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        shutdown(fd, SHUT_RDWR);
+        return ST_SOCK_CONNECT;
+    }
+    return ST_OK;
+}
 
 struct Listener {
     int fd;
@@ -25,8 +64,11 @@ struct Listener {
 struct Conn {
     int fd;
     std::shared_ptr<HubHandlers> handlers;
-    std::mutex writing;
+    std::mutex writing;       // guards fd, unsent and writeSince
+    std::string unsent;       // replies the peer's socket had no room for
+    uint64_t writeSince = 0;  // when unsent last shrank or began
     FrameDecoder decoder;
+    uint64_t partialSince = 0;  // when the frame being received began, 0 for none
 };
 
 }  // namespace
@@ -51,6 +93,10 @@ struct Hub::State {
     void Accept(const Listener& l);
     // Reads what a connection has; false when it ended.
     bool Read(ConnId id, Conn& c);
+    // Writes what waits for a connection; false when it must end.
+    bool Flush(Conn& c);
+    // Whether a connection has held a frame or a reply too long.
+    bool Overdue(Conn& c, uint64_t now);
     void Drop(ConnId id);
 };
 
@@ -93,8 +139,32 @@ int Hub::Send(ConnId conn, const Frame& frame) {
             return ST_SOCK_CONNECT;
         c = it->second;
     }
-    std::lock_guard writing(c->writing);
-    return fd_write_frame(c->fd, frame);
+    // Never waits for the peer: what its socket cannot take now waits in
+    // the connection, and the hub writes it when the peer reads.
+    {
+        std::lock_guard writing(c->writing);
+        if (c->fd < 0)
+            return ST_SOCK_CONNECT;
+        size_t sent = 0;
+        if (c->unsent.empty()) {
+            const int st = send_now(c->fd, frame, &sent);
+            if (st != ST_OK || sent == 9 + frame.body.size())
+                return st;
+            c->writeSince = now_ms();
+        }
+        if (c->unsent.size() + 9 + frame.body.size() - sent > kMaxUnsent) {
+            shutdown(c->fd, SHUT_RDWR);  // a peer that does not read is let go
+            return ST_SOCK_CONNECT;
+        }
+        const bool was_empty = c->unsent.empty();
+        c->unsent += frame_encode(frame).substr(sent);
+        if (!was_empty)
+            return ST_OK;
+    }
+    std::lock_guard lock(state_->mu);
+    ++state_->generation;  // the hub now waits for room as well
+    state_->Wake();
+    return ST_OK;
 }
 
 void Hub::Close(ConnId conn) {
@@ -111,6 +181,10 @@ void Hub::State::Accept(const Listener& l) {
     ConnId id;
     {
         std::lock_guard lock(mu);
+        if (conns.size() >= kMaxConnections) {
+            close(fd);
+            return;
+        }
         id = nextConn++;
         auto c = std::make_shared<Conn>();
         c->fd = fd;
@@ -134,7 +208,46 @@ bool Hub::State::Read(ConnId id, Conn& c) {
     int got;
     while ((got = c.decoder.Next(&f)) > 0)
         c.handlers->frame(id, std::move(f));
+    if (c.decoder.Pending() == 0)
+        c.partialSince = 0;
+    else if (c.partialSince == 0 || got > 0)
+        c.partialSince = now_ms();
     return got == 0;
+}
+
+bool Hub::State::Flush(Conn& c) {
+    bool drained;
+    {
+        std::lock_guard writing(c.writing);
+        if (c.fd < 0)
+            return false;
+        if (c.unsent.empty())
+            return true;
+        const ssize_t n = send(c.fd, c.unsent.data(), c.unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (n > 0) {
+            c.unsent.erase(0, static_cast<size_t>(n));
+            c.writeSince = now_ms();
+        }
+        drained = c.unsent.empty();
+        if (drained) {
+            std::string().swap(c.unsent);  // the memory goes back
+            c.writeSince = 0;
+        }
+    }
+    if (drained) {
+        std::lock_guard lock(mu);
+        ++generation;
+    }
+    return true;
+}
+
+bool Hub::State::Overdue(Conn& c, uint64_t now) {
+    if (c.partialSince != 0 && now - c.partialSince > kPartialFrameMs)
+        return true;
+    std::lock_guard writing(c.writing);
+    return !c.unsent.empty() && now - c.writeSince > kStalledWriteMs;
 }
 
 void Hub::State::Drop(ConnId id) {
@@ -161,7 +274,10 @@ void Hub::State::Loop() {
     std::vector<pollfd> fds;
     std::vector<std::pair<int, ConnId>> what;  // listener id or 0, connection id
     uint64_t seen = 0;
+    constexpr int kCheckMs = 1000;  // how often held frames and replies are looked at
+    uint64_t lastCheck = now_ms();
     for (;;) {
+        bool holding = false;  // some connection holds a partial frame or a reply
         {
             std::lock_guard lock(mu);
             if (seen != generation) {
@@ -173,12 +289,19 @@ void Hub::State::Loop() {
                     what.push_back({lid, 0});
                 }
                 for (auto& [cid, c] : conns) {
-                    fds.push_back(pollfd{c->fd, POLLIN, 0});
+                    std::lock_guard writing(c->writing);
+                    const short events = c->unsent.empty() ? POLLIN : POLLIN | POLLOUT;
+                    fds.push_back(pollfd{c->fd, events, 0});
                     what.push_back({0, cid});
                 }
             }
+            for (auto& [cid, c] : conns) {
+                std::lock_guard writing(c->writing);
+                if (c->partialSince != 0 || c->writeSince != 0)
+                    holding = true;
+            }
         }
-        if (poll(fds.data(), fds.size(), -1) < 0)
+        if (poll(fds.data(), fds.size(), holding ? kCheckMs : -1) < 0)
             continue;
         if (fds[0].revents != 0) {
             uint64_t count;
@@ -209,8 +332,23 @@ void Hub::State::Loop() {
                     continue;
                 c = it->second;
             }
-            if (!Read(what[i].second, *c))
+            const bool ok = ((fds[i].revents & POLLOUT) == 0 || Flush(*c)) &&
+                            ((fds[i].revents & ~POLLOUT) == 0 || Read(what[i].second, *c));
+            if (!ok)
                 Drop(what[i].second);
+        }
+        const uint64_t now = now_ms();
+        if (holding && now - lastCheck >= kCheckMs) {
+            lastCheck = now;
+            std::vector<ConnId> overdue;
+            {
+                std::lock_guard lock(mu);
+                for (auto& [cid, c] : conns)
+                    if (Overdue(*c, now))
+                        overdue.push_back(cid);
+            }
+            for (ConnId cid : overdue)
+                Drop(cid);
         }
     }
 }

@@ -166,6 +166,11 @@ void CDocument::RemoveView(CView* view) {
 
 namespace {
 
+// The frame LoadFrame is making on this thread, and whether its window was
+// destroyed (the frame deleted) while it was being made.
+thread_local CFrameWnd* t_loading = nullptr;
+thread_local bool t_loadingGone = false;
+
 // The frame's bars and view: what RecalcLayout arranges.
 bool is_bar(HWND h) {
     UINT id = static_cast<UINT>(GetDlgCtrlID(h));
@@ -193,15 +198,27 @@ BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CView* view) {
     title = title.substr(0, title.find('\n'));
     if (title.empty() && AfxGetApp() != nullptr)
         title = AfxGetApp()->GetTitle();
-    if (!CreateEx(0, nullptr, title.c_str(), style, RECT{0, 0, 640, 480}, parent, 0))
+    // A window refused while it was being made is destroyed at once, and
+    // its destruction deletes the frame: this must not be touched then.
+    t_loading = this;
+    t_loadingGone = false;
+    const BOOL made = CreateEx(0, nullptr, title.c_str(), style, RECT{0, 0, 640, 480}, parent, 0);
+    const bool gone = t_loadingGone;
+    t_loading = nullptr;
+    if (!made) {
+        if (!gone)
+            delete this;
         return FALSE;
+    }
     if (menu_.LoadMenu(id))
         SetMenu(&menu_);
     if (view != nullptr) {
         RECT client;
         GetClientRect(&client);
-        if (!view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST))
+        if (!view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST)) {
+            DestroyWindow();  // deletes the frame
             return FALSE;
+        }
         SetActiveView(view);
     }
     RecalcLayout();
@@ -342,6 +359,8 @@ void CFrameWnd::OnDropFile(const std::string& path) {
 }
 
 void CFrameWnd::PostNcDestroy() {
+    if (this == t_loading)
+        t_loadingGone = true;
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
@@ -401,8 +420,13 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
         doc->template_ = this;
         doc->AddView(view);
         if (!frame->LoadFrame(resourceId_, WS_OVERLAPPEDWINDOW, nullptr, view)) {
-            doc->RemoveView(view);
-            frame->DestroyWindow();
+            // The frame is gone; so is the view if it was made (it left the
+            // document then), else it is still ours.
+            if (std::find(doc->GetViews().begin(), doc->GetViews().end(), view) !=
+                doc->GetViews().end()) {
+                doc->RemoveView(view);
+                delete view;
+            }
             return nullptr;
         }
         CWinApp* app = AfxGetApp();

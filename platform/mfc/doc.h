@@ -98,7 +98,9 @@ class CFrameWnd : public CWnd {
 public:
     // Creates the frame with its menu and accelerators of resource `id`, its
     // title the template's (or the application's); `view`, when given, is
-    // created inside as the active view.
+    // created inside as the active view. FALSE when the frame or the view
+    // cannot be made: the frame is then destroyed and deleted (a frame is
+    // always made with new), and must not be used again.
     BOOL LoadFrame(UINT id, DWORD style, CWnd* parent, CView* view = nullptr);
     CView* GetActiveView() const { return activeView_; }
     void SetActiveView(CView* view) { activeView_ = view; }

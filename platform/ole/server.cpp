@@ -28,6 +28,9 @@ constexpr char kWindowClass[] = "SuiteAutomationServer";
 // up waiting for the start) ends after this long instead of staying for ever.
 constexpr UINT_PTR kFirstClientTimer = 1;
 std::atomic<UINT> g_firstClientWaitMs{60000};
+// A client waits for each answer, so only a peer that floods has more calls
+// than this waiting: it is let go rather than held in memory.
+constexpr size_t kMaxWaitingCalls = 16;
 
 struct Event {
     ConnId conn;
@@ -50,9 +53,10 @@ struct Registration {
     int listener = 0;
     HWND window = nullptr;
     std::deque<Event> events;
-    bool rung = false;             // a WM_OLE_PENDING is on its way
-    std::set<ConnId> connections;  // every open connection
-    std::set<ConnId> clients;      // those that made a call
+    bool rung = false;                 // a WM_OLE_PENDING is on its way
+    std::set<ConnId> connections;      // every open connection
+    std::set<ConnId> clients;          // those that made a call
+    std::map<ConnId, size_t> waiting;  // calls in `events`, by connection
 };
 
 std::mutex g_mu;  // guards the registrations
@@ -68,8 +72,15 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
         if (it == g_registrations.end())
             return;
         Registration& r = it->second;
-        if (closed)
+        if (closed) {
+            // The calls it left are not answered: their memory goes now.
             r.connections.erase(conn);
+            if (r.waiting.erase(conn) != 0)
+                std::erase_if(r.events, [conn](const Event& e) { return e.conn == conn; });
+        } else if (++r.waiting[conn] > kMaxWaitingCalls) {
+            Hub::Get().Close(conn);
+            return;
+        }
         r.events.push_back(Event{conn, closed, std::move(frame)});
         if (!r.rung) {
             r.rung = true;
@@ -190,6 +201,9 @@ void serve(DWORD id) {
             }
             e = std::move(r->events.front());
             r->events.pop_front();
+            auto w = r->waiting.find(e.conn);
+            if (!e.closed && w != r->waiting.end() && --w->second == 0)
+                r->waiting.erase(w);
         }
         if (e.closed)
             client_gone(id, *r, e.conn);
@@ -220,6 +234,16 @@ LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     else if (last)
         end_registration(id);
     return 0;
+}
+
+// Whether any object of this process has a connected client: the
+// messages that would end the program are not taken from outside then.
+bool serving_clients() {
+    std::lock_guard lock(g_mu);
+    for (const auto& [key, r] : g_registrations)
+        if (!r.connections.empty())
+            return true;
+    return false;
 }
 
 HWND make_window() {
@@ -261,6 +285,7 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         return CO_E_WRONG_SERVER_IDENTITY;
     if (st != ST_OK)
         return E_FAIL;
+    SetRemoteBusyCheck(serving_clients);
     StartWindowEndpoint();  // so that clients can post to the server's windows
     const HWND window = make_window();
     DWORD id;

@@ -89,7 +89,9 @@ LONG load(Root& root, const std::string& dir) {
         size_t got = 0;
         while (e == ERROR_SUCCESS && got < text.size()) {
             const ssize_t n = read(fd, text.data() + got, text.size() - got);
-            if (n <= 0 && errno != EINTR)
+            // End of file before the size fstat gave: the file was cut under us
+            // (errno may hold an old EINTR then, so only n < 0 reads it).
+            if (n == 0 || (n < 0 && errno != EINTR))
                 e = ERROR_BADDB;
             got += n > 0 ? static_cast<size_t>(n) : 0;
         }

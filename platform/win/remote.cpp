@@ -4,17 +4,22 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/ipc/hub.h"
 #include "platform/status.h"
+#include "platform/win/find_replace.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 
@@ -103,23 +108,111 @@ bool read_message(const std::string& body, Message* m) {
     return r.Done();
 }
 
+std::atomic<bool (*)()> g_busy{nullptr};
+
+// Whether a message from another process may reach our windows. Its
+// arguments arrive as bare numbers, so a message whose handler reads or
+// calls through lParam (WM_SETTEXT, WM_GETTEXT, WM_TIMER's callback, the
+// find dialog's FINDREPLACE, the notifications) would act on an address
+// the sender chose: only value-carrying messages cross. The messages that
+// end a program are refused while it serves clients.
+bool accepted_from_outside(UINT msg) {
+    if (msg == WM_QUIT || msg == WM_CLOSE) {
+        bool (*busy)() = g_busy.load();
+        return busy == nullptr || !busy();
+    }
+    if (msg == WM_NULL || msg == WM_COMMAND)  // a command: its id and a window handle
+        return true;
+    if (msg < WM_USER)
+        return false;
+    return msg < WM_REGISTERED_FIRST || msg != RegisterWindowMessage(FINDMSGSTRING);
+}
+
+// Sent messages wait for their window's thread, which the hub must not do:
+// a few workers run them, and a queue of bounded length waits for them.
+// A send beyond it is answered 0 at once.
+constexpr size_t kMaxWorkers = 4;
+constexpr size_t kMaxWaitingSends = 256;
+
+struct PendingSend {
+    ConnId conn;
+    uint32_t id;
+    Message m;
+};
+
+struct SendWorkers {
+    std::mutex mu;
+    std::condition_variable ready;
+    std::deque<PendingSend> waiting;
+    size_t workers = 0;
+    size_t idle = 0;
+};
+
+SendWorkers& send_workers() {
+    static SendWorkers* w = new SendWorkers;  // its threads run until exit
+    return *w;
+}
+
+void reply_send(ConnId conn, uint32_t id, LRESULT result) {
+    WireWriter w;
+    w.U64(static_cast<uint64_t>(result));
+    Hub::Get().Send(conn, Frame{FRAME_SEND_REPLY, id, std::move(w.Out())});
+}
+
+void run_sends(SendWorkers* w) {
+    std::unique_lock lock(w->mu);
+    for (;;) {
+        ++w->idle;
+        w->ready.wait(lock, [w] { return !w->waiting.empty(); });
+        --w->idle;
+        const PendingSend p = w->waiting.front();
+        w->waiting.pop_front();
+        lock.unlock();
+        reply_send(p.conn, p.id, SendMessage(p.m.hwnd, p.m.msg, p.m.wParam, p.m.lParam));
+        lock.lock();
+    }
+}
+
+void queue_send(ConnId conn, uint32_t id, const Message& m) {
+    SendWorkers& w = send_workers();
+    {
+        std::lock_guard lock(w.mu);
+        if (w.waiting.size() < kMaxWaitingSends) {
+            w.waiting.push_back(PendingSend{conn, id, m});
+            if (w.idle == 0 && w.workers < kMaxWorkers) {
+                try {
+                    std::thread(run_sends, &w).detach();
+                    ++w.workers;
+                } catch (const std::system_error&) {
+                    // The workers there are take it in turn.
+                }
+            }
+            if (w.workers > 0) {
+                w.ready.notify_one();
+                return;
+            }
+            w.waiting.pop_back();
+        }
+    }
+    reply_send(conn, id, 0);
+}
+
 void serve_frame(ConnId conn, Frame&& f) {
     Message m;
     if ((f.kind != FRAME_POST && f.kind != FRAME_SEND) || !read_message(f.body, &m)) {
         Hub::Get().Close(conn);
         return;
     }
+    const bool accepted = accepted_from_outside(m.msg);
     if (f.kind == FRAME_POST) {
-        PostMessage(m.hwnd, m.msg, m.wParam, m.lParam);
+        if (accepted)
+            PostMessage(m.hwnd, m.msg, m.wParam, m.lParam);
         return;
     }
-    // A sent message waits for its window's thread; the hub must not.
-    std::thread([conn, m, id = f.id] {
-        const LRESULT result = SendMessage(m.hwnd, m.msg, m.wParam, m.lParam);
-        WireWriter w;
-        w.U64(static_cast<uint64_t>(result));
-        Hub::Get().Send(conn, Frame{FRAME_SEND_REPLY, id, std::move(w.Out())});
-    }).detach();
+    if (accepted)
+        queue_send(conn, f.id, m);
+    else
+        reply_send(conn, f.id, 0);
 }
 
 int connect_slot(uint32_t slot, int* fd) {
@@ -141,6 +234,10 @@ int StartWindowEndpoint() {
     if (st != ST_OK)
         return st;
     return Hub::Get().Listen(fd, HubHandlers{serve_frame, nullptr, nullptr}, &g_listener);
+}
+
+void SetRemoteBusyCheck(bool (*busy)()) {
+    g_busy = busy;
 }
 
 namespace winstate {

@@ -10,12 +10,15 @@
 // PostMessage and SendMessage to a window of another process travel to
 // that process's endpoint "<desktop>/win/<slot>" and reach the window's
 // thread through its queue. wParam and lParam cross as integers, so only
-// messages that carry no pointer may cross. PostMessage does not wait and
-// may be called from any thread. SendMessage waits for the result, and
-// meanwhile runs the messages sent to its own thread, so two processes that
-// send to each other do not deadlock; a process that is gone gives 0 at
-// once. RegisterWindowMessage gives one number for one name in every
-// process of the desktop ("<desktop>/messages", one name a line).
+// messages that carry no pointer may cross: a process takes from others
+// WM_NULL, WM_COMMAND (the servers' completions), application messages (from WM_USER) and
+// registered ones, except the find dialog's; WM_CLOSE and WM_QUIT only while it is not busy serving
+// clients; every other message from outside is dropped (a sent one gives 0). A few workers run the
+// sent ones; beyond a bounded queue they give 0 at once. PostMessage does not wait and may be
+// called from any thread. SendMessage waits for the result, and meanwhile runs the messages sent to
+// its own thread, so two processes that send to each other do not deadlock; a process that is gone
+// gives 0 at once. RegisterWindowMessage gives one number for one name in every process of the
+// desktop ("<desktop>/messages", one name a line).
 #pragma once
 
 #include <string>
@@ -26,6 +29,9 @@
 // Idempotent; the automation layer calls it for its clients and servers.
 // ST_OK, or the status of the desktop or the endpoint.
 int StartWindowEndpoint();
+// Sets the check that WM_CLOSE and WM_QUIT from another process make
+// before they are let in: while it returns true they are dropped.
+void SetRemoteBusyCheck(bool (*busy)());
 
 namespace winstate {
 

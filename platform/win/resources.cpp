@@ -493,7 +493,16 @@ int ResourceSet::Load(const std::string& native, int* badLine, std::string* mess
     *this = ResourceSet{};
     std::string content;
     int status = res_read_file(native, content);
-    return status != ST_OK ? status : Parse(content, badLine, message);
+    if (status == ST_OK)
+        status = Parse(content, badLine, message);
+    // A program's resource file is never empty: one that is was cut short.
+    if (status == ST_OK && dialogs_.empty() && menus_.empty() && accelerators_.empty() &&
+        toolbars_.empty() && bitmaps_.empty()) {
+        if (message != nullptr)
+            *message = "no resources in the file";
+        status = ST_FILE_FORMAT;
+    }
+    return status;
 }
 
 int ResourceSet::Parse(std::string_view content, int* badLine, std::string* message) {

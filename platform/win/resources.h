@@ -99,7 +99,8 @@ struct BitmapTemplate {
 class ResourceSet {
 public:
     // Replaces the resources with those of the file at Linux path `native`:
-    // ST_OK, ST_FILE_OPEN or ST_FILE_READ, or what Parse returns.
+    // ST_OK, ST_FILE_OPEN or ST_FILE_READ, or what Parse returns;
+    // ST_FILE_FORMAT for a file that holds no resources.
     int Load(const std::string& native, int* badLine = nullptr, std::string* message = nullptr);
     // Replaces the resources with those of `content`. ST_OK, or
     // ST_FILE_FORMAT with the line (from 1) and a message naming it and the

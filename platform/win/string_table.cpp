@@ -37,7 +37,14 @@ int StringTable::Load(const std::string& native, int* bad_line) {
     texts_.clear();
     std::string content;
     int status = res_read_file(native, content);
-    return status != ST_OK ? status : Parse(content, bad_line);
+    if (status == ST_OK)
+        status = Parse(content, bad_line);
+    if (status == ST_OK && texts_.empty()) {  // a program's string file is never empty
+        if (bad_line != nullptr)
+            *bad_line = 0;
+        status = ST_FILE_FORMAT;
+    }
+    return status;
 }
 
 int StringTable::Parse(std::string_view content, int* bad_line) {

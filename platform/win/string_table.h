@@ -18,7 +18,8 @@ class StringTable {
 public:
     // Replaces the texts with those of the resource file at Linux path
     // `native`. Returns ST_OK, ST_FILE_OPEN or ST_FILE_READ when the file
-    // cannot be read, or what Parse returns.
+    // cannot be read, or what Parse returns; ST_FILE_FORMAT (line 0) for a
+    // file that holds no texts.
     int Load(const std::string& native, int* bad_line = nullptr);
 
     // Replaces the texts with those of `content`, the text of a resource file.

@@ -1,5 +1,6 @@
 // The entries of the writable user dictionary: register, delete, read and
 // walk in key order.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ int walk(int handle, bool first, char* headword, int32_t* length, char* out) {
             continue;
         g_walkAfter = key;
         g_walking = true;
-        std::strcpy(headword, key.c_str());
+        std::snprintf(headword, ENT_HEADWORD_MAX, "%s", key.c_str());
         return give(text, length, out);
     }
 }

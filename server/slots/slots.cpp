@@ -149,7 +149,8 @@ int ServerState::Init(const char* root, int32_t timeoutMs, int32_t* window, uint
     if (timeoutMs > 0)
         timeoutMs_ = timeoutMs;
     *window = slot.handle;
-    if (clientCount_ != 1)
+    // The first client loads the engine; when that failed, the next tries.
+    if (clientCount_ != 1 && engineLoaded_)
         return 0;
     int status = 0;
     if (!engineLoaded_) {

@@ -201,6 +201,16 @@ TEST_F(Checker, RuleStatusesSwitchRulesOff) {
     ASSERT_EQ(Gprofile(2, 2, GC_PROFILE_QUERY, &status, 0, &user_), ST_OK);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(Gprofile(99, 1, GC_PROFILE_QUERY, &status, 0, &user_), ST_GC_BAD_PARAMS);
+    // Of the lasting statuses, 0 and 16 leave a rule on; any other puts it off.
+    const struct {
+        uint8_t lasting;
+        long errors;
+    } cases[] = {{0, 1}, {16, 1}, {1, 0}, {2, 0}, {17, 0}};
+    for (const auto& c : cases) {
+        status = c.lasting;
+        ASSERT_EQ(Gprofile(2, 2, GC_PROFILE_LASTING, &status, 0, &user_), ST_OK);
+        EXPECT_EQ(articleErrors(), c.errors) << int(c.lasting);
+    }
 }
 
 TEST_F(Checker, DescriptionsNameTheTypesAndRules) {

@@ -14,6 +14,7 @@
 #include "jesrv/translator.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -173,10 +174,36 @@ TEST_F(JeWords, LearningOffLeavesTheFileAlone) {
     EXPECT_FALSE(std::ifstream(learnPath()).good());
 }
 
+// The file's UTF-8 form of a Shift-JIS text.
+std::string utf8_of(const std::string& sjis) {
+    std::string out;
+    text_to_utf8(sjis, out);
+    return out;
+}
+
 TEST_F(JeWords, MalformedLearningFileIsRefused) {
     std::ofstream(learnPath()) << "no tab here\n";
     EXPECT_EQ(tr_.Learning().Open(learnPath()), ST_FILE_READ);
     EXPECT_EQ(tr_.Learning().Find("no tab here"), nullptr);
+    // An equivalent with a control character would go into translations.
+    for (const std::string& english :
+         {std::string("cat\rdog"), std::string("cat\0dog", 7), std::string("cat\x1b")}) {
+        std::ofstream(learnPath(), std::ios::binary) << utf8_of("猫") << "\t" << english << "\n";
+        EXPECT_EQ(tr_.Learning().Open(learnPath()), ST_FILE_READ);
+        EXPECT_EQ(tr_.Learning().Find("猫"), nullptr);
+        EXPECT_EQ(tr_.Learning().Learn("猫", english), ST_BAD_ARG);
+    }
+}
+
+TEST_F(JeWords, LearningFileWithCrLfLineEndsIsReadAsItsEntries) {
+    std::ofstream(learnPath(), std::ios::binary) << utf8_of("猫") << "\tshamisen\r\n"
+                                                 << utf8_of("犬") << "\thound\r\n";
+    ASSERT_EQ(tr_.Learning().Open(learnPath()), ST_OK);
+    ASSERT_NE(tr_.Learning().Find("猫"), nullptr);
+    EXPECT_EQ(*tr_.Learning().Find("猫"), "shamisen");
+    JeSentence s;
+    ASSERT_EQ(tr_.Translate("庭の猫。", s), ST_OK);
+    EXPECT_EQ(s.units[wordOf(s, "猫")].English(), "shamisen");
 }
 
 TEST_F(JeWords, PartsOfSpeechOfAWord) {

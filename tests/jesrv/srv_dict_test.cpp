@@ -99,7 +99,8 @@ TEST_F(JeSrvDictTest, TheWalkGivesTheUserDictionaryInHeadwordOrder) {
     char key[kTrnResultRoom] = {};
     std::vector<char> image(kDicServerBuffer);
     long length = kDicServerBuffer;
-    EXPECT_EQ(trn_->GetDictTop(key, &length, image.data()), ST_RESERVED_MISSING);  // empty
+    EXPECT_EQ(trn_->GetDictTop(key, sizeof key, &length, image.data()),
+              ST_RESERVED_MISSING);  // empty
     for (const char* word : {"本", "猫"}) {
         std::string entry;
         ASSERT_EQ(server_->ReferDict(word, entry), static_cast<int>(dentry::kImageSize));
@@ -107,8 +108,8 @@ TEST_F(JeSrvDictTest, TheWalkGivesTheUserDictionaryInHeadwordOrder) {
     }
     std::vector<std::string> walked;
     length = kDicServerBuffer;
-    for (long st = trn_->GetDictTop(key, &length, image.data()); st >= 0;
-         st = trn_->GetDictNext(key, &length, image.data())) {
+    for (long st = trn_->GetDictTop(key, sizeof key, &length, image.data()); st >= 0;
+         st = trn_->GetDictNext(key, sizeof key, &length, image.data())) {
         EXPECT_EQ(length, static_cast<long>(dentry::kImageSize));
         std::string stored;
         ASSERT_EQ(server_->GetDict(key, stored), static_cast<int>(dentry::kImageSize));
@@ -118,6 +119,21 @@ TEST_F(JeSrvDictTest, TheWalkGivesTheUserDictionaryInHeadwordOrder) {
         length = kDicServerBuffer;
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"猫", "本"}));  // Shift-JIS order
+    // The headword comes back only into a key that holds it and its NUL.
+    for (const long room : {2L, 3L}) {
+        char small[8] = {'\0', '-', '-', '-', '-', '-', '-', '-'};
+        length = kDicServerBuffer;
+        const long st = trn_->GetDictTop(small, room, &length, image.data());
+        if (room == 2) {
+            EXPECT_EQ(st, ST_SENTENCE_TOO_LONG);
+        } else {
+            EXPECT_GE(st, 0);
+            EXPECT_EQ(std::string(small), "猫");
+        }
+        EXPECT_EQ(std::string(small + room, small + sizeof small),
+                  std::string(sizeof small - static_cast<size_t>(room), '-'))
+            << room;
+    }
 }
 
 TEST_F(JeSrvDictTest, RegisteredWordIsLookedUpTranslatedAndDeleted) {

@@ -2,9 +2,12 @@
 // table, and the program in its own process, driven through Transrv.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "jesrv/srv/doc.h"
 #include "platform/bytes.h"
@@ -87,11 +90,13 @@ TEST_F(JeSrvTest, TranStopAlwaysLeadsToAStoppedCompletion) {
 
 // The latest Init's time-out serves every client: a negative one has run
 // out before the job starts, and the job ends with the time-out's status.
+// A time-out of 0 or less from a client's Init is refused (the last good one
+// stays), and never makes that client's own calls abort.
 TEST_F(JeSrvTest, TheLatestInitsTimeOutEndsAsynchronousJobs) {
     const struct {
         long timeoutMs;
         long status;
-    } cases[] = {{-1, ST_TIMEOUT}, {30000, ST_OK}, {-1, ST_TIMEOUT}};
+    } cases[] = {{-1, ST_OK}, {0, ST_OK}, {30000, ST_OK}};
     for (const auto& c : cases) {
         Transrv later;
         ASSERT_TRUE(later.Attached());
@@ -165,6 +170,76 @@ TEST_F(JeSrvTest, WordCallsChangeAndRestoreAnEquivalent) {
     EXPECT_EQ(trn_->SetInfo(text, first.c_str(), static_cast<long>(bad.size() + 1), bad.data(),
                             nullptr, nullptr),
               ST_BAD_DATA_HEADER);
+}
+
+// A learned choice is released by the word as the view shows it: the
+// inflected form in the source, or the English picked in the translation.
+TEST_F(JeSrvTest, ALearnedChoiceIsReleasedByTheWordAsShown) {
+    ASSERT_EQ(trn_->SetDictName(("S\tL" + dir_.file("learn.txt")).c_str(), 1), 0);
+    const char* text = "私は本を読みました。";
+    // The inflected verb: its span in the source and its equivalents.
+    struct Word {
+        long handle = -1;
+        std::string surface;
+        std::vector<std::string> equivs;
+    };
+    auto verb = [&] {
+        Sync(text);
+        Word w;
+        for (long offset = 0; offset < static_cast<long>(std::strlen(text)); ++offset) {
+            unsigned char record[kTrnLinkRecordBytes];
+            long size = sizeof record;
+            const long handle = trn_->GetEquiv(0, offset, &size, reinterpret_cast<char*>(record));
+            const std::string surface(text + le_get16(record + 4), le_get16(record + 6));
+            if (handle < 0 || surface.rfind("読", 0) != 0)
+                continue;
+            char list[kTrnStateRoom];
+            long length = sizeof list;
+            if (trn_->GetWord(handle, &length, list) < 2)
+                continue;
+            w.handle = handle;
+            w.surface = surface;
+            for (const char* p = list; p < list + length; p += std::strlen(p) + 1)
+                w.equivs.emplace_back(p);
+        }
+        return w;
+    };
+    auto learned_any = [](const Word& w) {
+        return std::any_of(w.equivs.begin(), w.equivs.end(),
+                           [](const std::string& e) { return e.find("<<") != e.npos; });
+    };
+    // With learning switched off by the client, a choice is not learned.
+    Word off = verb();
+    ASSERT_GE(off.handle, 0);
+    ASSERT_EQ(trn_->SetLearn(0), 0);
+    ASSERT_EQ(trn_->SetWord(off.handle, 1), 0);
+    EXPECT_FALSE(learned_any(verb()));
+
+    const struct {
+        const char* name;
+        bool english;  // released by the English picked, else by the source surface
+    } cases[] = {{"source", false}, {"english", true}};
+    for (const auto& c : cases) {
+        Word w = verb();
+        ASSERT_GE(w.handle, 0) << c.name;
+        ASSERT_NE(w.surface, "読む") << c.name;  // the form shown is not the headword
+        ASSERT_EQ(trn_->SetLearn(1), 0);
+        ASSERT_EQ(trn_->SetWord(w.handle, 1), 0) << c.name;
+        // The English as the translation shows it, at the word's span there.
+        Word learned = verb();
+        unsigned char record[kTrnLinkRecordBytes];
+        long size = sizeof record;
+        ASSERT_EQ(trn_->GetEquiv(0, static_cast<long>(std::string(text).find(w.surface)), &size,
+                                 reinterpret_cast<char*>(record)),
+                  learned.handle);
+        ASSERT_EQ(le_get16(record + 2), 1) << c.name;  // it has an English span
+        const std::string translation = TrnTxt();
+        const std::string picked = translation.substr(le_get16(record + 8), le_get16(record + 10));
+        EXPECT_TRUE(learned_any(learned)) << c.name;
+        const std::string shown = c.english ? picked : w.surface;
+        EXPECT_EQ(trn_->DelLearn(shown.c_str()), 0) << c.name;
+        EXPECT_FALSE(learned_any(verb())) << c.name;
+    }
 }
 
 TEST_F(JeSrvTest, TaggedSpansComeBackAtTheirTranslation) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,33 @@ TEST_F(JeUserDictTest, StoresImagesInItsFile) {
     std::ofstream(path(), std::ios::binary) << "JEUD1\n\x03";  // a record cut short
     EXPECT_EQ(again.Open(SUITE_STAGE_DIR, path(), &lex_), ST_FILE_FORMAT);
     EXPECT_EQ(again.Open("/nonexistent", path(), &lex_), ST_FILE_OPEN);
+}
+
+TEST_F(JeUserDictTest, ARefusedFileLeavesNothingBehindAndIsNotSavedOver) {
+    const std::string eat = entry_image({"*食べる/V/UL/", "+ 1/が", "= eat"});
+    ASSERT_EQ(dict_.SetDict("食べる", eat), ST_OK);
+    std::string bytes;
+    {
+        std::ifstream in(path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // A good entry, then a record cut short or an entry that does not load.
+    const std::string damaged[] = {bytes + "\x03", bytes +
+                                                       std::string("\x03\x00"
+                                                                   "abc",
+                                                                   5) +
+                                                       std::string(32824, '\x7f')};
+    for (const std::string& file : damaged) {
+        std::ofstream(path(), std::ios::binary) << file;
+        JeUserDict again;
+        EXPECT_EQ(again.Open(SUITE_STAGE_DIR, path(), &lex_), ST_FILE_FORMAT);
+        EXPECT_EQ(again.Find("食べる"), nullptr);
+        std::string image;
+        EXPECT_EQ(again.GetDict("食べる", image), ST_RESERVED_MISSING);
+        EXPECT_EQ(again.SetDict("食べる", eat), ST_OK);
+        std::ifstream in(path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), file);
+    }
 }
 
 TEST_F(JeUserDictTest, ReferDictMergesTheLexiconsHeads) {

@@ -6,6 +6,7 @@
 
 #include "dictools/diccode/endings.h"
 #include "dictools/diccode/real_codes.h"
+#include "platform/status.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ const char kSmall[] =
     "V- - 0 0 0 0 1 1\nVNOUN N 1 0 0 1 0 0\nVVERB V 2 0 0 1 1 0\nVK5 K5 3 0 0 2 0 1\nVOO OO 4 0 0 "
     "2 0 0\n"
     "AMEISHI 1\nADOUSHI 2\n";
+
+TEST_F(DicCodes, SizeLinesClaimingMoreThanTheTextHoldsAreRefused) {
+    FreeDicCodes();
+    EXPECT_EQ(LoadDicCodes(kSmall, sizeof kSmall - 1), ST_OK);
+    EXPECT_NE(dcode_lookup_key("POS"), 0);
+    const std::string tails = std::string(kSmall).substr(std::string(kSmall).find('K'));
+    for (const char* sizes : {"NK99999999999999999999\n", "NS100000000000\n", "NV4000000\n",
+                              "NA9223372036854775807\n", "NS1000\n"}) {
+        FreeDicCodes();
+        const std::string text = sizes + tails;
+        EXPECT_EQ(LoadDicCodes(text.data(), text.size()), ST_FILE_FORMAT) << sizes;
+        EXPECT_FALSE(dcode_loaded()) << sizes;
+        EXPECT_EQ(dcode_lookup_key("POS"), 0) << sizes;
+    }
+}
 
 TEST_F(DicCodes, FindsValuesByEitherNameUnlessHidden) {
     load(kSmall);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -169,6 +170,22 @@ TEST_F(RefDicTest, RecordsThatDoNotParseGiveNoEntry) {
     ASSERT_EQ(f.Find("k"), 1);
     EXPECT_FALSE(f.ReadEntry());
     EXPECT_EQ(f.lastStatus(), ST_RECORD_SHORT);
+
+    // An index claiming a record far beyond the data file is refused before
+    // anything that size is allocated.
+    const std::string huge = dir_.file("huge");
+    {
+        EjRefDicFile w;
+        ASSERT_EQ(w.Open(huge, RefDicFile::kCreate), 0);
+        ASSERT_EQ(w.AddKey("k", 1, 256, 0x7FFFFFF0), 0);
+        ASSERT_EQ(w.Close(), 0);
+    }
+    EjRefDicFile h;
+    ASSERT_EQ(h.Open(huge, RefDicFile::kReadOnly), 0);
+    ASSERT_EQ(h.Find("k"), 1);
+    EXPECT_FALSE(h.ReadEntry());
+    EXPECT_EQ(h.lastStatus(), ST_RECORD_SHORT);
+    EXPECT_LT(mallinfo2().hblkhd, size_t{1} << 30);  // no record buffer of that size held
 }
 
 TEST(RefDicEntry, HeadwordLineStartsWithThePrimary) {

@@ -1,6 +1,8 @@
 // The editing window's imports, exports and the whole-text reader, and a
 // scripted session over a document with a work file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -180,6 +182,11 @@ TEST_F(ZEditImport, InputThatCannotBeReadIsRefusedWithItsMessage) {
     std::string empty = Write("empty.txt", "");
     std::string binary = Write("bin.txt", std::string(200, '\x01'));
     std::string missing = (folder / "none.txt").string();
+    const std::string dir = folder.string();
+    const std::string fifo = (folder / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = Write("huge.txt", "これは文です。\n");
+    ASSERT_EQ(truncate(huge.c_str(), off_t{65} << 20), 0);  // sparse: no disk taken
     struct Case {
         const char* name;
         std::function<int()> import;
@@ -198,6 +205,15 @@ TEST_F(ZEditImport, InputThatCannotBeReadIsRefusedWithItsMessage) {
          "ファイルのオープンに失敗しました。"},
         {"lines, not text", [&] { return edit->ImportLines(0, binary.c_str(), 0, 0); },
          "文の読み込みはありませんでした。"},
+        // Only regular files of a bounded size are read.
+        {"text, folder", [&] { return edit->ImportText(0, dir.c_str(), 0, 0); },
+         "テキスト読み込み中に異常がありました。"},
+        {"text, endless device", [&] { return edit->ImportText(0, "/dev/zero", 0, 0); },
+         "テキスト読み込み中に異常がありました。"},
+        {"parallel, fifo", [&] { return edit->ImportParallelText(0, fifo.c_str(), 0, 0); },
+         "ファイルのオープンに失敗しました。"},
+        {"text, too large", [&] { return edit->ImportText(0, huge.c_str(), 0, 0); },
+         "テキスト読み込み中に異常がありました。"},
     };
     for (const Case& c : cases) {
         Make({{"keep", ""}});

@@ -220,6 +220,46 @@ TEST_F(SampleApp, RunsFromStartToExitThroughItsMessageLoop) {
     Pump();
 }
 
+// A frame or a view that refuses its creation, counting its objects.
+int g_refusing = 0;  // which refuses: 1 the frame, 2 the view
+int g_framesLive = 0, g_viewsLive = 0;
+
+class CountedFrame : public CFrameWnd {
+public:
+    CountedFrame() { ++g_framesLive; }
+    ~CountedFrame() override { --g_framesLive; }
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_CREATE && g_refusing == 1)
+            return -1;
+        return CFrameWnd::WindowProc(msg, wParam, lParam);
+    }
+};
+
+class CountedView : public CView {
+public:
+    CountedView() { ++g_viewsLive; }
+    ~CountedView() override { --g_viewsLive; }
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_CREATE && g_refusing == 2)
+            return -1;
+        return CView::WindowProc(msg, wParam, lParam);
+    }
+};
+
+TEST(DocTemplate, AFrameOrViewThatCannotBeMadeIsFreedOnceAndNothingOpens) {
+    for (int refusing : {1, 2}) {
+        g_refusing = refusing;
+        {
+            auto tmpl = CSingleDocTemplate::Make<NoteDoc, CountedFrame, CountedView>(128);
+            EXPECT_EQ(tmpl->OpenDocumentFile(nullptr), nullptr) << refusing;
+            EXPECT_EQ(tmpl->GetDocument(), nullptr) << refusing;
+        }
+        EXPECT_EQ(g_framesLive, 0) << refusing;
+        EXPECT_EQ(g_viewsLive, 0) << refusing;
+    }
+    g_refusing = 0;
+}
+
 TEST(CommandLine, AFileNameOpensOnlyWhenItEndsTheLine) {
     struct Case {
         std::vector<const char*> argv;

@@ -11,10 +11,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
+#include "platform/ole/wire.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
@@ -333,6 +336,61 @@ TEST_F(ProcessTest, ArgumentsAndBuffersComeBack) {
               DISP_E_TYPEMISMATCH);
 }
 
+// A server that answers every call with a by-reference string of `bytes`
+// bytes, whatever the caller's capacity: the driver copies back only what
+// fits the caller's string.
+TEST_F(ProcessTest, AByReferenceStringComesBackOnlyWithinItsCapacity) {
+    const CLSID clsid = {0x9C1D2E3F, 0x51A7, 0x4C0B, {0x8E, 0x2D, 0, 0, 0, 0, 0xAB, 0x02}};
+    std::string dir;
+    ASSERT_EQ(ole_rot_dir(&dir), 0);
+    int listener = -1;
+    ASSERT_EQ(endpoint_listen(dir + "/" + StringFromCLSID(clsid), &listener), 0);
+    const struct {
+        UINT chars;    // the caller's capacity, in characters
+        size_t bytes;  // what the server sends back
+    } cases[] = {{0, 0}, {0, 2}, {4, 6}, {4, 8}, {4, 10}, {4, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chars << " chars, " << c.bytes << " bytes back");
+        std::thread server([&] {
+            int fd = -1;
+            if (endpoint_accept(listener, &fd) != 0)
+                return;
+            Channel ch(fd);
+            Frame f;
+            while (ch.Receive(&f, 10000) > 0) {
+                WireCall call;
+                WireReply reply;
+                if (!wire_decode_call(f.body, &call))
+                    break;
+                reply.result.vt = VT_I4;
+                for (const WireArg& a : call.args)
+                    reply.outs.push_back(WireArg{a.vt, 0, std::string(c.bytes, 'Z')});
+                ch.Send(Frame{FRAME_REPLY, f.id, wire_encode_reply(reply)});
+            }
+        });
+        LPDISPATCH dispatch = nullptr;
+        ASSERT_EQ(GetActiveObject(clsid, nullptr, &dispatch), S_OK);
+        {
+            COleDispatchDriver d(dispatch);
+            BSTR buffer = SysAllocStringLen(nullptr, c.chars);
+            const size_t room = 2 * c.chars;
+            static const BYTE params[] = VTS_PBSTR;
+            long result = -1;
+            d.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, params, &buffer);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
+            const size_t copied = std::min(room, c.bytes);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), copied),
+                      std::string(copied, 'Z'));
+            EXPECT_EQ(bytes[room], 0);  // the terminator after the capacity stays
+            EXPECT_EQ(bytes[room + 1], 0);
+            EXPECT_EQ(SysStringLen(buffer), c.chars);
+            SysFreeString(buffer);
+        }
+        server.join();
+    }
+    close(listener);
+}
+
 TEST_F(ProcessTest, HostileFramesCloseOnlyTheirConnection) {
     COleDispatchDriver d;
     attach(d);
@@ -428,6 +486,183 @@ TEST_F(ProcessTest, WindowMessagesCrossProcesses) {
     ASSERT_TRUE(eventually([&] { return gone(static_cast<pid_t>(pid)); }));
     EXPECT_FALSE(PostMessage(remote, WM_USER + 1, 1, 0));
     EXPECT_EQ(SendMessage(remote, WM_USER + 2, 1, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame carrying a window message as another process sends it.
+std::string message_frame(uint8_t kind, long window, UINT msg, uint64_t w, uint64_t l) {
+    WireWriter body;
+    body.U32(static_cast<uint32_t>(window));
+    body.U32(msg);
+    body.U64(w);
+    body.U64(l);
+    return frame_encode(Frame{kind, 7, std::move(body.Out())});
+}
+
+size_t threads_of(pid_t pid) {
+    std::error_code error;
+    size_t n = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        (void)task;
+        ++n;
+    }
+    return n;
+}
+
+class HostilePeerTest : public ProcessTest {
+protected:
+    void SetUp() override {
+        ProcessTest::SetUp();
+        pid_ = static_cast<pid_t>(attach(d_));
+        d_.InvokeHelper(TS_WINDOW, DISPATCH_METHOD, VT_I4, &window_, nullptr);
+    }
+    // A raw connection to the endpoint of the server's windows.
+    int connect_windows() {
+        const uint32_t slot = (static_cast<uint32_t>(window_) >> 20) & 0xFFF;
+        int fd = -1;
+        EXPECT_EQ(endpoint_connect(desktop_ + "/win/" + std::to_string(slot), &fd), 0);
+        return fd;
+    }
+    // Waits for the sent message's answer on a raw connection.
+    static int64_t answer(Channel& c) {
+        Frame f;
+        if (c.Receive(&f, 10000) <= 0)
+            return -1;
+        WireReader r(f.body);
+        return static_cast<int64_t>(r.U64());
+    }
+
+    COleDispatchDriver d_;
+    pid_t pid_ = 0;
+    long window_ = 0;
+};
+
+TEST_F(HostilePeerTest, MessagesFromOutsideCarryOnlyValues) {
+    // Each would act on an address the sender chose, or end a server whose
+    // client is connected; each is dropped, and a sent one answers 0.
+    const uint64_t address = 0x4141414141;
+    struct Case {
+        uint8_t kind;
+        UINT msg;
+        uint64_t w;
+    } cases[] = {
+        {FRAME_POST, WM_TIMER, 1},   {FRAME_SEND, WM_TIMER, 1},   {FRAME_SEND, WM_GETTEXT, 64},
+        {FRAME_SEND, WM_SETTEXT, 0}, {FRAME_POST, WM_SETTEXT, 0}, {FRAME_POST, WM_QUIT, 0},
+        {FRAME_POST, WM_CLOSE, 0},   {FRAME_SEND, WM_CLOSE, 0},   {FRAME_SEND, WM_NOTIFY, 0},
+    };
+    Channel raw(connect_windows());
+    for (const Case& c : cases) {
+        const std::string bytes = message_frame(c.kind, window_, c.msg, c.w, address);
+        ASSERT_EQ(fd_write_all(raw.fd(), bytes), 0);
+        if (c.kind == FRAME_SEND) {
+            EXPECT_EQ(answer(raw), 0) << c.msg;
+        }
+        EXPECT_EQ(add(d_, 2, 3), 5) << c.msg;  // the server still serves
+    }
+    // Value-carrying messages still cross, and the window is still there.
+    ASSERT_EQ(fd_write_all(raw.fd(), message_frame(FRAME_SEND, window_, WM_USER + 2, 21, 0)), 0);
+    EXPECT_EQ(answer(raw), 42);
+}
+
+TEST_F(HostilePeerTest, SentMessagesNeedNoThreadEach) {
+    // The server's window thread is busy: the sent messages wait, and must
+    // not each hold a thread of their own.
+    std::thread blocked([&] {
+        COleDispatchDriver other;
+        attach(other);
+        block(other, 20000);
+    });
+    ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
+    const size_t before = threads_of(pid_);
+    Channel raw(connect_windows());
+    std::string many;
+    for (int i = 0; i < 1000; ++i)
+        many += message_frame(FRAME_SEND, window_, WM_USER + 2, 1, 0);
+    ASSERT_EQ(fd_write_all(raw.fd(), many), 0);
+    usleep(300000);
+    EXPECT_LT(threads_of(pid_), before + 16);
+    touch("release");
+    blocked.join();
+    EXPECT_EQ(add(d_, 2, 3), 5);
+}
+
+TEST_F(HostilePeerTest, AClientThatNeverReadsDoesNotStopTheOthers) {
+    // A client sends large calls and never reads their answers: the others
+    // are still answered within their calls' time, and it is let go.
+    int fd = -1;
+    ASSERT_EQ(endpoint_connect(desktop("rot/") + StringFromCLSID(kTestServerClass), &fd), 0);
+    Channel greedy(fd);
+    WireCall call;
+    call.dispid = TS_ECHO;
+    call.vtRet = VT_BSTR;
+    call.args.push_back(WireArg{VT_BSTR, 0, std::string(1 << 20, 'x')});
+    const std::string frame = frame_encode(Frame{FRAME_CALL, 1, wire_encode_call(call)});
+    std::thread writer([&] {
+        for (int i = 0; i < 24; ++i)
+            if (fd_write_all(fd, frame) != 0)
+                break;
+    });
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(5000);
+    EXPECT_EQ(failure_of([&] { EXPECT_EQ(add(d_, 2, 3), 5); }), S_OK);
+    writer.join();
+    // Its connection ends once its answers cannot be kept for it.
+    EXPECT_TRUE(eventually(
+        [&] {
+            Frame f;
+            int got;
+            while ((got = greedy.Receive(&f, 100)) > 0) {
+            }
+            return got < 0;
+        },
+        30000));
+    EXPECT_EQ(add(d_, 2, 3), 5);
+}
+
+TEST_F(HostilePeerTest, PeersCannotMakeTheServerHoldWithoutBound) {
+    const std::string endpoint = desktop("rot/") + StringFromCLSID(kTestServerClass);
+    auto open_raw = [&] {
+        int fd = -1;
+        EXPECT_EQ(endpoint_connect(endpoint, &fd), 0);
+        return fd;
+    };
+    // Calls sent without waiting for their answers while the server is
+    // busy: the flooding connection is closed instead of queued for ever.
+    std::thread blocked([&] {
+        COleDispatchDriver other;
+        attach(other);
+        block(other, 20000);
+    });
+    ASSERT_TRUE(eventually([&] { return exists("blocking"); }));
+    Channel flood(open_raw());
+    WireCall call;
+    call.dispid = TS_ADD;
+    call.vtRet = VT_I4;
+    call.args = {WireArg{VT_I4, 1, ""}, WireArg{VT_I4, 2, ""}};
+    std::string calls;
+    for (int i = 0; i < 2000; ++i)
+        calls += frame_encode(Frame{FRAME_CALL, static_cast<uint32_t>(i), wire_encode_call(call)});
+    fd_write_all(flood.fd(), calls);
+    Frame f;
+    EXPECT_LT(flood.Receive(&f, 10000), 0);
+    touch("release");
+    blocked.join();
+
+    // A frame begun and never finished: the connection is closed in time.
+    Channel partial(open_raw());
+    ASSERT_EQ(fd_write_all(partial.fd(), std::string("\x00\x00\x40\x00\x01\x00", 6)), 0);
+    EXPECT_LT(partial.Receive(&f, 20000), 0);
+
+    // Connections beyond the cap are closed at once; the others still serve.
+    std::vector<std::unique_ptr<Channel>> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(std::make_unique<Channel>(open_raw()));
+    EXPECT_LT(many.back()->Receive(&f, 10000), 0);
+    many.clear();
+    EXPECT_EQ(add(d_, 2, 3), 5);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -82,6 +83,32 @@ TEST_F(RegistryTest, TypedValuesComeBackAsSet) {
               ERROR_SUCCESS);
     EXPECT_EQ(get_sz(again, "Folder"), "C:\\表示\\ソフト");
     RegCloseKey(again);
+}
+
+TEST_F(RegistryTest, ReadsNeverWriteBeyondTheCallersCapacity) {
+    HKEY key = create(HKEY_CURRENT_USER, "Software\\Capacity");
+    ASSERT_EQ(set_sz(key, "Text", "abcdef"), ERROR_SUCCESS);  // 7 bytes with the NUL
+    const struct {
+        DWORD capacity;
+        LONG result;
+    } cases[] = {{0, ERROR_MORE_DATA}, {6, ERROR_MORE_DATA}, {7, ERROR_SUCCESS}};
+    for (const auto& c : cases) {
+        // Exactly the capacity on the heap (the sanitizers see a byte past
+        // it), then a guard whose bytes must stay.
+        std::vector<BYTE> buffer(c.capacity + 8, '-');
+        DWORD size = c.capacity;
+        EXPECT_EQ(RegQueryValueEx(key, "Text", nullptr, nullptr, buffer.data(), &size), c.result)
+            << c.capacity;
+        EXPECT_EQ(size, 7u) << c.capacity;
+        EXPECT_EQ(std::string(buffer.begin() + c.capacity, buffer.end()), std::string(8, '-'))
+            << c.capacity;
+        if (c.result == ERROR_SUCCESS)
+            EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 7), std::string("abcdef", 7));
+        else
+            EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + c.capacity),
+                      std::string(c.capacity, '-'));
+    }
+    RegCloseKey(key);
 }
 
 TEST_F(RegistryTest, SizesAndShortBuffers) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "app/res/resource.h"
 #include "platform/status.h"
@@ -12,6 +13,7 @@
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -150,9 +152,16 @@ TEST(ResourceFile, ADamagedFileIsRefusedNamingItsLine) {
     }
 }
 
-TEST(ResourceFile, LoadReportsAMissingFile) {
+TEST(ResourceFile, LoadReportsAMissingOrEmptyFile) {
     ResourceSet set;
     EXPECT_EQ(set.Load("/nonexistent/jedesk.rct"), ST_FILE_OPEN);
+    TempDir dir;
+    for (const char* text : {"", "\n\n"}) {
+        std::ofstream(dir.file("empty.rct"), std::ios::trunc) << text;
+        std::string message;
+        EXPECT_EQ(set.Load(dir.file("empty.rct"), nullptr, &message), ST_FILE_FORMAT);
+        EXPECT_FALSE(message.empty());
+    }
 }
 
 TEST(ResourceFile, JedeskContextMenuHoldsThePaneCommands) {

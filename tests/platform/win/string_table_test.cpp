@@ -79,6 +79,14 @@ TEST(StringTable, LoadsAFile) {
     EXPECT_EQ(*table.Find(12), "ソ");
     EXPECT_EQ(table.Load(dir.file("missing.str")), ST_FILE_OPEN);
     EXPECT_TRUE(table.empty());
+    // A file with no texts (emptied, or only comments and blank lines) is
+    // refused: a program cannot run on it.
+    for (const char* text : {"", "\n\n", "\r\n"}) {
+        std::ofstream(dir.file("empty.str"), std::ios::trunc) << text;
+        int bad_line = -1;
+        EXPECT_EQ(table.Load(dir.file("empty.str"), &bad_line), ST_FILE_FORMAT);
+        EXPECT_EQ(bad_line, 0);
+    }
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void FakeEngine::reset() {
     inside = release = locked = false;
     owner = 0;
     probe = nullptr;
+    failedInits = 0;
 }
 
 std::vector<std::string> FakeEngine::calls(const std::string& prefix) {
@@ -137,7 +138,8 @@ SlotEngine fake_engine() {
     SlotEngine e{};
     e.init = [](const char* root) {
         record(std::string("init ") + root);
-        return 0;
+        std::lock_guard<std::mutex> lock(fe().mu);
+        return fe().failedInits > 0 ? (--fe().failedInits, -1) : 0;
     };
     e.term = [] {
         std::unique_lock<std::mutex> lock(fe().mu);

@@ -24,6 +24,7 @@ struct FakeEngine {
     bool locked = false;
     int32_t owner = 0;
     int (*probe)() = nullptr;
+    int failedInits = 0;  // how many of the next inits fail
 
     static FakeEngine& get();
     void reset();

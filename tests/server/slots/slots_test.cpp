@@ -108,6 +108,21 @@ TEST_F(Slots, HandlesOutsideTheTableOrFreeAreRefused) {
     EXPECT_EQ(server_->ClientCount(), 1);
 }
 
+TEST_F(Slots, AFailedFirstEngineLoadIsTriedAgainByTheNextClient) {
+    FakeEngine::get().failedInits = 1;
+    int32_t first = int32_t(kWindow);
+    EXPECT_LT(server_->Init("root", 10000, &first, 0), 0);
+    int32_t second = int32_t(kWindow);
+    EXPECT_EQ(server_->Init("root", 10000, &second, 0), 0);
+    EXPECT_EQ(FakeEngine::get().calls("init").size(), 2u);
+    std::vector<char> out(64);
+    int32_t length = 64;
+    EXPECT_EQ(translate(second, "a", 0, &out, &length), 0);
+    // Once loaded, later clients share it.
+    init();
+    EXPECT_EQ(FakeEngine::get().calls("init").size(), 2u);
+}
+
 TEST_F(Slots, TheTableHolds128ClientsAndReusesTheLowestFreeSlot) {
     for (int32_t expected = 1; expected <= SLOT_MAX_CLIENTS; ++expected)
         ASSERT_EQ(init(), expected);
@@ -261,6 +276,31 @@ TEST_F(Slots, GetTranDataRoomRules) {
             length = 65536;
             EXPECT_EQ(fetch(client, &length, &longer), 0);
             EXPECT_EQ(length, 3000);
+        }
+    }
+}
+
+TEST_F(Slots, GetTranDataNeverWritesBeyondTheClientsString) {
+    FakeEngine::get().outputBytes = 3000;
+    const int32_t client = init();
+    const struct {
+        uint32_t capacity;
+        bool copied;
+    } cases[] = {{0, false}, {2999, false}, {3000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        finishedJob(client, "long");
+        // The string's capacity, then a guard whose bytes must stay.
+        std::vector<char> out(c.capacity + 8, 'x');
+        int32_t length = 3000;  // the room the client claims
+        EXPECT_EQ(server_->GetTranData(client, &length, SlotText{out.data(), c.capacity}), 0);
+        EXPECT_EQ(length, 3000);
+        EXPECT_EQ(std::string(out.begin() + c.capacity, out.end()), std::string(8, 'x'));
+        EXPECT_EQ(c.capacity > 0 && out[0] != 'x', c.copied);
+        if (!c.copied) {  // kept for a call with a longer string
+            std::vector<char> longer(3000);
+            length = 3000;
+            EXPECT_EQ(fetch(client, &length, &longer), 0);
         }
     }
 }
