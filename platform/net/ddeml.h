@@ -23,6 +23,7 @@
 // synchronous call fails at once with DMLERR_SERVER_DIED.
 #pragma once
 
+#include "platform/win/clipboard.h"  // CF_TEXT
 #include "platform/win/types.h"
 
 struct HSZ__;
@@ -36,7 +37,6 @@ using ULONG_PTR = uintptr_t;
 using PFNCALLBACK = HDDEDATA (*)(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2,
                                  HDDEDATA data, ULONG_PTR data1, ULONG_PTR data2);
 
-constexpr UINT CF_TEXT = 1;
 constexpr int CP_WINANSI = 1004;
 constexpr DWORD APPCMD_CLIENTONLY = 0x00000010;
 constexpr DWORD APPCMD_FILTERINITS = 0x00000020;
