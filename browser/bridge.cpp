@@ -145,8 +145,13 @@ std::string Bridge::AsUrl(const std::string& given) {
     if (!url_is_safe(s))
         return {};
     if (s.find(':') != std::string::npos && s[0] != '/' && s[0] != '\\') {
-        if (strncasecmp(s.c_str(), "file:", 5) != 0)
-            return s;
+        if (strncasecmp(s.c_str(), "file:", 5) != 0) {
+            // Pages only: a script or a browser-internal URL is never run for a peer.
+            for (const char* scheme : {"http://", "https://", "about:blank"})
+                if (strncasecmp(s.c_str(), scheme, std::strlen(scheme)) == 0)
+                    return s;
+            return {};
+        }
         s = s.substr(5);  // file:///x, file:/x
         while (s.size() > 1 && s[0] == '/' && s[1] == '/')
             s.erase(0, 1);

@@ -40,7 +40,8 @@ public:
     // ST_OK or DevTools::Navigate's status.
     int Show(const std::string& url);
     // A local path (Linux, or the programs' with '\') as a file: URL; an
-    // URL as it is. Empty when it is neither or fails url_is_safe.
+    // http, https or about:blank URL as it is. Empty for anything else (a
+    // script URL among them) and for what fails url_is_safe.
     static std::string AsUrl(const std::string& pathOrUrl);
     void RunJobs();
 

@@ -209,6 +209,8 @@ TEST_F(BridgeTest, UnsafeUrlsAndFilesAreRefused) {
     const Case cases[] = {
         {"\"http://127.0.0.1/\r\nx\",,4294967295,0,,,", "<none>"},
         {"\"http://127.0.0.1/a\\\"b\",,4294967295,0,,,", std::string(4, '\0')},
+        {"\"javascript:alert(1)\",,4294967295,0,,,", std::string(4, '\0')},
+        {"\"chrome://settings\",,4294967295,0,,,", std::string(4, '\0')},
         {"\"" + Url("/page.html") + "\",\"relative.htm\",4294967295,0,,,tarnu",
          std::string(4, '\0')},
         {"\"" + Url("/page.html") + "\",\"" + dir.file("x") + "\",4294967295,0,,,../x",
