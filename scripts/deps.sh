@@ -6,7 +6,8 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev
           libmecab-dev mecab-ipadic-utf8 libhunspell-dev hunspell-en-us
           liblink-grammar-dev link-grammar-dictionaries-en
           qt6-base-dev libxcb1-dev libx11-dev libxtst-dev fonts-noto-cjk xvfb xauth imagemagick
-          poppler-utils libicu-dev)
+          poppler-utils libicu-dev libcurl4-openssl-dev chromium nlohmann-json3-dev
+          libsqlite3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -228,3 +228,17 @@ bool display_drop_files(HWND top, const std::vector<std::string>& paths, POINT a
     QCoreApplication::sendEvent(window, &drop);
     return drop.isAccepted();
 }
+
+bool display_drop_data(HWND top, const std::string& type, const std::string& data, POINT at) {
+    NativeWindow* window = g_display ? g_display->Find(top) : nullptr;
+    if (window == nullptr)
+        return false;
+    QMimeData mime;
+    mime.setData(QString::fromStdString(type), QByteArray::fromStdString(data));
+    const QPointF local = QPointF(at.x, at.y) + window->ClientOrigin();
+    QDragEnterEvent enter(local.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(local, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}

@@ -43,6 +43,10 @@ void display_input_method(HWND top, const std::string& preedit, const std::strin
 // `at`, as a person's file manager drops them; true when a window of the
 // layer took them (WM_DROPFILES).
 bool display_drop_files(HWND top, const std::vector<std::string>& paths, POINT at);
+// Data of MIME type `type` ("text/uri-list", "text/plain"; UTF-8) dropped
+// on the window at its client point `at`, as a browser drops a link or
+// text; true when a window took it.
+bool display_drop_data(HWND top, const std::string& type, const std::string& data, POINT at);
 
 class Surface;
 // Prints pages to a PDF file: `drawPage` draws page 1 .. `pages` on a

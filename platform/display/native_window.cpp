@@ -16,6 +16,7 @@
 #include "platform/display/keys.h"
 #include "platform/display/scroll_bars.h"
 #include "platform/fs/path.h"
+#include "platform/mfc/oledrop.h"
 #include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/ime.h"
@@ -66,6 +67,19 @@ std::vector<std::string> dropped_files(const QMimeData* mime) {
             files.push_back(path);
     }
     return files;
+}
+
+// What a drag from another program (a browser) offers the layer's OLE drop
+// targets: its first URL that is not a local file, else its text.
+std::vector<DragFormat> ole_formats(const QMimeData* mime) {
+    if (mime == nullptr)
+        return {};
+    for (const QUrl& url : mime->urls())
+        if (!url.isLocalFile())
+            return ole_url_formats(display_sjis(url.toString(QUrl::FullyEncoded), nullptr));
+    if (mime->hasText())
+        return ole_text_formats(display_sjis(mime->text(), nullptr));
+    return {};
 }
 
 // Marks a window and everything inside it for painting.
@@ -228,18 +242,26 @@ bool NativeWindow::event(QEvent* event) {
         }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
-            // Files are taken where a window of the layer accepts them.
+            // Files are taken where a window of the layer accepts them; URLs
+            // and text where a window has an OLE drop target.
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (!dropped_files(drag->mimeData()).empty() &&
-                DropTarget(ToLayer(drag->position())) != nullptr)
+            const POINT at = ToLayer(drag->position());
+            if (!dropped_files(drag->mimeData()).empty() && DropTarget(at) != nullptr)
+                drag->acceptProposedAction();
+            else if (OleDragOver(ole_formats(drag->mimeData()), at, 0) != DROPEFFECT_NONE)
                 drag->acceptProposedAction();
             else
                 drag->ignore();
             return true;
         }
+        case QEvent::DragLeave:
+            OleDragLeave();
+            return true;
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (DeliverDropFiles(dropped_files(drop->mimeData()), ToLayer(drop->position())))
+            const POINT at = ToLayer(drop->position());
+            if (DeliverDropFiles(dropped_files(drop->mimeData()), at) ||
+                OleDrop(ole_formats(drop->mimeData()), at, 0))
                 drop->acceptProposedAction();
             else
                 drop->ignore();

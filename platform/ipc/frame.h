@@ -21,6 +21,8 @@ enum FrameKind : uint8_t {
     FRAME_POST = 3,        // a posted window message (platform/win)
     FRAME_SEND = 4,        // a sent window message
     FRAME_SEND_REPLY = 5,  // its result
+    FRAME_DDE = 6,         // a DDE conversation's connect or transaction (platform/net)
+    FRAME_DDE_REPLY = 7,   // its answer
 };
 
 struct Frame {

@@ -56,6 +56,8 @@ constexpr VARTYPE VT_BYREF = 0x4000;
 #define VTS_NONE ""
 
 constexpr uint16_t DISPATCH_METHOD = 1;
+constexpr uint16_t DISPATCH_PROPERTYGET = 2;
+constexpr uint16_t DISPATCH_PROPERTYPUT = 4;
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;

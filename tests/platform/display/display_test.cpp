@@ -21,6 +21,7 @@
 #include "platform/mfc/bars.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/doc.h"
+#include "platform/mfc/oledrop.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "platform/win/clipboard.h"
@@ -353,6 +354,45 @@ TEST_F(DisplayTest, DroppedFilesArriveAsWmDropFiles) {
     ASSERT_TRUE(display_drop_files(frame->m_hWnd, {"/tmp/b.txt", "/tmp/\xf0\x9f\x98\x80.txt"},
                                    POINT{20, 20}));
     ASSERT_EQ(g_dropped.size(), 1u);
+}
+
+// Takes every drag and keeps the CF_TEXT of the last drop.
+class TextDropTarget : public COleDropTarget {
+public:
+    std::string text;
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, POINT) override {
+        return DROPEFFECT_COPY;
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, POINT) override {
+        return DROPEFFECT_COPY;
+    }
+    BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, POINT) override {
+        return data->GetGlobalData(CF_TEXT, &text);
+    }
+};
+
+TEST_F(DisplayTest, BrowserDropsOfLinksAndTextReachTheOleTarget) {
+    Make(kDocument);
+    // Without a target the window refuses them.
+    EXPECT_FALSE(display_drop_data(frame->m_hWnd, "text/uri-list", "http://h/a\r\n", POINT{20, 20}));
+    TextDropTarget target;
+    ASSERT_TRUE(target.Register(frame.get()));
+    struct Case {
+        const char* type;
+        std::string data;
+        std::string text;  // CF_TEXT as the target reads it
+    };
+    const Case cases[] = {
+        {"text/uri-list", "http://h/a?b=1\r\nhttp://h/second\r\n", "http://h/a?b=1"},
+        {"text/uri-list", utf8_of("http://h/日本"), "http://h/%E6%97%A5%E6%9C%AC"},
+        {"text/plain", utf8_of("日本語 text"), "日本語 text"},
+    };
+    for (const Case& c : cases) {
+        target.text.clear();
+        EXPECT_TRUE(display_drop_data(frame->m_hWnd, c.type, c.data, POINT{20, 20})) << c.data;
+        EXPECT_EQ(target.text, c.text + '\0');
+    }
+    target.Revoke();
 }
 
 TEST_F(DisplayTest, TheBeepSoundsTheDisplaysBell) {

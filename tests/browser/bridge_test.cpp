@@ -1,0 +1,272 @@
+// The browser bridge on a headless Chromium: the DDE verbs, a page saved
+// with its progress reported, the automation class, and a browser that dies.
+// Pages come from a server of the test's own on 127.0.0.1 and from files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/net/ddeml.h"
+#include "platform/net/devtools.h"
+#include "platform/net/loopback_server.h"
+#include "platform/ole/driver.h"
+#include "platform/win/queue.h"
+#include "support/run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const char kPage[] = "<html><head><title>Loopback page</title></head><body>page\0</body></html>";
+
+uint64_t real_ms() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+template <typename Pred>
+bool pump_until(Pred done, int ms) {
+    const uint64_t end = real_ms() + ms;
+    while (!done()) {
+        if (real_ms() >= end)
+            return false;
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        usleep(5000);
+    }
+    return true;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> g_progress;  // the progress topics reported to TARNU
+
+HDDEDATA progress_callback(UINT type, UINT, HCONV, HSZ topic, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+    char name[64] = {};
+    DdeQueryString(0, topic, name, sizeof name, CP_WINANSI);
+    if (type == XTYP_CONNECT)
+        return reinterpret_cast<HDDEDATA>(std::strncmp(name, "WWW_", 4) == 0);
+    if (type == XTYP_REQUEST || type == XTYP_POKE)
+        g_progress.push_back(name);
+    if (type == XTYP_REQUEST)
+        return DdeCreateDataHandle(0, reinterpret_cast<const BYTE*>("\1\0\0\0"), 4, 0, nullptr,
+                                   CF_TEXT, 0);
+    return type == XTYP_POKE ? reinterpret_cast<HDDEDATA>(static_cast<uintptr_t>(DDE_FACK))
+                             : nullptr;
+}
+
+class BridgeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        desktop = new TempDir;
+        setenv("SUITE_DESKTOP", desktop->path().c_str(), 1);
+        setenv("SUITE_BROWSER_HEADLESS", "1", 1);
+        server = new LoopbackServer(http_session([](const std::string& head) {
+            const std::string body(kPage, sizeof kPage - 1);
+            if (head.rfind("GET /page.html", 0) != 0)
+                return std::string("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n\r\n" + body;
+        }));
+        DdeInitialize(&client, progress_callback, APPCMD_CLIENTONLY, 0);
+        DdeInitialize(&tarnu, progress_callback, APPCMD_FILTERINITS, 0);
+        DdeNameService(tarnu, DdeCreateStringHandle(tarnu, "TARNU", CP_WINANSI), nullptr,
+                       DNS_REGISTER);
+        if (access(DevTools::kProgram, X_OK) != 0)
+            return;
+        bridge = spawn_program(BROWSER_BRIDGE, {});
+        // Up when its DDE service answers; gone when Chromium could not start.
+        pump_until(
+            [] {
+                return Connect("Netscape", "WWW_Version") || waitpid(bridge, nullptr, WNOHANG) != 0;
+            },
+            60000);
+    }
+    static void TearDownTestSuite() {
+        if (bridge > 0) {
+            kill(bridge, SIGKILL);
+            waitpid(bridge, nullptr, 0);
+        }
+        DdeUninitialize(client);
+        DdeUninitialize(tarnu);
+        delete server;
+        delete desktop;
+    }
+    void SetUp() override {
+        if (conv_ == nullptr)
+            GTEST_SKIP() << "Chromium (" << DevTools::kProgram
+                         << ") could not be started: the bridge's tests need it";
+    }
+
+    // Opens a conversation; true when it was made (kept in conv_).
+    static bool Connect(const char* service, const char* topic) {
+        if (conv_ != nullptr)
+            DdeDisconnect(conv_);
+        conv_ = DdeConnect(client, DdeCreateStringHandle(client, service, CP_WINANSI),
+                           DdeCreateStringHandle(client, topic, CP_WINANSI), nullptr);
+        return conv_ != nullptr;
+    }
+    // A request on `topic` of the "Netscape" service: the answer's bytes, or
+    // "<none>".
+    static std::string Request(const char* topic, const std::string& item) {
+        if (!Connect("Netscape", topic))
+            return "<no conversation>";
+        HDDEDATA data = DdeClientTransaction(
+            nullptr, 0, conv_, DdeCreateStringHandle(client, item.c_str(), CP_WINANSI), CF_TEXT,
+            XTYP_REQUEST, 30000, nullptr);
+        if (data == nullptr)
+            return "<none>";
+        DWORD size = 0;
+        const BYTE* p = DdeAccessData(data, &size);
+        std::string bytes(reinterpret_cast<const char*>(p), size);
+        DdeFreeDataHandle(data);
+        return bytes;
+    }
+    static std::string Url(const char* path) {
+        return "http://127.0.0.1:" + std::to_string(server->port()) + path;
+    }
+
+    static TempDir* desktop;
+    static LoopbackServer* server;
+    static DWORD client, tarnu;
+    static pid_t bridge;
+    static HCONV conv_;
+};
+TempDir* BridgeTest::desktop = nullptr;
+LoopbackServer* BridgeTest::server = nullptr;
+DWORD BridgeTest::client = 0;
+DWORD BridgeTest::tarnu = 0;
+pid_t BridgeTest::bridge = -1;
+HCONV BridgeTest::conv_ = nullptr;
+
+const std::string kWindow1("\1\0\0\0", 4);
+
+TEST_F(BridgeTest, OpenUrlThenWindowInfoGivesItsUrlAndTitle) {
+    EXPECT_EQ(Request("WWW_OpenURL", "\"" + Url("/page.html") + "\",,4294967295,0,,,"), kWindow1);
+    EXPECT_EQ(Request("WWW_GetWindowInfo", "4294967295"),
+              "\"" + Url("/page.html") + "\",\"Loopback page\"" + std::string(1, '\0'));
+    EXPECT_EQ(Request("WWW_Activate", "4294967295,0"), kWindow1);
+    EXPECT_EQ(Request("WWW_Version", "0").size(), 4u);
+}
+
+TEST_F(BridgeTest, ShowFileShowsALocalPage) {
+    TempDir dir;
+    struct Case {
+        const char* verb;
+        std::string title;
+        std::string item;  // %s: the file's path
+    };
+    const Case cases[] = {
+        {"WWW_OpenURL", "Shown by OpenURL", "\"file:///%s\",,4294967295,0,,,"},
+        {"WWW_ShowFile", "Shown by ShowFile", "\"%s\",,4294967295,"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file(std::string(c.verb) + ".htm");
+        std::ofstream(path) << "<html><head><title>" << c.title << "</title></head></html>";
+        std::string item = c.item;
+        item.replace(item.find("%s"), 2, path);
+        EXPECT_EQ(Request(c.verb, item), kWindow1) << c.verb;
+        const std::string info = Request("WWW_GetWindowInfo", "4294967295");
+        EXPECT_NE(info.find("\",\"" + c.title + "\""), std::string::npos) << info;
+    }
+    EXPECT_EQ(Request("WWW_ShowFile", "\"" + dir.file("missing.htm") + "\",,4294967295,"),
+              std::string("\xff\xff\xff\xff", 4));
+}
+
+TEST_F(BridgeTest, SavedPageKeepsItsBytesAndReportsProgress) {
+    TempDir dir;
+    const std::string file = dir.file("saved.htm");
+    g_progress.clear();
+    EXPECT_EQ(Request("WWW_OpenURL",
+                      "\"" + Url("/page.html") + "\",\"" + file + "\",4294967295,0,,,tarnu"),
+              kWindow1);
+    ASSERT_TRUE(pump_until(
+        [] { return !g_progress.empty() && g_progress.back() == "WWW_EndProgress"; }, 30000));
+    EXPECT_EQ(g_progress.front(), "WWW_BeginProgress");
+    EXPECT_EQ(read_file(file), std::string(kPage, sizeof kPage - 1));  // the NUL kept
+}
+
+TEST_F(BridgeTest, UnsafeUrlsAndFilesAreRefused) {
+    TempDir dir;
+    struct Case {
+        std::string item;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"\"http://127.0.0.1/\r\nx\",,4294967295,0,,,", "<none>"},
+        {"\"http://127.0.0.1/a\\\"b\",,4294967295,0,,,", std::string(4, '\0')},
+        {"\"javascript:alert(1)\",,4294967295,0,,,", std::string(4, '\0')},
+        {"\"chrome://settings\",,4294967295,0,,,", std::string(4, '\0')},
+        {"\"" + Url("/page.html") + "\",\"relative.htm\",4294967295,0,,,tarnu",
+         std::string(4, '\0')},
+        {"\"" + Url("/page.html") + "\",\"" + dir.file("x") + "\",4294967295,0,,,../x",
+         std::string(4, '\0')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Request("WWW_OpenURL", c.item), c.answer) << c.item;
+}
+
+TEST_F(BridgeTest, AutomationNavigatesShowsAndGivesItsWindow) {
+    std::string errors;
+    ASSERT_EQ(run({BROWSER_BRIDGE, "-RegServer"}, &errors), 0) << errors;
+    COleDispatchDriver ie;
+    HRESULT hr = S_OK;
+    ASSERT_TRUE(ie.CreateDispatch("InternetExplorer.Application", &hr)) << std::hex << hr;
+    const std::string url = Url("/page.html?automation");
+    ie.InvokeHelper(104, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                    reinterpret_cast<const BYTE*>(VTS_BSTR), url.c_str());
+    ie.InvokeHelper(402, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr,
+                    reinterpret_cast<const BYTE*>(VTS_BOOL), TRUE);
+    long hwnd = 0, again = 0;
+    ie.InvokeHelper(-515, DISPATCH_PROPERTYGET, VT_I4, &hwnd,
+                    reinterpret_cast<const BYTE*>(VTS_NONE));
+    ie.InvokeHelper(-515, DISPATCH_PROPERTYGET, VT_I4, &again,
+                    reinterpret_cast<const BYTE*>(VTS_NONE));
+    EXPECT_NE(hwnd, 0);
+    EXPECT_EQ(hwnd, again);
+    const std::string info = Request("WWW_GetWindowInfo", "4294967295");
+    EXPECT_EQ(info.substr(0, url.size() + 1), "\"" + url);
+}
+
+// Last: the browser is killed.
+TEST_F(BridgeTest, DeadBrowserFailsAtOnce) {
+    COleDispatchDriver ie;
+    ASSERT_TRUE(ie.CreateDispatch("InternetExplorer.Application"));
+    std::ifstream pidFile(desktop->file("browser.pid"));
+    int chromium = 0;
+    ASSERT_TRUE(pidFile >> chromium);
+    ASSERT_GT(chromium, 0);
+    kill(chromium, SIGKILL);
+    // The bridge ends with its browser; a transaction never waits for it.
+    int status = 0;
+    ASSERT_TRUE(pump_until([&] { return waitpid(bridge, &status, WNOHANG) == bridge; }, 10000));
+    bridge = -1;
+    const uint64_t start = real_ms();
+    EXPECT_EQ(Request("WWW_GetWindowInfo", "4294967295"), "<no conversation>");
+    HRESULT failure = S_OK;
+    try {
+        long hwnd = 0;
+        ie.InvokeHelper(-515, DISPATCH_PROPERTYGET, VT_I4, &hwnd,
+                        reinterpret_cast<const BYTE*>(VTS_NONE));
+    } catch (const COleDispatchException& e) {
+        failure = e.m_scError;
+    }
+    EXPECT_EQ(failure, RPC_E_DISCONNECTED);
+    EXPECT_LT(real_ms() - start, 5000u);
+}
+
+}  // namespace
