@@ -129,6 +129,8 @@ void Transrv::ClearTransfer() {
 
 template <class F>
 long Transrv::Guard(F call) {
+    if (!Attached())
+        return ST_SRV_CONNECT;  // no server to call
     try {
         return call();
     } catch (const COleDispatchException& e) {
@@ -174,11 +176,24 @@ long Transrv::ListCall(M method, long* length, char* out, A... args) {
 }
 
 long Transrv::Init(const char* folder, long timeoutMs) {
+    folder_ = folder != nullptr ? folder : "";
+    timeoutMs_ = timeoutMs;
+    if (!Attached())
+        return ST_SRV_CONNECT;  // the reason was shown when connecting
     AfxOleGetMessageFilter()->SetMessagePendingDelay(static_cast<DWORD>(timeoutMs) * 2);
     const long st = Guard([&] { return srv_->Init(folder, timeoutMs, &handle_); });
     if (st != 0)
         ShowWarningMessage(IDS_TRN_INIT_FAILED);
     return st;
+}
+
+long Transrv::Reconnect() {
+    srv_->ReleaseDispatch();
+    handle_ = 0;
+    Connect();
+    if (!Attached())
+        return ST_SRV_CONNECT;
+    return Init(folder_.c_str(), timeoutMs_);
 }
 
 long Transrv::Lock() {

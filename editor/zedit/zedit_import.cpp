@@ -33,6 +33,7 @@ constexpr UINT IDS_LIMIT_MEMORY = 40016;
 constexpr UINT IDS_LIMIT_FILE = 40017;
 constexpr UINT IDS_LIMIT_MEMORY_SMALL = 40018;
 constexpr UINT IDS_LIMIT_FILE_SMALL = 40019;
+constexpr UINT IDS_CHARS_REPLACED = 40028;
 constexpr int kTestPiece = 4000;
 constexpr int kNotText = -2;  // a piece of the file is not text
 constexpr int kMemoryPiece = 32000;
@@ -287,8 +288,11 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     split_settings_init(&settings);
     if (state.memory)
         settings.readUtf8 = 0;
-    if (html)
-        settings.detectCode = 1;  // the page's code, and whether it is HTML at all
+    // A file's code is found from its bytes (EUC-JP, JIS escapes as in
+    // ISO-2022-JP, UTF-8 or Shift-JIS), and a page's whether it is HTML at
+    // all; a text in memory is Shift-JIS already.
+    if (html || !state.memory)
+        settings.detectCode = 1;
     TextSplitter* splitter = split_create(&settings);
     SentenceReader* reader = splitter != nullptr ? sentreader_create(splitter) : nullptr;
     int status = reader != nullptr ? 0 : -1;
@@ -321,6 +325,11 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     if (status == 0 && split_feed(splitter, nullptr, 0) < 0)
         status = -1;
     drain();
+    // The person learns that characters were lost before anything else.
+    if (splitter != nullptr && splitter->replaced > 0) {
+        MessageBeep(0);
+        ShowWarningMessage(IDS_CHARS_REPLACED, static_cast<long>(splitter->replaced));
+    }
     if (notText) {
         MessageBeep(0);
         ShowWarningMessage(IDS_NOT_TEXT);
