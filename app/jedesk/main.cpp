@@ -25,5 +25,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     theApp.SetCommandLine(std::vector<std::string>(argv, argv + argc));
-    return AfxWinMain(theApp);
+    const int code = AfxWinMain(theApp);
+    // The native windows go while the window layer they show still stands.
+    display_stop();
+    return code;
 }
