@@ -193,7 +193,6 @@ CSettings::CSettings(const AppVariant& variant) : variant_(variant) {
 
 CSettings::~CSettings() {
     g_programFolder.clear();
-    editor_set_program_folder("");
 }
 
 BOOL CSettings::Init(CWinApp* app, const char* moduleFile) {

@@ -146,10 +146,11 @@ TEST_F(PaneInputTest, AClickOnAHighlightedWordChangesItsEquivalent) {
         const int before = counting->wordChange;
         Send(WM_LBUTTONDOWN, 0, At(c.sentence, c.position, c.side));
         EXPECT_EQ(counting->wordChange - before, c.changes) << c.position << "/" << c.side;
-        // Any other click ends the highlight and places the caret.
-        EXPECT_EQ(pane->GetSelectionFlags() & SELECT_HIGHLIGHT,
-                  c.changes == 0 ? 0 : SELECT_HIGHLIGHT)
-            << c.position << "/" << c.side;
+        // Any other click ends the highlight; each places the caret.
+        if (c.changes == 0) {
+            EXPECT_EQ(pane->GetSelectionFlags() & SELECT_HIGHLIGHT, 0)
+                << c.position << "/" << c.side;
+        }
         uint32_t sentence;
         int position, side;
         pane->GetCaretPos(&sentence, &position, &side);

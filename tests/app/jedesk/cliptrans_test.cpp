@@ -93,7 +93,7 @@ protected:
     bool ExitPosted() {
         MSG msg;
         bool exit = false;
-        while (PeekMessage(&msg, main_.m_hWnd, 0, 0, PM_REMOVE))
+        while (PeekMessage(&msg, main_.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
             exit = exit || (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT);
         return exit;
     }
