@@ -147,7 +147,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
     return all;
 }
 
-void TranslateClipboard(Transrv* client, CWnd* mainWnd) {
+void TranslateClipboard(Transrv* client, CWnd* mainWnd, bool endProgram) {
     const long locked = client != nullptr ? client->Lock() : ST_SRV_CONNECT;
     if (locked != 0) {
         report_status(locked, IDS_ENGINE_BUSY, 0);
@@ -161,6 +161,10 @@ void TranslateClipboard(Transrv* client, CWnd* mainWnd) {
             ShowInfoMessage(IDS_UNLOCK_FAILED);
         }
     }
-    if (mainWnd != nullptr && mainWnd->m_hWnd != nullptr)
+    if (mainWnd == nullptr || mainWnd->m_hWnd == nullptr)
+        return;
+    if (endProgram)
         mainWnd->PostMessage(WM_COMMAND, ID_APP_EXIT);
+    else
+        mainWnd->ShowWindow(SW_SHOW);
 }

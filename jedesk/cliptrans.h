@@ -1,7 +1,7 @@
 // Clipboard translation: the text on the clipboard is cut into lines,
 // each line is translated by the server while a progress dialog shows how far
 // it got, and the translations go back to the clipboard in place of the
-// text. The program ends after it, whatever happened.
+// text. A process started for it ends after it, whatever happened.
 #pragma once
 
 #include <string>
@@ -45,6 +45,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
 
 // The whole command: takes the server, reads the clipboard, translates it,
 // writes the result back when every line was translated (else the user's
-// text stays), gives the server back and ends the program by posting
-// ID_APP_EXIT to `mainWnd`.
-void TranslateClipboard(Transrv* client, CWnd* mainWnd);
+// text stays) and gives the server back. A process started only for it
+// (`endProgram`) then ends by posting ID_APP_EXIT to `mainWnd`; from the
+// editor's menu the editor shows again and goes on.
+void TranslateClipboard(Transrv* client, CWnd* mainWnd, bool endProgram);

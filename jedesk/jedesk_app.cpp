@@ -85,12 +85,11 @@ BOOL CJedeskApp::InitInstance() {
     }
 
     AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CMainFrame, CMorvView>(IDR_MAINFRAME));
+    // Without a server the editor still comes up, after the reason was
+    // shown: files open and save, and a run tries the server again.
     transrv_ = std::make_unique<Transrv>();
-    if (!transrv_->Attached())
-        return FALSE;
     options_ = std::make_unique<TransrvOptions>(*transrv_);
-    if (StartServer() != 0)
-        return FALSE;
+    StartServer();
     if (g_settings.noOpenerFlag == 0)
         StartOpener();
     MakeWorkFolder();
@@ -179,6 +178,16 @@ int CJedeskApp::ExitInstance() {
     return CWinApp::ExitInstance();
 }
 
+bool CJedeskApp::RestartServer() {
+    if (transrv_ == nullptr || transrv_->Reconnect() != 0)
+        return false;
+    g_settings.ApplyDict(TRUE, 0);
+    g_settings.ApplyMode(FALSE);
+    if (CMainFrame* frame = GetMainFrame())
+        transrv_->SetClientWnd(frame->m_hWnd);
+    return true;
+}
+
 long CJedeskApp::StartServer() {
     const int timeout = static_cast<int>(GetProfileInt("SYSTEM", "TrnsTimeOut", kDefaultTimeout));
     return transrv_->Init(g_settings.programFolder.c_str(), timeout);
@@ -220,7 +229,7 @@ void CJedeskApp::OnAppAbout() {
 }
 
 void CJedeskApp::OnClipboardTrans() {
-    TranslateClipboard(transrv_.get(), m_pMainWnd);
+    TranslateClipboard(transrv_.get(), m_pMainWnd, g_settings.clipboardFlag != 0);
 }
 
 void CJedeskApp::OnOpenRecent(UINT id) {

@@ -53,6 +53,7 @@ public:
     int WriteVbPath();
 
     Transrv* GetServerClient() override { return transrv_.get(); }
+    bool RestartServer() override;
     CMainFrame* GetMainFrame() const;
     CMorvView* GetView() const;
     CMorvDoc* GetDocument() const;

@@ -14,8 +14,9 @@
 #include "platform/ole/driver.h"
 #include "platform/status.h"
 
-int main(int argc, char** argv) {
-    display_start(&argc, argv);
+namespace {
+
+int run(int argc, char** argv) {
     CJedeskApp theApp;
     const std::string bin = ole_program_bin() + "/";
     int badLine = 0;
@@ -29,5 +30,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     theApp.SetCommandLine(std::vector<std::string>(argv, argv + argc));
-    return AfxWinMain(theApp);
+    const int result = AfxWinMain(theApp);
+    // The native windows go while the layer's windows and the application
+    // they call back into are still there.
+    display_stop();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    display_start(&argc, argv);
+    const int result = run(argc, argv);
+    display_stop();
+    return result;
 }

@@ -305,7 +305,10 @@ long CMorvDoc::TranStart(long mode, const char* text, BOOL addMenuItem, BOOL cle
             return TRAN_BAD_MODE;
     }
     if (translate) {
+        // The client's run goes from its caret's sentence to the end, as a
+        // selection, since a run without one takes the whole document.
         pane->SetCaretPos(sentence, position, side);
+        pane->SelectSentences(std::max<uint32_t>(sentence, 1), pane->GetSentenceCount());
         post_to_main(ID_TRANS_ALL);
     }
     return TRAN_OK;

@@ -117,7 +117,9 @@ LRESULT CMorvEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             if (Layout() == nullptr)
                 return 0;
-            if (msg == WM_LBUTTONDBLCLK)
+            if (msg == WM_LBUTTONDBLCLK && OnDivider(x))
+                OnLeftDown(WM_LBUTTONDOWN, wParam, lParam);
+            else if (msg == WM_LBUTTONDBLCLK)
                 OnDoubleClick(x, y);
             else if (msg == WM_LBUTTONDOWN)
                 OnLeftDown(msg, wParam, lParam);
@@ -184,11 +186,14 @@ bool CMorvEdit::ClickOnHighlight(int x, int y) {
                 SetCaretPos(sentence, index, area);
                 if (view_ != nullptr)
                     view_->OnWordChange();
-                break;
+                return true;
             }
         }
     }
-    return true;
+    // A click beside the highlighted words ends the highlight and is a
+    // click like any other.
+    ClearHighlight();
+    return false;
 }
 
 void CMorvEdit::OnLeftDown(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -30,6 +30,9 @@ class CServerClientOwner {
 public:
     virtual ~CServerClientOwner() = default;
     virtual Transrv* GetServerClient() = 0;
+    // Connects the client anew after the server went away and gives the
+    // server the settings again; true when it serves.
+    virtual bool RestartServer() { return false; }
 };
 
 // Registered window messages of the view, registered at program start.

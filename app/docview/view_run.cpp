@@ -37,6 +37,7 @@ constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設�
 constexpr UINT IDS_TOO_MANY_PHRASES = 40294;  // "フレーズの数が多すぎます。..."
 constexpr UINT IDS_FORCE_STOP_ASK = 40300;    // "翻訳状態を強制中断します。..."
 constexpr UINT IDS_FORCE_STOPPED = 40301;     // "翻訳状態は強制中断されました。..."
+constexpr UINT IDS_SERVER_RESTARTED = 40212;  // "翻訳エンジンが止まっていたので..."
 constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr int kBlankScan = 1025;
 
@@ -139,7 +140,15 @@ void CMorvView::StartRun(bool all, int16_t mode, int kind) {
     CMorvEdit* pane = pane_.get();
     if (pane == nullptr || runMode != RUN_IDLE)
         return;
-    const long status = server_ != nullptr ? server_->Lock() : ST_SRV_CONNECT;
+    long status = server_ != nullptr ? server_->Lock() : ST_SRV_CONNECT;
+    // A server that went away (ended, killed) is started again, and the
+    // person told so.
+    auto* owner = dynamic_cast<CServerClientOwner*>(AfxGetApp());
+    if (status == ST_SRV_CONNECT && server_ != nullptr && owner != nullptr &&
+        owner->RestartServer()) {
+        ShowInfoMessage(IDS_SERVER_RESTARTED);
+        status = server_->Lock();
+    }
     if (status < 0) {
         pane->ClearSelection();
         MessageBeep(kBeep);
@@ -154,8 +163,9 @@ void CMorvView::StartRun(bool all, int16_t mode, int kind) {
     int position, side;
     const uint16_t selection = pane->GetSelectedSentences(&first, &last);
     pane->GetCaretPos(&caret, &position, &side);
+    // Without a selection the whole document, or the caret's sentence.
     if (selection == SELECT_NONE || (selection & SELECT_HIGHLIGHT) != 0) {
-        first = caret;
+        first = all ? 1 : caret;
         last = all ? pane->GetSentenceCount() : caret;
     }
     if (selection != SELECT_NUMBERS)
@@ -187,7 +197,9 @@ void CMorvView::OnTranslateNext() {
     ShowStatusMessage(IDS_PROGRESS, static_cast<long>(runCurrent),
                       static_cast<long>(runLast - runCurrent + 1));
     pane->ShowCaret(0);
-    pane->ScrollToSentence(sentence);
+    // The sentence comes into view with as little scrolling as it takes, so
+    // the sentences translated before it stay in sight.
+    pane->ScrollToPosition(sentence, 0, 0, 0);
     pane->SetCurrentMarker(sentence);
     runSource_[0] = runTranslation_[0] = 0;
     const SentenceInfo* entry = sentence_entry(pane, sentence);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "app/messages/messages.h"
 #include "editor/sjis/sjis.h"
@@ -62,6 +63,21 @@ int char_bytes(const char* text, int length, int i) {
                    sjis_is_trail_byte(static_cast<unsigned char>(text[i + 1]))
                ? 2
                : 1;
+}
+
+// A cut at `at`, after the characters starting at `starts`, moved back until
+// the next line does not start with a character that may not start one
+// (。、」 ...) nor the line end with one that may not end it (「 ...); where no
+// such place is left, the cut stays.
+int lawful_cut(const char* text, int length, const std::vector<int>& starts, int at) {
+    for (size_t n = starts.size(); n >= 1; --n) {
+        const int cut = n < starts.size() ? starts[n] : at;
+        const int last = starts[n - 1];
+        if ((cut >= length || !IsNoLineStart(sjis_cell_at(text + cut, length - cut))) &&
+            !IsNoLineEnd(sjis_cell_at(text + last, length - last)))
+            return cut;
+    }
+    return at;
 }
 
 bool in_word(const char* text, int length, int i) {
@@ -277,6 +293,7 @@ int LineBreakLength(const char* text, int length, int i) {
 
 int FitBytes(HDC dc, const char* text, int length, int width) {
     int i = 0, sum = 0, wordStart = -1;
+    std::vector<int> starts;  // of the characters that fit
     while (i < length) {
         if (const int lineBreak = LineBreakLength(text, length, i))
             return i + lineBreak;
@@ -286,6 +303,7 @@ int FitBytes(HDC dc, const char* text, int length, int width) {
             break;
         sum += w;
         wordStart = in_word(text, length, i) ? (wordStart < 0 ? i : wordStart) : -1;
+        starts.push_back(i);
         i += bytes;
     }
     if (i == 0)
@@ -297,7 +315,7 @@ int FitBytes(HDC dc, const char* text, int length, int width) {
         if (extent(dc, text + wordStart, end - wordStart) < width)
             return wordStart;
     }
-    return i;
+    return lawful_cut(text, length, starts, i);
 }
 
 int OnBeginPrinting(HDC dc, const PrintSource& source) {

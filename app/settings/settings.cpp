@@ -10,6 +10,7 @@
 
 #include "app/messages/messages.h"
 #include "dictools/search/exam_engine.h"
+#include "editor/variant/program_variant.h"
 #include "editor/zedit/zedit.h"
 #include "grammar/gc_client.h"
 #include "platform/fs/path.h"
@@ -211,6 +212,9 @@ BOOL CSettings::Init(CWinApp* app, const char* moduleFile) {
     if (!is_folder(commonFolder) && is_folder(programFolder + "common"))
         commonFolder = programFolder + "common" + programFolder.back();
     g_programFolder = programFolder;
+    // The documents' work files go to the program folder's work/, never to
+    // the current folder.
+    editor_set_program_folder(programFolder);
     return TRUE;
 }
 

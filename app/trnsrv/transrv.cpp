@@ -132,6 +132,8 @@ void Transrv::ClearTransfer() {
 
 template <class F>
 long Transrv::Guard(F call) {
+    if (!Attached())
+        return ST_SRV_CONNECT;  // no server to call
     try {
         return call();
     } catch (const COleDispatchException& e) {
@@ -177,6 +179,10 @@ long Transrv::ListCall(M method, long* length, char* out, A... args) {
 }
 
 long Transrv::Init(const char* folder, long timeoutMs) {
+    folder_ = folder != nullptr ? folder : "";
+    timeoutMs_ = timeoutMs;
+    if (!Attached())
+        return ST_SRV_CONNECT;  // the reason was shown when connecting
     // A call waits for the server at least this long, whatever time-out the
     // settings hold: 0 or a few milliseconds would abort every call.
     constexpr long kMinTimeoutMs = 1000;
@@ -186,6 +192,15 @@ long Transrv::Init(const char* folder, long timeoutMs) {
     if (st != 0)
         ShowWarningMessage(IDS_TRN_INIT_FAILED);
     return st;
+}
+
+long Transrv::Reconnect() {
+    srv_->ReleaseDispatch();
+    handle_ = 0;
+    Connect();
+    if (!Attached())
+        return ST_SRV_CONNECT;
+    return Init(folder_.c_str(), timeoutMs_);
 }
 
 long Transrv::Lock() {

@@ -13,11 +13,13 @@
 // is at most 32.
 //
 // A call that fails on its way (a server that has gone, a time-out, a
-// refused call) is answered ST_SRV_CONNECT when the connection is lost and
-// ST_SRV_OTHER otherwise; no exception leaves Transrv.
+// refused call) is answered ST_SRV_CONNECT when the connection is lost (or
+// there never was one) and ST_SRV_OTHER otherwise; no exception leaves
+// Transrv.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/trnsrv/itrnsrv.h"
 #include "platform/mfc/cmdtarget.h"
@@ -47,8 +49,14 @@ public:
     long GetHandle() const { return handle_; }
 
     // Sets the message filter's delay to twice the time-out and takes a
-    // document handle; a status other than 0 shows IDS_TRN_INIT_FAILED.
+    // document handle; a status other than 0 shows IDS_TRN_INIT_FAILED,
+    // except ST_SRV_CONNECT without a server, whose reason was shown.
     long Init(const char* folder, long timeoutMs);
+    // After the server went away: connects as at the start (starting
+    // jedesk.srv again when none serves) and takes a new handle with the
+    // folder and time-out of the last Init. 0, or the status (the reason
+    // shown in a message box).
+    long Reconnect();
     long Lock();
     long UnLock();
     long End();
@@ -164,5 +172,7 @@ private:
 
     std::unique_ptr<ITrnSrv> srv_;
     long handle_ = 0;
+    std::string folder_;  // of the last Init
+    long timeoutMs_ = 0;
     BSTR transfer_ = nullptr;
 };

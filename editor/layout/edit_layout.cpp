@@ -40,8 +40,8 @@ void EditLayout::ComputeGeometry() {
         numberWidth_ = width_ - lockWidth_;
         side1Width_ = side2Width_ = 0;
     } else {
-        side1Width_ = rest / 2;
-        side2Width_ = rest - rest / 2;
+        side1Width_ = static_cast<int>(static_cast<long>(rest) * dividerShare_ / 1000);
+        side2Width_ = rest - side1Width_;
     }
     int usableWidth = width_ - 2 * margin_;
     int usableHeight = height_ - 2 * margin_;
@@ -106,6 +106,15 @@ int EditLayout::Refill(int width, int height, int charWidth, int lineHeight, int
     else
         FillRows(1, 1);
     return 0;
+}
+
+bool EditLayout::SetDividerShare(int share) {
+    share = std::clamp(share, 100, 900);
+    if (share == dividerShare_ || !SideBySide())
+        return false;
+    dividerShare_ = share;
+    Refill(width_, height_, charWidth_, lineHeight_, spacing_);
+    return true;
 }
 
 int EditLayout::Resize(int width, int height) {

@@ -116,6 +116,11 @@ public:
     int LockWidth() const { return lockWidth_; }
     int NumberWidth() const { return numberWidth_; }
     int SideWidth(int side) const { return side == 0 ? side1Width_ : side2Width_; }
+    // Where the two sides meet: the source side's share of their room in
+    // thousandths (100 to 900, 500 at first). A change lays the rows and
+    // lines out anew from the same top row; true when it changed.
+    bool SetDividerShare(int share);
+    int DividerShare() const { return dividerShare_; }
     // The room for text on a side: its column less the margin on both sides.
     int TextWidth(int side) const;
     // The left edge of a side's column.
@@ -216,6 +221,7 @@ private:
     int numberWidth_ = 0;
     int side1Width_ = 0;
     int side2Width_ = 0;
+    int dividerShare_ = 500;
     int rows_ = 0;
 
     std::vector<uint32_t> rowSentence_;

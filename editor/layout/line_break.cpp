@@ -26,8 +26,12 @@ std::vector<int> break_side(const BreakSide& side, const std::function<int(uint1
                 break;
             x += w;
             // A line may end after a break character (every double-byte one
-            // is), and where single-byte and double-byte text meet.
-            if (IsBreakChar(c) || (i < side.length && double_byte(c) != double_byte(side.cells[i])))
+            // is), and where single-byte and double-byte text meet; never
+            // before a character that may not start a line (。、」 ...) nor
+            // after one that may not end it (「 ...).
+            const bool next = i < side.length;
+            if ((IsBreakChar(c) || (next && double_byte(c) != double_byte(side.cells[i]))) &&
+                !IsNoLineEnd(c) && !(next && IsNoLineStart(side.cells[i])))
                 lastBreak = i;
         }
         if (i > side.length) {

@@ -196,3 +196,33 @@ uint16_t sjis_to_half_width_char(uint16_t code) {
     }
     return narrow ? narrow : code;
 }
+
+namespace {
+
+// Whether `cell` is one of the characters of a Shift-JIS list.
+bool listed(uint16_t cell, const char* list) {
+    const int length = static_cast<int>(std::strlen(list));
+    for (int i = 0; i < length; i += sjis_cell_width(sjis_cell_at(list + i, length - i)))
+        if (sjis_cell_at(list + i, length - i) == cell)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+uint16_t sjis_cell_at(const char* text, int length) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    if (text_is_lead(p[0]) && length >= 2)
+        return static_cast<uint16_t>(p[0] << 8 | p[1]);
+    return static_cast<uint16_t>(p[0] << 8);
+}
+
+bool IsNoLineStart(uint16_t cell) {
+    return listed(cell,
+                  "、。，．・：；？！゛゜ヽヾゝゞ々ー―‐〜’”）〕］｝〉》」』】"
+                  "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡｣､･ｰｧｨｩｪｫｯｬｭｮﾞﾟ");
+}
+
+bool IsNoLineEnd(uint16_t cell) {
+    return listed(cell, "‘“（〔［｛〈《「『【｢");
+}

@@ -22,6 +22,15 @@ constexpr int sjis_cell_width(uint16_t cell) {
 // and ! & ( ) * + , - . / : ; < = > ? [ \ ] { } ; false otherwise.
 bool IsBreakChar(uint16_t cell);
 
+// The line-breaking rules of Japanese text: a cell that never starts a line
+// (closing brackets and quotes, 。、，．・：；？！, the iteration and
+// prolonged-sound marks, small kana; their half-width forms) and one that
+// never ends a line (opening brackets and quotes).
+bool IsNoLineStart(uint16_t cell);
+bool IsNoLineEnd(uint16_t cell);
+// The cell of the character at `text` (`length` bytes, at least 1).
+uint16_t sjis_cell_at(const char* text, int length);
+
 // Copies the first `length` bytes of `src` into `dst`, widening half-width
 // katakana and merging a following voiced or semi-voiced mark where the kana
 // has such a form. Writes a NUL; returns the bytes written without it.

@@ -106,7 +106,8 @@ bool looks_like_utf8(const char* text, int length) {
     return wide;
 }
 
-int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out) {
+int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out,
+                 uint32_t* replaced) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     for (int i = 0; i < length;) {
         const int rest = length - i;
@@ -153,6 +154,8 @@ int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from,
         if (from == CODE_EUC && c == 0x8F && rest >= 3) {  // JIS X 0212 has no Shift-JIS form
             if (!strbuf_append(out, kGeta, 2))
                 return 0;
+            if (replaced != nullptr)
+                ++*replaced;
             i += 3;
             continue;
         }

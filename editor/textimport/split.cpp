@@ -95,8 +95,8 @@ std::string normalise(const char* text, int n) {
 }
 
 // UTF-8 to Shift-JIS through the one converter; a character it cannot take
-// (or a broken sequence) becomes 〓.
-int append_utf8(std::string_view text, StrBuf* out) {
+// (or a broken sequence) becomes 〓 and counts in `replaced`.
+int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced) {
     std::string sjis;
     if (text_to_sjis(text, sjis) != ST_OK) {
         sjis.clear();
@@ -105,7 +105,12 @@ int append_utf8(std::string_view text, StrBuf* out) {
             size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
             len = std::min(len, text.size() - i);
             std::string one;
-            sjis += text_to_sjis(text.substr(i, len), one) == ST_OK ? one : std::string(kGeta);
+            if (text_to_sjis(text.substr(i, len), one) == ST_OK) {
+                sjis += one;
+            } else {
+                sjis += kGeta;
+                ++*replaced;
+            }
             i += len;
         }
     }
@@ -138,13 +143,14 @@ int split_process(TextSplitter* sp) {
     const std::string text = normalise(sp->input.data, n);
     int ok = 1;
     if (sp->code == CODE_UTF8) {
-        ok = append_utf8(text, &sp->output);
+        ok = append_utf8(text, &sp->output, &sp->replaced);
     } else if (sp->code == CODE_SJIS) {
         std::string kept;
         std::remove_copy(text.begin(), text.end(), std::back_inserter(kept), '\x1B');
         ok = strbuf_append(&sp->output, kept.data(), int(kept.size()));
     } else {
-        ok = convert_code(&sp->kanjiMode, text.data(), int(text.size()), sp->code, &sp->output);
+        ok = convert_code(&sp->kanjiMode, text.data(), int(text.size()), sp->code, &sp->output,
+                          &sp->replaced);
     }
     if (!ok)
         return ST_NO_MEMORY;

@@ -50,7 +50,8 @@ struct TextSplitter {
     uint8_t isHtml;
     uint8_t kanjiMode;  // inside a JIS two-byte run
     uint8_t inputEnded;
-    uint32_t cursor;  // read position in the output
+    uint32_t cursor;    // read position in the output
+    uint32_t replaced;  // characters Shift-JIS cannot hold, each become 〓
 };
 
 struct SentenceReader {
@@ -110,5 +111,7 @@ bool looks_like_utf8(const char* text, int length);
 
 // Converts `from` text (`length` bytes, code 'E' or 0 for JIS escapes) to
 // Shift-JIS, appending to `out`. `kanjiMode` carries the JIS state between
-// calls. Returns 1, or 0 when memory ran out.
-int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out);
+// calls; a character Shift-JIS cannot hold becomes 〓 and counts in
+// `replaced` (may be null). Returns 1, or 0 when memory ran out.
+int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out,
+                 uint32_t* replaced = nullptr);

@@ -69,6 +69,7 @@ constexpr int ZDRAG_NONE = -1;
 constexpr int ZDRAG_LOCK = 1;
 constexpr int ZDRAG_NUMBER = 2;
 constexpr int ZDRAG_TEXT = 5;
+constexpr int ZDRAG_DIVIDER = 6;  // the line between the source and the translation
 
 constexpr UINT_PTR ZEDIT_DRAG_TIMER = 1;
 constexpr UINT ZEDIT_DRAG_INTERVAL = 100;
@@ -103,6 +104,10 @@ public:
     // The area under a point (ZHIT_...), with the row's sentence and, in a
     // text area, the half position.
     int HitTest(int x, int y, uint32_t* sentenceOut, int* halfPositionOut);
+
+    // Whether client x is on the line between the two sides (within 2
+    // pixels), which the mouse drags.
+    bool OnDivider(int x) const;
 
     // Scrolling.
     void ScrollToPosition(uint32_t sentence, int position, int side, int mode);

@@ -314,8 +314,11 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     split_settings_init(&settings);
     if (state.memory)
         settings.readUtf8 = 0;
-    if (html)
-        settings.detectCode = 1;  // the page's code, and whether it is HTML at all
+    // A file's code is found from its bytes (EUC-JP, JIS escapes as in
+    // ISO-2022-JP, UTF-8 or Shift-JIS), and a page's whether it is HTML at
+    // all; a text in memory is Shift-JIS already.
+    if (html || !state.memory)
+        settings.detectCode = 1;
     TextSplitter* splitter = split_create(&settings);
     SentenceReader* reader = splitter != nullptr ? sentreader_create(splitter) : nullptr;
     int status = reader != nullptr ? 0 : -1;
@@ -348,6 +351,11 @@ int ZEdit::ImportSplit(int length, const char* textOrPath, uint32_t after, bool 
     if (status == 0 && split_feed(splitter, nullptr, 0) < 0)
         status = -1;
     drain();
+    // The person learns that characters were lost before anything else.
+    if (splitter != nullptr && splitter->replaced > 0) {
+        MessageBeep(0);
+        Notify(notice_, Notice::Warning, IDS_CHARS_REPLACED, static_cast<long>(splitter->replaced));
+    }
     if (notText) {
         MessageBeep(0);
         Notify(notice_, Notice::Warning, IDS_NOT_TEXT);

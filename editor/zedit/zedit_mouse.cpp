@@ -1,6 +1,7 @@
 // ZEdit: scrolling, the mouse, drag scrolling on the timer, and selection
 // from a point.
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
@@ -173,12 +174,20 @@ void ZEdit::ExtendSelectionFromClick(uint32_t sentence, int halfPosition, int si
         ExtendSelection(click_, sentence, halfPosition, side, caretMode);
 }
 
+bool ZEdit::OnDivider(int x) const {
+    return layout_ && layout_->SideWidth(1) > 0 && std::abs(x - layout_->SideLeft(1)) <= 2;
+}
+
 void ZEdit::OnSetCursor() {
     // The pointer's own point: WM_SETCURSOR comes before the move that
     // carries it, also while hovering with no button down.
     POINT at{};
     ::GetCursorPos(&at);
     ::ScreenToClient(m_hWnd, &at);
+    if (OnDivider(at.x) || dragMode_ == ZDRAG_DIVIDER) {
+        ::SetCursor(LoadCursor(nullptr, "sizewe"));
+        return;
+    }
     uint32_t sentence;
     int half;
     int area = HitTest(at.x, at.y, &sentence, &half);
@@ -202,6 +211,10 @@ void ZEdit::OnLButtonDown(int x, int y, bool shift) {
         return;
     SetFocus();
     SetCapture();
+    if (OnDivider(x)) {  // the line between the sides is dragged
+        dragMode_ = ZDRAG_DIVIDER;
+        return;
+    }
     lastPoint_ = POINT{x, y};
     ShowCaret(0);
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->GetStatusBar() != nullptr)
@@ -282,6 +295,12 @@ int ZEdit::EdgeFlags(int x, int y) const {
 void ZEdit::OnMouseMove(int x, int y) {
     if (dragMode_ == ZDRAG_NONE)
         return;
+    if (dragMode_ == ZDRAG_DIVIDER) {
+        const int room = layout_->SideWidth(0) + layout_->SideWidth(1);
+        if (room > 0 && layout_->SetDividerShare((x - layout_->SideLeft(0)) * 1000 / room))
+            Repaint(1);
+        return;
+    }
     lastPoint_ = POINT{x, y};
     if (EdgeFlags(x, y) == 0) {
         if (dragTimer_ != 0)
@@ -352,6 +371,10 @@ void ZEdit::DragStep() {
 void ZEdit::OnLButtonUp() {
     if (GetCapture() == m_hWnd)
         ReleaseCapture();
+    if (dragMode_ == ZDRAG_DIVIDER) {
+        dragMode_ = ZDRAG_NONE;
+        return;
+    }
     if (dragTimer_ != 0)
         KillTimer(dragTimer_);
     dragTimer_ = 0;
@@ -379,6 +402,10 @@ void ZEdit::OnLButtonUp() {
 }
 
 void ZEdit::OnLButtonDblClk(int x, int y) {
+    if (OnDivider(x)) {  // a second press on the divider drags it too
+        OnLButtonDown(x, y, false);
+        return;
+    }
     uint32_t sentence;
     int half;
     int area = HitTest(x, y, &sentence, &half);

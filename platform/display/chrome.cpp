@@ -209,16 +209,14 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
         // The strip's pixels as they are: 0xAARRGGBB words.
         const QImage strip(reinterpret_cast<const uchar*>(images.pixels.data()), images.width,
                            images.height, images.width * 4, QImage::Format_ARGB32);
-        int x = r.left() + 4;
         for (int i = 0; i < tools->GetCount(); ++i) {
             const UINT style = tools->GetButtonStyle(i);
-            if ((style & TBBS_SEPARATOR) != 0) {
-                x += 8;
+            if ((style & TBBS_SEPARATOR) != 0)
                 continue;
-            }
-            const QRect b(x, r.top() + 3, button.cx, button.cy);
-            box(p, b, (style & TBBS_CHECKED) != 0, display_color(GetSysColor(COLOR_BTNFACE)));
-            x += button.cx;
+            const RECT item = tools->GetItemRect(i);
+            const QRect b(r.left() + item.left, r.top() + item.top, button.cx, button.cy);
+            box(p, b, (style & TBBS_CHECKED) != 0 || tools->GetPressed() == i,
+                display_color(GetSysColor(COLOR_BTNFACE)));
             const bool disabled = (style & TBBS_DISABLED) != 0;
             if (const int left = tools->GetImageLeft(i); left >= 0) {
                 const SIZE size = tools->GetImageSize();
@@ -422,6 +420,29 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
         return true;
     }
     return false;
+}
+
+std::string bars_state(HWND top) {
+    std::string state;
+    for (HWND h = GetWindow(top, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* bar = CWnd::FromHandlePermanent(h);
+        if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
+            for (int i = 0; i < tools->GetCount(); ++i)
+                state += std::to_string(tools->GetButtonStyle(i)) + ',';
+            state += std::to_string(tools->GetPressed()) + ';';
+        } else if (auto* status = dynamic_cast<CStatusBar*>(bar)) {
+            for (int i = 0; i < status->GetCount(); ++i)
+                state += status->GetPaneText(i) + '\n';
+        }
+    }
+    return state;
+}
+
+std::string control_tip(HWND control) {
+    auto* tools = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(control));
+    return tools != nullptr && (tools->GetBarStyle() & CBRS_TOOLTIPS) != 0
+               ? tools->GetTipText(tools->GetHot())
+               : std::string();
 }
 
 bool control_type(HWND focus, const std::string& sjis) {

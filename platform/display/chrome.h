@@ -25,10 +25,16 @@ void menu_bar_popup(HWND top, int index, QPoint at);
 
 // Draws the bars and controls inside `top` (client coordinates).
 void draw_controls(QPainter& painter, HWND top);
+// What the bars of `top` show (texts, button states), to compare: a change
+// is drawn again although no window painted.
+std::string bars_state(HWND top);
 // A press on a control: a button is clicked, a list item chosen (a double
 // click is its double-click), an edit or list takes the focus. True when
 // the control took the press.
 bool control_press(HWND control, POINT local, bool doubleClick);
+// The tip of what the pointer is over in `control` (a toolbar's button),
+// Shift-JIS; empty for none.
+std::string control_tip(HWND control);
 // Typed Shift-JIS text for a focused edit or combo box: characters are
 // added and a backspace takes the last one away. True when it was one.
 bool control_type(HWND focus, const std::string& sjis);

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 
+#include "platform/display/control_tree.h"
 #include "platform/display/keys.h"
 #include "platform/display/native_window.h"
 #include "platform/status.h"
@@ -68,6 +70,7 @@ public:
 
     void Wait(int timeoutMs) override {
         Sync();
+        WriteTree();
         // The layer's beeps since the last pass sound once, as the X bell.
         if (const unsigned beeps = GetBeepCount(); beeps != beeps_) {
             beeps_ = beeps;
@@ -101,6 +104,30 @@ public:
             QApplication::clipboard()->clear();
     }
 
+    // The windows on the screen and their controls, for a program driving
+    // the display from outside, where SUITE_CONTROL_TREE names a file.
+    void WriteTree() {
+        const char* path = std::getenv("SUITE_CONTROL_TREE");
+        if (path == nullptr || *path == '\0')
+            return;
+        std::string text;
+        for (auto& [hwnd, window] : windows_) {
+            if (!window->isExposed() || !IsWindowVisible(hwnd))
+                continue;
+            const QPoint at = window->mapToGlobal(window->ClientOrigin());
+            text += control_tree_text(hwnd, POINT{at.x(), at.y()});
+        }
+        if (text == tree_)
+            return;
+        tree_ = text;
+        const std::string temp = std::string(path) + ".new";
+        if (FILE* f = std::fopen(temp.c_str(), "w")) {
+            std::fwrite(text.data(), 1, text.size(), f);
+            if (std::fclose(f) == 0)
+                std::rename(temp.c_str(), path);
+        }
+    }
+
     NativeWindow* Find(HWND top) {
         Sync();
         auto it = windows_.find(top);
@@ -119,6 +146,7 @@ private:
     bool caretOn_ = true;
     unsigned beeps_ = GetBeepCount();  // those before the display are not sounded
     QString taken_;                    // the system clipboard's text last taken
+    std::string tree_;                 // the control tree last written
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
 };
 

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <string>
@@ -98,6 +99,8 @@ Qt::CursorShape cursor_shape(const char* name) {
         return Qt::WaitCursor;
     if (n == "trancursor" || n == "lockcursor")
         return Qt::PointingHandCursor;
+    if (n == "sizewe")
+        return Qt::SplitHCursor;
     return Qt::ArrowCursor;
 }
 
@@ -122,6 +125,10 @@ void NativeWindow::Sync() {
     }
     if (IsWindowVisible(hwnd_) != isVisible())
         setVisible(IsWindowVisible(hwnd_) != 0);
+    if (std::string bars = bars_state(hwnd_); bars != bars_) {
+        bars_ = std::move(bars);
+        update();
+    }
     setCursor(cursor_shape(GetCursorName(GetCursor())));
     if (devicePixelRatio() != image_.devicePixelRatio())
         Resize();
@@ -322,8 +329,11 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (const int vk = virtual_key(event); vk != 0)
-        DeliverKey(WM_KEYDOWN, vk);
+    if (const int vk = virtual_key(event); vk != 0) {
+        const bool focused = GetFocus() != nullptr;
+        if (DeliverKey(WM_KEYDOWN, vk) == nullptr && focused)
+            return;  // an accelerator took the key: no characters
+    }
     // Characters come with the key, as the system's translation gives them;
     // with Alt they are menu keys, and Delete gives none.
     if ((event->modifiers() & Qt::AltModifier) == 0 && event->key() != Qt::Key_Delete)
@@ -432,6 +442,16 @@ void NativeWindow::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     Mouse(WM_MOUSEMOVE, event);
+    // A toolbar button's tip shows under the pointer while it rests there.
+    const std::string tip = control_tip(WindowFromPoint(ToLayer(event->position())));
+    if (tip != tip_) {
+        tip_ = tip;
+        if (tip.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPosition().toPoint() + QPoint(0, 20),
+                               display_from_cf_text(tip));
+    }
 }
 
 void NativeWindow::wheelEvent(QWheelEvent* event) {

@@ -70,6 +70,8 @@ private:
     std::unique_ptr<Surface> surface_;
     QString preedit_;
     bool caretOn_ = true;
+    std::string tip_;      // the toolbar tip shown
+    std::string bars_;     // what the bars showed when last compared
     int scrollDrag_ = -1;  // the bar whose thumb the mouse drags (SB_HORZ, SB_VERT)
     HWND scrollWindow_ = nullptr;
 };

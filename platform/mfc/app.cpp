@@ -5,24 +5,47 @@
 #include <cstring>
 
 #include "platform/fs/path.h"
+#include "platform/mfc/afxres.h"
+#include "platform/mfc/bars.h"
 #include "platform/mfc/commdlg.h"
 #include "platform/reg/registry.h"
+#include "platform/win/input.h"
 #include "platform/win/message_box.h"
 
 namespace {
 CWinApp* g_app = nullptr;
+
+// The keyboard's keys reach the main window's accelerators before the
+// window with the focus, as they do through the message loop.
+bool translate_key(MSG* msg) {
+    CWnd* main = g_app != nullptr ? g_app->m_pMainWnd : nullptr;
+    return main != nullptr && main->m_hWnd != nullptr && main->PreTranslateMessage(msg);
+}
+}  // namespace
+
+void StatusBar::SetWindowText(std::string_view text) {
+    text_ = text;
+    CWnd* main = app_ != nullptr ? app_->m_pMainWnd : nullptr;
+    HWND pane = main != nullptr && main->m_hWnd != nullptr
+                    ? ::GetDlgItem(main->m_hWnd, AFX_IDW_STATUS_BAR)
+                    : nullptr;
+    if (auto* bar = dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(pane)))
+        bar->SetPaneText(0, text_.c_str());
 }
 
 CWinApp::CWinApp(std::string title)
     : m_pszProfileName(title), previous_(g_app), title_(std::move(title)) {
     previousResources_ = SetResources(&resources_);
     g_app = this;
+    SetKeyFilter(translate_key);
 }
 
 CWinApp::~CWinApp() {
     template_.reset();
     if (g_app == this)
         g_app = previous_;
+    if (g_app == nullptr)
+        SetKeyFilter(nullptr);
     if (GetResources() == &resources_)
         SetResources(previousResources_);
 }
@@ -33,7 +56,15 @@ ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
 ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui) {
+    if (recent_ != nullptr)
+        recent_->UpdateMenu(ui);
+    else
+        ui->Enable(FALSE);
+}
 
 int CWinApp::ExitInstance() {
     if (recent_ != nullptr)

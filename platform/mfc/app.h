@@ -19,10 +19,15 @@
 #include "platform/win/string_table.h"
 #include "platform/win/types.h"
 
-// The first pane of the main window's status bar.
+class CWinApp;
+
+// The first pane of the main window's status bar: the text also goes to the
+// message pane of the main window's status bar window (AFX_IDW_STATUS_BAR),
+// where the person sees it.
 class StatusBar {
 public:
-    void SetWindowText(std::string_view text) { text_ = text; }
+    explicit StatusBar(CWinApp* app) : app_(app) {}
+    void SetWindowText(std::string_view text);
     const std::string& GetWindowText() const { return text_; }
     // Repaints at once, without waiting for the message loop.
     void UpdateWindow() { shown_ = text_; }
@@ -30,6 +35,7 @@ public:
     const std::string& shown() const { return shown_; }
 
 private:
+    CWinApp* app_;
     std::string text_;
     std::string shown_;
 };
@@ -118,6 +124,7 @@ protected:
     // Opens entry n of the recent-file list (ID_FILE_MRU_FILE1 + n); an entry
     // whose file is gone is removed from the list.
     void OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFileMenu(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -131,7 +138,7 @@ private:
     std::string title_;
     StringTable strings_;
     bool hasMainWindow_ = false;
-    StatusBar statusBar_;
+    StatusBar statusBar_{this};
 };
 
 // The current application, or null.

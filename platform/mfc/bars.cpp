@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/mfc/app.h"
+#include "platform/win/menu.h"
 #include "platform/win/resources.h"
 
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id, int height) {
@@ -103,6 +104,81 @@ void CToolBar::PressButton(int index) {
         return;
     if (CWnd* owner = GetParent())
         owner->SendMessage(WM_COMMAND, b.id, 0);
+}
+
+namespace {
+constexpr int kBarLeft = 4, kBarTop = 3, kSeparatorWidth = 8;
+}  // namespace
+
+RECT CToolBar::GetItemRect(int index) const {
+    int x = kBarLeft;
+    for (int i = 0; i < index && i < GetCount(); ++i)
+        x += (buttons_[static_cast<size_t>(i)].style & TBBS_SEPARATOR) != 0 ? kSeparatorWidth
+                                                                            : button_.cx;
+    const bool separator = index < GetCount() && (buttons_.at(index).style & TBBS_SEPARATOR) != 0;
+    return RECT{x, kBarTop, x + (separator ? kSeparatorWidth : button_.cx), kBarTop + button_.cy};
+}
+
+int CToolBar::HitTest(POINT local) const {
+    for (int i = 0; i < GetCount(); ++i) {
+        const RECT r = GetItemRect(i);
+        if ((buttons_[static_cast<size_t>(i)].style & TBBS_SEPARATOR) == 0 && local.x >= r.left &&
+            local.x < r.right && local.y >= r.top && local.y < r.bottom)
+            return i;
+    }
+    return -1;
+}
+
+std::string CToolBar::GetTipText(int index) const {
+    if (index < 0 || index >= GetCount())
+        return {};
+    const UINT id = buttons_.at(index).id;
+    const std::string prompt = AfxLoadString(id, "");
+    if (const size_t cut = prompt.find('\n'); cut != std::string::npos)
+        return prompt.substr(cut + 1);
+    CWnd* frame = GetParent();
+    std::string caption =
+        frame != nullptr ? GetMenuText(::GetMenu(frame->m_hWnd), id, MF_BYCOMMAND) : std::string();
+    caption = caption.substr(0, caption.find('\t'));
+    // "開く(&O)..." shows as "開く...": the access key goes with its brackets.
+    if (const size_t amp = caption.find("(&"); amp != std::string::npos && amp + 3 < caption.size())
+        caption.erase(amp, 4);
+    std::erase(caption, '&');
+    return caption;
+}
+
+LRESULT CToolBar::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            const int index = HitTest(at);
+            if (index >= 0 && (buttons_[static_cast<size_t>(index)].style & TBBS_DISABLED) == 0) {
+                pressed_ = hot_ = index;
+                SetCapture();
+                Invalidate();
+            }
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            if (const int index = HitTest(at); index != hot_) {
+                hot_ = index;
+                Invalidate();
+            }
+            return 0;
+        case WM_LBUTTONUP: {
+            const int pressed = GetPressed();
+            if (pressed_ >= 0)
+                ::ReleaseCapture();
+            pressed_ = -1;
+            Invalidate();
+            if (pressed >= 0)
+                PressButton(pressed);
+            return 0;
+        }
+        default:
+            return CControlBar::WindowProc(msg, wParam, lParam);
+    }
 }
 
 void CToolBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) {

@@ -64,6 +64,22 @@ public:
     // A person presses button `index`: an enabled button sends its command.
     void PressButton(int index);
     void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) override;
+    // Where item `index` stands in the bar's client area, and the button
+    // (not a separator) at a client point, -1 for none.
+    RECT GetItemRect(int index) const;
+    int HitTest(POINT local) const;
+    // The button the left button went down on while the pointer is still on
+    // it (drawn pressed), and the button under the pointer; -1 for none.
+    int GetPressed() const { return pressed_ == hot_ ? pressed_ : -1; }
+    int GetHot() const { return hot_; }
+    // The tip of button `index`: the text after "\n" of its command's string,
+    // else its menu item's text without the access key and shortcut.
+    std::string GetTipText(int index) const;
+
+protected:
+    // The mouse: a click (press and release on the same enabled button)
+    // presses the button.
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     struct Button {
@@ -74,6 +90,8 @@ private:
     SIZE button_{23, 22};
     SIZE image_{16, 15};
     BitmapTemplate images_;
+    int pressed_ = -1;
+    int hot_ = -1;
 };
 
 class CStatusBar : public CControlBar {

@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include "platform/mfc/afxres.h"
 #include "platform/mfc/app.h"
+#include "platform/mfc/cmdtarget.h"
+#include "platform/mfc/menu.h"
 
 CRecentFileList::CRecentFileList(UINT size, const char* section, const char* entryPrefix)
     : size_(size), section_(section), prefix_(entryPrefix) {}
@@ -49,4 +52,33 @@ BOOL CRecentFileList::WriteList(CWinApp& app) const {
                                      path.c_str());
     }
     return ok;
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* ui) {
+    CMenu* menu = ui->m_pMenu;
+    if (menu == nullptr) {
+        ui->Enable(GetCount() > 0);
+        return;
+    }
+    if (emptyText_.empty())
+        emptyText_ = menu->GetMenuString(ID_FILE_MRU_FILE1, MF_BYCOMMAND);
+    for (UINT i = 1; i < size_; ++i)
+        menu->DeleteMenu(ID_FILE_MRU_FILE1 + i, MF_BYCOMMAND);
+    if (paths_.empty()) {
+        ModifyMenuText(menu->m_hMenu, ui->m_nIndex, MF_BYPOSITION, emptyText_.c_str());
+        ui->Enable(FALSE);
+        return;
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        // An '&' of the path is shown, not taken as the item's key.
+        std::string text = "&" + std::to_string((i + 1) % 10) + " ";
+        for (char c : paths_[static_cast<size_t>(i)])
+            text += c == '&' ? std::string("&&") : std::string(1, c);
+        if (i == 0)
+            ModifyMenuText(menu->m_hMenu, ui->m_nIndex, MF_BYPOSITION, text.c_str());
+        else
+            menu->InsertMenu(ui->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
+                             ID_FILE_MRU_FILE1 + static_cast<UINT>(i), text.c_str());
+    }
+    ui->Enable(TRUE);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/win/types.h"
 
+class CCmdUI;
 class CWinApp;
 
 class CRecentFileList {
@@ -27,10 +28,17 @@ public:
     void ReadList(CWinApp& app);
     BOOL WriteList(CWinApp& app) const;
 
+    // Shows the list in the menu of the update `ui` of ID_FILE_MRU_FILE1:
+    // one item per file ("&1 path" ... , ids from ID_FILE_MRU_FILE1) where
+    // that item stands; an empty list leaves the item with its own text,
+    // greyed.
+    void UpdateMenu(CCmdUI* ui);
+
 private:
     std::string Entry(int index) const;
     UINT size_;
     std::string section_;
     std::string prefix_;
     std::vector<std::string> paths_;
+    std::string emptyText_;  // the menu item's text without files
 };

@@ -7,6 +7,7 @@
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
+#include "platform/win/queue.h"
 
 using namespace winstate;
 
@@ -79,6 +80,8 @@ UINT press_or_double_click(HWND target, UINT message, POINT at) {
     return message;
 }
 
+thread_local KeyFilter g_keyFilter = nullptr;
+
 Caret& own_caret() {
     return own_queue()->caret;
 }
@@ -138,11 +141,19 @@ UINT GetDoubleClickTime() {
     return 500;
 }
 
+void SetKeyFilter(KeyFilter filter) {
+    g_keyFilter = filter;
+}
+
 HWND DeliverKey(UINT message, int vk) {
     SetKeyDown(vk, message == WM_KEYDOWN);
     HWND focus = GetFocus();
-    if (focus != nullptr)
-        SendMessage(focus, message, static_cast<WPARAM>(vk), 1);
+    if (focus == nullptr)
+        return nullptr;
+    MSG msg{focus, message, static_cast<WPARAM>(vk), 1, static_cast<DWORD>(now_ms())};
+    if (message == WM_KEYDOWN && g_keyFilter != nullptr && g_keyFilter(&msg))
+        return nullptr;
+    SendMessage(focus, message, static_cast<WPARAM>(vk), 1);
     return focus;
 }
 

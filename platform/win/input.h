@@ -29,8 +29,15 @@ HWND DeliverMouse(UINT message, POINT at);
 BOOL GetCursorPos(POINT* point);
 // The longest time between the two presses of a double click (500 ms).
 UINT GetDoubleClickTime();
-// WM_KEYDOWN or WM_KEYUP for the focus window, updating the key state.
+// WM_KEYDOWN or WM_KEYUP for the focus window, updating the key state. A
+// key down goes first to the key filter, as a program's message loop
+// translates accelerators before the window sees the key; null when the
+// filter took it (the key then gives no characters either).
 HWND DeliverKey(UINT message, int vk);
+// The thread's key filter (null: none): true when it took the key.
+struct MSG;
+using KeyFilter = bool (*)(MSG* msg);
+void SetKeyFilter(KeyFilter filter);
 // WM_CHAR of one byte for the focus window; a double-byte character comes as
 // its lead byte and then its trail byte.
 HWND DeliverChar(BYTE byte);

@@ -3,8 +3,10 @@
 //   morvsrv -Embedding | -Automation   started by a client's activation: serves
 //                                      without a window until its last client
 //                                      has gone
-//   morvsrv [--stage DIR]              started by hand: registers the server,
-//                                      serves, and shows its window
+//   morvsrv [--headless] [--stage DIR] started by hand: registers the server,
+//                                      serves, and shows its window (on the
+//                                      desktop when a display is present and
+//                                      --headless is not given)
 //   morvsrv --test [--stage DIR]       translates standard input once and
 //                                      prints it, "------" and the translation
 //
@@ -18,6 +20,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
@@ -86,7 +89,7 @@ int serve(CMorvsrvDoc& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool automation = false, test = false;
+    bool automation = false, test = false, headless = false;
     std::string stage;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
             automation = true;
         else if (a == "--test")
             test = true;
+        else if (a == "--headless")
+            headless = true;
         else if (a == "--stage" && k + 1 < argc)
             stage = argv[++k];
         else if (a == "--stage")
@@ -116,8 +121,15 @@ int main(int argc, char** argv) {
     if (automation)
         AfxOleSetUserCtrl(FALSE);
     if (!automation) {
-        CMorvsrvApp app(stage);
-        return AfxWinMain(app);
+        if (!headless)
+            display_start(&argc, argv);
+        int result = 0;
+        {
+            CMorvsrvApp app(stage);
+            result = AfxWinMain(app);
+            display_stop();  // while the layer's windows are still there
+        }
+        return result;
     }
     CMorvsrvDoc doc;
     doc.Server().SetEngineRoot(stage);

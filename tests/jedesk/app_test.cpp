@@ -7,12 +7,22 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "app/docview/morv_doc.h"
+#include "app/docview/morv_edit.h"
+#include "app/docview/morv_view.h"
 #include "app/mainfrm/mainfrm.h"
+#include "app/res/resource.h"
 #include "jedesk/about.h"
+#include "jedesk/cliptrans.h"
+#include "platform/mfc/afxres.h"
+#include "platform/mfc/bars.h"
 #include "platform/reg/registry.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/dialog.h"
+#include "platform/win/menu.h"
+#include "support/xvfb.h"
 #include "tests/jedesk/jedesk_fixture.h"
 
 extern char** environ;
@@ -21,7 +31,10 @@ namespace {
 
 class StartTest : public JedeskTest {};
 
-TEST_F(StartTest, FailuresEndTheStart) {
+// A start without a desktop or program folder ends after its message; one
+// without a working server shows its message and then the editor, which
+// can still open and save files.
+TEST_F(StartTest, StartFailuresShowTheirMessage) {
     struct Case {
         const char* name;
         bool desktop;  // the desktop folder is usable
@@ -29,16 +42,18 @@ TEST_F(StartTest, FailuresEndTheStart) {
         bool server;   // the server is registered and serves
         long initStatus;
         const char* box;
+        bool starts;                   // the editor's window comes up
         HRESULT initTransport = S_OK;  // the call to Init fails on its way
     } cases[] = {
         // First, while the server's class is not registered yet.
-        {"no server program", true, true, false, 0, "翻訳エンジンモジュールが見つかりません。"},
+        {"no server program", true, true, false, 0, "翻訳エンジンモジュールが見つかりません。",
+         true},
         {"no desktop for automation", false, true, true, 0,
-         "OLE の初期化に失敗しました。OLE ﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください。"},
-        {"no program folder", true, false, true, 0, "設定が異常です。"},
-        {"the server cannot start", true, true, true, -101, "翻訳エンジンが起動できません。"},
+         "OLE の初期化に失敗しました。OLE ﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください。", false},
+        {"no program folder", true, false, true, 0, "設定が異常です。", false},
+        {"the server cannot start", true, true, true, -101, "翻訳エンジンが起動できません。", true},
         {"the server goes away at the start", true, true, true, 0, "翻訳エンジンが起動できません。",
-         RPC_E_DISCONNECTED},
+         true, RPC_E_DISCONNECTED},
     };
     for (const Case& c : cases) {
         if (c.server && server_ == nullptr)
@@ -46,6 +61,7 @@ TEST_F(StartTest, FailuresEndTheStart) {
         {
             std::lock_guard guard(fake_.lock());
             fake_.statuses[TRN_INIT] = c.initStatus;
+            fake_.failures.erase(TRN_INIT);
             if (c.initTransport != S_OK)
                 fake_.failures[TRN_INIT] = c.initTransport;
         }
@@ -58,12 +74,50 @@ TEST_F(StartTest, FailuresEndTheStart) {
         if (!c.folder)
             app.SetModuleFile(dir_.file("nowhere/bin/jedesk"));
         const size_t boxes = Boxes().size();
-        EXPECT_FALSE(app.InitInstance()) << c.name;
+        EXPECT_EQ(app.InitInstance(), c.starts ? TRUE : FALSE) << c.name;
         setenv("SUITE_DESKTOP", desktop.c_str(), 1);
-        ASSERT_EQ(Boxes().size(), boxes + 1) << c.name;
-        EXPECT_EQ(Boxes().back(), c.box) << c.name;
-        EXPECT_EQ(app.m_pMainWnd, nullptr) << c.name;
+        ASSERT_GT(Boxes().size(), boxes) << c.name;
+        EXPECT_EQ(Boxes()[boxes], c.box) << c.name;
+        if (!c.starts) {
+            EXPECT_EQ(app.m_pMainWnd, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(app.GetMainFrame(), nullptr) << c.name;
+        EXPECT_TRUE(app.GetMainFrame()->IsWindowVisible()) << c.name;
+        ASSERT_NE(app.GetDocument(), nullptr) << c.name;
+        const std::string saved = dir_.file("saved.jtw");
+        EXPECT_TRUE(app.GetDocument()->DoSave(saved.c_str())) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(saved)) << c.name;
+        Close();
     }
+}
+
+// A server that went away is started again by the next run, which the
+// person is told, and the run translates.
+TEST_F(StartTest, ALostServerIsStartedAgainByTheNextRun) {
+    Serve();
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    CMorvEdit* pane = app.GetView()->GetPane();
+    pane->InsertSentence(0, "A", "");
+    pane->SetCaretPos(1, 1, 0);
+    server_.reset();  // the server goes
+    Serve();          // and the program would start another
+    const size_t inits = fake_.Calls(TRN_INIT).size();
+    const size_t boxes = Boxes().size();
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_TRANS_ONE);
+    for (int i = 0; i < 200 && app.GetView()->RunActive(); ++i) {
+        Pump();
+        usleep(10000);
+    }
+    ASSERT_GT(Boxes().size(), boxes);
+    EXPECT_EQ(Boxes()[boxes], "翻訳エンジンが止まっていたので、起動し直しました。");
+    EXPECT_EQ(fake_.Calls(TRN_INIT).size(), inits + 1);
+    EXPECT_FALSE(fake_.Calls(TRN_SET_DICT_NAME).empty());
+    EXPECT_FALSE(fake_.Calls(TRN_SET_CLIENT_WND).empty());
+    char out[64] = {};
+    pane->GetSentenceText(1, out, sizeof out, 1, 0);
+    EXPECT_STREQ(out, "[A]");
 }
 
 TEST_F(StartTest, StartsInOrderAndEndsTheServer) {
@@ -87,6 +141,65 @@ TEST_F(StartTest, StartsInOrderAndEndsTheServer) {
     EXPECT_TRUE(fake_.Calls(TRN_END).empty());
     Close();
     EXPECT_EQ(fake_.Calls(TRN_END).size(), 1u);
+}
+
+// The document's work file lives in the program folder's work/, whatever
+// the current folder is, and goes with the document.
+TEST_F(StartTest, TheWorkFileIsInTheProgramFolder) {
+    Serve();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::create_directories(dir_.file("elsewhere"));
+    std::filesystem::current_path(dir_.file("elsewhere"));
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    auto work_files = [](const std::string& folder) {
+        std::vector<std::string> names;
+        if (std::filesystem::is_directory(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    EXPECT_EQ(work_files(dir_.file("stage/work")), std::vector<std::string>{"#JE00001"});
+    EXPECT_TRUE(work_files(dir_.file("elsewhere")).empty());
+    Close();
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(work_files(dir_.file("stage/work")).empty());
+}
+
+// The toolbar's tips are the texts of the commands' menu items, without
+// their access keys and shortcuts.
+TEST_F(StartTest, ToolbarTipsNameTheCommands) {
+    Serve();
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    CToolBar& bar = app.GetMainFrame()->ToolBar();
+    std::map<UINT, std::string> tips;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        tips[bar.GetItemID(i)] = bar.GetTipText(i);
+    EXPECT_EQ(tips[ID_FILE_OPEN], "開く...");
+    EXPECT_EQ(tips[ID_TRANS_ALL], "全文翻訳");
+    EXPECT_EQ(tips[ID_TRANS_STOP], "翻訳中止");
+}
+
+// The clipboard translation chosen from a running editor's menu leaves the
+// editor open with its document; a process started with /C ends after it.
+TEST_F(StartTest, ClipboardTranslationFromTheMenuKeepsTheEditor) {
+    Serve();
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, "A", 2);
+    CloseClipboard();
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_CLIPBOARD_TRANS);
+    Pump();
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(app.GetMainFrame()->IsWindowVisible());
+    std::string data;
+    OpenClipboard(nullptr);
+    GetClipboardData(CF_TEXT, &data);
+    CloseClipboard();
+    EXPECT_EQ(data.substr(0, data.find('\0')), "[A]  ");
 }
 
 TEST_F(StartTest, AboutBoxShowsTheVersions) {
@@ -143,9 +256,12 @@ TEST_F(StartTest, ALostServerLeavesJedeskUsableAndClosable) {
 }
 
 // The program staged by the build, started as a second jedesk on the test's
-// desktop; its exit status, or -1 when it did not end within a minute.
-int run_second(const std::vector<std::string>& args) {
-    std::vector<std::string> all{std::string(SUITE_STAGE_DIR) + "/bin/jedesk", "--headless"};
+// desktop (on the display DISPLAY names unless `headless`); its exit status,
+// -3 when a signal ended it, or -1 when it did not end within a minute.
+int run_second(const std::vector<std::string>& args, bool headless = true) {
+    std::vector<std::string> all{std::string(SUITE_STAGE_DIR) + "/bin/jedesk"};
+    if (headless)
+        all.push_back("--headless");
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all)
@@ -236,6 +352,39 @@ TEST_F(FileStartTest, ARecentFileThatIsGoneLeavesTheList) {
     EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
 }
 
+// The File menu lists the recent files where its placeholder item stands,
+// each choosing its file; with none the placeholder stays, greyed.
+TEST_F(FileStartTest, TheFileMenuShowsTheRecentFiles) {
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    CMenu* file = app.GetMainFrame()->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    auto open_menu = [&] {
+        app.GetMainFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->m_hMenu),
+                                        0);
+    };
+    auto items = [&] {
+        std::vector<std::string> texts;
+        for (UINT id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + 4; ++id)
+            if (file->GetMenuState(id, MF_BYCOMMAND) != static_cast<UINT>(-1))
+                texts.push_back(
+                    file->GetMenuString(id, MF_BYCOMMAND) +
+                    ((file->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? " (grey)" : ""));
+        return texts;
+    };
+    open_menu();
+    EXPECT_EQ(items(), std::vector<std::string>{"最近使ったﾌｧｲﾙ (grey)"});
+    app.AddToRecentFileList(dir_.file("b&c.txt").c_str());
+    app.AddToRecentFileList(dir_.file("a.txt").c_str());
+    open_menu();
+    EXPECT_EQ(items(), (std::vector<std::string>{"&1 " + dir_.file("a.txt"),
+                                                 "&2 " + dir_.file("b&&c.txt")}));
+    open_menu();  // again: no item twice
+    EXPECT_EQ(items().size(), 2u);
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
+}
+
 TEST_F(FileStartTest, ASecondStartHandsItsFileToTheFirst) {
     CJedeskApp& app = NewApp({"/NO"});
     ASSERT_TRUE(app.InitInstance());
@@ -248,6 +397,27 @@ TEST_F(FileStartTest, ASecondStartHandsItsFileToTheFirst) {
     }
     EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
     EXPECT_EQ(fake_.Calls(TRN_INIT).size(), inits);  // the second never connected
+}
+
+// With a display, a second start that ends at once, with or without a file
+// to hand over, ends with status 0 and not by a signal from closing the
+// display.
+TEST_F(FileStartTest, ASecondStartOnADisplayEndsCleanly) {
+    if (!Xvfb::Installed())
+        GTEST_SKIP() << "no Xvfb";
+    Xvfb xvfb;
+    std::string why;
+    ASSERT_TRUE(xvfb.Start(&why)) << why;
+    CJedeskApp& app = NewApp({"/NO"});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(run_second({"/NO"}, false), 0);
+    EXPECT_EQ(run_second({"/NO", dir_.file("a.txt")}, false), 0);
+    for (int i = 0; i < 200 && DocPath().empty(); ++i) {
+        Pump();
+        usleep(10000);
+    }
+    EXPECT_EQ(DocPath(), dir_.file("a.jtw"));
+    unsetenv("DISPLAY");
 }
 
 }  // namespace

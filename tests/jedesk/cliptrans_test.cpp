@@ -93,7 +93,7 @@ protected:
     bool ExitPosted() {
         MSG msg;
         bool exit = false;
-        while (PeekMessage(&msg, main_.m_hWnd, 0, 0, PM_REMOVE))
+        while (PeekMessage(&msg, main_.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
             exit = exit || (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT);
         return exit;
     }
@@ -108,13 +108,23 @@ protected:
 
 TEST_F(ClipboardTranslation, TranslationsReplaceTheText) {
     PutClipboard("A。B\tC\r\n\r\nD");
-    TranslateClipboard(trn_.get(), &main_);
+    TranslateClipboard(trn_.get(), &main_, true);
     EXPECT_EQ(ClipboardText(), "[A。]  [B]\t[C]\r\n\r\n[D]  ");
     EXPECT_TRUE(ExitPosted());
     EXPECT_FALSE(main_.IsWindowVisible());  // hidden behind the progress dialog
     EXPECT_EQ(fake_.Calls(TRN_LOCK).size(), 1u);
     EXPECT_EQ(fake_.Calls(TRN_UNLOCK).size(), 1u);
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// From the editor's menu the editor stays: its window shows again and
+// nothing ends the program, so the translation stays on the clipboard.
+TEST_F(ClipboardTranslation, FromTheEditorTheEditorStays) {
+    PutClipboard("A。B");
+    TranslateClipboard(trn_.get(), &main_, false);
+    EXPECT_EQ(ClipboardText(), "[A。]  [B]  ");
+    EXPECT_FALSE(ExitPosted());
+    EXPECT_TRUE(main_.IsWindowVisible());
 }
 
 TEST_F(ClipboardTranslation, FailuresLeaveTheClipboardAsItWas) {
@@ -147,7 +157,7 @@ TEST_F(ClipboardTranslation, FailuresLeaveTheClipboardAsItWas) {
         const size_t before = fake_.Calls(TRN_TRANSLATE_SIMPLE).size();
         const size_t boxes = Boxes().size();
         PutClipboard("A\nB\nC");
-        TranslateClipboard(trn_.get(), &main_);
+        TranslateClipboard(trn_.get(), &main_, true);
         EXPECT_EQ(ClipboardText(), "A\nB\nC") << c.name;
         EXPECT_EQ(fake_.Calls(TRN_TRANSLATE_SIMPLE).size() - before, c.translated) << c.name;
         const std::vector<std::string> shown = Boxes();
@@ -162,7 +172,7 @@ TEST_F(ClipboardTranslation, AnEmptyClipboardIsNotOverwritten) {
     const UINT other = RegisterClipboardFormat("OtherFormat");
     SetClipboardData(other, "x", 1);
     CloseClipboard();
-    TranslateClipboard(trn_.get(), &main_);
+    TranslateClipboard(trn_.get(), &main_, true);
     OpenClipboard(nullptr);
     EXPECT_TRUE(IsClipboardFormatAvailable(other));
     CloseClipboard();
@@ -177,7 +187,7 @@ TEST_F(ClipboardTranslation, UnlockFailureIsReported) {
     }
     const unsigned beeps = GetBeepCount();
     PutClipboard("A");
-    TranslateClipboard(trn_.get(), &main_);
+    TranslateClipboard(trn_.get(), &main_, true);
     EXPECT_EQ(ClipboardText(), "[A]  ");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"翻訳サーバーの開放に失敗しました。"});
     EXPECT_EQ(GetBeepCount(), beeps + 1);

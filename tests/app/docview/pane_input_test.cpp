@@ -124,6 +124,9 @@ TEST_F(PaneInputTest, WhenIdleClicksStartTheViewsCommands) {
     EXPECT_NE(Text(1, 0), "ABCDEF");
 }
 
+// A click on a highlighted word changes its equivalent; a click anywhere
+// else, as the click after the double click that highlighted them, ends the
+// highlight and moves the caret.
 TEST_F(PaneInputTest, AClickOnAHighlightedWordChangesItsEquivalent) {
     WordSpans spans;
     spans.sourceCount = 1;
@@ -143,13 +146,16 @@ TEST_F(PaneInputTest, AClickOnAHighlightedWordChangesItsEquivalent) {
         const int before = counting->wordChange;
         Send(WM_LBUTTONDOWN, 0, At(c.sentence, c.position, c.side));
         EXPECT_EQ(counting->wordChange - before, c.changes) << c.position << "/" << c.side;
-        if (c.changes == 0)
-            continue;
+        // Any other click ends the highlight; each places the caret.
+        if (c.changes == 0) {
+            EXPECT_EQ(pane->GetSelectionFlags() & SELECT_HIGHLIGHT, 0)
+                << c.position << "/" << c.side;
+        }
         uint32_t sentence;
         int position, side;
         pane->GetCaretPos(&sentence, &position, &side);
-        EXPECT_EQ(sentence, c.sentence);
-        EXPECT_EQ(side, c.side);
+        EXPECT_EQ(sentence, c.sentence) << c.position << "/" << c.side;
+        EXPECT_EQ(side, c.side) << c.position << "/" << c.side;
     }
 }
 

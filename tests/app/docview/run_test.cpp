@@ -7,6 +7,7 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
+#include "editor/layout/edit_layout.h"
 #include "editor/textmodel/sentence_info.h"
 #include "platform/mfc/afxres.h"
 #include "platform/status.h"
@@ -73,6 +74,40 @@ TEST_F(RunTest, ARunTranslatesEachSentenceAndSkipsLockedAndBlankOnes) {
     EXPECT_EQ(CallCount(TRN_LOCK), 1u);
     EXPECT_EQ(CallCount(TRN_UNLOCK), 1u);
     EXPECT_EQ(CallCount(TRN_SET_TEMPLATE), 2u);
+}
+
+// 全文翻訳 without a selection translates the whole document wherever the
+// caret is, and the view ends showing the sentences before the last, not
+// the last alone at the top.
+TEST_F(RunTest, TranslateAllTakesTheWholeDocument) {
+    std::vector<std::pair<std::string, std::string>> sentences;
+    for (int i = 1; i <= 60; ++i)
+        sentences.emplace_back("s" + std::to_string(i) + ".", "");
+    Fill(sentences);
+    pane->SetCaretPos(30, 1, 0);
+    Command(ID_TRANS_ALL);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 60u);
+    EXPECT_EQ(sent.front(), "s1.");
+    EXPECT_EQ(Text(1, 1), "[s1.]");
+    EXPECT_EQ(Status(), Formatted(40202, 1, 60));
+    EXPECT_LT(pane->Layout()->RowSentence(1), 59u);
+}
+
+// Ctrl+T typed in the pane reaches the frame's accelerator: the caret's
+// sentence is translated and the pane gets no character for it.
+TEST_F(RunTest, CtrlTFromTheKeyboardTranslatesTheCaretsSentence) {
+    Fill({{"一。", ""}, {"二。", ""}});
+    pane->SetFocus();
+    pane->SetCaretPos(2, 1, 0);
+    SetKeyDown(VK_CONTROL, true);
+    EXPECT_EQ(DeliverKey(WM_KEYDOWN, 'T'), nullptr);
+    DeliverKey(WM_KEYUP, 'T');
+    SetKeyDown(VK_CONTROL, false);
+    Pump();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"二。"});
+    EXPECT_EQ(Text(2, 1), "[二。]");
+    EXPECT_EQ(Text(2, 0), "二。");
 }
 
 TEST_F(RunTest, ASelectionIsTheRangeAndOneSentenceReportsInBoxes) {

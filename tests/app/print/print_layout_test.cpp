@@ -35,6 +35,13 @@ TEST(FitBytes, FillsOneLine) {
         {"abcdefghi日本", 81, 9},
         {"abc日本語", 81, 9},
         {"日本abcdefghij", 81, 4},
+        // Japanese line-breaking rules: 。、」 and small kana do not start
+        // the next line, 「 does not end this one; where nothing else is
+        // left the cut stays.
+        {"これは文で。次", 81, 8},
+        {"あいうえ「お", 81, 8},
+        {"あいうえおっと", 81, 8},
+        {"。。。。。。", 81, 10},
         // The whole text when it fits; nothing of nothing.
         {"short", 81, 5},
         {"", 81, 0},

@@ -63,6 +63,26 @@ TEST(LineBreakTest, WordsLongerThanALineAreCutWhereTheyPassTheWidth) {
     EXPECT_EQ(ends_at("", 40), std::vector<int>{});
 }
 
+// Japanese line-breaking rules: 。、」 and small kana do not start a line,
+// 「 does not end one; the line before gives up characters instead, and only
+// a line with no other break point is cut against the rules.
+TEST(LineBreakTest, JapaneseRulesKeepPunctuationOffTheLineStart) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<int> ends;
+    } cases[] = {
+        {"これは文です。次", 96, {5, 8}},   // 。 takes す along
+        {"これは、文です", 48, {2, 5, 7}},  // 、 takes は along
+        {"あ「い」う", 48, {1, 4, 5}},      // 「 goes to the next line, 」 stays with い
+        {"ぼくはちょっと", 64, {3, 7}},     // ち keeps its small ょ and っ
+        {"これは文です", 96, {6}},          // no rule applies
+        {"。。。。", 32, {2, 4}},           // nowhere else to cut
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ends_at(c.text, c.width), c.ends) << c.text << " at " << c.width;
+}
+
 TEST(LineBreakTest, TabsAdvanceToTheNextStopUnlessMeasuredAsCharacters) {
     // "a\tb": a, then the tab to 64, then b; the tab is a break character.
     EXPECT_EQ(ends_at("a\tbc", 70, 64), (std::vector<int>{2, 4}));

@@ -223,6 +223,57 @@ TEST_F(ZEditImport, InputThatCannotBeReadIsRefusedWithItsMessage) {
     }
 }
 
+// A file is read in the code it is written in; what Shift-JIS cannot hold
+// becomes 〓 and the person is told how many characters it was.
+TEST_F(ZEditImport, TextFilesAreReadInTheirCode) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string sentence;
+        const char* box;  // null: none
+    };
+    const char* replaced = "Shift-JIS にない文字 1 字を 〓 に置き換えました。";
+    const Case cases[] = {
+        {"Shift-JIS", "これは文です。", "これは文です。", nullptr},
+        {"EUC-JP", "\xA4\xB3\xA4\xEC\xA4\xCF\xCA\xB8\xA4\xC7\xA4\xB9\xA1\xA3", "これは文です。",
+         nullptr},
+        {"ISO-2022-JP",
+         "\x1B\x24\x42\x24\x33\x24\x6C\x24\x4F\x4A\x38\x24\x47\x24\x39\x21\x23\x1B\x28\x42",
+         "これは文です。", nullptr},
+        {"UTF-8",
+         "\xE3\x81\x93\xE3\x82\x8C\xE3\x81\xAF\xE6\x96\x87\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82",
+         "これは文です。", nullptr},
+        {"UTF-8 with a Hangul syllable",
+         "\xE3\x81\x93\xE3\x82\x8C\xE3\x81\xAF\xED\x95\x9C\xE6\x96\x87\xE3\x81\xA7\xE3\x81\x99\xE3"
+         "\x80\x82",
+         "これは〓文です。", replaced},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("coded.txt", c.bytes + "\r\n");
+        Make({});
+        const size_t boxes = responder.boxes().size();
+        EXPECT_EQ(edit->ImportText(0, path.c_str(), 0, 0), 1) << c.name;
+        EXPECT_EQ(Sources(), std::vector<std::string>{c.sentence}) << c.name;
+        if (c.box == nullptr) {
+            EXPECT_EQ(responder.boxes().size(), boxes) << c.name;
+        } else {
+            ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+            EXPECT_EQ(responder.boxes().back().text, c.box) << c.name;
+        }
+    }
+}
+
+TEST_F(ZEditImport, TextImportStopsAt9999SentencesAndSaysSo) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += "s" + std::to_string(i) + ".\r\n\r\n";
+    const std::string path = Write("long.txt", text);
+    Make({});
+    EXPECT_EQ(edit->ImportText(0, path.c_str(), 0, 0), 9999);
+    EXPECT_EQ(Text(9999), "s9998.");
+    EXPECT_EQ(responder.boxes().back().text, "テキスト読み込み中に最大文数 9999 文を超えました。");
+}
+
 TEST_F(ZEditImport, TextImportStopsAtThePieceThatIsNotText) {
     std::string text;
     while (text.size() < 4000)

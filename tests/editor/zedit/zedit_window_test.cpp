@@ -546,6 +546,41 @@ TEST_F(ZEditWindow, CursorFollowsTheAreaUnderThePointer) {
     }
 }
 
+// The line between the sides follows the mouse that drags it: the sides
+// take their new widths and their lines break anew; it stays within a
+// tenth of the room from either edge.
+TEST_F(ZEditWindow, TheDividerBetweenTheSidesIsDragged) {
+    Make({{"abcdefghijklmnopqrstuvwxyz", "xyz"}});
+    EditLayout& layout = *edit->Layout();
+    const int room = layout.SideWidth(0) + layout.SideWidth(1);
+    const int divider = layout.SideLeft(1);
+    Mouse(WM_MOUSEMOVE, divider + 1, 8);
+    EXPECT_STREQ(GetCursorName(GetCursor()), "sizewe");
+    struct Case {
+        int to;     // where the drag ends, from the old divider
+        int width;  // the source side's width after it
+    } cases[] = {
+        {40, room / 2 + 40}, {-60, room / 2 - 60}, {-room, room / 10}, {room, room * 9 / 10}};
+    for (const Case& c : cases) {
+        layout.SetDividerShare(500);
+        const int lines = layout.LineCount(1);
+        SetKeyDown(VK_LBUTTON, true);
+        Mouse(WM_LBUTTONDOWN, divider, 8);
+        Mouse(WM_MOUSEMOVE, divider + c.to, 8);
+        SetKeyDown(VK_LBUTTON, false);
+        Mouse(WM_LBUTTONUP, divider + c.to, 8);
+        EXPECT_NEAR(layout.SideWidth(0), c.width, 1) << c.to;
+        EXPECT_EQ(layout.SideLeft(1), layout.SideLeft(0) + layout.SideWidth(0)) << c.to;
+        if (c.to < 0) {
+            EXPECT_GT(layout.LineCount(1), lines) << c.to;  // the narrower source wraps more
+        }
+    }
+    // A click beside it is a click in the text.
+    Mouse(WM_LBUTTONDOWN, layout.SideLeft(0) + 10, 8);
+    Mouse(WM_LBUTTONUP, layout.SideLeft(0) + 10, 8);
+    EXPECT_EQ(layout.SideWidth(0), room * 9 / 10);
+}
+
 TEST_F(ZEditWindow, DoubleClickDescribesTheCharacter) {
     Make({{"ab", "x"}});
     Mouse(WM_LBUTTONDBLCLK, kSourceLeft + 9, 8);

@@ -61,7 +61,8 @@ protected:
             u8"  button 57664\nend\n";
         ASSERT_EQ(app.resources().Parse({reinterpret_cast<const char*>(text.data()), text.size()}),
                   ST_OK);
-        const std::u8string_view strings = u8"59142 \"ｶﾅ\"\n59137 \"CAP\"\n";
+        const std::u8string_view strings =
+            u8"59142 \"ｶﾅ\"\n59137 \"CAP\"\n57601 \"Opens a file\\nOpen\"\n";
         ASSERT_EQ(
             app.strings().Parse({reinterpret_cast<const char*>(strings.data()), strings.size()}),
             ST_OK);
@@ -98,6 +99,44 @@ TEST_F(Bars, ButtonsTakeTheirStateWhenTheApplicationIdles) {
     EXPECT_EQ(bar.GetButtonStyle(2), TBBS_DISABLED);
 }
 
+// The mouse presses a button: press and release on the same enabled button
+// run its command once; a release elsewhere, or a disabled button, runs
+// nothing. The button under the pointer gives its tip.
+TEST_F(Bars, ClicksOnButtonsRunTheirCommands) {
+    CToolBar& bar = frame->toolBar;
+    app.OnIdle(0);
+    RECT window;
+    bar.GetWindowRect(&window);
+    auto at = [&](int index) {
+        const RECT r = bar.GetItemRect(index);
+        return POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2};
+    };
+    EXPECT_EQ(bar.HitTest(POINT{bar.GetItemRect(1).left + 1, 5}), -1);  // the separator
+    struct Case {
+        const char* name;
+        int down, up;  // buttons pressed and released on
+        std::vector<UINT> ran;
+    } cases[] = {
+        {"open", 0, 0, {ID_FILE_OPEN}},
+        {"save", 2, 2, {ID_FILE_SAVE}},
+        {"released on another button", 0, 2, {}},
+        {"a disabled button", 3, 3, {}},
+    };
+    for (const Case& c : cases) {
+        g_ran.clear();
+        DeliverMouse(WM_LBUTTONDOWN, at(c.down));
+        DeliverMouse(WM_MOUSEMOVE, at(c.up));
+        EXPECT_EQ(bar.GetPressed(), c.down == c.up && c.ran.size() == 1 ? c.down : -1) << c.name;
+        DeliverMouse(WM_LBUTTONUP, at(c.up));
+        EXPECT_EQ(g_ran, c.ran) << c.name;
+        EXPECT_EQ(bar.GetPressed(), -1) << c.name;
+    }
+    DeliverMouse(WM_MOUSEMOVE, at(0));
+    EXPECT_EQ(bar.GetHot(), 0);
+    EXPECT_EQ(bar.GetTipText(bar.GetHot()), "Open");
+    EXPECT_EQ(bar.GetTipText(2), "");  // neither a string nor a menu item
+}
+
 // The bitmap of the toolbar's id gives the buttons their images in order,
 // separators taking none; a strip too short leaves the last buttons without,
 // and a bitmap of another height is not the toolbar's.
@@ -131,6 +170,17 @@ TEST_F(Bars, BarsSitAtTheEdgesOfTheFrame) {
     frame->ClientToScreen(&origin);
     EXPECT_EQ(tool.top, origin.y);
     EXPECT_EQ(status.bottom, origin.y + client.bottom);
+}
+
+// The application's status messages reach the message pane of the main
+// window's status bar, where they are drawn.
+TEST_F(Bars, StatusMessagesReachTheStatusBarWindow) {
+    app.SetMainWindow(true);
+    ASSERT_NE(app.GetStatusBar(), nullptr);
+    app.GetStatusBar()->SetWindowText("translated");
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), "translated");
+    app.GetStatusBar()->SetWindowText("");
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), "");
 }
 
 TEST_F(Bars, IndicatorsFollowTheirLockKeys) {

@@ -186,4 +186,30 @@ TEST_F(Routing, AcceleratorsBecomeCommands) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"application 1005", "frame 1004"}));
 }
 
+// Keys from the keyboard meet the main window's accelerators before the
+// window with the focus; a key without one goes on to that window.
+TEST_F(Routing, KeyboardKeysMeetTheAcceleratorsFirst) {
+    app.view()->focus.SetFocus();
+    struct Case {
+        int vk;
+        bool control;
+        const char* command;  // logged, or null: the focus window got the key
+    } cases[] = {
+        {'T', true, "application 1005"}, {0x72, false, "frame 1004"}, {'T', false, nullptr}};
+    for (const Case& c : cases) {
+        g_log.clear();
+        SetKeyDown(VK_CONTROL, c.control);
+        const HWND target = DeliverKey(WM_KEYDOWN, c.vk);
+        DeliverKey(WM_KEYUP, c.vk);
+        SetKeyDown(VK_CONTROL, false);
+        if (c.command != nullptr) {
+            EXPECT_EQ(target, nullptr) << c.vk;
+            EXPECT_EQ(g_log, std::vector<std::string>{c.command}) << c.vk;
+        } else {
+            EXPECT_EQ(target, app.view()->focus.m_hWnd) << c.vk;
+            EXPECT_TRUE(g_log.empty()) << c.vk;
+        }
+    }
+}
+
 }  // namespace

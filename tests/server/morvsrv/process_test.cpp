@@ -26,6 +26,7 @@
 #include "support/run.h"
 #include "support/temp_dir.h"
 #include "support/trn_client.h"
+#include "support/xvfb.h"
 #include "trn_child.h"
 
 namespace {
@@ -227,6 +228,36 @@ TEST_F(Morvsrv, TheCommandLine) {
     EXPECT_EQ(out.rfind("This is a pen.\n------\n", 0), 0u) << out;
     EXPECT_GT(out.size(), std::string("This is a pen.\n------\n\n").size());
     EXPECT_NE(run("--test --stage /nonexistent", "This is a pen.\n", &out), 0);
+}
+
+// The names of the windows on the X server DISPLAY names.
+std::string x_window_names() {
+    TempDir dir;
+    const std::string command = "xwininfo -root -tree >" + dir.file("tree") + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    std::ifstream in(dir.file("tree"));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Started by hand where a display is present, the server shows its window
+// there; it then ends on SIGTERM like any program.
+TEST_F(Morvsrv, StartedByHandOnADisplayItShowsItsWindow) {
+    if (!Xvfb::Installed() || std::system("command -v xwininfo >/dev/null") != 0)
+        GTEST_SKIP() << "no Xvfb or xwininfo";
+    Xvfb xvfb;
+    std::string why;
+    ASSERT_TRUE(xvfb.Start(&why)) << why;
+    const std::string program = std::string(SUITE_STAGE_DIR) + "/bin/morvsrv";
+    server_ = spawn_program(program.c_str(), {"--stage", SUITE_STAGE_DIR});
+    ASSERT_GT(server_, 0);
+    EXPECT_TRUE(eventually([] {
+        return x_window_names().find("PC-VerbantEJ") != std::string::npos;
+    })) << x_window_names();
+    kill(server_, SIGTERM);
+    wait_exit(server_);
+    server_ = 0;
+    unsetenv("DISPLAY");
 }
 
 TEST_F(Morvsrv, SoakOf128ClientsWithSomeKilled) {

@@ -1,0 +1,15 @@
+// The layer's windows as shown, written as text for a program that drives
+// the display from outside (the real-window tests): each top-level window
+// on the screen and its controls, with their places on the screen.
+#pragma once
+
+#include <string>
+
+#include "platform/win/types.h"
+
+// One line per window, children indented by two spaces under their parent:
+//   top <template id> <x> <y> <width> <height> "<caption>"
+//   <class> <id> <x> <y> <width> <height> <visible 0|1> <enabled 0|1> "<text>"
+// Rectangles are screen pixels; texts UTF-8. `origin` is where the top
+// window's client area is on the screen.
+std::string control_tree_text(HWND top, POINT origin);

@@ -1,0 +1,154 @@
+#include "x_desk.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <time.h>
+
+#include <algorithm>
+
+double now_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+void pause_ms(int ms) {
+    timespec t{ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&t, nullptr);
+}
+
+XDesk::XDesk() : display_(XOpenDisplay(nullptr)) {}
+
+XDesk::~XDesk() {
+    if (display_ != nullptr)
+        XCloseDisplay(display_);
+}
+
+bool XDesk::ManagerRunning() {
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
+                       &format, &count, &after, &data);
+    if (data != nullptr)
+        XFree(data);
+    return count == 1;
+}
+
+std::vector<unsigned long> XDesk::Clients() {
+    const Atom list = XInternAtom(display_, "_NET_CLIENT_LIST", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_), list, 0, 4096, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        out.assign(windows, windows + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return out;
+}
+
+std::string XDesk::Title(unsigned long window) {
+    const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::string out;
+    if (XGetWindowProperty(display_, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr)
+        out.assign(reinterpret_cast<char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    return out;
+}
+
+XRect XDesk::Place(unsigned long window) {
+    XWindowAttributes a{};
+    XRect r;
+    if (XGetWindowAttributes(display_, window, &a) == 0)
+        return r;
+    Window child;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &r.x, &r.y, &child);
+    r.width = a.width;
+    r.height = a.height;
+    return r;
+}
+
+unsigned long XDesk::WaitFor(const std::string& part, double seconds) {
+    for (const double end = now_seconds() + seconds; now_seconds() < end; pause_ms(50))
+        for (unsigned long w : Clients())
+            if (Title(w).find(part) != std::string::npos)
+                return w;
+    return 0;
+}
+
+unsigned long XDesk::WaitForNew(const std::vector<unsigned long>& known, double seconds) {
+    for (const double end = now_seconds() + seconds; now_seconds() < end; pause_ms(50))
+        for (unsigned long w : Clients())
+            if (std::find(known.begin(), known.end(), w) == known.end())
+                return w;
+    return 0;
+}
+
+bool XDesk::WaitGone(unsigned long window, double seconds) {
+    for (const double end = now_seconds() + seconds; now_seconds() < end; pause_ms(50)) {
+        const std::vector<unsigned long> now = Clients();
+        if (std::find(now.begin(), now.end(), window) == now.end())
+            return true;
+    }
+    return false;
+}
+
+void XDesk::Click(int x, int y, int button) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    pause_ms(30);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDesk::Key(unsigned long keysym, bool down) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDesk::Press(const char* keysym, const std::vector<const char*>& held) {
+    for (const char* h : held)
+        Key(XStringToKeysym(h), true);
+    Key(XStringToKeysym(keysym), true);
+    Key(XStringToKeysym(keysym), false);
+    for (auto h = held.rbegin(); h != held.rend(); ++h)
+        Key(XStringToKeysym(*h), false);
+    pause_ms(30);
+}
+
+void XDesk::Type(const std::string& text) {
+    for (const char c : text) {
+        // Printable ASCII characters are their own keysyms.
+        const KeySym sym = static_cast<unsigned char>(c);
+        const KeyCode code = XKeysymToKeycode(display_, sym);
+        const bool shift = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+        if (shift)
+            Key(XK_Shift_L, true);
+        Key(sym, true);
+        Key(sym, false);
+        if (shift)
+            Key(XK_Shift_L, false);
+    }
+    pause_ms(30);
+}
