@@ -19,32 +19,16 @@
 #include "platform/net/loopback_server.h"
 #include "platform/ole/driver.h"
 #include "platform/win/queue.h"
+#include "support/pump.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using suite_test::pump_until;
+using suite_test::real_ms;
+
 const char kPage[] = "<html><head><title>Loopback page</title></head><body>page\0</body></html>";
-
-uint64_t real_ms() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-template <typename Pred>
-bool pump_until(Pred done, int ms) {
-    const uint64_t end = real_ms() + ms;
-    while (!done()) {
-        if (real_ms() >= end)
-            return false;
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        usleep(5000);
-    }
-    return true;
-}
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

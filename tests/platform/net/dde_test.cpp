@@ -14,30 +14,13 @@
 #include "platform/net/ddeml.h"
 #include "platform/status.h"
 #include "platform/win/queue.h"
+#include "support/pump.h"
 #include "support/run.h"
 
 namespace {
 
-uint64_t real_ms() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// Runs the thread's messages until `done` holds or `ms` of real time pass.
-template <typename Pred>
-bool pump_until(Pred done, int ms) {
-    const uint64_t end = real_ms() + ms;
-    while (!done()) {
-        if (real_ms() >= end)
-            return false;
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        usleep(2000);
-    }
-    return true;
-}
+using suite_test::pump_until;
+using suite_test::real_ms;
 
 struct Seen {
     UINT type;
