@@ -2,15 +2,18 @@
 // find and replace dialog.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/drop.h"
 #include "platform/win/find_replace.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
+#include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/resources.h"
@@ -375,6 +378,56 @@ TEST_F(FindDialogTest, TextsAreCutToTheCallersBuffersAtCharacterBoundaries) {
     EXPECT_FALSE(FindReplaceSetText(dialog, "x", nullptr));
 }
 
+// The dialog a person sees: its fields and buttons are there and visible,
+// what is typed into a field is what the owner gets, and a click on a
+// button is that button.
+TEST_F(FindDialogTest, ControlsAreShownAndWorkTheDialog) {
+    struct Case {
+        bool replace;
+        std::vector<int> controls;  // 1152/1153 the fields, 1024/1025 replace, replace all
+    };
+    const Case cases[] = {
+        {false, {1152, IDOK, IDCANCEL}},
+        {true, {1152, 1153, IDOK, 1024, 1025, IDCANCEL}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        g_findFlags.clear();
+        HWND dialog = c.replace ? ReplaceText(&fr) : FindText(&fr);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        for (int id : c.controls) {
+            EXPECT_NE(GetDlgItem(dialog, id), nullptr) << id;
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+        }
+        EXPECT_EQ(GetDlgItemString(dialog, 1152), "abc");  // the caller's text to start with
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1152));
+        SetDlgItemText(dialog, 1152, "xy");
+        ControlClick(GetDlgItem(dialog, IDOK));
+        ControlClick(GetDlgItem(dialog, IDCANCEL));
+        const std::vector<DWORD> flags = Notified();
+        ASSERT_EQ(flags.size(), 2u);
+        EXPECT_NE(flags[0] & FR_FINDNEXT, 0u);
+        EXPECT_NE(flags[1] & FR_DIALOGTERM, 0u);
+        EXPECT_STREQ(find, "xy");
+        EXPECT_FALSE(IsWindow(dialog));
+        std::strcpy(find, "abc");
+    }
+}
+
+// The dialog opens over its owner, below the owner's menu bar, not at the
+// desktop's corner.
+TEST_F(FindDialogTest, OpensOverItsOwner) {
+    HWND dialog = FindText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    RECT owner, r;
+    GetWindowRect(top, &owner);
+    GetWindowRect(dialog, &r);
+    EXPECT_GT(r.top, owner.top);
+    EXPECT_GE(r.left, owner.left);
+    DestroyWindow(dialog);
+}
+
 INT_PTR ending_proc(HWND dialog, UINT msg, WPARAM, LPARAM) {
     if (msg == WM_INITDIALOG)
         EndDialog(dialog, 5);
@@ -390,6 +443,24 @@ TEST_F(FindDialogTest, ModalDialogsOpenedAfterItStillGetTheirStart) {
     t.rect = RECT{0, 0, 100, 50};
     t.style = WS_POPUP | WS_CAPTION;
     EXPECT_EQ(DialogBoxIndirectParam(t, top, ending_proc, 0), 5);
+}
+
+// A template's controls are shown with their dialog, as the resource
+// compiler makes them, not left hidden in an empty box.
+TEST_F(ServicesTest, TemplateControlsAreCreatedVisible) {
+    DialogTemplate t;
+    t.id = 78;
+    t.rect = RECT{0, 0, 100, 50};
+    t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    t.items = {{1, "Static", "name", RECT{2, 2, 30, 10}, SS_LEFT},
+               {2, "Edit", "", RECT{32, 2, 90, 12}, WS_BORDER | WS_TABSTOP},
+               {3, "Button", "OK", RECT{32, 20, 60, 32}, BS_DEFPUSHBUTTON | WS_TABSTOP}};
+    HWND dialog = CreateDialogIndirectParam(t, top, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+    DestroyWindow(dialog);
 }
 
 TEST_F(FindDialogTest, DialogNeedsAnOwnerAndBuffers) {
