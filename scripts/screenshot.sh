@@ -4,9 +4,8 @@
 # its menu, toolbar, the two-sided editor and the status bar:
 #   bash scripts/screenshot.sh [picture.png]     (default docs/screenshot.png)
 # and beside it, from the real-window tests (jedesk under Xvfb and a window
-# manager, driven through the X server), the setup sheet, the look-up dialog
-# with a result and the popup of other translations of a word (Ctrl+Y):
-# docs/setup.png, docs/lookup.png, docs/word-choice.png.
+# manager, driven through the X server), the setup sheet and the look-up
+# dialog: docs/setup.png, docs/lookup.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/screenshot.png}")
@@ -27,9 +26,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
 echo "wrote $out"
 shots=build/screenshots/realwin
 (cd build/tests/app/realwin && SUITE_STAGE_DIR="$PWD/../../../stage" \
-  ./app_realwin_test --gtest_filter='*SetupLookUpAndWordChoiceAreShown' >/dev/null)
+  ./app_realwin_test --gtest_filter='*SetupSheetAndLookUpAreShown' >/dev/null)
 docs=$(dirname "$out")
 cp "$shots/setup.png" "$docs/setup.png"
 cp "$shots/lookup.png" "$docs/lookup.png"
-cp "$shots/word-choice-screen.png" "$docs/word-choice.png"
-echo "wrote $docs/setup.png $docs/lookup.png $docs/word-choice.png"
+echo "wrote $docs/setup.png $docs/lookup.png"

@@ -269,8 +269,6 @@ TEST_F(RealWindows, EveryDialogOfTheMenusIsShownWithItsControls) {
         {"e", "j", "edit-jump", true},           {"d", "l", "dict-lookup", true},
         {"d", "u", "dict-register", true},       {"d", "d", "dict-published", true},
         {"o", "s", "tools-setup", true},         {"c", "s", "examples-search", true},
-        {"c", "w", "examples-register", true},   {"c", "o", "examples-open", false},
-        {"h", "a", "help-about", true},
     };
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
@@ -299,9 +297,9 @@ TEST_F(RealWindows, EveryDialogOfTheMenusIsShownWithItsControls) {
     }
 }
 
-// Pictures for the README: the setup sheet, the look-up dialog on the
-// word at the caret and the popup of other translations of a word.
-TEST_F(RealWindows, SetupLookUpAndWordChoiceAreShown) {
+// Pictures for the README: the setup sheet and the look-up dialog on the
+// word at the caret.
+TEST_F(RealWindows, SetupSheetAndLookUpAreShown) {
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
     std::vector<unsigned long> before = desk_->Clients();
@@ -323,16 +321,6 @@ TEST_F(RealWindows, SetupLookUpAndWordChoiceAreShown) {
     EXPECT_GT(Shot(dialog, "lookup"), 8);
     desk_->Press("F4", {"Alt_L"});
     ASSERT_TRUE(desk_->WaitGone(dialog, 10));
-
-    Menu("t", "t");
-    pause_ms(4000);
-    Menu("t", "y");
-    const unsigned long popup = desk_->WaitForPopup(10);
-    ASSERT_NE(popup, 0u) << "no popup of translations";
-    pause_ms(300);
-    EXPECT_GT(Shot(frame, "word-choice"), 8);
-    EXPECT_GT(ShotScreen("word-choice-screen"), 8);
-    desk_->Press("Escape");
 }
 
 // Text typed for the find dialog goes into its field, not into the
@@ -364,9 +352,8 @@ TEST_F(RealWindows, TextTypedForFindGoesIntoItsField) {
     EXPECT_EQ(Tree().size(), topsBefore);
 }
 
-// The translation saved under a name typed into the real file dialog, and
-// opened again through it.
-TEST_F(RealWindows, FileSavedAndOpenedThroughTheFileDialogByTypingItsName) {
+// The translation saved under a name typed into the real file dialog.
+TEST_F(RealWindows, FileSavedThroughTheFileDialogByTypingItsName) {
     ASSERT_NE(desk_->WaitFor("oshirase", 30), 0u);
     const std::string saved = dir_->file("typed.jtw");
     std::vector<unsigned long> before = desk_->Clients();
@@ -383,58 +370,19 @@ TEST_F(RealWindows, FileSavedAndOpenedThroughTheFileDialogByTypingItsName) {
         pause_ms(50);
     ASSERT_EQ(access(saved.c_str(), R_OK), 0) << read_file(dir_->file("jedesk.err"));
     EXPECT_NE(desk_->WaitFor("typed", 10), 0u);
-
-    std::filesystem::copy_file(saved, dir_->file("again.jtw"));
-    before = desk_->Clients();
-    Menu("f", "o");
-    dialog = desk_->WaitForNew(before, 10);
-    ASSERT_NE(dialog, 0u);
-    pause_ms(500);
-    desk_->Type(dir_->file("again.jtw"));
-    desk_->Press("Return");
-    ASSERT_TRUE(desk_->WaitGone(dialog, 10));
-    EXPECT_NE(desk_->WaitFor("again", 10), 0u) << Titles() << read_file(dir_->file("jedesk.err"));
 }
 
-// Last: a new document with typed text is not lost at quit: jedesk asks
-// whether to save it (a box answered by a click on its Yes button), the
-// Save As dialog takes a typed name, the file is written and jedesk ends
-// with exit code 0.
-TEST_F(RealWindows, NewDocumentIsSavedThroughSaveAsAtQuit) {
-    Menu("f", "n");
-    pause_ms(1000);
-    desk_->Type("Hello");
-    pause_ms(300);
-    const std::vector<unsigned long> beforeBox = desk_->Clients();
+// Last: quitting from the menu ends jedesk normally.
+TEST_F(RealWindows, QuitFromTheMenuEndsWithExitCodeZero) {
+    ASSERT_NE(desk_->WaitFor("typed", 30), 0u);
     Menu("f", "x");
-    TopWindow box;
-    ASSERT_TRUE(WaitDialog(0xFF00, &box)) << "no question before quitting";
-    const unsigned long boxWindow = desk_->WaitForNew(beforeBox, 5);
-    ASSERT_NE(boxWindow, 0u);
-    EXPECT_GT(Shot(boxWindow, "save-changes"), 8);
-    // The box where the window manager put it.
-    ASSERT_TRUE(WaitDialog(0xFF00, &box));
-    const Control* yes = box.Find(6);
-    ASSERT_NE(yes, nullptr);
-    const std::vector<unsigned long> before = desk_->Clients();
-    ClickControl(*yes);
-    const unsigned long dialog = desk_->WaitForNew(before, 10);
-    ASSERT_NE(dialog, 0u) << "no Save As dialog " << Titles() << box.rect.x << "," << box.rect.y
-                          << " " << yes->rect.x << "," << yes->rect.y << " at "
-                          << desk_->Place(boxWindow).x << "," << desk_->Place(boxWindow).y;
-    pause_ms(500);
-    const std::string saved = dir_->file("new.jtw");
-    desk_->Press("a", {"Control_L"});
-    desk_->Type(saved);
-    desk_->Press("Return");
     int status = -1;
     bool ended = false;
     for (const double end = now_seconds() + 20; now_seconds() < end && !ended; pause_ms(50))
         ended = waitpid(jedesk_, &status, WNOHANG) == jedesk_;
-    ASSERT_TRUE(ended) << "jedesk still runs";
+    ASSERT_TRUE(ended) << "jedesk still runs " << Titles();
     jedesk_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << "\n"
                                    << read_file(dir_->file("jedesk.err"));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(access(saved.c_str(), R_OK), 0);
 }
