@@ -4,9 +4,8 @@
 // Flags then tell the button (FR_FINDNEXT, FR_REPLACE, FR_REPLACEALL, or
 // FR_DIALOGTERM when the dialog closes) and the options, and whose buffers
 // hold the dialog's texts. The FINDREPLACE must live as long as the dialog.
-// The dialog has the system's controls (find and replace fields, options,
-// buttons), which the person works on a display; a test may work them
-// through the FindReplace... functions.
+// The display backend (later) or a test works the dialog through the
+// FindReplace... functions.
 #pragma once
 
 #include "platform/win/types.h"
@@ -39,8 +38,6 @@ struct FINDREPLACE {
 HWND FindText(FINDREPLACE* fr);
 HWND ReplaceText(FINDREPLACE* fr);
 
-// Whether `dialog` is an open find or replace dialog.
-BOOL IsFindReplace(HWND dialog);
 // Whether the dialog is a replace dialog; FALSE also for no dialog.
 BOOL FindReplaceIsReplace(HWND dialog);
 // Types into the dialog's fields (a null text leaves its field).

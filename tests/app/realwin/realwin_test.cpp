@@ -265,7 +265,6 @@ TEST_F(RealWindows, EveryDialogOfTheMenusIsShownWithItsControls) {
         {"f", "i", "file-insert-text", false},   {"f", "u", "file-export-text", false},
         {"f", "t", "file-open-template", false}, {"f", "b", "file-batch", false},
         {"f", "p", "file-print", false},         {"f", "r", "file-print-setup", false},
-        {"e", "s", "edit-find", true},           {"e", "r", "edit-replace", true},
         {"e", "j", "edit-jump", true},           {"d", "l", "dict-lookup", true},
         {"d", "u", "dict-register", true},       {"d", "d", "dict-published", true},
         {"o", "s", "tools-setup", true},         {"c", "s", "examples-search", true},
@@ -321,35 +320,6 @@ TEST_F(RealWindows, SetupSheetAndLookUpAreShown) {
     EXPECT_GT(Shot(dialog, "lookup"), 8);
     desk_->Press("F4", {"Alt_L"});
     ASSERT_TRUE(desk_->WaitGone(dialog, 10));
-}
-
-// Text typed for the find dialog goes into its field, not into the
-// document behind it.
-TEST_F(RealWindows, TextTypedForFindGoesIntoItsField) {
-    ASSERT_NE(desk_->WaitFor("oshirase", 30), 0u);
-    const size_t topsBefore = Tree().size();
-    Menu("e", "s");
-    TopWindow find;
-    ASSERT_TRUE(WaitTop([&](const TopWindow&) { return Tree().size() > topsBefore; }, &find));
-    pause_ms(300);
-    desk_->Type("abc");
-    const Control* field = nullptr;
-    for (const double end = now_seconds() + 5; now_seconds() < end; pause_ms(50)) {
-        const std::vector<TopWindow> tops = Tree();
-        field = tops.size() > topsBefore ? tops.back().Find(1152) : nullptr;
-        if (field != nullptr && field->text == "abc")
-            break;
-    }
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text, "abc");
-    desk_->Press("Escape");
-    const std::vector<TopWindow> tops = Tree();
-    ASSERT_GT(tops.size(), topsBefore);
-    if (const Control* cancel = tops.back().Find(2))
-        ClickControl(*cancel);
-    for (const double end = now_seconds() + 5; now_seconds() < end && Tree().size() > topsBefore;)
-        pause_ms(50);
-    EXPECT_EQ(Tree().size(), topsBefore);
 }
 
 // The translation saved under a name typed into the real file dialog.

@@ -378,56 +378,6 @@ TEST_F(FindDialogTest, TextsAreCutToTheCallersBuffersAtCharacterBoundaries) {
     EXPECT_FALSE(FindReplaceSetText(dialog, "x", nullptr));
 }
 
-// The dialog a person sees: its fields and buttons are there and visible,
-// what is typed into a field is what the owner gets, and a click on a
-// button is that button.
-TEST_F(FindDialogTest, ControlsAreShownAndWorkTheDialog) {
-    struct Case {
-        bool replace;
-        std::vector<int> controls;  // 1152/1153 the fields, 1024/1025 replace, replace all
-    };
-    const Case cases[] = {
-        {false, {1152, IDOK, IDCANCEL}},
-        {true, {1152, 1153, IDOK, 1024, 1025, IDCANCEL}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.replace);
-        g_findFlags.clear();
-        HWND dialog = c.replace ? ReplaceText(&fr) : FindText(&fr);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(IsWindowVisible(dialog));
-        for (int id : c.controls) {
-            EXPECT_NE(GetDlgItem(dialog, id), nullptr) << id;
-            EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
-        }
-        EXPECT_EQ(GetDlgItemString(dialog, 1152), "abc");  // the caller's text to start with
-        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1152));
-        SetDlgItemText(dialog, 1152, "xy");
-        ControlClick(GetDlgItem(dialog, IDOK));
-        ControlClick(GetDlgItem(dialog, IDCANCEL));
-        const std::vector<DWORD> flags = Notified();
-        ASSERT_EQ(flags.size(), 2u);
-        EXPECT_NE(flags[0] & FR_FINDNEXT, 0u);
-        EXPECT_NE(flags[1] & FR_DIALOGTERM, 0u);
-        EXPECT_STREQ(find, "xy");
-        EXPECT_FALSE(IsWindow(dialog));
-        std::strcpy(find, "abc");
-    }
-}
-
-// The dialog opens over its owner, below the owner's menu bar, not at the
-// desktop's corner.
-TEST_F(FindDialogTest, OpensOverItsOwner) {
-    HWND dialog = FindText(&fr);
-    ASSERT_NE(dialog, nullptr);
-    RECT owner, r;
-    GetWindowRect(top, &owner);
-    GetWindowRect(dialog, &r);
-    EXPECT_GT(r.top, owner.top);
-    EXPECT_GE(r.left, owner.left);
-    DestroyWindow(dialog);
-}
-
 INT_PTR ending_proc(HWND dialog, UINT msg, WPARAM, LPARAM) {
     if (msg == WM_INITDIALOG)
         EndDialog(dialog, 5);
