@@ -390,6 +390,13 @@ void menu_bar_popup(HWND top, int index, QPoint at) {
     popup->popup(at);
 }
 
+UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at) {
+    QMenu popup;
+    fill_menu(popup, owner, menu);
+    const QAction* chosen = popup.exec(at);
+    return chosen != nullptr ? chosen->data().toUInt() : 0;
+}
+
 void draw_controls(QPainter& painter, HWND top) {
     RECT r;
     GetWindowRect(top, &r);

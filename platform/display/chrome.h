@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <string>
 
+#include "platform/win/menu.h"
 #include "platform/win/window.h"
 
 // The height of a top-level window's menu bar: 0 without a menu.
@@ -22,6 +23,10 @@ int menu_bar_item_for_key(HWND top, char key, int* left);
 // Pops up the menu of item `index` at the screen point `at`; the chosen
 // command is posted to the window (WM_COMMAND).
 void menu_bar_popup(HWND top, int index, QPoint at);
+
+// Shows `menu` as a popup at the screen point `at` until the person chooses
+// an item (its command) or dismisses it (0).
+UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at);
 
 // Draws the bars and controls inside `top` (client coordinates).
 void draw_controls(QPainter& painter, HWND top);

@@ -20,6 +20,7 @@
 
 #include "platform/display/control_tree.h"
 #include "platform/display/keys.h"
+#include "platform/display/modal.h"
 #include "platform/display/native_window.h"
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
@@ -46,8 +47,10 @@ public:
         blink_.start();
         SetDisplayPump(this);
         SetClipboardBridge(this);
+        modal_install();
     }
     ~DisplayBackend() override {
+        modal_remove();
         SetClipboardBridge(nullptr);
         SetDisplayPump(nullptr);
         windows_.clear();

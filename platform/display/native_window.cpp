@@ -21,6 +21,7 @@
 #include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/ime.h"
+#include "platform/win/controls.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -241,6 +242,13 @@ bool NativeWindow::event(QEvent* event) {
             query->accept();
             return true;
         }
+        case QEvent::FocusIn:
+            TakeFocus();
+            return QRasterWindow::event(event);
+        case QEvent::FocusOut:
+            if (HWND focus = GetFocus(); focus == hwnd_ || IsChild(hwnd_, focus))
+                lastFocus_ = focus;
+            return QRasterWindow::event(event);
         case QEvent::InputMethod: {
             auto* im = static_cast<QInputMethodEvent*>(event);
             InputMethod(im->preeditString(), im->commitString());
@@ -338,6 +346,24 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
     // with Alt they are menu keys, and Delete gives none.
     if ((event->modifiers() & Qt::AltModifier) == 0 && event->key() != Qt::Key_Delete)
         Type(display_sjis(event->text(), nullptr));
+}
+
+void NativeWindow::TakeFocus() {
+    // Keys typed in this window are for it: the layer's focus moves back to
+    // the control that had it here, or to a dialog's first control.
+    HWND focus = GetFocus();
+    if (focus == hwnd_ || IsChild(hwnd_, focus))
+        return;
+    if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) {
+        SetFocus(lastFocus_);
+        return;
+    }
+    for (HWND h = GetWindow(hwnd_, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        if ((GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowVisible(h) &&
+            IsWindowEnabled(h)) {
+            SetFocus(h);
+            return;
+        }
 }
 
 void NativeWindow::Type(const std::string& sjis) {

@@ -52,6 +52,8 @@ private:
     bool PressControl(QMouseEvent* event, bool doubleClick);
     // The dragged thumb of a scroll bar moved (SB_THUMBTRACK) or let go.
     void DragThumb(QMouseEvent* event, int request);
+    // The window became the active one: the layer's focus follows it.
+    void TakeFocus();
     // Typed text: to a focused edit control, else as WM_CHAR.
     void Type(const std::string& sjis);
     // The native window's geometry for the layer's rectangle.
@@ -74,4 +76,5 @@ private:
     std::string bars_;     // what the bars showed when last compared
     int scrollDrag_ = -1;  // the bar whose thumb the mouse drags (SB_HORZ, SB_VERT)
     HWND scrollWindow_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the layer's focus when this window lost it
 };

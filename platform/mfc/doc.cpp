@@ -1,5 +1,6 @@
 #include "platform/mfc/doc.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,7 +132,12 @@ BOOL CDocument::DoSave(const char* path, BOOL replace) {
         // The offered name is the title up to the first character a file
         // name should not carry, with the document's extension.
         std::string base = title_.substr(0, title_.find_first_of(" #%;/\\"));
-        ofn.file = base.empty() ? std::string() : base + ext;
+        const bool hasExt = !ext.empty() && base.size() > ext.size() &&
+                            strcasecmp(base.c_str() + base.size() - ext.size(), ext.c_str()) == 0;
+        ofn.file = base.empty() || hasExt ? base : base + ext;
+        // The folder of the document's file, where it has one.
+        if (!path_.empty())
+            ofn.initialDir = path_.substr(0, path_.size() - AfxGetFileName(path_).size());
         ofn.defExt = ext;
         ofn.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
         if (!GetSaveFileName(&ofn))

@@ -144,22 +144,28 @@ INT_PTR DialogBoxParam(UINT templateId, HWND owner, DLGPROC proc, LPARAM param) 
     return t != nullptr ? DialogBoxIndirectParam(*t, owner, proc, param) : -1;
 }
 
-HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND, DLGPROC proc, LPARAM param) {
+HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC proc, LPARAM param) {
     const DialogTemplate* t = &dt;
     UINT templateId = t->id;
     ensure_class();
     RECT at = to_pixels(t->rect);
-    DWORD style = t->style & ~(WS_VISIBLE | WS_CHILD);
-    HWND hwnd = CreateWindowEx(0, kDialogClass, t->caption.c_str(), style | WS_POPUP, at.left,
-                               at.top, at.right - at.left, at.bottom - at.top, nullptr, 0, nullptr);
+    // A child template (a property page) lies inside its owner; any other
+    // dialog is a window of its own on the desktop.
+    const bool child = (t->style & WS_CHILD) != 0 && IsWindow(owner);
+    DWORD style = (t->style & ~(WS_VISIBLE | WS_CHILD | WS_POPUP)) | (child ? WS_CHILD : WS_POPUP);
+    HWND hwnd =
+        CreateWindowEx(0, kDialogClass, t->caption.c_str(), style, at.left, at.top,
+                       at.right - at.left, at.bottom - at.top, child ? owner : nullptr, 0, nullptr);
     if (hwnd == nullptr)
         return nullptr;
     dialogs()[hwnd] = DialogState{nullptr, templateId};
     for (const DialogItemTemplate& item : t->items) {
         RECT r = to_pixels(item.rect);
-        HWND control = CreateWindowEx(0, item.className.c_str(), item.text.c_str(),
-                                      item.style | WS_CHILD, r.left, r.top, r.right - r.left,
-                                      r.bottom - r.top, hwnd, static_cast<UINT>(item.id), nullptr);
+        // A template's controls are visible, as the resource compiler makes them.
+        HWND control =
+            CreateWindowEx(0, item.className.c_str(), item.text.c_str(),
+                           item.style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, hwnd, static_cast<UINT>(item.id), nullptr);
         if (control == nullptr) {
             DestroyWindow(hwnd);
             return nullptr;

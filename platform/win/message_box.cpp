@@ -1,9 +1,16 @@
 #include "platform/win/message_box.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/messages.h"
+#include "platform/win/resources.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -15,7 +22,87 @@ std::string readable(const std::string& sjis) {
     return text_to_utf8(sjis, utf8) == ST_OK ? utf8 : sjis;
 }
 
+struct BoxButton {
+    int id;
+    const char* text;
+};
+
+std::vector<BoxButton> buttons_of(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+        case MB_YESNO:
+            return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
+        case MB_YESNOCANCEL:
+            return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}};
+        default:
+            return {{IDOK, "OK"}};
+    }
+}
+
+INT_PTR box_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM) {
+    if (msg == WM_INITDIALOG)
+        return TRUE;
+    if (msg != WM_COMMAND || HIWORD(w) != BN_CLICKED)
+        return FALSE;
+    int id = LOWORD(w);
+    // Cancel (Esc, the close box) where the box has no Cancel button: an OK
+    // box is closed as OK; a Yes/No box must be answered.
+    if (id == IDCANCEL && GetDlgItem(hwnd, IDCANCEL) == nullptr) {
+        if (GetDlgItem(hwnd, IDOK) == nullptr)
+            return TRUE;
+        id = IDOK;
+    }
+    if (GetDlgItem(hwnd, id) != nullptr)
+        EndDialog(hwnd, id);
+    return TRUE;
+}
+
+// Dialog units are half pixels across and down (GetDialogBaseUnits).
+RECT units(int x, int y, int width, int height) {
+    return RECT{x / 2, y / 2, (x + width) / 2, (y + height) / 2};
+}
+
 }  // namespace
+
+int MessageBoxDialog(HWND owner, const MessageBoxRequest& box) {
+    constexpr int kMargin = 16, kLine = 20, kByte = 8, kButtonW = 100, kButtonH = 26, kGap = 8;
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = box.text.find('\n', start);
+        std::string line = box.text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    const std::vector<BoxButton> buttons = buttons_of(box.type);
+    int textWidth = 0;
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, static_cast<int>(line.size()) * kByte);
+    const int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonW + kGap) - kGap;
+    const int width = std::max(textWidth, buttonsWidth) + 2 * kMargin;
+    const int buttonsTop = kMargin + static_cast<int>(lines.size()) * kLine + kMargin;
+    DialogTemplate t;
+    t.id = kMessageBoxTemplateId;
+    t.caption = box.caption;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    t.rect = units(0, 0, width, buttonsTop + kButtonH + kMargin);
+    for (size_t i = 0; i < lines.size(); ++i)
+        t.items.push_back(DialogItemTemplate{
+            -1, "Static", lines[i],
+            units(kMargin, kMargin + static_cast<int>(i) * kLine, textWidth + kByte, kLine),
+            SS_LEFT});
+    int x = (width - buttonsWidth) / 2;
+    for (size_t i = 0; i < buttons.size(); ++i, x += kButtonW + kGap)
+        t.items.push_back(DialogItemTemplate{
+            buttons[i].id, "Button", buttons[i].text, units(x, buttonsTop, kButtonW, kButtonH),
+            static_cast<DWORD>(WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON))});
+    const INT_PTR result = DialogBoxIndirectParam(t, owner, box_proc, 0);
+    return result > 0 ? static_cast<int>(result) : DefaultButton(box.type);
+}
 
 MessageBoxResponder* SetMessageBoxResponder(MessageBoxResponder* responder) {
     MessageBoxResponder* previous = g_responder;

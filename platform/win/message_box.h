@@ -1,5 +1,5 @@
 // Message boxes. A box is answered by the installed responder (a test's
-// scripted answers, later the display); with none, the box takes its default
+// scripted answers, or the display showing it to the person); with none, the box takes its default
 // button and is written to the standard error stream. Boxes are shown from
 // the UI thread only.
 #pragma once
@@ -51,6 +51,12 @@ MessageBoxResponder* SetMessageBoxResponder(MessageBoxResponder* responder);
 
 // The button a box of `type` takes when nobody answers: its first button.
 int DefaultButton(UINT type);
+
+// The box as a modal dialog of the layer (text lines over its buttons, the
+// first the default), run as modal dialogs run: for a responder that shows
+// boxes to a person. Its template id is kMessageBoxTemplateId.
+constexpr UINT kMessageBoxTemplateId = 0xFF00;
+int MessageBoxDialog(HWND owner, const MessageBoxRequest& box);
 
 // Shows a modal box and returns the button that closed it.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);

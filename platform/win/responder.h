@@ -1,8 +1,8 @@
 // The responder: whoever answers the modal user interface when it is shown.
 // Tests install one that drives modal dialogs (sets their controls, presses
 // their buttons), chooses popup-menu items and answers the common dialogs;
-// later the display answers. Without a responder a modal dialog takes its
-// default button, a popup menu and a common dialog are dismissed, and each is
+// on a display the display shows them to the person (platform/display). Without a responder a modal
+// dialog takes its default button, a popup menu and a common dialog are dismissed, and each is
 // written to the standard error stream. UI thread only.
 #pragma once
 

@@ -188,6 +188,9 @@ int main(int argc, char** argv) {
             done = translate(app, pane) && picture(*app.m_pMainWnd, pane, args[2]);
             if (!done)
                 std::fprintf(stderr, "jedeskjob: no picture written to %s\n", args[2].c_str());
+            // The picture's translation is not kept: on a display, closing
+            // would ask the person whether to save it.
+            doc->SetModifiedFlag(FALSE);
         }
         if (done && !batch)
             print(pane);

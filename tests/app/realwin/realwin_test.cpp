@@ -113,7 +113,9 @@ protected:
             return;
         }
         desk_ = new XDesk;
-        manager_ = spawn_program("/usr/bin/openbox", {"--sm-disable"});
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        manager_ = spawn_program("/usr/bin/openbox", {"--sm-disable"}, -1, quiet);
+        close(quiet);
         for (const double end = now_seconds() + 10;
              now_seconds() < end && !desk_->ManagerRunning();)
             pause_ms(50);
@@ -152,6 +154,7 @@ protected:
         std::vector<char*> argv = spawn_argv(all);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, dir_->file("jedesk.err").c_str(),
                                          O_WRONLY | O_CREAT | O_APPEND, 0600);
         pid_t pid = -1;
@@ -200,6 +203,22 @@ protected:
         return colours_of(png);
     }
 
+    // The titles of the managed windows, for a failure's message.
+    static std::string Titles() {
+        std::string out;
+        for (unsigned long w : desk_->Clients())
+            out += "[" + desk_->Title(w) + "] ";
+        return out;
+    }
+
+    // A picture of the whole screen (popups included).
+    static int ShotScreen(const std::string& name) {
+        const std::string png = std::string(SUITE_SCREENSHOT_DIR) + "/" + name + ".png";
+        std::string errors;
+        run({"import", "-window", "root", png}, &errors);
+        return colours_of(png);
+    }
+
     // Clicks the middle of a control.
     static void ClickControl(const Control& c) {
         desk_->Click(c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2);
@@ -230,16 +249,108 @@ TEST_F(RealWindows, MainWindowIsShownWithItsMenuAndEditor) {
     EXPECT_GT(Shot(frame, "main"), 8);
 }
 
-// Last: quitting from the menu ends jedesk normally.
-TEST_F(RealWindows, QuitFromTheMenuEndsWithExitCodeZero) {
+// Every menu command of jedesk that opens a dialog reaches it: the dialog
+// is on the screen, drawn (more than its background) and, when it is the
+// layer's own, shows its controls; closing it from the window manager
+// takes it away again.
+TEST_F(RealWindows, EveryDialogOfTheMenusIsShownWithItsControls) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        const char* name;  // of the picture
+        bool layer;        // the layer's dialog (else one of Qt's common dialogs)
+    };
+    const Case cases[] = {
+        {"f", "o", "file-open", false},          {"f", "a", "file-save-as", false},
+        {"f", "i", "file-insert-text", false},   {"f", "u", "file-export-text", false},
+        {"f", "t", "file-open-template", false}, {"f", "b", "file-batch", false},
+        {"f", "p", "file-print", false},         {"f", "r", "file-print-setup", false},
+        {"e", "j", "edit-jump", true},           {"d", "l", "dict-lookup", true},
+        {"d", "u", "dict-register", true},       {"d", "d", "dict-published", true},
+        {"o", "s", "tools-setup", true},         {"c", "s", "examples-search", true},
+    };
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned long> before = desk_->Clients();
+        const size_t topsBefore = Tree().size();
+        Menu(c.menu, c.item);
+        const unsigned long dialog = desk_->WaitForNew(before, 10);
+        ASSERT_NE(dialog, 0u) << "no dialog came up";
+        pause_ms(300);
+        EXPECT_GT(Shot(dialog, c.name), 8) << desk_->Title(dialog);
+        if (c.layer) {
+            TopWindow shown;
+            ASSERT_TRUE(
+                WaitTop([&](const TopWindow&) { return Tree().size() > topsBefore; }, &shown));
+            const TopWindow top = Tree().back();
+            int visibleControls = 0;
+            for (const Control& control : top.controls)
+                visibleControls += control.visible ? 1 : 0;
+            EXPECT_GE(visibleControls, 2) << top.caption;
+        }
+        const std::string title = desk_->Title(dialog);
+        desk_->Press("F4", {"Alt_L"});
+        EXPECT_TRUE(desk_->WaitGone(dialog, 10)) << title;
+    }
+}
+
+// Pictures for the README: the setup sheet and the look-up dialog on the
+// word at the caret.
+TEST_F(RealWindows, SetupSheetAndLookUpAreShown) {
+    const unsigned long frame = desk_->WaitFor("oshirase", 30);
+    ASSERT_NE(frame, 0u);
+    std::vector<unsigned long> before = desk_->Clients();
+    Menu("o", "s");
+    unsigned long dialog = desk_->WaitForNew(before, 10);
+    ASSERT_NE(dialog, 0u) << "no setup sheet";
+    pause_ms(500);
+    EXPECT_GT(Shot(dialog, "setup"), 8);
+    desk_->Press("F4", {"Alt_L"});
+    ASSERT_TRUE(desk_->WaitGone(dialog, 10));
+
+    before = desk_->Clients();
+    Menu("d", "l");
+    dialog = desk_->WaitForNew(before, 10);
+    ASSERT_NE(dialog, 0u) << "no look-up dialog";
+    pause_ms(300);
+    desk_->Press("Return");
+    pause_ms(1500);
+    EXPECT_GT(Shot(dialog, "lookup"), 8);
+    desk_->Press("F4", {"Alt_L"});
+    ASSERT_TRUE(desk_->WaitGone(dialog, 10));
+}
+
+// The translation saved under a name typed into the real file dialog.
+TEST_F(RealWindows, FileSavedThroughTheFileDialogByTypingItsName) {
+    ASSERT_NE(desk_->WaitFor("oshirase", 30), 0u);
+    const std::string saved = dir_->file("typed.jtw");
+    std::vector<unsigned long> before = desk_->Clients();
+    Menu("f", "a");
+    unsigned long dialog = desk_->WaitForNew(before, 10);
+    ASSERT_NE(dialog, 0u);
+    pause_ms(500);
+    desk_->Press("a", {"Control_L"});
+    desk_->Type(saved);
+    desk_->Press("Return");
+    ASSERT_TRUE(desk_->WaitGone(dialog, 10));
+    for (const double end = now_seconds() + 10;
+         now_seconds() < end && access(saved.c_str(), R_OK) != 0;)
+        pause_ms(50);
+    ASSERT_EQ(access(saved.c_str(), R_OK), 0) << read_file(dir_->file("jedesk.err"));
+    EXPECT_NE(desk_->WaitFor("typed", 10), 0u);
+}
+
+// Last: quitting from the menu ends jedesk normally.
+TEST_F(RealWindows, QuitFromTheMenuEndsWithExitCodeZero) {
+    ASSERT_NE(desk_->WaitFor("typed", 30), 0u);
     Menu("f", "x");
     int status = -1;
     bool ended = false;
     for (const double end = now_seconds() + 20; now_seconds() < end && !ended; pause_ms(50))
         ended = waitpid(jedesk_, &status, WNOHANG) == jedesk_;
-    ASSERT_TRUE(ended) << "jedesk still runs";
+    ASSERT_TRUE(ended) << "jedesk still runs " << Titles();
     jedesk_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << "\n"
                                    << read_file(dir_->file("jedesk.err"));

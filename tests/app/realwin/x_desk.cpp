@@ -20,7 +20,19 @@ void pause_ms(int ms) {
     nanosleep(&t, nullptr);
 }
 
-XDesk::XDesk() : display_(XOpenDisplay(nullptr)) {}
+namespace {
+
+// A window may go between asking for it and asking about it; Xlib's default
+// handler would end the test.
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+XDesk::XDesk() : display_(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(ignore_errors);
+}
 
 XDesk::~XDesk() {
     if (display_ != nullptr)
@@ -110,6 +122,26 @@ bool XDesk::WaitGone(unsigned long window, double seconds) {
             return true;
     }
     return false;
+}
+
+unsigned long XDesk::WaitForPopup(double seconds) {
+    for (const double end = now_seconds() + seconds; now_seconds() < end; pause_ms(50)) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        Window found = 0;
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(display_, children[i], &a) != 0 && a.override_redirect &&
+                a.map_state == IsViewable && a.width > 8 && a.height > 8)
+                found = children[i];
+        }
+        if (children != nullptr)
+            XFree(children);
+        if (found != 0)
+            return found;
+    }
+    return 0;
 }
 
 void XDesk::Click(int x, int y, int button) {

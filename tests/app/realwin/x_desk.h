@@ -35,6 +35,10 @@ public:
     // Waits until `window` is no longer managed; false when it stays.
     bool WaitGone(unsigned long window, double seconds);
 
+    // A popup on the screen (a window the window manager does not place,
+    // as a menu), waited for; 0 when none came.
+    unsigned long WaitForPopup(double seconds);
+
     void Click(int x, int y, int button = 1);
     // A key by its keysym's name ("Return", "a"), with modifiers by name
     // ("Control_L", "Alt_L") held around it.

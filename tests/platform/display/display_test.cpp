@@ -215,7 +215,7 @@ protected:
     char* argv[2] = {name, nullptr};
     Xvfb xvfb;
     CWinApp app{"test"};
-    TestBoxResponder responder;
+    TestResponder responder;  // answers what the test does not drive itself
     POINT origin{};
     std::unique_ptr<CWnd> frame;
     std::unique_ptr<ZEdit> edit;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -47,6 +52,55 @@ TEST(MessageBox, InnerResponderGivesWayToTheOuterOne) {
     MessageBox(nullptr, "outer", "", MB_OK);
     ASSERT_EQ(outer.boxes().size(), 1u);
     EXPECT_EQ(outer.boxes()[0].text, "outer");
+}
+
+// A box shown to a person is a dialog of the layer: its text lines over
+// its buttons, the first button the default; the button pressed is the
+// answer, and Esc (Cancel) counts only where the box can be cancelled.
+TEST(MessageBox, DialogShowsTheTextAndAnswersWithTheButtonPressed) {
+    struct Case {
+        UINT type;
+        std::vector<int> buttons;
+        int press;
+        bool stays;  // the press does not end the box
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, {IDOK}, IDOK, false, IDOK},
+        {MB_OK, {IDOK}, IDCANCEL, false, IDOK},
+        {MB_OKCANCEL, {IDOK, IDCANCEL}, IDCANCEL, false, IDCANCEL},
+        {MB_YESNO, {IDYES, IDNO}, IDNO, false, IDNO},
+        {MB_YESNO, {IDYES, IDNO}, IDCANCEL, true, IDYES},  // then its default button
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDNO, false, IDNO},
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDCANCEL, false, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.press);
+        TestResponder responder;
+        responder.ScriptDialog([&](HWND dialog, UINT templateId) {
+            EXPECT_EQ(templateId, kMessageBoxTemplateId);
+            EXPECT_EQ(GetWindowTextString(dialog), "je");
+            std::vector<int> buttons;
+            std::vector<std::string> lines;
+            for (HWND h = GetWindow(dialog, GW_CHILD); h != nullptr;
+                 h = GetWindow(h, GW_HWNDNEXT)) {
+                EXPECT_TRUE(IsWindowVisible(h));
+                if (GetDlgCtrlID(h) > 0)
+                    buttons.push_back(GetDlgCtrlID(h));
+                else
+                    lines.push_back(GetWindowTextString(h));
+            }
+            EXPECT_EQ(buttons, c.buttons);
+            EXPECT_EQ(lines, (std::vector<std::string>{"上書きしますか？", "two"}));
+            EXPECT_EQ(GetDefaultButtonId(dialog), c.buttons.front());
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(c.press, BN_CLICKED), 0);
+            EXPECT_EQ(IsWindowVisible(dialog) != FALSE, c.stays);
+        });
+        EXPECT_EQ(MessageBoxDialog(
+                      nullptr, MessageBoxRequest{nullptr, "上書きしますか？\r\ntwo", "je", c.type}),
+                  c.answer);
+        EXPECT_EQ(responder.dialogs().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 // find and replace dialog.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/drop.h"
 #include "platform/win/find_replace.h"
 #include "platform/win/ime.h"
 #include "platform/win/input.h"
+#include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/resources.h"
@@ -390,6 +393,24 @@ TEST_F(FindDialogTest, ModalDialogsOpenedAfterItStillGetTheirStart) {
     t.rect = RECT{0, 0, 100, 50};
     t.style = WS_POPUP | WS_CAPTION;
     EXPECT_EQ(DialogBoxIndirectParam(t, top, ending_proc, 0), 5);
+}
+
+// A template's controls are shown with their dialog, as the resource
+// compiler makes them, not left hidden in an empty box.
+TEST_F(ServicesTest, TemplateControlsAreCreatedVisible) {
+    DialogTemplate t;
+    t.id = 78;
+    t.rect = RECT{0, 0, 100, 50};
+    t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    t.items = {{1, "Static", "name", RECT{2, 2, 30, 10}, SS_LEFT},
+               {2, "Edit", "", RECT{32, 2, 90, 12}, WS_BORDER | WS_TABSTOP},
+               {3, "Button", "OK", RECT{32, 20, 60, 32}, BS_DEFPUSHBUTTON | WS_TABSTOP}};
+    HWND dialog = CreateDialogIndirectParam(t, top, nullptr, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+    DestroyWindow(dialog);
 }
 
 TEST_F(FindDialogTest, DialogNeedsAnOwnerAndBuffers) {
