@@ -222,9 +222,15 @@ const char* aspectAdverb(const std::string& base) {
     return nullptr;
 }
 
+// Counters of a length of time (2週間: for two weeks).
+bool isDurationCounter(const std::string& counter) {
+    return in(counter, {"週間", "日間", "年間", "時間", "分間", "秒間", "か月", "ヶ月", "カ月"});
+}
+
 bool isTimeUnit(const JeUnit& x) {
     return x.temporal || x.counter == "時" || x.counter == "日" || x.counter == "月" ||
-           x.counter == "年" || x.base.ends_with("曜日");
+           x.counter == "年" || x.base.ends_with("曜日") ||
+           (x.kind == JeKind::Number && isDurationCounter(x.counter));
 }
 
 void Reader::readAux(Pred& p) {
@@ -759,7 +765,9 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         return out;
     }
     if (n.time && (p.empty() || p == "は" || p == "に" || p == "も")) {
-        if (p == "に" && n.count >= 0)
+        if (p.empty() && n.count >= 0 && isDurationCounter(n.counter))
+            prep = "for";
+        else if (p == "に" && n.count >= 0)
             prep = n.counter == "時" ? "at" : n.counter == "日" ? "on" : "in";
         else if (p == "に" && u[n.words.back()].base.ends_with("曜日"))
             prep = "on";
@@ -1103,6 +1111,14 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         subject = object;
         object = nullptr;
     }
+    // A thing that can be acted on: a verbal noun in the potential whose
+    // topic is no person, with no object named, is said of the topic in the
+    // passive (本は返却できます: books can be returned).
+    if (q.can && !q.passive && p.kind == Pred::Verb && p.unit >= 0 && u[p.unit].counter == "可能" &&
+        topic && subject == topic && !object && !affective && !topic->np.pronoun &&
+        !topic->np.name && !topic->np.words.empty() && !ownFamily(u[topic->np.words.back()].base) &&
+        !u[topic->np.words.back()].honorific)
+        q.passive = true;
     Segs subjSegs;
     std::string person = "3";
     bool plural = false;
