@@ -237,6 +237,14 @@ void Reader::readAux(Pred& p) {
     while (i < u.size()) {
         const JeUnit& x = u[i];
         const std::string& b = x.base;
+        // a verb's continuative form before a comma joins the next clause
+        // (壁を塗り替え、屋根を修理します: repaint the wall and repair the roof)
+        if (x.kind == JeKind::Punct && x.surface == "、" && p.kind == Pred::Verb && p.unit >= 0 &&
+            static_cast<std::size_t>(p.unit) + 1 == i && u[p.unit].last.conjForm == "連用形" &&
+            u[p.unit].last.pos == "動詞") {
+            p.link = Pred::Te;
+            return;
+        }
         if (x.kind == JeKind::Aux) {
             const std::string& ct = x.last.conjType;
             if (b == "ます") {
@@ -589,7 +597,8 @@ struct Writer {
     const std::vector<JeUnit>& u;
     const JeLexicon& lex;
     bool question = false;
-    bool technical = false;  // software text: messages, manuals (no speaker)
+    bool technical = false;   // software text: messages, manuals (no speaker)
+    std::string lastSubject;  // the subject the last clause said, as text
 
     std::string eng(int unit) const {
         if (unit < 0)
@@ -1093,7 +1102,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         in(headBase, {"ある", "いる"});
     if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want &&
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
-        c.pred.link == Pred::Final && (futureTime || (!topic && !subj && q.polite)))
+        (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&
+        (futureTime || (!topic && !subj && q.polite)))
         q.future = true;
     // The plain present with nobody named is an instruction (manuals):
     // 画面の解像度を変更する: change the resolution of the screen.
@@ -1122,11 +1132,14 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     Segs subjSegs;
     std::string person = "3";
     bool plural = false;
+    lastSubject.clear();
     if (subject) {
         Np sn = subject->np;
         subjSegs = np(sn, false, !existential);
         plural = sn.plural || sn.count > 1;
         person = agreement(subjSegs, plural);
+        for (const auto& seg : subjSegs)
+            lastSubject += (lastSubject.empty() ? "" : " ") + seg.text;
     }
     Segs out, finite, rest;
     if (existential) {
@@ -1463,7 +1476,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             break;
         }
     std::string sharedSubject;
-    bool said = false;
+    bool said = false, carried = false;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
         Clause& c = clauses[k];
         if (!c.hasPred) {
@@ -1508,6 +1521,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         if (p.link == Pred::Te && main && &c.pred != main) {
             p.request = main->request;
             p.lets = main->lets;
+            p.polite = p.polite || main->polite;
             if (!p.past)
                 p.past = main->past && !p.prog;
         }
@@ -1527,10 +1541,15 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         Pred saved = p;
         if (sub || p.link == Pred::Reason || p.link == Pred::But)
             p.request = p.lets = false;
-        Segs cl = w.clause(c, (sub || k == 0) ? sharedSubject : "", &said);
+        Segs cl = w.clause(c, (sub || k == 0 || carried) ? sharedSubject : "", &said);
         p = saved;
         append(out, cl);
         sharedSubject.clear();
+        // a clause joined by て (or a verb's continuative form) lends its
+        // subject to the next one, which says none of its own
+        carried = p.link == Pred::Te && !w.lastSubject.empty();
+        if (carried)
+            sharedSubject = w.lastSubject;
         if (&c.pred == main)
             continue;
         if (sub)

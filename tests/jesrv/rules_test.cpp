@@ -80,6 +80,15 @@ TEST_F(JeRules, InstructionsAndConditions) {
     });
 }
 
+// Clauses joined by て or by a verb's continuative form before a comma are
+// joined with and, the first one's subject shared and said once.
+TEST_F(JeRules, JoinedClausesShareTheirSubject) {
+    check({
+        {"彼は本を読んで、手紙を書いた。", "He read the book and wrote the letter."},
+        {"彼は本を読み、手紙を書いた。", "He read the book and wrote the letter."},
+    });
+}
+
 TEST_F(JeRules, RelativeClausesComeAfterTheirNoun) {
     check({
         {"私が書いた手紙は長い。", "The letter that I wrote is long."},
