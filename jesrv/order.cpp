@@ -735,7 +735,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                 !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
         add(out, u[n.words[0]].honorific ? "your" : "my");
-    else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner && !n.time)
+    else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner &&
+             !n.time && definite)  // what there is is no one's yet: there is a question
         add(out, "your");
     if (out.empty() && !bare)
         add(out, definite                                                            ? "the"
@@ -1329,6 +1330,18 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         bool nextIsNp = k + 1 < flat.size() && flat[k + 1].type == Phrase::NP;
         if (x.type == Phrase::MOD && nextIsNp) {
             pendingMods.push_back(std::move(x));
+            continue;
+        }
+        // A clause before 方 or 人 as the topic of a request names whom the
+        // request is for: 質問がある方は…ください: if there is a question, ...
+        if (x.type == Phrase::PRED && nextIsNp && x.pred.link == Pred::Final && !x.pred.question &&
+            flat[k + 1].topic && flat[k + 1].np.words.size() == 1 &&
+            in(units[flat[k + 1].np.words[0]].base, {"方", "人"}) &&
+            std::any_of(flat.begin() + static_cast<std::ptrdiff_t>(k) + 2, flat.end(),
+                        [](const Phrase& f) { return f.type == Phrase::PRED && f.pred.request; })) {
+            x.pred.link = Pred::Cond;
+            flat.erase(flat.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            ph.push_back(std::move(x));
             continue;
         }
         if (x.type == Phrase::PRED && nextIsNp && x.pred.link == Pred::Final && !x.pred.question &&

@@ -77,6 +77,10 @@ TEST_F(JeRules, InstructionsAndConditions) {
         {"このボタンをクリックすると、ウィンドウが閉じる。",
          "When you click this button, the window closes."},
         {"箱を開けて、中身を確認してください。", "Please open the box and confirm the contents."},
+        // a request to whoever a clause names (方, 人) is made on that condition
+        {"ご質問がある方は、事務所に来てください。",
+         "If there is a question, please come to the office."},
+        {"東京に行く人はここで待ってください。", "If you go to Tokyo, please wait here."},
     });
 }
 
