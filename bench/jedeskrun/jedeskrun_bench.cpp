@@ -5,7 +5,9 @@
 // long document's time less a one-sentence document's (the start of jedesk
 // and jedesk.srv), over the sentences beyond the first; each the best of
 // several rounds, the two run in turns so that both meet the same load.
-//   jedeskrun_bench [sentences [rounds]]        (default 9999 and 3)
+//   jedeskrun_bench [lines [rounds]]        (default 9000 and 3)
+// A line may hold two sentences; 9000 lines stay within the 9,999 sentences
+// jedesk reads from a text.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,11 +80,11 @@ void writeDocument(const fs::path& path, const std::vector<std::string>& sentenc
 
 int main(int argc, char** argv) {
     using namespace jedeskrun;
-    const int count = argc > 1 ? std::atoi(argv[1]) : 9999;
+    const int count = argc > 1 ? std::atoi(argv[1]) : 9000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
     const std::vector<std::string> corpus = corpusSentences();
     if (count < 2 || rounds < 1 || corpus.empty()) {
-        std::fprintf(stderr, "usage: jedeskrun_bench [sentences >= 2 [rounds]]\n");
+        std::fprintf(stderr, "usage: jedeskrun_bench [lines >= 2 [rounds]]\n");
         return 2;
     }
     std::vector<std::string> sentences;
@@ -123,9 +125,9 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     const double bareUs = bare / count * 1e6;
     const double runUs = (longRun - oneRun) / (count - 1) * 1e6;
-    std::printf("sentences: %d (best of %d rounds)\n", count, rounds);
-    std::printf("bare translator:                 %.1f us a sentence\n", bareUs);
-    std::printf("through jedesk and jedesk.srv:   %.1f us a sentence (run %.2f s, start %.2f s)\n",
+    std::printf("lines: %d (best of %d rounds)\n", count, rounds);
+    std::printf("bare translator:                 %.1f us a line\n", bareUs);
+    std::printf("through jedesk and jedesk.srv:   %.1f us a line (run %.2f s, start %.2f s)\n",
                 runUs, longRun, oneRun);
     std::printf("ratio: %.2f\n", runUs / bareUs);
     return 0;
