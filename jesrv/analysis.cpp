@@ -139,6 +139,17 @@ std::string verbGloss(std::string g) {
     return g;
 }
 
+// A gloss without the placeholder EDICT writes for a word's complement
+// ("return of something": return; "to ask someone": to ask).
+std::string withoutPlaceholder(std::string g) {
+    for (const char* tail : {" of something", " of someone", " something", " someone"})
+        if (g.ends_with(tail) && g.size() > std::strlen(tail) + 2) {
+            g.erase(g.size() - std::strlen(tail));
+            break;
+        }
+    return g;
+}
+
 }  // namespace
 
 // The entry whose reading is the word's comes first.
@@ -156,6 +167,7 @@ std::vector<std::string> je_equivalents(const JeLexicon& lex, const std::string&
                           [&](const JeLexLine& e) { return !hira.empty() && e.reading == hira; });
     std::vector<std::string> out;
     auto add = [&](std::string g) {
+        g = withoutPlaceholder(std::move(g));
         if (kind == JeKind::Verb || g.starts_with("to be "))
             g = verbGloss(g);
         if (!g.empty() && !isExplanation(g) && std::find(out.begin(), out.end(), g) == out.end() &&
@@ -581,6 +593,11 @@ bool je_technical(const std::vector<JeUnit>& units, const JeLexicon& lex) {
 std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
     std::string word = gloss.substr(0, gloss.find(' '));
     std::string rest = gloss.substr(word.size());
+    // a noun in -sure of a verb in -se (closure: close), though WordNet also
+    // lists the noun as a verb
+    if (word.ends_with("sure") && word.size() > 6 &&
+        lex.IsVerb(word.substr(0, word.size() - 3) + "e"))
+        return word.substr(0, word.size() - 3) + "e" + rest;
     if (lex.IsVerb(word))
         return gloss;
     // Nominal endings and the stems they leave, each checked in turn.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/fs/file_image.h"
 #include "platform/status.h"
@@ -227,21 +225,29 @@ int mapFile(const std::string& path, FileImage& image) {
     return st;
 }
 
-// Whether an index fits a text: it starts at 0, rises, and every line it
-// names starts inside the text.
-bool indexFits(const FileImage& index, std::size_t textSize) {
+// Whether an index fits a text: a whole number of offsets, the first line at
+// 0, the last inside the text, and at evenly spaced samples a rising offset
+// that starts a line. Checking every offset would read the whole index at
+// every start; a look-up never reads outside the text whatever the index
+// holds (JeLexicon::Range and Find bound every offset).
+bool indexFits(const FileImage& index, std::string_view text) {
     if (index.size() % sizeof(uint32_t) != 0)
         return false;
     const auto* at = reinterpret_cast<const uint32_t*>(index.data());
     std::size_t n = index.size() / sizeof(uint32_t);
     if (n == 0)
-        return textSize == 0;
-    if (at[0] != 0)
+        return text.empty();
+    if (at[0] != 0 || at[n - 1] >= text.size() || !text.ends_with('\n'))
         return false;
-    for (std::size_t i = 1; i < n; ++i)
-        if (at[i] <= at[i - 1])
+    constexpr std::size_t kSamples = 32;
+    for (std::size_t k = 1; k <= kSamples; ++k) {
+        std::size_t i = (n - 1) * k / kSamples;
+        if (i == 0)
+            continue;
+        if (at[i] <= at[i - 1] || at[i] >= text.size() || text[at[i] - 1] != '\n')
             return false;
-    return at[n - 1] < textSize && index.intact();
+    }
+    return index.intact();
 }
 
 std::vector<uint32_t> lineStarts(std::string_view text) {
@@ -336,20 +342,22 @@ std::string je_lex_index(std::string_view text) {
 int JeLexicon::Load(const std::string& dir) {
     auto image = std::make_shared<FileImage>();
     auto index = std::make_shared<FileImage>();
-    std::ifstream formsFile(dir + "/jeforms.txt", std::ios::binary);
-    if (mapFile(dir + "/jedict.txt", *image) != ST_OK || !formsFile || image->size() > UINT32_MAX)
+    auto forms = std::make_shared<FileImage>();
+    if (mapFile(dir + "/jedict.txt", *image) != ST_OK ||
+        mapFile(dir + "/jeforms.txt", *forms) != ST_OK || image->size() > UINT32_MAX ||
+        forms->size() > UINT32_MAX)
         return ST_FILE_OPEN;
-    std::ostringstream forms;
-    forms << formsFile.rdbuf();
     owned_.clear();
     image_ = std::move(image);
     lines_.clear();
     index_.reset();
-    if (mapFile(dir + "/jedict.idx", *index) == ST_OK && indexFits(*index, image_->size()))
+    if (mapFile(dir + "/jedict.idx", *index) == ST_OK && indexFits(*index, Text()))
         index_ = std::move(index);
     else
         lines_ = lineStarts(Text());
-    Forms(forms.str());
+    formsOwned_.clear();
+    formsImage_ = std::move(forms);
+    formLines_ = lineStarts(FormsText());
     return ST_OK;
 }
 
@@ -371,28 +379,64 @@ void JeLexicon::Assign(std::string dict, std::string_view forms) {
     index_.reset();
     owned_ = std::move(dict);
     lines_ = lineStarts(owned_);
-    Forms(forms);
+    formsImage_.reset();
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0; from < forms.size();) {
+        std::size_t end = std::min(forms.find('\n', from), forms.size());
+        lines.push_back(forms.substr(from, end - from));
+        from = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    formsOwned_.clear();
+    for (auto l : lines)
+        (formsOwned_ += l) += '\n';
+    formLines_ = lineStarts(formsOwned_);
 }
 
-void JeLexicon::Forms(std::string_view forms) {
-    verbs_.clear();
-    nouns_.clear();
-    englishVerbs_.clear();
-    for (auto l : split(forms, '\n')) {
-        auto f = split(l, '\t');
-        if (f.size() == 4 && f[0] == "v")
-            verbs_[std::string(f[1])] = {std::string(f[2]), std::string(f[3])};
-        else if (f.size() == 2 && f[0] == "b")
-            englishVerbs_.emplace(f[1]);
-        else if (f.size() == 3 && f[0] == "n")
-            nouns_[std::string(f[1])] = std::string(f[2]);
-    }
+std::string_view JeLexicon::FormsText() const {
+    return formsImage_ ? std::string_view(reinterpret_cast<const char*>(formsImage_->data()),
+                                          formsImage_->size())
+                       : std::string_view(formsOwned_);
+}
+
+// Lines compare by kind, then word: a tab and a line end sort before every
+// letter, so the lines' byte order is that order.
+bool JeLexicon::FormFields(char kind, std::string_view word,
+                           std::vector<std::string_view>* fields) const {
+    std::string_view text = FormsText();
+    auto lineAt = [&](uint32_t at) {
+        std::string_view l = text.substr(std::min<std::size_t>(at, text.size()));
+        return l.substr(0, l.find('\n'));
+    };
+    auto before = [&](uint32_t at, std::string_view key) {
+        std::string_view line = lineAt(at);
+        std::string_view w = line.size() > 2 ? line.substr(2) : std::string_view();
+        w = w.substr(0, w.find('\t'));
+        const char k = line.empty() ? '\0' : line[0];
+        return k != key[0] ? k < key[0] : w < key.substr(1);
+    };
+    const std::string key = kind + std::string(word);
+    auto it = std::lower_bound(formLines_.begin(), formLines_.end(), std::string_view(key), before);
+    if (it == formLines_.end())
+        return false;
+    std::vector<std::string_view> f = split(lineAt(*it), '\t');
+    if (f.size() < 2 || f[0].size() != 1 || f[0][0] != kind || f[1] != word)
+        return false;
+    if (fields)
+        fields->assign(f.begin() + 2, f.end());
+    return true;
+}
+
+bool JeLexicon::IsVerb(const std::string& word) const {
+    return FormFields('b', word);
 }
 
 std::pair<std::size_t, std::size_t> JeLexicon::Range(std::string_view key) const {
     std::string_view text = Text();
     const uint32_t* starts = LineStarts();
-    auto lineKey = [&](uint32_t at) { return keyOf(text.substr(at)); };
+    auto lineKey = [&](uint32_t at) {
+        return at < text.size() ? keyOf(text.substr(at)) : std::string_view();
+    };
     const uint32_t* end = starts + LineCount();
     auto lo = std::lower_bound(starts, end, key,
                                [&](uint32_t at, std::string_view k) { return lineKey(at) < k; });
@@ -413,8 +457,10 @@ std::vector<JeLexLine> JeLexicon::Find(std::string_view key) const {
     const uint32_t* starts = LineStarts();
     std::size_t count = LineCount();
     for (std::size_t i = lo; i < hi; ++i) {
-        std::string_view l =
-            text.substr(starts[i], (i + 1 < count ? starts[i + 1] : text.size()) - starts[i]);
+        const std::size_t next = i + 1 < count ? starts[i + 1] : text.size();
+        if (starts[i] >= next || next > text.size())
+            continue;  // an index that does not fit this text
+        std::string_view l = text.substr(starts[i], next - starts[i]);
         if (l.ends_with('\n'))
             l.remove_suffix(1);
         auto f = split(l, '\t');
@@ -509,20 +555,20 @@ bool unchangedInThePast(const std::string& verb) {
 }  // namespace
 
 std::string JeLexicon::Past(const std::string& verb) const {
-    auto it = verbs_.find(verb);
-    return it != verbs_.end()         ? it->second.first
-           : unchangedInThePast(verb) ? verb
-                                      : je_english_ed(verb);
+    std::vector<std::string_view> f;
+    return FormFields('v', verb, &f) && f.size() == 2 ? std::string(f[0])
+           : unchangedInThePast(verb)                 ? verb
+                                                      : je_english_ed(verb);
 }
 
 std::string JeLexicon::Participle(const std::string& verb) const {
-    auto it = verbs_.find(verb);
-    return it != verbs_.end()         ? it->second.second
-           : unchangedInThePast(verb) ? verb
-                                      : je_english_ed(verb);
+    std::vector<std::string_view> f;
+    return FormFields('v', verb, &f) && f.size() == 2 ? std::string(f[1])
+           : unchangedInThePast(verb)                 ? verb
+                                                      : je_english_ed(verb);
 }
 
 std::string JeLexicon::Plural(const std::string& noun) const {
-    auto it = nouns_.find(noun);
-    return it != nouns_.end() ? it->second : je_english_s(noun);
+    std::vector<std::string_view> f;
+    return FormFields('n', noun, &f) && f.size() == 1 ? std::string(f[0]) : je_english_s(noun);
 }

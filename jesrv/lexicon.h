@@ -14,13 +14,12 @@
 // jedict.idx: the byte offset of every line of jedict.txt, in order, as
 // 32-bit numbers in the machine's order. Both are mapped, not read.
 // jeforms.txt, ASCII: "v base past participle", "n base plural" and
-// "b verb" (every English verb), tab separated.
+// "b verb" (every English verb), tab separated, the lines in byte order
+// (so by kind, then word); mapped too, and looked up in place.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +64,7 @@ class JeLexicon {
 public:
     // Maps DIR/jedict.txt with its index DIR/jedict.idx (an index that is
     // missing or does not fit the text is made again from the text) and
-    // reads DIR/jeforms.txt. ST_OK, or ST_FILE_OPEN.
+    // DIR/jeforms.txt. ST_OK, or ST_FILE_OPEN.
     int Load(const std::string& dir);
     // Takes the lexicon text and the forms text as they stand (tests).
     void Assign(std::string dict, std::string_view forms);
@@ -80,19 +79,25 @@ public:
     std::string Past(const std::string& verb) const;
     std::string Participle(const std::string& verb) const;
     std::string Plural(const std::string& noun) const;
-    bool IsVerb(const std::string& word) const { return englishVerbs_.count(word) > 0; }
+    bool IsVerb(const std::string& word) const;
 
 private:
     std::shared_ptr<const FileImage> image_, index_;  // the mapped files
     std::string owned_;                               // the text given to Assign
     std::vector<uint32_t> lines_;                     // start of every line, when not mapped
-    void Forms(std::string_view forms);
+    // Whether the forms list has a line for the kind and word; `fields`
+    // receives the fields after the word.
+    bool FormFields(char kind, std::string_view word,
+                    std::vector<std::string_view>* fields = nullptr) const;
     std::string_view Text() const;
     const uint32_t* LineStarts() const;
     std::size_t LineCount() const;
-    std::map<std::string, std::pair<std::string, std::string>> verbs_;
-    std::map<std::string, std::string> nouns_;
-    std::set<std::string> englishVerbs_;
+    // The forms text (mapped, or the one given to Assign put in line order)
+    // and the start of each of its lines.
+    std::shared_ptr<const FileImage> formsImage_;
+    std::string formsOwned_;
+    std::vector<uint32_t> formLines_;
+    std::string_view FormsText() const;
     std::pair<std::size_t, std::size_t> Range(std::string_view key) const;
 };
 

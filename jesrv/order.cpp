@@ -222,15 +222,29 @@ const char* aspectAdverb(const std::string& base) {
     return nullptr;
 }
 
+// Counters of a length of time (2週間: for two weeks).
+bool isDurationCounter(const std::string& counter) {
+    return in(counter, {"週間", "日間", "年間", "時間", "分間", "秒間", "か月", "ヶ月", "カ月"});
+}
+
 bool isTimeUnit(const JeUnit& x) {
     return x.temporal || x.counter == "時" || x.counter == "日" || x.counter == "月" ||
-           x.counter == "年" || x.base.ends_with("曜日");
+           x.counter == "年" || x.base.ends_with("曜日") ||
+           (x.kind == JeKind::Number && isDurationCounter(x.counter));
 }
 
 void Reader::readAux(Pred& p) {
     while (i < u.size()) {
         const JeUnit& x = u[i];
         const std::string& b = x.base;
+        // a verb's continuative form before a comma joins the next clause
+        // (壁を塗り替え、屋根を修理します: repaint the wall and repair the roof)
+        if (x.kind == JeKind::Punct && x.surface == "、" && p.kind == Pred::Verb && p.unit >= 0 &&
+            static_cast<std::size_t>(p.unit) + 1 == i && u[p.unit].last.conjForm == "連用形" &&
+            u[p.unit].last.pos == "動詞") {
+            p.link = Pred::Te;
+            return;
+        }
         if (x.kind == JeKind::Aux) {
             const std::string& ct = x.last.conjType;
             if (b == "ます") {
@@ -583,7 +597,8 @@ struct Writer {
     const std::vector<JeUnit>& u;
     const JeLexicon& lex;
     bool question = false;
-    bool technical = false;  // software text: messages, manuals (no speaker)
+    bool technical = false;   // software text: messages, manuals (no speaker)
+    std::string lastSubject;  // the subject the last clause said, as text
 
     std::string eng(int unit) const {
         if (unit < 0)
@@ -720,7 +735,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                 !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
         add(out, u[n.words[0]].honorific ? "your" : "my");
-    else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner && !n.time)
+    else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner &&
+             !n.time && definite)  // what there is is no one's yet: there is a question
         add(out, "your");
     if (out.empty() && !bare)
         add(out, definite                                                            ? "the"
@@ -759,7 +775,9 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         return out;
     }
     if (n.time && (p.empty() || p == "は" || p == "に" || p == "も")) {
-        if (p == "に" && n.count >= 0)
+        if (p.empty() && n.count >= 0 && isDurationCounter(n.counter))
+            prep = "for";
+        else if (p == "に" && n.count >= 0)
             prep = n.counter == "時" ? "at" : n.counter == "日" ? "on" : "in";
         else if (p == "に" && u[n.words.back()].base.ends_with("曜日"))
             prep = "on";
@@ -1085,7 +1103,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         in(headBase, {"ある", "いる"});
     if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want &&
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
-        c.pred.link == Pred::Final && (futureTime || (!topic && !subj && q.polite)))
+        (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&
+        (futureTime || (!topic && !subj && q.polite)))
         q.future = true;
     // The plain present with nobody named is an instruction (manuals):
     // 画面の解像度を変更する: change the resolution of the screen.
@@ -1103,14 +1122,25 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         subject = object;
         object = nullptr;
     }
+    // A thing that can be acted on: a verbal noun in the potential whose
+    // topic is no person, with no object named, is said of the topic in the
+    // passive (本は返却できます: books can be returned).
+    if (q.can && !q.passive && p.kind == Pred::Verb && p.unit >= 0 && u[p.unit].counter == "可能" &&
+        topic && subject == topic && !object && !affective && !topic->np.pronoun &&
+        !topic->np.name && !topic->np.words.empty() && !ownFamily(u[topic->np.words.back()].base) &&
+        !u[topic->np.words.back()].honorific)
+        q.passive = true;
     Segs subjSegs;
     std::string person = "3";
     bool plural = false;
+    lastSubject.clear();
     if (subject) {
         Np sn = subject->np;
         subjSegs = np(sn, false, !existential);
         plural = sn.plural || sn.count > 1;
         person = agreement(subjSegs, plural);
+        for (const auto& seg : subjSegs)
+            lastSubject += (lastSubject.empty() ? "" : " ") + seg.text;
     }
     Segs out, finite, rest;
     if (existential) {
@@ -1302,6 +1332,18 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             pendingMods.push_back(std::move(x));
             continue;
         }
+        // A clause before 方 or 人 as the topic of a request names whom the
+        // request is for: 質問がある方は…ください: if there is a question, ...
+        if (x.type == Phrase::PRED && nextIsNp && x.pred.link == Pred::Final && !x.pred.question &&
+            flat[k + 1].topic && flat[k + 1].np.words.size() == 1 &&
+            in(units[flat[k + 1].np.words[0]].base, {"方", "人"}) &&
+            std::any_of(flat.begin() + static_cast<std::ptrdiff_t>(k) + 2, flat.end(),
+                        [](const Phrase& f) { return f.type == Phrase::PRED && f.pred.request; })) {
+            x.pred.link = Pred::Cond;
+            flat.erase(flat.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            ph.push_back(std::move(x));
+            continue;
+        }
         if (x.type == Phrase::PRED && nextIsNp && x.pred.link == Pred::Final && !x.pred.question &&
             k + 1 < flat.size()) {
             // attributive: an adjective, or a relative clause with its own arguments
@@ -1447,7 +1489,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             break;
         }
     std::string sharedSubject;
-    bool said = false;
+    bool said = false, carried = false;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
         Clause& c = clauses[k];
         if (!c.hasPred) {
@@ -1492,6 +1534,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         if (p.link == Pred::Te && main && &c.pred != main) {
             p.request = main->request;
             p.lets = main->lets;
+            p.polite = p.polite || main->polite;
             if (!p.past)
                 p.past = main->past && !p.prog;
         }
@@ -1511,10 +1554,15 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         Pred saved = p;
         if (sub || p.link == Pred::Reason || p.link == Pred::But)
             p.request = p.lets = false;
-        Segs cl = w.clause(c, (sub || k == 0) ? sharedSubject : "", &said);
+        Segs cl = w.clause(c, (sub || k == 0 || carried) ? sharedSubject : "", &said);
         p = saved;
         append(out, cl);
         sharedSubject.clear();
+        // a clause joined by て (or a verb's continuative form) lends its
+        // subject to the next one, which says none of its own
+        carried = p.link == Pred::Te && !w.lastSubject.empty();
+        if (carried)
+            sharedSubject = w.lastSubject;
         if (&c.pred == main)
             continue;
         if (sub)

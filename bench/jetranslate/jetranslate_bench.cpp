@@ -5,7 +5,8 @@
 // against the references beside the gloss floor (EDICT's first gloss of
 // every word, word by word in Japanese order), the share of outputs with no
 // Japanese left, the Latin words of the sources missing from the output, and
-// sentences per second beside MeCab's analysis alone (best of three rounds).
+// sentences per second beside MeCab's analysis alone (best of three rounds),
+// and per second of the process's processor time.
 //   jetranslate_bench [--show GROUP]
 // --show prints the group's sentences with output and reference (UTF-8).
 #include <algorithm>
@@ -172,13 +173,16 @@ int main(int argc, char** argv) {
     print("real text", real);
     print("real held out", realHeldout);
 
-    // Speed: the translator beside MeCab's analysis of the same sentences.
-    double best = 1e9, bestMorph = 1e9;
+    // Speed: the translator beside MeCab's analysis of the same sentences;
+    // and the translator's own processor time, which other work on a loaded
+    // core does not stretch.
+    double best = 1e9, bestMorph = 1e9, bestCpu = 1e9;
     for (int round = 0; round < 3; ++round) {
-        double t0 = bench_now_seconds();
+        double t0 = bench_now_seconds(), c0 = bench_cpu_seconds();
         JeSentence s;
         for (const auto& p : corpus)
             tr.Translate(p.japanese, s);
+        bestCpu = std::min(bestCpu, bench_cpu_seconds() - c0);
         double t1 = bench_now_seconds();
         std::vector<JeToken> tokens;
         for (const auto& p : corpus)
@@ -187,7 +191,9 @@ int main(int argc, char** argv) {
         best = std::min(best, t1 - t0);
         bestMorph = std::min(bestMorph, t2 - t1);
     }
-    std::printf("speed: %.0f sentences/s (MeCab alone %.0f sentences/s, ratio %.1f)\n",
-                corpus.size() / best, corpus.size() / bestMorph, best / bestMorph);
+    std::printf(
+        "speed: %.0f sentences/s (MeCab alone %.0f sentences/s, ratio %.1f); %.0f a "
+        "second of processor time\n",
+        corpus.size() / best, corpus.size() / bestMorph, best / bestMorph, corpus.size() / bestCpu);
     return 0;
 }

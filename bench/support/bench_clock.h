@@ -14,6 +14,13 @@ inline double bench_now_seconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Seconds of processor time the process has used.
+inline double bench_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The process's peak resident memory in KB.
 inline long bench_peak_kilobytes() {
     rusage usage{};

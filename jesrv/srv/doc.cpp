@@ -28,12 +28,18 @@ CJeSrvDoc::CJeSrvDoc(JeTranslator& translator, std::string stage)
 
 CJeSrvDoc::~CJeSrvDoc() {
     stop_ = true;
-    JoinWorker();
-}
-
-void CJeSrvDoc::JoinWorker() {
+    {
+        std::lock_guard guard(mu_);
+        quit_ = true;
+    }
+    wake_.notify_all();
     if (worker_.joinable())
         worker_.join();
+}
+
+void CJeSrvDoc::WaitIdle() {
+    std::unique_lock lock(mu_);
+    idle_.wait(lock, [this] { return !running_; });
 }
 
 JeSlot* CJeSrvDoc::Own(long client) {
@@ -79,7 +85,7 @@ long CJeSrvDoc::Init(const char*, long timeoutMs, long* window) {
 void CJeSrvDoc::Release(long client, JeSlot& slot) {
     if (running_ && active_ == client) {
         stop_ = true;
-        JoinWorker();
+        WaitIdle();
     }
     if (lockedBy_ == client)
         lockedBy_ = 0;
@@ -172,16 +178,18 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
         s.translated = true;
         return Done(ST_OK);
     }
-    JoinWorker();
     {
         std::lock_guard guard(mu_);
         s.pending = false;
         s.command = commandId;
+        stop_ = false;
+        jobStart_ = GetTickCount();
+        running_ = true;
+        job_ = Job{client, std::string(text), je_kept(s.phrases)};
+        if (!worker_.joinable())
+            worker_ = std::thread(&CJeSrvDoc::Work, this);
     }
-    stop_ = false;
-    jobStart_ = GetTickCount();
-    running_ = true;
-    worker_ = std::thread(&CJeSrvDoc::RunJob, this, client, std::string(text), je_kept(s.phrases));
+    wake_.notify_one();
     return ST_OK;
 }
 
@@ -192,19 +200,36 @@ int CJeSrvDoc::Probe() const {
     return stop_ ? ST_STOPPED : ST_OK;
 }
 
-// The worker: translates, keeps the result for GetTranData and posts the
+void CJeSrvDoc::Work() {
+    std::unique_lock lock(mu_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || job_.has_value(); });
+        if (quit_)
+            return;
+        Job job = std::move(*job_);
+        job_.reset();
+        lock.unlock();
+        RunJob(job.client, job.text, job.keep);
+        lock.lock();
+    }
+}
+
+// One job: translates, keeps the result for GetTranData and posts the
 // completion, with ST_STOPPED when TranStop came first.
-void CJeSrvDoc::RunJob(long client, std::string text, JeKeep keep) {
+void CJeSrvDoc::RunJob(long client, const std::string& text, const JeKeep& keep) {
     JeSentence out;
     long st = tr_.Translate(
         text, out, [this] { return Probe(); }, keep);
-    std::lock_guard guard(mu_);
-    JeSlot& s = slots_[static_cast<size_t>(client - 1)];
-    s.jobStatus = stop_ ? ST_STOPPED : st;
-    s.jobSentence = std::move(out);
-    s.pending = true;
-    running_ = false;
-    Post(s);
+    {
+        std::lock_guard guard(mu_);
+        JeSlot& s = slots_[static_cast<size_t>(client - 1)];
+        s.jobStatus = stop_ ? ST_STOPPED : st;
+        s.jobSentence = std::move(out);
+        s.pending = true;
+        running_ = false;
+        Post(s);
+    }
+    idle_.notify_all();
 }
 
 void CJeSrvDoc::Post(const JeSlot& slot) {

@@ -10,7 +10,8 @@
 //
 // Most methods first make the caller the active client: refused with
 // ST_SRV_BUSY while an asynchronous translation runs or another client
-// holds the lock. An asynchronous TranslateSimple runs on a worker thread
+// holds the lock. An asynchronous TranslateSimple runs on the server's one
+// worker thread (started with the first such job, ended with the object)
 // and posts WM_COMMAND with its command id to the client's window when it
 // ends; GetTranData then fetches its status and text. TranStop always leads
 // to a completion with ST_STOPPED, also when nothing runs. A job that runs
@@ -20,7 +21,9 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -163,13 +166,16 @@ private:
     long DictWalk(long client, bool first, BSTR* headword, long* length, BSTR* entry);
     // Opens the writable user dictionary at `native` ("" for none).
     bool OpenUserDict(const std::string& native);
-    void RunJob(long client, std::string text, JeKeep keep);
+    // The worker: takes each job handed to it until the object ends.
+    void Work();
+    void RunJob(long client, const std::string& text, const JeKeep& keep);
     // The worker's probe: ST_TIMEOUT once the job has run longer than the
     // time-out (milliseconds of the layer's clock, compared signed),
     // ST_STOPPED after TranStop, else ST_OK.
     int Probe() const;
     void Post(const JeSlot& slot);
-    void JoinWorker();
+    // Waits until no job runs.
+    void WaitIdle();
     void Release(long client, JeSlot& slot);  // ends a client's work and frees its slot
     // The client's current sentence after the switch, or a status.
     long Current(long client, JeSlot** slot);
@@ -177,7 +183,15 @@ private:
     JeTranslator& tr_;
     std::array<JeSlot, JE_MAX_CLIENTS> slots_;
     long active_ = 0, lockedBy_ = 0, lastError_ = 0;
-    std::mutex mu_;  // guards the slots' job fields between the worker and the calls
+    std::mutex mu_;  // guards the slots' job fields and the job between the worker and the calls
+    struct Job {
+        long client;
+        std::string text;
+        JeKeep keep;
+    };
+    std::optional<Job> job_;  // handed to the worker, not yet taken
+    bool quit_ = false;
+    std::condition_variable wake_, idle_;
     std::thread worker_;
     std::atomic<bool> running_{false}, stop_{false};
     std::atomic<long> timeoutMs_{JE_TIME_OUT_START};

@@ -189,7 +189,8 @@ TEST(JeText, VerbsOfVerbalNouns) {
     JeLexicon lex;
     lex.Assign("",
                "b\tconnect\nb\tcreate\nb\tannounce\nb\tcook\nb\tprepare\nb\tchange\nb\tturn on\n"
-               "b\tdesign\nb\tdesignate\nb\tspecify\nb\tset\nb\tinform\n");
+               "b\tdesign\nb\tdesignate\nb\tspecify\nb\tset\nb\tinform\n"
+               "b\tclose\nb\tclosure\nb\tpress\nb\tpressure\nb\treturn\n");
     struct Case {
         const char *gloss, *verb;
     } cases[] = {{"connection", "connect"},
@@ -202,7 +203,10 @@ TEST(JeText, VerbsOfVerbalNouns) {
                  {"designation", "designate"},  // not design
                  {"specification", "specify"},
                  {"setting", "set"},
-                 {"information", "inform"}};
+                 {"information", "inform"},
+                 {"closure", "close"},  // WordNet also lists closure as a verb
+                 {"pressure", "pressure"},
+                 {"return of something", "return of something"}};
     for (const auto& c : cases)
         EXPECT_EQ(je_verb_of_noun(c.gloss, lex), c.verb) << c.gloss;
 }

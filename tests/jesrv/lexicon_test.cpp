@@ -106,16 +106,16 @@ TEST(JeLexicon, LoadsTheMappedFileThroughItsIndex) {
     std::vector<JeLexLine> lines = parse("本 [ほん] /(n) book/(P)/\n猫 [ねこ] /(n) cat/(P)/\n");
     std::string text = je_lex_write(lines), good = je_lex_index(text);
     std::string shifted = good, cut = good.substr(0, good.size() - 2),
-                beyond = good + std::string("\xff\xff\xff\x7f", 4);
+                beyond = good + std::string("\xff\xff\xff\x7f", 4), inside = good,
+                falling = good + good.substr(4, 4);
     shifted[0] = 5;  // the first line no longer starts at 0
+    inside[4] += 1;  // the second line starts inside the first
     struct Case {
         const char* what;
         const std::string* index;  // null: no index file
-    } cases[] = {{"fitting", &good},
-                 {"missing", nullptr},
-                 {"shifted", &shifted},
-                 {"cut", &cut},
-                 {"past the end", &beyond}};
+    } cases[] = {{"fitting", &good},      {"missing", nullptr},      {"shifted", &shifted},
+                 {"cut", &cut},           {"past the end", &beyond}, {"inside a line", &inside},
+                 {"not rising", &falling}};
     for (const auto& c : cases) {
         std::ofstream(dir + "/jedict.txt", std::ios::binary) << text;
         std::ofstream(dir + "/jeforms.txt", std::ios::binary) << "b\tread\n";
@@ -154,13 +154,21 @@ TEST(JeLexicon, LoanwordKeysMatchTheEnglishTheyBorrow) {
     EXPECT_EQ(lines[0].source, 'L');
 }
 
+// The forms are found in a list whose lines are out of word order, and in a
+// lexicon moved after its forms were given (a short text moves its bytes).
 TEST(JeLexicon, EnglishFormsIrregularAndRegular) {
-    JeLexicon lex;
-    lex.Assign("", "v\tgo\twent\tgone\nn\tchild\tchildren\nb\tconnect\n");
+    JeLexicon given;
+    given.Assign("",
+                 "v\tgo\twent\tgone\nv\tbe\twas\tbeen\nn\tchild\tchildren\n"
+                 "b\tread\nb\tconnect\n");
+    JeLexicon lex = std::move(given);
     EXPECT_EQ(lex.Past("go"), "went");
     EXPECT_EQ(lex.Participle("go"), "gone");
+    EXPECT_EQ(lex.Past("be"), "was");
+    EXPECT_EQ(lex.Participle("be"), "been");
     EXPECT_EQ(lex.Plural("child"), "children");
     EXPECT_TRUE(lex.IsVerb("connect"));
+    EXPECT_TRUE(lex.IsVerb("read"));
     EXPECT_FALSE(lex.IsVerb("connection"));
     struct Case {
         const char *word, *s, *ed, *ing;

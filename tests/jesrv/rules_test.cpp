@@ -77,6 +77,19 @@ TEST_F(JeRules, InstructionsAndConditions) {
         {"このボタンをクリックすると、ウィンドウが閉じる。",
          "When you click this button, the window closes."},
         {"箱を開けて、中身を確認してください。", "Please open the box and confirm the contents."},
+        // a request to whoever a clause names (方, 人) is made on that condition
+        {"ご質問がある方は、事務所に来てください。",
+         "If there is a question, please come to the office."},
+        {"東京に行く人はここで待ってください。", "If you go to Tokyo, please wait here."},
+    });
+}
+
+// Clauses joined by て or by a verb's continuative form before a comma are
+// joined with and, the first one's subject shared and said once.
+TEST_F(JeRules, JoinedClausesShareTheirSubject) {
+    check({
+        {"彼は本を読んで、手紙を書いた。", "He read the book and wrote the letter."},
+        {"彼は本を読み、手紙を書いた。", "He read the book and wrote the letter."},
     });
 }
 
@@ -151,6 +164,22 @@ TEST_F(JeRules, CountersAndNumerals) {
         {"彼女は二十歳です。", "She is 20 years old."},
         {"二〇二〇年に東京へ引っ越した。", "I moved to Tokyo in 2020."},
         {"会議は5月に始まります。", "The meeting begins in May."},
+        // a length of time is said with for
+        {"私は2時間勉強しました。", "I studied for two hours."},
+        {"彼は3日間休みました。", "He was absent for three days."},
+    });
+}
+
+// A verbal noun in the potential whose topic is a thing says what can be done
+// to it; a person who can do something stays its doer. EDICT's placeholder
+// for the object ("return of something") is not said.
+TEST_F(JeRules, APotentialSaysWhatCanBeDoneToAThing) {
+    check({
+        {"この部屋は予約できます。", "This room can be reserved."},
+        {"本は事務所に返却できます。", "The book can be returned to the office."},
+        {"彼は参加できます。", "He can participate."},
+        {"本を返却します。", "I will return the book."},
+        {"図書館は休館します。", "The library closes."},
     });
 }
 

@@ -66,6 +66,16 @@ std::string englishForms(const ImpWordNet& wn) {
     for (const auto& [base, forms] : wn.nounForms)
         if (base.find(' ') == std::string::npos && !forms.empty() && forms[0] != base)
             out += "n\t" + base + "\t" + forms[0] + "\n";
+    // in byte order, which the translator looks the lines up in
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; from < out.size(); from = end + 1) {
+        end = out.find('\n', from);
+        lines.push_back(out.substr(from, end - from + 1));
+    }
+    std::sort(lines.begin(), lines.end());
+    out.clear();
+    for (const auto& l : lines)
+        out += l;
     return out;
 }
 
