@@ -194,7 +194,7 @@ BOOL CSettings::SetModeBlock(int size, const uint8_t* buffer) {
 
 void CSettings::LoadDict() {
     learnDic = ProfileString("DICT", "LearnDic");
-    if (learnDic.empty()) {
+    if (learnDic.empty() || !dict_path_ok(learnDic)) {
         // The default learning dictionary's file name must stay a name in
         // the dictionary folder.
         const std::string folder = programFolder + "DIC";
@@ -212,6 +212,16 @@ void CSettings::LoadDict() {
         if (e.kind == DK_END)
             break;
         e.path = ProfileString("DICT", path);
+        // Registry values are not trusted more than a file's block: an entry
+        // of an unknown kind, or whose path would split the list string's
+        // fields, is left out, and only the first writable one stays
+        // writable.
+        if (!is_known_kind(uint32_t(e.kind)) || (e.kind != DK_BASIC && !dict_path_ok(e.path)))
+            continue;
+        if (e.kind == DK_USER_WRITABLE &&
+            std::any_of(dictList.begin(), dictList.end(),
+                        [](const DictListEntry& d) { return d.kind == DK_USER_WRITABLE; }))
+            e.kind = DK_USER;
         dictList.push_back(e);
     }
     const auto has = [&](int kind) {

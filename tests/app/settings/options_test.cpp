@@ -155,6 +155,33 @@ TEST_F(SettingsTest, LoadDictCompletesTheList) {
               (DictList{{basic(), DK_BASIC}, {user, DK_USER_WRITABLE}, {"", DK_END}}));
 }
 
+// The registry is read as warily as a translation file's block: entries
+// the list string could not carry are left out, and one writable user
+// dictionary at most.
+TEST_F(SettingsTest, LoadDictLeavesOutWhatTheListCannotCarry) {
+    Start();
+    const std::string user = program + "dic/user";
+    const std::pair<DWORD, std::string> stored[] = {
+        {DK_USER, program + "dic/a\tWb"},  // a tab would make a second entry
+        {99, program + "dic/odd"},         // no such kind
+        {DK_USER_WRITABLE, program + "dic/first"},
+        {DK_USER_WRITABLE, program + "dic/second"},
+        {DK_BASIC, basic()},
+    };
+    for (size_t n = 0; n < std::size(stored); ++n) {
+        SetInt(HKEY_CURRENT_USER, "DICT", ("KIND" + std::to_string(n)).c_str(), stored[n].first);
+        SetString(HKEY_CURRENT_USER, "DICT", ("PATH" + std::to_string(n)).c_str(),
+                  stored[n].second);
+    }
+    SetString(HKEY_CURRENT_USER, "DICT", "LearnDic", program + "DIC/l\tSx");
+    settings.LoadDict();
+    EXPECT_EQ(settings.dictList, (DictList{{program + "dic/first", DK_USER_WRITABLE},
+                                           {program + "dic/second", DK_USER},
+                                           {basic(), DK_BASIC},
+                                           {"", DK_END}}));
+    EXPECT_EQ(settings.learnDic, program + "DIC/learn");
+}
+
 TEST_F(SettingsTest, DefaultLearningDictionaryStaysInTheDictionaryFolder) {
     Start();
     for (const char* name : {"..\\..\\etc\\x", "/etc/x", "sub\\x", "C:x", ""}) {
