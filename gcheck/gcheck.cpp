@@ -30,9 +30,12 @@ void load_personal(Session& s) {
         return;
     std::ifstream in(s.personalPath);
     std::string word;
-    while (std::getline(in, word))
+    while (std::getline(in, word)) {
+        if (!word.empty() && word.back() == '\r')
+            word.pop_back();  // a list written with CR LF line ends
         if (!word.empty())
             s.personal.insert(word);
+    }
 }
 
 // Makes the checker of a USER block from the files the init block names.
@@ -50,12 +53,18 @@ int start_session(GcInitBlock* init, GcUser* user) {
         return ST_GC_OPEN;
     if (int st = profile_load(native, s->lasting); st != ST_OK)
         return st;
-    if (int st = resources_get(s->catalogue, s->resources); st != ST_OK)
+    if (int st = resources_present(s->catalogue); st != ST_OK)
         return st;
     load_personal(*s);
     s->analyser = std::make_unique<Analyser>(s->catalogue, s->resources, s->personal);
     user->session = s.release();
     return ST_OK;
+}
+
+// The speller, word lists and parser, loaded at the session's first use of
+// them: ST_OK or ST_GC_OPEN.
+int load_resources(Session& s) {
+    return s.resources.speller ? ST_OK : resources_get(s.catalogue, s.resources);
 }
 
 void clear_sentence(Session& s, GcUser* user) {
@@ -204,6 +213,8 @@ int32_t GCS(const char* text, int32_t size, int32_t mode, int32_t offset, int32_
                      [](char c) { return std::isalpha((unsigned char)c); }))
         return ST_GC_PASS;
 
+    if (int st = load_resources(*s); st != ST_OK)
+        return st;
     std::vector<FindingGroup> groups;
     CheckRequest request{sentence, s->level, base == GC_MODE_GRAMMAR,
                          [s](const Rule& r) { return s->Enabled(r); }};
@@ -328,6 +339,8 @@ int32_t Galternatives(const char* word, const char** texts, const uint16_t** off
     }
     int32_t st = ST_GC_ALTERNATIVES_DONE;
     if (source == GC_ALT_MAIN && !s->altMainDone) {
+        if (int st = load_resources(*s); st != ST_OK)
+            return st;
         add_alternatives(*s, s->resources.speller->Suggest(word), false);
         s->altMainDone = true;
         st = ST_GC_MORE_ALTERNATIVES;

@@ -158,6 +158,15 @@ int resources_get(const Catalogue& catalogue, Resources& out) {
     return ST_OK;
 }
 
+int resources_present(const Catalogue& catalogue) {
+    if (!file_exists(catalogue.speller + ".aff") || !file_exists(catalogue.speller + ".dic"))
+        return ST_GC_OPEN;
+    for (const auto& [kind, path] : catalogue.wordLists)
+        if (!file_exists(path))
+            return ST_GC_OPEN;
+    return ST_OK;
+}
+
 ResourceTimes& resource_times() {
     static ResourceTimes times;
     return times;

@@ -60,6 +60,12 @@ struct Resources {
 // parser's dictionary cannot be loaded.
 int resources_get(const Catalogue& catalogue, Resources& out);
 
+// Whether the speller's and the word lists' files that a catalogue names are
+// there, without loading anything: ST_OK or ST_GC_OPEN. A checker starts with
+// this and loads its resources at its first check, as most sessions check
+// nothing.
+int resources_present(const Catalogue& catalogue);
+
 // The time each kind of resource spent in checks, in seconds, for the
 // benchmark: the speller and the parser.
 struct ResourceTimes {

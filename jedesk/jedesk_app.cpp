@@ -155,10 +155,7 @@ void CJedeskApp::StartOpener() {
 }
 
 void CJedeskApp::MakeWorkFolder() {
-    std::string work = g_settings.programFolder;
-    if (work.empty() || !path_is_separator(work.back()))
-        work += "\\";
-    work += "work";
+    const std::string work = path_join(g_settings.programFolder, "work");
     std::string native;
     if (path_to_native(work, native) == ST_OK && access(native.c_str(), F_OK) != 0)
         mkdir(native.c_str(), 0700);

@@ -10,6 +10,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 
 UINT WM_PAGETRANSSTOP = 0;
@@ -220,8 +221,9 @@ int CMorvView::OnCreate() {
     pane_->Create(this, kMorvEditStyle, 0, 0, 0, 0);
     // A missing example or dictionary file only leaves those features out.
     const std::string& program = g_settings.programFolder;
-    examEngine.Init((program + "sys\\corpus").c_str(), (program + "dic\\user").c_str(),
-                    (program + "sys\\eseg").c_str(), (g_settings.commonFolder + "sys\\").c_str());
+    examEngine.Init(path_join(program, "sys/corpus").c_str(),
+                    path_join(program, "dic/user").c_str(), path_join(program, "sys/eseg").c_str(),
+                    path_join(g_settings.commonFolder, "sys/").c_str());
     if (server_ == nullptr || !server_->Attached())
         ShowWarningMessage(IDS_NO_SERVER);
     batchBusy = examplesBusy = spellBusy = 0;

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -68,11 +66,6 @@ bool mode_ok(const TranslationMode& m) {
 bool file_exists(const std::string& path) {
     std::string native;
     return path_resolve(path, native) == 0 && access(native.c_str(), F_OK) == 0;
-}
-
-// ASCII letters folded, as the programs compare paths.
-bool same_path(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
 bool is_known_kind(uint32_t kind) {
@@ -201,14 +194,14 @@ BOOL CSettings::SetModeBlock(int size, const uint8_t* buffer) {
 
 void CSettings::LoadDict() {
     learnDic = ProfileString("DICT", "LearnDic");
-    if (learnDic.empty()) {
+    if (learnDic.empty() || !dict_path_ok(learnDic)) {
         // The default learning dictionary's file name must stay a name in
         // the dictionary folder.
         const std::string folder = programFolder + "DIC";
         std::string name = ProfileString("SYSTEM", "LEARDICNAME", "learn"), joined;
         if (!path_confine(folder, name, joined) || path_split(name).size() != 1)
             name = "learn";
-        learnDic = folder + "\\" + name;
+        learnDic = path_join(folder, name);
     }
     dictList.clear();
     for (int n = 0; n < kMaxDicts; ++n) {
@@ -219,6 +212,16 @@ void CSettings::LoadDict() {
         if (e.kind == DK_END)
             break;
         e.path = ProfileString("DICT", path);
+        // Registry values are not trusted more than a file's block: an entry
+        // of an unknown kind, or whose path would split the list string's
+        // fields, is left out, and only the first writable one stays
+        // writable.
+        if (!is_known_kind(uint32_t(e.kind)) || (e.kind != DK_BASIC && !dict_path_ok(e.path)))
+            continue;
+        if (e.kind == DK_USER_WRITABLE &&
+            std::any_of(dictList.begin(), dictList.end(),
+                        [](const DictListEntry& d) { return d.kind == DK_USER_WRITABLE; }))
+            e.kind = DK_USER;
         dictList.push_back(e);
     }
     const auto has = [&](int kind) {
@@ -231,7 +234,7 @@ void CSettings::LoadDict() {
         dictList.insert(dictList.begin() + long(at), DictListEntry{kBasicDicName, DK_BASIC});
     if (!user)
         dictList.insert(dictList.begin() + long(at),
-                        DictListEntry{programFolder + "dic\\user", DK_USER_WRITABLE});
+                        DictListEntry{path_join(programFolder, "dic/user"), DK_USER_WRITABLE});
     // The completed list keeps to what the registry and a translation file
     // hold: read entries give way to the two added ones.
     while (dictList.size() > std::size_t(kMaxDicts) && at > 0)
@@ -366,14 +369,10 @@ std::vector<uint8_t> CSettings::GetDictBlock() const {
 
 bool CSettings::PathAllowedFromFile(const std::string& path) const {
     for (const DictListEntry& e : dictList)
-        if (e.kind != DK_END && e.kind != DK_BASIC && same_path(e.path, path))
+        if (e.kind != DK_END && e.kind != DK_BASIC && path_same(e.path, path))
             return true;
     // Else only a dictionary in the program's dictionary folder.
-    const std::string folder = programFolder + "dic\\";
-    std::string inside;
-    return !programFolder.empty() && path.size() > folder.size() &&
-           same_path(path.substr(0, folder.size()), folder) &&
-           path_confine(folder, path.substr(folder.size()), inside);
+    return !programFolder.empty() && path_within(path_join(programFolder, "dic"), path);
 }
 
 BOOL CSettings::SetDictBlock(int size, const uint8_t* buffer) {

@@ -372,7 +372,7 @@ int CSettings::ApplySpell(BOOL write) {
 void CSettings::LoadCorpus() {
     corpusUser = ProfileString("CORPUS", "USER");
     if (corpusUser.empty())
-        corpusUser = programFolder + "dic\\user";
+        corpusUser = path_join(programFolder, "dic/user");
     corpusPageSize = static_cast<uint16_t>(ProfileInt("CORPUS", "PAGENUM", 40));
     corpusFont = LoadFont("CORPUS");
 }

@@ -2,7 +2,6 @@
 // line per dictionary and an empty last line for the end entry, so line n is
 // always entry n. The page edits the list in place and puts the copy taken
 // at its start back on Cancel.
-#include <strings.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,10 +30,6 @@ constexpr UINT IDS_BASIC_DIC_FILE = 40415;
 constexpr const char* kDicFilter = "辞書ﾌｧｲﾙ (*.jdc)|*.jdc||";
 constexpr int kPageDicts = 5;  // dictionaries the page lets the list hold
 constexpr int kDefaultDicts = 4;
-
-bool same_path(const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 }  // namespace
 
@@ -146,7 +141,7 @@ void CDicPage::OnAdd() {
     const std::string file =
         extension.empty() ? chosen + store_.variant().userDicExtension : chosen;
     for (size_t i = 0; i + 1 < Dicts().size(); ++i) {
-        if (same_path(Dicts()[i].path, path)) {
+        if (path_same(Dicts()[i].path, path)) {
             Select(int(i));
             ShowWarningMessage(IDS_DIC_LISTED);
             return;
@@ -242,7 +237,7 @@ void CDicPage::Reset() {
         std::snprintf(entry, sizeof entry, "DIC%d", n);
         values[n] = store_.ProfileString("DEFAULT_DIC", entry);
         for (int lower = 0; lower < n; ++lower)
-            if (same_path(values[n], values[lower]))
+            if (path_same(values[n], values[lower]))
                 values[n].clear();
     }
     list.ResetContent();

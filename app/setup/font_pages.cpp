@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/setup/setup_sheet.h"
+#include "platform/fs/path.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void CExamPage::OnFont() {
 }
 
 void CExamPage::Reset() {
-    userPath = store_.programFolder + "dic\\user";
+    userPath = path_join(store_.programFolder, "dic/user");
     font = system_font();
     faceName = font.lfFaceName;
     pageSize = 40;

@@ -1,9 +1,11 @@
-// The checker started from the staged common folder, over the English of the
-// reference corpus (well-formed) and the same sentences with a fault put in
-// each (a letter swapped, a word repeated): sentences checked per second,
-// the share of that time spent in Hunspell and in Link Grammar, and the
-// plain figure of the same work done by the two libraries alone (each word
-// spelled, each sentence parsed), best of several rounds.
+// The checker started from the staged common folder (the start and the
+// first check, which loads the speller, word lists and parser, timed once),
+// over the English of the reference corpus (well-formed) and the same
+// sentences with a fault put in each (a letter swapped, a word repeated):
+// sentences checked per second, the share of that time spent in Hunspell
+// and in Link Grammar, and the plain figure of the same work done by the two
+// libraries alone (each word spelled, each sentence parsed), best of several
+// rounds.
 //   checker_bench [rounds]
 #include <dirent.h>
 #include <stdlib.h>
@@ -89,10 +91,19 @@ int main(int argc, char** argv) {
     init.ruleFiles[0] = &file;
     GcUser user{};
     user.version = GC_USER_VERSION;
+    // The start, and the first check, which loads what the checks read.
+    const double started = bench_now_seconds();
     if (Ginit(1, &init, &user) != 0) {
         std::fprintf(stderr, "checker_bench: cannot start the checker from %s\n", sys.c_str());
         return 1;
     }
+    const double startSeconds = bench_now_seconds() - started;
+    const std::string firstSentence = "This is a sentence.";
+    int32_t firstLength = 0;
+    const double first = bench_now_seconds();
+    GCS(firstSentence.c_str(), int32_t(firstSentence.size()) + 1, GC_MODE_GRAMMAR, 0, &firstLength,
+        &user);
+    const double firstSeconds = bench_now_seconds() - first;
     std::vector<std::string> sentences = corpus_sentences();
     const size_t clean = sentences.size();
     for (size_t i = 0; i < clean; ++i)
@@ -141,6 +152,8 @@ int main(int argc, char** argv) {
     rmdir(profileDir);
 
     const double n = double(sentences.size());
+    std::printf("start (Ginit)                  %10.1f ms\n", 1e3 * startSeconds);
+    std::printf("first check                    %10.1f ms\n", 1e3 * firstSeconds);
     std::printf("sentences                      %7zu (%zu well-formed, %zu with a fault)\n",
                 sentences.size(), clean, sentences.size() - clean);
     std::printf("flagged                        %7zu\n", flagged);

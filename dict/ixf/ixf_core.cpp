@@ -137,6 +137,8 @@ int open_files(File& f) {
         if (f.dataEnd < 0)
             return f.dataEnd;
     }
+    if (f.read_only())
+        map_files(f);
     return f.has(IXF_REFS) ? open_companion(f, mode) : ST_OK;
 }
 
@@ -207,7 +209,7 @@ int load_block(File& f, int d) {
     f.hasCursor = false;
     f.dirty = false;
     f.block.bytes.resize(f.blockSize);
-    status = ixf_fread_at(f.dir[d].blockPos, f.block.bytes.data(), 1, f.blockSize, f.index);
+    status = read_at(f, true, f.dir[d].blockPos, f.block.bytes.data(), size_t(f.blockSize));
     if (status == ST_OK)
         status = check_block(f, f.block);
     if (status < 0)

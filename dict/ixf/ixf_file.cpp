@@ -1,6 +1,8 @@
 // File primitives and path helpers of the indexed record files.
 #include "dict/ixf/ixf.h"
 
+#include "dict/ixf/ixf_internal.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,6 +22,36 @@ int ixf_fread_at(int32_t position, void* buffer, size_t size, size_t count, std:
         return ST_FILE_READ;
     return ST_OK;
 }
+
+namespace ixf {
+
+namespace {
+
+std::shared_ptr<const FileImage> mapped(std::FILE* file) {
+    auto image = std::make_shared<FileImage>();
+    return image->load(file) == ST_OK && image->mapped() ? image : nullptr;
+}
+
+}  // namespace
+
+void map_files(File& f) {
+    f.indexImage = mapped(f.index);
+    f.dataImage = f.data == f.index ? f.indexImage : mapped(f.data);
+}
+
+int read_at(const File& f, bool index, int32_t position, void* buffer, size_t bytes) {
+    const FileImage* image = index ? f.indexImage.get() : f.dataImage.get();
+    // What lies beyond the mapping (written by another handle since) is read
+    // through the stream.
+    if (image == nullptr || position < 0 || size_t(position) > image->size() ||
+        bytes > image->size() - size_t(position))
+        return ixf_fread_at(position, buffer, 1, bytes, index ? f.index : f.data);
+    std::memcpy(buffer, image->data() + position, bytes);
+    // A file cut short under the mapping reads as zeros: refused.
+    return image->intact() ? ST_OK : ST_FILE_READ;
+}
+
+}  // namespace ixf
 
 int ixf_fwrite_at(int32_t position, const void* buffer, size_t size, size_t count,
                   std::FILE* file) {

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "dict/ixf/ixf.h"
 #include "platform/bytes.h"
+#include "platform/fs/file_image.h"
 #include "platform/status.h"
 
 namespace ixf {
@@ -78,6 +80,10 @@ struct File {
     std::FILE* companion = nullptr;
     int32_t companionWord = 4;     // length word read at open
     int32_t companionLastNew = 0;  // position of the last reference appended
+    // A read-only file's index and data, mapped: blocks and records are
+    // copied from them. A block is still checked at every load, as another
+    // process may write the file.
+    std::shared_ptr<const FileImage> indexImage, dataImage;
 
     bool has(uint32_t flag) const { return (flags & flag) != 0; }
     bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }
@@ -101,6 +107,12 @@ int append_block(File& f, const Block& b, int32_t* where);
 int write_index(File& f);
 // Appends record bytes at the data end and advances it.
 int append_record(File& f, const void* data, int length);
+// Maps a read-only file's index and data files (nothing when they cannot be
+// mapped: they are then read through their streams).
+void map_files(File& f);
+// Reads `bytes` at `position` of the index file (`index`) or the data file,
+// from its mapping when there is one.
+int read_at(const File& f, bool index, int32_t position, void* buffer, size_t bytes);
 // Reads a record of `length` bytes stored under `position` into `buffer`.
 int read_record(File& f, int32_t position, int length, void* buffer);
 

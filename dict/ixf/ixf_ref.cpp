@@ -80,7 +80,7 @@ int read_record(File& f, int32_t position, int length, void* buffer) {
     }
     if (position < 0)
         return ST_FILE_READ;
-    return ixf_fread_at(position, buffer, 1, length, f.data);
+    return length < 0 ? ST_FILE_READ : read_at(f, false, position, buffer, size_t(length));
 }
 
 }  // namespace ixf

@@ -6,14 +6,15 @@
 // without a vowel takes the vowel Japanese gives it (ト, ド, チ, ジ, シュ; ウ
 // after the others).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/tok/tok.h"
+#include "platform/fs/file_image.h"
+#include "platform/status.h"
 
 namespace {
 
@@ -310,20 +311,25 @@ std::string katakana_of(std::string_view romaji) {
     return out;
 }
 
-// The English words read as loanwords: the file's text and its lines, sorted.
-std::string g_loanText;
+// The English words read as loanwords: the file, mapped, and its lines,
+// sorted.
+FileImage g_loanFile;
 std::vector<std::string_view> g_loans;
 
 }  // namespace
 
 void tok_init_loans(const char* path) {
     tok_free_loans();
-    std::ifstream in(path ? path : "", std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()))
+    std::FILE* f = path != nullptr ? std::fopen(path, "rb") : nullptr;
+    if (f == nullptr)
         return;
-    g_loanText = text.str();
-    std::string_view rest = g_loanText;
+    const int st = g_loanFile.load(f);
+    std::fclose(f);
+    if (st != ST_OK || g_loanFile.data() == nullptr) {
+        g_loanFile.reset();
+        return;
+    }
+    std::string_view rest(reinterpret_cast<const char*>(g_loanFile.data()), g_loanFile.size());
     while (!rest.empty()) {
         size_t end = std::min(rest.find('\n'), rest.size());
         if (end > 0)
@@ -336,7 +342,7 @@ void tok_init_loans(const char* path) {
 
 void tok_free_loans() {
     g_loans.clear();
-    g_loanText.clear();
+    g_loanFile.reset();
 }
 
 bool tok_is_loan(std::string_view word) {

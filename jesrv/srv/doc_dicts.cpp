@@ -38,14 +38,18 @@ bool known_kind(char kind) {
 }
 
 // A dictionary file named by a client: an absolute path without "..",
-// mapped to the file on disk.
-bool dict_path(const std::string& path, std::string& native) {
-    if (!path_is_absolute(path))
+// mapped to the file on disk. The settings store names user and term
+// dictionaries without their extension, so a last component without one
+// gets the kind's: .jdc for user dictionaries (W, U), .jtc for terms (O).
+bool dict_path(char kind, const std::string& path, std::string& native) {
+    const std::vector<std::string> parts = path_split(path);
+    if (!path_is_absolute(path) || parts.empty())
         return false;
-    for (const std::string& part : path_split(path))
+    for (const std::string& part : parts)
         if (part == "..")
             return false;
-    path_resolve(path, native);
+    const bool named = kind == 'L' || parts.back().find('.', 1) != std::string::npos;
+    path_resolve(named ? path : path + (kind == 'O' ? ".jtc" : ".jdc"), native);
     return true;
 }
 
@@ -55,10 +59,15 @@ bool readable_file(const std::string& native) {
            access(native.c_str(), R_OK) == 0;
 }
 
-// Makes an empty writable user dictionary; an existing file is kept.
+// Makes an empty writable user dictionary, and its folder when only that is
+// missing (the default one lives in the program's dic/, which a fresh
+// installation lacks); an existing file is kept.
 bool make_user_dict(const std::string& native) {
     if (readable_file(native))
         return access(native.c_str(), W_OK) == 0;
+    const size_t slash = native.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        mkdir(native.substr(0, slash).c_str(), 0700);
     const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -108,7 +117,7 @@ long CJeSrvDoc::OpenDicts(JeSlot& slot) {
         if (kind == 'S')
             continue;
         std::string native;
-        bool ok = dict_path(entries[n].substr(1), native);
+        bool ok = dict_path(kind, entries[n].substr(1), native);
         if (ok && kind == 'L') {
             ok = tr_.Learning().Open(native) == ST_OK;
             learningOpen_ = ok;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/status.h"
@@ -112,6 +113,34 @@ std::string path_join(std::string_view dir, std::string_view name) {
         out += '/';
     out += name;
     return out;
+}
+
+namespace {
+
+// The first `n` components of `a` and `b` are equal but for letter case.
+bool same_components(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                     std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!equal_ignoring_case(a[i], b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool path_same(std::string_view a, std::string_view b) {
+    const std::vector<std::string> pa = path_split(a), pb = path_split(b);
+    return path_is_absolute(a) == path_is_absolute(b) && pa.size() == pb.size() &&
+           same_components(pa, pb, pa.size());
+}
+
+bool path_within(std::string_view folder, std::string_view path) {
+    const std::vector<std::string> pf = path_split(folder), pp = path_split(path);
+    if (path_is_absolute(folder) != path_is_absolute(path) || pp.size() <= pf.size() ||
+        !same_components(pf, pp, pf.size()))
+        return false;
+    return std::none_of(pp.begin() + long(pf.size()), pp.end(),
+                        [](const std::string& part) { return part == ".."; });
 }
 
 int path_to_native(std::string_view path, std::string& native) {

@@ -26,6 +26,16 @@ bool path_is_absolute(std::string_view path);
 // or already ends with one.
 std::string path_join(std::string_view dir, std::string_view name);
 
+// True when `a` and `b` name the same path: the same components, compared
+// with ASCII letter case folded, whichever separators and however many of
+// them each uses, and both absolute or both relative.
+bool path_same(std::string_view a, std::string_view b);
+
+// True when `path` names something inside `folder` (compared as path_same
+// does): it continues `folder` with at least one component and has no ".."
+// component.
+bool path_within(std::string_view folder, std::string_view path);
+
 // Maps a path of the programs (Shift-JIS, either separator) to a Linux path:
 // every separator becomes '/' and the text becomes UTF-8. Returns ST_OK, or
 // ST_BAD_ARG when `path` is not valid Shift-JIS.

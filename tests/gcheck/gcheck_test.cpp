@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "tests/gcheck/checker_fixture.h"
 
@@ -293,6 +294,30 @@ TEST_F(Checker, MissingDataFilesAreNamed) {
     profilePath_ = "/nonexistent/genpfjpa.dat";
     EXPECT_EQ(Start(2), ST_GC_OPEN);
     EXPECT_EQ(init_.failedRuleFile, GC_NO_FAILED_FILE);
+}
+
+// The speller, word lists and parser load at the first use, not at start:
+// a parser that cannot load fails the first check, a missing word list
+// still fails the start, and alternatives asked before any check work.
+TEST_F(Checker, ResourcesLoadAtTheirFirstUse) {
+    EXPECT_FALSE(Alternatives("speling").empty());
+    const std::filesystem::path copy = profile_ / "catalogue.dat";
+    const auto write_catalogue = [&](const std::string& from, const std::string& to) {
+        std::ifstream in(std::string(SUITE_STAGE_DIR) + "/common/sys/gen3mjpa.dat");
+        std::ofstream out(copy);
+        for (std::string line; std::getline(in, line);)
+            out << (line == from ? to : line) << '\n';
+    };
+    std::filesystem::create_directories(profile_);
+    Gterm(1, 0, nullptr, &user_);
+    dataPath_ = copy.string();
+    write_catalogue("parser\ten", "parser\tnone-such-language");
+    ASSERT_EQ(Start(2), ST_OK);
+    EXPECT_EQ(Check("This sentence is fine."), ST_GC_OPEN);
+    Gterm(1, 0, nullptr, &user_);
+    write_catalogue("words\tadv\t/usr/share/wordnet/index.adv",
+                    "words\tadv\t/nonexistent/index.adv");
+    EXPECT_EQ(Start(2), ST_GC_OPEN);
 }
 
 }  // namespace

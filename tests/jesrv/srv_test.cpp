@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,9 +12,10 @@
 
 #include "jesrv/srv/doc.h"
 #include "platform/bytes.h"
+#include "platform/fs/path.h"
 #include "platform/status.h"
-#include "tests/support/trn_interface.h"
 #include "tests/jesrv/srv_fixture.h"
+#include "tests/support/trn_interface.h"
 
 namespace {
 
@@ -296,6 +298,22 @@ TEST_F(JeSrvTest, DictionaryListsAndKinds) {
         {"/a/jedict.txt", 1}, {"/a/b.JDC", 2}, {"/a/b.jtc", 3}, {"/a/b.txt", 0}};
     for (const auto& [path, kind] : kinds)
         EXPECT_EQ(trn_->GetDicKind(path), kind) << path;
+}
+
+TEST_F(JeSrvTest, DictionariesNamedAsTheSettingsStoreNamesThem) {
+    // The store's default user dictionary: no extension, in the program's
+    // dic folder, which a fresh installation does not have yet.
+    const std::string user = dir_.file("dic") + "\\user";
+    ASSERT_EQ(trn_->SetDictName(("S\tW" + user).c_str(), 1), 0);
+    // What the store looks for before it asks whether to make one.
+    std::string native;
+    EXPECT_EQ(path_resolve(user + ".JDC", native), ST_OK);
+    EXPECT_EQ(trn_->SetDictName(("S\tU" + user).c_str(), 1), 0);
+    // A term dictionary's file is .jtc.
+    EXPECT_EQ(trn_->SetDictName(("S\tO" + user).c_str(), 1), st_dict_list_failed(1));
+    const std::string terms = dir_.file("dic/terms.jtc");
+    std::fclose(std::fopen(terms.c_str(), "wb"));
+    EXPECT_EQ(trn_->SetDictName(("S\tO" + dir_.file("dic/terms")).c_str(), 1), 0);
 }
 
 TEST_F(JeSrvTest, SearchKeysAndVersion) {

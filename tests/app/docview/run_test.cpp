@@ -8,7 +8,9 @@
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
 #include "editor/layout/edit_layout.h"
+#include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
+#include "platform/bytes.h"
 #include "platform/mfc/afxres.h"
 #include "platform/status.h"
 #include "tests/app/docview/docview_env.h"
@@ -312,6 +314,26 @@ TEST_F(RunTest, AGetInfoFailureKeepsTheTranslationWithoutInformation) {
     char info[64];
     pane->ReadWorkRecord(1, &gap, &length, info, sizeof info, nullptr, nullptr);
     EXPECT_EQ(length, 0);
+}
+
+// GetInfo reads the phrases of the sentence just translated, so its block
+// carries the phrase count that went with the translation.
+TEST_F(RunTest, GetInfoGetsThePhraseCountSentWithTheTranslation) {
+    Fill({{"一二三四。", ""}});
+    for (int p = 2; p <= 3; ++p)
+        pane->SetCharAttr(1, p, ATTR_PLAIN | PH_LEVEL1, 0);
+    pane->CommitCurrent();
+    pane->SetCaretPos(1, 1, 0);
+    Command(ID_TRANS_ONE);
+    const std::vector<FakeCall> sent = fake.Calls(TRN_TRANSLATE_SIMPLE);
+    const std::vector<FakeCall> info = fake.Calls(TRN_GET_INFO);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(info.size(), 1u);
+    ASSERT_GE(sent[0].args[5].bytes.size(), 2u);
+    ASSERT_GE(info[0].args[3].bytes.size(), 2u);
+    const uint16_t count = le_get16(sent[0].args[5].bytes.data());
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(le_get16(info[0].args[3].bytes.data()), count);
 }
 
 // After every way a run ends: the engine unlocked (when it was locked), the

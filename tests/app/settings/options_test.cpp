@@ -133,9 +133,9 @@ std::string basic() {
 
 TEST_F(SettingsTest, LoadDictCompletesTheList) {
     Start();
-    const std::string user = program + "dic\\user";
+    const std::string user = program + "dic/user";
     settings.LoadDict();
-    EXPECT_EQ(settings.learnDic, program + "DIC\\learn");
+    EXPECT_EQ(settings.learnDic, program + "DIC/learn");
     EXPECT_EQ(settings.dictList,
               (DictList{{user, DK_USER_WRITABLE}, {basic(), DK_BASIC}, {"", DK_END}}));
     // Start-up saves the completed list at once.
@@ -150,9 +150,36 @@ TEST_F(SettingsTest, LoadDictCompletesTheList) {
     SetInt(HKEY_CURRENT_USER, "DICT", "KIND1", 0);
     SetString(HKEY_CURRENT_USER, "SYSTEM", "LEARDICNAME", "mine");
     settings.LoadDict();
-    EXPECT_EQ(settings.learnDic, program + "DIC\\mine");
+    EXPECT_EQ(settings.learnDic, program + "DIC/mine");
     EXPECT_EQ(settings.dictList,
               (DictList{{basic(), DK_BASIC}, {user, DK_USER_WRITABLE}, {"", DK_END}}));
+}
+
+// The registry is read as warily as a translation file's block: entries
+// the list string could not carry are left out, and one writable user
+// dictionary at most.
+TEST_F(SettingsTest, LoadDictLeavesOutWhatTheListCannotCarry) {
+    Start();
+    const std::string user = program + "dic/user";
+    const std::pair<DWORD, std::string> stored[] = {
+        {DK_USER, program + "dic/a\tWb"},  // a tab would make a second entry
+        {99, program + "dic/odd"},         // no such kind
+        {DK_USER_WRITABLE, program + "dic/first"},
+        {DK_USER_WRITABLE, program + "dic/second"},
+        {DK_BASIC, basic()},
+    };
+    for (size_t n = 0; n < std::size(stored); ++n) {
+        SetInt(HKEY_CURRENT_USER, "DICT", ("KIND" + std::to_string(n)).c_str(), stored[n].first);
+        SetString(HKEY_CURRENT_USER, "DICT", ("PATH" + std::to_string(n)).c_str(),
+                  stored[n].second);
+    }
+    SetString(HKEY_CURRENT_USER, "DICT", "LearnDic", program + "DIC/l\tSx");
+    settings.LoadDict();
+    EXPECT_EQ(settings.dictList, (DictList{{program + "dic/first", DK_USER_WRITABLE},
+                                           {program + "dic/second", DK_USER},
+                                           {basic(), DK_BASIC},
+                                           {"", DK_END}}));
+    EXPECT_EQ(settings.learnDic, program + "DIC/learn");
 }
 
 TEST_F(SettingsTest, DefaultLearningDictionaryStaysInTheDictionaryFolder) {
@@ -160,7 +187,7 @@ TEST_F(SettingsTest, DefaultLearningDictionaryStaysInTheDictionaryFolder) {
     for (const char* name : {"..\\..\\etc\\x", "/etc/x", "sub\\x", "C:x", ""}) {
         SetString(HKEY_CURRENT_USER, "SYSTEM", "LEARDICNAME", name);
         settings.LoadDict();
-        EXPECT_EQ(settings.learnDic, program + "DIC\\learn") << name;
+        EXPECT_EQ(settings.learnDic, program + "DIC/learn") << name;
     }
 }
 
@@ -193,10 +220,9 @@ TEST_F(SettingsTest, SixDictionariesSavedAndLoadedKeepAllSix) {
 
 TEST_F(SettingsTest, DictionaryStringAndTheMissingUserDictionary) {
     Start();
-    const std::string user = program + "dic\\user";
+    const std::string user = program + "dic/user";
     settings.LoadDict();
-    EXPECT_EQ(settings.BuildDictNames(TRUE, TRUE),
-              "\tL" + program + "DIC\\learn\tW" + user + "\tS");
+    EXPECT_EQ(settings.BuildDictNames(TRUE, TRUE), "\tL" + program + "DIC/learn\tW" + user + "\tS");
     // Missing: the user is asked; Yes keeps the entry.
     responder.Script({IDYES});
     EXPECT_EQ(settings.BuildDictNames(FALSE, FALSE), "\tW" + user + "\tS");
@@ -224,7 +250,7 @@ TEST_F(SettingsTest, ApplyDictAnswersTheServersStatuses) {
     Start();
     settings.LoadDict();
     Touch(program + "dic/user.JDC");
-    const std::string user = program + "dic\\user";
+    const std::string user = program + "dic/user";
     const std::string tech = program + "dic\\tech";
     const DictList list = {
         {tech, DK_TECHNICAL}, {user, DK_USER_WRITABLE}, {basic(), DK_BASIC}, {"", DK_END}};
@@ -253,7 +279,7 @@ TEST_F(SettingsTest, ApplyDictAnswersTheServersStatuses) {
          list,
          {-4020, 0},
          TRUE,
-         {"辞書(" + program + "DIC\\learn)が開けません。\n再設定します。", changed},
+         {"辞書(" + program + "DIC/learn)が開けません。\n再設定します。", changed},
          list,
          2},
         {"basic dictionary fails", list, {-4023}, FALSE, {"基本辞書が開けません。"}, list, 1},
@@ -323,7 +349,7 @@ TEST_F(SettingsTest, DictBlockRoundTripAndLayout) {
     Start();
     settings.LoadDict();
     const std::vector<uint8_t> block = settings.GetDictBlock();
-    const std::string user = program + "dic\\user";
+    const std::string user = program + "dic/user";
     EXPECT_EQ(block, record("辞書設定") + record(user) + words({2}) + record(basic()) + words({1}) +
                          record("") + words({0}));
     EXPECT_EQ(le_get32(block.data()), 9u);
@@ -381,6 +407,16 @@ TEST_F(SettingsTest, DamagedOrHostileDictBlocksChangeNothing) {
     }
     ASSERT_TRUE(settings.SetDictBlock(int(good.size()), good.data()));
     EXPECT_EQ(settings.dictList, (DictList{{inside, DK_USER}, {"", DK_END}}));
+    // The dictionary folder and a listed dictionary are the same paths
+    // whichever separators and letter case a file wrote them with.
+    settings.LoadDict();
+    for (const std::string& path :
+         {program + "dic/mine", program + "DIC\\mine", program + "dic//sub\\mine",
+          program.substr(0, program.size() - 1) + "\\dic\\user"}) {
+        const std::vector<uint8_t> block = title + record(path) + words({3}) + end;
+        EXPECT_TRUE(settings.SetDictBlock(int(block.size()), block.data())) << path;
+        settings.LoadDict();
+    }
     // A dictionary the user's list already names may lie anywhere.
     settings.dictList = {{"/data/dics/team", DK_USER}, {"", DK_END}};
     const std::vector<uint8_t> known = title + record("/DATA/dics/team") + words({3}) + end;

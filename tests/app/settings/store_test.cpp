@@ -343,7 +343,7 @@ protected:
 TEST_F(SettingsTest, CorpusSettingsReachTheEngineAndTheSearchDialog) {
     Start();
     settings.LoadCorpus();
-    EXPECT_EQ(settings.corpusUser, program + "dic\\user");
+    EXPECT_EQ(settings.corpusUser, program + "dic/user");
     EXPECT_EQ(settings.corpusPageSize, 40);
     ExamSearchEngine engine;
     SearchWindow window;
@@ -360,7 +360,7 @@ TEST_F(SettingsTest, CorpusSettingsReachTheEngineAndTheSearchDialog) {
     // says.
     EXPECT_FALSE(std::filesystem::is_empty(program + "dic"));
     EXPECT_EQ(app.GetProfileInt("CORPUS", "PAGENUM", 0), 25u);
-    EXPECT_EQ(app.GetProfileString("CORPUS", "USER"), program + "dic\\user");
+    EXPECT_EQ(app.GetProfileString("CORPUS", "USER"), program + "dic/user");
 }
 
 TEST(SettingsFileKinds, KindsByExtensionForBothEditors) {

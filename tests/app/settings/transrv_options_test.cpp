@@ -98,7 +98,7 @@ TEST_F(ServedSettingsTest, StartUpSendsTheCompletedListThenTheMode) {
     settings.LoadDict();
     ASSERT_TRUE(settings.ApplyDict(TRUE, 0));
     settings.ApplyMode(FALSE);
-    const std::string list = "\tL" + program + "DIC\\learn\tW" + program + "dic\\user\tS";
+    const std::string list = "\tL" + program + "DIC/learn\tW" + program + "dic/user\tS";
     EXPECT_EQ(Calls(TRN_SET_DICT_NAME), (std::vector<std::pair<std::string, int32_t>>{{list, 0}}));
     ASSERT_EQ(Calls(TRN_SET_MODE).size(), 1u);
     EXPECT_EQ(Calls(TRN_SET_MODE)[0].first, settings.BuildModeString());
@@ -108,7 +108,7 @@ TEST_F(ServedSettingsTest, StartUpSendsTheCompletedListThenTheMode) {
 
 TEST_F(ServedSettingsTest, RefusedDictionariesAreDroppedUntilTheBasicOne) {
     Touch(program + "dic/user.JDC");
-    const std::string tech = program + "dic\\tech", user = program + "dic\\user";
+    const std::string tech = program + "dic\\tech", user = program + "dic/user";
     settings.LoadDict();
     settings.dictList = {
         {tech, DK_TECHNICAL}, {user, DK_USER_WRITABLE}, {"基本語辞書", DK_BASIC}, {"", DK_END}};

@@ -75,6 +75,8 @@ TEST_F(SetupSheetTest, OkStoresAndSendsOnlyThePagesShown) {
     EXPECT_EQ(Run([](CSetupSheet& sheet) { ControlClick(GetDlgItem(sheet.m_hWnd, IDOK)); }), IDOK);
     EXPECT_TRUE(targets.server.lists.empty());
     EXPECT_EQ(targets.server.modes.size(), 1u);
+    EXPECT_EQ(app.GetProfileInt("DICT", "KIND0", 0), 0u);
+    EXPECT_EQ(app.GetProfileInt("MODE", "YakuSyugo", 0), 1u);
 
     // The dictionary tab was visited: its list goes even unchanged.
     settings.setupStartPage = SETUP_TAB_SPELL;
@@ -84,6 +86,10 @@ TEST_F(SetupSheetTest, OkStoresAndSendsOnlyThePagesShown) {
     });
     EXPECT_EQ(targets.server.lists.size(), 1u);
     EXPECT_EQ(targets.server.modes.size(), 1u);
+    // What was sent is stored too, for the next start.
+    EXPECT_EQ(app.GetProfileInt("DICT", "KIND0", 0), unsigned(DK_BASIC));
+    EXPECT_EQ(app.GetProfileString("DICT", "PATH0"), "基本語辞書");
+    EXPECT_EQ(app.GetProfileInt("DICT", "KIND1", 9), unsigned(DK_END));
 
     // Cancel changes nothing.
     settings.setupStartPage = SETUP_TAB_MODE;

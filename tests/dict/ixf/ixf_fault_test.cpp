@@ -63,6 +63,34 @@ TEST_F(IxfFaultTest, SecondWriterIsRefusedAndTruncatesNothing) {
     EXPECT_GE(h, 0);
 }
 
+// A read-only file is mapped: cut short by another program under a reader,
+// it gives the reader's look-ups and reads a status, never a bus error.
+TEST_F(IxfFaultTest, AFileCutShortUnderAReaderGivesAStatus) {
+    int h = open(kDict);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(put(h, "key" + std::to_string(100 + i), std::string(50, 'v')), ST_OK);
+    ASSERT_EQ(ixf_close(h), ST_OK);
+    const int reader = open(kDict | IXF_READ_ONLY);
+    ASSERT_GE(reader, 0);
+    char key[] = "key150";
+    char value[64];
+    int length = sizeof value;
+    int32_t pos;
+    ASSERT_EQ(ixf_read(reader, key, &length, value, &pos), 1);
+    ASSERT_EQ(truncate(path("t.idx").c_str(), 12), 0);
+    ASSERT_EQ(truncate(path("t.dat").c_str(), 0), 0);
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::string k = "key" + std::to_string(100 + i);
+        length = sizeof value;
+        const int r = ixf_read(reader, k.data(), &length, value, &pos);
+        EXPECT_TRUE(r == 1 || r < 0) << k << " " << r;
+        refused += r < 0;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(ixf_close(reader), ST_OK);
+}
+
 TEST_F(IxfFaultTest, PrimitiveOpenLocksWritersAndCreatesOnlyWhatIsAbsent) {
     std::FILE* a;
     std::FILE* b;

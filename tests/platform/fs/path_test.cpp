@@ -169,4 +169,26 @@ TEST(PathConfine, KeepsOutsideNamesInsideTheFolder) {
     }
 }
 
+TEST(PathCompare, SameAndWithinIgnoreSeparatorsAndLetterCase) {
+    struct Case {
+        std::string a, b;
+        bool same, within;  // path_same(a, b), path_within(a, b)
+    };
+    const Case cases[] = {
+        {"/p/dic\\user", "/p/dic/user", true, false},
+        {"/p/DIC/User", "/p//dic\\user\\", true, false},
+        {"/p/dic", "/p/dic/user", false, true},
+        {"/p/dic/", "/P\\Dic\\sub\\user", false, true},
+        {"/p/dic", "/p/dic/../etc/x", false, false},
+        {"/p/dic", "/p/dicx/user", false, false},
+        {"/p/dic", "p/dic/user", false, false},  // relative against absolute
+        {"/p/ソ", "/p/ソ/a", false, true},       // 83 5C: one component
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(path_same(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(path_same(c.b, c.a), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(path_within(c.a, c.b), c.within) << c.a << " " << c.b;
+    }
+}
+
 }  // namespace

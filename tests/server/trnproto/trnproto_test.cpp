@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/ole/oleauto.h"
@@ -65,6 +66,30 @@ TEST(TrnProtoTest, MethodsClientsDependOnHaveTheirDispidAndKinds) {
         EXPECT_EQ(m->dispid, c.dispid) << c.name;
         EXPECT_STREQ(m->params, c.params) << c.name;
     }
+}
+
+// The published numbers: a client built against them calls each method by
+// its place in this list, so two methods exchanged in the definition (SetWord
+// and SetHinShi take the same arguments) would reach the wrong one.
+TEST(TrnProtoTest, EveryMethodHasItsPublishedDispid) {
+    std::istringstream names(
+        "Lock UnLock End Error SetTemplate TranslateSimple Translate SetTran SetInfo "
+        "GetInfo GetEquiv GetWord SetWord GetHinShi SetHinShi GetInfl SetInfl GetTrnTxt "
+        "CanLearn SetLearn SetDictName DelLearn LearnDicReady SearchUnreg ClearCache "
+        "StartPart EndPart TranPart GetPart ChangePart GetEquivPart GetWordPart "
+        "SetWordPart GetHinShiPart SetHinShiPart SetInflPart DeletePart IgnorePart "
+        "UsePart InitBlock TermBlock TranBlock GetEquivBlock GetWordBlock SetWordBlock "
+        "GetTextBlock GetHinShiBlock SetHinShiBlock DelDict ReferDict GetDict GetDictTop "
+        "GetDictNext TranslateHTML SetMode Version GetUserDicFD AddPart GetInflPart "
+        "GetSegAndOrg GetSegKeys GetConjList Init GetDictCode SetDict TranStop "
+        "GetTranData IsBusy GetDicKind SeparateSentence ChgSysFt SetClientWnd EdtToText");
+    long dispid = 0;
+    for (std::string name; names >> name;) {
+        const TrnMethod* m = trn_method_named(name.c_str());
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(m->dispid, ++dispid) << name;
+    }
+    EXPECT_EQ(dispid, kTrnMethodCount);
 }
 
 TEST(TrnProtoTest, InfoBlockLaysOutEntriesAtTwoPlusSixIAndKeepsTheSpareBytes) {
