@@ -256,10 +256,12 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
     }
     if (same_name(t, kControlTopic))
         return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
-    if (b.script_.silent)
-        return nullptr;
-    if (b.script_.answerDelayMs > 0)
-        usleep(b.script_.answerDelayMs * 1000);
+    if (type == XTYP_REQUEST || type == XTYP_POKE) {
+        if (b.script_.silent)
+            return nullptr;
+        if (b.script_.answerDelayMs > 0)
+            usleep(b.script_.answerDelayMs * 1000);
+    }
     if (type == XTYP_REQUEST)
         return b.Request(t, text_of(item));
     if (type == XTYP_POKE && same_name(t, "WWW_Exit")) {
