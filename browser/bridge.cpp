@@ -61,6 +61,10 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         b.RunJobs();
         return 0;
     }
+    if (msg >= WM_REGISTERED_FIRST && msg == RegisterWindowMessage(kForegroundMessage)) {
+        b.BringToFront();  // a client made the frame the foreground window
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
     if (msg == WM_TIMER && wParam == kStepTimer) {
         b.WriteStep();
         return 0;
@@ -221,6 +225,12 @@ std::string Bridge::AsUrl(const std::string& given) {
     return "file://" + native;
 }
 
+void Bridge::BringToFront() {
+    ++foregrounds_;
+    std::string ignored;
+    browser_.Call("Page.bringToFront", "{}", &ignored);
+}
+
 int Bridge::Show(const std::string& url) {
     const int st = browser_.Navigate(url, kLoadWaitMs);
     std::string title;
@@ -254,8 +264,11 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
                 return reinterpret_cast<HDDEDATA>(TRUE);
         return nullptr;
     }
-    if (same_name(t, kControlTopic))
+    if (same_name(t, kControlTopic)) {
+        if (type == XTYP_REQUEST && same_name(text_of(item), "Foregrounds"))
+            return b.AnswerId(b.foregrounds_);
         return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
+    }
     if (type == XTYP_REQUEST || type == XTYP_POKE) {
         if (b.script_.silent)
             return nullptr;
@@ -290,8 +303,7 @@ HDDEDATA Bridge::Request(const std::string& topic, const std::string& item) {
     if (!item_window(f[showFile ? 2 : 0], 4294967295LL, &window))
         return nullptr;
     if (same_name(topic, "WWW_Activate")) {
-        std::string ignored;
-        browser_.Call("Page.bringToFront", "{}", &ignored);
+        BringToFront();
         ShowWindow(frame_, SW_SHOW);
         return AnswerId(kBridgeWindowId);
     }

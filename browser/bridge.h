@@ -23,6 +23,8 @@
 //   SaveSteps    a save writes its file in this many pieces (1 to 100)
 //   SaveStepMs   the time between two pieces (at most 60000)
 //   SaveEnd      0: a save does not report WWW_EndProgress
+// and answers the request "Foregrounds": how many times the browser was
+// brought to the front (four bytes).
 #pragma once
 
 #include <deque>
@@ -67,6 +69,9 @@ public:
     // script URL among them) and for what fails url_is_safe.
     static std::string AsUrl(const std::string& pathOrUrl);
     void RunJobs();
+    // Brings the browser's page to the front (WWW_Activate, and a client's
+    // SetForegroundWindow on the frame).
+    void BringToFront();
     // Writes the next piece of a save written in pieces.
     void WriteStep();
 
@@ -91,6 +96,7 @@ private:
     std::deque<SaveJob> jobs_;
     std::string cacheDir_;  // Linux path of the page cache
     BridgeScript script_;
+    DWORD foregrounds_ = 0;
     // A save written in pieces: the job, its bytes and the pieces written.
     SaveJob stepping_;
     std::string stepBytes_;

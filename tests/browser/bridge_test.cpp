@@ -22,6 +22,7 @@
 #include "platform/ole/driver.h"
 #include "platform/reg/registry.h"
 #include "platform/win/queue.h"
+#include "platform/win/window.h"
 #include "support/pump.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
@@ -135,6 +136,20 @@ protected:
                                              CF_TEXT, XTYP_POKE, 5000, nullptr);
         DdeDisconnect(control);
         return done != nullptr;
+    }
+    // How many times the bridge brought its browser to the front.
+    static DWORD Foregrounds() {
+        HCONV control = DdeConnect(client, DdeCreateStringHandle(client, "SuiteBridge", CP_WINANSI),
+                                   DdeCreateStringHandle(client, "Control", CP_WINANSI), nullptr);
+        HDDEDATA data = DdeClientTransaction(
+            nullptr, 0, control, DdeCreateStringHandle(client, "Foregrounds", CP_WINANSI), CF_TEXT,
+            XTYP_REQUEST, 5000, nullptr);
+        DWORD count = 0xFFFFFFFF;
+        if (data != nullptr)
+            DdeGetData(data, reinterpret_cast<BYTE*>(&count), 4, 0);
+        DdeFreeDataHandle(data);
+        DdeDisconnect(control);
+        return count;
     }
     static std::string Url(const char* path) {
         return "http://127.0.0.1:" + std::to_string(server->port()) + path;
@@ -351,6 +366,12 @@ TEST_F(BridgeTest, AutomationNavigatesShowsAndGivesItsWindow) {
                     reinterpret_cast<const BYTE*>(VTS_NONE));
     EXPECT_NE(hwnd, 0);
     EXPECT_EQ(hwnd, again);
+    // The client makes that window the foreground one: the bridge brings
+    // its browser to the front.
+    const DWORD before = Foregrounds();
+    ASSERT_NE(before, 0xFFFFFFFFu);
+    EXPECT_TRUE(SetForegroundWindow(reinterpret_cast<HWND>(static_cast<uintptr_t>(hwnd))));
+    EXPECT_TRUE(pump_until([&] { return Foregrounds() == before + 1; }, 10000));
     const std::string info = Request("WWW_GetWindowInfo", "4294967295");
     EXPECT_EQ(info.substr(0, url.size() + 1), "\"" + url);
 }
