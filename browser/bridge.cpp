@@ -17,6 +17,7 @@
 #include "platform/reg/registry.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/foreground.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"

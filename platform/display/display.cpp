@@ -25,9 +25,9 @@
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/display_pump.h"
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
-#include "platform/win/window.h"
 
 namespace {
 

@@ -196,16 +196,6 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value);
 // Keyboard focus and mouse capture; each returns the previous holder.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
-// The foreground window: the top-level window the person works in. Setting
-// it for a window of this process records its top-level window (the
-// display raises it) and gives it the focus unless a window inside it has
-// it; for a window of another process it posts that window the registered
-// message kForegroundMessage, which DefWindowProc answers the same way
-// there. FALSE for a window that does not exist or cannot be reached.
-constexpr const char* kForegroundMessage = "SuiteSetForegroundWindow";
-BOOL SetForegroundWindow(HWND hwnd);
-// This process's foreground window, or null.
-HWND GetForegroundWindow();
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win/desktop_state.h"
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"

@@ -21,6 +21,7 @@
 #include "platform/net/urlcache.h"
 #include "platform/ole/driver.h"
 #include "platform/reg/registry.h"
+#include "platform/win/foreground.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
 #include "support/pump.h"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
