@@ -269,10 +269,12 @@ TEST_F(BridgeTest, SavedPageIsCachedAndDescribedByAboutPages) {
     const std::string listing = save("about:cache", dir.file("cache.htm"));
     EXPECT_NE(listing.find("\">" + url + "</A><BR>"), std::string::npos) << listing;
     EXPECT_NE(listing.find("Local filename: </tt>" + name + "<BR>"), std::string::npos);
-    // Only saved: shown, or with an unsafe URL, nothing is answered but 0.
+    // These pages are only saved: shown, or with a quote in the URL, the
+    // answer is no window.
     EXPECT_EQ(Request("WWW_OpenURL", "\"about:cache\",,4294967295,0,,,"), std::string(4, '\0'));
-    EXPECT_EQ(Request("WWW_OpenURL", "\"about:x\"y\",\"" + dir.file("x") + "\",4294967295,0,,,"),
-              "<none>");
+    EXPECT_EQ(Request("WWW_OpenURL", "\"about:x\\\"y\",\"" + dir.file("x") + "\",4294967295,0,,,"),
+              std::string(4, '\0'));
+    EXPECT_FALSE(std::ifstream(dir.file("x")).good());
 }
 
 TEST_F(BridgeTest, ScriptedAnswersAreSlowOrMissing) {
