@@ -3,16 +3,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "browser/cache_pages.h"
 #include "browser/items.h"
 #include "platform/fs/path.h"
 #include "platform/ipc/desktop.h"
 #include "platform/net/url.h"
+#include "platform/net/urlcache.h"
+#include "platform/reg/registry.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/foreground.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
@@ -21,6 +26,12 @@ namespace {
 
 constexpr UINT WM_BRIDGE_JOBS = WM_USER + 0x7E20;
 constexpr UINT_PTR kWatchTimer = 1;
+constexpr UINT_PTR kStepTimer = 2;
+constexpr DWORD kScriptMaxMs = 60000;
+constexpr const char* kControlService = "SuiteBridge";
+constexpr const char* kControlTopic = "Control";
+// Where Netscape kept its cache folder; clients read it from here.
+constexpr const char* kNetscapeCacheKey = "Software\\Netscape\\Netscape Navigator\\Cache";
 constexpr int kLoadWaitMs = 20000;
 constexpr DWORD kReportWaitMs = 2000;
 constexpr size_t kAnswerMax = 2048;  // what the browsers' clients take
@@ -49,6 +60,14 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Bridge& b = Bridge::Get();
     if (msg == WM_BRIDGE_JOBS) {
         b.RunJobs();
+        return 0;
+    }
+    if (msg >= WM_REGISTERED_FIRST && msg == RegisterWindowMessage(kForegroundMessage)) {
+        b.BringToFront();  // a client made the frame the foreground window
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    if (msg == WM_TIMER && wParam == kStepTimer) {
+        b.WriteStep();
         return 0;
     }
     if (msg == WM_TIMER && wParam == kWatchTimer && !b.Browser().Alive()) {
@@ -85,6 +104,24 @@ bool write_file(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
+// Writes one piece of a file written in pieces: the first piece makes the
+// file anew; never through a link.
+bool write_piece(const std::string& path, const std::string& bytes, bool first) {
+    if (path.empty() || path[0] != '/')
+        return false;
+    const int fd =
+        open(path.c_str(),
+             O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (first ? O_TRUNC : O_APPEND), 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return close(fd) == 0 && ok;
+}
+
+bool starts_with_nocase(const std::string& s, const char* prefix) {
+    return strncasecmp(s.c_str(), prefix, std::strlen(prefix)) == 0;
+}
+
 }  // namespace
 
 Bridge& Bridge::Get() {
@@ -92,13 +129,36 @@ Bridge& Bridge::Get() {
     return bridge;
 }
 
-int Bridge::Start(bool headless, bool serveDde) {
+// The page cache's folder, published where clients look for Netscape's.
+int Bridge::StartCache() {
+    std::string programs;
+    int st = profile_dir(&cacheDir_);
+    if (st == ST_OK) {
+        cacheDir_ += "/browser-cache";
+        st = private_dir(cacheDir_);
+    }
+    if (st == ST_OK)
+        st = path_from_native(cacheDir_, programs);
+    HKEY key = nullptr;
+    if (st != ST_OK || RegCreateKeyEx(HKEY_CURRENT_USER, kNetscapeCacheKey, 0, nullptr, 0,
+                                      KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return st != ST_OK ? st : ST_FILE_WRITE;
+    const LONG set =
+        RegSetValueEx(key, "Cache Dir", 0, REG_SZ, reinterpret_cast<const BYTE*>(programs.c_str()),
+                      static_cast<DWORD>(programs.size() + 1));
+    RegCloseKey(key);
+    return set == ERROR_SUCCESS ? ST_OK : ST_FILE_WRITE;
+}
+
+int Bridge::Start(bool headless, bool serveDde, bool control) {
     std::string profile;
     int st = profile_dir(&profile);
     if (st == ST_OK) {
         profile += "/browser";
         st = private_dir(profile);
     }
+    if (st == ST_OK)
+        st = StartCache();
     if (st != ST_OK)
         return st;
     WNDCLASS wc;
@@ -126,6 +186,10 @@ int Bridge::Start(bool headless, bool serveDde) {
         if (DdeNameService(server_, service, nullptr, DNS_REGISTER) == nullptr)
             return ST_SOCK_BIND;  // another bridge serves the browsers' names
     }
+    if (control &&
+        DdeNameService(server_, DdeCreateStringHandle(server_, kControlService, CP_WINANSI),
+                       nullptr, DNS_REGISTER) == nullptr)
+        return ST_SOCK_BIND;
     return ST_OK;
 }
 
@@ -162,6 +226,12 @@ std::string Bridge::AsUrl(const std::string& given) {
     return "file://" + native;
 }
 
+void Bridge::BringToFront() {
+    ++foregrounds_;
+    std::string ignored;
+    browser_.Call("Page.bringToFront", "{}", &ignored);
+}
+
 int Bridge::Show(const std::string& url) {
     const int st = browser_.Navigate(url, kLoadWaitMs);
     std::string title;
@@ -181,15 +251,30 @@ HDDEDATA Bridge::AnswerId(DWORD id) {
     return Answer(bytes);
 }
 
-HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA, ULONG_PTR,
+HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA data, ULONG_PTR,
                           ULONG_PTR) {
     Bridge& b = Bridge::Get();
     const std::string t = text_of(topic);
     if (type == XTYP_CONNECT) {
+        // On XTYP_CONNECT the second string is the service.
+        const bool control = same_name(text_of(item), kControlService);
+        if (control || same_name(t, kControlTopic))
+            return reinterpret_cast<HDDEDATA>(control && same_name(t, kControlTopic));
         for (const char* verb : kVerbs)
             if (same_name(t, verb))
                 return reinterpret_cast<HDDEDATA>(TRUE);
         return nullptr;
+    }
+    if (same_name(t, kControlTopic)) {
+        if (type == XTYP_REQUEST && same_name(text_of(item), "Foregrounds"))
+            return b.AnswerId(b.foregrounds_);
+        return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
+    }
+    if (type == XTYP_REQUEST || type == XTYP_POKE) {
+        if (b.script_.silent)
+            return nullptr;
+        if (b.script_.answerDelayMs > 0)
+            usleep(b.script_.answerDelayMs * 1000);
     }
     if (type == XTYP_REQUEST)
         return b.Request(t, text_of(item));
@@ -219,8 +304,7 @@ HDDEDATA Bridge::Request(const std::string& topic, const std::string& item) {
     if (!item_window(f[showFile ? 2 : 0], 4294967295LL, &window))
         return nullptr;
     if (same_name(topic, "WWW_Activate")) {
-        std::string ignored;
-        browser_.Call("Page.bringToFront", "{}", &ignored);
+        BringToFront();
         ShowWindow(frame_, SW_SHOW);
         return AnswerId(kBridgeWindowId);
     }
@@ -238,14 +322,39 @@ HDDEDATA Bridge::Request(const std::string& topic, const std::string& item) {
     return nullptr;
 }
 
+HDDEDATA Bridge::Control(const std::string& item, HDDEDATA data) {
+    char text[32] = {};
+    DdeGetData(data, reinterpret_cast<BYTE*>(text), sizeof text - 1, 0);
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (end == text || value > kScriptMaxMs)
+        return nullptr;
+    BridgeScript& s = script_;
+    if (same_name(item, "AnswerDelay"))
+        s.answerDelayMs = static_cast<DWORD>(value);
+    else if (same_name(item, "Silent"))
+        s.silent = value != 0;
+    else if (same_name(item, "SaveSteps") && value >= 1 && value <= 100)
+        s.saveSteps = static_cast<int>(value);
+    else if (same_name(item, "SaveStepMs"))
+        s.saveStepMs = static_cast<DWORD>(value);
+    else if (same_name(item, "SaveEnd"))
+        s.saveEnd = value != 0;
+    else
+        return nullptr;
+    return reinterpret_cast<HDDEDATA>(static_cast<uintptr_t>(DDE_FACK));
+}
+
 // "url","file",window,flags,form data,mime type,progress service,result service
 HDDEDATA Bridge::OpenUrl(const std::string& item) {
     std::vector<std::string> f;
     if (!item_fields(item, &f) || !browser_.Alive())
         return nullptr;
     f.resize(8);
-    const std::string url = AsUrl(f[0]);
-    if (url.empty())
+    // "about:" + URL and "about:cache" are the bridge's own pages, only saved.
+    const bool about = starts_with_nocase(f[0], "about:") && !same_name(f[0], "about:blank");
+    const std::string url = about ? (url_is_safe(f[0]) ? f[0] : std::string()) : AsUrl(f[0]);
+    if (url.empty() || (about && f[1].empty()))
         return AnswerId(0);
     if (f[1].empty())
         return AnswerId(Show(url) == ST_OK ? kBridgeWindowId : 0xFFFFFFFF);
@@ -253,13 +362,20 @@ HDDEDATA Bridge::OpenUrl(const std::string& item) {
     if (path_to_native(f[1], file) != ST_OK || file.empty() || file[0] != '/' ||
         (!f[6].empty() && !item_service_name(f[6])))
         return AnswerId(0);
-    jobs_.push_back(SaveJob{url, file, f[6]});
+    SaveJob job{url, "", file, f[6]};
+    if (about) {
+        const std::vector<CachedPage> pages = cached_pages(cacheDir_);
+        job.page = same_name(url, "about:cache") ? about_cache_page(pages)
+                                                 : about_url_page(url.substr(6), pages);
+        job.url.clear();
+    }
+    jobs_.push_back(std::move(job));
     PostMessage(frame_, WM_BRIDGE_JOBS, 0, 0);
     return AnswerId(kBridgeWindowId);
 }
 
 void Bridge::RunJobs() {
-    while (!jobs_.empty()) {
+    while (!jobs_.empty() && !stepActive_) {
         const SaveJob job = jobs_.front();
         jobs_.pop_front();
         Save(job);
@@ -292,12 +408,60 @@ void Bridge::Save(const SaveJob& job) {
         Report(job.progress, "WWW_BeginProgress", id + ",Loading", false);
         Report(job.progress, "WWW_SetProgressRange", id + ",100", true);
     }
-    std::string source;
-    if (Show(job.url) == ST_OK && browser_.Source(&source)) {
-        if (report)
-            Report(job.progress, "WWW_MakingProgress", id + ",Saving,100", false);
-        write_file(job.file, source);
+    std::string bytes = job.page;
+    if (!job.url.empty()) {
+        if (Show(job.url) != ST_OK || !browser_.Source(&bytes)) {
+            Finish(job);
+            return;
+        }
+        Keep(job.url, bytes);
+    }
+    if (script_.saveSteps > 1) {
+        stepping_ = job;
+        stepBytes_ = std::move(bytes);
+        stepsDone_ = 0;
+        stepActive_ = true;
+        WriteStep();
+        return;
     }
     if (report)
-        Report(job.progress, "WWW_EndProgress", id, true);
+        Report(job.progress, "WWW_MakingProgress", id + ",Saving,100", false);
+    write_file(job.file, bytes);
+    Finish(job);
+}
+
+void Bridge::WriteStep() {
+    KillTimer(frame_, kStepTimer);
+    if (!stepActive_)
+        return;
+    const size_t n = static_cast<size_t>(script_.saveSteps > 1 ? script_.saveSteps : 1);
+    const size_t piece = (stepBytes_.size() + n - 1) / n;
+    const size_t from = std::min(stepBytes_.size(), piece * stepsDone_);
+    write_piece(stepping_.file, stepBytes_.substr(from, piece), stepsDone_ == 0);
+    ++stepsDone_;
+    if (!stepping_.progress.empty())
+        Report(stepping_.progress, "WWW_MakingProgress",
+               std::to_string(kBridgeWindowId) + ",Saving," + std::to_string(100 * stepsDone_ / n),
+               false);
+    if (static_cast<size_t>(stepsDone_) < n) {
+        SetTimer(frame_, kStepTimer, script_.saveStepMs, nullptr);
+        return;
+    }
+    stepActive_ = false;
+    stepBytes_.clear();
+    Finish(stepping_);
+    PostMessage(frame_, WM_BRIDGE_JOBS, 0, 0);  // the saves asked for meanwhile
+}
+
+void Bridge::Finish(const SaveJob& job) {
+    if (!job.progress.empty() && script_.saveEnd)
+        Report(job.progress, "WWW_EndProgress", std::to_string(kBridgeWindowId), true);
+}
+
+// Keeps a loaded page in the page cache and records it in the URL cache.
+void Bridge::Keep(const std::string& url, const std::string& bytes) {
+    const std::string copy = cacheDir_ + "/" + cache_file_name(url);
+    std::string programs;
+    if (!cacheDir_.empty() && write_file(copy, bytes) && path_from_native(copy, programs) == ST_OK)
+        urlcache_record(url, programs);
 }

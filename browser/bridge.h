@@ -9,7 +9,22 @@
 // the message loop: it reports its progress to the service the item names
 // (WWW_BeginProgress, WWW_SetProgressRange, WWW_MakingProgress,
 // WWW_EndProgress), and writes the bytes the page was loaded from. Every
-// other verb first finishes the saves asked for before it.
+// other verb first finishes the saves asked for before it. A page loaded
+// for a save is also kept in the bridge's page cache (<profile>/browser-cache,
+// recorded in the URL cache), which "about:" + URL and "about:cache" describe
+// as Netscape's pages did (cache_pages.h).
+//
+// Started with -Control, the bridge also serves "SuiteBridge" with the topic
+// "Control", whose pokes (item = setting, data = decimal text) script how it
+// answers, so clients can be tried against a slow or silent browser and a
+// save that grows:
+//   AnswerDelay  ms each verb waits before it answers (at most 60000)
+//   Silent       1: verbs get no answer
+//   SaveSteps    a save writes its file in this many pieces (1 to 100)
+//   SaveStepMs   the time between two pieces (at most 60000)
+//   SaveEnd      0: a save does not report WWW_EndProgress
+// and answers the request "Foregrounds": how many times the browser was
+// brought to the front (four bytes).
 #pragma once
 
 #include <deque>
@@ -21,9 +36,19 @@
 constexpr DWORD kBridgeWindowId = 1;
 
 struct SaveJob {
-    std::string url;
+    std::string url;       // the page to load, or empty when `page` is given
+    std::string page;      // the bytes to save (the about: pages)
     std::string file;      // a Linux path
     std::string progress;  // the service to report to, or empty
+};
+
+// How the bridge answers; changed only through the control channel.
+struct BridgeScript {
+    DWORD answerDelayMs = 0;
+    bool silent = false;
+    int saveSteps = 1;
+    DWORD saveStepMs = 0;
+    bool saveEnd = true;
 };
 
 class Bridge {
@@ -31,7 +56,7 @@ public:
     static Bridge& Get();
     // Starts the browser and the frame window, and serves the DDE names
     // (when `serveDde`). ST_OK or the failure's status.
-    int Start(bool headless, bool serveDde);
+    int Start(bool headless, bool serveDde, bool control = false);
     void Stop();
     DevTools& Browser() { return browser_; }
     HWND Frame() const { return frame_; }
@@ -44,13 +69,22 @@ public:
     // script URL among them) and for what fails url_is_safe.
     static std::string AsUrl(const std::string& pathOrUrl);
     void RunJobs();
+    // Brings the browser's page to the front (WWW_Activate, and a client's
+    // SetForegroundWindow on the frame).
+    void BringToFront();
+    // Writes the next piece of a save written in pieces.
+    void WriteStep();
 
 private:
     static HDDEDATA Callback(UINT type, UINT format, HCONV conv, HSZ topic, HSZ item, HDDEDATA data,
                              ULONG_PTR, ULONG_PTR);
     HDDEDATA Request(const std::string& topic, const std::string& item);
     HDDEDATA OpenUrl(const std::string& item);
+    HDDEDATA Control(const std::string& item, HDDEDATA data);
+    int StartCache();
     void Save(const SaveJob& job);
+    void Keep(const std::string& url, const std::string& bytes);
+    void Finish(const SaveJob& job);
     void Report(const std::string& service, const char* topic, const std::string& item, bool poke);
     HDDEDATA Answer(const std::string& bytes);
     HDDEDATA AnswerId(DWORD id);
@@ -60,4 +94,12 @@ private:
     DWORD server_ = 0;
     DWORD client_ = 0;
     std::deque<SaveJob> jobs_;
+    std::string cacheDir_;  // Linux path of the page cache
+    BridgeScript script_;
+    DWORD foregrounds_ = 0;
+    // A save written in pieces: the job, its bytes and the pieces written.
+    SaveJob stepping_;
+    std::string stepBytes_;
+    int stepsDone_ = 0;
+    bool stepActive_ = false;
 };

@@ -5,6 +5,7 @@
 //   browser_bridge              a browser for the person (a window shown)
 //   browser_bridge -Embedding   started by automation: ends with its last client
 //   browser_bridge -RegServer   registers the automation class and ends
+//   browser_bridge -Control     also serves the control channel (tests)
 //
 // SUITE_BROWSER_HEADLESS=1 runs Chromium without a window (tests).
 #include <cstdlib>
@@ -52,7 +53,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool embedded = false;
+    bool embedded = false, control = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-RegServer") == 0)
             return SUCCEEDED(RegisterServerClass(kBrowserClass, "InternetExplorer.Application",
@@ -61,12 +62,15 @@ int main(int argc, char** argv) {
                        : 1;
         if (std::strcmp(argv[i], "-Embedding") == 0 || std::strcmp(argv[i], "-Automation") == 0)
             embedded = true;
+        if (std::strcmp(argv[i], "-Control") == 0)
+            control = true;
     }
     if (embedded)
         AfxOleSetUserCtrl(FALSE);
     const char* headless = std::getenv("SUITE_BROWSER_HEADLESS");
     Bridge& bridge = Bridge::Get();
-    const int st = bridge.Start(headless != nullptr && std::strcmp(headless, "1") == 0, !embedded);
+    const int st =
+        bridge.Start(headless != nullptr && std::strcmp(headless, "1") == 0, !embedded, control);
     if (st != ST_OK) {
         bridge.Stop();
         return 3;

@@ -9,6 +9,7 @@
 
 #include "platform/display/painter_surface.h"
 #include "platform/mfc/bars.h"
+#include "platform/text/convert.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/menu.h"
@@ -273,8 +274,14 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
         else if (cls == "Edit") {
             box(p, r, true,
                 (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
-            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), GetWindowTextString(h),
-                    Qt::black);
+            std::string text = GetWindowTextString(h);
+            if ((style & ES_PASSWORD) != 0) {
+                size_t chars = 0;
+                for (size_t i = 0; i < text.size(); i += text_char_bytes(text, i))
+                    ++chars;
+                text.assign(chars, '*');
+            }
+            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), text, Qt::black);
         } else if (cls == "ListBox" || cls == "ComboBox")
             draw_list(p, h, r, cls == "ComboBox");
         else if (cls == "SysTreeView32")

@@ -25,6 +25,7 @@
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/display_pump.h"
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 
@@ -68,6 +69,14 @@ public:
                 window = std::make_unique<NativeWindow>(top);
             else
                 window->Sync();
+        }
+        // The window the program made the foreground one comes to the front.
+        if (HWND front = GetForegroundWindow(); front != raised_) {
+            raised_ = front;
+            if (auto it = windows_.find(front); it != windows_.end()) {
+                it->second->raise();
+                it->second->requestActivate();
+            }
         }
     }
 
@@ -148,6 +157,7 @@ private:
     QTimer blink_;
     bool caretOn_ = true;
     unsigned beeps_ = GetBeepCount();  // those before the display are not sounded
+    HWND raised_ = nullptr;            // the foreground window last brought to the front
     QString taken_;                    // the system clipboard's text last taken
     std::string tree_;                 // the control tree last written
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_;

@@ -7,10 +7,11 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/net/auth_dialog.h"
+
 namespace {
 
-std::mutex g_mu;  // guards the prompt and the configured proxy
-CredentialPrompt g_prompt;
+std::mutex g_mu;  // guards the configured proxy
 std::string g_configuredProxy;
 
 void global_init() {
@@ -304,28 +305,16 @@ void CHttpFile::Close() {
     readPos_ = 0;
 }
 
-DWORD ErrorDlg(HWND, DWORD error, DWORD flags, CHttpFile* request) {
+DWORD ErrorDlg(HWND owner, DWORD error, DWORD flags, CHttpFile* request) {
     if (error != ERROR_INTERNET_INCORRECT_PASSWORD || request == nullptr ||
         (flags & FLAGS_ERROR_UI_FLAGS_GENERATE_DATA) == 0)
         return ERROR_CANCELLED;
-    CredentialPrompt prompt;
-    {
-        std::lock_guard lock(g_mu);
-        prompt = g_prompt;
-    }
     std::string user, password;
-    if (!prompt || !prompt(request->url_, challenge_of(request->headers_), &user, &password) ||
-        user.empty())
+    if (!auth_dialog(owner, request->url_, challenge_of(request->headers_), &user, &password))
         return ERROR_CANCELLED;
     request->user_ = std::move(user);
     request->password_ = std::move(password);
     return ERROR_INTERNET_FORCE_RETRY;
-}
-
-CredentialPrompt http_set_credential_prompt(CredentialPrompt prompt) {
-    std::lock_guard lock(g_mu);
-    std::swap(g_prompt, prompt);
-    return prompt;
 }
 
 void http_set_configured_proxy(const std::string& proxy) {

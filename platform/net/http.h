@@ -13,14 +13,12 @@
 // (http_set_configured_proxy) or else the environment's http_proxy,
 // https_proxy and no_proxy; DIRECT uses none; PROXY uses the one given.
 //
-// Authentication: after a 401 the caller asks ErrorDlg, which asks the
-// credential prompt (the dialog's stand-in, set by the application or a
-// test). Credentials it gives live in that request only and are never
-// stored; the next SendRequest sends them (basic or digest, as the server
-// asks).
+// Authentication: after a 401 the caller asks ErrorDlg, which shows the
+// credential dialog (auth_dialog.h). Credentials given there live in that
+// request only and are never stored; the next SendRequest sends them (basic
+// or digest, as the server asks).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -156,19 +154,13 @@ private:
     std::string password_;
 };
 
-// Asks the person about an error of a request. For a 401
-// (ERROR_INTERNET_INCORRECT_PASSWORD) the credential prompt is asked for a
-// user name and password: given, they are set on the request and the
-// answer is ERROR_INTERNET_FORCE_RETRY; refused, or with no prompt set,
-// ERROR_CANCELLED. Any other error: ERROR_CANCELLED.
+// Asks the person about an error of a request (UI thread). For a 401
+// (ERROR_INTERNET_INCORRECT_PASSWORD, with FLAGS_ERROR_UI_FLAGS_GENERATE_DATA)
+// the credential dialog asks for a user name and password: given, they are
+// set on the request and the answer is ERROR_INTERNET_FORCE_RETRY;
+// cancelled, or OK without a user name, ERROR_CANCELLED. Any other error:
+// ERROR_CANCELLED.
 DWORD ErrorDlg(HWND owner, DWORD error, DWORD flags, CHttpFile* request);
-
-// The credential prompt: gets the URL and the server's authentication
-// header, fills user and password and returns true, or returns false.
-using CredentialPrompt = std::function<bool(const std::string& url, const std::string& challenge,
-                                            std::string* user, std::string* password)>;
-// Installs the prompt (empty: none); returns the previous one.
-CredentialPrompt http_set_credential_prompt(CredentialPrompt prompt);
 
 // The proxy PRECONFIG sessions use ("host:port"; empty: the environment's).
 void http_set_configured_proxy(const std::string& proxy);

@@ -1,8 +1,10 @@
 #include "platform/win/clipboard.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/win/queue.h"
@@ -48,8 +50,40 @@ void follow_system(Clipboard& c) {
 
 }  // namespace
 
+namespace {
+
+struct FormatNames {
+    std::mutex mu;
+    std::map<UINT, std::string> names;  // the first spelling registered
+};
+
+FormatNames& format_names() {
+    static FormatNames names;
+    return names;
+}
+
+}  // namespace
+
 UINT RegisterClipboardFormat(const char* name) {
-    return RegisterWindowMessage(name);
+    const UINT format = RegisterWindowMessage(name);
+    if (format != 0) {
+        FormatNames& f = format_names();
+        std::lock_guard lock(f.mu);
+        f.names.emplace(format, name);
+    }
+    return format;
+}
+
+int GetClipboardFormatName(UINT format, char* buffer, int size) {
+    FormatNames& f = format_names();
+    std::lock_guard lock(f.mu);
+    auto it = f.names.find(format);
+    if (it == f.names.end() || buffer == nullptr || size < 1)
+        return 0;
+    const size_t n = std::min(it->second.size(), static_cast<size_t>(size - 1));
+    it->second.copy(buffer, n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
 }
 
 void SetClipboardBridge(ClipboardBridge* bridge) {

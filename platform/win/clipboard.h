@@ -17,6 +17,10 @@ constexpr UINT CF_TEXT = 1;
 // A format number for `name` (letter case ignored), shared with the
 // registered messages; 0 for an empty name.
 UINT RegisterClipboardFormat(const char* name);
+// The name of a registered format as this process first registered it,
+// copied into `buffer` (cut to size - 1 bytes, NUL-terminated); its length,
+// or 0 for a predefined format or a number this process did not register.
+int GetClipboardFormatName(UINT format, char* buffer, int size);
 
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();

@@ -42,6 +42,7 @@ constexpr WORD BN_CLICKED = 0;
 
 // Edits.
 constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_PASSWORD = 0x0020;  // drawn as one '*' a character
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_READONLY = 0x0800;

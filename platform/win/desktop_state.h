@@ -101,6 +101,7 @@ struct Desktop {
     std::map<uintptr_t, std::shared_ptr<Window>> windows;
     uint32_t nextSerial = 1;
     HWND focus = nullptr;
+    HWND foreground = nullptr;  // the top-level window last made the foreground one
     HWND capture = nullptr;
     std::vector<std::weak_ptr<Queue>> queues;
     Clock* clock = nullptr;

@@ -50,6 +50,7 @@ const std::map<std::string_view, DWORD>& style_names() {
         {"BS_OWNERDRAW", BS_OWNERDRAW},
         {"ES_MULTILINE", ES_MULTILINE},
         {"ES_AUTOVSCROLL", ES_AUTOVSCROLL},
+        {"ES_PASSWORD", ES_PASSWORD},
         {"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
         {"ES_READONLY", ES_READONLY},
         {"ES_WANTRETURN", ES_WANTRETURN},

@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "platform/win/desktop_state.h"
+#include "platform/win/foreground.h"
 #include "platform/win/messages.h"
+#include "platform/win/queue.h"
 #include "platform/win/remote.h"
 
 using namespace winstate;
@@ -248,6 +250,10 @@ BOOL IsWindow(HWND hwnd) {
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg >= WM_REGISTERED_FIRST && msg == RegisterWindowMessage(kForegroundMessage)) {
+        SetForegroundWindow(hwnd);  // asked by another process
+        return 0;
+    }
     switch (msg) {
         case WM_NCCREATE:
             return TRUE;

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "platform/win/desktop_state.h"
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/remote.h"
 
 using namespace winstate;
 
@@ -285,6 +288,32 @@ HWND SetFocus(HWND hwnd) {
 HWND GetFocus() {
     std::lock_guard lock(desktop().mu);
     return desktop().focus;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+    if (winstate::remote_handle(hwnd))
+        return winstate::remote_post(hwnd, RegisterWindowMessage(kForegroundMessage), 0, 0);
+    HWND top = hwnd;
+    for (HWND parent; (parent = GetParent(top)) != nullptr;)
+        top = parent;
+    Desktop& d = desktop();
+    HWND focus = nullptr;
+    {
+        std::lock_guard lock(d.mu);
+        if (top == nullptr || find(top) == nullptr)
+            return FALSE;
+        d.foreground = top;
+        focus = d.focus;
+    }
+    if (focus != top && !IsChild(top, focus))
+        SetFocus(top);
+    return TRUE;
+}
+
+HWND GetForegroundWindow() {
+    Desktop& d = desktop();
+    std::lock_guard lock(d.mu);
+    return d.foreground != nullptr && find(d.foreground) != nullptr ? d.foreground : nullptr;
 }
 
 HWND SetCapture(HWND hwnd) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -17,8 +18,12 @@
 #include "platform/net/ddeml.h"
 #include "platform/net/devtools.h"
 #include "platform/net/loopback_server.h"
+#include "platform/net/urlcache.h"
 #include "platform/ole/driver.h"
+#include "platform/reg/registry.h"
+#include "platform/win/foreground.h"
 #include "platform/win/queue.h"
+#include "platform/win/window.h"
 #include "support/pump.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
@@ -72,7 +77,7 @@ protected:
                        DNS_REGISTER);
         if (access(DevTools::kProgram, X_OK) != 0)
             return;
-        bridge = spawn_program(BROWSER_BRIDGE, {});
+        bridge = spawn_program(BROWSER_BRIDGE, {"-Control"});
         // Up when its DDE service answers; gone when Chromium could not start.
         pump_until(
             [] {
@@ -119,6 +124,33 @@ protected:
         std::string bytes(reinterpret_cast<const char*>(p), size);
         DdeFreeDataHandle(data);
         return bytes;
+    }
+    // Sets a control setting of the bridge; true when it took it.
+    static bool Script(const char* setting, const char* value) {
+        HCONV control = DdeConnect(client, DdeCreateStringHandle(client, "SuiteBridge", CP_WINANSI),
+                                   DdeCreateStringHandle(client, "Control", CP_WINANSI), nullptr);
+        if (control == nullptr)
+            return false;
+        HDDEDATA done = DdeClientTransaction(reinterpret_cast<const BYTE*>(value),
+                                             static_cast<DWORD>(std::strlen(value) + 1), control,
+                                             DdeCreateStringHandle(client, setting, CP_WINANSI),
+                                             CF_TEXT, XTYP_POKE, 5000, nullptr);
+        DdeDisconnect(control);
+        return done != nullptr;
+    }
+    // How many times the bridge brought its browser to the front.
+    static DWORD Foregrounds() {
+        HCONV control = DdeConnect(client, DdeCreateStringHandle(client, "SuiteBridge", CP_WINANSI),
+                                   DdeCreateStringHandle(client, "Control", CP_WINANSI), nullptr);
+        HDDEDATA data = DdeClientTransaction(
+            nullptr, 0, control, DdeCreateStringHandle(client, "Foregrounds", CP_WINANSI), CF_TEXT,
+            XTYP_REQUEST, 5000, nullptr);
+        DWORD count = 0xFFFFFFFF;
+        if (data != nullptr)
+            DdeGetData(data, reinterpret_cast<BYTE*>(&count), 4, 0);
+        DdeFreeDataHandle(data);
+        DdeDisconnect(control);
+        return count;
     }
     static std::string Url(const char* path) {
         return "http://127.0.0.1:" + std::to_string(server->port()) + path;
@@ -184,6 +216,121 @@ TEST_F(BridgeTest, SavedPageKeepsItsBytesAndReportsProgress) {
     EXPECT_EQ(read_file(file), std::string(kPage, sizeof kPage - 1));  // the NUL kept
 }
 
+// Netscape's cache folder as the bridge publishes it (a path of the programs).
+std::string netscape_cache_dir() {
+    HKEY key = nullptr;
+    char value[1024] = {};
+    DWORD size = sizeof value - 1;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator\\Cache", 0,
+                     KEY_READ, &key) != ERROR_SUCCESS)
+        return "";
+    RegQueryValueEx(key, "Cache Dir", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+    RegCloseKey(key);
+    return value;
+}
+
+TEST_F(BridgeTest, SavedPageIsCachedAndDescribedByAboutPages) {
+    TempDir dir;
+    const std::string url = Url("/page.html?cached");
+    const std::string page(kPage, sizeof kPage - 1);
+    auto save = [&](const std::string& what, const std::string& file) {
+        g_progress.clear();
+        EXPECT_EQ(Request("WWW_OpenURL", "\"" + what + "\",\"" + file + "\",4294967295,0,,,tarnu"),
+                  kWindow1)
+            << what;
+        EXPECT_TRUE(pump_until(
+            [] { return !g_progress.empty() && g_progress.back() == "WWW_EndProgress"; }, 30000))
+            << what;
+        return read_file(file);
+    };
+    ASSERT_EQ(save(url, dir.file("saved.htm")), page);
+    // The URL cache holds the bridge's own copy, not the client's file.
+    alignas(8) char buffer[4096];
+    auto* info = reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer);
+    DWORD size = sizeof buffer;
+    ASSERT_TRUE(GetUrlCacheEntryInfoA(url.c_str(), info, &size));
+    EXPECT_EQ(read_file(info->lpszLocalFileName), page);
+    EXPECT_EQ(std::string(info->lpszLocalFileName).find(dir.path()), std::string::npos);
+
+    // "about:" + URL names that copy inside the published cache folder.
+    const std::string cacheDir = netscape_cache_dir();
+    ASSERT_FALSE(cacheDir.empty());
+    const std::string about = save("about:" + url, dir.file("about.htm"));
+    const std::string marker = "<B>Local cache file:</B></TD><TD>";
+    const size_t at = about.find(marker);
+    ASSERT_NE(at, std::string::npos) << about;
+    const std::string name = about.substr(
+        at + marker.size(), about.find("</TD>", at + marker.size()) - at - marker.size());
+    EXPECT_EQ(read_file(cacheDir + "/" + name), page);
+    const std::string unseen = save("about:" + Url("/never.html"), dir.file("none.htm"));
+    EXPECT_NE(unseen.find(marker + "none</TD>"), std::string::npos) << unseen;
+
+    // "about:cache" lists it with the same file.
+    const std::string listing = save("about:cache", dir.file("cache.htm"));
+    EXPECT_NE(listing.find("\">" + url + "</A><BR>"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Local filename: </tt>" + name + "<BR>"), std::string::npos);
+    // These pages are only saved: shown, or with a quote in the URL, the
+    // answer is no window.
+    EXPECT_EQ(Request("WWW_OpenURL", "\"about:cache\",,4294967295,0,,,"), std::string(4, '\0'));
+    EXPECT_EQ(Request("WWW_OpenURL", "\"about:x\\\"y\",\"" + dir.file("x") + "\",4294967295,0,,,"),
+              std::string(4, '\0'));
+    EXPECT_FALSE(std::ifstream(dir.file("x")).good());
+}
+
+TEST_F(BridgeTest, ScriptedAnswersAreSlowOrMissing) {
+    ASSERT_TRUE(Script("Silent", "1"));
+    uint64_t start = real_ms();
+    EXPECT_EQ(Request("WWW_Version", "0"), "<none>");
+    EXPECT_LT(real_ms() - start, 5000u);
+    ASSERT_TRUE(Script("Silent", "0"));
+    EXPECT_EQ(Request("WWW_Version", "0").size(), 4u);
+
+    // A client that waits less than the answer takes gets none, and the next
+    // request has its own answer, not the late one.
+    ASSERT_TRUE(Script("AnswerDelay", "1500"));
+    ASSERT_TRUE(Connect("Netscape", "WWW_Activate"));
+    start = real_ms();
+    EXPECT_EQ(DdeClientTransaction(nullptr, 0, conv_,
+                                   DdeCreateStringHandle(client, "4294967295,0", CP_WINANSI),
+                                   CF_TEXT, XTYP_REQUEST, 300, nullptr),
+              nullptr);
+    EXPECT_LT(real_ms() - start, 1400u);
+    ASSERT_TRUE(Script("AnswerDelay", "0"));
+    EXPECT_EQ(Request("WWW_Version", "0").size(), 4u);
+    EXPECT_FALSE(Script("AnswerDelay", "600001"));
+    EXPECT_FALSE(Script("NoSuchSetting", "1"));
+}
+
+TEST_F(BridgeTest, ScriptedSaveGrowsInPiecesWithoutEndReport) {
+    TempDir dir;
+    const std::string file = dir.file("pieces.htm");
+    const std::string page(kPage, sizeof kPage - 1);
+    ASSERT_TRUE(Script("SaveSteps", "4"));
+    ASSERT_TRUE(Script("SaveStepMs", "400"));
+    ASSERT_TRUE(Script("SaveEnd", "0"));
+    g_progress.clear();
+    EXPECT_EQ(Request("WWW_OpenURL",
+                      "\"" + Url("/page.html?pieces") + "\",\"" + file + "\",4294967295,0,,,tarnu"),
+              kWindow1);
+    std::vector<size_t> sizes;  // each size the file was seen with
+    ASSERT_TRUE(pump_until(
+        [&] {
+            const size_t now = read_file(file).size();
+            if (sizes.empty() || sizes.back() != now)
+                sizes.push_back(now);
+            return now == page.size();
+        },
+        30000));
+    pump_until([] { return false; }, 600);  // an end report would have come by now
+    Script("SaveSteps", "1");
+    Script("SaveStepMs", "0");
+    Script("SaveEnd", "1");
+    EXPECT_GE(sizes.size(), 3u);  // seen part-written, not only empty and whole
+    EXPECT_EQ(read_file(file), page);
+    EXPECT_EQ(std::count(g_progress.begin(), g_progress.end(), "WWW_MakingProgress"), 4);
+    EXPECT_EQ(std::count(g_progress.begin(), g_progress.end(), "WWW_EndProgress"), 0);
+}
+
 TEST_F(BridgeTest, UnsafeUrlsAndFilesAreRefused) {
     TempDir dir;
     struct Case {
@@ -222,6 +369,12 @@ TEST_F(BridgeTest, AutomationNavigatesShowsAndGivesItsWindow) {
                     reinterpret_cast<const BYTE*>(VTS_NONE));
     EXPECT_NE(hwnd, 0);
     EXPECT_EQ(hwnd, again);
+    // The client makes that window the foreground one: the bridge brings
+    // its browser to the front.
+    const DWORD before = Foregrounds();
+    ASSERT_NE(before, 0xFFFFFFFFu);
+    EXPECT_TRUE(SetForegroundWindow(reinterpret_cast<HWND>(static_cast<uintptr_t>(hwnd))));
+    EXPECT_TRUE(pump_until([&] { return Foregrounds() == before + 1; }, 10000));
     const std::string info = Request("WWW_GetWindowInfo", "4294967295");
     EXPECT_EQ(info.substr(0, url.size() + 1), "\"" + url);
 }

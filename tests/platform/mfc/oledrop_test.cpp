@@ -66,8 +66,15 @@ TEST_F(OleDropTest, UrlDragReachesTheNearestTargetWithItsFormatsInOrder) {
     EXPECT_FALSE(target.Register(&top));
     const auto formats = ole_url_formats("http://h/a?b=1");
     const auto locator = static_cast<CLIPFORMAT>(RegisterClipboardFormat("UniformResourceLocator"));
-    EXPECT_EQ(RegisterClipboardFormat("uniformresourcelocator"), locator);  // the name round-trips
-    EXPECT_EQ(OleDragOver(formats, At(20, 20), 0), DROPEFFECT_COPY);        // over the child
+    EXPECT_EQ(RegisterClipboardFormat("uniformresourcelocator"), locator);
+    // The name comes back as first spelled; predefined formats have none.
+    char name[256] = {};
+    EXPECT_EQ(GetClipboardFormatName(locator, name, sizeof name), 22);
+    EXPECT_STREQ(name, "UniformResourceLocator");
+    EXPECT_EQ(GetClipboardFormatName(locator, name, 8), 7);
+    EXPECT_STREQ(name, "Uniform");
+    EXPECT_EQ(GetClipboardFormatName(CF_TEXT, name, sizeof name), 0);
+    EXPECT_EQ(OleDragOver(formats, At(20, 20), 0), DROPEFFECT_COPY);  // over the child
     EXPECT_EQ(OleDragOver(formats, At(30, 25), 0), DROPEFFECT_COPY);
     EXPECT_TRUE(OleDrop(formats, At(31, 25), 0));
     EXPECT_EQ(target.calls,

@@ -5,7 +5,13 @@
 #include <string>
 
 #include "loopback_server.h"
+#include "platform/net/auth_dialog.h"
 #include "platform/net/http.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+#include "platform/win/test_responder.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -135,7 +141,7 @@ TEST_F(HttpTest, BodyOverTheLimitIsRefused) {
 
 TEST_F(HttpTest, UnauthorisedIsRetriedWithTheDialogsAnswer) {
     struct Case {
-        const char* user;  // null: the person cancels
+        const char* user;  // null: the person cancels; "": OK without a name
         DWORD answer;
         DWORD status;
         const char* body;
@@ -144,20 +150,26 @@ TEST_F(HttpTest, UnauthorisedIsRetriedWithTheDialogsAnswer) {
         {"user", ERROR_INTERNET_FORCE_RETRY, 200, "granted"},
         {"someone", ERROR_INTERNET_FORCE_RETRY, 401, "denied"},
         {nullptr, ERROR_CANCELLED, 401, "denied"},
+        {"", ERROR_CANCELLED, 401, "denied"},
     };
     CInternetSession session("Pagelark", 1, INTERNET_OPEN_TYPE_DIRECT);
+    TestResponder responder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user ? c.user : "cancel");
-        std::string challenge;
-        http_set_credential_prompt([&](const std::string& url, const std::string& ch,
-                                       std::string* user, std::string* password) {
-            EXPECT_NE(url.find("/secret"), std::string::npos);
-            challenge = ch;
-            if (c.user == nullptr)
-                return false;
-            *user = c.user;
-            *password = "pw";
-            return true;
+        responder.ScriptDialog([&](HWND d, UINT id) {
+            EXPECT_EQ(id, kAuthDialogTemplateId);
+            EXPECT_EQ(GetDlgItemString(d, IDC_AUTH_SITE), "127.0.0.1");
+            EXPECT_EQ(GetDlgItemString(d, IDC_AUTH_REALM), "test");
+            // The password is never drawn as typed.
+            HWND password = GetDlgItem(d, IDC_AUTH_PASSWORD);
+            EXPECT_NE(GetWindowLong(password, GWL_STYLE) & ES_PASSWORD, 0);
+            if (c.user == nullptr) {
+                ControlClick(GetDlgItem(d, IDCANCEL));
+                return;
+            }
+            ControlType(GetDlgItem(d, IDC_AUTH_USER), c.user);
+            ControlType(password, "pw");
+            ControlClick(GetDlgItem(d, IDOK));
         });
         CHttpFile* file = Get(session, "/secret");
         ASSERT_TRUE(file->SendRequest());
@@ -168,7 +180,6 @@ TEST_F(HttpTest, UnauthorisedIsRetriedWithTheDialogsAnswer) {
             nullptr, ERROR_INTERNET_INCORRECT_PASSWORD,
             FLAGS_ERROR_UI_FLAGS_GENERATE_DATA | FLAGS_ERROR_UI_FLAGS_CHANGE_OPTIONS, file);
         EXPECT_EQ(answer, c.answer);
-        EXPECT_NE(challenge.find("realm=\"test\""), std::string::npos);
         if (answer == ERROR_INTERNET_FORCE_RETRY) {
             ASSERT_TRUE(file->SendRequest());
             file->QueryInfoStatusCode(status);
@@ -176,12 +187,18 @@ TEST_F(HttpTest, UnauthorisedIsRetriedWithTheDialogsAnswer) {
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(body_of(file), c.body);
     }
-    http_set_credential_prompt(nullptr);
+    EXPECT_EQ(responder.dialogs().size(), std::size(cases));
+    // Nobody there: the dialog takes its default button with no name typed.
     CHttpFile* file = Get(session, "/secret");
     ASSERT_TRUE(file->SendRequest());
     EXPECT_EQ(ErrorDlg(nullptr, ERROR_INTERNET_INCORRECT_PASSWORD,
                        FLAGS_ERROR_UI_FLAGS_GENERATE_DATA, file),
               ERROR_CANCELLED);
+    // Another error, or no data to generate: nothing is asked.
+    EXPECT_EQ(ErrorDlg(nullptr, ERROR_INTERNET_TIMEOUT, FLAGS_ERROR_UI_FLAGS_GENERATE_DATA, file),
+              ERROR_CANCELLED);
+    EXPECT_EQ(ErrorDlg(nullptr, ERROR_INTERNET_INCORRECT_PASSWORD, 0, file), ERROR_CANCELLED);
+    EXPECT_EQ(responder.dialogs().size(), std::size(cases) + 1);
 }
 
 TEST_F(HttpTest, ProxyComesFromTheConfigurationOrTheEnvironment) {

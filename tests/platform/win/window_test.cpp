@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win/foreground.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -169,6 +170,34 @@ TEST_F(WindowTest, RefusedCreationLeavesNoWindow) {
         made.clear();
     }
     g_refuse = {};
+}
+
+TEST_F(WindowTest, ForegroundIsTheTopLevelWindowAndTakesTheFocus) {
+    HWND first = Make("first", WS_OVERLAPPEDWINDOW);
+    HWND second = Make("second", WS_OVERLAPPEDWINDOW);
+    HWND edit = Make("edit", WS_CHILD, second);
+    SetFocus(nullptr);
+    EXPECT_TRUE(SetForegroundWindow(first));
+    EXPECT_EQ(GetForegroundWindow(), first);
+    EXPECT_EQ(GetFocus(), first);
+    // A window inside the foreground window keeps the focus it has.
+    SetFocus(edit);
+    EXPECT_TRUE(SetForegroundWindow(edit));
+    EXPECT_EQ(GetForegroundWindow(), second);
+    EXPECT_EQ(GetFocus(), edit);
+    // Asked by another process: the registered message does the same.
+    PostMessage(first, RegisterWindowMessage(kForegroundMessage), 0, 0);
+    Drain();
+    EXPECT_EQ(GetForegroundWindow(), first);
+    EXPECT_EQ(GetFocus(), first);
+    // A handle that names no window changes nothing; a destroyed one is no
+    // longer the foreground window.
+    EXPECT_FALSE(SetForegroundWindow(nullptr));
+    EXPECT_FALSE(SetForegroundWindow(reinterpret_cast<HWND>(uintptr_t{0x7FFFF})));
+    EXPECT_EQ(GetForegroundWindow(), first);
+    DestroyWindow(first);
+    made.erase(made.begin());
+    EXPECT_EQ(GetForegroundWindow(), nullptr);
 }
 
 TEST_F(WindowTest, ChildGeometryFollowsBorderAndScrollBars) {
