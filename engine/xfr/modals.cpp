@@ -22,6 +22,7 @@ constexpr uint32_t EQUIV_NEGATION = 0x200;
 constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;    // なければならない
 constexpr uint32_t EQUIV_NEED = 0x100;              // 必要 (は)ない
 constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
+constexpr uint32_t EQUIV_PASSIVE_SENSE = 0x40000;   // a sense of the passive (見つかる)
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
@@ -307,6 +308,11 @@ void xfr_modal_reading(int x, int v) {
         // (家にいることはありえない). I and you can be where and what they
         // manage to be (ここにいられる, 幸せになれる).
         set_field(w, ~0u, LIKELY);
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive && xfr_word_at(v) &&
+               (xfr_word_at(v)->equivFlags & EQUIV_PASSIVE_SENSE)) {
+        // can be found: a verb of its own for the passive (見つかる) says
+        // what can be so without a potential (ヘルプコマンドで見つかる).
+        w->equivFlags &= ~EQUIV_POTENTIAL;
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(xfr_word_at(v))) {
         set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
