@@ -1901,6 +1901,17 @@ was unable to
 were unable to
 (aux)
 = auxc:XB:::I{できる}
+# have yet to: what has not happened so far, まだ…ていない (まだ受け取って
+# いない); まだ is written by transfer.
+have yet to
+(aux)
+= aux:XR::: {}
+has yet to
+(aux)
+= aux:XR::: {}
+had yet to
+(aux)
+= auxc:XR::: {}
 #
 # Modal verbs: ought to as should (行くべきである).
 ought to

@@ -196,6 +196,20 @@ void offer(int v) {
     xfr_at(object).category = 'S';
 }
 
+// まだ where have yet to stood: what has not happened so far (まだ支払いを
+// 受け取っていない); the auxiliary's own reading denies the verb in ている.
+void not_yet(int v, const TransferWord* yet) {
+    int d = node_new('D');
+    TransferWord* word = xfr_word(node_set_word(d, "まだ", 0));
+    if (!word)
+        return;
+    word->wordClass = 3;
+    word->sourceStart = yet->sourceStart;
+    word->sourceLength = yet->sourceLength;
+    int subject = node_child(v, 'S');
+    node_insert(d, v, subject != XFR_NONE ? subject : XFR_NONE);
+}
+
 // could you, would you in the polite style: the verb's て form and いただける,
 // the humble way to ask (送っていただけますか). The verb keeps its frame.
 void polite_request(TransferWord* verb) {
@@ -224,6 +238,10 @@ void xfr_modal_reading(int x, int v) {
     TransferWord* w = xfr_word_at(x);
     if (!w || std::strncmp(w->posName, "aux", 3) != 0)
         return;
+    if (xfr_head_in(w, {"have yet to", "has yet to", "had yet to"})) {
+        not_yet(v, w);
+        return;
+    }
     int subject = node_child(v, 'S');
     const TransferWord* s = xfr_word_at(subject);
     bool speaker = xfr_speaker(s), hearer = xfr_hearer(s);
@@ -392,6 +410,11 @@ void periphrastic(int n) {
     TransferWord* main = xfr_word_at(last != XFR_NONE ? last : verb);
     if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
         node_child(n, 'O') != XFR_NONE)
+        return;
+    // A thing required to do something is what the act needs, not one that
+    // must act (Authentication is required to install software: インストール
+    // するには認証が必要だ): the infinitive stays its aim.
+    if (xfr_head_is(head, "required") && thing_subject(n))
         return;
     uint32_t flags = main->equivFlags & ~EQUIV_MODALS;
     uint8_t value = 0;
