@@ -1912,6 +1912,26 @@ has yet to
 had yet to
 (aux)
 = auxc:XR::: {}
+# have no option (choice) but to: the only thing left to do, …しかない
+# (待つしかない); しか is written by transfer.
+have no option but to
+(aux)
+= aux:::: {}
+has no option but to
+(aux)
+= aux:::: {}
+had no option but to
+(aux)
+= auxc:::: {}
+have no choice but to
+(aux)
+= aux:::: {}
+has no choice but to
+(aux)
+= aux:::: {}
+had no choice but to
+(aux)
+= auxc:::: {}
 #
 # Modal verbs: ought to as should (行くべきである).
 ought to

@@ -242,6 +242,13 @@ void xfr_modal_reading(int x, int v) {
         not_yet(v, w);
         return;
     }
+    if (xfr_head_in(w, {"have no option but to", "has no option but to", "had no option but to",
+                        "have no choice but to", "has no choice but to", "had no choice but to"})) {
+        // The verb is what is left to do: its terminal form and しかない.
+        if (TransferWord* verb = xfr_word_at(v))
+            xfr_rewrite_in_form(verb, 'S', 0, "しかな", 'A');
+        return;
+    }
     int subject = node_child(v, 'S');
     const TransferWord* s = xfr_word_at(subject);
     bool speaker = xfr_speaker(s), hearer = xfr_hearer(s);

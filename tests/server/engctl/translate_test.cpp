@@ -632,6 +632,9 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていない。"},
         {"KD", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていません。"},
         {"K", "The bug has yet to be fixed.", "バグはまだ直されていない。"},  // accepted
+        {"K", "He had no option but to wait.", "彼は待つしかなかった。"},
+        {"K", "We have no choice but to cancel the meeting.",
+         "私たちは会議を取り消すしかない。"},  // accepted
         {"K", "What kind of file is this?", "これはどんなファイルか。"},
         {"K", "What kind of music do you like?", "あなたはどんな音楽が好きか。"},  // accepted
         // Ordinary sentences the message rules must leave alone.
