@@ -1106,7 +1106,7 @@ action
 # Leaving: a person leaves a place (部屋を出る); without a place, what
 # exits is a program or a command (終了する).
 exit
-(v,0000)
+(v,1101)
 = ii1::::X{終了する}
 = it1::::I{出る} [ON]{を}
 (n,0)

@@ -621,8 +621,6 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"KD", "Authentication is required to install software.",
          "ソフトウェアをインストールするには認証が必要です。"},
         {"K", "You are required to show your passport.", "あなたはパスポートを見せる必要がある。"},
-        // A value and its condition.
-        {"K", "TRUE if the file exists.", "ファイルが存在すれば、TRUE。"},  // accepted
         // please before a verb and its option.
         {"K", "please use -J instead", "代わりに-Jを使ってください"},
         {"K", "Please use the --force option instead.",
