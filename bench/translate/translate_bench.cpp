@@ -5,16 +5,16 @@
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
 // slowest sentences), the known gaps (tests/data/translation/known: sentences
-// tests once pinned wrong, counted apart), the manual-page set (tests/data/translation/manpages:
-// development and held out reported apart, after the figures of the engine
-// before its software-text rules) and the example sentences of WordNet's glosses (read from
-// the installed wordnet-base package, without references). For the whole and
-// each group it prints the translations, the exact matches,
-// chrF against the references, the share analysed without fallback (a
-// phrase spanned the unit), the share that leaves no English word
-// untranslated and the translations per second, and how many exact matches
-// of the corpus a whole-sentence phrase entry made. A status on a sentence, or
-// with --isolate a crash or sanitizer report, is a fault: counted and listed.
+// tests once pinned wrong, counted apart), the construction rows
+// (tests/data/translation/shapes: message shapes and idioms, by file), the manual-page set
+// (tests/data/translation/manpages: development and held out reported apart, after the figures of
+// the engine before its software-text rules) and the example sentences of WordNet's glosses (read
+// from the installed wordnet-base package, without references). For the whole and each group it
+// prints the translations, the exact matches, chrF against the references, the share analysed
+// without fallback (a phrase spanned the unit), the share that leaves no English word untranslated
+// and the translations per second, and how many exact matches of the corpus a whole-sentence phrase
+// entry made. A status on a sentence, or with --isolate a crash or sanitizer report, is a fault:
+// counted and listed.
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
 //                   [--outputs FILE] [--no-terms]
 //   translate_bench [--no-terms] --trace SENTENCE
@@ -80,6 +80,9 @@ const char* const kManPrefix = "man-";
 // Sentences tests once pinned wrong (tests/data/translation/known), with the
 // translator's Japanese: counted apart until the engine gives it.
 const char* const kKnownPrefix = "known-";
+// Construction rows (tests/data/translation/shapes): the shapes of software
+// messages and help lines, and idioms, each with a translator's Japanese.
+const char* const kShapePrefix = "shape-";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
 // left): the figures later ones are compared with.
@@ -603,6 +606,9 @@ int main(int argc, char** argv) {
     const std::size_t manSize = items.size();
     std::vector<Item> known = read_corpus(corpusDir / "known", kKnownPrefix);
     items.insert(items.end(), known.begin(), known.end());
+    const std::size_t knownSize = items.size();
+    std::vector<Item> shapes = read_corpus(corpusDir / "shapes", kShapePrefix);
+    items.insert(items.end(), shapes.begin(), shapes.end());
     const std::size_t referencedSize = items.size();
     if (opt.wordnet != 0) {
         std::vector<Item> examples = read_wordnet("/usr/share/wordnet", opt.wordnet);
@@ -614,7 +620,7 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, manPages, knownGaps, wordnet;
+    Figures corpus, realText, manPages, knownGaps, shapeRows, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_now_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
@@ -623,7 +629,8 @@ int main(int argc, char** argv) {
         (i < corpusSize       ? corpus
          : i < realSize       ? realText
          : i < manSize        ? manPages
-         : i < referencedSize ? knownGaps
+         : i < knownSize      ? knownGaps
+         : i < referencedSize ? shapeRows
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
@@ -637,7 +644,7 @@ int main(int argc, char** argv) {
                 "analysed", "no-Engl.", "faults", "transl/s");
     for (const auto& [name, f] : groups)
         if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0 &&
-            name.rfind(kKnownPrefix, 0) != 0)
+            name.rfind(kKnownPrefix, 0) != 0 && name.rfind(kShapePrefix, 0) != 0)
             print_figures(name, f, true);
     print_figures("corpus", corpus, true);
     for (const auto& [name, f] : groups)
@@ -652,6 +659,9 @@ int main(int argc, char** argv) {
         print_figures("manual pages", manPages, true);
     if (knownGaps.count)
         print_figures("known gaps", knownGaps, true);
+    for (const auto& [name, f] : groups)
+        if (name.rfind(kShapePrefix, 0) == 0)
+            print_figures(name, f, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
 
@@ -664,8 +674,8 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults =
-        corpus.faults + realText.faults + manPages.faults + knownGaps.faults + wordnet.faults;
+    long faults = corpus.faults + realText.faults + manPages.faults + knownGaps.faults +
+                  shapeRows.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)

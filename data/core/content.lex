@@ -95,6 +95,8 @@ find
 (v,9900,found,found)
 = it1:::IMPRESSION:I{見つける} [ON]{を}
 = it1:::IMPRESSION:R{分かる} [ON]{が}
+# What is found comes to light: 見つかる, not the passive of 見つける.
+= it1:P:::R{見つかる}
 more
 (adv)
 = av1:::: {もっと}
@@ -1101,6 +1103,18 @@ action
 (n,0)
 = nous:::ACTION: {行動}
 = nous:::ACTION: {活動}
+# Leaving: a person leaves a place (部屋を出る); without a place, what
+# exits is a program or a command (終了する).
+exit
+(v,1101)
+= ii1::::X{終了する}
+= it1::::I{出る} [ON]{を}
+(n,0)
+= nous:::LOCATION: {出口}
+discard
+(v,0000)
+= it1::::I{捨てる} [ON]{を}
+= it1:::TECHNICAL:X{破棄する} [ON]{を}
 create
 (v,0000)
 = it1:::MAKING:R{作る} [ON]{を}
@@ -4879,6 +4893,7 @@ mount
 (v,0000)
 = it1::::R{登る} [ON]{を}
 = it1::::I{取り付ける} [ON]{を}
+= it1:::TECHNICAL:X{マウントする} [ON]{を}
 (n,0)
 =@nous:::LAND: {山}
 occupy
@@ -8766,6 +8781,7 @@ symbol
 (n,0)
 = nous:::LANGUAGE: {象徴}
 = nous:::WORD: {記号}
+= nous:::WORD,TECHNICAL: {シンボル}
 tight
 (a,00)
 = adj::::A{きつい}

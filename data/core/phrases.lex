@@ -1881,6 +1881,57 @@ was able to
 were able to
 (aux)
 = auxc:c:::I{できる}
+# unable to: can denied (開けない, 作成できない); alone, a message's own
+# subject left out (Unable to open the file).
+unable to
+(aux)
+= aux:XB:::I{できる}
+am unable to
+(aux)
+= aux:XB:::I{できる}
+is unable to
+(aux)
+= aux:XB:::I{できる}
+are unable to
+(aux)
+= aux:XB:::I{できる}
+was unable to
+(aux)
+= auxc:XB:::I{できる}
+were unable to
+(aux)
+= auxc:XB:::I{できる}
+# have yet to: what has not happened so far, まだ…ていない (まだ受け取って
+# いない); まだ is written by transfer.
+have yet to
+(aux)
+= aux:XR::: {}
+has yet to
+(aux)
+= aux:XR::: {}
+had yet to
+(aux)
+= auxc:XR::: {}
+# have no option (choice) but to: the only thing left to do, …しかない
+# (待つしかない); しか is written by transfer.
+have no option but to
+(aux)
+= aux:::: {}
+has no option but to
+(aux)
+= aux:::: {}
+had no option but to
+(aux)
+= auxc:::: {}
+have no choice but to
+(aux)
+= aux:::: {}
+has no choice but to
+(aux)
+= aux:::: {}
+had no choice but to
+(aux)
+= auxc:::: {}
 #
 # Modal verbs: ought to as should (行くべきである).
 ought to
@@ -2196,6 +2247,13 @@ how often
 how many
 (rel)
 = wh1:::: {いくつの}
+# what kind of, what sort of: asks of a thing's kind (どんな音楽).
+what kind of
+(rel)
+= wh1:::: {どんな}
+what sort of
+(rel)
+= wh1:::: {どんな}
 #
 # Suggestions and questions about a thing: the thing and はどう (How about a
 # cup of tea? お茶はどうか).

@@ -84,10 +84,21 @@ bool after_program_verb(const char* text, int at) {
     return false;
 }
 
+// Whether the word at text[at] is a verb whose object is an option (use -J,
+// specify -f) or comes after please or to, which make it a verb (please
+// use -J instead, to pass -v): no program name before its option.
+bool option_verb(const char* text, int at) {
+    for (std::string_view w : {"use", "specify", "pass", "add", "give", "try", "omit"})
+        if (word_at(text + at, w))
+            return true;
+    return after_word(text, at, "please") || after_word(text, at, "to");
+}
+
 // Whether the text marks the word of length n at text[at] as a name: "the"
 // before it and command or utility after it (the help command), an option
-// after it (tar -x, ls --all), or the project's name before it and no
-// of-phrase after it (GNU tar, not the GNU version of rm).
+// after it (tar -x, ls --all) unless it is a verb taking the option, or the
+// project's name before it and no of-phrase after it (GNU tar, not the GNU
+// version of rm).
 bool marked_as_name(const char* text, int at, int n) {
     const char* next = text + at + n;
     while (*next == ' ')
@@ -98,7 +109,7 @@ bool marked_as_name(const char* text, int at, int n) {
     if (next == text + at + n)
         return false;
     if (next[0] == '-' && (letter(next[1]) || (next[1] == '-' && letter(next[2]))))
-        return true;
+        return !option_verb(text, at);
     return after_the(text, at) && (word_at(next, "command") || word_at(next, "utility"));
 }
 

@@ -175,14 +175,26 @@ void aim_before_objects(int aim) {
 
 // in order to names an aim whatever the predicate, and so does an
 // infinitive after what is needed, whose equivalent is no verb (眠るために
-// 静けさが必要だった); one after a command keeps には.
+// 静けさが必要だった), or required; one after a command keeps には.
 bool needed_for(int n, int p) {
     int predicate = xfr_at(p).parent;
     const TransferWord* head = xfr_word_at(predicate);
     const TransferWord* to = xfr_word_at(node_child(n, 'X'));
     if (!xfr_is(n, "M") || !xfr_is(p, "6") || !xfr_is(predicate, "V") || !head ||
-        xfr_purpose_of_command(p) ||
-        !(xfr_head_is(to, "in order to") ||
+        xfr_purpose_of_command(p))
+        return false;
+    // What a thing is required for (Authentication is required to install
+    // software) comes first, with には, the thing with が: インストールするには
+    // 認証が必要だ.
+    int subject = node_child(predicate, 'S');
+    if (xfr_head_is(head, "required") && subject != XFR_NONE) {
+        xfr_set_particle(n, "には");
+        xfr_at(n).joinForm = 'T';
+        xfr_set_particle(subject, "が");
+        xfr_move(p, predicate, XFR_NONE);
+        return true;
+    }
+    if (!(xfr_head_is(to, "in order to") ||
           (xfr_head_is(head, "need") && node_child(predicate, 'O') != XFR_NONE)))
         return false;
     xfr_set_particle(n, "ために");

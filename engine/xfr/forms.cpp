@@ -33,6 +33,7 @@ constexpr uint32_t QUESTION = 0x40000000;
 constexpr uint32_t IMPERATIVE = 0x4;
 constexpr uint32_t NODE_PROGRESSIVE = 0x4000;  // be + -ing
 constexpr uint32_t NODE_IMPERATIVE = 0x400000;
+constexpr uint32_t NODE_PAST = 0x10000;
 constexpr uint32_t SENTENCE_FINAL = 0x48300017;
 constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
 constexpr int UNIT_POLITE = 0x8;
@@ -179,13 +180,30 @@ void emphasis(int n) {
     }
 }
 
+// Whether a past do comes before the verb w (Did not find any settings): a
+// command has no past, so the clause is a statement whose subject was left
+// out, as messages leave it (設定が見つからなかった).
+bool past_do_before(const TransferWord* w) {
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* d = xfr_word(i);
+        if (d && d != w && d->sourceStart < w->sourceStart && xfr_pos_is(d, "dovc"))
+            return true;
+    }
+    return false;
+}
+
 void node_flags_to_word(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!w)
         return;
+    const bool statement = (xfr_at(n).formFlags & NODE_IMPERATIVE) && past_do_before(w);
+    if (statement)
+        xfr_at(n).formFlags = (xfr_at(n).formFlags & ~NODE_IMPERATIVE) | NODE_PAST;
     uint32_t node = xfr_at(n).formFlags;
     uint32_t before = w->equivFlags;
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
+    if (statement)
+        w->equivFlags &= ~IMPERATIVE;
     if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
         w->equivFlags &= ~0x4u;
     if (xfr_pieces())  // a piece without a subject is a fragment, no imperative

@@ -22,6 +22,7 @@ constexpr uint32_t EQUIV_NEGATION = 0x200;
 constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;    // なければならない
 constexpr uint32_t EQUIV_NEED = 0x100;              // 必要 (は)ない
 constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
+constexpr uint32_t EQUIV_PASSIVE_SENSE = 0x40000;   // a sense of the passive (見つかる)
 constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
 constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
 constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
@@ -195,6 +196,20 @@ void offer(int v) {
     xfr_at(object).category = 'S';
 }
 
+// まだ where have yet to stood: what has not happened so far (まだ支払いを
+// 受け取っていない); the auxiliary's own reading denies the verb in ている.
+void not_yet(int v, const TransferWord* yet) {
+    int d = node_new('D');
+    TransferWord* word = xfr_word(node_set_word(d, "まだ", 0));
+    if (!word)
+        return;
+    word->wordClass = 3;
+    word->sourceStart = yet->sourceStart;
+    word->sourceLength = yet->sourceLength;
+    int subject = node_child(v, 'S');
+    node_insert(d, v, subject != XFR_NONE ? subject : XFR_NONE);
+}
+
 // could you, would you in the polite style: the verb's て form and いただける,
 // the humble way to ask (送っていただけますか). The verb keeps its frame.
 void polite_request(TransferWord* verb) {
@@ -223,6 +238,17 @@ void xfr_modal_reading(int x, int v) {
     TransferWord* w = xfr_word_at(x);
     if (!w || std::strncmp(w->posName, "aux", 3) != 0)
         return;
+    if (xfr_head_in(w, {"have yet to", "has yet to", "had yet to"})) {
+        not_yet(v, w);
+        return;
+    }
+    if (xfr_head_in(w, {"have no option but to", "has no option but to", "had no option but to",
+                        "have no choice but to", "has no choice but to", "had no choice but to"})) {
+        // The verb is what is left to do: its terminal form and しかない.
+        if (TransferWord* verb = xfr_word_at(v))
+            xfr_rewrite_in_form(verb, 'S', 0, "しかな", 'A');
+        return;
+    }
     int subject = node_child(v, 'S');
     const TransferWord* s = xfr_word_at(subject);
     bool speaker = xfr_speaker(s), hearer = xfr_hearer(s);
@@ -307,6 +333,11 @@ void xfr_modal_reading(int x, int v) {
         // (家にいることはありえない). I and you can be where and what they
         // manage to be (ここにいられる, 幸せになれる).
         set_field(w, ~0u, LIKELY);
+    } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive && xfr_word_at(v) &&
+               (xfr_word_at(v)->equivFlags & EQUIV_PASSIVE_SENSE)) {
+        // can be found: a verb of its own for the passive (見つかる) says
+        // what can be so without a potential (ヘルプコマンドで見つかる).
+        w->equivFlags &= ~EQUIV_POTENTIAL;
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && one_kanji_suru(xfr_word_at(v))) {
         set_field(w, ~0u, ABILITY);  // 達することができる, not 達できる
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive) {
@@ -386,6 +417,11 @@ void periphrastic(int n) {
     TransferWord* main = xfr_word_at(last != XFR_NONE ? last : verb);
     if (!xfr_is(n, "V") || !head || !main || !main->equivText || main->conjType == 0 ||
         node_child(n, 'O') != XFR_NONE)
+        return;
+    // A thing required to do something is what the act needs, not one that
+    // must act (Authentication is required to install software: インストール
+    // するには認証が必要だ): the infinitive stays its aim.
+    if (xfr_head_is(head, "required") && thing_subject(n))
         return;
     uint32_t flags = main->equivFlags & ~EQUIV_MODALS;
     uint8_t value = 0;

@@ -543,9 +543,9 @@ bool is_interrogative(const TransferWord* w) {
     return w && std::strncmp(w->posName, "wh", 2) == 0;
 }
 
-// which and what before a noun are determiners: どのバス, 何の色; how many
-// people counts them: 何人の人々; how much measures the noun's amount, not
-// its price: どれだけの時間.
+// which and what before a noun are determiners: どのバス, 何の色, what kind of
+// どんな音楽; how many people counts them: 何人の人々; how much measures the
+// noun's amount, not its price: どれだけの時間.
 void interrogative_determiner(int n) {
     TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
     int noun = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
@@ -555,6 +555,9 @@ void interrogative_determiner(int n) {
         w->equivText = "どの";
     else if (strcasecmp(w->textBase, "what") == 0)
         w->equivText = "何の";
+    else if (strcasecmp(w->textBase, "what kind of") == 0 ||
+             strcasecmp(w->textBase, "what sort of") == 0)
+        w->equivText = "どんな";
     else if (strcasecmp(w->textBase, "how much") == 0)
         w->equivText = "どれだけの";
     else if (strcasecmp(w->textBase, "how many") == 0 &&

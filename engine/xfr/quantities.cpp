@@ -145,9 +145,11 @@ void some_who_do(int n) {
 // for the subject's particle, in a main clause (a subordinate one gives its
 // subject が). A denied or asked statement keeps すべての. no before a counted
 // subject, which denies the verb, is どの…も too (No student passed: どの学生
-// も合格しなかった, not 学生は合格しなかった); after other (ほかのどの…も).
+// も合格しなかった, not 学生は合格しなかった); after other (ほかのどの…も). Before
+// a present passive, as messages write it, no says that nothing of the kind
+// is there: the noun takes が (No file found: ファイルが見つからない).
 void every_one(int n) {
-    constexpr uint32_t DENIED = 0x40000;
+    constexpr uint32_t DENIED = 0x40000, PASSIVE = 0x2000, PAST = 0x10000;
     int v = xfr_at(n).parent;
     const TransferWord* noun = xfr_word_at(n);
     if (!noun || !xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
@@ -164,6 +166,10 @@ void every_one(int n) {
             continue;
         bool none =
             xfr_head_is(d, "no") && denied && xfr_pos_is(noun, "nou") && noun->posName[3] != 'c';
+        if (none && (xfr_at(v).formFlags & (PASSIVE | PAST)) == PASSIVE) {
+            xfr_set_particle(n, "が");
+            return;
+        }
         if (xfr_head_is(d, "other"))
             other = a;
         else if (none || (xfr_head_is(d, "every") && !denied))

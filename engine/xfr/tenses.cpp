@@ -300,6 +300,7 @@ bool conditioned(int v) {
 // (if it does not exist, the file is created: 作成される) and an adverb of
 // frequency (毎朝焼かれる) keep the plain form.
 void present_passive(int n) {
+    constexpr uint32_t PASSIVE_ONLY = 0x40000;  // a sense of the passive (見つかる)
     TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
@@ -315,7 +316,11 @@ void present_passive(int n) {
             return;
         present = present || x;
     }
-    if (present)
+    // A message or heading leaves the be out (No input file specified: 入力
+    // ファイルが指定されていない); a verb whose passive is a verb of its own
+    // (見つかる) keeps its plain form.
+    bool beLeftOut = !present && xfr_is(xfr_at(n).parent, "1") && !(w->equivFlags & PASSIVE_ONLY);
+    if (present || beLeftOut)
         w->equivFlags |= PROGRESSIVE;
 }
 

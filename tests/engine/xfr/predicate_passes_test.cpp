@@ -13,6 +13,7 @@ namespace {
 // Node flags.
 constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
 // Equivalent flags.
+constexpr uint32_t PASSIVE_SENSE = 0x40000;  // a sense of the passive (見つかる)
 constexpr uint32_t NEGATION = 0x200, PROGRESSIVE = 0x2000, INTENTION = 0x80, NEED = 0x100,
                    OBLIGATION = 0x1000000;
 constexpr int FORM_PAST = 5;  // the past's form slot of a verb's part of speech
@@ -40,7 +41,11 @@ TEST_F(PassTest, PresentPassives) {
         {"when it is pressed", true, 0, "be", "bevs", nullptr, false, false},
         {"is baked every morning", false, 0, "be", "bevs", "every morning", false, false},
         {"is always baked", false, 0, "be", "bevs", "always", true, false},
-        {"a passive without be", false, 0, nullptr, nullptr, nullptr, false, false},
+        // A message leaves the be out (No input file specified): the state
+        // too, unless the verb has a sense of its own for the passive
+        // (見つかる).
+        {"a passive without be", false, 0, nullptr, nullptr, nullptr, false, true},
+        {"a passive sense without be", false, 0, nullptr, nullptr, nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +60,8 @@ TEST_F(PassTest, PresentPassives) {
             tree.push_back({v, 'D', "d"});
         make(tree);
         word_of(v).conjType = type('S');
+        if (std::strcmp(c.name, "a passive sense without be") == 0)
+            word_of(v).equivFlags |= PASSIVE_SENSE;
         xfr_node(v)->formFlags = NODE_PASSIVE | c.nodeFlags;
         int next = v + 1;
         if (c.auxiliary)

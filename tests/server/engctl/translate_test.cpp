@@ -586,3 +586,64 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
 }
+
+// The shapes of software messages and a few idioms, whole: each output is
+// the construction row's reference (tests/data/translation/shapes) or, where
+// marked, a reading a translator accepts. The other rows pin that the
+// message rules leave ordinary sentences alone: a past with its complement
+// stays active, a person's bare past stays a past, do not still forbids.
+TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
+    const struct {
+        const char* mode;
+        const char* english;
+        const char* japanese;
+    } rows[] = {
+        // No X found / specified: a passive with が, no どの…も.
+        {"K", "No file found.", "ファイルが見つからない。"},
+        {"KD", "No file found.", "ファイルが見つかりません。"},
+        {"K", "No input file specified.", "入力ファイルが指定されていない。"},
+        {"KD", "No command specified.", "コマンドが指定されていません。"},
+        {"K", "The book was found under the bed.", "その本はベッドの下で見つかった。"},
+        // A modal opening a message, without its subject.
+        {"K", "Could not open the file.", "ファイルを開けなかった。"},
+        {"KD", "Could not open the file.", "ファイルを開けませんでした。"},
+        {"K", "Unable to open the file.", "ファイルを開けない。"},
+        {"K", "Unable to create the directory.", "ディレクトリを作れない。"},  // accepted
+        {"K", "Cannot read the configuration file.", "設定ファイルを読めない。"},
+        {"K", "He was unable to attend the meeting.", "彼は会議に出席できなかった。"},
+        // A past do with a bare verb states what happened.
+        {"K", "Did not find any settings.", "設定を見つけなかった。"},  // accepted
+        {"K", "Do not open the file.", "ファイルを開いてはいけない。"},
+        {"K", "This option is not supported.", "このオプションはサポートされていない。"},
+        // What a thing is required for.
+        {"K", "Authentication is required to install software.",
+         "ソフトウェアをインストールするには認証が必要である。"},  // accepted
+        {"KD", "Authentication is required to install software.",
+         "ソフトウェアをインストールするには認証が必要です。"},
+        {"K", "You are required to show your passport.", "あなたはパスポートを見せる必要がある。"},
+        // please before a verb and its option.
+        {"K", "please use -J instead", "代わりに-Jを使ってください"},
+        {"K", "Please use the --force option instead.",
+         "代わりに--forceオプションを使ってください。"},
+        {"K", "Run tar -x to extract the files.", "ファイルを抽出するには、tar -xを実行しなさい。"},
+        // Idioms.
+        {"K", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていない。"},
+        {"KD", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていません。"},
+        {"K", "The bug has yet to be fixed.", "バグはまだ直されていない。"},  // accepted
+        {"K", "He had no option but to wait.", "彼は待つしかなかった。"},
+        {"K", "We have no choice but to cancel the meeting.",
+         "私たちは会議を取り消すしかない。"},  // accepted
+        {"K", "What kind of file is this?", "これはどんなファイルか。"},
+        {"K", "What kind of music do you like?", "あなたはどんな音楽が好きか。"},  // accepted
+        // Ordinary sentences the message rules must leave alone.
+        {"K", "She decided to study abroad.", "彼女は留学することに決めた。"},
+        {"K", "She decided.", "彼女は決めた。"},
+        {"K", "He exited the room.", "彼は部屋を出た。"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_set_mode(r.mode), 0);
+        EXPECT_EQ(simple(ENG_KIND_PLAIN, r.english), r.japanese) << r.mode << " " << r.english;
+    }
+    eng_set_mode("K");
+}
