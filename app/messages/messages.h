@@ -7,13 +7,8 @@
 #pragma once
 
 #include "platform/mfc/notice.h"
+#include "platform/status.h"
 #include "platform/win/types.h"
-
-// Severities of a status code.
-constexpr short SEVERITY_INFO = 0;
-constexpr short SEVERITY_QUESTION = 1;
-constexpr short SEVERITY_WARNING = 2;
-constexpr short SEVERITY_ERROR = 3;
 
 // Fallback message for an id that the string table lacks; formatted with
 // the id.

@@ -305,7 +305,7 @@ BOOL CSettings::ApplyDict(BOOL write, int apply) {
         // The server counts only the entries it was given, so the failing
         // one is found through what was sent.
         const int n = ST_DICT_LIST_BASE - status;
-        if (status > ST_DICT_LIST_BASE || status < ST_DICT_LIST_BASE - 19 ||
+        if (status > ST_DICT_LIST_BASE || status <= ST_DICT_LIST_BASE - ST_DICT_LIST_MAX ||
             std::size_t(n) >= sent_.size()) {
             show_status(status);
             return FALSE;
