@@ -6,13 +6,10 @@
 // UI thread and reach the main window through the application object.
 #pragma once
 
+#include "app/res/resource.h"
 #include "platform/mfc/notice.h"
 #include "platform/status.h"
 #include "platform/win/types.h"
-
-// Fallback message for an id that the string table lacks; formatted with
-// the id.
-constexpr UINT IDS_NO_MESSAGE = 41199;
 
 // Every text is formatted into a buffer of this size and cut at a character
 // boundary when it would not fit.

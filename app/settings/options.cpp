@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "app/settings/block.h"
 #include "app/settings/settings.h"
 #include "platform/fs/path.h"
@@ -21,13 +22,6 @@ const char* const kSubjectWords[7] = {"I", "you", "it", "he", "she", "we", "they
 const char* const kObjectWords[8] = {"it", "you", "them", "us", "me", "him", "her", "that"};
 
 namespace {
-
-constexpr UINT IDS_BASIC_DIC_FAILED = 40400;
-constexpr UINT IDS_DIC_FAILED = 40401;
-constexpr UINT IDS_DICS_CHANGED = 40402;
-constexpr UINT IDS_CREATE_USER_DIC = 40413;
-constexpr UINT IDS_MODE_BLOCK_FAILED = 40460;
-constexpr UINT IDS_DICT_BLOCK_FAILED = 40461;
 
 constexpr uint32_t kMarker = 0xFFFFFFFF;
 constexpr const char* kBasicDicName = "基本語辞書";

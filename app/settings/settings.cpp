@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/variant/program_variant.h"
 #include "editor/zedit/zedit.h"
@@ -28,8 +29,6 @@ int g_patentMode = 0;
 constinit std::string g_programFolder;
 
 namespace {
-
-constexpr UINT IDS_BAD_SETTINGS = 40420;
 
 // The index of the last separator of `path` (walking characters), or npos.
 std::size_t last_separator(std::string_view path) {

@@ -9,6 +9,7 @@
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicentry/dic_entry.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int IDC_TEXT = 1115, IDC_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117,
-              IDC_FEATURES = 1123;
-constexpr UINT IDS_TOO_BIG = 40841;
 constexpr std::size_t kMaxText = 32000, kMaxLine = 256;
 constexpr char kWideSpace[] = "　";
 
@@ -72,7 +70,7 @@ BOOL CDicEditDlg::OnInitDialog() {
     if (text.size() > kMaxText)
         Notify(dictools_notices(), Notice::Warning, IDS_TOO_BIG);
     headword_ = widened(headword_);
-    ::SetDlgItemText(m_hWnd, IDC_HEADWORD, headword_.c_str());
+    ::SetDlgItemText(m_hWnd, IDC_SOURCE_HEADWORD, headword_.c_str());
     CenterWindow();
     const int last = g_dicLookup.LookUp(headword_, DLOOK_GET | DLOOK_LISTING);
     if (last < 0)

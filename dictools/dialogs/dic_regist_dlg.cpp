@@ -8,6 +8,7 @@
 #include "dictools/diccode/endings.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -18,17 +19,10 @@
 
 namespace {
 
-constexpr int IDC_HEADWORD = 1027, IDC_TRANSLATION = 1023, IDC_POS = 1080, IDC_CLASS = 1130,
-              IDC_PATTERN = 1131, IDC_SEM = 1020, IDC_UNCOUNTABLE = 1004, IDC_COUNTABLE = 1009,
-              IDC_PLURAL = 1013, IDC_COUNT_GROUP = 1132, IDC_DICT_EDIT = 1133, IDC_DELETE = 1135,
-              IDC_CLASS_LABEL = 1140, IDC_PATTERN_LABEL = 1143, IDC_SEM_LABEL = 1144;
 constexpr int kFormLabels[4] = {1083, 1086, 1089, 1093}, kFormEdits[4] = {1030, 1035, 1038, 1043};
 constexpr int kSlotGroups[3] = {1149, 1150, 1151}, kSlotRadios[3] = {1001, 1006, 1010};
 constexpr int kColumnLabels[4] = {1145, 1146, 1147, 1148};
 
-constexpr UINT IDS_KANA = 40825, IDS_NO_TRANSLATION = 40827, IDS_NO_CLASS = 40832,
-               IDS_POS_ITEMS = 40870, IDS_FORM_LABELS = 40871, IDS_CLASS_ITEMS = 40872,
-               IDS_NO_JAPANESE = 40873, IDS_TOO_MANY_PATTERNS = 40875, IDS_NO_PATTERN = 40880;
 constexpr std::size_t kHeadwordBytes = 32;
 constexpr int kMaxPatterns = 99;
 
