@@ -28,8 +28,9 @@ TEST(StatusTable, RangesAndMessages) {
                      row.value > ST_DICT_LIST_BASE - ST_DICT_LIST_MAX)
             << row.name << " lies in the dictionary-list range";
         EXPECT_LE(row.value, 0) << row.name;
-        if (row.value == ST_OK)
+        if (row.value == ST_OK) {
             EXPECT_EQ(row.message, 0u);
+        }
         EXPECT_GE(row.severity, SEVERITY_INFO) << row.name;
         EXPECT_LE(row.severity, SEVERITY_ERROR) << row.name;
     }
