@@ -190,6 +190,8 @@ private:
     std::vector<int> sent_;
 };
 
+// The program's one settings store, which each program defines with its
+// variant (jedesk/settings.cpp).
 extern CSettings g_settings;
 
 // Set by the command line's Super switch: the sentence separator's patent
