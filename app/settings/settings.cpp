@@ -24,9 +24,21 @@
 #include "platform/win/messages.h"
 
 int g_patentMode = 0;
-// Constant-initialised, so that a settings store made by another file's
-// start-up (jedesk's g_settings) finds it ready whatever the link order.
-constinit std::string g_programFolder;
+namespace {
+
+// Constant-initialised and never destroyed, so that a settings store made or
+// destroyed by another file's start-up or exit (a program's g_settings) finds
+// it usable whatever the link order.
+union ProgramFolderStorage {
+    constexpr ProgramFolderStorage() : folder() {}
+    ~ProgramFolderStorage() {}
+    std::string folder;
+};
+constinit ProgramFolderStorage g_programFolderStorage;
+
+}  // namespace
+
+std::string& g_programFolder = g_programFolderStorage.folder;
 
 namespace {
 
