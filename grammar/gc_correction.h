@@ -8,17 +8,7 @@
 
 #include "gcheck/gcheck.h"
 #include "grammar/gc_info.h"
-
-// Controls of the dialog template.
-constexpr int IDC_GC_SKIP = 2;
-constexpr int IDC_GC_EXPLAIN = 4002;
-constexpr int IDC_GC_REPLACE = 4003;
-constexpr int IDC_GC_DELETE = 4004;
-constexpr int IDC_GC_IGNORE = 4005;
-constexpr int IDC_GC_SKIP_SENTENCE = 4006;
-constexpr int IDC_GC_ABORT = 4007;
-constexpr int IDC_GC_RULE_STATUS = 4008;
-constexpr int IDC_GC_PART_OF_SPEECH = 4012;
+#include "grammar/res/resource.h"
 
 class GcCorrection {
 public:

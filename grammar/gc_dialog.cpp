@@ -5,6 +5,7 @@
 #include "grammar/gc_check.h"
 #include "grammar/gc_correction.h"
 #include "grammar/gc_state.h"
+#include "grammar/res/resource.h"
 #include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/message_box.h"
@@ -12,24 +13,6 @@
 #include "platform/win/window.h"
 
 namespace {
-
-// Controls of the correction dialog besides its buttons.
-constexpr int IDC_GC_SENTENCE = 4000;
-constexpr int IDC_GC_INFO = 4001;
-constexpr int IDC_GC_LIST = 4015;
-constexpr int IDC_GC_ALT_TEXT[] = {4018, 4020, 4030};
-constexpr int IDC_GC_ALT_RADIO[] = {4021, 4022, 4031};
-constexpr int IDC_GC_OR = 4019;
-constexpr int IDC_GC_FRAMES[] = {4023, 4024, 4028, 4029};
-// Controls of the secondary dialogs.
-constexpr int IDC_GC_EXPLANATION = 3000;
-constexpr int IDC_GC_TAGS = 3001;
-constexpr int IDC_GC_TYPE_NAME = 902;
-constexpr int IDC_GC_RULE_NAME = 1002;
-constexpr int IDC_GC_CODE1 = 1007;
-constexpr int IDC_GC_CODE2 = 1008;
-constexpr int IDC_GC_RULE_SESSION = 1003;
-constexpr int IDC_GC_RULE_LASTING = 1004;
 
 // True while the dialog fills its own controls: their notifications are not the user's.
 bool g_filling = false;

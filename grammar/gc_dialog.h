@@ -4,13 +4,10 @@
 // to it.
 #pragma once
 
+#include "grammar/res/resource.h"
 #include "platform/win/dialog.h"
 
 class GcCorrection;
-
-constexpr UINT IDD_GC_RULE_STATUS = 4107;
-constexpr UINT IDD_GC_EXPLAIN = 4110;
-constexpr UINT IDD_GC_PART_OF_SPEECH = 4112;
 
 // The correction dialog's procedure; WM_INITDIALOG's lParam is the correction.
 INT_PTR GcCorrectionDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);

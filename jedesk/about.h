@@ -4,11 +4,8 @@
 
 #include <string>
 
+#include "jedesk/res/resource.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_ABOUTBOX = 100;
-constexpr UINT IDC_ABOUT_VERSION = 1134;
-constexpr UINT IDC_ABOUT_COMPONENTS = 1136;
 
 // The client's build stamp in the components' line.
 constexpr char kClientBuild[] = "2.02";

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "jedesk/res/resource.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
 
 class CWnd;
 class Transrv;
-
-constexpr UINT ID_CLIPBOARD_TRANS = 32970;
-constexpr UINT IDD_TRANSLATING = 184;
-constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
 
 // The progress dialog: a progress bar and a cancel button that does nothing,
 // since nothing runs the dialog's messages between lines.

@@ -14,13 +14,13 @@
 #include "app/settings/transrv_options.h"
 #include "jedesk/cmdline.h"
 #include "jedesk/instance.h"
+#include "jedesk/res/resource.h"
 #include "platform/mfc/app.h"
 
 class CMainFrame;
 class CMorvDoc;
 class Transrv;
 
-constexpr UINT IDS_OLE_INIT_FAILED = 101;
 // The automation class of the document.
 constexpr char kJedeskProgId[] = "CompaJE.Document";
 constexpr char kJedeskClsid[] = "{7c56aab2-16c4-11d0-90db-002078000713}";

@@ -4,7 +4,7 @@ pictures below: one strip per toolbar, an image for each button in the
 toolbar's order. Toolbar 128 (32x30) doubles every pixel, toolbar 136
 (32x15) centres the picture in its wider image.
 
-    scripts/toolbar_images.py app/res/jedesk.rct
+    scripts/toolbar_images.py jedesk/res/jedesk.rct
 
 replaces the text after the marker line, so the pictures stay the source.
 """

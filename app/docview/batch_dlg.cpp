@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UINT IDS_NO_OUTPUT_KIND = 40442;
-constexpr UINT IDS_TOO_MANY_FILES = 40443;
 constexpr size_t kPathLimit = 255;  // bytes of a path, without its NUL
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/filedlg/filedlg.h"
+#include "app/res/resource.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
 
@@ -32,17 +33,6 @@ constexpr int BATCH_OUT_TRANSLATION = 4;
 
 // At most this many files in one batch.
 constexpr size_t kBatchMaxFiles = 32;
-
-// Templates and controls of the batch dialogs.
-constexpr UINT IDD_BATCH_PROGRESS = 132;
-constexpr UINT IDD_BATCH_OUTPUT = 135;
-constexpr int IDC_BATCH_FOLDER = 1033;
-constexpr int IDC_BATCH_TEXT = 1044;
-constexpr int IDC_BATCH_PARALLEL = 1048;
-constexpr int IDC_BATCH_TRANSLATION = 1052;
-constexpr int IDC_BATCH_STOP_ALL = 1025;
-constexpr int IDC_BATCH_PROGRESS = 1028;
-constexpr int IDC_BATCH_TEXT_LINE = 1032;
 
 // Runs one message of the thread, waiting for one while `view` runs a
 // translation. 1 when a message ran; 0 when nothing is left to wait for

@@ -4,15 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/res/resource.h"
 #include "platform/text/convert.h"
 #include "platform/win/message_box.h"
 
 namespace {
-
-constexpr int IDC_CAND_LIST = 1031;
-constexpr int IDC_CAND_LEARN = 1024;
-constexpr int IDC_CAND_HELP = 1072;
-constexpr int IDC_CAND_DIC = 1026;
 
 constexpr int kMargin = 4;
 constexpr int kVisibleLines = 10;

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/res/resource.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_CANDIDATE = 102;
 
 // Flags of the popup.
 constexpr uint16_t CAND_POS_KNOWN = 0x01;  // the word's part of speech is one of the table

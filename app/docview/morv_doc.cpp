@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr UINT IDS_FILE_NOT_FOUND = 40220;
-constexpr UINT IDS_KIND_REFUSED = 40221;
-constexpr UINT IDS_EXTENSION_JTW = 40471;
 constexpr uint32_t kAllSentences = 9999;
 constexpr const char* kExtension = ".jtw";
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr UINT IDS_PHRASE_KIND_FIRST = 40040;  // "翻訳しない" .. "前置詞句", then "自動判別"
-constexpr UINT IDS_PHRASE_WITH_TAG = 40048;
-constexpr UINT IDS_PHRASE = 40049;
 constexpr UINT kBeep = 0xFFFFFFFF;
 
 // Attribute bits of a character inside a phrase.

@@ -8,6 +8,7 @@
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
 #include "editor/phrase/phrase_table.h"
@@ -19,13 +20,6 @@
 
 namespace {
 
-constexpr UINT IDS_TRF_SAVE_FAILED = 40007;
-constexpr UINT IDS_TRF_SAVED = 40012;
-constexpr UINT IDS_TRF_OPEN_ERROR = 40222;
-constexpr UINT IDS_TRF_WRITE_ERROR = 40223;
-constexpr UINT IDS_TRF_READ_ERROR = 40224;
-constexpr UINT IDS_OLD_READ_ERROR = 40225;
-constexpr UINT IDS_PHRASES_CLEARED = 40295;
 constexpr UINT kBeep = 0xFFFFFFFF;
 // Room for one sentence's translation information and phrase block.
 constexpr int kRecordPartRoom = 0xFFFF;

@@ -20,7 +20,6 @@ UINT WM_TRNSSETUPCLOSE = 0;
 
 namespace {
 
-constexpr UINT IDS_NO_SERVER = 40206;
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT;
 constexpr uint32_t kAllSentences = 9999;
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr UINT IDS_BATCH_FILE = 40440;
-constexpr UINT IDS_BATCH_DONE = 40441;
 constexpr uint32_t kAllSentences = 9999;
 
 // The program's translation-file extension (".jtw", ".etw").

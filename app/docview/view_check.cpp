@@ -20,7 +20,6 @@ SpellCheckFunction g_spellCheck = GcCheckText;
 
 namespace {
 
-constexpr UINT IDS_PHRASE_LOST = 40267;
 // Holds any side the text model holds (its cells of up to two bytes) and the
 // NUL, so a side is never read cut short nor written past the buffer.
 constexpr int kSideBuffer = 2 * SB_WORK_MAX + 1;

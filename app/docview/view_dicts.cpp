@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr UINT IDS_NO_WRITABLE_DIC = 40862;
-constexpr UINT IDS_REGISTER_CANCELLED = 40863;
 constexpr std::size_t kHeadwordBytes = 32;
 // The setup sheet's start page that selects its dictionary page.
 constexpr int kDictionaryPage = -1;

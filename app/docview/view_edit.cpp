@@ -4,13 +4,11 @@
 
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
+#include "app/res/resource.h"
 #include "platform/mfc/dialog.h"
 #include "platform/win/message_box.h"
 
 namespace {
-
-constexpr UINT IDD_JUMP = 149;
-constexpr int IDC_JUMP_NUMBER = 1118;
 
 // The sentence number of the last jump, kept for the next one.
 UINT g_lastJump = 1;

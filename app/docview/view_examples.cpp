@@ -7,16 +7,13 @@
 #include "app/docview/morv_view.h"
 #include "app/filedlg/filedlg.h"
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "editor/partext/partext.h"
 #include "editor/sentbuf/sentence_buffer.h"
 #include "editor/textmodel/sentence_info.h"
 
 namespace {
 
-constexpr UINT IDS_EXAMPLES_APPLIED = 40430;
-constexpr UINT IDS_NO_EXAMPLE_MATCHED = 40431;
-constexpr UINT IDS_APPLYING_FILE = 40432;
-constexpr UINT IDS_EXAMPLES_DONE = 40433;
 constexpr int kTranslationRoom = 1024;  // what par_lookup may write
 constexpr uint16_t kSelectHighlight = 0x20;
 

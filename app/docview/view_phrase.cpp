@@ -14,18 +14,6 @@
 
 namespace {
 
-constexpr UINT IDS_DESIGNATE_FAILED = 40280;
-constexpr UINT IDS_LEVEL2_INSIDE = 40281;
-constexpr UINT IDS_CUTS_LEVEL1 = 40282;
-constexpr UINT IDS_ALL_LEVEL2 = 40284;
-constexpr UINT IDS_NO_ROOM = 40285;
-constexpr UINT IDS_KIND_FAILED = 40287;
-constexpr UINT IDS_KIND1_TOP_ONLY = 40288;
-constexpr UINT IDS_KIND1_INSIDE = 40289;
-constexpr UINT IDS_RELEASE_TAG_ASK = 40290;
-constexpr UINT IDS_RELEASE_STOPPED = 40291;
-constexpr UINT IDS_NO_PHRASE = 40292;
-constexpr UINT IDS_TAG_KIND_FIXED = 40293;
 constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr uint16_t kBlankCell = ' ' << 8;
 constexpr uint16_t kPhraseBits = 0xFF00;

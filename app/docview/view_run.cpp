@@ -24,20 +24,6 @@ int g_batchStop = 0;
 
 namespace {
 
-constexpr UINT IDS_TRANSLATED_RANGE = 40202;  // "%ld 文目から %ld 文目まで翻訳しました。"
-constexpr UINT IDS_TRANSLATED_ONE = 40201;  // "%ld 文目を翻訳しました。"
-constexpr UINT IDS_PROGRESS = 40207;    // "現在 %ld 文目を翻訳中、残り %ld 文です。"
-constexpr UINT IDS_STOPPED_AT = 40208;  // "%ld 文目で翻訳は中止されました。"
-constexpr UINT IDS_LOCKED = 40209;      // "ロックされています。"
-constexpr UINT IDS_SEND_FAILED = 40215;   // "%ld 文目を翻訳前にエラーが..."
-constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻訳しました。"
-constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
-constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
-constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
-constexpr UINT IDS_TOO_MANY_PHRASES = 40294;  // "フレーズの数が多すぎます。..."
-constexpr UINT IDS_FORCE_STOP_ASK = 40300;    // "翻訳状態を強制中断します。..."
-constexpr UINT IDS_FORCE_STOPPED = 40301;     // "翻訳状態は強制中断されました。..."
-constexpr UINT IDS_SERVER_RESTARTED = 40212;  // "翻訳エンジンが止まっていたので..."
 constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr int kBlankScan = 1025;
 

@@ -24,22 +24,6 @@
 
 namespace {
 
-constexpr UINT IDS_INFO_MISMATCH = 40203;
-constexpr UINT IDS_PHRASE_MISMATCH = 40204;
-constexpr UINT IDS_NO_INFO = 40210;
-constexpr UINT IDS_EDITED = 40211;
-constexpr UINT IDS_CORRESPONDED = 40213;
-constexpr UINT IDS_CORRESPONDING = 40217;
-constexpr UINT IDS_CORRESPONDED_AS = 40218;
-constexpr UINT IDS_CHANGE_FAILED = 40240;
-constexpr UINT IDS_LEARNING_RELEASED = 40241;
-constexpr UINT IDS_RELEASE_FAILED = 40242;
-constexpr UINT IDS_NO_POS_CHANGE = 40243;
-constexpr UINT IDS_WORDS_FAILED = 40244;
-constexpr UINT IDS_POS_FAILED = 40245;
-constexpr UINT IDS_NO_CHANGE = 40246;
-constexpr UINT IDS_OTHER_FAILURE = 41190;
-
 constexpr long kWordTextRoom = 1024;   // a part-of-speech list, a translation
 constexpr long kWordListRoom = 10240;  // candidates of a word
 constexpr int kInfoReadRoom = 0x10000;

@@ -8,13 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/res/resource.h"
 #include "platform/mfc/commdlg.h"
-
-// Dialog templates and controls of the file dialogs.
-constexpr UINT IDD_USE_PANE = 1540;
-constexpr UINT IDD_FOLDER = 1536;
-constexpr int IDC_USE = 1036;
-constexpr int IDC_USE_LABEL = 1073;
 
 class DlgFile : public CFileDialog {
 public:

@@ -5,12 +5,9 @@
 // commands here; the frame's command route takes them to the view.
 #pragma once
 
+#include "app/res/resource.h"
 #include "platform/mfc/bars.h"
 #include "platform/mfc/doc.h"
-
-// Ids of the main frame's resources and texts.
-constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT IDS_PATENT_MODE = 40480;  // " (特許用)"
 
 // 1 while the closing frame waits for a translation run to end; the end of
 // the run clears it.

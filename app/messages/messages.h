@@ -6,18 +6,10 @@
 // UI thread and reach the main window through the application object.
 #pragma once
 
+#include "app/res/resource.h"
 #include "platform/mfc/notice.h"
+#include "platform/status.h"
 #include "platform/win/types.h"
-
-// Severities of a status code.
-constexpr short SEVERITY_INFO = 0;
-constexpr short SEVERITY_QUESTION = 1;
-constexpr short SEVERITY_WARNING = 2;
-constexpr short SEVERITY_ERROR = 3;
-
-// Fallback message for an id that the string table lacks; formatted with
-// the id.
-constexpr UINT IDS_NO_MESSAGE = 41199;
 
 // Every text is formatted into a buffer of this size and cut at a character
 // boundary when it would not fit.

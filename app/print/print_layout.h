@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "app/print/print_source.h"
+#include "app/res/resource.h"
 #include "platform/win/gdi.h"
-
-// Messages.
-constexpr UINT IDS_PRINT_BAD_PAGE = 40700;
-constexpr UINT IDS_PRINT_NO_MEMORY = 40701;
 
 // One line of a page: the sentence starting on it (positive), -1 for a
 // continuation line, 0 for an empty line; the bytes of each side on it.

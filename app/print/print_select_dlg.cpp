@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "app/res/resource.h"
 #include "platform/mfc/controls.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
-
-namespace {
-
-constexpr int IDC_SOURCE_ONLY = 1082;
-constexpr int IDC_ALL = 1085;
-constexpr int IDC_BY_NUMBER = 1088;
-constexpr int IDC_FIRST = 1092;
-constexpr int IDC_LAST = 1096;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CPrintSelectDlg, CDialog)
 ON_EN_CHANGE(IDC_FIRST, OnNumberChange)

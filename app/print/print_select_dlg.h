@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
+#include "app/res/resource.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_PRINT_SELECT = 137;
 
 class CPrintSelectDlg : public CDialog {
 public:

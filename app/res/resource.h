@@ -1,9 +1,11 @@
-// Identifiers of jedesk's resources that code and the resource file
-// (jedesk.rct) share: menus and the commands of their items. The framework's
-// own commands (cut, copy, paste ...) are in platform/mfc/afxres.h.
+// Identifiers of the shared application's resources that its code and the
+// programs' resource files share: menus and their commands, dialogs and their
+// controls, and string-table messages. A program's own ids are in its
+// res/resource.h, the dictionary tools' in dictools/res/resource.h, the
+// framework's own commands (cut, copy, paste ...) in platform/mfc/afxres.h.
 #pragma once
 
-#include "dictools/dialogs/dialog_support.h"
+#include "dictools/res/resource.h"
 #include "platform/win/types.h"
 
 // Messages both the view and jedesk's clipboard translation show.
@@ -74,3 +76,204 @@ constexpr UINT ID_TEMPLATE_OPEN = 32934;
 // Translation examples and batch translation.
 constexpr UINT ID_BATCH_TRANSLATE = 32782;
 constexpr UINT ID_APPLY_EXAMPLES = 32933;
+
+// Batch translation dialogs.
+constexpr UINT IDS_NO_OUTPUT_KIND = 40442;
+constexpr UINT IDS_TOO_MANY_FILES = 40443;
+constexpr UINT IDD_BATCH_PROGRESS = 132;
+constexpr UINT IDD_BATCH_OUTPUT = 135;
+constexpr int IDC_BATCH_FOLDER = 1033;
+constexpr int IDC_BATCH_TEXT = 1044;
+constexpr int IDC_BATCH_PARALLEL = 1048;
+constexpr int IDC_BATCH_TRANSLATION = 1052;
+constexpr int IDC_BATCH_STOP_ALL = 1025;
+constexpr int IDC_BATCH_PROGRESS = 1028;
+constexpr int IDC_BATCH_TEXT_LINE = 1032;
+
+// The equivalent-candidate dialog.
+constexpr int IDC_CAND_LIST = 1031;
+constexpr int IDC_CAND_LEARN = 1024;
+constexpr int IDC_CAND_HELP = 1072;
+constexpr int IDC_CAND_DIC = 1026;
+constexpr UINT IDD_CANDIDATE = 102;
+
+// Documents: opening and kinds of file.
+constexpr UINT IDS_FILE_NOT_FOUND = 40220;
+constexpr UINT IDS_KIND_REFUSED = 40221;
+constexpr UINT IDS_EXTENSION_JTW = 40471;
+
+// Phrases in the editing pane.
+constexpr UINT IDS_PHRASE_KIND_FIRST = 40040;  // "翻訳しない" .. "前置詞句", then "自動判別"
+constexpr UINT IDS_PHRASE_WITH_TAG = 40048;
+constexpr UINT IDS_PHRASE = 40049;
+
+// Translation files.
+constexpr UINT IDS_TRF_SAVE_FAILED = 40007;
+constexpr UINT IDS_TRF_SAVED = 40012;
+constexpr UINT IDS_TRF_OPEN_ERROR = 40222;
+constexpr UINT IDS_TRF_WRITE_ERROR = 40223;
+constexpr UINT IDS_TRF_READ_ERROR = 40224;
+constexpr UINT IDS_OLD_READ_ERROR = 40225;
+constexpr UINT IDS_PHRASES_CLEARED = 40295;
+
+// The view.
+constexpr UINT IDS_NO_SERVER = 40206;
+
+// Batch translation progress.
+constexpr UINT IDS_BATCH_FILE = 40440;
+constexpr UINT IDS_BATCH_DONE = 40441;
+
+// The grammar check of the view.
+constexpr UINT IDS_PHRASE_LOST = 40267;
+
+// Dictionary registration from the view.
+constexpr UINT IDS_NO_WRITABLE_DIC = 40862;
+constexpr UINT IDS_REGISTER_CANCELLED = 40863;
+
+// The jump dialog.
+constexpr UINT IDD_JUMP = 149;
+constexpr int IDC_JUMP_NUMBER = 1118;
+
+// Example application.
+constexpr UINT IDS_EXAMPLES_APPLIED = 40430;
+constexpr UINT IDS_NO_EXAMPLE_MATCHED = 40431;
+constexpr UINT IDS_APPLYING_FILE = 40432;
+constexpr UINT IDS_EXAMPLES_DONE = 40433;
+
+// Phrase designation.
+constexpr UINT IDS_DESIGNATE_FAILED = 40280;
+constexpr UINT IDS_LEVEL2_INSIDE = 40281;
+constexpr UINT IDS_CUTS_LEVEL1 = 40282;
+constexpr UINT IDS_ALL_LEVEL2 = 40284;
+constexpr UINT IDS_NO_ROOM = 40285;
+constexpr UINT IDS_KIND_FAILED = 40287;
+constexpr UINT IDS_KIND1_TOP_ONLY = 40288;
+constexpr UINT IDS_KIND1_INSIDE = 40289;
+constexpr UINT IDS_RELEASE_TAG_ASK = 40290;
+constexpr UINT IDS_RELEASE_STOPPED = 40291;
+constexpr UINT IDS_NO_PHRASE = 40292;
+constexpr UINT IDS_TAG_KIND_FIXED = 40293;
+
+// Translation runs.
+constexpr UINT IDS_TRANSLATED_RANGE = 40202;  // "%ld 文目から %ld 文目まで翻訳しました。"
+constexpr UINT IDS_TRANSLATED_ONE = 40201;  // "%ld 文目を翻訳しました。"
+constexpr UINT IDS_PROGRESS = 40207;    // "現在 %ld 文目を翻訳中、残り %ld 文です。"
+constexpr UINT IDS_STOPPED_AT = 40208;  // "%ld 文目で翻訳は中止されました。"
+constexpr UINT IDS_LOCKED = 40209;      // "ロックされています。"
+constexpr UINT IDS_SEND_FAILED = 40215;   // "%ld 文目を翻訳前にエラーが..."
+constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻訳しました。"
+constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
+constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
+constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
+constexpr UINT IDS_TOO_MANY_PHRASES = 40294;  // "フレーズの数が多すぎます。..."
+constexpr UINT IDS_FORCE_STOP_ASK = 40300;    // "翻訳状態を強制中断します。..."
+constexpr UINT IDS_FORCE_STOPPED = 40301;     // "翻訳状態は強制中断されました。..."
+constexpr UINT IDS_SERVER_RESTARTED = 40212;  // "翻訳エンジンが止まっていたので..."
+
+// Word correspondence and equivalent changes.
+constexpr UINT IDS_INFO_MISMATCH = 40203;
+constexpr UINT IDS_PHRASE_MISMATCH = 40204;
+constexpr UINT IDS_NO_INFO = 40210;
+constexpr UINT IDS_EDITED = 40211;
+constexpr UINT IDS_CORRESPONDED = 40213;
+constexpr UINT IDS_CORRESPONDING = 40217;
+constexpr UINT IDS_CORRESPONDED_AS = 40218;
+constexpr UINT IDS_CHANGE_FAILED = 40240;
+constexpr UINT IDS_LEARNING_RELEASED = 40241;
+constexpr UINT IDS_RELEASE_FAILED = 40242;
+constexpr UINT IDS_NO_POS_CHANGE = 40243;
+constexpr UINT IDS_WORDS_FAILED = 40244;
+constexpr UINT IDS_POS_FAILED = 40245;
+constexpr UINT IDS_NO_CHANGE = 40246;
+constexpr UINT IDS_OTHER_FAILURE = 41190;
+
+// Dialog templates and controls of the file dialogs.
+constexpr UINT IDD_USE_PANE = 1540;
+constexpr UINT IDD_FOLDER = 1536;
+constexpr int IDC_USE = 1036;
+constexpr int IDC_USE_LABEL = 1073;
+
+// The main frame.
+constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDS_PATENT_MODE = 40480;  // " (特許用)"
+
+// Fallback message for an id that the string table lacks; formatted with
+// the id.
+constexpr UINT IDS_NO_MESSAGE = 41199;
+
+// Printing.
+constexpr UINT IDS_PRINT_BAD_PAGE = 40700;
+constexpr UINT IDS_PRINT_NO_MEMORY = 40701;
+constexpr int IDC_SOURCE_ONLY = 1082;
+constexpr int IDC_ALL = 1085;
+constexpr int IDC_BY_NUMBER = 1088;
+constexpr int IDC_FIRST = 1092;
+constexpr int IDC_LAST = 1096;
+constexpr UINT IDD_PRINT_SELECT = 137;
+
+// Translation options and the dictionary list.
+constexpr UINT IDS_BASIC_DIC_FAILED = 40400;
+constexpr UINT IDS_DIC_FAILED = 40401;
+constexpr UINT IDS_DICS_CHANGED = 40402;
+constexpr UINT IDS_CREATE_USER_DIC = 40413;
+constexpr UINT IDS_MODE_BLOCK_FAILED = 40460;
+constexpr UINT IDS_DICT_BLOCK_FAILED = 40461;
+
+// The settings store.
+constexpr UINT IDS_BAD_SETTINGS = 40420;
+
+// The setup sheet: dictionary page.
+constexpr int IDC_DIC_LIST = 1040;
+constexpr int IDC_UPUP = 1059;
+constexpr int IDC_UP = 1062;
+constexpr int IDC_DOWN = 1065;
+constexpr int IDC_DOWNDOWN = 1068;
+constexpr int IDC_DIC_ADD = 1046;
+constexpr int IDC_DIC_REMOVE = 1000;
+constexpr int IDC_DIC_WRITABLE = 1054;
+constexpr UINT IDS_ASK_NEW_USER_DIC = 40411;
+constexpr UINT IDS_NOT_A_DIC = 40412;
+constexpr UINT IDS_DIC_LISTED = 40414;
+constexpr UINT IDS_BASIC_DIC_FILE = 40415;
+
+// The setup sheet: font, colour and example pages.
+constexpr int IDC_FACE = 1091;
+constexpr int IDC_FONT = 1095;
+constexpr int IDC_COLOR_F1 = 1098;
+constexpr int IDC_COLOR_F2 = 1100;
+constexpr int IDC_COLOR_HTML = 1104;
+constexpr int IDC_COLOR_STAY = 1102;
+constexpr int IDC_EXAM_PATH = 1072;
+constexpr int IDC_EXAM_BROWSE = 1073;
+constexpr int IDC_EXAM_FACE = 1077;
+constexpr int IDC_EXAM_FONT = 1076;
+constexpr int IDC_EXAM_PAGE_SIZE = 1081;
+inline constexpr int IDC_SWATCHES[] = {1110, 1112, 1116, 1114};  // F1, F2, Html, Stay
+
+// The setup sheet: mode and spelling pages.
+constexpr int IDC_TENSE = 1066;  // 1066, 1069, 1071
+constexpr int IDC_SUPPLY_OBJECT = 1055;
+constexpr int IDC_NOT_SHORT = 1074;  // 1074, 1012
+constexpr int IDC_SUPPLY_SUBJECT = 1057;
+constexpr int IDC_PASSIVE = 1060;
+constexpr int IDC_NO_SUBJECT = 1063;
+constexpr int IDC_OBJECT = 1041;
+constexpr int IDC_SUBJECT = 1050;
+constexpr int IDC_LEARN = 1129;
+constexpr int IDC_SPELL_ONLY = 1001;
+constexpr int IDC_SPELL_GRAMMAR = 1002;
+inline constexpr int IDC_LEVELS[] = {1003, 1006, 1007};
+
+// The setup sheet and its pages.
+constexpr UINT IDS_SETUP_CAPTION = 32965;
+constexpr UINT IDD_PAGE_DIC = 1538;
+constexpr UINT IDD_PAGE_MODE = 1539;
+constexpr UINT IDD_PAGE_FONTCOLOR = 1541;
+constexpr UINT IDD_PAGE_SPELL = 1542;
+constexpr UINT IDD_PAGE_EXAM = 1546;
+
+// Starting the translation server.
+constexpr UINT IDS_TRN_INIT_FAILED = 40421;  // "翻訳エンジンが起動できません。"
+constexpr UINT IDS_TRN_NO_CLASS = 40600;     // the program id is not registered
+constexpr UINT IDS_TRN_START_FAILED = 40601;
+constexpr UINT IDS_TRN_NO_PROGRAM = 40602;  // jedesk.srv is not in bin/

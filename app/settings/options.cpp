@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "app/settings/block.h"
 #include "app/settings/settings.h"
 #include "platform/fs/path.h"
@@ -19,13 +20,6 @@ const char* const kSubjectWords[7] = {"I", "you", "it", "he", "she", "we", "they
 const char* const kObjectWords[8] = {"it", "you", "them", "us", "me", "him", "her", "that"};
 
 namespace {
-
-constexpr UINT IDS_BASIC_DIC_FAILED = 40400;
-constexpr UINT IDS_DIC_FAILED = 40401;
-constexpr UINT IDS_DICS_CHANGED = 40402;
-constexpr UINT IDS_CREATE_USER_DIC = 40413;
-constexpr UINT IDS_MODE_BLOCK_FAILED = 40460;
-constexpr UINT IDS_DICT_BLOCK_FAILED = 40461;
 
 constexpr uint32_t kMarker = 0xFFFFFFFF;
 constexpr const char* kBasicDicName = "基本語辞書";
@@ -308,7 +302,7 @@ BOOL CSettings::ApplyDict(BOOL write, int apply) {
         // The server counts only the entries it was given, so the failing
         // one is found through what was sent.
         const int n = ST_DICT_LIST_BASE - status;
-        if (status > ST_DICT_LIST_BASE || status < ST_DICT_LIST_BASE - 19 ||
+        if (status > ST_DICT_LIST_BASE || status <= ST_DICT_LIST_BASE - ST_DICT_LIST_MAX ||
             std::size_t(n) >= sent_.size()) {
             show_status(status);
             return FALSE;

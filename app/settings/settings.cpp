@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/variant/program_variant.h"
 #include "editor/zedit/zedit.h"
@@ -23,13 +24,23 @@
 #include "platform/win/messages.h"
 
 int g_patentMode = 0;
-// Constant-initialised, so that a settings store made by another file's
-// start-up (jedesk's g_settings) finds it ready whatever the link order.
-constinit std::string g_programFolder;
-
 namespace {
 
-constexpr UINT IDS_BAD_SETTINGS = 40420;
+// Constant-initialised and never destroyed, so that a settings store made or
+// destroyed by another file's start-up or exit (a program's g_settings) finds
+// it usable whatever the link order.
+union ProgramFolderStorage {
+    constexpr ProgramFolderStorage() : folder() {}
+    ~ProgramFolderStorage() {}
+    std::string folder;
+};
+constinit ProgramFolderStorage g_programFolderStorage;
+
+}  // namespace
+
+std::string& g_programFolder = g_programFolderStorage.folder;
+
+namespace {
 
 // The index of the last separator of `path` (walking characters), or npos.
 std::size_t last_separator(std::string_view path) {

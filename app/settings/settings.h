@@ -190,13 +190,17 @@ private:
     std::vector<int> sent_;
 };
 
+// The program's one settings store, which each program defines with its
+// variant (jedesk/settings.cpp).
 extern CSettings g_settings;
 
 // Set by the command line's Super switch: the sentence separator's patent
 // mode.
 extern int g_patentMode;
-// The program folder, for the work-file store.
-extern std::string g_programFolder;
+// The program folder, for the work-file store. It is never destroyed: a
+// program's settings store, defined in another file, clears it when it is
+// destroyed at exit, in whatever order the files were linked.
+extern std::string& g_programFolder;
 
 // The program folder of a program file: its folder without a last "bin"
 // (any case), with its separator; empty when the folder is not a bin.

@@ -8,24 +8,11 @@
 
 #include "app/filedlg/filedlg.h"
 #include "app/messages/messages.h"
+#include "app/res/resource.h"
 #include "app/setup/setup_sheet.h"
 #include "platform/fs/path.h"
 
 namespace {
-
-constexpr int IDC_DIC_LIST = 1040;
-constexpr int IDC_UPUP = 1059;
-constexpr int IDC_UP = 1062;
-constexpr int IDC_DOWN = 1065;
-constexpr int IDC_DOWNDOWN = 1068;
-constexpr int IDC_DIC_ADD = 1046;
-constexpr int IDC_DIC_REMOVE = 1000;
-constexpr int IDC_DIC_WRITABLE = 1054;
-
-constexpr UINT IDS_ASK_NEW_USER_DIC = 40411;
-constexpr UINT IDS_NOT_A_DIC = 40412;
-constexpr UINT IDS_DIC_LISTED = 40414;
-constexpr UINT IDS_BASIC_DIC_FILE = 40415;
 
 constexpr const char* kDicFilter = "辞書ﾌｧｲﾙ (*.jdc)|*.jdc||";
 constexpr int kPageDicts = 5;  // dictionaries the page lets the list hold

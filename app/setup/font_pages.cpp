@@ -3,25 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/res/resource.h"
 #include "app/setup/setup_sheet.h"
 #include "platform/fs/path.h"
 
 namespace {
-
-// Controls of the font and colour page.
-constexpr int IDC_FACE = 1091;
-constexpr int IDC_FONT = 1095;
-constexpr int IDC_SWATCHES[] = {1110, 1112, 1116, 1114};  // F1, F2, Html, Stay
-constexpr int IDC_COLOR_F1 = 1098;
-constexpr int IDC_COLOR_F2 = 1100;
-constexpr int IDC_COLOR_HTML = 1104;
-constexpr int IDC_COLOR_STAY = 1102;
-// Controls of the example page.
-constexpr int IDC_EXAM_PATH = 1072;
-constexpr int IDC_EXAM_BROWSE = 1073;
-constexpr int IDC_EXAM_FACE = 1077;
-constexpr int IDC_EXAM_FONT = 1076;
-constexpr int IDC_EXAM_PAGE_SIZE = 1081;
 
 constexpr LONG kMaxFontHeight = 144;
 constexpr const char* kExamExtension = ".cdu";

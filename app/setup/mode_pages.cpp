@@ -1,24 +1,10 @@
 // The translation-options and spelling pages of the setup sheet.
 #include <iterator>
 
+#include "app/res/resource.h"
 #include "app/setup/setup_sheet.h"
 
 namespace {
-
-// Controls of the translation page.
-constexpr int IDC_TENSE = 1066;  // 1066, 1069, 1071
-constexpr int IDC_SUPPLY_OBJECT = 1055;
-constexpr int IDC_NOT_SHORT = 1074;  // 1074, 1012
-constexpr int IDC_SUPPLY_SUBJECT = 1057;
-constexpr int IDC_PASSIVE = 1060;
-constexpr int IDC_NO_SUBJECT = 1063;
-constexpr int IDC_OBJECT = 1041;
-constexpr int IDC_SUBJECT = 1050;
-constexpr int IDC_LEARN = 1129;
-// Controls of the spelling page.
-constexpr int IDC_SPELL_ONLY = 1001;
-constexpr int IDC_SPELL_GRAMMAR = 1002;
-constexpr int IDC_LEVELS[] = {1003, 1006, 1007};
 
 // The index of `text` among `words` (exactly, with case) plus one; 0 when
 // it is none of them.

@@ -1,11 +1,11 @@
 // The setup sheet: its tabs, buttons and what OK stores.
 #include "app/setup/setup_sheet.h"
 
+#include "app/res/resource.h"
 #include "platform/mfc/app.h"
 
 namespace {
 
-constexpr UINT IDS_SETUP_CAPTION = 32965;
 constexpr int kTabs = 5;
 
 // The tab a new sheet opens on: the one last used, the dictionary page when

@@ -10,17 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "platform/mfc/commdlg.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
 
-// Templates of the pages.
-constexpr UINT IDD_PAGE_DIC = 1538;
-constexpr UINT IDD_PAGE_MODE = 1539;
-constexpr UINT IDD_PAGE_FONTCOLOR = 1541;
-constexpr UINT IDD_PAGE_SPELL = 1542;
-constexpr UINT IDD_PAGE_EXAM = 1546;
 // Tabs of the sheet.
 constexpr int SETUP_TAB_MODE = 0;
 constexpr int SETUP_TAB_DIC = 1;

@@ -21,15 +21,10 @@
 #include <memory>
 #include <string>
 
+#include "app/res/resource.h"
 #include "app/trnsrv/itrnsrv.h"
 #include "platform/mfc/cmdtarget.h"
 #include "platform/win/types.h"
-
-// Messages of the connection and of Init.
-constexpr UINT IDS_TRN_INIT_FAILED = 40421;  // "翻訳エンジンが起動できません。"
-constexpr UINT IDS_TRN_NO_CLASS = 40600;     // the program id is not registered
-constexpr UINT IDS_TRN_START_FAILED = 40601;
-constexpr UINT IDS_TRN_NO_PROGRAM = 40602;  // jedesk.srv is not in bin/
 
 class Transrv : public CCmdTarget {
 public:

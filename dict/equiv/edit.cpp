@@ -272,7 +272,7 @@ int eqv_set_word(SentenceResult* r, int span, int choice, int learn, int unitOff
     SenseRecord sense;
     if (rec_extract_equivalent(e->kind, e->id, e->sense, extracted, &view) != 0 ||
         !first_sense(extracted, &view, &sense))
-        return ST_EQV_NO_SENSE;
+        return ST_RECORD_SHORT;
     int senseCode = pos_code(sense.pos);
     uint32_t flags = 0x400 | (uint32_t((senseCode | (w.posCode & 7)) & 0xFFF) << 20);
     eqv_chosen_add(w.sourceStart + unitOffset, int16_t(w.sourceLength), flags, extracted);
@@ -282,7 +282,7 @@ int eqv_set_word(SentenceResult* r, int span, int choice, int learn, int unitOff
     uint8_t* record = nullptr;
     RecordView source;
     if (dic_get_record(e->kind, e->id, &record) != 0 || rec_view(record, &source) != 0)
-        return ST_EQV_NO_SENSE;
+        return ST_RECORD_SHORT;
     int learned = 0;
     const EquivServices* s = eqv_services();
     if (learn && s && s->learn_equivalent) {

@@ -7,7 +7,6 @@
 
 #include "dict/equiv/result.h"
 
-constexpr int ST_EQV_NO_SENSE = -4017;  // the chosen sense's record cannot be fetched
 constexpr int EQV_LINK_ITEMS = 10;
 constexpr int EQV_LINK_RECORD_SIZE = 44;
 constexpr int EQV_WORD_MAX = 1024;  // longest word whose parts of speech are listed

@@ -5,14 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
 #include "platform/win/window.h"
-
-// Ids the dictionary dialogs and their owners share: the command that
-// opens the setup sheet and two messages.
-constexpr UINT ID_SETUP_SHEET = 32771;
-constexpr UINT IDS_CUT = 40826;          // the headword was cut to its longest
-constexpr UINT IDS_NO_HEADWORD = 40831;  // no headword given
 
 // Shows the message of a status by its severity (its number when it has
 // none).

@@ -9,6 +9,7 @@
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/dicentry/dic_entry.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-constexpr int IDC_TEXT = 1115, IDC_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117,
-              IDC_FEATURES = 1123;
-constexpr int ST_NO_WINDOW = -4900;
-constexpr UINT IDS_TOO_BIG = 40841;
-constexpr int ST_NO_TRANSLATION = -4996, ST_LINE_ORDER = -4997, ST_HEADWORD_FIXED = -4998,
-              ST_HEADWORD_TOO_LONG = -4999, ST_LINE_TOO_LONG = -30010;
 constexpr std::size_t kMaxText = 32000, kMaxLine = 256;
 constexpr char kWideSpace[] = "　";
 
@@ -75,7 +70,7 @@ BOOL CDicEditDlg::OnInitDialog() {
     if (text.size() > kMaxText)
         Notify(dictools_notices(), Notice::Warning, IDS_TOO_BIG);
     headword_ = widened(headword_);
-    ::SetDlgItemText(m_hWnd, IDC_HEADWORD, headword_.c_str());
+    ::SetDlgItemText(m_hWnd, IDC_SOURCE_HEADWORD, headword_.c_str());
     CenterWindow();
     const int last = g_dicLookup.LookUp(headword_, DLOOK_GET | DLOOK_LISTING);
     if (last < 0)
@@ -103,7 +98,7 @@ void CDicEditDlg::ResetRegistration() {
 int CDicEditDlg::CheckLine(std::string line, std::string* error) {
     line = widened(line);
     if (line.size() > kMaxLine)
-        return ST_LINE_TOO_LONG;
+        return ST_DICT_SOURCE_LINE;
     std::string spaced;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line.compare(i, 2, kWideSpace) == 0)
@@ -126,7 +121,7 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
         if (!rest.empty() && (rest[0] == '"' || rest[0] == '\'')) {
             const std::size_t close = rest.find(rest[0], 1);
             if (close == std::string::npos)
-                return ST_HEADWORD_TOO_LONG;
+                return ST_DM_HEADWORD_TOO_LONG;
             word = rest.substr(1, close - 1);
         } else {
             word = rest.substr(0, rest.find('/'));
@@ -134,7 +129,7 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
         if (firstHeadword_.empty())
             firstHeadword_ = word;
         if (word != firstHeadword_ || firstHeadword_ != headword_)
-            return ST_HEADWORD_FIXED;
+            return ST_DM_HEADWORD_FIXED;
         std::unique_ptr<DicEntry, EntryDeleter> probe(dentry_new());
         if (!probe) {
             dic_report_status(ST_NO_MEMORY);
@@ -154,11 +149,11 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
     } else if (starts_with_mark(line, '=', "＝")) {
         const std::size_t mark = line[0] == '=' ? 1 : 2;
         if (line.size() <= mark || static_cast<unsigned char>(line[mark]) < 0x20)
-            return ST_NO_TRANSLATION;
+            return ST_DM_NO_EQUIVALENT;
     }
     if (existingHead) {
         if (previousKind_ != 3)
-            return ST_LINE_ORDER;
+            return ST_DM_LINE_ORDER;
         return previousKind_ = 1;
     }
     const int headPos = entry->word(dentry_head_at(entry, currentHead_) + dentry::kHPos);
@@ -173,21 +168,21 @@ int CDicEditDlg::CheckLine(std::string line, std::string* error) {
         return model_error();
     if (kind == 1) {
         if (previousKind_ != -1 && previousKind_ != 3)
-            return ST_LINE_ORDER;
+            return ST_DM_LINE_ORDER;
         const int h = dentry_commit_head(entry);
         if (h < 0)
             return model_error();
         currentHead_ = h;
     } else if (kind == 2) {
         if (previousKind_ != 1 && previousKind_ != 3)
-            return ST_LINE_ORDER;
+            return ST_DM_LINE_ORDER;
         const int p = dentry_add_pattern(entry, currentHead_, 999);
         if (p < 0)
             return model_error();
         currentPattern_ = p;
     } else if (kind == 3) {
         if (previousKind_ == -1)
-            return ST_LINE_ORDER;
+            return ST_DM_LINE_ORDER;
         if (dentry_add_translation(entry, currentHead_, currentPattern_, 999) < 0)
             return model_error();
     }
@@ -229,7 +224,7 @@ void CDicEditDlg::OnOK() {
         start = end + 1;
     }
     if (previousKind_ != 3) {
-        ShowLineError(ST_LINE_ORDER, "", text.size());
+        ShowLineError(ST_DM_LINE_ORDER, "", text.size());
         return;
     }
     std::string image(static_cast<std::size_t>(g_dicEntryEditor.SaveImage(nullptr)), '\0');
@@ -258,7 +253,7 @@ void CDicEditDlg::OnFeatureButton() {
         CWinApp* app = AfxGetApp();
         if (!list->Create(IDD_SEM_FEATURE, app != nullptr ? app->m_pMainWnd : nullptr)) {
             delete list;
-            dic_report_status(ST_NO_WINDOW);
+            dic_report_status(ST_DM_NO_WINDOW);
             return;
         }
         g_semFeatureDlg = list;

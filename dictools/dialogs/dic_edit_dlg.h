@@ -7,9 +7,8 @@
 
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_server.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_DIC_EDIT = 143;
 
 class CDicRegistDlg;
 

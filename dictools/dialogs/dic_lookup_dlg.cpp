@@ -3,6 +3,7 @@
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dicedit/dic_lookup.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -13,10 +14,7 @@ CDicLookupDlg* g_dicLookupAsking = nullptr;
 
 namespace {
 
-constexpr int IDC_WORD = 1022, IDC_RESULT = 1037;
 constexpr char kPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
-constexpr UINT ID_COPY = 1042;
-constexpr UINT IDS_NOT_REGISTERED = 40830;
 constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
                       kTextBytes = 32000;
 

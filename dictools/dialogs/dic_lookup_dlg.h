@@ -7,11 +7,8 @@
 
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/dialogs/read_only_edit.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_DIC_LOOKUP = 138;
-constexpr UINT IDR_DIC_LOOKUP_MENU = 142;
-constexpr UINT ID_DICT_REGISTER = 32800;
 
 class CDicLookupDlg : public CDicSizedDlg {
 public:

@@ -8,6 +8,7 @@
 #include "dictools/diccode/endings.h"
 #include "dictools/dicedit/dic_entry_editor.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "editor/sjis/sjis.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -18,20 +19,10 @@
 
 namespace {
 
-constexpr int IDC_HEADWORD = 1027, IDC_TRANSLATION = 1023, IDC_POS = 1080, IDC_CLASS = 1130,
-              IDC_PATTERN = 1131, IDC_SEM = 1020, IDC_UNCOUNTABLE = 1004, IDC_COUNTABLE = 1009,
-              IDC_PLURAL = 1013, IDC_COUNT_GROUP = 1132, IDC_DICT_EDIT = 1133, IDC_DELETE = 1135,
-              IDC_CLASS_LABEL = 1140, IDC_PATTERN_LABEL = 1143, IDC_SEM_LABEL = 1144;
 constexpr int kFormLabels[4] = {1083, 1086, 1089, 1093}, kFormEdits[4] = {1030, 1035, 1038, 1043};
 constexpr int kSlotGroups[3] = {1149, 1150, 1151}, kSlotRadios[3] = {1001, 1006, 1010};
 constexpr int kColumnLabels[4] = {1145, 1146, 1147, 1148};
 
-constexpr UINT IDS_KANA = 40825, IDS_NO_TRANSLATION = 40827, IDS_NO_CLASS = 40832,
-               IDS_POS_ITEMS = 40870, IDS_FORM_LABELS = 40871, IDS_CLASS_ITEMS = 40872,
-               IDS_NO_JAPANESE = 40873, IDS_TOO_MANY_PATTERNS = 40875, IDS_NO_PATTERN = 40880;
-constexpr int ST_ASK_DELETE = -4820, ST_NO_POS = -4882, ST_NO_CONJ = -4883,
-              ST_WIDE_TRANSLATION = -4884, ST_HEAD_FAILED = -4885, ST_PATTERN_FAILED = -4886,
-              ST_TRANSLATION_FAILED = -4887;
 constexpr std::size_t kHeadwordBytes = 32;
 constexpr int kMaxPatterns = 99;
 
@@ -457,10 +448,10 @@ std::string CDicRegistDlg::BuildTranslationText(int pos) {
 bool CDicRegistDlg::MergeIntoEntry() {
     const int pos = PosCode();
     if (pos == 0)
-        return Report(ST_NO_POS);
+        return Report(ST_DM_NO_POS);
     const int cls = ConjClass();
     if (cls == 0)
-        return Report(ST_NO_CONJ);
+        return Report(ST_DM_NO_CONJ);
     std::string pattern = "+ " + BuildPatternText(pos);
     if (has_half_width_kana(pattern)) {
         Notify(dictools_notices(), Notice::Warning, IDS_KANA);
@@ -472,11 +463,11 @@ bool CDicRegistDlg::MergeIntoEntry() {
         return false;
     }
     if (has_double_byte(line))
-        return Report(ST_WIDE_TRANSLATION);
+        return Report(ST_DM_WIDE_TRANSLATION);
     DicEntryEditor& ed = g_dicEntryEditor;
     if (!ed.SelectHeadByPos(pos)) {
         if (!ed.AddHead(pos))
-            return Report(ST_HEAD_FAILED);
+            return Report(ST_DM_HEAD_FAILED);
         ed.SetHeadConj(cls);
     }
     ed.SetPatternIndex(-1);
@@ -485,11 +476,11 @@ bool CDicRegistDlg::MergeIntoEntry() {
         return false;
     }
     if (!ed.AddPattern(pattern))
-        return Report(ST_PATTERN_FAILED);
+        return Report(ST_DM_PATTERN_FAILED);
     ed.SetTranslationIndex(-1);
     if (!ed.AddTranslation(line)) {
         ed.DeletePattern();
-        return Report(ST_TRANSLATION_FAILED);
+        return Report(ST_DM_TRANSLATION_FAILED);
     }
     return true;
 }
@@ -575,7 +566,8 @@ void CDicRegistDlg::OnDelete() {
     NoticeSink* notices = dictools_notices();
     Notice kind = Notice::YesNo;
     if (notices == nullptr ||
-        !Notify(notices, Notice::YesNo, notices->StatusMessage(ST_ASK_DELETE, &kind), word.c_str()))
+        !Notify(notices, Notice::YesNo, notices->StatusMessage(ST_DM_ASK_DELETE, &kind),
+                word.c_str()))
         return;
     const int st = server_ ? server_->DelDict(word) : ST_NOT_INITIALISED;
     if (st < 0) {

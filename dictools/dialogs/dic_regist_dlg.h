@@ -6,9 +6,8 @@
 #include <string>
 
 #include "dictools/dicedit/dic_server.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_DIC_REGIST = 141;
 
 class CDicRegistDlg : public CDialog {
 public:

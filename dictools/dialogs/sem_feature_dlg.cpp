@@ -2,18 +2,13 @@
 
 #include "dictools/dialogs/dic_edit_dlg.h"
 #include "dictools/dicedit/sem_features.h"
+#include "dictools/res/resource.h"
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 
 CSemFeatureDlg* g_semFeatureDlg = nullptr;
-
-namespace {
-
-constexpr int IDC_TREE = 1124;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CSemFeatureDlg, CDicSizedDlg)
 ON_NOTIFY(TVN_SELCHANGING, IDC_TREE, OnSelChanging)

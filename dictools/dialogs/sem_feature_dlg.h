@@ -8,10 +8,9 @@
 #include <string>
 
 #include "dictools/dialogs/dialog_support.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
-
-constexpr UINT IDD_SEM_FEATURE = 145;
 
 class CDicEditDlg;
 

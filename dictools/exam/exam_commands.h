@@ -9,14 +9,11 @@
 #include <string>
 
 #include "dictools/exam/exam_search_dlg.h"
+#include "dictools/res/resource.h"
 
 class CWnd;
 class ExamSearchEngine;
 class ZEdit;
-
-constexpr UINT ID_EXAM_SEARCH = 32966;
-constexpr UINT ID_EXAM_REGISTER = 32967;
-constexpr UINT ID_EXAM_OPEN_COLLECTION = 32968;
 
 class ExamCommands {
 public:

@@ -1,6 +1,7 @@
 #include "dictools/exam/exam_regist_dlg.h"
 
 #include "dictools/dialogs/dialog_support.h"
+#include "dictools/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int IDC_JAPANESE = 1072, IDC_ENGLISH = 1073, IDC_NOTE = 1074, IDC_KEYS = 1113;
 constexpr std::size_t kTextBytes = 1024, kNoteBytes = 256;
 
 bool has_double_byte(const std::string& text) {

@@ -5,11 +5,10 @@
 
 #include <string>
 
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
 
 class ExamSearchEngine;
-
-constexpr UINT IDD_EXAM_REGIST = 170;
 
 class CExamRegistDlg : public CDialog {
 public:

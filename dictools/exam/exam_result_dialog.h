@@ -2,14 +2,11 @@
 // it exists: its result window's font.
 #pragma once
 
+#include "dictools/res/resource.h"
 #include "platform/win/surface.h"
 #include "platform/win/types.h"
 
 class CWnd;
-
-// The dialog's user-dictionary search button: a WM_COMMAND with it searches
-// again after the settings changed.
-constexpr UINT IDC_EXAM_USER = 1139;
 
 class ExamResultDialog {
 public:

@@ -6,6 +6,7 @@
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/exam/exam_commands.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "editor/zedit/zedit.h"
 #include "platform/mfc/app.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int IDC_KEY = 1022, IDC_SEARCH = 1026;
 constexpr int kExamplePage = 4;
 constexpr std::size_t kTextBytes = 1024;
 constexpr const char* kPlacement = "CORPUS";

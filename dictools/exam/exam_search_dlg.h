@@ -9,12 +9,11 @@
 
 #include "dictools/exam/exam_result_dialog.h"
 #include "dictools/exam/result_wnd.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/dialog.h"
 
 class ExamSearchEngine;
 class ZEdit;
-
-constexpr UINT IDD_EXAM_SEARCH = 1545;
 
 class CExamSearchDlg : public CDialog, public ResultOwner, public ExamResultDialog {
 public:

@@ -2,6 +2,7 @@
 
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/host/host.h"
+#include "dictools/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr UINT IDS_SEARCH_FAILED = 40263, IDS_BUFFER_FULL = 40264, IDS_NO_WORD = 40265,
-               IDS_NOT_OPEN = 40266;
 constexpr int kComboChars = 100;
 constexpr std::size_t kWordBytes = 1024;
 constexpr const char* kPlacement = "DEZIR";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictools/res/resource.h"
 #include "dictools/search/exam_engine.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/app.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr UINT IDR_RESULT_MENU = 163;
-constexpr UINT ID_PREV_PAGE = 32833, ID_NEXT_PAGE = 32834;
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr int kLastLine = 20000;
 constexpr const char* kAskDelete = "指定例文をユーザ辞書から削除します。\nよろしいですか？";

@@ -12,6 +12,7 @@
 
 #include "dictools/exam/exam_result_dialog.h"
 #include "dictools/exam/result_layout.h"
+#include "dictools/res/resource.h"
 #include "platform/mfc/wnd.h"
 
 class ExamSearchEngine;
@@ -24,14 +25,6 @@ public:
     virtual int InsertExampleIntoDocument(const std::string& english,
                                           const std::string& japanese) = 0;
 };
-
-// Commands the viewer's menu sends to its dialog, and the dialog's buttons
-// it presses.
-constexpr UINT ID_EXAM_SEARCH_SELECTION = 32793;
-constexpr UINT ID_EXAM_OPEN_COLLECTION_MENU = 32835;
-constexpr UINT ID_EXAM_SETTINGS = 32969;
-constexpr UINT IDC_EXAM_PREV_PAGE = 1126;
-constexpr UINT IDC_EXAM_NEXT_PAGE = 1127;
 
 class CResultWnd : public CWnd {
 public:

@@ -50,48 +50,39 @@ int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
     int result = 0;
     if (!systemExamples || !userExamples) {
         examState_ |= kSystemClosed | kUserClosed;
-        result = -1;
+        result = ST_EX_NO_PATH;
     } else if (!*systemExamples || !*userExamples) {
         examState_ |= kSystemClosed | kUserClosed;
-        result = -2;
+        result = ST_EX_EMPTY_PATH;
     } else {
         // Each dictionary is marked by itself: the system examples are
         // searched even when the user's file cannot be opened.
         if (examDics.pair.OpenSystem(native_path(systemExamples)) < 0) {
             examState_ |= kSystemClosed;
-            result = -3;
+            result = ST_EX_EXAMPLES_CLOSED;
         }
         if (examDics.pair.OpenUser(native_path(userExamples)) < 0) {
             examState_ |= kUserClosed;
-            result = -3;
+            result = ST_EX_EXAMPLES_CLOSED;
         }
     }
     if (!segmentation || !*segmentation) {
         examState_ |= kSegmentationClosed;
-        result = -5;
+        result = ST_EX_NO_SEGMENTATION_PATH;
     } else {
         const std::string base = native_path(segmentation);
         segmentation_ = SetSegmentationPaths((base + ".skx").c_str(), (base + ".skd").c_str()) == 1;
         if (!segmentation_) {
             examState_ |= kSegmentationClosed;
-            result = -4;
+            result = ST_EX_SEGMENTATION;
         }
     }
-    switch (refDics.Open(dicFolder ? dicFolder : "")) {
-        case -31:
-            dicFlags |= 3;
-            result = -12;
-            break;
-        case -21:
-            dicFlags |= 2;
-            result = -11;
-            break;
-        case -11:
-            dicFlags |= 1;
-            result = -10;
-            break;
-        default:
-            break;
+    const int published = refDics.Open(dicFolder ? dicFolder : "");
+    if (published != ST_OK) {
+        dicFlags |= published == ST_EX_NO_PUBLISHED_DICT ? 3
+                    : published == ST_EX_NO_EJ_DICT      ? 2
+                                                         : 1;
+        result = published;
     }
     return result;
 }

@@ -43,8 +43,9 @@ public:
     enum Family { kEj = 0, kJe = 1 };
 
     explicit RefDicSet(ExamSearchEngine& owner) : owner_(owner) {}
-    // 0; -21 without an English-Japanese, -11 without a Japanese-English
-    // dictionary, -31 without both.
+    // ST_OK; ST_EX_NO_EJ_DICT without an English-Japanese, ST_EX_NO_JE_DICT
+    // without a Japanese-English dictionary, ST_EX_NO_PUBLISHED_DICT without
+    // both.
     int Open(const std::string& folder);
     void Close();
     int Count(Family f) const { return static_cast<int>(dics_[f].size()); }
@@ -103,8 +104,8 @@ public:
     ~ExamSearchEngine();
 
     // Opens the example dictionaries, the key segmentation and the
-    // published dictionaries of `dicFolder`; every part is tried. 0 or the
-    // last failure (-1 to -5, -10 to -12).
+    // published dictionaries of `dicFolder`; every part is tried. ST_OK or
+    // the last failure (an ST_EX_ status).
     int Init(const char* systemExamples, const char* userExamples, const char* segmentation,
              const char* dicFolder);
     void Term();

@@ -6,6 +6,7 @@
 
 #include "dictools/search/exam_engine.h"
 #include "platform/fs/path.h"
+#include "platform/status.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ int RefDicSet::Open(const std::string& folder) {
         }
     }
     if (dics_[kEj].empty())
-        return dics_[kJe].empty() ? -31 : -21;
-    return dics_[kJe].empty() ? -11 : 0;
+        return dics_[kJe].empty() ? ST_EX_NO_PUBLISHED_DICT : ST_EX_NO_EJ_DICT;
+    return dics_[kJe].empty() ? ST_EX_NO_JE_DICT : ST_OK;
 }
 
 void RefDicSet::Close() {

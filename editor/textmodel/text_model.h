@@ -6,8 +6,8 @@
 // mirrored in the document's work file (record index = sentence - 1).
 //
 // Results: 0 or a count for success; -1 for a sentence or side out of range
-// or a failed buffer or store operation; ST_ED_SIDE_TOO_LONG (-100),
-// ST_ED_TOO_MANY_SENTENCES (-101), ST_ED_STORE_FULL (-102) for the limits.
+// or a failed buffer or store operation; ST_ED_SIDE_TOO_LONG,
+// ST_ED_TOO_MANY_SENTENCES, ST_ED_STORE_FULL for the limits.
 #pragma once
 
 #include <cstdint>

@@ -40,6 +40,6 @@ std::vector<FuzzSeed> fuzz_seeds() {
         u8"    end\n    separator\n  end\nend\n"
         u8"accelerators 1\n  key F12 65535 CONTROL SHIFT ALT\n  key 0 1\n  key DELETE 2\nend\n"
         u8"toolbar 1 256 1\n  separator\n  button 65535\nend\n";
-    return {{"jedesk.rct", fuzz_get(SUITE_SOURCE_DIR "/app/res/jedesk.rct")},
+    return {{"jedesk.rct", fuzz_get(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct")},
             {"limits.rct", {limits.begin(), limits.end()}}};
 }

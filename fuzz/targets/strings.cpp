@@ -22,6 +22,6 @@ std::vector<FuzzSeed> fuzz_seeds() {
     // Resource files are UTF-8.
     const std::u8string_view limits =
         u8"# limits\n1 \"a\\tb\\nc\"\n\n65535 \"\\\"quoted\\\" \\\\ 日本語\"\n";
-    return {{"jedesk.str", fuzz_get(SUITE_SOURCE_DIR "/app/res/jedesk.str")},
+    return {{"jedesk.str", fuzz_get(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str")},
             {"limits.str", {limits.begin(), limits.end()}}};
 }

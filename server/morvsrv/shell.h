@@ -12,12 +12,7 @@
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/doc.h"
 #include "server/automation/morvsrv_doc.h"
-
-constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT IDD_ABOUTBOX = 100;
-constexpr UINT IDP_OLE_INIT_FAILED = 100;
-constexpr UINT ID_TEST = 32771;
-constexpr UINT ID_GETENV = 32772;
+#include "server/morvsrv/res/resource.h"
 
 class CMainFrame : public CFrameWnd {
 protected:

@@ -29,9 +29,9 @@ protected:
         if (HasFatalFailure())
             return;
         int line = 0;
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct", &line), ST_OK)
+        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct", &line), ST_OK)
             << line;
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
+        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str"), ST_OK);
         server_ = std::make_unique<CTrnDicServer>(*trn_);
         g_dicLookup.SetServer(server_.get());
     }

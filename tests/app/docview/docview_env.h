@@ -115,7 +115,7 @@ protected:
         SetClientFolders({dir.path()});
         ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/jedesk.str"), 0);
         const std::string resources =
-            read_file(std::string(SUITE_SOURCE_DIR) + "/app/res/jedesk.rct");
+            read_file(std::string(SUITE_SOURCE_DIR) + "/jedesk/res/jedesk.rct");
         int line = 0;
         ASSERT_EQ(app.resources().Parse(resources, &line), 0) << line;
         app.SetMainWindow(true);

@@ -14,15 +14,31 @@ TEST(StatusMessageId, EdgeRows) {
         UINT id;
         short severity;
     } rows[] = {
-        {-3001, 41091, kInfo},    {-3000, 41090, kWarning},
-        {-104, 41003, kError},    {-103, 41002, kWarning},
-        {-110, 41007, kWarning},  {-4996, 40816, kWarning},
-        {-4999, 40819, kWarning}, {-9998, 41190, kWarning},
-        {-9999, 41191, kError},   {-4882, 40882, kInfo},
-        {-4885, 40885, kError},   {-108, 0, kWarning},
-        {-4009, 0, kWarning},     {-4020, 0, kWarning},
-        {-100, 0, kWarning},      {0, 0, kWarning},
-        {1, 0, kWarning},         {-65637, 0, kWarning},  // beyond 16 bits: not taken for -101
+        {-3001, 41091, kInfo},
+        {-3000, 41090, kWarning},
+        {-104, 41003, kError},
+        {-103, 41002, kWarning},
+        {-110, 41007, kWarning},
+        {-4996, 40816, kWarning},
+        {-4999, 40819, kWarning},
+        {-9998, 41190, kWarning},
+        {-9999, 41191, kError},
+        {-4882, 40882, kInfo},
+        {-4885, 40885, kError},
+        {-108, 0, kWarning},
+        {-4009, 0, kWarning},
+        {-4020, 0, kWarning},
+        {-100, 0, kWarning},
+        {0, 0, kWarning},
+        {1, 0, kWarning},
+        {-65637, 0, kWarning},  // beyond 16 bits: not taken for -101
+        // The editor's and the checker's own codes have no message: they
+        // must not show the server's texts (they shared its values once).
+        {ST_ED_TOO_MANY_SENTENCES, 0, kWarning},
+        {ST_ED_STORE_FULL, 0, kWarning},
+        {ST_GC_CHECK_NO_LOCK, 0, kWarning},
+        {ST_GC_ABORTED, 0, kWarning},
+        {ST_GC_NOT_STARTED, 0, kWarning},
     };
     for (const auto& row : rows) {
         short severity = -1;

@@ -16,8 +16,8 @@ class DicDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         load_real_codes();
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
+        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct"), ST_OK);
+        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str"), ST_OK);
         g_dicLookup.SetServer(&server_);
     }
     void TearDown() override {

@@ -44,8 +44,8 @@ class DicLookupDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         load_real_codes();
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
+        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct"), ST_OK);
+        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str"), ST_OK);
         server_.entries["食べる"] =
             entry_image({"*食べる/V/UL/", "+ 1/HUM/が 2/CON/を", "= 1 eat 2"});
         server_.entries["本"] = entry_image({"*本/N/", "+", "= book"});

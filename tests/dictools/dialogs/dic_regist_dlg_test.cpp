@@ -55,9 +55,9 @@ protected:
     void SetUp() override {
         load_real_codes();
         int line = 0;
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct", &line), ST_OK)
+        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct", &line), ST_OK)
             << line;
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
+        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str"), ST_OK);
     }
     void TearDown() override { FreeDicCodes(); }
 

@@ -35,8 +35,8 @@ protected:
 class ExamDialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
-        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/app/res/jedesk.str"), ST_OK);
+        ASSERT_EQ(app_.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct"), ST_OK);
+        ASSERT_EQ(app_.strings().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.str"), ST_OK);
         const std::string stage = SUITE_STAGE_DIR;
         ASSERT_EQ(engine_.Init((stage + "/sys/corpus").c_str(), user_.file("user").c_str(),
                                (stage + "/sys/eseg").c_str(), (stage + "/common/sys/").c_str()),

@@ -116,7 +116,7 @@ TEST(ExamplesClosed, SearchSaysWhichDictionaryIsMissing) {
     EngineFolder folder;
     ExamSearchEngine engine;
     EXPECT_EQ(engine.Init(folder.file("sys/none").c_str(), folder.file("dic/user").c_str(), "", ""),
-              -12);
+              ST_EX_NO_PUBLISHED_DICT);
     EXPECT_EQ(engine.GetExamState() & 0x70, 0x50);
     EXPECT_EQ(engine.Search(ES_EXAMPLES, "/犬/"), -1);
     EXPECT_EQ(engine.examples.lines()[0].text, "【 例文システム辞書が開けません 】");

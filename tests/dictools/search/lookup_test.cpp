@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/status.h"
 #include "tests/dictools/search/fixture.h"
 
 namespace {
@@ -116,9 +117,9 @@ TEST(LookupInit, MainDictionariesAreRequired) {
         int result;
         int flags;
     } cases[] = {
-        {{"extra.ewd"}, -12, 3},
-        {{"extra.ewd", "waei.wed"}, -11, 2},
-        {{"eiwa.ewd"}, -10, 1},
+        {{"extra.ewd"}, ST_EX_NO_PUBLISHED_DICT, 3},
+        {{"extra.ewd", "waei.wed"}, ST_EX_NO_EJ_DICT, 2},
+        {{"eiwa.ewd"}, ST_EX_NO_JE_DICT, 1},
     };
     for (const auto& c : cases) {
         EngineFolder folder;

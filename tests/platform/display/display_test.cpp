@@ -550,7 +550,7 @@ TEST_F(DisplayTest, FrameBarsAndDialogShowAndTakeClicks) {
 // shows its image from the toolbar's bitmap.
 TEST_F(DisplayTest, ToolbarButtonsShowTheirImages) {
     std::string message;
-    ASSERT_EQ(app.resources().Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct", nullptr, &message),
+    ASSERT_EQ(app.resources().Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct", nullptr, &message),
               ST_OK)
         << message;
     CFrameWnd& main = *new CFrameWnd;  // deletes itself when its window goes

@@ -167,7 +167,7 @@ TEST(ResourceFile, LoadReportsAMissingOrEmptyFile) {
 TEST(ResourceFile, JedeskContextMenuHoldsThePaneCommands) {
     ResourceSet set;
     std::string message;
-    ASSERT_EQ(set.Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct", nullptr, &message), ST_OK)
+    ASSERT_EQ(set.Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct", nullptr, &message), ST_OK)
         << message;
     const ResourceSet* previous = SetResources(&set);
     HMENU bar = LoadMenu(IDR_PANE_CONTEXT);
@@ -189,7 +189,7 @@ TEST(ResourceFile, JedeskContextMenuHoldsThePaneCommands) {
 // each button.
 TEST(ResourceFile, JedeskToolbarsHaveAnImageForEveryButton) {
     ResourceSet set;
-    ASSERT_EQ(set.Load(SUITE_SOURCE_DIR "/app/res/jedesk.rct"), ST_OK);
+    ASSERT_EQ(set.Load(SUITE_SOURCE_DIR "/jedesk/res/jedesk.rct"), ST_OK);
     for (UINT id : {128u, 133u, 136u}) {
         const ToolBarTemplate* bar = set.FindToolBar(id);
         const BitmapTemplate* images = set.FindBitmap(id);

@@ -1,0 +1,19 @@
+// Identifiers of jedesk's own resources (jedesk.rct, jedesk.str) that only
+// jedesk's program code uses; the shared application's are in
+// app/res/resource.h.
+#pragma once
+
+#include "platform/win/types.h"
+
+// The about box.
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr UINT IDC_ABOUT_VERSION = 1134;
+constexpr UINT IDC_ABOUT_COMPONENTS = 1136;
+
+// Clipboard translation.
+constexpr UINT ID_CLIPBOARD_TRANS = 32970;
+constexpr UINT IDD_TRANSLATING = 184;
+constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
+
+// Start-up.
+constexpr UINT IDS_OLE_INIT_FAILED = 101;
