@@ -12,11 +12,43 @@ if(SUITE_SANITIZE)
   # Line tables and function names are all a sanitizer report needs; full
   # debug information of every test program takes gigabytes of disk.
   add_compile_options(-g1)
-  # The sanitizers' tables of source places are pointers, each relocated at
-  # load: packed, their relocations take a small fraction of the room.
-  add_link_options(-Wl,-z,pack-relative-relocs)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
+
+# mold links a sanitized test program in a fraction of the default linker's
+# time, and links are a large part of a build of many test programs.
+find_program(SUITE_MOLD mold)
+if(SUITE_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(SUITE_SANITIZE)
+  # The sanitizers' tables of source places are pointers, each relocated at
+  # load: packed, their relocations take a small fraction of the room. (The
+  # mold of Debian 12 packs them without the C library's version mark that
+  # the loader demands, so a build with mold leaves them unpacked.)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
+# Each target's sources compile in batches of one translation unit (unity
+# build): the standard, GoogleTest and Qt headers are parsed once a batch
+# instead of once a file, which is most of a build's time.
+option(SUITE_UNITY "Compile each target's sources in batches" ON)
+if(SUITE_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+  # A class of a source file with members of its own file-local types is
+  # sound; the warning is meant for headers, which every batched source is.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+# Targets whose sources still define the same file-local names (or leak a
+# using-directive) and so compile file by file.
+set(SUITE_UNITY_SEPARATE platform_win engine_xfr app_docview)
+
+# suite_unity_check(name): compiles a target of that list file by file.
+function(suite_unity_check name)
+  if(name IN_LIST SUITE_UNITY_SEPARATE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
 
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
 # reports its edges to AFL++, whose runtime each program links.
@@ -38,6 +70,7 @@ file(MAKE_DIRECTORY ${SUITE_STAGE_DIR}/bin ${SUITE_STAGE_DIR}/sys ${SUITE_STAGE_
 function(suite_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -46,6 +79,7 @@ endfunction()
 function(suite_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_STAGE_DIR}/bin)
@@ -57,9 +91,15 @@ set(SUITE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools/bin CACHE INTERNAL "")
 function(suite_tool name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TOOLS_DIR})
+  # A build that takes its compiled data from another (SUITE_DATA_FROM) needs
+  # only the tools its tests run, which depend on them.
+  if(SUITE_DATA_FROM)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
@@ -69,6 +109,7 @@ endfunction()
 function(suite_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tables of test cases holding vectors draw GCC 12's false uninitialised and
@@ -88,6 +129,7 @@ endfunction()
 function(suite_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()

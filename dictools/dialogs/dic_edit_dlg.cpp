@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int IDC_TEXT = 1115, IDC_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117,
+constexpr int IDC_TEXT = 1115, IDC_EDIT_HEADWORD = 1121, IDC_STATUS = 1111, IDC_KEYWORDS = 1117,
               IDC_FEATURES = 1123;
 constexpr int ST_NO_WINDOW = -4900;
 constexpr UINT IDS_TOO_BIG = 40841;
@@ -75,7 +75,7 @@ BOOL CDicEditDlg::OnInitDialog() {
     if (text.size() > kMaxText)
         Notify(dictools_notices(), Notice::Warning, IDS_TOO_BIG);
     headword_ = widened(headword_);
-    ::SetDlgItemText(m_hWnd, IDC_HEADWORD, headword_.c_str());
+    ::SetDlgItemText(m_hWnd, IDC_EDIT_HEADWORD, headword_.c_str());
     CenterWindow();
     const int last = g_dicLookup.LookUp(headword_, DLOOK_GET | DLOOK_LISTING);
     if (last < 0)

@@ -14,10 +14,10 @@ CDicLookupDlg* g_dicLookupAsking = nullptr;
 namespace {
 
 constexpr int IDC_WORD = 1022, IDC_RESULT = 1037;
-constexpr char kPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
+constexpr char kLookupPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
 constexpr UINT ID_COPY = 1042;
 constexpr UINT IDS_NOT_REGISTERED = 40830;
-constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
+constexpr std::size_t kComboChars = 200, kLookupHeadwordBytes = 32, kHistoryBytes = 1024,
                       kTextBytes = 32000;
 
 std::string cut(const std::string& s, std::size_t bytes) {
@@ -49,7 +49,7 @@ BOOL CDicLookupDlg::OnInitDialog() {
     result_.SubclassDlgItem(IDC_RESULT, this);
     result_.SetMenu(IDR_DIC_LOOKUP_MENU, ID_COPY);
     layout_.Start(m_hWnd, {IDC_RESULT}, {});
-    if (!dictools_host().LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kLookupPlacement, this))
         CenterWindow();
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_LIMITTEXT, kComboChars, 0);
@@ -111,9 +111,9 @@ void CDicLookupDlg::OnRegister() {
     UpdateData(TRUE);
     const std::string word = cut(ComboText(), kComboChars);
     registering_ = word;
-    if (registering_.size() > kHeadwordBytes) {
+    if (registering_.size() > kLookupHeadwordBytes) {
         Notify(dictools_notices(), Notice::Info, IDS_CUT);
-        registering_ = cut(registering_, kHeadwordBytes);
+        registering_ = cut(registering_, kLookupHeadwordBytes);
     }
     registerHeadword = word.empty() ? nullptr : &registering_;
     registerPos = 65535;
@@ -141,7 +141,7 @@ bool CDicLookupDlg::TakeSelection(bool firstLine) {
     std::string word = result_.GetSelectedText();
     if (firstLine)
         word = word.substr(0, word.find_first_of("\r\n"));
-    word = cut(word, kHeadwordBytes);
+    word = cut(word, kLookupHeadwordBytes);
     if (word.empty())
         return false;
     ::SetDlgItemText(m_hWnd, IDC_WORD, word.c_str());
@@ -173,12 +173,12 @@ void CDicLookupDlg::OnCancel() {
     }
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
-    dictools_host().SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kLookupPlacement, this);
     DestroyWindow();
 }
 
 LRESULT CDicLookupDlg::OnDestroyMessage(WPARAM, LPARAM) {
-    dictools_host().SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kLookupPlacement, this);
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
     return 0;
