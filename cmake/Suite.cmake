@@ -39,9 +39,11 @@ if(SUITE_UNITY)
   # sound; the warning is meant for headers, which every batched source is.
   add_compile_options(-Wno-subobject-linkage)
 endif()
-# Targets whose sources still define the same file-local names (or leak a
-# using-directive) and so compile file by file.
-set(SUITE_UNITY_SEPARATE platform_win engine_xfr app_docview)
+# Targets compiled file by file: platform_win, engine_xfr and app_docview
+# still define the same file-local names (or leak a using-directive);
+# dict_equiv's objects are linked one by one into programs without the engine
+# that implements its generation calls.
+set(SUITE_UNITY_SEPARATE platform_win engine_xfr app_docview dict_equiv)
 
 # suite_unity_check(name): compiles a target of that list file by file.
 function(suite_unity_check name)
@@ -116,6 +118,12 @@ function(suite_test name)
   # use-after-free reports at -O2; the tests run under the sanitizers, which
   # find the real ones.
   target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
+  # A test's own code is optimised lightly: the libraries it tests keep the
+  # build's level, and GoogleTest's macros at -O3 were most of a release
+  # build's compile time.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
   # Tests share a desktop of their build (window slots, registered messages),
