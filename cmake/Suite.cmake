@@ -12,11 +12,45 @@ if(SUITE_SANITIZE)
   # Line tables and function names are all a sanitizer report needs; full
   # debug information of every test program takes gigabytes of disk.
   add_compile_options(-g1)
-  # The sanitizers' tables of source places are pointers, each relocated at
-  # load: packed, their relocations take a small fraction of the room.
-  add_link_options(-Wl,-z,pack-relative-relocs)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
+
+# mold links a sanitized test program in a fraction of the default linker's
+# time, and links are a large part of a build of many test programs.
+find_program(SUITE_MOLD mold)
+if(SUITE_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(SUITE_SANITIZE)
+  # The sanitizers' tables of source places are pointers, each relocated at
+  # load: packed, their relocations take a small fraction of the room. (The
+  # mold of Debian 12 packs them without the C library's version mark that
+  # the loader demands, so a build with mold leaves them unpacked.)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
+# Each target's sources compile in batches of one translation unit (unity
+# build): the standard, GoogleTest and Qt headers are parsed once a batch
+# instead of once a file, which is most of a build's time.
+option(SUITE_UNITY "Compile each target's sources in batches" ON)
+if(SUITE_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+  # A class of a source file with members of its own file-local types is
+  # sound; the warning is meant for headers, which every batched source is.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+# Targets compiled file by file: platform_win, engine_xfr and app_docview
+# still define the same file-local names (or leak a using-directive);
+# dict_equiv's objects are linked one by one into programs without the engine
+# that implements its generation calls.
+set(SUITE_UNITY_SEPARATE platform_win engine_xfr app_docview dict_equiv)
+
+# suite_unity_check(name): compiles a target of that list file by file.
+function(suite_unity_check name)
+  if(name IN_LIST SUITE_UNITY_SEPARATE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
 
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
 # reports its edges to AFL++, whose runtime each program links.
@@ -38,6 +72,7 @@ file(MAKE_DIRECTORY ${SUITE_STAGE_DIR}/bin ${SUITE_STAGE_DIR}/sys ${SUITE_STAGE_
 function(suite_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -46,6 +81,7 @@ endfunction()
 function(suite_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_STAGE_DIR}/bin)
@@ -57,9 +93,15 @@ set(SUITE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools/bin CACHE INTERNAL "")
 function(suite_tool name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TOOLS_DIR})
+  # A build that takes its compiled data from another (SUITE_DATA_FROM) needs
+  # only the tools its tests run, which depend on them.
+  if(SUITE_DATA_FROM)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
@@ -69,12 +111,19 @@ endfunction()
 function(suite_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tables of test cases holding vectors draw GCC 12's false uninitialised and
   # use-after-free reports at -O2; the tests run under the sanitizers, which
   # find the real ones.
   target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
+  # A test's own code is optimised lightly: the libraries it tests keep the
+  # build's level, and GoogleTest's macros at -O3 were most of a release
+  # build's compile time.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
   # Tests share a desktop of their build (window slots, registered messages),
@@ -88,6 +137,7 @@ endfunction()
 function(suite_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()

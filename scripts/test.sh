@@ -13,6 +13,11 @@ for build in "build-release -DSUITE_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release" \
              "build-test -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCH=OFF -DSUITE_DATA_FROM=$PWD/build-release"; do
   set -- $build
   dir=$1; shift
+  # Ninja schedules the whole build at once; a folder configured before keeps
+  # the generator it has.
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    set -- -G Ninja "$@"
+  fi
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 done

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kKeyRoom = 16384;
-constexpr int kRecordRoom = 32768;
+constexpr int kRenderKeyRoom = 16384;
+constexpr int kRenderRecordRoom = 32768;
 // Longest escaped headword or equivalent.
 constexpr size_t kEscapedMax = 1024;
 
@@ -163,7 +163,7 @@ int render_line(const std::string& headword, const EntForm& f, const EntSense& s
     return ST_OK;
 }
 
-// Reads the record of `key` (a built key in a buffer of kKeyRoom bytes) or
+// Reads the record of `key` (a built key in a buffer of kRenderKeyRoom bytes) or
 // the next in key order, and makes it the record being rendered.
 int take_record(EntState& state, const char* record, int length) {
     state.renderForm = 0;
@@ -185,9 +185,9 @@ int render_walk(EntState& state, int file, bool first, char* headword, size_t si
     if (size > 0)
         out[0] = '\0';
     headword[0] = '\0';
-    std::vector<char> key(kKeyRoom);
-    std::vector<char> record(kRecordRoom);
-    int length = kRecordRoom;
+    std::vector<char> key(kRenderKeyRoom);
+    std::vector<char> record(kRenderRecordRoom);
+    int length = kRenderRecordRoom;
     int32_t position = 0;
     int status = first ? ixf_read_first(file, key.data(), &length, record.data(), &position)
                        : ixf_read_next(file, key.data(), &length, record.data(), &position);
@@ -195,7 +195,7 @@ int render_walk(EntState& state, int file, bool first, char* headword, size_t si
         return status;
     std::string word;
     std::vector<EntKeyItem> items;
-    if (!ent_key_parse(key.data(), kKeyRoom, word, items))
+    if (!ent_key_parse(key.data(), kRenderKeyRoom, word, items))
         return ST_BAD_DATA_HEADER;
     if (word.size() >= ENT_HEADWORD_MAX)
         return ST_CAPACITY;
@@ -237,9 +237,9 @@ int ent_render_word(EntState& state, int file, const char* headword, size_t size
     if (size > 0)
         out[0] = '\0';
     std::vector<char> key = ent_key_make(headword, {});
-    key.resize(kKeyRoom);
-    std::vector<char> record(kRecordRoom);
-    int length = kRecordRoom;
+    key.resize(kRenderKeyRoom);
+    std::vector<char> record(kRenderRecordRoom);
+    int length = kRenderRecordRoom;
     int32_t position = 0;
     int status = ixf_read(file, key.data(), &length, record.data(), &position);
     if (status <= 0)

@@ -21,7 +21,7 @@ struct Pool {
     int left = 0;  // may go negative: then nothing fits any more
     int count = 0;
 };
-Pool g;
+Pool g_pool;
 const EquivServices* g_services = nullptr;
 
 // The longest prefix of text (n bytes) that does not split a double-byte character.
@@ -46,11 +46,11 @@ const EquivServices* eqv_services() {
 }
 
 int eqv_pool_init() {
-    if (g.entries)
+    if (g_pool.entries)
         return 0;
-    g.entries = static_cast<EquivEntry*>(std::calloc(EQV_POOL_ENTRIES, sizeof(EquivEntry)));
-    g.text = static_cast<char*>(std::malloc(EQV_POOL_TEXT));
-    if (!g.entries || !g.text) {
+    g_pool.entries = static_cast<EquivEntry*>(std::calloc(EQV_POOL_ENTRIES, sizeof(EquivEntry)));
+    g_pool.text = static_cast<char*>(std::malloc(EQV_POOL_TEXT));
+    if (!g_pool.entries || !g_pool.text) {
         eqv_pool_free();
         return ST_NO_MEMORY;
     }
@@ -59,63 +59,63 @@ int eqv_pool_init() {
 }
 
 void eqv_pool_free() {
-    std::free(g.entries);
-    std::free(g.text);
-    g = Pool{};
+    std::free(g_pool.entries);
+    std::free(g_pool.text);
+    g_pool = Pool{};
 }
 
 void eqv_pool_reset() {
-    g.used = 0;
-    g.left = g.text ? EQV_POOL_TEXT : 0;
-    g.count = 0;
+    g_pool.used = 0;
+    g_pool.left = g_pool.text ? EQV_POOL_TEXT : 0;
+    g_pool.count = 0;
 }
 
 int eqv_pool_count() {
-    return g.count;
+    return g_pool.count;
 }
 
 void eqv_pool_truncate(int n) {
-    if (n >= 0 && n < g.count)
-        g.count = n;
+    if (n >= 0 && n < g_pool.count)
+        g_pool.count = n;
 }
 
 int eqv_pool_add(const EquivEntry& entry) {
-    if (!g.entries)
+    if (!g_pool.entries)
         return -1;
     int size = int(std::strlen(entry.text)) + 1;
-    g.left -= size;
-    if (g.count >= EQV_POOL_ENTRIES || g.left < 0)
+    g_pool.left -= size;
+    if (g_pool.count >= EQV_POOL_ENTRIES || g_pool.left < 0)
         return -1;
-    char* copy = g.text + g.used;
+    char* copy = g_pool.text + g_pool.used;
     std::memcpy(copy, entry.text, size_t(size));
-    g.used += size;
-    g.entries[g.count] = entry;
-    g.entries[g.count].text = copy;
-    ++g.count;
+    g_pool.used += size;
+    g_pool.entries[g_pool.count] = entry;
+    g_pool.entries[g_pool.count].text = copy;
+    ++g_pool.count;
     return 0;
 }
 
 const EquivEntry* eqv_pool_entry(int i) {
-    return i >= 0 && i < g.count ? &g.entries[i] : nullptr;
+    return i >= 0 && i < g_pool.count ? &g_pool.entries[i] : nullptr;
 }
 
 int eqv_pool_has_id(uint32_t id) {
-    for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].id == id)
+    for (int i = 0; i < g_pool.count; ++i)
+        if (g_pool.entries[i].id == id)
             return 1;
     return 0;
 }
 
 int eqv_pool_has_kind(int kind) {
-    for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].kind == kind)
+    for (int i = 0; i < g_pool.count; ++i)
+        if (g_pool.entries[i].kind == kind)
             return 1;
     return 0;
 }
 
 int eqv_pool_contains(const char* text, int kind) {
-    for (int i = 0; i < g.count; ++i)
-        if (g.entries[i].kind == kind && std::strcmp(g.entries[i].text, text) == 0)
+    for (int i = 0; i < g_pool.count; ++i)
+        if (g_pool.entries[i].kind == kind && std::strcmp(g_pool.entries[i].text, text) == 0)
             return 1;
     return 0;
 }
@@ -141,8 +141,8 @@ int eqv_label(char* out, int capacity, int kind) {
 
 int eqv_pool_text(char* out, int* length, bool withLabels) {
     int room = *length, written = 0, strings = 0;
-    for (int i = 0; i < g.count; ++i) {
-        const EquivEntry& e = g.entries[i];
+    for (int i = 0; i < g_pool.count; ++i) {
+        const EquivEntry& e = g_pool.entries[i];
         char label[LABEL_MAX + 1] = {};
         if (withLabels || e.kind == KIND_LEARNING)
             eqv_label(label, sizeof label, e.kind);

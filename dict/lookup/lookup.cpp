@@ -17,7 +17,7 @@ namespace {
 // Prefix places a reading is moved down when a better source covers it.
 constexpr int REMARK_PLACES = 5;
 
-struct State {
+struct LookupState {
     const LearningSource* learning = nullptr;
     const UserDictSource* users = nullptr;
     int defaultCase = DIC_CASE_EXACT;
@@ -28,7 +28,7 @@ struct State {
     int learnedGroup = -1, learnedStart = -1, learnedLength = -1;
     MatchSpan learnSpan{0, 0}, keySpan{0, 0}, specialSpan{0, 0};
 };
-State g;
+LookupState g_lookup;
 
 int smallest(int a, int b) {
     return a <= 0 ? b : (b <= 0 || a < b ? a : b);
@@ -40,13 +40,14 @@ void widen(MatchSpan* span, int position, int length) {
 }
 
 void widen_spans(int position) {
-    widen(&g.learnSpan, position, g.lenLearning);
-    widen(&g.keySpan, position, g.lenKey);
-    widen(&g.specialSpan, position, g.lenSpecial);
+    widen(&g_lookup.learnSpan, position, g_lookup.lenLearning);
+    widen(&g_lookup.keySpan, position, g_lookup.lenKey);
+    widen(&g_lookup.specialSpan, position, g_lookup.lenSpecial);
 }
 
 int smallest_current() {
-    return smallest(smallest(g.lenLearning, g.lenUser), smallest(g.lenKey, g.lenSpecial));
+    return smallest(smallest(g_lookup.lenLearning, g_lookup.lenUser),
+                    smallest(g_lookup.lenKey, g_lookup.lenSpecial));
 }
 
 int lookup_first(const char* text, int first, int rest, int position) {
@@ -55,18 +56,18 @@ int lookup_first(const char* text, int first, int rest, int position) {
     int l = 0, u = 0, k = 0;
     if (kinds) {
         LookupNote n = *node;
-        if ((kinds & CACHED_LEARNING) && g.learning)
-            l = g.learning->first_match_cached(text, first, rest, n.learning);
-        if (l >= 0 && (kinds & CACHED_USER) && g.users)
-            u = g.users->first_match_cached(text, first, rest, position, n.slots);
+        if ((kinds & CACHED_LEARNING) && g_lookup.learning)
+            l = g_lookup.learning->first_match_cached(text, first, rest, n.learning);
+        if (l >= 0 && (kinds & CACHED_USER) && g_lookup.users)
+            u = g_lookup.users->first_match_cached(text, first, rest, position, n.slots);
         if (l >= 0 && u >= 0 && (kinds & (CACHED_MAIN_KEYS | CACHED_SECOND_KEYS)))
             k = dic_key_first_cached(text, first, rest, (kinds & CACHED_MAIN_KEYS) ? n.mainPos : -1,
                                      (kinds & CACHED_SECOND_KEYS) ? n.secondPos : -1);
     } else {
-        if (g.learning)
-            l = g.learning->first_match(text, first, rest, true);
-        if (l >= 0 && g.users)
-            u = g.users->first_match(text, first, rest, position);
+        if (g_lookup.learning)
+            l = g_lookup.learning->first_match(text, first, rest, true);
+        if (l >= 0 && g_lookup.users)
+            u = g_lookup.users->first_match(text, first, rest, position);
         if (l >= 0 && u >= 0)
             k = dic_key_first(text, first, rest);
     }
@@ -76,48 +77,50 @@ int lookup_first(const char* text, int first, int rest, int position) {
         return u;
     if (k < 0)
         return k;
-    g.lenLearning = l;
-    g.lenUser = u;
-    g.lenKey = k;
-    g.current = smallest_current();
-    g.lowerBound = g.current;
+    g_lookup.lenLearning = l;
+    g_lookup.lenUser = u;
+    g_lookup.lenKey = k;
+    g_lookup.current = smallest_current();
+    g_lookup.lowerBound = g_lookup.current;
     int span = 0;
     int s = tok_special_first(text, first, rest, position, &span);
     if (s < 0)
         return s;
-    if (span > g.lowerBound)
-        g.lowerBound = span;
-    g.lenSpecial = s;
-    g.current = smallest_current();
+    if (span > g_lookup.lowerBound)
+        g_lookup.lowerBound = span;
+    g_lookup.lenSpecial = s;
+    g_lookup.current = smallest_current();
     widen_spans(position);
-    return g.current;
+    return g_lookup.current;
 }
 
 int lookup_next(const char* text, int first, int rest, int position) {
-    auto moves = [](int len) { return len >= 1 && len <= g.current; };
-    if (moves(g.lenLearning)) {
-        g.lenLearning = g.learning ? g.learning->next_match(text, first, rest) : 0;
-        if (g.lenLearning < 0)
-            return g.lenLearning;
+    auto moves = [](int len) { return len >= 1 && len <= g_lookup.current; };
+    if (moves(g_lookup.lenLearning)) {
+        g_lookup.lenLearning =
+            g_lookup.learning ? g_lookup.learning->next_match(text, first, rest) : 0;
+        if (g_lookup.lenLearning < 0)
+            return g_lookup.lenLearning;
     }
-    if (moves(g.lenUser)) {
-        g.lenUser = g.users ? g.users->next_match(text, first, rest, position) : 0;
-        if (g.lenUser < 0)
-            return g.lenUser;
+    if (moves(g_lookup.lenUser)) {
+        g_lookup.lenUser =
+            g_lookup.users ? g_lookup.users->next_match(text, first, rest, position) : 0;
+        if (g_lookup.lenUser < 0)
+            return g_lookup.lenUser;
     }
-    if (moves(g.lenKey)) {
-        g.lenKey = dic_key_next(text, rest);
-        if (g.lenKey < 0)
-            return g.lenKey;
+    if (moves(g_lookup.lenKey)) {
+        g_lookup.lenKey = dic_key_next(text, rest);
+        if (g_lookup.lenKey < 0)
+            return g_lookup.lenKey;
     }
-    if (moves(g.lenSpecial)) {
-        g.lenSpecial = tok_special_next(text, first, rest);
-        if (g.lenSpecial < 0)
-            return g.lenSpecial;
+    if (moves(g_lookup.lenSpecial)) {
+        g_lookup.lenSpecial = tok_special_next(text, first, rest);
+        if (g_lookup.lenSpecial < 0)
+            return g_lookup.lenSpecial;
     }
-    g.current = smallest_current();
+    g_lookup.current = smallest_current();
     widen_spans(position);
-    return g.current;
+    return g_lookup.current;
 }
 
 // Rules of tok_filter_tokens. A special-expression reading: a number stays,
@@ -125,7 +128,7 @@ int lookup_next(const char* text, int first, int rest, int position) {
 // moved down. a: the first token of this length; b: the tokens before it.
 int special_rule(const TokenRecord* token, const void* a, int b) {
     int family = (token->code >> 4) & 0xFF0;
-    if (family == g.numberFamily)
+    if (family == g_lookup.numberFamily)
         return 0;
     const auto* earlier = static_cast<const TokenRecord*>(a);
     for (int i = 0; i < b; ++i)
@@ -141,46 +144,46 @@ int inside_learned_rule(const TokenRecord* token, const void*, int b) {
 
 void remark_inside_learned(TokenBuffer* tokens, int from) {
     int n = tok_count(tokens) - from;
-    if (g.learnSpan.end >= 1 && n > 0)
+    if (g_lookup.learnSpan.end >= 1 && n > 0)
         tok_filter_tokens(tokens, from, n, REMARK_PLACES, inside_learned_rule, nullptr,
-                          g.learnSpan.end);
+                          g_lookup.learnSpan.end);
 }
 
 // Lets the sources whose current length is L append their tokens: a status
 // or 0.
 int lookup_emit(TokenBuffer* tokens, int L, int start, int tokenFlags, uint32_t flags) {
     int before = tok_count(tokens);
-    if (g.lenLearning == L && g.learning) {
+    if (g_lookup.lenLearning == L && g_lookup.learning) {
         int group = -1;
-        int n = g.learning->emit_tokens(tokens, L, start, tokenFlags, flags, &group);
+        int n = g_lookup.learning->emit_tokens(tokens, L, start, tokenFlags, flags, &group);
         if (n < 0)
             return n;
         if (group >= 0) {
-            g.learnedGroup = group;
-            g.learnedStart = start;
-            g.learnedLength = L;
+            g_lookup.learnedGroup = group;
+            g_lookup.learnedStart = start;
+            g_lookup.learnedLength = L;
         }
         if (n == 0)
-            g.learnSpan.end = 0;
+            g_lookup.learnSpan.end = 0;
     }
-    if (g.learnedGroup >= 0 && g.learnedStart == start && g.learnedLength == L &&
-        !(flags & (LOOKUP_EVERY_ITEM | LOOKUP_FILTERS)))
-        flags = lookup_group_filter(g.learnedGroup, flags);
-    if (g.lenUser == L && g.users) {
+    if (g_lookup.learnedGroup >= 0 && g_lookup.learnedStart == start &&
+        g_lookup.learnedLength == L && !(flags & (LOOKUP_EVERY_ITEM | LOOKUP_FILTERS)))
+        flags = lookup_group_filter(g_lookup.learnedGroup, flags);
+    if (g_lookup.lenUser == L && g_lookup.users) {
         int from = tok_count(tokens);
-        int n = g.users->emit_tokens(tokens, start, tokenFlags, flags);
+        int n = g_lookup.users->emit_tokens(tokens, start, tokenFlags, flags);
         if (n < 0)
             return n;
         remark_inside_learned(tokens, from);
     }
-    if (g.lenKey == L && L >= g.lowerBound) {
+    if (g_lookup.lenKey == L && L >= g_lookup.lowerBound) {
         int from = tok_count(tokens);
         int n = dic_key_emit_tokens(tokens, L, start, tokenFlags, flags);
         if (n < 0)
             return n;
         remark_inside_learned(tokens, from);
     }
-    if (g.lenSpecial == L) {
+    if (g_lookup.lenSpecial == L) {
         int from = tok_count(tokens);
         int n = tok_special_tokens(tokens, start, L, tokenFlags, flags);
         if (n < 0)
@@ -196,45 +199,45 @@ int lookup_emit(TokenBuffer* tokens, int L, int start, int tokenFlags, uint32_t 
 }  // namespace
 
 void dic_set_learning_source(const LearningSource* source) {
-    g.learning = source;
+    g_lookup.learning = source;
 }
 void dic_set_user_source(const UserDictSource* source) {
-    g.users = source;
+    g_lookup.users = source;
 }
 const LearningSource* dic_learning_source() {
-    return g.learning;
+    return g_lookup.learning;
 }
 const UserDictSource* dic_user_source() {
-    return g.users;
+    return g_lookup.users;
 }
 void dic_set_number_family(int family) {
-    g.numberFamily = family;
+    g_lookup.numberFamily = family;
 }
 int dic_number_family() {
-    return g.numberFamily;
+    return g_lookup.numberFamily;
 }
 
 void dic_set_default_case(bool allCapitals) {
-    g.defaultCase = allCapitals ? DIC_CASE_FOLDED : DIC_CASE_EXACT;
+    g_lookup.defaultCase = allCapitals ? DIC_CASE_FOLDED : DIC_CASE_EXACT;
 }
 int dic_default_case() {
-    return g.defaultCase;
+    return g_lookup.defaultCase;
 }
 
 void dic_reset_match_spans() {
-    g.learnSpan = g.keySpan = g.specialSpan = {0, 0};
-    if (g.users)
-        g.users->reset_spans();
+    g_lookup.learnSpan = g_lookup.keySpan = g_lookup.specialSpan = {0, 0};
+    if (g_lookup.users)
+        g_lookup.users->reset_spans();
 }
 
 MatchSpan dic_learning_span() {
-    return g.learnSpan;
+    return g_lookup.learnSpan;
 }
 MatchSpan dic_key_span() {
-    return g.keySpan;
+    return g_lookup.keySpan;
 }
 MatchSpan dic_special_span() {
-    return g.specialSpan;
+    return g_lookup.specialSpan;
 }
 
 int dic_lookup_at(const char* text, LookupRequest* request, TokenBuffer* tokens) {
@@ -246,8 +249,9 @@ int dic_lookup_at(const char* text, LookupRequest* request, TokenBuffer* tokens)
     int own = (flags & LOOKUP_FOLDED)        ? DIC_CASE_FOLDED
               : (flags & LOOKUP_CAPITALISED) ? DIC_CASE_CAPITALISED
                                              : DIC_CASE_EXACT;
-    dic_set_case_mode((flags & LOOKUP_DEFAULT_CASE) && g.defaultCase > own ? g.defaultCase : own);
-    g.learnedGroup = g.learnedStart = g.learnedLength = -1;
+    dic_set_case_mode(
+        (flags & LOOKUP_DEFAULT_CASE) && g_lookup.defaultCase > own ? g_lookup.defaultCase : own);
+    g_lookup.learnedGroup = g_lookup.learnedStart = g_lookup.learnedLength = -1;
 
     int start = request->start, first = request->firstLength, rest = request->end - start;
     const char* at = text + start;

@@ -60,7 +60,7 @@ bool parseLine(const std::string& line, Entry& e) {
     return true;
 }
 
-struct FileCloser {
+struct NamesFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
@@ -69,7 +69,7 @@ struct FileCloser {
 int cname_load(const char* path) {
     if (!g_entries.empty())
         return ST_OK;
-    std::unique_ptr<std::FILE, FileCloser> f(path_fopen(path, "r"));
+    std::unique_ptr<std::FILE, NamesFileCloser> f(path_fopen(path, "r"));
     if (!f)
         return ST_FILE_OPEN;
     try {

@@ -13,7 +13,7 @@ namespace {
 
 int g_caseMode = DIC_CASE_EXACT;
 
-using Bytes = const unsigned char*;
+using BytePtr = const unsigned char*;
 
 // The walks below track whether the byte they stand on is the second byte of
 // a double-byte character. Two texts that agree up to a position (exactly or
@@ -34,7 +34,7 @@ bool is_separator(unsigned c, bool trail) {
 
 // The folded comparison from byte i (whose trail state is given) up to n or
 // the end of both strings; d decides when the folded bytes agree.
-int folded_rest(Bytes t, Bytes k, long i, long n, bool trail, int d) {
+int folded_rest(BytePtr t, BytePtr k, long i, long n, bool trail, int d) {
     for (; i < n; trail = next_is_trail(t[i], trail), ++i) {
         int a = fold(t[i], trail), b = fold(k[i], trail);
         if (a != b)
@@ -53,7 +53,7 @@ bool folds_equal(unsigned t, unsigned k, bool trail, Fold rule) {
     return rule == Fold::Both ? fold(t, trail) == fold(k, trail) : int(k) == fold(t, trail);
 }
 
-int compare(Bytes t, Bytes k, long n, int mode, Fold firstRule) {
+int compare(BytePtr t, BytePtr k, long n, int mode, Fold firstRule) {
     bool trail = false;
     for (long i = 0; i < n; trail = next_is_trail(t[i], trail), ++i) {
         if (t[i] == k[i]) {
@@ -112,19 +112,19 @@ bool dic_is_separator(unsigned char c) {
 }
 
 int dic_key_compare(const char* text, const char* key, int n) {
-    return compare(Bytes(text), Bytes(key), n, g_caseMode, Fold::Both);
+    return compare(BytePtr(text), BytePtr(key), n, g_caseMode, Fold::Both);
 }
 
 int dic_key_strcmp(const char* a, const char* b) {
-    return compare(Bytes(a), Bytes(b), LONG_MAX, g_caseMode, Fold::KeyLower);
+    return compare(BytePtr(a), BytePtr(b), LONG_MAX, g_caseMode, Fold::KeyLower);
 }
 
 int dic_key_order(const char* a, const char* b) {
-    return compare(Bytes(a), Bytes(b), LONG_MAX, DIC_CASE_EXACT, Fold::Both);
+    return compare(BytePtr(a), BytePtr(b), LONG_MAX, DIC_CASE_EXACT, Fold::Both);
 }
 
 int dic_headword_compare(const char* text, const char* key, int n) {
-    Bytes t = Bytes(text), k = Bytes(key);
+    BytePtr t = BytePtr(text), k = BytePtr(key);
     long i = 0;
     // Leading separators of the text must be the key's, exactly. Separators
     // are single bytes, so the byte behind them starts a character.

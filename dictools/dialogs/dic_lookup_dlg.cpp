@@ -14,8 +14,8 @@ CDicLookupDlg* g_dicLookupAsking = nullptr;
 
 namespace {
 
-constexpr char kPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
-constexpr std::size_t kComboChars = 200, kHeadwordBytes = 32, kHistoryBytes = 1024,
+constexpr char kLookupPlacement[] = "DVIEW";  // the dialog's rectangle in the settings
+constexpr std::size_t kComboChars = 200, kLookupHeadwordBytes = 32, kHistoryBytes = 1024,
                       kTextBytes = 32000;
 
 std::string cut(const std::string& s, std::size_t bytes) {
@@ -47,7 +47,7 @@ BOOL CDicLookupDlg::OnInitDialog() {
     result_.SubclassDlgItem(IDC_RESULT, this);
     result_.SetMenu(IDR_DIC_LOOKUP_MENU, ID_COPY);
     layout_.Start(m_hWnd, {IDC_RESULT}, {});
-    if (!dictools_host().LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kLookupPlacement, this))
         CenterWindow();
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessage(m_hWnd, IDC_WORD, CB_LIMITTEXT, kComboChars, 0);
@@ -109,9 +109,9 @@ void CDicLookupDlg::OnRegister() {
     UpdateData(TRUE);
     const std::string word = cut(ComboText(), kComboChars);
     registering_ = word;
-    if (registering_.size() > kHeadwordBytes) {
+    if (registering_.size() > kLookupHeadwordBytes) {
         Notify(dictools_notices(), Notice::Info, IDS_CUT);
-        registering_ = cut(registering_, kHeadwordBytes);
+        registering_ = cut(registering_, kLookupHeadwordBytes);
     }
     registerHeadword = word.empty() ? nullptr : &registering_;
     registerPos = 65535;
@@ -139,7 +139,7 @@ bool CDicLookupDlg::TakeSelection(bool firstLine) {
     std::string word = result_.GetSelectedText();
     if (firstLine)
         word = word.substr(0, word.find_first_of("\r\n"));
-    word = cut(word, kHeadwordBytes);
+    word = cut(word, kLookupHeadwordBytes);
     if (word.empty())
         return false;
     ::SetDlgItemText(m_hWnd, IDC_WORD, word.c_str());
@@ -171,12 +171,12 @@ void CDicLookupDlg::OnCancel() {
     }
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
-    dictools_host().SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kLookupPlacement, this);
     DestroyWindow();
 }
 
 LRESULT CDicLookupDlg::OnDestroyMessage(WPARAM, LPARAM) {
-    dictools_host().SaveWindowRect(kPlacement, this);
+    dictools_host().SaveWindowRect(kLookupPlacement, this);
     if (g_dicLookupAsking == this)
         g_dicLookupAsking = nullptr;
     return 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kTextBytes = 1024, kNoteBytes = 256;
+constexpr std::size_t kExampleTextBytes = 1024, kNoteBytes = 256;
 
 bool has_double_byte(const std::string& text) {
     for (std::size_t i = 0; i < text.size();
@@ -46,8 +46,8 @@ BOOL CExamRegistDlg::OnInitDialog() {
     const struct {
         int id;
         std::size_t limit;
-    } limits[] = {{IDC_JAPANESE, kTextBytes},
-                  {IDC_ENGLISH, kTextBytes},
+    } limits[] = {{IDC_JAPANESE, kExampleTextBytes},
+                  {IDC_ENGLISH, kExampleTextBytes},
                   {IDC_NOTE, kNoteBytes},
                   {IDC_KEYS, kNoteBytes}};
     for (const auto& l : limits)
@@ -70,12 +70,12 @@ void CExamRegistDlg::OnOK() {
     if (japanese.empty() || english.empty())
         return refuse("和文もしくは英文が設定されていません。");
     const std::string wideEnglish = dic_widen_kana(english);
-    if (wideEnglish.size() > kTextBytes)
+    if (wideEnglish.size() > kExampleTextBytes)
         return refuse("英文の半角カナ変換後のテキストサイズが大き過ぎます。");
     if (has_double_byte(wideEnglish))
         return refuse("英文に漢字等の２バイト文字か半角カナが含まれています。");
     const std::string wideJapanese = dic_widen_kana(japanese);
-    if (wideJapanese.size() > kTextBytes)
+    if (wideJapanese.size() > kExampleTextBytes)
         return refuse("和文の半角カナ変換後のテキストサイズが大き過ぎます。");
     if (!engine_ ||
         engine_->examDics.Register(wideJapanese, wideEnglish, note, dic_widen_kana(key)) < 0)

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kExamplePage = 4;
 constexpr std::size_t kTextBytes = 1024;
-constexpr const char* kPlacement = "CORPUS";
+constexpr const char* kCorpusPlacement = "CORPUS";
 
 // Half-width katakana widened, cut at a character to kTextBytes.
 std::string widened(const std::string& text) {
@@ -74,7 +74,7 @@ BOOL CExamSearchDlg::OnInitDialog() {
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SEARCH), FALSE);
     if (state & ES_USER_CLOSED)
         ::EnableWindow(::GetDlgItem(m_hWnd, IDC_EXAM_USER), FALSE);
-    if (!dictools_host().LoadWindowRect(kPlacement, this))
+    if (!dictools_host().LoadWindowRect(kCorpusPlacement, this))
         CenterWindow();
     return TRUE;
 }
@@ -281,6 +281,6 @@ LRESULT CExamSearchDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (msg == WM_DESTROY)
-        dictools_host().SaveWindowRect(kPlacement, this);
+        dictools_host().SaveWindowRect(kCorpusPlacement, this);
     return CDialog::WindowProc(msg, wParam, lParam);
 }

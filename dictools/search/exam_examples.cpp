@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSystemClosed = ES_SYSTEM_CLOSED, kUserClosed = ES_USER_CLOSED,
-              kSegmentationClosed = ES_SEGMENTATION_CLOSED;
 constexpr std::size_t kKeyListMax = 1024;
 
 // The keys of a search or key text: its key list, or the text as one key.
@@ -39,7 +37,7 @@ void warn(const char* text) {
 }  // namespace
 
 int ExamDicSet::SearchExamples(const std::string& keyText, int kind) {
-    if (owner_.examState_ & (kind & 2 ? kUserClosed : kSystemClosed))
+    if (owner_.examState_ & (kind & 2 ? ES_USER_CLOSED : ES_SYSTEM_CLOSED))
         return -1;
     const std::vector<std::string> keys = keys_of(keyText);
     const std::string list = nul_list(keys, kKeyListMax);
@@ -110,7 +108,7 @@ int ExamDicSet::AddPage(int page) {
 
 int ExamDicSet::Register(const std::string& japanese, const std::string& english,
                          const std::string& note, const std::string& userKeys) {
-    if (owner_.examState_ & (kUserClosed | kSegmentationClosed)) {
+    if (owner_.examState_ & (ES_USER_CLOSED | ES_SEGMENTATION_CLOSED)) {
         warn("例文辞書が開けません。");
         return -1;
     }

@@ -19,7 +19,7 @@ constexpr int kOutputBound = 48000;
 constexpr int kLineBytes = 999;
 constexpr int kParagraphBound = 47000;
 constexpr int kMaxIndent = 70;
-constexpr char kGeta[] = "\x81\xAC";  // 〓 for what Shift-JIS cannot hold
+constexpr char kUnheldMark[] = "\x81\xAC";  // 〓 for what Shift-JIS cannot hold
 
 // Lead bytes while lines are read: 0x80-0x9F and 0xE0-0xFF.
 bool line_lead(unsigned char c) {
@@ -108,7 +108,7 @@ int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced) {
             if (text_to_sjis(text.substr(i, len), one) == ST_OK) {
                 sjis += one;
             } else {
-                sjis += kGeta;
+                sjis += kUnheldMark;
                 ++*replaced;
             }
             i += len;

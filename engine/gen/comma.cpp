@@ -18,11 +18,11 @@ int category(int n) {
     return node ? node->category : 0;
 }
 
-bool in(int c, const char* set) {
+bool in_set(int c, const char* set) {
     return c != 0 && std::strchr(set, c) != nullptr;
 }
 
-bool is_clause(int c) {
+bool is_clause_kind(int c) {
     return c >= '1' && c <= '3';
 }
 
@@ -46,7 +46,7 @@ int words_under(int n, int limit) {
 // The next sibling starts a clause-like constituent.
 bool clause_follows(int next, const char* more) {
     int c = category(next);
-    return is_clause(c) || in(c, more);
+    return is_clause_kind(c) || in_set(c, more);
 }
 
 // An adverb or a place that followed the subject in English and now stands
@@ -79,7 +79,8 @@ const char* modifier_clause(int n) {
         parent = xfr_node(parent->parent);
     if (parent && parent->role2 == 'N' && !(parent->category >= '1' && parent->category <= '9'))
         return nullptr;
-    if (!has_child(n, [](const TransferNode& c) { return c.role == 'V' || in(c.category, "RC"); }))
+    if (!has_child(n,
+                   [](const TransferNode& c) { return c.role == 'V' || in_set(c.category, "RC"); }))
         return nullptr;
     const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
     if (w && ((w->textBase && std::strcmp(w->textBase, "such") == 0) ||
@@ -106,7 +107,7 @@ const char* group_join(const TransferNode& node) {
     for (int c = group ? group->firstChild : -1; xfr_node(c); c = xfr_node(c)->nextSibling) {
         const TransferNode& k = *xfr_node(c);
         const ExportWord* w = k.word >= 0 ? xfr_export_word(k.word) : nullptr;
-        if (w && !in(k.category, "&,"))
+        if (w && !in_set(k.category, "&,"))
             join = w->joinText ? w->joinText : "";
     }
     return join;
@@ -125,7 +126,7 @@ bool weighty_topic(int n, int p) {
     if (topic >= kLongTopic || rest >= kLongRest)
         return true;
     for (int c = xfr_node(p)->firstChild; xfr_node(c); c = xfr_node(c)->nextSibling)
-        if (c != n && in(xfr_node(c)->category, "3456") && rest >= kRestWithClause)
+        if (c != n && in_set(xfr_node(c)->category, "3456") && rest >= kRestWithClause)
             return true;
     return false;
 }
@@ -138,7 +139,7 @@ const char* subject(int n, int d, int began, const char* join, std::string_view 
     const TransferNode* parent = xfr_node(node.parent);
     if (!*join && node.word < 0)
         join = group_join(node);
-    if (d != 1 || !parent || parent->category != 'V' || in(category(parent->parent), "%D") ||
+    if (d != 1 || !parent || parent->category != 'V' || in_set(category(parent->parent), "%D") ||
         std::strncmp(join, "が", std::strlen("が")) == 0 || std::strcmp(join, "も") == 0)
         return nullptr;
     const ExportWord* w = node.word >= 0 ? xfr_export_word(node.word) : nullptr;
@@ -187,7 +188,7 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
             return !parent || (parent->role != 'C' && children && next) ? COMMA : nullptr;
         case 'O':
             if (node.role != 'K' || !xfr_node(node.marker) || !next || !parent ||
-                !(in(parent->category, "VMG") || is_clause(parent->category)))
+                !(in_set(parent->category, "VMG") || is_clause_kind(parent->category)))
                 return nullptr;
             if (moved_before_subject(n, node.nextSibling))
                 return nullptr;
@@ -196,7 +197,7 @@ const char* gen_comma(int n, int d, int began, const char* join, std::string_vie
         case 'S':
             return subject(n, d, began, join, output);
         case 'V':
-            return is_clause(category(node.nextSibling)) ? COMMA : nullptr;
+            return is_clause_kind(category(node.nextSibling)) ? COMMA : nullptr;
         default:
             return nullptr;
     }

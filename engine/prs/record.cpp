@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint8_t LEAF = 255;
+constexpr uint8_t RECORD_LEAF = 255;
 
 // The children of a node in text order (chains run right to left).
 int childrenInOrder(const PrsWorkNode* n, int node, uint16_t* out) {
@@ -39,7 +39,7 @@ struct Builder {
         uint16_t* link = &nodes[k].firstChild;
         for (int i = 0; i < count; ++i) {
             const PrsWorkNode& c = work[kids[i]];
-            if (c.category == LEAF) {
+            if (c.category == RECORD_LEAF) {
                 if (!nodes[k].hasWord)
                     nodes[k].word = uint16_t(wordCount);
                 nodes[k].hasWord = 1;
@@ -57,7 +57,7 @@ struct Builder {
 void dump(const PrsWorkNode* n, int node, const char* text, std::string& out) {
     const PrsSearch& s = prs_search();
     const PrsWorkNode& w = n[node];
-    if (w.category == LEAF) {
+    if (w.category == RECORD_LEAF) {
         const TokenRecord& t = s.tokens[w.reading];
         out.append(text + t.start, t.length);
         return;
@@ -70,7 +70,7 @@ void dump(const PrsWorkNode* n, int node, const char* text, std::string& out) {
         return;
     // Word leaves are linked when their slot is reached: sort by text.
     auto first = [&](auto&& self, int k) -> int {
-        if (n[k].category == LEAF)
+        if (n[k].category == RECORD_LEAF)
             return s.tokens[n[k].reading].start;
         int best = 0xFFFF;
         for (uint16_t c = n[k].firstChild; c != PRS_REF_NONE; c = n[c].nextSibling)
@@ -100,7 +100,7 @@ int prs_record_working_tree(int score) {
     const PrsSearch& s = prs_search();
     const PrsWorkNode* work = prs_work().nodes;
     int leaves = int(std::count_if(work, work + s.nodeCount,
-                                   [](const PrsWorkNode& w) { return w.category == LEAF; }));
+                                   [](const PrsWorkNode& w) { return w.category == RECORD_LEAF; }));
     ParseHeader h{uint16_t(s.nodeCount - leaves), uint16_t(leaves), 0, 0, 0, 0,
                   uint8_t(prs_forest().fallback)};
     uint32_t size = parse_record_size(h);

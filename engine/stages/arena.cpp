@@ -11,7 +11,7 @@ struct Work {
     TagWorkArrays arrays{};
     WorkArena arenas[3]{};
 };
-Work g;
+Work g_work;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void* arena_take_rest(WorkArena* arena, uint32_t* size) {
 
 int tag_work_alloc() {
     tag_work_free();
-    TagWorkArrays& a = g.arrays;
+    TagWorkArrays& a = g_work.arrays;
     a.candidates = static_cast<uint8_t*>(std::calloc(TAG_CANDIDATE_BYTES, 1));
     a.phraseNodes = static_cast<uint8_t*>(std::calloc(TAG_PHRASE_NODE_ENTRIES, 8));
     a.phraseLinks = static_cast<uint8_t*>(std::calloc(TAG_PHRASE_LINK_ENTRIES, 8));
@@ -79,52 +79,52 @@ int tag_work_alloc() {
     static_assert(ARENA1_SIZE <= TAG_PHRASE_NODE_ENTRIES * 8u);
     static_assert(ARENA2_SIZE <= TAG_PHRASE_LINK_ENTRIES * 8u);
     static_assert(ARENA3_SIZE <= TAG_CHILD_ENTRIES * 4u);
-    arena_init(&g.arenas[0], a.phraseNodes, ARENA1_SIZE);
-    arena_init(&g.arenas[1], a.phraseLinks, ARENA2_SIZE);
-    arena_init(&g.arenas[2], a.children, ARENA3_SIZE);
+    arena_init(&g_work.arenas[0], a.phraseNodes, ARENA1_SIZE);
+    arena_init(&g_work.arenas[1], a.phraseLinks, ARENA2_SIZE);
+    arena_init(&g_work.arenas[2], a.children, ARENA3_SIZE);
     return 0;
 }
 
 void tag_work_free() {
-    TagWorkArrays& a = g.arrays;
+    TagWorkArrays& a = g_work.arrays;
     for (uint8_t** p : {&a.candidates, &a.phraseNodes, &a.phraseLinks, &a.children, &a.positions}) {
         std::free(*p);
         *p = nullptr;
     }
-    for (WorkArena& arena : g.arenas)
+    for (WorkArena& arena : g_work.arenas)
         arena_init(&arena, nullptr, 0);
 }
 
 const TagWorkArrays& tag_work_arrays() {
-    return g.arrays;
+    return g_work.arrays;
 }
 
 ReadingEntry* tag_reading_table() {
-    return reinterpret_cast<ReadingEntry*>(g.arrays.candidates);
+    return reinterpret_cast<ReadingEntry*>(g_work.arrays.candidates);
 }
 
 WorkArena* tag_arena(int number) {
-    return number >= 1 && number <= 3 ? &g.arenas[number - 1] : nullptr;
+    return number >= 1 && number <= 3 ? &g_work.arenas[number - 1] : nullptr;
 }
 
 void tag_arena1_reset() {
-    arena_reset(&g.arenas[0]);
+    arena_reset(&g_work.arenas[0]);
 }
 void tag_arena2_reset() {
-    arena_reset(&g.arenas[1]);
+    arena_reset(&g_work.arenas[1]);
 }
 void tag_arena3_reset() {
-    arena_reset(&g.arenas[2]);
+    arena_reset(&g_work.arenas[2]);
 }
 void* tag_arena1_alloc(uint32_t size) {
-    return arena_alloc(&g.arenas[0], size);
+    return arena_alloc(&g_work.arenas[0], size);
 }
 void* tag_arena2_alloc(uint32_t size) {
-    return arena_alloc(&g.arenas[1], size);
+    return arena_alloc(&g_work.arenas[1], size);
 }
 void* tag_arena3_alloc(uint32_t size) {
-    return arena_alloc(&g.arenas[2], size);
+    return arena_alloc(&g_work.arenas[2], size);
 }
 void* tag_arena3_take_rest(uint32_t* size) {
-    return arena_take_rest(&g.arenas[2], size);
+    return arena_take_rest(&g_work.arenas[2], size);
 }

@@ -14,7 +14,7 @@ namespace {
 
 const char* const NOUN[] = {" nouc:::: {%s}"};
 const char* const PLURAL[] = {" noup:::: {%s}"};
-const char* const NAME[] = {" namc:::: {%s}"};
+const char* const OPTION_NAME[] = {" namc:::: {%s}"};
 
 bool alnum(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -98,7 +98,7 @@ int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* 
         return 0;
     tokens->used = uint32_t(first) * TOKEN_SIZE;
     context->shortest = context->longest = uint16_t(n);
-    const char* const* reading = named ? (plural ? PLURAL : NOUN) : NAME;
+    const char* const* reading = named ? (plural ? PLURAL : NOUN) : OPTION_NAME;
     return tok_make_entries(reading, 1, text, context, tokens, 6,
                             std::string_view(word, size_t(caps)));
 }

@@ -26,7 +26,7 @@ constexpr int COUNTER_STORE = 32768;
 constexpr uint16_t TOKEN_GROUP_MATCH = 0x4000;
 constexpr uint16_t SPX_KEEP_TEXT = 0x1000;  // the formatter leaves the text alone
 
-struct Reading {
+struct SpecialReading {
     int length = 0;
     int category = 0;
     uint16_t flags = 0;
@@ -36,7 +36,7 @@ struct Reading {
 
 struct State {
     std::string text;  // the text at the position, up to the maximum length
-    Reading current;
+    SpecialReading current;
 };
 State g;
 
@@ -47,7 +47,7 @@ bool is_name(int category) {
 // A period that ends both an expression of several words and the unit ("at
 // 9 a.m.") is the sentence's too: the reading ends before it, so that the
 // period is read as the sentence's end.
-bool leave_final_period(const char* text, Reading* r) {
+bool leave_final_period(const char* text, SpecialReading* r) {
     if (r->tokens < 2 || r->length < 2 || text[r->length - 1] != '.')
         return false;
     for (const char* p = text + r->length; *p; ++p)
@@ -59,7 +59,7 @@ bool leave_final_period(const char* text, Reading* r) {
 
 // The recogniser's reading, taken when its length is within the bounds (and
 // it is no name unless unknown words get default entries).
-int take(const Reading& r, int minLength, int maxLength) {
+int take(const SpecialReading& r, int minLength, int maxLength) {
     if (r.length < minLength || r.length > maxLength)
         return 0;
     if (is_name(r.category) && !(eng_state().optionWord & OPT_DEFAULT_ENTRIES))
@@ -339,13 +339,13 @@ void tok_free_numbers() {
 
 int tok_special_first(const char* text, int minLength, int maxLength, int position, int* span) {
     *span = 0;
-    g.current = Reading{};
+    g.current = SpecialReading{};
     g.text.assign(text, strnlen(text, size_t(maxLength > 0 ? maxLength : 0)));
     if (doubled_quote(text, position)) {
-        Reading r{1, 1304, SPX_KEEP_TEXT, 1, std::string(1, text[0])};
+        SpecialReading r{1, 1304, SPX_KEEP_TEXT, 1, std::string(1, text[0])};
         return take(r, minLength, maxLength);
     }
-    Reading r;
+    SpecialReading r;
     char rendering[SPX_RENDERING_SIZE];
     int16_t spxSpan = 0;
     r.length = spx_recognise(text, position == 0, rendering, sizeof rendering, &r.category,
@@ -366,7 +366,7 @@ int tok_special_first(const char* text, int minLength, int maxLength, int positi
 }
 
 int tok_special_next(const char* text, int minLength, int maxLength) {
-    Reading r;
+    SpecialReading r;
     char rendering[SPX_RENDERING_SIZE];
     r.length = spx_next(rendering, sizeof rendering, &r.category, &r.flags, &r.tokens);
     if (r.length <= 0)
@@ -378,7 +378,7 @@ int tok_special_next(const char* text, int minLength, int maxLength) {
 
 int tok_special_tokens(TokenBuffer* tokens, int start, int length, int tokenFlags,
                        uint32_t lookupFlags) {
-    const Reading& r = g.current;
+    const SpecialReading& r = g.current;
     if (r.length != length || length > int(g.text.size()))
         return 0;
     // Clock times and dates written with slashes stay as the recogniser gave

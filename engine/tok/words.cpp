@@ -15,7 +15,7 @@ namespace {
 
 const char* const HYPHEN_ENTRIES[] = {"Xhyp:::: {-}", "Xnto:::: {-}"};
 
-bool is_lead(unsigned char c) {
+bool is_lead_byte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
@@ -101,7 +101,7 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     int joins = 0, firstWord = -1;
     for (int i = 0; i < length; ++i) {
         auto c = static_cast<unsigned char>(word[i]);
-        if (is_lead(c) && i + 1 < length) {
+        if (is_lead_byte(c) && i + 1 < length) {
             spaced.append(word + i, 2);
             joined.append(word + i, 2);
             ++i;
@@ -185,7 +185,7 @@ int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const char* word = text + pos;
     int slash = -1;
     for (int i = 0; i < length && slash < 0; ++i) {
-        if (is_lead(static_cast<unsigned char>(word[i])))
+        if (is_lead_byte(static_cast<unsigned char>(word[i])))
             ++i;
         else if (word[i] == '/')
             slash = i;

@@ -8,7 +8,7 @@
 namespace {
 
 // Temporary objects of menus owned elsewhere.
-std::map<HMENU, std::unique_ptr<CMenu>>& temporaries() {
+std::map<HMENU, std::unique_ptr<CMenu>>& temporaryMenus() {
     static std::map<HMENU, std::unique_ptr<CMenu>> table;
     return table;
 }
@@ -50,8 +50,8 @@ BOOL CMenu::DestroyMenu() {
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!IsMenu(menu))
         return nullptr;
-    std::erase_if(temporaries(), [](const auto& entry) { return !IsMenu(entry.first); });
-    auto& slot = temporaries()[menu];
+    std::erase_if(temporaryMenus(), [](const auto& entry) { return !IsMenu(entry.first); });
+    auto& slot = temporaryMenus()[menu];
     if (slot == nullptr) {
         slot = std::make_unique<CMenu>();
         slot->m_hMenu = menu;

@@ -20,7 +20,7 @@ struct Data {
     UINT format = 0;
 };
 
-std::mutex g_mu;
+std::mutex g_handlesMu;
 std::map<std::string, uintptr_t> g_byName;  // folded name to handle
 std::map<uintptr_t, Atom> g_atoms;
 uintptr_t g_nextAtom = 0x100;
@@ -38,7 +38,7 @@ std::string dde_fold(std::string_view text) {
 }
 
 bool dde_string_of(HSZ hsz, std::string* out) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_atoms.find(reinterpret_cast<uintptr_t>(hsz));
     if (it == g_atoms.end())
         return false;
@@ -49,7 +49,7 @@ bool dde_string_of(HSZ hsz, std::string* out) {
 HSZ dde_make_string(std::string_view text) {
     if (text.empty() || text.size() > 255)
         return nullptr;
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     const std::string folded = dde_fold(text);
     auto found = g_byName.find(folded);
     uintptr_t id;
@@ -69,7 +69,7 @@ HSZ DdeCreateStringHandle(DWORD, const char* text, int) {
 }
 
 BOOL DdeKeepStringHandle(DWORD, HSZ hsz) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_atoms.find(reinterpret_cast<uintptr_t>(hsz));
     if (it == g_atoms.end())
         return FALSE;
@@ -78,7 +78,7 @@ BOOL DdeKeepStringHandle(DWORD, HSZ hsz) {
 }
 
 BOOL DdeFreeStringHandle(DWORD, HSZ hsz) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_atoms.find(reinterpret_cast<uintptr_t>(hsz));
     if (it == g_atoms.end())
         return FALSE;
@@ -112,14 +112,14 @@ int DdeCmpStringHandles(HSZ a, HSZ b) {
 }
 
 HDDEDATA dde_make_data(std::string bytes, UINT format) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     const uintptr_t id = g_nextData++;
     g_data[id] = Data{std::move(bytes), format};
     return reinterpret_cast<HDDEDATA>(id);
 }
 
 bool dde_data_of(HDDEDATA data, std::string* bytes, UINT* format) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_data.find(reinterpret_cast<uintptr_t>(data));
     if (it == g_data.end())
         return false;
@@ -140,7 +140,7 @@ HDDEDATA DdeCreateDataHandle(DWORD, const BYTE* source, DWORD size, DWORD offset
 }
 
 BYTE* DdeAccessData(HDDEDATA data, DWORD* size) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_data.find(reinterpret_cast<uintptr_t>(data));
     if (it == g_data.end())
         return nullptr;
@@ -150,12 +150,12 @@ BYTE* DdeAccessData(HDDEDATA data, DWORD* size) {
 }
 
 BOOL DdeUnaccessData(HDDEDATA data) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     return g_data.count(reinterpret_cast<uintptr_t>(data)) != 0 ? TRUE : FALSE;
 }
 
 DWORD DdeGetData(HDDEDATA data, BYTE* buffer, DWORD size, DWORD offset) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     auto it = g_data.find(reinterpret_cast<uintptr_t>(data));
     if (it == g_data.end() || offset > it->second.bytes.size())
         return 0;
@@ -168,6 +168,6 @@ DWORD DdeGetData(HDDEDATA data, BYTE* buffer, DWORD size, DWORD offset) {
 }
 
 BOOL DdeFreeDataHandle(HDDEDATA data) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_handlesMu);
     return g_data.erase(reinterpret_cast<uintptr_t>(data)) != 0 ? TRUE : FALSE;
 }

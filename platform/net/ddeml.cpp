@@ -83,7 +83,7 @@ struct ClientConv {
     std::map<uint32_t, Pending> pending;
 };
 
-std::recursive_mutex g_mu;  // guards everything below
+std::recursive_mutex g_ddeMu;  // guards everything below
 std::map<DWORD, Instance> g_instances;
 DWORD g_nextInstance = 1;
 std::map<uintptr_t, ServerConv> g_serverConvs;
@@ -93,7 +93,7 @@ uintptr_t g_nextConv = 0x1000;
 void push(DWORD inst, Event&& e) {
     HWND ring = nullptr;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_instances.find(inst);
         if (it == g_instances.end())
             return;
@@ -108,7 +108,7 @@ void push(DWORD inst, Event&& e) {
 }
 
 void set_error(DWORD inst, UINT error) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ddeMu);
     auto it = g_instances.find(inst);
     if (it != g_instances.end())
         it->second.lastError = error;
@@ -118,7 +118,7 @@ HDDEDATA call_back(DWORD inst, UINT type, UINT format, uintptr_t conv, HSZ a, HS
                    ULONG_PTR d1, ULONG_PTR d2) {
     PFNCALLBACK cb;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_instances.find(inst);
         if (it == g_instances.end())
             return nullptr;
@@ -132,7 +132,7 @@ void answer(ConnId conn, uint32_t id, const DdeAnswer& a) {
 }
 
 uintptr_t server_conv_of(ConnId conn) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ddeMu);
     for (auto& [id, c] : g_serverConvs)
         if (c.conn == conn)
             return id;
@@ -144,7 +144,7 @@ void server_connect(DWORD inst, ConnId conn, uint32_t id, const DdeCall& call) {
     const HSZ topic = dde_make_string(call.item);
     bool registered;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_instances.find(inst);
         registered = it != g_instances.end() && it->second.services.count(dde_fold(call.name));
     }
@@ -159,7 +159,7 @@ void server_connect(DWORD inst, ConnId conn, uint32_t id, const DdeCall& call) {
     }
     uintptr_t handle;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         handle = g_nextConv++;
         g_serverConvs[handle] = ServerConv{inst, conn, service, topic};
     }
@@ -171,7 +171,7 @@ void server_connect(DWORD inst, ConnId conn, uint32_t id, const DdeCall& call) {
 void server_transaction(DWORD inst, uintptr_t handle, uint32_t id, const DdeCall& call) {
     ServerConv c;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         c = g_serverConvs[handle];
     }
     DdeAnswer a;
@@ -214,7 +214,7 @@ void server_closed(DWORD inst, ConnId conn) {
         return;
     ServerConv c;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         c = g_serverConvs[handle];
         g_serverConvs.erase(handle);
     }
@@ -226,7 +226,7 @@ void server_closed(DWORD inst, ConnId conn) {
 void client_complete(DWORD inst, Event& e) {
     std::shared_ptr<ClientConv> conv;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_clientConvs.find(e.conv);
         if (it == g_clientConvs.end())
             return;
@@ -257,7 +257,7 @@ void serve(DWORD inst) {
     for (;;) {
         Event e;
         {
-            std::lock_guard lock(g_mu);
+            std::lock_guard lock(g_ddeMu);
             auto it = g_instances.find(inst);
             if (it == g_instances.end())
                 return;
@@ -290,7 +290,7 @@ void serve(DWORD inst) {
 void serve_own_thread() {
     std::vector<DWORD> mine;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         for (auto& [id, in] : g_instances)
             if (in.thread == std::this_thread::get_id() && !in.events.empty())
                 mine.push_back(id);
@@ -304,7 +304,7 @@ LRESULT instance_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         return DefWindowProc(hwnd, msg, wParam, lParam);
     DWORD inst = 0;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         for (auto& [id, in] : g_instances)
             if (in.window == hwnd)
                 inst = id;
@@ -350,7 +350,7 @@ int service_path(HSZ service, std::string* path) {
 }
 
 std::shared_ptr<ClientConv> client_conv(HCONV conv) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ddeMu);
     auto it = g_clientConvs.find(reinterpret_cast<uintptr_t>(conv));
     return it == g_clientConvs.end() ? nullptr : it->second;
 }
@@ -423,7 +423,7 @@ UINT timeout_error(UINT type) {
 void close_client(uintptr_t handle) {
     std::shared_ptr<ClientConv> conv;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_clientConvs.find(handle);
         if (it == g_clientConvs.end())
             return;
@@ -453,7 +453,7 @@ UINT DdeInitialize(DWORD* idInst, PFNCALLBACK callback, DWORD commands, DWORD) {
     const HWND window = make_window();
     if (window == nullptr)
         return DMLERR_SYS_ERROR;
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ddeMu);
     const DWORD id = g_nextInstance++;
     Instance& in = g_instances[id];
     in.callback = callback;
@@ -470,7 +470,7 @@ BOOL DdeUninitialize(DWORD idInst) {
     std::map<std::string, Service> services;
     HWND window;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_instances.find(idInst);
         if (it == g_instances.end())
             return FALSE;
@@ -493,7 +493,7 @@ BOOL DdeUninitialize(DWORD idInst) {
     for (ConnId c : servers)
         Hub::Get().Close(c);
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         for (auto it = g_serverConvs.begin(); it != g_serverConvs.end();)
             it = it->second.inst == idInst ? g_serverConvs.erase(it) : std::next(it);
     }
@@ -502,7 +502,7 @@ BOOL DdeUninitialize(DWORD idInst) {
 }
 
 UINT DdeGetLastError(DWORD idInst) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ddeMu);
     auto it = g_instances.find(idInst);
     if (it == g_instances.end())
         return DMLERR_DLL_NOT_INITIALIZED;
@@ -514,7 +514,7 @@ UINT DdeGetLastError(DWORD idInst) {
 HDDEDATA DdeNameService(DWORD idInst, HSZ service, HSZ, UINT command) {
     std::string name;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         auto it = g_instances.find(idInst);
         if (it == g_instances.end())
             return nullptr;
@@ -555,7 +555,7 @@ HDDEDATA DdeNameService(DWORD idInst, HSZ service, HSZ, UINT command) {
     handlers.closed = [idInst](ConnId conn) {
         push(idInst, Event{EventKind::ServerClosed, conn, {}, 0, 0, {}});
     };
-    std::lock_guard guard(g_mu);
+    std::lock_guard guard(g_ddeMu);
     int listener = 0;
     Hub::Get().Listen(fd, std::move(handlers), &listener);
     g_instances[idInst].services[dde_fold(name)] = Service{path, listener};
@@ -565,7 +565,7 @@ HDDEDATA DdeNameService(DWORD idInst, HSZ service, HSZ, UINT command) {
 HCONV DdeConnect(DWORD idInst, HSZ service, HSZ topic, void*) {
     std::string serviceName, topicName, path;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         if (g_instances.count(idInst) == 0)
             return nullptr;
     }
@@ -586,7 +586,7 @@ HCONV DdeConnect(DWORD idInst, HSZ service, HSZ topic, void*) {
     conv->pending[id] = Pending{};
     uintptr_t handle;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_ddeMu);
         handle = g_nextConv++;
         g_clientConvs[handle] = conv;
     }

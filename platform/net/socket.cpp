@@ -28,7 +28,7 @@ int error_of(int err) {
     }
 }
 
-uint64_t now_ms() {
+uint64_t clock_ms() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
@@ -63,7 +63,7 @@ BOOL CSocket::Create(UINT port, int type, long, const char*) {
 }
 
 bool CSocket::Wait(short events) {
-    const uint64_t end = now_ms() + timeoutMs_;
+    const uint64_t end = clock_ms() + timeoutMs_;
     for (;;) {
         pump();
         pollfd p{fd_, events, 0};
@@ -74,7 +74,7 @@ bool CSocket::Wait(short events) {
             error_ = error_of(errno);
             return false;
         }
-        if (now_ms() >= end) {
+        if (clock_ms() >= end) {
             error_ = WSAETIMEDOUT;
             return false;
         }

@@ -29,7 +29,7 @@ struct Find {
     size_t next = 0;
 };
 
-std::mutex g_mu;
+std::mutex g_cacheMu;
 std::set<Find*> g_finds;
 
 std::string profile_file(const char* name) {
@@ -172,14 +172,14 @@ HINTERNET FindFirstUrlCacheEntryA(const char* pattern, INTERNET_CACHE_ENTRY_INFO
     if (!fill(find->entries[0], info, size))
         return nullptr;
     find->next = 1;
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_cacheMu);
     g_finds.insert(find.get());
     return reinterpret_cast<HINTERNET>(find.release());
 }
 
 BOOL FindNextUrlCacheEntryA(HINTERNET handle, INTERNET_CACHE_ENTRY_INFOA* info, DWORD* size) {
     auto* find = reinterpret_cast<Find*>(handle);
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_cacheMu);
     if (g_finds.count(find) == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -196,7 +196,7 @@ BOOL FindNextUrlCacheEntryA(HINTERNET handle, INTERNET_CACHE_ENTRY_INFOA* info, 
 
 BOOL FindCloseUrlCache(HINTERNET handle) {
     auto* find = reinterpret_cast<Find*>(handle);
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_cacheMu);
     if (g_finds.erase(find) == 0)
         return FALSE;
     delete find;
@@ -209,7 +209,7 @@ int urlcache_record(const std::string& url, const std::string& localFile) {
     const std::string index = profile_file("urlcache.idx");
     if (index.empty())
         return ST_FILE_OPEN;
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_cacheMu);
     std::ofstream out(index, std::ios::binary | std::ios::app);
     out << url << '\t' << localFile << '\n';
     return out.flush() ? ST_OK : ST_FILE_WRITE;

@@ -63,7 +63,6 @@ constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
 constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
-constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;  // no such key or value
 constexpr LONG ERROR_PATH_NOT_FOUND = 3;  // the profile folder cannot be used
 constexpr LONG ERROR_ACCESS_DENIED = 5;   // not allowed by the handle, or a key with subkeys

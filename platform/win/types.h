@@ -24,6 +24,8 @@ using COLORREF = DWORD;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
+// The error code of success, shared by the registry and the internet calls.
+constexpr LONG ERROR_SUCCESS = 0;
 
 // A window handle; null is no window. Its value is unique across the
 // processes of one desktop.

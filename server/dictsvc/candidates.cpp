@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSpanKind = 4;
-constexpr int kLearningKind = 32;
+constexpr int kLearnedCandidateKind = 32;
 
 // Particles that stand for each other, in the order they are offered.
 const char* const kParticles[] = {"は", "が", "を", "に"};
@@ -63,7 +63,7 @@ int gather_visit(int kind, const RecordView& view, int sense, uint32_t id, void*
     const bool sameGroup = pos_group(code) == pos_group(g.word->posCode);
     if (g.byName ? !sameName : (sameName || !sameGroup))
         return 0;
-    if (kind == kLearningKind && eqv_pool_has_kind(kLearningKind))
+    if (kind == kLearnedCandidateKind && eqv_pool_has_kind(kLearnedCandidateKind))
         return 0;
     char text[DSV_EQUIVALENT_MAX];
     const int style = g.headword.find('/') != std::string::npos ? 0x10 : 0;

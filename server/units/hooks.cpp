@@ -16,14 +16,10 @@ namespace {
 
 constexpr uint16_t ON_THE_FLY = 0x100;  // token flag of an entry made on the fly
 
-UnitState& S() {
-    return unit_state();
-}
-
 // The child of the current unit that starts at position (relative to the
 // unit), -1 none.
 int child_at(int position) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (s.current < 0)
         return -1;
     const TranslationUnit& u = s.units[s.current];
@@ -36,13 +32,13 @@ int child_at(int position) {
 }
 
 int token_length(int child) {
-    const TranslationUnit& c = S().units[child];
+    const TranslationUnit& c = unit_state().units[child];
     return c.length - ((c.flags & UNIT_PUNCT_BITS) >> UNIT_PUNCT_SHIFT);
 }
 
 int segment_token(const char*, LookupRequest* context) {
     const int c = child_at(context->start);
-    if (c < 0 || !(S().units[c].flags & UNIT_OUTPUT_READY))
+    if (c < 0 || !(unit_state().units[c].flags & UNIT_OUTPUT_READY))
         return 0;
     const int n = token_length(c);
     if (n < 1)
@@ -50,13 +46,13 @@ int segment_token(const char*, LookupRequest* context) {
     context->firstLength = uint16_t(n);
     // A protected passage is read as a noun of its own text; any other child
     // is looked up whole through its translation.
-    const bool kept = le_get16(S().units[c].header) == SEG_KIND_PROTECTED;
+    const bool kept = le_get16(unit_state().units[c].header) == SEG_KIND_PROTECTED;
     context->tokenFlags |= kept ? TOKEN_SEGMENT_NOUN : TOKEN_SEGMENT_WHOLE;
     return 1;
 }
 
 int next_segment_start(int position) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (s.current < 0)
         return -1;
     const TranslationUnit& u = s.units[s.current];
@@ -117,7 +113,7 @@ void unit_install_hooks() {
 }
 
 std::vector<std::string> unit_child_entries(int child) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& c = s.units[child];
     int code = le_get16(c.header + offsetof(SentenceResult, sentenceCode));
     // A quoted adjective is a word said (`Sorry,' she said) or named, read

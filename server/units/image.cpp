@@ -11,19 +11,15 @@
 
 namespace {
 
-UnitState& S() {
-    return unit_state();
-}
-
 int spans_of(int unit) {
-    return unit_header_count(S().units[unit], 2);
+    return unit_header_count(unit_state().units[unit], 2);
 }
 
 // Offset of the child's translation in the parent's output: the start of the
 // span of the word that read the child, -1 when there is none.
 int child_offset(int parent, int child) {
     const SentenceResult r = unit_result_view(parent);
-    const int at = S().units[child].start - S().units[parent].start;
+    const int at = unit_state().units[child].start - unit_state().units[parent].start;
     for (int i = 0; i < r.wordCount; ++i)
         if (r.words[i].sourceStart == at && int16_t(r.words[i].sourceLength) > 0 &&
             r.words[i].span >= 0 && r.words[i].span < r.spanCount)
@@ -34,7 +30,7 @@ int child_offset(int parent, int child) {
 // Where the unit's output stands in the root's output (behind the root's
 // prefix), -1 when a level cannot be found.
 int offset_in_root(int unit) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     int offset = 0, depth = 0;
     for (int u = unit; u != s.root; u = s.units[u].parent) {
         if (++depth > UNIT_MAX)
@@ -233,7 +229,7 @@ struct WordPair {
 // child's words; source spans in the working text, target spans in the
 // root's output.
 int collect(int unit, int offset, std::vector<WordPair>& out) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& u = s.units[unit];
     const SentenceResult r = unit_result_view(unit);
     for (int i = 0; i < r.wordCount; ++i) {
@@ -271,7 +267,7 @@ int collect(int unit, int offset, std::vector<WordPair>& out) {
 // (a number and its counter) the one with the longest output stands.
 int word_pairs(std::vector<WordPair>& out) {
     std::vector<WordPair> pairs;
-    if (int st = collect(S().root, 0, pairs); st < 0)
+    if (int st = collect(unit_state().root, 0, pairs); st < 0)
         return st;
     std::stable_sort(pairs.begin(), pairs.end(), [](const WordPair& a, const WordPair& b) {
         return a.source.start < b.source.start;
@@ -302,7 +298,7 @@ bool disjoint(std::vector<UnitWordSpan>& v) {
 // The pair of word index of the unit's result: the pair of that word, or for
 // a word that read a child the child's first pair; -1 none.
 int pair_of_word(const std::vector<WordPair>& pairs, int unit, int word) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const SentenceResult r = unit_result_view(unit);
     if (word < 0 || word >= r.wordCount)
         return -1;
@@ -351,7 +347,7 @@ int rebuild_links(const std::vector<WordPair>& pairs, size_t i, std::vector<Resu
 }  // namespace
 
 int unit_map_word(int word, int* unit, int* span) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (word < 0 || !unit || !span)
         return ST_BAD_ARG;
     for (int k = 0; k < s.count; ++k) {
@@ -368,7 +364,7 @@ int unit_map_word(int word, int* unit, int* span) {
 
 int unit_phrase_positions(const InputSegment* segments, int count, unsigned char* info,
                           unsigned char* info2) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     int tagged = 0;
     const int textLength = int(s.text.size());
     const int outputLength = s.root >= 0 ? unit_full_length(s.root) : 0;
@@ -409,7 +405,7 @@ int unit_phrase_positions(const InputSegment* segments, int count, unsigned char
 }
 
 int unit_write_state(uint8_t* state, int room) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (s.count == 0 || s.root != 0 || !state)
         return ST_CAPACITY;
     Writer out{state, room};
@@ -437,7 +433,7 @@ int unit_write_state(uint8_t* state, int room) {
 
 int unit_read_state(const uint8_t* state, int length) {
     unit_reset();
-    UnitState& s = S();
+    UnitState& s = unit_state();
     Reader in{state, length};
     if (!state || !read_state(s, in)) {
         unit_reset();
@@ -449,7 +445,7 @@ int unit_read_state(const uint8_t* state, int length) {
 
 int unit_source_text(const char** source, const char** translation, UnitWordSpan* sourceWords,
                      UnitWordSpan* translationWords) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit* root = unit_at(s.root);
     if (!root || !(root->flags & UNIT_OUTPUT_READY))
         return ST_NOT_TRANSLATED;
@@ -476,7 +472,7 @@ int unit_source_text(const char** source, const char** translation, UnitWordSpan
 
 int unit_target_text(int count, const char* source, const char* translation,
                      const UnitWordSpan* sourceWords, const UnitWordSpan* translationWords) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (!source || !translation || count < 0 || (count > 0 && (!sourceWords || !translationWords)))
         return ST_BAD_ARG;
     const int sourceLength = int(std::strlen(source)), outputLength = int(std::strlen(translation));

@@ -12,10 +12,6 @@ namespace {
 
 std::unique_ptr<UnitState> g_state;
 
-UnitState& S() {
-    return unit_state();
-}
-
 // True when the segment's text holds a letter, a digit or a double-byte
 // character: a passage of blanks and marks alone ("()", "( -- )") is left
 // to its parent.
@@ -29,15 +25,15 @@ bool has_content(const std::string& text, const InputSegment& s) {
 }
 
 void add_child(int parent, int child) {
-    TranslationUnit& p = S().units[parent];
-    S().side[parent].children[p.childCount++] = uint8_t(child);
-    S().units[child].parent = int8_t(parent);
+    TranslationUnit& p = unit_state().units[parent];
+    unit_state().side[parent].children[p.childCount++] = uint8_t(child);
+    unit_state().units[child].parent = int8_t(parent);
 }
 
 // The innermost unit whose span holds (start, length), descending from the
 // root; -1 when the root does not hold it.
 int innermost(int start, int length) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     int at = s.root;
     if (at < 0)
         return -1;
@@ -70,7 +66,7 @@ UnitState& unit_state() {
 }
 
 void unit_reset() {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     s.count = 0;
     s.root = s.current = -1;
     s.usedWords = s.usedSpans = s.usedLinks = s.usedExtra = 0;
@@ -82,35 +78,35 @@ void unit_reset() {
 }
 
 int unit_count() {
-    return S().count;
+    return unit_state().count;
 }
 
 int unit_root() {
-    return S().root;
+    return unit_state().root;
 }
 
 const TranslationUnit* unit_at(int index) {
-    return index >= 0 && index < S().count ? &S().units[index] : nullptr;
+    return index >= 0 && index < unit_state().count ? &unit_state().units[index] : nullptr;
 }
 
 const uint8_t* unit_children(int index) {
-    return unit_at(index) ? S().side[index].children : nullptr;
+    return unit_at(index) ? unit_state().side[index].children : nullptr;
 }
 
 const char* unit_output_text(int index) {
-    return unit_at(index) ? S().side[index].output : nullptr;
+    return unit_at(index) ? unit_state().side[index].output : nullptr;
 }
 
 const char* unit_prefix(int index) {
-    return unit_at(index) ? S().side[index].prefix : nullptr;
+    return unit_at(index) ? unit_state().side[index].prefix : nullptr;
 }
 
 const char* unit_suffix(int index) {
-    return unit_at(index) ? S().side[index].suffix : nullptr;
+    return unit_at(index) ? unit_state().side[index].suffix : nullptr;
 }
 
 const char* unit_text() {
-    return S().text.c_str();
+    return unit_state().text.c_str();
 }
 
 int unit_span_relation(int start1, int length1, int start2, int length2) {
@@ -126,7 +122,7 @@ int unit_span_relation(int start1, int length1, int start2, int length2) {
 }
 
 int unit_create(int start, int length, int kind) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (s.count >= UNIT_MAX)
         return ST_CAPACITY;
     while (length > 0 && start + length <= int(s.text.size()) &&
@@ -180,7 +176,7 @@ int unit_build_from_segments(const char* text, InputSegment* segments, int count
                              uint32_t options) {
     std::string copy(text ? text : "");  // text may be the units' own
     unit_reset();
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (!text || !segments || count < 1)
         return ST_BAD_ARG;
     s.text = std::move(copy);
@@ -222,7 +218,7 @@ void unit_assign_segments(InputSegment* segments, int count) {
     for (int k = 0; k < count; ++k) {
         InputSegment& g = segments[k];
         const int u = innermost(g.start, g.length);
-        g.unit = int16_t(u < 0 ? S().root : u);
+        g.unit = int16_t(u < 0 ? unit_state().root : u);
     }
 }
 
@@ -231,7 +227,7 @@ int unit_header_count(const TranslationUnit& u, int field) {
 }
 
 SentenceResult unit_result_view(int unit) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& u = s.units[unit];
     SentenceResult r{};
     std::memcpy(&r, u.header, RESULT_HEADER_SIZE);
@@ -255,7 +251,7 @@ int unit_result(int unit, SentenceResult* result) {
 }
 
 int unit_full_length(int unit) {
-    const UnitSide& side = S().side[unit];
+    const UnitSide& side = unit_state().side[unit];
     return int(std::strlen(side.prefix) + std::strlen(side.output) + std::strlen(side.suffix));
 }
 
@@ -263,7 +259,7 @@ int unit_output(int unit, char* out, int room) {
     const TranslationUnit* u = unit_at(unit);
     if (!u || !(u->flags & UNIT_OUTPUT_READY) || !out)
         return ST_BAD_ARG;
-    const UnitSide& side = S().side[unit];
+    const UnitSide& side = unit_state().side[unit];
     int used = 0;
     for (const char* piece : {side.prefix, side.output, side.suffix}) {
         const int n = int(std::strlen(piece));

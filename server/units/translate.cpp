@@ -20,17 +20,13 @@
 
 namespace {
 
-UnitState& S() {
-    return unit_state();
-}
-
 int pad4(int n) {
     return (n + 3) & ~3;
 }
 
 // Removes the unit's entries from the pools; the later entries move up.
 void leave_pools(int unit) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     TranslationUnit& u = s.units[unit];
     auto remove = [&](auto* pool, int& used, uint16_t TranslationUnit::*first, int field) {
         const int at = u.*first, n = unit_header_count(u, field);
@@ -54,7 +50,7 @@ void leave_pools(int unit) {
 // A result that writes behind the pools' used entries, into the unit's
 // output buffer, with the unit's stored header and counts 0.
 SentenceResult working_result(int unit) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& u = s.units[unit];
     s.unitText.assign(s.text, size_t(u.start), size_t(u.length));
     SentenceResult r{};
@@ -91,7 +87,7 @@ int word_at(const SentenceResult& r, int start) {
 // Final punctuation of a nested unit leaves its output: the parent reads
 // it as a token of its own. The number of characters taken out.
 int take_out_final_punctuation(int unit, SentenceResult& r) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& u = s.units[unit];
     if (unit == s.root || (u.flags & UNIT_TAGGED) || u.length == 0)
         return 0;
@@ -138,7 +134,7 @@ bool insert_mark(SentenceResult& r, int at, const char* mark) {
 // translation in this unit's output: within the span of the word that read
 // the child (which may carry more, as a copula), else around that span.
 void attach_marks(int unit, SentenceResult& r) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit& u = s.units[unit];
     for (int i = 0; i < u.childCount; ++i) {
         const int c = s.side[unit].children[i];
@@ -171,7 +167,7 @@ void attach_marks(int unit, SentenceResult& r) {
 // Alternative index, now current, enters the record (its header) and the
 // pools (its entries stay behind the used ones).
 void enter_pools(int unit, SentenceResult& r, int index) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     TranslationUnit& u = s.units[unit];
     std::memcpy(u.header, &r, RESULT_HEADER_SIZE);
     u.flags |= UNIT_OUTPUT_READY | UNIT_HAS_ALTERNATIVES;
@@ -231,18 +227,18 @@ int unit_unpack_result(SentenceResult* r, const uint8_t* packed) {
 }
 
 int unit_alternative_count() {
-    return S().altCount;
+    return unit_state().altCount;
 }
 
 int unit_select_alternative(SentenceResult* r, int index) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (index < 0 || index >= s.altCount)
         return ST_BAD_ARG;
     return unit_unpack_result(r, s.altArea + s.altOffset[index]) < 0 ? ST_BAD_ARG : 0;
 }
 
 int unit_copy_alternatives(int count, char* out, int* room) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     if (!out || !room)
         return 0;
     int written = 0, copied = 0;
@@ -262,7 +258,7 @@ namespace {
 
 // The text as one word, alternative 0, with the sentence code given.
 int whole_result(SentenceResult* r, const char* text, uint16_t code) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const int n = int(strnlen(text, RESULT_OUTPUT_SIZE - 1));
     const uint16_t kind = r->kind;
     std::memset(static_cast<void*>(r), 0, RESULT_HEADER_SIZE);
@@ -364,7 +360,7 @@ int unit_analyse_text(const char* text, int maxParses, int kind, uint32_t option
 }
 
 int unit_generate_parses(SentenceResult* r, int n, int flags) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     uint8_t header[RESULT_HEADER_SIZE];
     std::memcpy(header, r, RESULT_HEADER_SIZE);
     const uint16_t caps[] = {r->wordCapacity, r->spanCapacity, r->linkCapacity, r->extraCapacity};
@@ -407,7 +403,7 @@ int unit_generate_parses(SentenceResult* r, int n, int flags) {
 }
 
 int unit_translate_nbest(SentenceResult* r, int maxAlternatives) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     s.altCount = 0;
     int n = 0;
     if (r->kind != UNIT_KIND_PASS_THROUGH) {
@@ -433,7 +429,7 @@ int unit_translate_nbest(SentenceResult* r, int maxAlternatives) {
 
 int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment* segments,
                    int count) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit* u = unit_at(unit);
     if (!u || !(u->flags & UNIT_READY))
         return ST_BAD_ARG;
@@ -460,7 +456,7 @@ int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment
 }
 
 int unit_set_tran(int index) {
-    UnitState& s = S();
+    UnitState& s = unit_state();
     const TranslationUnit* u = unit_at(s.root);
     if (!u || !(u->flags & UNIT_HAS_ALTERNATIVES) || s.altUnit != s.root || index < 0 ||
         index >= s.altCount)

@@ -167,14 +167,15 @@ TEST_F(RunAcceptTest, TheSampleALockedSentenceAPhraseAndALongRunStoppedAndResume
     EXPECT_EQ(pane->GetCharAttr(4, 1, 0) & PH_KIND1_L1, PH_KIND1_L1);
     // The same application on a long document: a run stopped part-way and
     // resumed ends as one uninterrupted run does.
-    // The sample's sentences over and over: about 500 sentences.
+    // The sample's sentences over and over: about 150 sentences, so that the
+    // stop lands far from either end.
     std::ifstream in(SUITE_SOURCE_DIR "/data/samples/oshirase.txt");
     std::stringstream text;
     text << in.rdbuf();
     const std::string path = dir.file("long.txt");
     {
         std::ofstream out(path);
-        for (int i = 0; i < 63; ++i)
+        for (int i = 0; i < 16; ++i)
             out << text.str();
     }
     app->GetDocument()->SetModifiedFlag(FALSE);
@@ -182,7 +183,7 @@ TEST_F(RunAcceptTest, TheSampleALockedSentenceAPhraseAndALongRunStoppedAndResume
     app->OpenDocumentFile(path.c_str());
     ASSERT_EQ(app->GetView(), view);
     const uint32_t longCount = pane->GetSentenceCount();
-    ASSERT_GE(longCount, 500u);
+    ASSERT_GE(longCount, 128u);
     ASSERT_TRUE(RunFrom(1));
     const std::vector<std::string> whole = Translations();
     ASSERT_FALSE(whole[1].empty());

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t kPerWord = 2;  // equivalents taken from the base word
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The word's ending (or beginning, for a prefix) and what replaces it to give
 // the base.
 struct Rule {
@@ -71,7 +67,7 @@ const std::vector<std::string>* base(const std::string& word, bool prefix,
         std::string stem;
         if (prefix && word.compare(0, affix.size(), affix) == 0)
             stem = r.base + word.substr(affix.size());
-        else if (!prefix && endsWith(word, affix))
+        else if (!prefix && word.ends_with(affix))
             stem = word.substr(0, word.size() - affix.size()) + r.base;
         else
             continue;
@@ -112,11 +108,11 @@ bool nounText(const std::string& t) {
 // after kanji gives 的に (財政の, 財政的に); "" for any other.
 std::string adverbOf(const std::string& t, const ImpEdict&) {
     auto stem = [&](const char* e) { return t.substr(0, t.size() - std::string(e).size()); };
-    if (endsWith(t, "い") && t.size() > 2)
+    if (t.ends_with("い") && t.size() > 2)
         return stem("い") + "く";
-    if (endsWith(t, "な") && t.size() > 2)
+    if (t.ends_with("な") && t.size() > 2)
         return stem("な") + "に";
-    if (endsWith(t, "の") && kanjiLast(stem("の")))
+    if (t.ends_with("の") && kanjiLast(stem("の")))
         return stem("の") + "的に";
     return "";
 }
@@ -124,7 +120,7 @@ std::string adverbOf(const std::string& t, const ImpEdict&) {
 // The -ness noun of an adjective's equivalent: its stem and さ.
 std::string nounOf(const std::string& t, const ImpEdict&) {
     for (const char* e : {"い", "な"})
-        if (endsWith(t, e) && t.size() > 2)
+        if (t.ends_with(e) && t.size() > 2)
             return t.substr(0, t.size() - 2) + "さ";
     return "";
 }
@@ -132,9 +128,9 @@ std::string nounOf(const std::string& t, const ImpEdict&) {
 // The negative of an い or な adjective's equivalent, an い adjective itself
 // (嬉しくない, 静かでない); の adjectives do not negate so simply (財政の).
 std::string negativeOf(const std::string& t, const ImpEdict&) {
-    if (endsWith(t, "い") && t.size() > 2)
+    if (t.ends_with("い") && t.size() > 2)
         return t.substr(0, t.size() - 2) + "くない";
-    if (endsWith(t, "な") && t.size() > 2)
+    if (t.ends_with("な") && t.size() > 2)
         return t.substr(0, t.size() - 2) + "でない";
     return "";
 }
@@ -171,7 +167,7 @@ std::string nonNoun(const std::string& t, const ImpEdict&) {
 
 // re- verbs of kanji する verbs (再確認する).
 std::string again(const std::string& t, const ImpEdict&) {
-    return endsWith(t, "する") && allKanji(t.substr(0, t.size() - 4)) ? "再" + t : "";
+    return t.ends_with("する") && allKanji(t.substr(0, t.size() - 4)) ? "再" + t : "";
 }
 
 // The verb of a noun's equivalent that EDICT lets take する (否認: 否認する).
@@ -183,7 +179,7 @@ std::string suruVerb(const std::string& t, const ImpEdict& edict) {
 // -ive adjectives of kanji する verbs: X的な where EDICT has X的 (生産的な),
 // else Xの (立法の).
 std::string active(const std::string& t, const ImpEdict& edict) {
-    if (!endsWith(t, "する") || !allKanji(t.substr(0, t.size() - 4)))
+    if (!t.ends_with("する") || !allKanji(t.substr(0, t.size() - 4)))
         return "";
     std::string stem = t.substr(0, t.size() - 4);
     return edict.count(stem + "的") ? stem + "的な" : stem + "の";

@@ -92,10 +92,6 @@ std::string ending(char type) {
     }
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Japanese words only: kana, kanji, the long-vowel and repeat marks. Every
 // character is two bytes, so endings compare at character boundaries.
 bool japanese(const std::string& s) {
@@ -133,15 +129,15 @@ bool adjective(const std::string& t, const ImpEdict& edict, std::string& text, c
     auto whole = edict.find(t);
     const std::set<std::string>* tags = whole == edict.end() ? nullptr : &whole->second;
     text = t;
-    if (endsWith(t, "い") && has(tailTags(t, edict), "adj-i"))
+    if (t.ends_with("い") && has(tailTags(t, edict), "adj-i"))
         type = 'A';
     else if (has(tags, "adj-na"))
         type = 'V', text += "な";
     else if (has(tags, "adj-no"))
         type = 'O', text += "の";
-    else if (endsWith(t, "な") && t.size() > 2 && edict.count(t.substr(0, t.size() - 2)))
+    else if (t.ends_with("な") && t.size() > 2 && edict.count(t.substr(0, t.size() - 2)))
         type = 'V';
-    else if (endsWith(t, "の") && t.size() > 2)
+    else if (t.ends_with("の") && t.size() > 2)
         type = 'O';
     else
         return false;
@@ -161,11 +157,11 @@ std::vector<std::string> listedVerbForms(const std::string& w,
     const std::string head = w.substr(0, blank), rest = w.substr(blank);
     std::vector<std::string> s(4), other, otherHeads;
     for (const auto& f : listed) {
-        std::string fhead = endsWith(f, rest) ? f.substr(0, f.size() - rest.size()) : f;
+        std::string fhead = f.ends_with(rest) ? f.substr(0, f.size() - rest.size()) : f;
         bool third = false;
         for (char code : std::string("01234"))
             third = third || fhead == imp_form_by_code(head, INFL_VERB, 3, code);
-        if (endsWith(fhead, "ing"))
+        if (fhead.ends_with("ing"))
             s[3] = f;
         else if (third)
             s[2] = f;
@@ -174,12 +170,12 @@ std::vector<std::string> listedVerbForms(const std::string& w,
     }
     if (other.size() == 1) {
         s[1] = other[0];
-        if (otherHeads[0] != head + "n" && !endsWith(otherHeads[0], "en"))
+        if (otherHeads[0] != head + "n" && !otherHeads[0].ends_with("en"))
             s[0] = other[0];
     }
     if (other.size() > 1) {
         for (std::size_t i = 0; i < other.size(); ++i)
-            if (endsWith(otherHeads[i], "n") || endsWith(otherHeads[i], "ne"))
+            if (otherHeads[i].ends_with("n") || otherHeads[i].ends_with("ne"))
                 s[1] = other[i];
         for (const auto& f : other)
             if (f != s[1])
@@ -222,7 +218,7 @@ std::vector<std::string> verbForms(const std::string& w, const ImpWordNet& wn, c
 // doubled consonant.
 bool verbIngForm(const std::string& w, const ImpWordNet& wn, const ImpCore& core,
                  const ImpWords& words) {
-    if (!endsWith(w, "ing") || w.find(' ') != std::string::npos)
+    if (!w.ends_with("ing") || w.find(' ') != std::string::npos)
         return false;
     const std::string stem = w.substr(0, w.size() - 3);
     const bool doubled = stem.size() > 2 && stem.back() == stem[stem.size() - 2];
@@ -254,7 +250,7 @@ std::string adjectiveClass(const std::string& w, const ImpWordNet& wn) {
         return "(a)";
     std::string er, est;
     for (const auto& f : it->second)
-        (endsWith(f, "est") ? est : er) = f;
+        (f.ends_with("est") ? est : er) = f;
     if (er.empty() || est.empty())
         return "(a)";
     return imp_class_line("a", w, {er, est});
@@ -289,7 +285,7 @@ struct Group {
 
 char imp_verb_type(const std::string& t, const ImpEdict& edict, bool* transitive) {
     *transitive = true;
-    if (endsWith(t, "する"))
+    if (t.ends_with("する"))
         return 'X';
     const std::set<std::string>* tags = tailTags(t, edict);
     if (!tags)
@@ -297,7 +293,7 @@ char imp_verb_type(const std::string& t, const ImpEdict& edict, bool* transitive
     *transitive = !tags->count("vi") || tags->count("vt");
     for (const auto& [cls, type] : kVerbClasses)
         if (tags->count(cls))
-            return endsWith(t, ending(type)) ? type : 0;
+            return t.ends_with(ending(type)) ? type : 0;
     return 0;
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::size_t kMaxLine = 2050;      // the reader's line buffer, newline included
-const std::string kLongVowel = "\x81\x5B";  // "ー" in Shift-JIS
+constexpr std::size_t kSubstMaxLine = 2050;  // the reader's line buffer, newline included
+const std::string kLongVowel = "\x81\x5B";   // "ー" in Shift-JIS
 
-bool lowerLetters(const std::string& s) {
+bool lowerLetterWord(const std::string& s) {
     for (char c : s)
         if (c < 'a' || c > 'z')
             return false;
@@ -42,14 +42,14 @@ bool tc_parse_subst(const std::string& path, std::vector<TcSubst>& out, TcDiag& 
         TcSubst p;
         if (l.tokens.size() != 2) {
             ok = src.fail(l, "a pair is 'ENGLISH-ENDING KATAKANA-ENDING'");
-        } else if (!lowerLetters(l.tokens[0])) {
+        } else if (!lowerLetterWord(l.tokens[0])) {
             ok = src.fail(l, "an English ending is lower-case letters a-z");
         } else if (text_to_sjis(l.tokens[1], p.japanese) != ST_OK || !katakanaEnding(p.japanese)) {
             ok = src.fail(
                 l, "a Japanese ending is double-byte text that ends with the long-vowel mark");
         } else if (!seen.insert({l.tokens[0], p.japanese}).second) {
             ok = src.fail(l, "the pair is declared twice");
-        } else if (l.tokens[0].size() + 1 + p.japanese.size() + 1 > kMaxLine) {
+        } else if (l.tokens[0].size() + 1 + p.japanese.size() + 1 > kSubstMaxLine) {
             ok = src.fail(l, "the pair is longer than a line of the table");
         } else {
             p.english = l.tokens[0];

@@ -13,7 +13,7 @@
 #include "tests/app/docview/docview_env.h"
 #include "tests/app/print/pdf_text.h"
 
-namespace {
+namespace view_print_test {
 
 constexpr int kSourceOnly = 1082, kTranslationOnly = 1077, kBoth = 1079;
 constexpr int kAll = 1085, kByNumber = 1088, kFirst = 1092, kLast = 1096;
@@ -175,4 +175,4 @@ TEST_F(ViewPrintTest, PrintAndPreviewFollowTheCommonRule) {
     view->runMode = RUN_IDLE;
 }
 
-}  // namespace
+}  // namespace view_print_test

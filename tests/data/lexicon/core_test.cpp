@@ -133,7 +133,7 @@ TEST(CoreLexiconSource, VerbObjectsTakeTheParticleTheirVerbGoverns) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-ImpEdict readEdict() {
+ImpEdict readEdictFile() {
     std::ifstream in(EDICT_FILE, std::ios::binary);
     std::ostringstream euc;
     euc << in.rdbuf();
@@ -142,10 +142,17 @@ ImpEdict readEdict() {
     return imp_read_edict(sjis);
 }
 
+// EDICT read once for all the cases that compare with it: the reading is most
+// of their time.
+const ImpEdict& readEdict() {
+    static const ImpEdict edict = readEdictFile();
+    return edict;
+}
+
 // Beyond the list: a verb that EDICT calls intransitive only takes no object
 // with を, unless を marks the way or the place left (道を歩く, 家を出る).
 TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
-    ImpEdict edict = readEdict();
+    const ImpEdict& edict = readEdict();
     const std::set<std::string> wayOrPlace = {
         "出る", "渡る", "通る", "登る", "上る", "下る", "降りる", "歩く", "走る", "飛ぶ", "去る",
         "離れる", "過ぎる", "越える", "曲がる", "回る", "泳ぐ", "進む", "横切る",
@@ -172,7 +179,7 @@ TEST(CoreLexiconSource, IntransitiveVerbsTakeNoObjectWithを) {
 // verbs and endings like five-step ones (要る for いる and ている, 競る for the
 // causative せる, 過ぎる as a reading of another word): those are not compared.
 TEST(CoreLexiconSource, VerbsConjugateAsEdictSays) {
-    ImpEdict edict = readEdict();
+    const ImpEdict& edict = readEdict();
     const std::string homographs[] = {"いる", "せる", "過ぎる"};
     std::string report;
     for (const VerbSense& v : verbSenses()) {

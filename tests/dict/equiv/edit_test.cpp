@@ -10,7 +10,7 @@
 #include "platform/text/convert.h"
 #include "result_fixture.h"
 
-namespace {
+namespace edit_test {
 
 // Services of the learning dictionary and the dictionary listing, recorded.
 struct Calls {
@@ -333,4 +333,4 @@ TEST_F(EditTest, SetHinShiRecordsTheGroupAndLearns) {
     EXPECT_EQ(eqv_set_hinshi(&r, 3, 5, 0, 100), -1001);
 }
 
-}  // namespace
+}  // namespace edit_test

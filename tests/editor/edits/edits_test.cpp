@@ -3,7 +3,7 @@
 #include "edits_fixture.h"
 #include "platform/status.h"
 
-namespace {
+namespace edits_test {
 
 using Edits = EditDoc;
 
@@ -275,4 +275,4 @@ TEST_F(Edits, RecordPasteNeedsNothingLoadedAndImportsMarkedUndoableOnlyWhenAsked
     EXPECT_EQ(model.GetCount(), 9u);  // the import stays
 }
 
-}  // namespace
+}  // namespace edits_test

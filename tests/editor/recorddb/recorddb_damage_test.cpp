@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int kPerBlock = 4;
-constexpr int kKeySize = 8;
+constexpr int kDamagePerBlock = 4;
+constexpr int kDamageKeySize = 8;
 
 // A file of several 108-byte blocks: keys "k00" .. "k11" with values i, 2i.
 Bytes MakeSample(const std::string& path) {
     StringDb db;
-    EXPECT_EQ(db.Open(path.c_str(), "w+", 0, kPerBlock, kKeySize), 0);
+    EXPECT_EQ(db.Open(path.c_str(), "w+", 0, kDamagePerBlock, kDamageKeySize), 0);
     for (int i = 0; i < 12; ++i) {
         char key[8];
         std::snprintf(key, sizeof key, "k%02d", i);
@@ -100,7 +100,7 @@ TEST_P(RecordDbDamageTest, GivesAStatus) {
     for (const char* mode : {"r", "r+", "r65536"}) {
         SCOPED_TRACE(mode);
         StringDb db;
-        ASSERT_EQ(db.Open(path.c_str(), mode, 0, kPerBlock, kKeySize), c.openStatus);
+        ASSERT_EQ(db.Open(path.c_str(), mode, 0, kDamagePerBlock, kDamageKeySize), c.openStatus);
         if (c.openStatus != 0)
             continue;
         int status = 0;
@@ -137,7 +137,7 @@ TEST_F(RecordDbTest, SampleIsSound) {
     Bytes b = MakeSample(PathOf("sample.db"));
     ASSERT_GE(Decode(b).blockCount, 3u);
     StringDb db;
-    ASSERT_EQ(db.Open(PathOf("sample.db").c_str(), "r", 0, kPerBlock, kKeySize), 0);
+    ASSERT_EQ(db.Open(PathOf("sample.db").c_str(), "r", 0, kDamagePerBlock, kDamageKeySize), 0);
     int status = -1;
     EXPECT_EQ(WalkForward(db, &status).size(), 12u);
     EXPECT_EQ(status, 0);
@@ -154,7 +154,7 @@ TEST_F(RecordDbTest, UnterminatedKeyAtBlockEndStaysInTheBuffer) {
             b[at] = 'z';
     WriteBytes(path, b);
     StringDb db;
-    ASSERT_EQ(db.Open(path.c_str(), "r", 0, kPerBlock, kKeySize), 0);
+    ASSERT_EQ(db.Open(path.c_str(), "r", 0, kDamagePerBlock, kDamageKeySize), 0);
     int status = -1;
     EXPECT_EQ(WalkForward(db, &status).size(), 12u);
     EXPECT_EQ(status, 0);

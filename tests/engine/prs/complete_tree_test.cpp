@@ -14,7 +14,7 @@
 #include "engine/prs/search_internal.h"
 #include "parse_fixture.h"
 
-namespace {
+namespace complete_tree_test {
 
 // Template categories of the trees below.
 constexpr int kRoot = 0, kClause = 1, kClause2 = 2, kAdverbial = 8, kPrep = 10, kAdverb = 11,
@@ -291,4 +291,4 @@ TEST_F(CompleteTreeTest, ScopeWordInvertsTheNegationMarkOfItsScope) {
     }
 }
 
-}  // namespace
+}  // namespace complete_tree_test

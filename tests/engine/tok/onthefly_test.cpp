@@ -18,7 +18,7 @@
 #include "dict/records/record.h"
 #include "tok_fixture.h"
 
-namespace {
+namespace onthefly_test {
 
 const ::testing::Environment* const g_tables =
     ::testing::AddGlobalTestEnvironment(new EngineTables);
@@ -426,4 +426,4 @@ TEST_F(OnTheFlyTest, VeryLongUrlIsReadInBoundedPieces) {
     EXPECT_EQ(got[3], "1031:8992  nouc 100");
 }
 
-}  // namespace
+}  // namespace onthefly_test

@@ -9,7 +9,7 @@
 
 #include "tok_fixture.h"
 
-namespace {
+namespace readers_test {
 
 const Lexicon LEXICON = {
     {"well-known", {"+adj"}},   {"ice", {"+nous"}},   {"ice cream", {"+nous"}},
@@ -193,4 +193,4 @@ TEST_F(ReaderTest, SpellingVariantReadingsCoverTheWordAsWritten) {
     EXPECT_EQ(context.longest, 6);
 }
 
-}  // namespace
+}  // namespace readers_test

@@ -9,7 +9,7 @@
 #include "engine/xfr/xfr_internal.h"
 #include "pass_fixture.h"
 
-namespace {
+namespace clause_passes_test {
 
 constexpr int UNIT_POLITE = 0x8;
 constexpr uint32_t NODE_IMPERATIVE = 0x400000;
@@ -371,4 +371,4 @@ TEST_F(ClausePassTest, NounPhrases) {
     }
 }
 
-}  // namespace
+}  // namespace clause_passes_test

@@ -8,7 +8,7 @@
 #include "engine/xfr/passes.h"
 #include "pass_fixture.h"
 
-namespace {
+namespace predicate_passes_test {
 
 // Node flags.
 constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
@@ -322,4 +322,4 @@ TEST_F(PassTest, PeriphrasticModals) {
     }
 }
 
-}  // namespace
+}  // namespace predicate_passes_test

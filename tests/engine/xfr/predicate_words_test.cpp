@@ -9,7 +9,7 @@
 #include "engine/xfr/passes.h"
 #include "pass_fixture.h"
 
-namespace {
+namespace predicate_words_test {
 
 constexpr uint32_t NODE_PASSIVE = 0x2000;
 constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag
@@ -311,4 +311,4 @@ TEST_F(PassTest, NearMisses) {
     }
 }
 
-}  // namespace
+}  // namespace predicate_words_test

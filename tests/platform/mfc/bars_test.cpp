@@ -14,7 +14,7 @@
 #include "platform/win/input.h"
 #include "platform/win/test_responder.h"
 
-namespace {
+namespace bars_test {
 
 std::vector<UINT> g_ran;
 
@@ -207,4 +207,4 @@ TEST(MiniFrame, FloatsOverItsOwner) {
     mini->DestroyWindow();  // deletes itself
 }
 
-}  // namespace
+}  // namespace bars_test

@@ -8,7 +8,7 @@
 #include "platform/status.h"
 #include "platform/win/test_responder.h"
 
-namespace {
+namespace dialog_test {
 
 const char* const kResources = R"(
 dialog 200 "Print range" 0 0 200 100 WS_POPUP|WS_CAPTION
@@ -199,4 +199,4 @@ TEST_F(Dialogs, PropertySheetSavesOnlyThePagesShown) {
     EXPECT_EQ(fonts.saved, "new fonts");
 }
 
-}  // namespace
+}  // namespace dialog_test

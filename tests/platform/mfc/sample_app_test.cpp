@@ -13,7 +13,7 @@
 #include "platform/status.h"
 #include "platform/win/test_responder.h"
 
-namespace {
+namespace sample_app_test {
 
 const char* const kResources = R"(
 menu 128
@@ -281,4 +281,4 @@ TEST(CommandLine, AFileNameOpensOnlyWhenItEndsTheLine) {
     }
 }
 
-}  // namespace
+}  // namespace sample_app_test

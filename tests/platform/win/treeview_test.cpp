@@ -11,7 +11,7 @@
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
 
-namespace {
+namespace treeview_test {
 
 std::vector<std::string> g_notes;
 bool g_refuse = false;
@@ -194,4 +194,4 @@ TEST_F(TreeView, KeysAndSelectionScrollTheRowsShown) {
     EXPECT_EQ(treeview_shown_rows(tree_)[3].depth, 1);
 }
 
-}  // namespace
+}  // namespace treeview_test
