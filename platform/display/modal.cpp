@@ -78,6 +78,9 @@ public:
         // EndDialog hides the dialog; the layer's dialog code destroys it.
         while (IsWindow(dialog) && IsWindowVisible(dialog)) {
             if (!GetMessage(&m, nullptr, 0, 0)) {
+                // The program ends under the dialog: it is cancelled, never
+                // answered with its default button (a box's Yes would save).
+                EndDialog(dialog, IDCANCEL);
                 PostQuitMessage(static_cast<int>(m.wParam));
                 return;
             }
