@@ -374,7 +374,12 @@ TEST_F(RealWindows, QuitAsksToSaveANewDocumentThroughSaveAsAndEndsWithExitCodeZe
     ASSERT_NE(shown.Find(kCancel), nullptr);
     before = desk_->Clients();
     ClickControl(*yes);
-    ASSERT_TRUE(desk_->WaitGone(box, 10));
+    if (!desk_->WaitGone(box, 10)) {
+        ShotScreen("save-changes-screen");
+        const XRect place = desk_->Place(box);
+        FAIL() << "the click on Yes did not answer the box at " << place.x << "," << place.y
+               << " (Yes at " << yes->rect.x << "," << yes->rect.y << ")";
+    }
 
     const unsigned long saveAs = desk_->WaitForNew(before, 10);
     ASSERT_NE(saveAs, 0u) << "no Save As dialog " << Titles();
