@@ -94,7 +94,7 @@ int MessageBoxDialog(HWND owner, const MessageBoxRequest& box) {
         t.items.push_back(DialogItemTemplate{
             -1, "Static", lines[i],
             units(kMargin, kMargin + static_cast<int>(i) * kLine, textWidth + kByte, kLine),
-            SS_LEFT});
+            SS_LEFT | SS_NOPREFIX});
     int x = (width - buttonsWidth) / 2;
     for (size_t i = 0; i < buttons.size(); ++i, x += kButtonW + kGap)
         t.items.push_back(DialogItemTemplate{
