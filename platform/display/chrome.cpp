@@ -34,17 +34,27 @@ int cells_width(const std::string& sjis) {
     return text_cells(sjis.data(), static_cast<int>(sjis.size())) * font_cells(ui_font()).cellWidth;
 }
 
-// A menu text without its mnemonic marks and accelerator column.
-std::string menu_caption(std::string text) {
-    text = text.substr(0, text.find('\t'));
+// A label without its access-key marks.
+std::string without_marks(const std::string& text) {
     std::string out;
-    for (size_t i = 0; i < text.size(); i += text_char_bytes(text, i)) {
+    for (size_t i = 0; i < text.size();) {
         const size_t n = text_char_bytes(text, i);
-        if (n == 1 && text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&')
+        if (n == 1 && text[i] == '&') {
+            // "&&" is one "&"; a single "&" only marks the next character.
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                out += '&';
+            i += i + 1 < text.size() && text[i + 1] == '&' ? 2 : 1;
             continue;
+        }
         out.append(text, i, n);
+        i += n;
     }
     return out;
+}
+
+// A menu text without its access-key marks and accelerator column.
+std::string menu_caption(const std::string& text) {
+    return without_marks(text.substr(0, text.find('\t')));
 }
 
 QString to_qstring(const std::string& sjis) {
@@ -86,7 +96,7 @@ std::string item_text(HWND control, UINT getText, UINT getLength, int index) {
 }
 
 void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
-    const std::string text = menu_caption(GetWindowTextString(h));
+    const std::string text = control_caption(h);
     const QColor ink = IsWindowEnabled(h) ? Qt::black : QColor(0x80, 0x80, 0x80);
     const int cellH = font_cells(ui_font()).height;
     const int textY = r.top() + (r.height() - cellH) / 2;
@@ -269,8 +279,7 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
         if (cls == "Button")
             draw_button(p, h, r, style);
         else if (cls == "Static")
-            text_at(p, r.topLeft(), GetWindowTextString(h),
-                    IsWindowEnabled(h) ? Qt::black : Qt::gray);
+            text_at(p, r.topLeft(), control_caption(h), IsWindowEnabled(h) ? Qt::black : Qt::gray);
         else if (cls == "Edit") {
             box(p, r, true,
                 (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
@@ -402,6 +411,13 @@ UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at) {
     fill_menu(popup, owner, menu);
     const QAction* chosen = popup.exec(at);
     return chosen != nullptr ? chosen->data().toUInt() : 0;
+}
+
+std::string control_caption(HWND control) {
+    const std::string text = GetWindowTextString(control);
+    return class_of(control) == "Static" && (GetWindowLong(control, GWL_STYLE) & SS_NOPREFIX) != 0
+               ? text
+               : without_marks(text);
 }
 
 void draw_controls(QPainter& painter, HWND top) {

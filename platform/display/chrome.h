@@ -28,6 +28,11 @@ void menu_bar_popup(HWND top, int index, QPoint at);
 // an item (its command) or dismisses it (0).
 UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at);
 
+// The text a control shows: its label without the "&" that marks its
+// access key ("&&" shows one "&"); a static with SS_NOPREFIX shows its text
+// as it is.
+std::string control_caption(HWND control);
+
 // Draws the bars and controls inside `top` (client coordinates).
 void draw_controls(QPainter& painter, HWND top);
 // What the bars of `top` show (texts, button states), to compare: a change

@@ -63,10 +63,19 @@ public:
         std::erase_if(windows_, [&](const auto& entry) {
             return std::find(tops.begin(), tops.end(), entry.first) == tops.end();
         });
+        // A popup top-level window (a dialog, a message box) belongs to the
+        // main window shown: the window manager keeps it above that window
+        // and gives it the focus, so that a person sees and answers it.
+        QWindow* main = nullptr;
+        for (HWND top : tops)
+            if (main == nullptr && (GetWindowLong(top, GWL_STYLE) & WS_POPUP) == 0 &&
+                IsWindowVisible(top) && windows_.count(top) != 0)
+                main = windows_[top].get();
         for (HWND top : tops) {
             auto& window = windows_[top];
             if (!window)
-                window = std::make_unique<NativeWindow>(top);
+                window = std::make_unique<NativeWindow>(
+                    top, (GetWindowLong(top, GWL_STYLE) & WS_POPUP) != 0 ? main : nullptr);
             else
                 window->Sync();
         }

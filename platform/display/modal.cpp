@@ -71,6 +71,13 @@ QString native_dir(const std::string& path) {
     return QString::fromStdString(native);
 }
 
+// Qt's dialogs run their own event loop, where the layer's windows are not
+// brought up to date: what changed before (a box just answered and hidden)
+// goes to the screen first, so that no answered box stays over the dialog.
+void show_layer_now() {
+    display_process(0);
+}
+
 class DisplayResponder : public DialogResponder, public MessageBoxResponder {
 public:
     void DriveDialog(HWND dialog, UINT) override {
@@ -78,6 +85,9 @@ public:
         // EndDialog hides the dialog; the layer's dialog code destroys it.
         while (IsWindow(dialog) && IsWindowVisible(dialog)) {
             if (!GetMessage(&m, nullptr, 0, 0)) {
+                // The program ends under the dialog: it is cancelled, never
+                // answered with its default button (a box's Yes would save).
+                EndDialog(dialog, IDCANCEL);
                 PostQuitMessage(static_cast<int>(m.wParam));
                 return;
             }
@@ -89,6 +99,7 @@ public:
     }
 
     UINT ChooseMenuItem(const PopupMenuRequest& popup) override {
+        show_layer_now();
         HWND top = popup.owner;
         while (GetParent(top) != nullptr)
             top = GetParent(top);
@@ -103,6 +114,7 @@ public:
     }
 
     BOOL AnswerFileDialog(OPENFILENAME& ofn, bool save) override {
+        show_layer_now();
         QFileDialog dialog(nullptr, qt_text(ofn.title));
         if (ofn.title.empty())
             dialog.setWindowTitle(save ? "Save As" : "Open");
@@ -155,6 +167,7 @@ public:
     }
 
     BOOL AnswerFontDialog(CHOOSEFONT& cf) override {
+        show_layer_now();
         QFont initial(qt_text(cf.logFont.lfFaceName));
         if (cf.logFont.lfHeight != 0)
             initial.setPixelSize(std::abs(static_cast<int>(cf.logFont.lfHeight)));
@@ -177,6 +190,7 @@ public:
     }
 
     BOOL AnswerColorDialog(CHOOSECOLOR& cc) override {
+        show_layer_now();
         const COLORREF c = cc.rgbResult;
         const QColor chosen =
             QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
@@ -188,6 +202,7 @@ public:
     }
 
     BOOL AnswerPrintDialog(PRINTDLG& pd) override {
+        show_layer_now();
         QPrinter printer;
         if (!pd.printer.empty())
             printer.setPrinterName(QString::fromStdString(pd.printer));

@@ -18,10 +18,10 @@
 #include "platform/display/scroll_bars.h"
 #include "platform/fs/path.h"
 #include "platform/mfc/oledrop.h"
+#include "platform/win/controls.h"
 #include "platform/win/drop.h"
 #include "platform/win/gdi.h"
 #include "platform/win/ime.h"
-#include "platform/win/controls.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -45,8 +45,11 @@ private:
     NativeWindow* owner_;
 };
 
-NativeWindow::NativeWindow(HWND hwnd) : hwnd_(hwnd), surface_(std::make_unique<Surface>(this)) {
+NativeWindow::NativeWindow(HWND hwnd, QWindow* over)
+    : hwnd_(hwnd), surface_(std::make_unique<Surface>(this)) {
     setFlag(Qt::WindowContextHelpButtonHint, false);
+    if (over != nullptr)
+        setTransientParent(over);
     SetWindowSurface(hwnd_, surface_.get());
     Sync();
 }

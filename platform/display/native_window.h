@@ -13,7 +13,9 @@
 
 class NativeWindow : public QRasterWindow {
 public:
-    explicit NativeWindow(HWND hwnd);
+    // `over`: the window a popup (a dialog, a box) belongs to, kept above
+    // it by the window manager; null for a main window.
+    NativeWindow(HWND hwnd, QWindow* over);
     ~NativeWindow() override;
 
     HWND hwnd() const { return hwnd_; }

@@ -63,6 +63,7 @@ constexpr WORD EN_MAXTEXT = 0x0501;
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_BLACKFRAME = 0x7;
+constexpr DWORD SS_NOPREFIX = 0x80;  // "&" is shown, not an access-key mark
 
 // Combo boxes.
 constexpr DWORD CBS_SIMPLE = 0x0001;

@@ -94,14 +94,14 @@ int MessageBoxDialog(HWND owner, const MessageBoxRequest& box) {
         t.items.push_back(DialogItemTemplate{
             -1, "Static", lines[i],
             units(kMargin, kMargin + static_cast<int>(i) * kLine, textWidth + kByte, kLine),
-            SS_LEFT});
+            SS_LEFT | SS_NOPREFIX});
     int x = (width - buttonsWidth) / 2;
     for (size_t i = 0; i < buttons.size(); ++i, x += kButtonW + kGap)
         t.items.push_back(DialogItemTemplate{
             buttons[i].id, "Button", buttons[i].text, units(x, buttonsTop, kButtonW, kButtonH),
             static_cast<DWORD>(WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON))});
     const INT_PTR result = DialogBoxIndirectParam(t, owner, box_proc, 0);
-    return result > 0 ? static_cast<int>(result) : DefaultButton(box.type);
+    return result > 0 ? static_cast<int>(result) : UnansweredButton(box.type);
 }
 
 MessageBoxResponder* SetMessageBoxResponder(MessageBoxResponder* responder) {
@@ -115,13 +115,25 @@ int DefaultButton(UINT type) {
     return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
+int UnansweredButton(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+    }
+}
+
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     MessageBoxRequest box{owner, text != nullptr ? text : "", caption != nullptr ? caption : "",
                           type};
     if (g_responder != nullptr)
         return g_responder->Answer(box);
-    int answer = DefaultButton(type);
-    std::fprintf(stderr, "message box [%s] %s -> %d\n", readable(box.caption).c_str(),
-                 readable(box.text).c_str(), answer);
+    const int answer = UnansweredButton(type);
+    std::fprintf(stderr, "message box [%s] %s -> %d (no responder)\n",
+                 readable(box.caption).c_str(), readable(box.text).c_str(), answer);
     return answer;
 }

@@ -1,7 +1,9 @@
 // Message boxes. A box is answered by the installed responder (a test's
-// scripted answers, or the display showing it to the person); with none, the box takes its default
-// button and is written to the standard error stream. Boxes are shown from
-// the UI thread only.
+// scripted answers, or the display showing it to the person); with none, or
+// when the box shown could not be answered, it takes the answer that acts
+// on nothing (UnansweredButton) and is written to the standard error
+// stream: nobody asked means nothing saved, overwritten or thrown away.
+// Boxes are shown from the UI thread only.
 #pragma once
 
 #include <string>
@@ -49,8 +51,11 @@ public:
 // Installs `responder` (null removes it) and returns the one it replaces.
 MessageBoxResponder* SetMessageBoxResponder(MessageBoxResponder* responder);
 
-// The button a box of `type` takes when nobody answers: its first button.
+// The box's default button: its first (Enter presses it).
 int DefaultButton(UINT type);
+// The answer of a box nobody answered: Cancel where the box has it, else
+// No, else OK.
+int UnansweredButton(UINT type);
 
 // The box as a modal dialog of the layer (text lines over its buttons, the
 // first the default), run as modal dialogs run: for a responder that shows

@@ -50,6 +50,10 @@ struct TopWindow {
     }
 };
 
+// The layer's message box (platform/win/message_box.h) and its buttons.
+constexpr unsigned kBoxTemplate = 0xFF00;
+constexpr int kYes = 6, kCancel = 2;
+
 std::vector<TopWindow> parse_tree(const std::string& text) {
     std::vector<TopWindow> tops;
     std::istringstream lines(text);
@@ -342,10 +346,49 @@ TEST_F(RealWindows, FileSavedThroughTheFileDialogByTypingItsName) {
     EXPECT_NE(desk_->WaitFor("typed", 10), 0u);
 }
 
-// Last: quitting from the menu ends jedesk normally.
-TEST_F(RealWindows, QuitFromTheMenuEndsWithExitCodeZero) {
-    ASSERT_NE(desk_->WaitFor("typed", 30), 0u);
+// Last: a new document typed into and never saved. Quitting from the menu
+// asks "Save changes?" in a box on the screen; a click on Yes opens the
+// real Save As dialog, the typed name saves the document there, and
+// jedesk ends normally.
+TEST_F(RealWindows, QuitAsksToSaveANewDocumentThroughSaveAsAndEndsWithExitCodeZero) {
+    const unsigned long frame = desk_->WaitFor("typed", 30);
+    ASSERT_NE(frame, 0u);
+    Menu("f", "n");
+    for (const double end = now_seconds() + 10;
+         now_seconds() < end && desk_->Title(frame).find("typed") != std::string::npos;)
+        pause_ms(50);
+    ASSERT_EQ(desk_->Title(frame).find("typed"), std::string::npos) << "no new document";
+    const XRect place = desk_->Place(frame);
+    desk_->Click(place.x + place.width / 4, place.y + place.height / 2);
+    desk_->Type("abc");
+
+    std::vector<unsigned long> before = desk_->Clients();
     Menu("f", "x");
+    const unsigned long box = desk_->WaitForNew(before, 10);
+    ASSERT_NE(box, 0u) << "no box on the screen " << Titles();
+    TopWindow shown;
+    ASSERT_TRUE(WaitDialog(kBoxTemplate, &shown)) << "the box is not the layer's";
+    EXPECT_GT(Shot(box, "save-changes"), 2);
+    const Control* yes = shown.Find(kYes);
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(shown.Find(kCancel), nullptr);
+    before = desk_->Clients();
+    ClickControl(*yes);
+    if (!desk_->WaitGone(box, 10)) {
+        ShotScreen("save-changes-screen");
+        const XRect place = desk_->Place(box);
+        FAIL() << "the click on Yes did not answer the box at " << place.x << "," << place.y
+               << " (Yes at " << yes->rect.x << "," << yes->rect.y << ")";
+    }
+
+    const unsigned long saveAs = desk_->WaitForNew(before, 10);
+    ASSERT_NE(saveAs, 0u) << "no Save As dialog " << Titles();
+    pause_ms(500);
+    const std::string saved = dir_->file("new.jtw");
+    desk_->Press("a", {"Control_L"});
+    desk_->Type(saved);
+    desk_->Press("Return");
+
     int status = -1;
     bool ended = false;
     for (const double end = now_seconds() + 20; now_seconds() < end && !ended; pause_ms(50))
@@ -355,4 +398,5 @@ TEST_F(RealWindows, QuitFromTheMenuEndsWithExitCodeZero) {
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << "\n"
                                    << read_file(dir_->file("jedesk.err"));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(access(saved.c_str(), R_OK), 0) << read_file(dir_->file("jedesk.err"));
 }

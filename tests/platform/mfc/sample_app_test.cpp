@@ -197,6 +197,45 @@ TEST_F(SampleApp, AFailedSaveKeepsTheChangesUnsaved) {
     Pump();
 }
 
+// With nobody to answer "Save changes?" (no responder, no display) the
+// changes are neither saved over the file nor thrown away: closing and
+// quitting are cancelled and the document stays as it was edited.
+TEST_F(SampleApp, SaveChangesUnansweredCancelsTheClose) {
+    NoteApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.OpenDocumentFile(note.c_str()), nullptr);
+    app.doc()->text = "changed";
+    app.doc()->SetModifiedFlag();
+    MessageBoxResponder* boxes = SetMessageBoxResponder(nullptr);
+    DialogResponder* dialogs = SetDialogResponder(nullptr);
+    // Closing the window, quitting and a new document each ask first.
+    for (const UINT command :
+         {0u, static_cast<UINT>(ID_APP_EXIT), static_cast<UINT>(ID_FILE_NEW)}) {
+        SCOPED_TRACE(command);
+        testing::internal::CaptureStderr();
+        if (command == 0)
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        else
+            app.Command(command);
+        Pump();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Save changes to note.txt?"), std::string::npos) << log;
+        std::ifstream file(note);
+        std::string content;
+        file >> content;
+        EXPECT_EQ(content, "first");
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+        ASSERT_NE(app.doc(), nullptr);
+        EXPECT_EQ(app.doc()->text, "changed");
+        EXPECT_TRUE(app.doc()->IsModified());
+    }
+    SetDialogResponder(dialogs);
+    SetMessageBoxResponder(boxes);
+    responder.Script({IDNO});
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    Pump();
+}
+
 TEST_F(SampleApp, RunsFromStartToExitThroughItsMessageLoop) {
     class ExitingApp : public NoteApp {
         BOOL InitInstance() override {

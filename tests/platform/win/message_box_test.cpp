@@ -11,11 +11,14 @@
 
 namespace {
 
-TEST(MessageBox, WithoutResponderTakesTheDefaultButtonAndLogs) {
+// A box nobody answers acts on nothing: Cancel where it has one, else No;
+// it is written to the standard error stream.
+TEST(MessageBox, WithoutResponderTakesTheAnswerThatActsOnNothingAndLogs) {
     const std::pair<UINT, int> cases[] = {
         {MB_OK | MB_ICONSTOP, IDOK},
-        {MB_YESNO | MB_ICONQUESTION, IDYES},
-        {MB_YESNOCANCEL, IDYES},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDNO},
+        {MB_YESNOCANCEL, IDCANCEL},
     };
     for (const auto& [type, answer] : cases) {
         testing::internal::CaptureStderr();
