@@ -14,10 +14,11 @@ inline double bench_now_seconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Seconds of processor time the process has used.
+// Seconds of CPU time the calling thread has used: the figure to compare on
+// a loaded machine, where wall time counts other processes' turns.
 inline double bench_cpu_seconds() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 

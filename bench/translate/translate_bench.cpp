@@ -341,7 +341,8 @@ void print_item(const Item& item, const Outcome& o) {
     std::printf("  OUT %s%s\n\n", utf8(o.output).c_str(), notes.c_str());
 }
 
-// The five slowest sentences of the real-text corpus with their times.
+// The five slowest sentences of the real-text and manual-page sets with their
+// CPU times.
 void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& outcomes,
                    const std::vector<double>& times, std::size_t from, std::size_t to) {
     std::vector<std::size_t> order;
@@ -350,7 +351,7 @@ void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& o
     std::size_t shown = std::min<std::size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
                       [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
-    std::printf("\n== the %zu slowest real-text and manual-page sentences\n", shown);
+    std::printf("\n== the %zu slowest real-text and manual-page sentences (CPU time)\n", shown);
     for (std::size_t k = 0; k < shown; ++k) {
         std::printf("  %.2f ms (%s)\n", 1000 * times[order[k]], items[order[k]].group.c_str());
         print_item(items[order[k]], outcomes[order[k]]);
@@ -505,7 +506,7 @@ std::vector<LongUnit> long_units() {
     return units;
 }
 
-// Times each long unit; the slowest's milliseconds are the figure to hold
+// Times each long unit in CPU time; the slowest's milliseconds are the figure to hold
 // under 100.
 void print_long_units() {
     std::printf("\n%-12s %6s %6s %9s %7s %s\n", "long unit", "words", "bytes", "ms", "status",
@@ -517,10 +518,10 @@ void print_long_units() {
         double best = 1e9;
         int status = 0;
         for (int round = 0; round < 3 && (round == 0 || best < 1); ++round) {
-            double start = bench_now_seconds();
+            double start = bench_cpu_seconds();
             status = eng_translate_simple(u.kind, u.english.c_str(), int(out.size()), out.data(),
                                           nullptr, nullptr);
-            best = std::min(best, bench_now_seconds() - start);
+            best = std::min(best, bench_cpu_seconds() - start);
         }
         SentenceResult root{};
         const bool result = status == 0 && unit_result(unit_root(), &root) >= 0;
@@ -622,9 +623,9 @@ int main(int argc, char** argv) {
     std::map<std::string, Figures> groups;
     Figures corpus, realText, manPages, knownGaps, shapeRows, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        double start = bench_now_seconds();
+        double start = bench_cpu_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
-        times.push_back(bench_now_seconds() - start);
+        times.push_back(bench_cpu_seconds() - start);
         groups[items[i].group].add(items[i], outcomes.back(), times.back());
         (i < corpusSize       ? corpus
          : i < realSize       ? realText
@@ -642,6 +643,7 @@ int main(int argc, char** argv) {
         kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
+    std::printf("(times are this thread's CPU time; with --isolate the children's are not counted)\n");
     for (const auto& [name, f] : groups)
         if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0 &&
             name.rfind(kKnownPrefix, 0) != 0 && name.rfind(kShapePrefix, 0) != 0)
@@ -664,6 +666,12 @@ int main(int argc, char** argv) {
             print_figures(name, f, true);
     if (wordnet.count)
         print_figures(kWordnet, wordnet, false);
+
+    double cpu = 0;
+    for (double t : times)
+        cpu += t;
+    std::printf("all groups: %zu translations in %.3f s of CPU time, %.0f a second\n",
+                items.size(), cpu, cpu > 0 ? double(items.size()) / cpu : 0.0);
 
     long phrased = 0;
     for (std::size_t i = 0; i < corpusSize; ++i)

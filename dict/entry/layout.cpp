@@ -4,23 +4,6 @@
 
 #include "platform/bytes.h"
 
-void ent_get_sense(const void* at, SenseRecord* s) {
-    const auto* p = static_cast<const uint8_t*>(at);
-    std::memcpy(s->pos, p, 5);
-    s->group = p[5];
-    s->twin = p[6];
-    s->weight = p[7];
-    s->restriction = le_get32(p + 8);
-    s->flags = le_get32(p + 12);
-    s->field = p[16];
-    s->conj = p[17];
-    s->equivalent = le_get16(p + 18);
-    s->featureCount = p[20];
-    s->firstFeature = p[21];
-    s->caseCount = p[22];
-    s->firstCase = p[23];
-}
-
 void ent_put_sense(void* at, const SenseRecord& s) {
     auto* p = static_cast<uint8_t*>(at);
     std::memcpy(p, s.pos, 5);
@@ -36,17 +19,6 @@ void ent_put_sense(void* at, const SenseRecord& s) {
     p[21] = s.firstFeature;
     p[22] = s.caseCount;
     p[23] = s.firstCase;
-}
-
-void ent_get_case(const void* at, CaseSlot* c) {
-    const auto* p = static_cast<const uint8_t*>(at);
-    c->label = p[0];
-    c->category = p[1];
-    c->form = p[2];
-    c->word = p[3];
-    c->feature = p[4];
-    c->firstList = p[5];
-    c->okurigana = le_get16(p + 6);
 }
 
 void ent_put_case(void* at, const CaseSlot& c) {

@@ -2,8 +2,10 @@
 // binary search) and a hash table of 977 buckets (codes found by hashing).
 #include "dict/pos/cname.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,24 @@ struct Entry {
 
 std::vector<Entry> g_entries;
 std::vector<std::vector<int>> g_buckets;  // entry indices, file order
+
+// The engine asks for the same few names (written as literals) for every
+// word it scores: each thread remembers, by the name's address, the entry a
+// search found, and checks the text before trusting it. A new or freed table
+// changes the generation, which empties every thread's memory.
+constexpr int kRemembered = 64;
+std::atomic<unsigned> g_generation{1};
+struct Remembered {
+    unsigned generation = 0;
+    const char* name[kRemembered] = {};
+    int entry[kRemembered] = {};
+};
+thread_local Remembered t_remembered;
+
+int rememberedSlot(const char* name) {
+    auto a = reinterpret_cast<std::uintptr_t>(name);
+    return int((a ^ (a >> 6) ^ (a >> 12)) % kRemembered);
+}
 
 int bucketOf(int code) {
     int b = code % kBuckets;
@@ -69,6 +89,7 @@ struct NamesFileCloser {
 int cname_load(const char* path) {
     if (!g_entries.empty())
         return ST_OK;
+    g_generation.fetch_add(1, std::memory_order_relaxed);
     std::unique_ptr<std::FILE, NamesFileCloser> f(path_fopen(path, "r"));
     if (!f)
         return ST_FILE_OPEN;
@@ -100,6 +121,7 @@ int cname_load(const char* path) {
 }
 
 void cname_free() {
+    g_generation.fetch_add(1, std::memory_order_relaxed);
     g_entries.clear();
     g_entries.shrink_to_fit();
     g_buckets.clear();
@@ -109,12 +131,22 @@ void cname_free() {
 int cname_code(const char* name) {
     if (name == nullptr)
         return 0;
+    Remembered& r = t_remembered;
+    if (unsigned now = g_generation.load(std::memory_order_relaxed); r.generation != now)
+        r = Remembered{now, {}, {}};
+    const int slot = rememberedSlot(name);
+    if (r.name[slot] == name && std::size_t(r.entry[slot]) < g_entries.size() &&
+        std::strcmp(name, g_entries[std::size_t(r.entry[slot])].name.c_str()) == 0)
+        return g_entries[std::size_t(r.entry[slot])].code;
     std::size_t lo = 0, hi = g_entries.size();
     while (lo < hi) {
         std::size_t mid = lo + (hi - lo) / 2;
         int c = std::strcmp(name, g_entries[mid].name.c_str());  // compares unsigned bytes
-        if (c == 0)
+        if (c == 0) {
+            r.name[slot] = name;
+            r.entry[slot] = int(mid);
             return g_entries[mid].code;
+        }
         if (c < 0)
             hi = mid;
         else

@@ -402,8 +402,10 @@ int tag_reduce(TagState& s, int rule, int p, int depth, int end) {
     if (p > 0 && (flagsAt(s, p - 1) & 2))
         nodeFlags |= 2;
 
+    // The node of this category, end and agreement if the position has one
+    // (the last made, searched from the end).
     int n = -1;
-    for (int k = s.pos[p].firstNode; k < s.pos[p].firstNode + s.pos[p].nodeCount; ++k)
+    for (int k = s.pos[p].firstNode + s.pos[p].nodeCount - 1; k >= s.pos[p].firstNode && n < 0; --k)
         if (s.nodes[k].category == r.category && s.nodes[k].end == end &&
             s.nodes[k].agreement == agreement)
             n = k;

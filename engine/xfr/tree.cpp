@@ -8,9 +8,11 @@
 #include "engine/xfr/xfr_internal.h"
 #include "platform/status.h"
 
+XfrState xfr_state_storage;
+
 namespace {
 
-XfrState g;
+XfrState& g = xfr_state_storage;
 
 constexpr uint32_t GROUP_MASK_EARLY = 0xB7CFFFE8;  // bits every conjunct receives
 constexpr uint32_t GROUP_MASK_LAST = 0x48300017;   // bits only the last conjunct receives
@@ -133,10 +135,6 @@ int append_text(char* store, int* fill, int capacity, const char* text) {
 }
 
 }  // namespace
-
-XfrState& xfr_state() {
-    return g;
-}
 
 int xfr_init() {
     // The parser's set-up resets arena 1 and carves its areas first; the

@@ -21,7 +21,11 @@ struct XfrState {
     XfrDictNumber dictNumber = nullptr;
 };
 
-XfrState& xfr_state();
+// The one transfer state; inline, as every pass reads it at each node.
+extern XfrState xfr_state_storage;
+inline XfrState& xfr_state() {
+    return xfr_state_storage;
+}
 
 // Conjugation types 1-16 are verbs' (上下一段 to ザ行変格), then adjectives'
 // (rows of the type table).

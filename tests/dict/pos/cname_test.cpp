@@ -60,6 +60,30 @@ TEST_F(CnameTest, LoadedTableIsKept) {
     EXPECT_STREQ(cname_name(1), "");
 }
 
+// A name asked again is answered from memory: the answer follows a new table
+// with the same names at the same places, and the text at a reused address.
+TEST_F(CnameTest, RepeatedLookUpsFollowTheTableAndTheText) {
+    const char* const b = "B";
+    ASSERT_EQ(cname_load(write("A 1\nB 2\n").c_str()), ST_OK);
+    EXPECT_EQ(cname_code(b), 2);
+    EXPECT_EQ(cname_code(b), 2);
+    char buffer[] = "A";
+    struct Case {
+        char letter;
+        int code;
+    } cases[] = {{'A', 1}, {'B', 2}, {'C', 0}, {'A', 1}};
+    for (const Case& c : cases) {
+        buffer[0] = c.letter;
+        EXPECT_EQ(cname_code(buffer), c.code) << c.letter;
+    }
+    cname_free();
+    EXPECT_EQ(cname_code(b), 0);
+    ASSERT_EQ(cname_load(dir_.write("other.ft", "A 7\nB 8\n").c_str()), ST_OK);
+    EXPECT_EQ(cname_code(b), 8);
+    buffer[0] = 'A';
+    EXPECT_EQ(cname_code(buffer), 7);
+}
+
 TEST_F(CnameTest, EmptyFileLeavesTheTableEmpty) {
     ASSERT_EQ(cname_load(write("| nothing\n\n").c_str()), ST_OK);
     EXPECT_EQ(cname_code("A"), 0);
