@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/settings/settings.h"
+#include "fuzz/settings_check.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/mfc/app.h"
@@ -55,26 +56,6 @@ CWinApp& app() {
     return *a;
 }
 
-// What the groups hold must make well-formed strings for the server: the
-// mode string's four fields, dictionary entries of known kinds whose paths
-// hold no tab, at most one writable user dictionary, an end entry.
-void check_store(CSettings& store) {
-    size_t colons = 0;
-    for (char c : store.BuildModeString())
-        colons += c == ':';
-    if (colons != 3)
-        __builtin_trap();
-    int writable = 0;
-    for (const DictListEntry& e : store.dictList) {
-        writable += e.kind == DK_USER_WRITABLE;
-        if (e.path.find('\t') != std::string::npos)
-            __builtin_trap();
-    }
-    if (store.learnDic.find('\t') != std::string::npos || writable > 1 || store.dictList.empty() ||
-        store.dictList.back().kind != DK_END || store.dictList.size() > size_t(kMaxDicts) + 1)
-        __builtin_trap();
-}
-
 }  // namespace
 
 // Input: per value of kValues, its type byte (0 none, 1 a string, 2 a
@@ -99,7 +80,7 @@ bool fuzz_read(const uint8_t* data, size_t size) {
     store.LoadDict();
     store.LoadCorpus();
     store.LoadSpell();
-    check_store(store);
+    fuzz_check_settings_store(store);
     return true;
 }
 

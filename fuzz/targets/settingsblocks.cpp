@@ -4,31 +4,9 @@
 #include <vector>
 
 #include "app/settings/settings.h"
+#include "fuzz/settings_check.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
-
-namespace {
-
-// What a taken block leaves must make well-formed strings for the server:
-// the mode string's five fields, dictionary entries without a tab inside.
-void check_store(CSettings& store) {
-    const std::string mode = store.BuildModeString();
-    size_t colons = 0;
-    for (char c : mode)
-        colons += c == ':';
-    if (colons != 3)
-        __builtin_trap();
-    int writable = 0;
-    for (const DictListEntry& e : store.dictList) {
-        writable += e.kind == DK_USER_WRITABLE;
-        if (e.path.find('\t') != std::string::npos || e.path.size() > size_t(kMaxDictPath))
-            __builtin_trap();
-    }
-    if (writable > 1 || store.dictList.empty() || store.dictList.back().kind != DK_END)
-        __builtin_trap();
-}
-
-}  // namespace
 
 // Input: the options block, then the dictionary block.
 bool fuzz_read(const uint8_t* data, size_t size) {
@@ -37,7 +15,7 @@ bool fuzz_read(const uint8_t* data, size_t size) {
     store.programFolder = "/opt/p/";
     const bool mode = store.SetModeBlock(int(parts[0].size()), parts[0].data());
     const bool dicts = store.SetDictBlock(int(parts[1].size()), parts[1].data());
-    check_store(store);
+    fuzz_check_settings_store(store);
     // A block taken is written back the same.
     if (mode && store.GetModeBlock() != std::vector<uint8_t>(parts[0].begin(), parts[0].end()))
         return false;
