@@ -14,6 +14,20 @@
 
 namespace {
 
+// An adverb inserted into clause v before its subject (before `otherwise`
+// when it has none), standing for the English words of `from`.
+void insert_adverb(int v, const char* text, const TransferWord* from, int otherwise) {
+    int d = node_new('D');
+    TransferWord* word = xfr_word(node_set_word(d, text, 0));
+    if (!word)
+        return;
+    word->wordClass = 3;
+    word->sourceStart = from->sourceStart;
+    word->sourceLength = from->sourceLength;
+    int subject = node_child(v, 'S');
+    node_insert(d, v, subject != XFR_NONE ? subject : otherwise);
+}
+
 constexpr uint32_t NODE_PAST = 0x10000, NODE_PROGRESSIVE = 0x4000, NODE_PASSIVE = 0x2000,
                    NODE_NEGATION = 0x40000;
 constexpr int UNIT_POLITE = 0x8;
@@ -199,15 +213,7 @@ void offer(int v) {
 // まだ where have yet to stood: what has not happened so far (まだ支払いを
 // 受け取っていない); the auxiliary's own reading denies the verb in ている.
 void not_yet(int v, const TransferWord* yet) {
-    int d = node_new('D');
-    TransferWord* word = xfr_word(node_set_word(d, "まだ", 0));
-    if (!word)
-        return;
-    word->wordClass = 3;
-    word->sourceStart = yet->sourceStart;
-    word->sourceLength = yet->sourceLength;
-    int subject = node_child(v, 'S');
-    node_insert(d, v, subject != XFR_NONE ? subject : XFR_NONE);
+    insert_adverb(v, "まだ", yet, XFR_NONE);
 }
 
 // could you, would you in the polite style: the verb's て form and いただける,
@@ -388,16 +394,7 @@ namespace {
 // 以前 (formerly) where used stood: a past state that no longer holds
 // (以前ここに住んでいた).
 void formerly(int n, const TransferWord* used) {
-    int d = node_new('D');
-    int w = node_set_word(d, "以前", 0);
-    TransferWord* word = xfr_word(w);
-    if (!word)
-        return;
-    word->wordClass = 3;
-    word->sourceStart = used->sourceStart;
-    word->sourceLength = used->sourceLength;
-    int subject = node_child(n, 'S');
-    node_insert(d, n, subject != XFR_NONE ? subject : XFR_LAST);
+    insert_adverb(n, "以前", used, XFR_LAST);
 }
 
 // have to, need to, be able to, be required to, used to + verb: the verb is
