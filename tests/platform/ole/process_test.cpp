@@ -3,6 +3,7 @@
 // watched as the programs' servers will be.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -609,16 +610,19 @@ TEST_F(HostilePeerTest, AClientThatNeverReadsDoesNotStopTheOthers) {
     AfxOleGetMessageFilter()->SetMessagePendingDelay(5000);
     EXPECT_EQ(failure_of([&] { EXPECT_EQ(add(d_, 2, 3), 5); }), S_OK);
     writer.join();
-    // Its connection ends once its answers cannot be kept for it.
+    // Its connection ends once its answers cannot be kept for it. It goes on
+    // reading nothing until then: reading would let the server catch up.
     EXPECT_TRUE(eventually(
         [&] {
-            Frame f;
-            int got;
-            while ((got = greedy.Receive(&f, 100)) > 0) {
-            }
-            return got < 0;
+            pollfd p{fd, POLLRDHUP, 0};
+            return poll(&p, 1, 100) > 0 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
         },
         30000));
+    Frame f;
+    int got;
+    while ((got = greedy.Receive(&f, 100)) > 0) {
+    }
+    EXPECT_LT(got, 0);
     EXPECT_EQ(add(d_, 2, 3), 5);
 }
 
