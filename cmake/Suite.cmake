@@ -104,6 +104,19 @@ function(suite_tool name)
   endif()
 endfunction()
 
+# A test's or fuzz replay's own code is compiled cheaply: the libraries it
+# tests keep the build's level and checks. GoogleTest's macros optimised were
+# most of a release build's compile time, and undefined-behaviour checks of
+# the macros' expansions most of a sanitized one's.
+function(suite_test_code_options name)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+  if(SUITE_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
 # test that runs all its cases in one process: a sanitized process costs a
 # large fixed start and exit, which per-case processes would pay thousands of
@@ -118,12 +131,7 @@ function(suite_test name)
   # use-after-free reports at -O2; the tests run under the sanitizers, which
   # find the real ones.
   target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
-  # A test's own code is optimised lightly: the libraries it tests keep the
-  # build's level, and GoogleTest's macros at -O3 were most of a release
-  # build's compile time.
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_compile_options(${name} PRIVATE -O1)
-  endif()
+  suite_test_code_options(${name})
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
   # Tests share a desktop of their build (window slots, registered messages),
