@@ -238,8 +238,8 @@ int CMorvEdit::ImportConverted(const char* path, uint32_t after) {
     WaitCursor(1);
     LockRedraw();
     char name[32];
-    std::snprintf(name, sizeof name, "work\\$ej%05ld", server->GetHandle());
-    const std::string temporary = g_settings.programFolder + name;
+    std::snprintf(name, sizeof name, "$ej%05ld", server->GetHandle());
+    const std::string temporary = path_join(path_join(g_settings.programFolder, "work"), name);
     long status = server->EdtToText(path, temporary.c_str());
     WaitCursor(0);
     UnlockRedraw();

@@ -263,8 +263,8 @@ TEST_F(PaneFileTest, AConvertedFileComesInAsParallelTextAndItsTemporaryFileGoes)
     ASSERT_FALSE(fake.Calls(TRN_EDT_TO_TEXT).empty());
     const FakeCall call = fake.Calls(TRN_EDT_TO_TEXT).back();
     EXPECT_EQ(call.args[0].bytes, dir.file("source.edt"));
-    std::snprintf(name, sizeof name, "work\\$ej%05ld", client->GetHandle());
-    EXPECT_EQ(call.args[1].bytes, program + name);
+    // Built with the platform's separator, never a backslash of its own.
+    EXPECT_EQ(call.args[1].bytes, temporary);
 
     {
         std::lock_guard guard(fake.lock());
