@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kAllSentences = 9999;
 constexpr const char* kExtension = ".jtw";
 
 bool readable(const char* path) {

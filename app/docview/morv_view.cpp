@@ -21,7 +21,6 @@ UINT WM_TRNSSETUPCLOSE = 0;
 namespace {
 
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT;
-constexpr uint32_t kAllSentences = 9999;
 
 constexpr const char* kOpenFilter =
     "入力ﾌｧｲﾙ (*.jtw *.txt *.out *.html *.jto)|*.jtw;*.txt;*.out;*.htm;*.html;*.jto|"

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kAllSentences = 9999;
-
 // The program's translation-file extension (".jtw", ".etw").
 std::string translation_extension() {
     const AppVariant& variant = g_settings.variant();

@@ -76,6 +76,9 @@ constexpr UINT ZEDIT_DRAG_INTERVAL = 100;
 constexpr int ZEDIT_HSCROLL_MAX = 20000;
 constexpr int ZEDIT_INNER_MARGIN = 3;
 constexpr uint32_t kMaxImportSentences = 9999;
+// The last sentence of an export or save that takes the whole document: no
+// document holds more.
+constexpr uint32_t kAllSentences = kMaxImportSentences;
 
 // The lines of a text (CR dropped, each cut at a character boundary to 1023
 // bytes); whether the last one had its line feed.

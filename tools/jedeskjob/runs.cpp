@@ -8,12 +8,6 @@
 #include "platform/mfc/app.h"
 #include "platform/win/test_responder.h"
 
-namespace {
-
-constexpr uint32_t kAllSentences = 9999;
-
-}  // namespace
-
 bool run_open_document(CMorvView& view, const std::string& text, const std::string& translation) {
     CWinApp* app = AfxGetApp();
     CMorvEdit* pane = view.GetPane();
