@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/clock.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/status.h"
 
@@ -28,12 +29,6 @@ constexpr size_t kMaxConnections = 256;
 constexpr uint64_t kPartialFrameMs = 5000;
 constexpr uint64_t kStalledWriteMs = 10000;
 constexpr size_t kMaxUnsent = 2 * (size_t{kFrameMaxSize} + 9);
-
-uint64_t now_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
-}
 
 // Writes as much of a frame as the socket takes now; *sent gets how much.
 // ST_OK, or ST_SOCK_CONNECT (the connection shut) when the socket failed.
@@ -150,7 +145,7 @@ int Hub::Send(ConnId conn, const Frame& frame) {
             const int st = send_now(c->fd, frame, &sent);
             if (st != ST_OK || sent == 9 + frame.body.size())
                 return st;
-            c->writeSince = now_ms();
+            c->writeSince = monotonic_ms();
         }
         if (c->unsent.size() + 9 + frame.body.size() - sent > kMaxUnsent) {
             shutdown(c->fd, SHUT_RDWR);  // a peer that does not read is let go
@@ -211,7 +206,7 @@ bool Hub::State::Read(ConnId id, Conn& c) {
     if (c.decoder.Pending() == 0)
         c.partialSince = 0;
     else if (c.partialSince == 0 || got > 0)
-        c.partialSince = now_ms();
+        c.partialSince = monotonic_ms();
     return got == 0;
 }
 
@@ -228,7 +223,7 @@ bool Hub::State::Flush(Conn& c) {
             return false;
         if (n > 0) {
             c.unsent.erase(0, static_cast<size_t>(n));
-            c.writeSince = now_ms();
+            c.writeSince = monotonic_ms();
         }
         drained = c.unsent.empty();
         if (drained) {
@@ -275,7 +270,7 @@ void Hub::State::Loop() {
     std::vector<std::pair<int, ConnId>> what;  // listener id or 0, connection id
     uint64_t seen = 0;
     constexpr int kCheckMs = 1000;  // how often held frames and replies are looked at
-    uint64_t lastCheck = now_ms();
+    uint64_t lastCheck = monotonic_ms();
     for (;;) {
         bool holding = false;  // some connection holds a partial frame or a reply
         {
@@ -337,7 +332,7 @@ void Hub::State::Loop() {
             if (!ok)
                 Drop(what[i].second);
         }
-        const uint64_t now = now_ms();
+        const uint64_t now = monotonic_ms();
         if (holding && now - lastCheck >= kCheckMs) {
             lastCheck = now;
             std::vector<ConnId> overdue;

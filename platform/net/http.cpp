@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/clock.h"
 #include "platform/net/auth_dialog.h"
 
 namespace {
@@ -168,17 +169,11 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-uint64_t now_ms() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
-}
-
 }  // namespace
 
 int CHttpFile::OnProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
     auto* c = static_cast<Curl*>(user);
-    const uint64_t now = now_ms();
+    const uint64_t now = monotonic_ms();
     curl_off_t connected = 0;
     curl_easy_getinfo(c->handle, CURLINFO_CONNECT_TIME_T, &connected);
     if (connected == 0 || down + up != c->lastBytes) {

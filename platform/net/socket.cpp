@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 
@@ -26,12 +27,6 @@ int error_of(int err) {
         default:
             return WSAENOTCONN;
     }
-}
-
-uint64_t clock_ms() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
 }
 
 // Runs what waits in the thread's queue; keeps WM_QUIT for the outer loop.
@@ -63,7 +58,7 @@ BOOL CSocket::Create(UINT port, int type, long, const char*) {
 }
 
 bool CSocket::Wait(short events) {
-    const uint64_t end = clock_ms() + timeoutMs_;
+    const uint64_t end = monotonic_ms() + timeoutMs_;
     for (;;) {
         pump();
         pollfd p{fd_, events, 0};
@@ -74,7 +69,7 @@ bool CSocket::Wait(short events) {
             error_ = error_of(errno);
             return false;
         }
-        if (clock_ms() >= end) {
+        if (monotonic_ms() >= end) {
             error_ = WSAETIMEDOUT;
             return false;
         }

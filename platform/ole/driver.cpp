@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/ole/server.h"
 #include "platform/reg/registry.h"
 #include "platform/status.h"
@@ -40,12 +41,6 @@ void paint_windows() {
     MSG msg;
     for (int i = 0; i < 100 && PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
         DispatchMessage(&msg);
-}
-
-uint64_t monotonic_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
 }
 
 std::string read_default(const std::string& key) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 
+#include "platform/clock.h"
 #include "platform/win/desktop_state.h"
 #include "platform/win/messages.h"
 #include "platform/win/remote.h"
@@ -14,12 +15,7 @@ namespace {
 
 class SystemClock : public Clock {
 public:
-    uint64_t NowMs() override {
-        timespec ts{};
-        clock_gettime(CLOCK_MONOTONIC, &ts);
-        return static_cast<uint64_t>(ts.tv_sec) * 1000 +
-               static_cast<uint64_t>(ts.tv_nsec) / 1000000;
-    }
+    uint64_t NowMs() override { return monotonic_ms(); }
 };
 
 SystemClock g_systemClock;
