@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/messages/messages.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kAllSentences = 9999;
 constexpr const char* kExtension = ".jtw";
 
 bool readable(const char* path) {

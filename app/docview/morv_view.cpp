@@ -2,6 +2,7 @@
 // file commands.
 #include "app/docview/morv_view.h"
 
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/view_dicts.h"
@@ -21,7 +22,6 @@ UINT WM_TRNSSETUPCLOSE = 0;
 namespace {
 
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT;
-constexpr uint32_t kAllSentences = 9999;
 
 constexpr const char* kOpenFilter =
     "入力ﾌｧｲﾙ (*.jtw *.txt *.out *.html *.jto)|*.jtw;*.txt;*.out;*.htm;*.html;*.jto|"

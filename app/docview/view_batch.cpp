@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/docview/batch_dlg.h"
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -14,8 +15,6 @@
 #include "platform/mfc/app.h"
 
 namespace {
-
-constexpr uint32_t kAllSentences = 9999;
 
 // The program's translation-file extension (".jtw", ".etw").
 std::string translation_extension() {
