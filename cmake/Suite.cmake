@@ -39,11 +39,10 @@ if(SUITE_UNITY)
   # sound; the warning is meant for headers, which every batched source is.
   add_compile_options(-Wno-subobject-linkage)
 endif()
-# Targets compiled file by file: platform_win, engine_xfr and app_docview
-# still define the same file-local names (or leak a using-directive);
-# dict_equiv's objects are linked one by one into programs without the engine
-# that implements its generation calls.
-set(SUITE_UNITY_SEPARATE platform_win engine_xfr app_docview dict_equiv)
+# Targets compiled file by file: engine_xfr still defines the same file-local
+# names; dict_equiv's objects are linked one by one into programs without the
+# engine that implements its generation calls.
+set(SUITE_UNITY_SEPARATE engine_xfr dict_equiv)
 
 # suite_unity_check(name): compiles a target of that list file by file.
 function(suite_unity_check name)
@@ -117,6 +116,45 @@ function(suite_test_code_options name)
   endif()
 endfunction()
 
+# GoogleTest's header is most of what a test program's batch parses: it is
+# compiled once (SUITE_PCH) and every test program reuses it. The header's
+# compile must match the tests' own in every flag the compiler checks, so all
+# test code is position-independent (as the Qt programs' must be). ccache
+# does not cache a compile that reads a precompiled header unless told to be
+# sloppy about it, so a build through ccache parses the header as before.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(_suite_pch_default OFF)
+else()
+  set(_suite_pch_default ON)
+endif()
+option(SUITE_PCH "Share one precompiled GoogleTest header among the tests" ${_suite_pch_default})
+
+# suite_test_flags(name): the compile flags of a test program's own code.
+function(suite_test_flags name)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # Tables of test cases holding vectors draw GCC 12's false uninitialised and
+  # use-after-free reports at -O2; the tests run under the sanitizers, which
+  # find the real ones.
+  target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free -fPIC)
+  suite_test_code_options(${name})
+  target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
+endfunction()
+
+# suite_test_pch(name): the test program reuses the shared GoogleTest header,
+# made by a library of nothing else the first time.
+function(suite_test_pch name)
+  if(NOT TARGET suite_test_pch)
+    set(source ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
+    file(WRITE ${source} "// The compile that makes the tests' shared GoogleTest header.\n")
+    add_library(suite_test_pch STATIC ${source})
+    target_link_libraries(suite_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h>)
+    suite_test_flags(suite_test_pch)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+endfunction()
+
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
 # test that runs all its cases in one process: a sanitized process costs a
 # large fixed start and exit, which per-case processes would pay thousands of
@@ -125,15 +163,11 @@ function(suite_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   suite_unity_check(${name})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Tables of test cases holding vectors draw GCC 12's false uninitialised and
-  # use-after-free reports at -O2; the tests run under the sanitizers, which
-  # find the real ones.
-  target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-use-after-free)
-  suite_test_code_options(${name})
-  target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    SUITE_STAGE_DIR="${SUITE_STAGE_DIR}" SUITE_TOOLS_DIR="${SUITE_TOOLS_DIR}")
+  suite_test_flags(${name})
+  if(SUITE_PCH)
+    suite_test_pch(${name})
+  endif()
   # Tests share a desktop of their build (window slots, registered messages),
   # never the user's; tests of the desktop itself make their own.
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

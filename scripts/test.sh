@@ -5,7 +5,15 @@
 # the optimised build's compiled data instead of compiling it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# timed LABEL COMMAND...: runs the command and reports its wall time, so a
+# slow phase of a CI run shows in its log.
+timed() {
+  local label=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $label: $((SECONDS - start)) s" >&2
+}
+timed deps bash scripts/deps.sh
 jobs=$(nproc)
 # The benchmarks are built (and their compiler checks met) in the optimised
 # build only; no test needs them.
@@ -18,9 +26,9 @@ for build in "build-release -DSUITE_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release" \
   if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
     set -- -G Ninja "$@"
   fi
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+  timed "configure $dir" cmake -S . -B "$dir" "$@" >/dev/null
+  timed "build $dir" cmake --build "$dir" -j"$jobs"
 done
 for dir in build-release build-test; do
-  ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600
+  timed "test $dir" ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600
 done

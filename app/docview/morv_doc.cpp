@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/messages/messages.h"

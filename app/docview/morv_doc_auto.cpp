@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -51,11 +52,6 @@ bool inside(const fs::path& path, const std::string& root) {
         return false;
     auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
-}
-
-CWnd* main_window() {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->m_pMainWnd : nullptr;
 }
 
 void post_to_main(UINT command) {

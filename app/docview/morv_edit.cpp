@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_view.h"
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
@@ -15,8 +16,6 @@
 #include "platform/win/input.h"
 
 namespace {
-
-constexpr UINT kBeep = 0xFFFFFFFF;
 
 // Attribute bits of a character inside a phrase.
 constexpr uint16_t kInPhrase = 0x400;

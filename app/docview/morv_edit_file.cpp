@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/messages/messages.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr UINT kBeep = 0xFFFFFFFF;
 // Room for one sentence's translation information and phrase block.
 constexpr int kRecordPartRoom = 0xFFFF;
 

@@ -2,6 +2,7 @@
 // file commands.
 #include "app/docview/morv_view.h"
 
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/view_dicts.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/docview/batch_dlg.h"
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"

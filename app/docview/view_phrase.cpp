@@ -4,6 +4,7 @@
 // phrase that does not start the sentence has a single-byte blank of the
 // enclosing level in front of it. A refused command beeps, says why on the
 // status bar and changes nothing.
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr uint16_t kBlankCell = ' ' << 8;
 constexpr uint16_t kPhraseBits = 0xFF00;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/docview/common.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -24,7 +25,6 @@ int g_batchStop = 0;
 
 namespace {
 
-constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr int kBlankScan = 1025;
 
 // The sentence kind of each kind command.
@@ -39,11 +39,6 @@ constexpr KindCommand kKindCommands[] = {
     {ID_TRANS_IMPERATIVE, ID_TRANS_IMPERATIVE, 15},
     {ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, 1},
 };
-
-CWnd* main_window() {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->m_pMainWnd : nullptr;
-}
 
 bool only_blanks(const char* text) {
     for (int i = 0; i < kBlankScan && text[i] != 0; ++i)

@@ -18,6 +18,8 @@
 #include "platform/win/region.h"
 #include "platform/win/window.h"
 
+class Surface;  // platform/win/surface.h
+
 namespace winstate {
 
 struct SentMessage {
@@ -93,7 +95,7 @@ struct Window {
     ScrollBar bars[2];
     std::shared_ptr<Queue> queue;
     bool destroying = false;
-    class Surface* surface = nullptr;  // of a top-level window
+    ::Surface* surface = nullptr;  // of a top-level window
 };
 
 struct Desktop {

@@ -16,7 +16,7 @@ struct Drop {
     bool inClient;
 };
 
-std::mutex g_mu;
+std::mutex g_drop_mu;
 std::map<uintptr_t, Drop> g_drops;
 uintptr_t g_next = 1;
 
@@ -37,7 +37,7 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
 }
 
 UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_drop_mu);
     auto it = g_drops.find(reinterpret_cast<uintptr_t>(drop));
     if (it == g_drops.end())
         return 0;
@@ -52,7 +52,7 @@ UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size) {
 }
 
 BOOL DragQueryPoint(HDROP drop, POINT* point) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_drop_mu);
     auto it = g_drops.find(reinterpret_cast<uintptr_t>(drop));
     if (it == g_drops.end() || point == nullptr)
         return FALSE;
@@ -61,7 +61,7 @@ BOOL DragQueryPoint(HDROP drop, POINT* point) {
 }
 
 void DragFinish(HDROP drop) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_drop_mu);
     g_drops.erase(reinterpret_cast<uintptr_t>(drop));
 }
 
@@ -84,7 +84,7 @@ HWND DeliverDropFiles(const std::vector<std::string>& files, POINT at) {
                           local.y >= client.top && local.y < client.bottom;
     uintptr_t id;
     {
-        std::lock_guard lock(g_mu);
+        std::lock_guard lock(g_drop_mu);
         id = g_next++;
         g_drops[id] = Drop{files, local, inClient};
     }

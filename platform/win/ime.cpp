@@ -13,7 +13,7 @@ struct Context {
     std::optional<LOGFONT> font;
 };
 
-std::mutex g_mu;
+std::mutex g_ime_mu;
 // Contexts by window; a context handle is its window handle.
 std::map<HWND, Context>& contexts() {
     static std::map<HWND, Context> table;
@@ -38,7 +38,7 @@ BOOL ImmReleaseContext(HWND hwnd, HIMC context) {
 }
 
 BOOL ImmSetCompositionWindow(HIMC himc, const COMPOSITIONFORM* form) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ime_mu);
     Context* c = context_of(himc);
     if (c == nullptr || form == nullptr)
         return FALSE;
@@ -47,7 +47,7 @@ BOOL ImmSetCompositionWindow(HIMC himc, const COMPOSITIONFORM* form) {
 }
 
 BOOL ImmGetCompositionWindow(HIMC himc, COMPOSITIONFORM* form) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ime_mu);
     Context* c = context_of(himc);
     if (c == nullptr)
         return FALSE;
@@ -56,7 +56,7 @@ BOOL ImmGetCompositionWindow(HIMC himc, COMPOSITIONFORM* form) {
 }
 
 BOOL ImmSetCompositionFont(HIMC himc, const LOGFONT* font) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ime_mu);
     Context* c = context_of(himc);
     if (c == nullptr || font == nullptr)
         return FALSE;
@@ -65,7 +65,7 @@ BOOL ImmSetCompositionFont(HIMC himc, const LOGFONT* font) {
 }
 
 BOOL ImmGetCompositionFont(HIMC himc, LOGFONT* font) {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_ime_mu);
     Context* c = context_of(himc);
     if (c == nullptr || !c->font)
         return FALSE;

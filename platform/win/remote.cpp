@@ -30,7 +30,7 @@ constexpr int kSliceMs = 10;
 // A message number nothing posts: peeking for it runs only sent messages.
 constexpr UINT kNoMessage = 0xFFFF;
 
-std::mutex g_mu;  // guards everything below
+std::mutex g_remote_mu;  // guards everything below
 pid_t g_slotOwner = 0;
 std::string g_slotDir;  // the folder the slot was taken in
 uint32_t g_slot = 0;
@@ -223,7 +223,7 @@ int connect_slot(uint32_t slot, int* fd) {
 }  // namespace
 
 int StartWindowEndpoint() {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_remote_mu);
     const uint32_t slot = take_slot();
     if (g_listener != 0)
         return ST_OK;
@@ -243,7 +243,7 @@ void SetRemoteBusyCheck(bool (*busy)()) {
 namespace winstate {
 
 uint32_t desktop_slot() {
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_remote_mu);
     return take_slot();
 }
 
@@ -255,7 +255,7 @@ bool remote_handle(HWND hwnd) {
 BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     const uint32_t slot = slot_of(hwnd);
     const Frame f{FRAME_POST, 0, std::move(message_body(hwnd, msg, wParam, lParam).Out())};
-    std::lock_guard lock(g_mu);
+    std::lock_guard lock(g_remote_mu);
     // A channel that broke (its process restarted or ended) is made again once.
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::unique_ptr<Channel>& c = g_channels[slot];
