@@ -713,9 +713,23 @@ bool xfr_denied_or(int conjunction) {
     for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* w = xfr_word_at(c);
         verbs += xfr_is(c, "V");
-        denied = denied || (xfr_is(c, "D") && (xfr_head_is(w, "not") || xfr_head_is(w, "n't")));
+        denied = denied || (xfr_is(c, "D") && (xfr_head_is(w, "not") || xfr_head_is(w, "n't"))) ||
+                 (xfr_is(c, "S") && xfr_none_subject(c));
     }
     return denied && verbs == 2 && xfr_at(group).word < 0;
+}
+
+// A subject that no stands before (No files are created), or nobody,
+// nothing, no one: what is said of it is denied.
+bool xfr_none_subject(int s) {
+    const TransferWord* w = xfr_word_at(s);
+    if (xfr_head_is(w, "nobody") || xfr_head_is(w, "nothing") || xfr_head_is(w, "no one"))
+        return true;
+    for (int c = xfr_at(s).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "det") &&
+            xfr_head_is(xfr_word_at(c), "no"))
+            return true;
+    return false;
 }
 
 TransferWord* word_named(int n, const char* english) {

@@ -155,7 +155,15 @@ void every_one(int n) {
     if (!noun || !xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
         xfr_asked(v) || xfr_there_be(v))
         return;
-    bool denied = (xfr_at(v).formFlags & DENIED) ||
+    // Verbs joined by or after no are denied together (どのプログラムも読みも
+    // 変えもしない); a passive of them keeps its topic (ファイルは作成も削除も
+    // されない).
+    bool joined = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        joined = joined || xfr_denied_or(c);
+    if (joined && (xfr_at(v).formFlags & PASSIVE))
+        return;
+    bool denied = joined || (xfr_at(v).formFlags & DENIED) ||
                   (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION));
     int one = XFR_NONE, other = XFR_NONE;
     for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {

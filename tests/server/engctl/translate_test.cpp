@@ -608,7 +608,7 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "Could not open the file.", "ファイルを開けなかった。"},
         {"KD", "Could not open the file.", "ファイルを開けませんでした。"},
         {"K", "Unable to open the file.", "ファイルを開けない。"},
-        {"K", "Unable to create the directory.", "ディレクトリを作れない。"},  // accepted
+        {"K", "Unable to create the directory.", "ディレクトリを作成できない。"},
         {"K", "Cannot read the configuration file.", "設定ファイルを読めない。"},
         {"K", "He was unable to attend the meeting.", "彼は会議に出席できなかった。"},
         // A past do with a bare verb states what happened.
@@ -626,6 +626,21 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "Please use the --force option instead.",
          "代わりに--forceオプションを使ってください。"},
         {"K", "Run tar -x to extract the files.", "ファイルを抽出するには、tar -xを実行しなさい。"},
+        // A subject with no denies each of the verbs joined by or.
+        {"K", "No files are created or removed.", "ファイルは作成も削除もされない。"},
+        {"KD", "No files are created or removed.", "ファイルは作成も削除もされません。"},
+        {"K", "No packages will be installed or removed.",
+         "パッケージはインストールも削除もされない。"},
+        {"K", "No program reads or changes this file.",
+         "どのプログラムもこのファイルを読みも変えもしない。"},  // accepted
+        {"K", "Nobody read or changed the file.", "誰もファイルを読みも変えもしなかった。"},
+        {"K", "He did not copy or move the file.", "彼はファイルをコピーも移動もしなかった。"},
+        {"K", "Copy or move the file.", "ファイルをコピーするか移動しなさい。"},
+        // need to in the polite style.
+        {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
+        {"KD", "You do not need to restart the computer.",
+         "あなたはコンピュータを再起動する必要はありません。"},  // accepted
+        {"KD", "I need a pen.", "私はペンが必要です。"},
         // Idioms.
         {"K", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていない。"},
         {"KD", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていません。"},
