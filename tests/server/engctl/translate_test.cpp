@@ -634,6 +634,8 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "No program reads or changes this file.",
          "どのプログラムもこのファイルを読みも変えもしない。"},  // accepted
         {"K", "Nobody read or changed the file.", "誰もファイルを読みも変えもしなかった。"},
+        {"K", "No user can read or write the file.",
+         "どのユーザーもファイルを読みも書きもできない。"},
         {"K", "He did not copy or move the file.", "彼はファイルをコピーも移動もしなかった。"},
         {"K", "Copy or move the file.", "ファイルをコピーするか移動しなさい。"},
         // need to in the polite style.
