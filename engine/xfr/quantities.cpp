@@ -140,6 +140,20 @@ void some_who_do(int n) {
     node_unlink(subject);
 }
 
+// Whether subject n is a noun without a determiner (nouns of a compound
+// only) in a unit without be: a message's noun and participle.
+bool bare_message(int n) {
+    if (!xfr_pos_is(xfr_word_at(n), "nou"))
+        return false;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling)
+        if (!xfr_is(a, "A") || !xfr_pos_is(xfr_word_at(a), "nou"))
+            return false;
+    for (int i = 0; i < xfr_word_count(); ++i)
+        if (xfr_pos_is(xfr_word(i), "be"))
+            return false;
+    return true;
+}
+
 // every on a subject says the statement holds for whichever one: どの…も
 // (Every program is threatened: どのプログラムも脅かされている), も standing
 // for the subject's particle, in a main clause (a subordinate one gives its
@@ -165,6 +179,12 @@ void every_one(int n) {
         return;
     bool denied = joined || (xfr_at(v).formFlags & DENIED) ||
                   (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION));
+    // A message of a bare noun and its denied participle, be left out (File
+    // not found.), says as no does that the thing is not there: が.
+    if (denied && (xfr_at(v).formFlags & (PASSIVE | PAST)) == PASSIVE && bare_message(n)) {
+        xfr_set_particle(n, "が");
+        return;
+    }
     int one = XFR_NONE, other = XFR_NONE;
     for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
         const TransferWord* d = xfr_word_at(a);

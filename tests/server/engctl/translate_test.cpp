@@ -604,6 +604,12 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "No input file specified.", "入力ファイルが指定されていない。"},
         {"KD", "No command specified.", "コマンドが指定されていません。"},
         {"K", "The book was found under the bed.", "その本はベッドの下で見つかった。"},
+        // A bare noun and its denied participle, be left out.
+        {"K", "Package not found.", "パッケージが見つからない。"},
+        {"KD", "Configuration file not found.", "設定ファイルが見つかりません。"},
+        {"K", "Output directory not specified.", "出力ディレクトリが指定されていない。"},
+        {"K", "Files are not deleted.", "ファイルは削除されない。"},
+        {"K", "Mary decided.", "メアリーは決めた。"},
         // A modal opening a message, without its subject.
         {"K", "Could not open the file.", "ファイルを開けなかった。"},
         {"KD", "Could not open the file.", "ファイルを開けませんでした。"},
