@@ -578,6 +578,12 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"A FILE argument is created empty unless the -c option is supplied.", "指定", "供給"},
         {"The differences are mentioned in a separate file.", "別のファイル", "別々"},
         {"They sleep in separate rooms.", "別々の部屋", "別の部屋"},
+        // A noun with a technical sense beside a term or a placeholder takes
+        // it; such nouns alone, or beside an acronym, keep their usual one.
+        {"The kernel of the operating system handles memory.", "カーネル", "核心"},
+        {"Quote characters from the STRING.", "文字", "性格"},
+        {"The branches of the tree moved in the wind.", "枝", "ブランチ"},
+        {"IBM received an order for a hundred computers.", "注文", "順序"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
