@@ -4385,6 +4385,11 @@ earlier
 enable
 (v,0000)
 = it1::::X{可能にする} [ON]{を}
+= it1:::TECHNICAL:X{有効にする} [ON]{を}
+disable
+(v,0000)
+= it1::::X{使えなくする} [ON]{を}
+= it1:::TECHNICAL:X{無効にする} [ON]{を}
 favor
 (n,0)
 = nous:::HELP,DIRECTED: {好意}

@@ -584,6 +584,13 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Quote characters from the STRING.", "文字", "性格"},
         {"The branches of the tree moved in the wind.", "枝", "ブランチ"},
         {"IBM received an order for a hundred computers.", "注文", "順序"},
+        {"This option disables the cache.", "無効にする", "使えなく"},
+        {"The accident disabled him.", "使えなく", "無効"},
+        // A finite verb before an option takes it; words only documentation
+        // writes are translated.
+        {"This option implies -t.", "-tを暗示する", "implies"},
+        {"Dereference all symbolic links.", "逆参照", "ereference"},
+        {"Errors are written to stderr.", "標準エラー出力", "stderr"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
