@@ -591,6 +591,11 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"This option implies -t.", "-tを暗示する", "implies"},
         {"Dereference all symbolic links.", "逆参照", "ereference"},
         {"Errors are written to stderr.", "標準エラー出力", "stderr"},
+        // A word, name or number before -style, -like, -terminated, -based.
+        {"Create a BSD-style checksum.", "BSD形式の", "style"},
+        {"Read NUL-terminated file names.", "NUL終端の", "terminated"},
+        {"Print the 0-based byte offset.", "0始まりの", "based"},
+        {"The file-based cache is slow.", "ファイルベースの", "file"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
