@@ -192,7 +192,7 @@ struct HyphenSuffix {
     const char* afterNumber;  // the Japanese after a number, or null
 };
 const HyphenSuffix HYPHEN_SUFFIXES[] = {
-    {"like", "のような", 'U', nullptr},
+    {"like", "のような", 'V', nullptr},
     {"style", "形式の", 'O', nullptr},
     {"terminated", "終端の", 'O', nullptr},
     {"based", "ベースの", 'O', "始まりの"},

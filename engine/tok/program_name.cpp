@@ -88,7 +88,7 @@ bool after_program_verb(const char* text, int at) {
 // specify -f) or comes after please or to, which make it a verb (please
 // use -J instead, to pass -v): no program name before its option.
 bool option_verb(const char* text, int at) {
-    for (std::string_view w : {"use", "specify", "pass", "add", "give", "try", "omit"})
+    for (std::string_view w : {"use", "specify", "pass", "add", "give", "try", "omit", "see"})
         if (word_at(text + at, w))
             return true;
     return after_word(text, at, "please") || after_word(text, at, "to");
