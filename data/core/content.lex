@@ -372,6 +372,7 @@ move
 = ii1::::K{動く}
 = ii1::::X{移動する}
 = it1::::S{動かす} [ON]{を}
+= it1:::TECHNICAL:X{移動する} [ON]{を}
 = it1::::X{変更する} [ON<MEETING,EVENT>]{を}
 people
 (n,9,people)
@@ -1120,6 +1121,7 @@ create
 = it1:::MAKING:R{作る} [ON]{を}
 = it1:::MAKING:X{創造する} [ON]{を}
 = it1:::MAKING:R{作る} [ON<INFORMATION>]{を}
+= it1:::MAKING,TECHNICAL:X{作成する} [ON]{を}
 cost
 (n,0)
 = nous:::FUNDS,PRICE: {費用}
@@ -4383,6 +4385,11 @@ earlier
 enable
 (v,0000)
 = it1::::X{可能にする} [ON]{を}
+= it1:::TECHNICAL:X{有効にする} [ON]{を}
+disable
+(v,0000)
+= it1::::X{使えなくする} [ON]{を}
+= it1:::TECHNICAL:X{無効にする} [ON]{を}
 favor
 (n,0)
 = nous:::HELP,DIRECTED: {好意}

@@ -85,6 +85,16 @@ bool documentationWord(const char* head) {
     return lowers > 0 && inner > 0;
 }
 
+// Whether a headword is an acronym of up to three capitals, maybe plural
+// (CPU, CEOs): everyday prose writes them as often as documentation.
+bool shortAcronym(const char* head) {
+    int caps = 0;
+    while (head[caps] >= 'A' && head[caps] <= 'Z')
+        ++caps;
+    const char* rest = head + caps;
+    return caps >= 2 && caps <= 3 && (rest[0] == '\0' || (rest[0] == 's' && rest[1] == '\0'));
+}
+
 // The entries of a word's reading.
 struct Entries {
     const ReadingEntry* reading = nullptr;
@@ -168,6 +178,7 @@ private:
     int makeArguments(int winner);
     bool technicalSentence() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
+    bool technicalNoun(const Entries& e) const;
     bool hasFeature(const Entries& e, int i, int code) const;
 
     PrsParse& p_;
@@ -696,7 +707,7 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
 // of everyday prose as well (back door, paper feed).
 bool Chooser::technicalSentence() const {
     const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
-    int found = 0;
+    int found = 0, nouns = 0, strong = 0;
     for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
         const ParseWord& w = p_.words[i];
         if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX)
@@ -705,13 +716,32 @@ bool Chooser::technicalSentence() const {
         if (!r.token)
             continue;
         const char* head = r.record ? reinterpret_cast<const char*>(r.record + r.headOffset) : "";
-        if (r.token->kind & DIC_KIND_USER)
+        if (r.token->kind & DIC_KIND_USER) {
             found += std::strchr(head, ' ') ? 1 : kTechnicalWords;
-        else if ((r.token->flags & TOKEN_ON_THE_FLY) &&
-                 (documentationWord(head) || hasFeature(entriesOf(&w), 0, software)))
+            ++strong;
+        } else if ((r.token->flags & TOKEN_ON_THE_FLY) &&
+                   (documentationWord(head) || hasFeature(entriesOf(&w), 0, software))) {
             ++found;
+            strong += !shortAcronym(head);
+        } else if (technicalNoun(entriesOf(&w))) {
+            ++nouns;
+        }
     }
-    return found >= kTechnicalWords;
+    return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
+}
+
+// A noun with a sense of software's documentation (kernel: カーネル, string:
+// 文字列): beside one compound of a user dictionary or one word only
+// documentation writes but a short acronym, it makes the unit technical
+// (the kernel of the operating system); such nouns alone do not (the
+// branches of a tree).
+bool Chooser::technicalNoun(const Entries& e) const {
+    if (!e.reading || e.count == 0 || std::strncmp(e.entry(0).pos, "nou", 3) != 0)
+        return false;
+    for (int i = 0; i < e.count; ++i)
+        if (technicalSense(e, e.entry(i)))
+            return true;
+    return false;
 }
 
 bool Chooser::technicalSense(const Entries& e, const SenseRecord& sense) const {

@@ -182,10 +182,58 @@ std::vector<std::string> modifier(const std::string& japanese) {
             entry_line("@nouc", ' ', japanese, false)};
 }
 
+// Suffixes after a hyphen that make a modifier of any word, a name or a
+// number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
+// 終端の, 0-based 始まりの, file-based ベースの), the word kept as written.
+struct HyphenSuffix {
+    const char* english;
+    const char* japanese;
+    char letter;
+    const char* afterNumber;  // the Japanese after a number, or null
+};
+const HyphenSuffix HYPHEN_SUFFIXES[] = {
+    {"like", "のような", 'V', nullptr},
+    {"style", "形式の", 'O', nullptr},
+    {"terminated", "終端の", 'O', nullptr},
+    {"based", "ベースの", 'O', "始まりの"},
+};
+
+// The modifier of a word, name or number and one of the suffixes, or "": a
+// lowercase word a dictionary knows as a noun is translated (ファイルベースの).
+std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
+                              TokenBuffer* tokens) {
+    const std::size_t hyphen = word.rfind('-');
+    if (hyphen == std::string_view::npos || hyphen == 0)
+        return {};
+    const std::string_view first = word.substr(0, hyphen), suffix = word.substr(hyphen + 1);
+    bool number = true, lower = true;
+    for (char c : first) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return {};
+        number = number && std::isdigit(static_cast<unsigned char>(c));
+        lower = lower && std::islower(static_cast<unsigned char>(c));
+    }
+    for (const HyphenSuffix& s : HYPHEN_SUFFIXES) {
+        if (suffix != s.english)
+            continue;
+        const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
+        std::string noun = lower ? first_form(readings_of(first, ctx, tokens), is_noun) : "";
+        return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
+                          false);
+    }
+    return {};
+}
+
 }  // namespace
 
 int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int length = ctx->firstLength;
+    if (std::string line =
+            suffixed_modifier(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
+        !line.empty()) {
+        const char* pointer = line.c_str();
+        return tok_make_entries(&pointer, 1, text, ctx, tokens, 6);
+    }
     // Parts: letters only, joined by single hyphens, lowercase but for a
     // capital that begins the sentence.
     std::string word(text + ctx->start, size_t(length));

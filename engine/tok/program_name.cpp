@@ -88,18 +88,34 @@ bool after_program_verb(const char* text, int at) {
 // specify -f) or comes after please or to, which make it a verb (please
 // use -J instead, to pass -v): no program name before its option.
 bool option_verb(const char* text, int at) {
-    for (std::string_view w : {"use", "specify", "pass", "add", "give", "try", "omit"})
+    for (std::string_view w : {"use", "specify", "pass", "add", "give", "try", "omit", "see"})
         if (word_at(text + at, w))
             return true;
     return after_word(text, at, "please") || after_word(text, at, "to");
 }
 
+// Whether a reading of the word of length n is a finite verb of a singular
+// subject or a past (implies, required): a program's name is neither, so
+// before an option it is the verb that takes it (This option implies -t).
+bool finite_verb_form(const TokenBuffer* tokens, int first, int n) {
+    for (int i = first; i < tok_count(tokens); ++i) {
+        char name[POS_PREFIXED_NAME_SIZE];
+        pos_name_prefixed(tokens->base[i].code, name);
+        const std::string_view code(name + 1);
+        if (tokens->base[i].length == n && code.size() == 4 && code[0] == 'v' &&
+            (code[1] == 't' || code[1] == 'i') && (code[3] == 's' || code[3] == 'c'))
+            return true;
+    }
+    return false;
+}
+
 // Whether the text marks the word of length n at text[at] as a name: "the"
 // before it and command or utility after it (the help command), an option
-// after it (tar -x, ls --all) unless it is a verb taking the option, or the
+// after it (tar -x, ls --all) unless it is a verb taking the option (finite:
+// a finite verb form), or the
 // project's name before it and no of-phrase after it (GNU tar, not the GNU
 // version of rm).
-bool marked_as_name(const char* text, int at, int n) {
+bool marked_as_name(const char* text, int at, int n, bool finite) {
     const char* next = text + at + n;
     while (*next == ' ')
         ++next;
@@ -109,7 +125,7 @@ bool marked_as_name(const char* text, int at, int n) {
     if (next == text + at + n)
         return false;
     if (next[0] == '-' && (letter(next[1]) || (next[1] == '-' && letter(next[2]))))
-        return !option_verb(text, at);
+        return !finite && !option_verb(text, at);
     return after_the(text, at) && (word_at(next, "command") || word_at(next, "utility"));
 }
 
@@ -271,7 +287,7 @@ int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* toke
                 (opening && punctuated(text) && before_auxiliary(next) &&
                  describes_only(tokens, first, n, true)) ||
                 (names_only(tokens, first, n) &&
-                 (marked_as_name(text, at, n) ||
+                 (marked_as_name(text, at, n, finite_verb_form(tokens, first, n)) ||
                   (after_program_verb(text, at) && base_verbs_only(tokens, first, n)) ||
                   (opening && punctuated(text) && before_finite_verb(next) &&
                    singular_or_base(tokens, first))));

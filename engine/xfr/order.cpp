@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -17,8 +18,18 @@ namespace {
 constexpr uint32_t NODE_SENTENCE_ADVERB = 0x40000;  // a verb with a sentence adverb
 constexpr uint32_t NODE_ADVERB_LAST = 0x2;          // the adverb that goes last
 
+constexpr uint32_t EQUIV_PASSIVE_VOICE = 0x1000;
+
 int start_of(int n) {
     return node_first_word_start(n);
+}
+
+// Whether w is a verbal noun with する (削除する, コピーする): a stem of
+// kanji or katakana that stands as a noun.
+bool verbal_noun(const TransferWord* w) {
+    const unsigned char* t = w ? reinterpret_cast<const unsigned char*>(w->equivText) : nullptr;
+    return t && w->conjType == rec_conj_type_of_letter('X') && std::strlen(w->equivText) >= 4 &&
+           (t[0] == 0x83 || t[0] >= 0x88);
 }
 
 // The O child's first child is a G (a gerund object).
@@ -449,8 +460,19 @@ bool neither_nor_verbs(int n) {
     if (xfr_at(n).word >= 0 || (neither == XFR_NONE && !deniedOr) || nor == XFR_NONE || count != 2)
         return false;
     std::sort(verbs, verbs + count, [](int a, int b) { return start_of(a) < start_of(b); });
+    TransferWord* first = xfr_word_at(verbs[0]);
     TransferWord* last = xfr_word_at(verbs[1]);
-    std::string text = last && last->wordClass == 0 ? xfr_form_text(last, 'Y', 0, "も") : "";
+    // Verbal nouns say the acts alone and する the voice (作成も削除もされない,
+    // コピーも移動もしない); other verbs each take their own voice
+    // (作られも消されもしない).
+    bool nouns = verbal_noun(first) && verbal_noun(last);
+    auto bare = [nouns](const TransferWord* w) {
+        return verbal_noun(w) && (nouns || !(w->equivFlags & EQUIV_PASSIVE_VOICE));
+    };
+    uint32_t own = !last || bare(last) ? 0 : last->equivFlags & EQUIV_PASSIVE_VOICE;
+    std::string text = !last || last->wordClass != 0 ? ""
+                       : bare(last)                  ? std::string(last->equivText) + "も"
+                                                     : xfr_form_text(last, 'Y', own, "も");
     if (text.empty())
         return false;
     int at = xbuf_add(text.c_str());
@@ -458,7 +480,11 @@ bool neither_nor_verbs(int n) {
         return false;
     last->equivText = xbuf_text(at);
     last->conjType = uint8_t(rec_conj_type_of_letter('X'));  // する
-    last->equivFlags |= XFR_NEGATION;
+    last->equivFlags = (last->equivFlags & ~own) | XFR_NEGATION;
+    if (bare(first)) {
+        first->conjType = 0;  // the stem alone, before the link's も
+        first->equivFlags &= ~EQUIV_PASSIVE_VOICE;
+    }
     if (neither != XFR_NONE)
         node_unlink(neither);
     flags_clear_down(verbs[0], SENTENCE_FINAL);

@@ -709,13 +709,32 @@ bool xfr_denied_or(int conjunction) {
     if (!xfr_is(conjunction, "&") || !xfr_head_is(xfr_word_at(conjunction), "or"))
         return false;
     int group = xfr_at(conjunction).parent, verbs = 0;
-    bool denied = false;
+    bool denied = false, none = false, plain = true;
     for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* w = xfr_word_at(c);
         verbs += xfr_is(c, "V");
         denied = denied || (xfr_is(c, "D") && (xfr_head_is(w, "not") || xfr_head_is(w, "n't")));
+        none = none || (xfr_is(c, "S") && xfr_none_subject(c));
+        // A subject's no reaches plain verbs, under will or can (どのユーザーも
+        // 読みも書きもできない), not be or a modal of need or duty.
+        plain = plain && !(xfr_is(c, "V") && (!w || w->wordClass != 0 || xfr_head_is(w, "be"))) &&
+                !(xfr_is(c, "X") && xfr_pos_is(w, "aux") && !xfr_head_is(w, "will") &&
+                  !xfr_head_is(w, "can") && !xfr_head_is(w, "could"));
     }
-    return denied && verbs == 2 && xfr_at(group).word < 0;
+    return (denied || (none && plain)) && verbs == 2 && xfr_at(group).word < 0;
+}
+
+// A subject that no stands before (No files are created), or nobody,
+// nothing, no one: what is said of it is denied.
+bool xfr_none_subject(int s) {
+    const TransferWord* w = xfr_word_at(s);
+    if (xfr_head_is(w, "nobody") || xfr_head_is(w, "nothing") || xfr_head_is(w, "no one"))
+        return true;
+    for (int c = xfr_at(s).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "det") &&
+            xfr_head_is(xfr_word_at(c), "no"))
+            return true;
+    return false;
 }
 
 TransferWord* word_named(int n, const char* english) {

@@ -127,8 +127,12 @@ struct XfrClauseLink {
 const XfrClauseLink* xfr_clause_link(int conjunction);
 
 // Whether the conjunction is an or between two verbs under not (could not
-// swim or dive): it denies both and joins them as nor does.
+// swim or dive) or after a subject with no (No files are created or
+// removed): it denies both and joins them as nor does.
 bool xfr_denied_or(int conjunction);
+// Whether subject node s is denied by its own words: no before its noun,
+// nobody, nothing, no one.
+bool xfr_none_subject(int s);
 
 // The conjunction "or" of the group that node n stands for (tea or coffee),
 // else XFR_NONE.

@@ -140,6 +140,20 @@ void some_who_do(int n) {
     node_unlink(subject);
 }
 
+// Whether subject n is a noun without a determiner (nouns of a compound
+// only) in a unit without be: a message's noun and participle.
+bool bare_message(int n) {
+    if (!xfr_pos_is(xfr_word_at(n), "nou"))
+        return false;
+    for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling)
+        if (!xfr_is(a, "A") || !xfr_pos_is(xfr_word_at(a), "nou"))
+            return false;
+    for (int i = 0; i < xfr_word_count(); ++i)
+        if (xfr_pos_is(xfr_word(i), "be"))
+            return false;
+    return true;
+}
+
 // every on a subject says the statement holds for whichever one: どの…も
 // (Every program is threatened: どのプログラムも脅かされている), も standing
 // for the subject's particle, in a main clause (a subordinate one gives its
@@ -155,8 +169,22 @@ void every_one(int n) {
     if (!noun || !xfr_is(n, "S") || !xfr_is(v, "V") || !xfr_is(xfr_at(v).parent, "12") ||
         xfr_asked(v) || xfr_there_be(v))
         return;
-    bool denied = (xfr_at(v).formFlags & DENIED) ||
+    // Verbs joined by or after no are denied together (どのプログラムも読みも
+    // 変えもしない); a passive of them keeps its topic (ファイルは作成も削除も
+    // されない).
+    bool joined = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        joined = joined || xfr_denied_or(c);
+    if (joined && (xfr_at(v).formFlags & PASSIVE))
+        return;
+    bool denied = joined || (xfr_at(v).formFlags & DENIED) ||
                   (xfr_word_at(v) && (xfr_word_at(v)->equivFlags & XFR_NEGATION));
+    // A message of a bare noun and its denied participle, be left out (File
+    // not found.), says as no does that the thing is not there: が.
+    if (denied && (xfr_at(v).formFlags & (PASSIVE | PAST)) == PASSIVE && bare_message(n)) {
+        xfr_set_particle(n, "が");
+        return;
+    }
     int one = XFR_NONE, other = XFR_NONE;
     for (int a = xfr_at(n).firstChild; xfr_valid(a); a = xfr_at(a).nextSibling) {
         const TransferWord* d = xfr_word_at(a);

@@ -578,6 +578,25 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"A FILE argument is created empty unless the -c option is supplied.", "指定", "供給"},
         {"The differences are mentioned in a separate file.", "別のファイル", "別々"},
         {"They sleep in separate rooms.", "別々の部屋", "別の部屋"},
+        // A noun with a technical sense beside a term or a placeholder takes
+        // it; such nouns alone, or beside an acronym, keep their usual one.
+        {"The kernel of the operating system handles memory.", "カーネル", "核心"},
+        {"Quote characters from the STRING.", "文字", "性格"},
+        {"The branches of the tree moved in the wind.", "枝", "ブランチ"},
+        {"IBM received an order for a hundred computers.", "注文", "順序"},
+        {"This option disables the cache.", "無効にする", "使えなく"},
+        {"The accident disabled him.", "使えなく", "無効"},
+        // A finite verb before an option takes it; words only documentation
+        // writes are translated.
+        {"This option implies -t.", "-tを暗示する", "implies"},
+        {"For details, see -v.", "-vを見", "see"},
+        {"Dereference all symbolic links.", "逆参照", "ereference"},
+        {"Errors are written to stderr.", "標準エラー出力", "stderr"},
+        // A word, name or number before -style, -like, -terminated, -based.
+        {"Create a BSD-style checksum.", "BSD形式の", "style"},
+        {"Read NUL-terminated file names.", "NUL終端の", "terminated"},
+        {"Print the 0-based byte offset.", "0始まりの", "based"},
+        {"The file-based cache is slow.", "ファイルベースの", "file"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -604,11 +623,17 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "No input file specified.", "入力ファイルが指定されていない。"},
         {"KD", "No command specified.", "コマンドが指定されていません。"},
         {"K", "The book was found under the bed.", "その本はベッドの下で見つかった。"},
+        // A bare noun and its denied participle, be left out.
+        {"K", "Package not found.", "パッケージが見つからない。"},
+        {"KD", "Configuration file not found.", "設定ファイルが見つかりません。"},
+        {"K", "Output directory not specified.", "出力ディレクトリが指定されていない。"},
+        {"K", "Files are not deleted.", "ファイルは削除されない。"},
+        {"K", "Mary decided.", "メアリーは決めた。"},
         // A modal opening a message, without its subject.
         {"K", "Could not open the file.", "ファイルを開けなかった。"},
         {"KD", "Could not open the file.", "ファイルを開けませんでした。"},
         {"K", "Unable to open the file.", "ファイルを開けない。"},
-        {"K", "Unable to create the directory.", "ディレクトリを作れない。"},  // accepted
+        {"K", "Unable to create the directory.", "ディレクトリを作成できない。"},
         {"K", "Cannot read the configuration file.", "設定ファイルを読めない。"},
         {"K", "He was unable to attend the meeting.", "彼は会議に出席できなかった。"},
         // A past do with a bare verb states what happened.
@@ -626,6 +651,23 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "Please use the --force option instead.",
          "代わりに--forceオプションを使ってください。"},
         {"K", "Run tar -x to extract the files.", "ファイルを抽出するには、tar -xを実行しなさい。"},
+        // A subject with no denies each of the verbs joined by or.
+        {"K", "No files are created or removed.", "ファイルは作成も削除もされない。"},
+        {"KD", "No files are created or removed.", "ファイルは作成も削除もされません。"},
+        {"K", "No packages will be installed or removed.",
+         "パッケージはインストールも削除もされない。"},
+        {"K", "No program reads or changes this file.",
+         "どのプログラムもこのファイルを読みも変えもしない。"},  // accepted
+        {"K", "Nobody read or changed the file.", "誰もファイルを読みも変えもしなかった。"},
+        {"K", "No user can read or write the file.",
+         "どのユーザーもファイルを読みも書きもできない。"},
+        {"K", "He did not copy or move the file.", "彼はファイルをコピーも移動もしなかった。"},
+        {"K", "Copy or move the file.", "ファイルをコピーするか移動しなさい。"},
+        // need to in the polite style.
+        {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
+        {"KD", "You do not need to restart the computer.",
+         "あなたはコンピュータを再起動する必要はありません。"},  // accepted
+        {"KD", "I need a pen.", "私はペンが必要です。"},
         // Idioms.
         {"K", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていない。"},
         {"KD", "We have yet to receive the payment.", "私たちはまだ支払いを受け取っていません。"},
