@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "platform/text/convert.h"
 
@@ -306,7 +307,7 @@ std::string unknownWord(const JeLexicon& lex, const std::string& surface,
 char latinChar(const std::string& s, std::size_t i, std::size_t n) {
     if (n == 1)
         return std::isalnum(static_cast<unsigned char>(s[i])) ||
-                       std::strchr("-_./:~+#@%=*$\\", s[i])
+                       std::strchr("-_./:~+#@%=*$\\<>()[]{}", s[i])
                    ? s[i]
                    : 0;
     unsigned code = (static_cast<unsigned char>(s[i]) << 8) | static_cast<unsigned char>(s[i + 1]);
@@ -333,9 +334,28 @@ std::string latinText(const std::string& s) {
     return out;
 }
 
+// Whether every bracket of a Latin run closes one opened before it and every
+// opened one is closed: dup2() and buf[0] stand whole, while the brackets of
+// "(Linux" or "fork)" are the sentence's own.
+bool bracketsPaired(const std::string& run) {
+    static constexpr std::string_view opening = "([{", closing = ")]}";
+    std::string open;
+    for (char c : run) {
+        if (opening.find(c) != std::string_view::npos) {
+            open += c;
+        } else if (std::size_t k = closing.find(c); k != std::string_view::npos) {
+            if (open.empty() || open.back() != opening[k])
+                return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
 // The end of a run of Latin tokens written together from `from` (root, -D,
-// /etc/passwd, file.txt, 2.0), without signs that end it as punctuation;
-// `from` when there is none. Such a run stands for itself.
+// /etc/passwd, file.txt, 2.0, dup2(), a->b), without signs that end it as
+// punctuation; `from` when there is none, or when it opens with a bracket,
+// which is the sentence's own: (envp). Such a run stands for itself.
 std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::string& text) {
     std::size_t end = from;
     std::string run;
@@ -347,7 +367,7 @@ std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::
         run += t;
         ++end;
     }
-    while (end > from && std::strchr(".:", run.back())) {
+    while (end > from && (std::strchr(".:", run.back()) || !bracketsPaired(run))) {
         run.erase(run.size() - latinText(tokens[end - 1].surface).size());
         --end;
     }
@@ -357,7 +377,7 @@ std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::
         return std::any_of(run.begin(), run.end(),
                            [&](char c) { return test(static_cast<unsigned char>(c)) != 0; });
     };
-    if (!has(isalpha) && !(has(isdigit) && has(ispunct)))
+    if ((!has(isalpha) && !(has(isdigit) && has(ispunct))) || std::strchr("([{", run[0]))
         return from;
     text = run;
     return end;

@@ -133,10 +133,22 @@ TEST_F(JeAnalysis, LatinWordsWithNoEntryStandForThemselves) {
     struct Case {
         const char* japanese;
         const char* english;  // the unit's English
-    } cases[] = {{"PNG画像", "PNG"},      {"ファイル /etc/passwd", "/etc/passwd"},
-                 {"-D オプション", "-D"}, {"値は TRUE", "TRUE"},
-                 {"ＰＮＧ画像", "PNG"},                         // full width: its ASCII form
-                 {"版 2.0 を", "2.0"},    {"root。", "root"}};  // the full stop is no part of it
+    } cases[] = {{"PNG画像", "PNG"},
+                 {"ファイル /etc/passwd", "/etc/passwd"},
+                 {"-D オプション", "-D"},
+                 {"値は TRUE", "TRUE"},
+                 {"ＰＮＧ画像", "PNG"},  // full width: its ASCII form
+                 {"版 2.0 を", "2.0"},
+                 {"root。", "root"},  // the full stop is no part of it
+                 // signs written inside code: members, calls, indexes, headers
+                 {"u_info->entry_number が", "u_info->entry_number"},
+                 {"std::string を", "std::string"},
+                 {"dup2() は", "dup2()"},
+                 {"配列 buf[0] を", "buf[0]"},
+                 {"ヘッダ <stdio.h> を", "<stdio.h>"},
+                 // brackets that only one side of belongs to the word are the sentence's
+                 {"(statfs() の場合)", "statfs()"},
+                 {"引数リスト (argv) の", "argv"}};
     for (const auto& c : cases) {
         bool found = false;
         for (const auto& u : units(c.japanese))
