@@ -40,6 +40,13 @@ std::string ordinal(long n) {
     return std::to_string(n) + suffix;
 }
 
+// Ordinals spelled out up to tenth: the third floor.
+std::string ordinalWord(long n) {
+    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    return n >= 1 && n <= 10 ? words[n - 1] : ordinal(n);
+}
+
 std::string adverbOf(const std::string& adj) {
     static const char* const same[][2] = {{"fast", "fast"}, {"early", "early"}, {"hard", "hard"},
                                           {"late", "late"}, {"good", "well"},   {"long", "long"}};
@@ -128,6 +135,10 @@ struct Np {
     long count = -1;
     int countUnit = -1;
     std::string counter;
+    long day = -1;  // a month's day written after it: 7月10日
+    int dayUnit = -1;
+    bool forWhom = false;   // 子供向け, 子供用: for children
+    bool quantity = false;  // said with a quantity word (many): no article
     bool plural = false, time = false, pronoun = false, name = false, wh = false;
     bool only = false, onlyNeg = false;  // だけ, のみ: only; しか with a negation
     std::string rel;                     // relational noun's preposition (上: on)
@@ -401,12 +412,20 @@ bool Reader::readNp(Phrase& ph) {
         if (x.kind == JeKind::Noun && x.first.pos1 == "接尾" && !np.words.empty()) {
             if (in(x.base, {"たち", "達", "ら", "ども", "等"}))
                 np.plural = true;
+            else if (in(x.base, {"向け", "用"}))
+                np.forWhom = true;
             else if (!in(x.base, {"さん", "様", "さま", "君", "ちゃん"}))
                 np.words.push_back(static_cast<int>(i));
             ++i;
             continue;
         }
         if (x.kind == JeKind::Number) {
+            if (np.words.empty() && np.counter == "月" && np.day < 0 && x.counter == "日") {
+                np.day = x.number;
+                np.dayUnit = static_cast<int>(i);
+                ++i;
+                continue;
+            }
             if (!np.words.empty() || np.count >= 0)
                 break;
             np.count = x.number;
@@ -609,6 +628,7 @@ struct Writer {
 
     Segs np(const Np& n, bool objectCase, bool definite);
     Segs pp(const Phrase& ph, const Pred& pred);
+    Segs ownerPhrase(const Np& o);
     Segs clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid);
     void verbGroup(const Pred& p, const std::string& person, Segs& finite, Segs& rest);
     std::string verbOverride;  // a verb spoken in place of the predicate's gloss
@@ -699,12 +719,14 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                                                  "May",       "June",     "July",     "August",
                                                  "September", "October",  "November", "December"};
             add(number, months[n.count - 1], cu);
+            if (n.day >= 1 && n.day <= 31)
+                add(number, std::to_string(n.day), n.dayUnit);
         } else if (c == "日")
             add(number, "the " + ordinal(n.count), cu);
         else if (c == "年")
             add(number, std::to_string(n.count), cu);
         else if (c == "階")
-            add(number, "the " + ordinal(n.count) + " floor", cu);
+            add(number, "the " + ordinalWord(n.count) + " floor", cu);
         else if (c == "人" || c == "名")
             add(number,
                 numberWord(n.count) + (head.empty() ? (n.count == 1 ? " person" : " people") : ""),
@@ -714,7 +736,11 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
         else
             add(number, numberWord(n.count), cu);
     }
-    if (n.owner) {
+    // a date before a weekday stands after it: 6月3日の金曜日, Friday, June 3
+    bool dateOfDay = n.owner && n.owner->count >= 0 &&
+                     (n.owner->counter == "日" || n.owner->day >= 0) && !n.words.empty() &&
+                     u[n.words.back()].base.ends_with("曜日");
+    if (n.owner && !dateOfDay) {
         const Np& o = *n.owner;
         bool ownerPronoun = o.pronoun && o.words.size() == 1 && personOf(eng(o.words[0]));
         if (ownerPronoun) {
@@ -728,11 +754,11 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
             append(out, os);
         }
     }
-    bool ownerAfter = n.owner && out.empty();
+    bool ownerAfter = n.owner && out.empty() && !dateOfDay;
     if (out.empty())
         append(out, n.det);
-    bool bare = n.pronoun || n.name || n.time || n.wh || head.empty() || massNoun(last) ||
-                !number.empty() || (n.plural && !definite);
+    bool bare = n.pronoun || n.name || n.time || n.wh || n.quantity || head.empty() ||
+                massNoun(last) || !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
         add(out, u[n.words[0]].honorific ? "your" : "my");
     else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner &&
@@ -747,17 +773,40 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     append(out, number);
     append(out, n.mods);
     append(out, head);
-    append(out, n.post);
-    if (ownerAfter) {
-        add(out, "of");
+    if (dateOfDay) {
+        add(out, ",");
         append(out, np(*n.owner, true, true));
     }
+    append(out, n.post);
+    if (ownerAfter)
+        append(out, ownerPhrase(*n.owner));
     if (n.also) {
         add(out, "and");
         append(out, np(*n.also, objectCase, definite));
     }
     if (n.only)
         out.insert(out.begin(), JeSeg{"only", -1});
+    return out;
+}
+
+// An owner spoken after its noun: whom it is for (子供向けの本: books for
+// children), where it is (駅の近くの店: the store near the station; 3階の部屋:
+// the room on the third floor), else "of".
+Segs Writer::ownerPhrase(const Np& o) {
+    Segs out;
+    if (o.forWhom) {
+        Np whom = o;
+        whom.forWhom = false;
+        whom.plural = whom.count < 0 && !whom.pronoun && !whom.name;
+        add(out, "for");
+        append(out, np(whom, true, false));
+    } else if (!o.rel.empty() && o.owner && !o.words.empty()) {
+        add(out, o.rel, o.words.back());
+        append(out, np(*o.owner, true, true));
+    } else {
+        add(out, o.words.empty() && o.counter == "階" ? "on" : "of");
+        append(out, np(o, true, true));
+    }
     return out;
 }
 
@@ -778,7 +827,7 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         if (p.empty() && n.count >= 0 && isDurationCounter(n.counter))
             prep = "for";
         else if (p == "に" && n.count >= 0)
-            prep = n.counter == "時" ? "at" : n.counter == "日" ? "on" : "in";
+            prep = n.counter == "時" ? "at" : n.counter == "日" || n.day >= 0 ? "on" : "in";
         else if (p == "に" && u[n.words.back()].base.ends_with("曜日"))
             prep = "on";
     } else if (p == "に" || p == "には") {
@@ -1006,8 +1055,11 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     std::string headBase = p.unit >= 0 ? u[p.unit].base : "";
     // X も (or X だけ, X しか) before a transitive verb that has its doer (or
     // none, in software text) is its object: ファイルも削除する
+    // a thing with nobody named: 新しい本も買いました, I also bought new books
+    bool thing = subj && !subj->np.pronoun && !subj->np.name && !subj->np.words.empty() &&
+                 !ownFamily(u[subj->np.words.back()].base);
     if (subj && subj->particle.empty() && (subj->also || subj->np.only) && !obj &&
-        (topic || technical || subj->np.onlyNeg) && p.kind == Pred::Verb && p.unit >= 0 &&
+        (topic || technical || subj->np.onlyNeg || thing) && p.kind == Pred::Verb && p.unit >= 0 &&
         u[p.unit].transitive) {
         obj = subj;
         subj = nullptr;
@@ -1290,6 +1342,26 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
 
 }  // namespace
 
+// A quantity word said after the clause's object (or も phrase, or subject)
+// counts it: many books, a lot of water; with none it is an adverb: a lot.
+void quantify(std::vector<Phrase>& ph, const std::vector<JeUnit>& u, int word) {
+    for (auto it = ph.rbegin(); it != ph.rend() && it->type != Phrase::PRED; ++it) {
+        Np& n = it->np;
+        if (it->type != Phrase::NP || n.words.empty() || n.count >= 0 ||
+            !(it->particle == "を" || it->particle == "が" || (it->also && it->particle.empty())))
+            continue;
+        bool mass = massNoun(u[n.words.back()].English());
+        n.quantity = true;
+        n.plural = !mass;
+        n.mods.insert(n.mods.begin(), JeSeg{mass ? "a lot of" : "many", word});
+        return;
+    }
+    Phrase adv;
+    adv.type = Phrase::ADV;
+    add(adv.text, "a lot", word);
+    ph.push_back(std::move(adv));
+}
+
 std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex) {
     Reader r{units, lex};
     std::vector<Phrase> flat = r.Read();
@@ -1414,7 +1486,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         if (x.type == Phrase::NP) {
             attach(x.np);
             if (x.particle == "の" && k + 1 < flat.size() && flat[k + 1].type == Phrase::NP &&
-                x.np.words.size() == 1 &&
+                x.np.words.size() == 1 && !x.np.owner &&
                 (units[x.np.words[0]].adverbial || units[x.np.words[0]].attributive) &&
                 !units[x.np.words[0]].temporal && x.np.count < 0 && !x.np.pronoun) {
                 // 多くの: a quantity word modifies the noun
@@ -1425,8 +1497,17 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 pendingMods.push_back(std::move(mod));
                 continue;
             }
+            // たくさん after what is counted: 本をたくさん読んだ, read many books
+            if (x.particle.empty() && !x.topic && !x.also && x.np.words.size() == 1 &&
+                in(units[x.np.words[0]].base, {"たくさん", "沢山"}) && k + 1 < flat.size() &&
+                flat[k + 1].type == Phrase::PRED) {
+                quantify(ph, units, x.np.words[0]);
+                continue;
+            }
+            bool adjThenNp = k + 2 < flat.size() && flat[k + 1].type == Phrase::PRED &&
+                             flat[k + 1].pred.kind == Pred::Adj && flat[k + 2].type == Phrase::NP;
             if (x.particle == "の" && k + 1 < flat.size() &&
-                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD ||
+                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD || adjThenNp ||
                  (flat[k + 1].type == Phrase::PRED && flat[k + 1].pred.kind == Pred::Copula))) {
                 owner = std::make_shared<Np>(x.np);
                 continue;

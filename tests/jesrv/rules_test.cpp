@@ -183,4 +183,22 @@ TEST_F(JeRules, APotentialSaysWhatCanBeDoneToAThing) {
     });
 }
 
+TEST_F(JeRules, DatesAndPhrasesAfterTheNoun) {
+    check({
+        {"図書館は7月10日に休館します。", "The library closes on July 10."},
+        {"6月3日の金曜日に会議があります。", "There is a meeting on Friday, June 3."},
+        {"3階の部屋は静かです。", "The room on the third floor is quiet."},
+        {"駅の近くの店は安いです。", "The store near the railway station is cheap."},
+        {"父からの手紙を読みました。", "I read the letter from my father."},
+        {"これは子供向けの番組です。", "This is a program for children."},
+    });
+}
+
+TEST_F(JeRules, QuantitiesAndAlsoOnTheObject) {
+    check({
+        {"彼は本をたくさん読みました。", "He read many books."},
+        {"ケーキも食べました。", "I also ate the cake."},  // も on what is acted on
+    });
+}
+
 }  // namespace
