@@ -500,6 +500,41 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
     u.attributive = hasTag(first, "adj-no");
 }
 
+// The humble お or ご before a verb's continuative and する (おかけする,
+// お待ちする) is that verb: the word becomes it, with its English as a verb.
+void humbleVerb(JeUnit& u, const JeLexicon& lex) {
+    std::size_t prefix = u.surface.starts_with("お") || u.surface.starts_with("ご") ? 2 : 0;
+    if (!prefix || u.surface.size() < prefix + 2)
+        return;
+    // a word the lexicon has as a verbal noun is one (お願いする, お知らせする)
+    for (const auto& e : lex.Find(u.surface))
+        for (const auto& sense : e.senses)
+            if (hasTag(sense.pos, "vs"))
+                return;
+    std::string stem = u.surface.substr(prefix);
+    std::string last = stem.substr(stem.size() - 2);
+    stem.erase(stem.size() - 2);
+    // the continuative's last kana and the dictionary form's: 一段 (かけ:
+    // かける), then 五段 (待ち: 待つ)
+    static const char* const endings[][2] = {{"", "る"},   {"き", "く"}, {"ぎ", "ぐ"}, {"し", "す"},
+                                             {"ち", "つ"}, {"に", "ぬ"}, {"び", "ぶ"}, {"み", "む"},
+                                             {"り", "る"}, {"い", "う"}};
+    for (const auto& [cont, plain] : endings) {
+        if (*cont && last != cont)
+            continue;
+        std::string verb = stem + (*cont ? "" : last) + plain;
+        std::vector<std::string> equivs = je_equivalents(lex, verb, {}, JeKind::Verb);
+        if (equivs.empty() || !lex.IsVerb(equivs[0].substr(0, equivs[0].find(' '))))
+            continue;
+        u.base = verb;
+        u.verbal = equivs;
+        u.honorific = false;
+        u.transitive = false;
+        markUse(u, lex);
+        return;
+    }
+}
+
 // A verbal noun's equivalents as verbs, in the order of its equivalents.
 void giveVerbal(JeUnit& u, const JeLexicon& lex) {
     u.verbal.clear();
@@ -633,8 +668,10 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
         if (!word.ends_with(e[0]) || word.size() <= std::strlen(e[0]) + 2)
             continue;
         std::string stem = word.substr(0, word.size() - std::strlen(e[0])) + e[1];
+        // what the action is of becomes the verb's object: suspension of
+        // business, suspend business
         if (lex.IsVerb(stem))
-            return stem + rest;
+            return stem + (rest.starts_with(" of ") ? rest.substr(3) : rest);
     }
     // a final consonant doubled before -ing (setting: set)
     std::size_t n = word.size();
@@ -855,6 +892,8 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
     // A noun MeCab does not mark verbal (クリック) is one when its gloss
     // gives a verb.
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+        if (out[k].kind == JeKind::Noun && isSuru(out[k + 1].first))
+            humbleVerb(out[k], lex);
         if (out[k].kind == JeKind::Noun && out[k].verbal.empty() && isSuru(out[k + 1].first))
             for (const auto& g : out[k].equivs)
                 if (std::string v = je_verb_of_noun(g, lex); !v.empty())

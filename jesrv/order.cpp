@@ -1,6 +1,7 @@
 #include "jesrv/order.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -124,7 +125,10 @@ bool massNoun(const std::string& w) {
     for (const char* m : mass)
         if (w == m)
             return true;
-    return false;
+    // fields of study and their like: mathematics, physics, graphics
+    // (not a name: the Olympics)
+    return w.size() > 5 && w.ends_with("ics") && w.find(' ') == std::string::npos &&
+           std::islower(static_cast<unsigned char>(w[0]));
 }
 
 // ---- Phrases ----
@@ -139,6 +143,7 @@ struct Np {
     int dayUnit = -1;
     bool forWhom = false;   // 子供向け, 子供用: for children
     bool quantity = false;  // said with a quantity word (many): no article
+    int all = -1;           // the unit of 一同 in 職員一同: all the staff members
     bool plural = false, time = false, pronoun = false, name = false, wh = false;
     bool only = false, onlyNeg = false;  // だけ, のみ: only; しか with a negation
     std::string rel;                     // relational noun's preposition (上: on)
@@ -174,6 +179,8 @@ struct Phrase {
     Np np;
     std::string particle;
     bool topic = false, also = false;
+    bool ofNoun = false;  // a case particle and の: 図書館からのお知らせ
+    bool leads = false;   // INTERJ: leads into the next clause with no comma
     Pred pred;
     Segs text;  // ADV, MOD, CONJ, INTERJ
 };
@@ -190,6 +197,12 @@ struct Reader {
     bool nounLike(const JeUnit& x) const {
         return x.kind == JeKind::Noun || x.kind == JeKind::Pronoun || x.kind == JeKind::Name ||
                x.kind == JeKind::Number;
+    }
+    // A -na adjective's stem with a case particle is a noun: ご迷惑を
+    bool nounStem(std::size_t j) const {
+        return u[j].kind == JeKind::AdjNa && j + 1 < u.size() &&
+               u[j + 1].kind == JeKind::Particle &&
+               in(u[j + 1].surface, {"を", "も", "から", "まで"});
     }
     bool isCopula(const JeUnit& x) const {
         return x.kind == JeKind::Aux &&
@@ -435,7 +448,7 @@ bool Reader::readNp(Phrase& ph) {
             ++i;
             continue;
         }
-        if (!nounLike(x) || (x.first.pos1 == "非自立" && !np.words.empty()))
+        if (!(nounLike(x) || nounStem(i)) || (x.first.pos1 == "非自立" && !np.words.empty()))
             break;
         // a noun of time stands alone (毎朝 コーヒー)
         if (!np.words.empty() && (np.time || isTimeUnit(x)))
@@ -443,6 +456,13 @@ bool Reader::readNp(Phrase& ph) {
         if (x.kind == JeKind::Noun && x.first.pos1 == "非自立" &&
             in(x.base, {"こと", "の", "もの", "よう", "はず", "ため"}))
             break;
+        // 一同 or 全員 after a noun is all of it: 職員一同, all the staff members
+        if (!np.words.empty() && in(x.base, {"一同", "全員"})) {
+            np.plural = true;
+            np.all = static_cast<int>(i);
+            ++i;
+            continue;
+        }
         np.words.push_back(static_cast<int>(i));
         np.pronoun = x.kind == JeKind::Pronoun;
         np.name = x.kind == JeKind::Name;
@@ -496,6 +516,8 @@ std::vector<Phrase> Reader::Read() {
                 continue;
             }
             case JeKind::AdjNa: {
+                if (nounStem(i))
+                    break;
                 ++i;
                 const JeUnit* n = cur();
                 if (n && n->kind == JeKind::Aux && n->surface == "な") {
@@ -593,6 +615,8 @@ std::vector<Phrase> Reader::Read() {
                 ph.np.only = true;
             else if (s == "しか")
                 ph.np.only = ph.np.onlyNeg = true;
+            else if (s == "の" && !ph.particle.empty())
+                ph.ofNoun = true;  // からの, への: a phrase of the next noun
             else if (ph.particle.empty() || ph.particle == "の")
                 ph.particle = s;
             ++i;
@@ -786,6 +810,8 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     }
     if (n.only)
         out.insert(out.begin(), JeSeg{"only", -1});
+    if (n.all >= 0 && !out.empty() && out.front().text == "the")
+        out.insert(out.begin(), JeSeg{"all", n.all});
     return out;
 }
 
@@ -1086,6 +1112,32 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         nounVerb = u[obj->np.words.back()].verbal[0];
         obj = nullptr;
     }
+    // 教える with something known as its object is telling it, and a request
+    // to tell with nobody named to tell is made to the speaker: please tell
+    // me your name
+    bool toWhom =
+        std::any_of(pps.begin(), pps.end(), [](const Phrase* a) { return a->particle == "に"; });
+    if (headBase == "教える" && obj && !obj->np.words.empty() &&
+        in(eng(obj->np.words.back()),
+           {"name", "address", "reason", "password", "phone number", "email address", "way"}))
+        nounVerb = p.request && !toWhom ? "tell me" : "tell";
+    // An object and verb the lexicon lists together are said as it gives
+    // them: 迷惑をかける, cause trouble (not "hang the trouble"); an object
+    // said with more than its noun (この絵を描く) is its own.
+    const Np* bareObj = obj ? &obj->np : nullptr;
+    if (bareObj &&
+        (bareObj->words.size() != 1 || !bareObj->det.empty() || !bareObj->mods.empty() ||
+         !bareObj->post.empty() || bareObj->owner || bareObj->also || bareObj->count >= 0))
+        bareObj = nullptr;
+    if (bareObj && obj->particle == "を" && p.kind == Pred::Verb && p.unit >= 0 &&
+        nounVerb.empty()) {
+        auto set =
+            je_equivalents(lex, u[obj->np.words[0]].base + "を" + headBase, "", JeKind::Verb);
+        if (!set.empty()) {
+            nounVerb = set[0];
+            obj = nullptr;
+        }
+    }
     const char* affective = p.kind != Pred::Copula ? affectiveVerb(headBase) : nullptr;
     Pred q = p;
     if (onlyNeg)
@@ -1225,6 +1277,9 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             else
                 add(subjSegs, "it");
             person = agreement(subjSegs, false);
+            // a subject supplied is lent on too: I will repaint ... and repair
+            if (p.link == Pred::Te && !subjSegs.empty())
+                lastSubject = subjSegs.back().text;
         }
         if (affective) {
             std::string v = affective;
@@ -1341,6 +1396,40 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
 }
 
 }  // namespace
+
+// An apology said with a set phrase (申し訳ありません, 申し訳ございません):
+// the lexicon's "I'm sorry"; a clause joined to it by て is what it is for,
+// said as done: 遅れて申し訳ありません, I am sorry that I was late.
+void apologies(std::vector<Clause>& clauses, const std::vector<JeUnit>& u, const JeLexicon& lex) {
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+        Clause& c = clauses[k];
+        if (!c.hasPred || c.pred.kind != Pred::Verb || c.pred.unit < 0 || !c.pred.neg ||
+            !in(u[c.pred.unit].base, {"ある", "ござる"}) || c.args.size() != 1 ||
+            c.args[0].type != Phrase::NP || c.args[0].np.words.size() != 1)
+            continue;
+        int w = c.args[0].np.words[0];
+        if (u[w].first.pos1 != "ナイ形容詞語幹")
+            continue;
+        auto said = je_equivalents(lex, u[w].base + "ない", "", JeKind::Adj);
+        if (said.empty() || !said[0].starts_with("I'm "))
+            continue;
+        bool forWhat = k > 0 && clauses[k - 1].hasPred && clauses[k - 1].pred.link == Pred::Te;
+        Clause a;
+        a.args.emplace_back();
+        Phrase& x = a.args.back();
+        x.type = Phrase::INTERJ;
+        x.leads = forWhat;
+        add(x.text, "I am " + said[0].substr(4) + (forWhat ? " that" : ""), w);
+        if (forWhat) {
+            clauses[k - 1].pred.link = Pred::Final;
+            clauses[k - 1].pred.past = true;
+            clauses[k] = std::move(clauses[k - 1]);
+            clauses[k - 1] = std::move(a);
+        } else {
+            clauses[k] = std::move(a);
+        }
+    }
+}
 
 // A quantity word said after the clause's object (or も phrase, or subject)
 // counts it: many books, a lot of water; with none it is an adverb: a lot.
@@ -1497,6 +1586,17 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 pendingMods.push_back(std::move(mod));
                 continue;
             }
+            // a case phrase with の follows its noun: 図書館からのお知らせ, the
+            // notice from the library
+            if (x.ofNoun && k + 1 < flat.size() && (nextIsNp || flat[k + 1].type == Phrase::MOD)) {
+                Writer ww(units, lex);
+                Phrase mod;
+                mod.type = Phrase::MOD;
+                mod.text = ww.pp(x, Pred());
+                mod.also = true;
+                pendingMods.push_back(std::move(mod));
+                continue;
+            }
             // たくさん after what is counted: 本をたくさん読んだ, read many books
             if (x.particle.empty() && !x.topic && !x.also && x.np.words.size() == 1 &&
                 in(units[x.np.words[0]].base, {"たくさん", "沢山"}) && k + 1 < flat.size() &&
@@ -1558,6 +1658,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         }
     }
     bool trailing = !cur.args.empty();
+    apologies(clauses, units, lex);
     Writer w(units, lex, r.question);
     w.technical = je_technical(units, lex);
     Segs out;
@@ -1595,7 +1696,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             }
             if (!c.args.empty() &&
                 (c.args[0].type == Phrase::CONJ || c.args[0].type == Phrase::INTERJ) &&
-                k + 1 < clauses.size())
+                !c.args[0].leads && k + 1 < clauses.size())
                 add(out, ",");
             continue;
         }

@@ -202,7 +202,7 @@ TEST(JeText, VerbsOfVerbalNouns) {
     lex.Assign("",
                "b\tconnect\nb\tcreate\nb\tannounce\nb\tcook\nb\tprepare\nb\tchange\nb\tturn on\n"
                "b\tdesign\nb\tdesignate\nb\tspecify\nb\tset\nb\tinform\n"
-               "b\tclose\nb\tclosure\nb\tpress\nb\tpressure\nb\treturn\n");
+               "b\tclose\nb\tclosure\nb\tpress\nb\tpressure\nb\treturn\nb\tsuspend\n");
     struct Case {
         const char *gloss, *verb;
     } cases[] = {{"connection", "connect"},
@@ -218,7 +218,9 @@ TEST(JeText, VerbsOfVerbalNouns) {
                  {"information", "inform"},
                  {"closure", "close"},  // WordNet also lists closure as a verb
                  {"pressure", "pressure"},
-                 {"return of something", "return of something"}};
+                 {"return of something", "return of something"},
+                 {"suspension of business", "suspend business"},  // not "suspend of business"
+                 {"preparation of meals", "prepare meals"}};
     for (const auto& c : cases)
         EXPECT_EQ(je_verb_of_noun(c.gloss, lex), c.verb) << c.gloss;
 }
