@@ -1378,17 +1378,18 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         if (object && object != whArg && !(object->np.wh && question))
             append(out, np(object->np, true, true));
     }
+    // manner before place and time: can be used again from Monday
+    for (const Phrase* a : advs)
+        if (!(a->text.size() == 1 &&
+              in(a->text[0].text, {"very", "always", "often", "already", "a little", "really",
+                                   "too", "quite", "so", "much"})))
+            append(out, a->text);
     for (const Phrase* a : pps)
         append(out, pp(*a, p));
     if (than) {
         add(out, "than");
         append(out, np(than->np, true, true));
     }
-    for (const Phrase* a : advs)
-        if (!(a->text.size() == 1 &&
-              in(a->text[0].text, {"very", "always", "often", "already", "a little", "really",
-                                   "too", "quite", "so", "much"})))
-            append(out, a->text);
     for (const Phrase* a : times)
         if (!(a->np.wh && question))
             append(out, pp(*a, p));

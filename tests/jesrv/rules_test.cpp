@@ -203,6 +203,7 @@ TEST_F(JeRules, DatesAndPhrasesAfterTheNoun) {
     check({
         {"図書館は7月10日に休館します。", "The library closes on July 10."},
         {"6月3日の金曜日に会議があります。", "There is a meeting on Friday, June 3."},
+        {"図書館は6月1日から再び開きます。", "The library opens again from June 1."},
         {"3階の部屋は静かです。", "The room on the third floor is quiet."},
         {"駅の近くの店は安いです。", "The store near the railway station is cheap."},
         {"父からの手紙を読みました。", "I read the letter from my father."},
