@@ -1764,7 +1764,15 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
     if (trailing)
         for (auto& a : cur.args)
             append(out, a.type == Phrase::NP ? w.pp(a, Pred()) : a.text);
-    add(out, r.question ? "?" : ".");
+    // a heading or a signature (a noun phrase with no stop of its own) is
+    // given none: The notice from the library
+    bool stopped = !units.empty() && units.back().kind == JeKind::Punct;
+    for (const char* stop : {"。", ".", "．", "！", "？", "!", "?"})
+        stopped = stopped || (!units.empty() && units.back().surface.ends_with(stop));
+    bool heading = !stopped && std::none_of(clauses.begin(), clauses.end(),
+                                            [](const Clause& c) { return c.hasPred; });
+    if (!heading)
+        add(out, r.question ? "?" : ".");
     return out;
 }
 

@@ -211,6 +211,7 @@ TEST_F(JeRules, DatesAndPhrasesAfterTheNoun) {
         // a case particle with の: the phrase follows the noun
         {"東京からの電車は遅れました。", "The train from Tokyo was late."},
         {"大阪までの切符を買いました。", "I bought the ticket to Osaka."},
+        {"学校からのお知らせ", "The notice from the school"},  // a heading takes no stop
     });
 }
 
