@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "platform/text/convert.h"
 
@@ -306,7 +307,7 @@ std::string unknownWord(const JeLexicon& lex, const std::string& surface,
 char latinChar(const std::string& s, std::size_t i, std::size_t n) {
     if (n == 1)
         return std::isalnum(static_cast<unsigned char>(s[i])) ||
-                       std::strchr("-_./:~+#@%=*$\\", s[i])
+                       std::strchr("-_./:~+#@%=*$\\<>()[]{}", s[i])
                    ? s[i]
                    : 0;
     unsigned code = (static_cast<unsigned char>(s[i]) << 8) | static_cast<unsigned char>(s[i + 1]);
@@ -333,9 +334,28 @@ std::string latinText(const std::string& s) {
     return out;
 }
 
+// Whether every bracket of a Latin run closes one opened before it and every
+// opened one is closed: dup2() and buf[0] stand whole, while the brackets of
+// "(Linux" or "fork)" are the sentence's own.
+bool bracketsPaired(const std::string& run) {
+    static constexpr std::string_view opening = "([{", closing = ")]}";
+    std::string open;
+    for (char c : run) {
+        if (opening.find(c) != std::string_view::npos) {
+            open += c;
+        } else if (std::size_t k = closing.find(c); k != std::string_view::npos) {
+            if (open.empty() || open.back() != opening[k])
+                return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
 // The end of a run of Latin tokens written together from `from` (root, -D,
-// /etc/passwd, file.txt, 2.0), without signs that end it as punctuation;
-// `from` when there is none. Such a run stands for itself.
+// /etc/passwd, file.txt, 2.0, dup2(), a->b), without signs that end it as
+// punctuation; `from` when there is none, or when it opens with a bracket,
+// which is the sentence's own: (envp). Such a run stands for itself.
 std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::string& text) {
     std::size_t end = from;
     std::string run;
@@ -347,7 +367,7 @@ std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::
         run += t;
         ++end;
     }
-    while (end > from && std::strchr(".:", run.back())) {
+    while (end > from && (std::strchr(".:", run.back()) || !bracketsPaired(run))) {
         run.erase(run.size() - latinText(tokens[end - 1].surface).size());
         --end;
     }
@@ -357,7 +377,7 @@ std::size_t latinRun(const std::vector<JeToken>& tokens, std::size_t from, std::
         return std::any_of(run.begin(), run.end(),
                            [&](char c) { return test(static_cast<unsigned char>(c)) != 0; });
     };
-    if (!has(isalpha) && !(has(isdigit) && has(ispunct)))
+    if ((!has(isalpha) && !(has(isdigit) && has(ispunct))) || std::strchr("([{", run[0]))
         return from;
     text = run;
     return end;
@@ -478,6 +498,41 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
     const std::string& first = entries[0].senses[0].pos;
     u.adverbial = hasTag(first, "adv") || hasTag(first, "n-adv");
     u.attributive = hasTag(first, "adj-no");
+}
+
+// The humble お or ご before a verb's continuative and する (おかけする,
+// お待ちする) is that verb: the word becomes it, with its English as a verb.
+void humbleVerb(JeUnit& u, const JeLexicon& lex) {
+    std::size_t prefix = u.surface.starts_with("お") || u.surface.starts_with("ご") ? 2 : 0;
+    if (!prefix || u.surface.size() < prefix + 2)
+        return;
+    // a word the lexicon has as a verbal noun is one (お願いする, お知らせする)
+    for (const auto& e : lex.Find(u.surface))
+        for (const auto& sense : e.senses)
+            if (hasTag(sense.pos, "vs"))
+                return;
+    std::string stem = u.surface.substr(prefix);
+    std::string last = stem.substr(stem.size() - 2);
+    stem.erase(stem.size() - 2);
+    // the continuative's last kana and the dictionary form's: 一段 (かけ:
+    // かける), then 五段 (待ち: 待つ)
+    static const char* const endings[][2] = {{"", "る"},   {"き", "く"}, {"ぎ", "ぐ"}, {"し", "す"},
+                                             {"ち", "つ"}, {"に", "ぬ"}, {"び", "ぶ"}, {"み", "む"},
+                                             {"り", "る"}, {"い", "う"}};
+    for (const auto& [cont, plain] : endings) {
+        if (*cont && last != cont)
+            continue;
+        std::string verb = stem + (*cont ? "" : last) + plain;
+        std::vector<std::string> equivs = je_equivalents(lex, verb, {}, JeKind::Verb);
+        if (equivs.empty() || !lex.IsVerb(equivs[0].substr(0, equivs[0].find(' '))))
+            continue;
+        u.base = verb;
+        u.verbal = equivs;
+        u.honorific = false;
+        u.transitive = false;
+        markUse(u, lex);
+        return;
+    }
 }
 
 // A verbal noun's equivalents as verbs, in the order of its equivalents.
@@ -613,8 +668,10 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
         if (!word.ends_with(e[0]) || word.size() <= std::strlen(e[0]) + 2)
             continue;
         std::string stem = word.substr(0, word.size() - std::strlen(e[0])) + e[1];
+        // what the action is of becomes the verb's object: suspension of
+        // business, suspend business
         if (lex.IsVerb(stem))
-            return stem + rest;
+            return stem + (rest.starts_with(" of ") ? rest.substr(3) : rest);
     }
     // a final consonant doubled before -ing (setting: set)
     std::size_t n = word.size();
@@ -835,6 +892,8 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
     // A noun MeCab does not mark verbal (クリック) is one when its gloss
     // gives a verb.
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+        if (out[k].kind == JeKind::Noun && isSuru(out[k + 1].first))
+            humbleVerb(out[k], lex);
         if (out[k].kind == JeKind::Noun && out[k].verbal.empty() && isSuru(out[k + 1].first))
             for (const auto& g : out[k].equivs)
                 if (std::string v = je_verb_of_noun(g, lex); !v.empty())

@@ -1,6 +1,7 @@
 #include "jesrv/order.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -38,6 +39,13 @@ std::string ordinal(long n) {
                          : n % 10 == 3                    ? "rd"
                                                           : "th";
     return std::to_string(n) + suffix;
+}
+
+// Ordinals spelled out up to tenth: the third floor.
+std::string ordinalWord(long n) {
+    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    return n >= 1 && n <= 10 ? words[n - 1] : ordinal(n);
 }
 
 std::string adverbOf(const std::string& adj) {
@@ -117,7 +125,10 @@ bool massNoun(const std::string& w) {
     for (const char* m : mass)
         if (w == m)
             return true;
-    return false;
+    // fields of study and their like: mathematics, physics, graphics
+    // (not a name: the Olympics)
+    return w.size() > 5 && w.ends_with("ics") && w.find(' ') == std::string::npos &&
+           std::islower(static_cast<unsigned char>(w[0]));
 }
 
 // ---- Phrases ----
@@ -128,6 +139,11 @@ struct Np {
     long count = -1;
     int countUnit = -1;
     std::string counter;
+    long day = -1;  // a month's day written after it: 7月10日
+    int dayUnit = -1;
+    bool forWhom = false;   // 子供向け, 子供用: for children
+    bool quantity = false;  // said with a quantity word (many): no article
+    int all = -1;           // the unit of 一同 in 職員一同: all the staff members
     bool plural = false, time = false, pronoun = false, name = false, wh = false;
     bool only = false, onlyNeg = false;  // だけ, のみ: only; しか with a negation
     std::string rel;                     // relational noun's preposition (上: on)
@@ -163,6 +179,8 @@ struct Phrase {
     Np np;
     std::string particle;
     bool topic = false, also = false;
+    bool ofNoun = false;  // a case particle and の: 図書館からのお知らせ
+    bool leads = false;   // INTERJ: leads into the next clause with no comma
     Pred pred;
     Segs text;  // ADV, MOD, CONJ, INTERJ
 };
@@ -179,6 +197,12 @@ struct Reader {
     bool nounLike(const JeUnit& x) const {
         return x.kind == JeKind::Noun || x.kind == JeKind::Pronoun || x.kind == JeKind::Name ||
                x.kind == JeKind::Number;
+    }
+    // A -na adjective's stem with a case particle is a noun: ご迷惑を
+    bool nounStem(std::size_t j) const {
+        return u[j].kind == JeKind::AdjNa && j + 1 < u.size() &&
+               u[j + 1].kind == JeKind::Particle &&
+               in(u[j + 1].surface, {"を", "も", "から", "まで"});
     }
     bool isCopula(const JeUnit& x) const {
         return x.kind == JeKind::Aux &&
@@ -401,12 +425,20 @@ bool Reader::readNp(Phrase& ph) {
         if (x.kind == JeKind::Noun && x.first.pos1 == "接尾" && !np.words.empty()) {
             if (in(x.base, {"たち", "達", "ら", "ども", "等"}))
                 np.plural = true;
+            else if (in(x.base, {"向け", "用"}))
+                np.forWhom = true;
             else if (!in(x.base, {"さん", "様", "さま", "君", "ちゃん"}))
                 np.words.push_back(static_cast<int>(i));
             ++i;
             continue;
         }
         if (x.kind == JeKind::Number) {
+            if (np.words.empty() && np.counter == "月" && np.day < 0 && x.counter == "日") {
+                np.day = x.number;
+                np.dayUnit = static_cast<int>(i);
+                ++i;
+                continue;
+            }
             if (!np.words.empty() || np.count >= 0)
                 break;
             np.count = x.number;
@@ -416,7 +448,7 @@ bool Reader::readNp(Phrase& ph) {
             ++i;
             continue;
         }
-        if (!nounLike(x) || (x.first.pos1 == "非自立" && !np.words.empty()))
+        if (!(nounLike(x) || nounStem(i)) || (x.first.pos1 == "非自立" && !np.words.empty()))
             break;
         // a noun of time stands alone (毎朝 コーヒー)
         if (!np.words.empty() && (np.time || isTimeUnit(x)))
@@ -424,6 +456,13 @@ bool Reader::readNp(Phrase& ph) {
         if (x.kind == JeKind::Noun && x.first.pos1 == "非自立" &&
             in(x.base, {"こと", "の", "もの", "よう", "はず", "ため"}))
             break;
+        // 一同 or 全員 after a noun is all of it: 職員一同, all the staff members
+        if (!np.words.empty() && in(x.base, {"一同", "全員"})) {
+            np.plural = true;
+            np.all = static_cast<int>(i);
+            ++i;
+            continue;
+        }
         np.words.push_back(static_cast<int>(i));
         np.pronoun = x.kind == JeKind::Pronoun;
         np.name = x.kind == JeKind::Name;
@@ -477,6 +516,8 @@ std::vector<Phrase> Reader::Read() {
                 continue;
             }
             case JeKind::AdjNa: {
+                if (nounStem(i))
+                    break;
                 ++i;
                 const JeUnit* n = cur();
                 if (n && n->kind == JeKind::Aux && n->surface == "な") {
@@ -574,6 +615,8 @@ std::vector<Phrase> Reader::Read() {
                 ph.np.only = true;
             else if (s == "しか")
                 ph.np.only = ph.np.onlyNeg = true;
+            else if (s == "の" && !ph.particle.empty())
+                ph.ofNoun = true;  // からの, への: a phrase of the next noun
             else if (ph.particle.empty() || ph.particle == "の")
                 ph.particle = s;
             ++i;
@@ -609,6 +652,7 @@ struct Writer {
 
     Segs np(const Np& n, bool objectCase, bool definite);
     Segs pp(const Phrase& ph, const Pred& pred);
+    Segs ownerPhrase(const Np& o);
     Segs clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid);
     void verbGroup(const Pred& p, const std::string& person, Segs& finite, Segs& rest);
     std::string verbOverride;  // a verb spoken in place of the predicate's gloss
@@ -699,12 +743,14 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
                                                  "May",       "June",     "July",     "August",
                                                  "September", "October",  "November", "December"};
             add(number, months[n.count - 1], cu);
+            if (n.day >= 1 && n.day <= 31)
+                add(number, std::to_string(n.day), n.dayUnit);
         } else if (c == "日")
             add(number, "the " + ordinal(n.count), cu);
         else if (c == "年")
             add(number, std::to_string(n.count), cu);
         else if (c == "階")
-            add(number, "the " + ordinal(n.count) + " floor", cu);
+            add(number, "the " + ordinalWord(n.count) + " floor", cu);
         else if (c == "人" || c == "名")
             add(number,
                 numberWord(n.count) + (head.empty() ? (n.count == 1 ? " person" : " people") : ""),
@@ -714,7 +760,11 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
         else
             add(number, numberWord(n.count), cu);
     }
-    if (n.owner) {
+    // a date before a weekday stands after it: 6月3日の金曜日, Friday, June 3
+    bool dateOfDay = n.owner && n.owner->count >= 0 &&
+                     (n.owner->counter == "日" || n.owner->day >= 0) && !n.words.empty() &&
+                     u[n.words.back()].base.ends_with("曜日");
+    if (n.owner && !dateOfDay) {
         const Np& o = *n.owner;
         bool ownerPronoun = o.pronoun && o.words.size() == 1 && personOf(eng(o.words[0]));
         if (ownerPronoun) {
@@ -728,11 +778,11 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
             append(out, os);
         }
     }
-    bool ownerAfter = n.owner && out.empty();
+    bool ownerAfter = n.owner && out.empty() && !dateOfDay;
     if (out.empty())
         append(out, n.det);
-    bool bare = n.pronoun || n.name || n.time || n.wh || head.empty() || massNoun(last) ||
-                !number.empty() || (n.plural && !definite);
+    bool bare = n.pronoun || n.name || n.time || n.wh || n.quantity || head.empty() ||
+                massNoun(last) || !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
         add(out, u[n.words[0]].honorific ? "your" : "my");
     else if (out.empty() && !n.words.empty() && u[n.words.front()].honorific && !n.owner &&
@@ -747,17 +797,42 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     append(out, number);
     append(out, n.mods);
     append(out, head);
-    append(out, n.post);
-    if (ownerAfter) {
-        add(out, "of");
+    if (dateOfDay) {
+        add(out, ",");
         append(out, np(*n.owner, true, true));
     }
+    append(out, n.post);
+    if (ownerAfter)
+        append(out, ownerPhrase(*n.owner));
     if (n.also) {
         add(out, "and");
         append(out, np(*n.also, objectCase, definite));
     }
     if (n.only)
         out.insert(out.begin(), JeSeg{"only", -1});
+    if (n.all >= 0 && !out.empty() && out.front().text == "the")
+        out.insert(out.begin(), JeSeg{"all", n.all});
+    return out;
+}
+
+// An owner spoken after its noun: whom it is for (子供向けの本: books for
+// children), where it is (駅の近くの店: the store near the station; 3階の部屋:
+// the room on the third floor), else "of".
+Segs Writer::ownerPhrase(const Np& o) {
+    Segs out;
+    if (o.forWhom) {
+        Np whom = o;
+        whom.forWhom = false;
+        whom.plural = whom.count < 0 && !whom.pronoun && !whom.name;
+        add(out, "for");
+        append(out, np(whom, true, false));
+    } else if (!o.rel.empty() && o.owner && !o.words.empty()) {
+        add(out, o.rel, o.words.back());
+        append(out, np(*o.owner, true, true));
+    } else {
+        add(out, o.words.empty() && o.counter == "階" ? "on" : "of");
+        append(out, np(o, true, true));
+    }
     return out;
 }
 
@@ -778,7 +853,7 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         if (p.empty() && n.count >= 0 && isDurationCounter(n.counter))
             prep = "for";
         else if (p == "に" && n.count >= 0)
-            prep = n.counter == "時" ? "at" : n.counter == "日" ? "on" : "in";
+            prep = n.counter == "時" ? "at" : n.counter == "日" || n.day >= 0 ? "on" : "in";
         else if (p == "に" && u[n.words.back()].base.ends_with("曜日"))
             prep = "on";
     } else if (p == "に" || p == "には") {
@@ -1006,8 +1081,11 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     std::string headBase = p.unit >= 0 ? u[p.unit].base : "";
     // X も (or X だけ, X しか) before a transitive verb that has its doer (or
     // none, in software text) is its object: ファイルも削除する
+    // a thing with nobody named: 新しい本も買いました, I also bought new books
+    bool thing = subj && !subj->np.pronoun && !subj->np.name && !subj->np.words.empty() &&
+                 !ownFamily(u[subj->np.words.back()].base);
     if (subj && subj->particle.empty() && (subj->also || subj->np.only) && !obj &&
-        (topic || technical || subj->np.onlyNeg) && p.kind == Pred::Verb && p.unit >= 0 &&
+        (topic || technical || subj->np.onlyNeg || thing) && p.kind == Pred::Verb && p.unit >= 0 &&
         u[p.unit].transitive) {
         obj = subj;
         subj = nullptr;
@@ -1033,6 +1111,32 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         !u[obj->np.words.back()].verbal.empty()) {
         nounVerb = u[obj->np.words.back()].verbal[0];
         obj = nullptr;
+    }
+    // 教える with something known as its object is telling it, and a request
+    // to tell with nobody named to tell is made to the speaker: please tell
+    // me your name
+    bool toWhom =
+        std::any_of(pps.begin(), pps.end(), [](const Phrase* a) { return a->particle == "に"; });
+    if (headBase == "教える" && obj && !obj->np.words.empty() &&
+        in(eng(obj->np.words.back()),
+           {"name", "address", "reason", "password", "phone number", "email address", "way"}))
+        nounVerb = p.request && !toWhom ? "tell me" : "tell";
+    // An object and verb the lexicon lists together are said as it gives
+    // them: 迷惑をかける, cause trouble (not "hang the trouble"); an object
+    // said with more than its noun (この絵を描く) is its own.
+    const Np* bareObj = obj ? &obj->np : nullptr;
+    if (bareObj &&
+        (bareObj->words.size() != 1 || !bareObj->det.empty() || !bareObj->mods.empty() ||
+         !bareObj->post.empty() || bareObj->owner || bareObj->also || bareObj->count >= 0))
+        bareObj = nullptr;
+    if (bareObj && obj->particle == "を" && p.kind == Pred::Verb && p.unit >= 0 &&
+        nounVerb.empty()) {
+        auto set =
+            je_equivalents(lex, u[obj->np.words[0]].base + "を" + headBase, "", JeKind::Verb);
+        if (!set.empty()) {
+            nounVerb = set[0];
+            obj = nullptr;
+        }
     }
     const char* affective = p.kind != Pred::Copula ? affectiveVerb(headBase) : nullptr;
     Pred q = p;
@@ -1173,6 +1277,9 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             else
                 add(subjSegs, "it");
             person = agreement(subjSegs, false);
+            // a subject supplied is lent on too: I will repaint ... and repair
+            if (p.link == Pred::Te && !subjSegs.empty())
+                lastSubject = subjSegs.back().text;
         }
         if (affective) {
             std::string v = affective;
@@ -1271,17 +1378,18 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         if (object && object != whArg && !(object->np.wh && question))
             append(out, np(object->np, true, true));
     }
+    // manner before place and time: can be used again from Monday
+    for (const Phrase* a : advs)
+        if (!(a->text.size() == 1 &&
+              in(a->text[0].text, {"very", "always", "often", "already", "a little", "really",
+                                   "too", "quite", "so", "much"})))
+            append(out, a->text);
     for (const Phrase* a : pps)
         append(out, pp(*a, p));
     if (than) {
         add(out, "than");
         append(out, np(than->np, true, true));
     }
-    for (const Phrase* a : advs)
-        if (!(a->text.size() == 1 &&
-              in(a->text[0].text, {"very", "always", "often", "already", "a little", "really",
-                                   "too", "quite", "so", "much"})))
-            append(out, a->text);
     for (const Phrase* a : times)
         if (!(a->np.wh && question))
             append(out, pp(*a, p));
@@ -1289,6 +1397,60 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
 }
 
 }  // namespace
+
+// An apology said with a set phrase (申し訳ありません, 申し訳ございません):
+// the lexicon's "I'm sorry"; a clause joined to it by て is what it is for,
+// said as done: 遅れて申し訳ありません, I am sorry that I was late.
+void apologies(std::vector<Clause>& clauses, const std::vector<JeUnit>& u, const JeLexicon& lex) {
+    for (std::size_t k = 0; k < clauses.size(); ++k) {
+        Clause& c = clauses[k];
+        if (!c.hasPred || c.pred.kind != Pred::Verb || c.pred.unit < 0 || !c.pred.neg ||
+            !in(u[c.pred.unit].base, {"ある", "ござる"}) || c.args.size() != 1 ||
+            c.args[0].type != Phrase::NP || c.args[0].np.words.size() != 1)
+            continue;
+        int w = c.args[0].np.words[0];
+        if (u[w].first.pos1 != "ナイ形容詞語幹")
+            continue;
+        auto said = je_equivalents(lex, u[w].base + "ない", "", JeKind::Adj);
+        if (said.empty() || !said[0].starts_with("I'm "))
+            continue;
+        bool forWhat = k > 0 && clauses[k - 1].hasPred && clauses[k - 1].pred.link == Pred::Te;
+        Clause a;
+        a.args.emplace_back();
+        Phrase& x = a.args.back();
+        x.type = Phrase::INTERJ;
+        x.leads = forWhat;
+        add(x.text, "I am " + said[0].substr(4) + (forWhat ? " that" : ""), w);
+        if (forWhat) {
+            clauses[k - 1].pred.link = Pred::Final;
+            clauses[k - 1].pred.past = true;
+            clauses[k] = std::move(clauses[k - 1]);
+            clauses[k - 1] = std::move(a);
+        } else {
+            clauses[k] = std::move(a);
+        }
+    }
+}
+
+// A quantity word said after the clause's object (or も phrase, or subject)
+// counts it: many books, a lot of water; with none it is an adverb: a lot.
+void quantify(std::vector<Phrase>& ph, const std::vector<JeUnit>& u, int word) {
+    for (auto it = ph.rbegin(); it != ph.rend() && it->type != Phrase::PRED; ++it) {
+        Np& n = it->np;
+        if (it->type != Phrase::NP || n.words.empty() || n.count >= 0 ||
+            !(it->particle == "を" || it->particle == "が" || (it->also && it->particle.empty())))
+            continue;
+        bool mass = massNoun(u[n.words.back()].English());
+        n.quantity = true;
+        n.plural = !mass;
+        n.mods.insert(n.mods.begin(), JeSeg{mass ? "a lot of" : "many", word});
+        return;
+    }
+    Phrase adv;
+    adv.type = Phrase::ADV;
+    add(adv.text, "a lot", word);
+    ph.push_back(std::move(adv));
+}
 
 std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex) {
     Reader r{units, lex};
@@ -1414,7 +1576,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         if (x.type == Phrase::NP) {
             attach(x.np);
             if (x.particle == "の" && k + 1 < flat.size() && flat[k + 1].type == Phrase::NP &&
-                x.np.words.size() == 1 &&
+                x.np.words.size() == 1 && !x.np.owner &&
                 (units[x.np.words[0]].adverbial || units[x.np.words[0]].attributive) &&
                 !units[x.np.words[0]].temporal && x.np.count < 0 && !x.np.pronoun) {
                 // 多くの: a quantity word modifies the noun
@@ -1425,8 +1587,28 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                 pendingMods.push_back(std::move(mod));
                 continue;
             }
+            // a case phrase with の follows its noun: 図書館からのお知らせ, the
+            // notice from the library
+            if (x.ofNoun && k + 1 < flat.size() && (nextIsNp || flat[k + 1].type == Phrase::MOD)) {
+                Writer ww(units, lex);
+                Phrase mod;
+                mod.type = Phrase::MOD;
+                mod.text = ww.pp(x, Pred());
+                mod.also = true;
+                pendingMods.push_back(std::move(mod));
+                continue;
+            }
+            // たくさん after what is counted: 本をたくさん読んだ, read many books
+            if (x.particle.empty() && !x.topic && !x.also && x.np.words.size() == 1 &&
+                in(units[x.np.words[0]].base, {"たくさん", "沢山"}) && k + 1 < flat.size() &&
+                flat[k + 1].type == Phrase::PRED) {
+                quantify(ph, units, x.np.words[0]);
+                continue;
+            }
+            bool adjThenNp = k + 2 < flat.size() && flat[k + 1].type == Phrase::PRED &&
+                             flat[k + 1].pred.kind == Pred::Adj && flat[k + 2].type == Phrase::NP;
             if (x.particle == "の" && k + 1 < flat.size() &&
-                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD ||
+                (flat[k + 1].type == Phrase::NP || flat[k + 1].type == Phrase::MOD || adjThenNp ||
                  (flat[k + 1].type == Phrase::PRED && flat[k + 1].pred.kind == Pred::Copula))) {
                 owner = std::make_shared<Np>(x.np);
                 continue;
@@ -1477,6 +1659,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         }
     }
     bool trailing = !cur.args.empty();
+    apologies(clauses, units, lex);
     Writer w(units, lex, r.question);
     w.technical = je_technical(units, lex);
     Segs out;
@@ -1514,7 +1697,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             }
             if (!c.args.empty() &&
                 (c.args[0].type == Phrase::CONJ || c.args[0].type == Phrase::INTERJ) &&
-                k + 1 < clauses.size())
+                !c.args[0].leads && k + 1 < clauses.size())
                 add(out, ",");
             continue;
         }
@@ -1581,7 +1764,15 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
     if (trailing)
         for (auto& a : cur.args)
             append(out, a.type == Phrase::NP ? w.pp(a, Pred()) : a.text);
-    add(out, r.question ? "?" : ".");
+    // a heading or a signature (a noun phrase with no stop of its own) is
+    // given none: The notice from the library
+    bool stopped = !units.empty() && units.back().kind == JeKind::Punct;
+    for (const char* stop : {"。", ".", "．", "！", "？", "!", "?"})
+        stopped = stopped || (!units.empty() && units.back().surface.ends_with(stop));
+    bool heading = !stopped && std::none_of(clauses.begin(), clauses.end(),
+                                            [](const Clause& c) { return c.hasPred; });
+    if (!heading)
+        add(out, r.question ? "?" : ".");
     return out;
 }
 

@@ -151,7 +151,11 @@ int main(int argc, char** argv) {
         int latin = 0, lost = 0;
         for (const auto& w : latinWords(p.japanese)) {
             ++latin;
-            lost += s.translation.find(w) == std::string::npos;
+            if (s.translation.find(w) != std::string::npos)
+                continue;
+            ++lost;
+            std::printf("lost %s in %s\n  out: %s\n", w.c_str(), utf8(p.japanese).c_str(),
+                        utf8(s.translation).c_str());
         }
         for (Figures* f : {&groups[p.group], total}) {
             f->latin += latin;

@@ -133,10 +133,22 @@ TEST_F(JeAnalysis, LatinWordsWithNoEntryStandForThemselves) {
     struct Case {
         const char* japanese;
         const char* english;  // the unit's English
-    } cases[] = {{"PNG画像", "PNG"},      {"ファイル /etc/passwd", "/etc/passwd"},
-                 {"-D オプション", "-D"}, {"値は TRUE", "TRUE"},
-                 {"ＰＮＧ画像", "PNG"},                         // full width: its ASCII form
-                 {"版 2.0 を", "2.0"},    {"root。", "root"}};  // the full stop is no part of it
+    } cases[] = {{"PNG画像", "PNG"},
+                 {"ファイル /etc/passwd", "/etc/passwd"},
+                 {"-D オプション", "-D"},
+                 {"値は TRUE", "TRUE"},
+                 {"ＰＮＧ画像", "PNG"},  // full width: its ASCII form
+                 {"版 2.0 を", "2.0"},
+                 {"root。", "root"},  // the full stop is no part of it
+                 // signs written inside code: members, calls, indexes, headers
+                 {"u_info->entry_number が", "u_info->entry_number"},
+                 {"std::string を", "std::string"},
+                 {"dup2() は", "dup2()"},
+                 {"配列 buf[0] を", "buf[0]"},
+                 {"ヘッダ <stdio.h> を", "<stdio.h>"},
+                 // brackets that only one side of belongs to the word are the sentence's
+                 {"(statfs() の場合)", "statfs()"},
+                 {"引数リスト (argv) の", "argv"}};
     for (const auto& c : cases) {
         bool found = false;
         for (const auto& u : units(c.japanese))
@@ -190,7 +202,7 @@ TEST(JeText, VerbsOfVerbalNouns) {
     lex.Assign("",
                "b\tconnect\nb\tcreate\nb\tannounce\nb\tcook\nb\tprepare\nb\tchange\nb\tturn on\n"
                "b\tdesign\nb\tdesignate\nb\tspecify\nb\tset\nb\tinform\n"
-               "b\tclose\nb\tclosure\nb\tpress\nb\tpressure\nb\treturn\n");
+               "b\tclose\nb\tclosure\nb\tpress\nb\tpressure\nb\treturn\nb\tsuspend\n");
     struct Case {
         const char *gloss, *verb;
     } cases[] = {{"connection", "connect"},
@@ -206,7 +218,9 @@ TEST(JeText, VerbsOfVerbalNouns) {
                  {"information", "inform"},
                  {"closure", "close"},  // WordNet also lists closure as a verb
                  {"pressure", "pressure"},
-                 {"return of something", "return of something"}};
+                 {"return of something", "return of something"},
+                 {"suspension of business", "suspend business"},  // not "suspend of business"
+                 {"preparation of meals", "prepare meals"}};
     for (const auto& c : cases)
         EXPECT_EQ(je_verb_of_noun(c.gloss, lex), c.verb) << c.gloss;
 }

@@ -90,6 +90,8 @@ TEST_F(JeRules, JoinedClausesShareTheirSubject) {
     check({
         {"彼は本を読んで、手紙を書いた。", "He read the book and wrote the letter."},
         {"彼は本を読み、手紙を書いた。", "He read the book and wrote the letter."},
+        // a subject supplied for the first is said once
+        {"窓を開け、部屋を掃除します。", "I will open the window and will clean the room."},
     });
 }
 
@@ -142,6 +144,20 @@ TEST_F(JeRules, WordsTakeTheirSoftwareSenses) {
     });
 }
 
+// Words whose loss was the fault: whatever the rest of the sentence becomes,
+// these stand in it.
+TEST_F(JeRules, LoanwordsAndOnlyAreNotLost) {
+    const Case cases[] = {
+        {"ハイバネートキーを押す。", "hibernate key"},  // a katakana word read back
+        {"データのみを保存する。", "only"},
+    };
+    for (const auto& c : cases) {
+        JeSentence s;
+        ASSERT_EQ(tr_->Translate(c.japanese, s), ST_OK);
+        EXPECT_NE(s.translation.find(c.english), std::string::npos) << s.translation;
+    }
+}
+
 TEST_F(JeRules, OnlyWhetherAndAlso) {
     check({
         {"ファイルが存在するかどうかを確認してください。",
@@ -180,6 +196,45 @@ TEST_F(JeRules, APotentialSaysWhatCanBeDoneToAThing) {
         {"彼は参加できます。", "He can participate."},
         {"本を返却します。", "I will return the book."},
         {"図書館は休館します。", "The library closes."},
+    });
+}
+
+TEST_F(JeRules, DatesAndPhrasesAfterTheNoun) {
+    check({
+        {"図書館は7月10日に休館します。", "The library closes on July 10."},
+        {"6月3日の金曜日に会議があります。", "There is a meeting on Friday, June 3."},
+        {"図書館は6月1日から再び開きます。", "The library opens again from June 1."},
+        {"3階の部屋は静かです。", "The room on the third floor is quiet."},
+        {"駅の近くの店は安いです。", "The store near the railway station is cheap."},
+        {"父からの手紙を読みました。", "I read the letter from my father."},
+        {"これは子供向けの番組です。", "This is a program for children."},
+        // a case particle with の: the phrase follows the noun
+        {"東京からの電車は遅れました。", "The train from Tokyo was late."},
+        {"大阪までの切符を買いました。", "I bought the ticket to Osaka."},
+        {"学校からのお知らせ", "The notice from the school"},  // a heading takes no stop
+    });
+}
+
+// Set phrases: an apology and what it is for, an object and verb the lexicon
+// lists together, the humble お before a verb, a verbal noun's "of" phrase.
+TEST_F(JeRules, ApologiesAndSetPhrases) {
+    check({
+        {"申し訳ありません。", "I am sorry."},
+        {"遅れて申し訳ありません。", "I am sorry that I was late."},
+        {"ご迷惑をおかけしました。", "I caused trouble."},
+        {"彼はこの絵を描いた。", "He drew this picture."},  // not the set phrase: this picture
+        {"店は明日休業します。", "The store will suspend business tomorrow."},
+        // 教える tells what is known and teaches what is learnt
+        {"お名前を教えてください。", "Please tell me your name."},
+        {"彼は数学を教える。", "He teaches mathematics."},
+    });
+}
+
+TEST_F(JeRules, QuantitiesAndAlsoOnTheObject) {
+    check({
+        {"彼は本をたくさん読みました。", "He read many books."},
+        {"ケーキも食べました。", "I also ate the cake."},  // も on what is acted on
+        {"職員一同が参加しました。", "All the staff members participated."},
     });
 }
 
