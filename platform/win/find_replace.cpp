@@ -148,7 +148,7 @@ DialogTemplate find_template(bool replace) {
     t.caption = replace ? "置換" : "検索";
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const int height = replace ? 176 : 132;
-    t.rect = px(0, 0, 548, height);
+    t.rect = px(0, 0, 600, height);
     const struct {
         int id;
         const char* cls;
@@ -158,27 +158,27 @@ DialogTemplate find_template(bool replace) {
         bool replaceOnly, findOnly;
     } items[] = {
         {-1, "Static", "検索する文字列(&N):", 12, 16, 170, 24, SS_LEFT, false, false},
-        {kFindWhatEdit, "Edit", "", 184, 12, 200, 26,
+        {kFindWhatEdit, "Edit", "", 184, 12, 252, 26,
          WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, false, false},
         {-1, "Static", "置換後の文字列(&P):", 12, 52, 170, 24, SS_LEFT, true, false},
-        {kReplaceWithEdit, "Edit", "", 184, 48, 200, 26,
+        {kReplaceWithEdit, "Edit", "", 184, 48, 252, 26,
          WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, true, false},
-        {kFindWholeWord, "Button", "単語単位で探す(&W)", 12, height - 72, 250, 24,
+        {kFindWholeWord, "Button", "単語単位で探す(&W)", 12, height - 72, 246, 24,
          BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, false, false},
-        {kFindMatchCase, "Button", "大文字と小文字を区別する(&C)", 12, height - 40, 250, 24,
+        {kFindMatchCase, "Button", "大文字と小文字を区別する(&C)", 12, height - 40, 246, 24,
          BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, false, false},
-        {kFindDirection, "Button", "検索する方向", 264, 48, 120, 64, BS_GROUPBOX | WS_GROUP, false,
+        {kFindDirection, "Button", "検索する方向", 264, 48, 172, 64, BS_GROUPBOX | WS_GROUP, false,
          true},
-        {kFindUp, "Button", "上へ(&U)", 272, 76, 54, 24, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP,
+        {kFindUp, "Button", "上へ(&U)", 272, 76, 80, 24, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP,
          false, true},
-        {kFindDown, "Button", "下へ(&D)", 326, 76, 54, 24, BS_AUTORADIOBUTTON, false, true},
-        {IDOK, "Button", "次を検索(&F)", 396, 12, 140, 28, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+        {kFindDown, "Button", "下へ(&D)", 352, 76, 80, 24, BS_AUTORADIOBUTTON, false, true},
+        {IDOK, "Button", "次を検索(&F)", 448, 12, 140, 28, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
          false, false},
-        {kFindReplaceButton, "Button", "置換して次に(&R)", 396, 46, 140, 28,
+        {kFindReplaceButton, "Button", "置換して次に(&R)", 448, 46, 140, 28,
          BS_PUSHBUTTON | WS_TABSTOP, true, false},
-        {kFindReplaceAllButton, "Button", "すべて置換(&A)", 396, 80, 140, 28,
+        {kFindReplaceAllButton, "Button", "すべて置換(&A)", 448, 80, 140, 28,
          BS_PUSHBUTTON | WS_TABSTOP, true, false},
-        {IDCANCEL, "Button", "キャンセル", 396, replace ? 114 : 46, 140, 28,
+        {IDCANCEL, "Button", "キャンセル", 448, replace ? 114 : 46, 140, 28,
          BS_PUSHBUTTON | WS_TABSTOP, false, false},
     };
     for (const auto& i : items)
