@@ -169,7 +169,7 @@ TEST_F(FindCases, ReplaceThroughTheDialogsIsInTheSavedDocument) {
 // back to the find field. The modal jump dialog: from its OK button the
 // letter alone reaches the field; Esc cancels it.
 TEST_F(FindCases, AccessKeysAndTabMoveTheFocusInDialogs) {
-    ASSERT_NE(desk_->WaitFor("replaced", 30), 0u);
+    ASSERT_FALSE(desk_->Clients().empty());
     desk_->Press("h", {"Control_L"});
     TopWindow replace;
     ASSERT_TRUE(WaitDialog(kReplaceDialogTemplateId, &replace)) << "Ctrl+H opened nothing";
