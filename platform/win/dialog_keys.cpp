@@ -25,11 +25,11 @@ std::string class_name(HWND hwnd) {
     return s;
 }
 
-bool is_dialog(HWND hwnd) {
+bool is_dialog_class(HWND hwnd) {
     return class_name(hwnd) == "#32770";
 }
 
-DWORD style(HWND hwnd) {
+DWORD control_style(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
 }
 
@@ -59,11 +59,11 @@ bool wants_chars(HWND hwnd) {
 
 // The controls of `dialog` in tab order, those of a page (a dialog inside
 // it) in the page's place; with whether each can take the focus now.
-void collect(HWND parent, bool shown, std::vector<std::pair<HWND, bool>>& out) {
+void collect_controls(HWND parent, bool shown, std::vector<std::pair<HWND, bool>>& out) {
     for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
-        const bool visible = shown && (style(h) & WS_VISIBLE) != 0;
-        if (is_dialog(h)) {
-            collect(h, visible && IsWindowEnabled(h), out);
+        const bool visible = shown && (control_style(h) & WS_VISIBLE) != 0;
+        if (is_dialog_class(h)) {
+            collect_controls(h, visible && IsWindowEnabled(h), out);
             continue;
         }
         out.emplace_back(h, visible && IsWindowEnabled(h));
@@ -72,7 +72,7 @@ void collect(HWND parent, bool shown, std::vector<std::pair<HWND, bool>>& out) {
 
 std::vector<std::pair<HWND, bool>> controls_of(HWND dialog) {
     std::vector<std::pair<HWND, bool>> all;
-    collect(dialog, true, all);
+    collect_controls(dialog, true, all);
     return all;
 }
 
@@ -92,20 +92,20 @@ HWND next_tab_stop(const std::vector<std::pair<HWND, bool>>& all, HWND from, boo
             at = i;
     for (int step = 1; step <= n; ++step) {
         const int i = ((back ? at - step : at + step) % n + n) % n;
-        if (all[i].second && (style(all[i].first) & WS_TABSTOP) != 0)
+        if (all[i].second && (control_style(all[i].first) & WS_TABSTOP) != 0)
             return all[i].first;
     }
     return nullptr;
 }
 
 bool is_push_button(HWND hwnd) {
-    const DWORD type = style(hwnd) & BS_TYPEMASK;
+    const DWORD type = control_style(hwnd) & BS_TYPEMASK;
     return class_name(hwnd) == "button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 // Sends the command of button `id` as its click would, when it is enabled;
 // a dialog without that button still gets the command.
-void press(HWND dialog, HWND focus, int id) {
+void press_button(HWND dialog, HWND focus, int id) {
     HWND button = GetDlgItem(dialog, id);
     if (button == nullptr && focus != nullptr && GetParent(focus) != dialog)
         button = GetDlgItem(GetParent(focus), id);
@@ -133,10 +133,10 @@ bool access_key(HWND dialog, HWND focus, char key) {
         HWND h = all[i].first;
         const std::string cls = class_name(h);
         if (!all[i].second || (cls != "static" && cls != "button") ||
-            (cls == "static" && (style(h) & SS_NOPREFIX) != 0) ||
+            (cls == "static" && (control_style(h) & SS_NOPREFIX) != 0) ||
             GetAccessKey(GetWindowTextString(h)) != key)
             continue;
-        const DWORD type = style(h) & BS_TYPEMASK;
+        const DWORD type = control_style(h) & BS_TYPEMASK;
         if (cls == "static" || type == BS_GROUPBOX) {
             // A label names the control after it.
             if (HWND next = next_tab_stop(all, h, false))
@@ -173,7 +173,7 @@ HWND GetDialogOf(HWND hwnd) {
     HWND top = hwnd;
     while (top != nullptr && GetParent(top) != nullptr)
         top = GetParent(top);
-    return top != nullptr && is_dialog(top) ? top : nullptr;
+    return top != nullptr && is_dialog_class(top) ? top : nullptr;
 }
 
 BOOL IsDialogMessage(HWND dialog, MSG* msg) {
@@ -183,10 +183,10 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     HWND focus = msg->hwnd;
     const int vk = static_cast<int>(msg->wParam);
     const bool alt = GetKeyState(VK_MENU) < 0, control = GetKeyState(VK_CONTROL) < 0;
-    const bool own = !is_standard(class_name(focus)) && focus != dialog && !is_dialog(focus);
+    const bool own = !is_standard(class_name(focus)) && focus != dialog && !is_dialog_class(focus);
     const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
     if (vk == VK_ESCAPE && !alt && !control) {
-        press(dialog, focus, IDCANCEL);
+        press_button(dialog, focus, IDCANCEL);
         return TRUE;
     }
     if (letter && !control && (alt || !wants_chars(focus)))
@@ -199,12 +199,12 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
         return TRUE;
     }
     if (vk == VK_RETURN) {
-        if (class_name(focus) == "edit" && (style(focus) & ES_MULTILINE) != 0)
+        if (class_name(focus) == "edit" && (control_style(focus) & ES_MULTILINE) != 0)
             return FALSE;
         if (is_push_button(focus))
             ControlClick(focus);
         else
-            press(dialog, focus, GetDefaultButtonId(dialog));
+            press_button(dialog, focus, GetDefaultButtonId(dialog));
         return TRUE;
     }
     if (vk == VK_SPACE && class_name(focus) == "button") {

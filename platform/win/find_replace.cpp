@@ -61,7 +61,7 @@ void copy_into(char* buffer, WORD room, const std::string& text) {
     buffer[n] = '\0';
 }
 
-std::string text_of(const char* buffer, WORD room) {
+std::string buffer_text(const char* buffer, WORD room) {
     return buffer != nullptr ? std::string(buffer, strnlen(buffer, room)) : std::string();
 }
 
@@ -87,29 +87,29 @@ DWORD options_of(HWND dialog, DWORD before) {
     return options;
 }
 
-void hide_item(HWND dialog, int id) {
+void hide_find_item(HWND dialog, int id) {
     if (HWND item = GetDlgItem(dialog, id))
         ShowWindow(item, SW_HIDE);
 }
 
-void start(HWND dialog, FINDREPLACE* fr, bool replace) {
+void start_find_dialog(HWND dialog, FINDREPLACE* fr, bool replace) {
     find_dialogs()[dialog] = FindState{fr, replace, fr->Flags & kOptions};
-    SetDlgItemText(dialog, kFindWhatEdit, text_of(fr->lpstrFindWhat, fr->wFindWhatLen).c_str());
+    SetDlgItemText(dialog, kFindWhatEdit, buffer_text(fr->lpstrFindWhat, fr->wFindWhatLen).c_str());
     SendDlgItemMessage(dialog, kFindWhatEdit, EM_LIMITTEXT, fr->wFindWhatLen - 1u, 0);
     if (replace) {
         SetDlgItemText(dialog, kReplaceWithEdit,
-                       text_of(fr->lpstrReplaceWith, fr->wReplaceWithLen).c_str());
+                       buffer_text(fr->lpstrReplaceWith, fr->wReplaceWithLen).c_str());
         if (fr->wReplaceWithLen > 0)
             SendDlgItemMessage(dialog, kReplaceWithEdit, EM_LIMITTEXT, fr->wReplaceWithLen - 1u, 0);
     }
     set_options(dialog, fr->Flags);
     if ((fr->Flags & FR_HIDEWHOLEWORD) != 0)
-        hide_item(dialog, kFindWholeWord);
+        hide_find_item(dialog, kFindWholeWord);
     if ((fr->Flags & FR_HIDEMATCHCASE) != 0)
-        hide_item(dialog, kFindMatchCase);
+        hide_find_item(dialog, kFindMatchCase);
     if ((fr->Flags & FR_HIDEUPDOWN) != 0)
         for (int id : {kFindDirection, kFindUp, kFindDown})
-            hide_item(dialog, id);
+            hide_find_item(dialog, id);
     // The text to find is selected, so that what is typed replaces it.
     SendDlgItemMessage(dialog, kFindWhatEdit, EM_SETSEL, 0, static_cast<LPARAM>(-1));
 }
@@ -118,7 +118,7 @@ INT_PTR find_proc(HWND dialog, UINT msg, WPARAM w, LPARAM l) {
     switch (msg) {
         case WM_INITDIALOG: {
             auto* fr = reinterpret_cast<FINDREPLACE*>(l);
-            start(dialog, fr, GetDialogTemplateId(dialog) == kReplaceDialogTemplateId);
+            start_find_dialog(dialog, fr, GetDialogTemplateId(dialog) == kReplaceDialogTemplateId);
             return TRUE;
         }
         case WM_COMMAND:
@@ -136,7 +136,7 @@ INT_PTR find_proc(HWND dialog, UINT msg, WPARAM w, LPARAM l) {
 }
 
 // Dialog units are half pixels across and down (GetDialogBaseUnits).
-RECT px(int x, int y, int width, int height) {
+RECT find_units(int x, int y, int width, int height) {
     return RECT{x / 2, y / 2, (x + width) / 2, (y + height) / 2};
 }
 
@@ -148,7 +148,7 @@ DialogTemplate find_template(bool replace) {
     t.caption = replace ? "置換" : "検索";
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const int height = replace ? 176 : 132;
-    t.rect = px(0, 0, 600, height);
+    t.rect = find_units(0, 0, 600, height);
     const struct {
         int id;
         const char* cls;
@@ -184,7 +184,7 @@ DialogTemplate find_template(bool replace) {
     for (const auto& i : items)
         if ((!i.replaceOnly || replace) && (!i.findOnly || !replace))
             t.items.push_back(
-                DialogItemTemplate{i.id, i.cls, i.text, px(i.x, i.y, i.w, i.h), i.style});
+                DialogItemTemplate{i.id, i.cls, i.text, find_units(i.x, i.y, i.w, i.h), i.style});
     return t;
 }
 
