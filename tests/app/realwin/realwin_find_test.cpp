@@ -169,7 +169,10 @@ TEST_F(FindCases, ReplaceThroughTheDialogsIsInTheSavedDocument) {
 // back to the find field. The modal jump dialog: from its OK button the
 // letter alone reaches the field; Esc cancels it.
 TEST_F(FindCases, AccessKeysAndTabMoveTheFocusInDialogs) {
-    ASSERT_FALSE(desk_->Clients().empty());
+    for (const double end = now_seconds() + 30; now_seconds() < end && desk_->Clients().empty();)
+        pause_ms(50);
+    ASSERT_FALSE(desk_->Clients().empty()) << "no jedesk window";
+    pause_ms(500);
     desk_->Press("h", {"Control_L"});
     TopWindow replace;
     ASSERT_TRUE(WaitDialog(kReplaceDialogTemplateId, &replace)) << "Ctrl+H opened nothing";
