@@ -480,6 +480,14 @@ bool control_type(HWND focus, const std::string& sjis) {
     if (cls != "Edit" && cls != "ComboBox")
         return false;
     std::string text = GetWindowTextString(focus);
+    // Selected text (a field reached from the keyboard) gives way to what is
+    // typed; typing goes on at the end.
+    DWORD start = 0, end = 0;
+    if (cls == "Edit")
+        SendMessage(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                    reinterpret_cast<LPARAM>(&end));
+    if (start < end && end <= text.size())
+        text.erase(start, end - start);
     for (size_t i = 0; i < sjis.size(); i += text_char_bytes(sjis, i)) {
         if (sjis[i] == '\b') {
             size_t last = 0;
@@ -491,5 +499,7 @@ bool control_type(HWND focus, const std::string& sjis) {
         }
     }
     ControlType(focus, text.c_str());
+    if (cls == "Edit")
+        SendMessage(focus, EM_SETSEL, GetWindowTextString(focus).size(), -1);
     return true;
 }

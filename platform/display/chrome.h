@@ -46,5 +46,6 @@ bool control_press(HWND control, POINT local, bool doubleClick);
 // Shift-JIS; empty for none.
 std::string control_tip(HWND control);
 // Typed Shift-JIS text for a focused edit or combo box: characters are
-// added and a backspace takes the last one away. True when it was one.
+// added (an edit's selected text gives way to them) and a backspace takes
+// the last one away. True when it was one.
 bool control_type(HWND focus, const std::string& sjis);

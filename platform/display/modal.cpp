@@ -18,6 +18,7 @@
 #include "platform/win/commdlg.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/dialog_keys.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -44,24 +45,6 @@ std::vector<std::string> split_bars(const std::string& s) {
     if (start < s.size())
         parts.push_back(s.substr(start));
     return parts;
-}
-
-// Enter and Esc in a modal dialog press its default button and Cancel, as
-// the dialog manager does; a multi-line edit keeps its Enter.
-bool dialog_key(HWND dialog, const MSG& m) {
-    if (m.message != WM_KEYDOWN || (m.hwnd != dialog && !IsChild(dialog, m.hwnd)))
-        return false;
-    if (m.wParam == VK_ESCAPE) {
-        PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
-        return true;
-    }
-    if (m.wParam != VK_RETURN || (GetWindowLong(m.hwnd, GWL_STYLE) & ES_MULTILINE) != 0)
-        return false;
-    const int button = GetDefaultButtonId(dialog);
-    PostMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(button), BN_CLICKED),
-                reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-    return true;
 }
 
 QString native_dir(const std::string& path) {
@@ -91,7 +74,7 @@ public:
                 PostQuitMessage(static_cast<int>(m.wParam));
                 return;
             }
-            if (dialog_key(dialog, m))
+            if (IsDialogMessage(dialog, &m))
                 continue;
             TranslateMessage(&m);
             DispatchMessage(&m);

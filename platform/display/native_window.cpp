@@ -136,6 +136,10 @@ void NativeWindow::Sync() {
     setCursor(cursor_shape(GetCursorName(GetCursor())));
     if (devicePixelRatio() != image_.devicePixelRatio())
         Resize();
+    // The control with the focus here, to give it back when this window is
+    // active again (after a dialog that took the focus has gone).
+    if (HWND focus = GetFocus(); focus != nullptr && (focus == hwnd_ || IsChild(hwnd_, focus)))
+        lastFocus_ = focus;
 }
 
 void NativeWindow::Place() {
@@ -353,7 +357,8 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
 
 void NativeWindow::TakeFocus() {
     // Keys typed in this window are for it: the layer's focus moves back to
-    // the control that had it here, or to a dialog's first control.
+    // the control that had it here, or to a dialog's first control, or to
+    // the window.
     HWND focus = GetFocus();
     if (focus == hwnd_ || IsChild(hwnd_, focus))
         return;
@@ -367,6 +372,9 @@ void NativeWindow::TakeFocus() {
             SetFocus(h);
             return;
         }
+    // Else the window itself, which passes it on as it likes (a frame to its
+    // view).
+    SetFocus(hwnd_);
 }
 
 void NativeWindow::Type(const std::string& sjis) {

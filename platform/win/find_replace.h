@@ -4,8 +4,11 @@
 // Flags then tell the button (FR_FINDNEXT, FR_REPLACE, FR_REPLACEALL, or
 // FR_DIALOGTERM when the dialog closes) and the options, and whose buffers
 // hold the dialog's texts. The FINDREPLACE must live as long as the dialog.
-// The display backend (later) or a test works the dialog through the
-// FindReplace... functions.
+// The dialog is a modeless dialog of the layer (platform/win/dialog.h) over
+// the owner's document, with the system's controls: the text fields, the
+// options, the direction (find dialog) and the buttons, which a person works
+// on a display and a test through the controls or the FindReplace...
+// functions below.
 #pragma once
 
 #include "platform/win/types.h"
@@ -21,6 +24,20 @@ constexpr DWORD FR_HIDEUPDOWN = 0x00004000;
 constexpr DWORD FR_HIDEMATCHCASE = 0x00008000;
 constexpr DWORD FR_HIDEWHOLEWORD = 0x00010000;
 inline const char* const FINDMSGSTRING = "commdlg_FindReplace";
+
+// The dialogs' template ids (GetDialogTemplateId) and their controls' ids.
+constexpr UINT kFindDialogTemplateId = 0xFF20;
+constexpr UINT kReplaceDialogTemplateId = 0xFF21;
+constexpr int kFindWhatEdit = 1152;
+constexpr int kReplaceWithEdit = 1153;
+constexpr int kFindWholeWord = 1040;
+constexpr int kFindMatchCase = 1041;
+constexpr int kFindDirection = 1072;
+constexpr int kFindUp = 1056;
+constexpr int kFindDown = 1057;
+constexpr int kFindReplaceButton = 1024;
+constexpr int kFindReplaceAllButton = 1025;
+// Find Next is IDOK, Cancel IDCANCEL.
 
 struct FINDREPLACE {
     DWORD lStructSize = sizeof(FINDREPLACE);

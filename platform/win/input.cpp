@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win/desktop_state.h"
+#include "platform/win/dialog_keys.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 
@@ -151,8 +152,13 @@ HWND DeliverKey(UINT message, int vk) {
     if (focus == nullptr)
         return nullptr;
     MSG msg{focus, message, static_cast<WPARAM>(vk), 1, static_cast<DWORD>(now_ms())};
-    if (message == WM_KEYDOWN && g_keyFilter != nullptr && g_keyFilter(&msg))
-        return nullptr;
+    if (message == WM_KEYDOWN) {
+        // A dialog's keys (Tab, Enter, Esc, access keys) before the window's.
+        if (HWND dialog = GetDialogOf(focus); dialog != nullptr && IsDialogMessage(dialog, &msg))
+            return nullptr;
+        if (g_keyFilter != nullptr && g_keyFilter(&msg))
+            return nullptr;
+    }
     SendMessage(focus, message, static_cast<WPARAM>(vk), 1);
     return focus;
 }

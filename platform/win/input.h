@@ -30,9 +30,11 @@ BOOL GetCursorPos(POINT* point);
 // The longest time between the two presses of a double click (500 ms).
 UINT GetDoubleClickTime();
 // WM_KEYDOWN or WM_KEYUP for the focus window, updating the key state. A
-// key down goes first to the key filter, as a program's message loop
-// translates accelerators before the window sees the key; null when the
-// filter took it (the key then gives no characters either).
+// key down for a dialog's window goes first to the dialog's keyboard
+// (IsDialogMessage, platform/win/dialog_keys.h), then to the key filter, as
+// a program's message loop translates accelerators before the window sees
+// the key; null when either took it (the key then gives no characters
+// either).
 HWND DeliverKey(UINT message, int vk);
 // The thread's key filter (null: none): true when it took the key.
 struct MSG;

@@ -31,6 +31,7 @@ TEST_F(RealWindows, EveryDialogOfTheMenusIsShownWithItsControls) {
         {"f", "i", "file-insert-text", false},   {"f", "u", "file-export-text", false},
         {"f", "t", "file-open-template", false}, {"f", "b", "file-batch", false},
         {"f", "p", "file-print", false},         {"f", "r", "file-print-setup", false},
+        {"e", "s", "edit-find", true},           {"e", "r", "edit-replace", true},
         {"e", "j", "edit-jump", true},           {"d", "l", "dict-lookup", true},
         {"d", "u", "dict-register", true},       {"d", "d", "dict-published", true},
         {"o", "s", "tools-setup", true},         {"c", "s", "examples-search", true},

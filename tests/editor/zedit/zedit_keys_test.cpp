@@ -5,7 +5,9 @@
 
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
 #include "platform/win/find_replace.h"
+#include "platform/win/message_box.h"
 #include "tests/editor/zedit/zedit_fixture.h"
 
 namespace {
@@ -628,6 +630,31 @@ TEST_F(ZEditKeys, FindNextThroughTheDialog) {
     FindReplacePress(dialog, FR_FINDNEXT);
     EXPECT_EQ(CaretSentence(), 2u);
     FindReplacePress(dialog, FR_DIALOGTERM);
+}
+
+// The replace dialog worked as a person works it: keys typed while it is
+// open reach its field, never the document; its fields typed into and its
+// buttons clicked find, replace every match and close it.
+TEST_F(ZEditKeys, ReplaceDialogWorkedThroughItsControls) {
+    Make({{"cat dog", ""}, {"a cat", ""}});
+    edit->SetFocus();
+    edit->SetCaretPos(1, 1, 0);
+    HWND dialog = edit->ShowFindDialog(0);
+    ASSERT_NE(dialog, nullptr);
+    DeliverText("xyz");
+    DeliverKey(WM_KEYDOWN, 'Q');
+    EXPECT_EQ(Text(1), "cat dog");
+    EXPECT_EQ(Text(2), "a cat");
+    ControlType(GetDlgItem(dialog, kFindWhatEdit), "cat");
+    ControlClick(GetDlgItem(dialog, IDOK));
+    EXPECT_EQ(edit->GetSelectedText(0), "cat");
+    ControlType(GetDlgItem(dialog, kReplaceWithEdit), "owl");
+    ControlClick(GetDlgItem(dialog, kFindReplaceAllButton));
+    EXPECT_EQ(Text(1), "owl dog");
+    EXPECT_EQ(Text(2), "a owl");
+    DeliverKey(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_STREQ(edit->FindString(), "cat");
 }
 
 }  // namespace

@@ -378,6 +378,110 @@ TEST_F(FindDialogTest, TextsAreCutToTheCallersBuffersAtCharacterBoundaries) {
     EXPECT_FALSE(FindReplaceSetText(dialog, "x", nullptr));
 }
 
+// The dialog a person sees: its fields, options and buttons are there and
+// visible, the focus is in the find field with its text selected, what is
+// typed into a field is what the owner gets, a click on an option counts,
+// and a click on a button is that button.
+TEST_F(FindDialogTest, ControlsAreShownAndWorkTheDialog) {
+    struct Case {
+        bool replace;
+        std::vector<int> shown;
+        std::vector<int> hidden;  // FR_HIDEWHOLEWORD
+        int option;               // clicked before Find Next
+        DWORD expected;           // the options Find Next reports
+    };
+    const Case cases[] = {
+        {false,
+         {kFindWhatEdit, kFindMatchCase, kFindUp, kFindDown, IDOK, IDCANCEL},
+         {kFindWholeWord},
+         kFindUp,
+         0},
+        {true,
+         {kFindWhatEdit, kReplaceWithEdit, kFindMatchCase, IDOK, kFindReplaceButton,
+          kFindReplaceAllButton, IDCANCEL},
+         {kFindWholeWord},
+         kFindMatchCase,
+         FR_DOWN | FR_MATCHCASE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        g_findFlags.clear();
+        HWND dialog = c.replace ? ReplaceText(&fr) : FindText(&fr);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(GetDialogTemplateId(dialog),
+                  c.replace ? kReplaceDialogTemplateId : kFindDialogTemplateId);
+        for (int id : c.shown) {
+            ASSERT_NE(GetDlgItem(dialog, id), nullptr) << id;
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+        }
+        for (int id : c.hidden)
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+        EXPECT_EQ(GetDlgItem(dialog, kReplaceWithEdit) != nullptr, c.replace);
+        EXPECT_EQ(GetDlgItem(dialog, kFindReplaceAllButton) != nullptr, c.replace);
+        HWND field = GetDlgItem(dialog, kFindWhatEdit);
+        EXPECT_EQ(GetDlgItemString(dialog, kFindWhatEdit), "abc");  // the caller's text
+        EXPECT_EQ(GetFocus(), field);
+        DWORD start = 9, end = 9;
+        SendMessage(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                    reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, 3u);
+        ControlType(field, "xy");
+        ControlClick(GetDlgItem(dialog, c.option));
+        ControlClick(GetDlgItem(dialog, IDOK));
+        if (c.replace) {
+            ControlType(GetDlgItem(dialog, kReplaceWithEdit), "z");
+            ControlClick(GetDlgItem(dialog, kFindReplaceAllButton));
+        }
+        ControlClick(GetDlgItem(dialog, IDCANCEL));
+        const std::vector<DWORD> flags = Notified();
+        ASSERT_EQ(flags.size(), c.replace ? 3u : 2u);
+        EXPECT_EQ(flags[0] & ~FR_HIDEWHOLEWORD, FR_FINDNEXT | c.expected);
+        if (c.replace) {
+            EXPECT_EQ(flags[1] & ~FR_HIDEWHOLEWORD, FR_REPLACEALL | c.expected);
+            EXPECT_STREQ(with, "z");
+        }
+        EXPECT_NE(flags.back() & FR_DIALOGTERM, 0u);
+        EXPECT_STREQ(find, "xy");
+        EXPECT_FALSE(IsWindow(dialog));
+        std::strcpy(find, "abc");
+        std::strcpy(with, "");
+        fr.Flags = FR_DOWN | FR_HIDEWHOLEWORD;
+    }
+}
+
+// Keys for the dialog work it: Alt with a button's access key presses it,
+// Esc closes the dialog; none of them reaches the owner as a key.
+TEST_F(FindDialogTest, KeysWorkTheDialog) {
+    HWND dialog = ReplaceText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    SetKeyDown(VK_MENU, true);
+    DeliverKey(WM_KEYDOWN, 'A');  // すべて置換(&A)
+    SetKeyDown(VK_MENU, false);
+    DeliverKey(WM_KEYDOWN, VK_ESCAPE);
+    const std::vector<DWORD> flags = Notified();
+    ASSERT_EQ(flags.size(), 2u);
+    EXPECT_NE(flags[0] & FR_REPLACEALL, 0u);
+    EXPECT_NE(flags[1] & FR_DIALOGTERM, 0u);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(Messages(WM_KEYDOWN).empty());
+}
+
+// The dialog opens over its owner's document, below the menu bar and the
+// bars above the document, not at the desktop's corner.
+TEST_F(FindDialogTest, OpensOverTheOwnersDocument) {
+    fr.hwndOwner = child;
+    HWND dialog = FindText(&fr);
+    ASSERT_NE(dialog, nullptr);
+    RECT document, r;
+    GetWindowRect(child, &document);
+    GetWindowRect(dialog, &r);
+    EXPECT_GT(r.top, document.top);
+    EXPECT_GE(r.left, document.left);
+    DestroyWindow(dialog);
+}
+
 INT_PTR ending_proc(HWND dialog, UINT msg, WPARAM, LPARAM) {
     if (msg == WM_INITDIALOG)
         EndDialog(dialog, 5);
