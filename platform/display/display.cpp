@@ -49,6 +49,7 @@ public:
         SetDisplayPump(this);
         SetClipboardBridge(this);
         modal_install();
+        set_lock_keys();
     }
     ~DisplayBackend() override {
         modal_remove();
@@ -138,6 +139,7 @@ public:
             const QPoint at = window->mapToGlobal(window->ClientOrigin());
             text += control_tree_text(hwnd, POINT{at.x(), at.y()});
         }
+        text += popup_tree_text();
         if (text == tree_)
             return;
         tree_ = text;

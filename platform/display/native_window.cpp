@@ -325,6 +325,7 @@ void NativeWindow::moveEvent(QMoveEvent*) {
 
 void NativeWindow::keyPressEvent(QKeyEvent* event) {
     set_modifiers(event->modifiers());
+    set_lock_keys();
     // Alt with a menu's access key, or F10 alone, opens that menu (F10 the
     // first), whose popup then takes the keys.
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
@@ -378,6 +379,7 @@ void NativeWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
     set_modifiers(event->modifiers());
+    set_lock_keys();
     if (const int vk = virtual_key(event); vk != 0)
         DeliverKey(WM_KEYUP, vk);
     set_modifiers(QGuiApplication::queryKeyboardModifiers());
