@@ -17,7 +17,8 @@
 // window's client area is on the screen.
 std::string control_tree_text(HWND top, POINT origin);
 
-// The menus popped up and the tip shown, in the same form:
+// The menus popped up and the tip shown, in the same form (written apart
+// from the windows, so that they are not taken for windows):
 //   popup 0 <x> <y> <width> <height> "<title>"
 //     item <command or 0> <x> <y> <width> <height> 1 <enabled 0|1> "<text>"
 //   tip 0 <x> <y> <width> <height> "<text>"

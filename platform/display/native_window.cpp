@@ -231,6 +231,20 @@ void NativeWindow::InputMethod(const QString& preedit, const QString& commit) {
 }
 
 bool NativeWindow::event(QEvent* event) {
+    // Input reaches the windows directly: a message after it lets the
+    // program's loop go idle after it, as after input through its queue, so
+    // the bars and indicators catch up with it.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::InputMethod:
+            PostMessage(hwnd_, WM_NULL, 0, 0);
+            break;
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::InputMethodQuery: {
             auto* query = static_cast<QInputMethodQueryEvent*>(event);
