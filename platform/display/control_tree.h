@@ -10,6 +10,16 @@
 // One line per window, children indented by two spaces under their parent:
 //   top <template id> <x> <y> <width> <height> "<caption>"
 //   <class> <id> <x> <y> <width> <height> <visible 0|1> <enabled 0|1> "<text>"
+// A toolbar lists its buttons and a status bar its panes as children:
+//   button <command> <x> <y> <width> <height> 1 <enabled 0|1> "<tip>"
+//   pane <indicator or 0> <x> <y> <width> <height> 1 <on 0|1> "<text shown>"
 // Rectangles are screen pixels; texts UTF-8. `origin` is where the top
 // window's client area is on the screen.
 std::string control_tree_text(HWND top, POINT origin);
+
+// The menus popped up and the tip shown, in the same form (written apart
+// from the windows, so that they are not taken for windows):
+//   popup 0 <x> <y> <width> <height> "<title>"
+//     item <command or 0> <x> <y> <width> <height> 1 <enabled 0|1> "<text>"
+//   tip 0 <x> <y> <width> <height> "<text>"
+std::string popup_tree_text();

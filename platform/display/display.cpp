@@ -49,6 +49,11 @@ public:
         SetDisplayPump(this);
         SetClipboardBridge(this);
         modal_install();
+        set_lock_keys();
+        // Popups that run their own loop (a context menu) are written too.
+        QObject::connect(&treeTimer_, &QTimer::timeout, [this] { WriteTree(); });
+        if (const char* path = std::getenv("SUITE_CONTROL_TREE"); path != nullptr && *path != '\0')
+            treeTimer_.start(200);
     }
     ~DisplayBackend() override {
         modal_remove();
@@ -126,7 +131,8 @@ public:
     }
 
     // The windows on the screen and their controls, for a program driving
-    // the display from outside, where SUITE_CONTROL_TREE names a file.
+    // the display from outside, where SUITE_CONTROL_TREE names a file; the
+    // menus popped up and the tip shown go beside it, in "<file>-popups".
     void WriteTree() {
         const char* path = std::getenv("SUITE_CONTROL_TREE");
         if (path == nullptr || *path == '\0')
@@ -138,14 +144,19 @@ public:
             const QPoint at = window->mapToGlobal(window->ClientOrigin());
             text += control_tree_text(hwnd, POINT{at.x(), at.y()});
         }
-        if (text == tree_)
+        ReplaceFile(path, text, &tree_);
+        ReplaceFile(std::string(path) + "-popups", popup_tree_text(), &popups_);
+    }
+    // Writes `text` to `path` in one step when it differs from `last`.
+    static void ReplaceFile(const std::string& path, const std::string& text, std::string* last) {
+        if (text == *last)
             return;
-        tree_ = text;
-        const std::string temp = std::string(path) + ".new";
+        *last = text;
+        const std::string temp = path + ".new";
         if (FILE* f = std::fopen(temp.c_str(), "w")) {
             std::fwrite(text.data(), 1, text.size(), f);
             if (std::fclose(f) == 0)
-                std::rename(temp.c_str(), path);
+                std::rename(temp.c_str(), path.c_str());
         }
     }
 
@@ -164,11 +175,13 @@ private:
     QAbstractEventDispatcher* dispatcher_;
     QTimer timeout_;
     QTimer blink_;
+    QTimer treeTimer_;
     bool caretOn_ = true;
     unsigned beeps_ = GetBeepCount();  // those before the display are not sounded
     HWND raised_ = nullptr;            // the foreground window last brought to the front
     QString taken_;                    // the system clipboard's text last taken
     std::string tree_;                 // the control tree last written
+    std::string popups_;               // the popups last written
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/display/keys.h"
 
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/text/convert.h"
@@ -12,14 +16,20 @@ namespace {
 constexpr BYTE VK_INSERT = 0x2D;
 constexpr BYTE VK_F1 = 0x70;
 
-constexpr std::array<std::pair<int, BYTE>, 19> kKeys{{
-    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},     {Qt::Key_Escape, VK_ESCAPE},
-    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Delete, VK_DELETE},
+constexpr BYTE VK_CAPITAL = 0x14, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91;
+
+constexpr std::array<std::pair<int, BYTE>, 22> kKeys{{
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_TAB},     {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},    {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Delete, VK_DELETE},   {Qt::Key_CapsLock, VK_CAPITAL},
+    {Qt::Key_NumLock, VK_NUMLOCK}, {Qt::Key_ScrollLock, VK_SCROLL},
 }};
 
 }  // namespace
@@ -42,6 +52,23 @@ void set_modifiers(Qt::KeyboardModifiers modifiers) {
     SetKeyDown(VK_SHIFT, (modifiers & Qt::ShiftModifier) != 0);
     SetKeyDown(VK_CONTROL, (modifiers & Qt::ControlModifier) != 0);
     SetKeyDown(VK_MENU, (modifiers & Qt::AltModifier) != 0);
+}
+
+void set_lock_keys() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr)
+        return;
+    xcb_get_keyboard_control_reply_t* reply =
+        xcb_get_keyboard_control_reply(c, xcb_get_keyboard_control(c), nullptr);
+    if (reply == nullptr)
+        return;
+    // The server's first three lights are Caps, Num and Scroll Lock.
+    SetKeyToggled(VK_CAPITAL, (reply->led_mask & 1) != 0);
+    SetKeyToggled(VK_NUMLOCK, (reply->led_mask & 2) != 0);
+    SetKeyToggled(VK_SCROLL, (reply->led_mask & 4) != 0);
+    std::free(reply);
 }
 
 std::string display_sjis(const QString& text, int* dropped) {

@@ -9,6 +9,9 @@
 int virtual_key(const QKeyEvent* event);
 // Shift, Control and Alt as the layer's key state.
 void set_modifiers(Qt::KeyboardModifiers modifiers);
+// Caps, Num and Scroll Lock on or off in the layer as the keyboard's lights
+// of the X server show them.
+void set_lock_keys();
 // Text as Shift-JIS; characters code page 932 lacks are left out and
 // counted in `dropped` (may be null).
 std::string display_sjis(const QString& text, int* dropped);

@@ -235,6 +235,20 @@ void NativeWindow::InputMethod(const QString& preedit, const QString& commit) {
 }
 
 bool NativeWindow::event(QEvent* event) {
+    // Input reaches the windows directly: a message after it lets the
+    // program's loop go idle after it, as after input through its queue, so
+    // the bars and indicators catch up with it.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::InputMethod:
+            PostMessage(hwnd_, WM_NULL, 0, 0);
+            break;
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::InputMethodQuery: {
             auto* query = static_cast<QInputMethodQueryEvent*>(event);
@@ -329,6 +343,7 @@ void NativeWindow::moveEvent(QMoveEvent*) {
 
 void NativeWindow::keyPressEvent(QKeyEvent* event) {
     set_modifiers(event->modifiers());
+    set_lock_keys();
     // Alt with a menu's access key, or F10 alone, opens that menu (F10 the
     // first), whose popup then takes the keys.
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
@@ -386,6 +401,7 @@ void NativeWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
     set_modifiers(event->modifiers());
+    set_lock_keys();
     if (const int vk = virtual_key(event); vk != 0)
         DeliverKey(WM_KEYUP, vk);
     set_modifiers(QGuiApplication::queryKeyboardModifiers());

@@ -33,6 +33,11 @@ void StatusBar::SetWindowText(std::string_view text) {
         bar->SetPaneText(0, text_.c_str());
 }
 
+StatusBar* CWinApp::GetStatusBar() {
+    const bool mainWindow = m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr;
+    return hasMainWindow_ || mainWindow ? &statusBar_ : nullptr;
+}
+
 CWinApp::CWinApp(std::string title)
     : m_pszProfileName(title), previous_(g_app), title_(std::move(title)) {
     previousResources_ = SetResources(&resources_);

@@ -101,8 +101,9 @@ public:
     bool HasMainWindow() const { return hasMainWindow_; }
     void SetMainWindow(bool exists) { hasMainWindow_ = exists; }
 
-    // The status bar of the main window; null while there is no main window.
-    StatusBar* GetStatusBar() { return hasMainWindow_ ? &statusBar_ : nullptr; }
+    // The status bar of the main window; null while there is no main window
+    // (neither m_pMainWnd with its window nor one marked by SetMainWindow).
+    StatusBar* GetStatusBar();
 
     // The application's message-box service: the title as caption; a box
     // without an icon gets the exclamation icon (OK) or the question icon

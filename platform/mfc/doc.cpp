@@ -195,7 +195,7 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* ui) {
              : ui->m_nID == ID_INDICATOR_SCRL ? 0x91  // VK_SCROLL
              : ui->m_nID == ID_INDICATOR_KANA ? 0x15  // VK_KANA
                                               : 0;
-    ui->Enable(vk != 0 && GetKeyState(vk) != 0);
+    ui->Enable(vk != 0 && (GetKeyState(vk) & 1) != 0);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CView* view) {

@@ -128,7 +128,7 @@ protected:
     // Opens one dropped file through the application.
     virtual void OnDropFile(const std::string& path);
     void PostNcDestroy() override;
-    // The key indicators of the status bar: on while their lock key is.
+    // The key indicators of the status bar: on while their lock key is on.
     void OnUpdateKeyIndicator(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 

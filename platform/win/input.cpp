@@ -15,6 +15,7 @@ using namespace winstate;
 namespace {
 
 std::array<std::atomic<bool>, 256> g_keys{};
+std::array<std::atomic<bool>, 256> g_toggled{};
 std::atomic<unsigned> g_beeps{0};
 
 WPARAM mouse_keys() {
@@ -90,7 +91,14 @@ Caret& own_caret() {
 }  // namespace
 
 SHORT GetKeyState(int vk) {
-    return vk >= 0 && vk < 256 && g_keys[vk] ? static_cast<SHORT>(0x8000) : 0;
+    if (vk < 0 || vk >= 256)
+        return 0;
+    return static_cast<SHORT>((g_keys[vk] ? 0x8000 : 0) | (g_toggled[vk] ? 1 : 0));
+}
+
+void SetKeyToggled(int vk, bool on) {
+    if (vk >= 0 && vk < 256)
+        g_toggled[vk] = on;
 }
 
 void SetKeyDown(int vk, bool down) {

@@ -7,8 +7,11 @@
 #include "platform/win/types.h"
 #include "platform/win/window.h"
 
-// The state of a virtual key: bit 15 set while it is down.
+// The state of a virtual key: bit 15 set while it is down, bit 0 while a
+// lock key (Caps, Num, Scroll Lock) is on.
 SHORT GetKeyState(int vk);
+// Whether a lock key is on, as the keyboard's lights show it.
+void SetKeyToggled(int vk, bool on);
 // Marks a key up or down without sending a message (a modifier held while
 // the mouse is used).
 void SetKeyDown(int vk, bool down);

@@ -147,12 +147,12 @@ TEST_F(MainFrameTest, BarsAndIndicators) {
     ASSERT_EQ(status.GetCount(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(status.GetItemID(i), panes[i]) << i;
-    // An indicator shows its text while its lock key is down.
-    SetKeyDown(0x15, true);  // VK_KANA
+    // An indicator shows its text while its lock is on.
+    SetKeyToggled(0x15, true);  // VK_KANA
     app_.OnIdle(0);
     EXPECT_EQ(status.GetPaneText(1), "ｶﾅ");
     EXPECT_EQ(status.GetPaneText(2), "");
-    SetKeyDown(0x15, false);
+    SetKeyToggled(0x15, false);
 }
 
 TEST_F(MainFrameTest, PatentModeMarksTheCaption) {

@@ -153,6 +153,43 @@ void XDesk::Click(int x, int y, int button) {
     XSync(display_, False);
 }
 
+void XDesk::Move(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+std::string XDesk::Clipboard(double seconds) {
+    const Window root = DefaultRootWindow(display_);
+    const Window asker = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom into = XInternAtom(display_, "REALWIN_CLIPBOARD", False);
+    XConvertSelection(display_, clipboard, utf8, into, asker, CurrentTime);
+    XFlush(display_);
+    std::string out;
+    XEvent event;
+    for (const double end = now_seconds() + seconds; now_seconds() < end; pause_ms(20)) {
+        if (!XCheckTypedWindowEvent(display_, asker, SelectionNotify, &event))
+            continue;
+        if (event.xselection.property == None)
+            break;
+        Atom type;
+        int format;
+        unsigned long count = 0, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, asker, into, 0, 1 << 20, True, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data != nullptr)
+            out.assign(reinterpret_cast<char*>(data), count);
+        if (data != nullptr)
+            XFree(data);
+        break;
+    }
+    XDestroyWindow(display_, asker);
+    XSync(display_, False);
+    return out;
+}
+
 void XDesk::Key(unsigned long keysym, bool down) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);

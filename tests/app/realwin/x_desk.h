@@ -40,6 +40,11 @@ public:
     unsigned long WaitForPopup(double seconds);
 
     void Click(int x, int y, int button = 1);
+    // Moves the pointer to a point of the screen and leaves it there.
+    void Move(int x, int y);
+    // The text on the clipboard (UTF-8) as its owner gives it; empty when
+    // nobody owns it or no answer came within `seconds`.
+    std::string Clipboard(double seconds);
     // A key by its keysym's name ("Return", "a"), with modifiers by name
     // ("Control_L", "Alt_L") held around it.
     void Press(const char* keysym, const std::vector<const char*>& held = {});

@@ -175,7 +175,7 @@ TEST_F(Bars, BarsSitAtTheEdgesOfTheFrame) {
 // The application's status messages reach the message pane of the main
 // window's status bar, where they are drawn.
 TEST_F(Bars, StatusMessagesReachTheStatusBarWindow) {
-    app.SetMainWindow(true);
+    // The main window alone makes the status bar: nothing marks it.
     ASSERT_NE(app.GetStatusBar(), nullptr);
     app.GetStatusBar()->SetWindowText("translated");
     EXPECT_EQ(frame->statusBar.GetPaneText(0), "translated");
@@ -188,9 +188,14 @@ TEST_F(Bars, IndicatorsFollowTheirLockKeys) {
     bar.SetPaneText(0, "ready");
     EXPECT_EQ(bar.GetPaneText(0), "ready");
     EXPECT_EQ(bar.GetItemID(1), ID_INDICATOR_KANA);
+    // An indicator shows while its lock is on, not while its key is held.
     SetKeyDown(0x14, true);
     app.OnIdle(0);
     SetKeyDown(0x14, false);
+    EXPECT_EQ(bar.GetPaneText(2), "");
+    SetKeyToggled(0x14, true);
+    app.OnIdle(0);
+    SetKeyToggled(0x14, false);
     EXPECT_EQ(bar.GetPaneText(1), "");
     EXPECT_EQ(bar.GetPaneText(2), "CAP");
 }
