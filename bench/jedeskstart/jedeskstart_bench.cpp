@@ -1,8 +1,9 @@
 // jedesk's start until its main window is on the screen (mapped, with its
 // title), against the floor of a process that opens and maps the files that
 // jedesk and jedesk.srv have mapped by then. Each round runs under one
-// virtual X server with a fresh desktop and profile, so jedesk.srv starts
-// too: jedesk makes its window only after jedesk.srv answered its Init.
+// virtual X server with a fresh desktop (the profile is kept), so jedesk.srv
+// starts too: jedesk makes its window only after jedesk.srv answered its
+// Init.
 // Besides the wall time, the processor time each of the two had used when
 // the window came. Medians of the rounds, run in turns with the floor.
 //   jedeskstart_bench [rounds]
@@ -131,7 +132,6 @@ bool start_round(const std::string& listPath, Round* out) {
     TempDir dir;
     const std::string desk = dir.file("desk");
     setenv("SUITE_DESKTOP", desk.c_str(), 1);
-    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
@@ -232,7 +232,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jedeskstart_bench: %s\n", why.c_str());
         return 1;
     }
+    // One profile for every round, as a person's persists; a desktop of
+    // each round's own, so that jedesk.srv starts each time.
     TempDir dir;
+    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
     const std::string listPath = dir.file("mapped");
     std::vector<double> wall, jedeskCpu, serverCpu, floors;
     for (int i = 0; i < rounds; ++i) {
