@@ -276,7 +276,7 @@ void CJedeskApp::OfferCopy(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(hwnd, id);
     auto* app = dynamic_cast<CJedeskApp*>(AfxGetApp());
     if (app != nullptr && app->recovery_ != nullptr)
-        OfferLeftCopy(*app->recovery_, app->GetDocument());
+        OfferLeftCopy(*app->recovery_, app->GetDocument(), IDS_RECOVER_ASK);
 }
 
 CMainFrame* CJedeskApp::GetMainFrame() const {

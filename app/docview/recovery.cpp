@@ -14,7 +14,6 @@
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/messages/messages.h"
-#include "app/res/resource.h"
 #include "platform/fs/path.h"
 #include "platform/ipc/desktop.h"
 #include "platform/status.h"
@@ -113,14 +112,14 @@ void DocRecovery::Discard(const std::string& copy) {
     std::remove(lock_of(copy).c_str());
 }
 
-void OfferLeftCopy(DocRecovery& recovery, CMorvDoc* doc) {
+void OfferLeftCopy(DocRecovery& recovery, CMorvDoc* doc, unsigned askId) {
     const std::vector<std::string> copies = recovery.LeftCopies();
     if (copies.empty() || doc == nullptr)
         return;
     std::string path;
     if (path_from_native(copies.front(), path) != ST_OK)
         return;
-    switch (AskYesNoCancel(IDS_RECOVER_ASK)) {
+    switch (AskYesNoCancel(askId)) {
         case 1:
             if (!doc->SaveModified() || !doc->OpenRecovered(path.c_str()))
                 return;

@@ -45,8 +45,8 @@ private:
     bool written_ = false;
 };
 
-// Asks the person whether to open the newest copy left by a crash: Yes
-// opens it in `doc` as an unnamed, changed document (it is then kept as
-// this process's copy and the left one removed), No removes it, Cancel (or
-// no answer) keeps it for a later start.
-void OfferLeftCopy(DocRecovery& recovery, CMorvDoc* doc);
+// Asks the person, with the program's string `askId`, whether to open the
+// newest copy left by a crash: Yes opens it in `doc` as an unnamed, changed
+// document (it is then kept as this process's copy and the left one
+// removed), No removes it, Cancel (or no answer) keeps it for a later start.
+void OfferLeftCopy(DocRecovery& recovery, CMorvDoc* doc, unsigned askId);

@@ -100,7 +100,6 @@ constexpr UINT IDD_CANDIDATE = 102;
 // Documents: opening and kinds of file.
 constexpr UINT IDS_FILE_NOT_FOUND = 40220;
 constexpr UINT IDS_KIND_REFUSED = 40221;
-constexpr UINT IDS_RECOVER_ASK = 40235;  // "前回、保存されないまま終わった文書が..."
 constexpr UINT IDS_EXTENSION_JTW = 40471;
 
 // Phrases in the editing pane.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/docview/recovery.h"
+#include "jedesk/res/resource.h"
 #include "tests/app/docview/docview_env.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(RecoveryTest, TakenCopyBecomesAnUnnamedChangedDocument) {
     EXPECT_EQ(recovery.LeftCopies(), std::vector<std::string>{left});
     const size_t boxes = responder.boxes().size();
     responder.Script({IDYES});
-    OfferLeftCopy(recovery, doc);
+    OfferLeftCopy(recovery, doc, IDS_RECOVER_ASK);
     ASSERT_EQ(responder.boxes().size(), boxes + 1);
     ASSERT_EQ(pane->GetSentenceCount(), 2u);
     EXPECT_EQ(Text(2, 0), "二。");
@@ -96,17 +97,17 @@ TEST_F(RecoveryTest, AnswersAndRunningProgramsDecideWhatIsOffered) {
     ASSERT_TRUE(recovery.Open());
     EXPECT_TRUE(recovery.LeftCopies().empty());
     const size_t boxes = responder.boxes().size();
-    OfferLeftCopy(recovery, doc);
+    OfferLeftCopy(recovery, doc, IDS_RECOVER_ASK);
     EXPECT_EQ(responder.boxes().size(), boxes);
 
     // Cancel, or no answer, keeps a left copy for a later start; No removes it.
     const std::string left = LeftCopy("99999993", {{"残る。", "Stays."}});
     responder.Script({IDCANCEL});
-    OfferLeftCopy(recovery, doc);
+    OfferLeftCopy(recovery, doc, IDS_RECOVER_ASK);
     EXPECT_TRUE(std::filesystem::exists(left));
     EXPECT_EQ(Text(1, 0), "");
     responder.Script({IDNO});
-    OfferLeftCopy(recovery, doc);
+    OfferLeftCopy(recovery, doc, IDS_RECOVER_ASK);
     EXPECT_FALSE(std::filesystem::exists(left));
     EXPECT_EQ(responder.boxes().size(), boxes + 2);
     EXPECT_TRUE(std::filesystem::exists(running));
