@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kRecentFiles = 10;
 constexpr int kDefaultTimeout = 30000;
+// How often the copy of unsaved work is brought up to date.
+constexpr UINT kCopyTimer = 0x7A01;
+constexpr UINT kCopyInterval = 3000;
+constexpr UINT kOfferTimer = 0x7A02;
 constexpr char kVbKey[] = "Software\\VB and VBA Program Settings\\CompaVerbant\\je";
 
 bool exists(const std::string& path) {
@@ -115,6 +119,18 @@ BOOL CJedeskApp::InitInstance() {
     DragAcceptFiles(frame->m_hWnd, TRUE);
     if (!instance_.AlreadyRunning())
         instance_.Publish(&CJedeskApp::OpenHandedOver);
+    // Work typed into the editor survives a crash; automation clients and
+    // clipboard translations keep their documents themselves.
+    if (!clipboard) {
+        recovery_ = std::make_unique<DocRecovery>("jedesk");
+        if (recovery_->Open()) {
+            // Offered from the message loop, once the window is up.
+            ::SetTimer(frame->m_hWnd, kOfferTimer, 0, &CJedeskApp::OfferCopy);
+            ::SetTimer(frame->m_hWnd, kCopyTimer, kCopyInterval, &CJedeskApp::KeepCopy);
+        } else {
+            recovery_.reset();
+        }
+    }
 
     if (clipboard) {
         if (g_settings.lineClipboardFlag != 0) {
@@ -166,6 +182,7 @@ int CJedeskApp::ExitInstance() {
         RevokeActiveObject(registration_, nullptr);
         registered_ = false;
     }
+    recovery_.reset();
     options_.reset();
     transrv_.reset();
     FreeDicCodes();
@@ -247,6 +264,19 @@ void CJedeskApp::OpenHandedOver(const std::string& path, int kind) {
         return;
     if (CMorvView* view = app->GetView())
         view->OpenFile(path.c_str(), kind);
+}
+
+void CJedeskApp::KeepCopy(HWND, UINT, UINT_PTR, DWORD) {
+    auto* app = dynamic_cast<CJedeskApp*>(AfxGetApp());
+    if (app != nullptr && app->recovery_ != nullptr)
+        app->recovery_->Update(app->GetDocument());
+}
+
+void CJedeskApp::OfferCopy(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(hwnd, id);
+    auto* app = dynamic_cast<CJedeskApp*>(AfxGetApp());
+    if (app != nullptr && app->recovery_ != nullptr)
+        OfferLeftCopy(*app->recovery_, app->GetDocument(), IDS_RECOVER_ASK);
 }
 
 CMainFrame* CJedeskApp::GetMainFrame() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/docview/morv_view.h"
+#include "app/docview/recovery.h"
 #include "app/settings/targets.h"
 #include "app/settings/transrv_options.h"
 #include "jedesk/cmdline.h"
@@ -78,6 +79,10 @@ private:
     void StartOpener();
     void MakeWorkFolder();
     static void OpenHandedOver(const std::string& path, int kind);
+    // Keeps the copy of unsaved work up to date, on the main window's timer.
+    static void KeepCopy(HWND, UINT, UINT_PTR, DWORD);
+    // Offers the copy a killed or crashed jedesk left, once.
+    static void OfferCopy(HWND hwnd, UINT, UINT_PTR id, DWORD);
 
     std::vector<std::string> args_;
     std::string moduleFile_;
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<TransrvOptions> options_;
     SingleInstance instance_;
     int gcStarted_ = 0;
+    std::unique_ptr<DocRecovery> recovery_;
     DWORD registration_ = 0;
     bool registered_ = false;
     CJedeskCommandLineInfo cmdInfo_;

@@ -12,6 +12,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "platform/fs/path.h"
+#include "platform/mfc/afxres.h"
 #include "platform/mfc/app.h"
 
 namespace {
@@ -134,6 +135,22 @@ BOOL CMorvDoc::OnOpenDocument(const char* path) {
     if (!failed)
         pane->ClearModified();
     return TRUE;
+}
+
+BOOL CMorvDoc::OpenRecovered(const char* path) {
+    CMorvEdit* pane = GetPane();
+    if (pane == nullptr || !readable(path))
+        return FALSE;
+    GetView()->AbandonRun();
+    pane->ResetContent(0);
+    DeleteContents();
+    pane->ReadCopy(path);
+    openedPath_.clear();
+    namedPath_.clear();
+    CDocument::SetPathName("", FALSE);
+    SetTitle(AfxLoadString(AFX_IDS_UNTITLED, "Untitled").c_str());
+    SetModifiedFlag(TRUE);
+    return pane->LastReadStatus() >= 0;
 }
 
 BOOL CMorvDoc::OnSaveDocument(const char* path) {

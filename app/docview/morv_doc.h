@@ -49,6 +49,9 @@ public:
     BOOL OnOpenDocument(const char* path) override;
     BOOL OnSaveDocument(const char* path) override;
     BOOL SaveModified() override;
+    // Opens a copy kept against a crash as an unnamed, changed document:
+    // saving it asks for a name. FALSE when it could not be read whole.
+    BOOL OpenRecovered(const char* path);
 
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId client) override;

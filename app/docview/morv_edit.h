@@ -34,6 +34,13 @@ public:
     int ExportText(const char* path, int side, uint32_t first, uint32_t last) override;
     int WriteTranslationFile(const char* path, uint32_t first, uint32_t last) override;
 
+    // Writes the whole document as a translation file without a word to
+    // the person (no cursor, status or box): the copy kept against a crash.
+    // 0, or the failure's status.
+    int WriteCopy(const char* path);
+    // Reads a copy WriteCopy wrote, leaving the settings in force as they
+    // are (they were the program's own when it was written).
+    int ReadCopy(const char* path);
     // Reads a translation file after sentence `after`; `lockTranslated`
     // locks every sentence that has a translation and keeps no translation
     // information. The number of sentences read.
@@ -81,8 +88,9 @@ private:
     void OnRightDown(int x, int y);
     void OnContextMenu(int x, int y);
     // Readers and the writer (morv_edit_file.cpp).
-    int ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated);
-    int ReadFileSettings(struct TranslationFile* file);
+    int ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated,
+                 bool takeSettings = true);
+    int ReadFileSettings(struct TranslationFile* file, bool take);
     int ReadOldBody(struct TranslationFile* file, ImportState& state);
     int ReadTranslationBody(struct TranslationFile* file, ImportState& state, int lockTranslated);
     int WriteTranslationBody(struct TranslationFile* file, uint32_t first, uint32_t last,
@@ -90,6 +98,8 @@ private:
 
     CMorvView* view_;
     int lastReadStatus_ = 0;
+    // Set while the crash copy is written: its failures are not told.
+    bool quietWrite_ = false;
     // The server's document handle names the work file.
     std::unique_ptr<ZEditServerClient> serverNumber_;
 };

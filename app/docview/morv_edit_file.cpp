@@ -51,11 +51,16 @@ int CMorvEdit::ReadTranslationFile(const char* path, uint32_t after, int lockTra
     return ReadFile(path, after, false, lockTranslated);
 }
 
+int CMorvEdit::ReadCopy(const char* path) {
+    return ReadFile(path, 0, false, 0, false);
+}
+
 int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
     return ReadFile(path, after, true, 0);
 }
 
-int CMorvEdit::ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated) {
+int CMorvEdit::ReadFile(const char* path, uint32_t after, bool oldForm, int lockTranslated,
+                        bool takeSettings) {
     lastReadStatus_ = ST_BAD_ARG;
     if (Model() == nullptr || path == nullptr)
         return 0;
@@ -69,7 +74,7 @@ int CMorvEdit::ReadFile(const char* path, uint32_t after, bool oldForm, int lock
     }
     // The settings come first: their messages show while the pane still
     // shows what it had.
-    int status = oldForm ? 0 : ReadFileSettings(trf.file);
+    int status = oldForm ? 0 : ReadFileSettings(trf.file, takeSettings);
     ImportState state;
     BeginImport(after, &state);
     if (status == 0)
@@ -85,12 +90,13 @@ int CMorvEdit::ReadFile(const char* path, uint32_t after, bool oldForm, int lock
     return count;
 }
 
-int CMorvEdit::ReadFileSettings(TranslationFile* trf) {
+int CMorvEdit::ReadFileSettings(TranslationFile* trf, bool take) {
     TrfBytes mode, dict;
     if (trf_read_settings_block(trf, mode) < 0 || trf_read_dict_block(trf, dict) < 0)
         return trf->lastError;
-    g_settings.TakeFileSettings(std::vector<uint8_t>(mode.begin(), mode.end()),
-                                std::vector<uint8_t>(dict.begin(), dict.end()));
+    if (take)
+        g_settings.TakeFileSettings(std::vector<uint8_t>(mode.begin(), mode.end()),
+                                    std::vector<uint8_t>(dict.begin(), dict.end()));
     return 0;
 }
 
@@ -179,6 +185,21 @@ int CMorvEdit::WriteTranslationFile(const char* path, uint32_t first, uint32_t l
     return 0;
 }
 
+int CMorvEdit::WriteCopy(const char* path) {
+    if (Model() == nullptr || path == nullptr)
+        return ST_BAD_ARG;
+    TrfHolder trf;
+    if (trf.file == nullptr || !trf_create(trf.file, path))
+        return trf.file != nullptr ? trf.file->lastError : ST_NO_MEMORY;
+    bool phraseError = false;
+    quietWrite_ = true;
+    int status = WriteTranslationBody(trf.file, 1, GetSentenceCount(), &phraseError);
+    quietWrite_ = false;
+    if (status == 0 && !trf_finish(trf.file))
+        status = trf.file->lastError;
+    return status;
+}
+
 int CMorvEdit::WriteTranslationBody(TranslationFile* trf, uint32_t first, uint32_t last,
                                     bool* phraseError) {
     const std::vector<uint8_t> mode = g_settings.GetModeBlock();
@@ -214,8 +235,10 @@ int CMorvEdit::WriteTranslationBody(TranslationFile* trf, uint32_t first, uint32
             if (Phrases()->Pack(k, packed) < 0) {
                 *phraseError = true;
                 packed.clear();
-                MessageBeep(kBeep);
-                ShowStatusMessage(IDS_PHRASES_CLEARED);
+                if (!quietWrite_) {
+                    MessageBeep(kBeep);
+                    ShowStatusMessage(IDS_PHRASES_CLEARED);
+                }
             }
             phraseBlock = packed.data();
             phraseLength = static_cast<uint16_t>(packed.size());

@@ -17,3 +17,4 @@ constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
 
 // Start-up.
 constexpr UINT IDS_OLE_INIT_FAILED = 101;
+constexpr UINT IDS_RECOVER_ASK = 40235;  // "前回、保存されないまま終わった文書が..."

@@ -160,10 +160,12 @@ void ReplayOps(const std::vector<DrawOp>& ops, Surface* to, const Region& clip, 
                 to->Arc(rect(op.rect), point(op.start), point(op.end), op.color, width, clip);
                 break;
             case DrawOp::kText: {
+                // The cells are rounded down: rounded up, a line's glyphs
+                // reached into the next line and a run past its column.
                 const CellMetrics m = font_cells(op.font);
                 LOGFONT font = op.font;
-                font.lfHeight = std::max(1, scaled(m.height, scale));
-                font.lfWidth = std::max(1, scaled(m.cellWidth, scale));
+                font.lfHeight = std::max(1, static_cast<int>(m.height * scale));
+                font.lfWidth = std::max(1, static_cast<int>(m.cellWidth * scale));
                 to->Text(point(POINT{op.rect.left, op.rect.top}), font, op.text, op.color,
                          op.opaque ? &op.background : nullptr, clip);
                 break;

@@ -88,6 +88,38 @@ TEST(PrinterDC, PaperInDots) {
     }
 }
 
+// Lines laid out a cell apart, as the print layout sets them, stay apart
+// on the preview's smaller page, and a column's runs stay inside their
+// scaled width: rounding the font up made each line's glyphs reach into the
+// next one.
+TEST(PrinterDC, ReplayedLinesAndColumnsNeverOverlap) {
+    const Region all(RECT{0, 0, 100000, 100000});
+    const std::string line =
+        "\x90\x7D\x8F\x91\x8A\xD9"
+        "abc";  // 図書館abc
+    for (const int height : {50, 40, 62, 33}) {
+        for (const double scale : {0.211, 0.235, 0.33, 0.5, 0.71, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "font " << height << " at " << scale);
+            LOGFONT font;
+            font.lfHeight = height;
+            RecordingSurface from;
+            for (int row = 0; row < 12; ++row)
+                from.Text(POINT{37, 113 + row * height}, font, line, 0, nullptr, all);
+            RecordingSurface to;
+            ReplayOps(from.ops(), &to, all, POINT{8, 36}, scale);
+            const std::vector<DrawOp> texts = to.Texts();
+            ASSERT_EQ(texts.size(), 12u);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const RECT& original = from.ops()[i].rect;
+                EXPECT_LE(texts[i].rect.right, 8 + static_cast<int>(original.right * scale) + 1);
+                if (i + 1 < texts.size()) {
+                    EXPECT_LE(texts[i].rect.bottom, texts[i + 1].rect.top) << "line " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(PrinterDC, ReplayScalesPointsAndFonts) {
     RecordingSurface from;
     const Region all(RECT{0, 0, 10000, 10000});
