@@ -175,10 +175,11 @@ void run_round(Figure& f, BSTR* buffer, clockid_t serverClock) {
 void report(const Figure& f) {
     const double layer = median(f.layerRate), plain = median(f.plainRate);
     const double layerCpu = median(f.layerCpu), plainCpu = median(f.plainCpu);
-    std::printf("%-36s layer %8.0f/s %7.1f us cpu   plain %8.0f/s %7.1f us cpu   "
-                "share %.2f (cpu %.2f)\n",
-                f.name, layer, layerCpu, plain, plainCpu, plain > 0 ? layer / plain : 0.0,
-                layerCpu > 0 ? plainCpu / layerCpu : 0.0);
+    std::printf(
+        "%-36s layer %8.0f/s %7.1f us cpu   plain %8.0f/s %7.1f us cpu   "
+        "share %.2f (cpu %.2f)\n",
+        f.name, layer, layerCpu, plain, plainCpu, plain > 0 ? layer / plain : 0.0,
+        layerCpu > 0 ? plainCpu / layerCpu : 0.0);
 }
 
 }  // namespace
@@ -197,8 +198,8 @@ int main(int argc, char** argv) {
     // Every other process starts before this one has threads.
     std::vector<pid_t> children;
     for (Figure& f : figures) {
-        children.push_back(start_echo(wire_size(true, f.buffer), wire_size(false, f.buffer),
-                                      &f.echoFd));
+        children.push_back(
+            start_echo(wire_size(true, f.buffer), wire_size(false, f.buffer), &f.echoFd));
         if (children.back() < 0 || clock_getcpuclockid(children.back(), &f.echoClock) != 0)
             return 1;
     }
