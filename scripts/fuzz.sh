@@ -59,9 +59,12 @@ fi
 # through the whole engine (engtext) takes up to a few tenths of a second
 # there, more on a loaded machine, above the 160 ms calibrated on its seeds;
 # the checker (gcheck) loads its grammar and word lists for every input, over
-# a second under the sanitizers.
+# a second under the sanitizers; the window-message target waits up to 10 s
+# for a sent message's answer before it reports the send as lost, so AFL's
+# own time-out must not take that wait for a hang; the automation targets
+# translate or import text in several calls an input.
 declare -A timeouts=([recorddb]=10000 [zimport]=10000 [zpaste]=10000 [zfind]=5000 [engtext]=2000
-                     [gcheck]=5000)
+                     [gcheck]=5000 [winmessages]=20000 [morvsrvcalls]=5000 [jedeskcalls]=5000)
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 # The targets write their inputs to files: in memory when possible.

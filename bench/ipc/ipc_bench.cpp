@@ -1,17 +1,24 @@
-// Automation calls through the layer (driver, frames, the server's hub and
-// its message loop) against a plain Unix-socket ping-pong of the same bytes
-// between two threads, in turns in the same run: null calls per second, and
-// round trips of a 64 KB BSTR by reference. Prints the best round of each,
-// and the ratio.
+// Automation calls through the layer (driver, frames, the server's hub) to a
+// server in a second process, against a plain Unix-socket exchange of the
+// same bytes with another process, in turns in the same run: null calls, and
+// round trips of a 64 KB BSTR by reference, to an object served in its
+// thread's message loop and to one answered on the reading thread. Prints
+// the median round of each: calls a second (wall time) and the processor
+// time of one call in both processes together, and the layer's share of the
+// plain exchange in each (1.0: as fast as the bare exchange).
 //   ipc_bench [rounds]
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "bench/support/bench_clock.h"
 #include "platform/ipc/endpoint.h"
@@ -21,64 +28,70 @@
 
 namespace {
 
-const CLSID kBenchClass = {0x5E11C0DE, 0x0001, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x01}};
+const CLSID kLoopClass = {0x5E11C0DE, 0x0001, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x01}};
+const CLSID kReadingClass = {0x5E11C0DE, 0x0001, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x02}};
 constexpr int kBufferChars = 32768;  // 64 KB
 
 class CBenchServer : public CDispatchTarget {
 public:
+    explicit CBenchServer(bool reading) : reading_(reading) {}
     const DispatchMap& GetDispatchMap() const override {
         static const DispatchMap map = {DISP_METHOD(CBenchServer, 1, "Null", Null),
                                         DISP_METHOD(CBenchServer, 2, "Touch", Touch)};
         return map;
     }
+    bool AnswersOnReadingThread() const override { return reading_; }
     long Null() { return 0; }
-    long Touch(BSTR* buffer) { return static_cast<long>(SysStringLen(*buffer)); }
+    long Touch(BSTR* buffer) {
+        (*buffer)[0] = u'x';
+        return static_cast<long>(SysStringLen(*buffer));
+    }
+
+private:
+    bool reading_;
 };
 
-// The server: its own thread, registering and serving in its message loop.
-void serve(bool* ready) {
-    CBenchServer server;
-    DWORD registration = 0;
-    *ready =
-        SUCCEEDED(RegisterActiveObject(&server, kBenchClass, ACTIVEOBJECT_STRONG, &registration));
+// The server process: both objects, served until it is ended.
+[[noreturn]] void serve() {
+    CBenchServer loop(false), reading(true);
+    DWORD id = 0;
+    if (FAILED(RegisterActiveObject(&loop, kLoopClass, ACTIVEOBJECT_STRONG, &id)) ||
+        FAILED(RegisterActiveObject(&reading, kReadingClass, ACTIVEOBJECT_STRONG, &id)))
+        _exit(1);
     MSG msg;
-    while (*ready && GetMessage(&msg, nullptr, 0, 0) > 0)
+    while (GetMessage(&msg, nullptr, 0, 0) > 0)
         DispatchMessage(&msg);
+    _exit(0);
 }
 
-// The plain ping-pong: `call` bytes one way, `reply` bytes back.
-double plain_round(int n, size_t call, size_t reply) {
+bool read_exactly(int fd, std::string& buf) {
+    for (size_t got = 0; got < buf.size();) {
+        const ssize_t r = read(fd, buf.data() + got, buf.size() - got);
+        if (r <= 0)
+            return false;
+        got += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+// The plain exchange's other process: takes `call` bytes, answers `reply`
+// bytes, until the socket closes. Started before any thread exists.
+pid_t start_echo(size_t call, size_t reply, int* fd) {
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0)
-        return 0;
-    auto exchange = [](int fd, size_t in, const std::string& out) {
-        std::string buf(in, '\0');
-        for (size_t got = 0; got < in;) {
-            const ssize_t r = read(fd, buf.data() + got, in - got);
-            if (r <= 0)
-                return false;
-            got += static_cast<size_t>(r);
-        }
-        return fd_write_all(fd, out) == 0;
-    };
-    std::thread echo([&] {
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pair[0]);
+        std::string in(call, '\0');
         const std::string out(reply, 'r');
-        for (int i = 0; i < n && exchange(pair[1], call, out); ++i) {
+        while (read_exactly(pair[1], in) && fd_write_all(pair[1], out) == 0) {
         }
-    });
-    const std::string out(call, 'c');
-    const double start = bench_now_seconds();
-    for (int i = 0; i < n; ++i) {
-        fd_write_all(pair[0], out);
-        std::string buf(reply, '\0');
-        for (size_t got = 0; got < reply;)
-            got += static_cast<size_t>(read(pair[0], buf.data() + got, reply - got));
+        _exit(0);
     }
-    const double seconds = bench_now_seconds() - start;
-    echo.join();
-    close(pair[0]);
     close(pair[1]);
-    return n / seconds;
+    *fd = pair[0];
+    return pid;
 }
 
 // The bytes a call and its answer take on the wire.
@@ -86,7 +99,7 @@ size_t wire_size(bool call, bool buffer) {
     WireArg arg{VT_BSTR | VT_BYREF, 0, std::string(kBufferChars * 2, 'b'), false};
     if (call) {
         WireCall c;
-        c.dispid = 1;
+        c.dispid = 2;
         c.vtRet = VT_I4;
         if (buffer)
             c.args.push_back(arg);
@@ -99,59 +112,130 @@ size_t wire_size(bool call, bool buffer) {
     return frame_encode(Frame{FRAME_REPLY, 1, wire_encode_reply(r)}).size();
 }
 
-void report(const char* what, double layer, double plain) {
-    std::printf("%-28s layer %10.0f/s   plain socket %10.0f/s   ratio %.2f\n", what, layer, plain,
-                plain > 0 ? layer / plain : 0.0);
+double cpu_seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// One timed round: calls a second and processor microseconds a call, both
+// processes counted.
+struct Round {
+    double rate = 0, cpu_us = 0;
+};
+
+template <typename Op>
+Round time_round(int n, clockid_t peer, Op op) {
+    const double wall = bench_now_seconds();
+    const double cpu = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) + cpu_seconds(peer);
+    for (int i = 0; i < n; ++i)
+        op();
+    const double seconds = bench_now_seconds() - wall;
+    const double used = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) + cpu_seconds(peer) - cpu;
+    return Round{n / seconds, used * 1e6 / n};
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Figure {
+    const char* name;
+    int calls;
+    bool buffer;
+    LPDISPATCH dispatch = nullptr;
+    int echoFd = -1;
+    clockid_t echoClock{};
+    std::vector<double> layerRate{}, layerCpu{}, plainRate{}, plainCpu{};
+};
+
+void run_round(Figure& f, BSTR* buffer, clockid_t serverClock) {
+    COleDispatchDriver driver(f.dispatch, FALSE);
+    static const BYTE byRef[] = VTS_PBSTR;
+    long result = 0;
+    const Round layer = time_round(f.calls, serverClock, [&] {
+        if (f.buffer)
+            driver.InvokeHelper(2, DISPATCH_METHOD, VT_I4, &result, byRef, buffer);
+        else
+            driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
+    });
+    const std::string out(wire_size(true, f.buffer), 'c');
+    std::string in(wire_size(false, f.buffer), '\0');
+    const Round plain = time_round(f.calls, f.echoClock, [&] {
+        if (fd_write_all(f.echoFd, out) != 0 || !read_exactly(f.echoFd, in))
+            std::abort();
+    });
+    f.layerRate.push_back(layer.rate);
+    f.layerCpu.push_back(layer.cpu_us);
+    f.plainRate.push_back(plain.rate);
+    f.plainCpu.push_back(plain.cpu_us);
+}
+
+void report(const Figure& f) {
+    const double layer = median(f.layerRate), plain = median(f.plainRate);
+    const double layerCpu = median(f.layerCpu), plainCpu = median(f.plainCpu);
+    std::printf(
+        "%-36s layer %8.0f/s %7.1f us cpu   plain %8.0f/s %7.1f us cpu   "
+        "share %.2f (cpu %.2f)\n",
+        f.name, layer, layerCpu, plain, plainCpu, plain > 0 ? layer / plain : 0.0,
+        layerCpu > 0 ? plainCpu / layerCpu : 0.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     std::string desktop = (std::filesystem::temp_directory_path() / "ipc-bench-XXXXXX").string();
     if (mkdtemp(desktop.data()) == nullptr)
         return 1;
     setenv("SUITE_DESKTOP", desktop.c_str(), 1);
-    bool ready = false;
-    std::thread server(serve, &ready);
-    LPDISPATCH dispatch = nullptr;
-    for (int i = 0; i < 500 && GetActiveObject(kBenchClass, nullptr, &dispatch) != S_OK; ++i)
-        usleep(10000);
-    if (dispatch == nullptr) {
-        std::fprintf(stderr, "ipc_bench: the server did not start\n");
-        return 1;
-    }
-    COleDispatchDriver driver(dispatch);
-    BSTR buffer = SysAllocStringLen(nullptr, kBufferChars);
-    static const BYTE byRef[] = VTS_PBSTR;
 
-    struct Figure {
-        const char* name;
-        int calls;
-        bool buffer;
-        double layer = 0, plain = 0;
-    } figures[] = {{"null calls", 20000, false}, {"64 KB BSTR round trips", 2000, true}};
-    for (int round = 0; round < rounds; ++round) {
-        for (Figure& f : figures) {
-            long result = 0;
-            const double start = bench_now_seconds();
-            for (int i = 0; i < f.calls; ++i) {
-                if (f.buffer)
-                    driver.InvokeHelper(2, DISPATCH_METHOD, VT_I4, &result, byRef, &buffer);
-                else
-                    driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
-            }
-            f.layer = std::max(f.layer, f.calls / (bench_now_seconds() - start));
-            f.plain = std::max(f.plain, plain_round(f.calls, wire_size(true, f.buffer),
-                                                    wire_size(false, f.buffer)));
+    Figure figures[] = {{"null calls, message loop", 20000, false},
+                        {"64 KB BSTR by reference, message loop", 2000, true},
+                        {"null calls, reading thread", 20000, false},
+                        {"64 KB BSTR by reference, reading thread", 2000, true}};
+    // Every other process starts before this one has threads.
+    std::vector<pid_t> children;
+    for (Figure& f : figures) {
+        children.push_back(
+            start_echo(wire_size(true, f.buffer), wire_size(false, f.buffer), &f.echoFd));
+        if (children.back() < 0 || clock_getcpuclockid(children.back(), &f.echoClock) != 0)
+            return 1;
+    }
+    const pid_t server = fork();
+    if (server == 0)
+        serve();
+    children.push_back(server);
+    clockid_t serverClock{};
+    if (server < 0 || clock_getcpuclockid(server, &serverClock) != 0)
+        return 1;
+    for (Figure& f : figures) {
+        const CLSID& clsid = &f < &figures[2] ? kLoopClass : kReadingClass;
+        for (int i = 0; i < 500 && GetActiveObject(clsid, nullptr, &f.dispatch) != S_OK; ++i)
+            usleep(10000);
+        if (f.dispatch == nullptr) {
+            std::fprintf(stderr, "ipc_bench: the server did not start\n");
+            return 1;
         }
     }
+    BSTR buffer = SysAllocStringLen(nullptr, kBufferChars);
+    for (int round = 0; round < rounds; ++round)
+        for (Figure& f : figures)
+            run_round(f, &buffer, serverClock);
+    std::printf("medians of %d rounds; the server and the plain exchange's peer are processes\n",
+                rounds);
     for (const Figure& f : figures)
-        report(f.name, f.layer, f.plain);
+        report(f);
     SysFreeString(buffer);
-    driver.ReleaseDispatch();
+    for (Figure& f : figures)
+        close(f.echoFd);
+    for (pid_t pid : children) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(desktop, ignored);
     std::fflush(stdout);
-    std::_Exit(0);  // the server's thread serves until the process ends
+    std::_Exit(0);
 }

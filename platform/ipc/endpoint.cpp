@@ -1,6 +1,7 @@
 #include "platform/ipc/endpoint.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "platform/bytes.h"
 #include "platform/status.h"
@@ -116,24 +118,30 @@ int endpoint_lock(const std::string& path) {
     return fd;
 }
 
-int fd_write_frame(int fd, const Frame& frame) {
+int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body) {
     char header[9];
-    le_put32(header, static_cast<uint32_t>(5 + frame.body.size()));
-    header[4] = static_cast<char>(frame.kind);
-    le_put32(header + 5, frame.id);
-    iovec parts[2] = {{header, sizeof header},
-                      {const_cast<char*>(frame.body.data()), frame.body.size()}};
+    le_put32(header, static_cast<uint32_t>(5 + body.size()));
+    header[4] = static_cast<char>(kind);
+    le_put32(header + 5, id);
+    iovec parts[2] = {{header, sizeof header}, {const_cast<char*>(body.data()), body.size()}};
     msghdr msg{};
     msg.msg_iov = parts;
     msg.msg_iovlen = 2;
     const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
-    if (n == static_cast<ssize_t>(sizeof header + frame.body.size()))
+    if (n == static_cast<ssize_t>(sizeof header + body.size()))
         return ST_OK;
     if (n < 0 && errno != EINTR)
         return ST_SOCK_CONNECT;
     // A short write (a large frame meeting a full buffer): the rest plainly.
-    const std::string bytes = frame_encode(frame);
-    return fd_write_all(fd, std::string_view(bytes).substr(n > 0 ? static_cast<size_t>(n) : 0));
+    const size_t sent = n > 0 ? static_cast<size_t>(n) : 0;
+    if (sent < sizeof header &&
+        fd_write_all(fd, std::string_view(header + sent, sizeof header - sent)) != ST_OK)
+        return ST_SOCK_CONNECT;
+    return fd_write_all(fd, body.substr(sent > sizeof header ? sent - sizeof header : 0));
+}
+
+int fd_write_frame(int fd, const Frame& frame) {
+    return fd_write_body(fd, frame.kind, frame.id, frame.body);
 }
 
 int fd_write_all(int fd, std::string_view bytes) {
@@ -148,18 +156,37 @@ int fd_write_all(int fd, std::string_view bytes) {
     return ST_OK;
 }
 
+void ipc_heap_policy() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int kLargest = int{kFrameMaxSize} + 65536;
+        mallopt(M_MMAP_THRESHOLD, kLargest);
+        mallopt(M_TRIM_THRESHOLD, 2 * kLargest);
+    });
+}
+
 Channel::~Channel() {
     if (fd_ >= 0)
         close(fd_);
 }
 
 int Channel::Receive(Frame* out, int timeoutMs) {
+    FrameView view;
+    const int got = Receive(&view, timeoutMs);
+    if (got == 1) {
+        out->kind = view.kind;
+        out->id = view.id;
+        out->body.assign(view.body);
+    }
+    return got;
+}
+
+int Channel::Receive(FrameView* out, int timeoutMs) {
     // The wait is a poll for input, not a blocking recv: a recv asleep on a
     // Unix socket is also woken each time the peer takes what we sent (the
     // socket's "write space" wake-up), which on every call would cost two
     // context switches while the peer works on the call. poll filters that
-    // wake-up out.
-    char buf[65536];
+    // wake-up out. What arrives goes straight into the decoder's buffer.
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)
@@ -170,11 +197,13 @@ int Channel::Receive(Frame* out, int timeoutMs) {
             continue;
         if (ready == 0)
             return 0;
-        const ssize_t n = ready < 0 ? -1 : recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
+        size_t room = 0;
+        char* to = ready < 0 ? nullptr : decoder_.Space(decoder_.Wanted(), &room);
+        const ssize_t n = to == nullptr ? -1 : recv(fd_, to, room, MSG_DONTWAIT);
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (n <= 0)
             return ST_SOCK_CONNECT;
-        decoder_.Feed(buf, static_cast<size_t>(n));
+        decoder_.Commit(static_cast<size_t>(n));
     }
 }

@@ -34,12 +34,24 @@ int endpoint_lock(const std::string& path);
 int fd_write_all(int fd, std::string_view bytes);
 // Writes a whole frame, its body without a copy. ST_OK or ST_SOCK_CONNECT.
 int fd_write_frame(int fd, const Frame& frame);
+int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body);
+
+// Keeps freed memory of the size of frames in the process instead of giving
+// it back to the system after every call: glibc would otherwise trim the
+// heap each time a frame's buffers are freed (a system call, and in a
+// threaded process a flush of every thread's address translations), and
+// fault the pages in again on the next call. Frames up to the largest come
+// from the heap, larger blocks are mapped and unmapped, and free memory
+// beyond two of the largest frames at the heap's end still goes back: what
+// glibc would settle on by itself once a large frame has been freed.
+// Called by the channels and the hub; once per process.
+void ipc_heap_policy();
 
 // One connection read by its owner's thread (a client waiting for its
 // answer), not by the hub.
 class Channel {
 public:
-    explicit Channel(int fd) : fd_(fd) {}
+    explicit Channel(int fd) : fd_(fd) { ipc_heap_policy(); }
     ~Channel();
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
@@ -49,6 +61,8 @@ public:
     // frame, 0 when the time ran out, ST_SOCK_CONNECT when the peer closed
     // or sent a malformed frame (the channel is then dead).
     int Receive(Frame* out, int timeoutMs);
+    // The same, the frame read in place: valid until the next Receive.
+    int Receive(FrameView* out, int timeoutMs);
     int fd() const { return fd_; }
 
 private:

@@ -1,5 +1,9 @@
 #include "platform/ipc/frame.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 #include "platform/bytes.h"
 #include "platform/status.h"
 
@@ -13,34 +17,91 @@ std::string frame_encode(const Frame& frame) {
     return out;
 }
 
-int FrameDecoder::Next(Frame* out) {
+void FrameDecoder::Reclaim() {
+    if (start_ == end_) {
+        start_ = end_ = 0;
+        if (capacity_ > kKeptBytes) {
+            buffer_.reset();  // a large frame's memory goes back
+            capacity_ = 0;
+        }
+    }
+}
+
+char* FrameDecoder::Space(size_t want, size_t* room) {
+    Reclaim();
+    if (capacity_ - end_ >= want) {
+        *room = capacity_ - end_;
+        return buffer_.get() + end_;
+    }
+    const size_t pending = end_ - start_;
+    if (start_ > 0 && capacity_ - pending >= want) {
+        std::memmove(buffer_.get(), buffer_.get() + start_, pending);
+    } else {
+        const size_t capacity = std::max(pending + want, 2 * capacity_);
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity]);
+        if (grown == nullptr)
+            return nullptr;
+        if (pending > 0)
+            std::memcpy(grown.get(), buffer_.get() + start_, pending);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    start_ = 0;
+    end_ = pending;
+    *room = capacity_ - end_;
+    return buffer_.get() + end_;
+}
+
+size_t FrameDecoder::Wanted() const {
+    constexpr size_t kLeast = 4096;
+    if (Pending() < 4)
+        return kLeast;
+    const size_t size = std::min<size_t>(le_get32(buffer_.get() + start_), kFrameMaxSize);
+    return std::max(kLeast, 4 + size > Pending() ? 4 + size - Pending() : 0);
+}
+
+void FrameDecoder::Feed(const void* data, size_t size) {
+    size_t room = 0;
+    char* to = Space(size, &room);
+    if (to == nullptr) {
+        broken_ = true;
+        return;
+    }
+    if (size > 0)
+        std::memcpy(to, data, size);
+    Commit(size);
+}
+
+int FrameDecoder::Next(FrameView* out) {
+    Reclaim();
     if (broken_)
         return ST_FILE_FORMAT;
     if (Pending() < 4)
         return 0;
-    const uint32_t size = le_get32(buffer_.data() + start_);
+    const char* p = buffer_.get() + start_;
+    const uint32_t size = le_get32(p);
     if (size < 5 || size > kFrameMaxSize) {
         broken_ = true;
         return ST_FILE_FORMAT;
     }
     if (Pending() < 4 + size)
         return 0;
-    const char* p = buffer_.data() + start_ + 4;
-    out->kind = static_cast<uint8_t>(p[0]);
-    out->id = le_get32(p + 1);
-    out->body.assign(p + 5, size - 5);
+    out->kind = static_cast<uint8_t>(p[4]);
+    out->id = le_get32(p + 5);
+    out->body = std::string_view(p + 9, size - 5);
     start_ += 4 + size;
-    if (start_ == buffer_.size()) {
-        if (buffer_.capacity() > 65536)
-            std::string().swap(buffer_);  // a large frame's memory goes back
-        else
-            buffer_.clear();
-        start_ = 0;
-    } else if (start_ > 65536 && start_ * 2 > buffer_.size()) {
-        buffer_.erase(0, start_);
-        start_ = 0;
-    }
     return 1;
+}
+
+int FrameDecoder::Next(Frame* out) {
+    FrameView view;
+    const int got = Next(&view);
+    if (got == 1) {
+        out->kind = view.kind;
+        out->id = view.id;
+        out->body.assign(view.body);
+    }
+    return got;
 }
 
 void WireWriter::U16(uint32_t v) {

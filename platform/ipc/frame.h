@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,22 +35,52 @@ struct Frame {
 // The frame's bytes as they go on the wire.
 std::string frame_encode(const Frame& frame);
 
-// Cuts frames out of a byte stream. Feed what arrived, then take frames
-// until Next gives 0.
+// A frame read in place: its body is a view of the decoder's buffer, valid
+// until the decoder is used again.
+struct FrameView {
+    uint8_t kind = 0;
+    uint32_t id = 0;
+    std::string_view body;
+};
+
+// Cuts frames out of a byte stream. Feed what arrived (or receive it straight
+// into Space and Commit it), then take frames until Next gives 0. The buffer
+// is kept from frame to frame, so a connection's steady traffic allocates
+// nothing; one that held a frame larger than kKeptBytes is given back once
+// that frame has been taken.
 class FrameDecoder {
 public:
-    void Feed(const void* data, size_t size) {
-        buffer_.append(static_cast<const char*>(data), size);
-    }
+    static constexpr size_t kKeptBytes = 128 * 1024;
+
+    FrameDecoder() = default;
+    FrameDecoder(const FrameDecoder&) = delete;
+    FrameDecoder& operator=(const FrameDecoder&) = delete;
+
+    void Feed(const void* data, size_t size);
+    // Room for at least `want` bytes after those received (*room gets how
+    // much there is); Commit(n) adds the first n of them. Null when out of
+    // memory.
+    char* Space(size_t want, size_t* room);
+    void Commit(size_t n) { end_ += n; }
     // 1 with the next frame in *out; 0 when it has not arrived whole;
     // ST_FILE_FORMAT when the stream is malformed (it stays so).
     int Next(Frame* out);
+    int Next(FrameView* out);
     // Bytes received but not yet taken.
-    size_t Pending() const { return buffer_.size() - start_; }
+    size_t Pending() const { return end_ - start_; }
+    // How much to receive next: the rest of the frame under way, or a few
+    // KB when its size has not arrived (or is small).
+    size_t Wanted() const;
 
 private:
-    std::string buffer_;
-    size_t start_ = 0;
+    // Forgets the frames taken: the bytes left move to the front, and a
+    // buffer grown past kKeptBytes goes back when nothing is left in it.
+    void Reclaim();
+
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+    size_t start_ = 0;  // the first byte not yet taken
+    size_t end_ = 0;    // one past the last byte received
     bool broken_ = false;
 };
 

@@ -63,6 +63,7 @@ struct Conn {
     std::string unsent;       // replies the peer's socket had no room for
     uint64_t writeSince = 0;  // when unsent last shrank or began
     FrameDecoder decoder;
+    Frame frame;  // the frame being handed on; a handler that answers at once leaves its memory
     uint64_t partialSince = 0;  // when the frame being received began, 0 for none
 };
 
@@ -101,6 +102,7 @@ Hub& Hub::Get() {
 }
 
 Hub::Hub() : state_(new State) {
+    ipc_heap_policy();
     state_->thread = std::thread([s = state_] { s->Loop(); });
     state_->thread.detach();
 }
@@ -192,17 +194,19 @@ void Hub::State::Accept(const Listener& l) {
 }
 
 bool Hub::State::Read(ConnId id, Conn& c) {
-    char buf[65536];
-    const ssize_t n = recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+    size_t room = 0;
+    char* to = c.decoder.Space(c.decoder.Wanted(), &room);
+    if (to == nullptr)
+        return false;
+    const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
     if (n < 0)
         return errno == EINTR || errno == EAGAIN;
     if (n == 0)
         return false;
-    c.decoder.Feed(buf, static_cast<size_t>(n));
-    Frame f;
+    c.decoder.Commit(static_cast<size_t>(n));
     int got;
-    while ((got = c.decoder.Next(&f)) > 0)
-        c.handlers->frame(id, std::move(f));
+    while ((got = c.decoder.Next(&c.frame)) > 0)
+        c.handlers->frame(id, std::move(c.frame));
     if (c.decoder.Pending() == 0)
         c.partialSince = 0;
     else if (c.partialSince == 0 || got > 0)

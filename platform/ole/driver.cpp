@@ -135,19 +135,18 @@ ULONG IDispatch::Release() {
     return left;
 }
 
-void IDispatch::Call(const WireCall& call, WireReply* reply) {
-    std::lock_guard lock(mu_);
+void IDispatch::Exchange(WireReplyView* reply) {
     if (dead_)
         throw transport_error(RPC_E_DISCONNECTED);
     const uint32_t id = ++nextCall_;
-    if (channel_.Send(Frame{FRAME_CALL, id, wire_encode_call(call)}) != ST_OK) {
+    if (fd_write_body(channel_.fd(), FRAME_CALL, id, sendBody_) != ST_OK) {
         dead_ = true;
         throw transport_error(RPC_E_DISCONNECTED);
     }
     const DWORD start = GetTickCount();
     const DWORD limit = AfxOleGetMessageFilter()->GetMessagePendingDelay();
     for (;;) {
-        Frame f;
+        FrameView f;
         const int got = channel_.Receive(&f, kSliceMs);
         if (got < 0) {
             dead_ = true;
@@ -166,6 +165,28 @@ void IDispatch::Call(const WireCall& call, WireReply* reply) {
         if (GetTickCount() - start >= limit)
             throw transport_error(RPC_E_TIMEOUT);
     }
+}
+
+void IDispatch::Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector<WireValue>& args,
+                     const std::function<void(const WireReplyView&)>& take) {
+    std::lock_guard lock(mu_);
+    wire_encode_call(dispid, flags, vtRet, args, &sendBody_);
+    WireReplyView reply;
+    Exchange(&reply);
+    take(reply);
+}
+
+void IDispatch::Call(const WireCall& call, WireReply* reply) {
+    std::lock_guard lock(mu_);
+    sendBody_ = wire_encode_call(call);
+    WireReplyView view;
+    Exchange(&view);
+    reply->hr = view.hr;
+    reply->result = WireArg{view.result.vt, view.result.number, std::string(view.result.bytes),
+                            view.result.null};
+    reply->outs.clear();
+    for (const WireValue& v : view.outs)
+        reply->outs.push_back(WireArg{v.vt, v.number, std::string(v.bytes), v.null});
 }
 
 HRESULT CLSIDFromProgID(const char* progId, CLSID* clsid) {
@@ -257,19 +278,19 @@ void COleDispatchDriver::ReleaseDispatch() {
     m_lpDispatch = nullptr;
 }
 
-void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
-                                      const BYTE* pbParamInfo, ...) {
-    if (m_lpDispatch == nullptr)
-        throw COleDispatchException(E_FAIL, "no automation object attached");
-    WireCall call;
-    call.dispid = dwDispID;
-    call.flags = wFlags;
-    call.vtRet = vtRet;
-    std::vector<void*> refs;  // where each by-reference argument goes back
-    va_list ap;
-    va_start(ap, pbParamInfo);
-    for (const BYTE* p = pbParamInfo; p != nullptr && *p != 0; ++p) {
-        WireArg a;
+namespace {
+
+// Where each by-reference argument of a call goes back.
+struct OutSlot {
+    VARTYPE vt;
+    void* to;
+};
+
+// Reads the arguments InvokeHelper was given, described by `info`.
+void collect_args(const BYTE* info, va_list ap, std::vector<WireValue>* args,
+                  std::vector<OutSlot>* outs) {
+    for (const BYTE* p = info; p != nullptr && *p != 0; ++p) {
+        WireValue a;
         switch (*p) {
             case 0x02:
             case 0x0B:
@@ -284,21 +305,21 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
                 a.vt = VT_BSTR;
                 const char* s = va_arg(ap, const char*);
                 a.null = s == nullptr;
-                a.bytes = s != nullptr ? s : "";
+                a.bytes = s != nullptr ? std::string_view(s) : std::string_view();
                 break;
             }
             case 0x42: {
                 a.vt = VT_I2 | VT_BYREF;
                 auto* v = va_arg(ap, short*);
                 a.number = v != nullptr ? *v : 0;
-                refs.push_back(v);
+                outs->push_back({a.vt, v});
                 break;
             }
             case 0x43: {
                 a.vt = VT_I4 | VT_BYREF;
                 auto* v = va_arg(ap, long*);
                 a.number = v != nullptr ? static_cast<int32_t>(*v) : 0;
-                refs.push_back(v);
+                outs->push_back({a.vt, v});
                 break;
             }
             case 0x48: {
@@ -306,40 +327,35 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
                 auto* v = va_arg(ap, BSTR*);
                 BSTR b = v != nullptr ? *v : nullptr;
                 a.null = b == nullptr;
-                a.bytes.assign(reinterpret_cast<const char*>(b), SysStringByteLen(b));
-                refs.push_back(v);
+                a.bytes = std::string_view(reinterpret_cast<const char*>(b), SysStringByteLen(b));
+                outs->push_back({a.vt, v});
                 break;
             }
             default:
-                va_end(ap);
                 throw COleDispatchException(DISP_E_TYPEMISMATCH, "unknown parameter type");
         }
-        call.args.push_back(std::move(a));
+        args->push_back(a);
     }
-    va_end(ap);
+}
 
-    WireReply reply;
-    m_lpDispatch->Call(call, &reply);
-    if (FAILED(reply.hr))
-        throw COleDispatchException(reply.hr, "the automation server refused the call");
-    if (reply.outs.size() != refs.size())
+// Copies an answer's by-reference arguments back to the caller's variables,
+// each buffer once and never beyond its capacity.
+void copy_back(const WireReplyView& reply, const std::vector<OutSlot>& outs) {
+    if (reply.outs.size() != outs.size())
         throw transport_error(RPC_E_INVALID_DATA);
-    size_t r = 0;
-    for (const WireArg& sent : call.args) {
-        if ((sent.vt & VT_BYREF) == 0)
-            continue;
-        const WireArg& back = reply.outs[r];
-        void* to = refs[r++];
-        if (back.vt != sent.vt)
+    for (size_t r = 0; r < outs.size(); ++r) {
+        const WireValue& back = reply.outs[r];
+        const OutSlot& out = outs[r];
+        if (back.vt != out.vt)
             throw transport_error(RPC_E_INVALID_DATA);
-        if (to == nullptr)
+        if (out.to == nullptr)
             continue;
-        if (sent.vt == (VT_I2 | VT_BYREF)) {
-            *static_cast<short*>(to) = static_cast<short>(back.number);
-        } else if (sent.vt == (VT_I4 | VT_BYREF)) {
-            *static_cast<long*>(to) = back.number;
+        if (out.vt == (VT_I2 | VT_BYREF)) {
+            *static_cast<short*>(out.to) = static_cast<short>(back.number);
+        } else if (out.vt == (VT_I4 | VT_BYREF)) {
+            *static_cast<long*>(out.to) = back.number;
         } else {
-            BSTR& b = *static_cast<BSTR*>(to);
+            BSTR& b = *static_cast<BSTR*>(out.to);
             if (b == nullptr && !back.null)
                 b = SysAllocStringByteLen(back.bytes.data(), static_cast<UINT>(back.bytes.size()));
             else if (b != nullptr)  // never beyond the caller's buffer
@@ -347,6 +363,9 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
                             std::min<size_t>(back.bytes.size(), SysStringByteLen(b)));
         }
     }
+}
+
+void store_return(const WireReplyView& reply, VARTYPE vtRet, void* pvRet) {
     if (pvRet == nullptr)
         return;
     if (vtRet == VT_I4)
@@ -358,6 +377,31 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
             reply.result.null ? nullptr
                               : SysAllocStringByteLen(reply.result.bytes.data(),
                                                       static_cast<UINT>(reply.result.bytes.size()));
+}
+
+}  // namespace
+
+void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
+                                      const BYTE* pbParamInfo, ...) {
+    if (m_lpDispatch == nullptr)
+        throw COleDispatchException(E_FAIL, "no automation object attached");
+    std::vector<WireValue> args;
+    std::vector<OutSlot> outs;
+    va_list ap;
+    va_start(ap, pbParamInfo);
+    try {
+        collect_args(pbParamInfo, ap, &args, &outs);
+    } catch (...) {
+        va_end(ap);
+        throw;
+    }
+    va_end(ap);
+    m_lpDispatch->Call(dwDispID, wFlags, vtRet, args, [&](const WireReplyView& reply) {
+        if (FAILED(reply.hr))
+            throw COleDispatchException(reply.hr, "the automation server refused the call");
+        copy_back(reply, outs);
+        store_return(reply, vtRet, pvRet);
+    });
 }
 
 COleMessageFilter* AfxOleGetMessageFilter() {

@@ -19,9 +19,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/ipc/endpoint.h"
 #include "platform/ole/wire.h"
@@ -35,13 +37,22 @@ public:
     // Sends the call and waits for the answer as described above; throws
     // COleDispatchException. Calls of several threads take turns.
     void Call(const WireCall& call, WireReply* reply);
+    // The same with the arguments' bytes where they are: `take` gets the
+    // answer read in place (its bytes valid only while it runs), and copies
+    // out what it keeps. The connection's send and receive buffers are kept
+    // from call to call.
+    void Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector<WireValue>& args,
+              const std::function<void(const WireReplyView&)>& take);
 
 private:
     friend HRESULT ole_connect(REFCLSID clsid, IDispatch** out);
     explicit IDispatch(int fd) : channel_(fd) {}
+    // Sends sendBody_ and waits for its answer, read into *reply. Lock held.
+    void Exchange(WireReplyView* reply);
     std::atomic<ULONG> refs_{1};
     std::mutex mu_;
     Channel channel_;
+    std::string sendBody_;
     uint32_t nextCall_ = 0;
     bool dead_ = false;
 };

@@ -14,13 +14,17 @@ constexpr size_t kPrefix = sizeof(uint32_t);
 
 BSTR SysAllocStringByteLen(const char* src, UINT len) {
     const size_t chars = (static_cast<size_t>(len) + 1) / 2;
-    auto* block = static_cast<char*>(std::calloc(1, kPrefix + chars * 2 + 2));
+    const size_t size = kPrefix + chars * 2 + 2;
+    // Copied or zeroed once: a copy zeroes only the rounding byte and the NUL.
+    auto* block = static_cast<char*>(src != nullptr ? std::malloc(size) : std::calloc(1, size));
     if (block == nullptr)
         return nullptr;
     const uint32_t bytes = static_cast<uint32_t>(chars * 2);
     std::memcpy(block, &bytes, kPrefix);
-    if (src != nullptr)
+    if (src != nullptr) {
         std::memcpy(block + kPrefix, src, len);
+        std::memset(block + kPrefix + len, 0, size - kPrefix - len);
+    }
     return reinterpret_cast<BSTR>(block + kPrefix);
 }
 

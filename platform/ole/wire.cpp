@@ -9,9 +9,28 @@ bool known_type(VARTYPE vt) {
     return base == VT_I2 || base == VT_I4 || base == VT_BOOL || base == VT_BSTR || vt == VT_EMPTY;
 }
 
-void put_arg(WireWriter& w, const WireArg& a) {
+bool is_bstr(VARTYPE vt) {
+    return (vt & ~VT_BYREF) == VT_BSTR;
+}
+
+WireValue view_of(const WireArg& a) {
+    return WireValue{a.vt, a.number, a.bytes, a.null};
+}
+
+void own(const WireValue& v, WireArg* a) {
+    a->vt = v.vt;
+    a->number = v.number;
+    a->bytes.assign(v.bytes);
+    a->null = v.null;
+}
+
+size_t arg_size(const WireValue& a) {
+    return 2 + (is_bstr(a.vt) ? 5 + (a.null ? 0 : a.bytes.size()) : 4);
+}
+
+void put_arg(WireWriter& w, const WireValue& a) {
     w.U16(a.vt);
-    if ((a.vt & ~VT_BYREF) == VT_BSTR) {
+    if (is_bstr(a.vt)) {
         w.U8(a.null ? 1 : 0);
         w.Bytes(a.null ? std::string_view() : a.bytes);
     } else {
@@ -19,13 +38,13 @@ void put_arg(WireWriter& w, const WireArg& a) {
     }
 }
 
-bool get_arg(WireReader& r, WireArg* a) {
+bool get_arg(WireReader& r, WireValue* a) {
     a->vt = r.U16();
     if (!known_type(a->vt) || a->vt == (VT_EMPTY | VT_BYREF))
         return false;
-    if ((a->vt & ~VT_BYREF) == VT_BSTR) {
+    if (is_bstr(a->vt)) {
         a->null = r.U8() != 0;
-        a->bytes = std::string(r.Bytes());
+        a->bytes = r.Bytes();
         if ((a->vt & VT_BYREF) != 0 && a->bytes.size() % 2 != 0)
             return false;
     } else {
@@ -34,32 +53,56 @@ bool get_arg(WireReader& r, WireArg* a) {
     return r.Ok();
 }
 
-void put_args(WireWriter& w, const std::vector<WireArg>& args) {
-    w.U8(static_cast<uint8_t>(args.size()));
-    for (const WireArg& a : args)
-        put_arg(w, a);
-}
-
-bool get_args(WireReader& r, std::vector<WireArg>* args) {
+bool get_args(WireReader& r, std::vector<WireValue>* args) {
     const size_t count = r.U8();
     if (count > kWireMaxArgs)
         return false;
-    args->assign(count, WireArg());
-    for (WireArg& a : *args)
+    args->resize(count);
+    for (WireValue& a : *args)
         if (!get_arg(r, &a))
             return false;
     return true;
 }
 
+// The owned forms: read in place, then copied.
+bool own_args(WireReader& r, std::vector<WireArg>* args) {
+    std::vector<WireValue> views;
+    if (!get_args(r, &views))
+        return false;
+    args->resize(views.size());
+    for (size_t i = 0; i < views.size(); ++i)
+        own(views[i], &(*args)[i]);
+    return true;
+}
+
 }  // namespace
 
-std::string wire_encode_call(const WireCall& call) {
+void wire_encode_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
+                      const std::vector<WireValue>& args, std::string* body) {
+    size_t size = 4 + 2 + 2 + 1;
+    for (const WireValue& a : args)
+        size += arg_size(a);
     WireWriter w;
-    w.U32(static_cast<uint32_t>(call.dispid));
-    w.U16(call.flags);
-    w.U16(call.vtRet);
-    put_args(w, call.args);
-    return std::move(w.Out());
+    w.Out().swap(*body);  // the caller's buffer, kept from call to call
+    w.Out().clear();
+    w.Out().reserve(size);
+    w.U32(static_cast<uint32_t>(dispid));
+    w.U16(flags);
+    w.U16(vtRet);
+    w.U8(static_cast<uint8_t>(args.size()));
+    for (const WireValue& a : args)
+        put_arg(w, a);
+    w.Out().swap(*body);
+}
+
+std::string wire_encode_call(const WireCall& call) {
+    std::vector<WireValue> views;
+    views.reserve(call.args.size());
+    for (const WireArg& a : call.args)
+        views.push_back(view_of(a));
+    std::string body;
+    wire_encode_call(call.dispid, call.flags, call.vtRet, views, &body);
+    return body;
 }
 
 bool wire_decode_call(std::string_view body, WireCall* call) {
@@ -67,21 +110,39 @@ bool wire_decode_call(std::string_view body, WireCall* call) {
     call->dispid = static_cast<DISPID>(r.U32());
     call->flags = r.U16();
     call->vtRet = r.U16();
-    return known_type(call->vtRet) && (call->vtRet & VT_BYREF) == 0 && get_args(r, &call->args) &&
+    return known_type(call->vtRet) && (call->vtRet & VT_BYREF) == 0 && own_args(r, &call->args) &&
            r.Done();
 }
 
 std::string wire_encode_reply(const WireReply& reply) {
+    size_t size = 4 + arg_size(view_of(reply.result)) + 1;
+    for (const WireArg& a : reply.outs)
+        size += arg_size(view_of(a));
     WireWriter w;
+    w.Out().reserve(size);
     w.U32(static_cast<uint32_t>(reply.hr));
-    put_arg(w, reply.result);
-    put_args(w, reply.outs);
+    put_arg(w, view_of(reply.result));
+    w.U8(static_cast<uint8_t>(reply.outs.size()));
+    for (const WireArg& a : reply.outs)
+        put_arg(w, view_of(a));
     return std::move(w.Out());
 }
 
-bool wire_decode_reply(std::string_view body, WireReply* reply) {
+bool wire_decode_reply(std::string_view body, WireReplyView* reply) {
     WireReader r(body);
     reply->hr = static_cast<HRESULT>(r.U32());
     return get_arg(r, &reply->result) && (reply->result.vt & VT_BYREF) == 0 &&
            get_args(r, &reply->outs) && r.Done();
+}
+
+bool wire_decode_reply(std::string_view body, WireReply* reply) {
+    WireReplyView view;
+    if (!wire_decode_reply(body, &view))
+        return false;
+    reply->hr = view.hr;
+    own(view.result, &reply->result);
+    reply->outs.resize(view.outs.size());
+    for (size_t i = 0; i < view.outs.size(); ++i)
+        own(view.outs[i], &reply->outs[i]);
+    return true;
 }

@@ -16,6 +16,16 @@
 
 #include "platform/ole/oleauto.h"
 
+// An argument or result as it is written or read in place: its bytes are a
+// view (of the caller's buffer when writing, of the frame when reading).
+struct WireValue {
+    VARTYPE vt = VT_EMPTY;
+    int32_t number = 0;
+    std::string_view bytes;
+    bool null = false;  // a null BSTR
+};
+
+// An argument that owns its bytes.
 struct WireArg {
     VARTYPE vt = VT_EMPTY;
     int32_t number = 0;
@@ -39,9 +49,21 @@ struct WireReply {
 // At most this many arguments in a call.
 constexpr size_t kWireMaxArgs = 32;
 
+// An answer read in place: its bytes are views of the body it was read from.
+struct WireReplyView {
+    HRESULT hr = S_OK;
+    WireValue result;
+    std::vector<WireValue> outs;
+};
+
 std::string wire_encode_call(const WireCall& call);
+// The same call written into *body (its memory reused), the arguments' bytes
+// copied straight from where they are.
+void wire_encode_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
+                      const std::vector<WireValue>& args, std::string* body);
 std::string wire_encode_reply(const WireReply& reply);
 // False for a body that is malformed: cut short, too long, an unknown
 // variant type, a by-reference buffer of an odd length.
 bool wire_decode_call(std::string_view body, WireCall* call);
 bool wire_decode_reply(std::string_view body, WireReply* reply);
+bool wire_decode_reply(std::string_view body, WireReplyView* reply);

@@ -83,15 +83,6 @@ uint32_t take_slot() {
     return g_slot;
 }
 
-WireWriter message_body(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    WireWriter w;
-    w.U32(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hwnd)));
-    w.U32(msg);
-    w.U64(wParam);
-    w.U64(static_cast<uint64_t>(lParam));
-    return w;
-}
-
 struct Message {
     HWND hwnd;
     UINT msg;
@@ -254,7 +245,7 @@ bool remote_handle(HWND hwnd) {
 
 BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     const uint32_t slot = slot_of(hwnd);
-    const Frame f{FRAME_POST, 0, std::move(message_body(hwnd, msg, wParam, lParam).Out())};
+    const Frame f{FRAME_POST, 0, remote_message_body(hwnd, msg, wParam, lParam)};
     std::lock_guard lock(g_remote_mu);
     // A channel that broke (its process restarted or ended) is made again once.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -278,8 +269,7 @@ LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (connect_slot(slot_of(hwnd), &fd) != ST_OK)
         return 0;
     Channel c(fd);
-    if (c.Send(Frame{FRAME_SEND, 1, std::move(message_body(hwnd, msg, wParam, lParam).Out())}) !=
-        ST_OK)
+    if (c.Send(Frame{FRAME_SEND, 1, remote_message_body(hwnd, msg, wParam, lParam)}) != ST_OK)
         return 0;
     for (;;) {
         Frame f;
@@ -294,6 +284,15 @@ LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         MSG m;
         PeekMessage(&m, nullptr, kNoMessage, kNoMessage, PM_NOREMOVE);
     }
+}
+
+std::string remote_message_body(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WireWriter w;
+    w.U32(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hwnd)));
+    w.U32(msg);
+    w.U64(wParam);
+    w.U64(static_cast<uint64_t>(lParam));
+    return std::move(w.Out());
 }
 
 UINT remote_register_message(const std::string& folded) {

@@ -42,6 +42,8 @@ bool remote_handle(HWND hwnd);
 // Forwards to the window's process. FALSE (or 0) when it cannot be reached.
 BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The body of a posted or sent message's frame, as another process reads it.
+std::string remote_message_body(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // The desktop's number for a folded name; 0 when the desktop cannot be used.
 UINT remote_register_message(const std::string& folded);
 

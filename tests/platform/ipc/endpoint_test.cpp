@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "platform/status.h"
 #include "support/temp_dir.h"
 
@@ -59,6 +61,32 @@ TEST(EndpointTest, ReceiveKeepsPartFramesAndFramesThatCameTogether) {
     EXPECT_EQ(f.body, "second");
     close(pair[0]);
     EXPECT_LT(reader.Receive(&f, 5000), 0);  // the peer closed
+}
+
+TEST(EndpointTest, FramesLargerThanTheSocketTakesArriveWhole) {
+    // A small send buffer: the writer's first sendmsg takes only part of the
+    // frame, sometimes not even its header, and the rest follows.
+    for (int sendBuffer : {4096, 65536}) {
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        setsockopt(pair[0], SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        std::string body(300000, '\0');
+        for (size_t i = 0; i < body.size(); ++i)
+            body[i] = char(i * 7 + i / 251);
+        Channel writer(pair[0]), reader(pair[1]);
+        const Frame sent[] = {{FRAME_CALL, 1, body}, {FRAME_REPLY, 2, "x"}, {FRAME_POST, 3, body}};
+        std::thread writing([&] {
+            for (const Frame& f : sent)
+                EXPECT_EQ(writer.Send(f), ST_OK);
+        });
+        for (const Frame& expected : sent) {
+            FrameView got;
+            ASSERT_EQ(reader.Receive(&got, 10000), 1);
+            EXPECT_EQ(got.id, expected.id);
+            EXPECT_TRUE(got.body == expected.body) << sendBuffer << " " << expected.id;
+        }
+        writing.join();
+    }
 }
 
 TEST(EndpointTest, PeersOfAnotherUserAreRefused) {

@@ -2,34 +2,68 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/status.h"
 
 namespace {
 
-TEST(FrameTest, FramesArriveWholeWhateverTheCuts) {
-    const Frame frames[] = {{FRAME_CALL, 7, "body"},
-                            {FRAME_REPLY, 0xFFFFFFFF, ""},
-                            {FRAME_POST, 1, std::string(70000, 'x')}};
-    std::string stream;
-    for (const Frame& f : frames)
-        stream += frame_encode(f);
-    for (size_t piece : {size_t(1), size_t(3), size_t(4096), stream.size()}) {
-        FrameDecoder decoder;
-        std::vector<Frame> got;
-        for (size_t at = 0; at < stream.size(); at += piece) {
-            decoder.Feed(stream.data() + at, std::min(piece, stream.size() - at));
+// Hands the stream to the decoder `piece` bytes at a time, fed or received
+// in place into the decoder's own buffer, and takes frames copied or read
+// in place.
+std::vector<Frame> decode_in_pieces(const std::string& stream, size_t piece, bool inPlace) {
+    FrameDecoder decoder;
+    std::vector<Frame> got;
+    for (size_t at = 0; at < stream.size();) {
+        size_t n = std::min(piece, stream.size() - at);
+        if (inPlace) {
+            size_t room = 0;
+            char* to = decoder.Space(decoder.Wanted(), &room);
+            EXPECT_GE(room, decoder.Wanted());
+            n = std::min(n, room);
+            std::memcpy(to, stream.data() + at, n);
+            decoder.Commit(n);
+        } else {
+            decoder.Feed(stream.data() + at, n);
+        }
+        at += n;
+        if (inPlace) {
+            FrameView v;
+            while (decoder.Next(&v) == 1)
+                got.push_back(Frame{v.kind, v.id, std::string(v.body)});
+        } else {
             Frame f;
             while (decoder.Next(&f) == 1)
                 got.push_back(f);
         }
-        ASSERT_EQ(got.size(), 3u) << piece;
-        for (size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(got[i].kind, frames[i].kind);
-            EXPECT_EQ(got[i].id, frames[i].id);
-            EXPECT_EQ(got[i].body, frames[i].body);
-        }
-        EXPECT_EQ(decoder.Pending(), 0u);
     }
+    EXPECT_EQ(decoder.Pending(), 0u);
+    return got;
+}
+
+TEST(FrameTest, FramesArriveWholeWhateverTheCuts) {
+    // Frames larger than the buffer kept, between smaller ones, so that
+    // bytes left over move to the front and the buffer grows and shrinks.
+    const Frame frames[] = {{FRAME_CALL, 7, "body"},
+                            {FRAME_REPLY, 0xFFFFFFFF, ""},
+                            {FRAME_POST, 1, std::string(70000, 'x')},
+                            {FRAME_SEND, 2, std::string(FrameDecoder::kKeptBytes + 3, 'y')},
+                            {FRAME_CALL, 3, "after"},
+                            {FRAME_REPLY, 4, std::string(5000, 'z')}};
+    std::string stream;
+    for (const Frame& f : frames)
+        stream += frame_encode(f);
+    for (bool inPlace : {false, true})
+        for (size_t piece : {size_t(1), size_t(3), size_t(4096), size_t(65537), stream.size()}) {
+            const std::vector<Frame> got = decode_in_pieces(stream, piece, inPlace);
+            ASSERT_EQ(got.size(), std::size(frames)) << piece << " " << inPlace;
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].kind, frames[i].kind);
+                EXPECT_EQ(got[i].id, frames[i].id);
+                EXPECT_EQ(got[i].body, frames[i].body) << i << " " << piece << " " << inPlace;
+            }
+        }
 }
 
 TEST(FrameTest, SizesOutsideTheBoundsBreakTheStream) {
