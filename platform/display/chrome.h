@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/win/menu.h"
 #include "platform/win/window.h"
@@ -32,6 +34,27 @@ UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at);
 // access key ("&&" shows one "&"); a static with SS_NOPREFIX shows its text
 // as it is.
 std::string control_caption(HWND control);
+
+// The face dialog controls' text is drawn in (proportional), its width in
+// pixels of a Shift-JIS text and its height (the em); the dialog font the
+// display gives the layer (platform/win/dialog.h).
+inline constexpr const char* kControlFace = "Noto Sans CJK JP";
+int control_text_width(std::string_view sjis);
+int control_text_height();
+// A label without its access-key marks, as control_caption shows it.
+std::string without_access_marks(const std::string& text);
+// The width left for the caption of a control of class `cls` and `style`
+// that is `width` pixels wide (a check box's mark, a button's edges taken
+// away); -1 for a control that shows no caption.
+int control_text_room(const std::string& cls, LONG style, int width);
+
+// The tabs of a tab control as drawn: each one's place in the control and
+// its name (Shift-JIS, without access-key marks).
+struct ControlTab {
+    RECT rect;
+    std::string name;
+};
+std::vector<ControlTab> control_tabs(HWND tab);
 
 // Draws the bars and controls inside `top` (client coordinates).
 void draw_controls(QPainter& painter, HWND top);

@@ -10,6 +10,9 @@
 // One line per window, children indented by two spaces under their parent:
 //   top <template id> <x> <y> <width> <height> "<caption>"
 //   <class> <id> <x> <y> <width> <height> <visible 0|1> <enabled 0|1> "<text>"
+// and under a tab control one line for each of its tabs, the chosen one
+// visible:
+//   Tab <index> <x> <y> <width> <height> <chosen 0|1> 1 "<name>"
 // Rectangles are screen pixels; texts UTF-8. `origin` is where the top
 // window's client area is on the screen.
 std::string control_tree_text(HWND top, POINT origin);

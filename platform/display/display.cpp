@@ -18,12 +18,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/chrome.h"
 #include "platform/display/control_tree.h"
 #include "platform/display/keys.h"
 #include "platform/display/modal.h"
 #include "platform/display/native_window.h"
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/dialog.h"
 #include "platform/win/display_pump.h"
 #include "platform/win/foreground.h"
 #include "platform/win/input.h"
@@ -49,8 +51,11 @@ public:
         SetDisplayPump(this);
         SetClipboardBridge(this);
         modal_install();
+        // Dialogs are laid out in the face their controls are drawn in.
+        SetDialogFont(DialogFont{control_text_width, control_text_height()});
     }
     ~DisplayBackend() override {
+        SetDialogFont(DialogFont{});
         modal_remove();
         SetClipboardBridge(nullptr);
         SetDisplayPump(nullptr);

@@ -18,6 +18,7 @@
 #include "platform/win/commdlg.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/input.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -46,6 +47,24 @@ std::vector<std::string> split_bars(const std::string& s) {
     return parts;
 }
 
+// Ctrl+Tab (Ctrl+Shift+Tab back) chooses the next tab of the dialog's tab
+// control, round the row; false when the dialog has none.
+bool next_tab(HWND dialog, int step) {
+    for (HWND h = GetWindow(dialog, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        char name[32];
+        GetClassName(h, name, sizeof name);
+        if (std::string(name) != "SysTabControl32")
+            continue;
+        const int count = static_cast<int>(SendMessage(h, TCM_GETITEMCOUNT, 0, 0));
+        if (count < 2)
+            return true;
+        const int current = static_cast<int>(SendMessage(h, TCM_GETCURSEL, 0, 0));
+        ControlChoose(h, ((current + step) % count + count) % count);
+        return true;
+    }
+    return false;
+}
+
 // Enter and Esc in a modal dialog press its default button and Cancel, as
 // the dialog manager does; a multi-line edit keeps its Enter.
 bool dialog_key(HWND dialog, const MSG& m) {
@@ -56,6 +75,8 @@ bool dialog_key(HWND dialog, const MSG& m) {
                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
         return true;
     }
+    if (m.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0)
+        return next_tab(dialog, GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
     if (m.wParam != VK_RETURN || (GetWindowLong(m.hwnd, GWL_STYLE) & ES_MULTILINE) != 0)
         return false;
     const int button = GetDefaultButtonId(dialog);

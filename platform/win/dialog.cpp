@@ -1,5 +1,6 @@
 #include "platform/win/dialog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/win/queue.h"
 #include "platform/win/resources.h"
 #include "platform/win/responder.h"
+#include "platform/win/surface.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -30,6 +32,7 @@ std::map<HWND, DialogState>& dialogs() {
 }
 
 DialogResponder* g_responder = nullptr;
+DialogFont g_dialogFont;
 
 DialogState* find_dialog(HWND hwnd) {
     auto it = dialogs().find(hwnd);
@@ -67,13 +70,6 @@ void ensure_class() {
     RegisterClass(&wc);
     InitCommonControls();
     done = true;
-}
-
-RECT to_pixels(const RECT& units) {
-    LONG base = GetDialogBaseUnits();
-    int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
-    return RECT{units.left * cx / 4, units.top * cy / 8, units.right * cx / 4,
-                units.bottom * cy / 8};
 }
 
 // Runs a modal dialog until it ends: the responder first, then the messages
@@ -121,14 +117,41 @@ DialogResponder* GetDialogResponder() {
     return g_responder;
 }
 
+void SetDialogFont(const DialogFont& font) {
+    g_dialogFont = font;
+}
+
+int DialogTextWidth(std::string_view sjis) {
+    if (g_dialogFont.textWidth != nullptr)
+        return g_dialogFont.textWidth(sjis);
+    return text_cells(sjis.data(), static_cast<int>(sjis.size())) * 8;
+}
+
 LONG GetDialogBaseUnits() {
-    return static_cast<LONG>(MAKELPARAM(8, 16));
+    const int letters = DialogTextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int width = std::max(1, (letters / 26 + 1) / 2);
+    return static_cast<LONG>(MAKELPARAM(width, std::max(1, g_dialogFont.height)));
+}
+
+RECT DialogUnitsToPixels(const RECT& units) {
+    const LONG base = GetDialogBaseUnits();
+    const int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
+    return RECT{units.left * cx / 4, units.top * cy / 8, units.right * cx / 4,
+                units.bottom * cy / 8};
+}
+
+RECT DialogUnitsFromPixels(int x, int y, int width, int height) {
+    const LONG base = GetDialogBaseUnits();
+    const int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
+    // The near edges rounded down, the far ones up.
+    return RECT{x * 4 / cx, y * 8 / cy, ((x + width) * 4 + cx - 1) / cx,
+                ((y + height) * 8 + cy - 1) / cy};
 }
 
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
     if (!IsWindow(dialog) || rect == nullptr)
         return FALSE;
-    *rect = to_pixels(*rect);
+    *rect = DialogUnitsToPixels(*rect);
     return TRUE;
 }
 
@@ -148,7 +171,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC pro
     const DialogTemplate* t = &dt;
     UINT templateId = t->id;
     ensure_class();
-    RECT at = to_pixels(t->rect);
+    RECT at = DialogUnitsToPixels(t->rect);
     // A child template (a property page) lies inside its owner; any other
     // dialog is a window of its own on the desktop.
     const bool child = (t->style & WS_CHILD) != 0 && IsWindow(owner);
@@ -160,7 +183,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC pro
         return nullptr;
     dialogs()[hwnd] = DialogState{nullptr, templateId};
     for (const DialogItemTemplate& item : t->items) {
-        RECT r = to_pixels(item.rect);
+        RECT r = DialogUnitsToPixels(item.rect);
         // A template's controls are visible, as the resource compiler makes them.
         HWND control =
             CreateWindowEx(0, item.className.c_str(), item.text.c_str(),
