@@ -542,6 +542,7 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
         for (size_t i = 0; i < tabs.size(); ++i)
             if (tabs[i].contains(local.x, local.y))
                 ControlChoose(control, static_cast<int>(i));
+        SetFocus(control);
         return true;
     }
     if (cls == "SysTreeView32") {
@@ -644,4 +645,30 @@ std::vector<ControlTab> control_tabs(HWND tab) {
                        tab_text(tab, static_cast<int>(i))});
     }
     return out;
+}
+
+std::string controls_state(HWND parent) {
+    std::string state;
+    for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h))
+            continue;
+        RECT r;
+        GetWindowRect(h, &r);
+        const std::string cls = class_of(h);
+        LRESULT value = 0;
+        if (cls == "Button")
+            value = SendMessage(h, BM_GETCHECK, 0, 0);
+        else if (cls == "ListBox")
+            value = SendMessage(h, LB_GETCURSEL, 0, 0);
+        else if (cls == "SysTabControl32")
+            value = SendMessage(h, TCM_GETCURSEL, 0, 0);
+        state += cls + ' ' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' +
+                 std::to_string(r.right) + ',' + std::to_string(r.bottom) + ' ' +
+                 std::to_string(value) + (IsWindowEnabled(h) ? " 1 " : " 0 ") +
+                 (cls == "Edit" || cls == "Static" || cls == "Button" || cls == "ComboBox"
+                      ? GetWindowTextString(h)
+                      : std::string()) +
+                 '\n' + controls_state(h);
+    }
+    return state;
 }

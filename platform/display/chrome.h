@@ -61,6 +61,9 @@ void draw_controls(QPainter& painter, HWND top);
 // What the bars of `top` show (texts, button states), to compare: a change
 // is drawn again although no window painted.
 std::string bars_state(HWND top);
+// The same for the controls inside `parent` that are shown (places, texts,
+// checks, choices): a control changed is drawn again.
+std::string controls_state(HWND parent);
 // A press on a control: a button is clicked, a list item chosen (a double
 // click is its double-click), an edit or list takes the focus. True when
 // the control took the press.

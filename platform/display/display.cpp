@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -53,8 +54,12 @@ public:
         modal_install();
         // Dialogs are laid out in the face their controls are drawn in.
         SetDialogFont(DialogFont{control_text_width, control_text_height()});
+        // Windows centred on the screen are centred on this one.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            SetScreenSize(screen->geometry().width(), screen->geometry().height());
     }
     ~DisplayBackend() override {
+        SetScreenSize(0, 0);
         SetDialogFont(DialogFont{});
         modal_remove();
         SetClipboardBridge(nullptr);

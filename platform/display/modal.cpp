@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <vector>
 
 #include "platform/display/chrome.h"
 #include "platform/display/display.h"
@@ -99,9 +100,27 @@ void show_layer_now() {
     display_process(0);
 }
 
+// The modal dialogs running, innermost last. While one runs, the keys
+// typed go to it as the dialog manager takes them (Enter, Esc, Ctrl+Tab),
+// the rest to the window with the focus; the main window's accelerators
+// wait until it ends.
+std::vector<HWND> g_modal;
+
+bool modal_key(MSG* m) {
+    return !g_modal.empty() && dialog_key(g_modal.back(), *m);
+}
+
 class DisplayResponder : public DialogResponder, public MessageBoxResponder {
 public:
     void DriveDialog(HWND dialog, UINT) override {
+        g_modal.push_back(dialog);
+        const KeyFilter outer = SetKeyFilter(modal_key);
+        Drive(dialog);
+        SetKeyFilter(outer);
+        g_modal.pop_back();
+    }
+
+    void Drive(HWND dialog) {
         MSG m;
         // EndDialog hides the dialog; the layer's dialog code destroys it.
         while (IsWindow(dialog) && IsWindowVisible(dialog)) {

@@ -351,6 +351,7 @@ LRESULT tab_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             if ((item->mask & TCIF_TEXT) != 0 && item->pszText != nullptr)
                 added.text = item->pszText;
             c.items.insert(c.items.begin() + at, added);
+            InvalidateRect(hwnd, nullptr, TRUE);
             if (c.current < 0)
                 c.current = 0;
             else if (at <= c.current)
@@ -372,6 +373,7 @@ LRESULT tab_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             if (index < 0 || index >= count)
                 return -1;
             c.current = index;
+            InvalidateRect(hwnd, nullptr, TRUE);
             return previous;
         }
         default:

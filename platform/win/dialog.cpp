@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/win/controls.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -49,6 +50,23 @@ LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             return msg == WM_INITDIALOG || d == nullptr ? handled : d->msgResult;
     }
     switch (msg) {
+        case WM_PAINT: {
+            // Painting erases the face first (WM_ERASEBKGND).
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            // A dialog's face, as the dialog manager paints it: nothing of a
+            // page or control hidden before stays behind.
+            RECT r;
+            GetClientRect(hwnd, &r);
+            HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+            FillRect(reinterpret_cast<HDC>(w), &r, face);
+            DeleteObject(face);
+            return TRUE;
+        }
         case WM_CLOSE:
             // A dialog closes as its Cancel button does.
             PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -184,6 +202,10 @@ HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC pro
     dialogs()[hwnd] = DialogState{nullptr, templateId};
     for (const DialogItemTemplate& item : t->items) {
         RECT r = DialogUnitsToPixels(item.rect);
+        // A drop-down combo box's template height is that of its open list;
+        // the box itself is one line of the dialog font high.
+        if (item.className == "ComboBox" && (item.style & CBS_DROPDOWN) != 0)
+            r.bottom = r.top + std::min<LONG>(r.bottom - r.top, g_dialogFont.height + 8);
         // A template's controls are visible, as the resource compiler makes them.
         HWND control =
             CreateWindowEx(0, item.className.c_str(), item.text.c_str(),

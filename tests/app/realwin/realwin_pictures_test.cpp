@@ -105,48 +105,59 @@ TEST_F(Pictures, SetupSheetTabsShowTheirPagesByClickAndCtrlTab) {
     EXPECT_TRUE(desk_->WaitGone(window, 10));
 }
 
-// The look-up dialog on the word at the caret shows what the dictionary
-// holds for it.
-TEST_F(Pictures, LookUpShowsTheResultForTheWordAtTheCaret) {
+// The look-up dialog on the word selected in the text (the first three
+// characters, 図書館) shows what the dictionary holds for it.
+TEST_F(Pictures, LookUpShowsTheResultForTheSelectedWord) {
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
+    // A click in the first sentence's Japanese, under the menu and toolbar.
+    const XRect place = desk_->Place(frame);
+    desk_->Click(place.x + 80, place.y + 76);
     desk_->Press("Home", {"Control_L"});
+    for (int i = 0; i < 3; ++i)
+        desk_->Press("Right", {"Shift_L"});
     const std::vector<unsigned long> before = desk_->Clients();
     Menu("d", "l");
     const unsigned long window = desk_->WaitForNew(before, 10);
     ASSERT_NE(window, 0u) << "no look-up dialog";
+    const std::string word = reinterpret_cast<const char*>(u8"図書館");
+    const std::string prompt = reinterpret_cast<const char*>(u8"見出し語を入力");
     TopWindow lookUp;
-    ASSERT_TRUE(WaitTop([](const TopWindow& t) { return t.Find(1037) != nullptr; }, &lookUp));
-    desk_->Press("Return");
     ASSERT_TRUE(WaitTop(
-        [](const TopWindow& t) {
+        [&](const TopWindow& t) {
+            const Control* headword = t.Find(1022);
             const Control* result = t.Find(1037);
-            return result != nullptr && result->text.size() > 8;
+            return headword != nullptr && headword->text == word && result != nullptr &&
+                   !result->text.empty() && result->text.find(prompt) == std::string::npos;
         },
         &lookUp, 20))
-        << "no result";
+        << "no result for " << word;
     pause_ms(300);
     EXPECT_GT(Shot(window, "pictures-lookup"), 8);
     desk_->Press("F4", {"Alt_L"});
     EXPECT_TRUE(desk_->WaitGone(window, 10));
 }
 
-// After the document is translated, Ctrl+Y on the first word opens the
-// popup of its other translations next to it.
+// After the first sentence is translated (Ctrl+T), Ctrl+Y in its first
+// word opens the popup of the word's other translations next to it.
 TEST_F(Pictures, CtrlYShowsTheOtherTranslationsOfAWord) {
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
-    desk_->Click(desk_->Place(frame).x + 40, desk_->Place(frame).y + 120);
-    Menu("t", "a");
+    const XRect place = desk_->Place(frame);
+    desk_->Click(place.x + 80, place.y + 76);
+    desk_->Press("t", {"Control_L"});
     // The popup comes once the translation is there; before that Ctrl+Y
     // only says so in the status bar.
     TopWindow popup;
     bool shown = false;
-    for (const double end = now_seconds() + 120; !shown && now_seconds() < end;) {
+    for (const double end = now_seconds() + 60; !shown && now_seconds() < end;) {
         desk_->Press("Home", {"Control_L"});
+        desk_->Press("Right");
         desk_->Press("y", {"Control_L"});
         shown = WaitDialog(102, &popup, 3);
     }
+    if (!shown)
+        ShotScreen("pictures-ctrly-failed");
     ASSERT_TRUE(shown) << "no popup " << Titles() << read_file(dir_->file("jedesk.err"));
     pause_ms(500);
     ASSERT_TRUE(WaitDialog(102, &popup));
