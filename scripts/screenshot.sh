@@ -28,7 +28,8 @@ job=$(mktemp -d)
 trap 'rm -rf "$job"' EXIT
 export SUITE_DESKTOP="$job/desk" SUITE_PROFILE="$job/profile"
 cp data/samples/oshirase.txt "$job/"
-xvfb-run -a -s "-screen 0 1024x768x24" \
+# Bounded: a box nobody answers must not keep the script waiting.
+timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/tools/bin/jedeskjob" --stage "$stage" shot "$job/oshirase.txt" "$out" >/dev/null
 echo "wrote $out"
 
@@ -37,7 +38,7 @@ echo "wrote $out"
 shots="$build/screenshots/realwin"
 rm -f "$shots"/pictures-*.png
 if ! (cd "$build/tests/app/realwin" && SUITE_STAGE_DIR="$stage" \
-      ./app_realwin_test --gtest_filter='Pictures.*' >"$job/cases.log" 2>&1); then
+      timeout 600 ./app_realwin_test --gtest_filter='Pictures.*' >"$job/cases.log" 2>&1); then
   cat "$job/cases.log" >&2
   echo "the real-window pictures failed; nothing more written" >&2
   exit 1
