@@ -110,28 +110,35 @@ TEST_F(Pictures, SetupSheetTabsShowTheirPagesByClickAndCtrlTab) {
 TEST_F(Pictures, LookUpShowsTheResultForTheSelectedWord) {
     const unsigned long frame = desk_->WaitFor("oshirase", 30);
     ASSERT_NE(frame, 0u);
-    // A click in the first sentence's Japanese, under the menu and toolbar.
-    const XRect place = desk_->Place(frame);
-    desk_->Click(place.x + 80, place.y + 76);
-    desk_->Press("Home", {"Control_L"});
-    for (int i = 0; i < 3; ++i)
-        desk_->Press("Right", {"Shift_L"});
-    const std::vector<unsigned long> before = desk_->Clients();
-    Menu("d", "l");
-    const unsigned long window = desk_->WaitForNew(before, 10);
-    ASSERT_NE(window, 0u) << "no look-up dialog";
     const std::string word = reinterpret_cast<const char*>(u8"図書館");
     const std::string prompt = reinterpret_cast<const char*>(u8"見出し語を入力");
+    const auto answered = [&](const TopWindow& t) {
+        const Control* headword = t.Find(1022);
+        const Control* result = t.Find(1037);
+        return headword != nullptr && headword->text == word && result != nullptr &&
+               !result->text.empty() && result->text.find(prompt) == std::string::npos;
+    };
+    // Keys typed while the window manager is still moving the focus from a
+    // window just closed are lost: the selection and the look-up are asked
+    // again until the dialog shows the word.
+    const XRect place = desk_->Place(frame);
+    unsigned long window = 0;
     TopWindow lookUp;
-    ASSERT_TRUE(WaitTop(
-        [&](const TopWindow& t) {
-            const Control* headword = t.Find(1022);
-            const Control* result = t.Find(1037);
-            return headword != nullptr && headword->text == word && result != nullptr &&
-                   !result->text.empty() && result->text.find(prompt) == std::string::npos;
-        },
-        &lookUp, 20))
-        << "no result for " << word;
+    bool shown = false;
+    for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+        // A click in the first sentence's Japanese, under the menu and toolbar.
+        desk_->Click(place.x + 80, place.y + 76);
+        desk_->Press("Home", {"Control_L"});
+        for (int i = 0; i < 3; ++i)
+            desk_->Press("Right", {"Shift_L"});
+        const std::vector<unsigned long> before = desk_->Clients();
+        Menu("d", "l");
+        if (const unsigned long opened = desk_->WaitForNew(before, 5); opened != 0)
+            window = opened;
+        shown = window != 0 && WaitTop(answered, &lookUp, 5);
+    }
+    ASSERT_NE(window, 0u) << "no look-up dialog";
+    ASSERT_TRUE(shown) << "no result for " << word;
     pause_ms(300);
     EXPECT_GT(Shot(window, "pictures-lookup"), 8);
     desk_->Press("F4", {"Alt_L"});
