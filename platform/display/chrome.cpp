@@ -3,9 +3,11 @@
 #include <cctype>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <algorithm>
+#include <vector>
 
 #include "platform/display/painter_surface.h"
 #include "platform/mfc/bars.h"
@@ -68,6 +70,31 @@ void text_at(QPainter& p, QPoint at, const std::string& sjis, QColor color) {
     draw_cells(p, at, ui_font(), sjis);
 }
 
+// Dialog controls' text: a proportional face, as the dialogs' templates
+// were laid out for, at the size of a 9-point dialog font.
+constexpr int kControlEm = 12;
+constexpr int kControlRow = kControlEm + 4;
+
+const QFont& control_face() {
+    static const QFont face = [] {
+        QFont f(kControlFace);
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(kControlEm);
+        f.setHintingPreference(QFont::PreferFullHinting);
+        return f;
+    }();
+    return face;
+}
+
+// A control's text in a row of `rowH` pixels from `at` (its em box in the
+// middle of the row).
+void label_at(QPainter& p, QPoint at, int rowH, const std::string& sjis, QColor color) {
+    p.setPen(color);
+    p.setFont(control_face());
+    const int baseline = at.y() + (rowH - kControlEm) / 2 + (kControlEm * 88 + 50) / 100;
+    p.drawText(at.x(), baseline, to_qstring(sjis));
+}
+
 // A raised (or, pressed, sunken) box in the plain look.
 void box(QPainter& p, QRect r, bool sunken, QColor face) {
     p.fillRect(r, face);
@@ -98,15 +125,17 @@ std::string item_text(HWND control, UINT getText, UINT getLength, int index) {
 void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
     const std::string text = control_caption(h);
     const QColor ink = IsWindowEnabled(h) ? Qt::black : QColor(0x80, 0x80, 0x80);
-    const int cellH = font_cells(ui_font()).height;
+    const int cellH = kControlRow;
     const int textY = r.top() + (r.height() - cellH) / 2;
     switch (style & BS_TYPEMASK) {
         case BS_GROUPBOX:
             p.setPen(QColor(0x80, 0x80, 0x80));
             p.drawRect(r.adjusted(0, cellH / 2, -1, -1));
-            p.fillRect(QRect(r.left() + 6, r.top(), cells_width(text) + 4, cellH),
-                       display_color(GetSysColor(COLOR_BTNFACE)));
-            text_at(p, QPoint(r.left() + 8, r.top()), text, ink);
+            if (!text.empty()) {
+                p.fillRect(QRect(r.left() + 6, r.top(), control_text_width(text) + 4, cellH),
+                           display_color(GetSysColor(COLOR_BTNFACE)));
+                label_at(p, QPoint(r.left() + 8, r.top()), cellH, text, ink);
+            }
             return;
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
@@ -124,7 +153,7 @@ void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
             p.setBrush(Qt::NoBrush);
             if (SendMessage(h, BM_GETCHECK, 0, 0) != BST_UNCHECKED)
                 p.fillRect(mark.adjusted(3, 3, -3, -3), ink);
-            text_at(p, QPoint(mark.right() + 5, textY), text, ink);
+            label_at(p, QPoint(mark.right() + 5, textY), cellH, text, ink);
             return;
         }
         default:
@@ -133,19 +162,20 @@ void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
                 p.setPen(Qt::black);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             }
-            text_at(p, QPoint(r.left() + (r.width() - cells_width(text)) / 2, textY), text, ink);
+            label_at(p, QPoint(r.left() + (r.width() - control_text_width(text)) / 2, textY), cellH,
+                     text, ink);
     }
 }
 
 void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
     box(p, r, true, Qt::white);
-    const int rowH = font_cells(ui_font()).height;
+    const int rowH = kControlRow;
     if (combo) {
         const LRESULT chosen = SendMessage(h, CB_GETCURSEL, 0, 0);
         const std::string text =
             chosen >= 0 ? item_text(h, CB_GETLBTEXT, CB_GETLBTEXTLEN, static_cast<int>(chosen))
                         : GetWindowTextString(h);
-        text_at(p, QPoint(r.left() + 3, r.top() + (r.height() - rowH) / 2), text, Qt::black);
+        label_at(p, QPoint(r.left() + 3, r.top() + (r.height() - rowH) / 2), rowH, text, Qt::black);
         box(p, QRect(r.right() - 16, r.top() + 1, 16, r.height() - 2), false,
             display_color(GetSysColor(COLOR_BTNFACE)));
         return;
@@ -156,8 +186,8 @@ void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
         const bool chosen = SendMessage(h, LB_GETSEL, i, 0) > 0;
         if (chosen)
             p.fillRect(row, display_color(GetSysColor(COLOR_HIGHLIGHT)));
-        text_at(p, row.topLeft() + QPoint(2, 0), item_text(h, LB_GETTEXT, LB_GETTEXTLEN, i),
-                chosen ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
+        label_at(p, row.topLeft() + QPoint(2, 0), rowH, item_text(h, LB_GETTEXT, LB_GETTEXTLEN, i),
+                 chosen ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
     }
 }
 
@@ -188,11 +218,11 @@ void draw_treeview(QPainter& p, HWND h, QRect r) {
             if (!row.expanded)
                 p.drawLine(b.center().x(), b.top() + 2, b.center().x(), b.bottom() - 2);
         }
-        const QRect label(x, y, cells_width(row.text) + 4, rowH);
+        const QRect label(x, y, control_text_width(row.text) + 4, rowH);
         if (row.selected)
             p.fillRect(label, display_color(GetSysColor(COLOR_HIGHLIGHT)));
-        text_at(p, label.topLeft() + QPoint(2, 0), row.text,
-                row.selected ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
+        label_at(p, label.topLeft() + QPoint(2, 0), rowH, row.text,
+                 row.selected ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
         y += rowH;
     }
 }
@@ -264,6 +294,70 @@ void draw_bar(QPainter& p, CWnd* bar, QRect r) {
     }
 }
 
+// An edit's text: one row in the middle, or a multi-line edit's lines
+// from the top as far as they fit.
+void draw_edit_text(QPainter& p, QRect r, const std::string& text, bool multiline) {
+    if (!multiline) {
+        label_at(p, r.topLeft() + QPoint(3, (r.height() - kControlRow) / 2), kControlRow, text,
+                 Qt::black);
+        return;
+    }
+    int y = r.top() + 2;
+    for (size_t start = 0; start <= text.size() && y + kControlRow <= r.bottom();
+         y += kControlRow) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        label_at(p, QPoint(r.left() + 3, y), kControlRow, line, Qt::black);
+        start = end + 1;
+    }
+}
+
+std::string tab_text(HWND h, int index) {
+    char buffer[256] = {};
+    TCITEM item;
+    item.pszText = buffer;
+    item.cchTextMax = sizeof buffer;
+    SendMessage(h, TCM_GETITEM, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return without_marks(buffer);
+}
+
+// The tabs of a tab control from the left of `r`, each as wide as its name.
+std::vector<QRect> tab_rects(HWND h, QRect r) {
+    std::vector<QRect> tabs;
+    const int count = static_cast<int>(SendMessage(h, TCM_GETITEMCOUNT, 0, 0));
+    int x = r.left();
+    for (int i = 0; i < count; ++i) {
+        const int width = control_text_width(tab_text(h, i)) + 16;
+        tabs.emplace_back(x, r.top(), width, r.height());
+        x += width;
+    }
+    return tabs;
+}
+
+// The chosen tab stands out, joined to the page under the row.
+void draw_tabs(QPainter& p, HWND h, QRect r) {
+    const int chosen = static_cast<int>(SendMessage(h, TCM_GETCURSEL, 0, 0));
+    const std::vector<QRect> tabs = tab_rects(h, r);
+    p.setPen(Qt::white);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = static_cast<int>(i) == chosen;
+        const QRect t = on ? tabs[i] : tabs[i].adjusted(0, 2, 0, -1);
+        p.fillRect(t.adjusted(1, 1, -1, on ? 1 : 0), display_color(GetSysColor(COLOR_BTNFACE)));
+        p.setPen(Qt::white);
+        p.drawLine(t.topLeft(), t.bottomLeft());
+        p.drawLine(t.topLeft(), t.topRight());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(t.topRight(), t.bottomRight());
+        label_at(p, QPoint(t.left() + 8, t.top() + (t.height() - kControlRow) / 2), kControlRow,
+                 tab_text(h, static_cast<int>(i)), Qt::black);
+    }
+}
+
 void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
     for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
         if (!IsWindowVisible(h))
@@ -279,7 +373,10 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
         if (cls == "Button")
             draw_button(p, h, r, style);
         else if (cls == "Static")
-            text_at(p, r.topLeft(), control_caption(h), IsWindowEnabled(h) ? Qt::black : Qt::gray);
+            label_at(p, r.topLeft(), std::min(r.height(), kControlRow), control_caption(h),
+                     IsWindowEnabled(h) ? Qt::black : Qt::gray);
+        else if (cls == "SysTabControl32")
+            draw_tabs(p, h, r);
         else if (cls == "Edit") {
             box(p, r, true,
                 (style & ES_READONLY) != 0 ? display_color(GetSysColor(COLOR_BTNFACE)) : Qt::white);
@@ -290,7 +387,7 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
                     ++chars;
                 text.assign(chars, '*');
             }
-            text_at(p, r.topLeft() + QPoint(3, (r.height() - 16) / 2), text, Qt::black);
+            draw_edit_text(p, r, text, (style & ES_MULTILINE) != 0);
         } else if (cls == "ListBox" || cls == "ComboBox")
             draw_list(p, h, r, cls == "ComboBox");
         else if (cls == "SysTreeView32")
@@ -434,9 +531,17 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
         return true;
     }
     if (cls == "ListBox") {
-        const int row = (local.y - 2) / font_cells(ui_font()).height;
+        const int row = (local.y - 2) / kControlRow;
         if (row >= 0 && row < SendMessage(control, LB_GETCOUNT, 0, 0))
             doubleClick ? ControlDoubleClick(control, row) : ControlChoose(control, row);
+        SetFocus(control);
+        return true;
+    }
+    if (cls == "SysTabControl32") {
+        const std::vector<QRect> tabs = tab_rects(control, QRect(0, 0, 1 << 20, 1 << 20));
+        for (size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i].contains(local.x, local.y))
+                ControlChoose(control, static_cast<int>(i));
         SetFocus(control);
         return true;
     }
@@ -502,4 +607,78 @@ bool control_type(HWND focus, const std::string& sjis) {
     if (cls == "Edit")
         SendMessage(focus, EM_SETSEL, GetWindowTextString(focus).size(), -1);
     return true;
+}
+
+int control_text_width(std::string_view sjis) {
+    return QFontMetrics(control_face()).horizontalAdvance(to_qstring(std::string(sjis)));
+}
+
+int control_text_height() {
+    return kControlEm;
+}
+
+std::string without_access_marks(const std::string& text) {
+    return without_marks(text);
+}
+
+int control_text_room(const std::string& cls, LONG style, int width) {
+    if (cls == "Static")
+        return width;
+    if (cls != "Button")
+        return -1;
+    switch (style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            return width - 12;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return width - 18;
+        case BS_OWNERDRAW:
+            return -1;
+        default:
+            return width - 4;
+    }
+}
+
+std::vector<ControlTab> control_tabs(HWND tab) {
+    RECT r;
+    GetClientRect(tab, &r);
+    std::vector<ControlTab> out;
+    const std::vector<QRect> places = tab_rects(tab, QRect(0, 0, r.right, r.bottom));
+    for (size_t i = 0; i < places.size(); ++i) {
+        const QRect& q = places[i];
+        out.push_back(
+            ControlTab{RECT{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()},
+                       tab_text(tab, static_cast<int>(i))});
+    }
+    return out;
+}
+
+std::string controls_state(HWND parent) {
+    std::string state;
+    for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h))
+            continue;
+        RECT r;
+        GetWindowRect(h, &r);
+        const std::string cls = class_of(h);
+        LRESULT value = 0;
+        if (cls == "Button")
+            value = SendMessage(h, BM_GETCHECK, 0, 0);
+        else if (cls == "ListBox")
+            value = SendMessage(h, LB_GETCURSEL, 0, 0);
+        else if (cls == "SysTabControl32")
+            value = SendMessage(h, TCM_GETCURSEL, 0, 0);
+        state += cls + ' ' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' +
+                 std::to_string(r.right) + ',' + std::to_string(r.bottom) + ' ' +
+                 std::to_string(value) + (IsWindowEnabled(h) ? " 1 " : " 0 ") +
+                 (cls == "Edit" || cls == "Static" || cls == "Button" || cls == "ComboBox"
+                      ? GetWindowTextString(h)
+                      : std::string()) +
+                 '\n' + controls_state(h);
+    }
+    return state;
 }

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/win/menu.h"
 #include "platform/win/window.h"
@@ -33,11 +35,35 @@ UINT menu_popup_choose(HWND owner, HMENU menu, QPoint at);
 // as it is.
 std::string control_caption(HWND control);
 
+// The face dialog controls' text is drawn in (proportional), its width in
+// pixels of a Shift-JIS text and its height (the em); the dialog font the
+// display gives the layer (platform/win/dialog.h).
+inline constexpr const char* kControlFace = "Noto Sans CJK JP";
+int control_text_width(std::string_view sjis);
+int control_text_height();
+// A label without its access-key marks, as control_caption shows it.
+std::string without_access_marks(const std::string& text);
+// The width left for the caption of a control of class `cls` and `style`
+// that is `width` pixels wide (a check box's mark, a button's edges taken
+// away); -1 for a control that shows no caption.
+int control_text_room(const std::string& cls, LONG style, int width);
+
+// The tabs of a tab control as drawn: each one's place in the control and
+// its name (Shift-JIS, without access-key marks).
+struct ControlTab {
+    RECT rect;
+    std::string name;
+};
+std::vector<ControlTab> control_tabs(HWND tab);
+
 // Draws the bars and controls inside `top` (client coordinates).
 void draw_controls(QPainter& painter, HWND top);
 // What the bars of `top` show (texts, button states), to compare: a change
 // is drawn again although no window painted.
 std::string bars_state(HWND top);
+// The same for the controls inside `parent` that are shown (places, texts,
+// checks, choices): a control changed is drawn again.
+std::string controls_state(HWND parent);
 // A press on a control: a button is clicked, a list item chosen (a double
 // click is its double-click), an edit or list takes the focus. True when
 // the control took the press.

@@ -1,14 +1,19 @@
 #include "platform/display/control_tree.h"
 
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QToolTip>
 
+#include "platform/display/chrome.h"
 #include "platform/mfc/bars.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/queue.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -65,6 +70,20 @@ void bar_items(std::string& out, HWND bar, const RECT& barRect, POINT shift, int
     }
 }
 
+// A tab control's tabs as drawn, the chosen one visible.
+void tabs(std::string& out, HWND control, POINT at, int depth) {
+    const int chosen = static_cast<int>(SendMessage(control, TCM_GETCURSEL, 0, 0));
+    const std::vector<ControlTab> shown = control_tabs(control);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        std::string utf8;
+        if (text_to_utf8(shown[i].name, utf8) != ST_OK)
+            utf8.clear();
+        out += std::string(2 * depth, ' ') + "Tab " + std::to_string(i) + " " +
+               rect_text(shown[i].rect, at) + " " + (static_cast<int>(i) == chosen ? "1" : "0") +
+               " 1 \"" + utf8 + "\"\n";
+    }
+}
+
 void children(std::string& out, HWND parent, POINT shift, int depth) {
     for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
         char cls[64] = {};
@@ -75,6 +94,8 @@ void children(std::string& out, HWND parent, POINT shift, int depth) {
                rect_text(r, shift) + " " + (IsWindowVisible(h) ? "1" : "0") + " " +
                (IsWindowEnabled(h) ? "1" : "0") + " " + quoted(h) + "\n";
         bar_items(out, h, r, shift, depth + 1);
+        if (std::string(cls) == "SysTabControl32")
+            tabs(out, h, POINT{r.left + shift.x, r.top + shift.y}, depth + 1);
         children(out, h, shift, depth + 1);
     }
 }

@@ -13,6 +13,8 @@
 // A toolbar lists its buttons and a status bar its panes as children:
 //   button <command> <x> <y> <width> <height> 1 <enabled 0|1> "<tip>"
 //   pane <indicator or 0> <x> <y> <width> <height> 1 <on 0|1> "<text shown>"
+// and a tab control its tabs, the chosen one visible:
+//   Tab <index> <x> <y> <width> <height> <chosen 0|1> 1 "<name>"
 // Rectangles are screen pixels; texts UTF-8. `origin` is where the top
 // window's client area is on the screen.
 std::string control_tree_text(HWND top, POINT origin);

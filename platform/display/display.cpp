@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -18,12 +19,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/chrome.h"
 #include "platform/display/control_tree.h"
 #include "platform/display/keys.h"
 #include "platform/display/modal.h"
 #include "platform/display/native_window.h"
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/dialog.h"
 #include "platform/win/display_pump.h"
 #include "platform/win/foreground.h"
 #include "platform/win/input.h"
@@ -54,8 +57,15 @@ public:
         QObject::connect(&treeTimer_, &QTimer::timeout, [this] { WriteTree(); });
         if (const char* path = std::getenv("SUITE_CONTROL_TREE"); path != nullptr && *path != '\0')
             treeTimer_.start(200);
+        // Dialogs are laid out in the face their controls are drawn in.
+        SetDialogFont(DialogFont{control_text_width, control_text_height()});
+        // Windows centred on the screen are centred on this one.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            SetScreenSize(screen->geometry().width(), screen->geometry().height());
     }
     ~DisplayBackend() override {
+        SetScreenSize(0, 0);
+        SetDialogFont(DialogFont{});
         modal_remove();
         SetClipboardBridge(nullptr);
         SetDisplayPump(nullptr);

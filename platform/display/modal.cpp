@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <vector>
 
 #include "platform/display/chrome.h"
 #include "platform/display/display.h"
@@ -19,6 +20,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/dialog_keys.h"
+#include "platform/win/input.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -47,6 +49,33 @@ std::vector<std::string> split_bars(const std::string& s) {
     return parts;
 }
 
+// Ctrl+Tab (Ctrl+Shift+Tab back) chooses the next tab of the dialog's tab
+// control, round the row; false when the dialog has none.
+bool next_tab(HWND dialog, int step) {
+    for (HWND h = GetWindow(dialog, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        char name[32];
+        GetClassName(h, name, sizeof name);
+        if (std::string(name) != "SysTabControl32")
+            continue;
+        const int count = static_cast<int>(SendMessage(h, TCM_GETITEMCOUNT, 0, 0));
+        if (count < 2)
+            return true;
+        const int current = static_cast<int>(SendMessage(h, TCM_GETCURSEL, 0, 0));
+        ControlChoose(h, ((current + step) % count + count) % count);
+        return true;
+    }
+    return false;
+}
+
+// Keys of a modal dialog that the dialog manager (IsDialogMessage) leaves
+// to it: Ctrl+Tab (Ctrl+Shift+Tab back) turns its tabs.
+bool dialog_key(HWND dialog, const MSG& m) {
+    if (m.message != WM_KEYDOWN || (m.hwnd != dialog && !IsChild(dialog, m.hwnd)))
+        return false;
+    return m.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 &&
+           next_tab(dialog, GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+}
+
 QString native_dir(const std::string& path) {
     std::string native;
     if (path.empty() || path_resolve(path, native) != ST_OK)
@@ -61,9 +90,27 @@ void show_layer_now() {
     display_process(0);
 }
 
+// The modal dialogs running, innermost last. While one runs, the keys
+// typed go to it as the dialog manager takes them (Enter, Esc, Tab, access
+// keys, Ctrl+Tab), the rest to the window with the focus; the main
+// window's accelerators wait until it ends.
+std::vector<HWND> g_modal;
+
+bool modal_key(MSG* m) {
+    return !g_modal.empty() && dialog_key(g_modal.back(), *m);
+}
+
 class DisplayResponder : public DialogResponder, public MessageBoxResponder {
 public:
     void DriveDialog(HWND dialog, UINT) override {
+        g_modal.push_back(dialog);
+        const KeyFilter outer = SetKeyFilter(modal_key);
+        Drive(dialog);
+        SetKeyFilter(outer);
+        g_modal.pop_back();
+    }
+
+    void Drive(HWND dialog) {
         MSG m;
         // EndDialog hides the dialog; the layer's dialog code destroys it.
         while (IsWindow(dialog) && IsWindowVisible(dialog)) {
@@ -74,7 +121,7 @@ public:
                 PostQuitMessage(static_cast<int>(m.wParam));
                 return;
             }
-            if (IsDialogMessage(dialog, &m))
+            if (IsDialogMessage(dialog, &m) || dialog_key(dialog, m))
                 continue;
             TranslateMessage(&m);
             DispatchMessage(&m);

@@ -120,6 +120,10 @@ void NativeWindow::Sync() {
         Place();
         Resize();
     }
+    // Where the focus is in this window, to give it back (TakeFocus) when
+    // it was lost with a window that went.
+    if (HWND focus = GetFocus(); focus != nullptr && (focus == hwnd_ || IsChild(hwnd_, focus)))
+        lastFocus_ = focus;
     std::string text = GetWindowTextString(hwnd_);
     if (text != title_) {
         title_ = text;
@@ -129,7 +133,7 @@ void NativeWindow::Sync() {
     }
     if (IsWindowVisible(hwnd_) != isVisible())
         setVisible(IsWindowVisible(hwnd_) != 0);
-    if (std::string bars = bars_state(hwnd_); bars != bars_) {
+    if (std::string bars = bars_state(hwnd_) + controls_state(hwnd_); bars != bars_) {
         bars_ = std::move(bars);
         update();
     }
@@ -359,6 +363,10 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // A window that had the focus went (a progress box closed): the keys
+    // are for this window, which the screen shows active.
+    if (GetFocus() == nullptr)
+        TakeFocus();
     if (const int vk = virtual_key(event); vk != 0) {
         const bool focused = GetFocus() != nullptr;
         if (DeliverKey(WM_KEYDOWN, vk) == nullptr && focused)

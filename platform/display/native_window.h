@@ -75,7 +75,7 @@ private:
     QString preedit_;
     bool caretOn_ = true;
     std::string tip_;      // the toolbar tip shown
-    std::string bars_;     // what the bars showed when last compared
+    std::string bars_;     // what the bars and controls showed when last compared
     int scrollDrag_ = -1;  // the bar whose thumb the mouse drags (SB_HORZ, SB_VERT)
     HWND scrollWindow_ = nullptr;
     HWND lastFocus_ = nullptr;  // the layer's focus when this window lost it

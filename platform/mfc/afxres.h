@@ -46,7 +46,8 @@ constexpr UINT AFX_ID_PREVIEW_CLOSE = 58112;
 constexpr UINT AFX_ID_PREVIEW_NEXT = 58113;
 constexpr UINT AFX_ID_PREVIEW_PREV = 58114;
 constexpr UINT AFX_ID_PREVIEW_PRINT = 58115;
-// The Apply button of property sheets.
+// The tab control and the Apply button of property sheets.
+constexpr UINT AFX_IDC_TAB_CONTROL = 12320;
 constexpr UINT ID_APPLY_NOW = 12321;
 
 // Bars and their indicators.

@@ -232,17 +232,30 @@ void CPropertyPage::SetModified(BOOL changed) {
         sheet_->PageChanged();
 }
 
+namespace {
+
+// The sheet's layout in dialog units: a row of tabs over the page, the
+// buttons under it.
+constexpr RECT kSheetTabs{4, 4, 246, 18};
+constexpr RECT kSheetPage{5, 20, 245, 190};
+constexpr int kSheetButtonsTop = 196;
+
+}  // namespace
+
 CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
     : CDialog(0, parent), firstPage_(selectPage) {
     template_.caption = caption != nullptr ? caption : "";
-    template_.rect = RECT{0, 0, 250, 200};
+    template_.rect = RECT{0, 0, 250, kSheetButtonsTop + 18};
     template_.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    template_.items.push_back({static_cast<int>(AFX_IDC_TAB_CONTROL), "SysTabControl32", "",
+                               kSheetTabs, WS_VISIBLE | WS_TABSTOP});
     const std::pair<int, const char*> buttons[] = {
         {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {static_cast<int>(ID_APPLY_NOW), "Apply"}};
     int x = 80;
     for (const auto& [id, text] : buttons) {
         DWORD style = WS_VISIBLE | WS_TABSTOP | (id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        template_.items.push_back({id, "Button", text, RECT{x, 180, x + 50, 194}, style});
+        template_.items.push_back(
+            {id, "Button", text, RECT{x, kSheetButtonsTop, x + 50, kSheetButtonsTop + 14}, style});
         x += 56;
     }
 }
@@ -271,8 +284,23 @@ BOOL CPropertySheet::SetActivePage(int index) {
         return FALSE;
     if (current != nullptr)
         current->ShowWindow(SW_HIDE);
+    RECT page = kSheetPage;
+    ::MapDialogRect(m_hWnd, &page);
+    next->MoveWindow(page);
     next->ShowWindow(SW_SHOW);
     active_ = index;
+    ::SendDlgItemMessage(m_hWnd, AFX_IDC_TAB_CONTROL, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return TRUE;
+}
+
+BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr == nullptr || hdr->idFrom != AFX_IDC_TAB_CONTROL || hdr->code != TCN_SELCHANGE)
+        return CDialog::OnNotify(wParam, lParam, result);
+    const int chosen = static_cast<int>(::SendMessage(hdr->hwndFrom, TCM_GETCURSEL, 0, 0));
+    if (!SetActivePage(chosen))
+        ::SendMessage(hdr->hwndFrom, TCM_SETCURSEL, static_cast<WPARAM>(active_), 0);
+    *result = 0;
     return TRUE;
 }
 
@@ -300,6 +328,17 @@ void CPropertySheet::PageChanged() {
 
 BOOL CPropertySheet::OnInitDialog() {
     active_ = -1;
+    // One tab a page, named by the page's caption.
+    const ResourceSet* resources = GetResources();
+    for (int i = 0; i < GetPageCount(); ++i) {
+        const DialogTemplate* t =
+            resources != nullptr ? resources->FindDialog(pages_[i]->GetTemplateId()) : nullptr;
+        std::string name = t != nullptr ? t->caption : std::string();
+        TCITEM item;
+        item.pszText = name.data();
+        ::SendDlgItemMessage(m_hWnd, AFX_IDC_TAB_CONTROL, TCM_INSERTITEM, static_cast<WPARAM>(i),
+                             reinterpret_cast<LPARAM>(&item));
+    }
     PageChanged();
     SetActivePage(static_cast<int>(firstPage_));
     return TRUE;

@@ -129,6 +129,8 @@ public:
 protected:
     const DialogTemplate* MemoryTemplate() const override { return &template_; }
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+    // A tab chosen shows its page; a page that does not let go keeps its tab.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     friend class CPropertyPage;

@@ -335,6 +335,52 @@ LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     return common_end(hwnd, msg, w, l);
 }
 
+LRESULT tab_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    Control& c = state(hwnd);
+    const int count = static_cast<int>(c.items.size());
+    const int index = static_cast<int>(w);
+    switch (msg) {
+        case TCM_GETITEMCOUNT:
+            return count;
+        case TCM_INSERTITEM: {
+            const auto* item = reinterpret_cast<const TCITEM*>(l);
+            if (item == nullptr || index < 0)
+                return -1;
+            const int at = std::min(index, count);
+            Item added;
+            if ((item->mask & TCIF_TEXT) != 0 && item->pszText != nullptr)
+                added.text = item->pszText;
+            c.items.insert(c.items.begin() + at, added);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            if (c.current < 0)
+                c.current = 0;
+            else if (at <= c.current)
+                ++c.current;
+            return at;
+        }
+        case TCM_GETITEM: {
+            auto* item = reinterpret_cast<TCITEM*>(l);
+            if (item == nullptr || index < 0 || index >= count)
+                return FALSE;
+            if ((item->mask & TCIF_TEXT) != 0)
+                copy_out(c.items[static_cast<size_t>(index)].text, item->pszText, item->cchTextMax);
+            return TRUE;
+        }
+        case TCM_GETCURSEL:
+            return c.current;
+        case TCM_SETCURSEL: {
+            const int previous = c.current;
+            if (index < 0 || index >= count)
+                return -1;
+            c.current = index;
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return previous;
+        }
+        default:
+            return common_end(hwnd, msg, w, l);
+    }
+}
+
 LRESULT progress_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     Control& c = state(hwnd);
     int previous = c.pos;
@@ -503,7 +549,7 @@ void InitCommonControls() {
         {"Static", static_proc},          {"ComboBox", combo_proc},
         {"ListBox", list_proc},           {"SysListView32", listview_proc},
         {"SysTreeView32", treeview_proc}, {"msctls_progress32", progress_proc},
-        {"msctls_updown32", updown_proc},
+        {"msctls_updown32", updown_proc}, {"SysTabControl32", tab_proc},
     };
     for (const auto& [name, proc] : classes) {
         WNDCLASS wc{CS_DBLCLKS, proc, nullptr, name};
@@ -537,6 +583,14 @@ void ControlChoose(HWND control, int index) {
         notify(control, nm.hdr, NM_CLICK);
     } else if (cls == "systreeview32") {
         treeview_click(control, treeview_row_item(control, index), false);
+    } else if (cls == "systabcontrol32") {
+        const LRESULT count = SendMessage(control, TCM_GETITEMCOUNT, 0, 0);
+        NMHDR hdr;
+        if (index < 0 || index >= count || index == SendMessage(control, TCM_GETCURSEL, 0, 0) ||
+            notify(control, hdr, TCN_SELCHANGING) != 0)
+            return;
+        SendMessage(control, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+        notify(control, hdr, TCN_SELCHANGE);
     }
 }
 

@@ -1,7 +1,8 @@
 // The standard controls as window classes: "Button" (push, default, check,
 // radio, group box, owner-drawn), "Edit", "Static", "ComboBox", "ListBox",
-// "SysListView32" (report list), "msctls_progress32", "msctls_updown32" and
-// "SysTreeView32" (platform/win/treeview.h).
+// "SysListView32" (report list), "msctls_progress32", "msctls_updown32",
+// "SysTabControl32" (a row of tabs) and "SysTreeView32"
+// (platform/win/treeview.h).
 // Each keeps its state in the layer and answers the messages below; a
 // control reports to its parent with WM_COMMAND (BN_, EN_, CBN_, LBN_ codes)
 // or WM_NOTIFY (list view, up-down). The functions at the end act as a
@@ -19,6 +20,23 @@ void InitCommonControls();
 // Common styles of dialog items.
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+
+// Tab controls: one tab a page, the chosen one current. Choosing a tab
+// sends TCN_SELCHANGING (a non-zero answer keeps the current tab), then
+// TCN_SELCHANGE.
+constexpr UINT TCIF_TEXT = 0x0001;
+struct TCITEM {
+    UINT mask = TCIF_TEXT;
+    char* pszText = nullptr;  // Shift-JIS
+    int cchTextMax = 0;       // the buffer's size, for TCM_GETITEM
+};
+constexpr UINT TCM_GETITEMCOUNT = 0x1304;
+constexpr UINT TCM_GETITEM = 0x1305;     // wParam index, lParam TCITEM*
+constexpr UINT TCM_INSERTITEM = 0x1307;  // wParam index, lParam const TCITEM*
+constexpr UINT TCM_GETCURSEL = 0x130B;
+constexpr UINT TCM_SETCURSEL = 0x130C;  // no notification; the previous one
+constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 
 // Buttons.
 constexpr DWORD BS_PUSHBUTTON = 0x0;
@@ -218,8 +236,8 @@ struct LVCOLUMN {
 // notifications the act causes.
 // Clicks a button (BM_CLICK).
 void ControlClick(HWND control);
-// Chooses item `index` of a combo box, list box or list view, or the item
-// of a tree view's visible row `index`.
+// Chooses item `index` of a combo box, list box or list view, the item
+// of a tree view's visible row `index`, or tab `index` of a tab control.
 void ControlChoose(HWND control, int index);
 // Double-clicks item `index` of a list box or list view, or a tree view's
 // visible row `index`.

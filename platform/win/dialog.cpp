@@ -1,5 +1,6 @@
 #include "platform/win/dialog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,11 +8,13 @@
 #include <map>
 
 #include "platform/win/controls.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/resources.h"
 #include "platform/win/responder.h"
+#include "platform/win/surface.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -30,6 +33,7 @@ std::map<HWND, DialogState>& dialogs() {
 }
 
 DialogResponder* g_responder = nullptr;
+DialogFont g_dialogFont;
 
 DialogState* find_dialog(HWND hwnd) {
     auto it = dialogs().find(hwnd);
@@ -46,6 +50,23 @@ LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             return msg == WM_INITDIALOG || d == nullptr ? handled : d->msgResult;
     }
     switch (msg) {
+        case WM_PAINT: {
+            // Painting erases the face first (WM_ERASEBKGND).
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            // A dialog's face, as the dialog manager paints it: nothing of a
+            // page or control hidden before stays behind.
+            RECT r;
+            GetClientRect(hwnd, &r);
+            HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+            FillRect(reinterpret_cast<HDC>(w), &r, face);
+            DeleteObject(face);
+            return TRUE;
+        }
         case WM_CLOSE:
             // A dialog closes as its Cancel button does.
             PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -67,13 +88,6 @@ void ensure_class() {
     RegisterClass(&wc);
     InitCommonControls();
     done = true;
-}
-
-RECT to_pixels(const RECT& units) {
-    LONG base = GetDialogBaseUnits();
-    int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
-    return RECT{units.left * cx / 4, units.top * cy / 8, units.right * cx / 4,
-                units.bottom * cy / 8};
 }
 
 // Runs a modal dialog until it ends: the responder first, then the messages
@@ -121,14 +135,41 @@ DialogResponder* GetDialogResponder() {
     return g_responder;
 }
 
+void SetDialogFont(const DialogFont& font) {
+    g_dialogFont = font;
+}
+
+int DialogTextWidth(std::string_view sjis) {
+    if (g_dialogFont.textWidth != nullptr)
+        return g_dialogFont.textWidth(sjis);
+    return text_cells(sjis.data(), static_cast<int>(sjis.size())) * 8;
+}
+
 LONG GetDialogBaseUnits() {
-    return static_cast<LONG>(MAKELPARAM(8, 16));
+    const int letters = DialogTextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int width = std::max(1, (letters / 26 + 1) / 2);
+    return static_cast<LONG>(MAKELPARAM(width, std::max(1, g_dialogFont.height)));
+}
+
+RECT DialogUnitsToPixels(const RECT& units) {
+    const LONG base = GetDialogBaseUnits();
+    const int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
+    return RECT{units.left * cx / 4, units.top * cy / 8, units.right * cx / 4,
+                units.bottom * cy / 8};
+}
+
+RECT DialogUnitsFromPixels(int x, int y, int width, int height) {
+    const LONG base = GetDialogBaseUnits();
+    const int cx = LOWORD(static_cast<uintptr_t>(base)), cy = HIWORD(static_cast<uintptr_t>(base));
+    // The near edges rounded down, the far ones up.
+    return RECT{x * 4 / cx, y * 8 / cy, ((x + width) * 4 + cx - 1) / cx,
+                ((y + height) * 8 + cy - 1) / cy};
 }
 
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
     if (!IsWindow(dialog) || rect == nullptr)
         return FALSE;
-    *rect = to_pixels(*rect);
+    *rect = DialogUnitsToPixels(*rect);
     return TRUE;
 }
 
@@ -148,7 +189,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC pro
     const DialogTemplate* t = &dt;
     UINT templateId = t->id;
     ensure_class();
-    RECT at = to_pixels(t->rect);
+    RECT at = DialogUnitsToPixels(t->rect);
     // A child template (a property page) lies inside its owner; any other
     // dialog is a window of its own on the desktop.
     const bool child = (t->style & WS_CHILD) != 0 && IsWindow(owner);
@@ -160,7 +201,11 @@ HWND CreateDialogIndirectParam(const DialogTemplate& dt, HWND owner, DLGPROC pro
         return nullptr;
     dialogs()[hwnd] = DialogState{nullptr, templateId};
     for (const DialogItemTemplate& item : t->items) {
-        RECT r = to_pixels(item.rect);
+        RECT r = DialogUnitsToPixels(item.rect);
+        // A drop-down combo box's template height is that of its open list;
+        // the box itself is one line of the dialog font high.
+        if (item.className == "ComboBox" && (item.style & CBS_DROPDOWN) != 0)
+            r.bottom = r.top + std::min<LONG>(r.bottom - r.top, g_dialogFont.height + 8);
         // A template's controls are visible, as the resource compiler makes them.
         HWND control =
             CreateWindowEx(0, item.className.c_str(), item.text.c_str(),

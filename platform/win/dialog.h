@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/win/types.h"
 
@@ -26,10 +27,27 @@ constexpr DWORD DS_CENTER = 0x0800;
 // The class name of dialog boxes.
 constexpr const char* kDialogClass = "#32770";
 
-// Width (low word) and height (high word) of the dialog base units: a dialog
-// unit is a quarter of the width and an eighth of the height.
+// The font dialog controls' text is drawn with: the width in pixels of a
+// Shift-JIS text and the font's height. A display sets the one it draws
+// with; without one it is the system font's cells (8 by 16 pixels).
+struct DialogFont {
+    int (*textWidth)(std::string_view sjis) = nullptr;
+    int height = 16;
+};
+void SetDialogFont(const DialogFont& font);
+int DialogTextWidth(std::string_view sjis);
+
+// Width (low word) and height (high word) of the dialog base units, from
+// the dialog font as Windows takes them: half the average width of the
+// letters A-Z a-z, rounded, and the font's height. A dialog unit is a
+// quarter of the width and an eighth of the height.
 LONG GetDialogBaseUnits();
 BOOL MapDialogRect(HWND dialog, RECT* rect);
+// Dialog units as pixels with the current base units.
+RECT DialogUnitsToPixels(const RECT& units);
+// A rectangle in pixels as dialog units, rounded outwards so that what is
+// made from it covers at least those pixels.
+RECT DialogUnitsFromPixels(int x, int y, int width, int height);
 
 struct DialogTemplate;
 // As CreateDialogParam and DialogBoxParam, from a template in memory.

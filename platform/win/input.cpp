@@ -150,8 +150,10 @@ UINT GetDoubleClickTime() {
     return 500;
 }
 
-void SetKeyFilter(KeyFilter filter) {
+KeyFilter SetKeyFilter(KeyFilter filter) {
+    const KeyFilter previous = g_keyFilter;
     g_keyFilter = filter;
+    return previous;
 }
 
 HWND DeliverKey(UINT message, int vk) {

@@ -39,10 +39,11 @@ UINT GetDoubleClickTime();
 // the key; null when either took it (the key then gives no characters
 // either).
 HWND DeliverKey(UINT message, int vk);
-// The thread's key filter (null: none): true when it took the key.
+// The thread's key filter (null: none): true when it took the key. Returns
+// the filter it replaces.
 struct MSG;
 using KeyFilter = bool (*)(MSG* msg);
-void SetKeyFilter(KeyFilter filter);
+KeyFilter SetKeyFilter(KeyFilter filter);
 // WM_CHAR of one byte for the focus window; a double-byte character comes as
 // its lead byte and then its trail byte.
 HWND DeliverChar(BYTE byte);

@@ -40,9 +40,26 @@ std::vector<BoxButton> buttons_of(UINT type) {
     }
 }
 
-INT_PTR box_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM) {
-    if (msg == WM_INITDIALOG)
+// Places the box in the middle of its owner's top-level window, or of the
+// screen when it has none.
+void centre_box(HWND box, HWND owner) {
+    while (owner != nullptr && GetParent(owner) != nullptr)
+        owner = GetParent(owner);
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (owner != nullptr && IsWindow(owner))
+        GetWindowRect(owner, &area);
+    RECT me;
+    GetWindowRect(box, &me);
+    const int width = me.right - me.left, height = me.bottom - me.top;
+    MoveWindow(box, std::max(0, area.left + (area.right - area.left - width) / 2),
+               std::max(0, area.top + (area.bottom - area.top - height) / 2), width, height, FALSE);
+}
+
+INT_PTR box_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_INITDIALOG) {
+        centre_box(hwnd, reinterpret_cast<HWND>(l));
         return TRUE;
+    }
     if (msg != WM_COMMAND || HIWORD(w) != BN_CLICKED)
         return FALSE;
     int id = LOWORD(w);
@@ -58,15 +75,10 @@ INT_PTR box_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM) {
     return TRUE;
 }
 
-// Dialog units are half pixels across and down (GetDialogBaseUnits).
-RECT units(int x, int y, int width, int height) {
-    return RECT{x / 2, y / 2, (x + width) / 2, (y + height) / 2};
-}
-
 }  // namespace
 
 int MessageBoxDialog(HWND owner, const MessageBoxRequest& box) {
-    constexpr int kMargin = 16, kLine = 20, kByte = 8, kButtonW = 100, kButtonH = 26, kGap = 8;
+    constexpr int kMargin = 16, kGap = 8;
     std::vector<std::string> lines;
     for (size_t start = 0;;) {
         const size_t end = box.text.find('\n', start);
@@ -78,29 +90,34 @@ int MessageBoxDialog(HWND owner, const MessageBoxRequest& box) {
             break;
         start = end + 1;
     }
+    // Sizes from the font the text is drawn with.
+    const int em = std::max(1, DialogTextWidth("\x82\x6d"));  // a full-width letter
+    const int line = em + em / 4, buttonW = 6 * em, buttonH = em + em / 2 + 4;
     const std::vector<BoxButton> buttons = buttons_of(box.type);
     int textWidth = 0;
-    for (const std::string& line : lines)
-        textWidth = std::max(textWidth, static_cast<int>(line.size()) * kByte);
-    const int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonW + kGap) - kGap;
+    for (const std::string& text : lines)
+        textWidth = std::max(textWidth, DialogTextWidth(text));
+    const int buttonsWidth = static_cast<int>(buttons.size()) * (buttonW + kGap) - kGap;
     const int width = std::max(textWidth, buttonsWidth) + 2 * kMargin;
-    const int buttonsTop = kMargin + static_cast<int>(lines.size()) * kLine + kMargin;
+    const int buttonsTop = kMargin + static_cast<int>(lines.size()) * line + kMargin;
     DialogTemplate t;
     t.id = kMessageBoxTemplateId;
     t.caption = box.caption;
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    t.rect = units(0, 0, width, buttonsTop + kButtonH + kMargin);
+    t.rect = DialogUnitsFromPixels(0, 0, width, buttonsTop + buttonH + kMargin);
     for (size_t i = 0; i < lines.size(); ++i)
         t.items.push_back(DialogItemTemplate{
             -1, "Static", lines[i],
-            units(kMargin, kMargin + static_cast<int>(i) * kLine, textWidth + kByte, kLine),
+            DialogUnitsFromPixels(kMargin, kMargin + static_cast<int>(i) * line, textWidth, line),
             SS_LEFT | SS_NOPREFIX});
     int x = (width - buttonsWidth) / 2;
-    for (size_t i = 0; i < buttons.size(); ++i, x += kButtonW + kGap)
+    for (size_t i = 0; i < buttons.size(); ++i, x += buttonW + kGap)
         t.items.push_back(DialogItemTemplate{
-            buttons[i].id, "Button", buttons[i].text, units(x, buttonsTop, kButtonW, kButtonH),
+            buttons[i].id, "Button", buttons[i].text,
+            DialogUnitsFromPixels(x, buttonsTop, buttonW, buttonH),
             static_cast<DWORD>(WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON))});
-    const INT_PTR result = DialogBoxIndirectParam(t, owner, box_proc, 0);
+    const INT_PTR result =
+        DialogBoxIndirectParam(t, owner, box_proc, reinterpret_cast<LPARAM>(owner));
     return result > 0 ? static_cast<int>(result) : UnansweredButton(box.type);
 }
 

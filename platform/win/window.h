@@ -132,6 +132,9 @@ constexpr int SM_CYDLGFRAME = 8;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
+// The size of the screen SM_CXSCREEN and SM_CYSCREEN give: a display sets
+// its own; without one it is 1920 by 1080.
+void SetScreenSize(int width, int height);
 
 // The sizes a sizeable window (WS_THICKFRAME) may take, which it gives in
 // answer to WM_GETMINMAXINFO (lParam: the structure, filled with the

@@ -1,6 +1,7 @@
 // Geometry, text, numbers, focus and capture, invalidation and scroll bars
 // of windows.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/win/desktop_state.h"
@@ -29,14 +30,21 @@ HWND child_at(HWND hwnd, POINT at) {
     return hwnd;
 }
 
+std::atomic<int> g_screenWidth{1920}, g_screenHeight{1080};
+
 }  // namespace
+
+void SetScreenSize(int width, int height) {
+    g_screenWidth = width > 0 ? width : 1920;
+    g_screenHeight = height > 0 ? height : 1080;
+}
 
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-            return 1920;
+            return g_screenWidth;
         case SM_CYSCREEN:
-            return 1080;
+            return g_screenHeight;
         case SM_CXVSCROLL:
         case SM_CYHSCROLL:
             return kScrollBarSize;

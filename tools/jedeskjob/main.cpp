@@ -189,8 +189,10 @@ int main(int argc, char** argv) {
             if (!done)
                 std::fprintf(stderr, "jedeskjob: no picture written to %s\n", args[2].c_str());
             // The picture's translation is not kept: on a display, closing
-            // would ask the person whether to save it.
+            // would ask the person whether to save it (the pane's own mark
+            // makes the document ask too).
             doc->SetModifiedFlag(FALSE);
+            pane.ClearModified();
         }
         if (done && !batch)
             print(pane);

@@ -293,6 +293,31 @@ TEST_F(DisplayTest, KeysAndClicksArriveAsTheHeadlessMessages) {
               g_log.end());
 }
 
+// The focus goes with a window that had it (a progress box's control
+// destroyed) while the screen still shows the frame active: the keys typed
+// there reach the editor that had the focus before, not nothing.
+TEST_F(DisplayTest, KeysFindTheEditorAgainAfterTheFocusWentWithAWindow) {
+    Make(kDocument);
+    int x = 0, y = 0;
+    ASSERT_NE(edit->GetCharPoint(1, 9, 1, &x, &y), 0);
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    const POINT screen = Screen(x + 1, y + 4);
+    x11.Click(screen.x, screen.y);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit->m_hWnd; }));
+    Settle();
+    HWND passing = CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                  frame->m_hWnd, 0, nullptr);
+    SetFocus(passing);
+    DestroyWindow(passing);
+    ASSERT_EQ(GetFocus(), nullptr);
+    const std::string before = Text(1, 1);
+    x11.Type("z");
+    ASSERT_TRUE(PumpUntil([&] { return Text(1, 1) != before; }));
+    EXPECT_NE(Text(1, 1).find('z'), std::string::npos);
+    EXPECT_EQ(GetFocus(), edit->m_hWnd);
+}
+
 TEST_F(DisplayTest, InputMethodComposesAndCommitsJapanese) {
     Make(kDocument);
     edit->SetCaretPos(1, 4, 0);
@@ -363,9 +388,7 @@ public:
     DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, POINT) override {
         return DROPEFFECT_COPY;
     }
-    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, POINT) override {
-        return DROPEFFECT_COPY;
-    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, POINT) override { return DROPEFFECT_COPY; }
     BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, POINT) override {
         return data->GetGlobalData(CF_TEXT, &text);
     }
@@ -374,7 +397,8 @@ public:
 TEST_F(DisplayTest, BrowserDropsOfLinksAndTextReachTheOleTarget) {
     Make(kDocument);
     // Without a target the window refuses them.
-    EXPECT_FALSE(display_drop_data(frame->m_hWnd, "text/uri-list", "http://h/a\r\n", POINT{20, 20}));
+    EXPECT_FALSE(
+        display_drop_data(frame->m_hWnd, "text/uri-list", "http://h/a\r\n", POINT{20, 20}));
     TextDropTarget target;
     ASSERT_TRUE(target.Register(frame.get()));
     struct Case {

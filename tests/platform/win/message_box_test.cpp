@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/messages.h"
@@ -104,6 +106,44 @@ TEST(MessageBox, DialogShowsTheTextAndAnswersWithTheButtonPressed) {
                   c.answer);
         EXPECT_EQ(responder.dialogs().size(), 1u);
     }
+}
+
+// A box opens in the middle of its owner's window (of the top-level window
+// when the owner is a child), or of the screen without an owner, and its
+// text fits inside it.
+TEST(MessageBox, DialogOpensCentredOverItsOwner) {
+    WNDCLASS wc{0, DefWindowProc, nullptr, "BoxOwnerTest"};
+    RegisterClass(&wc);
+    HWND top = CreateWindowEx(0, "BoxOwnerTest", "owner", WS_POPUP | WS_VISIBLE, 100, 60, 700, 500,
+                              nullptr, 0, nullptr);
+    HWND child = CreateWindowEx(0, "BoxOwnerTest", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top,
+                                0, nullptr);
+    ASSERT_NE(child, nullptr);
+    const POINT screen{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+    const std::pair<HWND, POINT> cases[] = {
+        {top, POINT{450, 310}}, {child, POINT{450, 310}}, {nullptr, screen}};
+    for (const auto& [owner, middle] : cases) {
+        TestResponder responder;
+        responder.ScriptDialog([&, middle = middle](HWND dialog, UINT) {
+            RECT r;
+            GetWindowRect(dialog, &r);
+            EXPECT_LE(std::abs((r.left + r.right) / 2 - middle.x), 1) << r.left;
+            EXPECT_LE(std::abs((r.top + r.bottom) / 2 - middle.y), 1) << r.top;
+            for (HWND h = GetWindow(dialog, GW_CHILD); h != nullptr;
+                 h = GetWindow(h, GW_HWNDNEXT)) {
+                RECT c;
+                GetClientRect(h, &c);
+                if (GetDlgCtrlID(h) <= 0) {
+                    EXPECT_GE(c.right, DialogTextWidth(GetWindowTextString(h)));
+                }
+            }
+            EndDialog(dialog, IDOK);
+        });
+        MessageBoxDialog(owner,
+                         MessageBoxRequest{owner, "上書きしますか？ (file.txt)", "je", MB_OK});
+        EXPECT_EQ(responder.dialogs().size(), 1u);
+    }
+    DestroyWindow(top);
 }
 
 }  // namespace
