@@ -9,9 +9,6 @@
 // MessageBeep's type for the speaker's plain beep.
 inline constexpr UINT kBeep = 0xFFFFFFFF;
 
-// The last sentence of an export or a save that takes the whole document.
-inline constexpr uint32_t kAllSentences = 9999;
-
 // The application's main window, or null before it has one.
 inline CWnd* main_window() {
     CWinApp* app = AfxGetApp();
