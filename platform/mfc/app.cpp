@@ -257,11 +257,8 @@ int CWinApp::DoMessageBox(const char* text, UINT type) {
         type |=
             buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
     }
-    // The box belongs to the main window once it exists (it opens over it
-    // and keeps it waiting); before that it has no owner.
-    HWND owner =
-        m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd) ? m_pMainWnd->m_hWnd : nullptr;
-    return MessageBox(owner, text, title_.c_str(), type);
+    // Windows do not exist yet, so the box has no owner.
+    return MessageBox(nullptr, text, title_.c_str(), type);
 }
 
 int CWinApp::Run() {

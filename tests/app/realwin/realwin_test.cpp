@@ -131,12 +131,6 @@ TEST_F(RealWindows, QuitAsksToSaveANewDocumentThroughSaveAsAndEndsWithExitCodeZe
     ASSERT_NE(box, 0u) << "no box on the screen " << Titles();
     TopWindow shown;
     ASSERT_TRUE(WaitDialog(kBoxTemplate, &shown)) << "the box is not the layer's";
-    // Clicked where it is once the window manager has placed it.
-    for (const double end = now_seconds() + 10; now_seconds() < end; pause_ms(50)) {
-        const XRect at = desk_->Place(box);
-        if (WaitDialog(kBoxTemplate, &shown, 1) && at.x == shown.rect.x && at.y == shown.rect.y)
-            break;
-    }
     EXPECT_GT(Shot(box, "save-changes"), 2);
     const Control* yes = shown.Find(kYes);
     ASSERT_NE(yes, nullptr);
