@@ -57,7 +57,12 @@ TEST_F(FindCases, FindFromTheMenuIsShownOverTheDocumentWithItsControls) {
     }
     EXPECT_GT(find.rect.y, main.rect.y + 16) << "over the menu or tool bar";
     EXPECT_GE(find.rect.x, main.rect.x);
-    EXPECT_LE(find.rect.x + find.rect.width, main.rect.x + main.rect.width);
+    // Inside the window when it fits; a window narrower than the dialog has
+    // it at its left edge.
+    if (find.rect.width <= main.rect.width)
+        EXPECT_LE(find.rect.x + find.rect.width, main.rect.x + main.rect.width);
+    else
+        EXPECT_EQ(find.rect.x, main.rect.x);
     const unsigned long window = desk_->WaitForNew(before, 10);
     ASSERT_NE(window, 0u) << "not a window of its own on the screen";
     pause_ms(300);
