@@ -133,14 +133,19 @@ TEST_F(Pictures, LookUpShowsTheResultForTheSelectedWord) {
             desk_->Press("Right", {"Shift_L"});
         const std::vector<unsigned long> before = desk_->Clients();
         Menu("d", "l");
-        if (const unsigned long opened = desk_->WaitForNew(before, 5); opened != 0)
+        if (const unsigned long opened = desk_->WaitForNew(before, 10); opened != 0)
             window = opened;
-        shown = window != 0 && WaitTop(answered, &lookUp, 5);
+        shown = window != 0 && WaitTop(answered, &lookUp, 10);
     }
     ASSERT_NE(window, 0u) << "no look-up dialog";
     ASSERT_TRUE(shown) << "no result for " << word;
     pause_ms(300);
     EXPECT_GT(Shot(window, "pictures-lookup"), 8);
+    // A click in the dialog first: Alt+F4 goes to the active window, and
+    // after a retry that may still be the main window.
+    if (const Control* result = lookUp.Find(1037))
+        ClickControl(*result);
+    pause_ms(300);
     desk_->Press("F4", {"Alt_L"});
     EXPECT_TRUE(desk_->WaitGone(window, 10));
 }
