@@ -119,22 +119,31 @@ TEST_F(Pictures, LookUpShowsTheResultForTheSelectedWord) {
                !result->text.empty() && result->text.find(prompt) == std::string::npos;
     };
     // Keys typed while the window manager is still moving the focus from a
-    // window just closed are lost: the selection and the look-up are asked
-    // again until the dialog shows the word.
+    // window just closed are lost: a look-up that does not show the word is
+    // closed and the selection and the look-up are asked again.
     const XRect place = desk_->Place(frame);
     unsigned long window = 0;
     TopWindow lookUp;
     bool shown = false;
     for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+        if (window != 0) {
+            TopWindow open;
+            if (WaitTop([](const TopWindow& t) { return t.Find(1037) != nullptr; }, &open, 2))
+                ClickControl(*open.Find(1037));
+            pause_ms(300);
+            desk_->Press("F4", {"Alt_L"});
+            desk_->WaitGone(window, 10);
+            window = 0;
+        }
         // A click in the first sentence's Japanese, under the menu and toolbar.
         desk_->Click(place.x + 80, place.y + 76);
+        pause_ms(300);
         desk_->Press("Home", {"Control_L"});
         for (int i = 0; i < 3; ++i)
             desk_->Press("Right", {"Shift_L"});
         const std::vector<unsigned long> before = desk_->Clients();
         Menu("d", "l");
-        if (const unsigned long opened = desk_->WaitForNew(before, 10); opened != 0)
-            window = opened;
+        window = desk_->WaitForNew(before, 10);
         shown = window != 0 && WaitTop(answered, &lookUp, 10);
     }
     ASSERT_NE(window, 0u) << "no look-up dialog";
