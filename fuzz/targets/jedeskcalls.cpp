@@ -15,6 +15,7 @@
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
 #include "app/settings/settings.h"
+#include "fuzz/calls.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/fs/path.h"
@@ -86,44 +87,19 @@ void pump() {
             DispatchMessage(&m);
 }
 
-WireArg number(VARTYPE vt, int32_t n) {
-    return WireArg{vt, n, {}, false};
-}
-
-WireArg text(const std::string& s) {
-    return WireArg{VT_BSTR, 0, s, false};
-}
-
-std::vector<uint8_t> encoded(DISPID dispid, VARTYPE vtRet, std::vector<WireArg> args) {
-    WireCall call;
-    call.dispid = dispid;
-    call.vtRet = vtRet;
-    call.args = std::move(args);
-    const std::string body = wire_encode_call(call);
-    return {body.begin(), body.end()};
-}
-
 }  // namespace
 
 bool fuzz_read(const uint8_t* data, size_t size) {
     Editor& e = editor();
-    bool ok = true;
-    for (FuzzBytes part : fuzz_split({data, size}, kCalls)) {
-        if (part.empty())
-            continue;
-        WireCall call;
-        if (!wire_decode_call({reinterpret_cast<const char*>(part.data()), part.size()}, &call)) {
-            ok = false;
-            continue;
-        }
-        // The client's window: none, so nothing is posted to it.
-        if (call.dispid == kTranOpen && call.args.size() == 3)
-            call.args[1].number = 0;
-        WireReply reply;
-        e.doc->Invoke(kConn, call, &reply);
-        ok = ok && reply.hr == S_OK;
-        pump();
-    }
+    const bool ok = run_calls(
+        data, size, kCalls,
+        [](WireCall& call) {
+            // The client's window: none, so nothing is posted to it.
+            if (call.dispid == kTranOpen && call.args.size() == 3)
+                call.args[1].number = 0;
+            return true;
+        },
+        [&](WireCall& call, WireReply* reply) { e.doc->Invoke(kConn, call, reply); }, pump);
     e.doc->OnClientClosed(kConn);
     pump();
     e.doc->GetPane()->ResetContent(0);  // the next input starts from an empty text
@@ -135,14 +111,17 @@ bool fuzz_read(const uint8_t* data, size_t size) {
 std::vector<FuzzSeed> fuzz_seeds() {
     const std::string path = fuzz_dir() + "/client/out.txt";
     std::vector<std::vector<uint8_t>> calls = {
-        encoded(kTranOpen, VT_I4, {number(VT_I4, 1), number(VT_I4, 0), text("client")}),
-        encoded(kTranStart, VT_I4,
-                {number(VT_I4, 0), text("一。\r\n二。\r\n"), number(VT_BOOL, 0), number(VT_BOOL, 1),
-                 number(VT_BOOL, 0)}),
-        encoded(kTranGet, VT_BSTR, {number(VT_I4, 0), number(VT_I4 | VT_BYREF, 0), text("")}),
-        encoded(kTranGet, VT_BSTR, {number(VT_I4, 1), number(VT_I4 | VT_BYREF, 0), text(path)}),
-        encoded(kTranDict, VT_I4, {text("辞書")}),
-        encoded(kTranClose, VT_EMPTY, {}),
+        call_body(kTranOpen, VT_I4,
+                  {call_number(VT_I4, 1), call_number(VT_I4, 0), call_text("client")}),
+        call_body(kTranStart, VT_I4,
+                  {call_number(VT_I4, 0), call_text("一。\r\n二。\r\n"), call_number(VT_BOOL, 0),
+                   call_number(VT_BOOL, 1), call_number(VT_BOOL, 0)}),
+        call_body(kTranGet, VT_BSTR,
+                  {call_number(VT_I4, 0), call_number(VT_I4 | VT_BYREF, 0), call_text("")}),
+        call_body(kTranGet, VT_BSTR,
+                  {call_number(VT_I4, 1), call_number(VT_I4 | VT_BYREF, 0), call_text(path)}),
+        call_body(kTranDict, VT_I4, {call_text("辞書")}),
+        call_body(kTranClose, VT_EMPTY, {}),
     };
     return {{"session", fuzz_join(calls)}};
 }

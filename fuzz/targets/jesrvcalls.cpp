@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/calls.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "jesrv/srv/doc.h"
@@ -26,53 +27,17 @@ JeTranslator& translator() {
     return t;
 }
 
-bool left_out(DISPID dispid) {
-    return dispid == TRN_SET_DICT_NAME || dispid == TRN_EDT_TO_TEXT || dispid == TRN_CHG_SYS_FT ||
-           dispid == TRN_SET_CLIENT_WND;
-}
-
-WireArg number(VARTYPE vt, int32_t n) {
-    return WireArg{vt, n, {}, false};
-}
-
-WireArg text(const std::string& s) {
-    return WireArg{VT_BSTR, 0, s, false};
-}
-
-WireArg room(size_t bytes) {
-    return WireArg{VT_BSTR | VT_BYREF, 0, std::string(bytes, '\0'), false};
-}
-
 std::vector<uint8_t> encoded(DISPID dispid, std::vector<WireArg> args) {
-    WireCall call;
-    call.dispid = dispid;
-    call.vtRet = VT_I4;
-    call.args = std::move(args);
-    const std::string body = wire_encode_call(call);
-    return {body.begin(), body.end()};
+    return call_body(dispid, VT_I4, std::move(args));
 }
 
 }  // namespace
 
 bool fuzz_read(const uint8_t* data, size_t size) {
     CJeSrvDoc doc(translator(), SUITE_STAGE_DIR);
-    bool ok = true;
-    for (FuzzBytes part : fuzz_split({data, size}, kCalls)) {
-        if (part.empty())
-            continue;
-        WireCall call;
-        if (!wire_decode_call({reinterpret_cast<const char*>(part.data()), part.size()}, &call) ||
-            left_out(call.dispid)) {
-            ok = false;
-            continue;
-        }
-        // A client's window comes with Init too: none, so nothing is posted.
-        if (call.dispid == TRN_INIT && call.args.size() == 3)
-            call.args[2].number = 0;
-        WireReply reply;
-        doc.Invoke(kConn, call, &reply);
-        ok = ok && reply.hr == S_OK;
-    }
+    const bool ok = run_calls(
+        data, size, kCalls, admit_server_call,
+        [&](WireCall& call, WireReply* reply) { doc.Invoke(kConn, call, reply); }, [] {});
     doc.OnClientClosed(kConn);
     return ok;
 }
@@ -82,15 +47,18 @@ bool fuzz_read(const uint8_t* data, size_t size) {
 std::vector<FuzzSeed> fuzz_seeds() {
     const std::string sentence = "私は本を読みます。";
     std::vector<std::vector<uint8_t>> calls = {
-        encoded(TRN_INIT, {text("/stage/"), number(VT_I4, 30000), number(VT_I4 | VT_BYREF, 0)}),
+        encoded(TRN_INIT, {call_text("/stage/"), call_number(VT_I4, 30000),
+                           call_number(VT_I4 | VT_BYREF, 0)}),
         encoded(TRN_TRANSLATE_SIMPLE,
-                {number(VT_I4, 1), number(VT_I4, 0), text(sentence), number(VT_I4 | VT_BYREF, 2048),
-                 room(4096), room(kInfoBlockBytes), number(VT_I4, 0)}),
-        encoded(TRN_GET_INFO, {number(VT_I4, 1), number(VT_I4 | VT_BYREF, kTrnStateRoom),
-                               room(2 * size_t(kTrnStateRoom)), room(kInfoBlockBytes)}),
-        encoded(TRN_GET_WORD, {number(VT_I4, 1), number(VT_I4, 0), number(VT_I4 | VT_BYREF, 0),
-                               number(VT_I4 | VT_BYREF, 1024), room(2048)}),
-        encoded(TRN_END, {number(VT_I4, 1)}),
+                {call_number(VT_I4, 1), call_number(VT_I4, 0), call_text(sentence),
+                 call_number(VT_I4 | VT_BYREF, 2048), call_room(4096), call_room(kInfoBlockBytes),
+                 call_number(VT_I4, 0)}),
+        encoded(TRN_GET_INFO, {call_number(VT_I4, 1), call_number(VT_I4 | VT_BYREF, kTrnStateRoom),
+                               call_room(2 * size_t(kTrnStateRoom)), call_room(kInfoBlockBytes)}),
+        encoded(TRN_GET_WORD,
+                {call_number(VT_I4, 1), call_number(VT_I4, 0), call_number(VT_I4 | VT_BYREF, 0),
+                 call_number(VT_I4 | VT_BYREF, 1024), call_room(2048)}),
+        encoded(TRN_END, {call_number(VT_I4, 1)}),
     };
     calls.resize(kCalls);  // the input holds kCalls parts
     return {{"session", fuzz_join(calls)}};

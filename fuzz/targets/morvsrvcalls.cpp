@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/calls.h"
 #include "fuzz/support.h"
 #include "fuzz/target.h"
 #include "platform/fs/path.h"
@@ -21,18 +22,6 @@ namespace {
 constexpr size_t kCalls = 8;
 constexpr ConnId kConn = 1;
 constexpr ConnId kHolder = 2;
-
-WireArg number(VARTYPE vt, int32_t n) {
-    return WireArg{vt, n, {}, false};
-}
-
-WireArg text(const std::string& s) {
-    return WireArg{VT_BSTR, 0, s, false};
-}
-
-WireArg room(size_t bytes) {
-    return WireArg{VT_BSTR | VT_BYREF, 0, std::string(bytes, '\0'), false};
-}
 
 WireReply invoke(CMorvsrvDoc& doc, ConnId conn, DISPID dispid, std::vector<WireArg> args) {
     WireCall call;
@@ -50,7 +39,7 @@ CMorvsrvDoc& server() {
         std::string root;
         if (path_from_native(SUITE_STAGE_DIR, root) != 0 ||
             invoke(*d, kHolder, TRN_INIT,
-                   {text(root), number(VT_I4, 30000), number(VT_I4 | VT_BYREF, 0)})
+                   {call_text(root), call_number(VT_I4, 30000), call_number(VT_I4 | VT_BYREF, 0)})
                     .result.number != 0)
             __builtin_trap();
         return d;
@@ -58,41 +47,17 @@ CMorvsrvDoc& server() {
     return *doc;
 }
 
-bool left_out(DISPID dispid) {
-    return dispid == TRN_SET_DICT_NAME || dispid == TRN_EDT_TO_TEXT || dispid == TRN_CHG_SYS_FT ||
-           dispid == TRN_SET_CLIENT_WND;
-}
-
 std::vector<uint8_t> encoded(DISPID dispid, std::vector<WireArg> args) {
-    WireCall call;
-    call.dispid = dispid;
-    call.vtRet = VT_I4;
-    call.args = std::move(args);
-    const std::string body = wire_encode_call(call);
-    return {body.begin(), body.end()};
+    return call_body(dispid, VT_I4, std::move(args));
 }
 
 }  // namespace
 
 bool fuzz_read(const uint8_t* data, size_t size) {
     CMorvsrvDoc& doc = server();
-    bool ok = true;
-    for (FuzzBytes part : fuzz_split({data, size}, kCalls)) {
-        if (part.empty())
-            continue;
-        WireCall call;
-        if (!wire_decode_call({reinterpret_cast<const char*>(part.data()), part.size()}, &call) ||
-            left_out(call.dispid)) {
-            ok = false;
-            continue;
-        }
-        // Init names the client's window: none, so nothing is posted.
-        if (call.dispid == TRN_INIT && call.args.size() == 3)
-            call.args[2].number = 0;
-        WireReply reply;
-        doc.Invoke(kConn, call, &reply);
-        ok = ok && reply.hr == S_OK;
-    }
+    const bool ok = run_calls(
+        data, size, kCalls, admit_server_call,
+        [&](WireCall& call, WireReply* reply) { doc.Invoke(kConn, call, reply); }, [] {});
     doc.OnClientClosed(kConn);
     return ok;
 }
@@ -104,21 +69,25 @@ std::vector<FuzzSeed> fuzz_seeds() {
     constexpr int32_t kClient = 2;
     const std::string sentence = "I read the book that she gave me yesterday.";
     std::vector<std::vector<uint8_t>> calls = {
-        encoded(TRN_INIT, {text("ignored"), number(VT_I4, 30000), number(VT_I4 | VT_BYREF, 0)}),
-        encoded(TRN_SET_MODE, {number(VT_I4, kClient), text("WPIK/0000000000000000000000060")}),
-        encoded(TRN_TRANSLATE_SIMPLE, {number(VT_I4, kClient), number(VT_I4, 1), text(sentence),
-                                       number(VT_I4 | VT_BYREF, 2048), room(4096),
-                                       room(kInfoBlockBytes), number(VT_I4, 0)}),
-        encoded(TRN_GET_INFO, {number(VT_I4, kClient), number(VT_I4 | VT_BYREF, kTrnStateRoom),
-                               room(2 * size_t(kTrnStateRoom)), room(kInfoBlockBytes)}),
-        encoded(TRN_GET_WORD,
-                {number(VT_I4, kClient), number(VT_I4, 1), number(VT_I4 | VT_BYREF, 0),
-                 number(VT_I4 | VT_BYREF, 1024), room(2048)}),
-        encoded(TRN_GET_EQUIV,
-                {number(VT_I4, kClient), number(VT_I4, 0), number(VT_I4, 0),
-                 number(VT_I4 | VT_BYREF, 0), number(VT_I4 | VT_BYREF, 0), room(2048)}),
-        encoded(TRN_VERSION, {number(VT_I4 | VT_BYREF, 0), room(64)}),
-        encoded(TRN_END, {number(VT_I4, kClient)}),
+        encoded(TRN_INIT, {call_text("ignored"), call_number(VT_I4, 30000),
+                           call_number(VT_I4 | VT_BYREF, 0)}),
+        encoded(TRN_SET_MODE,
+                {call_number(VT_I4, kClient), call_text("WPIK/0000000000000000000000060")}),
+        encoded(TRN_TRANSLATE_SIMPLE,
+                {call_number(VT_I4, kClient), call_number(VT_I4, 1), call_text(sentence),
+                 call_number(VT_I4 | VT_BYREF, 2048), call_room(4096), call_room(kInfoBlockBytes),
+                 call_number(VT_I4, 0)}),
+        encoded(TRN_GET_INFO,
+                {call_number(VT_I4, kClient), call_number(VT_I4 | VT_BYREF, kTrnStateRoom),
+                 call_room(2 * size_t(kTrnStateRoom)), call_room(kInfoBlockBytes)}),
+        encoded(TRN_GET_WORD, {call_number(VT_I4, kClient), call_number(VT_I4, 1),
+                               call_number(VT_I4 | VT_BYREF, 0),
+                               call_number(VT_I4 | VT_BYREF, 1024), call_room(2048)}),
+        encoded(TRN_GET_EQUIV, {call_number(VT_I4, kClient), call_number(VT_I4, 0),
+                                call_number(VT_I4, 0), call_number(VT_I4 | VT_BYREF, 0),
+                                call_number(VT_I4 | VT_BYREF, 0), call_room(2048)}),
+        encoded(TRN_VERSION, {call_number(VT_I4 | VT_BYREF, 0), call_room(64)}),
+        encoded(TRN_END, {call_number(VT_I4, kClient)}),
     };
     return {{"session", fuzz_join(calls)}};
 }
