@@ -183,16 +183,24 @@ protected:
 
     // Opens a menu of the menu bar with Alt and its access key; the popup
     // that lists `firstId` as it shows.
+    // Opens `menu` with Alt and its access key. A key pressed while the
+    // window manager still hands the focus back from a menu just closed is
+    // lost: when no menu came within 2 s, no menu is open, so the keys are
+    // pressed again.
     static bool OpenMenu(const ResourcePopup& menu, TopWindow* shown) {
-        desk_->Press(menu.key.c_str(), {"Alt_L"});
         const unsigned firstId = menu.items.at(0).id;
-        for (const double end = now_seconds() + 10; now_seconds() < end; pause_ms(50))
-            for (const TopWindow& popup : Popups())
-                if (popup.Find(int(firstId)) != nullptr ||
-                    (firstId == kRecent1 && !popup.controls.empty())) {
-                    *shown = popup;
-                    return true;
-                }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (attempt > 0 && !Popups().empty())
+                CloseMenu();
+            desk_->Press(menu.key.c_str(), {"Alt_L"});
+            for (const double end = now_seconds() + 2; now_seconds() < end; pause_ms(50))
+                for (const TopWindow& popup : Popups())
+                    if (popup.Find(int(firstId)) != nullptr ||
+                        (firstId == kRecent1 && !popup.controls.empty())) {
+                        *shown = popup;
+                        return true;
+                    }
+        }
         return false;
     }
     static bool WaitNoPopupMenu() {
