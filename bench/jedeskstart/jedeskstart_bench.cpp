@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
+#include "bench/support/bench_floor.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
 
@@ -180,24 +181,6 @@ bool start_round(const std::string& listPath, Round* out) {
     return shown;
 }
 
-int map_files(const char* listPath) {
-    std::FILE* in = std::fopen(listPath, "r");
-    if (!in)
-        return 1;
-    char line[4096];
-    while (std::fgets(line, sizeof line, in)) {
-        line[std::strcspn(line, "\n")] = '\0';
-        const int fd = open(line, O_RDONLY);
-        struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0)
-            continue;
-        if (st.st_size > 0)
-            mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    }
-    std::fclose(in);
-    return 0;
-}
-
 double floor_round(const std::string& listPath) {
     const double start = bench_now_seconds();
     const pid_t pid = fork();
@@ -220,7 +203,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
-        return map_files(argv[2]);
+        return bench_map_files(argv[2], true);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     if (!Xvfb::Installed()) {
         std::fprintf(stderr, "jedeskstart_bench: no Xvfb\n");

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/bench_clock.h"
+#include "bench/support/bench_floor.h"
 #include "jesrv/translator.h"
 #include "platform/fs/path.h"
 #include "server/engctl/engctl.h"
@@ -97,25 +98,6 @@ int start_translator(const char* listPath) {
     return 0;
 }
 
-int map_files(const char* listPath) {
-    std::FILE* in = std::fopen(listPath, "r");
-    if (!in)
-        return 1;
-    char line[4096];
-    while (std::fgets(line, sizeof line, in)) {
-        line[std::strcspn(line, "\n")] = '\0';
-        int fd = open(line, O_RDONLY);
-        struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0)
-            return 1;
-        if (st.st_size > 0 &&
-            mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0) == MAP_FAILED)
-            return 1;
-    }
-    std::fclose(in);
-    return 0;
-}
-
 struct Figure {
     double seconds = 1e9;
     long kilobytes = 0;
@@ -148,7 +130,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--jesrv") == 0)
         return start_translator(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
-        return map_files(argv[2]);
+        return bench_map_files(argv[2], false);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     char listPath[] = "/tmp/startup_bench.XXXXXX";
     int fd = mkstemp(listPath);

@@ -643,7 +643,8 @@ int main(int argc, char** argv) {
         kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
     std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
-    std::printf("(times are this thread's CPU time; with --isolate the children's are not counted)\n");
+    std::printf(
+        "(times are this thread's CPU time; with --isolate the children's are not counted)\n");
     for (const auto& [name, f] : groups)
         if (name != kWordnet && name.rfind(kRealPrefix, 0) != 0 && name.rfind(kManPrefix, 0) != 0 &&
             name.rfind(kKnownPrefix, 0) != 0 && name.rfind(kShapePrefix, 0) != 0)
@@ -670,8 +671,8 @@ int main(int argc, char** argv) {
     double cpu = 0;
     for (double t : times)
         cpu += t;
-    std::printf("all groups: %zu translations in %.3f s of CPU time, %.0f a second\n",
-                items.size(), cpu, cpu > 0 ? double(items.size()) / cpu : 0.0);
+    std::printf("all groups: %zu translations in %.3f s of CPU time, %.0f a second\n", items.size(),
+                cpu, cpu > 0 ? double(items.size()) / cpu : 0.0);
 
     long phrased = 0;
     for (std::size_t i = 0; i < corpusSize; ++i)
