@@ -480,8 +480,20 @@ bool isVerbalNoun(const JeUnit& u) {
     return u.last.pos1 == "サ変接続" || u.last.pos2 == "サ変接続";
 }
 
+// いたす is する said humbly (休業いたします).
+bool isHumbleSuru(const JeToken& t) {
+    return t.pos == "動詞" && (t.base == "致す" || t.base == "いたす");
+}
+
 bool isSuru(const JeToken& t) {
-    return t.pos == "動詞" && t.base == "する";
+    return t.pos == "動詞" && (t.base == "する" || isHumbleSuru(t));
+}
+
+// 申し上げる after an honorific verbal noun is its する said humbly (お詫び申し上げます).
+bool humbleSay(const JeUnit& noun, const JeToken& next) {
+    const bool prefixed = noun.honorific || noun.surface.starts_with("お") ||
+                          noun.surface.starts_with("ご") || noun.surface.starts_with("御");
+    return prefixed && next.pos == "動詞" && next.base == "申し上げる";
 }
 
 // What the lexicon's first entry says of the word's use: transitive verb,
@@ -495,6 +507,8 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
             u.transitive || hasTag(s.pos, "vt") || (hasTag(s.pos, "vs") && u.kind != JeKind::Verb);
         u.temporal = u.temporal || hasTag(s.pos, "n-t");
     }
+    const std::string& used = entries[0].senses[0].pos;
+    u.intransitive = hasTag(used, "vi") && !hasTag(used, "vt");
     const std::string& first = entries[0].senses[0].pos;
     u.adverbial = hasTag(first, "adv") || hasTag(first, "n-adv");
     u.attributive = hasTag(first, "adj-no");
@@ -529,6 +543,7 @@ void humbleVerb(JeUnit& u, const JeLexicon& lex) {
         u.base = verb;
         u.verbal = equivs;
         u.honorific = false;
+        u.humble = true;
         u.transitive = false;
         markUse(u, lex);
         return;
@@ -663,7 +678,7 @@ std::string je_verb_of_noun(const std::string& gloss, const JeLexicon& lex) {
                                              {"ing", "e"},         {"al", "e"},      {"al", ""},
                                              {"ance", ""},         {"ance", "e"},    {"ence", ""},
                                              {"ure", ""},          {"ure", "e"},     {"y", ""},
-                                             {"ion", "e"},         {"ion", ""}};
+                                             {"y", "ize"},         {"ion", "e"},     {"ion", ""}};
     for (const auto& e : endings) {
         if (!word.ends_with(e[0]) || word.size() <= std::strlen(e[0]) + 2)
             continue;
@@ -894,17 +909,20 @@ std::vector<JeUnit> je_units(const std::vector<JeToken>& tokens, const JeLexicon
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
         if (out[k].kind == JeKind::Noun && isSuru(out[k + 1].first))
             humbleVerb(out[k], lex);
-        if (out[k].kind == JeKind::Noun && out[k].verbal.empty() && isSuru(out[k + 1].first))
+        if (out[k].kind == JeKind::Noun && out[k].verbal.empty() &&
+            (isSuru(out[k + 1].first) || humbleSay(out[k], out[k + 1].first)))
             for (const auto& g : out[k].equivs)
                 if (std::string v = je_verb_of_noun(g, lex); !v.empty())
                     out[k].verbal.push_back(v);
+        const bool humble = isHumbleSuru(out[k + 1].first) || humbleSay(out[k], out[k + 1].first);
         if (out[k].kind == JeKind::Noun && !out[k].verbal.empty() &&
-            (isSuru(out[k + 1].first) || out[k + 1].base == "できる" ||
+            (isSuru(out[k + 1].first) || humble || out[k + 1].base == "できる" ||
              (out[k].honorific &&
               (out[k + 1].base == "くださる" || out[k + 1].base == "下さる")))) {
             if (out[k + 1].base == "できる")
                 out[k].counter = "可能";
             out[k].kind = JeKind::Verb;
+            out[k].humble = out[k].humble || humble;
             out[k].equivs = out[k].verbal;
             out[k].posName = "動詞";
             out[k + 1].kind = JeKind::Aux;

@@ -41,18 +41,35 @@ struct JeUnit {
     bool learned = false;
     std::vector<std::string> verbal;  // a verbal noun's equivalents as a verb
     bool transitive = false;          // a verb the lexicon marks transitive
-    bool temporal = false;            // a noun of time (昨日, 毎朝)
-    bool adverbial = false;           // a noun also used as an adverb (一緒, 多く)
-    bool honorific = false;           // written with the honorific お or ご: the hearer's
-    bool attributive = false;         // a noun that modifies with の as an adjective (次: next)
-    bool kept = false;                // text the user keeps untranslated: its English is itself
-    bool latin = false;               // Latin letters, digits and signs: its English is itself
-    std::string posName;              // the part of speech shown to the user
-    long number = -1;                 // Number: the value
-    std::string counter;              // Number: the counter's surface (人, 冊)
+    bool intransitive = false;  // a verb whose first sense the lexicon marks intransitive only
+    bool humble = false;    // said humbly: いたす or 申し上げる for する, お+verb+する
+    bool temporal = false;  // a noun of time (昨日, 毎朝)
+    bool adverbial = false;    // a noun also used as an adverb (一緒, 多く)
+    bool honorific = false;    // written with the honorific お or ご: the hearer's
+    bool attributive = false;  // a noun that modifies with の as an adjective (次: next)
+    bool kept = false;         // text the user keeps untranslated: its English is itself
+    bool latin = false;        // Latin letters, digits and signs: its English is itself
+    std::string posName;       // the part of speech shown to the user
+    long number = -1;          // Number: the value
+    std::string counter;       // Number: the counter's surface (人, 冊)
 
     const std::string& English() const;
     bool IsContent() const { return !equivs.empty(); }
+};
+
+// What the sentences of a document tell the next one: one per document (a
+// server handle's run, a run of lines).
+struct JeDiscourse {
+    bool notice = false;  // an announcement: its writer is "we", agents unknown go passive
+    // The last topic as a later sentence refers to it ("it", "he", "Tanaka");
+    // empty for none.
+    std::string topic;
+    bool topicPerson = false;
+    // A paragraph begins: its first sentence takes no earlier topic.
+    void Paragraph() {
+        topic.clear();
+        topicPerson = false;
+    }
 };
 
 // Learned choices: a headword's equivalent to take first.

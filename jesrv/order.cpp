@@ -114,6 +114,15 @@ bool ownFamily(const std::string& base) {
                      "家族", "両親"});
 }
 
+// The pronoun a family word's person is referred to by, when the word tells it.
+const char* familyPronoun(const std::string& base) {
+    if (in(base, {"父", "兄", "弟", "祖父", "夫", "息子"}))
+        return "he";
+    if (in(base, {"母", "姉", "妹", "祖母", "妻", "娘"}))
+        return "she";
+    return in(base, {"両親", "家族"}) ? "they" : nullptr;
+}
+
 // Nouns of substances and other uncountable things take no article.
 bool massNoun(const std::string& w) {
     static const char* const mass[] = {
@@ -641,7 +650,14 @@ struct Writer {
     const JeLexicon& lex;
     bool question = false;
     bool technical = false;   // software text: messages, manuals (no speaker)
+    bool notice = false;      // an announcement: its writer is "we"
     std::string lastSubject;  // the subject the last clause said, as text
+    // The topic of the sentence before, which a clause with no subject or
+    // topic of its own continues when its predicate fits (null: none).
+    const JeDiscourse* before = nullptr;
+    // This sentence's own topic as the next sentence refers to it.
+    bool topicSeen = false, topicPerson = false;
+    std::string topicRef;
 
     std::string eng(int unit) const {
         if (unit < 0)
@@ -654,6 +670,8 @@ struct Writer {
     Segs pp(const Phrase& ph, const Pred& pred);
     Segs ownerPhrase(const Np& o);
     Segs clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid);
+    void referTo(const Np& topic);
+    bool continuesTopic(const Pred& q, const Phrase* object, bool affective) const;
     void verbGroup(const Pred& p, const std::string& person, Segs& finite, Segs& rest);
     std::string verbOverride;  // a verb spoken in place of the predicate's gloss
     bool pleaseSaid = false;
@@ -1047,6 +1065,43 @@ const char* affectiveVerb(const std::string& base) {
     return nullptr;
 }
 
+// How a later sentence refers to this sentence's topic: a person by the
+// pronoun the word tells, else as said; a thing as it or they. A name is
+// left alone: nothing says whether it is a person's or a place's.
+void Writer::referTo(const Np& n) {
+    if (topicSeen || n.words.empty() || n.wh || n.time)
+        return;
+    topicSeen = true;
+    if (n.name)
+        return;
+    const JeUnit& head = u[n.words.back()];
+    const char* family = ownFamily(head.base) && !n.owner ? familyPronoun(head.base) : nullptr;
+    if (n.pronoun && personOf(eng(n.words.back())) && eng(n.words.back()) != "it") {
+        for (const auto& seg : np(n, false, true))
+            topicRef += (topicRef.empty() ? "" : " ") + seg.text;
+        topicPerson = true;
+    } else if (family) {
+        topicRef = family;
+        topicPerson = true;
+    } else if (!n.pronoun && !ownFamily(head.base)) {
+        topicRef = n.plural || n.count > 1 ? "they" : "it";
+    }
+}
+
+// Whether a clause with no subject of its own takes the topic before as its
+// subject: a person does anything; a thing is, or does what needs no doer
+// (a verb the lexicon has intransitive: opens, ends), or has it done.
+bool Writer::continuesTopic(const Pred& q, const Phrase* object, bool affective) const {
+    if (!before || before->topic.empty() || question || q.request || q.lets)
+        return false;
+    if (before->topicPerson)
+        return true;
+    if (q.kind == Pred::Adj || q.kind == Pred::Copula)
+        return !affective;
+    return q.kind == Pred::Verb && q.unit >= 0 && !object && !affective && !q.want && !q.intend &&
+           !q.tryTo && (q.passive || u[q.unit].intransitive);
+}
+
 Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid) {
     Pred& p = c.pred;
     const Phrase *topic = nullptr, *subj = nullptr, *obj = nullptr;
@@ -1078,6 +1133,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             pps.push_back(&a);
         }
     }
+    if (topic)
+        referTo(topic->np);
     std::string headBase = p.unit >= 0 ? u[p.unit].base : "";
     // X も (or X だけ, X しか) before a transitive verb that has its doer (or
     // none, in software text) is its object: ファイルも削除する
@@ -1188,6 +1245,11 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         }
         advs.push_back(&a);
     }
+    // A time said as the topic (今日は) is the clause's own topic.
+    bool timeTopic = std::any_of(times.begin(), times.end(),
+                                 [](const Phrase* a) { return a->topic || a->particle == "は"; });
+    const bool continues = !subject && !timeTopic && sharedSubject.empty() &&
+                           continuesTopic(q, object, affective != nullptr);
     // The plain present of an action is a future when a time to come is named,
     // or when the speaker says what he will do (送ります); habits stay present.
     bool futureTime = false, habit = false;
@@ -1205,26 +1267,34 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         in(verbWord, {"be", "have", "think", "know", "understand", "need", "like", "want", "live",
                       "exist", "hope", "seem", "belong", "contain", "consist"}) ||
         in(headBase, {"ある", "いる"});
+    // A verb said with 申し上げる is done in the saying: we apologise.
+    bool performative = p.unit >= 0 && static_cast<std::size_t>(p.unit) + 1 < u.size() &&
+                        u[p.unit + 1].base == "申し上げる";
     if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want &&
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
-        (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&
-        (futureTime || (!topic && !subj && q.polite)))
+        !performative && (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&
+        (futureTime || (!topic && !subj && !continues && q.polite)))
         q.future = true;
     // The plain present with nobody named is an instruction (manuals):
     // 画面の解像度を変更する: change the resolution of the screen.
     if (q.kind == Pred::Verb && !q.past && !q.polite && !q.prog && !q.perfect && !q.can &&
         !q.want && !q.intend && !q.passive && !q.probable && !stative && !question && !topic &&
-        !subj && c.pred.link == Pred::Final && sharedSubject.empty())
+        !subj && !continues && c.pred.link == Pred::Final && sharedSubject.empty())
         q.command = true;
 
     // Technical text has no speaker: an action with nobody named is said of
     // its object in the passive (ファイルを削除しました: the file was deleted).
-    if (technical && !subject && object && !existential && !affective && !question &&
+    // So is a notice's, unless said humbly: what its writers do for the
+    // reader is theirs (we apologise).
+    bool agentless = technical || (notice && p.unit >= 0 && !u[p.unit].humble);
+    bool fromObject = false;
+    if (agentless && !subject && object && !existential && !affective && !question &&
         p.kind == Pred::Verb && !q.passive && !q.want && !p.request && !p.lets && !q.command &&
-        sharedSubject.empty() && !object->np.wh && !object->np.words.empty()) {
+        sharedSubject.empty() && !continues && !object->np.wh && !object->np.words.empty()) {
         q.passive = true;
         subject = object;
         object = nullptr;
+        fromObject = true;
     }
     // A thing that can be acted on: a verbal noun in the potential whose
     // topic is no person, with no object named, is said of the topic in the
@@ -1243,7 +1313,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         subjSegs = np(sn, false, !existential);
         plural = sn.plural || sn.count > 1;
         person = agreement(subjSegs, plural);
-        for (const auto& seg : subjSegs)
+        // the thing done is no doer of the clause joined to it
+        for (const auto& seg : fromObject ? Segs() : subjSegs)
             lastSubject += (lastSubject.empty() ? "" : " ") + seg.text;
     }
     Segs out, finite, rest;
@@ -1268,6 +1339,10 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
                 add(subjSegs, sharedSubject);
             else if (question)
                 add(subjSegs, "you");
+            else if (continues)
+                add(subjSegs, before->topic);
+            else if (notice && ((p.kind == Pred::Verb && !p.passive) || affective))
+                add(subjSegs, "we");
             else if (technical)
                 add(subjSegs, "it");
             else if (p.kind == Pred::Verb && !p.passive && !affective)
@@ -1401,7 +1476,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
 // An apology said with a set phrase (申し訳ありません, 申し訳ございません):
 // the lexicon's "I'm sorry"; a clause joined to it by て is what it is for,
 // said as done: 遅れて申し訳ありません, I am sorry that I was late.
-void apologies(std::vector<Clause>& clauses, const std::vector<JeUnit>& u, const JeLexicon& lex) {
+void apologies(std::vector<Clause>& clauses, const std::vector<JeUnit>& u, const JeLexicon& lex,
+               bool notice) {
     for (std::size_t k = 0; k < clauses.size(); ++k) {
         Clause& c = clauses[k];
         if (!c.hasPred || c.pred.kind != Pred::Verb || c.pred.unit < 0 || !c.pred.neg ||
@@ -1420,7 +1496,8 @@ void apologies(std::vector<Clause>& clauses, const std::vector<JeUnit>& u, const
         Phrase& x = a.args.back();
         x.type = Phrase::INTERJ;
         x.leads = forWhat;
-        add(x.text, "I am " + said[0].substr(4) + (forWhat ? " that" : ""), w);
+        add(x.text, (notice ? "we are " : "I am ") + said[0].substr(4) + (forWhat ? " that" : ""),
+            w);
         if (forWhat) {
             clauses[k - 1].pred.link = Pred::Final;
             clauses[k - 1].pred.past = true;
@@ -1452,7 +1529,17 @@ void quantify(std::vector<Phrase>& ph, const std::vector<JeUnit>& u, int word) {
     ph.push_back(std::move(adv));
 }
 
-std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex) {
+// Whether a heading names a notice: its last word is one.
+bool noticeHeading(const std::vector<JeUnit>& units) {
+    for (auto it = units.rbegin(); it != units.rend(); ++it)
+        if (it->IsContent())
+            return in(it->English(), {"notice", "notification", "announcement"});
+    return false;
+}
+
+std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex,
+                            const JeDiscourse* before, JeDiscourse* next) {
+    const bool notice = before && before->notice;
     Reader r{units, lex};
     std::vector<Phrase> flat = r.Read();
     // Modifiers join the noun phrase they stand before: prenominals and
@@ -1532,13 +1619,14 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             }
             Writer w(units, lex);
             w.technical = je_technical(units, lex);
+            w.notice = notice;
             Segs body;
             bool objectGap = x.pred.kind == Pred::Verb && !hasSubject && !hasObject &&
                              units[x.pred.unit].transitive && !x.pred.passive;
             bool plain = !x.pred.can && !x.pred.neg && !x.pred.want && !x.pred.prog;
             if (objectGap && plain && x.pred.past && !w.technical) {
                 // what the speaker did to it: the book I bought
-                append(body, w.clause(rel, "I", nullptr));
+                append(body, w.clause(rel, notice ? "we" : "I", nullptr));
             } else if (objectGap && plain) {
                 // a reduced relative: the goods ordered
                 Pred pp2 = rel.pred;
@@ -1659,9 +1747,11 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
         }
     }
     bool trailing = !cur.args.empty();
-    apologies(clauses, units, lex);
+    apologies(clauses, units, lex, notice);
     Writer w(units, lex, r.question);
     w.technical = je_technical(units, lex);
+    w.notice = notice;
+    w.before = before;
     Segs out;
     // The main clause gives the sentence its mood: a request or a
     // suggestion covers the clauses joined to it by て.
@@ -1708,6 +1798,7 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
             add(whether.np.post, "whether");
             Writer ww(units, lex);
             ww.technical = w.technical;
+            ww.notice = notice;
             bool saidHere = false;
             append(whether.np.post, ww.clause(c, "", &saidHere));
             whether.particle = "を";
@@ -1773,6 +1864,19 @@ std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& l
                                             [](const Clause& c) { return c.hasPred; });
     if (!heading)
         add(out, r.question ? "?" : ".");
+    // What the next sentence is told: a heading begins a part (and may name
+    // the document a notice); a topic of this sentence's own replaces the one
+    // before.
+    if (next) {
+        *next = before ? *before : JeDiscourse();
+        if (heading) {
+            next->Paragraph();
+            next->notice = next->notice || noticeHeading(units);
+        } else if (w.topicSeen) {
+            next->topic = w.topicRef;
+            next->topicPerson = w.topicPerson;
+        }
+    }
     return out;
 }
 

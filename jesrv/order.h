@@ -17,8 +17,11 @@ struct JeSeg {
     bool verbatim = false;  // Latin text of the source, never capitalised
 };
 
-// The English of a sentence's units, as pieces in order.
-std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex);
+// The English of a sentence's units, as pieces in order. `before` is what
+// the document's earlier sentences tell this one (null: a sentence alone);
+// `next` receives what this one tells the next.
+std::vector<JeSeg> je_order(const std::vector<JeUnit>& units, const JeLexicon& lex,
+                            const JeDiscourse* before = nullptr, JeDiscourse* next = nullptr);
 // The pieces joined with blanks (none before punctuation), the first letter
 // capitalised; spans[i] receives the byte span of unit i's text (start,
 // length), (-1, 0) for a unit not in the text.

@@ -18,6 +18,7 @@ struct JeSentence {
     std::string source, translation;
     std::vector<JeUnit> units;
     std::vector<std::pair<int, int>> spans;  // English span of each unit
+    JeDiscourse discourse;                   // what the sentences before told it
 
     // The content word at a byte offset of the source (side 0) or the
     // translation (side 1): its handle (the unit index), or -1.

@@ -66,7 +66,7 @@ void keepUntranslated(std::string_view sjis, std::vector<JeUnit>& units, const J
 }  // namespace
 
 int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe,
-                            const JeKeep& keep) const {
+                            const JeKeep& keep, JeDiscourse* discourse) const {
     out = JeSentence();
     if (!open_)
         return ST_NOT_INITIALISED;
@@ -89,12 +89,15 @@ int JeTranslator::Translate(std::string_view sjis, JeSentence& out, const JeProb
         out = JeSentence();
         return st;
     }
-    Regenerate(out);
+    if (discourse)
+        out.discourse = *discourse;
+    out.translation =
+        je_join(je_order(out.units, lex_, &out.discourse, discourse), out.units.size(), &out.spans);
     return ST_OK;
 }
 
 void JeTranslator::Regenerate(JeSentence& s) const {
-    s.translation = je_join(je_order(s.units, lex_), s.units.size(), &s.spans);
+    s.translation = je_join(je_order(s.units, lex_, &s.discourse), s.units.size(), &s.spans);
 }
 
 namespace {

@@ -33,8 +33,10 @@ public:
     // Translates one Shift-JIS sentence of at most 1024 bytes into `out`.
     // ST_OK; ST_BAD_ARG for text that is not Shift-JIS, ST_CAPACITY for a
     // longer one; ST_NOT_INITIALISED before Open; or the status of `probe`.
+    // With `discourse` the sentence is read as the next of a document (its
+    // text type, the topic before) and, translated, it tells the one after.
     int Translate(std::string_view sjis, JeSentence& out, const JeProbe& probe = {},
-                  const JeKeep& keep = {}) const;
+                  const JeKeep& keep = {}, JeDiscourse* discourse = nullptr) const;
     // Speaks a sentence's units again after a change of equivalent.
     void Regenerate(JeSentence& s) const;
     // Restores a sentence from its source and a saved state (SaveState):

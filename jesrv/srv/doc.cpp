@@ -126,6 +126,7 @@ long CJeSrvDoc::Lock(long client) {
     if (st != ST_OK)
         return st;
     lockedBy_ = client;
+    Own(client)->discourse = JeDiscourse();  // a run begins a document
     return ST_OK;
 }
 
@@ -167,7 +168,7 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
     s.phrases = je_phrases(info);
     if (commandId == 0 || s.window == 0) {
         JeSentence out;
-        st = tr_.Translate(text, out, {}, je_kept(s.phrases));
+        st = tr_.Translate(text, out, {}, je_kept(s.phrases), &s.discourse);
         if (st != ST_OK)
             return Done(st);
         const size_t need = out.translation.size() + 1;
@@ -185,7 +186,7 @@ long CJeSrvDoc::TranslateSimple(long client, long, const char* text, long* lengt
         stop_ = false;
         jobStart_ = GetTickCount();
         running_ = true;
-        job_ = Job{client, std::string(text), je_kept(s.phrases)};
+        job_ = Job{client, std::string(text), je_kept(s.phrases), s.discourse};
         if (!worker_.joinable())
             worker_ = std::thread(&CJeSrvDoc::Work, this);
     }
@@ -209,20 +210,22 @@ void CJeSrvDoc::Work() {
         Job job = std::move(*job_);
         job_.reset();
         lock.unlock();
-        RunJob(job.client, job.text, job.keep);
+        RunJob(job);
         lock.lock();
     }
 }
 
 // One job: translates, keeps the result for GetTranData and posts the
 // completion, with ST_STOPPED when TranStop came first.
-void CJeSrvDoc::RunJob(long client, const std::string& text, const JeKeep& keep) {
+void CJeSrvDoc::RunJob(Job& job) {
     JeSentence out;
     long st = tr_.Translate(
-        text, out, [this] { return Probe(); }, keep);
+        job.text, out, [this] { return Probe(); }, job.keep, &job.discourse);
     {
         std::lock_guard guard(mu_);
-        JeSlot& s = slots_[static_cast<size_t>(client - 1)];
+        JeSlot& s = slots_[static_cast<size_t>(job.client - 1)];
+        if (st == ST_OK && s.inUse)
+            s.discourse = std::move(job.discourse);
         s.jobStatus = stop_ ? ST_STOPPED : st;
         s.jobSentence = std::move(out);
         s.pending = true;
@@ -287,7 +290,7 @@ long CJeSrvDoc::Translate(long client, long, long maxAlternatives, const char* t
     JeSlot& s = *Own(client);
     s.phrases = je_phrases(info);
     JeSentence out;
-    st = tr_.Translate(text, out, {}, je_kept(s.phrases));
+    st = tr_.Translate(text, out, {}, je_kept(s.phrases), &s.discourse);
     if (st != ST_OK)
         return Done(st);
     const size_t need = out.translation.size() + 1;

@@ -49,6 +49,9 @@ struct JeSlot {
     bool pending = false;               // a finished job waits for GetTranData
     long jobStatus = 0;
     JeSentence jobSentence;
+    // The client's sentences are one document from its Init or its latest
+    // Lock (a run of translations) on: the next is read after the last.
+    JeDiscourse discourse;
 };
 
 class CJeSrvDoc : public CDispatchTarget {
@@ -168,7 +171,8 @@ private:
     bool OpenUserDict(const std::string& native);
     // The worker: takes each job handed to it until the object ends.
     void Work();
-    void RunJob(long client, const std::string& text, const JeKeep& keep);
+    struct Job;
+    void RunJob(Job& job);
     // The worker's probe: ST_TIMEOUT once the job has run longer than the
     // time-out (milliseconds of the layer's clock, compared signed),
     // ST_STOPPED after TranStop, else ST_OK.
@@ -188,6 +192,7 @@ private:
         long client;
         std::string text;
         JeKeep keep;
+        JeDiscourse discourse;  // the client's, given back when the job is done
     };
     std::optional<Job> job_;  // handed to the worker, not yet taken
     bool quit_ = false;

@@ -46,12 +46,14 @@ std::vector<std::string> sentences(const std::string& sjis) {
     return out;
 }
 
-// A line's English: its sentences translated one by one.
-int translateLine(const JeTranslator& tr, const std::string& sjis, std::string& english) {
+// A line's English: its sentences translated one by one, in the run's
+// document.
+int translateLine(const JeTranslator& tr, const std::string& sjis, JeDiscourse& discourse,
+                  std::string& english) {
     JeSentence s;
     english.clear();
     for (const auto& sentence : sentences(sjis)) {
-        if (int st = tr.Translate(sentence, s); st != ST_OK)
+        if (int st = tr.Translate(sentence, s, {}, {}, &discourse); st != ST_OK)
             return st;
         english += (english.empty() ? "" : " ") + s.translation;
     }
@@ -63,14 +65,17 @@ int translateLine(const JeTranslator& tr, const std::string& sjis, std::string& 
 int je_run_lines(const JeTranslator& tr, std::istream& in, std::ostream& out, std::ostream& err) {
     int failed = 0, number = 0;
     std::string line;
+    JeDiscourse discourse;  // the run is one document; an empty line ends a paragraph
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         std::string sjis, translation, english;
         int st = line.empty() ? ST_OK : text_to_sjis(line, sjis);
+        if (sjis.empty())
+            discourse.Paragraph();
         if (st == ST_OK && !sjis.empty())
-            st = translateLine(tr, sjis, translation);
+            st = translateLine(tr, sjis, discourse, translation);
         if (st == ST_OK && !sjis.empty())
             st = text_to_utf8(translation, english);
         if (st != ST_OK) {

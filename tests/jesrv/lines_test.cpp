@@ -85,6 +85,15 @@ TEST_F(JeLines, ALineOfSeveralSentencesGivesEachItsEnglish) {
     }
 }
 
+// The run is one document: a line with no subject of its own continues the
+// topic of the line before, until an empty line begins a paragraph.
+TEST_F(JeLines, ATopicCarriesToTheNextLineUntilAnEmptyLine) {
+    Result r = run(stageArgs(),
+                   utf8("猫は寝る。") + "\n" + utf8("寝る。") + "\n\n" + utf8("寝る。") + "\n");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "The cat sleeps.\nIt sleeps.\n\nSleep.\n");
+}
+
 TEST_F(JeLines, LinesThatCannotBeTranslatedGiveAStatusAndExitOne) {
     struct Case {
         std::string line;

@@ -30,6 +30,17 @@ protected:
             EXPECT_EQ(s.translation, c.english);
         }
     }
+    // Each document's sentences translated in order, as one document.
+    static void checkDocuments(const std::vector<std::vector<Case>>& documents) {
+        for (const auto& document : documents) {
+            JeDiscourse discourse;
+            for (const auto& c : document) {
+                JeSentence s;
+                ASSERT_EQ(tr_->Translate(c.japanese, s, {}, {}, &discourse), ST_OK) << c.english;
+                EXPECT_EQ(s.translation, c.english);
+            }
+        }
+    }
     static JeTranslator* tr_;
 };
 JeTranslator* JeRules::tr_ = nullptr;
@@ -236,6 +247,68 @@ TEST_F(JeRules, QuantitiesAndAlsoOnTheObject) {
         {"ケーキも食べました。", "I also ate the cake."},  // も on what is acted on
         {"職員一同が参加しました。", "All the staff members participated."},
     });
+}
+
+// A notice speaks for the ones who give it: what they do humbly is said with
+// "we", what is done to a thing with nobody named is said of the thing.
+TEST_F(JeRules, ANoticeSpeaksAsWeOrOfTheThingDone) {
+    checkDocuments({
+        {
+            {"図書館からのお知らせ", "The notice from the library"},
+            {"図書館は5月に2週間休館します。", "The library closes in May for two weeks."},
+            {"その間に壁を塗り替え、屋根を修理します。",
+             "The wall will be repainted in the meanwhile and the roof will be repaired."},
+            {"子供向けの新しい本もたくさん購入しました。",
+             "Many new books for children were also purchased."},
+            {"ご迷惑をおかけして申し訳ありません。", "We are sorry that we caused trouble."},
+        },
+        {
+            {"店からのお知らせ", "The notice from the store"},
+            {"明日は休業いたします。", "We will suspend business tomorrow."},
+            {"お詫び申し上げます。", "We apologize."},
+        },
+        {
+            {"事務所からのお知らせ", "The notice from the office"},
+            {"来週エレベーターを点検します。", "The elevator will be inspected next week."},
+        },
+        // the same sentence outside a notice keeps its speaker
+        {
+            {"その間に壁を塗り替え、屋根を修理します。",
+             "I will repaint the wall in the meanwhile and will repair the roof."},
+        },
+    });
+}
+
+// A sentence with no subject and no topic of its own continues the topic of
+// the one before, when its verb fits it: a thing opens, ends or is; a person
+// does. A thing does not become the doer of what a person does.
+TEST_F(JeRules, TheTopicOfTheSentenceBeforeIsTheSubject) {
+    checkDocuments({
+        {{"図書館は5月に休館します。", "The library closes in May."},
+         {"10時に開きます。", "It opens at ten o'clock."}},
+        {{"会議は十時に始まります。", "The meeting begins at ten o'clock."},
+         {"五時に終わります。", "It ends at five o'clock."}},
+        {{"彼は学生です。", "He is a student."},
+         {"毎日図書館で勉強します。", "He studies in the library every day."}},
+        {{"父は新聞を読んでいます。", "My father is reading the newspaper."},
+         {"毎朝コーヒーを飲みます。", "He drinks coffee every morning."}},
+        // a thing is no one who studies; a time is a topic of its own
+        {{"図書館は駅の近くにあります。", "The library is near the railway station."},
+         {"毎日そこで勉強します。", "I study there every day."}},
+        {{"私は本を読みます。", "I read the book."},
+         {"今日はとても暑いです。", "It is very hot today."}},
+    });
+    // translated alone, a sentence has no topic before it
+    JeSentence alone, after;
+    JeDiscourse discourse;
+    ASSERT_EQ(tr_->Translate("図書館は5月に休館します。", after, {}, {}, &discourse), ST_OK);
+    ASSERT_EQ(tr_->Translate("10時に開きます。", after, {}, {}, &discourse), ST_OK);
+    ASSERT_EQ(tr_->Translate("10時に開きます。", alone), ST_OK);
+    EXPECT_FALSE(alone.translation.starts_with("It ")) << alone.translation;
+    // a paragraph forgets the topic
+    discourse.Paragraph();
+    ASSERT_EQ(tr_->Translate("10時に開きます。", after, {}, {}, &discourse), ST_OK);
+    EXPECT_EQ(after.translation, alone.translation);
 }
 
 }  // namespace
