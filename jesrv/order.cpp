@@ -166,7 +166,7 @@ struct Pred {
     bool past = false, neg = false, prog = false, passive = false, can = false, want = false,
          lets = false, request = false, probable = false, question = false, intend = false,
          tryTo = false, perfect = false, become = false, too = false, easy = false, cont = false,
-         seems = false, polite = false, future = false, command = false;
+         seems = false, polite = false, future = false, command = false, need = false;
     std::string verb;  // an English verb the rules give in place of the word's gloss
     enum Link {
         Final,
@@ -419,6 +419,21 @@ void Reader::readAux(Pred& p) {
             p.intend = true;
             ++i;
             continue;
+        }
+        // V 必要がある, 必要です: need to V; 必要はない: need not
+        if (x.base == "必要" && p.kind == Pred::Verb && i + 1 < u.size()) {
+            if (i + 2 < u.size() && u[i + 1].kind == JeKind::Particle &&
+                in(u[i + 1].surface, {"が", "は", "も"}) && in(u[i + 2].base, {"ある", "ない"})) {
+                p.need = true;
+                p.neg = p.neg || u[i + 2].base == "ない";
+                i += 3;
+                continue;
+            }
+            if (isCopula(u[i + 1])) {
+                p.need = true;
+                ++i;
+                continue;
+            }
         }
         if (x.kind == JeKind::Punct && in(x.surface, {"？", "?"})) {
             p.question = question = true;
@@ -971,11 +986,9 @@ void Writer::verbGroup(const Pred& p, const std::string& person, Segs& finite, S
         push("have", participle(main));
     // Verbs that take the verb as "to" and its infinitive: try to, want
     // to, intend to, seem to, be easy to.
-    const std::pair<bool, const char*> catenatives[] = {{p.tryTo, "try"},
-                                                        {p.want, "want"},
-                                                        {p.intend, "intend"},
-                                                        {p.seems, "seem"},
-                                                        {p.easy, "easy"}};
+    const std::pair<bool, const char*> catenatives[] = {{p.tryTo, "try"},  {p.want, "want"},
+                                                        {p.need, "need"},  {p.intend, "intend"},
+                                                        {p.seems, "seem"}, {p.easy, "easy"}};
     for (const auto& [on, verb] : catenatives) {
         if (!on)
             continue;
@@ -1270,7 +1283,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     // A verb said with 申し上げる is done in the saying: we apologise.
     bool performative = p.unit >= 0 && static_cast<std::size_t>(p.unit) + 1 < u.size() &&
                         u[p.unit + 1].base == "申し上げる";
-    if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want &&
+    if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want && !q.need &&
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
         !performative && (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&
         (futureTime || (!topic && !subj && !continues && q.polite)))
@@ -1278,8 +1291,8 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
     // The plain present with nobody named is an instruction (manuals):
     // 画面の解像度を変更する: change the resolution of the screen.
     if (q.kind == Pred::Verb && !q.past && !q.polite && !q.prog && !q.perfect && !q.can &&
-        !q.want && !q.intend && !q.passive && !q.probable && !stative && !question && !topic &&
-        !subj && !continues && c.pred.link == Pred::Final && sharedSubject.empty())
+        !q.want && !q.need && !q.intend && !q.passive && !q.probable && !stative && !question &&
+        !topic && !subj && !continues && c.pred.link == Pred::Final && sharedSubject.empty())
         q.command = true;
 
     // Technical text has no speaker: an action with nobody named is said of

@@ -241,6 +241,15 @@ TEST_F(JeRules, ApologiesAndSetPhrases) {
     });
 }
 
+// A clause before 必要がある says what is needed: need to, need not.
+TEST_F(JeRules, ANeedIsSaidWithNeedTo) {
+    check({
+        {"明日東京に行く必要があります。", "I need to go to Tokyo tomorrow."},
+        {"彼は東京に行く必要はない。", "He does not need to go to Tokyo."},
+        {"ファイルを保存する必要がある。", "The file needs to be saved."},
+    });
+}
+
 TEST_F(JeRules, QuantitiesAndAlsoOnTheObject) {
     check({
         {"彼は本をたくさん読みました。", "He read many books."},
