@@ -114,6 +114,12 @@ bool ownFamily(const std::string& base) {
                      "家族", "両親"});
 }
 
+// Verbs of making: what they bring into being is new, said with a or an.
+bool makes(const std::string& verb) {
+    return in(verb, {"write", "make", "build", "draw", "bake", "cook", "create", "compose", "knit",
+                     "sew"});
+}
+
 // The pronoun a family word's person is referred to by, when the word tells it.
 const char* familyPronoun(const std::string& base) {
     if (in(base, {"父", "兄", "弟", "祖父", "夫", "息子"}))
@@ -1464,7 +1470,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
             append(out, np(cn, false, false));
         }
         if (object && object != whArg && !(object->np.wh && question))
-            append(out, np(object->np, true, true));
+            append(out, np(object->np, true, !(nounVerb.empty() && makes(verbWord))));
     }
     // manner before place and time: can be used again from Monday
     for (const Phrase* a : advs)

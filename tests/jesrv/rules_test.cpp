@@ -99,8 +99,8 @@ TEST_F(JeRules, InstructionsAndConditions) {
 // joined with and, the first one's subject shared and said once.
 TEST_F(JeRules, JoinedClausesShareTheirSubject) {
     check({
-        {"彼は本を読んで、手紙を書いた。", "He read the book and wrote the letter."},
-        {"彼は本を読み、手紙を書いた。", "He read the book and wrote the letter."},
+        {"彼は本を読んで、手紙を書いた。", "He read the book and wrote a letter."},
+        {"彼は本を読み、手紙を書いた。", "He read the book and wrote a letter."},
         // a subject supplied for the first is said once
         {"窓を開け、部屋を掃除します。", "I will open the window and will clean the room."},
     });
@@ -238,6 +238,15 @@ TEST_F(JeRules, ApologiesAndSetPhrases) {
         // 教える tells what is known and teaches what is learnt
         {"お名前を教えてください。", "Please tell me your name."},
         {"彼は数学を教える。", "He teaches mathematics."},
+    });
+}
+
+// What a verb of making brings into being is new to the reader: a letter.
+TEST_F(JeRules, WhatIsMadeIsNew) {
+    check({
+        {"ご質問がある方は、図書館に手紙を書いてください。",
+         "If there is a question, please write a letter to the library."},
+        {"母はケーキを作りました。", "My mother made a cake."},
     });
 }
 
