@@ -40,10 +40,15 @@ std::string JeSentence::SaveState() const {
     // "JE1;" then "start,length,choice;" for every word whose choice is not
     // its first equivalent. A sentence of 1024 bytes has at most 512 words
     // of at most 15 bytes here, so the state stays far under JE_STATE_MAX.
+    // A sentence read after others ends with what they told it: "D", the
+    // notice and person flags (0 or 1) and the topic's pronoun, then ";".
     std::string out = "JE1;";
     for (const auto& u : units)
         if (u.IsContent() && u.chosen != 0)
             out += std::to_string(u.start) + ',' + std::to_string(u.length) + ',' +
                    std::to_string(u.chosen) + ';';
+    if (discourse.notice || !discourse.topic.empty())
+        out += std::string("D") + (discourse.notice ? '1' : '0') +
+               (discourse.topicPerson ? '1' : '0') + discourse.topic + ';';
     return out;
 }

@@ -121,6 +121,17 @@ int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSente
         return ST_BAD_DATA_HEADER;
     state.remove_prefix(4);
     while (!state.empty()) {
+        if (state[0] == 'D') {
+            // what the sentences before told it (SaveState), the last item
+            const std::size_t end = state.find(';');
+            if (end == std::string_view::npos || end + 1 != state.size() || end < 3 ||
+                (state[1] != '0' && state[1] != '1') || (state[2] != '0' && state[2] != '1'))
+                return ST_BAD_DATA_HEADER;
+            out.discourse.notice = state[1] == '1';
+            out.discourse.topicPerson = state[2] == '1';
+            out.discourse.topic = std::string(state.substr(3, end - 3));
+            break;
+        }
         int start = 0, length = 0, choice = 0;
         if (!readInt(state, ',', start) || !readInt(state, ',', length) ||
             !readInt(state, ';', choice))

@@ -92,9 +92,26 @@ TEST_F(JeWords, StateRestoresTheChoices) {
     EXPECT_EQ(restored.SaveState(), state);
 }
 
+// A sentence read after others keeps what they told it (here the topic
+// it continues) through a change of word and a restore from its state.
+TEST_F(JeWords, StateKeepsWhatTheSentencesBeforeTold) {
+    tr_.Learning().enabled = false;
+    JeDiscourse discourse;
+    JeSentence s, restored;
+    ASSERT_EQ(tr_.Translate("猫は寝る。", s, {}, {}, &discourse), ST_OK);
+    ASSERT_EQ(tr_.Translate("庭で寝る。", s, {}, {}, &discourse), ST_OK);
+    EXPECT_EQ(s.translation, "It sleeps in the garden.");
+    ASSERT_EQ(tr_.SetWord(s, wordOf(s, "庭"), 1), ST_OK);
+    EXPECT_EQ(s.translation, "It sleeps in the yard.");
+    ASSERT_EQ(tr_.Restore(s.source, s.SaveState(), restored), ST_OK);
+    EXPECT_EQ(restored.translation, s.translation);
+    EXPECT_EQ(restored.SaveState(), s.SaveState());
+}
+
 TEST_F(JeWords, StateThatDoesNotFitTheSourceIsRefused) {
     JeSentence s;
-    for (const char* bad : {"", "XX1;", "JE1;0,2", "JE1;0,2,9;", "JE1;1,2,1;", "JE1;a,b,c;"})
+    for (const char* bad : {"", "XX1;", "JE1;0,2", "JE1;0,2,9;", "JE1;1,2,1;", "JE1;a,b,c;",
+                            "JE1;D1", "JE1;D2", "JE1;D10it"})
         EXPECT_EQ(tr_.Restore("猫が寝る。", bad, s), ST_BAD_DATA_HEADER) << bad;
 }
 
