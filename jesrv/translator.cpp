@@ -1,6 +1,7 @@
 #include "jesrv/translator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "jesrv/order.h"
@@ -130,6 +131,10 @@ int JeTranslator::Restore(std::string_view sjis, std::string_view state, JeSente
             out.discourse.notice = state[1] == '1';
             out.discourse.topicPerson = state[2] == '1';
             out.discourse.topic = std::string(state.substr(3, end - 3));
+            // a pronoun or a name: letters and blanks
+            for (char c : out.discourse.topic)
+                if (!std::isalpha(static_cast<unsigned char>(c)) && c != ' ')
+                    return ST_BAD_DATA_HEADER;
             break;
         }
         int start = 0, length = 0, choice = 0;

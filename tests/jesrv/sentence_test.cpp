@@ -111,7 +111,7 @@ TEST_F(JeWords, StateKeepsWhatTheSentencesBeforeTold) {
 TEST_F(JeWords, StateThatDoesNotFitTheSourceIsRefused) {
     JeSentence s;
     for (const char* bad : {"", "XX1;", "JE1;0,2", "JE1;0,2,9;", "JE1;1,2,1;", "JE1;a,b,c;",
-                            "JE1;D1", "JE1;D2", "JE1;D10it"})
+                            "JE1;D1", "JE1;D2", "JE1;D10it", "JE1;D10i;t;", "JE1;D10i+t;"})
         EXPECT_EQ(tr_.Restore("猫が寝る。", bad, s), ST_BAD_DATA_HEADER) << bad;
 }
 
