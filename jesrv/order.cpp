@@ -1360,7 +1360,7 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
                 add(subjSegs, "you");
             else if (continues)
                 add(subjSegs, before->topic);
-            else if (notice && ((p.kind == Pred::Verb && !p.passive) || affective))
+            else if (notice && !technical && ((p.kind == Pred::Verb && !p.passive) || affective))
                 add(subjSegs, "we");
             else if (technical)
                 add(subjSegs, "it");
