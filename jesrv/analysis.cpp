@@ -496,6 +496,26 @@ bool humbleSay(const JeUnit& noun, const JeToken& next) {
     return prefixed && next.pos == "動詞" && next.base == "申し上げる";
 }
 
+// Whether an intransitive verb has a transitive partner of its stem that
+// the lexicon lists (始まる: 始める, 開く: 開ける, 壊れる: 壊す): the pair
+// marks a verb of what happens to its subject rather than what a doer does.
+bool hasTransitivePartner(const std::string& verb, const JeLexicon& lex) {
+    static const char* const pairs[][2] = {
+        {"まる", "める"}, {"がる", "げる"}, {"わる", "える"}, {"かる", "ける"}, {"たる", "てる"},
+        {"く", "ける"},   {"む", "める"},   {"う", "える"},   {"れる", "す"},   {"える", "やす"},
+        {"きる", "こす"}, {"ちる", "とす"}, {"びる", "ばす"}};
+    for (const auto& [vi, vt] : pairs) {
+        if (!verb.ends_with(vi) || verb.size() <= std::strlen(vi))
+            continue;
+        const std::string partner = verb.substr(0, verb.size() - std::strlen(vi)) + vt;
+        for (const auto& e : lex.Find(partner))
+            for (const auto& sense : e.senses)
+                if (hasTag(sense.pos, "vt"))
+                    return true;
+    }
+    return false;
+}
+
 // What the lexicon's first entry says of the word's use: transitive verb,
 // noun of time, noun used as an adverb.
 void markUse(JeUnit& u, const JeLexicon& lex) {
@@ -508,7 +528,8 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
         u.temporal = u.temporal || hasTag(s.pos, "n-t");
     }
     const std::string& used = entries[0].senses[0].pos;
-    u.intransitive = hasTag(used, "vi") && !hasTag(used, "vt");
+    if (u.kind == JeKind::Verb && hasTag(used, "vi") && !hasTag(used, "vt"))
+        u.unaccusative = hasTransitivePartner(u.base, lex);
     const std::string& first = entries[0].senses[0].pos;
     u.adverbial = hasTag(first, "adv") || hasTag(first, "n-adv");
     u.attributive = hasTag(first, "adj-no");

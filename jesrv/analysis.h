@@ -41,7 +41,9 @@ struct JeUnit {
     bool learned = false;
     std::vector<std::string> verbal;  // a verbal noun's equivalents as a verb
     bool transitive = false;          // a verb the lexicon marks transitive
-    bool intransitive = false;  // a verb whose first sense the lexicon marks intransitive only
+    // an intransitive verb with a transitive partner (開く beside 開ける):
+    // what happens to its subject, which need not be a person
+    bool unaccusative = false;
     bool humble = false;    // said humbly: いたす or 申し上げる for する, お+verb+する
     bool temporal = false;  // a noun of time (昨日, 毎朝)
     bool adverbial = false;    // a noun also used as an adverb (一緒, 多く)

@@ -158,6 +158,7 @@ struct Np {
     int dayUnit = -1;
     bool forWhom = false;   // 子供向け, 子供用: for children
     bool quantity = false;  // said with a quantity word (many): no article
+    bool means = false;     // a means of travel after by: no article (by bus)
     int all = -1;           // the unit of 一同 in 職員一同: all the staff members
     bool plural = false, time = false, pronoun = false, name = false, wh = false;
     bool only = false, onlyNeg = false;  // だけ, のみ: only; しか with a negation
@@ -820,7 +821,7 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     bool ownerAfter = n.owner && out.empty() && !dateOfDay;
     if (out.empty())
         append(out, n.det);
-    bool bare = n.pronoun || n.name || n.time || n.wh || n.quantity || head.empty() ||
+    bool bare = n.pronoun || n.name || n.time || n.wh || n.quantity || n.means || head.empty() ||
                 massNoun(last) || !number.empty() || (n.plural && !definite);
     if (out.empty() && n.words.size() == 1 && ownFamily(u[n.words[0]].base) && !n.owner)
         add(out, u[n.words[0]].honorific ? "your" : "my");
@@ -942,7 +943,9 @@ Segs Writer::pp(const Phrase& ph, const Pred& pred) {
         in(head, {"here", "there", "home", "abroad", "overseas", "everywhere"}))
         prep.clear();
     add(out, prep);
-    append(out, np(n, true, true));
+    Np said = n;
+    said.means = prep == "by" && p == "で" && said.det.empty() && !said.owner && said.mods.empty();
+    append(out, np(said, true, true));
     return out;
 }
 
@@ -1091,8 +1094,16 @@ void Writer::referTo(const Np& n) {
     if (topicSeen || n.words.empty() || n.wh || n.time)
         return;
     topicSeen = true;
-    if (n.name)
+    if (n.name) {
+        // a name with a title (田中さん) is a person's, referred to by name
+        const std::size_t after = static_cast<std::size_t>(n.words.back()) + 1;
+        if (after < u.size() && in(u[after].base, {"さん", "様", "氏", "君", "くん", "ちゃん"})) {
+            for (const auto& seg : np(n, false, true))
+                topicRef += (topicRef.empty() ? "" : " ") + seg.text;
+            topicPerson = true;
+        }
         return;
+    }
     const JeUnit& head = u[n.words.back()];
     const char* family = ownFamily(head.base) && !n.owner ? familyPronoun(head.base) : nullptr;
     if (n.pronoun && personOf(eng(n.words.back())) && eng(n.words.back()) != "it") {
@@ -1109,7 +1120,7 @@ void Writer::referTo(const Np& n) {
 
 // Whether a clause with no subject of its own takes the topic before as its
 // subject: a person does anything; a thing is, or does what needs no doer
-// (a verb the lexicon has intransitive: opens, ends), or has it done.
+// (an intransitive verb with a transitive partner: opens, ends), or has it done.
 bool Writer::continuesTopic(const Pred& q, const Phrase* object, bool affective) const {
     if (!before || before->topic.empty() || question || q.request || q.lets)
         return false;
@@ -1118,7 +1129,7 @@ bool Writer::continuesTopic(const Pred& q, const Phrase* object, bool affective)
     if (q.kind == Pred::Adj || q.kind == Pred::Copula)
         return !affective;
     return q.kind == Pred::Verb && q.unit >= 0 && !object && !affective && !q.want && !q.intend &&
-           !q.tryTo && (q.passive || u[q.unit].intransitive);
+           !q.tryTo && (q.passive || u[q.unit].unaccusative);
 }
 
 Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSaid) {

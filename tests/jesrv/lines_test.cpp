@@ -88,10 +88,17 @@ TEST_F(JeLines, ALineOfSeveralSentencesGivesEachItsEnglish) {
 // The run is one document: a line with no subject of its own continues the
 // topic of the line before, until an empty line begins a paragraph.
 TEST_F(JeLines, ATopicCarriesToTheNextLineUntilAnEmptyLine) {
-    Result r = run(stageArgs(),
-                   utf8("猫は寝る。") + "\n" + utf8("寝る。") + "\n\n" + utf8("寝る。") + "\n");
-    EXPECT_EQ(r.exit, 0) << r.err;
-    EXPECT_EQ(r.out, "The cat sleeps.\nIt sleeps.\n\nSleep.\n");
+    struct Case {
+        const char *lines, *english;
+    } cases[] = {
+        {"私は寝る。\n寝る。\n\n寝る。\n", "I sleep.\nI sleep.\n\nSleep.\n"},
+        // a name with a title is a person's, said again by name
+        {"花子さんは本を読む。\n本を読む。\n", "Hanako reads the book.\nHanako reads the book.\n"}};
+    for (const auto& c : cases) {
+        Result r = run(stageArgs(), utf8(c.lines));
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(r.out, c.english);
+    }
 }
 
 TEST_F(JeLines, LinesThatCannotBeTranslatedGiveAStatusAndExitOne) {

@@ -310,7 +310,9 @@ TEST_F(JeRules, TheTopicOfTheSentenceBeforeIsTheSubject) {
          {"毎日図書館で勉強します。", "He studies in the library every day."}},
         {{"父は新聞を読んでいます。", "My father is reading the newspaper."},
          {"毎朝コーヒーを飲みます。", "He drinks coffee every morning."}},
-        // a thing is no one who studies; a time is a topic of its own
+        // a thing is no one who studies or goes; a time is a topic of its own
+        {{"駅は遠いです。", "The railway station is far."},
+         {"毎日バスで行きます。", "I go by bus every day."}},
         {{"図書館は駅の近くにあります。", "The library is near the railway station."},
          {"毎日そこで勉強します。", "I study there every day."}},
         {{"私は本を読みます。", "I read the book."},

@@ -98,11 +98,11 @@ TEST_F(JeWords, StateKeepsWhatTheSentencesBeforeTold) {
     tr_.Learning().enabled = false;
     JeDiscourse discourse;
     JeSentence s, restored;
-    ASSERT_EQ(tr_.Translate("猫は寝る。", s, {}, {}, &discourse), ST_OK);
+    ASSERT_EQ(tr_.Translate("私は寝る。", s, {}, {}, &discourse), ST_OK);
     ASSERT_EQ(tr_.Translate("庭で寝る。", s, {}, {}, &discourse), ST_OK);
-    EXPECT_EQ(s.translation, "It sleeps in the garden.");
+    EXPECT_EQ(s.translation, "I sleep in the garden.");
     ASSERT_EQ(tr_.SetWord(s, wordOf(s, "庭"), 1), ST_OK);
-    EXPECT_EQ(s.translation, "It sleeps in the yard.");
+    EXPECT_EQ(s.translation, "I sleep in the yard.");
     ASSERT_EQ(tr_.Restore(s.source, s.SaveState(), restored), ST_OK);
     EXPECT_EQ(restored.translation, s.translation);
     EXPECT_EQ(restored.SaveState(), s.SaveState());

@@ -74,8 +74,8 @@ TEST_F(JeSrvTest, AsynchronousTranslationsCompleteAndGiveTheirText) {
 // A handle's sentences are one document until the next run (Lock): a
 // sentence with no subject continues the topic of the one before.
 TEST_F(JeSrvTest, AHandlesSentencesShareTheirTopicUntilTheNextRun) {
-    EXPECT_EQ(Sync("猫は寝る。"), "The cat sleeps.");
-    EXPECT_EQ(Sync("寝る。"), "It sleeps.");
+    EXPECT_EQ(Sync("私は寝る。"), "I sleep.");
+    EXPECT_EQ(Sync("寝る。"), "I sleep.");
     ASSERT_EQ(trn_->Lock(), 0);
     EXPECT_EQ(Sync("寝る。"), "Sleep.");
     EXPECT_EQ(trn_->UnLock(), 0);
