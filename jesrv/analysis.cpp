@@ -527,12 +527,11 @@ void markUse(JeUnit& u, const JeLexicon& lex) {
             u.transitive || hasTag(s.pos, "vt") || (hasTag(s.pos, "vs") && u.kind != JeKind::Verb);
         u.temporal = u.temporal || hasTag(s.pos, "n-t");
     }
-    const std::string& used = entries[0].senses[0].pos;
-    if (u.kind == JeKind::Verb && hasTag(used, "vi") && !hasTag(used, "vt"))
-        u.unaccusative = hasTransitivePartner(u.base, lex);
     const std::string& first = entries[0].senses[0].pos;
     u.adverbial = hasTag(first, "adv") || hasTag(first, "n-adv");
     u.attributive = hasTag(first, "adj-no");
+    if (u.kind == JeKind::Verb && hasTag(first, "vi") && !hasTag(first, "vt"))
+        u.unaccusative = hasTransitivePartner(u.base, lex);
 }
 
 // The humble お or ご before a verb's continuative and する (おかけする,

@@ -41,19 +41,17 @@ struct JeUnit {
     bool learned = false;
     std::vector<std::string> verbal;  // a verbal noun's equivalents as a verb
     bool transitive = false;          // a verb the lexicon marks transitive
-    // an intransitive verb with a transitive partner (開く beside 開ける):
-    // what happens to its subject, which need not be a person
-    bool unaccusative = false;
-    bool humble = false;    // said humbly: いたす or 申し上げる for する, お+verb+する
-    bool temporal = false;  // a noun of time (昨日, 毎朝)
-    bool adverbial = false;    // a noun also used as an adverb (一緒, 多く)
-    bool honorific = false;    // written with the honorific お or ご: the hearer's
-    bool attributive = false;  // a noun that modifies with の as an adjective (次: next)
-    bool kept = false;         // text the user keeps untranslated: its English is itself
-    bool latin = false;        // Latin letters, digits and signs: its English is itself
-    std::string posName;       // the part of speech shown to the user
-    long number = -1;          // Number: the value
-    std::string counter;       // Number: the counter's surface (人, 冊)
+    bool temporal = false;            // a noun of time (昨日, 毎朝)
+    bool adverbial = false;           // a noun also used as an adverb (一緒, 多く)
+    bool honorific = false;           // written with the honorific お or ご: the hearer's
+    bool attributive = false;         // a noun that modifies with の as an adjective (次: next)
+    bool kept = false;                // text the user keeps untranslated: its English is itself
+    bool latin = false;               // Latin letters, digits and signs: its English is itself
+    std::string posName;              // the part of speech shown to the user
+    long number = -1;                 // Number: the value
+    std::string counter;              // Number: the counter's surface (人, 冊)
+    bool humble = false;              // said humbly: 休業いたす, お詫び申し上げる
+    bool unaccusative = false;        // intransitive with a transitive partner: 開く (開ける)
 
     const std::string& English() const;
     bool IsContent() const { return !equivs.empty(); }

@@ -1088,8 +1088,8 @@ const char* affectiveVerb(const std::string& base) {
 }
 
 // How a later sentence refers to this sentence's topic: a person by the
-// pronoun the word tells, else as said; a thing as it or they. A name is
-// left alone: nothing says whether it is a person's or a place's.
+// pronoun the word tells, or by name; a thing as it or they. A name without
+// a title is left alone: nothing says whether it is a person's or a place's.
 void Writer::referTo(const Np& n) {
     if (topicSeen || n.words.empty() || n.wh || n.time)
         return;
