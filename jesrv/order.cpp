@@ -120,6 +120,14 @@ bool makes(const std::string& verb) {
                      "sew"});
 }
 
+// A name the writers give themselves with 当 or 弊 (当館, 当店, 弊社): we.
+bool ourOwn(const JeUnit& x) {
+    if (x.kind != JeKind::Noun || x.temporal || x.adverbial || x.surface.size() != 4 ||
+        !(x.surface.starts_with("当") || x.surface.starts_with("弊")))
+        return false;
+    return in(x.surface.substr(2), {"館", "店", "社", "院", "校", "局", "所", "園", "会"});
+}
+
 // The pronoun a family word's person is referred to by, when the word tells it.
 const char* familyPronoun(const std::string& base) {
     if (in(base, {"父", "兄", "弟", "祖父", "夫", "息子"}))
@@ -718,6 +726,11 @@ std::string agreement(const Segs& subject, bool plural) {
 
 Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     Segs out;
+    if (n.words.size() == 1 && n.det.empty() && n.mods.empty() && !n.owner && !n.also &&
+        ourOwn(u[n.words[0]])) {
+        add(out, objectCase ? "us" : "we", n.words[0]);
+        return out;
+    }
     Segs head;
     std::string last;
     for (std::size_t k = 0; k < n.words.size(); ++k) {
@@ -807,7 +820,9 @@ Segs Writer::np(const Np& n, bool objectCase, bool definite) {
     if (n.owner && !dateOfDay) {
         const Np& o = *n.owner;
         bool ownerPronoun = o.pronoun && o.words.size() == 1 && personOf(eng(o.words[0]));
-        if (ownerPronoun) {
+        if (o.words.size() == 1 && !o.owner && ourOwn(u[o.words[0]])) {
+            add(out, "our", o.words[0]);
+        } else if (ownerPronoun) {
             const Person* p = personOf(eng(o.words[0]));
             std::string s = o.plural ? p->plural : p->subject;
             add(out, personOf(s)->possessive, o.words[0]);
@@ -1094,6 +1109,11 @@ void Writer::referTo(const Np& n) {
     if (topicSeen || n.words.empty() || n.wh || n.time)
         return;
     topicSeen = true;
+    if (n.words.size() == 1 && ourOwn(u[n.words[0]])) {
+        topicRef = "we";
+        topicPerson = true;
+        return;
+    }
     if (n.name) {
         // a name with a title (田中さん) is a person's, referred to by name
         const std::size_t after = static_cast<std::size_t>(n.words.back()) + 1;
@@ -1297,9 +1317,12 @@ Segs Writer::clause(Clause& c, const std::string& sharedSubject, bool* subjectSa
         in(verbWord, {"be", "have", "think", "know", "understand", "need", "like", "want", "live",
                       "exist", "hope", "seem", "belong", "contain", "consist"}) ||
         in(headBase, {"ある", "いる"});
-    // A verb said with 申し上げる is done in the saying: we apologise.
+    // A verb said with 申し上げる, or asking or thanking said humbly, is done
+    // in the saying: we apologise, we ask.
     bool performative = p.unit >= 0 && static_cast<std::size_t>(p.unit) + 1 < u.size() &&
                         u[p.unit + 1].base == "申し上げる";
+    performative = performative || (p.unit >= 0 && u[p.unit].humble &&
+                                    in(verbWord, {"request", "ask", "apologize", "thank"}));
     if (q.kind == Pred::Verb && !q.past && !q.prog && !q.perfect && !q.can && !q.want && !q.need &&
         !q.intend && !q.request && !q.lets && !q.passive && !stative && !habit && !question &&
         !performative && (c.pred.link == Pred::Final || c.pred.link == Pred::Te) &&

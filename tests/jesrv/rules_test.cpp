@@ -289,6 +289,15 @@ TEST_F(JeRules, ANoticeSpeaksAsWeOrOfTheThingDone) {
             {"事務所からのお知らせ", "The notice from the office"},
             {"来週エレベーターを点検します。", "The elevator will be inspected next week."},
         },
+        {
+            {"図書館からのお知らせ", "The notice from the library"},
+            {"当館は月曜日に休館いたします。", "We close on Monday."},
+            {"鍵の返却をお願いいたします。", "We request the return of the key."},
+        },
+        // the ones who write name themselves with 当 or 弊 in any text
+        {
+            {"当店は明日休業いたします。", "We will suspend business tomorrow."},
+        },
         // the same sentence outside a notice keeps its speaker
         {
             {"その間に壁を塗り替え、屋根を修理します。",
