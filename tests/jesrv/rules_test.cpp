@@ -121,6 +121,9 @@ TEST_F(JeRules, SoftwareTextSpeaksOfItsObjects) {
         {"設定を変更します。", "The setting will be changed."},
         {"PNG 画像を開きます。", "The PNG image will be opened."},
         {"このファイルしか読めない。", "Only this file can be read."},
+        // the thing done is no doer of the clause joined to it
+        {"ファイルを保存して、ウィンドウを閉じます。",
+         "The file will be saved and the window will be closed."},
     });
 }
 
