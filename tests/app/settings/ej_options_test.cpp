@@ -1,5 +1,7 @@
 // ejdesk's MODE group: the mode string, the .etw block, the registry values
 // and what is sent to the server.
+#include <memory>
+
 #include "app/settings/block.h"
 #include "platform/bytes.h"
 #include "settings_fixture.h"
@@ -142,7 +144,7 @@ TEST(EjModeBlock, DamagedBlocksChangeNothing) {
     for (const Case& c : cases) {
         CSettings store(kEjdesk);
         // Exactly the block's bytes on the heap, so that a read past them shows.
-        std::unique_ptr<uint8_t[]> bytes(new uint8_t[c.block.size() + 1]);
+        std::unique_ptr<uint8_t[]> bytes(new uint8_t[c.block.size()]);
         std::copy(c.block.begin(), c.block.end(), bytes.get());
         EXPECT_EQ(store.SetModeBlock(int(c.block.size()), bytes.get()), c.accepted ? TRUE : FALSE)
             << c.what;
