@@ -90,6 +90,11 @@ ZEditServerClient* CMorvEdit::GetServerClient() {
     return serverNumber_.get();
 }
 
+void CMorvEdit::UsePhraseCodes(uint16_t (*codes)(uint16_t kind, bool isTag)) {
+    if (Phrases() != nullptr)
+        Phrases()->serverCode = codes;
+}
+
 int CMorvEdit::GetPhraseSpans(uint32_t sentence, unsigned char* spanBlock) {
     return Phrases()->GetSpans(sentence, spanBlock);
 }

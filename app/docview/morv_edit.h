@@ -62,6 +62,9 @@ public:
     // The span block of the sentence's phrases for a translation request: 0,
     // or a negative status when it has more phrases than a block holds.
     int GetPhraseSpans(uint32_t sentence, unsigned char* spanBlock);
+    // The server's codes of the phrase kinds in those blocks; nothing before
+    // the pane was created.
+    void UsePhraseCodes(uint16_t (*codes)(uint16_t kind, bool isTag));
     // Whether tag `number` of the sentence stands for a placeholder (a tag
     // without text of its own); such a phrase keeps kind 1.
     bool PhraseTagIsPlaceholder(uint32_t sentence, int number);

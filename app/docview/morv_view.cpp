@@ -218,6 +218,8 @@ int CMorvView::OnCreate() {
         server_ = owner->GetServerClient();
     pane_ = std::make_unique<CMorvEdit>(this);
     pane_->Create(this, kMorvEditStyle, 0, 0, 0, 0);
+    if (server_ != nullptr)
+        pane_->UsePhraseCodes(server_->Server().phraseCode);
     // A missing example or dictionary file only leaves those features out.
     const std::string& program = g_settings.programFolder;
     examEngine.Init(path_join(program, "sys/corpus").c_str(),
