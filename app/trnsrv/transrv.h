@@ -26,13 +26,20 @@
 #include "platform/mfc/cmdtarget.h"
 #include "platform/win/types.h"
 
+// Which translation server a client finds and starts.
+struct TrnServerId {
+    const char* progId;   // its registered class
+    const char* program;  // its program in the program folder's bin/
+};
+extern const TrnServerId kJedeskServer, kEjdeskServer;
+
 class Transrv : public CCmdTarget {
 public:
     // Connects: attaches to the running server, else creates its object
     // (twice), else starts jedesk.srv from the program folder's bin/ and
     // tries again. On failure the driver holds no dispatch and the reason
     // was shown in a message box.
-    Transrv();
+    explicit Transrv(const TrnServerId& server = kJedeskServer);
     // Frees the transfer string and ends the server connection; a server
     // that has gone does not stop it.
     ~Transrv() override;
@@ -165,6 +172,7 @@ private:
     template <class M, class... A>
     long ListCall(M method, long* length, char* out, A... args);
 
+    const TrnServerId& server_;
     std::unique_ptr<ITrnSrv> srv_;
     long handle_ = 0;
     std::string folder_;  // of the last Init
