@@ -73,7 +73,7 @@ bool server_ready(const char* progId, CLSID* clsid) {
 }  // namespace
 
 const TrnServerId kJedeskServer = {kJesrvProgId, kJesrvProgram};
-const TrnServerId kEjdeskServer = {kMorvsrvProgId, "morvsrv"};
+const TrnServerId kEjdeskServer = {kMorvsrvProgId, "ejdesk.srv"};
 
 Transrv::Transrv(const TrnServerId& server) : server_(server), srv_(std::make_unique<ITrnSrv>()) {
     transfer_ = SysAllocStringLen(nullptr, kTrnTransferRoom);
