@@ -48,5 +48,4 @@ protected:
 private:
     CStatusBar statusBar_;
     CMainToolBar toolBar_;
-    bool closing_ = false;  // OnClose is waiting for a run to end
 };
