@@ -78,8 +78,8 @@ TEST_F(EjdeskFrameTest, TheBarFollowsTheFramesEnabledState) {
     EXPECT_FALSE(app.IsMainWndEnabled() == FALSE);
 }
 
-// A close during a translation run (its first sentence's answer not taken
-// yet) stops the run and closes once it has ended; a second close that arrives while the first
+// A close during a translation run stops the run and closes once it has
+// ended; a second close that arrives while the first
 // waits is left to the first, which closes the frame once.
 TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
     struct Case {
@@ -87,6 +87,13 @@ TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
         int closes;  // posted before the close is sent
     } cases[] = {{"one close", 0}, {"a close again from inside the wait", 2}};
     for (const Case& c : cases) {
+        {
+            // The answer to the first sentence comes only with the stop, so
+            // the closes posted before the stop come in while the first
+            // close waits.
+            std::lock_guard guard(fake_.lock());
+            fake_.holdCompletion = true;
+        }
         CEjdeskApp& app = NewApp({"/NO", dir_.file("a.txt")});
         ASSERT_TRUE(app.InitInstance()) << c.name;
         Pump();
