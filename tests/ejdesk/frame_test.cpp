@@ -2,6 +2,8 @@
 // exit command and the close on the next idle turn, the bar told of the
 // frame's enabled state, a close during a run (also one that comes again
 // from inside the wait) and files dropped after a file-kind switch.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/docview/morv_doc.h"
@@ -94,12 +96,22 @@ TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
             std::lock_guard guard(fake_.lock());
             fake_.holdCompletion = true;
         }
-        CEjdeskApp& app = NewApp({"/NO", dir_.file("a.txt")});
+        // The shared view still imports text with the other direction's
+        // rules, which keep English lines out of a run.
+        std::ofstream(dir_.file("b.txt")) << "今日は晴れです。\r\n明日は雨です。\r\n";
+        CEjdeskApp& app = NewApp({"/NO", dir_.file("b.txt")});
         ASSERT_TRUE(app.InitInstance()) << c.name;
         Pump();
         CMorvView* view = app.GetView();
         ASSERT_NE(view, nullptr);
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_TRANS_ALL);
+        // Until a sentence is out at the server (blank ones are stepped over
+        // through the queue).
+        for (int i = 0; i < 500 && fake_.Calls(TRN_TRANSLATE_SIMPLE).empty(); ++i) {
+            Pump();
+            usleep(10000);
+        }
+        ASSERT_FALSE(fake_.Calls(TRN_TRANSLATE_SIMPLE).empty()) << c.name;
         ASSERT_TRUE(view->RunActive()) << c.name;
         const size_t stops = fake_.Calls(TRN_TRAN_STOP).size();
         HWND frame = app.m_pMainWnd->m_hWnd;
