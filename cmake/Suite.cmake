@@ -155,6 +155,20 @@ function(suite_test_pch name)
   target_precompile_headers(${name} REUSE_FROM suite_test_pch)
 endfunction()
 
+# The longest tests' times (test_costs.txt): CTest starts the costliest
+# tests first, so that none of them is left running alone on one core at the
+# end. Without the times (a fresh build has no earlier run's) it would run
+# them in the order they are defined.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/test_costs.txt _suite_test_costs REGEX "^[a-z]")
+# suite_test_cost(name): the test's time from that list, when it is listed.
+function(suite_test_cost name)
+  foreach(line IN LISTS _suite_test_costs)
+    if(line MATCHES "^${name} +([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
 # test that runs all its cases in one process: a sanitized process costs a
 # large fixed start and exit, which per-case processes would pay thousands of
@@ -173,6 +187,7 @@ function(suite_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
     ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop")
+  suite_test_cost(${name})
 endfunction()
 
 # suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.
