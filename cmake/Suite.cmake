@@ -51,6 +51,13 @@ function(suite_unity_check name)
   endif()
 endfunction()
 
+# Libraries the sanitized build compiles at -O1, where the sanitizers still
+# check every access: the tests spend most of their time in them at -O0.
+# editor_sentbuf: each sentence buffer fills its arrays of the largest
+# sentence element by element (a third of the editor's and the documents'
+# tests under the sanitizers).
+set(SUITE_SANITIZE_OPTIMISED editor_sentbuf)
+
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
 # reports its edges to AFL++, whose runtime each program links.
 option(SUITE_FUZZ "Instrument the build for AFL++ and build the fuzzers" OFF)
@@ -72,6 +79,9 @@ function(suite_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   suite_unity_check(${name})
+  if(SUITE_SANITIZE AND name IN_LIST SUITE_SANITIZE_OPTIMISED)
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
