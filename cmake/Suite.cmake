@@ -55,9 +55,8 @@ endfunction()
 # check every access: the tests spend most of their time in them at -O0.
 # editor_sentbuf: each sentence buffer fills its arrays of the largest
 # sentence element by element (a third of the editor's and the documents'
-# tests under the sanitizers); editor_textstore: the gap array moves its
-# sentences' arrays one call per element.
-set(SUITE_SANITIZE_OPTIMISED editor_sentbuf editor_textstore)
+# tests under the sanitizers).
+set(SUITE_SANITIZE_OPTIMISED editor_sentbuf)
 
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
 # reports its edges to AFL++, whose runtime each program links.
