@@ -52,10 +52,10 @@ function(suite_unity_check name)
 endfunction()
 
 # Libraries the sanitized build compiles at -O1, where the sanitizers still
-# check every access: the tests spend most of their time in them at -O0.
+# check every access: at -O0 the tests spend much of their time in them.
 # editor_sentbuf: each sentence buffer fills its arrays of the largest
-# sentence element by element (a third of the editor's and the documents'
-# tests under the sanitizers).
+# sentence element by element (a third of the editor tests' time under the
+# sanitizers).
 set(SUITE_SANITIZE_OPTIMISED editor_sentbuf)
 
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
