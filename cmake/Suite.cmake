@@ -51,6 +51,13 @@ function(suite_unity_check name)
   endif()
 endfunction()
 
+# Libraries the sanitized build compiles at -O1, where the sanitizers still
+# check every access: at -O0 the tests spend much of their time in them.
+# editor_sentbuf: each sentence buffer fills its arrays of the largest
+# sentence element by element (a third of the editor tests' time under the
+# sanitizers).
+set(SUITE_SANITIZE_OPTIMISED editor_sentbuf)
+
 # A build for the fuzzer (scripts/fuzz.sh): every block of every program
 # reports its edges to AFL++, whose runtime each program links.
 option(SUITE_FUZZ "Instrument the build for AFL++ and build the fuzzers" OFF)
@@ -72,6 +79,9 @@ function(suite_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   suite_unity_check(${name})
+  if(SUITE_SANITIZE AND name IN_LIST SUITE_SANITIZE_OPTIMISED)
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -155,6 +165,20 @@ function(suite_test_pch name)
   target_precompile_headers(${name} REUSE_FROM suite_test_pch)
 endfunction()
 
+# The longest tests' times (test_costs.txt): CTest starts the costliest
+# tests first, so that none of them is left running alone on one core at the
+# end. Without the times (a fresh build has no earlier run's) it would run
+# them in the order they are defined.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/test_costs.txt _suite_test_costs REGEX "^[a-z]")
+# suite_test_cost(name): the test's time from that list, when it is listed.
+function(suite_test_cost name)
+  foreach(line IN LISTS _suite_test_costs)
+    if(line MATCHES "^${name} +([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 # suite_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, one CTest
 # test that runs all its cases in one process: a sanitized process costs a
 # large fixed start and exit, which per-case processes would pay thousands of
@@ -173,6 +197,7 @@ function(suite_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
     ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop")
+  suite_test_cost(${name})
 endfunction()
 
 # suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.
