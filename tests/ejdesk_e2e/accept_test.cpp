@@ -1,0 +1,278 @@
+// ejdesk end to end with the real morvsrv in its own process: started on an
+// English text, translated whole, an equivalent changed through the server's
+// word calls, saved as a translation file, quit, started again on the file
+// with the same sentences, sides and options; the clipboard switches
+// translating three lines and ending the program.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/docview/candidate_dlg.h"
+#include "app/docview/morv_doc.h"
+#include "app/docview/morv_edit.h"
+#include "app/docview/morv_view.h"
+#include "app/res/resource.h"
+#include "app/settings/settings.h"
+#include "app/trnsrv/transrv.h"
+#include "ejdesk/ejdesk_app.h"
+#include "platform/mfc/app.h"
+#include "platform/ole/driver.h"
+#include "platform/reg/registry.h"
+#include "platform/status.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/input.h"
+#include "platform/win/queue.h"
+#include "platform/win/test_responder.h"
+#include "server/trnproto/trnproto.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr UINT kRunLimitMs = 600000;
+constexpr char kSample[] = SUITE_SOURCE_DIR "/data/samples/readme.txt";
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Whether `text` (Shift-JIS) holds a double-byte character.
+bool has_japanese(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    });
+}
+
+// Whether `text` holds a Latin letter outside double-byte characters.
+bool has_latin(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC))
+            ++i;
+        else if (std::isalpha(b))
+            return true;
+    }
+    return false;
+}
+
+class EjdeskAccept : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+        setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
+        setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
+    }
+    void TearDown() override {
+        Quit();
+        // The server ends after its last client; the next test must not
+        // find it on its way out.
+        CLSID clsid;
+        CLSIDFromString(kMorvsrvClsid, &clsid);
+        LPDISPATCH running = nullptr;
+        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) == S_OK; ++i) {
+            running->Release();
+            running = nullptr;
+            usleep(10000);
+        }
+        unsetenv("SUITE_DESKTOP");
+        unsetenv("SUITE_PROFILE");
+        unsetenv("SUITE_STAGE_DIR");
+    }
+    // morvsrv started from the program folder (as ejdesk.srv), then ejdesk
+    // with `args` after the program.
+    void Start(std::vector<std::string> args) {
+        const std::string stage = SUITE_STAGE_DIR;
+        CLSID clsid;
+        ASSERT_EQ(CLSIDFromString(kMorvsrvClsid, &clsid), S_OK);
+        ASSERT_TRUE(ole_start_program(stage + "/bin/ejdesk.srv"));
+        LPDISPATCH running = nullptr;
+        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
+            usleep(10000);
+        ASSERT_NE(running, nullptr);
+        app = std::make_unique<CEjdeskApp>();
+        ASSERT_EQ(app->strings().Load(stage + "/bin/ejdesk.str"), ST_OK);
+        ASSERT_EQ(app->resources().Load(stage + "/bin/ejdesk.rct"), ST_OK);
+        app->SetModuleFile(stage + "/bin/ejdesk");
+        args.insert(args.begin(), "ejdesk");
+        app->SetCommandLine(args);
+        const BOOL started = app->InitInstance();
+        running->Release();
+        ASSERT_TRUE(started);
+        view = app->GetView();
+        ASSERT_NE(view, nullptr);
+        pane = view->GetPane();
+        ASSERT_NE(pane, nullptr);
+    }
+    // Ends the program as it ends: the main window closes, then ExitInstance.
+    void Quit() {
+        if (app == nullptr)
+            return;
+        if (app->m_pMainWnd != nullptr)
+            app->m_pMainWnd->SendMessage(WM_CLOSE);
+        app->ExitInstance();
+        app.reset();
+        view = nullptr;
+        pane = nullptr;
+    }
+    // Runs the message loop until `done` holds or the program quits (ten
+    // minutes at most); false when the limit came first.
+    template <class Done>
+    bool Loop(Done done) {
+        const UINT_PTR limit = SetTimer(nullptr, 0, kRunLimitMs, nullptr);
+        bool inTime = true;
+        MSG m;
+        while (!done() && GetMessage(&m, nullptr, 0, 0)) {
+            if (m.message == WM_TIMER && m.hwnd == nullptr && m.wParam == limit) {
+                inTime = false;
+                break;
+            }
+            DispatchMessage(&m);
+        }
+        KillTimer(nullptr, limit);
+        return inTime;
+    }
+    static void Pump() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            if (m.message != WM_QUIT)
+                DispatchMessage(&m);
+    }
+    // The translate-all command from the first sentence.
+    bool TranslateAll() {
+        pane->ClearSelection();
+        pane->SetCaretPos(1, 1, 0);
+        view->OnTranslateAll();
+        return Loop([this] { return !view->RunActive(); });
+    }
+    std::string Text(uint32_t sentence, int side) {
+        char out[2048] = {};
+        pane->GetSentenceText(sentence, out, sizeof out, side, 0);
+        return out;
+    }
+    Pairs Sentences() {
+        Pairs out;
+        for (uint32_t k = 1; k <= pane->GetSentenceCount(); ++k)
+            out.emplace_back(Text(k, 0), Text(k, 1));
+        return out;
+    }
+    // The equivalents the server offers for the word at `position` of the
+    // sentence's source side (empty when it links none).
+    std::vector<std::string> Equivalents(uint32_t sentence, int position) {
+        pane->SetCaretPos(sentence, position, 0);
+        view->OnWordCorrespond();
+        if (view->words.wordHandle < 0)
+            return {};
+        std::vector<char> list(10240);
+        long length = long(list.size());
+        const long count =
+            app->GetServerClient()->GetWord(view->words.wordHandle, &length, list.data());
+        return SplitServerList(list.data(), length, count);
+    }
+    static void PutClipboard(const std::string& text) {
+        OpenClipboard(nullptr);
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, text.c_str(), text.size() + 1);
+        CloseClipboard();
+    }
+    static std::string ClipboardText() {
+        std::string data;
+        OpenClipboard(nullptr);
+        GetClipboardData(CF_TEXT, &data);
+        CloseClipboard();
+        return data.substr(0, data.find('\0'));
+    }
+
+    TempDir dir;
+    TestResponder responder;
+    std::unique_ptr<CEjdeskApp> app;
+    CMorvView* view = nullptr;
+    CMorvEdit* pane = nullptr;
+};
+
+TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
+    const std::string text = dir.file("readme.txt");
+    std::filesystem::copy_file(kSample, text);
+    Start({"/NO", text});
+    // Nine English sentences over two paragraphs, wrapped lines joined.
+    std::vector<std::string> sources;
+    for (const auto& [source, translation] : Sentences())
+        if (!source.empty())
+            sources.push_back(source);
+    ASSERT_EQ(sources.size(), 9u);
+    EXPECT_EQ(sources[0], "This program translates English text.");
+    EXPECT_EQ(sources[5], "The program checks the spelling of each word.");
+
+    ASSERT_TRUE(TranslateAll());
+    for (const auto& [source, translation] : Sentences()) {
+        if (source.empty())
+            continue;
+        EXPECT_TRUE(has_japanese(translation)) << source << " -> " << translation;
+    }
+    EXPECT_TRUE(responder.boxes().empty());
+
+    // An equivalent changed from the candidate popup: the first source word
+    // of a sentence with two equivalents or more.
+    uint32_t sentence = 0;
+    int position = 0;
+    std::vector<std::string> equivalents;
+    for (uint32_t k = 1; k <= pane->GetSentenceCount() && equivalents.size() < 2; ++k) {
+        const int length = int(Text(k, 0).size());
+        for (int p = 1; p <= length && equivalents.size() < 2; ++p) {
+            equivalents = Equivalents(k, p);
+            sentence = k;
+            position = p;
+        }
+    }
+    ASSERT_GE(equivalents.size(), 2u) << "no word with two equivalents";
+    const std::string before = Text(sentence, 1);
+    pane->SetCaretPos(sentence, position, 0);
+    responder.ScriptDialog([](HWND d, UINT) {
+        auto* popup = dynamic_cast<CCandidateDlg*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(popup, nullptr);
+        ControlDoubleClick(popup->list.m_hWnd, 1);
+    });
+    view->SendMessage(WM_COMMAND, ID_WORD_CHANGE, 0);
+    Pump();
+    const std::string after = Text(sentence, 1);
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find(equivalents[1]), std::string::npos) << after;
+
+    const std::string saved = dir.file("readme.etw");
+    ASSERT_TRUE(app->GetDocument()->DoSave(saved.c_str(), TRUE));
+    const Pairs first = Sentences();
+    const std::string mode = g_settings.BuildModeString();
+    Quit();
+
+    Start({"/NO", saved});
+    EXPECT_EQ(Sentences(), first);
+    EXPECT_EQ(g_settings.BuildModeString(), mode);
+    EXPECT_TRUE(responder.boxes().empty());
+}
+
+TEST_F(EjdeskAccept, TheClipboardSwitchesTranslateThreeLinesAndEnd) {
+    PutClipboard("The file was saved.\r\nOpen the window.\r\nThe program checks each word.\r\n");
+    Start({"/NO", "/C", "/MC"});
+    // The program ends by itself once the clipboard holds the translation.
+    ASSERT_TRUE(Loop([] { return false; }));
+    const std::string result = ClipboardText();
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < result.size();) {
+        const size_t end = result.find("\r\n", at);
+        lines.push_back(result.substr(at, end - at));
+        at = end == std::string::npos ? result.size() : end + 2;
+    }
+    ASSERT_EQ(lines.size(), 3u) << result;
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(has_japanese(line)) << line;
+        EXPECT_FALSE(has_latin(line)) << line;
+    }
+}
+
+}  // namespace
