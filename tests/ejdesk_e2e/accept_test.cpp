@@ -244,8 +244,12 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     EXPECT_NE(after, before);
     EXPECT_NE(after.find(equivalents[1]), std::string::npos) << after;
 
+    // A plain save writes the translation file beside the text, with
+    // ejdesk's extension.
     const std::string saved = dir.file("readme.etw");
-    ASSERT_TRUE(app->GetDocument()->DoSave(saved.c_str(), TRUE));
+    ASSERT_EQ(app->GetDocument()->GetPathName(), saved);
+    ASSERT_TRUE(app->GetDocument()->DoFileSave());
+    ASSERT_TRUE(std::filesystem::exists(saved));
     const Pairs first = Sentences();
     const std::string mode = g_settings.BuildModeString();
     Quit();
