@@ -11,6 +11,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/phrase/phrase_table.h"
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 
@@ -224,6 +225,8 @@ int CMorvView::OnCreate() {
         server_ = owner->GetServerClient();
     pane_ = std::make_unique<CMorvEdit>(this);
     pane_->Create(this, kMorvEditStyle, 0, 0, 0, 0);
+    if (server_ != nullptr && pane_->Phrases() != nullptr)
+        pane_->Phrases()->serverCode = server_->Server().phraseCode;
     // A missing example or dictionary file only leaves those features out.
     const std::string& program = g_settings.programFolder;
     examEngine.Init(path_join(program, "sys/corpus").c_str(),

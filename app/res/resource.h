@@ -271,9 +271,13 @@ constexpr UINT IDD_PAGE_MODE = 1539;
 constexpr UINT IDD_PAGE_FONTCOLOR = 1541;
 constexpr UINT IDD_PAGE_SPELL = 1542;
 constexpr UINT IDD_PAGE_EXAM = 1546;
+// ejdesk's translation-options page and its check boxes, in the order of
+// EjTranslationMode::Flag.
+constexpr UINT IDD_EJ_PAGE_MODE = 113;
+inline constexpr int IDC_EJ_MODE_FLAGS[] = {1005, 1006, 1007, 1013, 1031, 1047};
 
 // Starting the translation server.
 constexpr UINT IDS_TRN_INIT_FAILED = 40421;  // "翻訳エンジンが起動できません。"
 constexpr UINT IDS_TRN_NO_CLASS = 40600;     // the program id is not registered
 constexpr UINT IDS_TRN_START_FAILED = 40601;
-constexpr UINT IDS_TRN_NO_PROGRAM = 40602;  // jedesk.srv is not in bin/
+constexpr UINT IDS_TRN_NO_PROGRAM = 40602;  // the server's program is not in bin/

@@ -89,6 +89,10 @@ const char* DictKindLabel(int kind) {
 }
 
 void CSettings::LoadMode() {
+    if (variant_.ejMode) {
+        LoadEjMode();
+        return;
+    }
     TranslationMode m;
     m.notShort = ProfileInt("MODE", "NotShort", 0);
     m.yakuSyugo = ProfileInt("MODE", "YakuSyugo", 1);
@@ -109,6 +113,8 @@ void CSettings::LoadMode() {
 }
 
 std::string CSettings::BuildModeString() const {
+    if (variant_.ejMode)
+        return BuildEjModeString();
     const TranslationMode& m = mode;
     const bool subject = m.yakuSyugo == 1 || m.yakuSyugo == 2;
     std::string s = m.useLearn ? "1" : "0";
@@ -132,7 +138,9 @@ std::string CSettings::BuildModeString() const {
 
 void CSettings::ApplyMode(BOOL write) {
     const TranslationMode& m = mode;
-    if (write) {
+    if (write && variant_.ejMode) {
+        WriteEjMode();
+    } else if (write) {
         WriteInt("MODE", "NotShort", m.notShort);
         WriteInt("MODE", "YakuSyugo", m.yakuSyugo);
         WriteString("MODE", "sSyugo", m.sSyugo);
@@ -151,6 +159,8 @@ void CSettings::ApplyMode(BOOL write) {
 }
 
 std::vector<uint8_t> CSettings::GetModeBlock() const {
+    if (variant_.ejMode)
+        return GetEjModeBlock();
     const TranslationMode& m = mode;
     std::vector<uint8_t> block;
     for (int32_t word : {m.notShort, m.yakuSyugo, m.iSyugo, m.yakuSiteiru, m.yakuMokuteki,
@@ -164,6 +174,8 @@ std::vector<uint8_t> CSettings::GetModeBlock() const {
 }
 
 BOOL CSettings::SetModeBlock(int size, const uint8_t* buffer) {
+    if (variant_.ejMode)
+        return SetEjModeBlock(size, buffer);
     BlockReader in(buffer, size);
     uint32_t w[7], first = 0, last = 0;
     TranslationMode m;

@@ -57,6 +57,29 @@ struct TranslationMode {
     bool operator==(const TranslationMode&) const = default;
 };
 
+// ejdesk's translation options (its section MODE): six switches, then
+// fourteen numbers the server takes as they are. The registry names,
+// defaults and mode letters of the switches are kEjModeFlags.
+struct EjTranslationMode {
+    enum Flag { UP, LONG, MEIREI, DESUMASU, NAKAGURO, USE_LEARN, FLAGS };
+    static constexpr int kYakus = 14;
+    EjTranslationMode();  // the defaults
+    int32_t flag[FLAGS];
+    int32_t yaku[kYakus];
+    bool operator==(const EjTranslationMode&) const = default;
+};
+
+struct EjModeFlag {
+    const char* name;  // registry value
+    int32_t defaultValue;
+    const char* letters;  // in the mode string when set
+};
+// In the order of EjTranslationMode::Flag.
+extern const EjModeFlag kEjModeFlags[EjTranslationMode::FLAGS];
+// The block a .etw translation file carries: the switches, the numbers and
+// an end mark, each a little-endian 32-bit word.
+constexpr int kEjModeBlockBytes = 4 * (EjTranslationMode::FLAGS + EjTranslationMode::kYakus + 1);
+
 // The fixed subject and object words: iSyugo and iMokuteki 1 on name them
 // in this order (0 is the user's own word).
 extern const char* const kSubjectWords[7];
@@ -114,7 +137,8 @@ public:
 
     int FileKindFromPath(const char* path) const { return ::FileKindFromPath(variant_, path); }
 
-    // Translation options.
+    // Translation options: `mode`, or `ejMode` when the variant has
+    // ejdesk's group.
     void LoadMode();
     void ApplyMode(BOOL write);
     // The mode string the server gets.
@@ -122,7 +146,7 @@ public:
     // The options block a translation file carries.
     std::vector<uint8_t> GetModeBlock() const;
     // Takes the options of a block of `size` bytes; FALSE (nothing changed)
-    // when any part of it is malformed.
+    // when any part of it is malformed: short, or without its end mark.
     BOOL SetModeBlock(int size, const uint8_t* buffer);
 
     // Dictionary list.
@@ -156,6 +180,7 @@ public:
     LOGFONT editorFont;
     EditorColors colors;
     TranslationMode mode;
+    EjTranslationMode ejMode;
     int gcNotStarted = 1;
     int spellMode = 0;
     int grammarLevel = 0;
@@ -181,6 +206,11 @@ private:
     LOGFONT LoadFont(const char* section) const;
     void SaveFont(const char* section, const LOGFONT& font) const;
     bool PathAllowedFromFile(const std::string& path) const;
+    void LoadEjMode();
+    void WriteEjMode() const;
+    std::string BuildEjModeString() const;
+    std::vector<uint8_t> GetEjModeBlock() const;
+    BOOL SetEjModeBlock(int size, const uint8_t* buffer);
 
     const AppVariant& variant_;
     CWinApp* app_ = nullptr;

@@ -36,6 +36,7 @@ const AppVariant kJedesk = {
     {128, 133, 136},
     true,
     true,
+    false,
 };
 
 const AppVariant kEjdesk = {
@@ -51,6 +52,7 @@ const AppVariant kEjdesk = {
     {128, 133, 136},
     false,
     false,
+    true,
 };
 
 int FileKindFromPath(const AppVariant& variant, const char* path) {

@@ -41,6 +41,7 @@ struct AppVariant {
     UINT toolBars[3];               // by toolbar mode 0, 1, 2
     bool buttonTable;               // a toolbar load builds the frame's button table
     bool corpus;                    // the program has the example-sentence group
+    bool ejMode;                    // the MODE group is ejdesk's (EjTranslationMode)
 };
 
 extern const AppVariant kJedesk;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/messages/messages.h"
+#include "editor/phrase/phrase_table.h"
 #include "platform/bytes.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
@@ -64,15 +65,20 @@ uint64_t monotonic_ms() {
 }
 
 // Whether the class is registered and its server listens.
-bool server_ready(CLSID* clsid) {
+bool server_ready(const char* progId, CLSID* clsid) {
     std::string rot;
-    return CLSIDFromProgID(kJesrvProgId, clsid) == S_OK && ole_rot_dir(&rot) == ST_OK &&
+    return CLSIDFromProgID(progId, clsid) == S_OK && ole_rot_dir(&rot) == ST_OK &&
            access((rot + "/" + StringFromCLSID(*clsid)).c_str(), F_OK) == 0;
 }
 
 }  // namespace
 
-Transrv::Transrv() : srv_(std::make_unique<ITrnSrv>()) {
+const TrnServerId kJedeskServer = {kJesrvProgId,         kJesrvProgram,      IDS_TRN_NO_CLASS,
+                                   IDS_TRN_START_FAILED, IDS_TRN_NO_PROGRAM, PhraseServerCode};
+const TrnServerId kEjdeskServer = {kMorvsrvProgId,       kMorvsrvProgram,    IDS_TRN_NO_CLASS,
+                                   IDS_TRN_START_FAILED, IDS_TRN_NO_PROGRAM, EjPhraseServerCode};
+
+Transrv::Transrv(const TrnServerId& server) : server_(server), srv_(std::make_unique<ITrnSrv>()) {
     transfer_ = SysAllocStringLen(nullptr, kTrnTransferRoom);
     Connect();
 }
@@ -88,10 +94,10 @@ Transrv::~Transrv() {
 
 void Transrv::Connect() {
     CLSID clsid;
-    if (CLSIDFromProgID(kJesrvProgId, &clsid) != S_OK) {
+    if (CLSIDFromProgID(server_.progId, &clsid) != S_OK) {
         UINT problem = StartServerProgram();
-        if (problem == 0 && CLSIDFromProgID(kJesrvProgId, &clsid) != S_OK)
-            problem = IDS_TRN_NO_CLASS;
+        if (problem == 0 && CLSIDFromProgID(server_.progId, &clsid) != S_OK)
+            problem = server_.noClass;
         if (problem != 0) {
             ShowWarningMessage(problem);
             return;
@@ -104,24 +110,24 @@ void Transrv::Connect() {
     }
     if (srv_->CreateDispatch(clsid) || srv_->CreateDispatch(clsid))
         return;
-    if (StartServerProgram() != 0 || CLSIDFromProgID(kJesrvProgId, &clsid) != S_OK ||
+    if (StartServerProgram() != 0 || CLSIDFromProgID(server_.progId, &clsid) != S_OK ||
         !srv_->CreateDispatch(clsid))
-        ShowWarningMessage(IDS_TRN_START_FAILED);
+        ShowWarningMessage(server_.startFailed);
 }
 
-// Starts jedesk.srv from the program folder's bin/ (never the current
-// folder) and waits, bounded, until it has registered its class and serves.
+// Starts the server's program from the program folder's bin/ (never the
+// current folder) and waits, bounded, until it has registered its class and serves.
 // 0, or the message id of the problem.
 UINT Transrv::StartServerProgram() {
-    const std::string path = ole_program_bin() + "/" + kJesrvProgram;
+    const std::string path = ole_program_bin() + "/" + server_.program;
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return IDS_TRN_NO_PROGRAM;
+        return server_.noProgram;
     if (!ole_start_program(path))
-        return IDS_TRN_NO_CLASS;
+        return server_.noClass;
     CLSID clsid;
     for (const uint64_t end = monotonic_ms() + kStartWaitMs;
-         !server_ready(&clsid) && monotonic_ms() < end;)
+         !server_ready(server_.progId, &clsid) && monotonic_ms() < end;)
         usleep(20000);
     return 0;
 }

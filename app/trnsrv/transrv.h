@@ -1,7 +1,9 @@
-// The application's client of its translation server ("ZazUzuRO.Document.k",
-// the program jedesk.srv): it finds, starts and attaches to the server,
-// keeps the document handle Init returns and the transfer string, and offers
-// one client method per server method without the handle argument.
+// The application's client of its translation server (TrnServerId: jedesk's
+// "ZazUzuRO.Document.k", the program jedesk.srv; ejdesk's
+// "ZezEdiRU.Document.k", ejdesk.srv): it finds, starts and attaches to the
+// server, keeps the document handle Init returns and the transfer string,
+// and offers one client method per server method without the handle
+// argument.
 //
 // Buffers: every `long* length` that comes with an output buffer holds the
 // buffer's room in bytes on entry and the server's reported length on
@@ -18,6 +20,7 @@
 // Transrv.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,13 +29,25 @@
 #include "platform/mfc/cmdtarget.h"
 #include "platform/win/types.h"
 
+// Which server a client finds and starts, the messages of its failures and
+// the server's codes of the editor's phrase kinds.
+struct TrnServerId {
+    const char* progId;
+    const char* program;  // started from the program folder's bin/
+    UINT noClass;         // the program id stays unresolved, or the start failed
+    UINT startFailed;     // the server's object cannot be made
+    UINT noProgram;       // the program is not in bin/
+    uint16_t (*phraseCode)(uint16_t kind, bool isTag);
+};
+extern const TrnServerId kJedeskServer, kEjdeskServer;
+
 class Transrv : public CCmdTarget {
 public:
     // Connects: attaches to the running server, else creates its object
-    // (twice), else starts jedesk.srv from the program folder's bin/ and
-    // tries again. On failure the driver holds no dispatch and the reason
-    // was shown in a message box.
-    Transrv();
+    // (twice), else starts the server's program from the program folder's
+    // bin/ and tries again. On failure the driver holds no dispatch and the
+    // reason was shown in a message box.
+    explicit Transrv(const TrnServerId& server = kJedeskServer);
     // Frees the transfer string and ends the server connection; a server
     // that has gone does not stop it.
     ~Transrv() override;
@@ -40,6 +55,7 @@ public:
     Transrv& operator=(const Transrv&) = delete;
 
     bool Attached() const { return srv_->m_lpDispatch != nullptr; }
+    const TrnServerId& Server() const { return server_; }
     ITrnSrv* Driver() const { return srv_.get(); }
     long GetHandle() const { return handle_; }
 
@@ -47,8 +63,8 @@ public:
     // document handle; a status other than 0 shows IDS_TRN_INIT_FAILED,
     // except ST_SRV_CONNECT without a server, whose reason was shown.
     long Init(const char* folder, long timeoutMs);
-    // After the server went away: connects as at the start (starting
-    // jedesk.srv again when none serves) and takes a new handle with the
+    // After the server went away: connects as at the start (starting the
+    // server again when none serves) and takes a new handle with the
     // folder and time-out of the last Init. 0, or the status (the reason
     // shown in a message box).
     long Reconnect();
@@ -165,6 +181,7 @@ private:
     template <class M, class... A>
     long ListCall(M method, long* length, char* out, A... args);
 
+    const TrnServerId& server_;
     std::unique_ptr<ITrnSrv> srv_;
     long handle_ = 0;
     std::string folder_;  // of the last Init

@@ -66,6 +66,11 @@ uint16_t PhraseServerCode(uint16_t kind, bool isTag) {
     }
 }
 
+uint16_t EjPhraseServerCode(uint16_t kind, bool) {
+    static constexpr uint16_t kEjPhraseCodes[8] = {5, 4, 6, 11, 9, 7, 8, 10};
+    return kEjPhraseCodes[kind & 7];
+}
+
 PhraseTable::PhraseTable(TextModel& model) : textModel(model) {}
 
 void PhraseTable::Reset() {
@@ -200,7 +205,7 @@ void PhraseTable::BuildSpans(const SentenceBuffer& text, bool translation,
         const uint16_t first = translation ? e.translationFirst : e.sourceFirst;
         const uint16_t last = translation ? e.translationLast : e.sourceLast;
         unsigned char* p = spanBlock + 2 + 6 * i;
-        le_put16(p, PhraseServerCode(e.kind, e.number >= 1 && tagItem != 0));
+        le_put16(p, serverCode(e.kind, e.number >= 1 && tagItem != 0));
         const bool valid = valid_span(first, last);
         le_put16(p + 2, valid ? uint16_t(bytes_through(text, first - 1)) : kNoPosition);
         le_put16(p + 4, valid ? uint16_t(bytes_through(text, last) - 1) : kNoPosition);

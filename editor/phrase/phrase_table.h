@@ -58,6 +58,11 @@ struct PhraseEntry {
 // 2 noun, 3 verb, 4 adverb, 5 adjective, 6 postpositive adjective,
 // 7 prepositional phrase).
 uint16_t PhraseServerCode(uint16_t kind, bool isTag);
+// The English-to-Japanese server's code of a phrase kind (its low three
+// bits: 0 do not translate, 1 noun, 2 verb, 3 adverb, 4 adjective,
+// 5 postpositive adjective, 6 prepositional phrase, 7 automatic).
+uint16_t EjPhraseServerCode(uint16_t kind, bool isTag);
+using PhraseCodeFn = uint16_t (*)(uint16_t kind, bool isTag);
 
 class PhraseTable : public TagItemMerger {
 public:
@@ -103,6 +108,8 @@ public:
     uint16_t tagItem = 0;
     PhraseEntry entries[kMaxPhrases + 1] = {};
     std::unique_ptr<TagTextPool> tagPool;
+    // The codes the span block gives the phrase kinds: the server's.
+    PhraseCodeFn serverCode = PhraseServerCode;
 
 private:
     TagTextPool& Pool();

@@ -74,6 +74,9 @@ int run_test(CMorvsrvDoc& doc) {
 int serve(CMorvsrvDoc& doc) {
     CLSID clsid;
     CLSIDFromString(kMorvsrvClsid, &clsid);
+    // A client that started this program because the class was not
+    // registered waits for the registration.
+    RegisterServerClass(clsid, kMorvsrvProgId, "morvsrv");
     DWORD registration = 0;
     if (FAILED(RegisterActiveObject(&doc, clsid, ACTIVEOBJECT_WEAK, &registration))) {
         std::fprintf(stderr, "morvsrv: another server serves the class already\n");

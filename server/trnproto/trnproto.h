@@ -66,6 +66,7 @@ bool trn_takes_client(long dispid);
 // Registration of the servers.
 constexpr char kMorvsrvProgId[] = "ZezEdiRU.Document.k";
 constexpr char kMorvsrvClsid[] = "{4352D540-B3F9-11D2-906E-00A0247056F1}";
+constexpr char kMorvsrvProgram[] = "ejdesk.srv";  // ejdesk's name of morvsrv in bin/
 constexpr char kJesrvProgId[] = "ZazUzuRO.Document.k";
 constexpr char kJesrvClsid[] = "{6B1F0E52-3C7A-4D28-9E41-7A0C5D93B2E4}";
 constexpr char kJesrvProgram[] = "jedesk.srv";

@@ -48,6 +48,27 @@ TEST(StatusMessageId, EdgeRows) {
     }
 }
 
+// ejdesk shows its statuses through the same table: the rows its English
+// dictionary and server calls rely on.
+TEST(StatusMessageId, EnglishToJapaneseEditorsRows) {
+    const struct {
+        int code;
+        UINT id;
+        short severity;
+    } rows[] = {
+        {-4998, 40818, kWarning},  {-4999, 40819, kWarning},  {-30010, 40860, kWarning},
+        {-10000, 40800, kWarning}, {-10001, 40801, kWarning}, {-10002, 40802, kWarning},
+        {-10003, 40803, kWarning}, {-10004, 40804, kWarning}, {-10005, 40805, kWarning},
+        {-10006, 40806, kWarning}, {-10007, 40807, kWarning}, {-10008, 40808, kWarning},
+        {-1002, 41052, kError},
+    };
+    for (const auto& row : rows) {
+        short severity = -1;
+        EXPECT_EQ(GetStatusMessageId(row.code, &severity), row.id) << row.code;
+        EXPECT_EQ(severity, row.severity) << row.code;
+    }
+}
+
 // Within a range the id follows the code; the table has 126 codes.
 TEST(StatusMessageId, IdsFollowTheirCodesWithinEachRange) {
     const struct {

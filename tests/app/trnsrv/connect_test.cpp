@@ -1,6 +1,7 @@
 // Transrv's connection against the scriptable server as a program of the
-// program folder's bin/: attaching, creating, starting jedesk.srv and the
-// messages when none of it works; and a server that dies in a run.
+// program folder's bin/: attaching, creating, starting jedesk.srv or
+// ejdesk.srv and the messages when none of it works; and a server that dies
+// in a run.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "app/trnsrv/transrv.h"
+#include "editor/phrase/phrase_table.h"
 #include "platform/status.h"
 #include "tests/app/trnsrv/trnsrv_env.h"
 
@@ -40,69 +42,105 @@ protected:
 };
 
 TEST_F(ConnectTest, EachWayToTheServer) {
+    // Where a case names "program", the server's own program serves; "fake"
+    // is the scriptable server under the name it serves that class with.
     struct Case {
         const char* name;
         const char* registered;  // LocalServer32 of the class, null when unregistered
-        bool jedeskSrv;          // jedesk.srv in bin/
-        bool folder;             // bin/jedesk.srv is a folder
+        bool program;            // the server's program in bin/
+        bool folder;             // the program's name in bin/ is a folder
         const char* serving;     // the program that serves, null for none
         const char* box;         // the message shown, null for none
     } cases[] = {
-        {"registered, not running", "fake_trnsrv", true, false, "fake_trnsrv", nullptr},
-        {"unknown class: jedesk.srv", nullptr, true, false, "jedesk.srv", nullptr},
+        {"registered, not running", "fake", true, false, "fake", nullptr},
+        {"unknown class: the program", nullptr, true, false, "program", nullptr},
         {"unknown class, no program", nullptr, false, false, nullptr, "no program"},
         {"unknown class, a folder", nullptr, false, true, nullptr, "no program"},
-        {"registered program gone: jedesk.srv", "gone", true, false, "jedesk.srv", nullptr},
-        {"registered program gone, no jedesk.srv", "gone", false, false, nullptr, "start failed"},
+        {"registered program gone: the program", "gone", true, false, "program", nullptr},
+        {"registered program gone, no program", "gone", false, false, nullptr, "start failed"},
     };
+    const struct {
+        const TrnServerId& id;
+        const char* clsid;
+        const char* fake;
+    } servers[] = {{kJedeskServer, kJesrvClsid, "fake_trnsrv"},
+                   {kEjdeskServer, kMorvsrvClsid, "fake_morvsrv"}};
     int n = 0;
-    for (const Case& c : cases) {
-        // A desktop and registry of the case's own.
-        const std::string desk = dir_.file("desk" + std::to_string(++n));
-        setenv("SUITE_DESKTOP", desk.c_str(), 1);
-        const std::string stage = dir_.file("stage" + std::to_string(n));
-        ASSERT_EQ(std::system(("mkdir -p " + stage + "/bin").c_str()), 0);
-        setenv("SUITE_STAGE_DIR", stage.c_str(), 1);
-        Link("fake_trnsrv", stage + "/bin");
-        if (c.jedeskSrv) {
-            Link(kJesrvProgram, stage + "/bin");
-        }
-        if (c.folder) {
-            ASSERT_EQ(mkdir((stage + "/bin/" + kJesrvProgram).c_str(), 0700), 0);
-        }
-        if (c.registered != nullptr) {
-            ASSERT_EQ(RegisterServerClass(clsid_, kJesrvProgId, c.registered), S_OK);
-        }
-        const size_t boxes = Boxes().size();
-        {
-            Transrv trn;
-            EXPECT_EQ(trn.Attached(), c.serving != nullptr) << c.name;
-            if (c.serving != nullptr) {
-                EXPECT_EQ(Serving(trn), c.serving) << c.name;
+    for (const auto& server : servers) {
+        CLSID clsid;
+        ASSERT_EQ(CLSIDFromString(server.clsid, &clsid), S_OK);
+        for (const Case& c : cases) {
+            const std::string name = std::string(server.id.program) + ": " + c.name;
+            // A desktop and registry of the case's own.
+            const std::string desk = dir_.file("desk" + std::to_string(++n));
+            setenv("SUITE_DESKTOP", desk.c_str(), 1);
+            const std::string stage = dir_.file("stage" + std::to_string(n));
+            ASSERT_EQ(std::system(("mkdir -p " + stage + "/bin").c_str()), 0);
+            setenv("SUITE_STAGE_DIR", stage.c_str(), 1);
+            Link(server.fake, stage + "/bin");
+            if (c.program) {
+                Link(server.id.program, stage + "/bin");
             }
-        }
-        if (c.box == nullptr) {
-            EXPECT_EQ(Boxes().size(), boxes) << c.name;
-        } else {
-            EXPECT_EQ(Boxes().back(), c.box) << c.name;
+            if (c.folder) {
+                ASSERT_EQ(mkdir((stage + "/bin/" + server.id.program).c_str(), 0700), 0);
+            }
+            const auto named = [&](const std::string& program) {
+                return program == "program" ? std::string(server.id.program)
+                       : program == "fake"  ? std::string(server.fake)
+                                            : program;
+            };
+            if (c.registered != nullptr) {
+                ASSERT_EQ(RegisterServerClass(clsid, server.id.progId, named(c.registered).c_str()),
+                          S_OK);
+            }
+            const size_t boxes = Boxes().size();
+            {
+                Transrv trn(server.id);
+                EXPECT_EQ(trn.Attached(), c.serving != nullptr) << name;
+                if (c.serving != nullptr) {
+                    EXPECT_EQ(Serving(trn), named(c.serving)) << name;
+                }
+            }
+            if (c.box == nullptr) {
+                EXPECT_EQ(Boxes().size(), boxes) << name;
+            } else {
+                EXPECT_EQ(Boxes().back(), c.box) << name;
+            }
         }
     }
 }
 
+TEST_F(ConnectTest, EachProgramFindsOnlyItsOwnServer) {
+    Link(kJesrvProgram, bin_);
+    Link(kMorvsrvProgram, bin_);
+    Transrv ejdesk(kEjdeskServer);
+    EXPECT_EQ(Serving(ejdesk), kMorvsrvProgram);
+    EXPECT_EQ(ejdesk.Server().phraseCode, &EjPhraseServerCode);
+    Transrv jedesk;
+    EXPECT_EQ(Serving(jedesk), kJesrvProgram);
+    EXPECT_EQ(jedesk.Server().phraseCode, &PhraseServerCode);
+    Transrv ejdeskAgain(kEjdeskServer);  // attached to the running one
+    EXPECT_EQ(Serving(ejdeskAgain), kMorvsrvProgram);
+    ASSERT_EQ(servers_.size(), 3u);
+    EXPECT_NE(servers_[0], servers_[1]);
+    EXPECT_EQ(servers_[0], servers_[2]);
+}
+
 TEST_F(ConnectTest, ARunningServerIsSharedAndTheCurrentFolderIsNotSearched) {
-    // jedesk.srv only in the current folder: not started.
+    // The servers' programs only in the current folder: not started.
     const std::string here = dir_.file("here");
     ASSERT_EQ(mkdir(here.c_str(), 0700), 0);
     Link(kJesrvProgram, here);
+    Link(kMorvsrvProgram, here);
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(chdir(here.c_str()), 0);
-    {
-        Transrv trn;
-        EXPECT_FALSE(trn.Attached());
+    for (const TrnServerId* server : {&kJedeskServer, &kEjdeskServer}) {
+        Transrv trn(*server);
+        EXPECT_FALSE(trn.Attached()) << server->program;
     }
     ASSERT_EQ(chdir(previous), 0);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"no program"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>({"no program", "no program"}));
 
     Link(kJesrvProgram, bin_);
     Transrv first;

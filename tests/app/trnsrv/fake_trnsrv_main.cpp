@@ -1,5 +1,7 @@
 // The scriptable translation server as a program, for the connection tests:
-// it registers its class under the program name it was started as, serves
+// it registers its class under the program name it was started as (as
+// ejdesk's server when that name is ejdesk.srv or fake_morvsrv, else as
+// jedesk's), serves
 // until its last client has gone when started with "-Embedding", and
 // answers Version with "<program name> <process id>".
 #include <unistd.h>
@@ -18,9 +20,10 @@ int main(int argc, char** argv) {
             AfxOleSetUserCtrl(FALSE);
     std::string program = argv[0];
     program = program.substr(program.rfind('/') + 1);
+    const bool ejdesk = program == kMorvsrvProgram || program == "fake_morvsrv";
     CLSID clsid;
-    CLSIDFromString(kJesrvClsid, &clsid);
-    if (RegisterServerClass(clsid, kJesrvProgId, program.c_str()) != S_OK)
+    CLSIDFromString(ejdesk ? kMorvsrvClsid : kJesrvClsid, &clsid);
+    if (RegisterServerClass(clsid, ejdesk ? kMorvsrvProgId : kJesrvProgId, program.c_str()) != S_OK)
         return 2;
     CFakeTrnSrv fake;
     fake.name = program + " " + std::to_string(getpid());

@@ -25,6 +25,28 @@ TEST(PhraseServerCode, Table) {
     EXPECT_EQ(PhraseServerCode(2, true), 8);
 }
 
+TEST(PhraseServerCode, EnglishToJapaneseTableTakesTheLowThreeBits) {
+    const uint16_t codes[8] = {5, 4, 6, 11, 9, 7, 8, 10};
+    for (uint16_t kind = 0; kind < 8; ++kind) {
+        EXPECT_EQ(EjPhraseServerCode(kind, false), codes[kind]) << kind;
+        EXPECT_EQ(EjPhraseServerCode(kind, true), codes[kind]) << kind;
+        EXPECT_EQ(EjPhraseServerCode(uint16_t(kind | 0xFFF8), false), codes[kind]) << kind;
+    }
+}
+
+TEST(PhraseTable, SpanBlockUsesTheServersCodes) {
+    PhraseDoc d;
+    d.Add("abcdef", "t");
+    d.Mark(1, 0, 1, 2, 1, 1);
+    d.Mark(1, 0, 4, 5, 7, 1);
+    unsigned char spans[kSpanBlockBytes];
+    ASSERT_EQ(d.table.GetSpans(1, spans), 0);
+    EXPECT_EQ(words_of(spans), std::vector<uint16_t>({2, 12, 0, 1, 0, 3, 4}));
+    d.table.serverCode = EjPhraseServerCode;
+    ASSERT_EQ(d.table.GetSpans(1, spans), 0);
+    EXPECT_EQ(words_of(spans), std::vector<uint16_t>({2, 4, 0, 1, 10, 3, 4}));
+}
+
 TEST(PhraseTable, CollectsNestedPhrasesInStartOrder) {
     PhraseDoc d;
     d.Add("abcdefghij", "t");
