@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/cliptrans/cliptrans.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/view_dicts.h"
@@ -13,7 +14,6 @@
 #include "dictools/diccode/dic_codes.h"
 #include "grammar/gc_client.h"
 #include "jedesk/about.h"
-#include "jedesk/cliptrans.h"
 #include "platform/fs/path.h"
 #include "platform/ipc/desktop.h"
 #include "platform/mfc/afxres.h"
@@ -243,7 +243,7 @@ void CJedeskApp::OnAppAbout() {
 }
 
 void CJedeskApp::OnClipboardTrans() {
-    TranslateClipboard(transrv_.get(), m_pMainWnd, g_settings.clipboardFlag != 0);
+    TranslateClipboard(transrv_.get(), m_pMainWnd, g_settings.clipboardFlag != 0, kJedeskClipboard);
 }
 
 void CJedeskApp::OnOpenRecent(UINT id) {

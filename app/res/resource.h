@@ -8,12 +8,16 @@
 #include "dictools/res/resource.h"
 #include "platform/win/types.h"
 
-// Messages both the view and jedesk's clipboard translation show.
+// Messages both the view and the clipboard translation show.
 constexpr UINT IDS_VERSION = 103;            // the program's name and version
 constexpr UINT IDS_GET_DATA_FAILED = 40200;  // "%ld 文目を翻訳中にエラーが..."
 constexpr UINT IDS_UNLOCK_FAILED = 40205;  // "翻訳サーバーの開放に失敗しました。"
 constexpr UINT IDS_INFO_FAILED = 40216;    // "%ld 文目の翻訳情報取得時に..."
 constexpr UINT IDS_ENGINE_BUSY = 41003;    // "翻訳エンジンは使用中です。"
+
+// The clipboard translation's progress dialog, in both programs' resources.
+constexpr UINT IDD_TRANSLATING = 184;
+constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
 
 // The editing pane's context menu.
 constexpr UINT IDR_PANE_CONTEXT = 146;

@@ -15,7 +15,7 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/res/resource.h"
 #include "jedesk/about.h"
-#include "jedesk/cliptrans.h"
+#include "jedesk/res/resource.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/bars.h"
 #include "platform/reg/registry.h"

@@ -1,15 +1,12 @@
-// The clipboard translation: cutting the text into lines, translating them
-// through the scriptable server, and what goes back to the clipboard.
-#include "jedesk/cliptrans.h"
+// jedesk's clipboard translation: cutting the text into lines, translating
+// them through the scriptable server, and what goes back to the clipboard.
+#include "app/cliptrans/cliptrans.h"
 
 #include <string>
 #include <vector>
 
-#include "app/trnsrv/transrv.h"
-#include "platform/mfc/afxres.h"
-#include "platform/win/clipboard.h"
 #include "platform/win/input.h"
-#include "tests/jedesk/jedesk_fixture.h"
+#include "tests/app/cliptrans/cliptrans_fixture.h"
 
 namespace {
 
@@ -54,61 +51,9 @@ TEST(ClipboardLines, LongLinesAreCutByLength) {
         EXPECT_EQ(sizes(SplitClipboardLines(c.text)), c.sizes) << c.name;
 }
 
-class ClipboardTranslation : public JedeskTest {
-protected:
-    void SetUp() override {
-        JedeskTest::SetUp();
-        Serve();
-        app_ = std::make_unique<CJedeskApp>();
-        ASSERT_EQ(app_->strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/jedesk.str"), ST_OK);
-        ASSERT_EQ(app_->resources().Load(std::string(SUITE_STAGE_DIR) + "/bin/jedesk.rct"), ST_OK);
-        trn_ = std::make_unique<Transrv>();
-        ASSERT_TRUE(trn_->Attached());
-        ASSERT_EQ(trn_->Init("/stage/", 30000), 0);
-        main_.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200},
-                       nullptr, 0);
-        app_->m_pMainWnd = &main_;
-        app_->SetMainWindow(true);
-    }
-    void TearDown() override {
-        app_->m_pMainWnd = nullptr;
-        main_.DestroyWindow();
-        trn_.reset();
-        JedeskTest::TearDown();
-    }
-    static void PutClipboard(const std::string& text) {
-        OpenClipboard(nullptr);
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, text.c_str(), text.size() + 1);
-        CloseClipboard();
-    }
-    static std::string ClipboardText() {
-        std::string data;
-        OpenClipboard(nullptr);
-        GetClipboardData(CF_TEXT, &data);
-        CloseClipboard();
-        return data.substr(0, data.find('\0'));
-    }
-    // Whether ID_APP_EXIT was posted to the main window.
-    bool ExitPosted() {
-        MSG msg;
-        bool exit = false;
-        while (PeekMessage(&msg, main_.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
-            exit = exit || (msg.message == WM_COMMAND && LOWORD(msg.wParam) == ID_APP_EXIT);
-        return exit;
-    }
-    void Script(const std::string& source, long status) {
-        std::lock_guard guard(fake_.lock());
-        fake_.sentences[source] = FakeSentence{status, ""};
-    }
-
-    std::unique_ptr<Transrv> trn_;
-    CWnd main_;
-};
-
 TEST_F(ClipboardTranslation, TranslationsReplaceTheText) {
     PutClipboard("A。B\tC\r\n\r\nD");
-    TranslateClipboard(trn_.get(), &main_, true);
+    TranslateClipboard(trn_.get(), &main_, true, kJedeskClipboard);
     EXPECT_EQ(ClipboardText(), "[A。]  [B]\t[C]\r\n\r\n[D]  ");
     EXPECT_TRUE(ExitPosted());
     EXPECT_FALSE(main_.IsWindowVisible());  // hidden behind the progress dialog
@@ -121,7 +66,7 @@ TEST_F(ClipboardTranslation, TranslationsReplaceTheText) {
 // nothing ends the program, so the translation stays on the clipboard.
 TEST_F(ClipboardTranslation, FromTheEditorTheEditorStays) {
     PutClipboard("A。B");
-    TranslateClipboard(trn_.get(), &main_, false);
+    TranslateClipboard(trn_.get(), &main_, false, kJedeskClipboard);
     EXPECT_EQ(ClipboardText(), "[A。]  [B]  ");
     EXPECT_FALSE(ExitPosted());
     EXPECT_TRUE(main_.IsWindowVisible());
@@ -157,7 +102,7 @@ TEST_F(ClipboardTranslation, FailuresLeaveTheClipboardAsItWas) {
         const size_t before = fake_.Calls(TRN_TRANSLATE_SIMPLE).size();
         const size_t boxes = Boxes().size();
         PutClipboard("A\nB\nC");
-        TranslateClipboard(trn_.get(), &main_, true);
+        TranslateClipboard(trn_.get(), &main_, true, kJedeskClipboard);
         EXPECT_EQ(ClipboardText(), "A\nB\nC") << c.name;
         EXPECT_EQ(fake_.Calls(TRN_TRANSLATE_SIMPLE).size() - before, c.translated) << c.name;
         const std::vector<std::string> shown = Boxes();
@@ -172,7 +117,7 @@ TEST_F(ClipboardTranslation, AnEmptyClipboardIsNotOverwritten) {
     const UINT other = RegisterClipboardFormat("OtherFormat");
     SetClipboardData(other, "x", 1);
     CloseClipboard();
-    TranslateClipboard(trn_.get(), &main_, true);
+    TranslateClipboard(trn_.get(), &main_, true, kJedeskClipboard);
     OpenClipboard(nullptr);
     EXPECT_TRUE(IsClipboardFormatAvailable(other));
     CloseClipboard();
@@ -187,7 +132,7 @@ TEST_F(ClipboardTranslation, UnlockFailureIsReported) {
     }
     const unsigned beeps = GetBeepCount();
     PutClipboard("A");
-    TranslateClipboard(trn_.get(), &main_, true);
+    TranslateClipboard(trn_.get(), &main_, true, kJedeskClipboard);
     EXPECT_EQ(ClipboardText(), "[A]  ");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"翻訳サーバーの開放に失敗しました。"});
     EXPECT_EQ(GetBeepCount(), beeps + 1);

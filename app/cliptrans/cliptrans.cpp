@@ -1,4 +1,4 @@
-#include "jedesk/cliptrans.h"
+#include "app/cliptrans/cliptrans.h"
 
 #include <cstring>
 
@@ -27,6 +27,12 @@ bool is_full_stop(const std::string& text, std::size_t at) {
         if (text.compare(at, 2, mark) == 0)
             return true;
     return false;
+}
+
+// An English sentence end: ".", "?" or "!" and two blanks.
+bool is_sentence_end(const std::string& text, std::size_t at) {
+    return (text[at] == '.' || text[at] == '?' || text[at] == '!') &&
+           text.compare(at + 1, 2, "  ") == 0;
 }
 
 // Shows the message of a failed status: its own by severity, else
@@ -72,6 +78,9 @@ void write_clipboard(CWnd* mainWnd, const std::string& text) {
 
 }  // namespace
 
+const ClipboardStyle kJedeskClipboard{SplitClipboardLines, "  "};
+const ClipboardStyle kEjdeskClipboard{SplitEnglishClipboardLines, ""};
+
 void CTranslatingDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_TRANSLATING_PROGRESS, progress);
 }
@@ -104,9 +113,36 @@ std::vector<std::string> SplitClipboardLines(const std::string& text) {
     }
 }
 
+std::vector<std::string> SplitEnglishClipboardLines(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0, pos = 0;
+    while (pos < text.size()) {
+        const std::size_t width = text_char_bytes(text, pos);
+        if (pos + width - start > kLineLimit) {
+            pieces.push_back(text.substr(start, pos - start));
+            start = pos;
+            continue;
+        }
+        std::size_t end = 0;
+        if (is_sentence_end(text, pos))
+            end = pos + 3;
+        else if (text[pos] == '\t' || text[pos] == '\n')
+            end = pos + 1;
+        // A mark whose blanks would go over the limit waits for the length cut.
+        if (end != 0 && end - start <= kLineLimit) {
+            pieces.push_back(text.substr(start, end - start));
+            start = pos = end;
+            continue;
+        }
+        pos += width;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& text,
-                            std::string* result) {
-    const std::vector<std::string> lines = SplitClipboardLines(text);
+                            std::string* result, const ClipboardStyle& style) {
+    const std::vector<std::string> lines = style.split(text);
     result->clear();
     CTranslatingDlg progress;
     progress.Create(IDD_TRANSLATING, owner);
@@ -139,7 +175,7 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
         }
         result->append(out, strnlen(out, sizeof out));  // a full room may end without NUL
         const char last = line.back();
-        result->append(last == '\n' ? "\r\n" : last == '\t' ? "\t" : "  ");
+        result->append(last == '\n' ? "\r\n" : last == '\t' ? "\t" : style.otherEnd);
         if (stop)
             break;
     }
@@ -147,14 +183,15 @@ BOOL TranslateClipboardText(Transrv& client, CWnd* owner, const std::string& tex
     return all;
 }
 
-void TranslateClipboard(Transrv* client, CWnd* mainWnd, bool endProgram) {
+void TranslateClipboard(Transrv* client, CWnd* mainWnd, bool endProgram,
+                        const ClipboardStyle& style) {
     const long locked = client != nullptr ? client->Lock() : ST_SRV_CONNECT;
     if (locked != 0) {
         report_status(locked, IDS_ENGINE_BUSY, 0);
     } else {
         const std::string text = read_clipboard(mainWnd);
         std::string translation;
-        if (TranslateClipboardText(*client, mainWnd, text, &translation) && !text.empty())
+        if (TranslateClipboardText(*client, mainWnd, text, &translation, style) && !text.empty())
             write_clipboard(mainWnd, translation);
         if (client->UnLock() < 0) {
             MessageBeep(0);
