@@ -34,6 +34,8 @@ protected:
         ASSERT_EQ(client->Init(program.c_str(), 30000), 0);
         app.server = client.get();
         MakeDocument();
+        // The run's notices come to the main window, as the program's do.
+        ASSERT_EQ(client->SetClientWnd(app.m_pMainWnd->m_hWnd), 0);
     }
     void TearDown() override {
         DocviewTest::TearDown();
