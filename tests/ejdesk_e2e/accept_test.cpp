@@ -22,6 +22,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/textmodel/sentence_info.h"
 #include "ejdesk/ejdesk_app.h"
 #include "platform/mfc/app.h"
 #include "platform/ole/driver.h"
@@ -59,6 +60,16 @@ bool has_latin(const std::string& text) {
             return true;
     }
     return false;
+}
+
+// Writes a number of ejdesk's MODE group for the next start to read.
+void set_mode_flag(const char* name, DWORD value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/ej\\MODE", 0, nullptr,
+                             0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+    RegCloseKey(key);
 }
 
 class EjdeskAccept : public ::testing::Test {
@@ -199,7 +210,11 @@ protected:
 TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     const std::string text = dir.file("readme.txt");
     std::filesystem::copy_file(kSample, text);
+    // The polite style, which the translation file keeps in its options.
+    set_mode_flag(kEjModeFlags[EjTranslationMode::DESUMASU].name, 1);
     Start({"/NO", text});
+    const std::string mode = g_settings.BuildModeString();
+    EXPECT_NE(mode.substr(0, mode.find('/')).find('D'), std::string::npos) << mode;
     // Nine English sentences over two paragraphs, wrapped lines joined.
     std::vector<std::string> sources;
     for (const auto& [source, translation] : Sentences())
@@ -210,11 +225,14 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     EXPECT_EQ(sources[5], "The program checks the spelling of each word.");
 
     ASSERT_TRUE(TranslateAll());
+    bool polite = false;
     for (const auto& [source, translation] : Sentences()) {
         if (source.empty())
             continue;
         EXPECT_TRUE(has_japanese(translation)) << source << " -> " << translation;
+        polite = polite || translation.find("ます") != std::string::npos;
     }
+    EXPECT_TRUE(polite);
     EXPECT_TRUE(responder.boxes().empty());
 
     // An equivalent changed from the candidate popup: the first source word
@@ -236,6 +254,9 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     responder.ScriptDialog([](HWND d, UINT) {
         auto* popup = dynamic_cast<CCandidateDlg*>(CWnd::FromHandlePermanent(d));
         ASSERT_NE(popup, nullptr);
+        // Not learned (the server's learning stays as the program folder
+        // has it): the sentence is locked instead.
+        CheckDlgButton(d, 1024, BST_UNCHECKED);
         ControlDoubleClick(popup->list.m_hWnd, 1);
     });
     view->SendMessage(WM_COMMAND, ID_WORD_CHANGE, 0);
@@ -243,6 +264,7 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     const std::string after = Text(sentence, 1);
     EXPECT_NE(after, before);
     EXPECT_NE(after.find(equivalents[1]), std::string::npos) << after;
+    EXPECT_EQ(pane->GetSentenceInfo(sentence) & SI_LOCK, SI_LOCK);
 
     // A plain save writes the translation file beside the text, with
     // ejdesk's extension.
@@ -251,9 +273,10 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     ASSERT_TRUE(app->GetDocument()->DoFileSave());
     ASSERT_TRUE(std::filesystem::exists(saved));
     const Pairs first = Sentences();
-    const std::string mode = g_settings.BuildModeString();
     Quit();
 
+    // The options the user has now are not those the file was saved with.
+    set_mode_flag(kEjModeFlags[EjTranslationMode::DESUMASU].name, 0);
     Start({"/NO", saved});
     EXPECT_EQ(Sentences(), first);
     EXPECT_EQ(g_settings.BuildModeString(), mode);
