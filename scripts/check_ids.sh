@@ -11,6 +11,8 @@ cd "${1:-$(dirname "$0")/..}" || exit 2
 declare -A programs=(
     [jedesk]="app/res/resource.h jedesk/res/resource.h dictools/res/resource.h grammar/res/resource.h
               editor/zedit/zedit_strings.h platform/mfc/afxres.h"
+    [ejdesk]="app/res/resource.h ejdesk/res/resource.h dictools/res/resource.h grammar/res/resource.h
+              editor/zedit/zedit_strings.h platform/mfc/afxres.h"
     [morvsrv]="server/morvsrv/res/resource.h platform/mfc/afxres.h"
     # The platform's own dialog built in memory (the HTTP credential prompt).
     [platform]="platform/net/auth_dialog.h platform/mfc/afxres.h"

@@ -74,6 +74,10 @@ void CMainFrame::OnUpdateFrameTitle() {
 }
 
 void CMainFrame::OnClose() {
+    // A close that arrives while this one waits for the run is left to it:
+    // run inside the wait, it would destroy the frame under the waiting one.
+    if (closing_)
+        return;
     if (CView* view = GetActiveView(); view != nullptr) {
         auto* running = dynamic_cast<RunningView*>(view);
         g_closeWaiting = 0;
@@ -81,7 +85,9 @@ void CMainFrame::OnClose() {
             g_closeWaiting = 1;
             running->StopRun();
         }
+        closing_ = true;
         wait_for_run(running);
+        closing_ = false;
         g_settings.SaveMainWindowPlacement(TRUE);
     }
     CFrameWnd::OnClose();

@@ -48,4 +48,5 @@ protected:
 private:
     CStatusBar statusBar_;
     CMainToolBar toolBar_;
+    bool closing_ = false;  // OnClose is waiting for a run to end
 };

@@ -172,6 +172,8 @@ public:
     int clipboardFlag = 0;
     int lineClipboardFlag = 0;
     int noOpenerFlag = 0;
+    int autoTransFlag = 0;     // ejdesk: translate the file the command line opened
+    int browserStartFlag = 0;  // ejdesk: started by the browser link
     std::string programFolder;
     std::string commonFolder;
     WINDOWPLACEMENT placement;

@@ -1,4 +1,4 @@
-#include "jedesk/instance.h"
+#include "app/instance/instance.h"
 
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr char kReceiverClass[] = "JedeskInstance";
-constexpr char kOpenMessage[] = "JedeskOpenFile";
+constexpr char kReceiverClass[] = "SingleInstanceReceiver";
+constexpr char kOpenMessage[] = "SingleInstanceOpenFile";
 
 SingleInstance::OpenHandler g_onOpen = nullptr;
 std::string g_base;

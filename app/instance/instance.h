@@ -1,4 +1,4 @@
-// One interactive jedesk per desktop. The first start holds a lock named
+// One interactive editor per desktop. The first start holds a lock named
 // after the version string and publishes a window of its own; a later start
 // that names a file hands the file and its forced kind to that window and
 // ends. What crosses between the two is a file in the desktop's private
