@@ -102,7 +102,7 @@ protected:
         const std::string stage = SUITE_STAGE_DIR;
         CLSID clsid;
         ASSERT_EQ(CLSIDFromString(kMorvsrvClsid, &clsid), S_OK);
-        ASSERT_TRUE(ole_start_program(stage + "/bin/ejdesk.srv"));
+        ASSERT_TRUE(ole_start_program(stage + "/bin/" + kMorvsrvProgram));
         LPDISPATCH running = nullptr;
         for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
             usleep(10000);

@@ -5,6 +5,6 @@
 #include "tools/deskjob/job.h"
 
 int main(int argc, char** argv) {
-    DeskAppOf<CEjdeskApp> app;
-    return run_desk_job(app, DeskProgram{"ejdesk", kMorvsrvClsid, "ejdesk.srv"}, argc, argv);
+    CEjdeskApp app;
+    return run_desk_job(app, DeskProgram{"ejdesk", kMorvsrvClsid, kMorvsrvProgram}, argc, argv);
 }

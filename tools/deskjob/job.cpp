@@ -101,7 +101,7 @@ void print(CMorvEdit& pane) {
 }
 
 // The job on the started editor; whether it was done.
-bool work(DeskApp& app, const std::vector<std::string>& args) {
+bool work(CMorvApp& app, const std::vector<std::string>& args) {
     CMorvView& view = *app.GetView();
     CMorvEdit& pane = *view.GetPane();
     CMorvDoc* doc = app.GetDocument();
@@ -115,8 +115,7 @@ bool work(DeskApp& app, const std::vector<std::string>& args) {
         done = translate(app.GetServerClient(), pane) && doc->DoSave(args[2].c_str(), TRUE) &&
                pane.ExportParallelText(args[3].c_str(), 0, kMaxImportSentences) >= 0;
     } else if (job == "shot") {
-        done =
-            translate(app.GetServerClient(), pane) && picture(*app.App().m_pMainWnd, pane, args[2]);
+        done = translate(app.GetServerClient(), pane) && picture(*app.m_pMainWnd, pane, args[2]);
         if (!done)
             std::fprintf(stderr, "no picture written to %s\n", args[2].c_str());
         // The picture's translation is not kept: on a display, closing
@@ -132,7 +131,7 @@ bool work(DeskApp& app, const std::vector<std::string>& args) {
 
 }  // namespace deskjob
 
-int run_desk_job(DeskApp& app, const DeskProgram& program, int argc, char** argv) {
+int run_desk_job(CMorvApp& app, const DeskProgram& program, int argc, char** argv) {
     using namespace deskjob;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string stage = getenv("SUITE_STAGE_DIR") != nullptr ? getenv("SUITE_STAGE_DIR") : "";
@@ -159,9 +158,8 @@ int run_desk_job(DeskApp& app, const DeskProgram& program, int argc, char** argv
     setenv("SUITE_STAGE_DIR", stage.c_str(), 1);
 
     const std::string bin = stage + "/bin/";
-    CWinApp& winApp = app.App();
-    if (winApp.strings().Load(bin + program.name + ".str") != ST_OK ||
-        winApp.resources().Load(bin + program.name + ".rct") != ST_OK) {
+    if (app.strings().Load(bin + program.name + ".str") != ST_OK ||
+        app.resources().Load(bin + program.name + ".rct") != ST_OK) {
         std::fprintf(stderr, "%sjob: no %s.str or %s.rct in %s\n", program.name, program.name,
                      program.name, bin.c_str());
         return 1;
@@ -177,7 +175,7 @@ int run_desk_job(DeskApp& app, const DeskProgram& program, int argc, char** argv
         app.SetCommandLine({program.name, "/NO"});
     else
         app.SetCommandLine({program.name, "/NO", args[1]});
-    const BOOL started = winApp.InitInstance();
+    const BOOL started = app.InitInstance();
     server->Release();
     int result = 1;
     if (started && app.GetView() != nullptr && app.GetView()->GetPane() != nullptr)
@@ -185,9 +183,9 @@ int run_desk_job(DeskApp& app, const DeskProgram& program, int argc, char** argv
     else
         std::fprintf(stderr, "%sjob: %s did not start on %s\n", program.name, program.name,
                      args[1].c_str());
-    if (winApp.m_pMainWnd != nullptr)
-        winApp.m_pMainWnd->SendMessage(WM_CLOSE);
-    winApp.ExitInstance();
+    if (app.m_pMainWnd != nullptr)
+        app.m_pMainWnd->SendMessage(WM_CLOSE);
+    app.ExitInstance();
     if (job == "shot")
         display_stop();
     return result;

@@ -27,14 +27,7 @@
 // step failed, 2 a bad command line.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "app/docview/morv_doc.h"
-#include "app/docview/morv_view.h"
-#include "app/trnsrv/transrv.h"
-#include "platform/mfc/app.h"
+#include "app/morvapp/morv_app.h"
 
 // What differs between the editors for the job.
 struct DeskProgram {
@@ -43,33 +36,5 @@ struct DeskProgram {
     const char* serverProgram;  // in bin/
 };
 
-// The application object as the job uses it.
-class DeskApp {
-public:
-    virtual ~DeskApp() = default;
-    virtual CWinApp& App() = 0;
-    virtual void SetCommandLine(std::vector<std::string> args) = 0;
-    virtual void SetModuleFile(std::string path) = 0;
-    virtual Transrv* GetServerClient() = 0;
-    virtual CMorvView* GetView() = 0;
-    virtual CMorvDoc* GetDocument() = 0;
-};
-
-template <class A>
-class DeskAppOf : public DeskApp {
-public:
-    CWinApp& App() override { return app_; }
-    void SetCommandLine(std::vector<std::string> args) override {
-        app_.SetCommandLine(std::move(args));
-    }
-    void SetModuleFile(std::string path) override { app_.SetModuleFile(std::move(path)); }
-    Transrv* GetServerClient() override { return app_.GetServerClient(); }
-    CMorvView* GetView() override { return app_.GetView(); }
-    CMorvDoc* GetDocument() override { return app_.GetDocument(); }
-
-private:
-    A app_;
-};
-
 // Runs the job the command line names; the exit code.
-int run_desk_job(DeskApp& app, const DeskProgram& program, int argc, char** argv);
+int run_desk_job(CMorvApp& app, const DeskProgram& program, int argc, char** argv);

@@ -4,6 +4,6 @@
 #include "tools/deskjob/job.h"
 
 int main(int argc, char** argv) {
-    DeskAppOf<CJedeskApp> app;
+    CJedeskApp app;
     return run_desk_job(app, DeskProgram{"jedesk", kJesrvClsid, kJesrvProgram}, argc, argv);
 }
