@@ -107,6 +107,10 @@ protected:
         for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
             usleep(10000);
         ASSERT_NE(running, nullptr);
+        // A start is a new process: the start flags of the one before go.
+        g_settings.forcedFileKind = 0;
+        g_settings.clipboardFlag = 0;
+        g_settings.lineClipboardFlag = 0;
         app = std::make_unique<CEjdeskApp>();
         ASSERT_EQ(app->strings().Load(stage + "/bin/ejdesk.str"), ST_OK);
         ASSERT_EQ(app->resources().Load(stage + "/bin/ejdesk.rct"), ST_OK);
@@ -132,14 +136,23 @@ protected:
         view = nullptr;
         pane = nullptr;
     }
-    // Runs the message loop until `done` holds or the program quits (ten
-    // minutes at most); false when the limit came first.
+    // Runs the message loop as the program's does, idle turns included,
+    // until `done` holds or the program quits (`limitMs` at most); false
+    // when the limit came first.
     template <class Done>
-    bool Loop(Done done) {
-        const UINT_PTR limit = SetTimer(nullptr, 0, kRunLimitMs, nullptr);
+    bool Loop(Done done, UINT limitMs = kRunLimitMs) {
+        const UINT_PTR limit = SetTimer(nullptr, 0, limitMs, nullptr);
         bool inTime = true;
         MSG m;
-        while (!done() && GetMessage(&m, nullptr, 0, 0)) {
+        while (!done()) {
+            if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+                if (app != nullptr)
+                    app->OnIdle(0);
+                if (!GetMessage(&m, nullptr, 0, 0))
+                    break;
+            } else if (m.message == WM_QUIT) {
+                break;
+            }
             if (m.message == WM_TIMER && m.hwnd == nullptr && m.wParam == limit) {
                 inTime = false;
                 break;
@@ -186,6 +199,13 @@ protected:
             app->GetServerClient()->GetWord(view->words.wordHandle, &length, list.data());
         return SplitServerList(list.data(), length, count);
     }
+    // The message boxes shown, one a line.
+    std::string Boxes() const {
+        std::string texts;
+        for (const MessageBoxRequest& b : responder.boxes())
+            texts += b.text + "\n";
+        return texts;
+    }
     static void PutClipboard(const std::string& text) {
         OpenClipboard(nullptr);
         EmptyClipboard();
@@ -213,6 +233,9 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     // The polite style, which the translation file keeps in its options.
     set_mode_flag(kEjModeFlags[EjTranslationMode::DESUMASU].name, 1);
     Start({"/NO", text});
+    // The start may say that the user's dictionaries are not there yet;
+    // nothing after it shows a box.
+    const size_t startBoxes = responder.boxes().size();
     const std::string mode = g_settings.BuildModeString();
     EXPECT_NE(mode.substr(0, mode.find('/')).find('D'), std::string::npos) << mode;
     // Nine English sentences over two paragraphs, wrapped lines joined.
@@ -233,7 +256,7 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
         polite = polite || translation.find("ます") != std::string::npos;
     }
     EXPECT_TRUE(polite);
-    EXPECT_TRUE(responder.boxes().empty());
+    EXPECT_EQ(responder.boxes().size(), startBoxes) << Boxes();
 
     // An equivalent changed from the candidate popup: the first source word
     // of a sentence with two equivalents or more.
@@ -280,14 +303,16 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     Start({"/NO", saved});
     EXPECT_EQ(Sentences(), first);
     EXPECT_EQ(g_settings.BuildModeString(), mode);
-    EXPECT_TRUE(responder.boxes().empty());
+    // The file's dictionary list is applied too, with the same boxes.
+    for (const MessageBoxRequest& b : responder.boxes())
+        EXPECT_NE(b.text.find("辞書"), std::string::npos) << b.text;
 }
 
 TEST_F(EjdeskAccept, TheClipboardSwitchesTranslateThreeLinesAndEnd) {
     PutClipboard("The file was saved.\r\nOpen the window.\r\nThe program checks each word.\r\n");
     Start({"/NO", "/C", "/MC"});
     // The program ends by itself once the clipboard holds the translation.
-    ASSERT_TRUE(Loop([] { return false; }));
+    ASSERT_TRUE(Loop([] { return false; }, 120000)) << Boxes();
     const std::string result = ClipboardText();
     std::vector<std::string> lines;
     for (size_t at = 0; at < result.size();) {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/settings/settings.h"
+#include "app/trnsrv/transrv.h"
 #include "platform/display/display.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"
