@@ -17,6 +17,7 @@
 #include "platform/ole/driver.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/win/test_responder.h"
 #include "server/trnproto/trnproto.h"
 #include "tools/deskjob/runs.h"
 
@@ -152,6 +153,9 @@ int run_desk_job(CMorvApp& app, const DeskProgram& program, int argc, char** arg
         std::fprintf(stderr, "%sjob: no display (run it under xvfb-run)\n", program.name);
         return 1;
     }
+    // Nobody answers a message box on the job's display: each takes its
+    // default button, as it does without one.
+    TestBoxResponder boxes;
     // Dictionary paths built from the program folder go to the server, which
     // takes absolute paths only.
     stage = std::filesystem::absolute(stage).lexically_normal().string();
