@@ -164,14 +164,9 @@ void CMorvView::StartRun(bool all, int16_t mode, int kind) {
 
 void CMorvView::OnTranslateNext() {
     CMorvEdit* pane = pane_.get();
-    // After a stop request nothing more is sent. Between two sentences none
-    // is out at the server, so no completion may come to end the run: it
-    // ends here.
-    if (runMode == RUN_STOP && runOpen_) {
-        FinishRun(RunEnd::kCutShort);
-        return;
-    }
-    if (runMode == RUN_IDLE || pane == nullptr || !runOpen_)
+    // After a stop request nothing more is sent: the server's completion of
+    // the stop ends the run.
+    if (runMode == RUN_IDLE || runMode == RUN_STOP || pane == nullptr || !runOpen_)
         return;
     const int multi = runLast - runFirst;
     const uint32_t sentence = static_cast<uint32_t>(runCurrent);

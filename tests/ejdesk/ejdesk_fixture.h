@@ -129,7 +129,7 @@ protected:
     }
     // Registers the scriptable server as morvsrv and serves it.
     void Serve() {
-        ASSERT_EQ(RegisterServerClass(clsid_, kMorvsrvProgId, "morvsrv"), S_OK);
+        ASSERT_EQ(RegisterServerClass(clsid_, kMorvsrvProgId, "ejdesk.srv"), S_OK);
         server_ = std::make_unique<ServerThread>(&fake_, clsid_);
         ASSERT_TRUE(server_->serving());
     }

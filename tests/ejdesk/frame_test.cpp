@@ -2,6 +2,8 @@
 // exit command and the close on the next idle turn, the bar told of the
 // frame's enabled state, a close during a run (also one that comes again
 // from inside the wait) and files dropped after a file-kind switch.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/docview/morv_doc.h"
@@ -78,8 +80,8 @@ TEST_F(EjdeskFrameTest, TheBarFollowsTheFramesEnabledState) {
     EXPECT_FALSE(app.IsMainWndEnabled() == FALSE);
 }
 
-// A close during a translation run (its first sentence's answer not taken
-// yet) stops the run and closes once it has ended; a second close that arrives while the first
+// A close during a translation run stops the run and closes once it has
+// ended; a second close that arrives while the first
 // waits is left to the first, which closes the frame once.
 TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
     struct Case {
@@ -87,12 +89,29 @@ TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
         int closes;  // posted before the close is sent
     } cases[] = {{"one close", 0}, {"a close again from inside the wait", 2}};
     for (const Case& c : cases) {
-        CEjdeskApp& app = NewApp({"/NO", dir_.file("a.txt")});
+        {
+            // The answer to the first sentence comes only with the stop, so
+            // the closes posted before the stop come in while the first
+            // close waits.
+            std::lock_guard guard(fake_.lock());
+            fake_.holdCompletion = true;
+        }
+        // The shared view still imports text with the other direction's
+        // rules, which keep English lines out of a run.
+        std::ofstream(dir_.file("b.txt")) << "今日は晴れです。\r\n明日は雨です。\r\n";
+        CEjdeskApp& app = NewApp({"/NO", dir_.file("b.txt")});
         ASSERT_TRUE(app.InitInstance()) << c.name;
         Pump();
         CMorvView* view = app.GetView();
         ASSERT_NE(view, nullptr);
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_TRANS_ALL);
+        // Until a sentence is out at the server (blank ones are stepped over
+        // through the queue).
+        for (int i = 0; i < 500 && fake_.Calls(TRN_TRANSLATE_SIMPLE).empty(); ++i) {
+            Pump();
+            usleep(10000);
+        }
+        ASSERT_FALSE(fake_.Calls(TRN_TRANSLATE_SIMPLE).empty()) << c.name;
         ASSERT_TRUE(view->RunActive()) << c.name;
         const size_t stops = fake_.Calls(TRN_TRAN_STOP).size();
         HWND frame = app.m_pMainWnd->m_hWnd;

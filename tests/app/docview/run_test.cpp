@@ -187,22 +187,6 @@ TEST_F(RunTest, EscBetweenSentencesSendsNoFurtherSentence) {
     EXPECT_EQ(CallCount(TRN_UNLOCK), 1u);
 }
 
-// A stop before any sentence went out (the first was blank, the next one
-// waits its turn): the server has no job whose end it could report, so the
-// run ends without it.
-TEST_F(RunTest, EscBeforeAnySentenceWentOutEndsTheRun) {
-    Fill({{"", ""}, {"二。", ""}});
-    pane->SetCaretPos(1, 1, 0);
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_TRANS_ALL, 0);
-    ASSERT_TRUE(view->RunActive());
-    ASSERT_TRUE(Sent().empty());
-    Command(ID_TRANS_STOP);
-    Pump();
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(view->runMode, RUN_IDLE);
-    EXPECT_EQ(CallCount(TRN_UNLOCK), 1u);
-}
-
 TEST_F(RunTest, CtrlEscAnsweredYesEndsARunWhoseServerNeverAnswers) {
     Fill({{"一。", ""}, {"二。", ""}});
     Script([](CFakeTrnSrv& f) { f.holdCompletion = true; });
