@@ -1,5 +1,6 @@
 #include "ejdesk/ejdesk_app.h"
 
+#include "app/cliptrans/cliptrans.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/mainfrm/mainfrm.h"
@@ -264,4 +265,7 @@ void CEjdeskApp::OnAppAbout() {
     CEjdeskAboutDlg(version).DoModal();
 }
 
-void CEjdeskApp::OnClipboardTranslate() {}
+void CEjdeskApp::OnClipboardTranslate() {
+    TranslateClipboard(GetServerClient(), m_pMainWnd, g_settings.clipboardFlag != 0,
+                       kEjdeskClipboard);
+}

@@ -3,7 +3,9 @@
 # bundled default data: jedesk, the Japanese-to-English editor, started
 # without windows on the bundled Japanese sample, has it translated by
 # jedesk.srv and saves a translation file and a parallel text, which are
-# printed; then jedesk starts again on the translation file. After that the
+# printed; then jedesk starts again on the translation file. ejdesk, the
+# English-to-Japanese editor, does the same on the bundled English sample
+# through morvsrv. After that the
 # engine's own figures: compiling the engine data into sys/, reading it back
 # through the engine's loaders and dictionary look-up, running the engine's
 # five stages over generated sentences, translating the bundled sample text with
@@ -34,6 +36,15 @@ echo "== the parallel text it saved (oshirase.out, Shift-JIS, shown as UTF-8)"
 iconv -f CP932 -t UTF-8 "$job/oshirase.out"
 echo "== jedesk started again on the translation file"
 build/tools/bin/jedeskjob --stage "$stage" show "$job/oshirase.jtw"
+cp data/samples/readme.txt "$job/"
+echo "== ejdesk on the bundled English sample (data/samples/readme.txt), translated through morvsrv"
+build/tools/bin/ejdeskjob --stage "$stage" translate "$job/readme.txt" "$job/readme.etw" "$job/readme.out"
+echo "== the translation file it saved (readme.etw, $(stat -c %s "$job/readme.etw") bytes)"
+od -A d -c "$job/readme.etw" | sed -n 1,12p
+echo "== the parallel text it saved (readme.out, Shift-JIS, shown as UTF-8)"
+iconv -f CP932 -t UTF-8 "$job/readme.out"
+echo "== ejdesk started again on the translation file"
+build/tools/bin/ejdeskjob --stage "$stage" show "$job/readme.etw"
 unset SUITE_DESKTOP SUITE_PROFILE
 echo "== part-of-speech table (first lines of its dump)"
 build/tools/bin/tablec dump "$stage/sys/rules.gtb" | sed -n 1,20p

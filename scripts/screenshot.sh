@@ -4,6 +4,9 @@
 # - jedesk's main window: jedesk started on the bundled Japanese sample,
 #   translated through jedesk.srv, with its menu, toolbar, the two-sided
 #   editor and the status bar;
+# - ejdesk's main window (ejdesk.png beside it): ejdesk started on the bundled
+#   English sample, translated through morvsrv, English on the left and
+#   Japanese on the right;
 # - beside it, from the real-window tests (jedesk under Xvfb and a window
 #   manager, driven through the X server): the setup sheet (setup.png), the
 #   look-up dialog with a result (lookup.png) and the Ctrl+Y popup over a
@@ -19,7 +22,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=ON >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target jedeskjob jedesk jedesk.srv jedesk_resources \
-  data_je data_dictcode app_realwin_test
+  data_je data_dictcode app_realwin_test ejdeskjob ejdesk morvsrv
 stage=$(realpath "$build/stage")
 mkdir -p "$stage/work"
 # A desktop and registry of its own, so that it never meets a jedesk the user
@@ -32,6 +35,10 @@ cp data/samples/oshirase.txt "$job/"
 timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/tools/bin/jedeskjob" --stage "$stage" shot "$job/oshirase.txt" "$out" >/dev/null
 echo "wrote $out"
+cp data/samples/readme.txt "$job/"
+timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$build/tools/bin/ejdeskjob" --stage "$stage" shot "$job/readme.txt" "$docs/ejdesk.png" >/dev/null
+echo "wrote $docs/ejdesk.png"
 
 # The real-window cases that take the other pictures; a case that fails
 # writes no picture over the committed one.

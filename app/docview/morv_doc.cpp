@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kExtension = ".jtw";
-
 bool readable(const char* path) {
     std::FILE* f = path != nullptr ? path_fopen(path, "rb") : nullptr;
     if (f == nullptr)
@@ -36,8 +34,10 @@ size_t extension_start(const std::string& path) {
     return dot;
 }
 
+// The path with the program's translation-file extension.
 std::string with_extension(const std::string& path) {
-    return path.substr(0, extension_start(path)) + kExtension;
+    return path.substr(0, extension_start(path)) +
+           KindExtension(g_settings.variant(), FK_TRANSLATION);
 }
 
 std::string title_of(const std::string& path) {
@@ -177,7 +177,7 @@ BOOL CMorvDoc::SaveModified() {
 
 BOOL CMorvDoc::OnSaveNameChosen(std::string& name) {
     const size_t start = extension_start(name);
-    if (strcasecmp(name.c_str() + start, kExtension) == 0)
+    if (strcasecmp(name.c_str() + start, KindExtension(g_settings.variant(), FK_TRANSLATION)) == 0)
         return TRUE;
     name = with_extension(name);
     ShowInfoMessage(IDS_EXTENSION_JTW, name.c_str());

@@ -26,6 +26,8 @@ class CMorvEdit : public ZEdit {
 public:
     explicit CMorvEdit(CMorvView* view);
     ~CMorvEdit() override;
+    // The view gives the phrase table its server's phrase codes.
+    using ZEdit::Phrases;
 
     void OnSentenceNumberClick(uint32_t first, uint32_t last) override;
     ZEditServerClient* GetServerClient() override;

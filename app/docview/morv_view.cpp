@@ -23,10 +23,16 @@ namespace {
 
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT;
 
-constexpr const char* kOpenFilter =
-    "入力ﾌｧｲﾙ (*.jtw *.txt *.out *.html *.jto)|*.jtw;*.txt;*.out;*.htm;*.html;*.jto|"
-    "ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|対訳ﾌｧｲﾙ (*.out)|*.out|HTMLﾌｧｲﾙ (*.htm *.html)|*.htm;*.html|"
-    "翻訳ﾌｧｲﾙ (*.jtw)|*.jtw|旧翻訳ﾌｧｲﾙ (*.jto)|*.jto|全てのﾌｧｲﾙ (*.*)|*.*||";
+// The open dialog's filter with the program's translation-file extensions.
+std::string open_filter() {
+    const std::string tw = KindExtension(g_settings.variant(), FK_TRANSLATION) + 1;
+    const std::string to = KindExtension(g_settings.variant(), FK_OLD_TRANSLATION) + 1;
+    return "入力ﾌｧｲﾙ (*." + tw + " *.txt *.out *.html *." + to + ")|*." + tw +
+           ";*.txt;*.out;*.htm;*.html;*." + to +
+           "|ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|対訳ﾌｧｲﾙ (*.out)|*.out|HTMLﾌｧｲﾙ (*.htm *.html)|*.htm;*.html|"
+           "翻訳ﾌｧｲﾙ (*." +
+           tw + ")|*." + tw + "|旧翻訳ﾌｧｲﾙ (*." + to + ")|*." + to + "|全てのﾌｧｲﾙ (*.*)|*.*||";
+}
 constexpr const char* kInsertFilter =
     "入力ﾌｧｲﾙ (*.txt *.out)|*.txt;*.out|ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|対訳ﾌｧｲﾙ (*.out)|*.out|"
     "全てのﾌｧｲﾙ (*.*)|*.*||";
@@ -257,7 +263,8 @@ void CMorvView::OpenEmptyDocument() {
 }
 
 void CMorvView::OnFileOpen() {
-    DlgTextFile dialog(TEXTDLG_OPEN, "FILEOPEN", TRUE, nullptr, nullptr, kOpenFlags, kOpenFilter,
+    const std::string filter = open_filter();
+    DlgTextFile dialog(TEXTDLG_OPEN, "FILEOPEN", TRUE, nullptr, nullptr, kOpenFlags, filter.c_str(),
                        this);
     if (dialog.DoModal() == IDOK)
         OpenFile(dialog.GetPathName().c_str(), dialog.fileKind);

@@ -16,13 +16,8 @@
 
 namespace {
 
-// The program's translation-file extension (".jtw", ".etw").
 std::string translation_extension() {
-    const AppVariant& variant = g_settings.variant();
-    for (int i = 0; i < variant.fileKindCount; ++i)
-        if (variant.fileKinds[i].kind == FK_TRANSLATION)
-            return variant.fileKinds[i].extension;
-    return ".jtw";
+    return KindExtension(g_settings.variant(), FK_TRANSLATION);
 }
 
 std::string batch_filter() {

@@ -71,3 +71,10 @@ int FileKindFromPath(const AppVariant& variant, const char* path) {
             return variant.fileKinds[i].kind;
     return strncasecmp(ext, ".ht", 3) == 0 ? FK_HTML : FK_TEXT;
 }
+
+const char* KindExtension(const AppVariant& variant, int kind) {
+    for (int i = 0; i < variant.fileKindCount; ++i)
+        if (variant.fileKinds[i].kind == kind)
+            return variant.fileKinds[i].extension;
+    return "";
+}

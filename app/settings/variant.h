@@ -50,3 +50,6 @@ extern const AppVariant kEjdesk;
 // The file kind of `path` by its extension (the part of its file name from
 // the last dot).
 int FileKindFromPath(const AppVariant& variant, const char* path);
+// The extension, with its dot, of the variant's files of `kind` (for
+// FK_TRANSLATION ".jtw" or ".etw"); "" when no extension has that kind.
+const char* KindExtension(const AppVariant& variant, int kind);

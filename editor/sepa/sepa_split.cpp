@@ -149,7 +149,7 @@ private:
 
         const char last = LastChar();
         lineKept_ = false;
-        if (kept || is_stop(last) || (last == '.' && PeriodEnds(NextLineClass(eol)))) {
+        if (kept || heading || is_stop(last) || (last == '.' && PeriodEnds(NextLineClass(eol)))) {
             EndUnit('P');
         } else if (!u_.text.empty()) {
             u_.lineJoin = true;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "editor/sepa/sepa_core.h"
+#include "editor/variant/program_variant.h"
 
 namespace {
 
@@ -41,7 +42,14 @@ bool case_rule(const char* w, int n) {
     return false;
 }
 
-const SepaRules kRules{ends_sentence, false, true};
+// jedesk translates Japanese lines and keeps English ones verbatim; ejdesk
+// the other way round.
+const SepaRules kJapaneseRules{ends_sentence, false, true};
+const SepaRules kEnglishRules{ends_sentence, true, true};
+
+const SepaRules& rules() {
+    return program_variant().englishSource ? kEnglishRules : kJapaneseRules;
+}
 
 SepaState& state() {
     static SepaState s{};
@@ -115,11 +123,11 @@ int sepaword_define(const char* text) {
 }
 
 int sepaword_split(const char* text, int room, char* out) {
-    return sepa_split(kRules, state(), text, out, room);
+    return sepa_split(rules(), state(), text, out, room);
 }
 
 int sepaword_format(char* text, int size, int* length) {
-    return sepa_format(kRules, state(), text, size, length);
+    return sepa_format(rules(), state(), text, size, length);
 }
 
 void sepaword_reset() {

@@ -1,6 +1,8 @@
-// jedesk's sentence separator: the shared separator (sepa_core.h) with the
-// editor's full-stop test and lists. Japanese lines are translated; English
-// and symbol lines stay verbatim as untranslated units.
+// The editors' sentence separator: the shared separator (sepa_core.h) with
+// the editor's full-stop test and lists. In jedesk Japanese lines are
+// translated and English and symbol lines stay verbatim as untranslated
+// units; in ejdesk (the program variant's englishSource) English lines are
+// translated and Japanese and symbol lines stay verbatim.
 //
 // The state that carries between calls (claims, list context, a pending
 // heading, the user's separator words) lasts for one import: the import

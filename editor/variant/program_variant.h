@@ -11,10 +11,11 @@ struct ProgramVariant {
     const char* workFilePrefix;          // names the per-document work files
     unsigned char translationFileMinor;  // the minor format number of the translation files it
                                          // writes and reads
+    bool englishSource;  // the import translates English lines and keeps Japanese ones verbatim
 };
 
-inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2};
-inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1};
+inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2, false};
+inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1, true};
 
 // The variant of this process; jedesk until the program sets another.
 const ProgramVariant& program_variant();

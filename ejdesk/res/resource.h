@@ -12,8 +12,6 @@ constexpr UINT IDC_ABOUT_COMPONENTS = 1068;
 
 // Clipboard translation.
 constexpr UINT ID_CLIPBOARD_TRANS = 32973;
-constexpr UINT IDD_TRANSLATING = 184;
-constexpr UINT IDC_TRANSLATING_PROGRESS = 1109;
 
 // Start-up.
 constexpr UINT IDS_OLE_INIT_FAILED = 101;

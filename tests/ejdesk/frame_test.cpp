@@ -96,9 +96,8 @@ TEST_F(EjdeskFrameTest, CloseDuringARunWaitsForItsEnd) {
             std::lock_guard guard(fake_.lock());
             fake_.holdCompletion = true;
         }
-        // The shared view still imports text with the other direction's
-        // rules, which keep English lines out of a run.
-        std::ofstream(dir_.file("b.txt")) << "今日は晴れです。\r\n明日は雨です。\r\n";
+        // English lines go out to the server; Japanese ones are kept.
+        std::ofstream(dir_.file("b.txt")) << "It is fine today.\r\nIt will rain tomorrow.\r\n";
         CEjdeskApp& app = NewApp({"/NO", dir_.file("b.txt")});
         ASSERT_TRUE(app.InitInstance()) << c.name;
         Pump();

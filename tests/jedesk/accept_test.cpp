@@ -2,15 +2,8 @@
 // bundled Japanese text, translate it, save a translation file and a
 // parallel text, quit; start again on the translation file and find the same
 // sentences, both sides and the file's translation options.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,60 +12,18 @@
 #include <vector>
 
 #include "platform/reg/registry.h"
+#include "support/run.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 // Runs jedeskjob with `args`; its standard output, and its exit status in
-// *status (-1 when it did not end within five minutes).
+// *status.
 std::string run_job(const std::vector<std::string>& args, int* status) {
     std::vector<std::string> all{std::string(SUITE_TOOLS_DIR) + "/jedeskjob", "--stage",
                                  SUITE_STAGE_DIR};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    *status = -2;
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return "";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    const time_t end = time(nullptr) + 300;
-    char buffer[4096];
-    while (spawned && time(nullptr) < end) {
-        pollfd p{out[0], POLLIN, 0};
-        if (poll(&p, 1, 1000) <= 0)
-            continue;
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    close(out[0]);
-    if (!spawned)
-        return text;
-    int raw = 0;
-    bool ended = false;
-    while (!(ended = waitpid(pid, &raw, WNOHANG) == pid) && time(nullptr) < end)
-        usleep(10000);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &raw, 0);
-        *status = -1;
-        return text;
-    }
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -3;
-    return text;
+    return run_for_output(all, status);
 }
 
 void set_own_subject(const std::string& word) {

@@ -379,6 +379,21 @@ TEST(SettingsFileKinds, KindsByExtensionForBothEditors) {
         EXPECT_EQ(FileKindFromPath(kJedesk, c.path), c.je) << c.path;
         EXPECT_EQ(FileKindFromPath(kEjdesk, c.path), c.ej) << c.path;
     }
+    // The other way: the extension a file of a kind is given (a saved
+    // document is named with its program's own).
+    struct Extension {
+        int kind;
+        std::string je, ej;
+    };
+    const Extension extensions[] = {
+        {FK_TRANSLATION, ".jtw", ".etw"},
+        {FK_OLD_TRANSLATION, ".jto", ".eto"},
+        {FK_TEMPLATE, ".tpl", ""},
+    };
+    for (const Extension& e : extensions) {
+        EXPECT_EQ(KindExtension(kJedesk, e.kind), e.je) << e.kind;
+        EXPECT_EQ(KindExtension(kEjdesk, e.kind), e.ej) << e.kind;
+    }
 }
 
 TEST_F(SettingsTest, RegisteredProgramPathMustExist) {

@@ -8,6 +8,7 @@
 
 #include "editor/sepa/sepa_core.h"
 #include "editor/sepa/sepaword.h"
+#include "editor/variant/program_variant.h"
 #include "platform/status.h"
 
 namespace {
@@ -233,6 +234,48 @@ TEST_F(Sepa, PatentClaims) {
     EXPECT_EQ(Split("0次。\n"), "CP次。\n");
     sepaword_reset();
     EXPECT_EQ(Split("0次。\n"), " P次。\n");
+}
+
+// ejdesk's import: English lines are translated units, Japanese lines kept.
+class EnglishSepa : public Sepa {
+protected:
+    void SetUp() override {
+        set_program_variant(kEjdeskVariant);
+        Sepa::SetUp();
+    }
+    void TearDown() override {
+        Sepa::TearDown();
+        set_program_variant(kJedeskVariant);
+    }
+};
+
+TEST_F(EnglishSepa, Blocks) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string units;
+    } rows[] = {
+        {"English sentences are cut at the full stop", "0Open the file. Then save it.\n",
+         " POpen the file.\n  Then save it.\n"},
+        {"a sentence wrapped over two lines is one unit",
+         "0The editor keeps each sentence\n0beside its translation.\n",
+         " PThe editor keeps each sentence beside its translation.\n"},
+        {"abbreviations and a figure number do not cut",
+         "0See Fig. 3 for the settings window, e.g. its options.\n",
+         " PSee Fig. 3 for the settings window, e.g. its options.\n"},
+        {"a Japanese line and a symbol line stay verbatim",
+         "0Read this.\n0日本語の行です。\n0*****\n", " PRead this.\niP日本語の行です。\niP*****\n"},
+        {"a question and an exclamation end a sentence",
+         "0Is the printer connected? Restart it! Then continue printing.\n",
+         " PIs the printer connected?\n  Restart it!\n  Then continue printing.\n"},
+        {"a title-case heading is a translated heading unit; the next unit follows it",
+         "0Getting Started\n0Install the program first.\n",
+         "TPGetting Started\nTPInstall the program first.\n"},
+    };
+    for (const Row& r : rows) {
+        sepaword_reset();
+        EXPECT_EQ(Split(r.text), r.units) << r.name;
+    }
 }
 
 TEST_F(Sepa, UserSeparatorWords) {

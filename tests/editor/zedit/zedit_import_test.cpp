@@ -95,6 +95,43 @@ TEST_F(ZEditImport, TextImportReplacesAnEmptyDocumentOnly) {
     }
 }
 
+TEST_F(ZEditImport, EjdeskTranslatesEnglishAndKeepsJapaneseLines) {
+    struct Case {
+        const ProgramVariant* variant;
+        Pairs sentences;  // each side as imported
+        std::vector<bool> locked;
+    };
+    const std::string text =
+        "Open a text file from the File menu. Each sentence appears\n"
+        "on the left side.\n\n日本語の行です。\n";
+    const Case cases[] = {
+        {&kEjdeskVariant,
+         {{"Open a text file from the File menu.", ""},
+          {"Each sentence appears on the left side.", ""},
+          {"日本語の行です。", "日本語の行です。"}},
+         {false, false, true}},
+        {&kJedeskVariant,
+         {{"Open a text file from the File menu. Each sentence appears",
+           "Open a text file from the File menu. Each sentence appears"},
+          {"on the left side.", "on the left side."},
+          {"日本語の行です。", ""}},
+         {true, true, false}},
+    };
+    for (const Case& c : cases) {
+        set_program_variant(*c.variant);
+        Make({});
+        EXPECT_EQ(ImportMemory(text, 0), int(c.sentences.size())) << c.variant->programName;
+        Pairs sides;
+        std::vector<bool> locked;
+        for (uint32_t k = 1; k <= edit->GetSentenceCount(); ++k) {
+            sides.emplace_back(Text(k, 0), Text(k, 1));
+            locked.push_back((edit->GetSentenceInfo(k) & 1) != 0);
+        }
+        EXPECT_EQ(sides, c.sentences) << c.variant->programName;
+        EXPECT_EQ(locked, c.locked) << c.variant->programName;
+    }
+}
+
 TEST_F(ZEditImport, QuoteMarksAreStrippedWhenAskedFor) {
     struct Case {
         int enable;

@@ -1,4 +1,4 @@
-#include "tools/jedeskjob/runs.h"
+#include "tools/deskjob/runs.h"
 
 #include "app/docview/batch_dlg.h"
 #include "app/docview/morv_doc.h"
