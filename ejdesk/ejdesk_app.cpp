@@ -15,6 +15,7 @@
 #include "platform/ipc/desktop.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/menu.h"
+#include "platform/ole/driver.h"
 #include "platform/status.h"
 #include "platform/win/drop.h"
 #include "platform/win/message_box.h"
@@ -174,7 +175,10 @@ void CEjdeskApp::ApplySettings() {
     g_settings.ApplyMode(FALSE);
 }
 
-void CEjdeskApp::ReadBrowserDefs() {}
+void CEjdeskApp::ReadBrowserDefs() {
+    // browser.def lies beside the program file.
+    browserDefs_ = ReadBrowserDefinitions(ole_program_bin());
+}
 
 int CEjdeskApp::ExitInstance() {
     using namespace ejdesk_app;

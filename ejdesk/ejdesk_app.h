@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/browserdef/browser_def.h"
 #include "app/instance/instance.h"
 #include "app/morvapp/morv_app.h"
 #include "ejdesk/cmdline.h"
@@ -51,6 +53,8 @@ public:
     WebCommandTarget* BrowserCommands() const { return browserCommands_.get(); }
     WebCommandTarget* ScheduleCommands() const { return scheduleCommands_.get(); }
     bool ExitRequested() const { return exitRequest_; }
+    // The browsers browser.def names that are installed, read at the start.
+    const std::vector<BrowserDef>& BrowserDefinitions() const { return browserDefs_; }
 
 protected:
     void OnAppAbout();
@@ -73,4 +77,5 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     CEjdeskCommandLineInfo cmdInfo_;
     std::string savedKey_, savedProfile_;
+    std::vector<BrowserDef> browserDefs_;
 };
