@@ -26,7 +26,6 @@ WebHooks g_webHooks;
 
 namespace ejdesk_app {
 
-constexpr int kRecentFiles = 10;
 constexpr char kVbKey[] = "Software\\VB and VBA Program Settings\\CompaVerbant\\ej";
 // The browser kind of "no browser".
 constexpr int kNoBrowser = 2;
@@ -49,22 +48,9 @@ BOOL CEjdeskApp::InitInstance() {
     using namespace ejdesk_app;
     WriteVbPath();
     ReadBrowserDefs();
-    // Sockets need no start-up here; the automation layer needs the
-    // desktop's private folder, where OLE was initialised.
-    std::string desk;
-    if (desktop_dir(&desk) != ST_OK) {
-        AfxMessageBox(IDS_OLE_INIT_FAILED, MB_OK);
+    // Sockets need no start-up here; the automation layer stands for OLE.
+    if (!BeginStart(cmdInfo_))
         return FALSE;
-    }
-    RegisterDocviewMessages();
-    SetRegistryKey("Zenk");
-    LoadStdProfileSettings(kRecentFiles);
-    if (!g_settings.Init(this, moduleFile_.empty() ? nullptr : moduleFile_.c_str()))
-        return FALSE;
-    g_settings.SetTargets(this);
-
-    const std::vector<const char*> argv = Arguments();
-    ParseCommandLine(cmdInfo_, static_cast<int>(argv.size()), argv.data());
     const bool automation = cmdInfo_.m_bRunEmbedded || cmdInfo_.m_bRunAutomated;
     const bool clipboard = g_settings.clipboardFlag != 0;
     // One interactive instance: a later start hands its file to the first
@@ -157,22 +143,6 @@ BOOL CEjdeskApp::StartWebParts() {
     if (g_webHooks.makeScheduleCommands != nullptr)
         scheduleCommands_ = g_webHooks.makeScheduleCommands();
     return TRUE;
-}
-
-void CEjdeskApp::ApplySettings() {
-    g_settings.LoadMainWindowPlacement();
-    SetWindowPlacement(GetMainFrame()->m_hWnd, &g_settings.placement);
-    g_settings.LoadDisplay();
-    g_settings.ApplyDisplay(FALSE);
-    g_settings.LoadSpell();
-    g_settings.ApplySpell(FALSE);
-    gcStarted_ = 1;
-    g_settings.LoadFontColor();
-    g_settings.ApplyFontColor(FALSE);
-    g_settings.LoadMode();
-    g_settings.LoadDict();
-    g_settings.ApplyDict(TRUE, 0);
-    g_settings.ApplyMode(FALSE);
 }
 
 void CEjdeskApp::ReadBrowserDefs() {

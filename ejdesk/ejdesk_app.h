@@ -63,7 +63,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ApplySettings();
     void ReadBrowserDefs();
     // Steps 19 to 25 of the start: the clipboard switches, the start linked
     // to the browser and the web-page parts. FALSE when the start ends here.

@@ -1,5 +1,6 @@
 #include "jedesk/jedesk_app.h"
 
+#include "app/cliptrans/cliptrans.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/mainfrm/mainfrm.h"
@@ -9,7 +10,6 @@
 #include "dictools/diccode/dic_codes.h"
 #include "grammar/gc_client.h"
 #include "jedesk/about.h"
-#include "app/cliptrans/cliptrans.h"
 #include "platform/ipc/desktop.h"
 #include "platform/mfc/afxres.h"
 #include "platform/ole/driver.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kRecentFiles = 10;
 constexpr char kVbKey[] = "Software\\VB and VBA Program Settings\\CompaVerbant\\je";
 
 }  // namespace
@@ -36,21 +35,8 @@ CJedeskApp::CJedeskApp() : CMorvApp("CompaVerbant/je") {}
 
 BOOL CJedeskApp::InitInstance() {
     WriteVbPath();
-    // The automation layer needs the desktop's private folder.
-    std::string desk;
-    if (desktop_dir(&desk) != ST_OK) {
-        AfxMessageBox(IDS_OLE_INIT_FAILED, MB_OK);
+    if (!BeginStart(cmdInfo_))
         return FALSE;
-    }
-    RegisterDocviewMessages();
-    SetRegistryKey("Zenk");
-    LoadStdProfileSettings(kRecentFiles);
-    if (!g_settings.Init(this, moduleFile_.empty() ? nullptr : moduleFile_.c_str()))
-        return FALSE;
-    g_settings.SetTargets(this);
-
-    const std::vector<const char*> argv = Arguments();
-    ParseCommandLine(cmdInfo_, static_cast<int>(argv.size()), argv.data());
     const bool automation = cmdInfo_.m_bRunEmbedded || cmdInfo_.m_bRunAutomated;
     const bool clipboard = g_settings.clipboardFlag != 0;
     // One interactive instance: a later start hands its file to the first
@@ -101,24 +87,6 @@ BOOL CJedeskApp::InitInstance() {
         }
     }
     return TRUE;
-}
-
-void CJedeskApp::ApplySettings() {
-    g_settings.LoadMainWindowPlacement();
-    SetWindowPlacement(GetMainFrame()->m_hWnd, &g_settings.placement);
-    g_settings.LoadDisplay();
-    g_settings.ApplyDisplay(FALSE);
-    g_settings.LoadSpell();
-    g_settings.ApplySpell(FALSE);
-    gcStarted_ = 1;
-    g_settings.LoadFontColor();
-    g_settings.ApplyFontColor(FALSE);
-    g_settings.LoadMode();
-    g_settings.LoadDict();
-    g_settings.ApplyDict(TRUE, 0);
-    g_settings.ApplyMode(FALSE);
-    g_settings.LoadCorpus();
-    g_settings.ApplyCorpus(FALSE);
 }
 
 int CJedeskApp::ExitInstance() {

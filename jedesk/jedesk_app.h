@@ -35,8 +35,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ApplySettings();
-
     SingleInstance instance_;
     CJedeskCommandLineInfo cmdInfo_;
 };

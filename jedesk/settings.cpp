@@ -1,5 +1,5 @@
-#include "app/settings/dictools_host.h"
 #include "app/settings/settings.h"
+#include "app/settings/dictools_host.h"
 
 // jedesk's one settings store, which the dictionary tools use too.
 CSettings g_settings(kJedesk);

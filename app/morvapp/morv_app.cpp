@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/view_dicts.h"
@@ -11,15 +13,19 @@
 #include "app/settings/transrv_options.h"
 #include "app/trnsrv/transrv.h"
 #include "platform/fs/path.h"
+#include "platform/ipc/desktop.h"
 #include "platform/mfc/afxres.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
 #include "platform/reg/registry.h"
 #include "platform/status.h"
+#include "platform/win/message_box.h"
 
 namespace morv_app {
 
 constexpr int kDefaultTimeout = 30000;
+// Both editors keep ten recent files.
+constexpr int kRecentFiles = 10;
 // How often the copy of unsaved work is brought up to date.
 constexpr UINT kCopyTimer = 0x7A01;
 constexpr UINT kCopyInterval = 3000;
@@ -51,6 +57,61 @@ std::vector<const char*> CMorvApp::Arguments() const {
     for (const std::string& a : args_)
         argv.push_back(a.c_str());
     return argv;
+}
+
+BOOL CMorvApp::BeginStart(CCommandLineInfo& cmdInfo) {
+    using namespace morv_app;
+    std::string desk;
+    if (desktop_dir(&desk) != ST_OK) {
+        AfxMessageBox(IDS_OLE_INIT_FAILED, MB_OK);
+        return FALSE;
+    }
+    RegisterDocviewMessages();
+    SetRegistryKey("Zenk");
+    LoadStdProfileSettings(kRecentFiles);
+    if (!g_settings.Init(this, moduleFile_.empty() ? nullptr : moduleFile_.c_str()))
+        return FALSE;
+    g_settings.SetTargets(this);
+    const std::vector<const char*> argv = Arguments();
+    ParseCommandLine(cmdInfo, static_cast<int>(argv.size()), argv.data());
+    return TRUE;
+}
+
+BOOL CMorvApp::LoadProgramFiles(const char* name) {
+    const std::string bin = ole_program_bin() + "/";
+    int badLine = 0;
+    std::string message;
+    if (strings().Load(bin + name + ".str", &badLine) != ST_OK) {
+        std::fprintf(stderr, "%s: cannot use %s%s.str (line %d)\n", name, bin.c_str(), name,
+                     badLine);
+        return FALSE;
+    }
+    if (resources().Load(bin + name + ".rct", nullptr, &message) != ST_OK) {
+        std::fprintf(stderr, "%s: cannot use %s%s.rct: %s\n", name, bin.c_str(), name,
+                     message.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CMorvApp::ApplySettings() {
+    g_settings.LoadMainWindowPlacement();
+    SetWindowPlacement(GetMainFrame()->m_hWnd, &g_settings.placement);
+    g_settings.LoadDisplay();
+    g_settings.ApplyDisplay(FALSE);
+    g_settings.LoadSpell();
+    g_settings.ApplySpell(FALSE);
+    gcStarted_ = 1;
+    g_settings.LoadFontColor();
+    g_settings.ApplyFontColor(FALSE);
+    g_settings.LoadMode();
+    g_settings.LoadDict();
+    g_settings.ApplyDict(TRUE, 0);
+    g_settings.ApplyMode(FALSE);
+    if (g_settings.variant().corpus) {
+        g_settings.LoadCorpus();
+        g_settings.ApplyCorpus(FALSE);
+    }
 }
 
 void CMorvApp::ConnectServer(const TrnServerId& server) {

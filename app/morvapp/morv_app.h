@@ -37,6 +37,11 @@ public:
     // The list is written to the profile at once.
     void AddToRecentFileList(const char* path) override;
 
+    // Reads the program's string table and resource file `name`.str and
+    // `name`.rct from the program's bin/; FALSE after telling standard error
+    // why one cannot be used.
+    BOOL LoadProgramFiles(const char* name);
+
     // Reads TrnsTimeOut (SYSTEM, default 30000 ms) and starts the server
     // with it; a failure shows its message. The server's status.
     long StartServer();
@@ -59,6 +64,16 @@ public:
 protected:
     // The arguments as the framework's parser takes them.
     std::vector<const char*> Arguments() const;
+    // The first steps of both start-ups: the desktop's private folder the
+    // automation layer needs (else message 101), the registry key, the
+    // recent files, the settings store and the command line parsed into
+    // `cmdInfo`. FALSE when the start ends here.
+    BOOL BeginStart(CCommandLineInfo& cmdInfo);
+    // Loads and applies the stored settings groups in the start-up's order:
+    // the window placement, display, spelling (which starts the checker),
+    // font and colours, options and dictionaries, and the example group
+    // where the program has one.
+    void ApplySettings();
     // Creates the server client for `server` and starts the server. Without
     // a server the editor still comes up, after the reason was shown: files
     // open and save, and a run tries the server again.

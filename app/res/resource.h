@@ -281,6 +281,7 @@ constexpr UINT IDD_EJ_PAGE_MODE = 113;
 inline constexpr int IDC_EJ_MODE_FLAGS[] = {1005, 1006, 1007, 1013, 1031, 1047};
 
 // Starting the translation server.
+constexpr UINT IDS_OLE_INIT_FAILED = 101;    // the automation layer cannot start
 constexpr UINT IDS_TRN_INIT_FAILED = 40421;  // "翻訳エンジンが起動できません。"
 constexpr UINT IDS_TRN_NO_CLASS = 40600;     // the program id is not registered
 constexpr UINT IDS_TRN_START_FAILED = 40601;

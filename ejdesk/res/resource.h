@@ -14,6 +14,5 @@ constexpr UINT IDC_ABOUT_COMPONENTS = 1068;
 constexpr UINT ID_CLIPBOARD_TRANS = 32973;
 
 // Start-up.
-constexpr UINT IDS_OLE_INIT_FAILED = 101;
 constexpr UINT IDS_EJ_VERSION = 111;  // "CompaVerbant/ej Ver. 2.03", also the instance lock
 constexpr UINT IDS_RECOVER_ASK = 40235;

@@ -14,5 +14,4 @@ constexpr UINT IDC_ABOUT_COMPONENTS = 1136;
 constexpr UINT ID_CLIPBOARD_TRANS = 32970;
 
 // Start-up.
-constexpr UINT IDS_OLE_INIT_FAILED = 101;
 constexpr UINT IDS_RECOVER_ASK = 40235;  // "前回、保存されないまま終わった文書が..."
