@@ -241,7 +241,7 @@ void CMorvView::ChangeWord(bool partOfSpeech) {
     if (candidates.empty())
         return;
     const long canLearn = server_->CanLearn();
-    const bool learning = canLearn > 0 && (canLearn & 1) != 0 && g_settings.mode.useLearn != 0;
+    const bool learning = canLearn > 0 && (canLearn & 1) != 0 && g_settings.LearningOn();
 
     CCandidateDlg popup(pane_.get());
     popup.word = pane_->GetSelectedText(side);

@@ -143,6 +143,12 @@ public:
     void ApplyMode(BOOL write);
     // The mode string the server gets.
     std::string BuildModeString() const;
+    // Whether the options let the server learn chosen equivalents (the
+    // program's own options group).
+    bool LearningOn() const {
+        return variant_.ejMode ? ejMode.flag[EjTranslationMode::USE_LEARN] != 0
+                               : mode.useLearn != 0;
+    }
     // The options block a translation file carries.
     std::vector<uint8_t> GetModeBlock() const;
     // Takes the options of a block of `size` bytes; FALSE (nothing changed)

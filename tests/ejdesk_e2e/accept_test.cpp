@@ -29,6 +29,7 @@
 #include "platform/reg/registry.h"
 #include "platform/status.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
@@ -232,10 +233,10 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     std::filesystem::copy_file(kSample, text);
     // The polite style, which the translation file keeps in its options.
     set_mode_flag(kEjModeFlags[EjTranslationMode::DESUMASU].name, 1);
+    // A first start on a program folder without dictionaries shows no box:
+    // the user's and learning dictionaries are made empty.
     Start({"/NO", text});
-    // The start may say that the user's dictionaries are not there yet;
-    // nothing after it shows a box.
-    const size_t startBoxes = responder.boxes().size();
+    EXPECT_EQ(Boxes(), "");
     const std::string mode = g_settings.BuildModeString();
     EXPECT_NE(mode.substr(0, mode.find('/')).find('D'), std::string::npos) << mode;
     // Nine English sentences over two paragraphs, wrapped lines joined.
@@ -256,7 +257,7 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
         polite = polite || translation.find("ます") != std::string::npos;
     }
     EXPECT_TRUE(polite);
-    EXPECT_EQ(responder.boxes().size(), startBoxes) << Boxes();
+    EXPECT_EQ(Boxes(), "");
 
     // An equivalent changed from the candidate popup: the first source word
     // of a sentence with two equivalents or more.
@@ -279,7 +280,8 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
         ASSERT_NE(popup, nullptr);
         // Not learned (the server's learning stays as the program folder
         // has it): the sentence is locked instead.
-        CheckDlgButton(d, 1024, BST_UNCHECKED);
+        if (IsDlgButtonChecked(d, IDC_CAND_LEARN) == BST_CHECKED)
+            ControlClick(GetDlgItem(d, IDC_CAND_LEARN));
         ControlDoubleClick(popup->list.m_hWnd, 1);
     });
     view->SendMessage(WM_COMMAND, ID_WORD_CHANGE, 0);
@@ -303,9 +305,8 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     Start({"/NO", saved});
     EXPECT_EQ(Sentences(), first);
     EXPECT_EQ(g_settings.BuildModeString(), mode);
-    // The file's dictionary list is applied too, with the same boxes.
-    for (const MessageBoxRequest& b : responder.boxes())
-        EXPECT_NE(b.text.find("辞書"), std::string::npos) << b.text;
+    // The file's dictionary list opens without a box.
+    EXPECT_EQ(Boxes(), "");
 }
 
 TEST_F(EjdeskAccept, TheClipboardSwitchesTranslateThreeLinesAndEnd) {

@@ -211,4 +211,27 @@ TEST_F(EjModeTest, TranslationFileWithADamagedBlockKeepsTheOptions) {
     EXPECT_EQ(Boxes().front(), "翻訳設定の読み込みに失敗しました。\n設定は変更されません。");
 }
 
+// Whether a chosen equivalent may be learned follows the program's own
+// options group: ejdesk's UseLearn, never jedesk's switch of the same name.
+TEST(EjModeLearning, EachProgramReadsItsOwnSwitch) {
+    struct Case {
+        const AppVariant* variant;
+        int32_t jedeskUseLearn, ejdeskUseLearn;
+        bool learning;
+    };
+    const Case cases[] = {
+        {&kEjdesk, 1, 0, false},
+        {&kEjdesk, 0, 1, true},
+        {&kJedesk, 1, 0, true},
+        {&kJedesk, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        CSettings store(*c.variant);
+        store.mode.useLearn = c.jedeskUseLearn;
+        store.ejMode.flag[EjF::USE_LEARN] = c.ejdeskUseLearn;
+        EXPECT_EQ(store.LearningOn(), c.learning)
+            << c.variant->profileName << " " << c.jedeskUseLearn << c.ejdeskUseLearn;
+    }
+}
+
 }  // namespace
