@@ -70,7 +70,7 @@ BOOL CEjdeskApp::InitInstance() {
     ConnectServer(kEjdeskServer);
     if (g_settings.noOpenerFlag == 0)
         StartOpener(kEjdeskOpener, "/EJ");
-    MakeProgramFolders();
+    MakeWorkFolder();
 
     if (GetFirstDocTemplate()->OpenDocumentFile(nullptr) == nullptr || GetMainFrame() == nullptr)
         return FALSE;

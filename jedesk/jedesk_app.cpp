@@ -55,7 +55,7 @@ BOOL CJedeskApp::InitInstance() {
     ConnectServer(kJedeskServer);
     if (g_settings.noOpenerFlag == 0)
         StartOpener(kOpenerProgram, "/JE");
-    MakeProgramFolders();
+    MakeWorkFolder();
 
     if (GetFirstDocTemplate()->OpenDocumentFile(nullptr) == nullptr || GetMainFrame() == nullptr)
         return FALSE;

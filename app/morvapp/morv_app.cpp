@@ -162,13 +162,11 @@ void CMorvApp::StartOpener(const char* program, const char* argument) {
         ole_start_program(opener, argument);
 }
 
-void CMorvApp::MakeProgramFolders() {
-    for (const char* name : {"work", "dic"}) {
-        std::string native;
-        if (path_to_native(path_join(g_settings.programFolder, name), native) == ST_OK &&
-            access(native.c_str(), F_OK) != 0)
-            mkdir(native.c_str(), 0700);
-    }
+void CMorvApp::MakeWorkFolder() {
+    const std::string work = path_join(g_settings.programFolder, "work");
+    std::string native;
+    if (path_to_native(work, native) == ST_OK && access(native.c_str(), F_OK) != 0)
+        mkdir(native.c_str(), 0700);
 }
 
 BOOL CMorvApp::RegisterAutomation(const char* clsidText, const char* progId, const char* program,

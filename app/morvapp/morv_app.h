@@ -86,10 +86,8 @@ protected:
     // Starts `program` of the program folder's bin/ with `argument`, never
     // through the search path; nothing waits for it.
     static void StartOpener(const char* program, const char* argument);
-    // The folders "work" (work files) and "dic" (the user's and learning
-    // dictionaries, which the server creates when missing, but not their
-    // folder) under the program folder, where missing.
-    static void MakeProgramFolders();
+    // The folder "work" under the program folder.
+    static void MakeWorkFolder();
     // The automation class of the document: registered for clients when the
     // program is not started by one; else the document is published as the
     // running object. FALSE when publishing fails.
