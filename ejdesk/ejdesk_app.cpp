@@ -56,15 +56,9 @@ BOOL CEjdeskApp::InitInstance() {
     // One interactive instance: a later start hands its file to the first
     // and ends; one without a file ends at once. Automation clients and
     // clipboard translations get a process of their own.
-    instance_ = std::make_unique<SingleInstance>();
-    instance_->Open(AfxLoadString(IDS_EJ_VERSION, "CompaVerbant/ej Ver. 2.03").c_str());
-    if (instance_->AlreadyRunning() && !automation && !clipboard) {
-        if (cmdInfo_.m_nShellCommand == CCommandLineInfo::FileNew)
-            return FALSE;
-        if (cmdInfo_.m_nShellCommand == CCommandLineInfo::FileOpen &&
-            instance_->HandOver(cmdInfo_.m_strFileName, g_settings.forcedFileKind))
-            return FALSE;
-    }
+    if (YieldToFirstInstance(AfxLoadString(IDS_EJ_VERSION, "CompaVerbant/ej Ver. 2.03").c_str(),
+                             cmdInfo_, automation || clipboard))
+        return FALSE;
 
     AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CEjdeskFrame, CMorvView>(IDR_MAINFRAME));
     ConnectServer(kEjdeskServer);
@@ -93,8 +87,7 @@ BOOL CEjdeskApp::InitInstance() {
             frame->PostMessage(WM_COMMAND, ID_TRANS_ALL);
     }
     DragAcceptFiles(frame->m_hWnd, TRUE);
-    if (!instance_->AlreadyRunning())
-        instance_->Publish(&CEjdeskApp::OpenHandedOver);
+    PublishInstance();
     // Work typed into the editor survives a crash; automation clients and
     // clipboard translations keep their documents themselves.
     if (!clipboard)
@@ -169,7 +162,7 @@ int CEjdeskApp::ExitInstance() {
                 link->ExitBrowser();
             link->Unlink();
         }
-    instance_.reset();
+    ReleaseInstance();
     FreeDicCodes();
     g_settings.SetTargets(nullptr);
     return CWinApp::ExitInstance();

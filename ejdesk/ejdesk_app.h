@@ -73,7 +73,6 @@ private:
     std::unique_ptr<WebCommandTarget> browserCommands_;
     std::unique_ptr<WebCommandTarget> scheduleCommands_;
     bool exitRequest_ = false;
-    std::unique_ptr<SingleInstance> instance_;
     CEjdeskCommandLineInfo cmdInfo_;
     std::string savedKey_, savedProfile_;
     std::vector<BrowserDef> browserDefs_;

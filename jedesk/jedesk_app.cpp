@@ -42,14 +42,9 @@ BOOL CJedeskApp::InitInstance() {
     // One interactive instance: a later start hands its file to the first
     // and ends; one without a file ends at once. Automation clients and
     // clipboard translations get a process of their own.
-    instance_.Open(AfxLoadString(IDS_VERSION, "CompaVerbant/je Ver. 2.02").c_str());
-    if (instance_.AlreadyRunning() && !automation && !clipboard) {
-        if (cmdInfo_.m_nShellCommand == CCommandLineInfo::FileNew)
-            return FALSE;
-        if (cmdInfo_.m_nShellCommand == CCommandLineInfo::FileOpen &&
-            instance_.HandOver(cmdInfo_.m_strFileName, g_settings.forcedFileKind))
-            return FALSE;
-    }
+    if (YieldToFirstInstance(AfxLoadString(IDS_VERSION, "CompaVerbant/je Ver. 2.02").c_str(),
+                             cmdInfo_, automation || clipboard))
+        return FALSE;
 
     AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CMainFrame, CMorvView>(IDR_MAINFRAME));
     ConnectServer(kJedeskServer);
@@ -70,8 +65,7 @@ BOOL CJedeskApp::InitInstance() {
     if (cmdInfo_.m_nShellCommand != CCommandLineInfo::FileNew && !ProcessShellCommand(cmdInfo_))
         return FALSE;
     DragAcceptFiles(frame->m_hWnd, TRUE);
-    if (!instance_.AlreadyRunning())
-        instance_.Publish(&CJedeskApp::OpenHandedOver);
+    PublishInstance();
     // Work typed into the editor survives a crash; automation clients and
     // clipboard translations keep their documents themselves.
     if (!clipboard)

@@ -35,6 +35,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    SingleInstance instance_;
     CJedeskCommandLineInfo cmdInfo_;
 };

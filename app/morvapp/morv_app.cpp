@@ -114,6 +114,23 @@ void CMorvApp::ApplySettings() {
     }
 }
 
+BOOL CMorvApp::YieldToFirstInstance(const char* version, const CCommandLineInfo& cmdInfo,
+                                    bool ownProcess) {
+    instance_ = std::make_unique<SingleInstance>();
+    instance_->Open(version);
+    if (!instance_->AlreadyRunning() || ownProcess)
+        return FALSE;
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew)
+        return TRUE;
+    return cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen &&
+           instance_->HandOver(cmdInfo.m_strFileName, g_settings.forcedFileKind);
+}
+
+void CMorvApp::PublishInstance() {
+    if (instance_ != nullptr && !instance_->AlreadyRunning())
+        instance_->Publish(&CMorvApp::OpenHandedOver);
+}
+
 void CMorvApp::ConnectServer(const TrnServerId& server) {
     transrv_ = std::make_unique<Transrv>(server);
     options_ = std::make_unique<TransrvOptions>(*transrv_);

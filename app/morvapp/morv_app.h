@@ -12,6 +12,7 @@
 
 #include "app/docview/morv_view.h"
 #include "app/docview/recovery.h"
+#include "app/instance/instance.h"
 #include "app/settings/targets.h"
 #include "app/settings/transrv_options.h"
 #include "platform/mfc/app.h"
@@ -98,6 +99,15 @@ protected:
     // and offers a copy a killed run left (asking with message `askId`).
     void StartRecovery(const char* program, unsigned askId);
     void StopRecovery() { recovery_.reset(); }
+    // One interactive instance a desktop, the lock named `version`: TRUE
+    // when this start ends here, being a later interactive start without a
+    // file or one whose file the first instance took. Starts that get a
+    // process of their own (`ownProcess`: automation, clipboard) go on.
+    BOOL YieldToFirstInstance(const char* version, const CCommandLineInfo& cmdInfo,
+                              bool ownProcess);
+    // The first instance takes the files later starts hand over.
+    void PublishInstance();
+    void ReleaseInstance() { instance_.reset(); }
     // Opens a file a later start of the program handed over.
     static void OpenHandedOver(const std::string& path, int kind);
 
@@ -115,6 +125,7 @@ private:
     static void OfferCopy(HWND hwnd, UINT, UINT_PTR id, DWORD);
 
     std::unique_ptr<DocRecovery> recovery_;
+    std::unique_ptr<SingleInstance> instance_;
     unsigned recoverAsk_ = 0;
     DWORD registration_ = 0;
     bool registered_ = false;
