@@ -33,16 +33,23 @@ TEST_F(RecoveredWork, KilledWithUnsavedTypingOfferedAtTheNextStartSavedAndQuit) 
     const std::string typed = "xyzzy";
     // The copy with the typing is kept while jedesk runs. Keys sent before
     // the editor has the focus go nowhere: typed again until a copy has them.
+    // The window manager passes a click on after it has seen it, so keys
+    // sent at once can overtake it and land on both sides of the caret's
+    // move: the typing waits as a person's would.
     const std::string folder = dir_->file("profile") + "/recovery";
     bool kept = false;
     for (int attempt = 0; attempt < 3 && !kept; ++attempt) {
         desk_->Click(place.x + place.width / 4, place.y + place.height / 2);
+        pause_ms(500);
         desk_->Type(typed);
         for (const double end = now_seconds() + 20; now_seconds() < end && !kept; pause_ms(100))
             for (const std::string& copy : copies_in(folder))
                 kept = kept || holds(copy, typed);
     }
-    ASSERT_TRUE(kept) << "no copy of the unsaved typing in " << folder;
+    if (!kept)
+        ShotScreen("recover-typing");
+    ASSERT_TRUE(kept) << "no copy of the unsaved typing in " << folder << " "
+                      << read_file(dir_->file("jedesk.err"));
     const std::string left = copies_in(folder).front();
     kill(jedesk_, SIGKILL);
     waitpid(jedesk_, nullptr, 0);
