@@ -34,7 +34,7 @@ class EjdeskStartTest : public EjdeskTest {};
 // work folder; the window shown; End when the application ends.
 TEST_F(EjdeskStartTest, StartsInOrderAndEndsTheServer) {
     Serve();
-    SetValue("SYSTEM", "TrnsTimeOut", 5000);
+    SetProfileNumber("SYSTEM", "TrnsTimeOut", 5000);
     CEjdeskApp& app = NewApp({"/NO"});
     ASSERT_TRUE(app.InitInstance());
     std::vector<long> order;
@@ -88,7 +88,7 @@ TEST_F(EjdeskStartTest, WebPartsComeThroughTheirHooks) {
     for (const Case& c : cases) {
         if (c.hooks)
             InstallWebParts();
-        SetValue("SYSTEM", "DISPBWIN", c.shown);
+        SetProfileNumber("SYSTEM", "DISPBWIN", c.shown);
         g_events.clear();
         CEjdeskApp& app = NewApp({"/NO"});
         ASSERT_TRUE(app.InitInstance());
@@ -132,7 +132,7 @@ TEST_F(EjdeskStartTest, ClipboardBrowserAndTranslateSwitches) {
         {"NS without a browser", {"/NO", "/NS"}, 2, {}, true, true},
     };
     for (const Case& c : cases) {
-        SetValue("BROWSER", "TYPE", c.browserKind);
+        SetProfileNumber("BROWSER", "TYPE", c.browserKind);
         g_events.clear();
         CEjdeskApp& app = NewApp(c.args);
         ASSERT_TRUE(app.InitInstance()) << c.name;
@@ -187,8 +187,8 @@ TEST_F(EjdeskStartTest, ShutdownInItsOrder) {
         if (!c.link)
             g_webHooks.browserLink = nullptr;
         ejdesk_test::g_link.exitWithBrowser = c.exitWithBrowser;
-        SetValue("BROWSER", "TYPE", c.browserKind);
-        SetValue("SYSTEM", "DISPBWIN", 0);
+        SetProfileNumber("BROWSER", "TYPE", c.browserKind);
+        SetProfileNumber("SYSTEM", "DISPBWIN", 0);
         CEjdeskApp& app = NewApp({"/NO"});
         ASSERT_TRUE(app.InitInstance()) << c.name;
         app.ShowFloatingBar();
