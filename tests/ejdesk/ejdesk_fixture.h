@@ -65,9 +65,6 @@ constexpr UINT kScheduleCommand = 33002;
 
 }  // namespace ejdesk_test
 
-inline constexpr EditorUnderTest kEjdeskUnderTest{"ejdesk", "CompaVerbant/ej", kMorvsrvClsid,
-                                                  kMorvsrvProgId, kMorvsrvProgram};
-
 class EjdeskTest : public EditorAppTest<CEjdeskApp> {
 protected:
     EjdeskTest() : EditorAppTest(kEjdeskUnderTest) {}

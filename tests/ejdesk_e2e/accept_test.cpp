@@ -33,6 +33,7 @@
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
 #include "server/trnproto/trnproto.h"
+#include "support/staged_editor_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -72,70 +73,10 @@ void set_mode_flag(const char* name, DWORD value) {
     RegCloseKey(key);
 }
 
-class EjdeskAccept : public ::testing::Test {
+class EjdeskAccept : public StagedEditorTest<CEjdeskApp> {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir.path().empty());
-        setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
-        setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
-    }
-    void TearDown() override {
-        Quit();
-        // The server ends after its last client; the next test must not
-        // find it on its way out.
-        CLSID clsid;
-        CLSIDFromString(kMorvsrvClsid, &clsid);
-        LPDISPATCH running = nullptr;
-        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) == S_OK; ++i) {
-            running->Release();
-            running = nullptr;
-            usleep(10000);
-        }
-        unsetenv("SUITE_DESKTOP");
-        unsetenv("SUITE_PROFILE");
-        unsetenv("SUITE_STAGE_DIR");
-    }
-    // morvsrv started from the program folder (as ejdesk.srv), then ejdesk
-    // with `args` after the program.
-    void Start(std::vector<std::string> args) {
-        const std::string stage = SUITE_STAGE_DIR;
-        CLSID clsid;
-        ASSERT_EQ(CLSIDFromString(kMorvsrvClsid, &clsid), S_OK);
-        ASSERT_TRUE(ole_start_program(stage + "/bin/" + kMorvsrvProgram));
-        LPDISPATCH running = nullptr;
-        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
-            usleep(10000);
-        ASSERT_NE(running, nullptr);
-        // A start is a new process: the start flags of the one before go.
-        g_settings.forcedFileKind = 0;
-        g_settings.clipboardFlag = 0;
-        g_settings.lineClipboardFlag = 0;
-        app = std::make_unique<CEjdeskApp>();
-        ASSERT_EQ(app->strings().Load(stage + "/bin/ejdesk.str"), ST_OK);
-        ASSERT_EQ(app->resources().Load(stage + "/bin/ejdesk.rct"), ST_OK);
-        app->SetModuleFile(stage + "/bin/ejdesk");
-        args.insert(args.begin(), "ejdesk");
-        app->SetCommandLine(args);
-        const BOOL started = app->InitInstance();
-        running->Release();
-        ASSERT_TRUE(started);
-        view = app->GetView();
-        ASSERT_NE(view, nullptr);
-        pane = view->GetPane();
-        ASSERT_NE(pane, nullptr);
-    }
-    // Ends the program as it ends: the main window closes, then ExitInstance.
-    void Quit() {
-        if (app == nullptr)
-            return;
-        if (app->m_pMainWnd != nullptr)
-            app->m_pMainWnd->SendMessage(WM_CLOSE);
-        app->ExitInstance();
-        app.reset();
-        view = nullptr;
-        pane = nullptr;
-    }
+    EjdeskAccept() : StagedEditorTest(kEjdeskUnderTest) {}
+
     // Runs the message loop as the program's does, idle turns included,
     // until `done` holds or the program quits (`limitMs` at most); false
     // when the limit came first.
@@ -174,11 +115,6 @@ protected:
         pane->SetCaretPos(1, 1, 0);
         view->OnTranslateAll();
         return Loop([this] { return !view->RunActive(); });
-    }
-    std::string Text(uint32_t sentence, int side) {
-        char out[2048] = {};
-        pane->GetSentenceText(sentence, out, sizeof out, side, 0);
-        return out;
     }
     Pairs Sentences() {
         Pairs out;
@@ -219,12 +155,6 @@ protected:
         CloseClipboard();
         return data.substr(0, data.find('\0'));
     }
-
-    TempDir dir;
-    TestResponder responder;
-    std::unique_ptr<CEjdeskApp> app;
-    CMorvView* view = nullptr;
-    CMorvEdit* pane = nullptr;
 };
 
 TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {

@@ -8,9 +8,6 @@
 #include "jedesk/jedesk_app.h"
 #include "support/editor_app_test.h"
 
-inline constexpr EditorUnderTest kJedeskUnderTest{"jedesk", "CompaVerbant/je", kJesrvClsid,
-                                                  kJesrvProgId, kJesrvProgram};
-
 class JedeskTest : public EditorAppTest<CJedeskApp> {
 protected:
     JedeskTest() : EditorAppTest(kJedeskUnderTest) {}

@@ -27,64 +27,19 @@
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
 #include "server/trnproto/trnproto.h"
+#include "support/staged_editor_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr UINT kRunLimitMs = 600000;
 
-class RunAcceptTest : public ::testing::Test {
+class RunAcceptTest : public StagedEditorTest<CJedeskApp> {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir.path().empty());
-        setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
-        setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
-    }
-    void TearDown() override {
-        if (app != nullptr) {
-            if (app->m_pMainWnd != nullptr)
-                app->m_pMainWnd->SendMessage(WM_CLOSE);
-            app->ExitInstance();
-            app.reset();
-        }
-        // The server ends after its last client; the next test must not
-        // find it on its way out.
-        CLSID clsid;
-        CLSIDFromString(kJesrvClsid, &clsid);
-        LPDISPATCH running = nullptr;
-        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) == S_OK; ++i) {
-            running->Release();
-            running = nullptr;
-            usleep(10000);
-        }
-        unsetenv("SUITE_DESKTOP");
-        unsetenv("SUITE_PROFILE");
-        unsetenv("SUITE_STAGE_DIR");
-    }
-    // jedesk.srv started from the program folder, then jedesk on `path`.
-    void Start(const std::string& path) {
-        const std::string stage = SUITE_STAGE_DIR;
-        CLSID clsid;
-        ASSERT_EQ(CLSIDFromString(kJesrvClsid, &clsid), S_OK);
-        ASSERT_TRUE(ole_start_program(stage + "/bin/" + kJesrvProgram));
-        LPDISPATCH running = nullptr;
-        for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
-            usleep(10000);
-        ASSERT_NE(running, nullptr);
-        app = std::make_unique<CJedeskApp>();
-        ASSERT_EQ(app->strings().Load(stage + "/bin/jedesk.str"), ST_OK);
-        ASSERT_EQ(app->resources().Load(stage + "/bin/jedesk.rct"), ST_OK);
-        app->SetModuleFile(stage + "/bin/jedesk");
-        app->SetCommandLine({"jedesk", "/NO", path});
-        const BOOL started = app->InitInstance();
-        running->Release();
-        ASSERT_TRUE(started);
-        view = app->GetView();
-        ASSERT_NE(view, nullptr);
-        pane = view->GetPane();
-        ASSERT_NE(pane, nullptr);
-    }
+    RunAcceptTest() : StagedEditorTest(kJedeskUnderTest) {}
+
+    // The server, then jedesk on `path`.
+    void Start(const std::string& path) { StagedEditorTest::Start({"/NO", path}); }
     // Translates from sentence `from` to the end; with `stopAt`, presses Esc
     // once the run has reached that sentence. False when the run outlasted
     // the limit.
@@ -107,23 +62,12 @@ protected:
         KillTimer(nullptr, limit);
         return inTime;
     }
-    std::string Text(uint32_t sentence, int side) {
-        char out[2048] = {};
-        pane->GetSentenceText(sentence, out, sizeof out, side, 0);
-        return out;
-    }
     std::vector<std::string> Translations() {
         std::vector<std::string> out;
         for (uint32_t k = 1; k <= pane->GetSentenceCount(); ++k)
             out.push_back(Text(k, 1));
         return out;
     }
-
-    TempDir dir;
-    TestResponder responder;
-    std::unique_ptr<CJedeskApp> app;
-    CMorvView* view = nullptr;
-    CMorvEdit* pane = nullptr;
 };
 
 TEST_F(RunAcceptTest, TheSampleALockedSentenceAPhraseAndALongRunStoppedAndResumed) {

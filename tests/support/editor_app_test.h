@@ -23,18 +23,10 @@
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
 #include "server/trnproto/trnproto.h"
+#include "support/editor_under_test.h"
 #include "support/temp_dir.h"
 #include "tests/app/trnsrv/fake_trnsrv.h"
 #include "tests/app/trnsrv/server_thread.h"
-
-// What tells one editor from the other in the tests.
-struct EditorUnderTest {
-    const char* program;      // names its texts, resources and module: "jedesk"
-    const char* profile;      // its section of the registry: "CompaVerbant/je"
-    const char* serverClsid;  // the translation server it attaches to
-    const char* serverProgId;
-    const char* serverProgram;  // the server's name in bin/
-};
 
 template <typename App>
 class EditorAppTest : public ::testing::Test {
