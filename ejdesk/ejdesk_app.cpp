@@ -3,6 +3,7 @@
 #include "app/cliptrans/cliptrans.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
+#include "app/docview/morv_view.h"
 #include "app/mainfrm/mainfrm.h"
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
@@ -62,6 +63,7 @@ BOOL CEjdeskApp::InitInstance() {
 
     AddDocTemplate(CSingleDocTemplate::Make<CMorvDoc, CEjdeskFrame, CMorvView>(IDR_MAINFRAME));
     ConnectServer(kEjdeskServer);
+    CMorvView::BindPageHooks();
     if (g_settings.noOpenerFlag == 0)
         StartOpener(kEjdeskOpener, "/EJ");
     MakeWorkFolder();
@@ -93,6 +95,11 @@ BOOL CEjdeskApp::InitInstance() {
     if (!clipboard)
         StartRecovery("ejdesk", IDS_RECOVER_ASK);
     return StartWebParts();
+}
+
+void CEjdeskApp::EnableBarButtons(bool enable) {
+    if (bar_)
+        bar_->EnableButtons(enable);
 }
 
 BOOL CEjdeskApp::StartWebParts() {

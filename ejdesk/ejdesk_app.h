@@ -44,6 +44,7 @@ public:
     BOOL IsMainWndEnabled() const;
     void ShowFloatingBar();
     void HideFloatingBar();
+    void EnableBarButtons(bool enable) override;
     // With restore FALSE, the profile readers read `registryKey` and
     // `profileName` instead of ejdesk's own keys until a call with restore
     // TRUE puts them back. Always 0.

@@ -131,7 +131,7 @@ ON_COMMAND(ID_SPELL_SELECT, OnSpellSelect)
 ON_COMMAND(ID_SPELL_REPLACE, OnSpellReplace)
 ON_COMMAND(ID_TEMPLATE_OPEN, OnTemplateOpen)
 ON_COMMAND(ID_TEMPLATE_TAG_ERASE, OnTemplateTagErase)
-ON_COMMAND(ID_TRANS_HTML, OnNothing)
+ON_COMMAND(ID_TRANS_HTML, OnTranslateHtml)
 ON_COMMAND(ID_FLOATING_BAR, OnNothing)
 ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
 ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCutCopy)
@@ -183,7 +183,8 @@ CMorvDoc* CMorvView::GetDocument() const {
 }
 
 BOOL CMorvView::IsIdle(CCmdUI* ui) const {
-    BOOL idle = runMode == RUN_IDLE && batchBusy == 0 && examplesBusy == 0 && spellBusy == 0;
+    BOOL idle = runMode == RUN_IDLE && batchBusy == 0 && examplesBusy == 0 && spellBusy == 0 &&
+                g_scheduleRunning == 0;
     if (ui != nullptr)
         ui->Enable(idle);
     return idle;

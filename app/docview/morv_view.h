@@ -13,6 +13,7 @@
 #include "app/mainfrm/mainfrm.h"
 #include "app/print/print_source.h"
 #include "dictools/search/exam_engine.h"
+#include "editor/pagetrans/page_translate.h"
 #include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
 #include "platform/win/types.h"
@@ -33,6 +34,8 @@ public:
     // Connects the client anew after the server went away and gives the
     // server the settings again; true when it serves.
     virtual bool RestartServer() { return false; }
+    // Enables or disables the floating bar's buttons when there is a bar.
+    virtual void EnableBarButtons(bool) {}
 };
 
 // Registered window messages of the view, registered at program start.
@@ -54,10 +57,15 @@ extern SpellCheckFunction g_spellCheck;
 // a value leaves its value.
 void EraseTemplateTags(std::string& text);
 
+// The scheduled page run is active (set by the schedule while it runs);
+// every command of the common update rule is disabled meanwhile.
+extern int g_scheduleRunning;
+
 // Run modes.
 constexpr int16_t RUN_IDLE = 0;
 constexpr int16_t RUN_ALL = 1;
 constexpr int16_t RUN_WITH_KIND = 2;
+constexpr int16_t RUN_PAGE = 3;  // a page translation of the web functions
 constexpr int16_t RUN_STOP = -1;
 
 // The batch stop flag: 0 while a file is being translated, 1 stop all files,
@@ -79,10 +87,12 @@ public:
     CMorvEdit* GetPane() const { return pane_.get(); }
     Transrv* GetServerClient() const { return server_; }
 
-    // The common command-state rule: idle when no run is active and no batch
-    // translation, example application or spell check is busy; a given
-    // command state is enabled exactly when idle.
+    // The common command-state rule: idle when no run is active, no batch
+    // translation, example application or spell check is busy and no
+    // scheduled page run is active; a given command state is enabled
+    // exactly when idle.
     BOOL IsIdle(CCmdUI* ui = nullptr) const;
+    BOOL OnUpdateIdleCommand(CCmdUI* ui = nullptr) const { return IsIdle(ui); }
     // Whether the document or the pane's text has changes to save.
     bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
@@ -166,6 +176,17 @@ public:
     // Ends a run that cannot go on at once, as the forced stop does: the
     // document is about to be replaced or reset.
     void AbandonRun();
+
+    // Page translation (view_page.cpp). Binds the page translator's server
+    // hooks to the application's server client; once at every start.
+    static void BindPageHooks();
+    // Commits the pane's edit, takes the parallel output and its colour
+    // from the settings and translates the page (html_translate_page).
+    int TranslateHtmlFile(const char* inPath, const char* outPath, const char* baseUrl,
+                          const SplitSettings* settings, PageProgress progress, void* arg,
+                          unsigned options);
+    // Stores the run mode and has every command state follow it at once.
+    int16_t SetRunMode(int16_t mode);
 
     // Phrase and lock commands (view_phrase.cpp). Gives the phrase at the
     // caret phrase kind `kind` (0 automatic, 1 do not translate, 2 noun, 3
@@ -255,6 +276,8 @@ protected:
     void OnUpdateSpellCheck(CCmdUI* ui);
     void OnUpdateUnchanged(CCmdUI*) {}
     LRESULT OnPageTransStop(WPARAM, LPARAM);
+    // The page request TranHtml stored (ejdesk; jedesk's does nothing).
+    void OnTranslateHtml();
     // Translation examples and batch translation.
     void OnApplyExamples();
     void OnBatchTranslate();

@@ -187,10 +187,3 @@ void CMorvView::OnUpdateSpellCheck(CCmdUI* ui) {
         pane_->GetCaretPos(&sentence, &position, &side);
     ui->Enable(pane_ && IsIdle() && side == 1);
 }
-
-LRESULT CMorvView::OnPageTransStop(WPARAM, LPARAM) {
-    // Any program may post the message: it only asks a page translation to
-    // stop, with no box.
-    pageTransStop = 1;
-    return 0;
-}

@@ -365,6 +365,8 @@ void CMorvView::FinishRun(RunEnd end) {
 void CMorvView::SetBusyUi() {
     if (CWnd* main = main_window())
         main->ModifyStyle(WS_MINIMIZEBOX, 0);
+    if (auto* owner = dynamic_cast<CServerClientOwner*>(AfxGetApp()))
+        owner->EnableBarButtons(false);
 }
 
 void CMorvView::UpdateCommandUiNow() {
@@ -393,4 +395,6 @@ void CMorvView::RestoreUi(RunEnd end) {
             main->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
     }
     g_closeWaiting = 0;
+    if (auto* owner = dynamic_cast<CServerClientOwner*>(AfxGetApp()))
+        owner->EnableBarButtons(true);
 }

@@ -45,3 +45,17 @@ int tags_lift(const char* text, std::string& out, TagBlock& block);
 // a placeholder under a '*' entry is skipped, and after the byte the end
 // tags of the entries that end there are written, innermost first.
 void tags_restore(std::string_view text, std::string& out, const TagBlock& block);
+
+// The page translator's helpers around the lift and the restore.
+// Copies `sentence` into `plain` unchanged and empties `block` (a sentence
+// whose tags stay where they are); returns the length.
+int tags_copy_unlifted(const char* sentence, std::string& plain, TagBlock& block);
+// Writes the 200-byte phrase block of `block` (kSpanBlockBytes): the count,
+// then per tag the code 5, its first and its last byte.
+void info_from_tags(const TagBlock& block, unsigned char* info);
+// Takes the two positions of each entry of `info` back into `block`:
+// the number of tags updated, or -1 when the counts differ (nothing taken).
+int tags_from_info(const unsigned char* info, TagBlock& block);
+// Copies `text` into `target` (room for strlen(text) + 1 bytes) without the
+// markers "\[" and "\]", double-byte characters kept whole; the length.
+int strip_tag_markers(const char* text, char* target);

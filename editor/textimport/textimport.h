@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "editor/workfile/strbuf.h"
 
@@ -115,3 +116,29 @@ bool looks_like_utf8(const char* text, int length);
 // `replaced` (may be null). Returns 1, or 0 when memory ran out.
 int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out,
                  uint32_t* replaced = nullptr);
+
+// Helpers of ejdesk's import and export (text_helpers.cpp).
+
+// Opens `path` with `mode` when the path is non-empty; an empty (or null)
+// path gives standard output for a mode beginning with 'w', else standard
+// input. A caller that means to write a named file must refuse an empty path
+// itself, or its output silently goes to standard output.
+FILE* open_or_std_stream(const char* path, const char* mode);
+// Closes a stream from open_or_std_stream, leaving the standard ones open.
+void close_std_or_file(FILE* stream);
+
+// Length of a code span at the start of `text`: "<code>" or "<CODE>", at most
+// 71 bytes of inner text, then "</code>" or "</CODE>"; the inner text holds
+// none of ". ", "\[", "\]" and "</". The length is the inner length plus 13;
+// 0 when the text does not start with a code span.
+int code_span_length(const char* text);
+
+// True when `text` begins with `prefix`: single-byte characters below 128
+// compared without regard to case, double-byte ones exactly. An empty prefix
+// matches.
+bool str_starts_with_nocase(const char* text, const char* prefix);
+
+// Offset of the first single-byte `c` in the Shift-JIS `text`, passing over
+// the trail bytes of double-byte characters; the offset of the terminating
+// NUL when there is none.
+int sjis_find_char(const char* text, char c);

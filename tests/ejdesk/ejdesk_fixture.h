@@ -5,6 +5,7 @@
 // web-page parts that hang on ejdesk.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ inline std::vector<std::string> g_events;
 // The server of the test, and how many End calls it had when the bar went.
 inline CFakeTrnSrv* g_fake = nullptr;
 inline size_t g_endsWhenBarWent = 0;
+// Called when the bar's buttons are enabled (null: nothing).
+inline std::function<void()> g_atBarOn;
 
 class RecordingBar : public FloatingBar {
 public:
@@ -28,7 +31,11 @@ public:
     }
     void Show(bool show) override { g_events.push_back(show ? "bar shown" : "bar hidden"); }
     void RequestStop() override { g_events.push_back("bar stop"); }
-    void EnableButtons(bool on) override { g_events.push_back(on ? "bar on" : "bar off"); }
+    void EnableButtons(bool on) override {
+        g_events.push_back(on ? "bar on" : "bar off");
+        if (on && g_atBarOn)
+            g_atBarOn();
+    }
     void RestorePosition() override { g_events.push_back("bar saved place"); }
     void MoveToBrowserCaption() override { g_events.push_back("bar on caption"); }
 };

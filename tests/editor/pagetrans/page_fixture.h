@@ -1,0 +1,97 @@
+// The page translator with a deterministic stand-in for the server: each
+// plain sentence comes back in brackets, its tag positions moved along by
+// the opening bracket. A sentence holding "FAIL" fails; one holding "LONG"
+// comes back as 1023 letters x.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/pagetrans/page_translate.h"
+#include "editor/phrase/phrase_table.h"
+#include "editor/variant/program_variant.h"
+#include "platform/bytes.h"
+#include "support/temp_dir.h"
+
+namespace page_test {
+
+inline unsigned char g_lastInfo[kSpanBlockBytes];
+inline std::vector<std::string> g_sent;  // the plain sentences the server saw
+
+inline long fake_translate(long, const char* text, long* length, char* out, unsigned char* info) {
+    g_sent.push_back(text);
+    if (std::strstr(text, "FAIL") != nullptr)
+        return -102;
+    std::string t = std::strstr(text, "LONG") != nullptr ? std::string(1023, 'x')
+                                                         : "[" + std::string(text) + "]";
+    if (long(t.size()) >= *length)
+        return -1002;
+    std::memcpy(out, t.c_str(), t.size() + 1);
+    *length = long(t.size());
+    std::memcpy(g_lastInfo, info, kSpanBlockBytes);
+    const int n = le_get16(g_lastInfo);
+    if (t[0] == '[')
+        for (int i = 0; i < n; ++i)
+            for (int w = 1; w <= 2; ++w) {
+                unsigned char* p = g_lastInfo + 2 + 6 * i + 2 * w;
+                le_put16(p, le_get16(p) + 1u);
+            }
+    std::memset(info, 0, kSpanBlockBytes);  // only GetInfo gives the block back
+    return 0;
+}
+
+inline long fake_info(long* length, char* out, unsigned char* info) {
+    if (*length < 1)
+        return -1;
+    out[0] = 0;
+    std::memcpy(info, g_lastInfo, kSpanBlockBytes);
+    return 0;
+}
+
+class PageTranslate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_sent.clear();
+        set_program_variant(kEjdeskVariant);
+        page_set_hooks(fake_translate, fake_info);
+        page_set_parallel(false);
+        page_set_source_colour(0x0000FF);
+    }
+    void TearDown() override {
+        page_set_parallel(false);
+        set_program_variant(kJedeskVariant);
+    }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir.file(name), std::ios::binary) << text;
+        return dir.file(name);
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    // Translates `page` and gives the output; the status in *status.
+    std::string Translate(const std::string& page, const char* base = nullptr,
+                          PageProgress progress = nullptr, void* arg = nullptr,
+                          int* status = nullptr, unsigned options = 3) {
+        const std::string in = Write("in.html", page), out = dir.file("out.html");
+        const int r =
+            html_translate_page(in.c_str(), out.c_str(), base, nullptr, progress, arg, options);
+        if (status != nullptr)
+            *status = r;
+        else
+            EXPECT_EQ(r, 1);
+        return Read(out);
+    }
+
+    TempDir dir;
+};
+
+}  // namespace page_test
