@@ -9791,7 +9791,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
-= it1:::TECHNICAL:X{出力する} [ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 (n)
 =@nouc:::BOOK,TOPICAL: {印刷}

@@ -434,6 +434,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Fix the bugs in the program.", "バグを直", "修理"},
         {"Print the lines to standard output.", "標準出力に", "印刷"},
         {"Print the document.", "印刷", "出力"},
+        {"Print the compiler version and the kernel version.", "表示", "印刷"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
         // Words of software whose everyday sense comes first elsewhere.
