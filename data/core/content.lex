@@ -1659,6 +1659,7 @@ list
 = nous:::DOCUMENT,TOPICAL: {一覧表}
 (v,0000)
 =@it1::::X{列挙する} [ON]{を}
+=@it1:::TECHNICAL:X{一覧表示する} [ON]{を}
 month
 (n,0)
 = nous:::TIME_UNIT: {月}

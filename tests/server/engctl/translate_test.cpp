@@ -585,6 +585,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Quote characters from the STRING.", "文字", "性格"},
         {"The branches of the tree moved in the wind.", "枝", "ブランチ"},
         {"IBM received an order for a hundred computers.", "注文", "順序"},
+        // A command whose verb has a technical sense is a help line beside a
+        // noun with one; an everyday verb is not enough.
+        {"Print a usage message and exit.", "メッセージ", "伝言"},
+        {"Open the window.", "窓", "ウィンドウ"},
         {"This option disables the cache.", "無効にする", "使えなく"},
         {"The accident disabled him.", "使えなく", "無効"},
         // A finite verb before an option takes it; words only documentation
