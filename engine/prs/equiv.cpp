@@ -190,8 +190,9 @@ private:
     bool restricted_ = false;  // the candidates were narrowed before the choice
     bool slotPassive_ = false;
     uint32_t entryFlags_ = 0;
-    int technicalCode_ = 0;   // the feature TECHNICAL; 0 when the tables lack it
-    bool technical_ = false;  // words of the unit came from a user dictionary
+    int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
+    bool technical_ = false;        // words of the unit came from a user dictionary
+    mutable bool command_ = false;  // technical as a command of a technical verb
     Filler fillers_[kFillerMax];
     int fillerCount_ = 0;
     int extra_ = 0;
@@ -708,6 +709,7 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
 // of everyday prose as well (back door, paper feed).
 bool Chooser::technicalSentence() const {
     const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
+    command_ = false;
     int found = 0, nouns = 0, strong = 0;
     for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
         const ParseWord& w = p_.words[i];
@@ -736,7 +738,7 @@ bool Chooser::technicalSentence() const {
             const Entries e = entriesOf(verb);
             for (int i = 0; i < e.count; ++i)
                 if (technicalSense(e, e.entry(i)))
-                    return true;
+                    return command_ = true;
         }
     }
     return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
@@ -826,6 +828,7 @@ int Chooser::run(int* score) {
     if (p_.technical < 0) {
         p_.technical = technicalCode_ > 0 && technicalSentence();
         eng_state().technicalUnit = eng_state().technicalUnit || p_.technical == 1;
+        eng_state().helpLine = eng_state().helpLine || (p_.technical == 1 && command_);
     }
     technical_ = p_.technical == 1;
     if (!collect())

@@ -668,6 +668,12 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
          "どのユーザーもファイルを読みも書きもできない。"},
         {"K", "He did not copy or move the file.", "彼はファイルをコピーも移動もしなかった。"},
         {"K", "Copy or move the file.", "ファイルをコピーするか移動しなさい。"},
+        // A help line of a verb in its technical sense says what a program
+        // does; an order to the reader stays one.
+        {"K", "Discard symbols from object files.", "オブジェクトファイルからシンボルを破棄する。"},
+        {"K", "Print a usage message and exit.",
+         "使い方メッセージを表示して終了する。"},  // accepted
+        {"K", "Press the start button.", "スタートボタンを押しなさい。"},
         // need to in the polite style.
         {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
         {"KD", "You do not need to restart the computer.",
