@@ -93,7 +93,14 @@ const double kManBefore[] = {26.7, 23.0, 86.3, 83.8};
 struct Item {
     std::string group, english, reference;
     bool polite = false;
+    std::string command;  // a manual page's command, which a translation keeps as written
 };
+
+// The words an output may keep in Latin letters: the reference's and the
+// command its manual page documents.
+std::string kept_words(const Item& item) {
+    return item.command.empty() ? item.reference : item.reference + " " + item.command;
+}
 
 struct Outcome {
     int status = 0;
@@ -133,7 +140,7 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{prefix + file.stem().string(), "", "", false};
+            Item item{prefix + file.stem().string(), "", "", false, ""};
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
@@ -153,11 +160,12 @@ std::vector<Item> read_manpages(const fs::path& file, const std::string& group) 
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f = split_tabs(line);
-        Item item{group, "", "", false};
+        Item item{group, "", "", false, ""};
         if (line.empty() || line[0] == '#' || f.size() != 3 ||
             text_to_sjis(f[1], item.english) != ST_OK ||
             text_to_sjis(f[2], item.reference) != ST_OK)
             continue;
+        item.command = f[0].substr(0, f[0].find('('));
         items.push_back(item);
     }
     return items;
@@ -190,7 +198,7 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
     long take = limit < 0 || limit > total ? total : limit;
     std::vector<Item> items;
     for (long i = 0; i < take; ++i) {
-        Item item{kWordnet, "", "", false};
+        Item item{kWordnet, "", "", false, ""};
         if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
             items.push_back(item);
     }
@@ -302,7 +310,7 @@ struct Figures {
         seconds += took;
         faults += o.crashed || o.status != 0;
         analysed += o.analysed();
-        clean += !o.crashed && o.status == 0 && english_left(o.output, item.reference).empty();
+        clean += !o.crashed && o.status == 0 && english_left(o.output, kept_words(item)).empty();
         if (!item.reference.empty()) {
             exact += o.output == item.reference;
             chrf += chrf_count(o.output, item.reference);
@@ -335,7 +343,7 @@ void print_item(const Item& item, const Outcome& o) {
         notes += "  [status " + std::to_string(o.status) + "]";
     else if (o.fallback)
         notes += "  [fallback]";
-    std::string_view left = english_left(o.output, item.reference);
+    std::string_view left = english_left(o.output, kept_words(item));
     if (!left.empty())
         notes += "  [left: " + std::string(left) + "]";
     std::printf("  OUT %s%s\n\n", utf8(o.output).c_str(), notes.c_str());
@@ -361,7 +369,7 @@ void print_slowest(const std::vector<Item>& items, const std::vector<Outcome>& o
 bool missed(const Item& item, const Outcome& o) {
     if (!item.reference.empty())
         return o.output != item.reference;
-    return !o.analysed() || !english_left(o.output, item.reference).empty();
+    return !o.analysed() || !english_left(o.output, kept_words(item)).empty();
 }
 
 // Whether the lexicon holds one reading that spans every word of the
@@ -425,7 +433,7 @@ int trace(const std::string& english) {
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
     g_traceText = text;
     prs_set_completion(trace_completion);
-    Outcome o = translate(Item{"", text, "", false});
+    Outcome o = translate(Item{"", text, "", false, ""});
     prs_set_completion(nullptr);
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
@@ -715,7 +723,7 @@ int main(int argc, char** argv) {
     if (opt.left > 0) {
         std::map<std::string, long> words;
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (std::string_view w = english_left(outcomes[i].output, items[i].reference);
+            if (std::string_view w = english_left(outcomes[i].output, kept_words(items[i]));
                 !w.empty())
                 ++words[std::string(w)];
         std::vector<std::pair<long, std::string>> ranked;

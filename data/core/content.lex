@@ -1659,6 +1659,7 @@ list
 = nous:::DOCUMENT,TOPICAL: {一覧表}
 (v,0000)
 =@it1::::X{列挙する} [ON]{を}
+=@it1:::TECHNICAL:X{一覧表示する} [ON]{を}
 month
 (n,0)
 = nous:::TIME_UNIT: {月}
@@ -9791,7 +9792,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
-= it1:::TECHNICAL:X{出力する} [ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 (n)
 =@nouc:::BOOK,TOPICAL: {印刷}

@@ -177,6 +177,7 @@ private:
     int matchFeatures(const CaseSlot& s, int from, int count, int filler, uint32_t* accepted) const;
     int makeArguments(int winner);
     bool technicalSentence() const;
+    const ParseWord* openingBareVerb() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
     bool technicalNoun(const Entries& e) const;
     bool hasFeature(const Entries& e, int i, int code) const;
@@ -189,8 +190,9 @@ private:
     bool restricted_ = false;  // the candidates were narrowed before the choice
     bool slotPassive_ = false;
     uint32_t entryFlags_ = 0;
-    int technicalCode_ = 0;   // the feature TECHNICAL; 0 when the tables lack it
-    bool technical_ = false;  // words of the unit came from a user dictionary
+    int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
+    bool technical_ = false;        // words of the unit came from a user dictionary
+    mutable bool command_ = false;  // technical as a command of a technical verb
     Filler fillers_[kFillerMax];
     int fillerCount_ = 0;
     int extra_ = 0;
@@ -707,6 +709,7 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
 // of everyday prose as well (back door, paper feed).
 bool Chooser::technicalSentence() const {
     const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
+    command_ = false;
     int found = 0, nouns = 0, strong = 0;
     for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
         const ParseWord& w = p_.words[i];
@@ -727,7 +730,41 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    // A command or a help line whose verb has a sense of software's
+    // documentation (print a usage message) is technical beside a noun with
+    // such a sense; an everyday verb is not enough (open the window).
+    if (found < kTechnicalWords && nouns > 0) {
+        if (const ParseWord* verb = openingBareVerb()) {
+            const Entries e = entriesOf(verb);
+            for (int i = 0; i < e.count; ++i)
+                if (technicalSense(e, e.entry(i)))
+                    return command_ = true;
+        }
+    }
     return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
+}
+
+// The unit's first word when it is read as a verb's bare form (ii1, it1): a
+// command or a help line; null otherwise.
+const ParseWord* Chooser::openingBareVerb() const {
+    const ParseWord* first = nullptr;
+    int start = 0;
+    for (int i = 0; i < p_.wordCount; ++i) {
+        const ParseWord& w = p_.words[i];
+        if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX ||
+            !p_.readings[w.reading].token)
+            continue;
+        int at = p_.readings[w.reading].token->start;
+        if (!first || at < start) {
+            first = &w;
+            start = at;
+        }
+    }
+    char name[POS_NAME_SIZE] = {};
+    if (first)
+        nameOf(first, name);
+    const bool bare = name[0] == 'i' && (name[1] == 'i' || name[1] == 't') && name[2] && !name[3];
+    return bare ? first : nullptr;
 }
 
 // A noun with a sense of software's documentation (kernel: カーネル, string:
@@ -791,6 +828,7 @@ int Chooser::run(int* score) {
     if (p_.technical < 0) {
         p_.technical = technicalCode_ > 0 && technicalSentence();
         eng_state().technicalUnit = eng_state().technicalUnit || p_.technical == 1;
+        eng_state().helpLine = eng_state().helpLine || (p_.technical == 1 && command_);
     }
     technical_ = p_.technical == 1;
     if (!collect())

@@ -333,6 +333,7 @@ int prs_parse(int n, const TokenRecord* tokens, int count, uint8_t* area, uint32
         w.readings[i] = ReadingEntry{tokens + i, nullptr, 0, 0, 0, READING_NOT_LOADED};
     std::memset(w.scratch, 0, PRS_SCRATCH_SIZE);
     eng_state().technicalUnit = false;
+    eng_state().helpLine = false;
     PrsSearch& s = g_search;
     s.n = n < 1 ? 1 : n > PRS_RESULT_MAX ? PRS_RESULT_MAX : n;
     s.tokens = tokens;

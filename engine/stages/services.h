@@ -83,6 +83,9 @@ struct EngineState {
     // A parse of the unit being parsed found it technical (words of a user
     // dictionary in it; the parser's word choice decides, transfer reads it).
     bool technicalUnit = false;
+    // It was technical as a command whose verb has a technical sense: a help
+    // line, whose bare imperative says what a program does.
+    bool helpLine = false;
 };
 
 // The engine's state, and its reset to the start-up values (hooks removed).

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "dict/lookup/lexical.h"
 #include "dict/pos/pos.h"
@@ -138,6 +139,21 @@ Separator separator_at(const char* text, int i, uint16_t quote) {
     return {0, Action::None, 0};
 }
 
+// The length of a plural marker, (s) or (es), that ends a word of two or
+// more lower-case letters of the given length; 0 when there is none.
+int word_plural_marker(const char* word, int length) {
+    for (std::string_view marker : {"(s)", "(es)"}) {
+        int base = length - int(marker.size());
+        if (base < 2 || std::string_view(word + base, marker.size()) != marker)
+            continue;
+        for (int i = 0; i < base; ++i)
+            if (!std::islower(static_cast<unsigned char>(word[i])))
+                return 0;
+        return int(marker.size());
+    }
+    return 0;
+}
+
 struct WordStart {
     int length;  // 0: no row matches
     uint16_t quote;
@@ -207,6 +223,7 @@ private:
     int read_word();
     int possessives(int first);
     int final_period(int first);
+    int marked_plural(int first, int marker);
     void mark_punctuation(int first);
     void adjust(int first);
     int separators();
@@ -358,6 +375,8 @@ int Scan::read_word() {
     if (!(ctx_.lookupFlags & LOOKUP_FALLBACK) && ctx_.firstLength < length)
         return 0;
     int first = count();
+    if (int marker = word_plural_marker(text_ + ctx_.start, ctx_.firstLength); marker > 0)
+        return marked_plural(first, marker);
     if ((n = dic_lookup_at(text_, &ctx_, &tokens_)) <= 0)
         return n;
     int named = tok_program_name(text_, &ctx_, &tokens_, first);
@@ -403,6 +422,25 @@ int Scan::possessives(int first) {
         i = j;
     }
     return 0;
+}
+
+// A lower-case word with a plural marker (file(s), match(es)) is read as the
+// word, whose readings then span the marker: Japanese writes no plural.
+int Scan::marked_plural(int first, int marker) {
+    const LookupRequest whole = ctx_;
+    const int base = ctx_.firstLength - marker;
+    ctx_.firstLength = uint16_t(base);
+    ctx_.end = uint16_t(ctx_.start + base);
+    int n = dic_lookup_at(text_, &ctx_, &tokens_);
+    ctx_.end = whole.end;
+    ctx_.firstLength = whole.firstLength;
+    if (n <= 0)
+        return n;
+    for (int k = first; k < count(); ++k)
+        if (at(k)->start + at(k)->length == ctx_.start + base)
+            at(k)->length = uint16_t(at(k)->length + marker);
+    ctx_.shortest = ctx_.longest = int16_t(whole.firstLength);
+    return n;
 }
 
 // A reading that ends with a period at the end of the stretch is also read

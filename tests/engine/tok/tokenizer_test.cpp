@@ -230,6 +230,20 @@ TEST_F(TokenizerTest, PlaceholdersInCapitals) {
     tok_free_loans();
 }
 
+// A lower-case word with a plural marker is the word, its readings spanning
+// the marker; a capital or a one-letter stem is no such word.
+TEST_F(TokenizerTest, LowerCaseWordsWithAPluralMarker) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the cat(s)", {"0:3 +ar2", "4:6 +nous"}},
+        {"the cat(es) and", {"0:3 +ar2", "4:7 +nous", "12:3 +cco"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
 // "May 5, 1998" recognised as one date: the system dictionary's readings
 // strictly inside it ("May") move five places down the prefix ladder; the
 // learning dictionary's (kind 32) and the expression's own do not. (The

@@ -434,6 +434,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Fix the bugs in the program.", "バグを直", "修理"},
         {"Print the lines to standard output.", "標準出力に", "印刷"},
         {"Print the document.", "印刷", "出力"},
+        {"Print the compiler version and the kernel version.", "表示", "印刷"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
         // Words of software whose everyday sense comes first elsewhere.
@@ -584,6 +585,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Quote characters from the STRING.", "文字", "性格"},
         {"The branches of the tree moved in the wind.", "枝", "ブランチ"},
         {"IBM received an order for a hundred computers.", "注文", "順序"},
+        // A command whose verb has a technical sense is a help line beside a
+        // noun with one; an everyday verb is not enough.
+        {"Print a usage message and exit.", "メッセージ", "伝言"},
+        {"Open the window.", "窓", "ウィンドウ"},
         {"This option disables the cache.", "無効にする", "使えなく"},
         {"The accident disabled him.", "使えなく", "無効"},
         // A finite verb before an option takes it; words only documentation
@@ -663,6 +668,12 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
          "どのユーザーもファイルを読みも書きもできない。"},
         {"K", "He did not copy or move the file.", "彼はファイルをコピーも移動もしなかった。"},
         {"K", "Copy or move the file.", "ファイルをコピーするか移動しなさい。"},
+        // A help line of a verb in its technical sense says what a program
+        // does; an order to the reader stays one.
+        {"K", "Discard symbols from object files.", "オブジェクトファイルからシンボルを破棄する。"},
+        {"K", "Print a usage message and exit.",
+         "使い方メッセージを表示して終了する。"},  // accepted
+        {"K", "Press the start button.", "スタートボタンを押しなさい。"},
         // need to in the polite style.
         {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
         {"KD", "You do not need to restart the computer.",
