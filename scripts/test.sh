@@ -24,9 +24,11 @@ configure() {
   fi
   timed "configure $dir" cmake -S . -B "$dir" "$@" >/dev/null
 }
-# run_tests DIR: every test of a build folder.
+# run_tests DIR [CTEST ARGS...]: the tests of a build folder.
 run_tests() {
-  timed "test $1" ctest --test-dir "$1" -j"$jobs" --output-on-failure --timeout 600
+  local dir=$1
+  shift
+  timed "test $dir${*:+ $*}" ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 "$@"
 }
 timed deps bash scripts/deps.sh
 jobs=$(nproc)
@@ -37,19 +39,22 @@ timed "build build-release" cmake --build build-release -j"$jobs"
 configure build-test -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCH=OFF \
   -DSUITE_DATA_FROM="$PWD/build-release"
 timed "build build-test" cmake --build build-test -j"$jobs"
-# The two builds' tests run at once: the longest of the optimised build's, the
-# real-window suite, mostly waits on windows, and the sanitized build's tests
-# take the cores meanwhile. The optimised build's output is shown after the
-# other's; they run in a process group of their own, ended with the script.
-log=build-release/ci-tests.log
+# The real-window suite, the longest test of the optimised build, mostly waits
+# on windows: it runs beside the sanitized build's tests, which take the cores
+# meanwhile. Its output is shown after theirs; it runs in a process group of
+# its own, ended with the script. The optimised build's other tests run after,
+# so that those that must run alone still do.
+windows='^app_realwin_test$'
+log=build-release/ci-windows.log
 set -m
-run_tests build-release >"$log" 2>&1 &
-release_tests=$!
+run_tests build-release -R "$windows" >"$log" 2>&1 &
+windows_tests=$!
 set +m
-trap 'kill -- -"$release_tests" 2>/dev/null || true' EXIT
+trap 'kill -- -"$windows_tests" 2>/dev/null || true' EXIT
 status=0
 run_tests build-test || status=$?
-wait "$release_tests" || status=$?
+wait "$windows_tests" || status=$?
 trap - EXIT
 cat "$log"
+run_tests build-release -E "$windows" || status=$?
 exit "$status"
