@@ -5,6 +5,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev
           zlib1g-dev bison dict-freedict-eng-jpn edict enamdict wordnet-base wamerican
           libmecab-dev mecab-ipadic-utf8 libhunspell-dev hunspell-en-us
           liblink-grammar-dev link-grammar-dictionaries-en
+          libxslt1-dev libxml2-utils
           qt6-base-dev libxcb1-dev libx11-dev libxtst-dev fonts-noto-cjk xvfb xauth imagemagick x11-utils openbox
           poppler-utils libicu-dev libcurl4-openssl-dev chromium nlohmann-json3-dev
           libsqlite3-dev ninja-build mold)

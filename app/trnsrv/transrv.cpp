@@ -277,7 +277,8 @@ long Transrv::GetInfo(long* length, char* out, unsigned char* infoBlock) {
     CallString result(kTrnResultRoom);
     const long room = *length;
     BSTR from = result.p;
-    *length = kTrnResultRoom;
+    // The caller's room goes out with the first call: the server writes the
+    // state within it and reports the length, which may ask for the second.
     long st = Guard([&] { return srv_->GetInfo(handle_, length, &result.p, &info.p); });
     if (st >= 0 && *length > kTrnResultRoom) {
         ClearTransfer();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "app/trnsrv/transrv.h"
 #include "tests/app/trnsrv/trnsrv_env.h"
@@ -38,6 +39,25 @@ TEST_F(MorvsrvModeTest, ModeStringsAreTakenAndPoliteStyleReachesTheEngine) {
     const std::string polite = Translate(trn, "This is a pen.");
     EXPECT_EQ(plain.find("です"), std::string::npos) << plain;
     EXPECT_NE(polite.find("です"), std::string::npos) << polite;
+}
+
+// A sentence whose state outgrows the first 1024-character string: the
+// caller's room goes to the server, which reports the length, and the
+// state comes back through the transfer string.
+TEST_F(MorvsrvModeTest, TheStateOfALongSentenceComesBackWhole) {
+    Transrv trn(kEjdeskServer);
+    ASSERT_TRUE(trn.Attached());
+    ASSERT_EQ(trn.Init((std::string(SUITE_STAGE_DIR) + "/").c_str(), 30000), 0);
+    const std::string translation =
+        Translate(trn,
+                  "If you need help with the language itself, here are a number of useful "
+                  "resources that the people who wrote the library keep for you.");
+    ASSERT_EQ(translation.rfind("status", 0), std::string::npos) << translation;
+    std::vector<char> state(10240);
+    unsigned char info[kInfoBlockBytes] = {};
+    long length = long(state.size());
+    EXPECT_GE(trn.GetInfo(&length, state.data(), info), 0);
+    EXPECT_GT(length, 1024);
 }
 
 }  // namespace
