@@ -137,19 +137,38 @@ PartText::PartText(std::FILE* out, Source source, bool enriched)
 
 void PartText::feed(const char* bytes, int length) {
     held_.append(bytes, length);
-    if (source_ == Source::Detect) {
-        const int n = int(held_.size());
-        source_ = looks_like_utf8(held_.data(), n)            ? Source::Utf8
-                  : detect_code(held_.data(), n) == CODE_SJIS ? Source::Sjis
-                  : detect_code(held_.data(), n) == CODE_EUC  ? Source::Euc
-                                                              : Source::Jis;
-    }
+    if (source_ == Source::Detect && !detect(false))
+        return;
     const int whole = whole_prefix(held_.data(), int(held_.size()), source_, kanjiMode_);
     convert(held_.data(), whole);
     held_.erase(0, whole);
 }
 
+// ASCII reads the same in every code and goes out at once; a JIS escape
+// decides at once; other bytes decide when kDetectWindow of them are held or
+// the part ends. False while undecided.
+bool PartText::detect(bool ended) {
+    std::size_t plain = 0;
+    while (plain < held_.size() && static_cast<unsigned char>(held_[plain]) < 0x80 &&
+           held_[plain] != '\x1B')
+        ++plain;
+    write_sjis(std::string_view(held_.data(), plain));
+    held_.erase(0, plain);
+    if (held_.empty() || (held_[0] != '\x1B' && held_.size() < kDetectWindow && !ended))
+        return false;
+    const int n = int(held_.size());
+    const uint8_t code = detect_code(held_.data(), n);
+    source_ = held_[0] == '\x1B'                 ? Source::Jis
+              : looks_like_utf8(held_.data(), n) ? Source::Utf8
+              : code == CODE_SJIS                ? Source::Sjis
+              : code == CODE_EUC                 ? Source::Euc
+                                                 : Source::Jis;
+    return true;
+}
+
 void PartText::finish() {
+    if (source_ == Source::Detect)
+        detect(true);
     if (!held_.empty())
         convert(held_.data(), int(held_.size()));
     held_.clear();

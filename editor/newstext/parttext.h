@@ -11,8 +11,9 @@
 
 namespace newstext {
 
-// The code of a part's bytes as they reach PartText; Detect looks at the first
-// piece (UTF-8, else Shift-JIS or EUC by weight, else ASCII with JIS escapes).
+// The code of a part's bytes as they reach PartText. Detect decides at the
+// first JIS escape, or on the first kDetectWindow bytes from the first byte
+// over 0x7F: UTF-8, else Shift-JIS or EUC by weight, else JIS.
 enum class Source : uint8_t { Detect, Sjis, Euc, Jis, Utf8 };
 
 // The Source for a declared charset (case-insensitive; empty or US-ASCII:
@@ -28,6 +29,7 @@ public:
     void finish();
 
 private:
+    bool detect(bool ended);
     void convert(const char* bytes, int length);
     void write_sjis(std::string_view text);
     void enriched_byte(char c);
@@ -50,6 +52,8 @@ private:
     bool inTag_ = false;
     std::string tag_;  // at most kTagMax bytes
 };
+
+constexpr std::size_t kDetectWindow = 4096;
 
 // The longest enriched tag; a longer one is taken as text.
 constexpr std::size_t kTagMax = 62;

@@ -136,6 +136,9 @@ const ArticleCase kArticles[] = {
      "日本語漢字\n"},
     {"Shift-JIS without a charset is detected", kPlain + "\n日本語の文\n", "日本語の文\n"},
     {"UTF-8 without a charset is detected", kPlain + "\n\xE6\xBC\xA2\xE5\xAD\x97\n", "漢字\n"},
+    {"ASCII far ahead of the first UTF-8 character",
+     kPlain + "\n" + std::string(9000, 'a') + "\n\xE6\xBC\xA2\xE5\xAD\x97\n",
+     std::string(9000, 'a') + "\n漢字\n"},
     {"declared EUC-JP",
      kPlain + "Content-Type: text/plain; charset=EUC-JP\nContent-Transfer-Encoding: 8bit\n\n"
               "\xB4\xC1\xBB\xFA\n",
