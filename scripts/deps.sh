@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev
           libxslt1-dev libxml2-utils
           qt6-base-dev libxcb1-dev libx11-dev libxtst-dev fonts-noto-cjk xvfb xauth imagemagick x11-utils openbox
           poppler-utils libicu-dev libcurl4-openssl-dev chromium nlohmann-json3-dev
-          libsqlite3-dev ninja-build mold)
+          libsqlite3-dev ninja-build mold libgmime-3.0-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
