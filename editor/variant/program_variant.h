@@ -16,13 +16,11 @@ struct ProgramVariant {
     bool declaresShiftJis;         // the HTML reader makes a meta tag's charset declare Shift_JIS
                                    // (otherwise it renames the attribute "xcharsetx")
     bool companyMarkRule;          // the separator: "(株)" at a line start opens no list
-    bool tagOnlyLineStart;         // the sentence reader hands out a line's leading anchors and
-                                   // images as a line of their own, untranslated
     bool readsOldTranslationText;  // the pane reads the old text-form translation file
 };
 
-inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2, false, false, true, false, true};
-inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1, true, true, false, true, false};
+inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2, false, false, true, true};
+inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1, true, true, false, false};
 
 // The variant of this process; jedesk until the program sets another.
 const ProgramVariant& program_variant();
