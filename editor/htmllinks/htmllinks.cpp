@@ -69,8 +69,8 @@ bool walk(FILE* in, unsigned wanted, FILE* out,
                 state = kTagName;
             else if (t == LINK_TOKEN_COMMENT)
                 state = kComment;
-        } else if (state == kTagName && t == LINK_TOKEN_WORD) {
-            tag = entry_of(text);
+        } else if (state == kTagName) {  // a name must follow at once
+            tag = t == LINK_TOKEN_WORD ? entry_of(text) : nullptr;
             state = tag && (tag->mask & wanted) ? kLinkTag : kOtherTag;
         } else if (state == kLinkTag && t == LINK_TOKEN_WORD && (tag->kind & wanted) &&
                    same_nocase(text, tag->attribute)) {

@@ -36,6 +36,7 @@ size_t whole_length(const std::string& raw, uint8_t code, uint8_t kanjiMode) {
             if (n - i < 4)
                 return i;
             kanjiMode = p[i + 1] == '$' ? 1 : p[i + 1] == '(' ? 0 : kanjiMode;
+            len = p[i + 1] == '$' && p[i + 2] == '(' ? 4 : 3;
         } else if (kanjiMode && c >= 0x21 && c <= 0x7E) {
             len = 2;
         }
@@ -119,7 +120,7 @@ int LinkTokenizer::Next(std::string_view& text, bool inTag) {
     } else if (link_tokens::blank(at(0))) {
         token = LINK_TOKEN_BLANKS;
         len = run(link_tokens::blank, 1);
-    } else if (text_is_lead(at(0)) && rest >= 2) {
+    } else if (text_is_lead(at(0)) && at(1) >= 0x40 && at(1) != 0x7F) {  // a whole pair
         token = LINK_TOKEN_DOUBLE;
         len = 2;
     } else if (at(0) == '<') {

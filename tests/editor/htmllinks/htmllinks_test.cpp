@@ -83,14 +83,16 @@ TEST_F(HtmlLinks, CollectedForAWantedMask) {
         "<!-- <a href=\"commented.html\"> --> <a name=\"top\" title=\"t.html\">\n"
         "<a href=unquoted.html title=\"after-unquoted.html\">\n"
         "<span href=\"unknown-tag.html\"> <abbrev href=\"abbrev.html\">\n"
-        "<p>A 5\" screen <a href=\"after-text-quote.html\">x</a>\n";
+        "<p>A 5\" screen <a href=\"after-text-quote.html\">x</a>\n"
+        "<p>if a < a href=\"text.html\" >\n";
     struct Row {
         const char* name;
         unsigned wanted;
         Links links;
     } rows[] = {
-        {"anchors and base: distinct, newest first; comments, other attributes and "
-         "unquoted values are not links; a tag whose name begins with A counts as A",
+        {"anchors and base: distinct, newest first; comments, other attributes, unquoted "
+         "values and text after a lone '<' are not links; a tag whose name begins with A "
+         "counts as A",
          LINK_A_HREF | LINK_BASE_HREF | LINK_KIND_PAGE,
          {"after-text-quote.html", "abbrev.html", "two.html", "one.html", "http://h/"}},
         {"frames and pages: FRAME SRC, not IMG SRC",
@@ -129,10 +131,13 @@ TEST_F(HtmlLinks, ValueCutAtThePieceEndIsNotALink) {
 }
 
 TEST_F(HtmlLinks, OtherCodesAreReadAsShiftJis) {
-    // "目次" in EUC-JP and in UTF-8 around a link.
+    // "目次" in EUC-JP, JIS and UTF-8 before a link.
     const std::string euc = "<p>\xCC\xDC\xBC\xA1<a href=\"euc.html\">\xCC\xDC</a>";
     const std::string utf8 = "<p>\xE7\x9B\xAE\xE6\xAC\xA1<a href=\"u.html\">\xE7\x9B\xAE</a>";
+    // In JIS the second byte of 次 is '<': it must not open a tag.
+    const std::string jis = "<p>\x1B$BL\\<!\x1B(B\">\"<a href=\"jis.html\">";
     EXPECT_EQ(Collect(euc, 193), Links{"euc.html"});
+    EXPECT_EQ(Collect(jis, 193), Links{"jis.html"});
     EXPECT_EQ(Collect(utf8, 193), Links{"u.html"});
     const std::string out = dir.file("out.html");
     ASSERT_EQ(html_rewrite_links(Page(utf8).c_str(), 193, out.c_str(),
