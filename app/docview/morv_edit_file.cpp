@@ -14,6 +14,7 @@
 #include "app/trnsrv/transrv.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/trfile/trfile.h"
+#include "editor/variant/program_variant.h"
 #include "editor/workfile/workfile.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
@@ -56,6 +57,8 @@ int CMorvEdit::ReadCopy(const char* path) {
 }
 
 int CMorvEdit::ReadOldTranslationFile(const char* path, uint32_t after) {
+    if (!program_variant().readsOldTranslationText)
+        return 0;
     return ReadFile(path, after, true, 0);
 }
 

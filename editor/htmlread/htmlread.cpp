@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/htmltags/htmltags.h"
+#include "editor/variant/program_variant.h"
 #include "platform/text/convert.h"
 
 namespace {
@@ -265,12 +266,47 @@ private:
             if (!Have(i, n))
                 return i;
             if (i + n <= end_ && starts_with_nocase(text_ + i, s.word)) {
+                if (s.mode == 1 && program_variant().declaresShiftJis)
+                    return CharsetValue(i, n);
                 WriteString(s.mode == 1 ? 0 : h_.tagTarget, s.with);
                 return i + n;
             }
         }
         Write(h_.tagTarget, text_[i]);
         return i + 1;
+    }
+
+    // ejdesk: "charset=" and its value (n bytes of name from i) become
+    // "charset=Shift_JIS", the code the page is written in; a quote that
+    // opens the value is kept and the byte that ends it stays in place.
+    // Without '=' the name is left as it is.
+    int CharsetValue(int i, int n) {
+        constexpr int kLookAhead = 64;
+        int j = i + n;
+        while (j < end_ && j - i < kLookAhead && text_[j] == ' ')
+            ++j;
+        char quote = 0;
+        if (j < end_ && text_[j] == '=') {
+            ++j;
+            if (j < end_ && (text_[j] == '"' || text_[j] == '\''))
+                quote = text_[j++];
+            while (j < end_ && j - i < kLookAhead && !std::strchr("\"' \t\n>;", text_[j]))
+                ++j;
+        }
+        if (j >= end_ && !ended_ && j - i < kLookAhead)
+            return i;  // the value may go on in the next piece
+        const bool value = j > i + n && text_[j - 1] != ' ';
+        if (!value || j - i >= kLookAhead) {
+            WriteBytes(0, text_ + i, n);
+            return i + n;
+        }
+        WriteString(0, "charset=");
+        if (quote)
+            Write(0, quote);
+        WriteString(0, "Shift_JIS");
+        if (quote == '"')
+            h_.lexState = h_.lexState == kTag ? kQuoted : kTag;
+        return j;
     }
 
     int Entity(int i) {

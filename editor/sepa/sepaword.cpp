@@ -43,12 +43,10 @@ bool case_rule(const char* w, int n) {
 }
 
 // jedesk translates Japanese lines and keeps English ones verbatim; ejdesk
-// the other way round.
-const SepaRules kJapaneseRules{ends_sentence, false, true};
-const SepaRules kEnglishRules{ends_sentence, true, true};
-
-const SepaRules& rules() {
-    return program_variant().englishSource ? kEnglishRules : kJapaneseRules;
+// the other way round, and has no company-mark rule.
+SepaRules rules() {
+    const ProgramVariant& v = program_variant();
+    return SepaRules{ends_sentence, v.englishSource, v.companyMarkRule};
 }
 
 SepaState& state() {

@@ -94,6 +94,8 @@ std::string normalise(const char* text, int n) {
     return out;
 }
 
+}  // namespace
+
 // UTF-8 to Shift-JIS through the one converter; a character it cannot take
 // (or a broken sequence) becomes 〓 and counts in `replaced`.
 int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced) {
@@ -109,13 +111,16 @@ int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced) {
                 sjis += one;
             } else {
                 sjis += kUnheldMark;
-                ++*replaced;
+                if (replaced != nullptr)
+                    ++*replaced;
             }
             i += len;
         }
     }
     return strbuf_append(out, sjis.data(), int(sjis.size()));
 }
+
+namespace {
 
 // Whether the text holds '<' and a name of the tag table.
 bool holds_html_tag(const char* text, int n) {

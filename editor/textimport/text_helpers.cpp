@@ -1,15 +1,12 @@
 // Small helpers of ejdesk's import and export: standard streams for empty
 // paths, the code span, a case-blind prefix test and a Shift-JIS byte search.
-#include <cctype>
 #include <cstring>
 
+#include "editor/htmltags/htmltags.h"
 #include "editor/textimport/textimport.h"
+#include "platform/text/convert.h"
 
 namespace text_helpers {
-
-bool lead_byte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
 
 constexpr int kCodeInnerMax = 71;
 
@@ -37,33 +34,18 @@ int code_span_length(const char* text) {
         if (std::strncmp(p, "</", 2) == 0 || std::strncmp(p, ". ", 2) == 0 ||
             std::strncmp(p, "\\[", 2) == 0 || std::strncmp(p, "\\]", 2) == 0)
             return 0;
-        i += text_helpers::lead_byte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
+        i += text_is_lead(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
     }
     return 0;
 }
 
 bool str_starts_with_nocase(const char* text, const char* prefix) {
-    const auto* t = reinterpret_cast<const unsigned char*>(text);
-    const auto* p = reinterpret_cast<const unsigned char*>(prefix);
-    while (*p) {
-        if (text_helpers::lead_byte(*p) && p[1]) {
-            if (t[0] != p[0] || t[1] != p[1])
-                return false;
-            t += 2;
-            p += 2;
-            continue;
-        }
-        if (*p < 128 ? std::tolower(*t) != std::tolower(*p) || !*t : *t != *p)
-            return false;
-        ++t;
-        ++p;
-    }
-    return true;
+    return starts_with_nocase(text, prefix) != 0;
 }
 
 int sjis_find_char(const char* text, char c) {
     int i = 0;
     while (text[i] && text[i] != c)
-        i += text_helpers::lead_byte(static_cast<unsigned char>(text[i])) && text[i + 1] ? 2 : 1;
+        i += text_is_lead(static_cast<unsigned char>(text[i])) && text[i + 1] ? 2 : 1;
     return i;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "editor/workfile/strbuf.h"
 
@@ -116,6 +117,11 @@ bool looks_like_utf8(const char* text, int length);
 // `replaced` (may be null). Returns 1, or 0 when memory ran out.
 int convert_code(uint8_t* kanjiMode, const char* text, int length, uint8_t from, StrBuf* out,
                  uint32_t* replaced = nullptr);
+
+// Converts UTF-8 text to Shift-JIS, appending to `out`; a character Shift-JIS
+// cannot hold (or a broken sequence) becomes 〓 and counts in `replaced` (may
+// be null). Returns 1, or 0 when memory ran out.
+int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced = nullptr);
 
 // Helpers of ejdesk's import and export (text_helpers.cpp).
 

@@ -12,10 +12,15 @@ struct ProgramVariant {
     unsigned char translationFileMinor;  // the minor format number of the translation files it
                                          // writes and reads
     bool englishSource;  // the import translates English lines and keeps Japanese ones verbatim
+    // Where the two editors' text import and export differ:
+    bool declaresShiftJis;         // the HTML reader makes a meta tag's charset declare Shift_JIS
+                                   // (otherwise it renames the attribute "xcharsetx")
+    bool companyMarkRule;          // the separator: "(株)" at a line start opens no list
+    bool readsOldTranslationText;  // the pane reads the old text-form translation file
 };
 
-inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2, false};
-inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1, true};
+inline constexpr ProgramVariant kJedeskVariant{"jedesk", "#JE", 2, false, false, true, true};
+inline constexpr ProgramVariant kEjdeskVariant{"ejdesk", "#EJ", 1, true, true, false, false};
 
 // The variant of this process; jedesk until the program sets another.
 const ProgramVariant& program_variant();

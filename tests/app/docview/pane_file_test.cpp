@@ -9,6 +9,7 @@
 
 #include "editor/phrase/phrase_table.h"
 #include "editor/trfile/trfile.h"
+#include "editor/variant/program_variant.h"
 #include "editor/workfile/workfile.h"
 #include "tests/app/docview/docview_env.h"
 
@@ -248,6 +249,17 @@ TEST_F(PaneFileTest, TheOlderLineFormReadsItsPairsWithTheirLocks) {
     pane->ResetContent(0);
     EXPECT_EQ(pane->ReadOldTranslationFile(dir.file("none.jtv").c_str(), 0), 0);
     EXPECT_EQ(pane->LastReadStatus(), ST_FILE_OPEN);
+}
+
+TEST_F(PaneFileTest, EjdeskHasNoReaderForTheOlderLineForm) {
+    MakeDocument();
+    const std::string path = dir.file("old.jtv");
+    write_file(path, "VerbantJE\r\n1 0\r\n原文一。\r\nFirst.\r\n");
+    set_program_variant(kEjdeskVariant);
+    const int read = pane->ReadOldTranslationFile(path.c_str(), 0);
+    set_program_variant(kJedeskVariant);
+    EXPECT_EQ(read, 0);
+    EXPECT_TRUE(pane->IsEmpty());
 }
 
 TEST_F(PaneFileTest, AConvertedFileComesInAsParallelTextAndItsTemporaryFileGoes) {

@@ -8,6 +8,7 @@
 
 #include "editor/htmlread/html_fixture.h"
 #include "editor/htmltags/htmltags.h"
+#include "editor/variant/program_variant.h"
 
 namespace {
 
@@ -159,6 +160,41 @@ TEST(HtmlRead, OtherOptions) {
         ASSERT_FALSE(read.blocks.empty()) << r.options;
         EXPECT_EQ(read.blocks.front(), r.blocks.front()) << "options " << r.options;
     }
+}
+
+// ejdesk writes its pages in Shift-JIS and says so where the page named its
+// character set; jedesk renames the attribute instead.
+TEST(HtmlRead, EjdeskDeclaresShiftJis) {
+    struct Row {
+        const char* name;
+        std::string meta;
+        std::string gap;
+    } rows[] = {
+        {"a content type naming another set",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\n"},
+        {"the short form in quotes keeps its quotes", "<META CharSet=\"utf-8\">",
+         "<META charset=\"Shift_JIS\">\n"},
+        {"single quotes", "<meta charset='utf-8'>", "<meta charset='Shift_JIS'>\n"},
+        {"no quotes, blanks before the equals sign", "<meta charset =UTF-8>",
+         "<meta charset=Shift_JIS>\n"},
+        {"a value followed by more content",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-jp; x=1\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS; x=1\">\n"},
+        {"the word without a value is left alone", "<meta name=\"charset\" content=\"x\">",
+         "<meta name=\"charset\" content=\"x\">\n"},
+    };
+    set_program_variant(kEjdeskVariant);
+    for (const Row& r : rows) {
+        const std::string page = r.meta + "<p>x";
+        for (size_t piece : {1u, 5u, 4000u}) {
+            const HtmlRead read = read_html(page, piece);
+            ASSERT_EQ(read.blocks.size(), 1u) << r.name;
+            EXPECT_EQ(read.blocks[0], (HtmlBlock{r.gap + "<p>\n", "0x"}))
+                << r.name << ", pieces of " << piece;
+        }
+    }
+    set_program_variant(kJedeskVariant);
 }
 
 TEST(HtmlRead, NotHtmlIsReadAsText) {

@@ -278,6 +278,25 @@ TEST_F(EnglishSepa, Blocks) {
     }
 }
 
+// jedesk's company-mark rule keeps "(株)" at a line start with its sentence;
+// ejdesk has no such rule and treats the mark as any bracketed run.
+TEST_F(Sepa, CompanyMarkRuleIsJedesksOnly) {
+    struct Row {
+        const ProgramVariant* variant;
+        const char* text;
+        const char* units;
+    } rows[] = {
+        {&kJedeskVariant, "0(株)Yamada makes pens.\n", " P(株)Yamada makes pens.\n"},
+        {&kEjdeskVariant, "0(株)Yamada makes pens.\n", " P(株)\n  Yamada makes pens.\n"},
+    };
+    for (const Row& r : rows) {
+        set_program_variant(*r.variant);
+        sepaword_reset();
+        EXPECT_EQ(Split(r.text), r.units) << r.variant->programName << ": " << r.text;
+    }
+    set_program_variant(kJedeskVariant);
+}
+
 TEST_F(Sepa, UserSeparatorWords) {
     int length = -1;
     char directive[] = "0%define sepaword%\n0|ので|\n0しかし\n0||\n";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/textimport/textimport.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ TEST(OpenOrStdStream, EmptyPathsGiveStandardStreams) {
     close_std_or_file(out);  // leaves standard output open
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "to standard output");
 
-    const std::string path = testing::TempDir() + "open_or_std_stream.txt";
+    TempDir dir;
+    const std::string path = dir.file("named.txt");
     FILE* file = open_or_std_stream(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs("named", file);
@@ -99,8 +101,7 @@ TEST(OpenOrStdStream, EmptyPathsGiveStandardStreams) {
     EXPECT_EQ(std::fread(buffer, 1, sizeof buffer - 1, back), 5u);
     EXPECT_STREQ(buffer, "named");
     close_std_or_file(back);
-    std::remove(path.c_str());
-    EXPECT_EQ(open_or_std_stream((testing::TempDir() + "no/such/dir/f").c_str(), "r"), nullptr);
+    EXPECT_EQ(open_or_std_stream(dir.file("no/such").c_str(), "r"), nullptr);
 }
 
 }  // namespace

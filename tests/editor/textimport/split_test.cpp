@@ -10,6 +10,7 @@
 #include "editor/sepa/sepaword.h"
 #include "editor/textimport/import_fixture.h"
 #include "editor/textimport/textimport.h"
+#include "editor/variant/program_variant.h"
 #include "server/sepa/sep_separate.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST(Split, LineEndsIndentationAndParagraphs) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(import_text(r.input).paragraphs, r.paragraphs) << r.name;
+}
+
+// The line ends of English text, as ejdesk imports it: each form is one line
+// end; a tab inside a line stays, other control characters go.
+TEST(Split, EnglishLineEnds) {
+    struct Row {
+        const char* name;
+        std::string input;
+        Paragraphs paragraphs;
+    } rows[] = {
+        {"CR, CR LF, LF CR, VT and FF each end one line",
+         "One\rTwo\r\nThree\n\rFour\vFive\fSix",
+         {"0One\n0Two\n0Three\n0Four\n0Five\n0Six\n"}},
+        {"a tab inside a line is kept", "Name\tValue\n", {"0Name\tValue\n"}},
+        {"other control characters, DEL and a stray escape are dropped",
+         std::string("a\x1B"
+                     "b\x7F"
+                     "c\x00"
+                     "d\x1F"
+                     "e\n",
+                     10),
+         {"0abcde\n"}},
+    };
+    set_program_variant(kEjdeskVariant);
+    for (const Row& r : rows)
+        EXPECT_EQ(import_text(r.input).paragraphs, r.paragraphs) << r.name;
+    set_program_variant(kJedeskVariant);
 }
 
 TEST(Split, WidenAscii) {
@@ -150,6 +178,49 @@ TEST(SentenceReader, KindsAndLinkRuns) {
         }
         strbuf_free(&rd.lines);
     }
+}
+
+// ejdesk's English units: a start of anchors and images only is handed out
+// by itself, untranslated, and the sentence after it follows.
+TEST(SentenceReader, TagOnlyStartOfEnglishLines) {
+    struct Row {
+        const char* name;
+        const char* units;
+        std::vector<std::pair<std::string, uint16_t>> read;
+    } rows[] = {
+        {"an anchor opened and closed, then a word: the two sections, then the word",
+         " P\\[<a href=\"top.html\">\\]\\[</a>\\] Back\n",
+         {{"\\[<a href=\"top.html\">\\]\\[</a>\\]", 15}, {"Back\n", 0}}},
+        {"an image alone is kept whole",
+         " P\\[<img src=\"logo.png\" alt=\"\">\\]\n",
+         {{"\\[<img src=\"logo.png\" alt=\"\">\\]\n", 15}}},
+        {"an opening anchor alone is not cut",
+         " P\\[<a href=\"x\">\\]Read the manual.\\[</a>\\]\n",
+         {{"\\[<a href=\"x\">\\]Read the manual.\\[</a>\\]\n", 0}}},
+        {"an image inside an open anchor does not count",
+         " P\\[<A HREF=\"x\"><IMG SRC=\"y\">\\] Home\\[</A>\\]\n",
+         {{"\\[<A HREF=\"x\"><IMG SRC=\"y\">\\] Home\\[</A>\\]\n", 0}}},
+        {"the start ends after the last section that counted",
+         " P\\[<img src=\"a\">\\] \\[<a href=\"b\">\\]Next page\\[</a>\\]\n",
+         {{"\\[<img src=\"a\">\\]", 15}, {"\\[<a href=\"b\">\\]Next page\\[</a>\\]\n", 0}}},
+        {"another tag in the section ends the measurement",
+         " P\\[<b>\\]\\[<img src=\"a\">\\] Text\n",
+         {{"\\[<b>\\]\\[<img src=\"a\">\\] Text\n", 0}}},
+    };
+    set_program_variant(kEjdeskVariant);
+    for (const Row& r : rows) {
+        SentenceReader rd{};
+        strbuf_init(&rd.lines);
+        strbuf_append(&rd.lines, r.units, int(std::strlen(r.units)));
+        std::vector<std::pair<std::string, uint16_t>> read;
+        char out[256];
+        SentenceKind kind;
+        while (sentreader_next(&rd, out, sizeof out, &kind) == 1)
+            read.emplace_back(out, kind.type);
+        EXPECT_EQ(read, r.read) << r.name;
+        strbuf_free(&rd.lines);
+    }
+    set_program_variant(kJedeskVariant);
 }
 
 TEST(SentenceReader, LongUnitsContinueWithTheirType) {
