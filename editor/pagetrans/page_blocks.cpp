@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/htmlread/htmlread.h"
 #include "editor/pagetrans/page_internal.h"
@@ -68,8 +69,8 @@ void write_stop_notice(Context& ctx) {
 
 // The server's translation of `plain` with the tags put back into `out`
 // (kLineBytes): 0, or the failing status.
-long translate_sentence(Context& ctx, int kind, const std::string& plain, TagBlock& tags,
-                        char* out) {
+long translate_sentence(Context& ctx, const char* line, int kind, const std::string& plain,
+                        TagBlock& tags, char* out) {
     unsigned char info[kSpanBlockBytes];
     info_from_tags(tags, info);
     const Options& o = options();
@@ -94,6 +95,13 @@ long translate_sentence(Context& ctx, int kind, const std::string& plain, TagBlo
     if (restored.size() >= size_t(kLineBytes))
         return -1;
     strip_tag_markers(restored.c_str(), out);
+    // Tags the translation put in another order must still nest.
+    std::vector<char> source(std::strlen(line) + 1);
+    strip_tag_markers(line, source.data());
+    std::string sentence(out);
+    if (!nest_tags_like(source.data(), sentence) || sentence.size() >= size_t(kLineBytes))
+        return -1;
+    std::memcpy(out, sentence.c_str(), sentence.size() + 1);
     return 0;
 }
 
@@ -120,14 +128,15 @@ int translate_line(Context& ctx, char* line, SentenceKind kind, int64_t limit) {
     if (type == kKeptType)
         tags_copy_unlifted(text, plain, tags);
     else
-        lifted = tags_lift(text, plain, tags);
+        lifted = tags_lift(protect_references(text).c_str(), plain, tags);
     trace(ctx, "P:%s\n", plain.c_str());
     if (ctx.debug != nullptr)
         std::fflush(ctx.debug);
     char out[kLineBytes + 4];
-    const long result = lifted == 0 && !plain.empty()
-                            ? translate_sentence(ctx, type == kTitleType ? 1 : 0, plain, tags, out)
-                            : -1;
+    const long result =
+        lifted == 0 && !plain.empty()
+            ? translate_sentence(ctx, text, type == kTitleType ? 1 : 0, plain, tags, out)
+            : -1;
     // Untranslated (a failed call, tags only, tags that would not lift):
     // the line as it came, its tags in place, without markers.
     if (result != 0)
@@ -168,8 +177,7 @@ int html_translate_blocks(Context& ctx, TextSplitter* splitter, SentenceReader* 
     const int64_t limit = ctx.bytesRead - splitter->input.length;
     while (html_take_block(splitter, reader) == 1) {
         const int gap = reader->gapText.length;
-        if (gap > 0)
-            put(ctx, reader->gapText.data, gap);
+        put_gap(ctx, reader->gapText.data, gap);
         ctx.progress += gap;
         strbuf_clear(&reader->gapText);
         if (options().parallel) {
