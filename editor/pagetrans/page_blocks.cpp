@@ -128,7 +128,7 @@ int translate_line(Context& ctx, char* line, SentenceKind kind, int64_t limit) {
     if (type == kKeptType)
         tags_copy_unlifted(text, plain, tags);
     else
-        lifted = tags_lift(protect_references(text).c_str(), plain, tags);
+        lifted = tags_lift(protect_marks(text).c_str(), plain, tags);
     trace(ctx, "P:%s\n", plain.c_str());
     if (ctx.debug != nullptr)
         std::fflush(ctx.debug);

@@ -58,9 +58,10 @@ int percent_of(int64_t progress, int64_t limit, int64_t total);
 // (kLineBytes + 4 bytes): true; false when it is not to be wrapped.
 bool wrap_kept_line(const char* line, char* out);
 
-// The sentence line with each character reference outside the reader's
-// "\[&...\]" runs wrapped in markers, so that the server keeps it whole.
-std::string protect_references(const char* line);
+// The sentence line with each character reference and each tag the lifter
+// does not take out (<em>, <code> ...) wrapped in markers, unless the reader
+// marked it already, so that the server keeps it whole.
+std::string protect_marks(const char* line);
 
 // Makes the tags of `translation` pair up as those of `source` do (the same
 // end tags without start, start tags left open, no crossed pairs): true.

@@ -1,5 +1,6 @@
-// Character references kept whole through the server, and the formatting
-// tags of a translated sentence put back in an order that nests.
+// Character references and formatting tags kept whole through the server
+// in markers, and the tags of a translated sentence put back in an order
+// that nests.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "editor/pagetrans/page_internal.h"
+#include "editor/phrase/tag_text.h"
 #include "platform/text/convert.h"
 
 namespace pagetrans {
@@ -40,6 +42,29 @@ size_t reference_length(std::string_view s, size_t i) {
     return k > first && k < s.size() && s[k] == ';' ? k + 1 - i : 0;
 }
 
+// The length of the tag at `i` ('<', an optional '/', a letter, up to '>'
+// with no '<' before it), 0 when none starts there.
+size_t bare_tag_length(std::string_view s, size_t i) {
+    size_t k = i + 1 + (i + 1 < s.size() && s[i + 1] == '/' ? 1 : 0);
+    if (s[i] != '<' || k >= s.size() || std::isalpha(static_cast<unsigned char>(s[k])) == 0)
+        return 0;
+    const size_t gt = s.find('>', k);
+    const size_t lt = s.find('<', k);
+    return gt == s.npos || (lt != s.npos && lt < gt) ? 0 : gt + 1 - i;
+}
+
+// At a "\[" that starts a run the lifter keeps (a reference or a tag not
+// lifted): the run's length through its "\]" (or to the end); else 0.
+size_t kept_run_length(std::string_view s, size_t i) {
+    const size_t k = i + 2;
+    if (k >= s.size() || !(s[k] == '&' || (bare_tag_length(s, k) != 0 && !tag_is_liftable(s, k))))
+        return 0;
+    for (size_t q = k; q < s.size(); q += text_char_bytes(s, q))
+        if (is_marker_at(s, q, ']'))
+            return q + 2 - i;
+    return s.size() - i;
+}
+
 // A tag of the text: its place, length, name (lower case) and kind.
 struct Tag {
     size_t at = 0;
@@ -52,21 +77,15 @@ struct Tag {
 std::vector<Tag> tags_of(std::string_view s) {
     std::vector<Tag> tags;
     for (size_t i = 0; i < s.size(); i += text_char_bytes(s, i)) {
-        if (s[i] != '<')
+        const size_t n = bare_tag_length(s, i);
+        if (n == 0)
             continue;
-        const bool end = i + 1 < s.size() && s[i + 1] == '/';
-        size_t k = i + 1 + (end ? 1 : 0);
-        if (k >= s.size() || std::isalpha(static_cast<unsigned char>(s[k])) == 0)
-            continue;
-        const size_t gt = s.find('>', k);
-        const size_t lt = s.find('<', k);
-        if (gt == s.npos || (lt != s.npos && lt < gt))
-            continue;
-        Tag tag{i, gt + 1 - i, "", end};
-        while (k < gt && std::isalnum(static_cast<unsigned char>(s[k])) != 0)
-            tag.name += char(std::tolower(static_cast<unsigned char>(s[k++])));
+        Tag tag{i, n, "", s[i + 1] == '/'};
+        for (size_t k = i + (tag.end ? 2 : 1);
+             k < i + n && std::isalnum(static_cast<unsigned char>(s[k])) != 0; ++k)
+            tag.name += char(std::tolower(static_cast<unsigned char>(s[k])));
         tags.push_back(tag);
-        i = gt;
+        i += n - 1;
     }
     return tags;
 }
@@ -136,25 +155,27 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-std::string protect_references(const char* line) {
+std::string protect_marks(const char* line) {
     const std::string_view s(line);
     std::string out;
-    bool inRun = false;  // inside a "\[&...\]" run the reader marked already
     for (size_t i = 0; i < s.size();) {
         if (is_marker_at(s, i, '[') || is_marker_at(s, i, ']')) {
-            inRun = s[i + 1] == '[' && i + 2 < s.size() && s[i + 2] == '&';
-            out.append(s.substr(i, 2));
-            i += 2;
+            // A run the reader marked already ("\[&amp;\]", "\[<em>\]") as it is.
+            const size_t kept = s[i + 1] == '[' ? kept_run_length(s, i) : 0;
+            const size_t n = kept != 0 ? kept : 2;
+            out.append(s.substr(i, n));
+            i += n;
             continue;
         }
-        const size_t n = inRun ? 0 : reference_length(s, i);
+        size_t n = reference_length(s, i);
+        if (n == 0 && s[i] == '<' && !tag_is_liftable(s, i))
+            n = bare_tag_length(s, i);
         if (n == 0) {
-            const size_t c = text_char_bytes(s, i);
-            out.append(s.substr(i, c));
-            i += c;
-            continue;
+            n = text_char_bytes(s, i);
+            out.append(s.substr(i, n));
+        } else {
+            out.append("\\[").append(s.substr(i, n)).append("\\]");
         }
-        out.append("\\[").append(s.substr(i, n)).append("\\]");
         i += n;
     }
     return out;

@@ -3,8 +3,8 @@
 // the opening bracket. A sentence holding "FAIL" fails; one holding "LONG"
 // comes back as 1023 letters x; one holding "REVERSE" comes back with its
 // words in reverse order, as Japanese word order may put them; in one
-// holding "SEMI" every ';' outside the markers "\[...\]" is dropped, as a
-// server that reads it as a clause break does.
+// holding "PUNCT" every ';' and '/' outside the markers "\[...\]" is
+// dropped, as a server that reads them as punctuation does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,13 +37,13 @@ inline std::string reversed_words(const std::string& text) {
     return out;
 }
 
-inline std::string without_bare_semicolons(const std::string& text) {
+inline std::string without_bare_punctuation(const std::string& text) {
     std::string out;
     bool marked = false;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '[' || text[i + 1] == ']'))
             marked = text[i + 1] == '[';
-        if (text[i] != ';' || marked)
+        if ((text[i] != ';' && text[i] != '/') || marked)
             out += text[i];
     }
     return out;
@@ -56,8 +56,8 @@ inline long fake_translate(long, const char* text, long* length, char* out, unsi
     std::string t = std::strstr(text, "LONG") != nullptr      ? std::string(1023, 'x')
                     : std::strstr(text, "REVERSE") != nullptr ? reversed_words(text)
                                                               : "[" + std::string(text) + "]";
-    if (std::strstr(text, "SEMI") != nullptr)
-        t = without_bare_semicolons(t);
+    if (std::strstr(text, "PUNCT") != nullptr)
+        t = without_bare_punctuation(t);
     if (long(t.size()) >= *length)
         return -1002;
     std::memcpy(out, t.c_str(), t.size() + 1);

@@ -33,7 +33,7 @@ TEST_F(PageTranslate, BaseGoesJustBehindTheHeadStartTag) {
         EXPECT_EQ(Translate(r.page, "http://h/"), r.expected) << r.name;
 }
 
-TEST(PageReferences, WrappedInMarkersUnlessMarkedAlready) {
+TEST(PageMarks, ReferencesAndTagsNotLiftedWrappedUnlessMarkedAlready) {
     struct Row {
         const char* line;
         const char* expected;
@@ -45,24 +45,37 @@ TEST(PageReferences, WrappedInMarkersUnlessMarkedAlready) {
         {"\\[<a href=\"u\">\\]&lt;x\\[</a>\\]", "\\[<a href=\"u\">\\]\\[&lt;\\]x\\[</a>\\]"},
         {"AT & T, &lt &#; &#x; &1a; &", "AT & T, &lt &#; &#x; &1a; &"},
         {"\x88\x9f&amp;", "\x88\x9f\\[&amp;\\]"},
+        {"<em>a</em> <a href=\"u\">b <code>c</code></a> <IMG src=\"i\">",
+         "\\[<em>\\]a\\[</em>\\] <a href=\"u\">b \\[<code>\\]c\\[</code>\\]</a> <IMG src=\"i\">"},
+        {"\\[<em>\\]a &lt; b\\[</em>\\]", "\\[<em>\\]a \\[&lt;\\] b\\[</em>\\]"},
+        {"a < b > c, a<b", "a < b > c, a<b"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(pagetrans::protect_references(r.line), r.expected) << r.line;
+        EXPECT_EQ(pagetrans::protect_marks(r.line), r.expected) << r.line;
 }
 
-// A server that drops the ';' of a reference it sees bare: the page's
-// references, inside a link and out, come back whole.
-TEST_F(PageTranslate, ReferencesComeBackWhole) {
-    const std::string page =
-        "<html><body><p><a href=\"t.html\">&lt;libxml/tree.h&gt;</a> &amp; &#169; are in SEMI "
-        "mode.</p></body></html>\n";
-    const std::string expected =
-        "<html>\n<body>\n<p>\n"
-        "[<a href=\"t.html\">&lt;libxml/tree.h&gt;</a> &amp; &#169; are in SEMI mode.]\n"
-        "</p>\n</body>\n</html>\n";
-    for (unsigned options : {3u, kLinkOff})
-        EXPECT_EQ(Translate(page, nullptr, nullptr, nullptr, nullptr, options), expected)
-            << options;
+// A server that drops the ';' and '/' it sees bare: the page's references
+// and formatting tags, inside a link and out, come back whole.
+TEST_F(PageTranslate, ReferencesAndTagsComeBackWhole) {
+    struct Row {
+        unsigned options;
+        const char* paragraph;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {3, "<a href=\"t.html\">&lt;tree.h&gt;</a> &amp; &#169; are PUNCT here.",
+         "[<a href=\"t.html\">&lt;tree.h&gt;</a> &amp; &#169; are PUNCT here.]"},
+        {kLinkOff,
+         "<a href=\"t.html\">&lt;tree.h&gt;</a> &amp; &#169; are "
+         "<em>PUNCT</em> here.",
+         "[<a href=\"t.html\">&lt;tree.h&gt;</a> &amp; &#169; are "
+         "<em>PUNCT</em> here.]"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Translate(std::string("<html><body><p>") + r.paragraph + "</p></body></html>\n",
+                            nullptr, nullptr, nullptr, nullptr, r.options),
+                  std::string("<html>\n<body>\n<p>\n") + r.expected + "\n</p>\n</body>\n</html>\n")
+            << r.paragraph;
 }
 
 TEST(PageTagNesting, PairsTheTranslationBrokeGoAroundIt) {
