@@ -10,6 +10,7 @@
 #include "editor/phrase/phrase_table.h"
 #include "editor/phrase/tag_text.h"
 #include "editor/sepa/sepaword.h"
+#include "platform/text/convert.h"
 
 namespace pagetrans {
 namespace {
@@ -69,9 +70,31 @@ void write_stop_notice(Context& ctx) {
 
 // The server's translation of `plain` with the tags put back into `out`
 // (kLineBytes): 0, or the failing status.
+// The server places a tag only over words: a tag's span loses the blanks at
+// its end ("archives " of <a href=...>archives </a>).
+void narrow_tag_spans(const std::string& plain, TagBlock& tags) {
+    for (int e = 0; e < tags.count; ++e) {
+        TagBlockEntry& entry = tags.entries[e];
+        const std::string_view t = tagblock_text(tags, e);
+        if (t.empty() || t[0] == kTagMarkPlaceholder || entry.first < 0 ||
+            entry.last >= int(plain.size()))
+            continue;
+        int lastWord = -1;  // the last byte of a character that is not a blank
+        for (int i = entry.first; i <= entry.last;) {
+            const int n = int(text_char_bytes(plain, size_t(i)));
+            if (plain[size_t(i)] != ' ' && plain[size_t(i)] != '\t')
+                lastWord = i + n - 1;
+            i += n;
+        }
+        if (lastWord >= entry.first && lastWord < entry.last)
+            entry.last = static_cast<int16_t>(lastWord);
+    }
+}
+
 long translate_sentence(Context& ctx, const char* line, int kind, const std::string& plain,
                         TagBlock& tags, char* out) {
     unsigned char info[kSpanBlockBytes];
+    narrow_tag_spans(plain, tags);
     info_from_tags(tags, info);
     const Options& o = options();
     if (o.translate == nullptr)

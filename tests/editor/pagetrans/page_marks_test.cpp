@@ -78,6 +78,16 @@ TEST_F(PageTranslate, ReferencesAndTagsComeBackWhole) {
             << r.paragraph;
 }
 
+// A link whose text ends in a blank: its span goes to the server without
+// the blank, and the link comes back around its translation.
+TEST_F(PageTranslate, LinkEndingInABlankIsPlaced) {
+    EXPECT_EQ(Translate("<html><body><p>Check the <a href=\"a.html\">archives </a>and more."
+                        "</p></body></html>\n",
+                        nullptr, nullptr, nullptr, nullptr, kLinkOff),
+              "<html>\n<body>\n<p>\n[Check the  <a href=\"a.html\">archives</a> and more.]\n"
+              "</p>\n</body>\n</html>\n");
+}
+
 TEST(PageTagNesting, PairsTheTranslationBrokeGoAroundIt) {
     struct Row {
         const char* name;
