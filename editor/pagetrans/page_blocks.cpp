@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/htmlread/htmlread.h"
 #include "editor/pagetrans/page_internal.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/phrase/tag_text.h"
 #include "editor/sepa/sepaword.h"
+#include "platform/text/convert.h"
 
 namespace pagetrans {
 namespace {
@@ -68,9 +70,31 @@ void write_stop_notice(Context& ctx) {
 
 // The server's translation of `plain` with the tags put back into `out`
 // (kLineBytes): 0, or the failing status.
-long translate_sentence(Context& ctx, int kind, const std::string& plain, TagBlock& tags,
-                        char* out) {
+// The server places a tag only over words: a tag's span loses the blanks at
+// its end ("archives " of <a href=...>archives </a>).
+void narrow_tag_spans(const std::string& plain, TagBlock& tags) {
+    for (int e = 0; e < tags.count; ++e) {
+        TagBlockEntry& entry = tags.entries[e];
+        const std::string_view t = tagblock_text(tags, e);
+        if (t.empty() || t[0] == kTagMarkPlaceholder || entry.first < 0 ||
+            entry.last >= int(plain.size()))
+            continue;
+        int lastWord = -1;  // the last byte of a character that is not a blank
+        for (int i = entry.first; i <= entry.last;) {
+            const int n = int(text_char_bytes(plain, size_t(i)));
+            if (plain[size_t(i)] != ' ' && plain[size_t(i)] != '\t')
+                lastWord = i + n - 1;
+            i += n;
+        }
+        if (lastWord >= entry.first && lastWord < entry.last)
+            entry.last = static_cast<int16_t>(lastWord);
+    }
+}
+
+long translate_sentence(Context& ctx, const char* line, int kind, const std::string& plain,
+                        TagBlock& tags, char* out) {
     unsigned char info[kSpanBlockBytes];
+    narrow_tag_spans(plain, tags);
     info_from_tags(tags, info);
     const Options& o = options();
     if (o.translate == nullptr)
@@ -94,6 +118,13 @@ long translate_sentence(Context& ctx, int kind, const std::string& plain, TagBlo
     if (restored.size() >= size_t(kLineBytes))
         return -1;
     strip_tag_markers(restored.c_str(), out);
+    // Tags the translation put in another order must still nest.
+    std::vector<char> source(std::strlen(line) + 1);
+    strip_tag_markers(line, source.data());
+    std::string sentence(out);
+    if (!nest_tags_like(source.data(), sentence) || sentence.size() >= size_t(kLineBytes))
+        return -1;
+    std::memcpy(out, sentence.c_str(), sentence.size() + 1);
     return 0;
 }
 
@@ -120,14 +151,15 @@ int translate_line(Context& ctx, char* line, SentenceKind kind, int64_t limit) {
     if (type == kKeptType)
         tags_copy_unlifted(text, plain, tags);
     else
-        lifted = tags_lift(text, plain, tags);
+        lifted = tags_lift(protect_marks(text).c_str(), plain, tags);
     trace(ctx, "P:%s\n", plain.c_str());
     if (ctx.debug != nullptr)
         std::fflush(ctx.debug);
     char out[kLineBytes + 4];
-    const long result = lifted == 0 && !plain.empty()
-                            ? translate_sentence(ctx, type == kTitleType ? 1 : 0, plain, tags, out)
-                            : -1;
+    const long result =
+        lifted == 0 && !plain.empty()
+            ? translate_sentence(ctx, text, type == kTitleType ? 1 : 0, plain, tags, out)
+            : -1;
     // Untranslated (a failed call, tags only, tags that would not lift):
     // the line as it came, its tags in place, without markers.
     if (result != 0)
@@ -168,8 +200,7 @@ int html_translate_blocks(Context& ctx, TextSplitter* splitter, SentenceReader* 
     const int64_t limit = ctx.bytesRead - splitter->input.length;
     while (html_take_block(splitter, reader) == 1) {
         const int gap = reader->gapText.length;
-        if (gap > 0)
-            put(ctx, reader->gapText.data, gap);
+        put_gap(ctx, reader->gapText.data, gap);
         ctx.progress += gap;
         strbuf_clear(&reader->gapText);
         if (options().parallel) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "editor/pagetrans/page_translate.h"
 
@@ -35,12 +37,18 @@ struct Context {
     void* arg = nullptr;
     bool html = false;
     bool writeFailed = false;
+    std::string pendingBase;  // the BASE element, until the first gap is written
 };
 
 // Writes `n` bytes (a NUL-terminated text when n < 0); a short write marks
 // the context failed.
 void put(Context& ctx, const char* text, long n = -1);
 void putf(Context& ctx, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Writes a gap of `n` bytes; the pending BASE element goes with the first
+// one: just behind the page's <head> start tag when the gap holds one (the
+// head's place in the document stays valid), else in front of the gap.
+void put_gap(Context& ctx, const char* gap, long n);
 
 // The percentage done: min(progress, limit, total) of total, in 64 bits.
 int percent_of(int64_t progress, int64_t limit, int64_t total);
@@ -49,6 +57,18 @@ int percent_of(int64_t progress, int64_t limit, int64_t total);
 // bytes) wrapped as "\[...\]" without its trailing line ends into `out`
 // (kLineBytes + 4 bytes): true; false when it is not to be wrapped.
 bool wrap_kept_line(const char* line, char* out);
+
+// The sentence line with each character reference and each tag the lifter
+// does not take out (<em>, <code> ...) wrapped in markers, unless the reader
+// marked it already, so that the server keeps it whole.
+std::string protect_marks(const char* line);
+
+// Makes the tags of `translation` pair up as those of `source` do (the same
+// end tags without start, start tags left open, no crossed pairs): true.
+// When they do not and every tag of the source is in a pair, the pairs are
+// put around the whole translation instead; otherwise false (the sentence
+// is to be written untranslated).
+bool nest_tags_like(std::string_view source, std::string& translation);
 
 // Translates every block the splitter has ready: 1, or 0 when the progress
 // callback asked to stop (the stop notice is written).

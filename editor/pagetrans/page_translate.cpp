@@ -1,11 +1,13 @@
 // html_translate_page: files, the header line, reading in pieces.
 #include "editor/pagetrans/page_translate.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "editor/htmlread/htmlread.h"
 #include "editor/pagetrans/page_internal.h"
@@ -31,6 +33,51 @@ void putf(Context& ctx, const char* format, ...) {
     if (std::vfprintf(ctx.out, format, args) < 0)
         ctx.writeFailed = true;
     va_end(args);
+}
+
+namespace {
+
+// The end of the first <head> start tag in the `n` bytes of `gap` (just
+// behind its '>'), 0 when the gap holds none.
+long head_tag_end(const char* gap, long n) {
+    const std::string_view text(gap, size_t(n));
+    for (size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+        if (text.size() - at < 6)
+            break;
+        static constexpr std::string_view kName = "head";
+        bool name = true;
+        for (size_t k = 0; k < kName.size() && name; ++k)
+            name = (text[at + 1 + k] | 0x20) == kName[k];
+        const char after = text[at + 5];
+        if (!name ||
+            !(after == '>' || after == '/' || std::isspace(static_cast<unsigned char>(after))))
+            continue;
+        const size_t gt = text.find('>', at);
+        return gt == text.npos ? 0 : long(gt + 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void put_gap(Context& ctx, const char* gap, long n) {
+    if (ctx.pendingBase.empty()) {
+        put(ctx, gap, n);
+        return;
+    }
+    const std::string base = std::move(ctx.pendingBase);
+    ctx.pendingBase.clear();
+    const long head = head_tag_end(gap, n);
+    if (head == 0) {
+        put(ctx, base.c_str());
+        put(ctx, "\n");
+        put(ctx, gap, n);
+        return;
+    }
+    put(ctx, gap, head);
+    put(ctx, "\n");
+    put(ctx, base.c_str());
+    put(ctx, gap + head, n - head);
 }
 
 }  // namespace pagetrans
@@ -91,7 +138,7 @@ struct PageRun {
         if (!ctx.html)
             pagetrans::put(ctx, "<PLAINTEXT>\n");
         else if (baseUrl != nullptr)
-            pagetrans::putf(ctx, "<BASE HREF=\"%s\">\n", attribute_escaped(baseUrl).c_str());
+            ctx.pendingBase = "<BASE HREF=\"" + attribute_escaped(baseUrl) + "\">";
     }
 
     // 1 to go on, 0 after a stop.
@@ -117,8 +164,7 @@ struct PageRun {
             return ST_NO_MEMORY;
         if (Blocks() == 0)
             return 1;
-        if (reader->gapText.length > 0)
-            pagetrans::put(ctx, reader->gapText.data, reader->gapText.length);
+        pagetrans::put_gap(ctx, reader->gapText.data, reader->gapText.length);
         return 1;
     }
 };

@@ -1,6 +1,7 @@
 #include "editor/phrase/tag_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "editor/phrase/tag_pool.h"
@@ -49,12 +50,12 @@ public:
             }
             afterStart_ = false;
             size_t next = i;
-            if (c == '<' && i + 1 < in_.size() && upper(in_[i + 1]) == 'A')
-                next = StartAnchor(i);
+            if (c == '<' && starts_with_nocase(in_, i, "<IMG"))
+                next = Image(i);
             else if (c == '<' && starts_with_nocase(in_, i, "</A"))
                 next = EndAnchor(i);
-            else if (c == '<' && starts_with_nocase(in_, i, "<IMG"))
-                next = Image(i);
+            else if (c == '<' && tag_is_liftable(in_, i))
+                next = StartAnchor(i);
             else if (c == '\\' && i + 1 < in_.size() && (in_[i + 1] == '[' || in_[i + 1] == ']'))
                 next = Bracket(i);
             else {
@@ -118,10 +119,16 @@ private:
         return end;
     }
 
-    // "\[" or "\]" before '&' starts a run kept as it stands up to the next
-    // "\]"; any other "\[" or "\]" is dropped.
+    // "\[" or "\]" before '&', or "\[" before a tag not lifted, starts a run
+    // kept as it stands up to the next "\]"; any other "\[" or "\]" is dropped.
     size_t Bracket(size_t i) {
-        if (i + 2 >= in_.size() || in_[i + 2] != '&')
+        if (i + 2 >= in_.size())
+            return i + 2;
+        const bool tag =
+            in_[i + 1] == '[' && in_[i + 2] == '<' && i + 3 < in_.size() &&
+            (std::isalpha(static_cast<unsigned char>(in_[i + 3])) != 0 || in_[i + 3] == '/') &&
+            !tag_is_liftable(in_, i + 2);
+        if (in_[i + 2] != '&' && !tag)
             return i + 2;
         out_ += "\\[";
         size_t k = i + 2;
@@ -192,6 +199,13 @@ int tagblock_add(TagBlock& block, int first, int last, std::string_view text, bo
 
 std::string_view tagblock_text(const TagBlock& block, int i) {
     return block.text + block.entries[i].textOffset;
+}
+
+bool tag_is_liftable(std::string_view s, size_t i) {
+    if (i + 1 >= s.size() || s[i] != '<')
+        return false;
+    return upper(s[i + 1]) == 'A' || starts_with_nocase(s, i, "</A") ||
+           starts_with_nocase(s, i, "<IMG");
 }
 
 int tags_lift(const char* text, std::string& out, TagBlock& block) {

@@ -34,10 +34,16 @@ int tagblock_add(TagBlock& block, int first, int last, std::string_view text, bo
 // The tag text of entry i, without its NUL.
 std::string_view tagblock_text(const TagBlock& block, int i);
 
+// Whether the tag at byte `i` of `s` is one the lifter takes out: an anchor
+// ("<A", "</A") or an image ("<IMG"), in either case.
+bool tag_is_liftable(std::string_view s, size_t i);
+
 // Lifts the anchors and images of `text` (Shift-JIS, NUL-terminated) into
-// `block` and gives the tag-free text in `out`. Tags beyond the 31st are
-// removed without an entry. Returns 0, or ST_CAPACITY when the tag texts
-// exceed the 1024-byte text area or the text exceeds 32767 bytes.
+// `block` and gives the tag-free text in `out`. A run in markers that starts
+// with '&' or with a tag not lifted ("\[&amp;\]", "\[<em>\]") stays in the
+// text as it is, markers included; other markers are dropped. Tags beyond
+// the 31st are removed without an entry. Returns 0, or ST_CAPACITY when the
+// tag texts exceed the 1024-byte text area or the text exceeds 32767 bytes.
 int tags_lift(const char* text, std::string& out, TagBlock& block);
 
 // Rebuilds `text` with the tags of `block` put back: at each byte offset the

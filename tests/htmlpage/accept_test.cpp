@@ -206,12 +206,9 @@ TEST_F(InstalledManualPage, EveryLinkAndImageOfTheOutputPointsWhereItPointed) {
     EXPECT_EQ(targets(translated_["images"]), targets(source_["images"]));
 }
 
-// Disabled while the translator fails it: the BASE line goes in front of the
-// DOCTYPE (the document's head and html tags then come too late); the
-// Japanese order of one sentence puts its </em> before its <em>; and in a
-// sentence translated with "&lt;libxml/tree.h&gt;" the references lose
-// their ";".
-TEST_F(InstalledManualPage, DISABLED_TheOutputIsAsWellFormedAsTheSource) {
+// The BASE element goes into the head, references and formatting tags come
+// back whole, and tag pairs the Japanese word order inverts still nest.
+TEST_F(InstalledManualPage, TheOutputIsAsWellFormedAsTheSource) {
     // libxml2's parser finds no fault of structure the source lacks.
     const std::map<std::string, int> before = parser_errors(kPage);
     for (const auto& [kind, count] : parser_errors(output_)) {
@@ -229,10 +226,9 @@ TEST_F(InstalledManualPage, DISABLED_TheOutputIsAsWellFormedAsTheSource) {
         EXPECT_EQ(difference, 0) << tag << ": " << difference << " more in the source";
 }
 
-// Disabled while the translator fails it: the link written
-// <a href="http://mail.gnome.org/archives/xslt/">archives </a> (its text
-// ending in a blank) comes back as its Japanese text without the tags.
-TEST_F(InstalledManualPage, DISABLED_NoLinkIsLost) {
+// Every link of the source, including one whose text ends in a blank
+// (<a href="http://mail.gnome.org/archives/xslt/">archives </a>).
+TEST_F(InstalledManualPage, NoLinkIsLost) {
     EXPECT_EQ(targets(translated_["links"]), targets(source_["links"]));
 }
 

@@ -65,6 +65,13 @@ TEST(TagText, LiftAndRestoreTable) {
         {"  \tlead <b>bold</b>", "lead <b>bold</b>", {}, "lead <b>bold</b>"},
         {"a \\[&amp;\\] b", "a \\[&amp;\\] b", {}, "a \\[&amp;\\] b"},
         {"a \\[x\\] b", "a x b", {}, "a x b"},
+        // A tag that is not lifted, in its own markers, is kept with them for the server.
+        {"a \\[<em>\\]b\\[</em>\\] c",
+         "a \\[<em>\\]b\\[</em>\\] c",
+         {},
+         "a \\[<em>\\]b\\[</em>\\] c"},
+        {"\\[<a href=x>\\]y\\[</a>\\]", "y", {{0, 0, " <a href=x>\t</a>"}}, "<a href=x>y</a>"},
+        {"x\\]<em>y", "x<em>y", {}, "x<em>y"},
         {"日本<a href=x>語</a>です",
          "日本 語です",
          {{5, 6, " <a href=x>\t</a>"}},
