@@ -102,6 +102,13 @@ void CEjdeskApp::EnableBarButtons(bool enable) {
         bar_->EnableButtons(enable);
 }
 
+void CEjdeskApp::ToggleFloatingBar() {
+    if (barShown_ != 0)
+        HideFloatingBar();
+    else
+        ShowFloatingBar();
+}
+
 BOOL CEjdeskApp::StartWebParts() {
     using namespace ejdesk_app;
     CMainFrame* frame = GetMainFrame();

@@ -45,6 +45,7 @@ public:
     void ShowFloatingBar();
     void HideFloatingBar();
     void EnableBarButtons(bool enable) override;
+    void ToggleFloatingBar() override;
     // With restore FALSE, the profile readers read `registryKey` and
     // `profileName` instead of ejdesk's own keys until a call with restore
     // TRUE puts them back. Always 0.

@@ -36,6 +36,9 @@ public:
     virtual bool RestartServer() { return false; }
     // Enables or disables the floating bar's buttons when there is a bar.
     virtual void EnableBarButtons(bool) {}
+    // Hides the floating bar when it is shown, else shows it (a program
+    // without a bar does nothing).
+    virtual void ToggleFloatingBar() {}
 };
 
 // Registered window messages of the view, registered at program start.
@@ -278,6 +281,8 @@ protected:
     LRESULT OnPageTransStop(WPARAM, LPARAM);
     // The page request TranHtml stored (ejdesk; jedesk's does nothing).
     void OnTranslateHtml();
+    // The floating bar shown or hidden (F5).
+    void OnFloatingBarToggle();
     // Translation examples and batch translation.
     void OnApplyExamples();
     void OnBatchTranslate();

@@ -2,6 +2,8 @@
 // page request of the document's TranHtml (ejdesk's command 32861, with
 // progress and completion messages to the client window), the stop message
 // and the run mode.
+#include <filesystem>
+
 #include "app/docview/common.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -74,11 +76,22 @@ void CMorvView::OnTranslateHtml() {
         return;
     SplitSettings settings;
     split_settings_init(&settings);
-    TranslateHtmlFile(htmlText1.c_str(), htmlText2.c_str(), htmlText3.c_str(), &settings,
-                      page_progress_to_client, this, unsigned(htmlNumber1));
+    const int result =
+        TranslateHtmlFile(htmlText1.c_str(), htmlText2.c_str(), htmlText3.c_str(), &settings,
+                          page_progress_to_client, this, unsigned(htmlNumber1));
+    // The client learns of a failure only from the output file: a page an
+    // earlier request left there must not pass for this one.
+    std::error_code error;
+    if (result != 1 && std::filesystem::is_regular_file(htmlText2, error))
+        std::filesystem::remove(htmlText2, error);
     HWND client = reinterpret_cast<HWND>(static_cast<uintptr_t>(htmlNumber2));
     if (client != nullptr)
         ::SendMessage(client, WM_PAGETRANSCOMPLETE, 0, 0);
+}
+
+void CMorvView::OnFloatingBarToggle() {
+    if (auto* owner = dynamic_cast<CServerClientOwner*>(AfxGetApp()))
+        owner->ToggleFloatingBar();
 }
 
 LRESULT CMorvView::OnPageTransStop(WPARAM, LPARAM) {

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr BYTE VK_INSERT = 0x2D;
-constexpr BYTE VK_F1 = 0x70;
 
 constexpr BYTE VK_CAPITAL = 0x14, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91;
 

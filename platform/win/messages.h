@@ -101,3 +101,4 @@ constexpr BYTE VK_UP = 0x26;
 constexpr BYTE VK_RIGHT = 0x27;
 constexpr BYTE VK_DOWN = 0x28;
 constexpr BYTE VK_DELETE = 0x2E;
+constexpr BYTE VK_F1 = 0x70;  // F2 to F24 follow in order

@@ -19,6 +19,7 @@
 #include "platform/mfc/menu.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/dialog.h"
+#include "platform/win/input.h"
 #include "platform/win/menu.h"
 #include "tests/ejdesk/ejdesk_fixture.h"
 
@@ -106,6 +107,38 @@ TEST_F(EjdeskStartTest, WebPartsComeThroughTheirHooks) {
         EXPECT_EQ(g_events, routed);
         EXPECT_TRUE(app.ExitRequested());
         Close();
+    }
+}
+
+// F5 hides a shown bar and shows it again; the flag saved at the end is
+// the one the start read.
+TEST_F(EjdeskStartTest, F5TogglesTheBarAndTwiceLeavesItAsItWas) {
+    Serve();
+    InstallWebParts();
+    for (DWORD shown : {0u, 1u}) {
+        SetProfileNumber("SYSTEM", "DISPBWIN", shown);
+        CEjdeskApp& app = NewApp({"/NO"});
+        ASSERT_TRUE(app.InitInstance());
+        g_events.clear();
+        for (int press = 0; press < 2; ++press) {
+            SetFocus(app.GetView()->m_hWnd);
+            DeliverKey(WM_KEYDOWN, VK_F1 + 4);
+            DeliverKey(WM_KEYUP, VK_F1 + 4);
+            Pump();
+        }
+        const std::vector<std::string> toggled =
+            shown != 0 ? std::vector<std::string>{"bar hidden", "bar shown"}
+                       : std::vector<std::string>{"bar shown", "bar hidden"};
+        EXPECT_EQ(g_events, toggled) << shown;
+        Close();
+        HKEY key = nullptr;
+        DWORD saved = 99, size = sizeof saved;
+        ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Zenk\\CompaVerbant/ej\\SYSTEM", 0,
+                               KEY_READ, &key),
+                  ERROR_SUCCESS);
+        RegQueryValueEx(key, "DISPBWIN", nullptr, nullptr, reinterpret_cast<BYTE*>(&saved), &size);
+        RegCloseKey(key);
+        EXPECT_EQ(saved, shown);
     }
 }
 

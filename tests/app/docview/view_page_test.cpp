@@ -105,12 +105,23 @@ TEST_F(ViewPageTest, TranHtmlPostsPercentagesThenSendsOneCompletion) {
     EXPECT_EQ(view->GetRunMode(), RUN_IDLE);  // TranHtml leaves the run mode alone
 }
 
-TEST_F(ViewPageTest, MissingInputStillCompletes) {
-    ASSERT_EQ(TranHtml(dir.file("none.html")), TRAN_OK);
-    Pump();
-    EXPECT_EQ(PageClient::completions(), 1);
-    EXPECT_TRUE(PageClient::percents().empty());
-    EXPECT_FALSE(std::filesystem::exists(out));
+// The client learns of a failure from the output file alone: a page left
+// there by an earlier request must not pass for this one's.
+TEST_F(ViewPageTest, MissingInputStillCompletesAndLeavesNoOutput) {
+    for (bool earlierPage : {false, true}) {
+        if (earlierPage) {
+            ASSERT_EQ(TranHtml(in), TRAN_OK);
+            Pump();
+            ASSERT_TRUE(std::filesystem::exists(out));
+        }
+        PageClient::percents().clear();
+        PageClient::completions() = 0;
+        ASSERT_EQ(TranHtml(dir.file("none.html")), TRAN_OK);
+        Pump();
+        EXPECT_EQ(PageClient::completions(), 1);
+        EXPECT_TRUE(PageClient::percents().empty());
+        EXPECT_FALSE(std::filesystem::exists(out)) << earlierPage;
+    }
 }
 
 TEST_F(ViewPageTest, StopMessageShowsTheNoticeAndTheRunGoesOn) {
