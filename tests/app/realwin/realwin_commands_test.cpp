@@ -157,21 +157,6 @@ protected:
         return read_file(std::string(SUITE_SOURCE_DIR) + "/jedesk/res/jedesk.rct");
     }
 
-    // The menus popped up, as the display writes them beside the tree.
-    static std::vector<TopWindow> Popups() {
-        std::istringstream lines(read_file(dir_->file("tree") + "-popups"));
-        std::string kept;
-        bool inPopup = false;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("popup ", 0) == 0)
-                inPopup = true;
-            else if (line.empty() || line[0] != ' ')
-                inPopup = false;
-            if (inPopup)
-                kept += line + "\n";
-        }
-        return parse_tree(kept);
-    }
     // The tip shown, empty for none.
     static std::string Tip() {
         std::istringstream lines(read_file(dir_->file("tree") + "-popups"));
@@ -203,17 +188,6 @@ protected:
         }
         return false;
     }
-    static bool WaitNoPopupMenu() {
-        for (const double end = now_seconds() + 10; now_seconds() < end; pause_ms(50))
-            if (Popups().empty())
-                return true;
-        return false;
-    }
-    static bool CloseMenu() {
-        desk_->Press("Escape");
-        return WaitNoPopupMenu();
-    }
-
     // The resource menu holding command `id`.
     static const ResourcePopup* MenuOf(unsigned id) {
         static const std::vector<ResourcePopup> menus = resource_menu(Resources(), 128);

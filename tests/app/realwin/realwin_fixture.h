@@ -234,11 +234,48 @@ protected:
         desk_->Click(c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2);
     }
 
+    // The menus popped up, as the display writes them beside the tree.
+    static std::vector<TopWindow> Popups() {
+        std::istringstream lines(read_file(dir_->file("tree") + "-popups"));
+        std::string kept;
+        bool inPopup = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("popup ", 0) == 0)
+                inPopup = true;
+            else if (line.empty() || line[0] != ' ')
+                inPopup = false;
+            if (inPopup)
+                kept += line + "\n";
+        }
+        return parse_tree(kept);
+    }
+    static bool WaitNoPopupMenu() {
+        for (const double end = now_seconds() + 10; now_seconds() < end; pause_ms(50))
+            if (Popups().empty())
+                return true;
+        return false;
+    }
+    static bool CloseMenu() {
+        desk_->Press("Escape");
+        return WaitNoPopupMenu();
+    }
+
     // Opens the menu bar's menu with access key `menu` and chooses the item
-    // with access key `item`, as a person does from the keyboard.
+    // with access key `item`, as a person does from the keyboard. The item's
+    // key waits for the menu on the screen: keys sent before the window has
+    // the focus (just started, or a dialog just closed) are lost, so Alt and
+    // the menu's key are pressed again when no menu came within 2 s.
     static void Menu(const char* menu, const char* item) {
-        desk_->Press(menu, {"Alt_L"});
-        pause_ms(300);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            desk_->Press(menu, {"Alt_L"});
+            bool shown = false;
+            for (const double end = now_seconds() + 2; !shown && now_seconds() < end;
+                 pause_ms(50))
+                shown = !Popups().empty();
+            if (shown)
+                break;
+        }
+        pause_ms(100);
         desk_->Press(item);
     }
 
