@@ -9,9 +9,9 @@ cd "$root"
 
 # Layers bottom up: platform; editor storage and the dictionary layer; the
 # engine; the server; the dictionary tools and the checker; the shared
-# application; the programs. A folder may include its own layer and those
+# application; the web functions; the programs. A folder may include its own layer and those
 # below. tools/, bench/, fuzz/ and tests/ may use any layer and are not read.
-layers='platform=0 editor=1 dict=1 engine=2 server=3 dictools=4 gcheck=4 grammar=4 app=5 jesrv=6 jedesk=6 ejdesk=6 browser=6'
+layers='platform=0 editor=1 dict=1 engine=2 server=3 dictools=4 gcheck=4 grammar=4 app=5 web=6 jesrv=7 jedesk=7 ejdesk=7 browser=7'
 folders=()
 for entry in $layers; do
     [ -d "${entry%%=*}" ] && folders+=("${entry%%=*}")
