@@ -2,6 +2,9 @@
 // and the small scanners the import and the tag lifter share.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Handling classes of the table.
 constexpr int HTML_DROPPED = 1;   // basefont, style
 constexpr int HTML_VERBATIM = 2;  // math, plaintext, pre, script, select, title
@@ -35,3 +38,8 @@ int html_entity_length(const char* text);
 // 1 when `text` begins with `prefix`: ASCII bytes compared without regard to
 // letter case, a double-byte character compared exactly.
 int starts_with_nocase(const char* text, const char* prefix);
+
+// `text` made safe inside an HTML page: & < > as character references, and
+// the double quote too for a double-quoted attribute value. Shift-JIS needs
+// no care: no second byte of a double-byte character is one of these.
+std::string html_escaped(std::string_view text, bool attribute);

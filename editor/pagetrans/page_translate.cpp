@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "editor/htmlread/htmlread.h"
+#include "editor/htmltags/htmltags.h"
 #include "editor/pagetrans/page_internal.h"
 #include "editor/sepa/sepaword.h"
 #include "platform/status.h"
@@ -86,30 +87,6 @@ namespace {
 
 using pagetrans::Context;
 
-// The value escaped for a double-quoted attribute.
-std::string attribute_escaped(const char* value) {
-    std::string out;
-    for (const char* p = value; *p != 0; ++p) {
-        switch (*p) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += *p;
-        }
-    }
-    return out;
-}
-
 struct PageRun {
     Context ctx;
     FILE* in = nullptr;
@@ -138,7 +115,7 @@ struct PageRun {
         if (!ctx.html)
             pagetrans::put(ctx, "<PLAINTEXT>\n");
         else if (baseUrl != nullptr)
-            ctx.pendingBase = "<BASE HREF=\"" + attribute_escaped(baseUrl) + "\">";
+            ctx.pendingBase = "<BASE HREF=\"" + html_escaped(baseUrl, true) + "\">";
     }
 
     // 1 to go on, 0 after a stop.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/htmltags/htmltags.h"
 #include "editor/workfile/strbuf.h"
 #include "editor/workfile/workfile.h"
 #include "editor/zedit/zedit.h"
@@ -69,32 +70,6 @@ std::string without_markers(const std::string& s) {
             ++i;
         else
             out += s[i];
-    }
-    return out;
-}
-
-// Plain text made safe inside an HTML page.
-std::string escaped(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x81 && (c <= 0x9F || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size()) {
-            out.append(s, i++, 2);
-            continue;
-        }
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            default:
-                out += s[i];
-        }
     }
     return out;
 }
@@ -191,7 +166,7 @@ int ZEdit::ExportHtml(const char* path, int side) {
         started = true;
         previousGap = gap;
         GetSentenceText(k, text, sizeof text, side, 1);
-        std::string sentence = htmlOrigin_ != 0 ? without_markers(text) : escaped(text);
+        std::string sentence = htmlOrigin_ != 0 ? without_markers(text) : html_escaped(text, false);
         SentenceInfo* info = model_->infoTable->Get(k);
         if (htmlOrigin_ == 0 && info != nullptr && (info->type & 0xF) == 1)
             out += "\n<h4>" + sentence + "</h4>\n";

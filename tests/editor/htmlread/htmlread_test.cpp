@@ -64,6 +64,24 @@ TEST(HtmlTags, EntitiesAndPrefixes) {
     EXPECT_EQ(starts_with_nocase("表示", "衰"), 0);
 }
 
+// Text and attribute values escaped for a page: a double-byte character
+// whose second byte is a backslash or a bracket passes unchanged.
+TEST(HtmlTags, Escaped) {
+    struct Row {
+        const char* text;
+        bool attribute;
+        const char* out;
+    } rows[] = {
+        {"a < b && c > d", false, "a &lt; b &amp;&amp; c &gt; d"},
+        {"say \"hi\"", false, "say \"hi\""},
+        {"http://h/?a=1&b=\"2\"", true, "http://h/?a=1&amp;b=&quot;2&quot;"},
+        {"表示<ソ>", false, "表示&lt;ソ&gt;"},
+        {"", true, ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(html_escaped(r.text, r.attribute), r.out) << r.text;
+}
+
 TEST(HtmlRead, BlocksAndGaps) {
     struct Row {
         const char* name;
