@@ -711,7 +711,9 @@ bool Chooser::technicalSentence() const {
     const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
     command_ = false;
     int found = 0, nouns = 0, strong = 0;
-    for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
+    bool stop = false;
+    int end = 0;
+    for (int i = 0; i < p_.wordCount; ++i) {
         const ParseWord& w = p_.words[i];
         if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX)
             continue;
@@ -719,7 +721,16 @@ bool Chooser::technicalSentence() const {
         if (!r.token)
             continue;
         const char* head = r.record ? reinterpret_cast<const char*>(r.record + r.headOffset) : "";
-        if (r.token->kind & DIC_KIND_USER) {
+        // The unit's last word: a stop, or an abbreviation that took it (bc.).
+        if (r.token->start + r.token->length >= end) {
+            char name[POS_NAME_SIZE] = {};
+            nameOf(&w, name);
+            end = r.token->start + r.token->length;
+            stop = std::strcmp(name, "prd") == 0 || (*head && head[std::strlen(head) - 1] == '.');
+        }
+        if (found >= kTechnicalWords) {
+            continue;
+        } else if (r.token->kind & DIC_KIND_USER) {
             found += std::strchr(head, ' ') ? 1 : kTechnicalWords;
             ++strong;
         } else if ((r.token->flags & TOKEN_ON_THE_FLY) &&
@@ -730,6 +741,10 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    // A command without a final stop is a help line (display this help and
+    // exit): what a program or an option does.
+    if (found < kTechnicalWords && !stop && openingBareVerb())
+        return command_ = true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
     // such a sense; an everyday verb is not enough (open the window).

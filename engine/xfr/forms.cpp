@@ -448,14 +448,13 @@ bool pleaded_command(int n, int verb) {
     return pleaded;
 }
 
-// A help line: a technical unit without a final stop (copy directories
-// recursively), or a command of a verb in its technical sense beside a noun
-// in one (Print a usage message.). Its command is written plain (コピーする), as a program's
-// help writes it, not as an order (コピーしなさい).
+// A help line: a command without a final stop (copy directories
+// recursively: a help line, a label or a list item), or a command of a verb
+// in its technical sense beside a noun in one (Print a usage message.). Its
+// command is written plain (コピーする), as a program's help writes it, not as
+// an order (コピーしなさい).
 bool help_line() {
-    if (!eng_state().technicalUnit)
-        return false;
-    if (eng_state().helpLine)
+    if (eng_state().technicalUnit && eng_state().helpLine)
         return true;
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);
