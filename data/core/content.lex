@@ -10752,6 +10752,7 @@ version
 (n,0)
 = nous:::BOOK,TOPICAL: {版}
 = nous:::BOOK,TOPICAL: {バージョン}
+= nous:::BOOK,TECHNICAL,TOPICAL: {バージョン}
 wildly
 (adv)
 = av1:::: {乱暴に}

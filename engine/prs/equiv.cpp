@@ -747,8 +747,9 @@ bool Chooser::technicalSentence() const {
         return command_ = true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
-    // such a sense; an everyday verb is not enough (open the window).
-    if (found < kTechnicalWords && nouns > 0) {
+    // such a sense or a compound of a user dictionary (print warning
+    // messages); an everyday verb is not enough (open the window).
+    if (found < kTechnicalWords && nouns + found > 0) {
         if (const ParseWord* verb = openingBareVerb()) {
             const Entries e = entriesOf(verb);
             for (int i = 0; i < e.count; ++i)
