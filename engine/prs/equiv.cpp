@@ -747,9 +747,10 @@ bool Chooser::technicalSentence() const {
         return command_ = true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
-    // such a sense or a compound of a user dictionary (print warning
-    // messages); an everyday verb is not enough (open the window).
-    if (found < kTechnicalWords && nouns + found > 0) {
+    // such a sense, a compound of a user dictionary (print warning messages)
+    // or a word only documentation writes but a short acronym (remove each
+    // FILE); an everyday verb is not enough (open the window).
+    if (found < kTechnicalWords && nouns + strong > 0) {
         if (const ParseWord* verb = openingBareVerb()) {
             const Entries e = entriesOf(verb);
             for (int i = 0; i < e.count; ++i)
@@ -760,15 +761,20 @@ bool Chooser::technicalSentence() const {
     return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
 }
 
-// The unit's first word when it is read as a verb's bare form (ii1, it1): a
-// command or a help line; null otherwise.
+// The unit's first word after a leading do and adverbs (do not, never,
+// also) when it is read as a verb's bare form (ii1, it1): a command or a help
+// line; null otherwise.
 const ParseWord* Chooser::openingBareVerb() const {
     const ParseWord* first = nullptr;
     int start = 0;
+    char name[POS_NAME_SIZE] = {};
     for (int i = 0; i < p_.wordCount; ++i) {
         const ParseWord& w = p_.words[i];
         if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX ||
             !p_.readings[w.reading].token)
+            continue;
+        nameOf(&w, name);
+        if (std::strncmp(name, "dov", 3) == 0 || std::strncmp(name, "av", 2) == 0)
             continue;
         int at = p_.readings[w.reading].token->start;
         if (!first || at < start) {
@@ -776,7 +782,7 @@ const ParseWord* Chooser::openingBareVerb() const {
             start = at;
         }
     }
-    char name[POS_NAME_SIZE] = {};
+    name[0] = '\0';
     if (first)
         nameOf(first, name);
     const bool bare = name[0] == 'i' && (name[1] == 'i' || name[1] == 't') && name[2] && !name[3];
