@@ -160,6 +160,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE>]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
