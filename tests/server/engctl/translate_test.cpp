@@ -685,6 +685,7 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "Press the start button.", "スタートボタンを押しなさい。"},
         // A command without a final stop is a help line, denied ones too.
         {"K", "do not overwrite an existing file", "既存のファイルを上書きしない"},
+        {"K", "output version information and exit", "バージョン情報を出力して終了する"},
         {"K", "display the last modification time of FILE", "FILEの最後の変更時間を表示する"},
         {"K", "Do not touch the screen.", "画面を触ってはいけない。"},  // accepted
         // need to in the polite style.
