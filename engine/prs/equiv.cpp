@@ -745,6 +745,10 @@ bool Chooser::technicalSentence() const {
     // exit): what a program or an option does.
     if (found < kTechnicalWords && !stop && openingBareVerb())
         return command_ = true;
+    // A line without a final stop that names two things in their technical
+    // senses is a help line's fragment (maximum line width, in columns).
+    if (!stop && nouns >= kTechnicalWords)
+        return true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
     // such a sense, a compound of a user dictionary (print warning messages)

@@ -439,6 +439,8 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Print the version number.", "バージョン番号を表示", "版"},
         {"Show the version information of the compiler.", "バージョン情報を表示", "見せ"},
         {"He showed me the photos.", "写真を見せ", "表示"},
+        // A line without a final stop that names two things of software.
+        {"the first character of each line", "各行", "性格"},
         {"The -f option changes the default behavior of the command.", "デフォルト動作", "行動"},
         {"Their behavior was good.", "行動", "動作"},
         {"Print the lines that match the PATTERN.", "PATTERNに一致する行", "調和"},
