@@ -741,9 +741,10 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
-    // A command without a final stop is a help line (display this help and
-    // exit): what a program or an option does.
-    if (found < kTechnicalWords && !stop && openingBareVerb())
+    // A command without a final stop is a help line (copy directories
+    // recursively): what a program or an option does, technical beside a
+    // word of software; alone it keeps everyday senses (set the table).
+    if (found < kTechnicalWords && !stop && nouns + strong > 0 && openingBareVerb())
         return command_ = true;
     // A line without a final stop that names two things in their technical
     // senses is a help line's fragment (maximum line width, in columns).

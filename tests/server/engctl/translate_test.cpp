@@ -688,6 +688,8 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         // A command without a final stop is a help line, denied ones too.
         {"K", "do not overwrite an existing file", "既存のファイルを上書きしない"},
         {"K", "output version information and exit", "バージョン情報を出力して終了する"},
+        {"K", "set the book on the desk", "机の上に本を置く"},
+        {"K", "run the meeting", "会議を行う"},
         {"K", "display the last modification time of FILE", "FILEの最後の変更時間を表示する"},
         {"K", "Do not touch the screen.", "画面を触ってはいけない。"},  // accepted
         // need to in the polite style.
