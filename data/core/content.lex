@@ -160,6 +160,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE>]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
@@ -1894,6 +1895,7 @@ section
 = nous:::PORTION: {部分}
 = nous:::DISTRICT: {区域}
 = nous:::THING: {節}
+= nous:::PORTION,TECHNICAL: {セクション}
 shoot
 (v,9900,shot,shot)
 = it1::::T{撃つ} [ON]{を}
@@ -3897,8 +3899,10 @@ match
 (n,0)
 = nous:::MATCH: {試合}
 = nous:::TOOL: {マッチ}
+= nous:::ACTION,TECHNICAL: {一致}
 (v,0000)
 =@it1::::X{調和する} [ON]{を}
+=@it1:::TECHNICAL:X{一致する} [ON]{に}
 nation
 (n,0)
 = nous:::NATION: {国家}
@@ -4127,6 +4131,7 @@ behavior
 (n)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
+= nouc:::ACTION,TECHNICAL: {動作}
 bend
 (v,9900,bent,bent)
 = it1::::I{曲げる} [ON]{を}
@@ -6769,6 +6774,7 @@ description
 (n,0)
 = nous:::MESSAGE,TOPICAL: {描写}
 = nous:::MESSAGE,TOPICAL: {説明}
+= nous:::MESSAGE,TECHNICAL,TOPICAL: {説明}
 drill
 (n,0)
 = nous:::TOOL: {ドリル}
@@ -9794,6 +9800,7 @@ print
 = it1::::X{印刷する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
+= it1::::X{印刷する} [ON]{を}([P(to,on)N<MACHINE>]{で})
 (n)
 =@nouc:::BOOK,TOPICAL: {印刷}
 proportion
@@ -10752,6 +10759,7 @@ version
 (n,0)
 = nous:::BOOK,TOPICAL: {版}
 = nous:::BOOK,TOPICAL: {バージョン}
+= nous:::BOOK,TECHNICAL,TOPICAL: {バージョン}
 wildly
 (adv)
 = av1:::: {乱暴に}

@@ -1329,6 +1329,9 @@ because of
 instead of
 (prep)
 = pre:::: {の代わりに}
+rather than
+(prep)
+= pre:::: {ではなく}
 according to
 (prep)
 = pre:::: {によると}

@@ -711,7 +711,9 @@ bool Chooser::technicalSentence() const {
     const int software = cname_code("SOFTWARE");  // a program name the tokenizer made (make, tar)
     command_ = false;
     int found = 0, nouns = 0, strong = 0;
-    for (int i = 0; i < p_.wordCount && found < kTechnicalWords; ++i) {
+    bool stop = false;
+    int end = 0;
+    for (int i = 0; i < p_.wordCount; ++i) {
         const ParseWord& w = p_.words[i];
         if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX)
             continue;
@@ -719,7 +721,16 @@ bool Chooser::technicalSentence() const {
         if (!r.token)
             continue;
         const char* head = r.record ? reinterpret_cast<const char*>(r.record + r.headOffset) : "";
-        if (r.token->kind & DIC_KIND_USER) {
+        // The unit's last word: a stop, or an abbreviation that took it (bc.).
+        if (r.token->start + r.token->length >= end) {
+            char name[POS_NAME_SIZE] = {};
+            nameOf(&w, name);
+            end = r.token->start + r.token->length;
+            stop = std::strcmp(name, "prd") == 0 || (*head && head[std::strlen(head) - 1] == '.');
+        }
+        if (found >= kTechnicalWords) {
+            continue;
+        } else if (r.token->kind & DIC_KIND_USER) {
             found += std::strchr(head, ' ') ? 1 : kTechnicalWords;
             ++strong;
         } else if ((r.token->flags & TOKEN_ON_THE_FLY) &&
@@ -730,10 +741,21 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    // A command without a final stop is a help line (copy directories
+    // recursively): what a program or an option does, technical beside a
+    // word of software; alone it keeps everyday senses (set the table).
+    if (found < kTechnicalWords && !stop && nouns + strong > 0 && openingBareVerb())
+        return command_ = true;
+    // A line without a final stop that names two things in their technical
+    // senses is a help line's fragment (maximum line width, in columns).
+    if (!stop && nouns >= kTechnicalWords)
+        return true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
-    // such a sense; an everyday verb is not enough (open the window).
-    if (found < kTechnicalWords && nouns > 0) {
+    // such a sense, a compound of a user dictionary (print warning messages)
+    // or a word only documentation writes but a short acronym (remove each
+    // FILE); an everyday verb is not enough (open the window).
+    if (found < kTechnicalWords && nouns + strong > 0) {
         if (const ParseWord* verb = openingBareVerb()) {
             const Entries e = entriesOf(verb);
             for (int i = 0; i < e.count; ++i)
@@ -744,15 +766,20 @@ bool Chooser::technicalSentence() const {
     return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
 }
 
-// The unit's first word when it is read as a verb's bare form (ii1, it1): a
-// command or a help line; null otherwise.
+// The unit's first word after a leading do and adverbs (do not, never,
+// also) when it is read as a verb's bare form (ii1, it1): a command or a help
+// line; null otherwise.
 const ParseWord* Chooser::openingBareVerb() const {
     const ParseWord* first = nullptr;
     int start = 0;
+    char name[POS_NAME_SIZE] = {};
     for (int i = 0; i < p_.wordCount; ++i) {
         const ParseWord& w = p_.words[i];
         if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX ||
             !p_.readings[w.reading].token)
+            continue;
+        nameOf(&w, name);
+        if (std::strncmp(name, "dov", 3) == 0 || std::strncmp(name, "av", 2) == 0)
             continue;
         int at = p_.readings[w.reading].token->start;
         if (!first || at < start) {
@@ -760,7 +787,7 @@ const ParseWord* Chooser::openingBareVerb() const {
             start = at;
         }
     }
-    char name[POS_NAME_SIZE] = {};
+    name[0] = '\0';
     if (first)
         nameOf(first, name);
     const bool bare = name[0] == 'i' && (name[1] == 'i' || name[1] == 't') && name[2] && !name[3];

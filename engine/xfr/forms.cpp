@@ -322,15 +322,18 @@ void request(int n) {
             xfr_word_at(c)->equivText = "";
 }
 
+bool help_line();
+
 // A command not to do something says in the plain style that it must not be
 // done (画面に触れてはいけない, 決して開けてはいけない), as instructions and
 // notices write it; the bare な form (触るな) is rough. A polite or pleaded
-// command keeps ないでください. Only verbs: an adjective has no such form.
+// command keeps ないでください; a help line says what is not done (上書きしない).
+// Only verbs: an adjective has no such form.
 void prohibition(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!w || (w->equivFlags & (IMPERATIVE | NEGATION | POLITE)) != (IMPERATIVE | NEGATION) ||
         (xfr_unit_flags() & UNIT_POLITE) || w->wordClass != 0 || w->conjType == 0 ||
-        w->conjType > XFR_TYPE_LAST_VERB)
+        w->conjType > XFR_TYPE_LAST_VERB || help_line())
         return;
     if (xfr_te_form_then(w, "はいけ"))
         w->equivFlags &= ~IMPERATIVE;
@@ -448,14 +451,13 @@ bool pleaded_command(int n, int verb) {
     return pleaded;
 }
 
-// A help line: a technical unit without a final stop (copy directories
-// recursively), or a command of a verb in its technical sense beside a noun
-// in one (Print a usage message.). Its command is written plain (コピーする), as a program's
-// help writes it, not as an order (コピーしなさい).
+// A help line: a command without a final stop (copy directories
+// recursively: a help line, a label or a list item), or a command of a verb
+// in its technical sense beside a noun in one (Print a usage message.). Its
+// command is written plain (コピーする), as a program's help writes it, not as
+// an order (コピーしなさい).
 bool help_line() {
-    if (!eng_state().technicalUnit)
-        return false;
-    if (eng_state().helpLine)
+    if (eng_state().technicalUnit && eng_state().helpLine)
         return true;
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);

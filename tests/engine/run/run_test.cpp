@@ -2129,7 +2129,7 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
         {"Use ls --all or --color=WHEN.", 0, "ls --allまたは--color=WHENを使いなさい。"},
         {"The temperature fell to -5 degrees.", 0, "温度は-5度まで下がった。"},
         {"The SOURCE(s) must exist.", 0, "SOURCEは存在しなければならない。"},
-        {"Create the DIRECTORY(ies).", 0, "DIRECTORYを作る。"},
+        {"Create the DIRECTORY(ies).", 0, "DIRECTORYを作成する。"},
     };
     expect_translations(whole);
     const Case parts[] = {
@@ -2142,12 +2142,13 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
 }
 
 // A command's description in its manual page says what the command does: a
-// bare imperative with a placeholder in capitals is a plain statement. An
-// order with an acronym in capitals (CDs) keeps its form.
+// bare imperative with a placeholder in capitals is a plain statement, its
+// verb in the sense software writes (削除する). An order with an acronym in
+// capitals (CDs) keeps its form and its everyday sense.
 TEST_F(RunUnit, ManualDescriptionsSayWhatTheCommandDoes) {
     const Case whole[] = {
-        {"Remove each FILE.", 0, "各FILEを取り除く。"},
-        {"Remove the FILEs.", 0, "FILEを取り除く。"},
+        {"Remove each FILE.", 0, "各FILEを削除する。"},
+        {"Remove the FILEs.", 0, "FILEを削除する。"},
         {"Remove the CDs.", 0, "CDを取り除きなさい。"},
     };
     expect_translations(whole);

@@ -253,23 +253,31 @@ TEST_F(ClausePassTest, RecurringDays) {
 }
 
 // A plain command not to do something says that it must not be done
-// (触れてはいけない); a polite command and a word that is no verb keep theirs.
+// (触れてはいけない); a polite command and a word that is no verb keep theirs,
+// and so does a help line, a command without a final stop (上書きしない).
 TEST_F(ClausePassTest, Prohibitions) {
     struct Case {
         const char* name;
         uint32_t flags;
         char conjugation;
+        bool stop;
         const char* after;
     };
     const Case cases[] = {
-        {"don't touch", IMPERATIVE | NEGATION, 'I', "1(V=触れてはいけ)"},
-        {"please don't touch", IMPERATIVE | NEGATION | POLITE, 'I', "1(V=触れ)"},
-        {"touch", IMPERATIVE, 'I', "1(V=触れ)"},
-        {"don't be", IMPERATIVE | NEGATION, 'A', "1(V=触れ)"},
+        {"Don't touch.", IMPERATIVE | NEGATION, 'I', true, "1(V=触れてはいけ Y=。)"},
+        {"Please don't touch.", IMPERATIVE | NEGATION | POLITE, 'I', true, "1(V=触れ Y=。)"},
+        {"Touch.", IMPERATIVE, 'I', true, "1(V=触れ Y=。)"},
+        {"Don't be.", IMPERATIVE | NEGATION, 'A', true, "1(V=触れ Y=。)"},
+        {"don't overwrite (a help line)", IMPERATIVE | NEGATION, 'I', false, "1(V=触れ)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        make({{-1, '1'}, {0, 'V', "触れ"}});
+        if (c.stop) {
+            make({{-1, '1'}, {0, 'V', "触れ"}, {0, 'Y', "。"}});
+            english(2, ".");
+        } else {
+            make({{-1, '1'}, {0, 'V', "触れ"}});
+        }
         word_of(1).equivFlags = c.flags;
         word_of(1).conjType = type(c.conjugation);
         xfr_prohibitions(0);

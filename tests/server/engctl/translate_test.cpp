@@ -435,6 +435,17 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Print the lines to standard output.", "標準出力に", "印刷"},
         {"Print the document.", "印刷", "出力"},
         {"Print the compiler version and the kernel version.", "表示", "印刷"},
+        {"Print the message to the printer.", "プリンタでメッセージを印刷", "表示"},
+        {"Print the version number.", "バージョン番号を表示", "版"},
+        {"Show the version information of the compiler.", "バージョン情報を表示", "見せ"},
+        {"He showed me the photos.", "写真を見せ", "表示"},
+        // A line without a final stop that names two things of software.
+        {"the first character of each line", "各行", "性格"},
+        {"The -f option changes the default behavior of the command.", "デフォルト動作", "行動"},
+        {"Their behavior was good.", "行動", "動作"},
+        {"Print the lines that match the PATTERN.", "PATTERNに一致する行", "調和"},
+        {"The colors of the curtains match the sofa.", "調和", "一致"},
+        {"Each section of the manual page has a description.", "セクション", "区域"},
         // A program's name is a word of the dictionary too.
         {"Vim deletes the character.", "文字", "性格"},
         // Words of software whose everyday sense comes first elsewhere.
@@ -674,6 +685,13 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "Print a usage message and exit.",
          "使い方メッセージを表示して終了する。"},  // accepted
         {"K", "Press the start button.", "スタートボタンを押しなさい。"},
+        // A command without a final stop is a help line, denied ones too.
+        {"K", "do not overwrite an existing file", "既存のファイルを上書きしない"},
+        {"K", "output version information and exit", "バージョン情報を出力して終了する"},
+        {"K", "set the book on the desk", "机の上に本を置く"},
+        {"K", "run the meeting", "会議を行う"},
+        {"K", "display the last modification time of FILE", "FILEの最後の変更時間を表示する"},
+        {"K", "Do not touch the screen.", "画面を触ってはいけない。"},  // accepted
         // need to in the polite style.
         {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
         {"KD", "You do not need to restart the computer.",
