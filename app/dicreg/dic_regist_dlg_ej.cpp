@@ -84,10 +84,11 @@ CDicRegistDlgEj::CDicRegistDlgEj(CWnd* parent) : CDialog(142, parent) {}
 
 bool CDicRegistDlgEj::CutHeadword(std::string& text) {
     std::size_t i = 0;
-    for (int n = 0; n < kFieldChars && i < text.size(); ++n)
+    for (int n = 0; n < kFieldChars && i < text.size(); ++n) {
+        if (text_is_lead(text[i]) && i + 1 == text.size())
+            break;  // a lone lead byte at the end is no character
         i += text_char_bytes(text, i);
-    if (i > text.size())  // a lone lead byte at the end
-        i = text.size() - 1;
+    }
     const bool cut = i < text.size();
     text.resize(i);
     return cut;
@@ -136,7 +137,9 @@ void CDicRegistDlgEj::OnPosChange() {
 }
 
 void CDicRegistDlgEj::ProposeForms() {
-    forms = reg_propose_forms(g_programFolder, pos_of(posIndex), headword);
+    // Blanks around the headword would be inflected with it; registration
+    // trims them.
+    forms = reg_propose_forms(g_programFolder, pos_of(posIndex), trim_blanks(headword));
 }
 
 void CDicRegistDlgEj::ShowForms() {
