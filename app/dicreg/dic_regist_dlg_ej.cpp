@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/dicreg/dic_edit_dlg_ej.h"
 #include "app/messages/messages.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
@@ -76,6 +77,7 @@ BEGIN_MESSAGE_MAP(CDicRegistDlgEj, CDialog)
 ON_CBN_SELCHANGE(kPosList, OnPosChange)
 ON_CONTROL(EN_KILLFOCUS, kHeadwordEdit, OnPosChange)
 ON_BN_CLICKED(kDeleteButton, OnDelete)
+ON_BN_CLICKED(kDictEditButton, OnDictEdit)
 ON_MESSAGE(WM_SHOWWINDOW, OnShowWindowMessage)
 ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 END_MESSAGE_MAP()
@@ -234,4 +236,16 @@ void CDicRegistDlgEj::OnDelete() {
         report(static_cast<int>(st));
     else
         ShowInfoMessage(GetStatusMessageId(ST_DM_DELETED, nullptr), word);
+}
+
+// The edit dialog of the headword's source lines (its button is never shown).
+void CDicRegistDlgEj::OnDictEdit() {
+    const std::string word = GetDlgItemString(m_hWnd, kHeadwordEdit);
+    if (word.empty()) {
+        ShowInfoMessage(kMsgNoHeadwordToDelete);
+        return;
+    }
+    CDicEditDlgEj edit(word, this, server, paneFont);
+    if (edit.DoModal() == IDOK)
+        EndDialog(IDCANCEL);
 }

@@ -28,6 +28,7 @@ public:
     std::string headword;
     int posIndex = -1;          // 0 名詞, 1 動詞, 2 形容詞, 3 副詞; -1 none
     Transrv* server = nullptr;  // the program's server client
+    HFONT paneFont = nullptr;   // the edit dialog's text font (the view's pane), may be null
 
     // Dialog fields.
     std::string translation;
@@ -49,6 +50,7 @@ protected:
 private:
     void OnPosChange();
     void OnDelete();
+    void OnDictEdit();
     LRESULT OnShowWindowMessage(WPARAM shown, LPARAM);
     LRESULT OnDestroyMessage(WPARAM, LPARAM);
     void ProposeForms();
