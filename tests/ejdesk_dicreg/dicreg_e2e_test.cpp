@@ -2,7 +2,8 @@
 // an unknown word of a sentence found by the server's unknown-word search,
 // registered through the registration dialog with its proposed plural, the
 // sentences translated again with the new equivalent (the plural too); a
-// refused registration leaves the entry as it was; after both programs
+// refused registration, and a refused line of the edit dialog, leave the
+// entry as it was; after both programs
 // start again the registration is still there.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dicreg/dic_edit_dlg_ej.h"
 #include "app/dicreg/dic_regist_dlg_ej.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -111,6 +113,14 @@ protected:
         responder.ScriptDialog([drive](HWND d, UINT) { drive(d); });
         return dlg.DoModal();
     }
+    // The quit message the program posted as it ended would end the next
+    // one's first run at once.
+    static void DropQuitMessages() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            if (m.message != WM_QUIT)
+                DispatchMessage(&m);
+    }
     // Waits until the server of the program before has gone.
     void WaitServerGone() {
         CLSID clsid;
@@ -172,6 +182,25 @@ TEST_F(EjdeskRegistration, UnknownWordRegisteredTranslatesAndSurvivesARestart) {
     EXPECT_EQ(responder.boxes().size(), boxes + 1);
     EXPECT_EQ(Entry("zorblat"), "zorblat(n,*):怪獣\n");
 
+    // The edit dialog shows the entry; a line the server's parser refuses is
+    // pointed at on the status line and the entry stays as it was.
+    const std::string good = "zorblat(n,*):怪獣\r\n";
+    const std::string bad = good + "| a comment\r\nzorblat(q,*):怪獣\r\n";
+    CDicEditDlgEj edit("zorblat", nullptr, app->GetServerClient());
+    responder.ScriptDialog([&](HWND d, UINT) {
+        EXPECT_EQ(GetDlgItemString(d, 1034), good);
+        ControlType(GetDlgItem(d, 1034), bad.c_str());
+        ControlClick(GetDlgItem(d, IDOK));
+        EXPECT_TRUE(IsWindowVisible(d));
+        EXPECT_EQ(GetDlgItemString(d, 1032), "品詞の記述がまちがっています。");
+        DWORD caret = 0;
+        SendDlgItemMessage(d, 1034, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+        EXPECT_EQ(caret, bad.rfind("zorblat"));  // the third line
+        ControlClick(GetDlgItem(d, IDCANCEL));
+    });
+    EXPECT_EQ(edit.DoModal(), IDCANCEL);
+    EXPECT_EQ(Entry("zorblat"), "zorblat(n,*):怪獣\n");
+
     // Both sentences, the plural's too, now use the equivalent.
     const std::vector<std::string> after = TranslateAll();
     ASSERT_EQ(after.size(), 2u);
@@ -180,6 +209,7 @@ TEST_F(EjdeskRegistration, UnknownWordRegisteredTranslatesAndSurvivesARestart) {
 
     // Both programs end and start again: the entry and its use stay.
     Quit();
+    DropQuitMessages();
     WaitServerGone();
     Start({"/NO", text});
     EXPECT_EQ(Entry("zorblat"), "zorblat(n,*):怪獣\n");
