@@ -57,7 +57,8 @@ ON_BN_CLICKED(IDC_CANDEJ_LEARN, OnLearnClicked)
 ON_BN_CLICKED(IDC_CANDEJ_DIC, OnDicClicked)
 END_MESSAGE_MAP()
 
-CCandidateDlgEj::CCandidateDlgEj(CWnd* parent) : CDialog(IDD_CANDIDATE_EJ, parent) {}
+CCandidateDlgEj::CCandidateDlgEj(CWnd* parent)
+    : CDialog(IDD_CANDIDATE_EJ, parent), parent_(parent) {}
 
 BOOL CCandidateDlgEj::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -133,11 +134,10 @@ void CCandidateDlgEj::Arrange() {
         caption + 2 * (GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYDLGFRAME)) +
             layout.listHeight + buttonHeight};
     const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    CWnd* parent = GetParent();
     POINT place;
-    if (parent != nullptr) {
+    if (parent_ != nullptr) {
         RECT owner;
-        parent->GetWindowRect(&owner);
+        parent_->GetWindowRect(&owner);
         const POINT at{owner.left + position.x, owner.top + position.y};
         // Kept on the screen by the list and the button row, not the frame.
         place = PlaceCandidatePopup(

@@ -72,5 +72,6 @@ private:
     void Arrange();
     void OnLearnClicked();
     void OnDicClicked();
+    CWnd* parent_;
     int extraCount_ = 0;
 };
