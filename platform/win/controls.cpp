@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win/desktop_state.h"
+#include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/treeview.h"
@@ -326,6 +327,32 @@ void measure_item(HWND hwnd, int index) {
         c.items[index].height = static_cast<int>(mi.itemHeight);
 }
 
+// Has the parent of an owner-drawn list draw the items that show, from the
+// top, each in its own height.
+void paint_owner_drawn(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    RECT client{0, 0, 0, 0};
+    GetClientRect(hwnd, &client);
+    const HWND parent = GetParent(hwnd);
+    const UINT id = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    int top = 0;
+    for (int i = 0; i < static_cast<int>(state(hwnd).items.size()) && top < client.bottom; ++i) {
+        const Control& c = state(hwnd);
+        DRAWITEMSTRUCT di;
+        di.CtlID = id;
+        di.itemID = static_cast<UINT>(i);
+        di.itemState = i == c.current ? ODS_SELECTED : 0;
+        di.hwndItem = hwnd;
+        di.hDC = hdc;
+        di.rcItem = RECT{0, top, client.right, top + c.items[i].height};
+        di.itemData = static_cast<UINT_PTR>(c.items[i].data);
+        top = di.rcItem.bottom;
+        SendMessage(parent, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&di));
+    }
+    EndPaint(hwnd, &ps);
+}
+
 LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     Control& c = state(hwnd);
     int index = static_cast<int>(static_cast<intptr_t>(l));
@@ -333,6 +360,11 @@ LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     bool multiple = (style_of(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     const bool variable = (style_of(hwnd) & LBS_OWNERDRAWVARIABLE) != 0;
     switch (msg) {
+        case WM_PAINT:
+            if (!variable)
+                break;
+            paint_owner_drawn(hwnd);
+            return 0;
         case LB_GETITEMHEIGHT:
             if (!variable)
                 return c.rowHeight;
@@ -364,6 +396,11 @@ LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     if (list_message(hwnd, msg, w, l, kList, false, result)) {
         if (variable && (msg == LB_ADDSTRING || msg == LB_INSERTSTRING) && result >= 0)
             measure_item(hwnd, static_cast<int>(result));
+        const bool changed = msg == LB_ADDSTRING || msg == LB_INSERTSTRING ||
+                             msg == LB_DELETESTRING || msg == LB_RESETCONTENT ||
+                             msg == LB_SETCURSEL;
+        if (variable && changed)  // the parent draws the items again
+            InvalidateRect(hwnd, nullptr, TRUE);
         return result;
     }
     return common_end(hwnd, msg, w, l);

@@ -15,6 +15,8 @@
 #include "platform/status.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
+#include "platform/win/queue.h"
+#include "platform/win/surface.h"
 #include "platform/win/test_responder.h"
 
 namespace {
@@ -196,6 +198,47 @@ TEST_F(ChoiceDlgTest, AlternativeItemsAreAsTallAsTheirWrappedText) {
         for (size_t i = 0; i < std::size(cases); ++i)
             EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, i, 0), cases[i].lines * kFontHeight + 8)
                 << cases[i].name;
+    });
+}
+
+// The list's items are drawn by the dialog: word-wrapped, the selected one
+// in the highlight colours, and drawing it updates the position text.
+TEST_F(ChoiceDlgTest, AlternativesAreDrawnWrappedWithTheSelectionHighlighted) {
+    RecordingSurface surface;
+    CAltInterpDlg dlg(&parent_);
+    dlg.texts = {"one", "two", std::string(50, 'x') + " " + std::string(50, 'y')};
+    dlg.count = 3;
+    dlg.font = font_;
+    Run(dlg, [&](HWND d) {
+        SetWindowSurface(d, &surface);
+        HWND list = GetDlgItem(d, IDC_ALT_LIST);
+        auto paint = [&] {
+            MSG m;
+            while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&m);
+        };
+        // The texts drawn in the highlight text colour and in the window's.
+        auto drawn = [&](bool highlighted) {
+            std::vector<std::string> out;
+            const COLORREF ink = GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+            for (const DrawOp& op : surface.Texts())
+                if (op.color == ink)
+                    out.push_back(op.text);
+            return out;
+        };
+        surface.Clear();
+        InvalidateRect(list, nullptr, TRUE);
+        paint();
+        EXPECT_EQ(drawn(true), std::vector<std::string>{"one"});
+        EXPECT_EQ(drawn(false),
+                  (std::vector<std::string>{"two", std::string(50, 'x'), std::string(50, 'y')}));
+        SendMessage(list, LB_SETCURSEL, 2, 0);  // no notification: the drawing tells
+        surface.Clear();
+        paint();
+        EXPECT_EQ(drawn(true),
+                  (std::vector<std::string>{std::string(50, 'x'), std::string(50, 'y')}));
+        EXPECT_EQ(Text(d, IDC_ALT_POSITION), "3 / 3");
+        SetWindowSurface(d, nullptr);
     });
 }
 
