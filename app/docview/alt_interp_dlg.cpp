@@ -26,7 +26,8 @@ CAltInterpDlg::CAltInterpDlg(CWnd* parent) : CDialog(IDD_ALT_INTERP, parent) {}
 
 BOOL CAltInterpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    list.SubclassDlgItem(IDC_ALT_LIST, this);
+    if (list.m_hWnd == nullptr)
+        list.SubclassDlgItem(IDC_ALT_LIST, this);
     shown_ = std::min<int>(count, int(texts.size()));
     if (font == nullptr || shown_ < 1) {
         shown_ = 0;

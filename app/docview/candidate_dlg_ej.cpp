@@ -71,7 +71,8 @@ BOOL CCandidateDlgEj::OnInitDialog() {
 // The widths of the buttons in the fixed-pitch font, the list's entries
 // and its size.
 void CCandidateDlgEj::Prepare() {
-    list.SubclassDlgItem(IDC_CANDEJ_LIST, this);
+    if (list.m_hWnd == nullptr)
+        list.SubclassDlgItem(IDC_CANDEJ_LIST, this);
     list.SetFont(font);
     HFONT fixed = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     SetFont(fixed);
