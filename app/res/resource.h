@@ -101,6 +101,22 @@ constexpr int IDC_CAND_HELP = 1072;
 constexpr int IDC_CAND_DIC = 1026;
 constexpr UINT IDD_CANDIDATE = 102;
 
+// ejdesk's choice dialogs: alternative interpretations, the unknown word,
+// the candidate list.
+constexpr UINT IDD_ALT_INTERP = 2131;
+constexpr int IDC_ALT_LIST = 112;
+constexpr int IDC_ALT_POSITION = 1038;
+constexpr UINT IDD_UNKNOWN_WORD = 153;
+constexpr int IDC_UNKNOWN_EDIT = 1075;
+constexpr int IDC_UNKNOWN_REGISTER = 1048;
+constexpr int IDC_UNKNOWN_REPLACE = 57671;
+constexpr int IDC_UNKNOWN_FIND_NEXT = 57672;
+constexpr UINT IDD_CANDIDATE_EJ = 110;
+constexpr int IDC_CANDEJ_LIST = 1002;
+constexpr int IDC_CANDEJ_LEARN = 1000;
+constexpr int IDC_CANDEJ_DIC = 1001;
+constexpr int IDC_CANDEJ_HELP = 1014;
+
 // Documents: opening and kinds of file.
 constexpr UINT IDS_FILE_NOT_FOUND = 40220;
 constexpr UINT IDS_KIND_REFUSED = 40221;

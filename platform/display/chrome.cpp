@@ -168,6 +168,12 @@ void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
 }
 
 void draw_list(QPainter& p, HWND h, QRect r, bool combo) {
+    if (!combo && (GetWindowLong(h, GWL_STYLE) & LBS_OWNERDRAWVARIABLE) != 0) {
+        // Its parent drew the items (WM_DRAWITEM): only the frame.
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
     box(p, r, true, Qt::white);
     const int rowH = kControlRow;
     if (combo) {
@@ -523,6 +529,23 @@ void draw_controls(QPainter& painter, HWND top) {
     draw_tree(painter, top, QPoint(r.left, r.top));
 }
 
+namespace {
+
+// The item of an owner-drawn list at `y`, from the items' own heights; -1
+// below the last.
+int owner_drawn_row(HWND list, int y) {
+    const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
+        top += static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0));
+        if (y < top)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool control_press(HWND control, POINT local, bool doubleClick) {
     const std::string cls = class_of(control);
     const LONG style = GetWindowLong(control, GWL_STYLE);
@@ -531,7 +554,9 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
         return true;
     }
     if (cls == "ListBox") {
-        const int row = (local.y - 2) / kControlRow;
+        int row = (local.y - 2) / kControlRow;
+        if ((style & LBS_OWNERDRAWVARIABLE) != 0)
+            row = owner_drawn_row(control, local.y);
         if (row >= 0 && row < SendMessage(control, LB_GETCOUNT, 0, 0))
             doubleClick ? ControlDoubleClick(control, row) : ControlChoose(control, row);
         SetFocus(control);

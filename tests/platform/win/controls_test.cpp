@@ -25,6 +25,19 @@ LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
                           std::to_string(static_cast<int>(hdr->code)));
         return hdr->code == UDN_DELTAPOS ? g_refuseSpin : 0;
     }
+    if (msg == WM_MEASUREITEM) {  // an owner-drawn item is 10 pixels a place from the top
+        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
+        mi->itemHeight = 10 * (mi->itemID + 1);
+        g_notes.push_back("measure " + std::to_string(mi->itemID));
+        return TRUE;
+    }
+    if (msg == WM_DRAWITEM) {
+        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(l);
+        g_notes.push_back("draw " + std::to_string(di->itemID) + " " +
+                          std::to_string(di->rcItem.top) + "-" + std::to_string(di->rcItem.bottom) +
+                          ((di->itemState & ODS_SELECTED) != 0 ? " selected" : ""));
+        return TRUE;
+    }
     return DefWindowProc(hwnd, msg, w, l);
 }
 
@@ -167,6 +180,33 @@ TEST_F(Controls, ComboAndListBoxesHoldSortedItemsWithData) {
     EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 2);
     EXPECT_EQ(SendMessage(list, LB_GETSEL, 1, 1), 0);
     EXPECT_EQ(g_notes.back(), "command 8 2");
+}
+
+// An owner-drawn list asks its parent for each added item's height, keeps
+// it, and has the parent draw the items that show, one under the other.
+TEST_F(Controls, OwnerDrawnListItemsHaveTheirOwnHeights) {
+    HWND list = Make("ListBox", 7, LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS);  // 20 pixels high
+    for (const char* s : {"a", "b", "c"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("z"));
+    EXPECT_EQ(g_notes,
+              (std::vector<std::string>{"measure 0", "measure 1", "measure 2", "measure 0"}));
+    std::vector<LRESULT> heights;
+    for (int i = 0; i < 4; ++i)
+        heights.push_back(SendMessage(list, LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0));
+    EXPECT_EQ(heights, (std::vector<LRESULT>{10, 10, 20, 30}));
+    EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 4, 0), LB_ERR);
+    g_notes.clear();
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessage(&m);
+    EXPECT_EQ(g_notes, (std::vector<std::string>{"draw 0 0-10", "draw 1 10-20 selected"}));
+    // A plain list's items are all one height.
+    HWND plain = Make("ListBox", 8, 0);
+    SendMessage(plain, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a"));
+    EXPECT_EQ(SendMessage(plain, LB_GETITEMHEIGHT, 0, 0),
+              SendMessage(plain, LB_GETITEMHEIGHT, 5, 0));
 }
 
 TEST_F(Controls, ProgressAndSpinStayInTheirRanges) {
