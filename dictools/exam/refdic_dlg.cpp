@@ -3,7 +3,7 @@
 #include "dictools/dialogs/dialog_support.h"
 #include "dictools/host/host.h"
 #include "dictools/res/resource.h"
-#include "dictools/search/exam_engine.h"
+#include "dictools/search/refdic_engine.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
 #include "platform/win/controls.h"
@@ -37,7 +37,7 @@ int japanese_chars(const std::string& word) {
 CRefDicDlg::CRefDicDlg(CWnd* view, CRefDicDlg** keeper, const RefDicIds& ids)
     : CDialog(ids.dialog, view), ids_(ids), view_(view), keeper_(keeper) {}
 
-BOOL CRefDicDlg::Create(CWnd* view, ExamSearchEngine* engine) {
+BOOL CRefDicDlg::Create(CWnd* view, RefDicEngine* engine) {
     view_ = view;
     engine_ = engine;
     if (!CDialog::Create(ids_.dialog, view))

@@ -1,4 +1,4 @@
-// The published-dictionary dialog (modeless): a word typed or picked from
+// The published-dictionary dialogs (modeless): a word typed or picked from
 // the history is looked up in the English-Japanese or the Japanese-English
 // dictionaries of the search engine, and the entry's lines are shown in a
 // read-only box; the neighbouring headwords are a button away. The history
@@ -11,7 +11,7 @@
 #include "dictools/dialogs/read_only_edit.h"
 #include "platform/mfc/dialog.h"
 
-class ExamSearchEngine;
+class RefDicEngine;
 
 // The dialog's resources; each editor has its own.
 struct RefDicIds {
@@ -34,7 +34,7 @@ public:
     // dialog goes; the object deletes itself once its window is gone.
     explicit CRefDicDlg(CWnd* view, CRefDicDlg** keeper = nullptr, const RefDicIds& ids = {});
 
-    BOOL Create(CWnd* view, ExamSearchEngine* engine);
+    BOOL Create(CWnd* view, RefDicEngine* engine);
     // The result box's font, set before Create.
     void SetResultFont(HFONT font) { font_ = font; }
     void LookUp(const std::string& word);
@@ -62,7 +62,7 @@ private:
     RefDicIds ids_;
     CWnd* view_;
     CRefDicDlg** keeper_;
-    ExamSearchEngine* engine_ = nullptr;
+    RefDicEngine* engine_ = nullptr;
     HFONT font_ = nullptr;
     CReadOnlyEdit result_;
     int resultTop_ = 0;

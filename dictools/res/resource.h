@@ -27,6 +27,10 @@ constexpr UINT IDS_NOT_REGISTERED = 40830;
 constexpr UINT IDD_DIC_LOOKUP = 138;
 constexpr UINT IDR_DIC_LOOKUP_MENU = 142;
 constexpr UINT ID_DICT_REGISTER = 32800;
+// ejdesk's look-up dialog: its buttons and its result menu's items.
+constexpr int IDC_LOOKUP_EJ = 1001, IDC_REGISTER_EJ = 1002, IDC_SETTINGS_EJ = 1003;
+constexpr UINT ID_LOOKUP_SELECTION_EJ = 1006, ID_REGISTER_SELECTION_EJ = 1007;
+constexpr UINT IDS_KANA_HEADWORD = 40829;  // half-width katakana in a headword
 
 // The registration dialog.
 constexpr int IDC_HEADWORD = 1027;

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "dictools/eseg/keyword_index.h"
-#include "dictools/refdic/collate.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -21,16 +21,6 @@ std::string native_path(const std::string& path) {
     std::string native;
     path_resolve(path, native);
     return native;
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -77,20 +67,13 @@ int ExamSearchEngine::Init(const char* systemExamples, const char* userExamples,
             result = ST_EX_SEGMENTATION;
         }
     }
-    const int published = refDics.Open(dicFolder ? dicFolder : "");
-    if (published != ST_OK) {
-        dicFlags |= published == ST_EX_NO_PUBLISHED_DICT ? 3
-                    : published == ST_EX_NO_EJ_DICT      ? 2
-                                                         : 1;
-        result = published;
-    }
-    return result;
+    const int published = RefDicEngine::Init(dicFolder);
+    return published != ST_OK ? published : result;
 }
 
 void ExamSearchEngine::Term() {
-    lookupState = 0;
+    RefDicEngine::Term();
     examState_ &= kAvailability;
-    refDics.Close();
 }
 
 int ExamSearchEngine::OpenUserDic(const std::string& path) {
@@ -135,53 +118,7 @@ int ExamSearchEngine::Search(int kind, const char* text) {
         default:
             break;
     }
-    lookupState = kind;
-    if (t == ":?") {
-        refDics.Info();
-        return 1;
-    }
-    const RefDicSet::Family family = kind & 2 ? RefDicSet::kJe : RefDicSet::kEj;
-    if (dicFlags & (family == RefDicSet::kJe ? 1 : 2))
-        return -1;
-    if (const auto keys = key_list_keys(t)) {
-        lookupState |= 0x20;
-        int r = -1;
-        for (std::size_t i = 0; i < keys->size(); ++i)
-            r = refDics.LookupAll(family, -1, (*keys)[i], i == 0 ? 0 : 2);
-        return r;
-    }
-    int index = -1;
-    if (t.size() >= 2 && t[t.size() - 2] == ':') {
-        const int digit = hex_digit(t.back());
-        if (digit >= 0 && digit < refDics.Count(family) &&
-            (kind & 3) == (family == RefDicSet::kJe ? 2 : 1)) {
-            index = digit;
-            t.resize(t.size() - 2);
-        }
-    }
-    if (family == RefDicSet::kJe) {
-        unsigned char cls = 0;
-        ClassifyFirstChar(&cls, t.c_str());
-        if (cls == 0xFF)
-            lookupState |= 0x10;
-    }
-    return refDics.LookupAll(family, index, t, 0);
-}
-
-int ExamSearchEngine::PrevWord() {
-    const int family = lookupState & 0xF;
-    if (refDics.position < 0 || (family != 1 && family != 2))
-        return -1;
-    lookupState &= ~0x20;
-    return refDics.Neighbour(family == 2 ? RefDicSet::kJe : RefDicSet::kEj, false);
-}
-
-int ExamSearchEngine::NextWord() {
-    const int family = lookupState & 0xF;
-    if (refDics.position < 0 || (family != 1 && family != 2))
-        return -1;
-    lookupState &= ~0x20;
-    return refDics.Neighbour(family == 2 ? RefDicSet::kJe : RefDicSet::kEj, true);
+    return LookUp(kind, std::move(t));
 }
 
 int ExamSearchEngine::ExtractKeys(int mode, std::string& out, const std::string& text,

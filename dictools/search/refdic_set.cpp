@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "dictools/search/exam_engine.h"
+#include "dictools/search/refdic_engine.h"
 #include "platform/fs/path.h"
 #include "platform/status.h"
 
