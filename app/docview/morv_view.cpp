@@ -11,6 +11,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/variant/program_variant.h"
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 
@@ -62,7 +63,7 @@ ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_TEXT_INSERT, OnTextInsert)
 ON_COMMAND(ID_TEXT_OUTPUT, OnTextOutput)
-ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
 ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
@@ -157,7 +158,7 @@ ON_COMMAND(ID_WORD_CORRESPOND, OnWordCorrespond)
 ON_COMMAND(ID_WORD_CHANGE, OnWordChange)
 ON_COMMAND(ID_WORD_CHANGE_HINSHI, OnWordChangeHinshi)
 ON_COMMAND(ID_THESAURUS, OnNothing)
-ON_COMMAND(ID_SOURCE_WORD_TOOL, OnNothing)
+ON_COMMAND(ID_SOURCE_WORD_TOOL, OnSourceWordTool)
 ON_UPDATE_COMMAND_UI(ID_WORD_CORRESPOND, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE_HINSHI, OnUpdateWordChangeHinshi)
@@ -245,6 +246,8 @@ bool CMorvView::DocumentModified() const {
 }
 
 void CMorvView::OnFileNew() {
+    if (!NewFileAllowed())
+        return;
     CMorvDoc* document = GetDocument();
     if (document != nullptr && !document->SaveModified())
         return;
@@ -324,6 +327,17 @@ void CMorvView::OnTextOutput() {
 
 void CMorvView::OnUpdateFileSave(CCmdUI* ui) {
     ui->Enable(IsIdle() && DocumentModified());
+}
+
+bool CMorvView::NewFileAllowed() const {
+    // ejdesk's run stores each translation into the document between
+    // messages: a new document under it would take sentences it no longer
+    // has, so New waits for the run's end.
+    return !program_variant().englishSource || runMode == RUN_IDLE;
+}
+
+void CMorvView::OnUpdateFileNew(CCmdUI* ui) {
+    ui->Enable(NewFileAllowed());
 }
 
 void CMorvView::OnUpdateAlways(CCmdUI* ui) {

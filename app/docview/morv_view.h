@@ -81,6 +81,15 @@ extern int g_batchStop;
 // with the arguments.
 void ReportRunMessage(UINT id, short severity, int multi, ...);
 
+// What the unknown-word search found: SearchUnreg's status (1 found, 0
+// none, negative a failure) and, when found, the sentence and the word's
+// first and last character (0 when the server's span lay outside the text).
+struct UnknownWordHit {
+    long status = 0;
+    uint32_t sentence = 0;
+    int first = 0, last = 0;
+};
+
 class CMorvView : public CView, public RunningView, public PrintSource {
 public:
     CMorvView();
@@ -209,6 +218,9 @@ protected:
     void OnTextOutput();
     void OnUpdateFileSave(CCmdUI* ui);
     void OnUpdateAlways(CCmdUI* ui);
+    void OnUpdateFileNew(CCmdUI* ui);
+    // New is refused in ejdesk while a translation run goes on.
+    bool NewFileAllowed() const;
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
     // Printing and preview (view_print.cpp).
@@ -232,6 +244,9 @@ protected:
     void OnUpdateTranslateStop(CCmdUI* ui);
     // The next sentence of the range, or the run's end after the last.
     void StepOn();
+    // ejdesk: mends stray phrase starts of the sentence's source before it
+    // is sent, storing the source back when something changed.
+    void RepairSourcePhrases(uint32_t sentence);
     void FinishRun(RunEnd end);
     // The end-of-run steps for the frame, a waiting client, the batch and
     // the clipboard start.
@@ -299,8 +314,17 @@ protected:
     // it holds it already; false after the reason was shown.
     bool RestoreServerState(uint32_t sentence);
     void ChangeWord(bool partOfSpeech);
+    // ejdesk's change through its candidate list (view_words_ej.cpp).
+    void ChangeWordEj(bool partOfSpeech);
     void TakeChoice(uint32_t sentence, int position, int side, bool partOfSpeech, int choice,
                     bool learned);
+    // ejdesk's unknown-word search (view_unknown.cpp); jedesk's command
+    // does nothing.
+    void OnSourceWordTool();
+    void OnUnknownWordSearch();
+    UnknownWordHit SearchUnknownFrom(uint32_t sentence, int start);
+    void ActOnUnknownWord(const UnknownWordHit& hit);
+    void ReplaceUnknownWord(const UnknownWordHit& hit, const std::string& word);
     // The setup sheet (view_setup.cpp).
     void OnSetup();
     DECLARE_MESSAGE_MAP()
@@ -311,7 +335,7 @@ private:
     bool runOpen_ = false;
     char runSource_[2048] = {};
     char runTranslation_[2048] = {};
-    char runInfo_[10240] = {};
+    char runInfo_[64000] = {};
     unsigned char runSpans_[kSpanBlockBytes] = {};
     unsigned char runReturned_[kInfoBlockBytes] = {};
 

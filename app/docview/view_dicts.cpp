@@ -2,6 +2,7 @@
 // dictionaries) and the example commands, over the tools of view_dicts.h.
 #include "app/docview/view_dicts.h"
 
+#include "app/dicreg/dic_regist_dlg_ej.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -13,13 +14,17 @@
 #include "dictools/dialogs/dic_regist_dlg.h"
 #include "dictools/diccode/dic_codes.h"
 #include "dictools/dicedit/dic_lookup.h"
+#include "dictools/exam/refdic_dlg_ej.h"
 #include "editor/layout/edit_layout.h"
+#include "editor/variant/program_variant.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
 namespace {
 
 constexpr std::size_t kHeadwordBytes = 32;
+// ejdesk's registration takes English headwords of up to 60 bytes.
+constexpr std::size_t kEnglishHeadwordBytes = 60;
 // The setup sheet's start page that selects its dictionary page.
 constexpr int kDictionaryPage = -1;
 // The selection kind of whole sentences, where the dictionary commands have
@@ -98,7 +103,9 @@ BOOL CMorvView::EnsureDicCodes() {
 void CMorvView::ShowRefDic(const std::string& word) {
     CViewDictTools& tools = Tools();
     if (tools.refDic == nullptr) {
-        auto* dialog = new CRefDicDlg(this, &tools.refDic);
+        // ejdesk's dialog has its own control and menu numbers.
+        auto* dialog = program_variant().englishSource ? new CRefDicDlgEj(this, &tools.refDic)
+                                                       : new CRefDicDlg(this, &tools.refDic);
         if (pane_)
             dialog->SetResultFont(pane_->GetFont());
         if (!dialog->Create(this, &examEngine)) {
@@ -113,7 +120,9 @@ void CMorvView::ShowRefDic(const std::string& word) {
 }
 
 void CMorvView::OnDictLookup() {
-    if (!EnsureDicCodes())
+    // ejdesk's server has no dictionary codes to load.
+    const bool english = program_variant().englishSource;
+    if (!english && !EnsureDicCodes())
         return;
     CViewDictTools& tools = Tools();
     g_dicLookup.SetServer(tools.server.get());
@@ -141,7 +150,8 @@ void CMorvView::OnDictLookup() {
 }
 
 void CMorvView::OnDictRegister() {
-    if (!EnsureDicCodes())
+    const bool english = program_variant().englishSource;
+    if (!english && !EnsureDicCodes())
         return;
     if (g_settings.writableUserDic == 0) {
         if (AskYesNo(IDS_NO_WRITABLE_DIC)) {
@@ -161,19 +171,30 @@ void CMorvView::OnDictRegister() {
     else if (pane_)
         headword = selected_text(*pane_);
     headword = dic_trim(headword, kBlanks);
-    if (headword.size() > kHeadwordBytes) {
+    const std::size_t most = english ? kEnglishHeadwordBytes : kHeadwordBytes;
+    if (headword.size() > most) {
         ShowInfoMessage(IDS_CUT);
         // Cut at a character boundary: half a double-byte character would
         // become a different headword.
-        headword.resize(text_fit(headword, kHeadwordBytes));
+        headword.resize(text_fit(headword, most));
     }
-    CDicRegistDlg dialog(tools.server.get(), this);
-    dialog.headword = headword;
     // The part of speech of the word under correspondence, when one is shown.
-    dialog.posIndex =
+    const int posIndex =
         pane_ && (pane_->GetSelectionFlags() & SELECT_HIGHLIGHT) != 0 && words.posIndex >= 0
             ? words.posIndex
             : 0;
+    if (english) {
+        CDicRegistDlgEj dialog(this);
+        dialog.headword = headword;
+        dialog.server = server_;
+        dialog.posIndex = posIndex;
+        dialog.DoModal();
+        g_dicLookupAsking = nullptr;
+        return;
+    }
+    CDicRegistDlg dialog(tools.server.get(), this);
+    dialog.headword = headword;
+    dialog.posIndex = posIndex;
     dialog.DoModal();
     g_dicLookupAsking = nullptr;
 }

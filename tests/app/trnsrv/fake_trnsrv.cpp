@@ -96,6 +96,15 @@ HRESULT CFakeTrnSrv::Serve(long dispid, std::vector<WireArg>& args, WireReply* r
         case TRN_GET_EQUIV:
             st = GetEquiv(args);
             break;
+        case TRN_SEARCH_UNREG: {
+            const auto it = unknownWords.find(args[1].bytes);
+            const FakeUnknownWord answer =
+                it != unknownWords.end() ? it->second : FakeUnknownWord{};
+            args[2].number = static_cast<int32_t>(answer.offset);
+            args[3].number = static_cast<int32_t>(answer.length);
+            st = answer.status;
+            break;
+        }
         case TRN_SET_INFO:
             args[4].bytes[0] = '!';  // the state comes back changed
             st = statuses[dispid];

@@ -28,6 +28,14 @@ struct FakeCall {
     std::vector<WireArg> args;  // as they arrived
 };
 
+// SearchUnreg's answer to a searched text: status (1 found), byte offset and
+// byte length.
+struct FakeUnknownWord {
+    long status = 0;
+    long offset = 0;
+    long length = 0;
+};
+
 struct FakeSentence {
     long status = 0;
     std::string translation;
@@ -49,6 +57,7 @@ public:
     std::map<long, std::string> texts;
     std::map<long, long> counts;
     unsigned char info[kInfoBlockBytes] = {};
+    std::map<std::string, FakeUnknownWord> unknownWords;  // a text without one: none found
     bool holdCompletion = false;
     long handle = 1;
     std::string name = "fake";  // Version's text

@@ -1,0 +1,385 @@
+// ejdesk's view commands on the shared view, over the scriptable server and
+// the dialog responder: the translation run's differences from jedesk's (no
+// template step, stray phrase starts mended before sending, its run kinds
+// and messages, room for more translation information), New refused during
+// a run, the unknown-word search, the English word classes and the
+// candidate list's flags and extra entries, and the registration's headword.
+#include <functional>
+
+#include "app/dicreg/dic_regist_dlg_ej.h"
+#include "app/docview/candidate_dlg_ej.h"
+#include "app/docview/unknown_word_dlg.h"
+#include "app/docview/view_words.h"
+#include "app/res/resource.h"
+#include "editor/phrase/phrase_table.h"
+#include "editor/textmodel/sentence_info.h"
+#include "editor/variant/program_variant.h"
+#include "platform/bytes.h"
+#include "platform/mfc/afxres.h"
+#include "tests/app/docview/docview_env.h"
+
+namespace {
+
+// The view under ejdesk's variant with ejdesk's texts.
+class EjViewTest : public DocviewTest {
+protected:
+    void SetUp() override {
+        DocviewTest::SetUp();
+        set_program_variant(kEjdeskVariant);
+        ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.str"), 0);
+        std::string resources = read_file(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.rct");
+        // Plain stand-ins for the choice dialogs' templates while the
+        // program's resources have none.
+        for (const char* dialog : {"dialog 153 ", "dialog 110 ", "dialog 2131 ", "dialog 142 "})
+            if (resources.find(std::string("\n") + dialog) == std::string::npos)
+                resources += std::string("\n") + dialog + "\"\" 0 0 100 40 WS_POPUP\nend\n";
+        int line = 0;
+        ASSERT_EQ(app.resources().Parse(resources, &line), 0) << line;
+        StartServer();
+        MakeDocument();
+        ASSERT_EQ(client->SetClientWnd(app.m_pMainWnd->m_hWnd), 0);
+        g_batchStop = 0;
+    }
+    void TearDown() override {
+        DocviewTest::TearDown();
+        set_program_variant(kJedeskVariant);
+    }
+    void Command(UINT id) {
+        app.m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+    void Script(const std::function<void(CFakeTrnSrv&)>& change) {
+        std::lock_guard guard(fake.lock());
+        change(fake);
+    }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> texts;
+        for (const FakeCall& c : fake.Calls(TRN_TRANSLATE_SIMPLE))
+            texts.push_back(c.args[2].bytes);
+        return texts;
+    }
+    std::string Formatted(UINT id, long a, long b = 0) {
+        char text[512];
+        snprintf(text, sizeof text, Message(id).c_str(), a, b);
+        return text;
+    }
+    int InfoLength(uint32_t sentence) {
+        int16_t gap = 0;
+        int length = -1;
+        std::vector<char> info(70000);
+        pane->ReadWorkRecord(sentence, &gap, &length, info.data(), int(info.size()), nullptr,
+                             nullptr);
+        return length;
+    }
+};
+
+TEST_F(EjViewTest, ARunSkipsBlankSentencesAndHasNoTemplateStep) {
+    Fill({{"It is red.", "old1"}, {"  \t  ", "old2"}, {"", "old3"}, {"It is blue.", ""}});
+    pane->SetCaretPos(1, 1, 0);
+    Command(ID_TRANS_ALL);
+    EXPECT_EQ(view->runMode, RUN_IDLE);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"It is red.", "It is blue."}));
+    EXPECT_EQ(Text(1, 1), "[It is red.]");
+    EXPECT_EQ(Text(2, 1), "");
+    EXPECT_EQ(Text(3, 1), "");
+    EXPECT_EQ(Text(4, 1), "[It is blue.]");
+    EXPECT_TRUE(fake.Calls(TRN_SET_TEMPLATE).empty());
+    EXPECT_EQ(Status(), Formatted(40202, 1, 4));
+}
+
+// A run of one sentence ends with the message of its kind; the kind goes to
+// the server in the sentence's kind field.
+TEST_F(EjViewTest, OneSentenceRunEndsWithTheMessageOfItsKind) {
+    struct Case {
+        int kind;
+        UINT message;
+    } const cases[] = {{0, 40201}, {1, 40252}, {2, 40253}, {3, 40254}, {4, 40201}};
+    for (const Case& c : cases) {
+        Fill({{"Summary of the results", ""}});
+        pane->SetCaretPos(1, 1, 0);
+        view->TranslateWithKind(c.kind);
+        Pump();
+        EXPECT_EQ(Status(), Formatted(c.message, 1)) << c.kind;
+        EXPECT_EQ(fake.Calls(TRN_TRANSLATE_SIMPLE).back().args[1].number, c.kind << 4) << c.kind;
+        EXPECT_EQ(pane->Model()->infoTable->Get(1)->type, c.kind) << c.kind;
+    }
+    // The plain run sends the kind the sentence keeps.
+    pane->Model()->infoTable->Get(1)->type = 2;
+    Command(ID_TRANS_ONE);
+    EXPECT_EQ(fake.Calls(TRN_TRANSLATE_SIMPLE).back().args[1].number, 2 << 4);
+    EXPECT_EQ(Status(), Formatted(40253, 1));
+}
+
+// A stray phrase start (marked with the user word 0x2000) is mended and
+// stored before the sentence goes out, so it sends no phrase; jedesk sends
+// the source as it stands.
+TEST_F(EjViewTest, AStrayPhraseStartIsMendedBeforeSending) {
+    struct Case {
+        const ProgramVariant* variant;
+        uint16_t attributeAfter;
+        uint16_t phrasesSent;
+    } const cases[] = {{&kEjdeskVariant, ATTR_PLAIN, 0}, {&kJedeskVariant, 0x04D2, 1}};
+    for (const Case& c : cases) {
+        set_program_variant(*c.variant);
+        Fill({{"It is red.", ""}});
+        pane->SetCharAttr(1, 4, 0x04D2, 0);
+        pane->SetCharUser(1, 4, 0x2000, 0);
+        pane->CommitCurrent();
+        pane->SetCaretPos(1, 1, 0);
+        Command(ID_TRANS_ONE);
+        EXPECT_EQ(pane->GetCharAttr(1, 4, 0), c.attributeAfter) << c.variant->programName;
+        const std::string spans = fake.Calls(TRN_TRANSLATE_SIMPLE).back().args[5].bytes;
+        ASSERT_GE(spans.size(), 2u);
+        EXPECT_EQ(le_get16(reinterpret_cast<const unsigned char*>(spans.data())), c.phrasesSent)
+            << c.variant->programName;
+    }
+}
+
+// The sentence's translation information may take up to 64000 bytes with
+// its NUL; one byte more does not fit the room and is not stored.
+TEST_F(EjViewTest, TranslationInformationUpTo64000BytesIsKept) {
+    struct Case {
+        size_t bytes;
+        int stored;
+    } const cases[] = {{10240, 10241}, {63999, 64000}, {64000, 0}};
+    for (const Case& c : cases) {
+        Fill({{"It is red.", ""}});
+        Script([&](CFakeTrnSrv& f) { f.texts[TRN_GET_INFO] = std::string(c.bytes, 'i'); });
+        pane->SetCaretPos(1, 1, 0);
+        Command(ID_TRANS_ONE);
+        EXPECT_EQ(Text(1, 1), "[It is red.]") << c.bytes;
+        EXPECT_EQ(InfoLength(1), c.stored) << c.bytes;
+    }
+}
+
+// New is refused while ejdesk's run goes on, so no translation lands in a
+// document that replaced the one it came from.
+TEST_F(EjViewTest, NewIsDisabledDuringARun) {
+    Fill({{"It is red.", ""}, {"It is blue.", ""}});
+    Script([](CFakeTrnSrv& f) { f.holdCompletion = true; });
+    pane->SetCaretPos(1, 1, 0);
+    EXPECT_TRUE(Enabled(ID_FILE_NEW));
+    Command(ID_TRANS_ALL);
+    ASSERT_EQ(view->runMode, RUN_ALL);
+    EXPECT_FALSE(Enabled(ID_FILE_NEW));
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(pane->GetSentenceCount(), 2u);
+    EXPECT_EQ(Text(1, 0), "It is red.");
+    Script([](CFakeTrnSrv& f) { f.holdCompletion = false; });
+    ASSERT_TRUE(fake.Complete());
+    Pump();
+    EXPECT_EQ(view->runMode, RUN_IDLE);
+    EXPECT_EQ(Text(1, 1), "[It is red.]");
+    EXPECT_EQ(Text(2, 1), "[It is blue.]");
+    EXPECT_TRUE(Enabled(ID_FILE_NEW));
+}
+
+// The unknown-word search with the caret in a sentence: the text from the
+// start rule on goes to SearchUnreg, or, when the rest of the sentence holds
+// no word start, the following sentences whole.
+TEST_F(EjViewTest, UnknownWordSearchStartsAtTheNextWordStart) {
+    struct Case {
+        const char* name;
+        const char* sentence;
+        int caret;
+        const char* searched;
+    } const cases[] = {
+        {"caret at the start", "Colr is a wrd.", 1, "Colr is a wrd."},
+        {"inside a word: its end is passed", "Colr is a wrd.", 3, "is a wrd."},
+        {"after a blank", "Colr is a wrd.", 6, "is a wrd."},
+        {"on the blank ending a word", "Colr is a wrd.", 5, "is a wrd."},
+        {"after a hyphen", "re-entr is it.", 4, "entr is it."},
+        {"a double-byte character is a start after a break", "It 漢字.", 4, "漢字."},
+        {"a double-byte character passed marks no break", "ab漢cd", 2, "Next one."},
+        {"nothing after the last word", "Colr is a wrd.", 14, "Next one."},
+    };
+    for (const Case& c : cases) {
+        Fill({{c.sentence, ""}, {"", ""}, {"Next one.", ""}});
+        pane->SetCaretPos(1, c.caret, 0);
+        const size_t before = fake.Calls(TRN_SEARCH_UNREG).size();
+        const size_t boxes = responder.boxes().size();
+        Command(ID_SOURCE_WORD_TOOL);
+        const std::vector<FakeCall> calls = fake.Calls(TRN_SEARCH_UNREG);
+        ASSERT_GT(calls.size(), before) << c.name;
+        EXPECT_EQ(calls[before].args[1].bytes, c.searched) << c.name;
+        EXPECT_EQ(calls[before].args[2].number, 0) << c.name;
+        EXPECT_EQ(calls[before].args[3].number, long(std::string(c.searched).size())) << c.name;
+        // Nothing found: the end is said and the caret stands after the
+        // last sentence's text; the empty sentence is never searched.
+        ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+        EXPECT_EQ(responder.boxes().back().text, Message(40260)) << c.name;
+        uint32_t sentence;
+        int position, side;
+        pane->GetCaretPos(&sentence, &position, &side);
+        EXPECT_EQ(sentence, 3u) << c.name;
+        EXPECT_EQ(position, 10) << c.name;
+        for (size_t i = before; i < calls.size(); ++i)
+            EXPECT_NE(calls[i].args[1].bytes, "") << c.name;
+    }
+}
+
+// A found word is selected and shown; the dialog's action decides what
+// follows, and the search is asked again after every OK.
+TEST_F(EjViewTest, AFoundUnknownWordIsSelectedAndActedOn) {
+    struct Case {
+        const char* name;
+        int16_t action;
+        const char* replacement;
+        const char* sourceAfter;
+        const char* selectedAfter;
+        bool registered;
+    } const cases[] = {
+        {"find next", UNKNOWN_FIND_NEXT, "", "It is a colr box.", "colr", false},
+        {"replace", UNKNOWN_REPLACE, "colour", "It is a colour box.", "colour", false},
+        {"register", UNKNOWN_REGISTER, "", "It is a colr box.", "colr", true},
+    };
+    for (const Case& c : cases) {
+        Fill({{"It is a colr box.", ""}});
+        Script([](CFakeTrnSrv& f) { f.unknownWords["It is a colr box."] = {1, 8, 4}; });
+        pane->SetCaretPos(1, 1, 0);
+        std::string shown;
+        responder.ScriptDialog([&](HWND d, UINT id) {
+            ASSERT_EQ(id, IDD_UNKNOWN_WORD);
+            auto* dialog = dynamic_cast<CUnknownWordDlg*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->word;
+            EXPECT_EQ(pane->GetSelectedText(0), "colr");
+            dialog->action = c.action;
+            if (c.action == UNKNOWN_REPLACE)
+                dialog->word = c.replacement;
+            dialog->EndDialog(IDOK);
+        });
+        // The registration asks for a writable dictionary: none is set.
+        g_settings.writableUserDic = 0;
+        responder.Script({IDNO});
+        view->words.posIndex = 3;
+        const size_t boxes = responder.boxes().size();
+        view->SendMessage(WM_COMMAND, ID_SOURCE_WORD_TOOL, 0);
+        EXPECT_EQ(shown, "colr") << c.name;
+        EXPECT_EQ(Text(1, 0), c.sourceAfter) << c.name;
+        EXPECT_EQ(pane->GetSelectedText(0), c.selectedAfter) << c.name;
+        const std::vector<std::string> said = Boxes();
+        const std::vector<std::string> added(said.begin() + long(boxes), said.end());
+        if (c.registered) {
+            EXPECT_EQ(view->words.posIndex, 0) << c.name;
+            EXPECT_EQ(added, (std::vector<std::string>{Message(40862), Message(40863)})) << c.name;
+        } else {
+            EXPECT_TRUE(added.empty()) << c.name;
+        }
+        // The search goes on by itself.
+        MSG m;
+        EXPECT_TRUE(PeekMessage(&m, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE)) << c.name;
+        EXPECT_EQ(m.wParam & 0xFFFF, ID_SOURCE_WORD_TOOL) << c.name;
+        Pump();
+    }
+}
+
+// A replacement that would make the sentence longer than 1024 characters is
+// refused: the text stays and the word is selected again.
+TEST_F(EjViewTest, AReplacementBeyond1024CharactersIsRefused) {
+    const std::string head(1010, 'a');
+    const std::string source = head + " colr box.";  // 1020 characters
+    Fill({{source, ""}});
+    Script([&](CFakeTrnSrv& f) { f.unknownWords[source] = {1, 1011, 4}; });
+    pane->SetCaretPos(1, 1, 0);
+    struct Case {
+        const char* replacement;
+        bool refused;
+    } const cases[] = {{"colour!!!", true}, {"colour!!", false}};
+    for (const Case& c : cases) {
+        Fill({{source, ""}});
+        pane->SetCaretPos(1, 1, 0);
+        responder.ScriptDialog([&](HWND d, UINT) {
+            auto* dialog = dynamic_cast<CUnknownWordDlg*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(dialog, nullptr);
+            dialog->action = UNKNOWN_REPLACE;
+            dialog->word = c.replacement;
+            dialog->EndDialog(IDOK);
+        });
+        const size_t boxes = responder.boxes().size();
+        view->SendMessage(WM_COMMAND, ID_SOURCE_WORD_TOOL, 0);
+        if (c.refused) {
+            EXPECT_EQ(Text(1, 0), source);
+            EXPECT_EQ(pane->GetSelectedText(0), "colr");
+            ASSERT_EQ(responder.boxes().size(), boxes + 1);
+            EXPECT_EQ(responder.boxes().back().text, Message(40268));
+        } else {
+            EXPECT_EQ(Text(1, 0), head + " colour!! box.");
+            EXPECT_EQ(Text(1, 0).size(), 1024u);
+        }
+        Pump();
+    }
+}
+
+// What the server answers is bounded by the text it was given; failures are
+// said with their number.
+TEST_F(EjViewTest, UnknownWordSearchFailuresAndBadSpans) {
+    struct Case {
+        const char* name;
+        FakeUnknownWord answer;
+        std::string said;
+    } const cases[] = {
+        {"a failure without a message", {-4711, 0, 0}, Formatted(40262, -4711)},
+        {"a span past the text's end", {1, 14, 4}, Formatted(40261, 1)},
+        {"a span before the text", {1, -2, 4}, Formatted(40261, 1)},
+        {"an empty span", {1, 3, 0}, Formatted(40261, 1)},
+    };
+    for (const Case& c : cases) {
+        Fill({{"It is a colr box.", ""}});
+        Script([&](CFakeTrnSrv& f) { f.unknownWords["It is a colr box."] = c.answer; });
+        pane->SetCaretPos(1, 1, 0);
+        const size_t boxes = responder.boxes().size();
+        view->SendMessage(WM_COMMAND, ID_SOURCE_WORD_TOOL, 0);
+        ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+        EXPECT_EQ(responder.boxes().back().text, c.said) << c.name;
+        EXPECT_EQ(pane->GetSelectionKind(), 0) << c.name;
+        EXPECT_TRUE(responder.dialogs().empty()) << c.name;
+        Pump();
+    }
+}
+
+TEST_F(EjViewTest, UnknownWordSearchNeedsTheSourceSideAndNoRun) {
+    Fill({{"It is a colr box.", "それは箱です。"}});
+    pane->SetCaretPos(1, 1, 0);
+    EXPECT_TRUE(Enabled(ID_SOURCE_WORD_TOOL));
+    pane->SetCaretPos(1, 1, 1);
+    EXPECT_FALSE(Enabled(ID_SOURCE_WORD_TOOL));
+    Command(ID_SOURCE_WORD_TOOL);
+    EXPECT_TRUE(fake.Calls(TRN_SEARCH_UNREG).empty());
+}
+
+// The English engine's part-of-speech answers and the word class each
+// gives; a learned mark at the end does not count.
+TEST(EjWordClass, AnswersMapToWordClasses) {
+    struct Case {
+        const char* answer;
+        int16_t wordClass;
+    } const cases[] = {
+        {"名詞", 0},          {"名詞←学習", 0},  {"自動詞", 1}, {"他動詞 (run)", 1},
+        {"動詞(原形)", 1},    {"動詞", 1},       {"動名詞", 1}, {"過去分詞", 1},
+        {"現在分詞←学習", 1}, {"形容詞", 2},     {"副詞", 3},   {"副詞句", 3},
+        {"前置詞句", 3},      {"従属接続詞", 4}, {"前置詞", 5}, {"単位", 6},
+        {"代名詞", -1},       {"接続詞", -1},    {"", -1},      {"←学習", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EnglishWordClass(c.answer), c.wordClass) << c.answer;
+    EXPECT_EQ(StripLearnedMarkEj("名詞←学習"), "名詞");
+    EXPECT_EQ(StripLearnedMarkEj("←学習名詞"), "←学習名詞");
+}
+
+TEST(EjWordClass, CandidateFlags) {
+    struct Case {
+        bool partOfSpeech;
+        int posCount, wordClass;
+        bool learning;
+        uint16_t flags;
+    } const cases[] = {
+        {false, 2, 0, true, 4 | 1 | 2}, {false, 1, 0, true, 1 | 2}, {false, 2, -1, false, 4},
+        {false, 1, -1, false, 0},       {true, 2, 0, true, 32 | 2}, {true, 3, -1, false, 32},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CandidateFlagsEj(c.partOfSpeech, c.posCount, c.wordClass, c.learning), c.flags)
+            << c.partOfSpeech << c.posCount << c.wordClass << c.learning;
+}
+
+}  // namespace
