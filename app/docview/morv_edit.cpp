@@ -12,6 +12,7 @@
 #include "app/res/resource.h"
 #include "app/trnsrv/transrv.h"
 #include "editor/phrase/phrase_table.h"
+#include "editor/variant/program_variant.h"
 #include "platform/mfc/app.h"
 #include "platform/win/input.h"
 
@@ -185,7 +186,11 @@ bool CMorvEdit::ClickOnHighlight(int x, int y) {
             const WordSpan& span = spans.spans[i];
             if (span.first <= index && index <= span.first + span.extent) {
                 SetCaretPos(sentence, index, area);
-                if (view_ != nullptr)
+                // ejdesk changes the part of speech instead with Shift held.
+                const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+                if (view_ != nullptr && program_variant().englishSource && shift)
+                    view_->OnWordChangeHinshi();
+                else if (view_ != nullptr)
                     view_->OnWordChange();
                 return true;
             }

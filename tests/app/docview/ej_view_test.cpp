@@ -16,6 +16,7 @@
 #include "editor/variant/program_variant.h"
 #include "platform/bytes.h"
 #include "platform/mfc/afxres.h"
+#include "platform/win/input.h"
 #include "tests/app/docview/docview_env.h"
 
 namespace {
@@ -62,6 +63,15 @@ protected:
         char text[512];
         snprintf(text, sizeof text, Message(id).c_str(), a, b);
         return text;
+    }
+    // Takes the waiting commands off the queue without running them.
+    static std::vector<UINT> TakeCommands() {
+        std::vector<UINT> commands;
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            if ((msg.wParam & 0xFFFF) != 0)
+                commands.push_back(static_cast<UINT>(msg.wParam & 0xFFFF));
+        return commands;
     }
     int InfoLength(uint32_t sentence) {
         int16_t gap = 0;
@@ -346,6 +356,229 @@ TEST_F(EjViewTest, UnknownWordSearchNeedsTheSourceSideAndNoRun) {
     EXPECT_FALSE(Enabled(ID_SOURCE_WORD_TOOL));
     Command(ID_SOURCE_WORD_TOOL);
     EXPECT_TRUE(fake.Calls(TRN_SEARCH_UNREG).empty());
+}
+
+// The word commands on a translated English sentence: the correspondence
+// of the caret's word is shown, then the candidate list opens.
+class EjWordsTest : public EjViewTest {
+protected:
+    void SetUp() override {
+        EjViewTest::SetUp();
+        Fill({{"It is a pen.", "それはペンです。"}});
+        const std::string state = "state of the sentence";
+        ASSERT_GE(pane->UpdateWorkRecord(1, int(state.size()), state.data(), nullptr), 0);
+        pane->SetSentenceInfoBits(1, 0);
+        pane->SetCurrentMarker(0);
+        pane->SetCaretPos(1, 9, 0);
+        Script([](CFakeTrnSrv& f) {
+            f.counts[TRN_GET_EQUIV] = 7;
+            f.counts[TRN_GET_HINSHI] = 2;
+            f.texts[TRN_GET_HINSHI] = std::string("名詞←学習\0動詞\0", 17);
+            f.counts[TRN_GET_WORD] = 2;
+            f.texts[TRN_GET_WORD] = std::string("ペン\0万年筆←学習\0", 20);
+            f.counts[TRN_CAN_LEARN] = 1;
+        });
+        savedLearn_ = g_settings.mode.useLearn;
+        savedEjLearn_ = g_settings.ejMode.flag[EjTranslationMode::USE_LEARN];
+        g_settings.mode.useLearn = 1;
+        g_settings.ejMode.flag[EjTranslationMode::USE_LEARN] = 1;
+    }
+    void TearDown() override {
+        g_settings.mode.useLearn = savedLearn_;
+        g_settings.ejMode.flag[EjTranslationMode::USE_LEARN] = savedEjLearn_;
+        EjViewTest::TearDown();
+    }
+    // The next candidate list: what it was given, then `act` on it.
+    void Candidates(std::function<void(CCandidateDlgEj&)> act) {
+        responder.ScriptDialog([=](HWND d, UINT id) {
+            ASSERT_EQ(id, IDD_CANDIDATE_EJ);
+            auto* list = dynamic_cast<CCandidateDlgEj*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(list, nullptr);
+            act(*list);
+        });
+    }
+    int savedLearn_ = 0;
+    int savedEjLearn_ = 0;
+};
+
+// The list's flags follow the command and the word; an extra entry leads to
+// the other change or the registration, each only from its side.
+TEST_F(EjWordsTest, CandidateFlagsAndExtraEntries) {
+    struct Case {
+        const char* name;
+        UINT command;
+        int16_t extraCode;
+        uint16_t flags;
+        std::vector<std::string> candidates;
+        std::vector<UINT> posted;
+    } const cases[] = {
+        {"equivalent, to the part of speech",
+         ID_WORD_CHANGE,
+         2,
+         4 | 1 | 2,
+         {"ペン", "万年筆←学習"},
+         {ID_WORD_CHANGE_HINSHI}},
+        {"equivalent, to the registration",
+         ID_WORD_CHANGE,
+         4,
+         4 | 1 | 2,
+         {"ペン", "万年筆←学習"},
+         {ID_DICT_REGISTER}},
+        {"equivalent, no equivalent change",
+         ID_WORD_CHANGE,
+         1,
+         4 | 1 | 2,
+         {"ペン", "万年筆←学習"},
+         {}},
+        {"part of speech, to the equivalent",
+         ID_WORD_CHANGE_HINSHI,
+         1,
+         32 | 2,
+         {"名詞←学習", "動詞"},
+         {ID_WORD_CHANGE}},
+        {"part of speech, no registration",
+         ID_WORD_CHANGE_HINSHI,
+         4,
+         32 | 2,
+         {"名詞←学習", "動詞"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        pane->SetCaretPos(1, 9, 0);
+        uint16_t flags = 0;
+        std::vector<std::string> candidates;
+        std::string title;
+        Candidates([&](CCandidateDlgEj& list) {
+            flags = list.flags;
+            candidates = list.candidates;
+            title = list.title;
+            list.chosen = -1;
+            list.extraCode = c.extraCode;
+            list.EndDialog(IDOK);
+        });
+        view->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(flags, c.flags) << c.name;
+        EXPECT_EQ(candidates, c.candidates) << c.name;
+        EXPECT_EQ(view->words.posIndex, 0) << c.name;  // 名詞, its learned mark cut
+        EXPECT_EQ(TakeCommands(), c.posted) << c.name;
+    }
+}
+
+TEST_F(EjWordsTest, AChosenCandidateIsTakenAndReleasingLearningNamesTheWord) {
+    Candidates([](CCandidateDlgEj& list) {
+        list.chosen = 1;
+        list.extraCode = 0;
+        list.learn = 1;
+        list.EndDialog(IDOK);
+    });
+    // The server's translation after the change.
+    Script([](CFakeTrnSrv& f) {
+        f.sentences["x"] = FakeSentence{0, "それは万年筆です。"};
+        f.texts[TRN_GET_INFO] = std::string(20000, 's');
+    });
+    char out[64];
+    long length = sizeof out;
+    unsigned char phrases[kInfoBlockBytes] = {};
+    ASSERT_EQ(client->TranslateSimple(0, "x", &length, out, phrases, 0), 0);
+    Command(ID_WORD_CHANGE);
+    ASSERT_EQ(fake.Calls(TRN_SET_WORD).size(), 1u);
+    EXPECT_EQ(fake.Calls(TRN_SET_WORD)[0].args[2].number, 1);
+    EXPECT_EQ(fake.Calls(TRN_SET_LEARN)[0].args[1].number, 1);
+    EXPECT_EQ(Text(1, 1), "それは万年筆です。");
+    EXPECT_EQ(InfoLength(1), 20001);                   // more than jedesk's 10240
+    EXPECT_EQ(pane->GetSentenceInfo(1) & SI_LOCK, 0);  // learned, so not locked
+
+    std::string title;
+    Candidates([&](CCandidateDlgEj& list) {
+        title = list.title;
+        list.extraCode = CANDEJ_RELEASE;
+        list.EndDialog(IDOK);
+    });
+    pane->SetCaretPos(1, 9, 0);
+    Command(ID_WORD_CHANGE);
+    ASSERT_EQ(fake.Calls(TRN_DEL_LEARN).size(), 1u);
+    EXPECT_EQ(fake.Calls(TRN_DEL_LEARN)[0].args[1].bytes, title);
+    EXPECT_EQ(Status(), Message(40241));
+}
+
+// The part-of-speech change of a word with one part of speech is refused
+// before any list is fetched; a list the server fills to its last byte
+// without an end gives only the candidates that end inside it.
+TEST_F(EjWordsTest, ListsAreBoundedAndOnePartOfSpeechIsRefused) {
+    Script([](CFakeTrnSrv& f) {
+        f.counts[TRN_GET_HINSHI] = 1;
+        f.texts[TRN_GET_HINSHI] = std::string("名詞\0", 5);
+    });
+    const unsigned beeps = GetBeepCount();
+    Command(ID_WORD_CHANGE_HINSHI);
+    EXPECT_EQ(GetBeepCount() - beeps, 1u);
+    EXPECT_EQ(Status(), Message(40243));
+    EXPECT_TRUE(responder.dialogs().empty());
+
+    // One candidate, then a second one that runs through the list's room
+    // of 10240 bytes without its NUL.
+    std::string list = std::string("ペン") + '\0';
+    list += std::string(12000, 'x');
+    Script([&](CFakeTrnSrv& f) {
+        f.counts[TRN_GET_WORD] = 5;
+        f.texts[TRN_GET_WORD] = list;
+        f.rawLengths[TRN_GET_WORD] = 10240;
+    });
+    std::vector<std::string> candidates;
+    Candidates([&](CCandidateDlgEj& dialog) {
+        candidates = dialog.candidates;
+        dialog.EndDialog(IDCANCEL);
+    });
+    pane->SetCaretPos(1, 9, 0);
+    Command(ID_WORD_CHANGE);
+    EXPECT_EQ(candidates, std::vector<std::string>{"ペン"});
+}
+
+// A click on a highlighted word changes its equivalent, with Shift its part
+// of speech; during a run it only beeps.
+TEST_F(EjWordsTest, AClickOnAHighlightedWord) {
+    struct Case {
+        const char* name;
+        int16_t runMode;
+        bool shift;
+        size_t lists;
+        uint16_t listFlag;  // a flag the list shows for the command
+    } const cases[] = {
+        {"click", RUN_IDLE, false, 1, 4},
+        {"shift click", RUN_IDLE, true, 1, 32},
+        {"click during a run", RUN_ALL, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        pane->SetCaretPos(1, 9, 0);
+        Command(ID_WORD_CORRESPOND);
+        ASSERT_NE(pane->GetSelectionFlags() & SELECT_HIGHLIGHT, 0) << c.name;
+        EXPECT_EQ(Status(), "訳語対応を行いました。この訳語は 名詞 です。") << c.name;
+        uint16_t flags = 0;
+        Candidates([&](CCandidateDlgEj& list) {
+            flags = list.flags;
+            list.EndDialog(IDCANCEL);
+        });
+        const size_t lists = responder.dialogs().size();
+        const size_t equivs = fake.Calls(TRN_GET_EQUIV).size();
+        int x = 0, y = 0;
+        // The fake's span: the character after the caret's byte.
+        ASSERT_NE(pane->GetCharPoint(1, 2 * 9, 0, &x, &y), 0);
+        view->runMode = c.runMode;
+        SetKeyDown(VK_SHIFT, c.shift);
+        const unsigned beeps = GetBeepCount();
+        pane->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(x + 2, y + 2));
+        Pump();
+        SetKeyDown(VK_SHIFT, false);
+        view->runMode = RUN_IDLE;
+        EXPECT_EQ(responder.dialogs().size() - lists, c.lists) << c.name;
+        if (c.lists != 0) {
+            EXPECT_NE(flags & c.listFlag, 0) << c.name;
+        } else {
+            EXPECT_EQ(GetBeepCount() - beeps, 1u) << c.name;
+            EXPECT_EQ(fake.Calls(TRN_GET_EQUIV).size(), equivs) << c.name;
+            EXPECT_EQ(Text(1, 1), "それはペンです。") << c.name;
+        }
+    }
 }
 
 // The English engine's part-of-speech answers and the word class each

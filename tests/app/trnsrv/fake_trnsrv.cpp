@@ -1,5 +1,6 @@
 #include "tests/app/trnsrv/fake_trnsrv.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -137,8 +138,14 @@ long CFakeTrnSrv::Generic(long dispid, std::vector<WireArg>& a) {
     const size_t pair = params.find(VTS_PI4 VTS_PBSTR);
     if (pair != std::string::npos && texts.count(dispid) != 0) {
         const std::string& text = texts[dispid];
-        fake_put(a[pair + 1], text);  // a text that does not fit is not written
-        a[pair].number = static_cast<int32_t>(text.size() + 1);
+        if (const auto cut = rawLengths.find(dispid); cut != rawLengths.end()) {
+            const size_t n = std::min({size_t(cut->second), text.size(), fake_room(a[pair + 1])});
+            std::memcpy(a[pair + 1].bytes.data(), text.data(), n);
+            a[pair].number = static_cast<int32_t>(n);
+        } else {
+            fake_put(a[pair + 1], text);  // a text that does not fit is not written
+            a[pair].number = static_cast<int32_t>(text.size() + 1);
+        }
         if (pair > 0 && params[pair - 1] == VTS_PI4[0])
             a[pair - 1].number = static_cast<int32_t>(counts[dispid]);
     }

@@ -58,6 +58,10 @@ public:
     std::map<long, long> counts;
     unsigned char info[kInfoBlockBytes] = {};
     std::map<std::string, FakeUnknownWord> unknownWords;  // a text without one: none found
+    // Methods whose text goes out cut to this many bytes, without a NUL,
+    // and with that length reported (a server that fills the client's room
+    // to its last byte).
+    std::map<long, long> rawLengths;
     bool holdCompletion = false;
     long handle = 1;
     std::string name = "fake";  // Version's text
