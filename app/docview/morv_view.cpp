@@ -164,6 +164,9 @@ ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE_HINSHI, OnUpdateWordChangeHinshi)
 ON_UPDATE_COMMAND_UI(ID_THESAURUS, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_SOURCE_WORD_TOOL, OnUpdateSourceWordCommand)
+// ejdesk's alternative interpretation (view_alt.cpp).
+ON_COMMAND(ID_ALT_INTERPRET, OnAlternativeInterpretation)
+ON_UPDATE_COMMAND_UI(ID_ALT_INTERPRET, OnUpdateIdle)
 // The setup sheet (view_setup.cpp).
 ON_COMMAND(ID_SETUP_SHEET, OnSetup)
 ON_UPDATE_COMMAND_UI(ID_SETUP_SHEET, OnUpdateIdle)

@@ -325,6 +325,10 @@ protected:
     UnknownWordHit SearchUnknownFrom(uint32_t sentence, int start);
     void ActOnUnknownWord(const UnknownWordHit& hit);
     void ReplaceUnknownWord(const UnknownWordHit& hit, const std::string& word);
+    // ejdesk's alternative interpretation (view_alt.cpp).
+    void OnAlternativeInterpretation();
+    void AskAlternatives(uint32_t sentence, const char* source);
+    void TakeAlternative(uint32_t sentence, int chosen, const unsigned char* spans);
     // The setup sheet (view_setup.cpp).
     void OnSetup();
     DECLARE_MESSAGE_MAP()

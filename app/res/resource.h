@@ -185,6 +185,10 @@ constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻
 constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
 constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
 constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
+// ejdesk's alternative interpretation.
+constexpr UINT ID_ALT_INTERPRET = 32953;
+constexpr UINT IDS_ALT_FAILED = 40247;  // "別解釈時に異常がありました。エラー番号 = %ld"
+constexpr UINT IDS_ALT_NONE = 40248;  // "別解釈がありませんでした。"
 // ejdesk's unknown-word search.
 constexpr UINT IDS_UNKNOWN_SEARCH_END = 40260;  // "最後まで未知語検索を行いました。"
 constexpr UINT IDS_UNKNOWN_SEARCH_BAD = 40261;  // "%ld 文目の未知語検索時に異常が..."

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/dicreg/dic_regist_dlg_ej.h"
+#include "app/docview/alt_interp_dlg.h"
 #include "app/docview/candidate_dlg_ej.h"
 #include "app/docview/unknown_word_dlg.h"
 #include "app/docview/view_words.h"
@@ -578,6 +579,82 @@ TEST_F(EjWordsTest, AClickOnAHighlightedWord) {
             EXPECT_EQ(fake.Calls(TRN_GET_EQUIV).size(), equivs) << c.name;
             EXPECT_EQ(Text(1, 1), "それはペンです。") << c.name;
         }
+    }
+}
+
+// The alternative interpretation: the readings the server gives are shown;
+// the chosen one becomes the locked translation. The run state holds while
+// the dialog is up and is idle again afterwards in every case.
+TEST_F(EjViewTest, AlternativeInterpretation) {
+    const std::string three = std::string("赤い\0赤色の\0赤の\0", 25);
+    struct Case {
+        const char* name;
+        const char* source;
+        long status, count;
+        std::string list;
+        int chosen;  // -1: cancelled
+        bool asked;
+        std::string said;
+        const char* translationAfter;
+        uint16_t lockAfter;
+    } const cases[] = {
+        {"a reading chosen", "It is red.", 0, 3, three, 1, true, "", "選ばれた訳", SI_LOCK},
+        {"cancelled", "It is red.", 0, 3, three, -1, true, "", "old", 0},
+        {"no readings", "It is red.", 0, 0, "", 0, true, Message(40248), "old", 0},
+        {"more than ten", "It is red.", 0, 11, three, 0, true, Message(40248), "old", 0},
+        {"a failure", "It is red.", -4711, 0, "", 0, true, Formatted(40247, -4711), "old", 0},
+        {"blanks only", " \t ", 0, 3, three, 0, false, "", "old", 0},
+    };
+    for (const Case& c : cases) {
+        Fill({{c.source, "old"}});
+        pane->SetCaretPos(1, 1, 0);
+        Script([&](CFakeTrnSrv& f) {
+            f.statuses[TRN_TRANSLATE] = c.status;
+            f.counts[TRN_TRANSLATE] = c.count;
+            f.texts[TRN_TRANSLATE] = c.list;
+            f.sentences["x"] = FakeSentence{0, "選ばれた訳"};
+            f.texts[TRN_GET_INFO] = "state";
+        });
+        char out[64];
+        long length = sizeof out;
+        unsigned char phrases[kInfoBlockBytes] = {};
+        ASSERT_EQ(client->TranslateSimple(0, "x", &length, out, phrases, 0), 0);
+        const size_t asks = fake.Calls(TRN_TRANSLATE).size();
+        const size_t boxes = responder.boxes().size();
+        std::vector<std::string> shown;
+        int16_t modeWhileShown = RUN_IDLE;
+        responder.ScriptDialog([&](HWND d, UINT id) {
+            ASSERT_EQ(id, IDD_ALT_INTERP);
+            auto* dialog = dynamic_cast<CAltInterpDlg*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->texts;
+            modeWhileShown = view->runMode;
+            dialog->count = int16_t(c.chosen);
+            dialog->EndDialog(c.chosen >= 0 ? IDOK : IDCANCEL);
+        });
+        view->SendMessage(WM_COMMAND, ID_ALT_INTERPRET, 0);
+        EXPECT_EQ(fake.Calls(TRN_TRANSLATE).size() - asks, c.asked ? 1u : 0u) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(fake.Calls(TRN_TRANSLATE).back().args[2].number, 10) << c.name;
+        }
+        if (c.said.empty()) {
+            EXPECT_EQ(responder.boxes().size(), boxes) << c.name;
+        } else {
+            ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+            EXPECT_EQ(responder.boxes().back().text, c.said) << c.name;
+        }
+        if (c.count == 3 && c.status == 0 && c.asked) {
+            EXPECT_EQ(shown, (std::vector<std::string>{"赤い", "赤色の", "赤の"})) << c.name;
+            EXPECT_EQ(modeWhileShown, RUN_ALL) << c.name;
+        }
+        EXPECT_EQ(Text(1, 1), c.translationAfter) << c.name;
+        EXPECT_EQ(pane->GetSentenceInfo(1) & SI_LOCK, c.lockAfter) << c.name;
+        EXPECT_EQ(view->runMode, RUN_IDLE) << c.name;
+        if (c.chosen >= 0 && c.lockAfter != 0) {
+            EXPECT_EQ(fake.Calls(TRN_SET_TRAN).back().args[1].number, c.chosen) << c.name;
+            EXPECT_EQ(InfoLength(1), 6) << c.name;
+        }
+        Pump();
     }
 }
 
