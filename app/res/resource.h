@@ -185,6 +185,9 @@ constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻
 constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
 constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
 constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
+// ejdesk's phrase commands: its release command and the refused span.
+constexpr UINT ID_PHRASE_RELEASE_EJ = 32808;
+constexpr UINT IDS_PHRASE_NOT_HERE = 40296;  // "ここにはフレーズ指定は行えません。"
 // ejdesk's alternative interpretation.
 constexpr UINT ID_ALT_INTERPRET = 32953;
 constexpr UINT IDS_ALT_FAILED = 40247;  // "別解釈時に異常がありました。エラー番号 = %ld"

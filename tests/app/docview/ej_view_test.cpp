@@ -658,6 +658,43 @@ TEST_F(EjViewTest, AlternativeInterpretation) {
     }
 }
 
+// ejdesk's phrase designation takes whole words unless Shift is held and
+// neither adds nor, on release (32808), takes away a blank: the English text
+// keeps its own blanks between words.
+TEST_F(EjViewTest, PhrasesCoverWholeWordsAndLeaveTheTextAlone) {
+    const std::string text = "It is a red pen.";
+    struct Case {
+        const char* name;
+        int first, last;  // the selected characters
+        bool shift;
+        int markedFirst, markedLast;
+    } const cases[] = {
+        {"widened to the words", 10, 13, false, 9, 15},
+        {"a whole word stays", 9, 11, false, 9, 11},
+        {"Shift takes the characters", 10, 13, true, 10, 13},
+        {"the blank after a word is not widened", 9, 12, false, 9, 12},
+    };
+    for (const Case& c : cases) {
+        Fill({{text, ""}});
+        pane->SetSelection(1, c.first, 0, 1, c.last, 0, 2);
+        SetKeyDown(VK_SHIFT, c.shift);
+        view->OnCmdMsg(ID_PHRASE_SET, CN_COMMAND, nullptr);
+        SetKeyDown(VK_SHIFT, false);
+        EXPECT_EQ(Text(1, 0), text) << c.name;
+        for (int p = 1; p <= int(text.size()); ++p) {
+            const bool marked = p >= c.markedFirst && p <= c.markedLast;
+            EXPECT_EQ((pane->GetCharAttr(1, p, 0) & PH_LEVEL1) != 0, marked)
+                << c.name << " character " << p;
+        }
+        // Released from inside: the marks go, the text stays.
+        pane->SetCaretPos(1, c.markedFirst + 1, 0);
+        view->OnCmdMsg(ID_PHRASE_RELEASE_EJ, CN_COMMAND, nullptr);
+        EXPECT_EQ(Text(1, 0), text) << c.name;
+        for (int p = 1; p <= int(text.size()); ++p)
+            EXPECT_EQ(pane->GetCharAttr(1, p, 0) & PH_LEVELS, 0) << c.name << " character " << p;
+    }
+}
+
 // The English engine's part-of-speech answers and the word class each
 // gives; a learned mark at the end does not count.
 TEST(EjWordClass, AnswersMapToWordClasses) {
