@@ -535,6 +535,27 @@ TEST_F(EjWordsTest, ListsAreBoundedAndOnePartOfSpeechIsRefused) {
     EXPECT_EQ(candidates, std::vector<std::string>{"ペン"});
 }
 
+// The registration starts with the word class of the word under
+// correspondence while it is shown.
+TEST_F(EjWordsTest, RegistrationTakesTheWordClassOfTheShownWord) {
+    g_settings.writableUserDic = 1;
+    Script([](CFakeTrnSrv& f) {
+        f.counts[TRN_GET_HINSHI] = 1;
+        f.texts[TRN_GET_HINSHI] = std::string("副詞句\0", 8);
+    });
+    Command(ID_WORD_CORRESPOND);
+    int posIndex = -1;
+    responder.ScriptDialog([&](HWND d, UINT) {
+        auto* dialog = dynamic_cast<CDicRegistDlgEj*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(dialog, nullptr);
+        posIndex = dialog->posIndex;
+        dialog->EndDialog(IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, ID_DICT_REGISTER, 0);
+    EXPECT_EQ(posIndex, 3);
+    g_settings.writableUserDic = 0;
+}
+
 // A click on a highlighted word changes its equivalent, with Shift its part
 // of speech; during a run it only beeps.
 TEST_F(EjWordsTest, AClickOnAHighlightedWord) {
@@ -693,6 +714,54 @@ TEST_F(EjViewTest, PhrasesCoverWholeWordsAndLeaveTheTextAlone) {
         for (int p = 1; p <= int(text.size()); ++p)
             EXPECT_EQ(pane->GetCharAttr(1, p, 0) & PH_LEVELS, 0) << c.name << " character " << p;
     }
+}
+
+// The registration's headword: the selection trimmed, cut to 60 bytes at a
+// character boundary after the notice; the dictionary codes are never asked
+// for (ejdesk's server has none).
+TEST_F(EjViewTest, RegistrationHeadwordIsCutAtACharacterBoundary) {
+    g_settings.writableUserDic = 1;
+    const std::string sixty(60, 'a');
+    struct Case {
+        const char* name;
+        std::string selected, headword;
+        bool cut;
+    } const cases[] = {
+        {"blanks trimmed", "  pen\t", "pen", false},
+        {"60 bytes kept", sixty, sixty, false},
+        {"70 bytes cut to 60", sixty + "bbbbbbbbbb", sixty, true},
+        {"a double-byte character across byte 60 is left out", std::string(59, 'a') + "語",
+         std::string(59, 'a'), true},
+    };
+    for (const Case& c : cases) {
+        Fill({{c.selected + " is it.", ""}});
+        const int length = pane->Model()->GetLength(1, 0) - 7;
+        pane->SetSelection(1, 1, 0, 1, length, 0, 2);
+        std::string headword;
+        int posIndex = -1;
+        Transrv* server = nullptr;
+        responder.ScriptDialog([&](HWND d, UINT) {
+            auto* dialog = dynamic_cast<CDicRegistDlgEj*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(dialog, nullptr);
+            headword = dialog->headword;
+            posIndex = dialog->posIndex;
+            server = dialog->server;
+            dialog->EndDialog(IDCANCEL);
+        });
+        const size_t boxes = responder.boxes().size();
+        view->SendMessage(WM_COMMAND, ID_DICT_REGISTER, 0);
+        EXPECT_EQ(headword, c.headword) << c.name;
+        EXPECT_EQ(posIndex, 0) << c.name;
+        EXPECT_EQ(server, client.get()) << c.name;
+        if (c.cut) {
+            ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.name;
+            EXPECT_EQ(responder.boxes().back().text, Message(40826)) << c.name;
+        } else {
+            EXPECT_EQ(responder.boxes().size(), boxes) << c.name;
+        }
+    }
+    EXPECT_TRUE(fake.Calls(TRN_GET_DICT_CODE).empty());
+    g_settings.writableUserDic = 0;
 }
 
 // The English engine's part-of-speech answers and the word class each
