@@ -15,6 +15,7 @@
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
 #include "editor/variant/program_variant.h"
+#include "grammar/gc_client.h"
 #include "platform/bytes.h"
 #include "platform/mfc/afxres.h"
 #include "platform/win/input.h"
@@ -762,6 +763,55 @@ TEST_F(EjViewTest, RegistrationHeadwordIsCutAtACharacterBoundary) {
     }
     EXPECT_TRUE(fake.Calls(TRN_GET_DICT_CODE).empty());
     g_settings.writableUserDic = 0;
+}
+
+// ejdesk's spelling check reads the English source of each sentence from
+// the caret on, skips the ones holding double-byte characters after asking
+// once, and the checker's select and replace act on the source side.
+namespace spelling {
+struct Call {
+    uint32_t sentence;
+    std::string text;
+    int start;
+};
+std::vector<Call> g_calls;
+int check(void*, HWND view, const char* text, int length, int start, int, int) {
+    g_calls.push_back({g_spellSentence, std::string(text, size_t(length)), start});
+    if (g_spellSentence == 1) {
+        g_gcSpanStart = 0;
+        g_gcSpanEnd = 4;
+        SendMessage(view, WM_COMMAND, g_gcSelectId, 0);
+        g_gcReplaceText = "This";
+        SendMessage(view, WM_COMMAND, g_gcReplaceId, 0);
+        g_gcReplaceText = nullptr;
+    }
+    return 0;
+}
+}  // namespace spelling
+
+TEST_F(EjViewTest, SpellingChecksTheEnglishSource) {
+    Fill({{"Tihs is it.", "これはそれです。"}, {"It is 日本.", ""}, {"Anothr one.", "別の一つ。"}});
+    spelling::g_calls.clear();
+    g_spellCheck = spelling::check;
+    pane->SetCaretPos(1, 3, 0);
+    EXPECT_TRUE(Enabled(ID_SPELL_CHECK));
+    view->SendMessage(WM_COMMAND, ID_SPELL_CHECK, 0);
+    g_spellCheck = GcCheckText;
+    ASSERT_EQ(spelling::g_calls.size(), 2u);
+    EXPECT_EQ(spelling::g_calls[0].text, "Tihs is it.");
+    EXPECT_EQ(spelling::g_calls[0].start, 2);
+    EXPECT_EQ(spelling::g_calls[1].sentence, 3u);
+    EXPECT_EQ(spelling::g_calls[1].text, "Anothr one.");
+    EXPECT_EQ(spelling::g_calls[1].start, 0);
+    EXPECT_EQ(Text(1, 0), "This is it.");
+    EXPECT_EQ(Text(1, 1), "これはそれです。");
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{
+                  "漢字などの文字が含まれている文は無視されます。\nチェックを継続しますか？",
+                  "チェックは正常に終了しました。"}));
+    // Not while something is selected.
+    pane->SetSelection(1, 1, 0, 1, 4, 0, 2);
+    EXPECT_FALSE(Enabled(ID_SPELL_CHECK));
 }
 
 // The English engine's part-of-speech answers and the word class each
