@@ -81,9 +81,9 @@ extern int g_batchStop;
 // with the arguments.
 void ReportRunMessage(UINT id, short severity, int multi, ...);
 
-// What the unknown-word search found: SearchUnreg's status (1 found, 0
-// none, negative a failure) and, when found, the sentence and the word's
-// first and last character (0 when the server's span lay outside the text).
+// What the unknown-word search found: 1 found, 0 none, or the server's
+// negative status; when found, the sentence and the word's first and last
+// character (0 when the server's span lay outside the text).
 struct UnknownWordHit {
     long status = 0;
     uint32_t sentence = 0;

@@ -57,7 +57,9 @@ UnknownWordHit CMorvView::SearchUnknownFrom(uint32_t sentence, int start) {
         return hit;
     const std::string rest = all.substr(size_t(startByte));
     long offset = 0, length = long(rest.size());
-    hit.status = server_->SearchUnreg(rest.c_str(), &offset, &length);
+    // The server answers 0 when it found a word, 1 when none, or a failure.
+    const long status = server_->SearchUnreg(rest.c_str(), &offset, &length);
+    hit.status = status == 0 ? 1 : status == 1 ? 0 : status;
     if (hit.status != 1)
         return hit;
     hit.sentence = sentence;

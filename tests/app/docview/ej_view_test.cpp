@@ -247,7 +247,7 @@ TEST_F(EjViewTest, AFoundUnknownWordIsSelectedAndActedOn) {
     };
     for (const Case& c : cases) {
         Fill({{"It is a colr box.", ""}});
-        Script([](CFakeTrnSrv& f) { f.unknownWords["It is a colr box."] = {1, 8, 4}; });
+        Script([](CFakeTrnSrv& f) { f.unknownWords["It is a colr box."] = {0, 8, 4}; });
         pane->SetCaretPos(1, 1, 0);
         std::string shown;
         responder.ScriptDialog([&](HWND d, UINT id) {
@@ -292,7 +292,7 @@ TEST_F(EjViewTest, AReplacementBeyond1024CharactersIsRefused) {
     const std::string head(1010, 'a');
     const std::string source = head + " colr box.";  // 1020 characters
     Fill({{source, ""}});
-    Script([&](CFakeTrnSrv& f) { f.unknownWords[source] = {1, 1011, 4}; });
+    Script([&](CFakeTrnSrv& f) { f.unknownWords[source] = {0, 1011, 4}; });
     pane->SetCaretPos(1, 1, 0);
     struct Case {
         const char* replacement;
@@ -332,9 +332,9 @@ TEST_F(EjViewTest, UnknownWordSearchFailuresAndBadSpans) {
         std::string said;
     } const cases[] = {
         {"a failure without a message", {-4711, 0, 0}, Formatted(40262, -4711)},
-        {"a span past the text's end", {1, 14, 4}, Formatted(40261, 1)},
-        {"a span before the text", {1, -2, 4}, Formatted(40261, 1)},
-        {"an empty span", {1, 3, 0}, Formatted(40261, 1)},
+        {"a span past the text's end", {0, 14, 4}, Formatted(40261, 1)},
+        {"a span before the text", {0, -2, 4}, Formatted(40261, 1)},
+        {"an empty span", {0, 3, 0}, Formatted(40261, 1)},
     };
     for (const Case& c : cases) {
         Fill({{"It is a colr box.", ""}});

@@ -28,10 +28,10 @@ struct FakeCall {
     std::vector<WireArg> args;  // as they arrived
 };
 
-// SearchUnreg's answer to a searched text: status (1 found), byte offset and
-// byte length.
+// SearchUnreg's answer to a searched text: status (0 found, 1 none, as the
+// server answers), byte offset and byte length.
 struct FakeUnknownWord {
-    long status = 0;
+    long status = 1;
     long offset = 0;
     long length = 0;
 };
