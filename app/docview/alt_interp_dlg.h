@@ -31,7 +31,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    LRESULT OnMeasureItem(WPARAM, LPARAM);
+    LRESULT OnDrawItem(WPARAM, LPARAM);
     void OnSelChange();
     void ShowPosition(int index);
-    int shown_ = 0;
+    int shown_ = 0;  // the alternatives in the list
 };

@@ -28,6 +28,11 @@ constexpr int16_t CANDEJ_REGISTER_ENTRY = 4;    // "((辞書登録))"
 
 // The server's mark on a candidate chosen by learning.
 constexpr const char* kLearnedMarkEj = "←学習";
+// Whether `text` ends in the learned mark (found on a character boundary).
+bool EndsWithLearnedMarkEj(const std::string& text);
+// What 和英 looks up for a candidate: its text before a "←", without a
+// leading blank.
+std::string CandidateLookUpText(const std::string& candidate);
 
 class CCandidateDlgEj : public CDialog {
 public:
@@ -67,5 +72,6 @@ private:
     void Arrange();
     void OnLearnClicked();
     void OnDicClicked();
+    CWnd* parent_;
     int extraCount_ = 0;
 };

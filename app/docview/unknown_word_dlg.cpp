@@ -12,10 +12,32 @@ CUnknownWordDlg::CUnknownWordDlg(CWnd* parent) : CDialog(IDD_UNKNOWN_WORD, paren
 
 BOOL CUnknownWordDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetDlgItemText(IDC_UNKNOWN_EDIT, word.c_str());
+    GetDlgItem(IDC_UNKNOWN_REPLACE)->EnableWindow(FALSE);
     return TRUE;
 }
 
-void CUnknownWordDlg::OnEditChange() {}
-void CUnknownWordDlg::OnFindNext() {}
-void CUnknownWordDlg::OnRegister() {}
-void CUnknownWordDlg::OnReplace() {}
+// 置換 is offered exactly while the text differs from the word found.
+void CUnknownWordDlg::OnEditChange() {
+    GetDlgItem(IDC_UNKNOWN_REPLACE)->EnableWindow(GetDlgItemText(IDC_UNKNOWN_EDIT) != word);
+}
+
+void CUnknownWordDlg::OnOK() {
+    OnFindNext();
+}
+
+void CUnknownWordDlg::OnFindNext() {
+    action = UNKNOWN_FIND_NEXT;
+    EndDialog(IDOK);
+}
+
+void CUnknownWordDlg::OnRegister() {
+    action = UNKNOWN_REGISTER;
+    EndDialog(IDOK);
+}
+
+void CUnknownWordDlg::OnReplace() {
+    word = GetDlgItemText(IDC_UNKNOWN_EDIT);
+    action = UNKNOWN_REPLACE;
+    EndDialog(IDOK);
+}

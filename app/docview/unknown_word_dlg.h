@@ -18,6 +18,7 @@ public:
     explicit CUnknownWordDlg(CWnd* parent);
 
     BOOL OnInitDialog() override;
+    void OnOK() override;  // Enter: 次を検索, the default button
 
     // Set before DoModal; after 置換 it holds the edited text.
     std::string word;

@@ -18,6 +18,7 @@ struct Item {
     std::vector<std::string> cells;  // list-view sub-items from 1
     LPARAM data = 0;
     bool selected = false;
+    int height = 0;  // an owner-drawn item's, from WM_MEASUREITEM
 };
 
 // The state of one control window.
@@ -34,6 +35,7 @@ struct Control {
     int pos = 0;
     int step = 10;
     HWND buddy = nullptr;
+    int rowHeight = 16;  // a list's item height (LB_SETITEMHEIGHT)
 };
 
 std::map<HWND, Control>& controls() {
@@ -309,12 +311,41 @@ LRESULT combo_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     return common_end(hwnd, msg, w, l);
 }
 
+// Asks the parent of an owner-drawn list for the height of item `index`.
+void measure_item(HWND hwnd, int index) {
+    MEASUREITEMSTRUCT mi;
+    mi.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    mi.itemID = static_cast<UINT>(index);
+    RECT client{0, 0, 0, 0};
+    GetClientRect(hwnd, &client);
+    mi.itemWidth = static_cast<UINT>(std::max(0L, long(client.right - client.left)));
+    mi.itemHeight = static_cast<UINT>(state(hwnd).rowHeight);
+    SendMessage(GetParent(hwnd), WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
+    Control& c = state(hwnd);
+    if (index < static_cast<int>(c.items.size()))
+        c.items[index].height = static_cast<int>(mi.itemHeight);
+}
+
 LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     Control& c = state(hwnd);
     int index = static_cast<int>(static_cast<intptr_t>(l));
     LRESULT result = 0;
     bool multiple = (style_of(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    const bool variable = (style_of(hwnd) & LBS_OWNERDRAWVARIABLE) != 0;
     switch (msg) {
+        case LB_GETITEMHEIGHT:
+            if (!variable)
+                return c.rowHeight;
+            return static_cast<int>(w) < static_cast<int>(c.items.size()) ? c.items[w].height
+                                                                          : LB_ERR;
+        case LB_SETITEMHEIGHT:
+            if (!variable)
+                c.rowHeight = index;
+            else if (static_cast<int>(w) < static_cast<int>(c.items.size()))
+                c.items[w].height = index;
+            else
+                return LB_ERR;
+            return 0;
         case LB_SETSEL:
             for (std::size_t i = 0; i < c.items.size(); ++i)
                 if (index == -1 || static_cast<int>(i) == index)
@@ -330,8 +361,11 @@ LRESULT list_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         default:
             break;
     }
-    if (list_message(hwnd, msg, w, l, kList, false, result))
+    if (list_message(hwnd, msg, w, l, kList, false, result)) {
+        if (variable && (msg == LB_ADDSTRING || msg == LB_INSERTSTRING) && result >= 0)
+            measure_item(hwnd, static_cast<int>(result));
         return result;
+    }
     return common_end(hwnd, msg, w, l);
 }
 

@@ -117,6 +117,38 @@ constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_MULTIPLESEL = 0x0008;
 constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
+// An owner-drawn list with variable heights asks its parent for each item's
+// height (WM_MEASUREITEM) when the item is added; the parent draws the
+// items (WM_DRAWITEM).
+constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x0020;
+constexpr DWORD LBS_HASSTRINGS = 0x0040;
+constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+constexpr DWORD LBS_DISABLENOSCROLL = 0x1000;
+constexpr UINT LB_GETITEMHEIGHT = 0x01A1;  // wParam index
+constexpr UINT LB_SETITEMHEIGHT = 0x01A0;  // wParam index, lParam height
+constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_MEASUREITEM = 0x002C;
+constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODS_SELECTED = 0x0001;
+struct MEASUREITEMSTRUCT {  // lParam of WM_MEASUREITEM, wParam the control's id
+    UINT CtlType = ODT_LISTBOX;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;  // the parent sets it
+    UINT_PTR itemData = 0;
+};
+struct DRAWITEMSTRUCT {  // lParam of WM_DRAWITEM, wParam the control's id
+    UINT CtlType = ODT_LISTBOX;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;  // ODS_SELECTED
+    HWND hwndItem = nullptr;
+    void* hDC = nullptr;  // the HDC to draw with
+    RECT rcItem{0, 0, 0, 0};
+    UINT_PTR itemData = 0;
+};
 constexpr UINT LB_ADDSTRING = 0x0180;
 constexpr UINT LB_INSERTSTRING = 0x0181;
 constexpr UINT LB_DELETESTRING = 0x0182;

@@ -1,5 +1,12 @@
 #include "platform/win/gdi.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/text/convert.h"
+
 #include "platform/win/desktop_state.h"
 #include "platform/win/gdi_state.h"
 #include "platform/win/input.h"
@@ -182,6 +189,8 @@ DWORD GetSysColor(int index) {
             return RGB(192, 192, 192);
         case COLOR_GRAYTEXT:
             return RGB(128, 128, 128);
+        case COLOR_WINDOWFRAME:
+            return RGB(0, 0, 0);
         default:
             return RGB(0, 0, 0);
     }
@@ -328,4 +337,79 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
                         t.state.text, opaque ? &t.state.back : nullptr, t.clip);
     }
     return TRUE;
+}
+
+namespace {
+
+// The lines `text` takes in `width` pixels (see DrawText): each as its
+// start and length.
+std::vector<std::pair<int, int>> draw_text_lines(HDC hdc, const char* text, int length, int width,
+                                                 bool wrap) {
+    std::vector<std::pair<int, int>> lines;
+    auto extent = [&](int from, int to) {
+        SIZE s{0, 0};
+        GetTextExtentPoint32(hdc, text + from, to - from, &s);
+        return int(s.cx);
+    };
+    int start = 0, blank = -1, at = 0;
+    while (at < length) {
+        if (text[at] == '\n') {
+            const int end = at > start && text[at - 1] == '\r' ? at - 1 : at;
+            lines.emplace_back(start, end - start);
+            start = ++at;
+            blank = -1;
+            continue;
+        }
+        const int next = at + (text_is_lead(text[at]) && at + 1 < length ? 2 : 1);
+        if (wrap && at > start && extent(start, next) > width) {
+            const int end = blank > start ? blank : at;
+            lines.emplace_back(start, end - start);
+            start = end;
+            while (start < length && text[start] == ' ')
+                ++start;
+            at = std::max(at, start);
+            blank = -1;
+            continue;
+        }
+        if (text[at] == ' ')
+            blank = at;
+        at = next;
+    }
+    if (start < length || lines.empty())
+        lines.emplace_back(start, length - start);
+    return lines;
+}
+
+}  // namespace
+
+int DrawText(HDC hdc, const char* text, int length, RECT* rect, UINT format) {
+    if (text == nullptr || rect == nullptr)
+        return 0;
+    if (length < 0)
+        length = int(std::strlen(text));
+    TEXTMETRIC tm;
+    if (!GetTextMetrics(hdc, &tm))
+        return 0;
+    const auto lines =
+        draw_text_lines(hdc, text, length, rect->right - rect->left, (format & DT_WORDBREAK) != 0);
+    const int height = int(lines.size()) * tm.tmHeight;
+    if ((format & DT_CALCRECT) != 0) {
+        int widest = 0;
+        for (const auto& [from, count] : lines) {
+            SIZE s{0, 0};
+            GetTextExtentPoint32(hdc, text + from, count, &s);
+            widest = std::max(widest, int(s.cx));
+        }
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + height;
+        return height;
+    }
+    int y = rect->top;
+    for (const auto& [from, count] : lines) {
+        if (y >= rect->bottom)
+            break;
+        ExtTextOut(hdc, rect->left, y, ETO_CLIPPED, rect, text + from, count, nullptr);
+        y += tm.tmHeight;
+    }
+    return height;
 }

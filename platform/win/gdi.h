@@ -57,6 +57,7 @@ constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
 constexpr int SYSTEM_FONT = 13;
+constexpr int SYSTEM_FIXED_FONT = 16;
 constexpr int DEFAULT_GUI_FONT = 17;
 HGDIOBJ GetStockObject(int index);
 // Selects a font, pen, brush (returning the one it replaces) or a region
@@ -86,6 +87,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn);
 
 // Colours and modes.
 constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWFRAME = 6;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
@@ -131,3 +133,13 @@ constexpr UINT ETO_CLIPPED = 0x0004;
 // supported: `dx` must be null.
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text, int length,
                 const int* dx);
+// Text in a rectangle, left-aligned from its top, one line a "\n"; with
+// DT_WORDBREAK a line too wide for the rectangle breaks after its last
+// blank, or before the character that does not fit when it has none.
+// DT_CALCRECT draws nothing and sets the rectangle's right and bottom to
+// the text's extent. Returns the text's height (`length` -1: up to the NUL).
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_WORDBREAK = 0x0010;
+constexpr UINT DT_NOPREFIX = 0x0800;
+constexpr UINT DT_CALCRECT = 0x0400;
+int DrawText(HDC hdc, const char* text, int length, RECT* rect, UINT format);

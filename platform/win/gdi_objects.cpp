@@ -66,7 +66,8 @@ HGDIOBJ GetStockObject(int index) {
             made = CreatePen(PS_NULL, 0, 0);
             break;
         case SYSTEM_FONT:
-        case DEFAULT_GUI_FONT: {
+        case DEFAULT_GUI_FONT:
+        case SYSTEM_FIXED_FONT: {
             LOGFONT f;
             f.lfHeight = 16;
             f.lfCharSet = SHIFTJIS_CHARSET;

@@ -237,6 +237,58 @@ TEST_F(DrawingTest, FontsMeasureInCells) {
     ReleaseDC(top, hdc);
 }
 
+// Text in a rectangle of a 16-pixel font (8 pixels a half-width cell):
+// where a line breaks, what DT_CALCRECT reports, and where each line is
+// drawn.
+TEST_F(DrawingTest, DrawTextBreaksLinesAtBlanksOrBetweenCharacters) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int width;
+        UINT format;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"after the last blank", "one two three four", 80, DT_WORDBREAK, {"one two", "three four"}},
+        {"a word longer than the line", "abcdefghijkl", 40, DT_WORDBREAK, {"abcde", "fghij", "kl"}},
+        {"between two-byte characters",
+         "あいうえおかきくけこ",
+         64,
+         DT_WORDBREAK,
+         {"あいうえ", "おかきく", "けこ"}},
+        {"never inside a two-byte character", "aあいう", 32, DT_WORDBREAK, {"aあ", "いう"}},
+        {"at a new line", "ab\r\ncd", 200, DT_WORDBREAK, {"ab", "cd"}},
+        {"one line without word breaks", "one two three", 16, 0, {"one two three"}},
+    };
+    HDC hdc = GetDC(top);
+    SelectObject(hdc, font);
+    for (const Case& c : cases) {
+        RECT calc{10, 20, 10 + c.width, 20};
+        const int height = DrawText(hdc, c.text, -1, &calc, c.format | DT_CALCRECT);
+        EXPECT_EQ(height, 16 * int(c.lines.size())) << c.name;
+        EXPECT_EQ(calc.bottom, 20 + height) << c.name;
+        size_t widest = 0;
+        for (const std::string& line : c.lines)
+            widest = std::max(widest, line.size());
+        EXPECT_EQ(calc.right, 10 + 8 * LONG(widest)) << c.name;
+        surface.Clear();
+        RECT box{10, 20, 10 + c.width, 200};
+        DrawText(hdc, c.text, -1, &box, c.format);
+        std::vector<std::string> drawn;
+        std::vector<LONG> tops;
+        for (const DrawOp& op : surface.Texts()) {
+            drawn.push_back(op.text);
+            tops.push_back(op.rect.top);
+        }
+        if (c.format & DT_WORDBREAK) {
+            EXPECT_EQ(drawn, c.lines) << c.name;
+            for (size_t i = 0; i < tops.size(); ++i)
+                EXPECT_EQ(tops[i], 20 + 16 * LONG(i)) << c.name;
+        }
+    }
+    ReleaseDC(top, hdc);
+}
+
 TEST_F(DrawingTest, RegionsCombineAndHitTest) {
     HRGN a = CreateRectRgn(0, 0, 10, 10);
     HRGN b = CreateRectRgn(5, 5, 20, 20);
