@@ -2,11 +2,13 @@
 // with one of four parts of speech, its inflected forms and a Japanese
 // equivalent, written as one line of user-dictionary source text and sent to
 // the translation server (SetDict), or a headword deleted from the user
-// dictionary (DelDict).
+// dictionary (DelDict). The forms come from the irregular-form table of the
+// program folder, else from the generator (app/dicreg/reg_forms.h).
 #pragma once
 
 #include <string>
 
+#include "app/dicreg/reg_forms.h"
 #include "platform/mfc/dialog.h"
 
 class Transrv;
@@ -15,17 +17,22 @@ class CDicRegistDlgEj : public CDialog {
 public:
     explicit CDicRegistDlgEj(CWnd* parent = nullptr);
 
-    // Set by the caller before DoModal. The headword is at most
-    // kHeadwordChars characters (a longer one is refused at registration).
+    // At most this many characters in the headword and the translation; a
+    // longer one is refused at registration (message 40826), never cut.
+    static constexpr int kFieldChars = 60;
+    // Cuts a selection to kFieldChars characters, never inside a double-byte
+    // character; true when it cut (the caller then shows message 40826).
+    static bool CutHeadword(std::string& text);
+
+    // Set by the caller before DoModal.
     std::string headword;
     int posIndex = -1;          // 0 名詞, 1 動詞, 2 形容詞, 3 副詞; -1 none
     Transrv* server = nullptr;  // the program's server client
+    HFONT paneFont = nullptr;   // the edit dialog's text font (the view's pane), may be null
 
     // Dialog fields.
     std::string translation;
-    std::string forms[4];  // the form edits 1002, 1003, 1005, 1004 in slot order
-
-    static constexpr int kHeadwordChars = 60;
+    RegForms forms;  // the form edits 1002, 1003, 1005, 1004 in slot order
 
     // DoModal ends with IDOK after a successful registration, else IDCANCEL.
 
@@ -41,5 +48,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OnPosChange();
     void OnDelete();
+    void OnDictEdit();
+    LRESULT OnShowWindowMessage(WPARAM shown, LPARAM);
+    LRESULT OnDestroyMessage(WPARAM, LPARAM);
+    void ProposeForms();
+    void ShowForms();
+    bool FieldsFit() const;
+    std::string EntryLine();
 };

@@ -392,7 +392,7 @@ long Transrv::GetDict(const char* headword, long* length, char* out) {
         answered = true;
         return status;
     });
-    return answered ? copy_result(st, *length, room, transfer_, out) : st;
+    return answered && st >= 0 ? copy_result(st, *length, room, transfer_, out) : st;
 }
 
 long Transrv::DictWalk(long dispid, char* key, long keyRoom, long* length, char* out) {

@@ -18,6 +18,16 @@ std::string dic_trim(std::string_view s, const char* blanks) {
     return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
 }
 
+bool dic_blank_text(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "　") == 0)
+            ++i;
+        else if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n')
+            return false;
+    }
+    return true;
+}
+
 std::string dic_widen_kana(std::string_view s) {
     const auto length = static_cast<uint16_t>(std::min<std::size_t>(s.size(), 0xFFFF));
     std::vector<char> wide(2 * static_cast<std::size_t>(length) + 1);

@@ -14,6 +14,9 @@
 void dic_report_status(int status);
 // The text without the given characters at either end.
 std::string dic_trim(std::string_view s, const char* blanks = " ");
+// Whether the text holds nothing but blanks, tabs, CR, LF and full-width
+// spaces.
+bool dic_blank_text(std::string_view s);
 // The text with its half-width katakana widened (and their voiced marks
 // merged).
 std::string dic_widen_kana(std::string_view s);

@@ -31,16 +31,6 @@ std::string widened(const std::string& s) {
     return out;
 }
 
-bool blank_text(const std::string& s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, 2, kWideSpace) == 0)
-            ++i;
-        else if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n')
-            return false;
-    }
-    return true;
-}
-
 bool starts_with_mark(const std::string& s, char mark, const char* wide) {
     return (!s.empty() && s[0] == mark) || s.compare(0, 2, wide) == 0;
 }
@@ -85,7 +75,7 @@ BOOL CDicEditDlg::OnInitDialog() {
 }
 
 void CDicEditDlg::OnTextChange() {
-    ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), !blank_text(GetDlgItemString(m_hWnd, IDC_TEXT)));
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), !dic_blank_text(GetDlgItemString(m_hWnd, IDC_TEXT)));
 }
 
 void CDicEditDlg::ResetRegistration() {
