@@ -235,9 +235,13 @@ int CMorvView::OnCreate() {
         pane_->UsePhraseCodes(server_->Server().phraseCode);
     // A missing example or dictionary file only leaves those features out.
     const std::string& program = g_settings.programFolder;
-    examEngine.Init(path_join(program, "sys/corpus").c_str(),
-                    path_join(program, "dic/user").c_str(), path_join(program, "sys/eseg").c_str(),
-                    path_join(g_settings.commonFolder, "sys/").c_str());
+    const std::string published = path_join(g_settings.commonFolder, "sys/");
+    if (program_variant().englishSource)  // ejdesk has the published dictionaries only
+        examEngine.Init(published.c_str());
+    else
+        examEngine.Init(path_join(program, "sys/corpus").c_str(),
+                        path_join(program, "dic/user").c_str(),
+                        path_join(program, "sys/eseg").c_str(), published.c_str());
     if (server_ == nullptr || !server_->Attached())
         ShowWarningMessage(IDS_NO_SERVER);
     batchBusy = examplesBusy = spellBusy = 0;

@@ -2,6 +2,9 @@
 // dictionaries) and the example commands, over the tools of view_dicts.h.
 #include "app/docview/view_dicts.h"
 
+#include <cstring>
+#include <vector>
+
 #include "app/dicreg/dic_regist_dlg_ej.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
@@ -32,6 +35,22 @@ constexpr int kDictionaryPage = -1;
 constexpr int kSentencesKind = 2;
 constexpr uint16_t kWholeSentences = 0x10;
 constexpr const char* kBlanks = " \t";
+
+// ejdesk's look-up asks morvsrv, whose ReferDict answers ready text.
+constexpr long kReferBytes = 65536;
+
+// The server's ReferDict text of a word, read into a buffer of its own for
+// the one look-up.
+CDicLookupDlg::ReferFn refer_text(Transrv& server) {
+    return [&server](const std::string& word, std::string& text) {
+        std::vector<char> buffer(kReferBytes, '\0');
+        long length = kReferBytes;
+        const long status = server.ReferDict(word.c_str(), &length, buffer.data());
+        if (status >= 0)
+            text.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+        return static_cast<int>(status);
+    };
+}
 
 // Shows the message of a failed status by its severity; a status without
 // one shows its number.
@@ -120,14 +139,19 @@ void CMorvView::ShowRefDic(const std::string& word) {
 }
 
 void CMorvView::OnDictLookup() {
-    // ejdesk's server has no dictionary codes to load.
-    const bool english = program_variant().englishSource;
-    if (!english && !EnsureDicCodes())
+    // ejdesk's server answers with text: it needs no dictionary codes.
+    const bool ejdesk = program_variant().englishSource;
+    if (!ejdesk && !EnsureDicCodes())
         return;
     CViewDictTools& tools = Tools();
-    g_dicLookup.SetServer(tools.server.get());
-    if (!tools.lookup)
-        tools.lookup = std::make_unique<CDicLookupDlg>(this, &tools.lookupHistory);
+    if (!ejdesk)
+        g_dicLookup.SetServer(tools.server.get());
+    if (!tools.lookup) {
+        tools.lookup = std::make_unique<CDicLookupDlg>(this, &tools.lookupHistory,
+                                                       ejdesk ? kDicLookupIdsEj : DicLookupIds{});
+        if (ejdesk && server_ != nullptr)
+            tools.lookup->refer = refer_text(*server_);
+    }
     if (tools.lookup->m_hWnd == nullptr &&
         !tools.lookup->Create(pane_ ? pane_->GetFont() : nullptr))
         return;
