@@ -25,8 +25,8 @@ constexpr uint16_t kLevel1Tag = 0x4000;
 constexpr uint16_t kLevel2Tag = 0x8000;
 
 // The commands the pane passes to the view; the phrase kinds and the
-// phrase release in the middle are the ones the context menu grays
-// together.
+// phrase release (jedesk's and ejdesk's) in the middle are the ones the
+// context menu grays together.
 constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                ID_EDIT_COPY,
                                ID_EDIT_PASTE,
@@ -40,12 +40,13 @@ constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                32959,
                                ID_PHRASE_KIND_AUTO,
                                ID_PHRASE_RELEASE,
+                               ID_PHRASE_RELEASE_EJ,
                                ID_WORD_CORRESPOND,
                                ID_WORD_CHANGE,
                                ID_DICT_LOOKUP,
                                ID_REFDIC,
                                ID_PHRASE_NO_TRANSLATE};
-constexpr std::span<const UINT> kPhraseKindItems(kForwarded + 4, 9);
+constexpr std::span<const UINT> kPhraseKindItems(kForwarded + 4, 10);
 
 bool is_text_area(int area) {
     return area == ZHIT_SOURCE || area == ZHIT_TRANSLATION;
