@@ -26,6 +26,8 @@
 namespace {
 
 constexpr std::size_t kHeadwordBytes = 32;
+// ejdesk's published-dictionary command looks up at most 100 bytes.
+constexpr std::size_t kRefDicWordBytes = 100;
 // ejdesk's registration takes English headwords of up to 60 bytes.
 constexpr std::size_t kEnglishHeadwordBytes = 60;
 // The setup sheet's start page that selects its dictionary page.
@@ -225,7 +227,12 @@ void CMorvView::OnDictRegister() {
 
 void CMorvView::OnRefDic() {
     const bool words = pane_ && (pane_->GetSelectionFlags() & kWholeSentences) == 0;
-    ShowRefDic(words ? selected_text(*pane_) : std::string());
+    std::string word = words ? selected_text(*pane_) : std::string();
+    // ejdesk looks up at most 100 bytes of the selection, cut at a
+    // character boundary.
+    if (program_variant().englishSource && word.size() > kRefDicWordBytes)
+        word.resize(text_fit(word, kRefDicWordBytes));
+    ShowRefDic(word);
 }
 
 void CMorvView::OnExamSearch() {

@@ -10,8 +10,10 @@
 #include "app/docview/alt_interp_dlg.h"
 #include "app/docview/candidate_dlg_ej.h"
 #include "app/docview/unknown_word_dlg.h"
+#include "app/docview/view_dicts.h"
 #include "app/docview/view_words.h"
 #include "app/res/resource.h"
+#include "dictools/exam/refdic_dlg_ej.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
 #include "editor/variant/program_variant.h"
@@ -812,6 +814,26 @@ TEST_F(EjViewTest, SpellingChecksTheEnglishSource) {
     // Not while something is selected.
     pane->SetSelection(1, 1, 0, 1, 4, 0, 2);
     EXPECT_FALSE(Enabled(ID_SPELL_CHECK));
+}
+
+// The published-dictionary command looks up at most 100 bytes of the
+// selection, never half a double-byte character.
+TEST_F(EjViewTest, PublishedDictionaryLookUpTakesAtMost100Bytes) {
+    struct Case {
+        std::string selected, looked;
+    } const cases[] = {
+        {std::string(100, 'a'), std::string(100, 'a')},
+        {std::string(120, 'b'), std::string(100, 'b')},
+        {std::string(99, 'c') + "語", std::string(99, 'c')},
+    };
+    for (const Case& c : cases) {
+        Fill({{c.selected + " x.", ""}});
+        pane->SetSelection(1, 1, 0, 1, pane->Model()->GetLength(1, 0) - 3, 0, 2);
+        Command(ID_REFDIC);
+        CRefDicDlg* dialog = view->DictTools() ? view->DictTools()->refDic : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog->m_hWnd, kRefDicIdsEj.word)), c.looked);
+    }
 }
 
 // The English engine's part-of-speech answers and the word class each
