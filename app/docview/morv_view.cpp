@@ -314,19 +314,22 @@ void CMorvView::OnTextOutput() {
     dialog.baseName = base;
     if (dialog.DoModal() != IDOK)
         return;
-    const std::string chosen = dialog.GetPathName();
-    switch (dialog.fileKind) {
+    ExportAs(dialog.fileKind, dialog.GetPathName().c_str());
+}
+
+void CMorvView::ExportAs(int kind, const char* path) {
+    switch (kind) {
         case FK_PARALLEL:
-            pane_->ExportParallelText(chosen.c_str(), 0, kAllSentences);
+            pane_->ExportParallelText(path, 0, kAllSentences);
             break;
         case FK_HTML:
-            pane_->ExportHtml(chosen.c_str(), 1);
+            pane_->ExportHtml(path, 1);
             break;
         case FK_SOURCE_SIDE:
-            pane_->ExportText(chosen.c_str(), 0, 0, kAllSentences);
+            pane_->ExportText(path, 0, 0, kAllSentences);
             break;
         case FK_TRANSLATION_SIDE:
-            pane_->ExportText(chosen.c_str(), 1, 0, kAllSentences);
+            pane_->ExportText(path, 1, 0, kAllSentences);
             break;
         default:
             ShowWarningText("%s", "未サポート");

@@ -109,6 +109,10 @@ public:
     bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
     void OpenFile(const char* path, int kind);
+    // Writes the document to `path` as output kind `kind` (parallel text,
+    // HTML, source or translation text); any other kind says "未サポート" and
+    // writes nothing.
+    void ExportAs(int kind, const char* path);
 
     // The view commands the pane starts (the translation and word commands
     // fill them in).

@@ -816,6 +816,32 @@ TEST_F(EjViewTest, SpellingChecksTheEnglishSource) {
     EXPECT_FALSE(Enabled(ID_SPELL_CHECK));
 }
 
+// The text output by the kind its dialog reports: a kind it has no writer
+// for says so and leaves no file.
+TEST_F(EjViewTest, TextOutputByKind) {
+    Fill({{"It is red.", "それは赤い。"}});
+    struct Case {
+        int kind;
+        std::string written;  // empty: no file
+    } const cases[] = {
+        {FK_SOURCE_SIDE, "It is red.\r\n\r\n"},
+        {FK_TRANSLATION_SIDE, "それは赤い。\r\n\r\n"},
+        {9, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file("out" + std::to_string(c.kind) + ".txt");
+        const size_t boxes = responder.boxes().size();
+        view->ExportAs(c.kind, path.c_str());
+        EXPECT_EQ(std::filesystem::exists(path), !c.written.empty()) << c.kind;
+        if (c.written.empty()) {
+            ASSERT_EQ(responder.boxes().size(), boxes + 1) << c.kind;
+            EXPECT_EQ(responder.boxes().back().text, "未サポート");
+        } else {
+            EXPECT_EQ(read_file(path), c.written) << c.kind;
+        }
+    }
+}
+
 // The published-dictionary command looks up at most 100 bytes of the
 // selection, never half a double-byte character.
 TEST_F(EjViewTest, PublishedDictionaryLookUpTakesAtMost100Bytes) {
