@@ -25,6 +25,13 @@
 
 namespace {
 
+// A server list written as a literal with its NULs (the literal's own last
+// NUL left out); its bytes are Shift-JIS, so they are counted by the array.
+template <size_t N>
+std::string with_nuls(const char (&list)[N]) {
+    return std::string(list, N - 1);
+}
+
 // The view under ejdesk's variant with ejdesk's texts.
 class EjViewTest : public DocviewTest {
 protected:
@@ -377,9 +384,9 @@ protected:
         Script([](CFakeTrnSrv& f) {
             f.counts[TRN_GET_EQUIV] = 7;
             f.counts[TRN_GET_HINSHI] = 2;
-            f.texts[TRN_GET_HINSHI] = std::string("名詞←学習\0動詞\0", 17);
+            f.texts[TRN_GET_HINSHI] = with_nuls("名詞←学習\0動詞\0");
             f.counts[TRN_GET_WORD] = 2;
-            f.texts[TRN_GET_WORD] = std::string("ペン\0万年筆←学習\0", 20);
+            f.texts[TRN_GET_WORD] = with_nuls("ペン\0万年筆←学習\0");
             f.counts[TRN_CAN_LEARN] = 1;
         });
         savedLearn_ = g_settings.mode.useLearn;
@@ -511,7 +518,7 @@ TEST_F(EjWordsTest, AChosenCandidateIsTakenAndReleasingLearningNamesTheWord) {
 TEST_F(EjWordsTest, ListsAreBoundedAndOnePartOfSpeechIsRefused) {
     Script([](CFakeTrnSrv& f) {
         f.counts[TRN_GET_HINSHI] = 1;
-        f.texts[TRN_GET_HINSHI] = std::string("名詞\0", 5);
+        f.texts[TRN_GET_HINSHI] = with_nuls("名詞\0");
     });
     const unsigned beeps = GetBeepCount();
     Command(ID_WORD_CHANGE_HINSHI);
@@ -544,7 +551,7 @@ TEST_F(EjWordsTest, RegistrationTakesTheWordClassOfTheShownWord) {
     g_settings.writableUserDic = 1;
     Script([](CFakeTrnSrv& f) {
         f.counts[TRN_GET_HINSHI] = 1;
-        f.texts[TRN_GET_HINSHI] = std::string("副詞句\0", 8);
+        f.texts[TRN_GET_HINSHI] = with_nuls("副詞句\0");
     });
     Command(ID_WORD_CORRESPOND);
     int posIndex = -1;
@@ -610,7 +617,7 @@ TEST_F(EjWordsTest, AClickOnAHighlightedWord) {
 // the chosen one becomes the locked translation. The run state holds while
 // the dialog is up and is idle again afterwards in every case.
 TEST_F(EjViewTest, AlternativeInterpretation) {
-    const std::string three = std::string("赤い\0赤色の\0赤の\0", 25);
+    const std::string three = with_nuls("赤い\0赤色の\0赤の\0");
     struct Case {
         const char* name;
         const char* source;
