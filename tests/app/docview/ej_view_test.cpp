@@ -39,14 +39,7 @@ protected:
         DocviewTest::SetUp();
         set_program_variant(kEjdeskVariant);
         ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.str"), 0);
-        std::string resources = read_file(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.rct");
-        // Plain stand-ins for the choice dialogs' templates while the
-        // program's resources have none.
-        for (const char* dialog : {"dialog 153 ", "dialog 110 ", "dialog 2131 ", "dialog 142 "})
-            if (resources.find(std::string("\n") + dialog) == std::string::npos)
-                resources += std::string("\n") + dialog + "\"\" 0 0 100 40 WS_POPUP\nend\n";
-        int line = 0;
-        ASSERT_EQ(app.resources().Parse(resources, &line), 0) << line;
+        ASSERT_EQ(app.resources().Load(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.rct"), 0);
         StartServer();
         MakeDocument();
         ASSERT_EQ(client->SetClientWnd(app.m_pMainWnd->m_hWnd), 0);
