@@ -12,6 +12,7 @@
 #include "app/res/resource.h"
 #include "app/trnsrv/transrv.h"
 #include "editor/phrase/phrase_table.h"
+#include "editor/variant/program_variant.h"
 #include "platform/mfc/app.h"
 #include "platform/win/input.h"
 
@@ -24,8 +25,8 @@ constexpr uint16_t kLevel1Tag = 0x4000;
 constexpr uint16_t kLevel2Tag = 0x8000;
 
 // The commands the pane passes to the view; the phrase kinds and the
-// phrase release in the middle are the ones the context menu grays
-// together.
+// phrase release (jedesk's and ejdesk's) in the middle are the ones the
+// context menu grays together.
 constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                ID_EDIT_COPY,
                                ID_EDIT_PASTE,
@@ -39,12 +40,13 @@ constexpr UINT kForwarded[] = {ID_EDIT_CUT,
                                32959,
                                ID_PHRASE_KIND_AUTO,
                                ID_PHRASE_RELEASE,
+                               ID_PHRASE_RELEASE_EJ,
                                ID_WORD_CORRESPOND,
                                ID_WORD_CHANGE,
                                ID_DICT_LOOKUP,
                                ID_REFDIC,
                                ID_PHRASE_NO_TRANSLATE};
-constexpr std::span<const UINT> kPhraseKindItems(kForwarded + 4, 9);
+constexpr std::span<const UINT> kPhraseKindItems(kForwarded + 4, 10);
 
 bool is_text_area(int area) {
     return area == ZHIT_SOURCE || area == ZHIT_TRANSLATION;
@@ -185,7 +187,11 @@ bool CMorvEdit::ClickOnHighlight(int x, int y) {
             const WordSpan& span = spans.spans[i];
             if (span.first <= index && index <= span.first + span.extent) {
                 SetCaretPos(sentence, index, area);
-                if (view_ != nullptr)
+                // ejdesk changes the part of speech instead with Shift held.
+                const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+                if (view_ != nullptr && program_variant().englishSource && shift)
+                    view_->OnWordChangeHinshi();
+                else if (view_ != nullptr)
                     view_->OnWordChange();
                 return true;
             }

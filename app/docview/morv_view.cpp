@@ -63,7 +63,7 @@ ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_TEXT_INSERT, OnTextInsert)
 ON_COMMAND(ID_TEXT_OUTPUT, OnTextOutput)
-ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
 ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAlways)
@@ -104,6 +104,7 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_TRANS_OPTION_FIRST, ID_TRANS_OPTION_LAST, OnUpdate
 ON_COMMAND(ID_PHRASE_SET, OnPhraseDesignate)
 ON_COMMAND(ID_PHRASE_NO_TRANSLATE, OnNoTranslate)
 ON_COMMAND(ID_PHRASE_RELEASE, OnPhraseRelease)
+ON_COMMAND(ID_PHRASE_RELEASE_EJ, OnPhraseRelease)
 ON_COMMAND_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnPhraseKind)
 ON_COMMAND_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnPhraseKind)
 ON_COMMAND_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnPhraseKind)
@@ -112,6 +113,7 @@ ON_COMMAND(ID_TRANS_UNLOCK, OnTranslateUnlock)
 ON_UPDATE_COMMAND_UI(ID_PHRASE_SET, OnUpdatePhraseDesignate)
 ON_UPDATE_COMMAND_UI(ID_PHRASE_NO_TRANSLATE, OnUpdatePhraseDesignate)
 ON_UPDATE_COMMAND_UI(ID_PHRASE_RELEASE, OnUpdatePhraseRelease)
+ON_UPDATE_COMMAND_UI(ID_PHRASE_RELEASE_EJ, OnUpdatePhraseRelease)
 ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_AUTO, ID_PHRASE_KIND_AUTO, OnUpdatePhraseRelease)
 ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_ADJECTIVE, ID_PHRASE_KIND_ADVERB, OnUpdatePhraseRelease)
 ON_UPDATE_COMMAND_UI_RANGE(ID_PHRASE_KIND_NONE, ID_PHRASE_KIND_VERB, OnUpdatePhraseRelease)
@@ -158,12 +160,15 @@ ON_COMMAND(ID_WORD_CORRESPOND, OnWordCorrespond)
 ON_COMMAND(ID_WORD_CHANGE, OnWordChange)
 ON_COMMAND(ID_WORD_CHANGE_HINSHI, OnWordChangeHinshi)
 ON_COMMAND(ID_THESAURUS, OnNothing)
-ON_COMMAND(ID_SOURCE_WORD_TOOL, OnNothing)
+ON_COMMAND(ID_SOURCE_WORD_TOOL, OnSourceWordTool)
 ON_UPDATE_COMMAND_UI(ID_WORD_CORRESPOND, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_WORD_CHANGE_HINSHI, OnUpdateWordChangeHinshi)
 ON_UPDATE_COMMAND_UI(ID_THESAURUS, OnUpdateWordCommand)
 ON_UPDATE_COMMAND_UI(ID_SOURCE_WORD_TOOL, OnUpdateSourceWordCommand)
+// ejdesk's alternative interpretation (view_alt.cpp).
+ON_COMMAND(ID_ALT_INTERPRET, OnAlternativeInterpretation)
+ON_UPDATE_COMMAND_UI(ID_ALT_INTERPRET, OnUpdateIdle)
 // The setup sheet (view_setup.cpp).
 ON_COMMAND(ID_SETUP_SHEET, OnSetup)
 ON_UPDATE_COMMAND_UI(ID_SETUP_SHEET, OnUpdateIdle)
@@ -250,6 +255,8 @@ bool CMorvView::DocumentModified() const {
 }
 
 void CMorvView::OnFileNew() {
+    if (!NewFileAllowed())
+        return;
     CMorvDoc* document = GetDocument();
     if (document != nullptr && !document->SaveModified())
         return;
@@ -307,19 +314,22 @@ void CMorvView::OnTextOutput() {
     dialog.baseName = base;
     if (dialog.DoModal() != IDOK)
         return;
-    const std::string chosen = dialog.GetPathName();
-    switch (dialog.fileKind) {
+    ExportAs(dialog.fileKind, dialog.GetPathName().c_str());
+}
+
+void CMorvView::ExportAs(int kind, const char* path) {
+    switch (kind) {
         case FK_PARALLEL:
-            pane_->ExportParallelText(chosen.c_str(), 0, kAllSentences);
+            pane_->ExportParallelText(path, 0, kAllSentences);
             break;
         case FK_HTML:
-            pane_->ExportHtml(chosen.c_str(), 1);
+            pane_->ExportHtml(path, 1);
             break;
         case FK_SOURCE_SIDE:
-            pane_->ExportText(chosen.c_str(), 0, 0, kAllSentences);
+            pane_->ExportText(path, 0, 0, kAllSentences);
             break;
         case FK_TRANSLATION_SIDE:
-            pane_->ExportText(chosen.c_str(), 1, 0, kAllSentences);
+            pane_->ExportText(path, 1, 0, kAllSentences);
             break;
         default:
             ShowWarningText("%s", "未サポート");
@@ -329,6 +339,17 @@ void CMorvView::OnTextOutput() {
 
 void CMorvView::OnUpdateFileSave(CCmdUI* ui) {
     ui->Enable(IsIdle() && DocumentModified());
+}
+
+bool CMorvView::NewFileAllowed() const {
+    // ejdesk's run stores each translation into the document between
+    // messages: a new document under it would take sentences it no longer
+    // has, so New waits for the run's end.
+    return !program_variant().englishSource || runMode == RUN_IDLE;
+}
+
+void CMorvView::OnUpdateFileNew(CCmdUI* ui) {
+    ui->Enable(NewFileAllowed());
 }
 
 void CMorvView::OnUpdateAlways(CCmdUI* ui) {

@@ -81,6 +81,15 @@ extern int g_batchStop;
 // with the arguments.
 void ReportRunMessage(UINT id, short severity, int multi, ...);
 
+// What the unknown-word search found: 1 found, 0 none, or the server's
+// negative status; when found, the sentence and the word's first and last
+// character (0 when the server's span lay outside the text).
+struct UnknownWordHit {
+    long status = 0;
+    uint32_t sentence = 0;
+    int first = 0, last = 0;
+};
+
 class CMorvView : public CView, public RunningView, public PrintSource {
 public:
     CMorvView();
@@ -100,6 +109,10 @@ public:
     bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
     void OpenFile(const char* path, int kind);
+    // Writes the document to `path` as output kind `kind` (parallel text,
+    // HTML, source or translation text); any other kind says "未サポート" and
+    // writes nothing.
+    void ExportAs(int kind, const char* path);
 
     // The view commands the pane starts (the translation and word commands
     // fill them in).
@@ -209,6 +222,9 @@ protected:
     void OnTextOutput();
     void OnUpdateFileSave(CCmdUI* ui);
     void OnUpdateAlways(CCmdUI* ui);
+    void OnUpdateFileNew(CCmdUI* ui);
+    // New is refused in ejdesk while a translation run goes on.
+    bool NewFileAllowed() const;
     void OnUpdateTextInsert(CCmdUI* ui);
     void OnUpdateIdle(CCmdUI* ui);
     // Printing and preview (view_print.cpp).
@@ -232,6 +248,9 @@ protected:
     void OnUpdateTranslateStop(CCmdUI* ui);
     // The next sentence of the range, or the run's end after the last.
     void StepOn();
+    // ejdesk: mends stray phrase starts of the sentence's source before it
+    // is sent, storing the source back when something changed.
+    void RepairSourcePhrases(uint32_t sentence);
     void FinishRun(RunEnd end);
     // The end-of-run steps for the frame, a waiting client, the batch and
     // the clipboard start.
@@ -299,8 +318,21 @@ protected:
     // it holds it already; false after the reason was shown.
     bool RestoreServerState(uint32_t sentence);
     void ChangeWord(bool partOfSpeech);
+    // ejdesk's change through its candidate list (view_words_ej.cpp).
+    void ChangeWordEj(bool partOfSpeech);
     void TakeChoice(uint32_t sentence, int position, int side, bool partOfSpeech, int choice,
                     bool learned);
+    // ejdesk's unknown-word search (view_unknown.cpp); jedesk's command
+    // does nothing.
+    void OnSourceWordTool();
+    void OnUnknownWordSearch();
+    UnknownWordHit SearchUnknownFrom(uint32_t sentence, int start);
+    void ActOnUnknownWord(const UnknownWordHit& hit);
+    void ReplaceUnknownWord(const UnknownWordHit& hit, const std::string& word);
+    // ejdesk's alternative interpretation (view_alt.cpp).
+    void OnAlternativeInterpretation();
+    void AskAlternatives(uint32_t sentence, const char* source);
+    void TakeAlternative(uint32_t sentence, int chosen, const unsigned char* spans);
     // The setup sheet (view_setup.cpp).
     void OnSetup();
     DECLARE_MESSAGE_MAP()
@@ -311,7 +343,7 @@ private:
     bool runOpen_ = false;
     char runSource_[2048] = {};
     char runTranslation_[2048] = {};
-    char runInfo_[10240] = {};
+    char runInfo_[64000] = {};
     unsigned char runSpans_[kSpanBlockBytes] = {};
     unsigned char runReturned_[kInfoBlockBytes] = {};
 

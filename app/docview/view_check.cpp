@@ -10,6 +10,7 @@
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
+#include "editor/variant/program_variant.h"
 #include "grammar/gc_client.h"
 #include "platform/mfc/app.h"
 #include "platform/text/convert.h"
@@ -25,6 +26,12 @@ namespace {
 constexpr int kSideBuffer = 2 * SB_WORK_MAX + 1;
 
 constexpr const char* kTemplateFilter = "ﾃﾝﾌﾟﾚｰﾄﾌｧｲﾙ (*.tpl)|*.tpl|すべてのﾌｧｲﾙ (*.*)|*.*||";
+
+// The side the spelling check reads: jedesk's English translation, ejdesk's
+// English source.
+int checked_side() {
+    return program_variant().englishSource ? 0 : 1;
+}
 
 bool has_lead_byte(const char* text) {
     for (; *text != '\0'; ++text)
@@ -89,18 +96,19 @@ void CMorvView::OnSpellCheck() {
     int position, side;
     pane_->GetCaretPos(&sentence, &position, &side);
     g_spellSentence = sentence;
-    int start = side == 1 && position > 0 ? position - 1 : 0;
+    const int checked = checked_side();
+    int start = side == checked && position > 0 ? position - 1 : 0;
     std::vector<char> text(kSideBuffer);
     while (g_spellSentence >= 1 && g_spellSentence <= pane_->GetSentenceCount()) {
-        int length = pane_->GetSentenceText(g_spellSentence, text.data(), kSideBuffer, 1, 0);
+        int length = pane_->GetSentenceText(g_spellSentence, text.data(), kSideBuffer, checked, 0);
         length = std::max(length, 0);
         if (!has_lead_byte(text.data())) {
             g_spellCheck(AfxGetApp(), m_hWnd, text.data(), length, std::min(start, length), length,
                          g_settings.spellMode);
         } else if (!asked) {
             asked = true;
-            const int cells = pane_->Model()->GetLength(g_spellSentence, 1);
-            pane_->SetSelection(g_spellSentence, 1, 1, g_spellSentence, cells, 1, 2);
+            const int cells = pane_->Model()->GetLength(g_spellSentence, checked);
+            pane_->SetSelection(g_spellSentence, 1, checked, g_spellSentence, cells, checked, 2);
             if (AfxMessageBox(
                     "漢字などの文字が含まれている文は無視されます。\nチェックを継続しますか？",
                     MB_OKCANCEL) != IDOK)
@@ -123,8 +131,8 @@ void CMorvView::OnSpellSelect() {
     if (g_gcSpanStart == g_gcSpanEnd)
         pane_->ClearSelection();
     else
-        pane_->SetSelection(g_spellSentence, static_cast<int>(g_gcSpanStart) + 1, 1,
-                            g_spellSentence, static_cast<int>(g_gcSpanEnd), 1, 2);
+        pane_->SetSelection(g_spellSentence, static_cast<int>(g_gcSpanStart) + 1, checked_side(),
+                            g_spellSentence, static_cast<int>(g_gcSpanEnd), checked_side(), 2);
 }
 
 void CMorvView::OnSpellReplace() {
@@ -132,12 +140,14 @@ void CMorvView::OnSpellReplace() {
     // its offsets as they were.
     if (!pane_ || g_gcReplaceText == nullptr || g_gcSpanEnd < g_gcSpanStart)
         return;
-    if (pane_->HasPhrase(g_spellSentence, 1) && !AskYesNo(IDS_PHRASE_LOST))
+    const int checked = checked_side();
+    if (pane_->HasPhrase(g_spellSentence, checked) && !AskYesNo(IDS_PHRASE_LOST))
         return;
     SentenceBuffer replacement(SB_WORK_MAX, SB_FLAGS);
     replacement.SetString(g_gcReplaceText);
     if (pane_->ReplaceText(g_spellSentence, static_cast<int>(g_gcSpanStart) + 1,
-                           static_cast<int>(g_gcSpanEnd - g_gcSpanStart), replacement, 1) >= 0)
+                           static_cast<int>(g_gcSpanEnd - g_gcSpanStart), replacement,
+                           checked) >= 0)
         g_gcReplaced = 1;
 }
 
@@ -185,5 +195,10 @@ void CMorvView::OnUpdateSpellCheck(CCmdUI* ui) {
     int position = 0, side = 0;
     if (pane_)
         pane_->GetCaretPos(&sentence, &position, &side);
-    ui->Enable(pane_ && IsIdle() && side == 1);
+    // ejdesk checks from the caret on whatever its side, when nothing is
+    // selected.
+    if (program_variant().englishSource)
+        ui->Enable(pane_ && IsIdle() && pane_->GetSelectionKind() == 0);
+    else
+        ui->Enable(pane_ && IsIdle() && side == 1);
 }

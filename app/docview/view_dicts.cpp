@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/dicreg/dic_regist_dlg_ej.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -25,6 +26,10 @@
 namespace {
 
 constexpr std::size_t kHeadwordBytes = 32;
+// ejdesk's published-dictionary command looks up at most 100 bytes.
+constexpr std::size_t kRefDicWordBytes = 100;
+// ejdesk's registration takes English headwords of up to 60 bytes.
+constexpr std::size_t kEnglishHeadwordBytes = 60;
 // The setup sheet's start page that selects its dictionary page.
 constexpr int kDictionaryPage = -1;
 // The selection kind of whole sentences, where the dictionary commands have
@@ -119,6 +124,7 @@ BOOL CMorvView::EnsureDicCodes() {
 void CMorvView::ShowRefDic(const std::string& word) {
     CViewDictTools& tools = Tools();
     if (tools.refDic == nullptr) {
+        // ejdesk's dialog has its own control and menu numbers.
         auto* dialog = program_variant().englishSource ? new CRefDicDlgEj(this, &tools.refDic)
                                                        : new CRefDicDlg(this, &tools.refDic);
         if (pane_)
@@ -170,7 +176,8 @@ void CMorvView::OnDictLookup() {
 }
 
 void CMorvView::OnDictRegister() {
-    if (!EnsureDicCodes())
+    const bool english = program_variant().englishSource;
+    if (!english && !EnsureDicCodes())
         return;
     if (g_settings.writableUserDic == 0) {
         if (AskYesNo(IDS_NO_WRITABLE_DIC)) {
@@ -190,26 +197,42 @@ void CMorvView::OnDictRegister() {
     else if (pane_)
         headword = selected_text(*pane_);
     headword = dic_trim(headword, kBlanks);
-    if (headword.size() > kHeadwordBytes) {
+    const std::size_t most = english ? kEnglishHeadwordBytes : kHeadwordBytes;
+    if (headword.size() > most) {
         ShowInfoMessage(IDS_CUT);
         // Cut at a character boundary: half a double-byte character would
         // become a different headword.
-        headword.resize(text_fit(headword, kHeadwordBytes));
+        headword.resize(text_fit(headword, most));
     }
-    CDicRegistDlg dialog(tools.server.get(), this);
-    dialog.headword = headword;
     // The part of speech of the word under correspondence, when one is shown.
-    dialog.posIndex =
+    const int posIndex =
         pane_ && (pane_->GetSelectionFlags() & SELECT_HIGHLIGHT) != 0 && words.posIndex >= 0
             ? words.posIndex
             : 0;
+    if (english) {
+        CDicRegistDlgEj dialog(this);
+        dialog.headword = headword;
+        dialog.server = server_;
+        dialog.posIndex = posIndex;
+        dialog.DoModal();
+        g_dicLookupAsking = nullptr;
+        return;
+    }
+    CDicRegistDlg dialog(tools.server.get(), this);
+    dialog.headword = headword;
+    dialog.posIndex = posIndex;
     dialog.DoModal();
     g_dicLookupAsking = nullptr;
 }
 
 void CMorvView::OnRefDic() {
     const bool words = pane_ && (pane_->GetSelectionFlags() & kWholeSentences) == 0;
-    ShowRefDic(words ? selected_text(*pane_) : std::string());
+    std::string word = words ? selected_text(*pane_) : std::string();
+    // ejdesk looks up at most 100 bytes of the selection, cut at a
+    // character boundary.
+    if (program_variant().englishSource && word.size() > kRefDicWordBytes)
+        word.resize(text_fit(word, kRefDicWordBytes));
+    ShowRefDic(word);
 }
 
 void CMorvView::OnExamSearch() {

@@ -11,6 +11,8 @@
 #include "app/messages/messages.h"
 #include "app/res/resource.h"
 #include "editor/sentbuf/sentence_buffer.h"
+#include "editor/sjis/sjis.h"
+#include "editor/variant/program_variant.h"
 #include "platform/win/input.h"
 
 namespace {
@@ -79,6 +81,28 @@ private:
     uint32_t sentence_;
     int length_;
 };
+
+// ejdesk's English source has blanks between its words already: no blank
+// is put in front of a phrase, and none is taken away with it.
+bool blanks_separate_words() {
+    return program_variant().englishSource;
+}
+
+// Widens first..last to whole words: over the characters on either side
+// that are no break characters.
+void widen_to_words(CMorvEdit& pane, uint32_t sentence, int length, int* first, int* last) {
+    auto in_word = [&](int p) {
+        CharInfo info;
+        return p >= 1 && p <= length && pane.Model()->GetCharInfo(sentence, p, &info, 0) >= 0 &&
+               !IsBreakChar(info.cell);
+    };
+    if (*first < 1 || *last > length || *first > *last)
+        return;
+    while (in_word(*first) && in_word(*first - 1))
+        --*first;
+    while (in_word(*last) && in_word(*last + 1))
+        ++*last;
+}
 
 // The level of the phrase a character decides: 2, 1, or 0 for none.
 int level_of(uint16_t attribute) {
@@ -149,7 +173,16 @@ bool CMorvView::DesignatePhrase() {
     int first = std::max(1, static_cast<int>(std::min(selection.anchor.pos, selection.end.pos)));
     int last = std::min(text.Length(),
                         static_cast<int>(std::max(selection.anchor.pos, selection.end.pos)) - 1);
-    first = std::min(first, last);
+    const bool english = blanks_separate_words();
+    if (english) {
+        // Whole words, unless Shift asks for the characters as selected.
+        if ((GetKeyState(VK_SHIFT) & 0x8000) == 0)
+            widen_to_words(*pane, sentence, text.Length(), &first, &last);
+        if (first > last)
+            return RefusePhrase(IDS_PHRASE_NOT_HERE, false);
+    } else {
+        first = std::min(first, last);
+    }
     pane->LockRedraw();
     int kind1 = 0, level1 = 0;
     for (int p = first; p <= last; ++p) {
@@ -170,7 +203,7 @@ bool CMorvView::DesignatePhrase() {
     if (inner && !text.InLevel1(first - 1) && !text.InLevel1(last + 1))
         return RefusePhrase(IDS_ALL_LEVEL2, true);
     pane->CommitCurrent();
-    if (first > 1) {
+    if (first > 1 && !english) {
         if (!text.InsertBlankBefore(first))
             return RefusePhrase(IDS_NO_ROOM, true);
         ++first;
@@ -226,7 +259,7 @@ void CMorvView::OnPhraseRelease() {
     for (int p = first; p <= last; ++p)
         inner = inner && (text.Attr(p) & PH_LEVEL2) != 0;
     pane->CommitCurrent();
-    if (first > 1 && text.IsBlank(first - 1)) {
+    if (first > 1 && !blanks_separate_words() && text.IsBlank(first - 1)) {
         const uint16_t blank = text.Attr(first - 1);
         const bool enclosing = inner ? (blank & PH_LEVELS) == PH_LEVEL1 : (blank & PH_LEVEL1) == 0;
         if (enclosing) {

@@ -16,6 +16,7 @@
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/variant/program_variant.h"
 #include "platform/mfc/afxres.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
@@ -26,6 +27,30 @@ int g_batchStop = 0;
 namespace {
 
 constexpr int kBlankScan = 1025;
+// The room for a finished sentence's translation information: ejdesk's
+// engine gives more than jedesk's.
+constexpr long kJedeskInfoRoom = 10240;
+constexpr long kEjdeskInfoRoom = 64000;
+
+// ejdesk's view: English source text, no template step, its own run kinds.
+bool english_source() {
+    return program_variant().englishSource;
+}
+
+// ejdesk's end message of a one-sentence run by its kind (1 title, 2 list
+// item, 3 claim), 0 for the plain one.
+UINT ejdesk_kind_message(int kind) {
+    switch (kind) {
+        case 1:
+            return IDS_EJ_TITLE_DONE;
+        case 2:
+            return IDS_EJ_LIST_DONE;
+        case 3:
+            return IDS_EJ_CLAIM_DONE;
+        default:
+            return 0;
+    }
+}
 
 // The sentence kind of each kind command.
 struct KindCommand {
@@ -197,11 +222,16 @@ void CMorvView::OnTranslateNext() {
         StepOn();
         return;
     }
-    pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
-    long status = server_->SetTemplate(runSource_, runTranslation_);
-    if (status < 0) {
-        MessageBeep(kBeep);
-        report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
+    long status = 0;
+    if (english_source()) {
+        RepairSourcePhrases(sentence);
+    } else {
+        pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
+        status = server_->SetTemplate(runSource_, runTranslation_);
+        if (status < 0) {
+            MessageBeep(kBeep);
+            report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
+        }
     }
     runTranslation_[0] = 0;
     if (pane->GetPhraseSpans(sentence, runSpans_) < 0) {
@@ -271,7 +301,7 @@ void CMorvView::OnTranslateDone() {
     }
     std::memset(runReturned_, 0, sizeof runReturned_);
     std::memcpy(runReturned_, runSpans_, 2);
-    long infoLength = sizeof runInfo_;
+    long infoLength = english_source() ? kEjdeskInfoRoom : kJedeskInfoRoom;
     const long infoStatus = server_->GetInfo(&infoLength, runInfo_, runReturned_);
     if (infoStatus < 0) {
         pane->UpdateWorkRecord(sentence, 0, nullptr, nullptr);
@@ -291,6 +321,17 @@ void CMorvView::OnTranslateDone() {
     pane->CommitCurrent();
     pane->SetCurrentMarker(sentence);
     StepOn();
+}
+
+void CMorvView::RepairSourcePhrases(uint32_t sentence) {
+    TextModel* model = pane_ ? pane_->Model() : nullptr;
+    if (model == nullptr)
+        return;
+    SentenceBuffer source(SB_WORK_MAX, model->bufferFlags);
+    if (model->GetSentence(sentence, source, 0) < 0)
+        return;
+    if (source.RepairPhraseStarts() > 0)
+        pane_->SetSentenceSideEx(sentence, source, 0);
 }
 
 void CMorvView::StepOn() {
@@ -338,6 +379,10 @@ void CMorvView::FinishRun(RunEnd end) {
     else if (runFirst != runLast)
         ShowStatusMessage(IDS_TRANSLATED_RANGE, static_cast<long>(runFirst),
                           static_cast<long>(runLast));
+    else if (english_source())
+        ShowStatusMessage(
+            ejdesk_kind_message(runKind) != 0 ? ejdesk_kind_message(runKind) : IDS_TRANSLATED_ONE,
+            static_cast<long>(runLast));
     else if (runKind >= 1 && runKind <= 9)
         ShowStatusMessage(IDS_WITH_SUBJECT, static_cast<long>(runLast));
     else if (runKind == 14)

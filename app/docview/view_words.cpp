@@ -19,6 +19,7 @@
 #include "dictools/dialogs/dic_lookup_dlg.h"
 #include "editor/phrase/phrase_table.h"
 #include "editor/textmodel/sentence_info.h"
+#include "editor/variant/program_variant.h"
 #include "platform/win/message_box.h"
 #include "server/trnproto/trnproto.h"
 
@@ -27,7 +28,11 @@ namespace {
 constexpr long kWordTextRoom = 1024;   // a part-of-speech list, a translation
 constexpr long kWordListRoom = 10240;  // candidates of a word
 constexpr int kInfoReadRoom = 0x10000;
-constexpr long kMaxInfo = 10240;
+// The most translation information a sentence keeps for the word commands:
+// ejdesk's engine gives more than jedesk's.
+long max_info() {
+    return program_variant().englishSource ? 64000 : 10240;
+}
 constexpr uint16_t kSelectWhole = 0x10;
 
 const char* const kPosNames[] = {"名詞", "動詞",   "形容詞",  "形容動詞",
@@ -128,7 +133,7 @@ bool CMorvView::RestoreServerState(uint32_t sentence) {
         ShowStatusMessage(IDS_NO_INFO);
         return false;
     }
-    if (length > kMaxInfo) {
+    if (length > max_info()) {
         beep();
         ShowStatusMessage(IDS_INFO_MISMATCH);
         return false;
@@ -191,9 +196,14 @@ void CMorvView::OnWordCorrespond() {
         ShowStatusMessage(IDS_CORRESPONDED);
         return;
     }
-    if (EndsWithLearnedMark(first))
-        first.resize(first.size() - std::strlen(kLearnedMark) - 1);
-    words.posIndex = int16_t(PartOfSpeechIndex(first));
+    if (program_variant().englishSource) {
+        words.posIndex = EnglishWordClass(first);
+        first = StripLearnedMarkEj(first);
+    } else {
+        if (EndsWithLearnedMark(first))
+            first.resize(first.size() - std::strlen(kLearnedMark) - 1);
+        words.posIndex = int16_t(PartOfSpeechIndex(first));
+    }
     ShowStatusMessage(IDS_CORRESPONDED_AS, first.c_str());
 }
 
@@ -208,6 +218,10 @@ void CMorvView::OnWordChangeHinshi() {
 void CMorvView::ChangeWord(bool partOfSpeech) {
     if (!pane_ || server_ == nullptr)
         return;
+    if (program_variant().englishSource) {
+        ChangeWordEj(partOfSpeech);
+        return;
+    }
     words.wordHandle = -1;
     OnWordCorrespond();
     const bool highlighted = (pane_->GetSelectionFlags() & SELECT_HIGHLIGHT) != 0;
@@ -306,12 +320,13 @@ void CMorvView::TakeChoice(uint32_t sentence, int position, int side, bool partO
     std::memcpy(block, translationSpans, sizeof block);
     if (block_count(block) > kInfoBlockEntries)
         std::memset(block, 0, sizeof block);
-    long infoLength = kMaxInfo;
+    const long maxInfo = max_info();
+    long infoLength = maxInfo;
     if (const long st = server_->GetInfo(&infoLength, info.data(), block); st < 0) {
         pane_->UpdateWorkRecord(sentence, 0, nullptr, nullptr);
         report(st, IDS_INFO_FAILED, long(sentence), st);
     } else {
-        pane_->UpdateWorkRecord(sentence, int(std::min(infoLength, kMaxInfo)), info.data(), block);
+        pane_->UpdateWorkRecord(sentence, int(std::min(infoLength, maxInfo)), info.data(), block);
     }
     // A choice the server did not learn survives later runs only locked.
     const uint16_t lock = pane_->GetSentenceInfo(sentence) & SI_LOCK;

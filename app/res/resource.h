@@ -185,6 +185,22 @@ constexpr UINT IDS_WITH_SUBJECT = 40256;  // "%ld 文目を主語を補って翻
 constexpr UINT IDS_PASSIVE = 40257;       // "%ld 文目を受け身にして翻訳しました。"
 constexpr UINT IDS_IMPERATIVE = 40258;    // "%ld 文目を命令形にして翻訳しました。"
 constexpr UINT IDS_TEMPLATE_FAILED = 40259;  // "テンプレート翻訳の設定に失敗しました。"
+// ejdesk's phrase commands: its release command and the refused span.
+constexpr UINT ID_PHRASE_RELEASE_EJ = 32808;
+constexpr UINT IDS_PHRASE_NOT_HERE = 40296;  // "ここにはフレーズ指定は行えません。"
+// ejdesk's alternative interpretation.
+constexpr UINT ID_ALT_INTERPRET = 32953;
+constexpr UINT IDS_ALT_FAILED = 40247;  // "別解釈時に異常がありました。エラー番号 = %ld"
+constexpr UINT IDS_ALT_NONE = 40248;  // "別解釈がありませんでした。"
+// ejdesk's unknown-word search.
+constexpr UINT IDS_UNKNOWN_SEARCH_END = 40260;  // "最後まで未知語検索を行いました。"
+constexpr UINT IDS_UNKNOWN_SEARCH_BAD = 40261;  // "%ld 文目の未知語検索時に異常が..."
+constexpr UINT IDS_UNKNOWN_SEARCH_FAILED = 40262;  // "未知語検索時に異常が... = %ld"
+constexpr UINT IDS_UNKNOWN_REPLACE_TOO_LONG = 40268;  // "１文の最大文字数を超えます。..."
+// ejdesk's end of a one-sentence run by its kind.
+constexpr UINT IDS_EJ_TITLE_DONE = 40252;  // "%ld 文目をタイトルとして翻訳しました。"
+constexpr UINT IDS_EJ_LIST_DONE = 40253;  // "%ld 文目を箇条書きとして翻訳しました。"
+constexpr UINT IDS_EJ_CLAIM_DONE = 40254;  // "%ld 文目を請求項として翻訳しました。"
 constexpr UINT IDS_TOO_MANY_PHRASES = 40294;  // "フレーズの数が多すぎます。..."
 constexpr UINT IDS_FORCE_STOP_ASK = 40300;    // "翻訳状態を強制中断します。..."
 constexpr UINT IDS_FORCE_STOPPED = 40301;     // "翻訳状態は強制中断されました。..."

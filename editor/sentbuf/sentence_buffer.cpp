@@ -369,6 +369,32 @@ int SentenceBuffer::SetUserHeader(uint16_t word) {
     return 0;
 }
 
+int SentenceBuffer::RepairPhraseStarts() {
+    constexpr uint16_t kLevel1 = 0x0400, kLevel2 = 0x0800, kLevels = kLevel1 | kLevel2;
+    constexpr uint16_t kStrayStart = 0x2000;
+    const int length = GetLength();
+    if (length < 1 || attributes_.empty() || userWords_.empty())
+        return 0;
+    int changed = 0;
+    auto pass = [&](int first, int step) {
+        uint16_t neighbour = ATTR_PLAIN;
+        for (int p = first; p >= 1 && p <= length; p += step) {
+            const uint16_t attribute = attributes_[p];
+            const bool stray = ((attribute & kLevels) != 0 && (neighbour & kLevels) == 0) ||
+                               ((neighbour & kLevels) == kLevel1 && (attribute & kLevel2) != 0);
+            if (stray && userWords_[p] == kStrayStart) {
+                attributes_[p] = neighbour;
+                userWords_[p] = USER_PLAIN;
+                ++changed;
+            }
+            neighbour = attributes_[p];
+        }
+    };
+    pass(1, 1);
+    pass(length, -1);
+    return changed;
+}
+
 int SentenceBuffer::ResetMarks() {
     int changed = 0;
     const int len = GetLength();

@@ -86,6 +86,12 @@ public:
     int SetAttrHeader(uint16_t word);
     int SetUserHeader(uint16_t word);
     int ResetMarks();
+    // Mends stray phrase starts, in a pass forwards and one backwards: a
+    // character marked with a phrase (0x400 or 0x800) whose neighbour has
+    // none, or with level 2 (0x800) beside a level-1-only neighbour, takes
+    // the neighbour's attribute and user word 0 when its user word is
+    // 0x2000. The number of characters changed.
+    int RepairPhraseStarts();
 
     int Clear();
     int CopyContent(const SentenceBuffer& other);

@@ -140,6 +140,10 @@ public:
     int DeleteChars(uint32_t sentence, int position, int count, int side);
     int SetSentenceText(uint32_t sentence, const char* text, int side);
     int ClearSentenceSide(uint32_t sentence, int side);
+    // Stores `buffer` with its marks as a side of the sentence, clearing the
+    // sentence's phrases-changed flag, and lays out and repaints it; the
+    // model's status.
+    int SetSentenceSideEx(uint32_t sentence, const SentenceBuffer& buffer, int side);
     int InsertText(uint32_t sentence, int at, const SentenceBuffer& buffer, int side);
     int ReplaceText(uint32_t sentence, int position, int count, const SentenceBuffer& buffer,
                     int side);

@@ -133,6 +133,19 @@ int ZEdit::ClearSentenceSide(uint32_t sentence, int side) {
     return result;
 }
 
+int ZEdit::SetSentenceSideEx(uint32_t sentence, const SentenceBuffer& buffer, int side) {
+    if (!model_)
+        return -1;
+    if (const uint16_t info = model_->GetInfo(sentence); (info & SI_PHRASES_CHANGED) != 0)
+        model_->SetInfoBits(sentence, info & ~SI_PHRASES_CHANGED);
+    const int result = model_->SetSentenceText(sentence, buffer, side, 0);
+    if (result >= 0 && layout_ && redrawLock_ == 0) {
+        layout_->RefillFrom(sentence);
+        Repaint(1);
+    }
+    return result;
+}
+
 int ZEdit::InsertText(uint32_t sentence, int at, const SentenceBuffer& buffer, int side) {
     if (!model_)
         return -1;

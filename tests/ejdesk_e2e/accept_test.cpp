@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/docview/candidate_dlg.h"
+#include "app/docview/candidate_dlg_ej.h"
 #include "app/docview/morv_doc.h"
 #include "app/docview/morv_edit.h"
 #include "app/docview/morv_view.h"
@@ -205,12 +206,14 @@ TEST_F(EjdeskAccept, TranslateChangeAnEquivalentSaveQuitAndReopen) {
     const std::string before = Text(sentence, 1);
     pane->SetCaretPos(sentence, position, 0);
     responder.ScriptDialog([](HWND d, UINT) {
-        auto* popup = dynamic_cast<CCandidateDlg*>(CWnd::FromHandlePermanent(d));
-        ASSERT_NE(popup, nullptr);
+        auto* list = dynamic_cast<CCandidateDlgEj*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(list, nullptr);
         // Not learned (the server's learning stays as the program folder
         // has it): the sentence is locked instead.
-        CheckDlgButton(d, 1024, BST_UNCHECKED);
-        ControlDoubleClick(popup->list.m_hWnd, 1);
+        list->learn = 0;
+        list->chosen = 1;
+        list->extraCode = 0;
+        list->EndDialog(IDOK);
     });
     view->SendMessage(WM_COMMAND, ID_WORD_CHANGE, 0);
     Pump();

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "app/docview/candidate_dlg.h"
+#include "app/docview/candidate_dlg_ej.h"
+#include "app/docview/unknown_word_dlg.h"
 #include "app/res/resource.h"
 #include "editor/textmodel/sentence_info.h"
 #include "editor/variant/program_variant.h"
@@ -28,6 +30,9 @@ protected:
     void SetUp() override {
         DocviewTest::SetUp();
         set_program_variant(kEjdeskVariant);
+        // ejdesk's texts and dialogs.
+        ASSERT_EQ(app.strings().Load(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.str"), 0);
+        ASSERT_EQ(app.resources().Load(std::string(SUITE_STAGE_DIR) + "/bin/ejdesk.rct"), 0);
         setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
         client = std::make_unique<Transrv>(kEjdeskServer);
         ASSERT_TRUE(client->Attached());
@@ -112,10 +117,12 @@ TEST_F(EnglishSourceTest, ReadTranslateChangeAWordWriteAndReadBack) {
     const std::string before = Text(sentence, 1);
     pane->SetCaretPos(sentence, position, 0);
     responder.ScriptDialog([](HWND d, UINT) {
-        auto* popup = dynamic_cast<CCandidateDlg*>(CWnd::FromHandlePermanent(d));
-        ASSERT_NE(popup, nullptr);
-        CheckDlgButton(d, 1024, BST_UNCHECKED);  // no learning
-        ControlDoubleClick(popup->list.m_hWnd, 1);
+        auto* list = dynamic_cast<CCandidateDlgEj*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(list, nullptr);
+        list->learn = 0;  // no learning
+        list->chosen = 1;
+        list->extraCode = 0;
+        list->EndDialog(IDOK);
     });
     Command(ID_WORD_CHANGE);
     const std::string after = Text(sentence, 1);
@@ -133,6 +140,25 @@ TEST_F(EnglishSourceTest, ReadTranslateChangeAWordWriteAndReadBack) {
     ASSERT_EQ(pane->ReadTranslationFile(etw.c_str(), 0, 0), 9);
     EXPECT_EQ(Sentences(), written);
     EXPECT_EQ(pane->GetSentenceInfo(sentence) & SI_LOCK, SI_LOCK);
+}
+
+// The unknown-word search against the engine: a word no dictionary holds is
+// found in the sentence at the caret, selected and shown; after the
+// dialog's "find next" the search goes on and ends at the last sentence.
+TEST_F(EnglishSourceTest, TheUnknownWordSearchFindsAWordNoDictionaryHolds) {
+    Fill({{"The file is open.", ""}, {"Open the zorblix window.", ""}});
+    pane->SetCaretPos(1, 1, 0);
+    std::vector<std::string> shown;
+    responder.ScriptDialog([&](HWND d, UINT) {
+        auto* dialog = dynamic_cast<CUnknownWordDlg*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(dialog, nullptr);
+        shown.push_back(dialog->word);
+        dialog->action = UNKNOWN_FIND_NEXT;
+        dialog->EndDialog(IDOK);
+    });
+    Command(ID_SOURCE_WORD_TOOL);
+    EXPECT_EQ(shown, std::vector<std::string>{"zorblix"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"最後まで未知語検索を行いました。"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/app/trnsrv/fake_trnsrv.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -96,6 +97,15 @@ HRESULT CFakeTrnSrv::Serve(long dispid, std::vector<WireArg>& args, WireReply* r
         case TRN_GET_EQUIV:
             st = GetEquiv(args);
             break;
+        case TRN_SEARCH_UNREG: {
+            const auto it = unknownWords.find(args[1].bytes);
+            const FakeUnknownWord answer =
+                it != unknownWords.end() ? it->second : FakeUnknownWord{};
+            args[2].number = static_cast<int32_t>(answer.offset);
+            args[3].number = static_cast<int32_t>(answer.length);
+            st = answer.status;
+            break;
+        }
         case TRN_SET_INFO:
             args[4].bytes[0] = '!';  // the state comes back changed
             st = statuses[dispid];
@@ -128,8 +138,14 @@ long CFakeTrnSrv::Generic(long dispid, std::vector<WireArg>& a) {
     const size_t pair = params.find(VTS_PI4 VTS_PBSTR);
     if (pair != std::string::npos && texts.count(dispid) != 0) {
         const std::string& text = texts[dispid];
-        fake_put(a[pair + 1], text);  // a text that does not fit is not written
-        a[pair].number = static_cast<int32_t>(text.size() + 1);
+        if (const auto cut = rawLengths.find(dispid); cut != rawLengths.end()) {
+            const size_t n = std::min({size_t(cut->second), text.size(), fake_room(a[pair + 1])});
+            std::memcpy(a[pair + 1].bytes.data(), text.data(), n);
+            a[pair].number = static_cast<int32_t>(n);
+        } else {
+            fake_put(a[pair + 1], text);  // a text that does not fit is not written
+            a[pair].number = static_cast<int32_t>(text.size() + 1);
+        }
         if (pair > 0 && params[pair - 1] == VTS_PI4[0])
             a[pair - 1].number = static_cast<int32_t>(counts[dispid]);
     }

@@ -28,6 +28,14 @@ struct FakeCall {
     std::vector<WireArg> args;  // as they arrived
 };
 
+// SearchUnreg's answer to a searched text: status (0 found, 1 none, as the
+// server answers), byte offset and byte length.
+struct FakeUnknownWord {
+    long status = 1;
+    long offset = 0;
+    long length = 0;
+};
+
 struct FakeSentence {
     long status = 0;
     std::string translation;
@@ -49,6 +57,11 @@ public:
     std::map<long, std::string> texts;
     std::map<long, long> counts;
     unsigned char info[kInfoBlockBytes] = {};
+    std::map<std::string, FakeUnknownWord> unknownWords;  // a text without one: none found
+    // Methods whose text goes out cut to this many bytes, without a NUL,
+    // and with that length reported (a server that fills the client's room
+    // to its last byte).
+    std::map<long, long> rawLengths;
     bool holdCompletion = false;
     long handle = 1;
     std::string name = "fake";  // Version's text

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/sentbuf/sentence_buffer.h"
 
@@ -327,3 +328,61 @@ TEST(SentenceBufferTest, SearchTable) {
 }
 
 }  // namespace
+
+// Stray phrase starts before a sentence is sent: only a cell whose marks
+// break the nesting against its neighbour and whose user word is 0x2000 is
+// mended, going forwards and then backwards.
+TEST(SentenceBufferTest, RepairPhraseStartsTable) {
+    constexpr uint16_t P = ATTR_PLAIN, L1 = 0x04D2, L2 = 0x0CD2, S = 0x2000;
+    struct Cell {
+        uint16_t attribute, user;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Cell> before, after;
+        int changed;
+    };
+    const Case cases[] = {
+        {"a stray level-1 start beside plain text",
+         {{P, 0}, {L1, S}, {P, 0}},
+         {{P, 0}, {P, 0}, {P, 0}},
+         1},
+        {"a level-2 mark beside a level-1-only neighbour",
+         {{P, 0}, {L1, 0x0009}, {L2, S}, {L1, 0x0009}, {P, 0}},
+         {{P, 0}, {L1, 0x0009}, {L1, 0}, {L1, 0x0009}, {P, 0}},
+         1},
+        {"a stray mark at the end found going backwards",
+         {{P, 0}, {L1, 0x0009}, {L1, S}, {P, 0}},
+         {{P, 0}, {L1, 0x0009}, {P, 0}, {P, 0}},
+         1},
+        {"a stray run mended cell by cell",
+         {{P, 0}, {L1, S}, {L1, S}, {P, 0}},
+         {{P, 0}, {P, 0}, {P, 0}, {P, 0}},
+         2},
+        {"correct nesting is left alone",
+         {{P, 0}, {L1, 0x0009}, {L2, 0x0909}, {L2, 0x0909}, {L1, 0x0009}, {P, 0}},
+         {{P, 0}, {L1, 0x0009}, {L2, 0x0909}, {L2, 0x0909}, {L1, 0x0009}, {P, 0}},
+         0},
+        {"a bad start without the stray user word is left alone",
+         {{P, 0}, {L1, 0x0008}, {L2, 0x2008}, {P, 0}},
+         {{P, 0}, {L1, 0x0008}, {L2, 0x2008}, {P, 0}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SentenceBuffer b = make(std::string(c.before.size(), 'a').c_str());
+        for (size_t i = 0; i < c.before.size(); ++i) {
+            b.SetAttr(int(i) + 1, c.before[i].attribute);
+            b.SetUser(int(i) + 1, c.before[i].user);
+        }
+        EXPECT_EQ(b.RepairPhraseStarts(), c.changed) << c.name;
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_EQ(b.GetAttr(int(i) + 1), c.after[i].attribute) << c.name << " cell " << i + 1;
+            EXPECT_EQ(b.GetUser(int(i) + 1), c.after[i].user) << c.name << " cell " << i + 1;
+        }
+    }
+    SentenceBuffer empty = make("");
+    EXPECT_EQ(empty.RepairPhraseStarts(), 0);
+    // Without attribute or user words there are no marks to mend.
+    SentenceBuffer plain = make("abc", 2047, 0);
+    EXPECT_EQ(plain.RepairPhraseStarts(), 0);
+}
