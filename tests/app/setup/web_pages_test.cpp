@@ -296,6 +296,36 @@ TEST_F(EjSheetTest, QuotationMarksAreCheckedWhenTheirBoxIsLeft) {
     }
 }
 
+TEST_F(EjSheetTest, NumbersOutOfRangeKeepTheSheetOpen) {
+    ej.browser.showAdvanced = 1;
+    struct Case {
+        int tab, id;
+        const char* typed;
+        bool refused;
+    } const cases[] = {
+        {3, 1062, "0", true}, {3, 1062, "101", true},  {3, 1062, "100", false},
+        {3, 1097, "0", true}, {3, 1097, "101", true},  {3, 1097, "1", false},
+        {6, 1047, "0", true}, {6, 1047, "1000", true}, {6, 1047, "999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
+        ej.setupStartPage = c.tab;
+        const size_t boxes = responder.boxes().size();
+        const INT_PTR result = Run([&](CSetupSheet& sheet) {
+            sheet.GetActivePage()->SetDlgItemText(c.id, c.typed);
+            Click(sheet, IDOK);
+            // Still open after a refusal: the user gives up.
+            if (IsWindow(sheet.m_hWnd) && IsWindowVisible(sheet.m_hWnd))
+                Click(sheet, IDCANCEL);
+        });
+        EXPECT_EQ(result, c.refused ? IDCANCEL : IDOK);
+        EXPECT_EQ(responder.boxes().size(), boxes + (c.refused ? 1 : 0));
+    }
+    EXPECT_EQ(ej.browser.cacheSize, 100);
+    EXPECT_EQ(ej.browser.cacheDays, 1);
+    EXPECT_EQ(ej.browser.diskFreeWarning, 999);
+}
+
 TEST_F(EjSheetTest, EnvironmentPageClearsTheCacheAtOnceAndTogglesTheMarks) {
     ej.setupStartPage = 3;
     std::vector<bool> markEdit;
