@@ -12,10 +12,6 @@
 #include "app/browserdef/browser_def.h"
 #include "app/setup/setup_sheet.h"
 
-constexpr UINT IDD_PAGE_BROWSER = 2132;
-constexpr UINT IDD_PAGE_ENV = 2133;
-constexpr UINT IDD_PAGE_ADVANCED = 181;
-
 // The label of the Internet Explorer radio: that of the browser definition
 // whose program is the file of `iePath` (without regard to case), else the
 // browser's own name.
