@@ -4,11 +4,9 @@
 
 #include <strings.h>
 
-#include <iterator>
-
 #include "app/messages/messages.h"
-#include "platform/mfc/app.h"
 #include "platform/fs/path.h"
+#include "platform/mfc/app.h"
 #include "platform/text/convert.h"
 
 namespace {
