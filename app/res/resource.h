@@ -311,6 +311,10 @@ constexpr UINT IDD_PAGE_EXAM = 1546;
 // EjTranslationMode::Flag.
 constexpr UINT IDD_EJ_PAGE_MODE = 113;
 inline constexpr int IDC_EJ_MODE_FLAGS[] = {1005, 1006, 1007, 1013, 1031, 1047};
+// ejdesk's web pages: browser and buttons, environment, advanced.
+constexpr UINT IDD_PAGE_BROWSER = 2132;
+constexpr UINT IDD_PAGE_ENV = 2133;
+constexpr UINT IDD_PAGE_ADVANCED = 181;
 
 // Starting the translation server.
 constexpr UINT IDS_OLE_INIT_FAILED = 101;    // the automation layer cannot start
