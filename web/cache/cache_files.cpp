@@ -110,6 +110,9 @@ std::string cache_folder(const CacheConfig& config) {
 
 std::string cache_temp_name(const CacheConfig& config, const std::string& prefix,
                             const std::string& extension) {
+    // The name stays in the cache folder: no separator in its parts.
+    if ((prefix + extension).find_first_of("/\\") != std::string::npos)
+        return {};
     const std::string folder = cache_folder(config);
     const time_t now = cache_now();
     std::string name;

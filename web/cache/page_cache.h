@@ -59,6 +59,7 @@ std::string cache_folder(const CacheConfig& config);
 // A fresh name in the cache folder: folder + first four characters of
 // `prefix` + 4 hex digits + "." + first four of `extension`. The file is
 // created empty (exclusively, owner only) so nobody else takes the name.
+// Empty when `prefix` or `extension` holds a separator.
 std::string cache_temp_name(const CacheConfig& config, const std::string& prefix,
                             const std::string& extension);
 

@@ -77,11 +77,21 @@ bool zdde_wait(ZddeState& s) {
     return inTime;
 }
 
+// An item the browser may be sent: at most kZddeMaxItem bytes and no
+// control character (which would end or split the browser's item fields).
+bool item_allowed(const char* item) {
+    if (item == nullptr || std::strlen(item) > kZddeMaxItem)
+        return false;
+    for (const char* p = item; *p != '\0'; ++p)
+        if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F)
+            return false;
+    return true;
+}
+
 // One request or poke; true on success (the answer in the buffer).
 bool transact(int verb, const char* item, bool poke) {
     ZddeState& s = zdde_state();
-    if (!s.started || !s.idle || verb < 0 || verb >= ZV_COUNT || item == nullptr ||
-        std::strlen(item) > kZddeMaxItem)
+    if (!s.started || !s.idle || verb < 0 || verb >= ZV_COUNT || !item_allowed(item))
         return false;
     s.idle = false;
     HCONV conv = connect(s, s.verbs[verb].hsz);

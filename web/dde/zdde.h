@@ -57,7 +57,9 @@ int ZDDE_IsRunning();
 // On: keeps a conversation on WWW_Version, whose end by the browser makes
 // the program exit. Off: closes it.
 void ZDDE_WatchExit(int on);
-// 1 when the browser acknowledged the poke, else 0.
+// 1 when the browser acknowledged the poke, else 0. An item longer than
+// kZddeMaxItem or holding a control character (CR, LF, tab...) is refused
+// unsent, by both calls.
 int ZDDE_poke(int verb, const char* item);
 // The answer in the transfer buffer (terminated), or null.
 const char* ZDDE_req(int verb, const char* item);

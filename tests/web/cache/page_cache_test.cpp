@@ -241,6 +241,11 @@ TEST_F(CacheTest, TempNamesAreFreshAndMadeByTheCacheAlone) {
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_mode & 0077, 0u) << "only the owner may use " << c.name;
     }
+    // Parts holding a separator would leave the folder.
+    const std::pair<std::string, std::string> outside[] = {
+        {"../x", "tmp"}, {"~c", "/htm"}, {"a\\b", "htm"}};
+    for (const auto& [prefix, extension] : outside)
+        EXPECT_EQ(cache_temp_name(config_, prefix, extension), "") << prefix << extension;
     // A link planted under the next name is passed over, never written through.
     ASSERT_EQ(symlink(file("elsewhere").c_str(), file("cnv2345.tmp").c_str()), 0);
     EXPECT_EQ(cache_temp_name(config_, "cnv", "tmp"), config_.cacheDir + "cnv2346.tmp");
@@ -356,10 +361,20 @@ TEST(CacheFiles, TouchSetsThePresentTime) {
     TempDir dir;
     const std::string old = dir.file("fc8919180085.htm");
     make_sized(old, 0, 1'000'000'000);
+    // Far from UTC, so that local time taken as file time would show.
+    const char* zone = getenv("TZ");
+    const std::string savedZone = zone != nullptr ? zone : "";
+    setenv("TZ", "JST-9", 1);
+    tzset();
     const time_t before = time(nullptr);
     EXPECT_EQ(touch_file(old), 1);
     EXPECT_EQ(touch_file(dir.file("new.htm")), 1);
     const time_t after = time(nullptr);
+    if (zone != nullptr)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
     for (const std::string& path : {old, dir.file("new.htm")}) {
         struct stat st {};
         ASSERT_EQ(stat(path.c_str(), &st), 0);

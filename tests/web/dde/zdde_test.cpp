@@ -247,8 +247,17 @@ TEST_F(ZddeTest, ItemsUpTo254BytesAreSentAndLongerOnesRefused) {
             }
         }
     }
-    EXPECT_EQ(browser_.Topics().front(), "WWW_OpenURL");
-    EXPECT_EQ(browser_.Topics().back(), "WWW_Exit");
+    // Control characters would end or split the browser's item fields.
+    for (const char* item : {"\"http://h/\"\r\nX", "a\nb", "a\tb", "\x7f", "\x1b[0m"}) {
+        EXPECT_EQ(ZDDE_req(ZV_OPENURL, item), nullptr) << item;
+        EXPECT_EQ(ZDDE_poke(ZV_EXIT, item), 0) << item;
+    }
+    EXPECT_EQ(browser_.Items().size(), 4u);
+    EXPECT_NE(ZDDE_req(ZV_OPENURL, "\"http://h/\x93\xfa\x96\x7b\",,1,0,,,"), nullptr)
+        << "Shift-JIS text is no control character";
+    const std::vector<std::string> topics = browser_.Topics();
+    EXPECT_EQ(topics.front(), "WWW_OpenURL");
+    EXPECT_EQ(topics.at(3), "WWW_Exit");
 }
 
 TEST_F(ZddeTest, AnswersAreCutTo2047BytesAndTerminated) {
@@ -305,7 +314,9 @@ TEST_F(ZddeTest, ASilentBrowserTimesOutOnTheMessageClockAndIsAbandoned) {
     Clock* old = SetClock(&clock);
     browser_.Hold();
     browser_.OnTransaction([&] { clock.Advance(5001); });
+    const uint64_t start = suite_test::real_ms();
     EXPECT_EQ(ZDDE_req(ZV_GETWINDOWINFO, "1"), nullptr);
+    EXPECT_LT(suite_test::real_ms() - start, 4000u) << "the wait ran on real time";
     browser_.OnTransaction(nullptr);
     browser_.Release();
     // The late answer is never taken for the next one's.
