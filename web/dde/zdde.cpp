@@ -31,7 +31,7 @@ bool is_close(const MSG& msg) {
            (msg.message == WM_SYSCOMMAND && (msg.wParam & 0xFFF0) == SC_CLOSE);
 }
 
-HCONV connect(ZddeState& s, HSZ topic) {
+HCONV connect_topic(ZddeState& s, HSZ topic) {
     for (int i = 0; i < kConnectTries; ++i)
         if (HCONV conv = DdeConnect(s.clientInst, s.browserService, topic, nullptr))
             return conv;
@@ -94,7 +94,7 @@ bool transact(int verb, const char* item, bool poke) {
     if (!s.started || !s.idle || verb < 0 || verb >= ZV_COUNT || !item_allowed(item))
         return false;
     s.idle = false;
-    HCONV conv = connect(s, s.verbs[verb].hsz);
+    HCONV conv = connect_topic(s, s.verbs[verb].hsz);
     if (conv == nullptr) {
         DdeGetLastError(s.clientInst);
         s.idle = true;
@@ -252,7 +252,7 @@ void ZDDE_WatchExit(int on) {
     }
     s.exitWatch = false;
     if (on && s.started) {
-        s.watchConv = connect(s, s.verbs[ZV_VERSION].hsz);
+        s.watchConv = connect_topic(s, s.verbs[ZV_VERSION].hsz);
         s.exitWatch = s.watchConv != nullptr;
     }
 }
