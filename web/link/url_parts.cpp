@@ -28,11 +28,12 @@ int hex_value(char c) {
     return -1;
 }
 
-// Host and port of "//host:port/..." at the front of `rest`; `rest` is left
+// Host and port of "//host:port/..." at the front of `rest` (a "//" further
+// on is part of the path); `rest` is left
 // after the host's "/". False for a port that is not a number 0-65535.
 bool split_host(std::string& rest, BrwsUrlParts* parts, bool* slashAfterHost) {
     *slashAfterHost = true;
-    if (rest.find("//") == std::string::npos)
+    if (rest.compare(0, 2, "//") != 0)
         return true;
     rest.erase(0, 2);
     if (rest.compare(0, 2, "//") == 0)
