@@ -50,8 +50,8 @@ struct CacheFileInfo {
 };
 using CacheListing = std::vector<CacheFileInfo>;
 
-// Called with each deleted cache file so the schedule forgets results
-// naming it; clearing calls it once with an empty name (forget all).
+// Called with each file pruning deletes, so the schedule forgets results
+// naming it.
 using CacheForget = std::function<void(const std::string& path)>;
 
 // The folder, ending with a separator; created when it is not a directory.
@@ -82,8 +82,9 @@ uint32_t cache_file_mask(const std::string& path);
 // The number of bits 0-7 where the masks agree and `notMatchMask` is set.
 int32_t cache_score(uint32_t fileMask, uint32_t currentMask, uint32_t notMatchMask);
 
-// The files of `folder` whose names match the shell pattern (fnmatch), in
-// the file system's order; sub-folders are left out.
+// The plain files of `folder` (not links or folders) whose names match the
+// shell pattern, letter case ignored, sorted by name (which decides ties in
+// the best match).
 CacheListing cache_list_files(const std::string& folder, const std::string& pattern);
 // True for the names the cache makes: 12 hex digits + ".htm", its temporary
 // names ("~ple", "~plin", "~plon", "~plj", "~c", "cnv", "x" + 4 hex digits
@@ -94,11 +95,12 @@ bool cache_owns_name(const std::string& name);
 // is below `maxMegabytes`; younger files stay whatever the size. 1.
 int cache_prune(const CacheConfig& config, uint32_t maxMegabytes, const std::string& folder,
                 const CacheForget& forget);
-// Deletes every file of the cache's own names in the cache folder.
-void cache_clear(const CacheConfig& config, const CacheForget& forget);
+// Deletes every file of the cache's own names in the cache folder (the
+// caller then has the schedule forget all results); the number deleted.
+int cache_clear(const CacheConfig& config);
 
-// Sets the file's last-write time to now (creating it when missing); 0 on
-// success, else -1.
+// Sets the file's last-write time to the present time (creating the file
+// when missing); 1 on success, else 0.
 int touch_file(const std::string& path);
 // 1 when the cache folder's file system has at least `minMegabytes` free.
 int disk_has_room(const CacheConfig& config, uint32_t minMegabytes);
