@@ -53,8 +53,12 @@ int save_through_browser(const std::string& url, const std::string& file, bool n
         st = BRWS_NO_ANSWER;
     else if (ZDDE_answer_length() < 4 || std::memcmp(answer, "\0\0\0\0", 4) == 0)
         st = BRWS_REFUSED;
-    else
+    else {
+        // Reports that came while the browser took the request belong to
+        // an earlier load (one it gave up on, or finished late).
+        ZDDE_set_progress(ZP_NONE);
         st = wait_for_file(file, loadCheckSeconds);
+    }
     return g_browserLink.lastStatus = static_cast<short>(st);
 }
 
@@ -91,16 +95,16 @@ bool netscape_cache_lookup(const std::string& url, const std::string& file) {
     if (static_cast<long>(url.size()) >= kBrwsUrlLimit)
         return false;
     const int check = brws_profile_int("BROWSER", "NSChkCacheTime", 1);
-    if (save_through_browser("about:" + url, file, false, check) != BRWS_OK)
-        return false;
-    std::string page(2048, '\0');
     std::string native;
-    if (path_resolve(file, native) != ST_OK)
+    if (path_to_native(file, native) != ST_OK)
         return false;
-    if (std::FILE* f = std::fopen(native.c_str(), "rb")) {
-        page.resize(std::fread(page.data(), 1, page.size(), f));
-        std::fclose(f);
-    }
+    std::string page;
+    if (save_through_browser("about:" + url, file, false, check) == BRWS_OK)
+        if (std::FILE* f = std::fopen(native.c_str(), "rb")) {
+            page.resize(2048);
+            page.resize(std::fread(page.data(), 1, page.size(), f));
+            std::fclose(f);
+        }
     std::remove(native.c_str());
     const std::string name = brws_about_local_name(page);
     std::string cached;
