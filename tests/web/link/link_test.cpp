@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "platform/mfc/app.h"
 #include "platform/net/auth_dialog.h"
+#include "platform/net/ddeml.h"
 #include "platform/net/loopback_server.h"
+#include "platform/reg/registry.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/test_responder.h"
@@ -373,3 +380,142 @@ TEST_F(LinkTest, LaunchOfAMissingProgramWarns) {
 }
 
 }  // namespace
+
+// A browser of the test's own in this process, answering as a hostile or
+// broken one would: "about:" pages naming files outside the cache folder,
+// answers longer than the link keeps, and a browser that never quits.
+class FakeBrowserTest : public LinkTest {
+protected:
+    static HDDEDATA Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA, ULONG_PTR,
+                             ULONG_PTR) {
+        char t[64] = {}, i[512] = {};
+        DdeQueryString(peer, topic, t, sizeof t, CP_WINANSI);
+        DdeQueryString(peer, item, i, sizeof i, CP_WINANSI);
+        if (type == XTYP_CONNECT)
+            return reinterpret_cast<HDDEDATA>(std::strncmp(t, "WWW_", 4) == 0);
+        if (type == XTYP_POKE) {
+            ++pokes;
+            return reinterpret_cast<HDDEDATA>(static_cast<uintptr_t>(DDE_FACK));
+        }
+        if (type != XTYP_REQUEST)
+            return nullptr;
+        std::string answer = "\1\0\0\0";
+        answer.resize(4);
+        if (std::strcmp(t, "WWW_GetWindowInfo") == 0) {
+            answer = windowInfo;
+        } else if (std::strcmp(t, "WWW_OpenURL") == 0) {
+            // "about:URL","file",... : the page goes into the file.
+            const std::string s = i;
+            const size_t fileAt = s.find("\",\"") + 3;
+            const std::string file = s.substr(fileAt, s.find('"', fileAt) - fileAt);
+            std::ofstream(file, std::ios::binary) << aboutPage;
+        }
+        return DdeCreateDataHandle(peer, reinterpret_cast<const BYTE*>(answer.data()),
+                                   static_cast<DWORD>(answer.size() + 1), 0, nullptr, CF_TEXT, 0);
+    }
+    void SetUp() override {
+        LinkTest::SetUp();
+        app = std::make_unique<CWinApp>("CompaVerbant/ej");
+        app->SetRegistryKey("CompaVerbant");
+        pokes = 0;
+    }
+    void TearDown() override {
+        Brws_Unlink();
+        if (peer != 0)
+            DdeUninitialize(peer);
+        peer = 0;
+        app.reset();
+    }
+    // Serves `service` and links the browser kind to it.
+    void Serve(const char* service, int kind) {
+        ASSERT_EQ(DdeInitialize(&peer, Callback, APPCMD_FILTERINITS, 0), DMLERR_NO_ERROR);
+        ASSERT_NE(DdeNameService(peer, DdeCreateStringHandle(peer, service, CP_WINANSI), nullptr,
+                                 DNS_REGISTER),
+                  nullptr);
+        g_browserLink = BrowserLinkState{};
+        ASSERT_EQ(Brws_Link(kind, nullptr, 5, 1), 1);
+        ASSERT_EQ(g_browserLink.justStarted, 0);
+    }
+
+    std::unique_ptr<CWinApp> app;
+    static DWORD peer;
+    static int pokes;
+    static std::string aboutPage, windowInfo;
+};
+DWORD FakeBrowserTest::peer = 0;
+int FakeBrowserTest::pokes = 0;
+std::string FakeBrowserTest::aboutPage, FakeBrowserTest::windowInfo;
+
+TEST_F(FakeBrowserTest, CacheNamesStayInTheCacheFolder) {
+    TempDir dir;
+    const std::string cache = dir.file("cache");
+    mkdir(cache.c_str(), 0700);
+    std::ofstream(cache + "/page.htm") << "cached page";
+    std::ofstream(dir.file("secret.htm")) << "secret";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Netscape\\Netscape Navigator\\Cache", 0,
+                             nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "Cache Dir", 0, REG_SZ, reinterpret_cast<const BYTE*>(cache.c_str()),
+                  static_cast<DWORD>(cache.size() + 1));
+    RegCloseKey(key);
+    Serve("Netscape", BRWS_NETSCAPE);
+    struct Case {
+        std::string name;
+        int result;
+    };
+    const Case cases[] = {
+        {"page.htm", BRWS_OK},
+        {"../../etc/passwd", BRWS_UNUSABLE},
+        {dir.file("secret.htm"), BRWS_UNUSABLE},
+        {"none", BRWS_UNUSABLE},
+    };
+    for (const Case& c : cases) {
+        aboutPage = "<TR><TD><B>Local cache file:</B></TD><TD>" + c.name + "</TD></TR>";
+        const std::string out = dir.file("out.htm");
+        std::remove(out.c_str());
+        // No save through the browser: only its cache is asked.
+        EXPECT_EQ(Brws_FetchSource(Url("/page").c_str(), out.c_str(), 1), c.result) << c.name;
+        EXPECT_EQ(read_file(out), c.result == BRWS_OK ? "cached page" : "") << c.name;
+    }
+}
+
+TEST_F(FakeBrowserTest, WindowInformationThatDoesNotFit) {
+    Serve("Netscape", BRWS_NETSCAPE);
+    struct Case {
+        std::string answer;
+        bool ok;
+    };
+    const std::string url1023 = "http://h/" + std::string(1014, 'a');
+    const Case cases[] = {
+        {"\"" + url1023 + "\",\"Title\"", true},
+        {"\"" + url1023 + "b\",\"Title\"", false},
+        // Longer than the transfer buffer: cut there, no closing quote.
+        {"\"http://h/" + std::string(3000, 'a') + "\",\"Title\"", false},
+    };
+    for (const Case& c : cases) {
+        windowInfo = c.answer;
+        char url[1024], title[512];
+        EXPECT_EQ(
+            Brws_GetWindowInfo(url, sizeof url, title, sizeof title, kBrwsLastWindow) != nullptr,
+            c.ok)
+            << c.answer.size();
+        if (c.ok) {
+            EXPECT_EQ(std::string(url), url1023);
+            EXPECT_EQ(std::string(title), "Title");
+        }
+    }
+}
+
+TEST_F(FakeBrowserTest, ExitOfABrowserThatNeverQuitsEnds) {
+    app->WriteProfileInt("SYSTEM", "IE3EndWaitCnt", 2);
+    Serve("IEXPLORE", BRWS_IE);
+    Brws_Exit();
+    EXPECT_EQ(pokes, 50);
+    EXPECT_EQ(Brws_IsRunning(), 1);
+    // Without a wait count the browser is not asked at all.
+    app->WriteProfileInt("SYSTEM", "IE3EndWaitCnt", 0);
+    pokes = 0;
+    Brws_Exit();
+    EXPECT_EQ(pokes, 0);
+}
