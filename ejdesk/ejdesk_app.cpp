@@ -43,7 +43,10 @@ CEjdeskApp::CEjdeskApp() : CMorvApp("CompaVerbant/ej") {
     set_program_variant(kEjdeskVariant);
 }
 
-CEjdeskApp::~CEjdeskApp() = default;
+CEjdeskApp::~CEjdeskApp() {
+    if (g_settings.browserTargets() == &browserTargets_)
+        g_settings.SetBrowserTargets(nullptr);
+}
 
 BOOL CEjdeskApp::InitInstance() {
     using namespace ejdesk_app;
@@ -71,6 +74,7 @@ BOOL CEjdeskApp::InitInstance() {
     if (GetFirstDocTemplate()->OpenDocumentFile(nullptr) == nullptr || GetMainFrame() == nullptr)
         return FALSE;
     ApplySettings();
+    LoadWebSettings();
     CMainFrame* frame = GetMainFrame();
     transrv_->SetClientWnd(frame->m_hWnd);
     frame->ShowWindow(SW_SHOW);
@@ -150,6 +154,15 @@ BOOL CEjdeskApp::StartWebParts() {
     if (g_webHooks.makeScheduleCommands != nullptr)
         scheduleCommands_ = g_webHooks.makeScheduleCommands();
     return TRUE;
+}
+
+void CEjdeskApp::LoadWebSettings() {
+    g_settings.SetBrowserTargets(&browserTargets_);
+    g_settings.LoadBrowserPaths(browserDefs_.empty() ? "" : browserDefs_.front().program);
+    g_settings.LoadButtons();
+    g_settings.LoadPageOptions();
+    g_settings.SavePageOptions(FALSE);
+    g_settings.LoadCacheOptions();
 }
 
 void CEjdeskApp::ReadBrowserDefs() {

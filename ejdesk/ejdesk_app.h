@@ -14,6 +14,7 @@
 #include "app/browserdef/browser_def.h"
 #include "app/instance/instance.h"
 #include "app/morvapp/morv_app.h"
+#include "ejdesk/browser_targets.h"
 #include "ejdesk/cmdline.h"
 #include "ejdesk/res/resource.h"
 #include "ejdesk/web_hooks.h"
@@ -66,6 +67,9 @@ protected:
 
 private:
     void ReadBrowserDefs();
+    // The browser groups of the settings store: loaded, the quotation marks
+    // given to the editor pane.
+    void LoadWebSettings();
     // Steps 19 to 25 of the start: the clipboard switches, the start linked
     // to the browser and the web-page parts. FALSE when the start ends here.
     BOOL StartWebParts();
@@ -78,4 +82,5 @@ private:
     CEjdeskCommandLineInfo cmdInfo_;
     std::string savedKey_, savedProfile_;
     std::vector<BrowserDef> browserDefs_;
+    EjdeskBrowserTargets browserTargets_{*this};
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/mfc/wnd.h"
 
@@ -20,6 +21,8 @@ public:
     // Puts the bar at its saved place, or on the browser's caption.
     virtual void RestorePosition() = 0;
     virtual void MoveToBrowserCaption() = 0;
+    // Lays the buttons out again after the button settings changed.
+    virtual void Relayout() {}
 };
 
 // A command target offered each command before the application's own map.
@@ -47,6 +50,15 @@ struct WebHooks {
     std::unique_ptr<WebCommandTarget> (*makeScheduleCommands)() = nullptr;
     // The link to the browser; null while there is none.
     BrowserLink* (*browserLink)() = nullptr;
+    // Links to the browser of a kind (BrowserKind) at a program path, with
+    // the two load times in seconds (0: the link's own); false when the
+    // browser cannot be used.
+    bool (*linkBrowser)(int kind, const std::string& path, int loadTimeOut,
+                        int loadCheckTime) = nullptr;
+    // Switches the watch that ends ejdesk with the browser on or off.
+    void (*watchExit)(bool on) = nullptr;
+    // Deletes the translated-page cache and the schedule's results.
+    void (*clearCache)() = nullptr;
 };
 
 extern WebHooks g_webHooks;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/browser_settings.h"
 #include "app/settings/targets.h"
 #include "app/settings/variant.h"
 #include "platform/win/surface.h"
@@ -168,6 +169,25 @@ public:
     BOOL SetDictBlock(int size, const uint8_t* buffer);
     int GetDictKindOfFile(const char* path);
 
+    // ejdesk's web options (browser_settings.h), section BROWSER.
+    // `firstDefProgram`: browser.def's first program, empty without one.
+    void LoadBrowserPaths(const std::string& firstDefProgram);
+    // Checks the chosen browser (warning 40494 and kind 2 when its program
+    // is missing), then writes the choice or, without `write`, links the
+    // browser (FALSE after warning 40495 when it cannot be used).
+    BOOL ApplyBrowser(BOOL write);
+    void LoadButtons();
+    // With `relayout` the floating bar takes the new buttons.
+    void SaveButtons(BOOL relayout);
+    void LoadPageOptions();
+    // With `write` the page options are written; the quotation marks always
+    // go to the editor pane.
+    void SavePageOptions(BOOL write);
+    void LoadCacheOptions();
+    void SaveCacheOptions();
+    void SetBrowserTargets(BrowserTargets* targets) { browserTargets_ = targets; }
+    BrowserTargets* browserTargets() const { return browserTargets_; }
+
     // Takes the two settings blocks of a translation file being read: the
     // options (else warning 40460) and the dictionary list (else warning
     // 40461, the stored list back in place).
@@ -202,6 +222,7 @@ public:
     std::string corpusUser;
     LOGFONT corpusFont;
     uint16_t corpusPageSize = 40;
+    BrowserGroup browser;
 
     // A value of the profile: the user's, else the machine's, else the default.
     std::string ProfileString(const char* section, const char* entry,
@@ -223,6 +244,7 @@ private:
     const AppVariant& variant_;
     CWinApp* app_ = nullptr;
     SettingsTargets* targets_ = nullptr;
+    BrowserTargets* browserTargets_ = nullptr;
     // For each non-empty entry of the last list string: the list entry it
     // stands for, -1 for the learning dictionary.
     std::vector<int> sent_;

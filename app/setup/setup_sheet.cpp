@@ -2,34 +2,86 @@
 #include "app/setup/setup_sheet.h"
 
 #include "app/res/resource.h"
+#include "app/setup/ej_mode_page.h"
+#include "app/setup/web_pages.h"
 #include "platform/mfc/app.h"
+#include "platform/ole/driver.h"
 
 namespace {
 
-constexpr int kTabs = 5;
+// ejdesk's sheet goes with its own options group.
+bool ejdesk_sheet(const CSettings& store) {
+    return store.variant().ejMode;
+}
+
+int tab_count(const CSettings& store) {
+    if (!ejdesk_sheet(store))
+        return 5;
+    return store.browser.showAdvanced != 0 ? 7 : 6;
+}
 
 // The tab a new sheet opens on: the one last used, the dictionary page when
 // a caller asked for it with -1 (or the value is no tab).
-UINT start_tab(int startPage) {
-    return startPage >= 0 && startPage < kTabs ? UINT(startPage) : UINT(SETUP_TAB_DIC);
+UINT start_tab(const CSettings& store) {
+    const int startPage = store.setupStartPage;
+    return startPage >= 0 && startPage < tab_count(store) ? UINT(startPage) : UINT(SETUP_TAB_DIC);
 }
 
 }  // namespace
 
-CSetupSheet::CSetupSheet(CWnd* parent, CSettings& store)
-    : CPropertySheet(AfxLoadString(IDS_SETUP_CAPTION, "設定").c_str(), parent,
-                     start_tab(store.setupStartPage)),
+CSetupSheet::CSetupSheet(CWnd* parent, CSettings& store, const std::vector<BrowserDef>* browserDefs)
+    : CPropertySheet(AfxLoadString(IDS_SETUP_CAPTION, "設定").c_str(), parent, start_tab(store)),
       modePage(store),
       dicPage(store),
       spellPage(store),
       fontPage(store),
       examPage(store),
       store_(store) {
+    if (ejdesk_sheet(store)) {
+        browserDefs_ =
+            browserDefs != nullptr ? *browserDefs : ReadBrowserDefinitions(ole_program_bin());
+        AddEjdeskPages();
+        return;
+    }
     AddPage(&modePage);
     AddPage(&dicPage);
     AddPage(&spellPage);
     AddPage(&fontPage);
     AddPage(&examPage);
+}
+
+CSetupSheet::~CSetupSheet() = default;
+
+void CSetupSheet::AddEjdeskPages() {
+    ejModePage = std::make_unique<CEjModePage>(store_);
+    brwsPage = std::make_unique<CBrwsPage>(store_, browserDefs_);
+    envPage = std::make_unique<CEnvPage>(store_);
+    AddPage(ejModePage.get());
+    AddPage(&dicPage);
+    AddPage(brwsPage.get());
+    AddPage(envPage.get());
+    AddPage(&spellPage);
+    AddPage(&fontPage);
+    if (store_.browser.showAdvanced != 0) {
+        advPage = std::make_unique<CAdvPage>(store_);
+        AddPage(advPage.get());
+    }
+}
+
+void CSetupSheet::SaveWebPages() {
+    if (brwsPage->shown) {
+        brwsPage->SaveToSettings();
+        store_.ApplyBrowser(TRUE);
+        store_.SaveButtons(TRUE);
+    }
+    if (envPage->shown) {
+        envPage->SaveToSettings();
+        store_.SavePageOptions(TRUE);
+    }
+    if (advPage != nullptr && advPage->shown) {
+        advPage->SaveToSettings();
+        store_.SaveCacheOptions();
+    }
 }
 
 BOOL CSetupSheet::OnInitDialog() {
@@ -66,6 +118,8 @@ INT_PTR CSetupSheet::DoModalAndSave() {
     const INT_PTR result = DoModal();
     if (result != IDOK)
         return result;
+    if (brwsPage != nullptr)
+        SaveWebPages();
     if (spellPage.shown) {
         store_.spellMode = spellPage.spell;
         store_.grammarLevel = spellPage.level;
@@ -80,6 +134,10 @@ INT_PTR CSetupSheet::DoModalAndSave() {
         store_.ApplyDict(TRUE, 1);
     if (modePage.shown) {
         modePage.Save(store_.mode);
+        store_.ApplyMode(TRUE);
+    }
+    if (ejModePage != nullptr && ejModePage->shown) {
+        ejModePage->Save(store_.ejMode);
         store_.ApplyMode(TRUE);
     }
     if (examPage.shown) {

@@ -1,6 +1,7 @@
 // The setup sheet of the command ID_SETUP_SHEET: five pages over the settings
 // store (translation options, dictionary list, spelling, editor font and
-// colours, example sentences). The pages work on copies of the store's
+// colours, example sentences); ejdesk's sheet has its own options page, the
+// web pages (web_pages.h) and no example page. The pages work on copies of the store's
 // values, except the dictionary page, which edits the store's list in place
 // and keeps a copy for Cancel. OK stores and applies the pages that were
 // shown; the sheet's Apply button is relabelled and resets the shown page.
@@ -9,7 +10,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/browserdef/browser_def.h"
 #include "app/res/resource.h"
 #include "app/settings/settings.h"
 #include "platform/mfc/commdlg.h"
@@ -207,9 +210,20 @@ private:
     void OnFont();
 };
 
+class CEjModePage;
+class CBrwsPage;
+class CEnvPage;
+class CAdvPage;
+
 class CSetupSheet : public CPropertySheet {
 public:
-    explicit CSetupSheet(CWnd* parent, CSettings& store = g_settings);
+    // A store with ejdesk's options group makes ejdesk's sheet: options,
+    // dictionaries, browser, environment, spelling, font and colours, and
+    // the advanced page when OKA is set. `browserDefs`: browser.def's
+    // definitions (read beside the program when null).
+    explicit CSetupSheet(CWnd* parent, CSettings& store = g_settings,
+                         const std::vector<BrowserDef>* browserDefs = nullptr);
+    ~CSetupSheet() override;
     // Runs the sheet; after OK stores and applies the pages shown. The
     // sheet's result.
     INT_PTR DoModalAndSave();
@@ -221,12 +235,21 @@ public:
     CSpellPage spellPage;
     CFontColorPage fontPage;
     CExamPage examPage;
+    // ejdesk's pages: null in jedesk's sheet (advPage also without OKA).
+    std::unique_ptr<CEjModePage> ejModePage;
+    std::unique_ptr<CBrwsPage> brwsPage;
+    std::unique_ptr<CEnvPage> envPage;
+    std::unique_ptr<CAdvPage> advPage;
 
 protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
 private:
     void OnReset();
+    void AddEjdeskPages();
+    // OK's first steps in ejdesk: the web pages that were shown.
+    void SaveWebPages();
 
     CSettings& store_;
+    std::vector<BrowserDef> browserDefs_;
 };
