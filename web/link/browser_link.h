@@ -44,6 +44,9 @@ extern BrowserLinkState g_browserLink;
 
 // Linking. Zero times leave the present ones; a null path keeps the path.
 int Brws_Link(int kind, const char* path, int loadTimeOut, int loadCheck);
+// Links again with the settings' kind and its program path; 0 for no browser.
+struct BrowserGroup;
+int Brws_Relink(const BrowserGroup& settings);
 void Brws_Unlink();
 int Brws_IsRunning();
 int Brws_Launch();  // starts the program (an argument vector, no shell)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/settings/browser_settings.h"
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 #include "platform/net/url.h"
@@ -103,6 +104,12 @@ int Brws_Link(int kind, const char* path, int loadTimeOut, int loadCheck) {
     if (kind == BRWS_IE)
         s.ieCacheLoaded = 1;  // the URL-cache calls are built in (platform/net/urlcache.h)
     return 1;
+}
+
+int Brws_Relink(const BrowserGroup& settings) {
+    if (settings.kind == BK_NONE)
+        return 0;
+    return Brws_Link(settings.kind, BrowserProgramPath(settings).c_str(), 0, 0);
 }
 
 void Brws_Unlink() {
