@@ -2,10 +2,12 @@
 // TARNU server (tarnu.cpp). Not part of the layer's interface.
 #pragma once
 
+#include <string>
+
 #include "web/dde/zdde.h"
 
 struct ZddeTopic {
-    const char* name;
+    const char* name = nullptr;
     HSZ hsz = nullptr;
     HCONV conv = nullptr;
 };
@@ -15,6 +17,7 @@ constexpr int kTarnuTopics = 5;
 struct ZddeState {
     DWORD clientInst = 0, serverInst = 0;
     HSZ browserService = nullptr, tarnuService = nullptr;
+    bool tarnuRegistered = false;
     char buffer[kZddeBufferSize] = {};
     size_t answerLength = 0;
     DWORD transaction = 0;
@@ -24,6 +27,10 @@ struct ZddeState {
     bool started = false;
     bool exitWatch = false;
     HCONV watchConv = nullptr;
+    HCONV transConv = nullptr;  // the running transaction's conversation
+    bool requesting = false;    // it is a request (a poke's answer has no data)
+    bool gotData = false;       // it completed with an answer or acknowledgement
+    bool peerGone = false;      // its peer ended the conversation
     int progress = ZP_NONE;
     ZddeTopic verbs[ZV_COUNT];
     ZddeTopic topics[kTarnuTopics];
