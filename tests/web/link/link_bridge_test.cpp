@@ -426,6 +426,14 @@ TEST_F(LinkBridgeTest, PageRoadEndToEnd) {
     EXPECT_EQ(read_file(name), kPage);
     EXPECT_EQ(Hits("/notes.html", "Pagelark"), 1);
     EXPECT_EQ(Hits("/notes.html"), 2);
+
+    // The URL cache lists the page with the copy it kept.
+    std::vector<BrwsCacheEntry> entries;
+    ASSERT_TRUE(Brws_ListCache(&entries));
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const BrwsCacheEntry& e) { return e.url == shown; });
+    ASSERT_NE(it, entries.end());
+    EXPECT_EQ(read_file(it->file), kPage);
 }
 
 // Last: the browser is asked to quit.

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -369,8 +370,21 @@ TEST_F(LinkTest, LocalFileUrls) {
     }
 }
 
-TEST_F(LinkTest, LaunchOfAMissingProgramWarns) {
+TEST_F(LinkTest, LaunchStartsTheProgramOrWarns) {
+    TempDir dir;
     TestBoxResponder boxes;
+    // A name a shell would split: the program gets it as its whole argv[0].
+    const std::string program = dir.file("my browser;x");
+    std::ofstream(program) << "#!/bin/sh\necho \"$#:$0\" > \"$(dirname \"$0\")/started\"\n";
+    chmod(program.c_str(), 0700);
+    g_browserLink.programPath = program;
+    EXPECT_EQ(Brws_Launch(), 1);
+    std::string started;
+    for (int i = 0; i < 1000 && started.empty(); ++i, usleep(10000))
+        started = read_file(dir.file("started"));
+    EXPECT_EQ(started, "0:" + program + "\n");
+    EXPECT_TRUE(boxes.boxes().empty());
+
     g_browserLink.programPath = "/nonexistent/browser";
     EXPECT_EQ(Brws_Launch(), 0);
     ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -378,8 +392,6 @@ TEST_F(LinkTest, LaunchOfAMissingProgramWarns) {
               "/nonexistent/browser\x82\xaa\x8b\x4e\x93\xae\x82\xc5\x82\xab"
               "\x82\xdc\x82\xb9\x82\xf1 2");
 }
-
-}  // namespace
 
 // A browser of the test's own in this process, answering as a hostile or
 // broken one would: "about:" pages naming files outside the cache folder,
@@ -519,3 +531,5 @@ TEST_F(FakeBrowserTest, ExitOfABrowserThatNeverQuitsEnds) {
     Brws_Exit();
     EXPECT_EQ(pokes, 0);
 }
+
+}  // namespace
