@@ -348,8 +348,11 @@ TEST_F(LinkBridgeTest, FileUrlsAndUnsafeUrls) {
             EXPECT_EQ(read_file(file), kPage);
         }
     }
+    // A file to show whose name would end the item's quotes.
+    const DWORD before = Transactions();
+    EXPECT_EQ(Brws_ShowFile((dir.path() + "/a\",\"b.htm").c_str(), 0), BRWS_UNUSABLE);
+    EXPECT_EQ(Transactions(), before);
     ASSERT_TRUE(Script("Silent", "0"));
-    EXPECT_FALSE(std::ifstream("/tmp/x\",").good());
 }
 
 TEST_F(LinkBridgeTest, ShowsLocalFiles) {
