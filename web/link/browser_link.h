@@ -63,7 +63,8 @@ void Brws_WatchExit(int on);
 int Brws_FetchSource(const char* url, const char* file, int noHttp);
 int Brws_ShowFile(const char* path, int newWindow);
 // 1 when the HTTP GET answered 200 (after at most one redirect) and the
-// body was written whole; the page is also kept in the URL cache.
+// body was written whole; the page is also kept in the URL cache (a copy in
+// <profile>/fetched-pages, the 200 newest kept).
 int Brws_HttpGet(const char* url, const char* file);
 
 // URLs. Kinds: 0 ftp, 1 http (not while the kind is BRWS_NONE), 2 gopher,

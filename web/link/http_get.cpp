@@ -2,8 +2,12 @@
 // at most one redirect, the body written whole and kept in the URL cache.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
@@ -76,6 +80,23 @@ bool write_body(CHttpFile& response, const std::string& file) {
            }) == ST_OK;
 }
 
+constexpr size_t kKeptPagesMax = 200;
+
+// Deletes the oldest kept pages until fewer than the limit are left, so the
+// folder never grows without bound.
+void prune_kept(const std::string& folder) {
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.is_regular_file(ec))
+            files.emplace_back(e.last_write_time(ec), e.path());
+    if (files.size() < kKeptPagesMax)
+        return;
+    std::sort(files.begin(), files.end());
+    for (size_t i = 0; i + kKeptPagesMax <= files.size(); ++i)
+        std::filesystem::remove(files[i].second, ec);
+}
+
 // Keeps a copy of the page in the profile's folder of fetched pages and
 // records it in the URL cache, as the system's HTTP layer did, so that the
 // next fetch of the URL is served from there.
@@ -83,6 +104,7 @@ void keep_in_url_cache(const std::string& url, const std::string& file) {
     std::string folder;
     if (profile_dir(&folder) != ST_OK || private_dir(folder += "/fetched-pages") != ST_OK)
         return;
+    prune_kept(folder);
     uint64_t hash = 14695981039346656037ull;  // FNV-1a of the URL
     for (unsigned char c : url)
         hash = (hash ^ c) * 1099511628211ull;

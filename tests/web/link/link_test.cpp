@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -326,6 +327,26 @@ TEST_F(LinkTest, IeFetchUsesTheUrlCacheBeforeHttp) {
     EXPECT_EQ(boxes.boxes()[0].text,
               "\x83\x5c\x81\x5b\x83\x58\x82\xaa\x8e\xe6\x82\xea\x82\xdc"
               "\x82\xb9\x82\xf1");  // "ソースが取れません"
+}
+
+TEST_F(LinkTest, KeptPagesStayBounded) {
+    TempDir dir;
+    const std::string kept = home->file("profile") + "/fetched-pages";
+    std::filesystem::remove_all(kept);
+    std::filesystem::create_directories(kept);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int i = 0; i < 250; ++i) {
+        const std::string name = kept + "/old" + std::to_string(i) + ".htm";
+        std::ofstream(name) << i;
+        std::filesystem::last_write_time(name, old + std::chrono::seconds(i));
+    }
+    ASSERT_EQ(Brws_HttpGet(Url("/page?bounded").c_str(), dir.file("a").c_str()), 1);
+    size_t count = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kept))
+        count += e.is_regular_file();
+    EXPECT_EQ(count, 200u);  // the newest 199 and the page just kept
+    EXPECT_FALSE(std::filesystem::exists(kept + "/old50.htm"));
+    EXPECT_TRUE(std::filesystem::exists(kept + "/old51.htm"));
 }
 
 TEST_F(LinkTest, UnsafeUrlsAreRefusedBeforeAnyRequest) {
