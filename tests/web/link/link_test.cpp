@@ -332,8 +332,9 @@ TEST_F(LinkTest, IeFetchUsesTheUrlCacheBeforeHttp) {
 TEST_F(LinkTest, KeptPagesStayBounded) {
     TempDir dir;
     const std::string kept = home->file("profile") + "/fetched-pages";
-    std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept);
+    ASSERT_EQ(Brws_HttpGet(Url("/page?first").c_str(), dir.file("a").c_str()), 1);
+    for (const auto& e : std::filesystem::directory_iterator(kept))
+        std::filesystem::remove(e.path());
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     for (int i = 0; i < 250; ++i) {
         const std::string name = kept + "/old" + std::to_string(i) + ".htm";
