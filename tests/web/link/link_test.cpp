@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/settings/browser_settings.h"
 #include "platform/mfc/app.h"
 #include "platform/net/auth_dialog.h"
 #include "platform/net/ddeml.h"
@@ -539,6 +540,19 @@ TEST_F(FakeBrowserTest, WindowInformationThatDoesNotFit) {
             EXPECT_EQ(std::string(title), "Title");
         }
     }
+}
+
+TEST_F(FakeBrowserTest, RelinkTakesTheSettingsPathOfTheKind) {
+    Serve("IEXPLORE", BRWS_IE);
+    BrowserGroup settings;
+    settings.netscapePath = "/opt/netscape";
+    settings.iePath = "/opt/iexplore";
+    settings.kind = BK_IE;
+    EXPECT_EQ(Brws_Relink(settings), 1);
+    EXPECT_EQ(g_browserLink.programPath, "/opt/iexplore");
+    settings.kind = BK_NONE;
+    EXPECT_EQ(Brws_Relink(settings), 0);
+    EXPECT_EQ(g_browserLink.kind, BRWS_IE);
 }
 
 TEST_F(FakeBrowserTest, ExitOfABrowserThatNeverQuitsEnds) {
