@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-// Kinds of browser.
-enum { BRWS_NETSCAPE = 0, BRWS_IE = 1, BRWS_NONE = 2 };
+#include "app/settings/browser_settings.h"  // BrowserKind
+
 // The link's statuses.
 enum {
     BRWS_OK = 0,
@@ -24,12 +24,12 @@ enum {
     BRWS_BUSY = -3,       // a save through the browser is under way
     BRWS_UNUSABLE = -5,   // no source: URL too long or unsafe, no way to fetch
 };
-// Window ids of the DDE items: the browser's last active window, a new one.
+// The window id of the DDE items that names the browser's last active window.
 constexpr unsigned long kBrwsLastWindow = 4294967295UL;
 constexpr long kBrwsUrlLimit = 200;  // a save's URL is shorter
 
 struct BrowserLinkState {
-    int kind = BRWS_NONE;
+    int kind = BK_NONE;
     int loadTimeOut = 100;  // seconds a save may take
     int loadCheck = 5;      // seconds a saved file must stay unchanged
     int relink = 1;         // the DDE layer must be started before use
@@ -45,7 +45,6 @@ extern BrowserLinkState g_browserLink;
 // Linking. Zero times leave the present ones; a null path keeps the path.
 int Brws_Link(int kind, const char* path, int loadTimeOut, int loadCheck);
 // Links again with the settings' kind and its program path; 0 for no browser.
-struct BrowserGroup;
 int Brws_Relink(const BrowserGroup& settings);
 void Brws_Unlink();
 int Brws_IsRunning();
@@ -67,7 +66,7 @@ int Brws_ShowFile(const char* path, int newWindow);
 // <profile>/fetched-pages, the 200 newest kept).
 int Brws_HttpGet(const char* url, const char* file);
 
-// URLs. Kinds: 0 ftp, 1 http (not while the kind is BRWS_NONE), 2 gopher,
+// URLs. Kinds: 0 ftp, 1 http (not while the kind is BK_NONE), 2 gopher,
 // 3 mailto, 4 news, 5 nntp, 6 telnet, 7 wais, 8 file, 9 prospero,
 // 10 mailbox, -1 none; *rest just after the scheme.
 int Brws_UrlKind(const char* url, const char** rest);

@@ -124,9 +124,9 @@ std::vector<BrwsCacheEntry> brws_parse_cache_page(const std::string& page,
 bool Brws_ListCache(std::vector<BrwsCacheEntry>* entries) {
     entries->clear();
     switch (g_browserLink.kind) {
-        case BRWS_NETSCAPE:
+        case BK_NETSCAPE:
             return brws_cache::netscape_list(entries);
-        case BRWS_IE:
+        case BK_IE:
             return brws_cache::ie_list(entries);
         default:
             return false;

@@ -201,9 +201,9 @@ int Brws_FetchSource(const char* url, const char* file, int noHttp) {
         !parts.path.empty())
         return Brws_CopyLocalFile(parts.path, file) != 0 ? BRWS_OK : BRWS_UNUSABLE;
     switch (g_browserLink.kind) {
-        case BRWS_NETSCAPE:
+        case BK_NETSCAPE:
             return brws_fetch::fetch_netscape(url, file, noHttp != 0);
-        case BRWS_IE:
+        case BK_IE:
             return brws_fetch::fetch_ie(url, file, noHttp != 0);
         default:
             return BRWS_UNUSABLE;

@@ -82,7 +82,7 @@ void brws_warn(const std::string& text) {
 
 int Brws_Link(int kind, const char* path, int loadTimeOut, int loadCheck) {
     BrowserLinkState& s = g_browserLink;
-    if (kind != s.kind && kind != BRWS_NONE && s.kind != BRWS_NONE)
+    if (kind != s.kind && kind != BK_NONE && s.kind != BK_NONE)
         Brws_Unlink();
     s.kind = kind;
     if (loadTimeOut != 0)
@@ -101,7 +101,7 @@ int Brws_Link(int kind, const char* path, int loadTimeOut, int loadCheck) {
             return 0;
         s.justStarted = 1;
     }
-    if (kind == BRWS_IE)
+    if (kind == BK_IE)
         s.ieCacheLoaded = 1;  // the URL-cache calls are built in (platform/net/urlcache.h)
     return 1;
 }
@@ -189,7 +189,7 @@ char* Brws_GetWindowInfo(char* url, size_t urlSize, char* title, size_t titleSiz
 }
 
 void Brws_Exit() {
-    if (g_browserLink.kind == BRWS_IE) {
+    if (g_browserLink.kind == BK_IE) {
         Brws_WatchExit(0);
         const int n = brws_profile_int("SYSTEM", "IE3EndWaitCnt", 0);
         if (n == 0 || Brws_IsRunning() == 0)
@@ -241,11 +241,11 @@ int Brws_ShowFile(const char* path, int newWindow) {
     BrowserLinkState& s = g_browserLink;
     if (!url_is_safe(url))
         return s.lastStatus = BRWS_UNUSABLE;
-    if (newWindow != 0 && s.kind == BRWS_IE)
+    if (newWindow != 0 && s.kind == BK_IE)
         return s.lastStatus = static_cast<short>(brws_link::show_in_ie(url));
-    const char* form = s.kind == BRWS_IE ? "\"%s\",,-1,,,,,"
-                       : newWindow != 0  ? "\"%s\",,0,0,,,"
-                                         : "\"%s\",,4294967295,0,,,";
+    const char* form = s.kind == BK_IE  ? "\"%s\",,-1,,,,,"
+                       : newWindow != 0 ? "\"%s\",,0,0,,,"
+                                        : "\"%s\",,4294967295,0,,,";
     std::string item = form;
     item.replace(item.find("%s"), 2, url);
     const char* answer = ZDDE_req(ZV_OPENURL, item.c_str());

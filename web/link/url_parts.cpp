@@ -61,7 +61,7 @@ bool split_host(std::string& rest, BrwsUrlParts* parts, bool* slashAfterHost) {
 int Brws_UrlKind(const char* url, const char** rest) {
     for (int kind = 0; kind < static_cast<int>(std::size(brws_url::kSchemes)); ++kind) {
         const char* scheme = brws_url::kSchemes[kind];
-        if (kind == 1 && g_browserLink.kind == BRWS_NONE)
+        if (kind == 1 && g_browserLink.kind == BK_NONE)
             continue;
         if (strncasecmp(url, scheme, std::strlen(scheme)) == 0) {
             if (rest != nullptr)

@@ -73,7 +73,7 @@ protected:
             },
             60000);
         g_browserLink = BrowserLinkState{};
-        up = Brws_Link(BRWS_NETSCAPE, nullptr, 20, 1) == 1 && g_browserLink.justStarted == 0;
+        up = Brws_Link(BK_NETSCAPE, nullptr, 20, 1) == 1 && g_browserLink.justStarted == 0;
     }
     static void TearDownTestSuite() {
         Brws_Unlink();
@@ -89,7 +89,7 @@ protected:
         if (!up)
             GTEST_SKIP() << "Chromium (" << DevTools::kProgram
                          << ") could not be started: the link's browser tests need it";
-        Use(BRWS_NETSCAPE);
+        Use(BK_NETSCAPE);
         g_browserLink.loadTimeOut = 20;
         g_browserLink.loadCheck = 1;
         g_browserLink.saveBusy = 0;
@@ -362,10 +362,10 @@ TEST_F(LinkBridgeTest, ShowsLocalFiles) {
         const char* title;
     };
     const Case cases[] = {
-        {BRWS_NETSCAPE, 0, "Shown in the last window"},
-        {BRWS_NETSCAPE, 1, "Shown in a new window"},
-        {BRWS_IE, 0, "Shown by Internet Explorer"},
-        {BRWS_IE, 1, "Shown through automation"},
+        {BK_NETSCAPE, 0, "Shown in the last window"},
+        {BK_NETSCAPE, 1, "Shown in a new window"},
+        {BK_IE, 0, "Shown by Internet Explorer"},
+        {BK_IE, 1, "Shown through automation"},
     };
     std::string errors;
     ASSERT_EQ(run({BROWSER_BRIDGE, "-RegServer"}, &errors), 0) << errors;
@@ -398,7 +398,7 @@ std::string expected_cache_name(const std::string& bytes, uint32_t options) {
 }
 
 TEST_F(LinkBridgeTest, PageRoadEndToEnd) {
-    Use(BRWS_IE);
+    Use(BK_IE);
     TempDir dir;
     CacheConfig config;
     config.cacheDir = dir.file("cache");

@@ -65,7 +65,7 @@ protected:
     }
     void SetUp() override {
         g_browserLink = BrowserLinkState{};
-        g_browserLink.kind = BRWS_IE;
+        g_browserLink.kind = BK_IE;
         requests = 0;
     }
     static std::string Url(const std::string& path) {
@@ -120,23 +120,23 @@ TEST_F(LinkTest, UrlKindsAndParts) {
         const char* fragment;
     };
     const Case cases[] = {
-        {BRWS_IE, "http://www.example.com:8080/a/b.html?q=1#top", 1, "www.example.com", 8080,
+        {BK_IE, "http://www.example.com:8080/a/b.html?q=1#top", 1, "www.example.com", 8080,
          "a/b.html", ""},
-        {BRWS_IE, "HTTP://host/a.htm#part", 1, "host", -1, "a.htm", "#part"},
-        {BRWS_IE, "http://host", 1, "host", -1, "", ""},
-        {BRWS_IE, "http://host:x/a", -2, "", -1, "", ""},
-        {BRWS_IE, "http://host:70000/a", -2, "", -1, "", ""},
+        {BK_IE, "HTTP://host/a.htm#part", 1, "host", -1, "a.htm", "#part"},
+        {BK_IE, "http://host", 1, "host", -1, "", ""},
+        {BK_IE, "http://host:x/a", -2, "", -1, "", ""},
+        {BK_IE, "http://host:70000/a", -2, "", -1, "", ""},
         // With no browser "http:" is no scheme at all; the rest is split alike.
-        {BRWS_NONE, "http://host/a.htm", -1, "", -1, "http://host/a.htm", ""},
-        {BRWS_IE, "file:///home/u/a%20b.htm#x", 8, "", -1, "home/u/a%20b.htm", "#x"},
-        {BRWS_IE, "file://server/share/a.htm", 8, "server", -1, "share/a.htm", ""},
-        {BRWS_IE, "file:/home/u/a.htm", 8, "", -1, "/home/u/a.htm", ""},
-        {BRWS_IE, "news://nntp.example:119/1234@example.com", 4, "nntp.example", 119,
+        {BK_NONE, "http://host/a.htm", -1, "", -1, "http://host/a.htm", ""},
+        {BK_IE, "file:///home/u/a%20b.htm#x", 8, "", -1, "home/u/a%20b.htm", "#x"},
+        {BK_IE, "file://server/share/a.htm", 8, "server", -1, "share/a.htm", ""},
+        {BK_IE, "file:/home/u/a.htm", 8, "", -1, "/home/u/a.htm", ""},
+        {BK_IE, "news://nntp.example:119/1234@example.com", 4, "nntp.example", 119,
          "1234@example.com", ""},
-        {BRWS_IE, "news:1234@example.com#no", 4, "", -1, "1234@example.com#no", ""},
-        {BRWS_IE, "ftp://host/a.txt", -2, "", -1, "", ""},
-        {BRWS_IE, "mailto:a@b", -2, "", -1, "", ""},
-        {BRWS_IE, "noscheme/a.htm#f", -1, "", -1, "noscheme/a.htm", "#f"},
+        {BK_IE, "news:1234@example.com#no", 4, "", -1, "1234@example.com#no", ""},
+        {BK_IE, "ftp://host/a.txt", -2, "", -1, "", ""},
+        {BK_IE, "mailto:a@b", -2, "", -1, "", ""},
+        {BK_IE, "noscheme/a.htm#f", -1, "", -1, "noscheme/a.htm", "#f"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -163,7 +163,7 @@ TEST_F(LinkTest, UrlKindsAndParts) {
                           {"news:x", 4, 5},     {"nntp:x", 5, 5},     {"telnet:x", 6, 7},
                           {"wais:x", 7, 5},     {"FILE:x", 8, 5},     {"prospero:x", 9, 9},
                           {"mailbox:x", 10, 8}, {"https://x", -1, 0}, {"", -1, 0}};
-    g_browserLink.kind = BRWS_IE;
+    g_browserLink.kind = BK_IE;
     for (const Kind& k : kinds) {
         const char* rest = nullptr;
         EXPECT_EQ(Brws_UrlKind(k.url, &rest), k.kind) << k.url;
@@ -358,7 +358,7 @@ TEST_F(LinkTest, UnsafeUrlsAreRefusedBeforeAnyRequest) {
     const std::string urls[] = {base + "\",\"/tmp/x", base + "\r\nHost: evil", base + "\nx",
                                 base + "%00x\x02",    base + "\x01",           base + "\x7f",
                                 "file:///tmp/a\"b"};
-    for (int kind : {BRWS_NETSCAPE, BRWS_IE})
+    for (int kind : {BK_NETSCAPE, BK_IE})
         for (const std::string& url : urls) {
             g_browserLink.kind = kind;
             EXPECT_EQ(Brws_FetchSource(url.c_str(), dir.file("x").c_str(), 0), BRWS_UNUSABLE)
@@ -378,11 +378,11 @@ TEST_F(LinkTest, LocalFileUrls) {
     };
     const Case cases[] = {
         // Without a host the file is copied, whatever the browser.
-        {BRWS_NONE, "file://" + dir.path() + "/src%20file.htm", BRWS_OK},
-        {BRWS_NETSCAPE, "file:" + dir.path() + "/src%20file.htm", BRWS_OK},
-        {BRWS_IE, "file://" + dir.path() + "/missing.htm", BRWS_UNUSABLE},
+        {BK_NONE, "file://" + dir.path() + "/src%20file.htm", BRWS_OK},
+        {BK_NETSCAPE, "file:" + dir.path() + "/src%20file.htm", BRWS_OK},
+        {BK_IE, "file://" + dir.path() + "/missing.htm", BRWS_UNUSABLE},
         // With a host there is no local copy: with no browser, no source.
-        {BRWS_NONE, "file://server" + dir.path() + "/src%20file.htm", BRWS_UNUSABLE},
+        {BK_NONE, "file://server" + dir.path() + "/src%20file.htm", BRWS_UNUSABLE},
     };
     for (const Case& c : cases) {
         g_browserLink.kind = c.browser;
@@ -494,7 +494,7 @@ TEST_F(FakeBrowserTest, CacheNamesStayInTheCacheFolder) {
     RegSetValueEx(key, "Cache Dir", 0, REG_SZ, reinterpret_cast<const BYTE*>(cache.c_str()),
                   static_cast<DWORD>(cache.size() + 1));
     RegCloseKey(key);
-    Serve("Netscape", BRWS_NETSCAPE);
+    Serve("Netscape", BK_NETSCAPE);
     struct Case {
         std::string name;
         int result;
@@ -516,7 +516,7 @@ TEST_F(FakeBrowserTest, CacheNamesStayInTheCacheFolder) {
 }
 
 TEST_F(FakeBrowserTest, WindowInformationThatDoesNotFit) {
-    Serve("Netscape", BRWS_NETSCAPE);
+    Serve("Netscape", BK_NETSCAPE);
     struct Case {
         std::string answer;
         bool ok;
@@ -543,7 +543,7 @@ TEST_F(FakeBrowserTest, WindowInformationThatDoesNotFit) {
 }
 
 TEST_F(FakeBrowserTest, RelinkTakesTheSettingsPathOfTheKind) {
-    Serve("IEXPLORE", BRWS_IE);
+    Serve("IEXPLORE", BK_IE);
     BrowserGroup settings;
     settings.netscapePath = "/opt/netscape";
     settings.iePath = "/opt/iexplore";
@@ -552,12 +552,12 @@ TEST_F(FakeBrowserTest, RelinkTakesTheSettingsPathOfTheKind) {
     EXPECT_EQ(g_browserLink.programPath, "/opt/iexplore");
     settings.kind = BK_NONE;
     EXPECT_EQ(Brws_Relink(settings), 0);
-    EXPECT_EQ(g_browserLink.kind, BRWS_IE);
+    EXPECT_EQ(g_browserLink.kind, BK_IE);
 }
 
 TEST_F(FakeBrowserTest, ExitOfABrowserThatNeverQuitsEnds) {
     app->WriteProfileInt("SYSTEM", "IE3EndWaitCnt", 2);
-    Serve("IEXPLORE", BRWS_IE);
+    Serve("IEXPLORE", BK_IE);
     Brws_Exit();
     EXPECT_EQ(pokes, 50);
     EXPECT_EQ(Brws_IsRunning(), 1);
