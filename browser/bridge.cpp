@@ -268,9 +268,12 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
     if (same_name(t, kControlTopic)) {
         if (type == XTYP_REQUEST && same_name(text_of(item), "Foregrounds"))
             return b.AnswerId(b.foregrounds_);
+        if (type == XTYP_REQUEST && same_name(text_of(item), "Transactions"))
+            return b.AnswerId(b.transactions_);
         return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
     }
     if (type == XTYP_REQUEST || type == XTYP_POKE) {
+        ++b.transactions_;
         if (b.script_.silent)
             return nullptr;
         if (b.script_.answerDelayMs > 0)

@@ -23,8 +23,9 @@
 //   SaveSteps    a save writes its file in this many pieces (1 to 100)
 //   SaveStepMs   the time between two pieces (at most 60000)
 //   SaveEnd      0: a save does not report WWW_EndProgress
-// and answers the request "Foregrounds": how many times the browser was
-// brought to the front (four bytes).
+// and answers the requests "Foregrounds": how many times the browser was
+// brought to the front, and "Transactions": how many requests and pokes
+// its verbs were sent (four bytes each).
 #pragma once
 
 #include <deque>
@@ -97,6 +98,7 @@ private:
     std::string cacheDir_;  // Linux path of the page cache
     BridgeScript script_;
     DWORD foregrounds_ = 0;
+    DWORD transactions_ = 0;
     // A save written in pieces: the job, its bytes and the pieces written.
     SaveJob stepping_;
     std::string stepBytes_;
