@@ -125,6 +125,10 @@ bool transact(int verb, const char* item, bool poke) {
     s.idle = true;
     if (s.result == 1 && inTime && s.gotData)
         return true;
+    // A browser asked to exit may end before its acknowledgement arrives:
+    // its leaving is the answer.
+    if (poke && verb == ZV_EXIT && s.peerGone && s.result == 0)
+        return true;
     if (s.result != -1)
         DdeGetLastError(s.clientInst);
     return false;
