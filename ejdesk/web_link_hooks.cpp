@@ -2,6 +2,7 @@
 
 #include "app/settings/settings.h"
 #include "ejdesk/web_hooks.h"
+#include "web/cache/cache_settings.h"
 #include "web/link/browser_link.h"
 
 namespace ejdesk_link {
@@ -33,4 +34,5 @@ void InstallWebLinkHooks() {
     g_webHooks.browserLink = &ejdesk_link::the_link;
     g_webHooks.linkBrowser = &ejdesk_link::link_browser;
     g_webHooks.watchExit = &ejdesk_link::watch_exit;
+    g_webHooks.clearCache = [] { cache_clear_configured(); };
 }

@@ -1,5 +1,6 @@
-// Installs the browser link (web/link) in ejdesk's web hooks: linking as the
-// settings apply it, the exit watch, and the link ejdesk's start and end use.
+// Installs the browser link (web/link) and the page cache (web/cache) in
+// ejdesk's web hooks: linking as the settings apply it, the exit watch, the
+// link ejdesk's start and end use, and clearing the cache from the settings.
 #pragma once
 
 void InstallWebLinkHooks();
