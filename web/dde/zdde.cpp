@@ -106,6 +106,7 @@ bool transact(int verb, const char* item, bool poke) {
     s.requesting = !poke;
     s.gotData = false;
     s.peerGone = false;
+    s.watchGone = false;
     s.transConv = conv;
     const HDDEDATA started =
         DdeClientTransaction(poke ? kEmpty : nullptr, poke ? 1 : 0, conv, hItem, CF_TEXT,
@@ -125,9 +126,10 @@ bool transact(int verb, const char* item, bool poke) {
     s.idle = true;
     if (s.result == 1 && inTime && s.gotData)
         return true;
-    // A browser asked to exit may end before its acknowledgement arrives:
-    // its leaving is the answer.
-    if (poke && verb == ZV_EXIT && s.peerGone && s.result == 0)
+    // A browser asked to exit may end before its acknowledgement arrives
+    // (the exit watch may even have posted the exit meanwhile): its leaving
+    // is the answer.
+    if (poke && verb == ZV_EXIT && s.result != 1 && (s.peerGone || s.watchGone))
         return true;
     if (s.result != -1)
         DdeGetLastError(s.clientInst);
@@ -151,6 +153,7 @@ HDDEDATA CALLBACK_client(UINT type, UINT, HCONV conv, HSZ, HSZ, HDDEDATA data, U
             s.peerGone = true;
         if (conv == s.watchConv && conv != nullptr) {
             s.watchConv = nullptr;
+            s.watchGone = true;
             if (s.exitWatch)
                 post_exit();
         }

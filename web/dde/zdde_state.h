@@ -31,6 +31,7 @@ struct ZddeState {
     bool requesting = false;    // it is a request (a poke's answer has no data)
     bool gotData = false;       // it completed with an answer or acknowledgement
     bool peerGone = false;      // its peer ended the conversation
+    bool watchGone = false;     // the exit watch's conversation ended meanwhile
     int progress = ZP_NONE;
     ZddeTopic verbs[ZV_COUNT];
     ZddeTopic topics[kTarnuTopics];
