@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr UINT kRunLimitMs = 600000;
 constexpr char kMonster[] = "怪獣";
 
 void write_value(const char* name, DWORD type, const void* data, DWORD size) {
@@ -64,28 +63,6 @@ protected:
         write_value("KIND1", REG_DWORD, &basic, 4);
         write_value("KIND2", REG_DWORD, &end, 4);
     }
-    template <class Done>
-    bool Loop(Done done) {
-        const UINT_PTR limit = SetTimer(nullptr, 0, kRunLimitMs, nullptr);
-        bool inTime = true;
-        MSG m;
-        while (!done()) {
-            if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-                app->OnIdle(0);
-                if (!GetMessage(&m, nullptr, 0, 0))
-                    break;
-            } else if (m.message == WM_QUIT) {
-                break;
-            }
-            if (m.message == WM_TIMER && m.hwnd == nullptr && m.wParam == limit) {
-                inTime = false;
-                break;
-            }
-            DispatchMessage(&m);
-        }
-        KillTimer(nullptr, limit);
-        return inTime;
-    }
     std::vector<std::string> TranslateAll() {
         pane->ClearSelection();
         pane->SetCaretPos(1, 1, 0);
@@ -112,14 +89,6 @@ protected:
         dlg.server = app->GetServerClient();
         responder.ScriptDialog([drive](HWND d, UINT) { drive(d); });
         return dlg.DoModal();
-    }
-    // The quit message the program posted as it ended would end the next
-    // one's first run at once.
-    static void DropQuitMessages() {
-        MSG m;
-        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
-            if (m.message != WM_QUIT)
-                DispatchMessage(&m);
     }
     // Waits until the server of the program before has gone.
     void WaitServerGone() {
@@ -209,7 +178,6 @@ TEST_F(EjdeskRegistration, UnknownWordRegisteredTranslatesAndSurvivesARestart) {
 
     // Both programs end and start again: the entry and its use stay.
     Quit();
-    DropQuitMessages();
     WaitServerGone();
     Start({"/NO", text});
     EXPECT_EQ(Entry("zorblat"), "zorblat(n,*):怪獣\n");

@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr UINT kRunLimitMs = 600000;
 constexpr char kSample[] = SUITE_SOURCE_DIR "/data/samples/readme.txt";
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -78,38 +77,6 @@ class EjdeskAccept : public StagedEditorTest<CEjdeskApp> {
 protected:
     EjdeskAccept() : StagedEditorTest(kEjdeskUnderTest) {}
 
-    // Runs the message loop as the program's does, idle turns included,
-    // until `done` holds or the program quits (`limitMs` at most); false
-    // when the limit came first.
-    template <class Done>
-    bool Loop(Done done, UINT limitMs = kRunLimitMs) {
-        const UINT_PTR limit = SetTimer(nullptr, 0, limitMs, nullptr);
-        bool inTime = true;
-        MSG m;
-        while (!done()) {
-            if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-                if (app != nullptr)
-                    app->OnIdle(0);
-                if (!GetMessage(&m, nullptr, 0, 0))
-                    break;
-            } else if (m.message == WM_QUIT) {
-                break;
-            }
-            if (m.message == WM_TIMER && m.hwnd == nullptr && m.wParam == limit) {
-                inTime = false;
-                break;
-            }
-            DispatchMessage(&m);
-        }
-        KillTimer(nullptr, limit);
-        return inTime;
-    }
-    static void Pump() {
-        MSG m;
-        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
-            if (m.message != WM_QUIT)
-                DispatchMessage(&m);
-    }
     // The translate-all command from the first sentence.
     bool TranslateAll() {
         pane->ClearSelection();

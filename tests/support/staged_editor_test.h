@@ -19,9 +19,13 @@
 #include "app/settings/settings.h"
 #include "platform/ole/driver.h"
 #include "platform/status.h"
+#include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
 #include "support/editor_under_test.h"
 #include "support/temp_dir.h"
+
+// The longest a run of the message loop waits for its condition.
+inline constexpr UINT kStagedRunLimitMs = 600000;
 
 template <typename App>
 class StagedEditorTest : public ::testing::Test {
@@ -86,6 +90,44 @@ protected:
         app.reset();
         view = nullptr;
         pane = nullptr;
+        // The program's queue ends with it: its quit message would end the
+        // next program's first loop at once.
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+    // Runs the message loop as the program's does, idle turns included,
+    // until `done` holds or the program quits (`limitMs` at most); false
+    // when the limit came first.
+    template <class Done>
+    bool Loop(Done done, UINT limitMs = kStagedRunLimitMs) {
+        const UINT_PTR limit = SetTimer(nullptr, 0, limitMs, nullptr);
+        bool inTime = true;
+        MSG m;
+        while (!done()) {
+            if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+                if (app != nullptr)
+                    app->OnIdle(0);
+                if (!GetMessage(&m, nullptr, 0, 0))
+                    break;
+            } else if (m.message == WM_QUIT) {
+                break;
+            }
+            if (m.message == WM_TIMER && m.hwnd == nullptr && m.wParam == limit) {
+                inTime = false;
+                break;
+            }
+            DispatchMessage(&m);
+        }
+        KillTimer(nullptr, limit);
+        return inTime;
+    }
+    // Runs the messages waiting now, a quit message left out.
+    static void Pump() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+            if (m.message != WM_QUIT)
+                DispatchMessage(&m);
     }
     std::string Text(uint32_t sentence, int side) {
         char out[2048] = {};
