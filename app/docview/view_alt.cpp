@@ -37,14 +37,6 @@ bool has_text(const char* text) {
     return text[i] != 0;
 }
 
-void report(long status, UINT fallback, long a, long b = 0) {
-    short severity = SEVERITY_WARNING;
-    if (const UINT id = GetStatusMessageId(int(status), &severity); id != 0)
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowWarningMessage(fallback, a, b);
-}
-
 }  // namespace alt_interp
 
 void CMorvView::OnAlternativeInterpretation() {
@@ -81,7 +73,7 @@ void CMorvView::AskAlternatives(uint32_t sentence, const char* source) {
     const long status = server_->Translate(kind, alt_interp::kMaxAlternatives, source, &count,
                                            &length, list.data(), spans);
     if (status < 0) {
-        alt_interp::report(status, IDS_ALT_FAILED, status);
+        ShowStatusOrWarning(status, IDS_ALT_FAILED, status);
         return;
     }
     // Only the readings that end inside the buffer count.
@@ -104,13 +96,13 @@ void CMorvView::AskAlternatives(uint32_t sentence, const char* source) {
 
 void CMorvView::TakeAlternative(uint32_t sentence, int chosen, const unsigned char* spans) {
     if (const long st = server_->SetTran(chosen); st < 0) {
-        alt_interp::report(st, IDS_ALT_FAILED, st);
+        ShowStatusOrWarning(st, IDS_ALT_FAILED, st);
         return;
     }
     char text[alt_interp::kTranslationRoom] = {};
     long length = sizeof text;
     if (const long st = server_->GetTrnTxt(&length, text); st < 0) {
-        alt_interp::report(st, IDS_INFO_FAILED, long(sentence), st);
+        ShowStatusOrWarning(st, IDS_INFO_FAILED, long(sentence), st);
         return;
     }
     // A full room may end without its NUL.
@@ -121,7 +113,7 @@ void CMorvView::TakeAlternative(uint32_t sentence, int chosen, const unsigned ch
     long infoLength = alt_interp::kInfoRoom;
     if (const long st = server_->GetInfo(&infoLength, info.data(), block); st < 0) {
         pane_->UpdateWorkRecord(sentence, 0, nullptr, nullptr);
-        alt_interp::report(st, IDS_INFO_FAILED, long(sentence), st);
+        ShowStatusOrWarning(st, IDS_INFO_FAILED, long(sentence), st);
     } else {
         pane_->UpdateWorkRecord(sentence, int(std::min(infoLength, alt_interp::kInfoRoom)),
                                 info.data(), block);

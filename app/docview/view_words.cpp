@@ -38,16 +38,6 @@ constexpr uint16_t kSelectWhole = 0x10;
 const char* const kPosNames[] = {"名詞", "動詞",   "形容詞",  "形容動詞",
                                  "副詞", "格助詞", "連体助詞"};
 
-// A failed server call: the status's message by its severity, else the
-// fallback message with the arguments.
-void report(long status, UINT fallback, long a, long b = 0) {
-    short severity = SEVERITY_WARNING;
-    if (UINT id = GetStatusMessageId(int(status), &severity); id != 0)
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowWarningMessage(fallback, a, b);
-}
-
 // A failed restore of the server's state: errors in a box, the rest on the
 // status bar.
 void report_on_bar(long status) {
@@ -246,7 +236,7 @@ void CMorvView::ChangeWord(bool partOfSpeech) {
     const long count = partOfSpeech ? server_->GetHinShi(word, &length, list.data())
                                     : server_->GetWord(word, &length, list.data());
     if (count < 0) {
-        report(count, partOfSpeech ? IDS_POS_FAILED : IDS_WORDS_FAILED, count);
+        ShowStatusOrWarning(count, partOfSpeech ? IDS_POS_FAILED : IDS_WORDS_FAILED, count);
         return;
     }
     // Only the strings the server wrote count, whatever count it gave.
@@ -280,7 +270,7 @@ void CMorvView::ChangeWord(bool partOfSpeech) {
             break;
         case CAND_RELEASE_LEARNING:
             if (const long st = server_->DelLearn(popup.word.c_str()); st < 0)
-                report(st, IDS_RELEASE_FAILED, st);
+                ShowStatusOrWarning(st, IDS_RELEASE_FAILED, st);
             else
                 ShowStatusMessage(IDS_LEARNING_RELEASED);
             break;
@@ -299,13 +289,13 @@ void CMorvView::TakeChoice(uint32_t sentence, int position, int side, bool partO
     const long set =
         partOfSpeech ? server_->SetHinShi(word, choice) : server_->SetWord(word, choice);
     if (set < 0) {
-        report(set, IDS_CHANGE_FAILED, set);
+        ShowStatusOrWarning(set, IDS_CHANGE_FAILED, set);
         return;
     }
     char text[kWordTextRoom] = {};
     long length = kWordTextRoom;
     if (const long st = server_->GetTrnTxt(&length, text); st < 0)
-        report(st, IDS_INFO_FAILED, long(sentence), st);
+        ShowStatusOrWarning(st, IDS_INFO_FAILED, long(sentence), st);
     else  // a full room may end without NUL
         pane_->SetSentenceText(sentence, std::string(text, strnlen(text, sizeof text)).c_str(), 1);
     // The translation's phrase spans go out with the request and come back
@@ -324,7 +314,7 @@ void CMorvView::TakeChoice(uint32_t sentence, int position, int side, bool partO
     long infoLength = maxInfo;
     if (const long st = server_->GetInfo(&infoLength, info.data(), block); st < 0) {
         pane_->UpdateWorkRecord(sentence, 0, nullptr, nullptr);
-        report(st, IDS_INFO_FAILED, long(sentence), st);
+        ShowStatusOrWarning(st, IDS_INFO_FAILED, long(sentence), st);
     } else {
         pane_->UpdateWorkRecord(sentence, int(std::min(infoLength, maxInfo)), info.data(), block);
     }

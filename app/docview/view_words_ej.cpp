@@ -35,14 +35,6 @@ constexpr WordClassName kWordClasses[] = {
     {"副詞句", 3}, {"前置詞句", 3}, {"従属接続詞", 4}, {"前置詞", 5},     {"単位", 6},
 };
 
-void report(long status, UINT fallback, long a, long b = 0) {
-    short severity = SEVERITY_WARNING;
-    if (UINT id = GetStatusMessageId(int(status), &severity); id != 0)
-        ShowMessageBySeverity(id, severity);
-    else
-        ShowWarningMessage(fallback, a, b);
-}
-
 }  // namespace ej_words
 
 std::string StripLearnedMarkEj(std::string answer) {
@@ -81,7 +73,7 @@ void CMorvView::ChangeWordEj(bool partOfSpeech) {
     const long count = partOfSpeech ? server_->GetHinShi(words.wordHandle, &length, list.data())
                                     : server_->GetWord(words.wordHandle, &length, list.data());
     if (count < 0) {
-        ej_words::report(count, partOfSpeech ? IDS_POS_FAILED : IDS_WORDS_FAILED, count);
+        ShowStatusOrWarning(count, partOfSpeech ? IDS_POS_FAILED : IDS_WORDS_FAILED, count);
         return;
     }
     // Only the strings that end inside the buffer count, whatever the
@@ -120,7 +112,7 @@ void CMorvView::ChangeWordEj(bool partOfSpeech) {
             break;
         case CANDEJ_RELEASE:
             if (const long st = server_->DelLearn(dialog.title.c_str()); st < 0)
-                ej_words::report(st, IDS_RELEASE_FAILED, st);
+                ShowStatusOrWarning(st, IDS_RELEASE_FAILED, st);
             else
                 ShowStatusMessage(IDS_LEARNING_RELEASED);
             break;

@@ -113,6 +113,14 @@ void ShowMessageBySeverity(UINT id, short severity) {
     box_by_id(type, id, nullptr);
 }
 
+void ShowStatusOrWarning(long status, UINT fallback, long a, long b) {
+    short severity = SEVERITY_WARNING;
+    if (const UINT id = GetStatusMessageId(int(status), &severity); id != 0)
+        ShowMessageBySeverity(id, severity);
+    else
+        ShowWarningMessage(fallback, a, b);
+}
+
 void ShowErrorMessage(UINT id, ...) {
     va_list args;
     va_start(args, id);

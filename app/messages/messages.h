@@ -26,6 +26,10 @@ UINT GetStatusMessageId(int code, short* severity);
 // are shown as they stand and "%%" as "%".
 void ShowMessageBySeverity(UINT id, short severity);
 
+// A failed call's status: its message by its severity when the status has
+// one, else the warning `fallback` formatted with `a` and `b`.
+void ShowStatusOrWarning(long status, UINT fallback, long a, long b = 0);
+
 // Message boxes by string-table id. A missing id shows the fallback message
 // IDS_NO_MESSAGE with the id, or "No Message ID. ID = <id>" when that is
 // missing too.

@@ -269,8 +269,7 @@ protected:
         for (int attempt = 0; attempt < 5; ++attempt) {
             desk_->Press(menu, {"Alt_L"});
             bool shown = false;
-            for (const double end = now_seconds() + 2; !shown && now_seconds() < end;
-                 pause_ms(50))
+            for (const double end = now_seconds() + 2; !shown && now_seconds() < end; pause_ms(50))
                 shown = !Popups().empty();
             if (shown)
                 break;
