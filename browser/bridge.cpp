@@ -34,7 +34,8 @@ constexpr const char* kControlTopic = "Control";
 constexpr const char* kNetscapeCacheKey = "Software\\Netscape\\Netscape Navigator\\Cache";
 constexpr int kLoadWaitMs = 20000;
 constexpr DWORD kReportWaitMs = 2000;
-constexpr size_t kAnswerMax = 2048;  // what the browsers' clients take
+constexpr size_t kAnswerMax = 2048;      // what the browsers' clients take
+constexpr size_t kShownTextMax = 65536;  // the control channel's page text, NUL included
 constexpr DWORD kVersion = 0x00030000;
 constexpr const char* kServices[] = {"Netscape", "IEXPLORE"};
 constexpr const char* kVerbs[] = {"WWW_Activate", "WWW_GetWindowInfo", "WWW_ListWindows",
@@ -270,6 +271,8 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
             return b.AnswerId(b.foregrounds_);
         if (type == XTYP_REQUEST && same_name(text_of(item), "Transactions"))
             return b.AnswerId(b.transactions_);
+        if (type == XTYP_REQUEST)
+            return b.Shown(text_of(item));
         return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
     }
     if (type == XTYP_REQUEST || type == XTYP_POKE) {
@@ -323,6 +326,23 @@ HDDEDATA Bridge::Request(const std::string& topic, const std::string& item) {
         return AnswerId(!url.empty() && Show(url) == ST_OK ? kBridgeWindowId : 0xFFFFFFFF);
     }
     return nullptr;
+}
+
+// The shown page's title or text in Shift-JIS with a NUL, the text cut at a
+// character to fit; no answer when the page cannot be read or converted.
+HDDEDATA Bridge::Shown(const std::string& item) {
+    RunJobs();
+    std::string utf8;
+    const bool title = same_name(item, "Title");
+    if ((!title && !same_name(item, "Text")) ||
+        !(title ? browser_.Title(&utf8) : browser_.Text(&utf8)))
+        return nullptr;
+    std::string sjis;
+    if (text_to_sjis(utf8, sjis) != ST_OK)
+        return nullptr;
+    sjis.resize(text_fit(sjis, kShownTextMax - 1));
+    sjis.push_back('\0');
+    return Answer(sjis);
 }
 
 HDDEDATA Bridge::Control(const std::string& item, HDDEDATA data) {

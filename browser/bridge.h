@@ -25,7 +25,10 @@
 //   SaveEnd      0: a save does not report WWW_EndProgress
 // and answers the requests "Foregrounds": how many times the browser was
 // brought to the front, and "Transactions": how many requests and pokes
-// its verbs were sent (four bytes each).
+// its verbs were sent (four bytes each); "Title" and "Text": the shown
+// page's title and the text it shows, its frames' included (Shift-JIS with
+// a NUL; no answer when a character has no Shift-JIS form), so a test can
+// read back what the user would see.
 #pragma once
 
 #include <deque>
@@ -82,6 +85,7 @@ private:
     HDDEDATA Request(const std::string& topic, const std::string& item);
     HDDEDATA OpenUrl(const std::string& item);
     HDDEDATA Control(const std::string& item, HDDEDATA data);
+    HDDEDATA Shown(const std::string& item);
     int StartCache();
     void Save(const SaveJob& job);
     void Keep(const std::string& url, const std::string& bytes);

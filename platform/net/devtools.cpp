@@ -218,9 +218,11 @@ int DevTools::Navigate(const std::string& url, int waitMs) {
     return r.is_object() && r.contains("errorText") ? ST_FILE_OPEN : ST_OK;
 }
 
-bool DevTools::Evaluate(const std::string& expression, std::string* out) {
+bool DevTools::Evaluate(const std::string& expression, std::string* out, int contextId) {
     std::string result;
-    const json params = {{"expression", expression}, {"returnByValue", true}};
+    json params = {{"expression", expression}, {"returnByValue", true}};
+    if (contextId != 0)
+        params["contextId"] = contextId;
     if (!Call("Runtime.evaluate", params.dump(), &result))
         return false;
     const json r = json::parse(result, nullptr, false);
@@ -237,6 +239,49 @@ bool DevTools::Url(std::string* out) {
 
 bool DevTools::Title(std::string* out) {
     return Evaluate("document.title", out);
+}
+
+namespace {
+
+// The ids of a frame tree's frames, the frame before its children.
+void frame_ids(const json& tree, std::vector<std::string>* ids) {
+    if (!tree.is_object() || !tree.contains("frame"))
+        return;
+    ids->push_back(tree["frame"].value("id", ""));
+    if (tree.contains("childFrames") && tree["childFrames"].is_array())
+        for (const json& child : tree["childFrames"])
+            frame_ids(child, ids);
+}
+
+}  // namespace
+
+// Each frame is read in a world of its own made in that frame, so a frame
+// of another origin (every file: page is one) answers as well as the top.
+bool DevTools::Text(std::string* out) {
+    std::string tree;
+    if (!Call("Page.getFrameTree", "{}", &tree))
+        return false;
+    const json t = json::parse(tree, nullptr, false);
+    std::vector<std::string> ids;
+    if (t.is_object())
+        frame_ids(t.value("frameTree", json()), &ids);
+    if (ids.empty())
+        return false;
+    out->clear();
+    for (const std::string& id : ids) {
+        std::string world, text;
+        const json params = {{"frameId", id}, {"worldName", "suite-text"}};
+        if (!Call("Page.createIsolatedWorld", params.dump(), &world))
+            return false;
+        const json w = json::parse(world, nullptr, false);
+        const int context = w.is_object() ? w.value("executionContextId", 0) : 0;
+        if (context == 0 ||
+            !Evaluate("document.body ? document.body.innerText : ''", &text, context))
+            return false;
+        if (!text.empty())
+            *out += (out->empty() ? "" : "\n") + text;
+    }
+    return true;
 }
 
 bool DevTools::Source(std::string* out) {

@@ -5,8 +5,8 @@
 // Start runs /usr/bin/chromium with an argument vector (never a shell),
 // its own profile folder and switches that keep it off the network's
 // background services; headless when asked. One page is attached and
-// driven: Navigate waits, bounded, for the page's load; Url, Title and
-// Source read it. When the browser has gone, every call fails at once.
+// driven: Navigate waits, bounded, for the page's load; Url, Title,
+// Source and Text read it. When the browser has gone, every call fails at once.
 // Texts are UTF-8 here; callers convert at their edge.
 #pragma once
 
@@ -44,6 +44,9 @@ public:
     bool Url(std::string* out);
     bool Title(std::string* out);
     bool Source(std::string* out);
+    // The text the page shows: its body's, then each frame's in document
+    // order (frames of other origins included), one block a line apart.
+    bool Text(std::string* out);
     // Ends the browser: asks it to close, then kills it when it lingers.
     void Stop();
     // Runs on the reading thread for each event of the page: the method's
@@ -57,7 +60,7 @@ public:
 
 private:
     void Read();
-    bool Evaluate(const std::string& expression, std::string* out);
+    bool Evaluate(const std::string& expression, std::string* out, int contextId = 0);
 
     pid_t pid_ = -1;
     int toBrowser_ = -1;

@@ -24,6 +24,7 @@
 #include "platform/win/foreground.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
+#include "support/bridge_control.h"
 #include "support/pump.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
@@ -377,6 +378,45 @@ TEST_F(BridgeTest, AutomationNavigatesShowsAndGivesItsWindow) {
     EXPECT_TRUE(pump_until([&] { return Foregrounds() == before + 1; }, 10000));
     const std::string info = Request("WWW_GetWindowInfo", "4294967295");
     EXPECT_EQ(info.substr(0, url.size() + 1), "\"" + url);
+}
+
+TEST_F(BridgeTest, ControlChannelReadsTheShownPageBack) {
+    TempDir dir;
+    auto write = [&](const char* name, const std::string& html) {
+        std::ofstream(dir.file(name), std::ios::binary) << html;
+        return dir.file(name);
+    };
+    const std::string sjisHead =
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">";
+    write("left.htm", "<html><body><p>Left frame text.</p></body></html>");
+    write("right.htm", sjisHead + "<title>x</title></head><body><p>右の枠です。</p></body></html>");
+    struct Case {
+        const char* name;
+        std::string html;
+        std::string title, text;  // what the answers hold before their NUL
+    };
+    const Case cases[] = {
+        {"plain.htm", "<html><head><title>Plain</title></head><body><p>One line.</p></body></html>",
+         "Plain", "One line."},
+        // Each file: page is an origin of its own, yet every frame is read.
+        {"frames.htm",
+         "<html><head><title>Two frames</title></head><frameset cols=\"50%,50%\">"
+         "<frame src=\"left.htm\"><frame src=\"right.htm\"></frameset></html>",
+         "Two frames", "Left frame text.\n右の枠です。"},
+        {"japanese.htm",
+         sjisHead + "<title>お知らせ</title></head><body>新しい版です。</body></html>", "お知らせ",
+         "新しい版です。"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write(c.name, c.html);
+        ASSERT_EQ(Request("WWW_ShowFile", "\"" + path + "\",,4294967295,"), kWindow1) << c.name;
+        EXPECT_EQ(bridge_control::shown("Title"), c.title) << c.name;
+        EXPECT_EQ(bridge_control::shown("Text"), c.text) << c.name;
+    }
+    // The answers end with a NUL; nothing else is answered.
+    EXPECT_EQ(bridge_control::request("SuiteBridge", "Control", "Title"),
+              std::string("お知らせ") + '\0');
+    EXPECT_EQ(bridge_control::shown("Source"), "<none>");
 }
 
 // Last: the browser is killed.

@@ -1,0 +1,68 @@
+// A small English web site (tests/support/site: a frameset page with a
+// contents frame and a page of release notes, links between them and an
+// image) served over HTTP on 127.0.0.1 from its folder, counting the
+// requests each path received. Only the folder's own files are served (a
+// name with a "/" or starting with "." is a 404); "/" is index.html.
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/net/loopback_server.h"
+
+class LoopbackSite {
+public:
+    explicit LoopbackSite(std::string folder = SUITE_SOURCE_DIR "/tests/support/site")
+        : folder_(std::move(folder)),
+          server_(http_session([this](const std::string& head) { return Answer(head); })) {}
+
+    bool ok() const { return server_.ok(); }
+    // The site's address of `path` ("/notes.html").
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(server_.port()) + path;
+    }
+    // Requests of one path, or of every path with no argument.
+    int Requests(const std::string& path = {}) const {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!path.empty())
+            return requests_.count(path) ? requests_.at(path) : 0;
+        int all = 0;
+        for (const auto& [p, n] : requests_)
+            all += n;
+        return all;
+    }
+    // The bytes the site serves at a file name ("notes.html").
+    std::string File(const std::string& name) const {
+        std::ifstream in(folder_ + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
+private:
+    std::string Answer(const std::string& head) {
+        const size_t sp = head.find(' ');
+        const std::string path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            ++requests_[path];
+        }
+        std::string name = path == "/" ? "index.html" : path.substr(1);
+        name = name.substr(0, name.find_first_of("?#"));
+        const bool safe = !name.empty() && name[0] != '.' && name.find('/') == std::string::npos;
+        const std::string body = safe ? File(name) : std::string();
+        if (body.empty())
+            return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        const bool gif = name.size() > 4 && name.compare(name.size() - 4, 4, ".gif") == 0;
+        return std::string("HTTP/1.1 200 OK\r\nContent-Type: ") +
+               (gif ? "image/gif" : "text/html; charset=iso-8859-1") +
+               "\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    std::string folder_;
+    mutable std::mutex mu_;
+    std::map<std::string, int> requests_;
+    LoopbackServer server_;  // last: it ends before what its sessions use
+};

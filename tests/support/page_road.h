@@ -1,0 +1,52 @@
+// What the end-to-end test and the bench of ejdesk's page road share: the
+// settings of a start linked to the bridge as Netscape with the
+// translated-page cache in a folder of the caller's, and a test of Japanese
+// in the browser's answers.
+#pragma once
+
+#include <string>
+
+#include "platform/reg/registry.h"
+
+namespace page_road {
+
+// Writes a value of ejdesk's registry section; false when the key cannot be
+// made.
+inline bool set_value(const char* section, const char* name, DWORD type, const void* data,
+                      DWORD size) {
+    HKEY key = nullptr;
+    const std::string path = std::string("Software\\Zenk\\CompaVerbant/ej\\") + section;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                       &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    const bool set = RegSetValueEx(key, name, 0, type, static_cast<const BYTE*>(data), size) ==
+                     ERROR_SUCCESS;
+    RegCloseKey(key);
+    return set;
+}
+
+// Netscape's kind (the bridge answers its DDE names), the cache on, kept in
+// `cacheDir` (a Linux path).
+inline bool write_settings(const std::string& cacheDir) {
+    const DWORD netscape = 0, on = 1;
+    const std::string folder = cacheDir + "/";
+    return set_value("BROWSER", "TYPE", REG_DWORD, &netscape, 4) &&
+           set_value("BROWSER", "UseTranCache", REG_DWORD, &on, 4) &&
+           set_value("SYSTEM", "CacheDir", REG_SZ, folder.c_str(),
+                     static_cast<DWORD>(folder.size() + 1));
+}
+
+// Whether Shift-JIS text holds kana or kanji (lead bytes 0x82-0x9F and
+// 0xE0-0xEA; other two-byte characters are skipped whole).
+inline bool has_japanese(const std::string& sjis) {
+    for (size_t i = 0; i < sjis.size(); ++i) {
+        const auto c = static_cast<unsigned char>(sjis[i]);
+        if ((c >= 0x82 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEA))
+            return true;
+        if (c == 0x81 || c > 0xEA)
+            ++i;
+    }
+    return false;
+}
+
+}  // namespace page_road
