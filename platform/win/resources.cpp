@@ -564,8 +564,10 @@ int ResourceSet::Parse(std::string_view content, int* badLine, std::string* mess
             long w = 0, h = 0;
             const bool named = r.words().size() > 1 && r.words()[1].quoted;
             std::string name;
-            if ((named ? r.Text(1, name) && !name.empty() : r.Id(1, b.id)) &&
-                r.Number(2, 1, 4096, w) && r.Number(3, 1, 256, h) && r.End(4)) {
+            const bool key = named ? r.Text(1, name) : r.Id(1, b.id);
+            if (key && named && name.empty())
+                r.Fail("a bitmap's name is empty");
+            else if (key && r.Number(2, 1, 4096, w) && r.Number(3, 1, 256, h) && r.End(4)) {
                 b.width = static_cast<int>(w);
                 b.height = static_cast<int>(h);
                 if (read_bitmap(r, b) && b.pixels.size() != static_cast<size_t>(w * h))
