@@ -7,9 +7,11 @@
 // present. The string table and resources are read from the program's bin/.
 #include "app/morvapp/editor_main.h"
 #include "ejdesk/ejdesk_app.h"
+#include "ejdesk/web_drop_hooks.h"
 #include "ejdesk/web_link_hooks.h"
 
 int main(int argc, char** argv) {
+    InstallWebDropHooks();
     InstallWebLinkHooks();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);
 }
