@@ -112,6 +112,8 @@ public:
     // exactly when idle.
     BOOL IsIdle(CCmdUI* ui = nullptr) const;
     BOOL OnUpdateIdleCommand(CCmdUI* ui = nullptr) const { return IsIdle(ui); }
+    // The drop target registered on the view, or null.
+    COleDropTarget* DropTarget() const { return dropTarget_.get(); }
     // Whether the document or the pane's text has changes to save.
     bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
