@@ -93,8 +93,8 @@ constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_GRAYTEXT = 17;
-constexpr int COLOR_INFOBK = 24;  // the tooltip background
 DWORD GetSysColor(int index);
+constexpr int COLOR_INFOBK = 24;  // the tooltip background
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
 constexpr int TRANSPARENT = 1;
