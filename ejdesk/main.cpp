@@ -8,9 +8,11 @@
 #include "app/morvapp/editor_main.h"
 #include "ejdesk/ejdesk_app.h"
 #include "ejdesk/web_bar_hooks.h"
+#include "ejdesk/web_drop_hooks.h"
 #include "ejdesk/web_link_hooks.h"
 
 int main(int argc, char** argv) {
+    InstallWebDropHooks();
     InstallWebLinkHooks();
     InstallWebBarHooks();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);

@@ -198,6 +198,8 @@ DWORD GetSysColor(int index) {
             return RGB(128, 128, 128);
         case COLOR_WINDOWFRAME:
             return RGB(0, 0, 0);
+        case COLOR_INFOBK:
+            return RGB(255, 255, 225);
         default:
             return RGB(0, 0, 0);
     }

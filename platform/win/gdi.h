@@ -98,6 +98,7 @@ constexpr int COLOR_GRAYTEXT = 17;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 constexpr int COLOR_3DLIGHT = 22;
 DWORD GetSysColor(int index);
+constexpr int COLOR_INFOBK = 24;  // the tooltip background
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
 constexpr int TRANSPARENT = 1;
