@@ -4,6 +4,7 @@
 
 #include "app/docview/morv_view.h"
 #include "ejdesk/ejdesk_app.h"
+#include "ejdesk/web_bar_hooks.h"
 #include "ejdesk/web_hooks.h"
 #include "platform/mfc/app.h"
 #include "web/road/lark_cmd.h"
@@ -23,7 +24,7 @@ public:
     CMorvView* ActiveView() override { return app_.GetView(); }
     CWnd* MainWnd() override { return app_.m_pMainWnd; }
     // The bar's window is handed out by the bar's own hook.
-    CBwin* Bar() override { return nullptr; }
+    CBwin* Bar() override { return BarWindowOf(app_.Bar()); }
     std::string& DroppedText() override { return dropped_; }
 
 private:

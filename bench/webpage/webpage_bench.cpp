@@ -24,13 +24,8 @@
 #include "bench/support/bench_clock.h"
 #include "editor/pagetrans/page_translate.h"
 #include "ejdesk/ejdesk_app.h"
-#include "ejdesk/web_link_hooks.h"
-#include "ejdesk/web_road_hooks.h"
-#include "platform/ole/driver.h"
-#include "platform/status.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
-#include "server/trnproto/trnproto.h"
 #include "tests/support/bridge_control.h"
 #include "tests/support/loopback_site.h"
 #include "tests/support/page_road.h"
@@ -49,34 +44,6 @@ constexpr unsigned kOptions = 5;
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// ejdesk from the stage with its server, as the program starts; null (and
-// the reason printed) when it could not start.
-std::unique_ptr<CEjdeskApp> start_ejdesk() {
-    const std::string bin = std::string(SUITE_STAGE_DIR) + "/bin/";
-    CLSID clsid;
-    CLSIDFromString(kMorvsrvClsid, &clsid);
-    if (!ole_start_program(bin + kMorvsrvProgram)) {
-        std::fprintf(stderr, "webpage_bench: morvsrv does not start from %s\n", bin.c_str());
-        return nullptr;
-    }
-    LPDISPATCH running = nullptr;
-    for (int i = 0; i < 3000 && GetActiveObject(clsid, nullptr, &running) != S_OK; ++i)
-        usleep(10000);
-    if (running == nullptr)
-        return nullptr;
-    auto app = std::make_unique<CEjdeskApp>();
-    const bool started =
-        app->strings().Load(bin + "ejdesk.str") == ST_OK &&
-        app->resources().Load(bin + "ejdesk.rct") == ST_OK &&
-        (app->SetModuleFile(bin + "ejdesk"), app->SetCommandLine({"ejdesk"}), app->InitInstance());
-    running->Release();
-    if (!started) {
-        std::fprintf(stderr, "webpage_bench: ejdesk did not start\n");
-        return nullptr;
-    }
-    return app;
 }
 
 // Seconds the command takes; the road runs inside it.
@@ -133,9 +100,7 @@ int run() {
     TestResponder responder;  // a box nobody answers must not hold the bench
     if (!page_road::write_settings(dir.file("cache")))
         return 1;
-    InstallWebLinkHooks();
-    InstallWebRoadHooks();
-    std::unique_ptr<CEjdeskApp> app = start_ejdesk();
+    std::unique_ptr<CEjdeskApp> app = page_road::start_ejdesk("webpage_bench");
     if (app == nullptr)
         return 1;
     const std::string page = site.Url("/");

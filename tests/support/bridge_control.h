@@ -1,5 +1,5 @@
-// The browser bridge for tests and benches: started with its control
-// channel on a headless Chromium in the present desktop, a page shown as a
+// The browser bridge for tests, benches and pictures: started with its
+// control channel on a Chromium in the present desktop, a page shown as a
 // person would show it (the browser's OpenURL verb), and the shown page's
 // title and text read back through the control channel.
 #pragma once
@@ -63,14 +63,18 @@ inline bool browse(const std::string& url) {
            std::string("\1\0\0\0", 4);
 }
 
-// The bridge of `program` on a headless Chromium, in the desktop and
-// profile the environment names; ends it (and so its browser) when deleted.
+// The bridge of `program` on a Chromium (headless, or in a window on the
+// display), in the desktop and profile the environment names; ends it (and
+// so its browser) when deleted.
 class Bridge {
 public:
-    explicit Bridge(const char* program) {
+    explicit Bridge(const char* program, bool headless = true) {
         if (access(DevTools::kProgram, X_OK) != 0)
             return;
-        setenv("SUITE_BROWSER_HEADLESS", "1", 1);
+        if (headless)
+            setenv("SUITE_BROWSER_HEADLESS", "1", 1);
+        else
+            unsetenv("SUITE_BROWSER_HEADLESS");
         pid_ = spawn_program(program, {"-Control"});
         // Up when its DDE service answers; gone when Chromium could not start.
         suite_test::pump_until(

@@ -3,11 +3,12 @@
 // the browser bridge on a headless Chromium (one per suite), and a small
 // English site (a frameset with a contents frame and release notes, links
 // and an image) on a loopback HTTP server. The page command translates the
-// page the browser shows, its frames included, and the browser shows the
-// result: its title and text are read back through the bridge. A second
-// request is a cache hit (no page requested from the site, no sentence
-// translated); the retranslate command bypasses the cache; a stop during
-// the translation (the stop command pumped by the progress callback) shows
+// page the browser shows, its frames included, with the floating bar busy,
+// and the browser shows the result: its title and text are read back
+// through the bridge. A second request is a cache hit (no page requested
+// from the site, no sentence translated); the retranslate command bypasses
+// the cache; a click on the bar's stop button during the translation
+// (pumped by the progress callback, setting the bar's stop request) shows
 // nothing, and a later request translates the page again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -17,13 +18,13 @@
 #include "app/trnsrv/transrv.h"
 #include "editor/pagetrans/page_translate.h"
 #include "ejdesk/ejdesk_app.h"
-#include "ejdesk/web_link_hooks.h"
-#include "ejdesk/web_road_hooks.h"
+#include "ejdesk/web_bar_hooks.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
 #include "support/loopback_site.h"
 #include "support/page_road.h"
 #include "support/staged_editor_test.h"
+#include "web/bar/bwin.h"
 #include "web/road/lark_cmd.h"
 
 namespace road_e2e {
@@ -68,9 +69,10 @@ protected:
         SuiteDesktop();
         // Netscape's kind, the cache on, in a folder of this test's own.
         ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
-        InstallWebLinkHooks();
-        InstallWebRoadHooks();
+        page_road::install_web_hooks();
         Start({});
+        bar = BarWindowOf(app->Bar());
+        ASSERT_NE(bar, nullptr);
         startBoxes = responder.boxes().size();
         // The view's hooks, counted: each sentence the translator sends.
         current = this;
@@ -84,8 +86,11 @@ protected:
     static long CountedTranslate(long kind, const char* text, long* length, char* out,
                                  unsigned char* info) {
         PageRoadE2E* t = current;
+        t->busy = t->busy && t->bar->IsBusy();
+        // The person clicks the bar's stop button; the progress callback
+        // pumps the click.
         if (++t->calls == t->stopAt)
-            PostMessage(t->app->m_pMainWnd->m_hWnd, WM_COMMAND, ID_BROWSER_TRANS_STOP, 0);
+            PostMessage(t->bar->ButtonAt(CBwin::kStop).m_hWnd, BM_CLICK, 0, 0);
         return t->app->GetServerClient()->TranslateSimple(kind, text, length, out, info, 0);
     }
     static long CountedInfo(long* length, char* out, unsigned char* info) {
@@ -95,8 +100,10 @@ protected:
     // A command of the bar or the menu; it returns when the road has ended.
     void Command(UINT id) {
         calls = 0;
+        busy = true;
         app->m_pMainWnd->SendMessage(WM_COMMAND, id);
         Pump();
+        EXPECT_FALSE(bar->IsBusy());
     }
     // The pages the site has served (the image is the browser's business).
     static int PageRequests() { return site->Requests() - site->Requests("/logo.gif"); }
@@ -123,7 +130,9 @@ protected:
     static LoopbackSite* site;
     static bridge_control::Bridge* bridge;
     static PageRoadE2E* current;
+    CBwin* bar = nullptr;
     int calls = 0;
+    bool busy = true;  // the bar was busy at each sentence
     int stopAt = 0;
     size_t startBoxes = 0;  // the sentence whose translation posts the stop command
 };
@@ -144,6 +153,7 @@ TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit
     EXPECT_TRUE(has_japanese(translated.text)) << translated.text;
     EXPECT_EQ(translated.text.find(kNotesSentence), std::string::npos) << translated.text;
     EXPECT_GT(calls, 0);
+    EXPECT_TRUE(busy);
 
     // The person goes back to the page and asks again: the cache answers.
     ASSERT_TRUE(bridge_control::browse(site->Url("/")));
