@@ -10,7 +10,10 @@
 # - beside it, from the real-window tests (jedesk under Xvfb and a window
 #   manager, driven through the X server): the setup sheet (setup.png), the
 #   look-up dialog with a result (lookup.png) and the Ctrl+Y popup over a
-#   translated sentence (ctrly.png).
+#   translated sentence (ctrly.png);
+# - a translated page (webpage.png): Chromium in a window showing the test
+#   site's release notes in Japanese after ejdesk's page command, with
+#   ejdesk's floating bar over it, under Xvfb and a window manager.
 # SUITE_BUILD names the build folder to use (default build, made here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +25,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=ON >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target jedeskjob jedesk jedesk.srv jedesk_resources \
-  data_je data_dictcode app_realwin_test ejdeskjob ejdesk morvsrv
+  data_je data_dictcode app_realwin_test ejdeskjob ejdesk morvsrv web_road_picture
 stage=$(realpath "$build/stage")
 mkdir -p "$stage/work"
 # A desktop and registry of its own, so that it never meets a jedesk the user
@@ -54,3 +57,24 @@ for name in setup lookup ctrly; do
   cp "$shots/pictures-$name.png" "$docs/$name.png"
 done
 echo "wrote $docs/setup.png $docs/lookup.png $docs/ctrly.png"
+
+# The translated page. The window manager keeps the bar's windows (caption
+# "CompaVerbant/ej") above the browser, as a topmost tool window sits.
+cat > "$job/openbox.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application title="CompaVerbant/ej"><layer>above</layer></application>
+  </applications>
+</openbox_config>
+XML
+picture="$build/tests/web/road_e2e/web_road_picture"
+if ! SUITE_STAGE_DIR="$stage" timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c \
+    'openbox --sm-disable --config-file "$1" >/dev/null 2>&1 & sleep 1; "$2" "$3"' _ \
+    "$job/openbox.xml" "$picture" "$job/webpage.png" >"$job/webpage.log" 2>&1; then
+  cat "$job/webpage.log" >&2
+  echo "the translated page's picture failed; docs/webpage.png not written" >&2
+  exit 1
+fi
+cp "$job/webpage.png" "$docs/webpage.png"
+echo "wrote $docs/webpage.png"
