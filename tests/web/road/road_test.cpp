@@ -7,8 +7,8 @@
 
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
-#include "web/link/browser_link.h"
 #include "tests/web/road/road_fixture.h"
+#include "web/link/browser_link.h"
 #include "web/walk/tran_urls.h"
 
 namespace {
