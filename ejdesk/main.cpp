@@ -7,11 +7,15 @@
 // present. The string table and resources are read from the program's bin/.
 #include "app/morvapp/editor_main.h"
 #include "ejdesk/ejdesk_app.h"
+#include "ejdesk/web_bar_hooks.h"
+#include "ejdesk/web_drop_hooks.h"
 #include "ejdesk/web_link_hooks.h"
 #include "ejdesk/web_road_hooks.h"
 
 int main(int argc, char** argv) {
+    InstallWebDropHooks();
     InstallWebLinkHooks();
     InstallWebRoadHooks();
+    InstallWebBarHooks();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
 
+ViewDropTargetMaker g_viewDropTargetMaker = nullptr;
 UINT WM_PAGETRANSSTOP = 0;
 UINT WM_PAGETRANSCOMPLETE = 0;
 UINT WM_PAGETRANSRATE = 0;
@@ -245,6 +246,11 @@ int CMorvView::OnCreate() {
     if (server_ == nullptr || !server_->Attached())
         ShowWarningMessage(IDS_NO_SERVER);
     batchBusy = examplesBusy = spellBusy = 0;
+    if (g_viewDropTargetMaker != nullptr) {
+        dropTarget_ = g_viewDropTargetMaker(this);
+        if (dropTarget_ == nullptr)
+            return -1;
+    }
     return 0;
 }
 

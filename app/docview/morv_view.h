@@ -16,6 +16,7 @@
 #include "editor/pagetrans/page_translate.h"
 #include "editor/phrase/phrase_table.h"
 #include "platform/mfc/doc.h"
+#include "platform/mfc/oledrop.h"
 #include "platform/win/types.h"
 #include "server/trnproto/trnproto.h"
 
@@ -40,6 +41,12 @@ public:
     // without a bar does nothing).
     virtual void ToggleFloatingBar() {}
 };
+
+// The drop target a program puts on each view as the view is created (the
+// web functions fill it in; null puts none): it registers a target on the
+// view and hands it over, or answers null, which fails the view's creation.
+using ViewDropTargetMaker = std::unique_ptr<COleDropTarget> (*)(CWnd* view);
+extern ViewDropTargetMaker g_viewDropTargetMaker;
 
 // Registered window messages of the view, registered at program start.
 extern UINT WM_PAGETRANSSTOP;
@@ -105,6 +112,8 @@ public:
     // exactly when idle.
     BOOL IsIdle(CCmdUI* ui = nullptr) const;
     BOOL OnUpdateIdleCommand(CCmdUI* ui = nullptr) const { return IsIdle(ui); }
+    // The drop target registered on the view, or null.
+    COleDropTarget* DropTarget() const { return dropTarget_.get(); }
     // Whether the document or the pane's text has changes to save.
     bool DocumentModified() const;
     // Opens `path` as file kind `kind` (0: by its extension).
@@ -353,6 +362,7 @@ private:
     std::unique_ptr<CViewDictTools> dictTools_;
     CViewDictTools& Tools();
     CBatchProgressDlg* batchProgress_ = nullptr;
+    std::unique_ptr<COleDropTarget> dropTarget_;
 };
 
 // Results of RunBatchFile.

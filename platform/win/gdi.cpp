@@ -185,12 +185,21 @@ DWORD GetSysColor(int index) {
             return RGB(255, 255, 255);
         case COLOR_HIGHLIGHT:
             return RGB(0, 0, 128);
+        case COLOR_SCROLLBAR:
         case COLOR_BTNFACE:
             return RGB(192, 192, 192);
+        case COLOR_BTNSHADOW:
+            return RGB(128, 128, 128);
+        case COLOR_BTNHIGHLIGHT:
+            return RGB(255, 255, 255);
+        case COLOR_3DLIGHT:
+            return RGB(223, 223, 223);
         case COLOR_GRAYTEXT:
             return RGB(128, 128, 128);
         case COLOR_WINDOWFRAME:
             return RGB(0, 0, 0);
+        case COLOR_INFOBK:
+            return RGB(255, 255, 225);
         default:
             return RGB(0, 0, 0);
     }
@@ -266,6 +275,20 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     }
     if (t.surface != nullptr && !b.null)
         t.surface->Fill(moved(*rect, t.origin), b.color, t.clip);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    const RECT& r = *rect;
+    if (r.right <= r.left || r.bottom <= r.top)
+        return 1;
+    const RECT sides[] = {{r.left, r.top, r.right, r.top + 1},
+                          {r.left, r.bottom - 1, r.right, r.bottom},
+                          {r.left, r.top + 1, r.left + 1, r.bottom - 1},
+                          {r.right - 1, r.top + 1, r.right, r.bottom - 1}};
+    for (const RECT& side : sides)
+        if (side.right > side.left && side.bottom > side.top && FillRect(hdc, &side, brush) == 0)
+            return 0;
     return 1;
 }
 

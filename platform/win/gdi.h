@@ -86,14 +86,19 @@ int OffsetRgn(HRGN rgn, int dx, int dy);
 int SelectClipRgn(HDC hdc, HRGN rgn);
 
 // Colours and modes.
+constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWFRAME = 6;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DLIGHT = 22;
 DWORD GetSysColor(int index);
+constexpr int COLOR_INFOBK = 24;  // the tooltip background
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
 constexpr int TRANSPARENT = 1;
@@ -119,6 +124,8 @@ BOOL GetTextExtentPoint32(HDC hdc, const char* text, int length, SIZE* size);
 
 // Drawing.
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+// A one-pixel border just inside the rectangle, in the brush's colour.
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);
 // The outline with the pen, the inside with the brush.
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,

@@ -18,6 +18,8 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
+// The system colours changed; top-level windows pass it to their children.
+constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
@@ -26,6 +28,9 @@ constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
+// A double click outside the client area; wParam the part hit (HTCAPTION).
+constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+constexpr UINT HTCAPTION = 2;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -35,6 +40,8 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 // WM_SYSCOMMAND: the close of the window menu, close box or Alt+F4 (the low
 // four bits are the system's own).
 constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;

@@ -502,7 +502,7 @@ int ResourceSet::Load(const std::string& native, int* badLine, std::string* mess
         status = Parse(content, badLine, message);
     // A program's resource file is never empty: one that is was cut short.
     if (status == ST_OK && dialogs_.empty() && menus_.empty() && accelerators_.empty() &&
-        toolbars_.empty() && bitmaps_.empty()) {
+        toolbars_.empty() && bitmaps_.empty() && namedBitmaps_.empty()) {
         if (message != nullptr)
             *message = "no resources in the file";
         status = ST_FILE_FORMAT;
@@ -562,11 +562,18 @@ int ResourceSet::Parse(std::string_view content, int* badLine, std::string* mess
         } else if (is(r, "bitmap")) {
             BitmapTemplate b;
             long w = 0, h = 0;
-            if (r.Id(1, b.id) && r.Number(2, 1, 4096, w) && r.Number(3, 1, 256, h) && r.End(4)) {
+            const bool named = r.words().size() > 1 && r.words()[1].quoted;
+            std::string name;
+            const bool key = named ? r.Text(1, name) : r.Id(1, b.id);
+            if (key && named && name.empty())
+                r.Fail("a bitmap's name is empty");
+            else if (key && r.Number(2, 1, 4096, w) && r.Number(3, 1, 256, h) && r.End(4)) {
                 b.width = static_cast<int>(w);
                 b.height = static_cast<int>(h);
                 if (read_bitmap(r, b) && b.pixels.size() != static_cast<size_t>(w * h))
                     r.Fail("the bitmap has fewer rows than its height");
+                else if (r.error().empty() && named)
+                    taken = !namedBitmaps_.emplace(name, std::move(b)).second;
                 else if (r.error().empty())
                     taken = !bitmaps_.emplace(b.id, std::move(b)).second;
             }
@@ -609,6 +616,11 @@ const ToolBarTemplate* ResourceSet::FindToolBar(UINT id) const {
 const BitmapTemplate* ResourceSet::FindBitmap(UINT id) const {
     auto it = bitmaps_.find(id);
     return it != bitmaps_.end() ? &it->second : nullptr;
+}
+
+const BitmapTemplate* ResourceSet::FindBitmap(const std::string& name) const {
+    auto it = namedBitmaps_.find(name);
+    return it != namedBitmaps_.end() ? &it->second : nullptr;
 }
 
 const ResourceSet* SetResources(const ResourceSet* resources) {

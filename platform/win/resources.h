@@ -20,7 +20,7 @@
 //     button ID
 //     separator
 //   end
-//   bitmap ID WIDTH HEIGHT
+//   bitmap ID|"NAME" WIDTH HEIGHT
 //     color C RRGGBB
 //     row "PIXELS"
 //   end
@@ -34,7 +34,8 @@
 // A bitmap has HEIGHT rows of WIDTH pixels, a character each: '.' lets the
 // background through, any other names a colour of the block (C, one
 // character, before the rows). A toolbar's images are the bitmap of its id,
-// one image of the toolbar's size for each button, side by side.
+// one image of the toolbar's size for each button, side by side. A bitmap
+// with a quoted name instead of an id is found by its name.
 #pragma once
 
 #include <map>
@@ -112,6 +113,7 @@ public:
     const std::vector<ACCEL>* FindAccelerators(UINT id) const;
     const ToolBarTemplate* FindToolBar(UINT id) const;
     const BitmapTemplate* FindBitmap(UINT id) const;
+    const BitmapTemplate* FindBitmap(const std::string& name) const;
 
 private:
     std::map<UINT, DialogTemplate> dialogs_;
@@ -119,6 +121,7 @@ private:
     std::map<UINT, std::vector<ACCEL>> accelerators_;
     std::map<UINT, ToolBarTemplate> toolbars_;
     std::map<UINT, BitmapTemplate> bitmaps_;
+    std::map<std::string, BitmapTemplate> namedBitmaps_;
 };
 
 // The resource set that dialog creation, LoadMenu and the bars read: the

@@ -16,6 +16,7 @@
 
 #include "platform/mfc/controls.h"
 #include "platform/mfc/doc.h"
+#include "platform/win/resources.h"
 
 // The commands of the bar's buttons.
 constexpr UINT ID_BROWSER_DICT_LOOKUP = 32862;
@@ -37,16 +38,19 @@ public:
                      const char* focused = nullptr, const char* disabled = nullptr);
     const std::string& ImageName(int state) const { return names_[state]; }
     // Whether image `state` (0 normal .. 3 disabled) is loaded.
-    bool HasImage(int state) const { return !images_[state].empty(); }
+    bool HasImage(int state) const { return !images_[state].pixels.empty(); }
+
+    // The image its state shows (disabled, focused, else normal), or null.
+    const BitmapTemplate* ShownImage() const;
 
 protected:
-    // WM_SYSCOLORCHANGE loads the images again by their stored names.
+    // Paints its image; WM_SYSCOLORCHANGE loads the images again by their
+    // stored names.
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     std::array<std::string, 4> names_;
-    // The loaded images, as the resource names found (empty: none).
-    std::array<std::string, 4> images_;
+    std::array<BitmapTemplate, 4> images_;  // no pixels: not loaded
 };
 
 class CBwin : public CMiniFrameWnd {
@@ -107,6 +111,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnClose() override;
     void OnPaint();
     void OnTimer(UINT_PTR id);
     void OnNcLButtonDblClk(UINT hit);
@@ -115,10 +120,18 @@ protected:
     BOOL OnSysCommand(UINT command);
 
 private:
+    // The BUTTON setting as this layout shows it.
+    int LayoutMask() const;
     void LayOutNormal();
     void LayOutBusy();
+    void ResizeWindow(bool vertical);
+    void StopAnimation();
+    // Where the animation frame goes, in client coordinates.
+    RECT FrameArea() const;
     void DrawFrame(int index);
-    void ResizeClient(int width, int height);
+    void DrawFrameOn(HDC dc) const;
+    void DrawProgressOn(HDC dc) const;
+    BOOL RegisterDropTarget();
 
     int mask_ = 0;
     std::array<CBwinButton, kButtons> buttons_;
@@ -127,10 +140,7 @@ private:
     int progress_ = 0;
     BOOL busy_ = FALSE;
     UINT_PTR timer_ = 0;
-    // The animation frames by resource name; the last is "BM-1".
-    std::vector<std::string> frames_;
+    // The animation frames ("BM0".."BM27", then "BM-1"); no pixels: missing.
+    std::vector<BitmapTemplate> frames_;
     int frame_ = 0;
-    int frameWidth_ = kFrameSize;
-    int frameHeight_ = kFrameSize;
-    int frameCount_ = kFrames;
 };

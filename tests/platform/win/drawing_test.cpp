@@ -2,11 +2,13 @@
 // metrics of fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/win/bitmap.h"
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
@@ -328,3 +330,47 @@ TEST_F(DrawingTest, RegionsCombineAndHitTest) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, FramesAndBitmapsFillTheirPixels) {
+    struct Case {
+        RECT rect;
+        std::vector<RECT> fills;
+    } cases[] = {
+        {{2, 3, 6, 7}, {{2, 3, 6, 4}, {2, 6, 6, 7}, {2, 4, 3, 6}, {5, 4, 6, 6}}},
+        {{2, 3, 4, 5}, {{2, 3, 4, 4}, {2, 4, 4, 5}}},
+        {{2, 3, 2, 9}, {}},
+    };
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    for (const Case& c : cases) {
+        surface.Clear();
+        HDC dc = GetDC(top);
+        EXPECT_EQ(FrameRect(dc, &c.rect, black), 1);
+        ReleaseDC(top, dc);
+        std::vector<RECT> fills;
+        for (const DrawOp& op : surface.ops())
+            fills.push_back(op.rect);
+        EXPECT_EQ(fills.size(), c.fills.size());
+        for (size_t i = 0; i < std::min(fills.size(), c.fills.size()); ++i)
+            EXPECT_EQ(
+                std::vector<LONG>({fills[i].left, fills[i].top, fills[i].right, fills[i].bottom}),
+                std::vector<LONG>(
+                    {c.fills[i].left, c.fills[i].top, c.fills[i].right, c.fills[i].bottom}))
+                << i;
+    }
+    // A bitmap is drawn a run of one colour at a time, its see-through pixels left alone.
+    BitmapTemplate image;
+    image.width = 4;
+    image.height = 1;
+    image.pixels = {0xFFFF0000, 0xFFFF0000, 0, 0xFF0000FF};
+    surface.Clear();
+    HDC dc = GetDC(top);
+    EXPECT_TRUE(DrawBitmap(dc, 10, 20, image));
+    ReleaseDC(top, dc);
+    ASSERT_EQ(surface.ops().size(), 2u);
+    EXPECT_EQ(surface.ops()[0].color, RGB(255, 0, 0));
+    EXPECT_EQ(surface.ops()[0].rect.left, 10);
+    EXPECT_EQ(surface.ops()[0].rect.right, 12);
+    EXPECT_EQ(surface.ops()[1].color, RGB(0, 0, 255));
+    EXPECT_EQ(surface.ops()[1].rect.left, 13);
+    EXPECT_EQ(surface.ops()[1].rect.top, 20);
+}

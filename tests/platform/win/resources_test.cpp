@@ -1,6 +1,7 @@
 // The resource file: dialog templates, menus, accelerators and toolbars,
 // what a damaged file gives, and the program's own resource file.
 #include "platform/win/resources.h"
+#include "platform/win/bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,9 @@ TEST(ResourceFile, ADamagedFileIsRefusedNamingItsLine) {
         {"bitmap 1 2 2\n  row \"..\"\nend\n", 3,
          "line 3: the bitmap has fewer rows than its height"},
         {"bitmap 1 2 1\n  pixel 1\nend\n", 2, "line 2: a color, row or end is expected"},
+        {"bitmap \"\" 1 1\n  row \".\"\nend\n", 1, "line 1: a bitmap's name is empty"},
+        {"bitmap \"A\" 1 1\n  row \".\"\nend\nbitmap \"A\" 1 1\n  row \".\"\nend\n", 6,
+         "line 6: the id is used twice"},
         {"menu 1\n  item 2 \"\xff\"\nend\n", 2, "line 2: the text cannot be held in Shift-JIS"},
         {"menu 1 2\nend\n", 1, "line 1: unexpected \"2\""},
     };
@@ -150,6 +154,24 @@ TEST(ResourceFile, ADamagedFileIsRefusedNamingItsLine) {
         EXPECT_EQ(message, c.message) << c.content;
         EXPECT_EQ(set.FindDialog(137), nullptr);  // nothing of a refused file is kept
     }
+}
+
+TEST(ResourceFile, NamedBitmapsAreFoundByName) {
+    ResourceSet set;
+    ASSERT_EQ(set.Parse("bitmap 7 2 1\n  color k 000000\n  row \"kk\"\nend\n"
+                        "bitmap \"FACE\" 3 1\n  color s 808080\n  row \"s.s\"\nend\n"),
+              ST_OK);
+    EXPECT_EQ(set.FindBitmap(std::string("7")), nullptr);
+    EXPECT_EQ(set.FindBitmap(std::string("face")), nullptr);
+    const ResourceSet* previous = SetResources(&set);
+    BitmapTemplate image;
+    EXPECT_FALSE(LoadBitmapResource("NONE", LR_DEFAULTCOLOR, &image));
+    EXPECT_TRUE(image.pixels.empty());
+    EXPECT_TRUE(LoadBitmapResource("FACE", LR_LOADMAP3DCOLORS, &image));
+    SetResources(previous);
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.pixels.size(), 3u);
+    EXPECT_EQ(image.pixels[1], 0u);
 }
 
 TEST(ResourceFile, LoadReportsAMissingOrEmptyFile) {
