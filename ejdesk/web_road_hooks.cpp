@@ -7,6 +7,7 @@
 #include "ejdesk/web_bar_hooks.h"
 #include "ejdesk/web_hooks.h"
 #include "platform/mfc/app.h"
+#include "web/drop/url_drop.h"
 #include "web/road/lark_cmd.h"
 
 namespace ejdesk_road {
@@ -23,13 +24,11 @@ public:
     }
     CMorvView* ActiveView() override { return app_.GetView(); }
     CWnd* MainWnd() override { return app_.m_pMainWnd; }
-    // The bar's window is handed out by the bar's own hook.
     CBwin* Bar() override { return BarWindowOf(app_.Bar()); }
-    std::string& DroppedText() override { return dropped_; }
+    std::string& DroppedText() override { return dropped_text(); }
 
 private:
     CEjdeskApp& app_;
-    std::string dropped_;
 };
 
 // The browser commands as the application offers them each command.

@@ -51,7 +51,11 @@ int TranURLs::TranOnePage(unsigned, const std::vector<std::string>& found, int n
         // A remote page never has a local file fetched into the cache.
         if (link.kind == kFile && page.kind != kFile)
             continue;
-        const std::string target = !link.host.empty() ? text : resolve_relative_url(baseUrl, text);
+        // A link that names its scheme or host is whole; only the others
+        // are relative to the page.
+        const std::string target = link.kind != kNoScheme || !link.host.empty()
+                                       ? text
+                                       : resolve_relative_url(baseUrl, text);
         if (target.size() > kUrlMax)
             continue;
         WalkLink entry{text, target, {}, {}};
