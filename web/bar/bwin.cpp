@@ -432,6 +432,7 @@ void CBwin::OnNcLButtonDblClk(UINT hit) {
 
 void CBwin::OnDestroy() {
     StopAnimation();
+    dropTarget_.Revoke();
     WINDOWPLACEMENT wp;
     if (GetWindowPlacement(m_hWnd, &wp)) {
         g_settings.browser.barX = wp.rcNormalPosition.left;
@@ -459,5 +460,5 @@ BOOL CBwin::OnSysCommand(UINT command) {
 }
 
 BOOL CBwin::RegisterDropTarget() {
-    return TRUE;
+    return dropTarget_.Register(this);
 }

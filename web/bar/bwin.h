@@ -17,6 +17,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/doc.h"
 #include "platform/win/resources.h"
+#include "web/drop/url_drop.h"
 
 // The commands of the bar's buttons.
 constexpr UINT ID_BROWSER_DICT_LOOKUP = 32862;
@@ -106,6 +107,7 @@ public:
     int Progress() const { return progress_; }
     int Frame() const { return frame_; }
     CBwinButton& ButtonAt(Button b) { return buttons_[b]; }
+    CUrlDropTarget& DropTarget() { return dropTarget_; }
     // The number of buttons (bits 0-4) of a mask.
     static int ButtonCount(int mask);
 
@@ -135,7 +137,7 @@ private:
 
     int mask_ = 0;
     std::array<CBwinButton, kButtons> buttons_;
-    // web/drop's target sits here once that module lands.
+    CUrlDropTarget dropTarget_;
     int stopRequest_ = 0;
     int progress_ = 0;
     BOOL busy_ = FALSE;

@@ -17,6 +17,7 @@
 #include "platform/mfc/app.h"
 #include "platform/status.h"
 #include "support/temp_dir.h"
+#include "web/link/browser_link.h"
 
 namespace {
 
@@ -427,6 +428,21 @@ TEST_F(BarTest, LoadingPicturesReportsMissingOnesAndKeepsNames) {
     EXPECT_TRUE(b.LoadBitmaps(nullptr));
     bar->SendMessage(WM_SYSCOLORCHANGE);
     EXPECT_TRUE(b.HasImage(3));
+}
+
+TEST_F(BarTest, DragsOverTheBarReachItsDropTarget) {
+    Make(0x1F);
+    bar->MoveTo(600, 600);
+    EXPECT_EQ(bar->DropTarget().Kind(), kDropNone);
+    // An http URL is one only while a browser is linked.
+    const int linked = g_browserLink.kind;
+    g_browserLink.kind = BK_IE;
+    OleDragOver(ole_url_formats("http://example.org/"), POINT{610, 610}, 0);
+    EXPECT_EQ(bar->DropTarget().Kind(), kDropUrl);
+    OleDragOver(ole_text_formats("words"), POINT{610, 610}, 0);
+    EXPECT_EQ(bar->DropTarget().Kind(), kDropText);
+    OleDragLeave();
+    g_browserLink.kind = linked;
 }
 
 TEST_F(BarTest, EjdesksBarDrivesTheWindow) {
