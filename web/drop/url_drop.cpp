@@ -145,11 +145,13 @@ int CUrlDropTarget::Classify(COleDataObject* data) const {
     return kind;
 }
 
-bool CUrlDropTarget::Accepting() const {
+bool CUrlDropTarget::MainWindowEnabled() const {
     CWnd* main = app_ != nullptr ? app_->m_pMainWnd : nullptr;
-    if (main == nullptr || !main->IsWindowEnabled())
-        return false;
-    auto* frame = dynamic_cast<CFrameWnd*>(main);
+    return main != nullptr && main->IsWindowEnabled();
+}
+
+bool CUrlDropTarget::ViewIdle() const {
+    auto* frame = dynamic_cast<CFrameWnd*>(app_ != nullptr ? app_->m_pMainWnd : nullptr);
     auto* view = frame != nullptr ? dynamic_cast<CMorvView*>(frame->GetActiveView()) : nullptr;
     return view != nullptr && view->OnUpdateIdleCommand();
 }
@@ -159,12 +161,13 @@ DROPEFFECT CUrlDropTarget::OnDragEnter(CWnd* wnd, COleDataObject* data, DWORD ke
 }
 
 DROPEFFECT CUrlDropTarget::OnDragOver(CWnd* wnd, COleDataObject* data, DWORD, POINT point) {
-    CWnd* main = app_ != nullptr ? app_->m_pMainWnd : nullptr;
-    if (main == nullptr || !main->IsWindowEnabled())
+    kind_ = MainWindowEnabled() ? Classify(data) : kDropNone;
+    if (kind_ == kDropNone || !ViewIdle()) {
+        // A refused drag shows nothing, also when it was taken a moment ago.
+        if (hint_ != nullptr)
+            hint_->Hide();
         return DROPEFFECT_NONE;
-    kind_ = Classify(data);
-    if (kind_ == kDropNone || !Accepting())
-        return DROPEFFECT_NONE;
+    }
     if (hint_ != nullptr)
         hint_->ShowAt(hints_[kind_], wnd, point.x, point.y);
     return DROPEFFECT_COPY;

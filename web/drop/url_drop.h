@@ -95,8 +95,11 @@ public:
     CHint* Hint() const { return hint_.get(); }
 
 private:
-    // The main window takes drops and the active view is idle.
-    bool Accepting() const;
+    // No modal dialog is over the main window.
+    bool MainWindowEnabled() const;
+    // The main frame's active view is idle (no run, batch, example
+    // application, spell check or scheduled run).
+    bool ViewIdle() const;
 
     CWinApp* app_;
     int kind_ = kDropNone;

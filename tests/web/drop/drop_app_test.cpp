@@ -87,8 +87,15 @@ TEST_F(DropAppTest, DraggingOverTheViewShowsTheKindsHintBesideTheCursor) {
     EXPECT_FALSE(target->Hint()->IsWindowVisible());
 }
 
+// Over the view and over a top-level window of its own (as the floating
+// bar is, which stays usable while a dialog disables the main window).
 TEST_F(DropAppTest, NothingIsTakenWhileTheMainWindowIsDisabledOrTheViewBusy) {
     Start();
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, "bar", WS_POPUP | WS_VISIBLE, RECT{600, 500, 800, 540},
+                             nullptr, 0));
+    CUrlDropTarget barTarget;
+    ASSERT_TRUE(barTarget.Register(&bar));
     struct Case {
         const char* name;
         bool disabled;
@@ -102,23 +109,31 @@ TEST_F(DropAppTest, NothingIsTakenWhileTheMainWindowIsDisabledOrTheViewBusy) {
         {"batch busy", false, RUN_IDLE, 1, 0},
         {"scheduled run", false, RUN_IDLE, 0, 1},
     };
+    struct Where {
+        const char* name;
+        CUrlDropTarget* target;
+        POINT at;
+    } const places[] = {{"view", target, InView(40, 60)}, {"bar", &barTarget, POINT{650, 520}}};
     const auto formats = Link(kIe, "http://h/", "http://h/");
-    for (const Case& c : cases) {
-        AfxGetApp()->m_pMainWnd->EnableWindow(!c.disabled);
-        view->runMode = c.runMode;
-        view->batchBusy = c.batchBusy;
-        g_scheduleRunning = c.scheduleRunning;
-        EXPECT_EQ(OleDragOver(formats, InView(40, 60), 0), DROPEFFECT_NONE) << c.name;
-        EXPECT_FALSE(target->Hint()->IsWindowVisible()) << c.name;
-        EXPECT_FALSE(OleDrop(formats, InView(40, 60), 0)) << c.name;
-        EXPECT_TRUE(TakeCommands().empty()) << c.name;
-        AfxGetApp()->m_pMainWnd->EnableWindow(TRUE);
-        view->runMode = RUN_IDLE;
-        view->batchBusy = 0;
-        g_scheduleRunning = 0;
-    }
-    // Idle again, the same drag is taken.
-    EXPECT_EQ(OleDragOver(formats, InView(40, 60), 0), DROPEFFECT_COPY);
+    for (const Where& w : places)
+        for (const Case& c : cases) {
+            const POINT before{w.at.x - 10, w.at.y};
+            // Taken while idle, then refused: the hint goes.
+            ASSERT_EQ(OleDragOver(formats, before, 0), DROPEFFECT_COPY) << w.name << c.name;
+            ASSERT_TRUE(w.target->Hint()->IsWindowVisible()) << w.name << c.name;
+            AfxGetApp()->m_pMainWnd->EnableWindow(!c.disabled);
+            view->runMode = c.runMode;
+            view->batchBusy = c.batchBusy;
+            g_scheduleRunning = c.scheduleRunning;
+            EXPECT_EQ(OleDragOver(formats, w.at, 0), DROPEFFECT_NONE) << w.name << c.name;
+            EXPECT_FALSE(w.target->Hint()->IsWindowVisible()) << w.name << c.name;
+            EXPECT_FALSE(OleDrop(formats, w.at, 0)) << w.name << c.name;
+            EXPECT_TRUE(TakeCommands().empty()) << w.name << c.name;
+            AfxGetApp()->m_pMainWnd->EnableWindow(TRUE);
+            view->runMode = RUN_IDLE;
+            view->batchBusy = 0;
+            g_scheduleRunning = 0;
+        }
 }
 
 TEST_F(DropAppTest, ADropPostsItsCommandWithThePlainText) {
