@@ -1,0 +1,99 @@
+// The text helpers of the browser commands.
+#include "web/road/lark_text.h"
+
+#include <cctype>
+
+#include "platform/text/convert.h"
+
+namespace lark_text {
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool is_control(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+bool is_blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace lark_text
+
+bool url_percent_decode(std::string_view source, std::string* target, size_t limit) {
+    using namespace lark_text;
+    target->clear();
+    std::string out;
+    for (size_t i = 0; i < source.size(); ++i) {
+        char c = source[i];
+        if (c == '%') {
+            if (source.size() - i < 3)
+                return false;
+            int hi = hex_value(source[i + 1]), lo = hex_value(source[i + 2]);
+            if (hi < 0 || lo < 0)
+                return false;
+            c = static_cast<char>(hi * 16 + lo);
+            i += 2;
+        }
+        if (is_control(static_cast<unsigned char>(c)) || out.size() >= limit)
+            return false;
+        out.push_back(c);
+    }
+    *target = std::move(out);
+    return true;
+}
+
+std::string clean_lookup_word(std::string_view source, size_t limit) {
+    using namespace lark_text;
+    std::string word;
+    size_t i = 0;
+    while (i < source.size() && is_blank(source[i]))
+        ++i;
+    bool afterDouble = false;
+    while (i < source.size() && word.size() < limit) {
+        char c = source[i];
+        if (text_is_lead(c)) {
+            // A lead byte without its trail byte, or a character that does
+            // not fit, ends the word.
+            if (i + 1 >= source.size() || word.size() + 2 > limit)
+                break;
+            word.append(source.substr(i, 2));
+            i += 2;
+            afterDouble = true;
+        } else if (is_blank(c)) {
+            while (i < source.size() && is_blank(source[i]))
+                ++i;
+            if (!afterDouble)
+                word.push_back(' ');
+            afterDouble = false;
+        } else {
+            word.push_back(c);
+            ++i;
+            afterDouble = false;
+        }
+    }
+    if (!word.empty() && word.back() == ' ')
+        word.pop_back();
+    return word;
+}
+
+std::string remove_image_marks(std::string text) {
+    static const std::string kMark = "<画像";
+    for (;;) {
+        size_t start = text.find(kMark);
+        if (start == std::string::npos)
+            break;
+        size_t end = text.find('>', start + kMark.size());
+        if (end == std::string::npos)
+            break;
+        text.erase(start, end - start + 1);
+    }
+    return text;
+}
