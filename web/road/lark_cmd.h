@@ -41,6 +41,8 @@ public:
     virtual BOOL IsMainWndEnabled() const = 0;
     virtual void ShowFloatingBar() = 0;
     virtual void HideFloatingBar() = 0;
+    // Enables or disables the floating bar's window (no bar: nothing).
+    virtual void EnableFloatingBar(BOOL) {}
     // browser.def's definitions, in the file's order.
     virtual const std::vector<BrowserDef>& BrowserDefinitions() const = 0;
     // The main frame's active view; null when there is none.
