@@ -8,8 +8,10 @@
 #include "app/morvapp/editor_main.h"
 #include "ejdesk/ejdesk_app.h"
 #include "ejdesk/web_link_hooks.h"
+#include "ejdesk/web_road_hooks.h"
 
 int main(int argc, char** argv) {
     InstallWebLinkHooks();
+    InstallWebRoadHooks();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);
 }

@@ -44,16 +44,14 @@ constexpr UINT ID_TEXT_OUTPUT = 32797;
 constexpr UINT ID_RETURN_TO_CLIENT = 32860;
 constexpr UINT ID_TRANS_HTML = 32861;
 
-// ejdesk's browser commands (the browser command target in web/road) and the
-// commands the drop target posts; the setup is ID_SETUP_SHEET.
-constexpr UINT ID_BROWSER_DICT_LOOKUP = 32862;
-constexpr UINT ID_BROWSER_PAGE_TRANS = 32863;
-constexpr UINT ID_BROWSER_TRANS_STOP = 32864;
-constexpr UINT ID_BROWSER_SELECTION_TRANS = 32865;
+// Drops on the floating bar and the view (web/drop): the commands posted to
+// the main window and the hint texts, indexed by the drop's kind.
 constexpr UINT ID_DROP_HTTP = 32870;
 constexpr UINT ID_DROP_NNTP = 32871;
 constexpr UINT ID_DROP_TEXT = 32872;
-constexpr UINT ID_BROWSER_PAGE_RETRANS = 32880;
+constexpr UINT IDS_DROP_HINT_TEXT = 40500;  // "テキストを対訳します"
+constexpr UINT IDS_DROP_HINT_NEWS = 40501;  // "ニュースを対訳します"
+constexpr UINT IDS_DROP_HINT_URL = 40502;   // "URLを翻訳します"
 
 // Word commands of the view.
 constexpr UINT ID_THESAURUS = 32930;

@@ -13,24 +13,27 @@
 #include "app/browserdef/browser_def.h"
 #include "app/res/resource.h"
 #include "platform/mfc/cmdtarget.h"
+#include "web/bar/bwin.h"
+#include "web/road/lark_text.h"
 
-class CBwin;
 class CMorvView;
+struct CacheConfig;
 class CWnd;
 
-// The URL buffers of the page road hold this many bytes with the ending
-// zero: a longer URL or fragment is refused.
-constexpr size_t kLarkUrlSize = 1024;
+// The translation of the browser's page without the cache (the bar's
+// commands are with the bar, the drop commands with the shared resources).
+constexpr UINT ID_BROWSER_PAGE_RETRANS = 32880;
+// The message shown when the cache drive is short of space.
+constexpr UINT IDS_DISK_FULL = 40504;
 
 // FetchAndTranslate's statuses.
 enum LarkFetchStatus {
     LARK_OK = 0,
-    LARK_STOPPED = 1,      // the user stopped the translation
-    LARK_NO_NAME = 2,      // no cache name: the source could not be read
-    LARK_FAILED = 3,       // the translator failed (nothing is kept)
-    LARK_NO_SOURCE = 4,    // the page source could not be fetched
-    LARK_DISK_FULL = 5,    // not enough free space on the cache drive
-    LARK_URL_REFUSED = 6,  // the URL or its fragment does not fit or is unsafe
+    LARK_STOPPED = 1,    // the user stopped the translation
+    LARK_NO_NAME = 2,    // no cache name: the source could not be read
+    LARK_FAILED = 3,     // the translator failed; nothing is kept
+    LARK_NO_SOURCE = 4,  // the source could not be fetched (or the URL is refused)
+    LARK_DISK_FULL = 5,  // not enough free space on the cache drive
 };
 
 // What the browser commands need of the application.
@@ -41,8 +44,6 @@ public:
     virtual BOOL IsMainWndEnabled() const = 0;
     virtual void ShowFloatingBar() = 0;
     virtual void HideFloatingBar() = 0;
-    // Enables or disables the floating bar's window (no bar: nothing).
-    virtual void EnableFloatingBar(BOOL) {}
     // browser.def's definitions, in the file's order.
     virtual const std::vector<BrowserDef>& BrowserDefinitions() const = 0;
     // The main frame's active view; null when there is none.
@@ -89,6 +90,8 @@ public:
     static int PumpAndProgress(int percent, void* self);
     // The bar's stop request (or this target's own while there is no bar).
     int StopRequested() const;
+    // Whether a page road is under way (a nested request is dropped).
+    bool PageRoadRunning() const { return roadRunning_; }
 
     // Text into the bilingual editor: `text` (null: the clipboard) or the
     // file it names with `isFile`; 0 when the user kept the old document.
@@ -102,15 +105,25 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the browser definitions turn the new-window setting off.
+    // The new-window setting, unless browser.def's entry for the browser
+    // program turns it off.
     BOOL ShowInNewWindow() const;
-    // Ends the road of a page on every path.
+    // The frames of a freshly translated page, translated and pointed at.
+    void TranslateFrames(const std::string& url, const std::string& source,
+                         const std::string& result);
+    // The page translated into a temporary file that becomes `result` only
+    // when it was translated whole; a LarkFetchStatus.
+    int TranslateIntoCache(const CacheConfig& config, const std::string& url,
+                           const std::string& source, const std::string& result);
+    // Enters and ends the road of a page (the end on every path).
+    void BeginPageRoad();
     void EndPageRoad();
 
     LarkHost& host_;
     CMorvView* view_;
     CBwin* bar_;
     int ownStop_ = 0;
+    bool roadRunning_ = false;
 };
 
 // The URL up to and including its last "/", unless that "/" follows

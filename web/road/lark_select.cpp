@@ -46,6 +46,12 @@ constexpr UINT kNewsPort = 119;
 
 bool g_capturing = false;
 
+// The bar's window enabled or disabled (a program without a bar: nothing).
+void enable_bar(CBwin* bar, BOOL enable) {
+    if (bar != nullptr && bar->m_hWnd != nullptr)
+        bar->EnableWindow(enable);
+}
+
 HWND hwnd_of(CWnd* wnd) {
     return wnd != nullptr ? wnd->m_hWnd : nullptr;
 }
@@ -223,7 +229,7 @@ void CLarkCmd::OnSelectionTrans() {
         return;
     CWnd* main = host_.MainWnd();
     view_->SetRunMode(RUN_ALL);
-    host_.EnableFloatingBar(FALSE);
+    enable_bar(bar_, FALSE);
     {
         ClipboardKeeper keeper(hwnd_of(main));
         CaptureSelection();
@@ -234,7 +240,7 @@ void CLarkCmd::OnSelectionTrans() {
         }
     }
     bring_to_front(main, SW_SHOWNORMAL);
-    host_.EnableFloatingBar(TRUE);
+    enable_bar(bar_, TRUE);
     view_->SetRunMode(RUN_IDLE);
 }
 
@@ -243,7 +249,7 @@ void CLarkCmd::OnDropNntp() {
     if (view_ == nullptr || !view_->IsIdle())
         return;
     view_->SetRunMode(RUN_ALL);
-    host_.EnableFloatingBar(FALSE);
+    enable_bar(bar_, FALSE);
     std::string url;
     if (url_percent_decode(host_.DroppedText(), &url)) {
         const CacheConfig config = cache_config_from(g_settings);
@@ -257,7 +263,7 @@ void CLarkCmd::OnDropNntp() {
         remove_temp_file(articleFile);
         remove_temp_file(textFile);
     }
-    host_.EnableFloatingBar(TRUE);
+    enable_bar(bar_, TRUE);
     view_->SetRunMode(RUN_IDLE);
 }
 
@@ -266,11 +272,11 @@ void CLarkCmd::OnDropText() {
     if (view_ == nullptr || !view_->IsIdle())
         return;
     view_->SetRunMode(RUN_ALL);
-    host_.EnableFloatingBar(FALSE);
+    enable_bar(bar_, FALSE);
     bring_to_front(host_.MainWnd(), SW_SHOWNORMAL);
     const std::string text = host_.DroppedText();
     LoadIntoEditor(text.c_str(), FALSE);
-    host_.EnableFloatingBar(TRUE);
+    enable_bar(bar_, TRUE);
     view_->SetRunMode(RUN_IDLE);
 }
 

@@ -54,17 +54,44 @@ bool record_key(MSG* msg) {
     return false;
 }
 
+// The floating bar, recording when its window is enabled or disabled.
+class RecordingBar : public CBwin {
+public:
+    explicit RecordingBar(std::vector<std::string>* events) : events_(events) {}
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_ENABLE)
+            events_->push_back(wParam != 0 ? "bar on" : "bar off");
+        return CBwin::WindowProc(msg, wParam, lParam);
+    }
+
+private:
+    std::vector<std::string>* events_;
+};
+
 class TestHost : public LarkHost {
 public:
-    explicit TestHost(CEjdeskApp& app) : app_(app) {}
+    explicit TestHost(CEjdeskApp& app) : app_(app) {
+        // A frame window deletes itself when its window is destroyed.
+        bar_ = new RecordingBar(&events);
+        if (!bar_->CMiniFrameWnd::Create(nullptr, "bar", WS_POPUP | WS_VISIBLE,
+                                         RECT{0, 0, 200, 40})) {
+            delete bar_;
+            bar_ = nullptr;
+        }
+    }
+    ~TestHost() override {
+        if (bar_ != nullptr)
+            bar_->DestroyWindow();
+    }
     BOOL IsMainWndEnabled() const override { return app_.IsMainWndEnabled(); }
     void ShowFloatingBar() override { events.push_back("bar shown"); }
     void HideFloatingBar() override { events.push_back("bar hidden"); }
-    void EnableFloatingBar(BOOL on) override { events.push_back(on ? "bar on" : "bar off"); }
     const std::vector<BrowserDef>& BrowserDefinitions() const override { return defs_; }
     CMorvView* ActiveView() override { return app_.GetView(); }
     CWnd* MainWnd() override { return app_.m_pMainWnd; }
-    CBwin* Bar() override { return nullptr; }
+    CBwin* Bar() override { return bar_; }
     std::string& DroppedText() override { return dropped; }
 
     std::vector<std::string> events;
@@ -73,6 +100,7 @@ public:
 private:
     CEjdeskApp& app_;
     std::vector<BrowserDef> defs_;
+    CBwin* bar_ = nullptr;
 };
 
 class LarkSelectTest : public EjdeskTest {
@@ -91,6 +119,7 @@ protected:
         view_ = app.GetView();
         ASSERT_NE(view_, nullptr);
         host_ = std::make_unique<TestHost>(app);
+        ASSERT_NE(host_->Bar(), nullptr);
         cmd_ = std::make_unique<CLarkCmd>(*host_);
         kept_ = RegisterClipboardFormat("LarkTestKept");
     }
