@@ -158,3 +158,12 @@ BOOL IsClipboardFormatAvailable(UINT format) {
     std::lock_guard lock(c.mu);
     return c.data.count(format) > 0;
 }
+
+UINT EnumClipboardFormats(UINT format) {
+    Clipboard& c = board();
+    std::lock_guard lock(c.mu);
+    if (!opened_here(c))
+        return 0;
+    auto it = c.data.upper_bound(format);
+    return it == c.data.end() ? 0 : it->first;
+}

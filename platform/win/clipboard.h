@@ -33,6 +33,10 @@ BOOL SetClipboardData(UINT format, const void* data, size_t size);
 // open or holds no such data.
 BOOL GetClipboardData(UINT format, std::string* out);
 BOOL IsClipboardFormatAvailable(UINT format);
+// The format after `format` among those the clipboard holds, in ascending
+// order (0 gives the first); 0 after the last or when the clipboard is not
+// open on this thread.
+UINT EnumClipboardFormats(UINT format);
 
 // The system clipboard of a display.
 class ClipboardBridge {

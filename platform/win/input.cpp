@@ -7,6 +7,7 @@
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/dialog_keys.h"
+#include "platform/win/foreground.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 
@@ -171,6 +172,16 @@ HWND DeliverKey(UINT message, int vk) {
     }
     SendMessage(focus, message, static_cast<WPARAM>(vk), 1);
     return focus;
+}
+
+void keybd_event(BYTE vk, BYTE, DWORD flags, uintptr_t) {
+    const UINT message = (flags & KEYEVENTF_KEYUP) != 0 ? WM_KEYUP : WM_KEYDOWN;
+    const HWND front = GetForegroundWindow();
+    const HWND focus = GetFocus();
+    if (front != nullptr && focus != nullptr && (focus == front || IsChild(front, focus)))
+        DeliverKey(message, vk);
+    else
+        SetKeyDown(vk, message == WM_KEYDOWN);
 }
 
 HWND DeliverChar(BYTE byte) {

@@ -39,6 +39,12 @@ UINT GetDoubleClickTime();
 // the key; null when either took it (the key then gives no characters
 // either).
 HWND DeliverKey(UINT message, int vk);
+// A synthesized key press or release (KEYEVENTF_KEYUP), as the keyboard
+// gives it: the key state follows, and WM_KEYDOWN or WM_KEYUP goes as by
+// DeliverKey to the focus window when it lies in the foreground window.
+// Without a foreground window only the key state changes.
+constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
+void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t extra);
 // The thread's key filter (null: none): true when it took the key. Returns
 // the filter it replaces.
 struct MSG;

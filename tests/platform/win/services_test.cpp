@@ -284,9 +284,15 @@ TEST_F(ServicesTest, ClipboardKeepsFormatsBetweenOpenAndClose) {
     EXPECT_EQ(got, std::string(text, sizeof text));
     EXPECT_TRUE(GetClipboardData(flag, &got));
     EXPECT_EQ(got.size(), 2u);
+    // The formats held, in ascending order, then 0.
+    EXPECT_EQ(EnumClipboardFormats(0), CF_TEXT);
+    EXPECT_EQ(EnumClipboardFormats(CF_TEXT), flag);
+    EXPECT_EQ(EnumClipboardFormats(flag), 0u);
     EmptyClipboard();
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(EnumClipboardFormats(0), 0u);
     CloseClipboard();
+    EXPECT_EQ(EnumClipboardFormats(0), 0u);  // not open
 }
 
 TEST_F(ServicesTest, InputMethodKeepsPointAndFontPerWindow) {

@@ -200,6 +200,39 @@ TEST_F(WindowTest, ForegroundIsTheTopLevelWindowAndTakesTheFocus) {
     EXPECT_EQ(GetForegroundWindow(), nullptr);
 }
 
+TEST_F(WindowTest, SynthesizedKeysGoToTheFocusOfTheForegroundWindow) {
+    HWND front = Make("front", WS_OVERLAPPEDWINDOW);
+    HWND edit = Make("edit", WS_CHILD, front);
+    SetForegroundWindow(front);
+    SetFocus(edit);
+    Take();
+    bool ctrlHeldAtC = false;
+    g_hook = [&](HWND, UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_KEYDOWN && w == 'C')
+            ctrlHeldAtC = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+        return 0;
+    };
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event('C', 0, 0, 0);
+    keybd_event('C', 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(
+        Take(),
+        (std::vector<Seen>{
+            {"edit", WM_KEYDOWN}, {"edit", WM_KEYDOWN}, {"edit", WM_KEYUP}, {"edit", WM_KEYUP}}));
+    EXPECT_TRUE(ctrlHeldAtC);
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+    // Without a foreground window no window gets the key; its state changes.
+    DestroyWindow(front);
+    made.clear();
+    Take();
+    keybd_event(VK_SHIFT, 0, 0, 0);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    g_hook = nullptr;
+}
+
 TEST_F(WindowTest, ChildGeometryFollowsBorderAndScrollBars) {
     HWND top = Make("top", WS_OVERLAPPEDWINDOW, nullptr, {100, 50, 500, 350});
     HWND child = Make("child", WS_CHILD | WS_BORDER | WS_VSCROLL, top, {10, 20, 210, 120});
