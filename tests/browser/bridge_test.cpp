@@ -1,5 +1,6 @@
 // The browser bridge on a headless Chromium: the DDE verbs, a page saved
-// with its progress reported, the automation class, and a browser that dies.
+// with its progress reported, the automation class, the shown page read
+// back through the control channel, and a browser that dies.
 // Pages come from a server of the test's own on 127.0.0.1 and from files.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -80,6 +80,7 @@ protected:
     }
     void TearDown() override {
         StagedEditorTest::TearDown();
+        page_set_hooks(nullptr, nullptr);
         current = nullptr;
     }
 
@@ -133,8 +134,8 @@ protected:
     CBwin* bar = nullptr;
     int calls = 0;
     bool busy = true;  // the bar was busy at each sentence
-    int stopAt = 0;
-    size_t startBoxes = 0;  // the sentence whose translation posts the stop command
+    int stopAt = 0;    // the sentence whose translation clicks the stop button
+    size_t startBoxes = 0;
 };
 TempDir* PageRoadE2E::suiteDir = nullptr;
 LoopbackSite* PageRoadE2E::site = nullptr;
