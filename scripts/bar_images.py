@@ -80,7 +80,9 @@ def button(name, state):
             c = picture[y // 2][x // 2]
             if c == ".":
                 continue
-            if state == "X":  # grey with a white relief
+            if state == "X":  # the outlines only, grey with a white relief
+                if c != "k":
+                    continue
                 c = "s"
                 if rows[top + y + 1][left + x + 1] == "f":
                     rows[top + y + 1][left + x + 1] = "w"

@@ -11,12 +11,14 @@
 
 #include "platform/display/painter_surface.h"
 #include "platform/mfc/bars.h"
+#include "platform/mfc/controls.h"
 #include "platform/text/convert.h"
 #include "platform/win/controls.h"
 #include "platform/win/gdi.h"
 #include "platform/win/menu.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/resources.h"
 #include "platform/win/treeview.h"
 
 namespace {
@@ -122,7 +124,25 @@ std::string item_text(HWND control, UINT getText, UINT getLength, int index) {
     return text;
 }
 
+// An owner-drawn bitmap button shows the named bitmap of its state, from
+// the installed resources; false when it has none.
+bool draw_bitmap_button(QPainter& p, HWND h, QRect r) {
+    auto* button = dynamic_cast<CBitmapButton*>(CWnd::FromHandlePermanent(h));
+    const ResourceSet* resources = GetResources();
+    const BitmapTemplate* image = button != nullptr && resources != nullptr
+                                      ? resources->FindBitmap(button->GetShownBitmap())
+                                      : nullptr;
+    if (image == nullptr)
+        return false;
+    const QImage picture(reinterpret_cast<const uchar*>(image->pixels.data()), image->width,
+                         image->height, image->width * 4, QImage::Format_ARGB32);
+    p.drawImage(r.topLeft(), picture);
+    return true;
+}
+
 void draw_button(QPainter& p, HWND h, QRect r, LONG style) {
+    if ((style & BS_TYPEMASK) == BS_OWNERDRAW && draw_bitmap_button(p, h, r))
+        return;
     const std::string text = control_caption(h);
     const QColor ink = IsWindowEnabled(h) ? Qt::black : QColor(0x80, 0x80, 0x80);
     const int cellH = kControlRow;

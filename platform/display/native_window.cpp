@@ -48,6 +48,9 @@ private:
 NativeWindow::NativeWindow(HWND hwnd, QWindow* over)
     : hwnd_(hwnd), surface_(std::make_unique<Surface>(this)) {
     setFlag(Qt::WindowContextHelpButtonHint, false);
+    // A topmost window (the floating bar) stays above the other programs.
+    if ((GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        setFlag(Qt::WindowStaysOnTopHint, true);
     if (over != nullptr)
         setTransientParent(over);
     SetWindowSurface(hwnd_, surface_.get());

@@ -7,6 +7,7 @@
 #include "platform/mfc/app.h"
 #include "platform/win/bitmap.h"
 #include "platform/win/foreground.h"
+#include "platform/win/remote.h"
 #include "web/link/browser_link.h"
 
 namespace web_bar {
@@ -340,11 +341,13 @@ void CBwin::RestorePosition() {
 
 void CBwin::MoveToBrowserCaption() {
     Brws_Activate(0);
+    // Only the browser's window counts: one of another process whose place
+    // can be read. A window of ours in front gives the saved place.
     int x = 0, y = 0;
-    if (HWND fg = GetForegroundWindow(); fg != nullptr && fg != m_hWnd) {
-        RECT wr, cr;
-        ::GetWindowRect(fg, &wr);
-        ::GetClientRect(fg, &cr);
+    RECT wr, cr;
+    const HWND fg = GetForegroundWindow();
+    if (fg != nullptr && winstate::remote_handle(fg) && ::GetWindowRect(fg, &wr) &&
+        ::GetClientRect(fg, &cr)) {
         x = wr.right - kButtonWidth * ButtonCount(mask_) - GetSystemMetrics(SM_CXSIZEFRAME) - 2;
         y = wr.bottom - cr.bottom - GetSystemMetrics(SM_CYSIZEFRAME);
     }

@@ -16,6 +16,7 @@
 #include "ejdesk/web_hooks.h"
 #include "platform/mfc/app.h"
 #include "platform/status.h"
+#include "platform/win/foreground.h"
 #include "support/temp_dir.h"
 #include "web/link/browser_link.h"
 
@@ -356,13 +357,21 @@ TEST_F(BarTest, TheEndSavesThePlaceAndTheButtons) {
     EXPECT_EQ(static_cast<int>(app.GetProfileInt("BROWSER", "BUTTON", -1)), 0x9F);
 }
 
-TEST_F(BarTest, RestorePositionUsesTheSavedPlace) {
+TEST_F(BarTest, SavedPlacesArePulledOntoTheDesktop) {
     Make(0x1F);
     g_settings.browser.barX = 5000;
     g_settings.browser.barY = 20;
     bar->RestorePosition();
     EXPECT_EQ(Place().x, 1694);
     EXPECT_EQ(Place().y, 20);
+    // With a window of ours in front (no browser's), the caption place is the saved one.
+    main.MoveWindow(100, 100, 800, 600);
+    SetForegroundWindow(main.GetSafeHwnd());
+    g_settings.browser.barX = 30;
+    g_settings.browser.barY = 40;
+    bar->MoveToBrowserCaption();
+    EXPECT_EQ(Place().x, 30);
+    EXPECT_EQ(Place().y, 40);
 }
 
 TEST_F(BarTest, EveryButtonHasItsFourPicturesAndTheAnimationItsFrames) {
