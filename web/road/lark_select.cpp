@@ -22,6 +22,7 @@
 #include "editor/newstext/newstext.h"
 #include "platform/fs/path.h"
 #include "platform/mfc/app.h"
+#include "platform/status.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/foreground.h"
 #include "platform/win/input.h"
@@ -179,7 +180,7 @@ bool fetch_news_text(const std::string& url, const std::string& articleFile,
     const UINT port = parts.port > 0 ? static_cast<UINT>(parts.port) : kNewsPort;
     const auto article = socket.FetchArticle(parts.path.c_str(), parts.host.c_str(), port);
     std::string in, out;
-    if (!article || path_resolve(articleFile, in) != 0 || path_resolve(textFile, out) != 0)
+    if (!article || path_resolve(articleFile, in) != ST_OK || path_resolve(textFile, out) != ST_OK)
         return false;
     {
         std::ofstream file(in, std::ios::binary | std::ios::trunc);
@@ -193,7 +194,7 @@ bool fetch_news_text(const std::string& url, const std::string& articleFile,
 void remove_temp_file(const std::string& path) {
     std::string native;
     std::error_code error;
-    if (!path.empty() && path_resolve(path, native) == 0)
+    if (!path.empty() && path_resolve(path, native) == ST_OK)
         std::filesystem::remove(native, error);
 }
 
