@@ -155,6 +155,11 @@ const ArticleCase kArticles[] = {
               "Content-Type: text/html\n\n<p>html</p>\n--alt\nContent-Type: text/plain\n\nplain\n"
               "--alt--\n",
      "plain\n"},
+    {"multipart: each part its own encoding and kind",
+     kPlain + "Content-Type: multipart/mixed; boundary=b\n\n--b\n"
+              "Content-Type: text/enriched\nContent-Transfer-Encoding: quoted-printable\n\n"
+              "x=\ny =41\nz\n--b\nContent-Type: text/plain\n\nkept =41 a=\nb\n--b--\n",
+     "xy A z\nkept =41 a=\nb\n"},
     {"nested multipart and an enclosed message",
      kPlain + "Content-Type: multipart/mixed; boundary=out\n\n--out\n"
               "Content-Type: multipart/mixed; boundary=in\n\n--in\n\ninner text\n--in--\n"
