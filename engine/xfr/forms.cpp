@@ -510,7 +510,7 @@ void category_flags(int n) {
 // for a request, 知らせる: お知らせ; the hearer's thing, 手紙: お手紙). Null
 // when there is none.
 const char* honorific_text(const TransferWord* w) {
-    int polite = cname_code("EQUIV_POLITE");
+    int polite = cname_code("POLITE");
     if (polite <= 0 || !w->equivRecord || !w->frameSlots || !w->frameValues || !w->textBase)
         return nullptr;
     long lists = (reinterpret_cast<const uint8_t*>(w->textBase) - w->frameValues) / 2;
