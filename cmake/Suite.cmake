@@ -45,10 +45,9 @@ if(SUITE_UNITY)
   # sound; the warning is meant for headers, which every batched source is.
   add_compile_options(-Wno-subobject-linkage)
 endif()
-# Targets compiled file by file: engine_xfr still defines the same file-local
-# names; dict_equiv's objects are linked one by one into programs without the
-# engine that implements its generation calls.
-set(SUITE_UNITY_SEPARATE engine_xfr dict_equiv)
+# Targets compiled file by file: dict_equiv's objects are linked one by one
+# into programs without the engine that implements its generation calls.
+set(SUITE_UNITY_SEPARATE dict_equiv)
 
 # suite_unity_check(name): compiles a target of that list file by file.
 function(suite_unity_check name)

@@ -70,7 +70,6 @@ void choose_equivalent(const SentenceResult* result, TransferWord* w, uint32_t p
 // POLITE when it has one (おはよう, then おはようございます; thank you for:
 // ありがとう, then ありがとうございます).
 void choose_polite(const ReadingEntry& r, const ParseWord& p, TransferWord* w) {
-    constexpr int UNIT_POLITE = 0x8;
     if (!(xfr_state().unitFlags & UNIT_POLITE) || r.equivCount == READING_NOT_LOADED ||
         w->dictKind == ' ' || (std::strcmp(w->posName, "prv") != 0 && w->conjType != 0))
         return;

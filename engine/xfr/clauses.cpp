@@ -20,10 +20,6 @@
 
 namespace {
 
-// The equivalent flag that puts a verb in the past.
-constexpr uint32_t EQUIV_PAST = 0x200000;
-constexpr uint32_t NODE_PASSIVE = 0x2000;
-
 // A transitive verb, or a passive participle, with no object of its own: the
 // object is what the main clause says (as you will see, as indicated).
 bool object_left_out(int n) {
@@ -236,7 +232,6 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 // from the main clause's, not from the time of speaking: its predicate is not
 // past even when the main clause is (寝る前に風呂に入った, 戻るまで待った).
 bool xfr_adverbial_clause_end(int n, int p) {
-    constexpr uint32_t PAST = 0x300000, IMPERATIVE = 0x4;
     if (xfr_is(p, "2") && xfr_is(n, "V") && joined_clause_verb(xfr_at(p).parent) == n)
         p = xfr_at(p).parent;  // the last of clauses joined by and ends the clause
     else if (xfr_is(p, "3") && xfr_is(n, "V") && joined_clause_verb(p) != XFR_NONE) {
@@ -262,7 +257,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
         predicate->wordClass == 4) {
         xfr_set_particle(n, "なら");
         xfr_at(n).joinForm = 'T';
-        flags_clear_down(n, PAST);
+        flags_clear_down(n, EQUIV_PAST_ANY);
         w->equivText = "";
         return true;
     }
@@ -274,20 +269,20 @@ bool xfr_adverbial_clause_end(int n, int p) {
         main = node_child(main, 'V');
     const TransferWord* mainVerb = xfr_word_at(main);
     unsigned kind = xfr_conjunction_class(w);
-    bool command = xfr_is(main, "V") && ((flags_of(main) & IMPERATIVE) ||
-                                         (mainVerb && (mainVerb->equivFlags & IMPERATIVE)));
+    bool command = xfr_is(main, "V") && ((flags_of(main) & EQUIV_IMPERATIVE) ||
+                                         (mainVerb && (mainVerb->equivFlags & EQUIV_IMPERATIVE)));
     if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V"))) &&
         predicate && predicate->wordClass == 0 && predicate->conjType > 0 &&
         predicate->conjType <= XFR_TYPE_LAST_VERB && !(xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "たら");
         xfr_at(n).joinForm = 'B';
-        flags_clear_down(n, PAST);
+        flags_clear_down(n, EQUIV_PAST_ANY);
         w->equivText = "";
         return true;
     }
     if (be_complement_clause(n, main, w)) {
         if (kind & XFR_RELATIVE_TIME)
-            flags_clear_down(n, PAST);
+            flags_clear_down(n, EQUIV_PAST_ANY);
         return true;
     }
     // since as a time (marked before the perfect was read): the て form and
@@ -311,7 +306,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
                                  : kind & XFR_AFTER_TERMINAL ? 0
                                                              : 'T');
     if (kind & XFR_RELATIVE_TIME)
-        flags_clear_down(n, PAST);
+        flags_clear_down(n, EQUIV_PAST_ANY);
     // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
     // 食べた後で for the participle of after eating lunch).
     TransferWord* verb = xfr_word_at(n);
@@ -326,7 +321,6 @@ bool xfr_adverbial_clause_end(int n, int p) {
 // its potential and ほど before the predicate (運べるほど軽い), and enough
 // writes nothing; too + to-infinitive and so + that-clause likewise (below).
 bool xfr_enough_to(int n, int p) {
-    constexpr uint32_t EQUIV_POTENTIAL = 0x4000, EQUIV_PAST = 0x300000;
     int verb = xfr_at(p).parent;
     TransferWord* main = xfr_word_at(n);
     bool result = xfr_is(n, "V") && xfr_first_child_is(p, "&");
@@ -341,7 +335,7 @@ bool xfr_enough_to(int n, int p) {
             if (!xfr_head_is(enough, "so") || xfr_valid(xfr_at(c).firstChild))
                 continue;
             enough->equivText = "";
-            main->equivFlags &= ~EQUIV_PAST;
+            main->equivFlags &= ~EQUIV_PAST_ANY;
             xfr_set_particle(n, "ほど");
             xfr_at(n).joinForm = 'T';
             return true;
@@ -619,7 +613,6 @@ bool xfr_appositive_clause(int n, int p) {
 }
 
 bool xfr_purpose_of_command(int p) {
-    constexpr uint32_t NODE_IMPERATIVE = 0x400000;
     int verb = xfr_at(p).parent;
     const TransferWord* w = xfr_word_at(verb);
     return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
@@ -851,7 +844,8 @@ bool participle_follows(int n, int g, const TransferWord* verb, const TransferWo
 // The words trade places with their objects; the subject, auxiliaries and
 // what stands before the main verb stay.
 void result_participle(int n) {
-    constexpr uint32_t TENSE = 0x300000 | 0x2000 | 0x10 | 0x20000000;
+    constexpr uint32_t TENSE =
+        EQUIV_PAST_ANY | EQUIV_PROGRESSIVE | EQUIV_POLITE | EQUIV_SUPPOSITION;
     TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     int g = node_child(n, 'G');
     TransferWord* participle = xfr_word_at(g);

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t NEGATION = 0x200;
-constexpr uint32_t PROGRESSIVE = 0x2000;
-
 // The child of n whose own word has the head, else XFR_NONE.
 int child_with_head(int n, const char* head) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
@@ -128,7 +125,7 @@ void degree_words(int n, int than) {
     if (int less = degree_adverb(n, "less"); less != XFR_NONE) {
         set_text(less, "");
         set_text(than, "ほど");
-        flags_push_down(n, NEGATION);
+        flags_push_down(n, EQUIV_NEGATION);
     }
 }
 
@@ -139,7 +136,7 @@ void as_phrase(int n, int second) {
         if (c != second && xfr_head_is(xfr_word_at(c), "as"))
             set_text(c, "");
     TransferWord* w = xfr_word_at(n);
-    bool denied = w && (w->equivFlags & NEGATION);
+    bool denied = w && (w->equivFlags & EQUIV_NEGATION);
     set_text(second, denied ? "ほど" : "と同じくらい");
     // As old as a person is the same age: 母と同じ年である.
     if (!denied && xfr_head_is(w, "old") && w->equivText &&
@@ -489,7 +486,7 @@ void least_degree(int n, int least) {
             return;
         }
     set_text(least, "最も");
-    flags_push_down(n, NEGATION);
+    flags_push_down(n, EQUIV_NEGATION);
 }
 
 void comparison(int n) {
@@ -517,7 +514,7 @@ void comparison(int n) {
     // Becoming more so, in progress, is a gradual change: だんだん暖かくなっている.
     const TransferWord* verb = xfr_word_at(xfr_at(n).parent);
     if (w->posClass == 2 && than == XFR_NONE && becoming(n) && verb &&
-        (verb->equivFlags & PROGRESSIVE))
+        (verb->equivFlags & EQUIV_PROGRESSIVE))
         xfr_at(n).preText = int16_t(xbuf_add("だんだん"));
     if (w->posClass == 2 && (than != XFR_NONE || becoming(n)))
         w->posClass = 0;

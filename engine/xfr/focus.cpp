@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
-constexpr uint32_t NODE_FOCUSED = 0x4;      // a phrase in focus (takes が)
-constexpr uint32_t ONLY = 0x2000000;        // だけ
+constexpr uint32_t ONLY = 0x2000000;  // だけ
 
 // Whether the focus stays off the phrase n: a count that floats out of it
 // (there were only 17 votes: 17回だけ), a coordination (the particle would go
@@ -156,7 +154,7 @@ void stressed_complement(int n) {
 // it is a degree and stays.
 void additive_too(int n) {
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
-    if (!xfr_head_is(w, "too") || w->sourceStart == 0xFFFF || (w->equivFlags & FOCUS_ALSO) ||
+    if (!xfr_head_is(w, "too") || w->sourceStart == 0xFFFF || (w->equivFlags & EQUIV_FOCUS_ALSO) ||
         !ends_phrase(w))
         return;
     w->equivText = "";
@@ -167,9 +165,9 @@ void additive_too(int n) {
     // added (for short options too: 短いオプションでも).
     int last = last_child_before(xfr_at(n).parent, w->sourceStart, n);
     if (xfr_is(last, "P") && node_child(last, 'O') != XFR_NONE && !keeps_focus_off(last))
-        flags_push_down(node_child(last, 'O'), FOCUS_ALSO);
+        flags_push_down(node_child(last, 'O'), EQUIV_FOCUS_ALSO);
     else
-        w->equivFlags |= FOCUS_ALSO;
+        w->equivFlags |= EQUIV_FOCUS_ALSO;
 }
 
 }  // namespace

@@ -22,21 +22,8 @@
 namespace {
 
 constexpr uint32_t FOCUS_BITS = 0x6000008;  // even, the two focus forms
-constexpr uint32_t FOCUS_ALSO = 0x4000000;  // も
 constexpr uint32_t SCOPE_BITS = 0x28808010;
-constexpr uint32_t NEGATION = 0x200;
-constexpr uint32_t PROGRESSIVE = 0x2000;
 constexpr int CONJ_GODAN_R = 9;  // row of the conjugation types: ラ行五段
-constexpr uint32_t PAST = 0x300000;
-constexpr uint32_t POLITE = 0x10;
-constexpr uint32_t QUESTION = 0x40000000;
-constexpr uint32_t IMPERATIVE = 0x4;
-constexpr uint32_t NODE_PROGRESSIVE = 0x4000;  // be + -ing
-constexpr uint32_t NODE_IMPERATIVE = 0x400000;
-constexpr uint32_t NODE_PAST = 0x10000;
-constexpr uint32_t SENTENCE_FINAL = 0x48300017;
-constexpr int UNIT_DECLARATIVE = 0x4;  // imperatives as declaratives
-constexpr int UNIT_POLITE = 0x8;
 
 // The first child of n with any of the node flags.
 int flagged_child(int n, uint32_t flags) {
@@ -83,7 +70,7 @@ int scope_of(int n, Scope kind, uint32_t bits) {
             return prev;
         } else if (xfr_is(s, "VMG")) {
             // "also" on the verb: も on its object, else on its subject.
-            int also = kind == Scope::Focus && (bits & FOCUS_ALSO) && s != n
+            int also = kind == Scope::Focus && (bits & EQUIV_FOCUS_ALSO) && s != n
                            ? node_child(s, node_child(s, 'O') != XFR_NONE ? 'O' : 'S')
                            : XFR_NONE;
             return also != XFR_NONE ? last_conjunct(also) : s;
@@ -97,7 +84,7 @@ int scope_of(int n, Scope kind, uint32_t bits) {
                 if (subject != XFR_NONE)
                     return subject;
             } else if (xfr_is(s, "SNOKQE")) {
-                bool nameUnder = (bits & FOCUS_ALSO) && xfr_is(p, "P") &&
+                bool nameUnder = (bits & EQUIV_FOCUS_ALSO) && xfr_is(p, "P") &&
                                  xfr_pos_is(xfr_word_at(p), "npr") &&
                                  xfr_is(xfr_at(p).parent, "SNOKQE");
                 return nameUnder ? xfr_at(p).parent : s;
@@ -134,15 +121,15 @@ void partial_negation(int n) {
     int v = xfr_is(clause, "1") ? node_child(clause, 'V') : XFR_NONE;
     int subject = v != XFR_NONE ? node_child(v, 'S') : XFR_NONE;
     TransferWord* mark = xfr_word_at(node_child(clause, 'Y'));
-    if (!xfr_is(n, "D") || !w || !(w->equivFlags & NEGATION) || subject == XFR_NONE || !mark ||
-        !mark->equivText || std::strcmp(mark->equivText, "。") != 0)
+    if (!xfr_is(n, "D") || !w || !(w->equivFlags & EQUIV_NEGATION) || subject == XFR_NONE ||
+        !mark || !mark->equivText || std::strcmp(mark->equivText, "。") != 0)
         return;
     bool universal = xfr_sense_has(xfr_word_at(subject), {"UNIVERSAL"});
     for (int c = xfr_at(subject).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         universal = universal || (xfr_is(c, "A") && xfr_sense_has(xfr_word_at(c), {"UNIVERSAL"}));
     if (!universal)
         return;
-    w->equivFlags &= ~NEGATION;
+    w->equivFlags &= ~EQUIV_NEGATION;
     mark->equivText = xfr_unit_flags() & UNIT_POLITE ? "わけではありません。" : "わけではない。";
 }
 
@@ -154,7 +141,7 @@ void coordinated_complement(int n) {
     TransferWord* cw = xfr_word_at(c);
     if (c == XFR_NONE || !(xfr_at(c).formFlags & 0x40000) || !cw || !(cw->equivFlags & 0x2000000))
         return;
-    flags_push_down(node_next_of(n, '*'), FOCUS_ALSO);
+    flags_push_down(node_next_of(n, '*'), EQUIV_FOCUS_ALSO);
     flags_clear_down(c, 0x2000000);
     flags_push_down(c, 0x10000);
 }
@@ -165,18 +152,18 @@ void emphasis(int n) {
     int g = node_governor(n);
     if (!xfr_valid(g))
         return;
-    flags_push_down(g, FOCUS_ALSO);
+    flags_push_down(g, EQUIV_FOCUS_ALSO);
     if (xfr_is(g, "VMGACJzSNOKQE") && (xfr_at(g).formFlags & 0x40000))
         return;
     int category = xfr_at(g).category;
     if (node_child(g, category) != XFR_NONE) {
         int target = node_next_of(n, category);
-        if (xfr_valid(target) && !(flags_of(target) & NEGATION))
-            flags_push_down(target, NEGATION);
+        if (xfr_valid(target) && !(flags_of(target) & EQUIV_NEGATION))
+            flags_push_down(target, EQUIV_NEGATION);
     } else if (xfr_at(n).category == '+') {
         int clause = node_next_of(n, '1');
         if (clause != XFR_NONE)
-            flags_push_down(node_child(clause, 'V'), NEGATION);
+            flags_push_down(node_child(clause, 'V'), EQUIV_NEGATION);
     }
 }
 
@@ -203,11 +190,11 @@ void node_flags_to_word(int n) {
     uint32_t before = w->equivFlags;
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));
     if (statement)
-        w->equivFlags &= ~IMPERATIVE;
+        w->equivFlags &= ~EQUIV_IMPERATIVE;
     if ((xfr_unit_flags() & UNIT_DECLARATIVE) && (node & 0x400000))
         w->equivFlags &= ~0x4u;
     if (xfr_pieces())  // a piece without a subject is a fragment, no imperative
-        w->equivFlags &= ~IMPERATIVE;
+        w->equivFlags &= ~EQUIV_IMPERATIVE;
     if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
         w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
     if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))
@@ -218,7 +205,7 @@ void node_flags_to_word(int n) {
     // A command asks for the act, not for the state a state verb's ている
     // gives (住みなさい, 家で働きなさい); be + -ing keeps it.
     if ((node & NODE_IMPERATIVE) && !(node & NODE_PROGRESSIVE))
-        w->equivFlags &= ~PROGRESSIVE;
+        w->equivFlags &= ~EQUIV_PROGRESSIVE;
 }
 
 void noun_flags_to_verb(int n) {
@@ -241,7 +228,7 @@ void negated_adverbial(int n) {
         return;
     int first = xfr_at(c).firstChild;
     if (xfr_valid(first) && std::strchr("VMGACJz", xfr_at(first).role) && xfr_at(first).role)
-        flags_push_down(first, NEGATION);
+        flags_push_down(first, EQUIV_NEGATION);
 }
 
 // A fallback piece that is a verb alone: a predicate like a clause's verb.
@@ -267,10 +254,10 @@ bool asked_infinitive(int n) {
 // knowing what to do is not grasping it: わからない.
 void plain_negative(int n) {
     TransferWord* w = xfr_word_at(n);
-    if (!w || !(w->equivFlags & NEGATION) || !w->equivText || w->conjType != CONJ_GODAN_R ||
+    if (!w || !(w->equivFlags & EQUIV_NEGATION) || !w->equivText || w->conjType != CONJ_GODAN_R ||
         std::strcmp(w->equivText, "知") != 0)
         return;
-    w->equivFlags &= ~PROGRESSIVE;
+    w->equivFlags &= ~EQUIV_PROGRESSIVE;
     if (asked_infinitive(n))
         w->equivText = "わか";
 }
@@ -294,7 +281,7 @@ TransferWord* verb_of(int n) {
 TransferWord* commanding_verb(int n) {
     for (int depth = 0; xfr_valid(n) && depth <= XFR_NODE_MAX; ++depth, n = xfr_at(n).parent) {
         TransferWord* verb = verb_of(n);
-        if (verb && (verb->equivFlags & IMPERATIVE))
+        if (verb && (verb->equivFlags & EQUIV_IMPERATIVE))
             return verb;
     }
     return nullptr;
@@ -315,7 +302,7 @@ void request(int n) {
     TransferWord* verb = commanding_verb(p);
     if (!verb)
         return;
-    verb->equivFlags |= POLITE;
+    verb->equivFlags |= EQUIV_POLITE;
     please->equivText = "";
     for (int c : {node_prev_sibling(n), int(xfr_at(n).nextSibling)})
         if (xfr_is(c, ",") && xfr_word_at(c))
@@ -331,12 +318,14 @@ bool help_line();
 // Only verbs: an adjective has no such form.
 void prohibition(int n) {
     TransferWord* w = xfr_word_at(n);
-    if (!w || (w->equivFlags & (IMPERATIVE | NEGATION | POLITE)) != (IMPERATIVE | NEGATION) ||
+    if (!w ||
+        (w->equivFlags & (EQUIV_IMPERATIVE | EQUIV_NEGATION | EQUIV_POLITE)) !=
+            (EQUIV_IMPERATIVE | EQUIV_NEGATION) ||
         (xfr_unit_flags() & UNIT_POLITE) || w->wordClass != 0 || w->conjType == 0 ||
         w->conjType > XFR_TYPE_LAST_VERB || help_line())
         return;
     if (xfr_te_form_then(w, "はいけ"))
-        w->equivFlags &= ~IMPERATIVE;
+        w->equivFlags &= ~EQUIV_IMPERATIVE;
 }
 
 // "any" in a condition or a question asks whether there is some: 何か質問が
@@ -347,8 +336,8 @@ const char* any_text(int v) {
     int clause = xfr_at(v).parent;
     const TransferWord* conjunction =
         xfr_is(clause, "3") ? xfr_word_at(node_child(clause, '&')) : nullptr;
-    bool question = (flags & QUESTION) || xfr_asked(v);
-    if (flags & NEGATION)
+    bool question = (flags & EQUIV_QUESTION) || xfr_asked(v);
+    if (flags & EQUIV_NEGATION)
         return "";
     return question || xfr_pos_is(conjunction, "cif") ? "何か" : nullptr;
 }
@@ -432,7 +421,7 @@ bool pleaded_under(int n) {
 }
 
 bool pleaded_command(int n, int verb) {
-    if (!(flags_of(verb) & IMPERATIVE))
+    if (!(flags_of(verb) & EQUIV_IMPERATIVE))
         return false;
     bool pleaded = pleaded_under(n);
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -474,7 +463,7 @@ void category_flags(int n) {
     switch (node.category) {
         case '2':
             if (!coordinated_clause(n))
-                flags_push_down(v, QUESTION);
+                flags_push_down(v, EQUIV_QUESTION);
             break;
         case 'A':
             if (flags_of(n) & 0x1000)
@@ -509,15 +498,15 @@ void category_flags(int n) {
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
         if (pleaded_command(n, target) || (polite && !xfr_partially_denied(n)))
-            flags_push_down(target, POLITE);
-        else if ((flags_of(target) & IMPERATIVE) && help_line())
-            flags_clear_down(target, IMPERATIVE);
+            flags_push_down(target, EQUIV_POLITE);
+        else if ((flags_of(target) & EQUIV_IMPERATIVE) && help_line())
+            flags_clear_down(target, EQUIV_IMPERATIVE);
     } else if (polite && verb_piece(n))
-        flags_push_down(n, POLITE);
+        flags_push_down(n, EQUIV_POLITE);
 }
 
 // The honorific text of w: the first later sense of its record that carries
-// the chosen sense's features and then the plain feature POLITE (a verb's stem
+// the chosen sense's features and then the plain feature EQUIV_POLITE (a verb's stem
 // for a request, 知らせる: お知らせ; the hearer's thing, 手紙: お手紙). Null
 // when there is none.
 const char* honorific_text(const TransferWord* w) {
@@ -554,7 +543,7 @@ void honorific_noun(int n) {
     TransferWord* w = xfr_word_at(n);
     const TransferWord* governor = xfr_word_at(xfr_at(n).parent);
     if (!w || w->wordClass != 4 || !(xfr_unit_flags() & UNIT_POLITE) ||
-        (governor && governor->conjType != 0 && (governor->equivFlags & IMPERATIVE)))
+        (governor && governor->conjType != 0 && (governor->equivFlags & EQUIV_IMPERATIVE)))
         return;
     bool hearers = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -595,7 +584,8 @@ void humble_speaker(int n) {
 void honorific_request(int n) {
     TransferWord* w = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!w || w->conjType == 0 || !(xfr_unit_flags() & UNIT_POLITE) ||
-        (w->equivFlags & (IMPERATIVE | POLITE | NEGATION)) != (IMPERATIVE | POLITE))
+        (w->equivFlags & (EQUIV_IMPERATIVE | EQUIV_POLITE | EQUIV_NEGATION)) !=
+            (EQUIV_IMPERATIVE | EQUIV_POLITE))
         return;
     const char* stem = honorific_text(w);
     char text[GEN_TEXT_SIZE];
@@ -606,7 +596,7 @@ void honorific_request(int n) {
         return;
     w->equivText = made;
     w->conjType = 0;
-    w->equivFlags &= ~(IMPERATIVE | POLITE);
+    w->equivFlags &= ~(EQUIV_IMPERATIVE | EQUIV_POLITE);
 }
 
 void coordination_flags(int n) {
@@ -624,8 +614,8 @@ void coordination_flags(int n) {
         }
     for (int c = xfr_at(group).firstChild; xfr_valid(c) && c != last; c = xfr_at(c).nextSibling)
         if (xfr_at(c).category == category)
-            flags_clear_down(c,
-                             own == 0x80 && allFocus ? SENTENCE_FINAL | 0x2000000 : SENTENCE_FINAL);
+            flags_clear_down(c, own == 0x80 && allFocus ? EQUIV_SENTENCE_FINAL | 0x2000000
+                                                        : EQUIV_SENTENCE_FINAL);
 }
 
 }  // namespace
@@ -648,7 +638,7 @@ void xfr_coordinated_complements(int n) {
 void xfr_negation_scope(int n) {
     XfrPreOrder().walk(n, [](int k) {
         partial_negation(k);
-        move_scope(k, Scope::Negation, SCOPE_BITS | NEGATION);
+        move_scope(k, Scope::Negation, SCOPE_BITS | EQUIV_NEGATION);
         return true;
     });
 }
@@ -684,7 +674,7 @@ void xfr_descriptions(int) {
         return;
     for (int i = 0; i < xfr_word_count(); ++i)
         if (TransferWord* w = xfr_word(i))
-            w->equivFlags &= ~IMPERATIVE;
+            w->equivFlags &= ~EQUIV_IMPERATIVE;
 }
 void xfr_prohibitions(int n) {
     xfr_post_order(n, prohibition);
@@ -714,9 +704,9 @@ void xfr_joined_sentences(int root) {
     int first = node_child(root, '1');
     if (first == XFR_NONE)
         return;
-    uint32_t bits = flags_of(node_child(first, 'V')) & PAST;
+    uint32_t bits = flags_of(node_child(first, 'V')) & EQUIV_PAST_ANY;
     if (xfr_unit_flags() & UNIT_POLITE)
-        bits |= POLITE;
+        bits |= EQUIV_POLITE;
     if (!bits)
         return;
     for (int c = node_next_of(xfr_at(first).nextSibling, '1'); c != XFR_NONE;

@@ -11,14 +11,10 @@
 
 namespace {
 
-constexpr uint32_t EQUIV_PASSIVE = 0x1000;
 // Word flags the た form of each verb says itself: passive, progressive and
 // the negation (作られたり, 読まなかったり); tense, politeness, modals and
 // the like stay with する.
 constexpr uint32_t VERB_OWN_FLAGS = EQUIV_PASSIVE | 0x2000 | XFR_NEGATION;
-constexpr uint32_t EQUIV_PAST = 0x200000;
-constexpr uint32_t EQUIV_POTENTIAL = 0x4000;     // 話せる: can
-constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
 
 bool plain_verb(const TransferWord* w) {
     return w && w->equivText && w->wordClass == 0 && w->conjType >= XFR_TYPE_FIRST_VERB &&
@@ -57,7 +53,7 @@ void list_with_tari(const int* verbs, int count) {
 // with か, also those the parse set off by commas (複製するか改変するか配布する).
 void choices(const int* verbs, int count) {
     for (int i = 0; i + 1 < count; ++i) {
-        flags_clear_down(verbs[i], SENTENCE_FINAL);
+        flags_clear_down(verbs[i], EQUIV_SENTENCE_FINAL);
         xfr_at(verbs[i]).joinForm = 'S';
         xfr_set_particle(verbs[i], "か");
     }

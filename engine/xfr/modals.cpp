@@ -27,20 +27,13 @@ void insert_adverb(int v, const char* text, const TransferWord* from, int otherw
     int subject = node_child(v, 'S');
     node_insert(d, v, subject != XFR_NONE ? subject : otherwise);
 }
-
-constexpr uint32_t NODE_PAST = 0x10000, NODE_PROGRESSIVE = 0x4000, NODE_PASSIVE = 0x2000,
-                   NODE_NEGATION = 0x40000;
-constexpr int UNIT_POLITE = 0x8;
-constexpr uint32_t EQUIV_STATE = 0x2000;  // ている: live, know
-constexpr uint32_t EQUIV_NEGATION = 0x200;
-constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;    // なければならない
-constexpr uint32_t EQUIV_NEED = 0x100;              // 必要 (は)ない
-constexpr uint32_t EQUIV_POTENTIAL = 0x4000;        // 話せる
-constexpr uint32_t EQUIV_PASSIVE_SENSE = 0x40000;   // a sense of the passive (見つかる)
-constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;    // かもしれない
-constexpr uint32_t EQUIV_VOLITION = 0x400000;       // 開けよう, 開けましょう
-constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう
-constexpr uint32_t EQUIV_DUTY = 0x20;               // べきだ
+constexpr uint32_t EQUIV_STATE = 0x2000;           // ている: live, know
+constexpr uint32_t EQUIV_OBLIGATION = 0x1000000;   // なければならない
+constexpr uint32_t EQUIV_NEED = 0x100;             // 必要 (は)ない
+constexpr uint32_t EQUIV_PASSIVE_SENSE = 0x40000;  // a sense of the passive (見つかる)
+constexpr uint32_t EQUIV_POSSIBILITY = 0x800000;   // かもしれない
+constexpr uint32_t EQUIV_VOLITION = 0x400000;      // 開けよう, 開けましょう
+constexpr uint32_t EQUIV_DUTY = 0x20;              // べきだ
 // Modal bits that a reading replaces: potential, かもしれない, だろう, べき,
 // obligation and a modal ending's field.
 constexpr uint32_t EQUIV_MODALS = EQUIV_POTENTIAL | EQUIV_POSSIBILITY | EQUIV_SUPPOSITION |

@@ -23,11 +23,8 @@
 
 namespace {
 
-constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
-constexpr uint32_t PAST = 0x200000;       // equivalent flag: the past
-constexpr uint32_t NEGATION = 0x200;      // equivalent flag: denied
-constexpr uint16_t POSSESSIVE = 0x0600;   // token flags: a possessive ('s)
-constexpr uint16_t SEGMENT = 0x3000;      // token flags: a nested (quoted) segment
+constexpr uint16_t POSSESSIVE = 0x0600;  // token flags: a possessive ('s)
+constexpr uint16_t SEGMENT = 0x3000;     // token flags: a nested (quoted) segment
 
 // The of-phrase child of n (the cars of my father, a cup of coffee), or
 // XFR_NONE.
@@ -282,7 +279,6 @@ void pronoun_with_clause(int n) {
 // the noun: あまり時間がない (not 多くの時間がない, which denies that the
 // time is much rather than saying that there is little).
 void much_denied(int n) {
-    constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
     TransferWord* w = xfr_word_at(node_child(n, 'A'));
     if (!w || !xfr_pos_is(w, "det") || !(xfr_text_is(w, "much") || xfr_text_is(w, "many")))
         return;
@@ -294,7 +290,7 @@ void much_denied(int n) {
     if (xfr_is(n, "S") && xfr_at(n).parent == v && !xfr_there_be(v))
         return;
     const TransferWord* verb = xfr_word_at(v);
-    if (verb && ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
+    if (verb && ((verb->equivFlags & EQUIV_NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
         w->equivText = "あまり";
 }
 
@@ -304,7 +300,6 @@ void much_denied(int n) {
 // came says that they were few. With an article (the little money, a few) the
 // phrase keeps its own words.
 void scant_amount(int n) {
-    constexpr uint32_t NEGATION = 0x200, NODE_NEGATION = 0x40000;
     int a = node_child(n, 'A');
     TransferWord* w = xfr_word_at(a);
     const TransferWord* noun = xfr_word_at(n);
@@ -314,7 +309,7 @@ void scant_amount(int n) {
     TransferWord* verb = xfr_word_at(v);
     if ((!little && !few) || !xfr_is(v, "V") || !verb || verb->conjType == 0 ||
         !(xfr_is(n, "O") || (xfr_is(n, "S") && xfr_there_be(v))) ||
-        ((verb->equivFlags & NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
+        ((verb->equivFlags & EQUIV_NEGATION) || (xfr_at(v).formFlags & NODE_NEGATION)))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (c != a && xfr_is(c, "A") && xfr_pos_is(xfr_word_at(c), "ar"))
@@ -324,7 +319,7 @@ void scant_amount(int n) {
     for (int d = xfr_at(a).firstChild; xfr_valid(d); d = xfr_at(d).nextSibling)
         if (TransferWord* degree = xfr_is(d, "D") ? xfr_word_at(d) : nullptr)
             degree->equivText = "";
-    verb->equivFlags |= NEGATION;
+    verb->equivFlags |= EQUIV_NEGATION;
 }
 
 // Dozens, hundreds, thousands or millions of people are counted in 人:
@@ -746,7 +741,7 @@ void age(int n) {
     years->equivText = "歳";
     old->equivText = "";
     old->conjType = uint8_t(rec_conj_type_of_letter('U'));
-    old->equivFlags &= ~PROGRESSIVE;
+    old->equivFlags &= ~EQUIV_PROGRESSIVE;
 }
 
 // The number of an ordinal (第3の, first): "" for any other word.
@@ -813,7 +808,7 @@ void dimension(int n) {
         if (xfr_text_is(adjective, size[0])) {
             adjective->equivText = size[1];
             adjective->conjType = uint8_t(rec_conj_type_of_letter('R'));
-            adjective->equivFlags &= ~PROGRESSIVE;
+            adjective->equivFlags &= ~EQUIV_PROGRESSIVE;
             xfr_at(m).closeText = int16_t(xbuf_add("の"));
             return;
         }
@@ -909,7 +904,7 @@ void resulting_state(int n) {
     const TransferWord* head = xfr_word_at(xfr_at(n).parent);
     if (xfr_at(n).role != 'A' || !w || !head || head->wordClass != 4 || w->conjType == 0 ||
         !w->equivText || !std::string_view(w->equivText).ends_with("てい") ||
-        !xfr_pos_is(w, "adj") || (w->equivFlags & NEGATION) || !w->textBase ||
+        !xfr_pos_is(w, "adj") || (w->equivFlags & EQUIV_NEGATION) || !w->textBase ||
         std::string_view(w->textBase).ends_with("ing"))
         return;
     std::string text(w->equivText, std::strlen(w->equivText) - std::strlen("てい"));
@@ -917,7 +912,7 @@ void resulting_state(int n) {
     if (at < 0)
         return;
     w->equivText = xbuf_text(at);
-    w->equivFlags |= PAST;
+    w->equivFlags |= EQUIV_PAST;
 }
 
 // The source position of node n's own word, -1 when it has none or the

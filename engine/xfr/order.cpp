@@ -423,8 +423,6 @@ void head_final(int n, bool keepFront) {
 }
 
 // --- Coordinated verbs -------------------------------------------------------------
-constexpr uint32_t SENTENCE_FINAL = 0x48300017;  // tense, politeness, question, command
-constexpr uint32_t WORD_PROGRESSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000;
 
 // and, but or so between verbs.
 bool is_and(int n) {
@@ -487,7 +485,7 @@ bool neither_nor_verbs(int n) {
     }
     if (neither != XFR_NONE)
         node_unlink(neither);
-    flags_clear_down(verbs[0], SENTENCE_FINAL);
+    flags_clear_down(verbs[0], EQUIV_SENTENCE_FINAL);
     xfr_move(verbs[0], n, XFR_LAST);
     xfr_move(nor, n, XFR_LAST);
     xfr_move(verbs[1], n, XFR_LAST);
@@ -619,7 +617,7 @@ void coordinated_verbs(int n) {
         }
         const XfrClauseLink* link = i > 0 ? xfr_clause_link(conjuncts[i - 1]) : nullptr;
         if (last != XFR_NONE && link && (link->form == 'O' || link->form == 'S'))
-            flags_clear_down(last, SENTENCE_FINAL);
+            flags_clear_down(last, EQUIV_SENTENCE_FINAL);
         first = first == XFR_NONE ? conjuncts[i] : first;
         last = conjuncts[i];
     }
@@ -641,11 +639,11 @@ void coordinated_verbs(int n) {
     // stays (似ていて).
     const TransferWord* lastWord = xfr_word_at(last);
     bool progress = (xfr_at(n).formFlags & NODE_PROGRESSIVE) && lastWord &&
-                    (lastWord->equivFlags & WORD_PROGRESSIVE);
+                    (lastWord->equivFlags & EQUIV_PROGRESSIVE);
     for (int i = 1; progress && i < joined; ++i)
         if (TransferWord* w = xfr_word_at(conjuncts[i - 1]);
             w && is_and(conjuncts[i]) && xfr_clause_link(conjuncts[i])->form == 'O')
-            w->equivFlags &= ~WORD_PROGRESSIVE;
+            w->equivFlags &= ~EQUIV_PROGRESSIVE;
     int object = node_child(last, 'O');
     bool shared = object != XFR_NONE;
     for (int i = 0; i < joined && shared; ++i)

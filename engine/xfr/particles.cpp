@@ -44,11 +44,6 @@ constexpr int ROW_OBJECT = 2;              // ことを
 constexpr int ROW_SAYING = 3;              // ということで
 constexpr int ROW_VERB_OBJECT = 4;         // を
 constexpr uint32_t NODE_ABOUT = 0x800000;  // the node is what the clause is about
-constexpr uint32_t NODE_FOCUSED = 0x4;
-constexpr uint32_t NODE_PASSIVE = 0x2000;
-constexpr uint32_t CLAUSE_PAST = 0x300000;  // word flags of tense
-constexpr uint32_t CLAUSE_POLITE = 0x10;
-constexpr uint32_t CLAUSE_PROGRESSIVE = 0x2000;
 
 bool matches(char pattern, uint8_t value) {
     return pattern == '*' || uint8_t(pattern) == value;
@@ -202,7 +197,7 @@ bool contrasted_predicate(int n) {
         return false;
     bool notOnly = link->form == 0 && not_only(xfr_at(n).parent);
     if ((link->form == 'T' || notOnly) && xfr_at(n).word >= 0)
-        xfr_word(xfr_at(n).word)->equivFlags &= ~CLAUSE_POLITE;
+        xfr_word(xfr_at(n).word)->equivFlags &= ~EQUIV_POLITE;
     xfr_set_particle(n, notOnly ? "だけでなく" : link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
@@ -265,9 +260,9 @@ bool first_coordinated_clause(int n, int p) {
     // ので follows the plain form, as after because (雨が降っていたので、…);
     // が keeps the style (電話しましたが、…).
     if (link->form == 'O')
-        verb->equivFlags &= ~(CLAUSE_PAST | CLAUSE_POLITE);
+        verb->equivFlags &= ~(EQUIV_PAST_ANY | EQUIV_POLITE);
     else if (link->form == 'T')
-        verb->equivFlags &= ~CLAUSE_POLITE;
+        verb->equivFlags &= ~EQUIV_POLITE;
     xfr_set_particle(n, link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     // Before a comma a verb joins the next clause in its continuative stem
@@ -276,7 +271,7 @@ bool first_coordinated_clause(int n, int p) {
     // before a relative pronoun (車を買って、それは…).
     if ((list || xfr_head_is(xfr_word_at(conjunction), "and")) && comma && verb->wordClass == 0 &&
         verb->conjType >= XFR_TYPE_FIRST_VERB && verb->conjType <= XFR_TYPE_LAST_VERB &&
-        !(verb->equivFlags & (CLAUSE_PROGRESSIVE | XFR_NEGATION)) &&
+        !(verb->equivFlags & (EQUIV_PROGRESSIVE | XFR_NEGATION)) &&
         !(xfr_at(last).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "、");
         xfr_at(n).joinForm = 'Y';

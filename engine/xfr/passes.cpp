@@ -321,12 +321,7 @@ void group(int n) {
 }
 
 // --- Auxiliaries ---------------------------------------------------------------
-constexpr uint32_t EQUIV_PROGRESSIVE = 0x2000;
-constexpr uint32_t EQUIV_PAST = 0x200000;
-constexpr uint32_t EQUIV_NEGATION = 0x200;
-constexpr uint32_t EQUIV_SUPPOSITION = 0x20000000;  // だろう of will, would
-constexpr uint32_t EQUIV_MAYBE = 0x800000;          // かもしれない of may, might
-constexpr uint32_t NODE_PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, NODE_PAST = 0x10000;
+constexpr uint32_t EQUIV_MAYBE = 0x800000;  // かもしれない of may, might
 
 void aux_into(int x, int v) {
     int xw = xfr_at(x).word;

@@ -10,11 +10,12 @@
 
 #include <strings.h>
 
+#include "engine/xfr/flags.h"
 #include "engine/xfr/xfr_internal.h"
 
-constexpr int XFR_DIRECT_ORDER = 2;       // unit flag: split long sentences, no head-final order
-constexpr uint32_t XFR_COPULA = 0x200;    // node flag: a copular verb with a complement
-constexpr uint32_t XFR_NEGATION = 0x200;  // word flag: the predicate is denied
+constexpr int XFR_DIRECT_ORDER = 2;     // unit flag: split long sentences, no head-final order
+constexpr uint32_t XFR_COPULA = 0x200;  // node flag: a copular verb with a complement
+constexpr uint32_t XFR_NEGATION = EQUIV_NEGATION;  // word flag: the predicate is denied
 
 // Runs the passes in their fixed order on the root.
 void xfr_run_passes(int unitFlags);

@@ -25,8 +25,6 @@ bool animate(const TransferWord* w) {
     return xfr_word_is_kind(w, {sem_codes().human, cname_code("ANIMAL")});
 }
 
-constexpr uint32_t NEGATION = 0x200;
-
 // be as a verb, in a finite form or as the participle of a perfect (There has
 // been an accident).
 bool being(const TransferWord* w) {
@@ -56,10 +54,9 @@ bool origin(int n, TransferWord* be) {
 // Whether what there is is denied: a negated verb, or nobody, nothing or no
 // before the noun.
 bool denied_existence(int n, int s) {
-    constexpr uint32_t NODE_NEGATION = 0x40000;
     const TransferWord* verb = xfr_word_at(n);
     const TransferWord* subject = xfr_word_at(s);
-    if ((verb && (verb->equivFlags & NEGATION)) || (xfr_at(n).formFlags & NODE_NEGATION) ||
+    if ((verb && (verb->equivFlags & EQUIV_NEGATION)) || (xfr_at(n).formFlags & NODE_NEGATION) ||
         xfr_head_is(subject, "nobody") || xfr_head_is(subject, "nothing") ||
         xfr_head_is(subject, "no one"))
         return true;
@@ -139,7 +136,7 @@ void existence(int n) {
             xfr_is(c, "D") && xfr_at(c).word >= 0 ? xfr_word(xfr_at(c).word) : nullptr;
         if (d && d->textBase && strcasecmp(d->textBase, "no") == 0) {
             d->equivText = "";
-            flags_push_down(n, NEGATION);
+            flags_push_down(n, EQUIV_NEGATION);
         }
         if (d && d->textBase && strcasecmp(d->textBase, "there") == 0 && xfr_there_be(n) &&
             d->sourceStart == w->sourceStart + w->sourceLength + 1)
@@ -179,8 +176,6 @@ void existence(int n) {
         excess_there(n, s, w);
 }
 
-constexpr uint32_t PROGRESSIVE = 0x2000;  // equivalent flag: the ている form
-
 // ある of a range a product comes in (three colors, all sizes): the verb of
 // come in and be available in with an object of colour or size.
 bool range_of_product(int n) {
@@ -204,7 +199,7 @@ void possession(int n) {
     bool family = std::strncmp(w->posName, "hav", 3) == 0 && std::strcmp(w->equivText, "い") == 0;
     bool contents =
         std::strcmp(w->equivText, "入ってい") == 0 || std::strcmp(w->equivText, "含まれてい") == 0;
-    bool attached = std::strcmp(w->equivText, "付") == 0 && (w->equivFlags & PROGRESSIVE);
+    bool attached = std::strcmp(w->equivText, "付") == 0 && (w->equivFlags & EQUIV_PROGRESSIVE);
     if (family || contents || attached || range_of_product(n))
         xfr_at(s).particle = int16_t(pool_add("には"));
 }
@@ -245,7 +240,7 @@ void described_part(int n) {
         return;
     have->equivText = adjective->equivText;
     have->conjType = adjective->conjType;
-    have->equivFlags &= ~PROGRESSIVE;
+    have->equivFlags &= ~EQUIV_PROGRESSIVE;
     adjective->equivText = "";
     adjective->conjType = 0;
     xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
@@ -320,7 +315,6 @@ void fuse_infinitive(int n, int clause, const char* ending, char conj, uint32_t 
 // received, いただきたい (水をいただきたいです), an action is a wish one
 // thinks, たいと思う (車を買いたいと思います).
 bool humble_wish(int n, TransferWord* like) {
-    constexpr int UNIT_POLITE = 0x8;
     int subject = node_child(n, 'S');
     if (!xfr_head_is(like, "would like") || !(xfr_unit_flags() & UNIT_POLITE) ||
         !xfr_speaker(xfr_word_at(subject)))
@@ -358,7 +352,7 @@ void desire(int n) {
     bool hearer = subject == XFR_NONE && xfr_asked(n);
     bool shown = !xfr_is(xfr_at(n).parent, "R") && !hearer && !speaker_or_hearer(subject);
     fuse_infinitive(n, node_child(n, '5'), shown ? "たが" : "た", shown ? 'R' : 'A',
-                    shown ? PROGRESSIVE : 0);
+                    shown ? EQUIV_PROGRESSIVE : 0);
 }
 
 // An adjective of ease with an infinitive whose object is the adjective's
@@ -387,7 +381,6 @@ void ease(int n) {
 // (彼を行かせなさい); with an object of the verb's own it takes に
 // (彼にその本を読ませる).
 constexpr uint32_t CAUSATIVE = 0x10000000;
-constexpr uint32_t VOLITIONAL = 0x400000;  // word flag
 constexpr uint32_t COMMAND = 0x400000;     // node flag of the imperative sentence
 constexpr uint32_t POLITE_REQUEST = 0x10;  // word flag: てください with a command
 
@@ -403,7 +396,7 @@ void causative(int n) {
     // let us (let's) + verb proposes: the verb's volitional form, 行こう.
     const TransferWord* us = xfr_word_at(object);
     bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
-    made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? VOLITIONAL : CAUSATIVE);
+    made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? EQUIV_VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(verb);
     if (proposal) {
@@ -579,7 +572,6 @@ void skill_adverb(int n) {
 // 割られた, 犬にかまれた); a verb of making keeps によって, which names the
 // maker (母によって書かれた), as does any other agent (風によって).
 void passive_agent(int n) {
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
     const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!verb || !(xfr_at(n).formFlags & NODE_PASSIVE) || xfr_sense_has(verb, {"MAKING"}))
         return;
@@ -596,7 +588,6 @@ void passive_agent(int n) {
 // with, the means (雪で覆われている, 水で満たされた); only people, animals and
 // groups keep と (with his friends).
 void passive_with(int n) {
-    constexpr uint32_t NODE_PASSIVE = 0x2000;
     if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & NODE_PASSIVE))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {

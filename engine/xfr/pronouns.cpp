@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr uint32_t IMPERATIVE = 0x4;
-constexpr uint32_t VOLITIONAL = 0x400000;       // word flag: let's, 掃除しよう
-constexpr uint32_t NODE_IMPERATIVE = 0x400000;  // node flag
-
 // Whether the possessive names the subject: its own personal pronoun; "its"
 // and "their" also a noun of their number (the dog wagged its tail: 尻尾を
 // 振った; the students opened their books); its also a mass noun
@@ -71,9 +67,9 @@ void leave_unsaid(int n, TransferWord* possessive, bool person) {
 // the hearer's of a command, a prohibition among them (don't lose your
 // ticket), or the speakers' of a proposal (let's clean our room).
 const char* unsaid_doer(int n, const TransferWord* verb) {
-    if (verb->equivFlags & VOLITIONAL)
+    if (verb->equivFlags & EQUIV_VOLITIONAL)
         return "our";
-    bool command = (verb->equivFlags & IMPERATIVE) || (xfr_at(n).formFlags & NODE_IMPERATIVE);
+    bool command = (verb->equivFlags & EQUIV_IMPERATIVE) || (xfr_at(n).formFlags & NODE_IMPERATIVE);
     return command ? "your" : nullptr;
 }
 

@@ -100,7 +100,7 @@ void more_of_subject(int n) {
 // a passive, and be with its complement.
 void some_who_do(int n) {
     constexpr uint32_t PROGRESSIVE = 0x2000, PAST = 0x200000;
-    constexpr uint32_t PASSIVE = 0x2000, NODE_PROGRESSIVE = 0x4000, DENIED = 0x40000;
+    constexpr uint32_t PASSIVE = 0x2000, DENIED = 0x40000;
     TransferWord* verb = xfr_word_at(n);
     int subject = node_child(n, 'S');
     TransferWord* some = xfr_word_at(subject);

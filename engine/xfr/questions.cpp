@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int UNIT_POLITE = 0x8;
 // だろう, べき, なければならない, かもしれない; the fields of ことができる and
 // てもよい.
 constexpr uint32_t EQUIV_ENDINGS = 0x20000000 | 0x20 | 0x1000000 | 0x800000;

@@ -15,7 +15,6 @@ constexpr const char* ROLE_ROWS[] = {
     "4 0-4", "5 0-5", "6 0-6", "7V6VV", "8 0DN", "9V7-9", "$ 0$$",
 };
 
-constexpr uint32_t PROGRESSIVE = 0x2000;
 constexpr uint32_t NODE_OWN_CATEGORY_ROLE = 0x4;
 
 void set_roles(int n, const char* row) {
@@ -65,7 +64,7 @@ bool apply(int n, const char* row) {
                 return false;
             node_merge_into(n, c);
             if (row[1] == 'M')
-                flags_clear_down(c, PROGRESSIVE);
+                flags_clear_down(c, EQUIV_PROGRESSIVE);
             set_roles(c, row);
             return true;
         case '4':

@@ -18,15 +18,8 @@
 
 namespace {
 
-constexpr uint32_t PROGRESSIVE = 0x2000;
-constexpr uint32_t PAST = 0x200000;
 constexpr uint32_t INTENTION = 0x80;  // つもり
-constexpr uint32_t NODE_PROGRESSIVE = 0x4000;
-constexpr uint32_t NODE_PAST = 0x10000;
-constexpr uint32_t NODE_PASSIVE = 0x2000;
-constexpr uint32_t NODE_IMPERATIVE = 0x400000;
-constexpr int FORM_PAST = 5;                  // the past's form slot of a verb's part of speech
-constexpr uint32_t SUPPOSITION = 0x20000000;  // だろう
+constexpr int FORM_PAST = 5;          // the past's form slot of a verb's part of speech
 
 // The adverb child of n or of the auxiliary x whose head word is english.
 int adverb(int x, int v, const char* english) {
@@ -54,12 +47,12 @@ bool been_to(int v) {
 bool joined_with(TransferWord* verb, char form, uint32_t flags, const char* tail, int typeLetter) {
     if (!xfr_rewrite_in_form(verb, form, flags, tail, typeLetter))
         return false;
-    verb->equivFlags &= ~PROGRESSIVE;
+    verb->equivFlags &= ~EQUIV_PROGRESSIVE;
     return true;
 }
 
 bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
-    return joined_with(verb, 'S', PAST, tail, typeLetter);
+    return joined_with(verb, 'S', EQUIV_PAST, tail, typeLetter);
 }
 
 // The perfect of a loss or a mishap (has lost, had forgotten, have broken)
@@ -67,10 +60,11 @@ bool past_with(TransferWord* verb, const char* tail, int typeLetter) {
 // (財布をなくしてしまった). Denied, passive or under a modal it stays as it
 // was.
 void regret(int v) {
-    constexpr uint32_t TE = 0x2, NEGATION = 0x200, NODE_NEGATION = 0x40000;
+    constexpr uint32_t TE = 0x2, NEGATION = 0x200;
     TransferWord* verb = xfr_word_at(v);
     // must have lost, might have forgotten: a judgement, no regret.
-    constexpr uint32_t MODALS = 0x4000 | 0x800000 | 0x20 | 0x1000000 | SUPPOSITION | REC_FLAG_FIELD;
+    constexpr uint32_t MODALS =
+        0x4000 | 0x800000 | 0x20 | 0x1000000 | EQUIV_SUPPOSITION | REC_FLAG_FIELD;
     if (!verb || (verb->equivFlags & (NEGATION | MODALS)) ||
         (xfr_at(v).formFlags & (NODE_NEGATION | NODE_PASSIVE)) || !xfr_sense_has(verb, {"MISHAP"}))
         return;
@@ -91,10 +85,10 @@ void going_to(int n) {
         return;
     const TransferWord* subject = xfr_word_at(node_child(n, 'S'));
     bool person = subject && subject->textBase && !xfr_head_is(subject, "it");
-    bool past = (go->equivFlags & PAST) || (xfr_at(n).formFlags & NODE_PAST);
-    uint32_t prediction = past ? 0 : SUPPOSITION;
+    bool past = (go->equivFlags & EQUIV_PAST) || (xfr_at(n).formFlags & NODE_PAST);
+    uint32_t prediction = past ? 0 : EQUIV_SUPPOSITION;
     planned->equivFlags =
-        rec_merge_flags(go->equivFlags & ~PROGRESSIVE, person ? INTENTION : prediction);
+        rec_merge_flags(go->equivFlags & ~EQUIV_PROGRESSIVE, person ? INTENTION : prediction);
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     if (last != XFR_NONE) {
         xfr_take_joined_verbs(n, verb, clause, xfr_at(last).word);
@@ -139,7 +133,7 @@ void infinitive_for_verb(int n, Joined infinitive, const Joined* gerund = nullpt
         return;
     if (!xfr_rewrite_in_form(act, how.form, how.flags, how.tail, how.type))
         return;
-    act->equivFlags = governor->equivFlags & ~PROGRESSIVE;
+    act->equivFlags = governor->equivFlags & ~EQUIV_PROGRESSIVE;
     xfr_at(n).formFlags &= ~NODE_PROGRESSIVE;
     xfr_at(n).word = xfr_at(verb).word;
     // The gerund's phrases beside it in its object (working on Vim) go too.
@@ -164,7 +158,6 @@ void planned(int n) {
 // つもり (終えるつもりである). In the passive it is what a thing is for, a
 // state: ことを目的としている (通信を提供することを目的としている), not 意図される.
 void intended(int n) {
-    constexpr uint32_t EQUIV_PASSIVE = 0x1000;
     if (!xfr_is(n, "V") || !xfr_sense_has(xfr_word_at(n), {"INTENDING"}))
         return;
     if (!(xfr_at(n).formFlags & NODE_PASSIVE)) {
@@ -177,7 +170,7 @@ void intended(int n) {
     if (purpose == before)
         return;
     xfr_at(n).formFlags &= ~NODE_PASSIVE;
-    purpose->equivFlags = (purpose->equivFlags & ~EQUIV_PASSIVE) | PROGRESSIVE;
+    purpose->equivFlags = (purpose->equivFlags & ~EQUIV_PASSIVE) | EQUIV_PROGRESSIVE;
 }
 
 // A verb of a phase of an act with a to-infinitive or a gerund is the act's
@@ -203,7 +196,7 @@ void phase(int n) {
     // The phase keeps its progressive (降り始めている, 眠ろうとしている).
     const TransferWord* governor = xfr_word_at(n);
     uint32_t node = xfr_at(n).formFlags & NODE_PROGRESSIVE;
-    uint32_t word = governor ? governor->equivFlags & PROGRESSIVE : 0;
+    uint32_t word = governor ? governor->equivFlags & EQUIV_PROGRESSIVE : 0;
     for (const auto& p : PHASES)
         if (xfr_sense_has(governor, {p.feature})) {
             infinitive_for_verb(n, p.infinitive, &p.gerund);
@@ -226,7 +219,7 @@ void reported_state(int n) {
     if (!(flags_of(said) & NODE_PAST) && !(saying && saying->posClass == FORM_PAST))
         return;
     bool state = (xfr_at(v).formFlags & (XFR_COPULA | NODE_PROGRESSIVE)) ||
-                 (w->equivFlags & PROGRESSIVE) || w->conjType > XFR_TYPE_LAST_VERB ||
+                 (w->equivFlags & EQUIV_PROGRESSIVE) || w->conjType > XFR_TYPE_LAST_VERB ||
                  std::strncmp(w->posName, "bev", 3) == 0;
     if (state)
         xfr_at(v).formFlags &= ~NODE_PAST;
@@ -245,7 +238,7 @@ void present_saying(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "X"))
             return;
-    say->equivFlags |= PROGRESSIVE;
+    say->equivFlags |= EQUIV_PROGRESSIVE;
 }
 
 // An activity in progress without an object is named by the noun of the
@@ -321,7 +314,7 @@ void present_passive(int n) {
     // (見つかる) keeps its plain form.
     bool beLeftOut = !present && xfr_is(xfr_at(n).parent, "1") && !(w->equivFlags & PASSIVE_ONLY);
     if (present || beLeftOut)
-        w->equivFlags |= PROGRESSIVE;
+        w->equivFlags |= EQUIV_PROGRESSIVE;
 }
 
 // A past participle after its noun (files created by the program) names what
@@ -355,7 +348,7 @@ void under_way(int n) {
         return;
     w->equivText = xbuf_text(at);
     w->conjType = uint8_t(rec_conj_type_of_letter('U'));
-    w->equivFlags &= ~PROGRESSIVE;
+    w->equivFlags &= ~EQUIV_PROGRESSIVE;
     xfr_at(n).formFlags &= ~(NODE_PASSIVE | NODE_PROGRESSIVE);
 }
 
@@ -417,7 +410,7 @@ bool xfr_perfect_reading(int x, int v) {
         uint32_t flags = verb->equivFlags;
         if (!past_with(verb, certain ? "にちがいな" : "かもしれな", 'A'))
             return false;
-        verb->equivFlags = flags & ~(MAYBE | REC_FLAG_FIELD | PROGRESSIVE);
+        verb->equivFlags = flags & ~(MAYBE | REC_FLAG_FIELD | EQUIV_PROGRESSIVE);
         for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
             if (xfr_is(c, "X"))
                 xfr_at(c).formFlags &= ~NODE_PAST;  // could have: the past is the verb's
@@ -447,7 +440,7 @@ void xfr_future_supposition(int x, int v) {
     bool weather =
         verb && (xfr_pos_is(verb, "bev") || (verb->equivText && xfr_holds_ga(verb->equivText)));
     if (state || (weather && xfr_head_is(xfr_word_at(node_child(v, 'S')), "it")))
-        will->equivFlags |= SUPPOSITION;
+        will->equivFlags |= EQUIV_SUPPOSITION;
 }
 
 // Before desires, so that a desire takes the phase's verb (書き終えたい).

@@ -10,12 +10,9 @@
 
 namespace {
 
-XfrState& g() {
-    return xfr_state();
-}
-
 const TransferWord* word_of(int n) {
-    return xfr_valid(n) && g().nodes[n].word >= 0 ? xfr_word(g().nodes[n].word) : nullptr;
+    return xfr_valid(n) && xfr_state().nodes[n].word >= 0 ? xfr_word(xfr_state().nodes[n].word)
+                                                          : nullptr;
 }
 
 // text conjugated in the form by the word's type, flag word and value.
@@ -41,15 +38,15 @@ void marker_text(int marker, int form, char* text) {
         conjugate(*w, form, text);
         return;
     }
-    int m = g().nodes[marker].refNode;
-    for (int c = xfr_valid(m) ? g().nodes[m].firstChild : -1; xfr_valid(c);
-         c = g().nodes[c].nextSibling) {
+    int m = xfr_state().nodes[marker].refNode;
+    for (int c = xfr_valid(m) ? xfr_state().nodes[m].firstChild : -1; xfr_valid(c);
+         c = xfr_state().nodes[c].nextSibling) {
         const TransferWord* w = word_of(c);
         if (!w || !w->equivText)
             continue;
         char piece[GEN_TEXT_SIZE] = {};
         text_copy(piece, sizeof piece, w->equivText);
-        if (g().nodes[c].category == 'P')
+        if (xfr_state().nodes[c].category == 'P')
             conjugate(*w, form, piece);
         append(text, piece);
     }
@@ -123,7 +120,7 @@ bool adverbial_complement(const TransferNode& n, const TransferWord& w, const ch
 }
 
 void word_texts(const TransferNode& n) {
-    ExportWord& e = g().copy[n.word];
+    ExportWord& e = xfr_state().copy[n.word];
     char text[GEN_TEXT_SIZE] = {};
     int form = 0;
     e.joinText = nullptr;
@@ -132,13 +129,13 @@ void word_texts(const TransferNode& n) {
         return;
     }
     int newForm = form;
-    if (adverbial_complement(n, g().words[n.word], text, form)) {
+    if (adverbial_complement(n, xfr_state().words[n.word], text, form)) {
         text[0] = '\0';
         newForm = FORM_CONTINUATIVE;
-    } else if (verbal_manner(g().words[n.word], text, form)) {
+    } else if (verbal_manner(xfr_state().words[n.word], text, form)) {
         text_copy(text, GEN_TEXT_SIZE, "ように");
         newForm = FORM_TERMINAL;
-    } else if (const char* head = nominaliser(n, g().words[n.word], text, form, &newForm)) {
+    } else if (const char* head = nominaliser(n, xfr_state().words[n.word], text, form, &newForm)) {
         char joined[GEN_TEXT_SIZE] = {};
         text_copy(joined, sizeof joined, head);
         append(joined, text);
@@ -152,8 +149,9 @@ void word_texts(const TransferNode& n) {
 // earlier ones take the second slot text of the conjunct before the last.
 void hand_to_conjuncts(TransferNode& n, int m) {
     int first = XFR_NONE, beforeLast = XFR_NONE, last = XFR_NONE;
-    for (int c = g().nodes[m].firstChild; xfr_valid(c); c = g().nodes[c].nextSibling) {
-        const TransferNode& k = g().nodes[c];
+    for (int c = xfr_state().nodes[m].firstChild; xfr_valid(c);
+         c = xfr_state().nodes[c].nextSibling) {
+        const TransferNode& k = xfr_state().nodes[c];
         if (k.category != n.category && k.category != n.role2)
             continue;
         if (first == XFR_NONE)
@@ -163,7 +161,7 @@ void hand_to_conjuncts(TransferNode& n, int m) {
     }
     if (last == XFR_NONE)
         return;
-    TransferNode& l = g().nodes[last];
+    TransferNode& l = xfr_state().nodes[last];
     l.joinForm = n.joinForm;
     l.particle = n.particle;
     l.slotFlags = n.slotFlags;
@@ -174,21 +172,21 @@ void hand_to_conjuncts(TransferNode& n, int m) {
     l.spanTag = int16_t(first);
     if (n.category >= '0' && n.category <= '9') {
         int v = -1, firstV = -1;
-        for (int c = l.firstChild; xfr_valid(c) && v < 0; c = g().nodes[c].nextSibling)
-            if (g().nodes[c].category == 'V')
+        for (int c = l.firstChild; xfr_valid(c) && v < 0; c = xfr_state().nodes[c].nextSibling)
+            if (xfr_state().nodes[c].category == 'V')
                 v = c;
-        for (int c = g().nodes[first].firstChild; xfr_valid(c) && firstV < 0;
-             c = g().nodes[c].nextSibling)
-            if (g().nodes[c].category == 'V')
+        for (int c = xfr_state().nodes[first].firstChild; xfr_valid(c) && firstV < 0;
+             c = xfr_state().nodes[c].nextSibling)
+            if (xfr_state().nodes[c].category == 'V')
                 firstV = c;
         if (v >= 0 && firstV >= 0)
-            g().nodes[v].spanTag = int16_t(firstV);
+            xfr_state().nodes[v].spanTag = int16_t(firstV);
     }
     if (beforeLast == XFR_NONE)
         return;
-    const TransferNode source = g().nodes[beforeLast];
-    for (int c = first; xfr_valid(c) && c != last; c = g().nodes[c].nextSibling) {
-        TransferNode& k = g().nodes[c];
+    const TransferNode source = xfr_state().nodes[beforeLast];
+    for (int c = first; xfr_valid(c) && c != last; c = xfr_state().nodes[c].nextSibling) {
+        TransferNode& k = xfr_state().nodes[c];
         if (k.category != n.category && k.category != n.role2)
             continue;
         k.slotText = source.slotText2;
@@ -200,16 +198,17 @@ void hand_to_conjuncts(TransferNode& n, int m) {
 void texts(int n, int depth) {
     if (!xfr_valid(n) || depth > XFR_NODE_MAX)
         return;
-    TransferNode& node = g().nodes[n];
-    if (node.word >= 0 && node.word < g().wordCount)
+    TransferNode& node = xfr_state().nodes[n];
+    if (node.word >= 0 && node.word < xfr_state().wordCount)
         word_texts(node);
     int m = node.refNode;
     if (xfr_valid(m)) {
         hand_to_conjuncts(node, m);
-        for (int c = g().nodes[m].firstChild; xfr_valid(c); c = g().nodes[c].nextSibling)
+        for (int c = xfr_state().nodes[m].firstChild; xfr_valid(c);
+             c = xfr_state().nodes[c].nextSibling)
             texts(c, depth + 1);
     }
-    for (int c = node.firstChild; xfr_valid(c); c = g().nodes[c].nextSibling)
+    for (int c = node.firstChild; xfr_valid(c); c = xfr_state().nodes[c].nextSibling)
         texts(c, depth + 1);
 }
 
@@ -222,8 +221,8 @@ void xfr_export_texts() {
 namespace {
 
 const ExportWord* exported(int n) {
-    int w = xfr_valid(n) ? g().nodes[n].word : -1;
-    return w >= 0 && w < g().wordCount ? &g().copy[w] : nullptr;
+    int w = xfr_valid(n) ? xfr_state().nodes[n].word : -1;
+    return w >= 0 && w < xfr_state().wordCount ? &xfr_state().copy[w] : nullptr;
 }
 
 const char* without_marker(const char* text) {
@@ -232,9 +231,9 @@ const char* without_marker(const char* text) {
 
 // A `,` child with node flag 0x10 before any `&` or `+` child.
 bool listed_negation(int p) {
-    for (int c = xfr_valid(p) ? g().nodes[p].firstChild : -1; xfr_valid(c);
-         c = g().nodes[c].nextSibling) {
-        const TransferNode& k = g().nodes[c];
+    for (int c = xfr_valid(p) ? xfr_state().nodes[p].firstChild : -1; xfr_valid(c);
+         c = xfr_state().nodes[c].nextSibling) {
+        const TransferNode& k = xfr_state().nodes[c];
         if (k.category == '&' || k.category == '+')
             return false;
         if (k.category == ',' && (k.formFlags & 0x10))
@@ -249,7 +248,7 @@ bool xfr_particle_node(int n, const char** minusTexts, int capacity, GenParticle
     const ExportWord* e = exported(n);
     if (!e || !out)
         return false;
-    const TransferNode& node = g().nodes[n];
+    const TransferNode& node = xfr_state().nodes[n];
     int p = node.parent;
     *out = GenParticleNode{};
     out->conjType = e->conjType;
@@ -257,7 +256,8 @@ bool xfr_particle_node(int n, const char** minusTexts, int capacity, GenParticle
     out->marks = e->marks;
     out->equalText = without_marker(e->equalText);
     int count = 0;
-    for (int c = node.firstChild; xfr_valid(c) && count < capacity; c = g().nodes[c].nextSibling)
+    for (int c = node.firstChild; xfr_valid(c) && count < capacity;
+         c = xfr_state().nodes[c].nextSibling)
         if (const ExportWord* child = exported(c); child && child->minusText)
             minusTexts[count++] = without_marker(child->minusText);
     out->childMinusTexts = count ? minusTexts : nullptr;
@@ -265,14 +265,14 @@ bool xfr_particle_node(int n, const char** minusTexts, int capacity, GenParticle
     out->category = char(node.category);
     out->role = char(node.role);
     if (xfr_valid(p)) {
-        out->parentCategory = char(g().nodes[p].category);
-        out->parentRole2 = char(g().nodes[p].role2);
+        out->parentCategory = char(xfr_state().nodes[p].category);
+        out->parentRole2 = char(xfr_state().nodes[p].role2);
         const ExportWord* pe = exported(p);
         out->parentJoin = pe ? pe->joinText : nullptr;
     }
     const TransferWord* marker = xfr_valid(node.marker) ? word_of(node.marker) : nullptr;
     out->markerIsOf = marker && marker->textBase && std::strcmp(marker->textBase, "of") == 0;
-    bool isMarker = xfr_valid(p) && g().nodes[p].marker == n;
-    out->listedNegation = listed_negation(isMarker ? g().nodes[p].parent : p);
+    bool isMarker = xfr_valid(p) && xfr_state().nodes[p].marker == n;
+    out->listedNegation = listed_negation(isMarker ? xfr_state().nodes[p].parent : p);
     return true;
 }
