@@ -379,8 +379,9 @@ void tok_free_loans() {
 bool tok_is_loan(std::string_view word) {
     if (word.empty())
         return false;
+    // A list cut short under its mapping reads as zeros: nothing is found.
     if (g_sortedLoans.data() != nullptr)
-        return sorted_lines_hold(g_sortedLoans, word);
+        return sorted_lines_hold(g_sortedLoans, word) && g_loanFile.intact();
     return std::binary_search(g_loans.begin(), g_loans.end(), word);
 }
 

@@ -2,6 +2,8 @@
 // letter classes, a following period), the fallback chain's steps and their
 // option bits, the number entries with their counters, and the entries of
 // special-expression categories.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,6 +210,26 @@ TEST_F(OnTheFlyTest, LoanwordListsFindEachWordAndNothingElse) {
             EXPECT_FALSE(tok_is_loan(w)) << w;
         tok_free_loans();
     }
+}
+
+// A marked list is searched where it is mapped: cut short under the engine
+// by another program, it finds no word, and the engine goes on.
+TEST_F(OnTheFlyTest, ALoanwordListCutShortUnderTheEngineFindsNothing) {
+    std::string list(TOK_LOANS_SORTED_MARK);
+    for (int i = 0; i < 2000; ++i)
+        list += "w" + std::to_string(10000 + i) + "\n";
+    {
+        std::FILE* f = std::fopen(dir.file("loans.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    tok_init_loans(dir.file("loans.txt").c_str());
+    EXPECT_TRUE(tok_is_loan("w11999"));
+    ASSERT_EQ(truncate(dir.file("loans.txt").c_str(), 0), 0);
+    EXPECT_FALSE(tok_is_loan("w11999"));
+    EXPECT_FALSE(tok_is_loan("w10000"));
+    tok_free_loans();
 }
 
 TEST_F(OnTheFlyTest, FallbackChainStepsByOptionBits) {
