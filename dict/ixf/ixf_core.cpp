@@ -199,15 +199,38 @@ static int check_block(const File& f, const Block& b) {
     return ST_OK;
 }
 
+// A read-only file's loaded block goes to the kept copies while there is
+// room; the block of `d` comes back from them when it was kept.
+static bool swap_kept(File& f, int d) {
+    if (!f.read_only())
+        return false;
+    f.kept.resize(f.dir.size());
+    if (f.loaded >= 0 && f.kept[f.loaded].empty() && f.keptCount < File::kKeptBlocks) {
+        f.kept[f.loaded].swap(f.block.bytes);
+        ++f.keptCount;
+    }
+    if (f.kept[d].empty())
+        return false;
+    f.block.bytes.swap(f.kept[d]);
+    std::vector<uint8_t>().swap(f.kept[d]);  // the loaded block's bytes when it was not kept
+    --f.keptCount;
+    return true;
+}
+
 int load_block(File& f, int d) {
     if (f.loaded == d)
         return ST_OK;
     int status = write_back(f);
     if (status < 0)
         return status;
-    f.loaded = -1;
     f.hasCursor = false;
     f.dirty = false;
+    const bool kept = swap_kept(f, d);
+    f.loaded = -1;
+    if (kept) {
+        f.loaded = d;
+        return ST_OK;
+    }
     f.block.bytes.resize(f.blockSize);
     status = read_at(f, true, f.dir[d].blockPos, f.block.bytes.data(), size_t(f.blockSize));
     if (status == ST_OK)

@@ -81,9 +81,17 @@ struct File {
     int32_t companionWord = 4;     // length word read at open
     int32_t companionLastNew = 0;  // position of the last reference appended
     // A read-only file's index and data, mapped: blocks and records are
-    // copied from them. A block is still checked at every load, as another
+    // copied from them. A block is checked when it is copied, as another
     // process may write the file.
     std::shared_ptr<const FileImage> indexImage, dataImage;
+    // A read-only file's checked block copies by directory index (empty: not
+    // kept), at most kKeptBlocks of them: a look-up that comes back to a
+    // block takes its copy instead of copying and checking it again. The
+    // reader sees the blocks as it first read them, as it sees the
+    // directory as it was at open.
+    static constexpr int kKeptBlocks = 256;
+    std::vector<std::vector<uint8_t>> kept;
+    int keptCount = 0;
 
     bool has(uint32_t flag) const { return (flags & flag) != 0; }
     bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }

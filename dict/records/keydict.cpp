@@ -262,19 +262,22 @@ KeyDict* dky_open_file(const char* path) {
     if (ok) {
         uint32_t n = le_get32(buf);
         // The count must be what the file holds; nothing is allocated before.
+        // The entries are read in one piece.
         ok = std::fseek(f, 0, SEEK_END) == 0 && (uint64_t(std::ftell(f)) - 4) / 16 >= n &&
              std::fseek(f, 4, SEEK_SET) == 0;
-        if (ok)
+        std::vector<uint8_t> entries;
+        if (ok) {
             kd->pages.resize(n);
+            entries.resize(size_t(n) * 16);
+            ok = std::fread(entries.data(), 1, entries.size(), f) == entries.size();
+        }
         for (uint32_t i = 0; ok && i < n; ++i) {
-            ok = std::fread(buf, 1, 16, f) == 16;
-            if (!ok)
-                break;
-            int off = int16_t(le_get16(buf));
+            const uint8_t* entry = &entries[size_t(i) * 16];
+            int off = int16_t(le_get16(entry));
             ok = off == -1 || (off >= 0 && off < DKY_PAGE_SIZE);
             PageEntry& e = kd->pages[i];
             e.offset = off;
-            std::memcpy(e.prefix, buf + 2, DKY_PREFIX_SIZE);
+            std::memcpy(e.prefix, entry + 2, DKY_PREFIX_SIZE);
             e.prefix[DKY_PREFIX_SIZE] = 0;
             e.length = int(std::strlen(e.prefix));
         }

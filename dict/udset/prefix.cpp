@@ -16,8 +16,10 @@
 #include "dict/pos/pos.h"
 #include "dict/records/keycmp.h"
 #include "dict/udic/udf.h"
+#include "dict/util/misc.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text/convert.h"
 
 namespace {
 
@@ -29,12 +31,33 @@ const char* headword_of(const void* key) {
 }
 
 // Compares the search word with the stored headword's first bytes, case
-// folded: 0 when the headword begins with the word.
+// folded: 0 when the headword begins with the word. The copy of those bytes
+// keeps its room between calls (this runs for every key of a walk).
 int range_compare(const void* key, const void* stored) {
     const char* word = headword_of(key);
     const char* headword = headword_of(stored);
-    const std::string start(headword, strnlen(headword, std::strlen(word)));
+    thread_local std::string start;
+    start.assign(headword, strnlen(headword, std::strlen(word)));
     return ent_key_compare(word, start.c_str(), 2);
+}
+
+// Whether a headword orders after every case-folded prefix of the text's
+// `rest` bytes: it differs from the text, folded, by a greater byte, or it
+// goes on past them. The index orders keys by their folded bytes, so no key
+// behind such a headword can be accepted either.
+bool beyond_text(const char* text, int rest, const char* headword) {
+    bool trail = false;
+    for (int i = 0; i < rest; ++i) {
+        const auto t = static_cast<unsigned char>(text[i]);
+        const auto h = static_cast<unsigned char>(headword[i]);
+        if (h == 0)
+            return false;
+        const int ft = trail ? t : utl_tolower(t), fh = trail ? h : utl_tolower(h);
+        if (ft != fh)
+            return fh > ft;
+        trail = !trail && text_is_lead(t);
+    }
+    return headword[rest] != 0;
 }
 
 // Never equal: a search with it ends just before the run of the word.
@@ -53,12 +76,15 @@ bool accepted(const char* text, int first, int rest, const char* key, int n) {
     return separator(text[n]) || (n == 1 && separator(text[0]));
 }
 
-// Walks the run from the cursor to the next accepted key.
-int walk(int handle, const char* text, int first, int rest, char* buffer, int32_t* id, int kind,
-         bool note) {
-    if (first < 1 || rest < first)
-        return 0;
-    const std::vector<char> key = ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+// The search key of the text's first word.
+std::vector<char> first_word_key(const char* text, int first) {
+    return ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+}
+
+// Walks the run of `key` (the first word's) from the cursor to the next
+// accepted key.
+int walk(int handle, const std::vector<char>& key, const char* text, int first, int rest,
+         char* buffer, int32_t* id, int kind, bool note) {
     for (;;) {
         int length = INT_MAX;
         int32_t position = 0;
@@ -77,6 +103,9 @@ int walk(int handle, const char* text, int first, int rest, char* buffer, int32_
             *id = position;
             return n;
         }
+        // The rest of the run is passed over once nothing is left to note.
+        if (!note && beyond_text(text, rest, headword))
+            return 0;
     }
 }
 
@@ -94,13 +123,13 @@ int dic_prefix_first_noted(int handle, const char* text, int first, int rest, ch
                            int32_t* id, int kind, bool note) {
     if (first < 1 || rest < first)
         return 0;
-    const std::vector<char> key = ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+    const std::vector<char> key = first_word_key(text, first);
     int length = INT_MAX;
     int32_t position = 0;
     const int r = ixf_find_with(handle, key.data(), nullptr, before_range, &length, &position);
     if (r < 0)
         return r;
-    return walk(handle, text, first, rest, buffer, id, kind, note);
+    return walk(handle, key, text, first, rest, buffer, id, kind, note);
 }
 
 int dic_prefix_first_if(int handle, const char* text, int first, int rest, int flag, char* buffer,
@@ -109,7 +138,9 @@ int dic_prefix_first_if(int handle, const char* text, int first, int rest, int f
 }
 
 int dic_prefix_next(int handle, const char* text, int first, int rest, char* buffer, int32_t* id) {
-    return walk(handle, text, first, rest, buffer, id, 0, false);
+    if (first < 1 || rest < first)
+        return 0;
+    return walk(handle, first_word_key(text, first), text, first, rest, buffer, id, 0, false);
 }
 
 int dic_read_user_record(int handle, int32_t id, uint8_t* buffer) {

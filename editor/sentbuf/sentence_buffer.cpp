@@ -106,12 +106,25 @@ int SentenceBuffer::SetCapacity(int n) {
     return n;
 }
 
+namespace {
+
+// Plain attribute words for the largest buffer. A new attribute array is
+// copied from it: the editor makes buffers for every row it paints, and a
+// copy is several times faster than filling word by word.
+const std::vector<uint16_t>& plain_attribute_row() {
+    static const std::vector<uint16_t> row(SB_MAX_CHARS + 1, ATTR_PLAIN);
+    return row;
+}
+
+}  // namespace
+
 int SentenceBuffer::SetFlags(uint16_t flags) {
     if (text_.empty())
         return -1;
     try {
         if ((flags & SB_ATTR) && attributes_.empty()) {
-            attributes_.assign(capacity_ + 1, ATTR_PLAIN);
+            const std::vector<uint16_t>& plain = plain_attribute_row();
+            attributes_.assign(plain.begin(), plain.begin() + capacity_ + 1);
             attributes_[0] = 0;
             text_[0] |= SB_ATTR;
         } else if (!(flags & SB_ATTR) && !attributes_.empty()) {

@@ -13,7 +13,10 @@ constexpr uint16_t SB_FLAGS = SB_ATTR | SB_USER;
 constexpr uint16_t SB_LENGTH_MASK = 0x3FFF;
 constexpr uint16_t SB_MAX_CHARS = 16383;
 constexpr uint16_t SB_WORK_MAX = 2047;  // the string form holds at most 2046 bytes
-constexpr uint16_t ATTR_PLAIN = 210;    // attribute word of unmarked text
+// A starting capacity for a buffer that a stored sentence is read into:
+// reading grows it to the sentence (SetFromArrays).
+constexpr uint16_t SB_READ_START = 64;
+constexpr uint16_t ATTR_PLAIN = 210;  // attribute word of unmarked text
 constexpr uint16_t USER_PLAIN = 0;
 
 // Search flags.

@@ -1,6 +1,7 @@
 // Character classes and the half-width / full-width tables of code page 932.
 #include "editor/sjis/sjis.h"
 
+#include <bitset>
 #include <cstring>
 
 #include "platform/text/convert.h"
@@ -199,14 +200,23 @@ uint16_t sjis_to_half_width_char(uint16_t code) {
 
 namespace {
 
-// Whether `cell` is one of the characters of a Shift-JIS list.
-bool listed(uint16_t cell, const char* list) {
-    const int length = static_cast<int>(std::strlen(list));
-    for (int i = 0; i < length; i += sjis_cell_width(sjis_cell_at(list + i, length - i)))
-        if (sjis_cell_at(list + i, length - i) == cell)
-            return true;
-    return false;
-}
+// The characters of a Shift-JIS list as a set of cells, made once: the line
+// breaker asks about every character it passes.
+class CellSet {
+public:
+    explicit CellSet(const char* list) {
+        const int length = static_cast<int>(std::strlen(list));
+        for (int i = 0; i < length;) {
+            const uint16_t cell = sjis_cell_at(list + i, length - i);
+            cells_.set(cell);
+            i += sjis_cell_width(cell);
+        }
+    }
+    bool has(uint16_t cell) const { return cells_.test(cell); }
+
+private:
+    std::bitset<0x10000> cells_;
+};
 
 }  // namespace
 
@@ -218,11 +228,13 @@ uint16_t sjis_cell_at(const char* text, int length) {
 }
 
 bool IsNoLineStart(uint16_t cell) {
-    return listed(cell,
-                  "、。，．・：；？！゛゜ヽヾゝゞ々ー―‐〜’”）〕］｝〉》」』】"
-                  "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡｣､･ｰｧｨｩｪｫｯｬｭｮﾞﾟ");
+    static const CellSet set(
+        "、。，．・：；？！゛゜ヽヾゝゞ々ー―‐〜’”）〕］｝〉》」』】"
+        "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡｣､･ｰｧｨｩｪｫｯｬｭｮﾞﾟ");
+    return set.has(cell);
 }
 
 bool IsNoLineEnd(uint16_t cell) {
-    return listed(cell, "‘“（〔［｛〈《「『【｢");
+    static const CellSet set("‘“（〔［｛〈《「『【｢");
+    return set.has(cell);
 }

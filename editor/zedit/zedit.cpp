@@ -438,8 +438,8 @@ int ZEdit::HitTest(int x, int y, uint32_t* sentenceOut, int* halfPositionOut) {
 }
 
 int ZEdit::BreakSentence(uint32_t sentence) {
-    SentenceBuffer text[2] = {SentenceBuffer(SB_WORK_MAX, SB_FLAGS),
-                              SentenceBuffer(SB_WORK_MAX, SB_FLAGS)};
+    SentenceBuffer text[2] = {SentenceBuffer(SB_READ_START, SB_FLAGS),
+                              SentenceBuffer(SB_READ_START, SB_FLAGS)};
     BreakSide sides[2];
     int count = (style_ & LAYOUT_SIDE_BY_SIDE) != 0 ? 2 : 1;
     for (int s = 0; s < count; ++s) {

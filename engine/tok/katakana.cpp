@@ -311,10 +311,36 @@ std::string katakana_of(std::string_view romaji) {
     return out;
 }
 
-// The English words read as loanwords: the file, mapped, and its lines,
-// sorted.
+// The English words read as loanwords: the file, mapped. A list that
+// begins with kSortedMark (the build writes it so) is searched in place;
+// the lines of any other list are gathered and sorted at start.
 FileImage g_loanFile;
+std::string_view g_sortedLoans;  // the lines behind the mark
 std::vector<std::string_view> g_loans;
+
+// The line of `text` that holds byte `at`.
+std::string_view line_at(std::string_view text, size_t at) {
+    const size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+    return text.substr(start, std::min(text.find('\n', start), text.size()) - start);
+}
+
+// Binary search over the lines of a text in byte order: each probe takes
+// the line that holds the middle byte and halves the bytes left.
+bool sorted_lines_hold(std::string_view text, std::string_view word) {
+    size_t low = 0, high = text.size();
+    while (low < high) {
+        const std::string_view line = line_at(text, low + (high - low) / 2);
+        const size_t start = size_t(line.data() - text.data());
+        const int c = line.compare(word);
+        if (c == 0)
+            return true;
+        if (c < 0)
+            low = start + line.size() + 1;
+        else
+            high = start;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -330,6 +356,10 @@ void tok_init_loans(const char* path) {
         return;
     }
     std::string_view rest(reinterpret_cast<const char*>(g_loanFile.data()), g_loanFile.size());
+    if (rest.starts_with(TOK_LOANS_SORTED_MARK)) {
+        g_sortedLoans = rest.substr(TOK_LOANS_SORTED_MARK.size());
+        return;
+    }
     while (!rest.empty()) {
         size_t end = std::min(rest.find('\n'), rest.size());
         if (end > 0)
@@ -342,10 +372,16 @@ void tok_init_loans(const char* path) {
 
 void tok_free_loans() {
     g_loans.clear();
+    g_sortedLoans = {};
     g_loanFile.reset();
 }
 
 bool tok_is_loan(std::string_view word) {
+    if (word.empty())
+        return false;
+    // A list cut short under its mapping reads as zeros: nothing is found.
+    if (g_sortedLoans.data() != nullptr)
+        return sorted_lines_hold(g_sortedLoans, word) && g_loanFile.intact();
     return std::binary_search(g_loans.begin(), g_loans.end(), word);
 }
 

@@ -97,6 +97,11 @@ int tok_make_entries(const char* const* templates, int count, const char* text,
 // The list of English words that an unknown word is written in katakana for
 // (one a line; the build lists WordNet's lemmas in sys/loans.txt). A missing
 // file leaves the list empty: every unknown word stays in Latin letters.
+// A list whose first line is the mark below holds its words in byte order
+// (the build writes it so) and is searched where it is mapped; any other
+// list is sorted at start. A marked list out of order misses words, nothing
+// worse.
+inline constexpr std::string_view TOK_LOANS_SORTED_MARK = "#sorted\n";
 void tok_init_loans(const char* path);
 void tok_free_loans();
 bool tok_is_loan(std::string_view word);

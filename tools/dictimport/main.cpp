@@ -16,6 +16,7 @@
 
 #include "dict/records/dbsfile.h"
 #include "dict/records/record.h"
+#include "engine/tok/tok.h"
 #include "platform/status.h"
 #include "tools/dictimport/dictimport.h"
 #include "tools/dictimport/spelling.h"
@@ -157,8 +158,8 @@ int report(const char* stem) {
 
 // Writes the English words a word unknown to the lexicon may be read as a
 // loanword for: WordNet's one-word lemmas of four to 31 lowercase letters,
-// sorted, one a line. Names of programs and files are no lemma and stay in
-// Latin letters.
+// sorted, one a line, behind the mark that lets the tokenizer search them in
+// place. Names of programs and files are no lemma and stay in Latin letters.
 int loans(const char* out, const std::string& wordnet) {
     ImpWordNet wn;
     for (int pos = 0; pos < 4; ++pos) {
@@ -167,7 +168,7 @@ int loans(const char* out, const std::string& wordnet) {
             return fail("cannot read WordNet in " + wordnet);
         imp_read_wordnet_index(text, pos, wn);
     }
-    std::string list;
+    std::string list(TOK_LOANS_SORTED_MARK);
     for (const auto& [lemma, counts] : wn.senses)
         if (lemma.size() >= 4 && lemma.size() <= 31 &&
             std::all_of(lemma.begin(), lemma.end(), [](char c) { return c >= 'a' && c <= 'z'; }))

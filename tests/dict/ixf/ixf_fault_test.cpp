@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,53 @@ TEST_F(IxfFaultTest, AFileCutShortUnderAReaderGivesAStatus) {
         refused += r < 0;
     }
     EXPECT_GT(refused, 0);
+    EXPECT_EQ(ixf_close(reader), ST_OK);
+}
+
+// A reader of a read-only file keeps the blocks it has checked. Look-ups that
+// go back and forth over more blocks than it keeps find every record of its
+// own block, and a damaged block is refused every time it is met.
+TEST_F(IxfFaultTest, AReaderGoingBackAndForthOverManyBlocksFindsEachRecord) {
+    constexpr int kBlock = 64, kKeys = 800;
+    int h = open(kDict, kBlock);
+    auto key_of = [](int i) {
+        char k[8];
+        std::snprintf(k, sizeof k, "k%04d", i);
+        return std::string(k);
+    };
+    for (int i = 0; i < kKeys; ++i)
+        ASSERT_EQ(put(h, key_of(i), "v" + std::to_string(i)), ST_OK);
+    ASSERT_EQ(ixf_close(h), ST_OK);
+    const Layout layout = read_layout(path("t.idx"), kBlock);
+    ASSERT_GT(layout.blocks.size(), 300u);  // more than a reader keeps
+    const Layout::BlockImage& damaged = layout.blocks[layout.blocks.size() / 2];
+    std::vector<uint8_t> bytes = read_bytes(path("t.idx"));
+    put_word(bytes, size_t(damaged.at) + 8, 1 << 28);  // its entry count
+    write_bytes(path("t.idx"), bytes);
+    auto in_damaged = [&](const std::string& k) {
+        for (const Layout::Entry& e : damaged.entries)
+            if (e.key == k)
+                return true;
+        return false;
+    };
+    const int reader = open(kDict | IXF_READ_ONLY, kBlock);
+    ASSERT_GE(reader, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int j = 0; j < kKeys; ++j) {
+            std::string k = key_of(j * 337 % kKeys);
+            char value[16] = {};
+            int length = sizeof value - 1;
+            int32_t pos;
+            const int r = ixf_read(reader, k.data(), &length, value, &pos);
+            if (in_damaged(k)) {
+                EXPECT_EQ(r, ST_FILE_READ) << k << " pass " << pass;
+            } else {
+                ASSERT_EQ(r, 1) << k << " pass " << pass;
+                EXPECT_EQ(std::string(value, size_t(length)), "v" + std::to_string(j * 337 % kKeys))
+                    << k;
+            }
+        }
+    }
     EXPECT_EQ(ixf_close(reader), ST_OK);
 }
 

@@ -74,6 +74,34 @@ TEST_F(PrefixSearch, AcceptedKeysByLength) {
     EXPECT_EQ(lengths("take off", 4, 6), std::vector<int>{4});
 }
 
+// The walk over the keys that begin with the first word ends where no later
+// key can be accepted. Keys order by their folded bytes, and some separators
+// ({ | }) order after the letters: keys going on with a letter lie between
+// the word and such a key.
+TEST_F(PrefixSearch, AcceptedKeysBehindLongerWords) {
+    ASSERT_EQ(udf_register_lines(handle_,
+                                 "run(v):走る\nrun out(v):尽きる\nrun out of(v):使い果たす\n"
+                                 "Run Out(n):x\nrun-up(n):助走\nrunner(n):走者\nrun{x(n):y\n"),
+              ST_OK);
+    struct Case {
+        const char* text;
+        int first, rest, mode;
+        std::vector<int> lengths;
+    } cases[] = {
+        {"run out of time", 3, 15, DIC_CASE_EXACT, {3, 7, 10}},
+        {"RUN OUT", 3, 7, DIC_CASE_FOLDED, {3, 7, 7}},  // run out of is longer than the text
+        {"run out", 3, 5, DIC_CASE_EXACT, {3}},         // the bytes left end inside "out"
+        {"run{x y", 3, 7, DIC_CASE_EXACT, {3, 5}},      // behind run-up and runner
+        {"run|x", 3, 5, DIC_CASE_EXACT, {3}},
+        {"runner up", 6, 9, DIC_CASE_EXACT, {6}},
+        {"run", 3, 3, DIC_CASE_EXACT, {3}},
+    };
+    for (const Case& c : cases) {
+        dic_set_case_mode(c.mode);
+        EXPECT_EQ(lengths(c.text, c.first, c.rest), c.lengths) << c.text << " mode " << c.mode;
+    }
+}
+
 TEST_F(PrefixSearch, FirstWordNotedOnce) {
     static std::vector<std::string> notes;
     notes.clear();

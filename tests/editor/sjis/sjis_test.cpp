@@ -46,6 +46,26 @@ TEST(SjisClasses, BreakCharacters) {
     EXPECT_FALSE(IsBreakChar(0x0000));
 }
 
+// The characters a line may not start or end with, full and half width; a
+// letter whose byte is the second byte of a listed character is no such
+// character.
+TEST(SjisClasses, LineBreakRules) {
+    const struct {
+        const char* character;
+        bool noStart, noEnd;
+    } cases[] = {
+        {"。", true, false}, {"」", true, false},  {"ッ", true, false},  {"ー", true, false},
+        {"｡", true, false},  {"ﾟ", true, false},   {"「", false, true},  {"（", false, true},
+        {"｢", false, true},  {"あ", false, false}, {"漢", false, false}, {"　", false, false},
+        {"B", false, false}, {"(", false, false},
+    };
+    for (const auto& c : cases) {
+        const uint16_t cell = sjis_cell_at(c.character, static_cast<int>(std::strlen(c.character)));
+        EXPECT_EQ(IsNoLineStart(cell), c.noStart) << std::hex << cell;
+        EXPECT_EQ(IsNoLineEnd(cell), c.noEnd) << std::hex << cell;
+    }
+}
+
 TEST(SjisToFullWidthChar, AsciiTableAsListed) {
     struct Pair {
         unsigned char c;

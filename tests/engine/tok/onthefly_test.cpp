@@ -2,6 +2,8 @@
 // letter classes, a following period), the fallback chain's steps and their
 // option bits, the number entries with their counters, and the entries of
 // special-expression categories.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +161,75 @@ TEST_F(OnTheFlyTest, UnknownEnglishWordBecomesALoanword) {
     tok_free_loans();
     ASSERT_GT(read(tok_unknown_entries, "perceptible", 0, 11), 0);
     EXPECT_EQ(senses(storage[0]).at(0), "perceptible");
+}
+
+// The list of English words, as the build writes it (marked as in byte order
+// and searched where it is mapped) and as a person may (any order, sorted
+// at start): every word is found, and no other text.
+TEST_F(OnTheFlyTest, LoanwordListsFindEachWordAndNothingElse) {
+    std::string many;
+    std::vector<std::string> manyWords;
+    for (int i = 0; i < 300; ++i) {
+        manyWords.push_back("w" + std::to_string(1000 + 3 * i));
+        many += manyWords.back() + "\n";
+    }
+    const std::string mark(TOK_LOANS_SORTED_MARK);
+    const struct {
+        const char* what;
+        std::string list;
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {"marked, many words",
+         mark + many,
+         manyWords,
+         {"w0999", "w1001", "w100", "w10000", "w1898", "w2000", "#sorted", ""}},
+        {"marked, no final line end",
+         mark + "line\nround\ntelescope",
+         {"line", "round", "telescope"},
+         {"telescop", "telescopes", "lin", "lines"}},
+        {"marked, blank lines first",
+         mark + "\n\napple\nbanana\n",
+         {"apple", "banana"},
+         {"", "appl"}},
+        {"marked, no words", mark, {}, {"", "sorted"}},
+        {"any order", "zebra\nant\n\nmango\nkiwi", {"zebra", "ant", "mango", "kiwi"}, {"", "zebr"}},
+        {"mark not first", "apple\n" + mark + "banana\n", {"apple", "banana"}, {"", "appl"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::FILE* f = std::fopen(dir.file("loans.txt").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.list.data(), 1, c.list.size(), f);
+            std::fclose(f);
+        }
+        tok_init_loans(dir.file("loans.txt").c_str());
+        for (const std::string& w : c.in)
+            EXPECT_TRUE(tok_is_loan(w)) << w;
+        for (const std::string& w : c.out)
+            EXPECT_FALSE(tok_is_loan(w)) << w;
+        tok_free_loans();
+    }
+}
+
+// A marked list is searched where it is mapped: cut short under the engine
+// by another program, it finds no word, and the engine goes on.
+TEST_F(OnTheFlyTest, ALoanwordListCutShortUnderTheEngineFindsNothing) {
+    std::string list(TOK_LOANS_SORTED_MARK);
+    for (int i = 0; i < 2000; ++i)
+        list += "w" + std::to_string(10000 + i) + "\n";
+    {
+        std::FILE* f = std::fopen(dir.file("loans.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    tok_init_loans(dir.file("loans.txt").c_str());
+    EXPECT_TRUE(tok_is_loan("w11999"));
+    ASSERT_EQ(truncate(dir.file("loans.txt").c_str(), 0), 0);
+    EXPECT_FALSE(tok_is_loan("w11999"));
+    EXPECT_FALSE(tok_is_loan("w10000"));
+    tok_free_loans();
 }
 
 TEST_F(OnTheFlyTest, FallbackChainStepsByOptionBits) {
