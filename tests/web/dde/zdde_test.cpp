@@ -313,9 +313,18 @@ TEST_F(ZddeTest, ASilentBrowserTimesOutOnTheMessageClockAndIsAbandoned) {
     ManualClock clock;
     Clock* old = SetClock(&clock);
     browser_.Hold();
-    browser_.OnTransaction([&] { clock.Advance(5001); });
+    // Time moves on until the request gives up: a single step could come
+    // before the wait has read the clock, and a manual clock never moves again.
+    std::atomic<bool> abandoned{false};
+    browser_.OnTransaction([&] {
+        for (int i = 0; i < 2000 && !abandoned; ++i) {
+            clock.Advance(5001);
+            usleep(5000);
+        }
+    });
     const uint64_t start = suite_test::real_ms();
     EXPECT_EQ(ZDDE_req(ZV_GETWINDOWINFO, "1"), nullptr);
+    abandoned = true;
     EXPECT_LT(suite_test::real_ms() - start, 4000u) << "the wait ran on real time";
     browser_.OnTransaction(nullptr);
     browser_.Release();
