@@ -119,6 +119,24 @@ TEST_F(RoadTest, StopLeavesNoCacheFile) {
     EXPECT_EQ(host_->ActiveView()->GetRunMode(), RUN_IDLE);
 }
 
+// A page request that arrives while a page is translated (a drop, say,
+// dispatched by the progress callback) is dropped, not run inside it.
+TEST_F(RoadTest, RequestDuringARoadIsDropped) {
+    const std::string outer = Page("outer.htm", kPage);
+    const std::string inner =
+        Page("inner.htm", "<html><body><p>The inner page waits.</p></body></html>");
+    road_test::g_beforeSentence = [&] {
+        road_test::g_beforeSentence = nullptr;
+        EXPECT_TRUE(lark_->PageRoadRunning());
+        lark_->PageTranslate(inner.c_str(), FALSE);
+    };
+    lark_->PageTranslate(outer.c_str(), FALSE);
+    EXPECT_FALSE(lark_->PageRoadRunning());
+    EXPECT_EQ(CacheFiles().size(), 1u);
+    for (const std::string& sent : page_test::g_sent)
+        EXPECT_EQ(sent.find("inner"), std::string::npos) << sent;
+}
+
 // Too little free space on the cache drive: the message, and no fetch.
 TEST_F(RoadTest, DiskShortOfSpace) {
     const std::string url = Page("p.htm", kPage);
