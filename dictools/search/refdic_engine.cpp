@@ -5,20 +5,11 @@
 #include "dictools/refdic/collate.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/text/hex.h"
 
 namespace {
 
 constexpr std::size_t kLookupTextMax = 1023;
-
-int refdic_hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -65,7 +56,7 @@ int RefDicEngine::LookUp(int kind, std::string t) {
     }
     int index = -1;
     if (t.size() >= 2 && t[t.size() - 2] == ':') {
-        const int digit = refdic_hex_digit(t.back());
+        const int digit = hex_digit_value(t.back());
         if (digit >= 0 && digit < refDics.Count(family) &&
             (kind & 3) == (family == RefDicSet::kJe ? 2 : 1)) {
             index = digit;

@@ -23,6 +23,15 @@
 
 namespace page_road {
 
+// A program outside the tests (the bench, the picture) on a desktop and
+// profile of its own under `folder`, the stage's programs and no proxy.
+inline void use_own_desktop(const std::string& folder) {
+    setenv("SUITE_DESKTOP", (folder + "/desk").c_str(), 1);
+    setenv("SUITE_PROFILE", (folder + "/profile").c_str(), 1);
+    setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
+    unsetenv("http_proxy");
+}
+
 // Writes a value of ejdesk's registry section; false when the key cannot be
 // made.
 inline bool set_value(const char* section, const char* name, DWORD type, const void* data,

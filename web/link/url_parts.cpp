@@ -10,6 +10,7 @@
 #include "platform/fs/safe_save.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
+#include "platform/text/hex.h"
 #include "web/link/browser_link.h"
 #include "web/link/link_internal.h"
 
@@ -17,16 +18,6 @@ namespace brws_url {
 
 const char* const kSchemes[] = {"ftp:",    "http:", "gopher:", "mailto:",   "news:",   "nntp:",
                                 "telnet:", "wais:", "file:",   "prospero:", "mailbox:"};
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Host and port of "//host:port/..." at the front of `rest` (a "//" further
 // on is part of the path); `rest` is left
@@ -101,8 +92,8 @@ bool Brws_UrlPathToLocal(const std::string& urlPath, std::string* local) {
     for (size_t i = 0; i < urlPath.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(urlPath[i]);
         if (c == '%') {
-            const int hi = i + 2 < urlPath.size() ? brws_url::hex_value(urlPath[i + 1]) : -1;
-            const int lo = hi >= 0 ? brws_url::hex_value(urlPath[i + 2]) : -1;
+            const int hi = i + 2 < urlPath.size() ? hex_digit_value(urlPath[i + 1]) : -1;
+            const int lo = hi >= 0 ? hex_digit_value(urlPath[i + 2]) : -1;
             if (lo < 0)
                 return false;
             c = static_cast<unsigned char>(hi * 16 + lo);

@@ -4,18 +4,9 @@
 #include <cctype>
 
 #include "platform/text/convert.h"
+#include "platform/text/hex.h"
 
 namespace lark_text {
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool is_control(unsigned char c) {
     return c < 0x20 || c == 0x7F;
@@ -36,7 +27,7 @@ bool url_percent_decode(std::string_view source, std::string* target, size_t lim
         if (c == '%') {
             if (source.size() - i < 3)
                 return false;
-            int hi = hex_value(source[i + 1]), lo = hex_value(source[i + 2]);
+            int hi = hex_digit_value(source[i + 1]), lo = hex_digit_value(source[i + 2]);
             if (hi < 0 || lo < 0)
                 return false;
             c = static_cast<char>(hi * 16 + lo);

@@ -44,10 +44,7 @@ bool settle(Done done) {
 
 int run(const std::string& picture) {
     TempDir dir;
-    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-    setenv("SUITE_PROFILE", dir.file("profile").c_str(), 1);
-    setenv("SUITE_STAGE_DIR", SUITE_STAGE_DIR, 1);
-    unsetenv("http_proxy");
+    page_road::use_own_desktop(dir.path());
     LoopbackSite site;
     bridge_control::Bridge bridge(BROWSER_BRIDGE, false);
     if (!site.ok() || !bridge.Up()) {
