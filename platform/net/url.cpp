@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/text/hex.h"
+
 namespace {
 
 struct Scheme {
@@ -96,4 +98,26 @@ BOOL AfxParseURL(const char* url, DWORD& service, std::string& server, std::stri
     object = path.empty() ? "/" : (path[0] == '/' ? std::string(path) : "/" + std::string(path));
     port = number;
     return TRUE;
+}
+
+bool url_percent_decode(std::string_view source, std::string* target, size_t limit) {
+    target->clear();
+    std::string out;
+    for (size_t i = 0; i < source.size(); ++i) {
+        char c = source[i];
+        if (c == '%') {
+            if (source.size() - i < 3)
+                return false;
+            int hi = hex_digit_value(source[i + 1]), lo = hex_digit_value(source[i + 2]);
+            if (hi < 0 || lo < 0)
+                return false;
+            c = static_cast<char>(hi * 16 + lo);
+            i += 2;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || out.size() >= limit)
+            return false;
+        out.push_back(c);
+    }
+    *target = std::move(out);
+    return true;
 }

@@ -32,3 +32,9 @@ BOOL AfxParseURL(const char* url, DWORD& service, std::string& server, std::stri
 // below 0x20 (CR, LF, NUL among them) and no DEL. Bytes of 0x80 and above
 // (Shift-JIS in a path) pass.
 bool url_is_safe(std::string_view url);
+
+// Decodes each "%XX" of `source` once (hex digits of either case) into
+// *target. Refused (false, *target empty): a "%" not followed by two hex
+// digits, a control byte in the result (below 0x20 or 0x7F, decoded or
+// raw: CR, LF and NUL among them), or a result longer than `limit` bytes.
+bool url_percent_decode(std::string_view source, std::string* target, size_t limit);

@@ -8,9 +8,9 @@
 
 #include "platform/fs/path.h"
 #include "platform/fs/safe_save.h"
+#include "platform/net/url.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
-#include "platform/text/hex.h"
 #include "web/link/browser_link.h"
 #include "web/link/link_internal.h"
 
@@ -88,22 +88,11 @@ int Brws_SplitUrl(const char* url, BrwsUrlParts* parts) {
 }
 
 bool Brws_UrlPathToLocal(const std::string& urlPath, std::string* local) {
-    std::string out = urlPath.empty() || urlPath[0] != '/' ? "/" : "";
-    for (size_t i = 0; i < urlPath.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(urlPath[i]);
-        if (c == '%') {
-            const int hi = i + 2 < urlPath.size() ? hex_digit_value(urlPath[i + 1]) : -1;
-            const int lo = hi >= 0 ? hex_digit_value(urlPath[i + 2]) : -1;
-            if (lo < 0)
-                return false;
-            c = static_cast<unsigned char>(hi * 16 + lo);
-            i += 2;
-        }
-        if (c < 0x20 || c == 0x7F || c == '"')
-            return false;
-        out += static_cast<char>(c);
-    }
-    *local = out;
+    std::string decoded;
+    if (!url_percent_decode(urlPath, &decoded, std::string::npos) ||
+        decoded.find('"') != std::string::npos)
+        return false;
+    *local = (urlPath.empty() || urlPath[0] != '/' ? "/" : "") + decoded;
     return true;
 }
 

@@ -83,7 +83,7 @@ void CLarkCmd::OnSetup() {
 
 void CLarkCmd::OnDropHttp() {
     std::string url;
-    if (!url_percent_decode(host_.DroppedText(), &url))
+    if (!url_percent_decode(host_.DroppedText(), &url, kLarkUrlMax))
         return;
     // A URL that names only a host asks for the host's first page.
     BrwsUrlParts parts;

@@ -252,7 +252,7 @@ void CLarkCmd::OnDropNntp() {
     view_->SetRunMode(RUN_ALL);
     enable_bar(bar_, FALSE);
     std::string url;
-    if (url_percent_decode(host_.DroppedText(), &url)) {
+    if (url_percent_decode(host_.DroppedText(), &url, kLarkUrlMax)) {
         const CacheConfig config = cache_config_from(g_settings);
         const std::string articleFile = cache_temp_name(config, "~plin", "htm");
         const std::string textFile = cache_temp_name(config, "~plon", "htm");

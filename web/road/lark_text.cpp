@@ -4,42 +4,14 @@
 #include <cctype>
 
 #include "platform/text/convert.h"
-#include "platform/text/hex.h"
 
 namespace lark_text {
-
-bool is_control(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
 
 bool is_blank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 }  // namespace lark_text
-
-bool url_percent_decode(std::string_view source, std::string* target, size_t limit) {
-    using namespace lark_text;
-    target->clear();
-    std::string out;
-    for (size_t i = 0; i < source.size(); ++i) {
-        char c = source[i];
-        if (c == '%') {
-            if (source.size() - i < 3)
-                return false;
-            int hi = hex_digit_value(source[i + 1]), lo = hex_digit_value(source[i + 2]);
-            if (hi < 0 || lo < 0)
-                return false;
-            c = static_cast<char>(hi * 16 + lo);
-            i += 2;
-        }
-        if (is_control(static_cast<unsigned char>(c)) || out.size() >= limit)
-            return false;
-        out.push_back(c);
-    }
-    *target = std::move(out);
-    return true;
-}
 
 std::string clean_lookup_word(std::string_view source, size_t limit) {
     using namespace lark_text;

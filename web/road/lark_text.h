@@ -7,14 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/url.h"  // url_percent_decode
+
 // The longest URL the browser commands take (a 1024-byte buffer with its end).
 constexpr size_t kLarkUrlMax = 1023;
-
-// Decodes each "%XX" of `source` once (hex digits of either case) into
-// *target. Refused (false, *target empty): a "%" not followed by two hex
-// digits, a control byte in the result (below 0x20 or 0x7F, decoded or
-// raw: CR, LF and NUL among them), or a result longer than `limit` bytes.
-bool url_percent_decode(std::string_view source, std::string* target, size_t limit = kLarkUrlMax);
 
 // The look-up word of a captured selection: leading white space skipped,
 // each run of white space made one blank (dropped after a double-byte

@@ -46,9 +46,9 @@ TEST(LarkText, UrlPercentDecode) {
 TEST(LarkText, UrlPercentDecodeDefaultLimit) {
     const std::string longest(kLarkUrlMax, 'a');
     std::string out;
-    EXPECT_TRUE(url_percent_decode(longest, &out));
+    EXPECT_TRUE(url_percent_decode(longest, &out, kLarkUrlMax));
     EXPECT_EQ(out, longest);
-    EXPECT_FALSE(url_percent_decode(longest + "%41", &out));
+    EXPECT_FALSE(url_percent_decode(longest + "%41", &out, kLarkUrlMax));
     EXPECT_TRUE(out.empty());
 }
 
