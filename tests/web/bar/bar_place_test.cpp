@@ -92,6 +92,13 @@ TEST_F(BarPlaceTest, BarLandsOnTheBrowsersBarsAndFollowsItsWindow) {
         }
         barsHeight = bars;
     }
+    // Bounds the control channel cannot take leave the browser where it is.
+    for (const char* refused : {"10,10,0,10", "10,10,800", "a,b,c,d"})
+        EXPECT_FALSE(bridge_control::poke("SuiteBridge", "Control", "Bounds", refused)) << refused;
+    bar->MoveToBrowserCaption();
+    RECT window;
+    ASSERT_TRUE(GetWindowRect(GetForegroundWindow(), &window));
+    EXPECT_EQ(window, places[2]);
 }
 
 // A browser that does not answer is not brought forward: our main window
