@@ -38,6 +38,7 @@ public:
     BOOL OnCmdMsg(UINT id, int code, void* extra) override {
         return lark_.OnCmdMsg(id, code, extra);
     }
+    CLarkCmd& Lark() { return lark_; }
 
 private:
     EjdeskLarkHost host_;
@@ -52,6 +53,11 @@ std::unique_ptr<WebCommandTarget> make_browser_commands() {
 }
 
 }  // namespace ejdesk_road
+
+CLarkCmd* LarkOf(WebCommandTarget* commands) {
+    auto* lark = dynamic_cast<ejdesk_road::LarkCommands*>(commands);
+    return lark != nullptr ? &lark->Lark() : nullptr;
+}
 
 void InstallWebRoadHooks() {
     g_webHooks.makeBrowserCommands = &ejdesk_road::make_browser_commands;
