@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,9 +18,11 @@
 #include "ejdesk/web_road_hooks.h"
 #include "ejdesk/web_schedule_hooks.h"
 #include "platform/clock.h"
+#include "platform/net/ddeml.h"
 #include "tests/ejdesk/ejdesk_fixture.h"
 #include "web/bar/bwin.h"
 #include "web/cache/cache_settings.h"
+#include "web/link/browser_link.h"
 #include "web/road/lark_cmd.h"
 
 namespace schedule_test {
@@ -121,6 +124,37 @@ time_t at(int day, int hour, int minute, int second = 0) {
     t.tm_isdst = -1;
     return mktime(&t);
 }
+
+// A browser of the test's own in this process that names its page.
+struct FakeBrowser {
+    static inline DWORD peer = 0;
+    static inline std::string windowInfo;
+    static HDDEDATA Callback(UINT type, UINT, HCONV, HSZ topic, HSZ, HDDEDATA, ULONG_PTR,
+                             ULONG_PTR) {
+        char t[64] = {};
+        DdeQueryString(peer, topic, t, sizeof t, CP_WINANSI);
+        if (type == XTYP_CONNECT)
+            return reinterpret_cast<HDDEDATA>(std::strncmp(t, "WWW_", 4) == 0);
+        if (type != XTYP_REQUEST || std::strcmp(t, "WWW_GetWindowInfo") != 0)
+            return nullptr;
+        return DdeCreateDataHandle(peer, reinterpret_cast<const BYTE*>(windowInfo.data()),
+                                   static_cast<DWORD>(windowInfo.size() + 1), 0, nullptr, CF_TEXT,
+                                   0);
+    }
+    FakeBrowser() {
+        EXPECT_EQ(DdeInitialize(&peer, Callback, APPCMD_FILTERINITS, 0), DMLERR_NO_ERROR);
+        EXPECT_NE(DdeNameService(peer, DdeCreateStringHandle(peer, "IEXPLORE", CP_WINANSI), nullptr,
+                                 DNS_REGISTER),
+                  nullptr);
+        g_browserLink = BrowserLinkState{};
+        EXPECT_EQ(Brws_Link(BK_IE, nullptr, 5, 1), 1);
+    }
+    ~FakeBrowser() {
+        Brws_Unlink();
+        DdeUninitialize(peer);
+        peer = 0;
+    }
+};
 
 }  // namespace schedule_test
 
@@ -665,4 +699,42 @@ TEST_F(ScheduleTest, EjdeskMakesTheScheduleOnItsApplication) {
     clock_.Advance(kScheduleTickMs);
     Pump();
     EXPECT_EQ(shown->Entries()[0]->lastCheck, before + 60);
+}
+
+TEST_F(ScheduleTest, AddingTheBrowsersPageTakesItsUrlAndTitle) {
+    g_settings.browser.buttonMask = 31;
+    auto* bar = new CBwin;  // deletes itself with its window
+    ASSERT_EQ(bar->CreateBar(), 1);
+    host_->bar = bar;
+    static std::vector<BOOL> barWhenShown;
+    static CBwin* watched;
+    watched = bar;
+    barWhenShown.clear();
+    g_scheduleDialogHooks.show = [](CScheduleCmd&, CWnd*) {
+        barWhenShown.push_back(watched->IsWindowEnabled());
+    };
+    RecordingSchedule& s = Make();
+    FakeBrowser browser;
+    struct Case {
+        std::string answer;
+        std::vector<std::string> urls;  // the list afterwards
+    };
+    const std::string url511 = "http://h/" + std::string(502, 'a');
+    const Case cases[] = {
+        {"\"http://h/page\",\"Page\"", {"http://h/page"}},
+        {"\"http://h/page\",\"Page\"", {"http://h/page"}},
+        {"\"" + url511 + "\",\"Long\"", {"http://h/page", url511}},
+        {"\"" + url511 + "b\",\"Too long\"", {"http://h/page", url511}},
+    };
+    for (const Case& c : cases) {
+        FakeBrowser::windowInfo = c.answer;
+        s.OnAddCurrentPage();
+        EXPECT_EQ(Urls(), c.urls) << c.answer.size();
+        EXPECT_TRUE(bar->IsWindowEnabled()) << c.answer.size();
+    }
+    EXPECT_EQ(s.Entries()[0]->title, "Page");
+    EXPECT_EQ(barWhenShown, (std::vector<BOOL>{FALSE, FALSE, FALSE}));
+    EXPECT_TRUE(Boxes().empty());
+    host_->bar = nullptr;
+    bar->DestroyWindow();
 }
