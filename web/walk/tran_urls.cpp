@@ -67,12 +67,19 @@ int TranURLs::TranOnePage(unsigned, const std::vector<std::string>& found, int n
             continue;
         if (target.size() > kUrlMax)
             continue;
+        if (trace != nullptr)
+            trace("TranURLs::TranOnePage %s ", target.c_str());
         WalkLink entry{text, target, {}, {}};
         status = fetch_(target, useCache, noHttp, &entry.source, &entry.result);
-        if (status == 0)
+        if (status == 0) {
+            if (trace != nullptr)
+                trace("TranURLs::TranOnePage OK %s ", target.c_str());
             links.push_back(std::move(entry));
-        else if (status == 1)
+        } else if (status == 1) {
             break;
+        } else if (trace != nullptr) {
+            trace("TranURLs::TranOnePage NG!! %s %d", target.c_str(), status);
+        }
     }
     return status;
 }

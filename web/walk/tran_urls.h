@@ -49,6 +49,8 @@ public:
     int sameHostOnly;
     int converted = 0;  // the links were walked: the file is to be rewritten
     std::vector<WalkLink> links;
+    // Told each link's URL and how its fetch ended; null: nothing.
+    void (*trace)(const char* format, ...) = nullptr;
 
 private:
     WalkFetch fetch_;
