@@ -68,8 +68,8 @@ inline bool poke(const char* service, const char* topic, const std::string& item
     return acknowledged;
 }
 
-// The shown page's "Title" or "Text" (Shift-JIS, the NUL dropped), or
-// "<none>".
+// The shown page's "Title", "Text" or "Links" (the HREF values, one a
+// line) in Shift-JIS, the NUL dropped, or "<none>".
 inline std::string shown(const char* item) {
     std::string bytes = request("SuiteBridge", "Control", item);
     if (bytes != "<none>" && !bytes.empty() && bytes.back() == '\0')
