@@ -508,7 +508,7 @@ LRESULT ZEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(m_hWnd, &ps);
-            if (redrawLock_ == 0 && layout_) {
+            if (redrawLock_ == 0 && layout_ && CanDraw()) {
                 for (int row = 1; row <= layout_->Rows(); ++row)
                     PaintRow(hdc, row);
                 PaintSeparators(hdc);

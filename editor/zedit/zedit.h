@@ -326,6 +326,9 @@ private:
     void PaintSide(HDC hdc, int row, int side, const RECT& cell);
     void PaintSeparators(HDC hdc);
     void RedrawRowsOf(uint32_t sentence);
+    // Whether the window has something to draw on: a window without a
+    // surface (no display, a batch run) lays its rows out but paints none.
+    bool CanDraw() const;
     void UpdateScrollBars();
     bool RowInMultiSelection(uint32_t sentence, int side) const;
 
