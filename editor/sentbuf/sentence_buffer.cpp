@@ -74,9 +74,33 @@ void SentenceBuffer::Free() {
 int SentenceBuffer::Assign(const SentenceBuffer& other) {
     if (&other == this)
         return 1;
-    Free();
-    if (Init(other.capacity_, other.GetFlags()) < 0)
+    // The arrays are kept and sized to the other's capacity; only the
+    // characters are copied. What lies past the length is never read, so a
+    // buffer that reads sentence after sentence allocates and fills nothing
+    // but the text.
+    const uint16_t flags = other.GetFlags();
+    try {
+        text_.resize(other.capacity_ + 1);
+        text_[0] = 0;
+        capacity_ = other.capacity_;
+        workSize_ = static_cast<uint16_t>(std::min(2 * (capacity_ + 1), int(SB_WORK_MAX)));
+        work_.resize(workSize_);
+        if ((flags & SB_ATTR) == 0)
+            attributes_ = {};
+        else if (!attributes_.empty())
+            attributes_.resize(capacity_ + 1, ATTR_PLAIN);
+        if ((flags & SB_USER) == 0)
+            userWords_ = {};
+        else if (!userWords_.empty())
+            userWords_.resize(capacity_ + 1, USER_PLAIN);
+    } catch (const std::bad_alloc&) {
+        Free();
         return -1;
+    }
+    if (!attributes_.empty())
+        text_[0] |= SB_ATTR;
+    if (!userWords_.empty())
+        text_[0] |= SB_USER;
     return CopyContent(other) < 0 ? -1 : 1;
 }
 
