@@ -175,8 +175,7 @@ void ZEdit::PaintSide(HDC hdc, int row, int side, const RECT& cell) {
     int x = left;
     int end = sentence != 0 ? RowEnd(row, side) : kNoEnd;
     if (end != kNoEnd) {
-        SentenceBuffer text(SB_READ_START, SB_FLAGS);
-        model_->GetSentence(sentence, text, side);
+        const SentenceBuffer& text = ReadSide(sentence, side, 2);
         const uint16_t* cells = nullptr;
         text.GetArray(0, &cells);
         bool attributes = (text.GetFlags() & SB_ATTR) != 0;
