@@ -55,7 +55,7 @@ int SentenceBuffer::Init(uint16_t capacity, uint16_t flags) {
         text_.assign(capacity + 1, 0);
         capacity_ = capacity;
         workSize_ = static_cast<uint16_t>(std::min(2 * (capacity + 1), int(SB_WORK_MAX)));
-        work_.assign(workSize_, 0);
+        work_ = {};  // made by the first GetString
         return SetFlags(flags);
     } catch (const std::bad_alloc&) {
         return -1;
@@ -84,7 +84,6 @@ int SentenceBuffer::Assign(const SentenceBuffer& other) {
         text_[0] = 0;
         capacity_ = other.capacity_;
         workSize_ = static_cast<uint16_t>(std::min(2 * (capacity_ + 1), int(SB_WORK_MAX)));
-        work_.resize(workSize_);
         if ((flags & SB_ATTR) == 0)
             attributes_ = {};
         else if (!attributes_.empty())
@@ -117,10 +116,8 @@ int SentenceBuffer::SetCapacity(int n) {
         if (!userWords_.empty())
             userWords_.resize(n + 1, USER_PLAIN);
         const int work = std::min(2 * (n + 1), int(SB_WORK_MAX));
-        if (work > workSize_) {
-            work_.resize(work, 0);
+        if (work > workSize_)
             workSize_ = static_cast<uint16_t>(work);
-        }
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -192,8 +189,14 @@ int SentenceBuffer::AssignString(const char* string) {
 }
 
 const char* SentenceBuffer::GetString() {
-    if (work_.empty())
+    if (workSize_ == 0)
         return "";
+    try {
+        if (work_.size() < workSize_)
+            work_.resize(workSize_);
+    } catch (const std::bad_alloc&) {
+        return "";
+    }
     GetStringInto(work_.data(), workSize_);
     return work_.data();
 }
