@@ -99,7 +99,7 @@ int PhraseTable::Collect(uint32_t k) {
     sentence = k;
     count = 0;
     tagItem = SentenceTagItem(k);
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+    SentenceBuffer text(SB_READ_START, SB_FLAGS);
     if (textModel.GetSentence(k, text, 0) < 0)
         return -1;
     const int length = text.GetLength();
@@ -139,7 +139,7 @@ int PhraseTable::Collect(uint32_t k) {
 int PhraseTable::MatchTranslation(uint32_t k) {
     if (k != sentence)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+    SentenceBuffer text(SB_READ_START, SB_FLAGS);
     if (textModel.GetSentence(k, text, 1) < 0)
         return -1;
     const int length = text.GetLength();
@@ -175,7 +175,7 @@ int PhraseTable::ApplyPhrases(uint32_t k) {
     for (int side = 0; side <= 1; ++side) {
         TextStore* store =
             side == 0 ? textModel.sourceStore.get() : textModel.translationStore.get();
-        SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+        SentenceBuffer text(SB_READ_START, SB_FLAGS);
         if (!store || store->Load(k, text) < 0)
             return -1;
         text.SetFlags(SB_FLAGS);
@@ -216,7 +216,7 @@ int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
     const int r = Collect(k);
     if (r == -1)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+    SentenceBuffer text(SB_READ_START, SB_FLAGS);
     textModel.GetSentence(k, text, 0);
     BuildSpans(text, false, spanBlock);
     return r == ST_ED_PHRASES_LOST ? r : 0;
@@ -225,7 +225,7 @@ int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
 int PhraseTable::SetTranslationSpans(uint32_t k, const unsigned char* spanBlock) {
     if (k != sentence || le_get16(spanBlock) != count)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+    SentenceBuffer text(SB_READ_START, SB_FLAGS);
     if (textModel.GetSentence(k, text, 1) < 0)
         return -1;
     for (int i = 0; i < count; ++i) {
