@@ -487,7 +487,8 @@ int ZEdit::FindWordBoundary(uint32_t sentence, int position, int direction, uint
 void ZEdit::SetCurrentMarker(uint32_t sentence) {
     uint32_t old = marker_;
     marker_ = sentence;
-    RedrawRowsOf(old);
+    if (old != sentence)
+        RedrawRowsOf(old);
     RedrawRowsOf(sentence);
 }
 
