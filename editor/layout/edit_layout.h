@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "editor/sentbuf/sentence_buffer.h"
@@ -259,3 +260,30 @@ struct BreakSide {
 // step: line k holds line k of each.
 int BreakIntoLines(EditLayout& layout, uint32_t sentence, const BreakSide* sides, int sideCount,
                    const std::function<int(uint16_t)>& measure, int tabStop);
+
+// Remembers how recently broken sentences were broken, with everything the
+// breaking depends on: a sentence broken again from the same cells, widths,
+// tab stop and measure is not measured again, its lines are only added to
+// the layout. `measureKey` stands for the measure (the same key, the same
+// widths: the window's character width). Break gives what BreakIntoLines
+// gives for the same arguments.
+class LineBreakMemo {
+public:
+    int Break(EditLayout& layout, uint32_t sentence, const BreakSide* sides, int sideCount,
+              int measureKey, const std::function<int(uint16_t)>& measure, int tabStop);
+    void Clear();
+
+private:
+    static constexpr size_t kSlots = 128;  // sentence n in slot n % kSlots
+    struct Entry {
+        uint32_t sentence = 0;
+        int sideCount = 0;
+        int measureKey = 0;
+        int tabStop = 0;
+        int widths[2] = {0, 0};
+        std::vector<uint16_t> cells[2];
+        std::vector<std::pair<int, int>> lines;
+        bool Matches(uint32_t n, const BreakSide* sides, int count, int key, int stop) const;
+    };
+    Entry entries_[kSlots];
+};

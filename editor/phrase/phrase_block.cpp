@@ -90,7 +90,7 @@ int PhraseTable::LoadWorkBlock(uint32_t k, int size, const unsigned char* phrase
     if (r < 0)
         return r;
     for (int side = 0; side <= 1; ++side) {
-        SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+        SentenceBuffer text(SB_READ_START, SB_FLAGS);
         textModel.GetSentence(k, text, side);
         BuildSpans(text, side == 1, side == 0 ? sourceSpans : translationSpans);
     }

@@ -99,9 +99,9 @@ int PhraseTable::Collect(uint32_t k) {
     sentence = k;
     count = 0;
     tagItem = SentenceTagItem(k);
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 0) < 0)
+    if (ReadSide(k, 0) < 0)
         return -1;
+    const SentenceBuffer& text = reading_;
     const int length = text.GetLength();
     int open1 = -1, open2 = -1;
     bool overflow = false;
@@ -136,12 +136,20 @@ int PhraseTable::Collect(uint32_t k) {
     return overflow ? ST_ED_PHRASES_LOST : count;
 }
 
+int PhraseTable::ReadSide(uint32_t k, int side) {
+    reading_.SetFlags(SB_FLAGS);
+    const int r = textModel.GetSentence(k, reading_, side);
+    if (r < 0)
+        reading_.Clear();
+    return r;
+}
+
 int PhraseTable::MatchTranslation(uint32_t k) {
     if (k != sentence)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 1) < 0)
+    if (ReadSide(k, 1) < 0)
         return -1;
+    const SentenceBuffer& text = reading_;
     const int length = text.GetLength();
     for (int i = 1; i <= count; ++i) {
         PhraseEntry& e = entries[i - 1];
@@ -175,7 +183,7 @@ int PhraseTable::ApplyPhrases(uint32_t k) {
     for (int side = 0; side <= 1; ++side) {
         TextStore* store =
             side == 0 ? textModel.sourceStore.get() : textModel.translationStore.get();
-        SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
+        SentenceBuffer text(SB_READ_START, SB_FLAGS);
         if (!store || store->Load(k, text) < 0)
             return -1;
         text.SetFlags(SB_FLAGS);
@@ -216,18 +224,17 @@ int PhraseTable::GetSpans(uint32_t k, unsigned char* spanBlock) {
     const int r = Collect(k);
     if (r == -1)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    textModel.GetSentence(k, text, 0);
-    BuildSpans(text, false, spanBlock);
+    ReadSide(k, 0);
+    BuildSpans(reading_, false, spanBlock);
     return r == ST_ED_PHRASES_LOST ? r : 0;
 }
 
 int PhraseTable::SetTranslationSpans(uint32_t k, const unsigned char* spanBlock) {
     if (k != sentence || le_get16(spanBlock) != count)
         return -1;
-    SentenceBuffer text(SB_MAX_CHARS, SB_FLAGS);
-    if (textModel.GetSentence(k, text, 1) < 0)
+    if (ReadSide(k, 1) < 0)
         return -1;
+    const SentenceBuffer& text = reading_;
     for (int i = 0; i < count; ++i) {
         const int16_t first = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 2));
         const int16_t last = static_cast<int16_t>(le_get16(spanBlock + 2 + 6 * i + 4));

@@ -115,4 +115,10 @@ private:
     TagTextPool& Pool();
     uint16_t SentenceTagItem(uint32_t k) const;
     void BuildSpans(const SentenceBuffer& text, bool translation, unsigned char* spanBlock) const;
+    // A side of sentence k read into reading_ (empty when it cannot be
+    // read): the buffer is kept from call to call, so reading the sentence
+    // being edited copies its text, not arrays of the largest capacity.
+    int ReadSide(uint32_t k, int side);
+
+    SentenceBuffer reading_{SB_READ_START, SB_FLAGS};
 };

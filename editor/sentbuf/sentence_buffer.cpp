@@ -55,7 +55,7 @@ int SentenceBuffer::Init(uint16_t capacity, uint16_t flags) {
         text_.assign(capacity + 1, 0);
         capacity_ = capacity;
         workSize_ = static_cast<uint16_t>(std::min(2 * (capacity + 1), int(SB_WORK_MAX)));
-        work_.assign(workSize_, 0);
+        work_ = {};  // made by the first GetString
         return SetFlags(flags);
     } catch (const std::bad_alloc&) {
         return -1;
@@ -74,9 +74,32 @@ void SentenceBuffer::Free() {
 int SentenceBuffer::Assign(const SentenceBuffer& other) {
     if (&other == this)
         return 1;
-    Free();
-    if (Init(other.capacity_, other.GetFlags()) < 0)
+    // The arrays are kept and sized to the other's capacity; only the
+    // characters are copied. What lies past the length is never read, so a
+    // buffer that reads sentence after sentence allocates and fills nothing
+    // but the text.
+    const uint16_t flags = other.GetFlags();
+    try {
+        text_.resize(other.capacity_ + 1);
+        text_[0] = 0;
+        capacity_ = other.capacity_;
+        workSize_ = static_cast<uint16_t>(std::min(2 * (capacity_ + 1), int(SB_WORK_MAX)));
+        if ((flags & SB_ATTR) == 0)
+            attributes_ = {};
+        else if (!attributes_.empty())
+            attributes_.resize(capacity_ + 1, ATTR_PLAIN);
+        if ((flags & SB_USER) == 0)
+            userWords_ = {};
+        else if (!userWords_.empty())
+            userWords_.resize(capacity_ + 1, USER_PLAIN);
+    } catch (const std::bad_alloc&) {
+        Free();
         return -1;
+    }
+    if (!attributes_.empty())
+        text_[0] |= SB_ATTR;
+    if (!userWords_.empty())
+        text_[0] |= SB_USER;
     return CopyContent(other) < 0 ? -1 : 1;
 }
 
@@ -93,10 +116,8 @@ int SentenceBuffer::SetCapacity(int n) {
         if (!userWords_.empty())
             userWords_.resize(n + 1, USER_PLAIN);
         const int work = std::min(2 * (n + 1), int(SB_WORK_MAX));
-        if (work > workSize_) {
-            work_.resize(work, 0);
+        if (work > workSize_)
             workSize_ = static_cast<uint16_t>(work);
-        }
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -168,8 +189,14 @@ int SentenceBuffer::AssignString(const char* string) {
 }
 
 const char* SentenceBuffer::GetString() {
-    if (work_.empty())
+    if (workSize_ == 0)
         return "";
+    try {
+        if (work_.size() < workSize_)
+            work_.resize(workSize_);
+    } catch (const std::bad_alloc&) {
+        return "";
+    }
     GetStringInto(work_.data(), workSize_);
     return work_.data();
 }

@@ -120,5 +120,5 @@ private:
     std::vector<uint16_t> attributes_;  // capacity + 1 words when SB_ATTR, else empty
     std::vector<uint16_t> userWords_;   // capacity + 1 words when SB_USER, else empty
     uint16_t workSize_ = 0;
-    std::vector<char> work_;  // receives the string form
+    std::vector<char> work_;  // receives the string form (workSize_ bytes once used)
 };

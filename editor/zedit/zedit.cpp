@@ -339,8 +339,7 @@ int ZEdit::RowStart(int row, int side) const {
 int ZEdit::GetCharPoint(uint32_t sentence, int halfPosition, int side, int* xOut, int* yOut) {
     if (!layout_ || sentence == 0 || sentence > model_->GetCount())
         return 0;
-    SentenceBuffer text(SB_WORK_MAX, SB_FLAGS);
-    model_->GetSentence(sentence, text, side);
+    const SentenceBuffer& text = ReadSide(sentence, side, 2);
     const uint16_t* cells = nullptr;
     text.GetArray(0, &cells);
     int length = text.GetLength();
@@ -438,19 +437,27 @@ int ZEdit::HitTest(int x, int y, uint32_t* sentenceOut, int* halfPositionOut) {
 }
 
 int ZEdit::BreakSentence(uint32_t sentence) {
-    SentenceBuffer text[2] = {SentenceBuffer(SB_READ_START, SB_FLAGS),
-                              SentenceBuffer(SB_READ_START, SB_FLAGS)};
     BreakSide sides[2];
     int count = (style_ & LAYOUT_SIDE_BY_SIDE) != 0 ? 2 : 1;
     for (int s = 0; s < count; ++s) {
-        model_->GetSentence(sentence, text[s], s);
+        const SentenceBuffer& text = ReadSide(sentence, s, s);
         const uint16_t* cells = nullptr;
-        text[s].GetArray(0, &cells);
-        sides[s] = BreakSide{cells + 1, text[s].GetLength(), layout_->TextWidth(s)};
+        text.GetArray(0, &cells);
+        sides[s] = BreakSide{cells + 1, text.GetLength(), layout_->TextWidth(s)};
     }
-    return BreakIntoLines(
-        *layout_, sentence, sides, count, [this](uint16_t c) { return CharWidth(c); },
+    return breaks_.Break(
+        *layout_, sentence, sides, count, charWidth_, [this](uint16_t c) { return CharWidth(c); },
         TabsMeasured() ? TabStop() : 0);
+}
+
+const SentenceBuffer& ZEdit::ReadSide(uint32_t sentence, int side, int slot) {
+    SentenceBuffer& text = reading_[slot];
+    // A sentence read before may have left the buffer without its word
+    // arrays; every read gets them, as a new buffer would.
+    text.SetFlags(SB_FLAGS);
+    if (model_->GetSentence(sentence, text, side) < 0)
+        text.Clear();
+    return text;
 }
 
 int ZEdit::FindWordBoundary(uint32_t sentence, int position, int direction, uint16_t mask,
@@ -480,7 +487,8 @@ int ZEdit::FindWordBoundary(uint32_t sentence, int position, int direction, uint
 void ZEdit::SetCurrentMarker(uint32_t sentence) {
     uint32_t old = marker_;
     marker_ = sentence;
-    RedrawRowsOf(old);
+    if (old != sentence)
+        RedrawRowsOf(old);
     RedrawRowsOf(sentence);
 }
 
@@ -508,7 +516,7 @@ LRESULT ZEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(m_hWnd, &ps);
-            if (redrawLock_ == 0 && layout_) {
+            if (redrawLock_ == 0 && layout_ && CanDraw()) {
                 for (int row = 1; row <= layout_->Rows(); ++row)
                     PaintRow(hdc, row);
                 PaintSeparators(hdc);

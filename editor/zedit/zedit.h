@@ -306,6 +306,11 @@ protected:
     int RowStart(int row, int side) const;
     int RowTop(int row) const;
     int Pitch() const;
+    // A side of a sentence read into the window's reading buffer `slot`
+    // (0 and 1 for line breaking, 2 for the caret and painting), kept from
+    // call to call so that reading allocates nothing; valid until the slot
+    // is read again.
+    const SentenceBuffer& ReadSide(uint32_t sentence, int side, int slot);
 
 private:
     struct Click {
@@ -326,6 +331,9 @@ private:
     void PaintSide(HDC hdc, int row, int side, const RECT& cell);
     void PaintSeparators(HDC hdc);
     void RedrawRowsOf(uint32_t sentence);
+    // Whether the window has something to draw on: a window without a
+    // surface (no display, a batch run) lays its rows out but paints none.
+    bool CanDraw() const;
     void UpdateScrollBars();
     bool RowInMultiSelection(uint32_t sentence, int side) const;
 
@@ -415,6 +423,11 @@ private:
     HPEN pen_ = nullptr;
     Region regions_[5];  // client, lock, number, source, translation
     HCURSOR cursors_[4] = {};
+
+    SentenceBuffer reading_[3] = {SentenceBuffer(SB_READ_START, SB_FLAGS),
+                                  SentenceBuffer(SB_READ_START, SB_FLAGS),
+                                  SentenceBuffer(SB_READ_START, SB_FLAGS)};
+    LineBreakMemo breaks_;
 
     Click click_;
     int dragMode_ = ZDRAG_NONE;

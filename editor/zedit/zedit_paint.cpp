@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/zedit/zedit.h"
+#include "platform/win/gdi.h"
 
 namespace {
 
@@ -34,15 +35,17 @@ void ZEdit::Repaint(int fromRow) {
         layout_->FillRows(1, 1);
         layout_->ResetCaret();
     }
-    HDC hdc = GetDC(m_hWnd);
-    HRGN clip = CreateRectRgn(0, 0, client.right, client.bottom);
-    SelectClipRgn(hdc, clip);
-    for (int row = std::max(fromRow, 1); row <= layout_->Rows(); ++row)
-        PaintRow(hdc, row);
-    PaintSeparators(hdc);
-    SelectClipRgn(hdc, nullptr);
-    DeleteObject(clip);
-    ReleaseDC(m_hWnd, hdc);
+    if (CanDraw()) {
+        HDC hdc = GetDC(m_hWnd);
+        HRGN clip = CreateRectRgn(0, 0, client.right, client.bottom);
+        SelectClipRgn(hdc, clip);
+        for (int row = std::max(fromRow, 1); row <= layout_->Rows(); ++row)
+            PaintRow(hdc, row);
+        PaintSeparators(hdc);
+        SelectClipRgn(hdc, nullptr);
+        DeleteObject(clip);
+        ReleaseDC(m_hWnd, hdc);
+    }
     UpdateScrollBars();
     ShowCaret(1);
 }
@@ -55,8 +58,12 @@ void ZEdit::UpdateScrollBars() {
         SetScrollPos(SB_HORZ, layout_->HScrollPos(), TRUE);
 }
 
+bool ZEdit::CanDraw() const {
+    return GetWindowSurface(m_hWnd) != nullptr;
+}
+
 void ZEdit::RedrawRowsOf(uint32_t sentence) {
-    if (sentence == 0 || redrawLock_ > 0 || !layout_ || m_hWnd == nullptr)
+    if (sentence == 0 || redrawLock_ > 0 || !layout_ || m_hWnd == nullptr || !CanDraw())
         return;
     HDC hdc = GetDC(m_hWnd);
     for (int row = 1; row <= layout_->Rows(); ++row)
@@ -168,8 +175,7 @@ void ZEdit::PaintSide(HDC hdc, int row, int side, const RECT& cell) {
     int x = left;
     int end = sentence != 0 ? RowEnd(row, side) : kNoEnd;
     if (end != kNoEnd) {
-        SentenceBuffer text(SB_READ_START, SB_FLAGS);
-        model_->GetSentence(sentence, text, side);
+        const SentenceBuffer& text = ReadSide(sentence, side, 2);
         const uint16_t* cells = nullptr;
         text.GetArray(0, &cells);
         bool attributes = (text.GetFlags() & SB_ATTR) != 0;

@@ -62,6 +62,10 @@ public:
     ~CJeSrvDoc() override;
     const DispatchMap& GetDispatchMap() const override;
     void OnClientClosed(ConnId conn) override;
+    // Calls are answered as they are read, without a switch to the thread
+    // that registered the object: every state the worker shares is under
+    // mu_ or atomic, and the worker posts through a channel of its own.
+    bool AnswersOnReadingThread() const override { return true; }
 
     long Lock(long client);
     long UnLock(long client);

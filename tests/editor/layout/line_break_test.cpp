@@ -130,4 +130,65 @@ TEST(LineBreakTest, LineTableKeepsAtMost1024Lines) {
     EXPECT_EQ(end1, 2);
 }
 
+// The line table of a sentence as the layout holds it after breaking.
+std::vector<std::pair<int, int>> table_of(EditLayout& layout, int count) {
+    std::vector<std::pair<int, int>> out;
+    for (int line = 1; line <= count; ++line) {
+        int end1 = 0, end2 = 0;
+        layout.GetLineEnds(line, &end1, &end2);
+        out.emplace_back(end1, end2);
+    }
+    return out;
+}
+
+// The memo answers exactly what breaking gives, and measures again whenever
+// anything the breaking depends on differs from the time it remembers.
+TEST(LineBreakTest, MemoGivesWhatBreakingGivesAndMeasuresAgainOnAnyChange) {
+    EditLayout fresh(nullptr, nullptr, kPaneStyle | LAYOUT_KEEP_BLANK, 8, 8, 16, 0, 400, 100,
+                     kMargin, 0, 20000);
+    EditLayout layout(nullptr, nullptr, kPaneStyle | LAYOUT_KEEP_BLANK, 8, 8, 16, 0, 400, 100,
+                      kMargin, 0, 20000);
+    LineBreakMemo memo;
+    int measured = 0;
+    const std::function<int(uint16_t)> counting = [&measured](uint16_t c) {
+        ++measured;
+        return cell_width(c);
+    };
+    std::vector<uint16_t> source = cells_of("aaaa bbbb cccc");
+    std::vector<uint16_t> other = cells_of("aaaa bbbb cccd");
+    std::vector<uint16_t> translation = cells_of("xy zw");
+    struct Step {
+        const char* name;
+        uint32_t sentence;
+        const std::vector<uint16_t>* source;
+        int width;
+        int measureKey;
+        int tabStop;
+        bool measures;
+    } steps[] = {
+        {"first break", 7, &source, 40, 8, 0, true},
+        {"the same again", 7, &source, 40, 8, 0, false},
+        {"a changed character", 7, &other, 40, 8, 0, true},
+        {"back to the first text", 7, &source, 40, 8, 0, true},
+        {"a narrower column", 7, &source, 32, 8, 0, true},
+        {"another measure", 7, &source, 32, 9, 0, true},
+        {"another tab stop", 7, &source, 32, 9, 64, true},
+        {"another sentence in the same slot", 7 + 128, &source, 32, 9, 64, true},
+        {"the first one again", 7, &source, 32, 9, 64, true},
+        {"unchanged once more", 7, &source, 32, 9, 64, false},
+    };
+    for (const Step& s : steps) {
+        BreakSide sides[2] = {{s.source->data(), static_cast<int>(s.source->size()), s.width},
+                              {translation.data(), static_cast<int>(translation.size()), s.width}};
+        measured = 0;
+        const int count =
+            memo.Break(layout, s.sentence, sides, 2, s.measureKey, counting, s.tabStop);
+        EXPECT_EQ(measured > 0, s.measures) << s.name;
+        const int expected = BreakIntoLines(fresh, s.sentence, sides, 2, cell_width, s.tabStop);
+        EXPECT_EQ(count, expected) << s.name;
+        EXPECT_EQ(table_of(layout, count), table_of(fresh, expected)) << s.name;
+        EXPECT_EQ(layout.GetLineEnds(1, nullptr, nullptr), static_cast<int>(s.sentence)) << s.name;
+    }
+}
+
 }  // namespace

@@ -274,6 +274,68 @@ TEST(SentenceBufferTest, CopyContentAssignAndSetFromArrays) {
     EXPECT_EQ(loaded.SetFromArrays(lying, nullptr, nullptr, 3), 2);
 }
 
+// Everything a reader can see of a buffer.
+struct Seen {
+    uint16_t capacity, flags, length;
+    std::string text;
+    std::vector<uint16_t> attributes, users;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(SentenceBuffer& b) {
+    Seen out{b.GetCapacity(), b.GetFlags(), b.GetLength(), b.GetString(), {}, {}};
+    for (int p = 0; p <= b.GetLength() + 1; ++p) {
+        out.attributes.push_back(b.GetAttr(p));
+        out.users.push_back(b.GetUser(p));
+    }
+    return out;
+}
+
+// A buffer that held other text, other marks or another shape before is,
+// once assigned, what a new buffer assigned the same source is, and grows
+// and takes words as that one does.
+TEST(SentenceBufferTest, AssignOverUsedBufferMatchesANewCopy) {
+    struct Case {
+        const char* name;
+        const char* before;
+        uint16_t beforeCapacity, beforeFlags;
+        const char* source;
+        uint16_t sourceCapacity, sourceFlags;
+    } cases[] = {
+        {"longer text before", "abcdefghij", 2047, SB_FLAGS, "xyz", 2047, SB_FLAGS},
+        {"marks dropped", "abcdefghij", 2047, SB_FLAGS, "xyz", 2047, 0},
+        {"marks gained", "abcdefghij", 2047, 0, "xyz", 2047, SB_FLAGS},
+        {"attribute words only", "abc", 2047, SB_USER, "wxyz", 2047, SB_ATTR},
+        {"smaller capacity", "abcdefghij", 2047, SB_FLAGS, "xyz", 5, SB_FLAGS},
+        {"larger capacity", "ab", 3, SB_FLAGS, "xyz", SB_MAX_CHARS, SB_FLAGS},
+        {"empty source", "abcdefghij", 2047, SB_FLAGS, "", 2047, SB_FLAGS},
+    };
+    for (const Case& c : cases) {
+        SentenceBuffer source = make(c.source, c.sourceCapacity, c.sourceFlags);
+        if ((c.sourceFlags & SB_ATTR) != 0 && source.GetLength() >= 2)
+            source.SetAttr(2, 0x14D2);
+        if ((c.sourceFlags & SB_USER) != 0 && source.GetLength() >= 1)
+            source.SetUser(1, 0x0009);
+        SentenceBuffer used = make(c.before, c.beforeCapacity, c.beforeFlags);
+        if ((c.beforeFlags & SB_ATTR) != 0)
+            used.SetAttrRange(1, used.GetLength(), 0x0031);
+        if ((c.beforeFlags & SB_USER) != 0)
+            used.SetUserRange(1, used.GetLength(), 0x0007);
+        used.Delete(used.GetLength(), 1);  // a tail past the length, as edits leave one
+        SentenceBuffer fresh(SB_READ_START, SB_FLAGS);
+        EXPECT_EQ(used.Assign(source), 1) << c.name;
+        EXPECT_EQ(fresh.Assign(source), 1) << c.name;
+        EXPECT_EQ(seen(used), seen(fresh)) << c.name;
+        // Growing past the copied text and marking it reads the same too.
+        const CharInfo added{SB_ATTR, 0x6100, 0x00D3, 0};
+        used.InsertChar(used.GetLength(), added);
+        fresh.InsertChar(fresh.GetLength(), added);
+        used.SetUserHeader(3);
+        fresh.SetUserHeader(3);
+        EXPECT_EQ(seen(used), seen(fresh)) << c.name << " after an insert";
+    }
+}
+
 TEST(SentenceBufferTest, RangesOfWords) {
     SentenceBuffer b = make("abcde", 10, 0);
     EXPECT_EQ(b.SetAttrRange(4, 9, 0x0400), 0);

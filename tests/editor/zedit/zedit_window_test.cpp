@@ -376,6 +376,36 @@ TEST_F(ZEditWindow, ScrollToPositionMovesTheLeastNeeded) {
     }
 }
 
+// With nothing to draw on (no display) the window still lays out, scrolls
+// and follows edits; given a surface again it paints what it laid out.
+TEST_F(ZEditWindow, WithoutASurfaceRowsAreLaidOutButNotPainted) {
+    Make(numbered(12));
+    SetWindowSurface(frame->m_hWnd, nullptr);
+    edit->ScrollToPosition(10, 1, 0, 0);
+    EXPECT_EQ(TopSentence(), 8u);
+    EXPECT_EQ(edit->GetScrollPos(SB_VERT), 8);
+    // Sentence 9, broken before as one line, now takes two.
+    EXPECT_GE(edit->SetSentenceText(9, "aaaa bbbb cccc", 0), 0);
+    edit->SetCurrentMarker(9);
+    EXPECT_EQ(edit->Layout()->RowSentence(3), 9u);
+    EXPECT_EQ(edit->Layout()->RowSentence(4), 9u);
+    EXPECT_EQ(edit->Layout()->RowLine(4), 2);
+    EXPECT_TRUE(surface.ops().empty());
+
+    SetWindowSurface(frame->m_hWnd, &surface);
+    edit->Repaint(1);
+    struct Row {
+        int row;
+        const char* text;
+    } rows[] = {{3, "aaaa bbbb "}, {4, "cccc"}};
+    for (const Row& r : rows) {
+        bool found = false;
+        for (const DrawOp& op : TextsAt(row_y(r.row)))
+            found = found || (op.rect.left == kSourceLeft && op.text == r.text);
+        EXPECT_TRUE(found) << "row " << r.row;
+    }
+}
+
 TEST_F(ZEditWindow, ClickPlacesTheCaretAndShiftClickSelects) {
     Make({{"abcdef", "xyz"}, {"ghij", "uv"}});
     Mouse(WM_LBUTTONDOWN, kSourceLeft + 17, 8);  // left half of character 3
