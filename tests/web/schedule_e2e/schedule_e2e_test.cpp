@@ -12,7 +12,7 @@
 #include <stdlib.h>
 
 #include <ctime>
-#include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "ejdesk/web_schedule_hooks.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
+#include "support/browser_suite.h"
 #include "support/loopback_site.h"
 #include "support/page_road.h"
 #include "support/pump.h"
@@ -68,14 +69,6 @@ bool set_text(const char* name, const std::string& value) {
                                 static_cast<DWORD>(value.size() + 1));
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The layer's clock for the test: its milliseconds run with the system's
 // (so that the waits of a run on the browser time out as they would) plus
 // the minutes the test moves it on; the wall time moves only by those
@@ -89,36 +82,15 @@ private:
     uint64_t start_ = suite_test::real_ms();
 };
 
-class ScheduleE2E : public StagedEditorTest<CEjdeskApp> {
+class ScheduleE2E : public BrowserEditorTest<ScheduleE2E> {
+public:
+    static constexpr const char* kSiteFolder = SUITE_SOURCE_DIR "/tests/support/site2";
+
 protected:
-    ScheduleE2E() : StagedEditorTest(kEjdeskUnderTest) {}
-
-    static void SetUpTestSuite() {
-        suiteDir = new TempDir;
-        SuiteDesktop();
-        unsetenv("http_proxy");
-        site = new LoopbackSite(SUITE_SOURCE_DIR "/tests/support/site2");
-        bridge = new bridge_control::Bridge(BROWSER_BRIDGE);
-    }
-    static void TearDownTestSuite() {
-        delete bridge;
-        delete site;
-        delete suiteDir;
-    }
-    // The bridge serves the desktop it was started in: the tests share it.
-    static void SuiteDesktop() {
-        setenv("SUITE_DESKTOP", suiteDir->file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", suiteDir->file("profile").c_str(), 1);
-    }
-
     void SetUp() override {
-        StagedEditorTest::SetUp();
-        if (!bridge->Up())
-            GTEST_SKIP() << "Chromium (" << DevTools::kProgram
-                         << ") could not be started: the schedule's test needs it";
-        ASSERT_TRUE(site->ok());
-        SuiteDesktop();
-        ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
+        BrowserEditorTest::SetUp();
+        if (SetUpStopped())
+            return;
         // Daily at 9:00, two levels deep, fetched over HTTP.
         ASSERT_TRUE(set_number("AutoSave", 1) && set_text("Title0", "User Guide") &&
                     set_number("kUpdate0", 0) && set_number("kDHour0", 9) &&
@@ -149,15 +121,9 @@ protected:
         Pump();
     }
 
-    static TempDir* suiteDir;
-    static LoopbackSite* site;
-    static bridge_control::Bridge* bridge;
     MinuteClock clock;
     Clock* previousClock = nullptr;
 };
-TempDir* ScheduleE2E::suiteDir = nullptr;
-LoopbackSite* ScheduleE2E::site = nullptr;
-bridge_control::Bridge* ScheduleE2E::bridge = nullptr;
 
 TEST_F(ScheduleE2E, DailyEntryRunsOnceAtItsTimeAndItsSiteReadsOffline) {
     // A run's status ends with the time it ran at.
@@ -198,15 +164,17 @@ TEST_F(ScheduleE2E, DailyEntryRunsOnceAtItsTimeAndItsSiteReadsOffline) {
     EXPECT_TRUE(has_japanese(text)) << text;
     EXPECT_EQ(text.find(kTopSentence), std::string::npos) << text;
 
-    // Its links lead to the local translations, the other host's stays.
-    const std::vector<std::string> links = lines_of(shown("Links"));
-    ASSERT_EQ(links.size(), 5u) << shown("Links");
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(links[i].rfind("file:///", 0), 0u) << links[i];
-    EXPECT_EQ(links[4], "http://localhost:" + site->Url("/").substr(17) + "other.html");
+    // Its links lead to the local translations, in the page's order; the
+    // other host's stays.
+    const std::string links = shown("Links");
+    const std::string port = site->Url("/").substr(std::string("http://127.0.0.1:").size());
+    EXPECT_TRUE(std::regex_match(
+        links,
+        std::regex("(file:///[^\\n]+\\.htm\\n){4}http://localhost:" + port + "other\\.html")))
+        << links;
 
     // The first link is the getting-started page, translated too.
-    ASSERT_TRUE(bridge_control::browse(links[0]));
+    ASSERT_TRUE(bridge_control::browse(links.substr(0, links.find('\n'))));
     EXPECT_EQ(shown("Title"), "Getting Started");
     const std::string start = shown("Text");
     EXPECT_TRUE(has_japanese(start)) << start;
