@@ -4,6 +4,7 @@
 
 #include "ejdesk/ejdesk_app.h"
 #include "ejdesk/web_bar_hooks.h"
+#include "ejdesk/web_commands.h"
 #include "ejdesk/web_hooks.h"
 #include "ejdesk/web_road_hooks.h"
 #include "platform/mfc/app.h"
@@ -26,28 +27,9 @@ private:
     CEjdeskApp& app_;
 };
 
-// The schedule as the application offers it each command.
-class ScheduleCommands : public WebCommandTarget {
-public:
-    explicit ScheduleCommands(CEjdeskApp& app) : host_(app), schedule_(host_) {}
-    BOOL OnCmdMsg(UINT id, int code, void* extra) override {
-        return schedule_.OnCmdMsg(id, code, extra);
-    }
-
-private:
-    EjdeskScheduleHost host_;
-    CScheduleCmd schedule_;
-};
-
-std::unique_ptr<WebCommandTarget> make_schedule_commands() {
-    auto* app = dynamic_cast<CEjdeskApp*>(AfxGetApp());
-    if (app == nullptr)
-        return nullptr;
-    return std::make_unique<ScheduleCommands>(*app);
-}
-
 }  // namespace ejdesk_schedule
 
 void InstallWebScheduleHooks() {
-    g_webHooks.makeScheduleCommands = &ejdesk_schedule::make_schedule_commands;
+    g_webHooks.makeScheduleCommands =
+        &make_on_ejdesk<HostedCommands<ejdesk_schedule::EjdeskScheduleHost, CScheduleCmd>>;
 }
