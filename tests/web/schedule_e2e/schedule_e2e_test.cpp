@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/docview/morv_view.h"
 #include "app/trnsrv/transrv.h"
+#include "editor/pagetrans/page_translate.h"
 #include "ejdesk/ejdesk_app.h"
+#include "ejdesk/web_bar_hooks.h"
 #include "ejdesk/web_schedule_hooks.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
@@ -26,6 +29,7 @@
 #include "support/page_road.h"
 #include "support/pump.h"
 #include "support/staged_editor_test.h"
+#include "web/bar/bwin.h"
 
 namespace schedule_e2e {
 
@@ -102,10 +106,30 @@ protected:
         previousClock = SetClock(&clock);
         clock.SetWallTime(today_at(8, 58));
         Start({});
+        bar = BarWindowOf(app->Bar());
+        ASSERT_NE(bar, nullptr);
+        current = this;
+        page_set_hooks(&WatchedTranslate, &WatchedInfo);
     }
     void TearDown() override {
         StagedEditorTest::TearDown();
+        page_set_hooks(nullptr, nullptr);
+        current = nullptr;
         SetClock(previousClock);
+    }
+
+    // Each sentence the translator sends, with how the program looked then.
+    static long WatchedTranslate(long kind, const char* text, long* length, char* out,
+                                 unsigned char* info) {
+        ScheduleE2E* t = current;
+        ++t->sentences;
+        t->busy = t->busy && t->bar->IsBusy() &&
+                  !t->bar->ButtonAt(CBwin::kTrans).IsWindowEnabled() &&
+                  t->view->GetRunMode() == RUN_PAGE && g_scheduleRunning == 1;
+        return t->app->GetServerClient()->TranslateSimple(kind, text, length, out, info, 0);
+    }
+    static long WatchedInfo(long* length, char* out, unsigned char* info) {
+        return current->app->GetServerClient()->GetInfo(length, out, info);
     }
     // The message boxes shown, one a line, for the failures' messages.
     std::string Boxes() const {
@@ -121,12 +145,19 @@ protected:
         Pump();
     }
 
+    static inline ScheduleE2E* current = nullptr;
     MinuteClock clock;
     Clock* previousClock = nullptr;
+    CBwin* bar = nullptr;
+    int sentences = 0;
+    // At each sentence: the bar busy with its page button off, the view in
+    // its page mode and the run flag set.
+    bool busy = true;
 };
 
 TEST_F(ScheduleE2E, DailyEntryRunsOnceAtItsTimeAndItsSiteReadsOffline) {
-    // A run's status ends with the time it ran at.
+    // A run's status ends with the time it ran at; the program is busy
+    // while it runs and idle again after.
     struct Minute {
         const char* time;
         bool done;
@@ -139,6 +170,11 @@ TEST_F(ScheduleE2E, DailyEntryRunsOnceAtItsTimeAndItsSiteReadsOffline) {
         if (m.done) {
             EXPECT_EQ(status.substr(status.size() - 6), "9時0分") << m.time << ": " << status;
         }
+        EXPECT_EQ(sentences > 0, m.done) << m.time;
+        EXPECT_FALSE(bar->IsBusy()) << m.time;
+        EXPECT_TRUE(bar->ButtonAt(CBwin::kTrans).IsWindowEnabled()) << m.time;
+        EXPECT_EQ(view->GetRunMode(), RUN_IDLE) << m.time;
+        EXPECT_EQ(g_scheduleRunning, 0) << m.time;
     }
 
     // Each page the depth allows reached the site once (a second link to
@@ -152,6 +188,7 @@ TEST_F(ScheduleE2E, DailyEntryRunsOnceAtItsTimeAndItsSiteReadsOffline) {
         {"/guide/history.html", 1}, {"/license.html", 1},
         {"/guide/tips.html", 0},    {"/other.html", 0},
     };
+    EXPECT_TRUE(busy);
     for (const auto& [path, count] : requests)
         EXPECT_EQ(site->Requests(path), count) << path;
 
