@@ -250,6 +250,21 @@ TEST_F(ScheduleRunTest, FailuresKeepTheBookkeeping) {
     ScheduleEntry* stored = schedule_->Entries()[0].get();
     EXPECT_TRUE(starts_with(stored->status, "更新できません")) << stored->status;
 
+    // The entry is deleted while it runs (the dialog's command, pumped by
+    // the translation): the run ends without touching it.
+    ScheduleEntry* doomed = Add(kSite + "guide/index.html", 1);
+    bool deleted = false;
+    road_test::g_beforeSentence = [&] {
+        if (!deleted)
+            deleted = schedule_->DeleteEntry(doomed) == 1;
+    };
+    schedule_->RunOne(doomed);
+    road_test::g_beforeSentence = nullptr;
+    EXPECT_TRUE(deleted);
+    ASSERT_EQ(schedule_->Entries().size(), 1u);
+    EXPECT_EQ(schedule_->Entries()[0].get(), stored);
+    EXPECT_EQ(g_scheduleRunning, 0);
+
     // The browser does not answer: no run, the status as it was.
     StopBrowser();
     g_settings.browser.kind = BK_NETSCAPE;
