@@ -5,8 +5,6 @@
 // path with an empty segment or one starting with "." is a 404; a path
 // ending in "/" is that folder's index.html. "@PORT@" in a page becomes the
 // site's port, so a page can link to the site under another host name.
-// With `noStore` the answers ask browsers not to keep the pages, so that
-// each fetch of a page reaches the site.
 #pragma once
 
 #include <fstream>
@@ -19,10 +17,8 @@
 
 class LoopbackSite {
 public:
-    explicit LoopbackSite(std::string folder = SUITE_SOURCE_DIR "/tests/support/site",
-                          bool noStore = false)
+    explicit LoopbackSite(std::string folder = SUITE_SOURCE_DIR "/tests/support/site")
         : folder_(std::move(folder)),
-          noStore_(noStore),
           server_(http_session([this](const std::string& head) { return Answer(head); })) {}
 
     bool ok() const { return server_.ok(); }
@@ -67,7 +63,6 @@ private:
             body.replace(at, 6, std::to_string(server_.port()));
         return std::string("HTTP/1.1 200 OK\r\nContent-Type: ") +
                (gif ? "image/gif" : "text/html; charset=iso-8859-1") +
-               (noStore_ ? "\r\nCache-Control: no-store" : "") +
                "\r\nContent-Length: " + std::to_string(body.size()) +
                "\r\nConnection: close\r\n\r\n" + body;
     }
@@ -86,7 +81,6 @@ private:
     }
 
     std::string folder_;
-    bool noStore_;
     mutable std::mutex mu_;
     std::map<std::string, int> requests_;
     LoopbackServer server_;  // last: it ends before what its sessions use

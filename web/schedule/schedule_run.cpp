@@ -65,6 +65,14 @@ std::unique_ptr<TranURLs> new_page(ScheduleHost& host, const std::string& url,
     return page;
 }
 
+// Whether `entry` is still in the list: a run pumps messages, and the
+// schedule dialog may delete entries or load the list again meanwhile.
+bool listed(const std::vector<std::unique_ptr<ScheduleEntry>>& entries,
+            const ScheduleEntry* entry) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [entry](const auto& e) { return e.get() == entry; });
+}
+
 }  // namespace schedule_run
 
 void CScheduleCmd::RunOne(ScheduleEntry* entry) {
@@ -79,9 +87,7 @@ void CScheduleCmd::RunOne(ScheduleEntry* entry) {
     }
     sch_trace("OnTime %s ", entry->url.c_str());
     const int ok = RunEntry(entry);
-    // The run pumps messages: the entry may have been deleted meanwhile.
-    if (std::any_of(entries_.begin(), entries_.end(),
-                    [entry](const auto& e) { return e.get() == entry; }))
+    if (schedule_run::listed(entries_, entry))
         entry->SetStatus(ok != 0 ? 0 : 1);
     if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.redraw != nullptr)
         g_scheduleDialogHooks.redraw(g_scheduleDlg);
@@ -120,8 +126,7 @@ int CScheduleCmd::RunEntry(ScheduleEntry* entry) {
             }
         }
     }
-    if (ok != 0 && std::any_of(entries_.begin(), entries_.end(),
-                               [entry](const auto& e) { return e.get() == entry; }))
+    if (ok != 0 && schedule_run::listed(entries_, entry))
         entry->resultFile = result;
     if (bar_ != nullptr) {
         bar_->EnableTransButton(TRUE);

@@ -21,6 +21,7 @@
 #include "ejdesk/web_bar_hooks.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
+#include "support/browser_suite.h"
 #include "support/loopback_site.h"
 #include "support/page_road.h"
 #include "support/staged_editor_test.h"
@@ -38,37 +39,15 @@ constexpr const char* kNotesSentence = "This version adds a new search window.";
 
 using page_road::has_japanese;
 
-class PageRoadE2E : public StagedEditorTest<CEjdeskApp> {
+class PageRoadE2E : public BrowserEditorTest<PageRoadE2E> {
+public:
+    static constexpr const char* kSiteFolder = SUITE_SOURCE_DIR "/tests/support/site";
+
 protected:
-    PageRoadE2E() : StagedEditorTest(kEjdeskUnderTest) {}
-
-    static void SetUpTestSuite() {
-        suiteDir = new TempDir;
-        SuiteDesktop();
-        unsetenv("http_proxy");
-        site = new LoopbackSite;
-        bridge = new bridge_control::Bridge(BROWSER_BRIDGE);
-    }
-    static void TearDownTestSuite() {
-        delete bridge;
-        delete site;
-        delete suiteDir;
-    }
-    // The bridge serves the desktop it was started in: the tests share it.
-    static void SuiteDesktop() {
-        setenv("SUITE_DESKTOP", suiteDir->file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", suiteDir->file("profile").c_str(), 1);
-    }
-
     void SetUp() override {
-        StagedEditorTest::SetUp();
-        if (!bridge->Up())
-            GTEST_SKIP() << "Chromium (" << DevTools::kProgram
-                         << ") could not be started: the page road's test needs it";
-        ASSERT_TRUE(site->ok());
-        SuiteDesktop();
-        // Netscape's kind, the cache on, in a folder of this test's own.
-        ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
+        BrowserEditorTest::SetUp();
+        if (SetUpStopped())
+            return;
         page_road::install_web_hooks();
         Start({});
         bar = BarWindowOf(app->Bar());
@@ -127,9 +106,6 @@ protected:
         return texts;
     }
 
-    static TempDir* suiteDir;
-    static LoopbackSite* site;
-    static bridge_control::Bridge* bridge;
     static PageRoadE2E* current;
     CBwin* bar = nullptr;
     int calls = 0;
@@ -137,9 +113,6 @@ protected:
     int stopAt = 0;    // the sentence whose translation clicks the stop button
     size_t startBoxes = 0;
 };
-TempDir* PageRoadE2E::suiteDir = nullptr;
-LoopbackSite* PageRoadE2E::site = nullptr;
-bridge_control::Bridge* PageRoadE2E::bridge = nullptr;
 PageRoadE2E* PageRoadE2E::current = nullptr;
 
 TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit) {

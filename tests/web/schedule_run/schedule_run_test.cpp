@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,21 @@ TEST_F(ScheduleRunTest, FailuresKeepTheBookkeeping) {
     ScheduleEntry* stored = schedule_->Entries()[0].get();
     EXPECT_TRUE(starts_with(stored->status, "更新できません")) << stored->status;
 
+    // The entry is deleted while it runs (the dialog's command, pumped by
+    // the translation): the run ends without touching it.
+    ScheduleEntry* doomed = Add(kSite + "guide/index.html", 1);
+    bool deleted = false;
+    road_test::g_beforeSentence = [&] {
+        if (!deleted)
+            deleted = schedule_->DeleteEntry(doomed) == 1;
+    };
+    schedule_->RunOne(doomed);
+    road_test::g_beforeSentence = nullptr;
+    EXPECT_TRUE(deleted);
+    ASSERT_EQ(schedule_->Entries().size(), 1u);
+    EXPECT_EQ(schedule_->Entries()[0].get(), stored);
+    EXPECT_EQ(g_scheduleRunning, 0);
+
     // The browser does not answer: no run, the status as it was.
     StopBrowser();
     g_settings.browser.kind = BK_NETSCAPE;
@@ -267,6 +284,61 @@ TEST_F(ScheduleRunTest, FailuresKeepTheBookkeeping) {
     schedule_->RunOne(stored);
     EXPECT_EQ(stored->status, before);
     g_scheduleRunning = 0;
+}
+
+int g_redraws = 0;
+void count_redraw(CScheduleDlg*) {
+    ++g_redraws;
+}
+
+// A run redraws the open dialog's list, a failed one too; with the trace
+// switched on each step of a run is appended to the trace with its time.
+TEST_F(ScheduleRunTest, RunsRedrawTheOpenDialogAndTraceWhenAsked) {
+    CScheduleDlg* const dialog = reinterpret_cast<CScheduleDlg*>(&g_redraws);
+    g_scheduleDlg = dialog;
+    g_scheduleDialogHooks.redraw = &count_redraw;
+    g_redraws = 0;
+    ScheduleEntry* entry = Add(kSite + "guide/features.html", 1);
+    schedule_->RunOne(entry);
+    EXPECT_EQ(g_redraws, 1);
+    const std::string trace = g_scheduleTracePath;
+    g_scheduleTrace = 1;
+    entry->url = kSite + "guide/missing.html";
+    schedule_->RunOne(entry);
+    entry->url = kSite + "guide/start.html";
+    schedule_->RunOne(entry);
+    g_scheduleTrace = 0;
+    g_scheduleDlg = nullptr;
+    g_scheduleDialogHooks.redraw = nullptr;
+    EXPECT_EQ(g_redraws, 3);
+
+    // Each line: the step, then the time as asctime writes it.
+    const std::string time = "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}";
+    const std::vector<std::string> steps = {
+        "OnTime " + kSite + "guide/missing.html ",
+        "OnTime " + kSite + "guide/start.html ",
+        "TranListURLs::TranURLs .*\\.htm",
+        "TranURLs::TranOnePage " + kSite + "guide/faq.html ",
+        "TranURLs::TranOnePage OK " + kSite + "guide/faq.html ",
+        "TranURLs::TranOnePage " + kSite + "guide/index.html ",
+        "TranURLs::TranOnePage OK " + kSite + "guide/index.html ",
+    };
+    std::istringstream lines(road_test::read_file(trace));
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(lines, line);)
+        seen.push_back(line);
+    ASSERT_EQ(seen.size(), steps.size()) << road_test::read_file(trace);
+    // The order of a page's links is the link collector's business.
+    std::vector<std::string> unmatched = seen;
+    for (const std::string& step : steps) {
+        const std::regex pattern(step + time);
+        const auto found = std::find_if(unmatched.begin(), unmatched.end(), [&](const auto& l) {
+            return std::regex_match(l, pattern);
+        });
+        EXPECT_NE(found, unmatched.end()) << step << "\n" << road_test::read_file(trace);
+        if (found != unmatched.end())
+            unmatched.erase(found);
+    }
 }
 
 }  // namespace
