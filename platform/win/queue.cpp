@@ -317,8 +317,30 @@ DWORD GetTickCount() {
     return static_cast<DWORD>(now_ms());
 }
 
+time_t GetWallTime() {
+    std::lock_guard lock(desktop().mu);
+    Clock* clock = desktop().clock;
+    return clock != nullptr ? clock->WallTime() : g_systemClock.WallTime();
+}
+
+time_t Clock::WallTime() {
+    return time(nullptr);
+}
+
+ManualClock::ManualClock() : wallBase_(time(nullptr)) {}
+
 uint64_t ManualClock::NowMs() {
     return now_;
+}
+
+time_t ManualClock::WallTime() {
+    return wallBase_ + static_cast<time_t>((now_ - wallBaseMs_) / 1000);
+}
+
+void ManualClock::SetWallTime(time_t t) {
+    std::lock_guard lock(desktop().mu);
+    wallBase_ = t;
+    wallBaseMs_ = now_;
 }
 
 void ManualClock::Advance(uint64_t ms) {

@@ -14,8 +14,12 @@
 // dialog) is another GetMessage loop on the same queue.
 //
 // Time comes from the layer's clock: the monotonic clock of the system, or a
-// manual clock that a test sets and advances.
+// manual clock that a test sets and advances. The same clock gives the wall
+// time (C time in seconds), so a test that moves the manual clock on moves
+// the date and the time of day with it.
 #pragma once
+
+#include <time.h>
 
 #include <cstdint>
 
@@ -69,20 +73,34 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual uint64_t NowMs() = 0;
+    // The present C time; the system's `time(nullptr)` by default.
+    virtual time_t WallTime();
     // True when time moves only when told (waits never time out by it).
     virtual bool Manual() const { return false; }
 };
 
+// Starts at the system's wall time of its construction until a test sets
+// one; Advance moves both the milliseconds and the wall time on.
 class ManualClock : public Clock {
 public:
+    ManualClock();
     uint64_t NowMs() override;
+    time_t WallTime() override;
     bool Manual() const override { return true; }
     // Moves time on and wakes the threads waiting for messages.
     void Advance(uint64_t ms);
+    // The wall time from now on, before any further Advance.
+    void SetWallTime(time_t t);
 
 private:
     uint64_t now_ = 0;
+    time_t wallBase_;  // the wall time at `wallBaseMs_`
+    uint64_t wallBaseMs_ = 0;
 };
 
 // Installs `clock` (null: the system clock); returns the previous one.
 Clock* SetClock(Clock* clock);
+
+// The present C time of the layer's clock; local time through
+// localtime_r/mktime as usual.
+time_t GetWallTime();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -427,6 +428,30 @@ TEST_F(WindowTest, TimersFireInOrderOnTheManualClock) {
     DestroyWindow(w);
     made.clear();
     SetClock(previous);
+}
+
+TEST_F(WindowTest, TheManualClockMovesTheWallTimeWithItsMilliseconds) {
+    ManualClock clock;
+    Clock* previous = SetClock(&clock);
+    const time_t start = 1'800'000'000;
+    clock.Advance(1234);  // milliseconds before the wall time is set do not count
+    clock.SetWallTime(start);
+    struct Step {
+        uint64_t advance;
+        time_t expected;
+    };
+    const Step steps[] = {{0, start},
+                          {999, start},
+                          {1, start + 1},
+                          {59'000, start + 60},
+                          {86'400'000, start + 86'460}};
+    for (const Step& s : steps) {
+        clock.Advance(s.advance);
+        EXPECT_EQ(GetWallTime(), s.expected) << "after " << s.advance;
+    }
+    SetClock(previous);
+    const time_t system = time(nullptr);
+    EXPECT_LE(std::abs(static_cast<long long>(GetWallTime() - system)), 1);
 }
 
 TEST_F(WindowTest, PaintComesWhenNothingIsPostedAndStopsOnceValidated) {
