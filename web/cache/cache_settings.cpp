@@ -1,5 +1,7 @@
 #include "web/cache/cache_settings.h"
 
+#include <utility>
+
 #include "app/settings/settings.h"
 
 CacheConfig cache_config_from(const CSettings& settings) {
@@ -14,6 +16,23 @@ CacheConfig cache_config_from(const CSettings& settings) {
     return config;
 }
 
+namespace cache_settings {
+
+CacheForgetHooks g_forget;
+
+}  // namespace cache_settings
+
 int cache_clear_configured() {
-    return cache_clear(cache_config_from(g_settings));
+    const int deleted = cache_clear(cache_config_from(g_settings));
+    if (cache_settings::g_forget.all)
+        cache_settings::g_forget.all();
+    return deleted;
+}
+
+void cache_set_forget_hooks(CacheForgetHooks hooks) {
+    cache_settings::g_forget = std::move(hooks);
+}
+
+const CacheForget& cache_configured_forget() {
+    return cache_settings::g_forget.one;
 }

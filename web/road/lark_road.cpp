@@ -194,7 +194,7 @@ int CLarkCmd::FetchAndTranslate(const char* url, std::string* source, std::strin
     }
     remove_file(*source);
     cache_prune(config, static_cast<uint32_t>(g_settings.browser.cacheSize), cache_folder(config),
-                {});
+                cache_configured_forget());
     return status == LARK_OK && StopRequested() != 0 ? LARK_STOPPED : status;
 }
 

@@ -58,6 +58,22 @@ extern std::string g_weekdayNames[7];
 // The open schedule dialog; null while it is closed.
 class CScheduleDlg;
 extern CScheduleDlg* g_scheduleDlg;
+
+// The schedule dialog as the schedule reaches it; the dialog's library
+// installs the functions. A null function does nothing (no dialog shown).
+// Refill, select and redraw are called only while a dialog is open.
+struct ScheduleDialogHooks {
+    // Makes the modeless dialog once (with `parent`, the view) and shows it
+    // on top.
+    void (*show)(CScheduleCmd& schedule, CWnd* parent) = nullptr;
+    // Fills the dialog's list again from the schedule's entries.
+    void (*refill)(CScheduleDlg* dialog) = nullptr;
+    // Selects the list item of entry `index` (list order) alone.
+    void (*select)(CScheduleDlg* dialog, int index) = nullptr;
+    // Redraws the list after entries' texts changed.
+    void (*redraw)(CScheduleDlg* dialog) = nullptr;
+};
+extern ScheduleDialogHooks g_scheduleDialogHooks;
 // The trace of the runs: off unless a developer sets it; appended to
 // "sch.log" in the cache folder.
 extern int g_scheduleTrace;
@@ -127,36 +143,48 @@ private:
 class CScheduleCmd : public CCmdTarget {
 public:
     // Loads the names and the schedule, starts the minute timer on a hidden
-    // child of the main window and deletes an old trace.
+    // child of the main window, deletes an old trace and has the cache's
+    // pruning and clearing forget results through this schedule.
     explicit CScheduleCmd(ScheduleHost& host);
     ~CScheduleCmd() override;
 
-    // Commands (the message map).
+    // Commands (the message map). Show and add are enabled while the view
+    // is idle and there is a browser. Adding asks the browser for its page
+    // (starting the browser instead when it does not answer); translate all
+    // runs every entry, manual ones too, until the person asks to stop.
     void OnUpdateScheduleCommand(CCmdUI* ui);
     void ShowDialog();
     void OnAddCurrentPage();
     void OnTranslateAllNow();
 
-    // The registry section "Schedule". A list whose stored values are bad
-    // (a count past the limit, an unreadable value) loads as far as it is
-    // whole.
-    void Load(BOOL resetTimes);
+    // The registry section "Schedule". Entries past the 50th are not read
+    // and a depth past 2 reads as 2; a list holding a malformed entry (an
+    // unknown kind, an hour, minute or weekday mask out of range, a negative
+    // depth) is refused whole: the schedule is then empty and the answer
+    // FALSE.
+    BOOL Load(BOOL resetTimes);
     void Save();
 
-    // The list.
+    // The list. AddPage shows the dialog and selects the entry of the same
+    // title and URL, or appends a manual one; its index, -1 when full.
     int AddPage(const std::string& url, const std::string& title);
     BOOL CanAdd();  // FALSE (after 40521) with the list full
     int DeleteEntry(ScheduleEntry* entry);
-    // Appends an entry made by the dialog (its description built).
-    void Append(std::unique_ptr<ScheduleEntry> entry);
+    // Appends an entry made by the dialog (its description built); its
+    // index.
+    int Append(std::unique_ptr<ScheduleEntry> entry);
     const std::vector<std::unique_ptr<ScheduleEntry>>& Entries() const { return entries_; }
     void SetModified(int modified) { modified_ = modified; }
     int IsModified() const { return modified_; }
     int AutoSave() const { return autoSave_; }
+    // Entries whose result file is `file` (all entries) lose it and read
+    // "未翻訳"; a list without other unsaved changes is saved at once.
     void ForgetResult(const std::string& file);
     void ForgetAllResults();
 
-    // The minute tick of the timer window.
+    // The minute tick of the timer window: the due entries run, unless the
+    // view is busy, the list has unsaved changes, a run is under way or
+    // there is no browser (TYPE 2).
     void OnTick();
 
     // The runs.
