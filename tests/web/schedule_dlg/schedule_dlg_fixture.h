@@ -60,19 +60,24 @@ protected:
         schedule_dlg_install();
     }
     void TearDown() override {
-        if (g_scheduleDlg != nullptr) {
-            schedule->SetModified(0);
-            g_scheduleDlg->DestroyWindow();
-        }
+        Close();
         schedule.reset();
         app.m_pMainWnd = nullptr;
         main.DestroyWindow();
         unsetenv("SUITE_DESKTOP");
     }
 
+    // Closes the window without a question.
+    void Close() {
+        if (g_scheduleDlg == nullptr)
+            return;
+        schedule->SetModified(0);
+        g_scheduleDlg->DestroyWindow();
+    }
     // Stores `entries` (and the auto-save switch) as the registry's whole
     // schedule, then makes the schedule that loads it.
     void Make(const std::vector<EntrySpec>& entries, int autoSave = 1) {
+        Close();
         app.WriteProfileInt(kScheduleSection, "AutoSave", autoSave);
         {
             CScheduleCmd writer(host);
@@ -89,6 +94,14 @@ protected:
             writer.Save();
         }
         schedule = std::make_unique<CScheduleCmd>(host);
+    }
+    // Appends `count` manual entries to the schedule, not stored.
+    void Fill(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto entry = std::make_unique<ScheduleEntry>();
+            entry->url = "http://h/" + std::to_string(i);
+            schedule->Append(std::move(entry));
+        }
     }
     // Opens the window through the schedule; its list.
     HWND Open() {

@@ -122,10 +122,6 @@ TEST_F(ScheduleDlgTest, ClosingWithUnsavedChanges) {
         EXPECT_EQ(g_scheduleDlg != nullptr, c.open);
         EXPECT_EQ(schedule->Entries().size(), static_cast<size_t>(c.entries));
         EXPECT_EQ(StoredCount(), c.stored);
-        if (g_scheduleDlg != nullptr) {
-            schedule->SetModified(0);
-            g_scheduleDlg->DestroyWindow();
-        }
     }
 }
 
