@@ -17,6 +17,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/queue.h"
 #include "platform/win/test_responder.h"
+#include "support/jedesk_app.h"
 #include "support/temp_dir.h"
 #include "web/schedule/schedule.h"
 #include "web/schedule_dlg/schedule_dlg.h"
@@ -45,13 +46,9 @@ struct EntrySpec {
 class ScheduleDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SUITE_DESKTOP", dir.file("desktop").c_str(), 1);
-        unsetenv("SUITE_PROFILE");
-        app.SetRegistryKey("Zenk");
-        app.m_pszProfileName = "CompaVerbant/ej";
-        const std::string bin = std::string(SUITE_STAGE_DIR) + "/bin/";
-        ASSERT_EQ(app.strings().Load(bin + "ejdesk.str"), ST_OK);
-        ASSERT_EQ(app.resources().Load(bin + "ejdesk.rct"), ST_OK);
+        set_up_editor_app(app, dir.file("desktop"), "ejdesk", "CompaVerbant/ej");
+        if (HasFatalFailure())
+            return;
         std::filesystem::create_directories(dir.file("P/bin"));
         ASSERT_TRUE(g_settings.Init(&app, dir.file("P/bin/ejdesk").c_str()));
         ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
