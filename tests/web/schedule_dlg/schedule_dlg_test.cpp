@@ -64,8 +64,13 @@ TEST_F(ScheduleDlgTest, ColumnWidthsAndPlaceAreKeptForTheNextOpening) {
         EXPECT_EQ(SendMessage(list, LVM_GETCOLUMNWIDTH, i, 0), 100) << i;
     ControlDragColumn(list, 2, 180);
     g_scheduleDlg->MoveWindow(40, 50, 500, 300);
-    RECT placed;
+    RECT placed, client, filled;
     g_scheduleDlg->GetWindowRect(&placed);
+    // The list fills the client area.
+    g_scheduleDlg->GetClientRect(&client);
+    GetWindowRect(list, &filled);
+    EXPECT_EQ(filled.right - filled.left, client.right);
+    EXPECT_EQ(filled.bottom - filled.top, client.bottom);
     Command(IDOK);
     ASSERT_EQ(g_scheduleDlg, nullptr);
     EXPECT_EQ(static_cast<int>(app.GetProfileInt(kScheduleSection, "ColumnWidth2", 0)), 180);
@@ -165,15 +170,56 @@ TEST_F(ScheduleDlgTest, ListPopupCommandsGoToTheWindow) {
     EXPECT_TRUE(schedule->Entries().empty());
 }
 
-// A result file that has gone is not made again by showing it.
-TEST_F(ScheduleDlgTest, AMissingResultIsNotShown) {
+// Showing a result refreshes its file's time; a result file that has gone
+// is not made again.
+TEST_F(ScheduleDlgTest, ShowingAResultTouchesOnlyAnExistingFile) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool exists;
+        UINT how;  // a command, or 0 for a double click
+    } cases[] = {
+        {"kept, double click", true, 0},
+        {"kept, command", true, ID_SCHEDULE_SHOW_RESULT},
+        {"gone, double click", false, 0},
+        {"gone, command", false, ID_SCHEDULE_SHOW_RESULT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make({{"http://a/"}});
+        const std::string result = dir.file("result.htm");
+        fs::remove(result);
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+        if (c.exists) {
+            std::ofstream(result) << "<p>result</p>";
+            fs::last_write_time(result, old);
+        }
+        schedule->Entries()[0]->resultFile = result;
+        HWND list = Open();
+        ControlChoose(list, 0);
+        if (c.how == 0)
+            ControlDoubleClick(list, 0);
+        else
+            Command(c.how);
+        EXPECT_EQ(fs::exists(result), c.exists);
+        if (c.exists) {
+            EXPECT_GT(fs::last_write_time(result), old + std::chrono::hours(47));
+        }
+    }
+}
+
+// The commands on an entry do nothing while none is chosen.
+TEST_F(ScheduleDlgTest, EntryCommandsNeedASelection) {
     Make({{"http://a/"}});
-    const std::string gone = dir.file("gone.htm");
-    schedule->Entries()[0]->resultFile = gone;
-    HWND list = Open();
-    ControlDoubleClick(list, 0);
-    Command(ID_SCHEDULE_SHOW_RESULT);
-    EXPECT_FALSE(std::filesystem::exists(gone));
+    const std::string result = dir.file("result.htm");
+    schedule->Entries()[0]->resultFile = result;
+    Open();
+    for (UINT id :
+         {ID_SCHEDULE_SETTINGS, ID_SCHEDULE_DELETE, ID_SCHEDULE_SHOW_RESULT, ID_SCHEDULE_TRANS_NOW})
+        Command(id);
+    EXPECT_TRUE(responder.dialogs().empty());
+    EXPECT_TRUE(responder.boxes().empty());
+    EXPECT_EQ(schedule->Entries().size(), 1u);
 }
 
 // Local files become "file://" URLs whose path leads back to the file.
