@@ -328,14 +328,17 @@ HDDEDATA Bridge::Request(const std::string& topic, const std::string& item) {
     return nullptr;
 }
 
-// The shown page's title or text in Shift-JIS with a NUL, the text cut at a
-// character to fit; no answer when the page cannot be read or converted.
+// The shown page's title, text or links (one a line) in Shift-JIS with a
+// NUL, cut at a character to fit; no answer when the page cannot be read or
+// converted.
 HDDEDATA Bridge::Shown(const std::string& item) {
     RunJobs();
     std::string utf8;
-    const bool title = same_name(item, "Title");
-    if ((!title && !same_name(item, "Text")) ||
-        !(title ? browser_.Title(&utf8) : browser_.Text(&utf8)))
+    const bool read = same_name(item, "Title")   ? browser_.Title(&utf8)
+                      : same_name(item, "Text")  ? browser_.Text(&utf8)
+                      : same_name(item, "Links") ? browser_.Links(&utf8)
+                                                 : false;
+    if (!read)
         return nullptr;
     std::string sjis;
     if (text_to_sjis(utf8, sjis) != ST_OK)

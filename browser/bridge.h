@@ -28,7 +28,8 @@
 // its verbs were sent (four bytes each); "Title" and "Text": the shown
 // page's title and the text it shows, its frames' included (Shift-JIS with
 // a NUL; no answer when a character has no Shift-JIS form), so a test can
-// read back what the user would see.
+// read back what the user would see; "Links": the HREF values of the shown
+// page's links as written, one a line, so a test can follow one.
 #pragma once
 
 #include <deque>

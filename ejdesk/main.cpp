@@ -11,11 +11,13 @@
 #include "ejdesk/web_drop_hooks.h"
 #include "ejdesk/web_link_hooks.h"
 #include "ejdesk/web_road_hooks.h"
+#include "ejdesk/web_schedule_hooks.h"
 
 int main(int argc, char** argv) {
     InstallWebDropHooks();
     InstallWebLinkHooks();
     InstallWebRoadHooks();
     InstallWebBarHooks();
+    InstallWebScheduleHooks();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "app/docview/morv_view.h"
 #include "ejdesk/ejdesk_app.h"
 #include "ejdesk/web_bar_hooks.h"
+#include "ejdesk/web_commands.h"
 #include "ejdesk/web_hooks.h"
 #include "platform/mfc/app.h"
 #include "web/drop/url_drop.h"
@@ -31,28 +32,15 @@ private:
     CEjdeskApp& app_;
 };
 
-// The browser commands as the application offers them each command.
-class LarkCommands : public WebCommandTarget {
-public:
-    explicit LarkCommands(CEjdeskApp& app) : host_(app), lark_(host_) {}
-    BOOL OnCmdMsg(UINT id, int code, void* extra) override {
-        return lark_.OnCmdMsg(id, code, extra);
-    }
-
-private:
-    EjdeskLarkHost host_;
-    CLarkCmd lark_;
-};
-
-std::unique_ptr<WebCommandTarget> make_browser_commands() {
-    auto* app = dynamic_cast<CEjdeskApp*>(AfxGetApp());
-    if (app == nullptr)
-        return nullptr;
-    return std::make_unique<LarkCommands>(*app);
-}
+using LarkCommands = HostedCommands<EjdeskLarkHost, CLarkCmd>;
 
 }  // namespace ejdesk_road
 
+CLarkCmd* LarkOf(WebCommandTarget* commands) {
+    auto* lark = dynamic_cast<ejdesk_road::LarkCommands*>(commands);
+    return lark != nullptr ? &lark->target() : nullptr;
+}
+
 void InstallWebRoadHooks() {
-    g_webHooks.makeBrowserCommands = &ejdesk_road::make_browser_commands;
+    g_webHooks.makeBrowserCommands = &make_on_ejdesk<ejdesk_road::LarkCommands>;
 }

@@ -3,4 +3,11 @@
 // drop commands, on the application's view, main window and bar.
 #pragma once
 
+class CLarkCmd;
+class WebCommandTarget;
+
 void InstallWebRoadHooks();
+
+// The browser command target behind ejdesk's browser commands, or null when
+// there is none or they are not the web layer's.
+CLarkCmd* LarkOf(WebCommandTarget* commands);

@@ -241,6 +241,10 @@ bool DevTools::Title(std::string* out) {
     return Evaluate("document.title", out);
 }
 
+bool DevTools::Links(std::string* out) {
+    return Evaluate("Array.from(document.links, a => a.getAttribute('href')).join('\\n')", out);
+}
+
 namespace {
 
 // The ids of a frame tree's frames, the frame before its children.

@@ -47,6 +47,8 @@ public:
     // The text the page shows: its body's, then each frame's in document
     // order (frames of other origins included), one block a line apart.
     bool Text(std::string* out);
+    // The HREF values of the page's links as written, one a line.
+    bool Links(std::string* out);
     // Ends the browser: asks it to close, then kills it when it lingers.
     void Stop();
     // Runs on the reading thread for each event of the page: the method's

@@ -394,25 +394,31 @@ TEST_F(BridgeTest, ControlChannelReadsTheShownPageBack) {
     struct Case {
         const char* name;
         std::string html;
-        std::string title, text;  // what the answers hold before their NUL
+        std::string title, text, links;  // what the answers hold before their NUL
     };
     const Case cases[] = {
         {"plain.htm", "<html><head><title>Plain</title></head><body><p>One line.</p></body></html>",
-         "Plain", "One line."},
+         "Plain", "One line.", ""},
+        // The links as written, not as the browser resolves them.
+        {"links.htm",
+         "<html><head><title>Links</title></head><body><p><a href=\"next.htm\">Next</a> and "
+         "<a href=\"file:///tmp/x/y.htm\">there</a>.</p></body></html>",
+         "Links", "Next and there.", "next.htm\nfile:///tmp/x/y.htm"},
         // Each file: page is an origin of its own, yet every frame is read.
         {"frames.htm",
          "<html><head><title>Two frames</title></head><frameset cols=\"50%,50%\">"
          "<frame src=\"left.htm\"><frame src=\"right.htm\"></frameset></html>",
-         "Two frames", "Left frame text.\n右の枠です。"},
+         "Two frames", "Left frame text.\n右の枠です。", ""},
         {"japanese.htm",
          sjisHead + "<title>お知らせ</title></head><body>新しい版です。</body></html>", "お知らせ",
-         "新しい版です。"},
+         "新しい版です。", ""},
     };
     for (const Case& c : cases) {
         const std::string path = write(c.name, c.html);
         ASSERT_EQ(Request("WWW_ShowFile", "\"" + path + "\",,4294967295,"), kWindow1) << c.name;
         EXPECT_EQ(bridge_control::shown("Title"), c.title) << c.name;
         EXPECT_EQ(bridge_control::shown("Text"), c.text) << c.name;
+        EXPECT_EQ(bridge_control::shown("Links"), c.links) << c.name;
     }
     // The answers end with a NUL; nothing else is answered.
     EXPECT_EQ(bridge_control::request("SuiteBridge", "Control", "Title"),

@@ -48,8 +48,8 @@ inline std::string request(const char* service, const char* topic, const std::st
     return bytes;
 }
 
-// The shown page's "Title" or "Text" (Shift-JIS, the NUL dropped), or
-// "<none>".
+// The shown page's "Title", "Text" or "Links" (the HREF values, one a
+// line) in Shift-JIS, the NUL dropped, or "<none>".
 inline std::string shown(const char* item) {
     std::string bytes = request("SuiteBridge", "Control", item);
     if (bytes != "<none>" && !bytes.empty() && bytes.back() == '\0')

@@ -73,6 +73,12 @@ int CLarkCmd::StopRequested() const {
     return bar_ != nullptr ? bar_->StopRequested() : ownStop_;
 }
 
+void CLarkCmd::ClearStopRequest() {
+    if (bar_ != nullptr)
+        bar_->SetStopRequest(0);
+    ownStop_ = 0;
+}
+
 void CLarkCmd::OnSetup() {
     // The main window's route reaches the view's setup; without a view it
     // would come back here, so nothing is posted then.

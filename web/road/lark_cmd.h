@@ -94,6 +94,8 @@ public:
     static int PumpAndProgress(int percent, void* self);
     // The bar's stop request (or this target's own while there is no bar).
     int StopRequested() const;
+    // Forgets an earlier stop request before a run of pages of its own.
+    void ClearStopRequest();
     // Whether a page road is under way (a nested request is dropped).
     bool PageRoadRunning() const { return roadRunning_; }
 

@@ -150,9 +150,10 @@ void CScheduleCmd::OnTranslateAllNow() {
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         RunOne(entries_[i].get());
+        // The road's stop request is the bar's, or its own without a bar.
         CLarkCmd* road = host_.Road();
         const int stop =
-            bar_ != nullptr ? bar_->StopRequested() : (road != nullptr ? road->StopRequested() : 0);
+            road != nullptr ? road->StopRequested() : (bar_ != nullptr ? bar_->StopRequested() : 0);
         if (stop != 0)
             break;
     }

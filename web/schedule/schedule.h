@@ -187,8 +187,9 @@ public:
     // there is no browser (TYPE 2).
     void OnTick();
 
-    // The runs.
-    void RunOne(ScheduleEntry* entry);
+    // The runs. The tick and translate-all run entries through RunOne,
+    // which a test may replace.
+    virtual void RunOne(ScheduleEntry* entry);
     int RunEntry(ScheduleEntry* entry);  // 1 success, 0 failure
     // Walks the link levels below `depth`; the last page walk's status (1
     // when the person stopped it).

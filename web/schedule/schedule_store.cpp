@@ -17,21 +17,39 @@ std::string value_name(const char* field, int index) {
     return name;
 }
 
-int read_int(CWinApp& app, const char* field, int index, int defaultValue) {
-    return static_cast<int>(
-        app.GetProfileInt(kSection, value_name(field, index).c_str(), defaultValue));
+// The stored fields but the kind, with their defaults.
+struct NumberField {
+    const char* name;
+    int32_t ScheduleEntry::*member;
+    int defaultValue;
+};
+constexpr NumberField kNumbers[] = {
+    {"fUpdate", &ScheduleEntry::updateFlag, 0},
+    {"kWeek", &ScheduleEntry::weekMask, 0},
+    {"kWHour", &ScheduleEntry::weekHour, 0},
+    {"kWMin", &ScheduleEntry::weekMinute, 0},
+    {"kDHour", &ScheduleEntry::dayHour, 0},
+    {"kDMin", &ScheduleEntry::dayMinute, 0},
+    {"UseBrwsCahceOnly", &ScheduleEntry::cacheOnly, 1},
+    {"Depth", &ScheduleEntry::depth, 0},
+};
+struct TextField {
+    const char* name;
+    std::string ScheduleEntry::*member;
+};
+constexpr TextField kTexts[] = {
+    {"Title", &ScheduleEntry::title},
+    {"LastUpdate", &ScheduleEntry::status},
+    {"URL", &ScheduleEntry::url},
+    {"TranFile", &ScheduleEntry::resultFile},
+};
+
+int read_kind(CWinApp& app, int index) {
+    return static_cast<int>(app.GetProfileInt(kSection, value_name("kUpdate", index).c_str(), -1));
 }
 
-std::string read_string(CWinApp& app, const char* field, int index) {
-    return app.GetProfileString(kSection, value_name(field, index).c_str(), "");
-}
-
-void write_int(CWinApp& app, const char* field, int index, int value) {
-    app.WriteProfileInt(kSection, value_name(field, index).c_str(), value);
-}
-
-void write_string(CWinApp& app, const char* field, int index, const std::string& value) {
-    app.WriteProfileString(kSection, value_name(field, index).c_str(), value.c_str());
+void write_kind(CWinApp& app, int index, int kind) {
+    app.WriteProfileInt(kSection, value_name("kUpdate", index).c_str(), kind);
 }
 
 bool in_range(int value, int low, int high) {
@@ -41,23 +59,24 @@ bool in_range(int value, int low, int high) {
 // Entry `n` of the registry; false when its values are out of range. The
 // kind is read by the caller.
 bool read_entry(CWinApp& app, int n, ScheduleEntry& e) {
-    e.title = read_string(app, "Title", n);
-    e.updateFlag = read_int(app, "fUpdate", n, 0);
-    e.status = read_string(app, "LastUpdate", n);
-    e.weekMask = read_int(app, "kWeek", n, 0);
-    e.weekHour = read_int(app, "kWHour", n, 0);
-    e.weekMinute = read_int(app, "kWMin", n, 0);
-    e.dayHour = read_int(app, "kDHour", n, 0);
-    e.dayMinute = read_int(app, "kDMin", n, 0);
-    e.url = read_string(app, "URL", n);
-    e.cacheOnly = read_int(app, "UseBrwsCahceOnly", n, 1);
-    e.depth = read_int(app, "Depth", n, 0);
-    e.resultFile = read_string(app, "TranFile", n);
+    for (const NumberField& f : kNumbers)
+        e.*f.member = static_cast<int32_t>(
+            app.GetProfileInt(kSection, value_name(f.name, n).c_str(), f.defaultValue));
+    for (const TextField& f : kTexts)
+        e.*f.member = app.GetProfileString(kSection, value_name(f.name, n).c_str(), "");
     if (e.depth > kScheduleMaxDepth)
         e.depth = kScheduleMaxDepth;
     return in_range(e.kind, SCHEDULE_DAILY, SCHEDULE_MANUAL) && in_range(e.weekMask, 0, 0x7F) &&
            in_range(e.weekHour, 0, 23) && in_range(e.weekMinute, 0, 59) &&
            in_range(e.dayHour, 0, 23) && in_range(e.dayMinute, 0, 59) && e.depth >= 0;
+}
+
+void write_entry(CWinApp& app, int n, const ScheduleEntry& e) {
+    write_kind(app, n, e.kind);
+    for (const NumberField& f : kNumbers)
+        app.WriteProfileInt(kSection, value_name(f.name, n).c_str(), e.*f.member);
+    for (const TextField& f : kTexts)
+        app.WriteProfileString(kSection, value_name(f.name, n).c_str(), (e.*f.member).c_str());
 }
 
 }  // namespace schedule_store
@@ -70,7 +89,7 @@ BOOL CScheduleCmd::Load(BOOL resetTimes) {
     std::vector<std::unique_ptr<ScheduleEntry>> loaded;
     bool whole = true;
     for (int n = 0; n < kScheduleMaxEntries; ++n) {
-        const int kind = read_int(app, "kUpdate", n, -1);
+        const int kind = read_kind(app, n);
         if (kind == -1)
             break;
         auto entry = std::make_unique<ScheduleEntry>();
@@ -96,22 +115,8 @@ void CScheduleCmd::Save() {
     using namespace schedule_store;
     CWinApp& app = *AfxGetApp();
     int n = 0;
-    for (const auto& e : entries_) {
-        write_string(app, "Title", n, e->title);
-        write_int(app, "fUpdate", n, e->updateFlag);
-        write_string(app, "LastUpdate", n, e->status);
-        write_int(app, "kUpdate", n, e->kind);
-        write_int(app, "kWeek", n, e->weekMask);
-        write_int(app, "kWHour", n, e->weekHour);
-        write_int(app, "kWMin", n, e->weekMinute);
-        write_int(app, "kDHour", n, e->dayHour);
-        write_int(app, "kDMin", n, e->dayMinute);
-        write_string(app, "URL", n, e->url);
-        write_int(app, "UseBrwsCahceOnly", n, e->cacheOnly);
-        write_int(app, "Depth", n, e->depth);
-        write_string(app, "TranFile", n, e->resultFile);
-        ++n;
-    }
-    write_int(app, "kUpdate", n, -1);
+    for (const auto& e : entries_)
+        write_entry(app, n++, *e);
+    write_kind(app, n, -1);
     modified_ = 0;
 }

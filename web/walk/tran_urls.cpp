@@ -42,28 +42,44 @@ int TranURLs::TranOnePage(unsigned, const std::vector<std::string>& found, int n
     Brws_SplitUrl(baseUrl.c_str(), &page);
     int status = 0;
     for (const std::string& text : found) {
+        // An empty link or a bare fragment names this page itself.
+        if (text.empty() || text[0] == '#')
+            continue;
         BrwsUrlParts link;
         if (Brws_SplitUrl(text.c_str(), &link) == 0 ||
             (link.kind != kHttp && link.kind != kFile && link.kind != kNoScheme))
             continue;
+        std::string target = text;
+        if (link.kind == kNoScheme && !link.host.empty()) {
+            // "//host/x" has the page's scheme; only an http page's is
+            // known to mean a host.
+            if (page.kind != kHttp)
+                continue;
+            link.kind = kHttp;
+            target = "http:" + text;
+        } else if (link.kind == kNoScheme) {
+            target = resolve_relative_url(baseUrl, text);
+        }
         if (sameHostOnly != 0 && link.kind == kHttp && link.host != page.host)
             continue;
         // A remote page never has a local file fetched into the cache.
         if (link.kind == kFile && page.kind != kFile)
             continue;
-        // A link that names its scheme or host is whole; only the others
-        // are relative to the page.
-        const std::string target = link.kind != kNoScheme || !link.host.empty()
-                                       ? text
-                                       : resolve_relative_url(baseUrl, text);
         if (target.size() > kUrlMax)
             continue;
+        if (trace != nullptr)
+            trace("TranURLs::TranOnePage %s ", target.c_str());
         WalkLink entry{text, target, {}, {}};
         status = fetch_(target, useCache, noHttp, &entry.source, &entry.result);
-        if (status == 0)
+        if (status == 0) {
+            if (trace != nullptr)
+                trace("TranURLs::TranOnePage OK %s ", target.c_str());
             links.push_back(std::move(entry));
-        else if (status == 1)
+        } else if (status == 1) {
             break;
+        } else if (trace != nullptr) {
+            trace("TranURLs::TranOnePage NG!! %s %d", target.c_str(), status);
+        }
     }
     return status;
 }

@@ -32,8 +32,10 @@ public:
     // kinds `mask`); the status of the last link handled (1: the user
     // stopped and the walk ended there). Kinds other than http, file and
     // none are skipped; with same host only, http links to other hosts; a
-    // file link from a page that is not itself a local file. A link with a
-    // scheme is taken whole, one without is resolved against the base URL.
+    // file link from a page that is not itself a local file; an empty link
+    // or a bare "#fragment"; a link whose URL is longer than 1023 bytes. A
+    // link with a scheme is taken whole, "//host/x" from an http page as
+    // an http link, one without a host is resolved against the base URL.
     int TranOnePage(unsigned mask, const std::vector<std::string>& links, int noHttp);
     // Rewrites the translated file so that each translated link points at
     // its local translated page; 1 done, 0 when the page stays as it was.
@@ -47,6 +49,8 @@ public:
     int sameHostOnly;
     int converted = 0;  // the links were walked: the file is to be rewritten
     std::vector<WalkLink> links;
+    // Told each link's URL and how its fetch ended; null: nothing.
+    void (*trace)(const char* format, ...) = nullptr;
 
 private:
     WalkFetch fetch_;

@@ -250,6 +250,16 @@ TEST(TranUrlsWalk, ChoosesAndResolvesLinks) {
          {"file:///home/u/x.htm", "y.htm"},
          {"file:///home/u/x.htm", "file:///home/u/site/y.htm"}},
         {"other schemes", "http://h.test/", {"mailto:a@h.test", "ftp://h.test/f", "news:x@y"}, {}},
+        {"host without scheme from an http page",
+         "http://h.test/docs/",
+         {"//h.test/a.htm", "//other.test/b.htm"},
+         {"http://h.test/a.htm"}},
+        {"host without scheme from a local page", "file:///home/u/site/", {"//h.test/a.htm"}, {}},
+        {"the page itself", "http://h.test/docs/", {"", "#usage"}, {}},
+        {"URLs up to 1023 bytes",
+         "http://h.test/",
+         {std::string(1010, 'a'), std::string(1009, 'b')},
+         {"http://h.test/" + std::string(1009, 'b')}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> fetched;
