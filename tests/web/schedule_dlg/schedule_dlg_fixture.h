@@ -36,6 +36,14 @@ private:
     CWnd& main_;
 };
 
+// A schedule whose runs are only recorded, by URL.
+class RecordingSchedule : public CScheduleCmd {
+public:
+    using CScheduleCmd::CScheduleCmd;
+    void RunOne(ScheduleEntry* entry) override { runs.push_back(entry->url); }
+    std::vector<std::string> runs;
+};
+
 // One entry as the tests make them.
 struct EntrySpec {
     const char* url;
@@ -90,7 +98,7 @@ protected:
             }
             writer.Save();
         }
-        schedule = std::make_unique<CScheduleCmd>(host);
+        schedule = std::make_unique<RecordingSchedule>(host);
     }
     // Appends `count` manual entries to the schedule, not stored.
     void Fill(int count) {
@@ -153,5 +161,5 @@ protected:
     TestResponder responder;
     CWnd main;
     FakeScheduleHost host{main};
-    std::unique_ptr<CScheduleCmd> schedule;
+    std::unique_ptr<RecordingSchedule> schedule;
 };

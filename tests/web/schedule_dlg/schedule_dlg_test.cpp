@@ -10,10 +10,6 @@
 #include "web/link/browser_link.h"
 #include "web/schedule_dlg/schedule_update_dlg.h"
 
-// The run of an entry is not exercised here; where the library's run is
-// not linked, this stand-in lets the window link.
-__attribute__((weak)) void CScheduleCmd::RunOne(ScheduleEntry*) {}
-
 namespace {
 
 const std::string kAskSave = "スケジュールの変更を保存しますか?";
@@ -152,6 +148,39 @@ TEST_F(ScheduleDlgTest, DeleteAsksForEachSelectedEntry) {
     }());
     Command(ID_SCHEDULE_DELETE);
     EXPECT_EQ(responder.boxes().size(), 2u);
+}
+
+// Run now takes the selected entry, from the menu or the list's popup;
+// run all takes every entry.
+TEST_F(ScheduleDlgTest, RunCommandsRunTheirEntries) {
+    g_settings.browser.kind = BK_IE;
+    const struct {
+        const char* name;
+        UINT command;
+        bool popup;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"run now", ID_SCHEDULE_TRANS_NOW, false, {"http://b/"}},
+        {"run now from the popup", ID_SCHEDULE_TRANS_NOW, true, {"http://b/"}},
+        {"run all", ID_SCHEDULE_TRANS_ALL_NOW, false, {"http://a/", "http://b/", "http://c/"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make({{"http://a/"}, {"http://b/"}, {"http://c/"}});
+        HWND list = Open();
+        ControlChoose(list, 1);
+        if (c.popup) {
+            responder.ScriptMenu(c.command);
+            SendMessage(list, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+        } else {
+            Command(c.command);
+        }
+        EXPECT_EQ(schedule->runs, c.runs);
+    }
+    g_settings.browser.kind = BK_NONE;
 }
 
 // A right click opens the list's popup; its command reaches the window.
