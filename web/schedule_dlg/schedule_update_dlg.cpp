@@ -13,19 +13,21 @@ constexpr UINT kWeekControls[] = {IDC_UPDATE_WEEK_HALF, IDC_UPDATE_WEEK_HOUR,
 
 // The items of a time's three combos: half day, hour within it, minute.
 void fill_time_combos(CWnd& dialog, const UINT (&ids)[3]) {
-    auto* half = static_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(ids[0])));
-    auto* hour = static_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(ids[1])));
-    auto* minute = static_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(ids[2])));
-    if (half == nullptr || hour == nullptr || minute == nullptr)
-        return;
-    half->ResetContent();
-    hour->ResetContent();
-    minute->ResetContent();
-    half->AddString("午前");
-    half->AddString("午後");
+    CWnd* combos[3];
+    for (int i = 0; i < 3; ++i) {
+        combos[i] = dialog.GetDlgItem(static_cast<int>(ids[i]));
+        if (combos[i] == nullptr)
+            return;
+        combos[i]->SendMessage(CB_RESETCONTENT);
+    }
+    auto add = [](CWnd* combo, const std::string& text) {
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    };
+    add(combos[0], "午前");
+    add(combos[0], "午後");
     for (int i = 0; i < 12; ++i) {
-        hour->AddString(std::to_string(i).c_str());
-        minute->AddString(std::to_string(i * 5).c_str());
+        add(combos[1], std::to_string(i));
+        add(combos[2], std::to_string(i * 5));
     }
 }
 
