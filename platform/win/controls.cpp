@@ -597,6 +597,16 @@ LRESULT listview_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
                             col != nullptr && (col->mask & LVCF_WIDTH) != 0 ? col->cx : 0);
             return at;
         }
+        case LVM_GETCOLUMN: {
+            auto* col = reinterpret_cast<LVCOLUMN*>(l);
+            if (!validColumn || col == nullptr)
+                return FALSE;
+            if ((col->mask & LVCF_WIDTH) != 0)
+                col->cx = c.widths[index];
+            if ((col->mask & LVCF_TEXT) != 0)
+                copy_out(c.columns[index], col->pszText, col->cchTextMax);
+            return TRUE;
+        }
         case LVM_GETCOLUMNWIDTH:
             return validColumn ? c.widths[index] : 0;
         case LVM_SETCOLUMNWIDTH:

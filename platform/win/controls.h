@@ -197,6 +197,7 @@ constexpr UINT LVM_INSERTITEM = 0x1007;
 constexpr UINT LVM_DELETEITEM = 0x1008;
 constexpr UINT LVM_DELETEALLITEMS = 0x1009;
 constexpr UINT LVM_GETNEXTITEM = 0x100C;
+constexpr UINT LVM_GETCOLUMN = 0x1019;  // text (pszText, cchTextMax) and width
 constexpr UINT LVM_INSERTCOLUMN = 0x101B;
 constexpr UINT LVM_GETCOLUMNWIDTH = 0x101D;
 constexpr UINT LVM_SETCOLUMNWIDTH = 0x101E;

@@ -626,6 +626,54 @@ TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {
     dialog.DestroyWindow();
 }
 
+// A window that records the columns its list view's header clicks name.
+class ColumnClicks : public CWnd {
+public:
+    std::vector<int> columns;
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_COLUMNCLICK)
+            columns.push_back(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
+        return CWnd::WindowProc(msg, wParam, lParam);
+    }
+};
+
+TEST_F(DisplayTest, ListViewShowsItsColumnsAndTakesClicks) {
+    InitCommonControls();
+    ColumnClicks dialog;
+    dialog.CreateEx(0, nullptr, "ｽｹｼﾞｭｰﾙ翻訳", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                    RECT{0, 0, 260, 120}, nullptr, 0);
+    CListCtrl list;
+    ASSERT_TRUE(
+        list.Create(WS_VISIBLE | WS_BORDER | LVS_REPORT, RECT{8, 8, 250, 110}, &dialog, 1004));
+    list.InsertColumn(0, "URL", 140);
+    list.InsertColumn(1, "ﾀｲﾄﾙ", 90);
+    const char* rows[][2] = {{"http://a.example/index.html", "目次"},
+                             {"http://b.example/", "News"},
+                             {"file:///tmp/page.htm", "ﾛｰｶﾙﾌｧｲﾙ"}};
+    for (int i = 0; i < 3; ++i) {
+        list.InsertItem(i, rows[i][0]);
+        list.SetItemText(i, 1, rows[i][1]);
+    }
+    watch(dialog.m_hWnd);
+    POINT origin{};
+    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
+    Settle();
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    // The header row, then rows of 16 pixels, from 2 inside the list.
+    const int left = origin.x + 8 + 2, top = origin.y + 8 + 2;
+    x11.Click(left + 160, top + 8);  // the title column's header
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.columns.empty(); }));
+    EXPECT_EQ(dialog.columns, std::vector<int>{1});
+    x11.Click(left + 40, top + 2 * 16 + 8);  // the second row
+    ASSERT_TRUE(PumpUntil([&] { return list.GetNextItem(-1, LVNI_SELECTED) == 1; }));
+    ExpectPictureOf(dialog.m_hWnd, "listview.png");
+    dialog.DestroyWindow();
+}
+
 // Printing needs no display: the pages hold their text, both widths.
 TEST(DisplayPdf, PagesHoldTheirText) {
     TempDir dir;

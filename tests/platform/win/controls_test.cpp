@@ -313,6 +313,15 @@ TEST_F(Controls, ListViewCallbackTextsWidthsAndSort) {
     EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 0, 0), 120);
     EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 1, 0), 0);
     EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 2, 0), 0);
+    char heading[8] = "";
+    LVCOLUMN asked;
+    asked.mask = LVCF_TEXT | LVCF_WIDTH;
+    asked.pszText = heading;
+    asked.cchTextMax = sizeof heading;
+    EXPECT_TRUE(SendMessage(view, LVM_GETCOLUMN, 0, reinterpret_cast<LPARAM>(&asked)));
+    EXPECT_STREQ(heading, "c");
+    EXPECT_EQ(asked.cx, 120);
+    EXPECT_FALSE(SendMessage(view, LVM_GETCOLUMN, 2, reinterpret_cast<LPARAM>(&asked)));
     EXPECT_FALSE(SendMessage(view, LVM_SETCOLUMNWIDTH, 2, 50));
     for (int i = 0; i < 3; ++i) {
         LVITEM item;
