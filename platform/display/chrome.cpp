@@ -345,6 +345,25 @@ void press_listview(HWND h, POINT local, bool doubleClick) {
         doubleClick ? ControlDoubleClick(h, row - 1) : ControlChoose(h, row - 1);
 }
 
+// An up-down control: two raised halves with their arrows; a press on the
+// upper half steps up, on the lower half down.
+void draw_updown(QPainter& p, QRect r) {
+    const int half = r.height() / 2;
+    const QRect halves[2] = {QRect(r.left(), r.top(), r.width(), half),
+                             QRect(r.left(), r.top() + half, r.width(), r.height() - half)};
+    for (int i = 0; i < 2; ++i) {
+        box(p, halves[i], false, display_color(GetSysColor(COLOR_BTNFACE)));
+        const QPoint c = halves[i].center();
+        const int d = i == 0 ? -1 : 1;  // the arrow's tip up, then down
+        const QPoint arrow[3] = {QPoint(c.x() - 3, c.y() - d), QPoint(c.x() + 3, c.y() - d),
+                                 QPoint(c.x(), c.y() + 2 * d)};
+        p.setBrush(Qt::black);
+        p.setPen(Qt::black);
+        p.drawPolygon(arrow, 3);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
 void draw_bar(QPainter& p, CWnd* bar, QRect r) {
     p.fillRect(r, display_color(GetSysColor(COLOR_BTNFACE)));
     if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
@@ -497,6 +516,8 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
             draw_treeview(p, h, r);
         else if (cls == "SysListView32")
             draw_listview(p, h, r);
+        else if (cls == "msctls_updown32")
+            draw_updown(p, r);
         else if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(h)))
             draw_bar(p, bar, r);
         p.restore();
@@ -677,6 +698,12 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
     if (cls == "SysListView32") {
         press_listview(control, local, doubleClick);
         SetFocus(control);
+        return true;
+    }
+    if (cls == "msctls_updown32") {
+        RECT r;
+        GetClientRect(control, &r);
+        ControlSpin(control, local.y < (r.bottom - r.top) / 2 ? 1 : -1);
         return true;
     }
     if (cls == "Edit" || cls == "ComboBox") {

@@ -674,6 +674,34 @@ TEST_F(DisplayTest, ListViewShowsItsColumnsAndTakesClicks) {
     dialog.DestroyWindow();
 }
 
+TEST_F(DisplayTest, SpinStepsUpAndDownUnderClicks) {
+    InitCommonControls();
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, "更新設定", WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 120, 60},
+                    nullptr, 0);
+    CEdit depth;
+    ASSERT_TRUE(depth.Create(WS_VISIBLE | WS_BORDER, RECT{8, 8, 48, 28}, &dialog, 1083));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_VISIBLE | UDS_SETBUDDYINT, RECT{48, 8, 64, 28}, &dialog, 1092));
+    spin.SetBuddy(&depth);
+    spin.SetRange(1, 2);
+    spin.SetPos(1);
+    watch(dialog.m_hWnd);
+    POINT origin{};
+    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
+    Settle();
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    x11.Click(origin.x + 56, origin.y + 12);  // the upper half
+    ASSERT_TRUE(PumpUntil([&] { return spin.GetPos() == 2; }));
+    EXPECT_EQ(depth.GetWindowText(), "2");
+    ExpectPictureOf(dialog.m_hWnd, "spin.png");
+    x11.Click(origin.x + 56, origin.y + 24);  // the lower half
+    ASSERT_TRUE(PumpUntil([&] { return spin.GetPos() == 1; }));
+    dialog.DestroyWindow();
+}
+
 // Printing needs no display: the pages hold their text, both widths.
 TEST(DisplayPdf, PagesHoldTheirText) {
     TempDir dir;
