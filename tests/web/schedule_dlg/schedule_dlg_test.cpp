@@ -83,6 +83,29 @@ TEST_F(ScheduleDlgTest, ColumnWidthsAndPlaceAreKeptForTheNextOpening) {
     EXPECT_EQ(again.bottom, placed.bottom);
 }
 
+// The same for a window owned by another that does not sit at the
+// desktop's corner.
+TEST_F(ScheduleDlgTest, PlaceIsKeptForAnOwnedWindow) {
+    Make({{"http://a/"}});
+    main.MoveWindow(100, 200, 800, 600);
+    auto open = [&] {
+        auto* dialog = new CScheduleDlg(*schedule, &main);
+        EXPECT_TRUE(dialog->Create());
+        g_scheduleDlg = dialog;
+        return dialog;
+    };
+    open()->MoveWindow(140, 250, 500, 300);
+    RECT placed, again;
+    g_scheduleDlg->GetWindowRect(&placed);
+    Command(IDOK);
+    ASSERT_EQ(g_scheduleDlg, nullptr);
+    open()->GetWindowRect(&again);
+    EXPECT_EQ(again.left, placed.left);
+    EXPECT_EQ(again.top, placed.top);
+    EXPECT_EQ(again.right, placed.right);
+    EXPECT_EQ(again.bottom, placed.bottom);
+}
+
 // With auto-save off an added page is an unsaved change; how the window is
 // closed decides whether it is kept, dropped or the window stays.
 TEST_F(ScheduleDlgTest, ClosingWithUnsavedChanges) {
