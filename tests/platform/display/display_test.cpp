@@ -167,6 +167,15 @@ protected:
             DispatchMessage(&m);
     }
     // Runs the display a while: what was sent settles.
+    // Watches `top`, waits until the display shows it (its place in
+    // `origin`) and lets the drawing settle.
+    bool ShowOnDisplay(HWND top, POINT* origin) {
+        watch(top);
+        if (!PumpUntil([&] { return display_shown(top, origin); }))
+            return false;
+        Settle();
+        return true;
+    }
     void Settle() {
         for (int round = 0; round < 10; ++round) {
             Pump();
@@ -606,10 +615,8 @@ TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {
     HTREEITEM thing = tree.InsertItem("物・事");
     HTREEITEM concrete = tree.InsertItem("具体物", thing);
     HTREEITEM time = tree.InsertItem("時");
-    watch(dialog.m_hWnd);
     POINT origin{};
-    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
-    Settle();
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
 
     XInput x11;
     ASSERT_TRUE(x11.ok());
@@ -656,10 +663,8 @@ TEST_F(DisplayTest, ListViewShowsItsColumnsAndTakesClicks) {
         list.InsertItem(i, rows[i][0]);
         list.SetItemText(i, 1, rows[i][1]);
     }
-    watch(dialog.m_hWnd);
     POINT origin{};
-    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
-    Settle();
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
 
     XInput x11;
     ASSERT_TRUE(x11.ok());
@@ -686,10 +691,8 @@ TEST_F(DisplayTest, SpinStepsUpAndDownUnderClicks) {
     spin.SetBuddy(&depth);
     spin.SetRange(1, 2);
     spin.SetPos(1);
-    watch(dialog.m_hWnd);
     POINT origin{};
-    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
-    Settle();
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
 
     XInput x11;
     ASSERT_TRUE(x11.ok());
