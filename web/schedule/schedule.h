@@ -151,7 +151,8 @@ public:
     // Commands (the message map). Show and add are enabled while the view
     // is idle and there is a browser. Adding asks the browser for its page
     // (starting the browser instead when it does not answer); translate all
-    // runs every entry, manual ones too, until the person asks to stop.
+    // runs every entry, manual ones too, until the person asks to stop
+    // (without a browser, one warning and nothing runs).
     void OnUpdateScheduleCommand(CCmdUI* ui);
     void ShowDialog();
     void OnAddCurrentPage();

@@ -738,3 +738,24 @@ TEST_F(ScheduleTest, AddingTheBrowsersPageTakesItsUrlAndTitle) {
     host_->bar = nullptr;
     bar->DestroyWindow();
 }
+
+TEST_F(ScheduleTest, ADueEntryRunsOnceFromTheTimerAndIsSavedWithoutAutoSave) {
+    app_->WriteProfileInt("Schedule", "AutoSave", 0);
+    Store(0, {SCHEDULE_DAILY, "http://h/", 0, 9, 0});
+    FakeBrowser browser;
+    // Without a road the run fails at once, which its status tells.
+    auto schedule = std::make_unique<CScheduleCmd>(*host_);
+    const char* const failed = "更新できません 12月17日(木)9時0分";
+    auto tick = [&] {
+        clock_.Advance(kScheduleTickMs);
+        Pump();
+        return StoredText("LastUpdate0");
+    };
+    EXPECT_EQ(tick(), "(none)");  // 8:59:30
+    EXPECT_EQ(tick(), failed);    // 9:00:30
+    Text("LastUpdate", 0, "kept");
+    EXPECT_EQ(tick(), "kept");  // 9:01:30: no second run writes it again
+    EXPECT_EQ(schedule->Entries()[0]->status, failed);
+    EXPECT_EQ(schedule->IsModified(), 0);
+    EXPECT_TRUE(Boxes().empty());
+}
