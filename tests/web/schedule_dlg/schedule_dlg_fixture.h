@@ -45,7 +45,7 @@ public:
 };
 
 // One entry as the tests make them.
-struct EntrySpec {
+struct SeedEntry {
     const char* url;
     int kind = SCHEDULE_MANUAL;
     const char* title = "";
@@ -81,14 +81,14 @@ protected:
     }
     // Stores `entries` (and the auto-save switch) as the registry's whole
     // schedule, then makes the schedule that loads it.
-    void Make(const std::vector<EntrySpec>& entries, int autoSave = 1) {
+    void Make(const std::vector<SeedEntry>& entries, int autoSave = 1) {
         Close();
         app.WriteProfileInt(kScheduleSection, "AutoSave", autoSave);
         {
             CScheduleCmd writer(host);
             while (!writer.Entries().empty())
                 writer.DeleteEntry(writer.Entries().front().get());
-            for (const EntrySpec& e : entries) {
+            for (const SeedEntry& e : entries) {
                 auto entry = std::make_unique<ScheduleEntry>();
                 entry->url = e.url;
                 entry->kind = e.kind;
