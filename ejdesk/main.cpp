@@ -12,6 +12,7 @@
 #include "ejdesk/web_link_hooks.h"
 #include "ejdesk/web_road_hooks.h"
 #include "ejdesk/web_schedule_hooks.h"
+#include "web/schedule_dlg/schedule_dlg.h"
 
 int main(int argc, char** argv) {
     InstallWebDropHooks();
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     InstallWebRoadHooks();
     InstallWebBarHooks();
     InstallWebScheduleHooks();
+    schedule_dlg_install();
     return RunEditor<CEjdeskApp>("ejdesk", argc, argv);
 }

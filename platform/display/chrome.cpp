@@ -268,6 +268,102 @@ void press_treeview(HWND h, POINT local, bool doubleClick) {
         treeview_click(h, row.item, doubleClick);
 }
 
+// A report list view: a header row of its columns, then a row an item,
+// each cell cut to its column; selected rows highlighted.
+std::vector<std::pair<std::string, int>> listview_columns(HWND h) {
+    std::vector<std::pair<std::string, int>> columns;
+    for (int i = 0;; ++i) {
+        char text[256] = "";
+        LVCOLUMN col;
+        col.mask = LVCF_TEXT | LVCF_WIDTH;
+        col.pszText = text;
+        col.cchTextMax = sizeof text;
+        if (SendMessage(h, LVM_GETCOLUMN, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&col)) ==
+            FALSE)
+            return columns;
+        columns.emplace_back(text, col.cx);
+    }
+}
+
+std::string listview_cell(HWND h, int item, int column) {
+    std::string text(1024, '\0');
+    LVITEM lv;
+    lv.iSubItem = column;
+    lv.pszText = text.data();
+    lv.cchTextMax = static_cast<int>(text.size());
+    const LRESULT n =
+        SendMessage(h, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+    text.resize(static_cast<size_t>(std::clamp<LRESULT>(n, 0, 1023)));
+    return text;
+}
+
+void draw_listview(QPainter& p, HWND h, QRect r) {
+    box(p, r, true, Qt::white);
+    const int rowH = kControlRow;
+    const auto columns = listview_columns(h);
+    const int count = static_cast<int>(SendMessage(h, LVM_GETITEMCOUNT, 0, 0));
+    int x = r.left() + 2;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const QRect head(x, r.top() + 2, columns[c].second, rowH);
+        box(p, head, false, display_color(GetSysColor(COLOR_BTNFACE)));
+        p.save();
+        p.setClipRect(QRect(x, r.top() + 2, columns[c].second, r.height() - 4)
+                          .intersected(r.adjusted(2, 2, -2, -2)));
+        label_at(p, head.topLeft() + QPoint(3, 0), rowH, columns[c].first, Qt::black);
+        for (int i = 0; i < count && 2 + (i + 2) * rowH <= r.height(); ++i) {
+            const QRect cell(x, r.top() + 2 + (i + 1) * rowH, columns[c].second, rowH);
+            const bool chosen =
+                SendMessage(h, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED) != 0;
+            if (chosen)
+                p.fillRect(cell, display_color(GetSysColor(COLOR_HIGHLIGHT)));
+            label_at(p, cell.topLeft() + QPoint(3, 0), rowH,
+                     listview_cell(h, i, static_cast<int>(c)),
+                     chosen ? display_color(GetSysColor(COLOR_HIGHLIGHTTEXT)) : Qt::black);
+        }
+        p.restore();
+        x += columns[c].second;
+    }
+}
+
+// A press on a list view: on the header it clicks that column, below it
+// chooses the row's item.
+void press_listview(HWND h, POINT local, bool doubleClick) {
+    const int row = (local.y - 2) / kControlRow;
+    if (local.y < 2)
+        return;
+    if (row == 0) {
+        int right = 2;
+        const auto columns = listview_columns(h);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            right += columns[c].second;
+            if (local.x < right)
+                return ControlClickColumn(h, static_cast<int>(c));
+        }
+        return;
+    }
+    if (row - 1 < SendMessage(h, LVM_GETITEMCOUNT, 0, 0))
+        doubleClick ? ControlDoubleClick(h, row - 1) : ControlChoose(h, row - 1);
+}
+
+// An up-down control: two raised halves with their arrows; a press on the
+// upper half steps up, on the lower half down.
+void draw_updown(QPainter& p, QRect r) {
+    const int half = r.height() / 2;
+    const QRect halves[2] = {QRect(r.left(), r.top(), r.width(), half),
+                             QRect(r.left(), r.top() + half, r.width(), r.height() - half)};
+    for (int i = 0; i < 2; ++i) {
+        box(p, halves[i], false, display_color(GetSysColor(COLOR_BTNFACE)));
+        const QPoint c = halves[i].center();
+        const int d = i == 0 ? -1 : 1;  // the arrow's tip up, then down
+        const QPoint arrow[3] = {QPoint(c.x() - 3, c.y() - d), QPoint(c.x() + 3, c.y() - d),
+                                 QPoint(c.x(), c.y() + 2 * d)};
+        p.setBrush(Qt::black);
+        p.setPen(Qt::black);
+        p.drawPolygon(arrow, 3);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
 void draw_bar(QPainter& p, CWnd* bar, QRect r) {
     p.fillRect(r, display_color(GetSysColor(COLOR_BTNFACE)));
     if (auto* tools = dynamic_cast<CToolBar*>(bar)) {
@@ -418,6 +514,10 @@ void draw_tree(QPainter& p, HWND parent, QPoint topOrigin) {
             draw_list(p, h, r, cls == "ComboBox");
         else if (cls == "SysTreeView32")
             draw_treeview(p, h, r);
+        else if (cls == "SysListView32")
+            draw_listview(p, h, r);
+        else if (cls == "msctls_updown32")
+            draw_updown(p, r);
         else if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(h)))
             draw_bar(p, bar, r);
         p.restore();
@@ -593,6 +693,17 @@ bool control_press(HWND control, POINT local, bool doubleClick) {
     if (cls == "SysTreeView32") {
         press_treeview(control, local, doubleClick);
         SetFocus(control);
+        return true;
+    }
+    if (cls == "SysListView32") {
+        press_listview(control, local, doubleClick);
+        SetFocus(control);
+        return true;
+    }
+    if (cls == "msctls_updown32") {
+        RECT r;
+        GetClientRect(control, &r);
+        ControlSpin(control, local.y < (r.bottom - r.top) / 2 ? 1 : -1);
         return true;
     }
     if (cls == "Edit" || cls == "ComboBox") {

@@ -111,6 +111,7 @@ public:
 
 class CListCtrl : public CControl<kListViewClass> {
 public:
+    // A left-aligned column; a width of -1 leaves the default.
     int InsertColumn(int index, const char* heading, int width = -1);
     int InsertItem(int index, const char* text, LPARAM data = 0);
     BOOL SetItemText(int index, int subItem, const char* text);
@@ -131,6 +132,18 @@ public:
         return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(after), flags));
     }
     UINT GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
+    int GetColumnWidth(int column) const {
+        return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
+    }
+    BOOL SetColumnWidth(int column, int width) {
+        return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                                             MAKELPARAM(static_cast<WORD>(width), 0)));
+    }
+    // Orders the items by `compare` of their data and `sortData`.
+    BOOL SortItems(PFNLVCOMPARE compare, LPARAM sortData) {
+        return static_cast<BOOL>(SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(sortData),
+                                             reinterpret_cast<LPARAM>(compare)));
+    }
 };
 
 class CProgressCtrl : public CControl<kProgressClass> {

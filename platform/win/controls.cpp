@@ -17,6 +17,7 @@ namespace {
 struct Item {
     std::string text;
     std::vector<std::string> cells;  // list-view sub-items from 1
+    uint32_t callbacks = 0;          // list-view cells asked of the parent, bit = sub-item
     LPARAM data = 0;
     bool selected = false;
     int height = 0;  // an owner-drawn item's, from WM_MEASUREITEM
@@ -31,6 +32,7 @@ struct Control {
     std::vector<Item> items;
     int current = -1;
     std::vector<std::string> columns;
+    std::vector<int> widths;  // a list view's column widths
     int low = 0;
     int high = 100;
     int pos = 0;
@@ -534,11 +536,54 @@ void set_item_state(HWND hwnd, int index, UINT stateBits, UINT mask) {
     }
 }
 
+// The text of a list-view cell: kept, or asked of the parent.
+std::string listview_cell(HWND hwnd, int index, int subItem) {
+    Item& it = state(hwnd).items[index];
+    if (subItem < 32 && (it.callbacks & (1u << subItem)) != 0) {
+        std::string buffer(4096, '\0');
+        NMLVDISPINFO info;
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = index;
+        info.item.iSubItem = subItem;
+        info.item.lParam = it.data;
+        info.item.pszText = buffer.data();
+        info.item.cchTextMax = static_cast<int>(buffer.size());
+        notify(hwnd, info.hdr, LVN_GETDISPINFO);
+        if (info.item.pszText == nullptr || info.item.pszText == LPSTR_TEXTCALLBACK)
+            return {};
+        if (info.item.pszText == buffer.data())
+            return std::string(buffer.c_str(), strnlen(buffer.data(), buffer.size() - 1));
+        return info.item.pszText;
+    }
+    if (subItem == 0)
+        return it.text;
+    return it.cells.size() >= static_cast<std::size_t>(subItem) ? it.cells[subItem - 1] : "";
+}
+
+// Stores a cell's text, or marks it as asked of the parent.
+void listview_set_cell(Item& it, int subItem, const char* text) {
+    const uint32_t bit = subItem < 32 ? 1u << subItem : 0;
+    if (text == LPSTR_TEXTCALLBACK) {
+        it.callbacks |= bit;
+        text = "";
+    } else {
+        it.callbacks &= ~bit;
+    }
+    if (subItem == 0) {
+        it.text = text != nullptr ? text : "";
+        return;
+    }
+    if (it.cells.size() < static_cast<std::size_t>(subItem))
+        it.cells.resize(subItem);
+    it.cells[subItem - 1] = text != nullptr ? text : "";
+}
+
 LRESULT listview_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     Control& c = state(hwnd);
     int count = static_cast<int>(c.items.size());
     int index = static_cast<int>(static_cast<intptr_t>(w));
     bool valid = index >= 0 && index < count;
+    bool validColumn = index >= 0 && index < static_cast<int>(c.widths.size());
     auto* item = reinterpret_cast<LVITEM*>(l);
     switch (msg) {
         case LVM_GETITEMCOUNT:
@@ -548,35 +593,48 @@ LRESULT listview_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
             int at = std::clamp(index, 0, static_cast<int>(c.columns.size()));
             c.columns.insert(c.columns.begin() + at,
                              col != nullptr && col->pszText != nullptr ? col->pszText : "");
+            c.widths.insert(c.widths.begin() + at,
+                            col != nullptr && (col->mask & LVCF_WIDTH) != 0 ? col->cx : 0);
             return at;
         }
+        case LVM_GETCOLUMN: {
+            auto* col = reinterpret_cast<LVCOLUMN*>(l);
+            if (!validColumn || col == nullptr)
+                return FALSE;
+            if ((col->mask & LVCF_WIDTH) != 0)
+                col->cx = c.widths[index];
+            if ((col->mask & LVCF_TEXT) != 0)
+                copy_out(c.columns[index], col->pszText, col->cchTextMax);
+            return TRUE;
+        }
+        case LVM_GETCOLUMNWIDTH:
+            return validColumn ? c.widths[index] : 0;
+        case LVM_SETCOLUMNWIDTH:
+            if (!validColumn)
+                return FALSE;
+            c.widths[index] = std::max(
+                0, static_cast<int>(static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(l)))));
+            return TRUE;
         case LVM_INSERTITEM: {
             if (item == nullptr)
                 return -1;
             int at = std::clamp(item->iItem, 0, count);
             Item it;
-            it.text =
-                (item->mask & LVIF_TEXT) != 0 && item->pszText != nullptr ? item->pszText : "";
+            listview_set_cell(it, 0, (item->mask & LVIF_TEXT) != 0 ? item->pszText : nullptr);
             it.data = (item->mask & LVIF_PARAM) != 0 ? item->lParam : 0;
             c.items.insert(c.items.begin() + at, it);
             return at;
         }
         case LVM_SETITEMTEXT:
-        case LVM_GETITEMTEXT: {
             if (!valid || item == nullptr || item->iSubItem < 0)
-                return msg == LVM_SETITEMTEXT ? FALSE : 0;
-            Item& it = c.items[index];
-            std::string* cell = &it.text;
-            if (item->iSubItem > 0) {
-                if (it.cells.size() < static_cast<std::size_t>(item->iSubItem))
-                    it.cells.resize(item->iSubItem);
-                cell = &it.cells[item->iSubItem - 1];
-            }
-            if (msg == LVM_GETITEMTEXT)
-                return copy_out(*cell, item->pszText, item->cchTextMax);
-            *cell = item->pszText != nullptr ? item->pszText : "";
+                return FALSE;
+            listview_set_cell(c.items[index], item->iSubItem, item->pszText);
             return TRUE;
-        }
+        case LVM_GETITEMTEXT:
+            if (!valid || item == nullptr || item->iSubItem < 0)
+                return 0;
+            return copy_out(listview_cell(hwnd, index, item->iSubItem), item->pszText,
+                            item->cchTextMax);
         case LVM_GETITEMDATA:
             return valid ? c.items[index].data : 0;
         case LVM_DELETEITEM:
@@ -587,6 +645,15 @@ LRESULT listview_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         case LVM_DELETEALLITEMS:
             c.items.clear();
             return TRUE;
+        case LVM_SORTITEMS: {
+            auto compare = reinterpret_cast<PFNLVCOMPARE>(l);
+            if (compare == nullptr)
+                return FALSE;
+            std::stable_sort(c.items.begin(), c.items.end(), [&](const Item& a, const Item& b) {
+                return compare(a.data, b.data, static_cast<LPARAM>(w)) < 0;
+            });
+            return TRUE;
+        }
         case LVM_SETITEMSTATE:
             if (item != nullptr && (index == -1 || valid))
                 set_item_state(hwnd, index, item->state, item->stateMask);
@@ -705,4 +772,29 @@ void ControlSpin(HWND control, int delta) {
     SendMessage(GetParent(control), WM_VSCROLL,
                 MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(state(control).pos)),
                 reinterpret_cast<LPARAM>(control));
+}
+
+void ControlClickColumn(HWND list, int column) {
+    if (!IsWindowEnabled(list) || column < 0 ||
+        column >= static_cast<int>(state(list).widths.size()))
+        return;
+    NMLISTVIEW nm;
+    nm.iItem = -1;
+    nm.iSubItem = column;
+    notify(list, nm.hdr, LVN_COLUMNCLICK);
+}
+
+void ControlDragColumn(HWND list, int column, int width) {
+    if (!IsWindowEnabled(list) || column < 0 ||
+        column >= static_cast<int>(state(list).widths.size()))
+        return;
+    HDITEM hd;
+    hd.mask = HDI_WIDTH;
+    hd.cxy = std::max(0, width);
+    NMHEADER nm;
+    nm.iItem = column;
+    nm.pitem = &hd;
+    notify(list, nm.hdr, HDN_ENDTRACK);
+    SendMessage(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                MAKELPARAM(static_cast<WORD>(hd.cxy), 0));
 }

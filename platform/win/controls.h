@@ -197,11 +197,15 @@ constexpr UINT LVM_INSERTITEM = 0x1007;
 constexpr UINT LVM_DELETEITEM = 0x1008;
 constexpr UINT LVM_DELETEALLITEMS = 0x1009;
 constexpr UINT LVM_GETNEXTITEM = 0x100C;
+constexpr UINT LVM_GETCOLUMN = 0x1019;  // text (pszText, cchTextMax) and width
 constexpr UINT LVM_INSERTCOLUMN = 0x101B;
+constexpr UINT LVM_GETCOLUMNWIDTH = 0x101D;
+constexpr UINT LVM_SETCOLUMNWIDTH = 0x101E;
 constexpr UINT LVM_SETITEMSTATE = 0x102B;
 constexpr UINT LVM_GETITEMSTATE = 0x102C;
 constexpr UINT LVM_GETITEMTEXT = 0x102D;
 constexpr UINT LVM_SETITEMTEXT = 0x102E;
+constexpr UINT LVM_SORTITEMS = 0x1030;
 constexpr UINT LVM_GETSELECTEDCOUNT = 0x1032;
 constexpr UINT LVM_GETITEMDATA = 0x1100;  // the layer's: the item's lParam
 constexpr UINT LVIF_TEXT = 0x0001;
@@ -213,12 +217,26 @@ constexpr UINT LVNI_ALL = 0x0000;
 constexpr UINT LVNI_SELECTED = 0x0002;
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
+constexpr UINT LVCF_FMT = 0x0001;
+constexpr int LVCFMT_LEFT = 0;
+// An item or cell text given with this pointer is asked of the parent each
+// time it is needed (LVN_GETDISPINFO).
+inline char* const LPSTR_TEXTCALLBACK = reinterpret_cast<char*>(-1);
+// LVM_SORTITEMS: negative, 0 or positive for the items' data and the
+// caller's value.
+using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 // WM_NOTIFY codes.
 constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+constexpr UINT LVN_GETDISPINFO = static_cast<UINT>(-150);
+// A column's width dragged. The layer's list view has no header window: it
+// sends this itself, from the list's own id.
+constexpr UINT HDN_ENDTRACK = static_cast<UINT>(-307);
+constexpr UINT HDI_WIDTH = 0x0001;
 constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
 
 struct NMHDR {
@@ -255,6 +273,25 @@ struct LVITEM {
     LPARAM lParam = 0;
 };
 
+// LVN_GETDISPINFO: the parent copies the text into item.pszText (at most
+// item.cchTextMax bytes) or points item.pszText at its own string.
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
+};
+
+struct HDITEM {
+    UINT mask = 0;
+    int cxy = 0;
+};
+
+struct NMHEADER {
+    NMHDR hdr;
+    int iItem = 0;
+    int iButton = 0;
+    HDITEM* pitem = nullptr;
+};
+
 struct LVCOLUMN {
     UINT mask = 0;
     int fmt = 0;
@@ -279,3 +316,8 @@ void ControlDoubleClick(HWND control, int index);
 void ControlType(HWND control, const char* text);
 // Presses the arrow of an up-down control by `delta` steps.
 void ControlSpin(HWND control, int delta);
+// Clicks the header of a list view's column (LVN_COLUMNCLICK).
+void ControlClickColumn(HWND list, int column);
+// Drags the right edge of a list view's column to `width` (HDN_ENDTRACK,
+// then the width changes).
+void ControlDragColumn(HWND list, int column, int width);

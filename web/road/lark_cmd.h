@@ -74,6 +74,10 @@ public:
     void OnDropNntp();
     void OnDropText();
 
+    // Whether a result is shown in a new browser window: the new-window
+    // setting, unless browser.def's entry for the browser program turns it
+    // off.
+    BOOL ShowInNewWindow() const;
     // The road of a page: `url` (null: the browser's page) fetched,
     // translated or taken from the cache, its frames translated, shown.
     void PageTranslate(const char* url, BOOL noCache);
@@ -107,9 +111,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The new-window setting, unless browser.def's entry for the browser
-    // program turns it off.
-    BOOL ShowInNewWindow() const;
     // The frames of a freshly translated page, translated and pointed at.
     void TranslateFrames(const std::string& url, const std::string& source,
                          const std::string& result);

@@ -167,6 +167,15 @@ protected:
             DispatchMessage(&m);
     }
     // Runs the display a while: what was sent settles.
+    // Watches `top`, waits until the display shows it (its place in
+    // `origin`) and lets the drawing settle.
+    bool ShowOnDisplay(HWND top, POINT* origin) {
+        watch(top);
+        if (!PumpUntil([&] { return display_shown(top, origin); }))
+            return false;
+        Settle();
+        return true;
+    }
     void Settle() {
         for (int round = 0; round < 10; ++round) {
             Pump();
@@ -606,10 +615,8 @@ TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {
     HTREEITEM thing = tree.InsertItem("物・事");
     HTREEITEM concrete = tree.InsertItem("具体物", thing);
     HTREEITEM time = tree.InsertItem("時");
-    watch(dialog.m_hWnd);
     POINT origin{};
-    ASSERT_TRUE(PumpUntil([&] { return display_shown(dialog.m_hWnd, &origin); }));
-    Settle();
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
 
     XInput x11;
     ASSERT_TRUE(x11.ok());
@@ -623,6 +630,78 @@ TEST_F(DisplayTest, TreeViewRowsOpenAndSelectUnderClicks) {
     x11.Click(left + 40, top + 16 + 8);
     ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == concrete; }));
     ExpectPictureOf(dialog.m_hWnd, "tree.png");
+    dialog.DestroyWindow();
+}
+
+// A window that records the columns its list view's header clicks name.
+class ColumnClicks : public CWnd {
+public:
+    std::vector<int> columns;
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_COLUMNCLICK)
+            columns.push_back(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
+        return CWnd::WindowProc(msg, wParam, lParam);
+    }
+};
+
+TEST_F(DisplayTest, ListViewShowsItsColumnsAndTakesClicks) {
+    InitCommonControls();
+    ColumnClicks dialog;
+    dialog.CreateEx(0, nullptr, "ｽｹｼﾞｭｰﾙ翻訳", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                    RECT{0, 0, 260, 120}, nullptr, 0);
+    CListCtrl list;
+    ASSERT_TRUE(
+        list.Create(WS_VISIBLE | WS_BORDER | LVS_REPORT, RECT{8, 8, 250, 110}, &dialog, 1004));
+    list.InsertColumn(0, "URL", 140);
+    list.InsertColumn(1, "ﾀｲﾄﾙ", 90);
+    const char* rows[][2] = {{"http://a.example/index.html", "目次"},
+                             {"http://b.example/", "News"},
+                             {"file:///tmp/page.htm", "ﾛｰｶﾙﾌｧｲﾙ"}};
+    for (int i = 0; i < 3; ++i) {
+        list.InsertItem(i, rows[i][0]);
+        list.SetItemText(i, 1, rows[i][1]);
+    }
+    POINT origin{};
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    // The header row, then rows of 16 pixels, from 2 inside the list.
+    const int left = origin.x + 8 + 2, top = origin.y + 8 + 2;
+    x11.Click(left + 160, top + 8);  // the title column's header
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.columns.empty(); }));
+    EXPECT_EQ(dialog.columns, std::vector<int>{1});
+    x11.Click(left + 40, top + 2 * 16 + 8);  // the second row
+    ASSERT_TRUE(PumpUntil([&] { return list.GetNextItem(-1, LVNI_SELECTED) == 1; }));
+    ExpectPictureOf(dialog.m_hWnd, "listview.png");
+    dialog.DestroyWindow();
+}
+
+TEST_F(DisplayTest, SpinStepsUpAndDownUnderClicks) {
+    InitCommonControls();
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, "更新設定", WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 120, 60},
+                    nullptr, 0);
+    CEdit depth;
+    ASSERT_TRUE(depth.Create(WS_VISIBLE | WS_BORDER, RECT{8, 8, 48, 28}, &dialog, 1083));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_VISIBLE | UDS_SETBUDDYINT, RECT{48, 8, 64, 28}, &dialog, 1092));
+    spin.SetBuddy(&depth);
+    spin.SetRange(1, 2);
+    spin.SetPos(1);
+    POINT origin{};
+    ASSERT_TRUE(ShowOnDisplay(dialog.m_hWnd, &origin));
+
+    XInput x11;
+    ASSERT_TRUE(x11.ok());
+    x11.Click(origin.x + 56, origin.y + 12);  // the upper half
+    ASSERT_TRUE(PumpUntil([&] { return spin.GetPos() == 2; }));
+    EXPECT_EQ(depth.GetWindowText(), "2");
+    ExpectPictureOf(dialog.m_hWnd, "spin.png");
+    x11.Click(origin.x + 56, origin.y + 24);  // the lower half
+    ASSERT_TRUE(PumpUntil([&] { return spin.GetPos() == 1; }));
     dialog.DestroyWindow();
 }
 

@@ -16,6 +16,19 @@ namespace {
 std::vector<std::string> g_notes;
 LRESULT g_refuseSpin = 0;
 
+// A list view's callback texts: "<data>:<column>", copied into the buffer
+// for column 0 and pointed at for the others.
+std::string g_pointed;
+void answer_text(LVITEM& item) {
+    const std::string text = std::to_string(item.lParam) + ":" + std::to_string(item.iSubItem);
+    if (item.iSubItem == 0) {
+        snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", text.c_str());
+    } else {
+        g_pointed = text;
+        item.pszText = g_pointed.data();
+    }
+}
+
 LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     if (msg == WM_COMMAND)
         g_notes.push_back("command " + std::to_string(LOWORD(w)) + " " + std::to_string(HIWORD(w)));
@@ -23,6 +36,18 @@ LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         auto* hdr = reinterpret_cast<NMHDR*>(l);
         g_notes.push_back("notify " + std::to_string(hdr->idFrom) + " " +
                           std::to_string(static_cast<int>(hdr->code)));
+        if (hdr->code == LVN_GETDISPINFO)
+            answer_text(reinterpret_cast<NMLVDISPINFO*>(l)->item);
+        if (hdr->code == HDN_ENDTRACK) {
+            auto* nm = reinterpret_cast<NMHEADER*>(l);
+            g_notes.back() += " column " + std::to_string(nm->iItem) + " to " +
+                              std::to_string(nm->pitem->cxy) + " from " +
+                              std::to_string(SendMessage(hdr->hwndFrom, LVM_GETCOLUMNWIDTH,
+                                                         static_cast<WPARAM>(nm->iItem), 0));
+        }
+        if (hdr->code == LVN_COLUMNCLICK)
+            g_notes.back() +=
+                " column " + std::to_string(reinterpret_cast<NMLISTVIEW*>(l)->iSubItem);
         return hdr->code == UDN_DELTAPOS ? g_refuseSpin : 0;
     }
     if (msg == WM_MEASUREITEM) {  // an owner-drawn item is 10 pixels a place from the top
@@ -268,6 +293,85 @@ TEST_F(Controls, ListViewRowsCellsAndSelection) {
     // Row 0 let go, row 2 taken, then the click and the double-click.
     EXPECT_EQ(g_notes, (std::vector<std::string>{"notify 12 -101", "notify 12 -101", "notify 12 -2",
                                                  "notify 12 -3"}));
+}
+
+// Texts asked of the parent, column widths kept and dragged, header clicks
+// and a sort by the items' data.
+int compare_descending(LPARAM a, LPARAM b, LPARAM sign) {
+    return static_cast<int>((a - b) * sign);
+}
+
+TEST_F(Controls, ListViewCallbackTextsWidthsAndSort) {
+    HWND view = Make("SysListView32", 14, LVS_REPORT);
+    for (int i = 0; i < 2; ++i) {
+        LVCOLUMN col;
+        col.mask = LVCF_TEXT | (i == 0 ? LVCF_WIDTH : 0);
+        col.cx = 120;
+        col.pszText = const_cast<char*>("c");
+        SendMessage(view, LVM_INSERTCOLUMN, i, reinterpret_cast<LPARAM>(&col));
+    }
+    EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 0, 0), 120);
+    EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 1, 0), 0);
+    EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 2, 0), 0);
+    char heading[8] = "";
+    LVCOLUMN asked;
+    asked.mask = LVCF_TEXT | LVCF_WIDTH;
+    asked.pszText = heading;
+    asked.cchTextMax = sizeof heading;
+    EXPECT_TRUE(SendMessage(view, LVM_GETCOLUMN, 0, reinterpret_cast<LPARAM>(&asked)));
+    EXPECT_STREQ(heading, "c");
+    EXPECT_EQ(asked.cx, 120);
+    EXPECT_FALSE(SendMessage(view, LVM_GETCOLUMN, 2, reinterpret_cast<LPARAM>(&asked)));
+    EXPECT_FALSE(SendMessage(view, LVM_SETCOLUMNWIDTH, 2, 50));
+    for (int i = 0; i < 3; ++i) {
+        LVITEM item;
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = LPSTR_TEXTCALLBACK;
+        item.lParam = 7 + i;
+        SendMessage(view, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    LVITEM cell;
+    cell.iSubItem = 1;
+    cell.pszText = LPSTR_TEXTCALLBACK;
+    SendMessage(view, LVM_SETITEMTEXT, 2, reinterpret_cast<LPARAM>(&cell));
+    cell.pszText = const_cast<char*>("kept");
+    SendMessage(view, LVM_SETITEMTEXT, 1, reinterpret_cast<LPARAM>(&cell));
+    auto text = [&](int index, int sub) {
+        char buffer[16] = "";
+        LVITEM get;
+        get.iSubItem = sub;
+        get.pszText = buffer;
+        get.cchTextMax = sizeof buffer;
+        SendMessage(view, LVM_GETITEMTEXT, static_cast<WPARAM>(index),
+                    reinterpret_cast<LPARAM>(&get));
+        return std::string(buffer);
+    };
+    const struct {
+        int index, sub;
+        const char* text;
+    } cells[] = {{0, 0, "7:0"}, {2, 0, "9:0"}, {2, 1, "9:1"}, {1, 1, "kept"}, {0, 1, ""}};
+    for (const auto& c : cells)
+        EXPECT_EQ(text(c.index, c.sub), c.text) << c.index << "," << c.sub;
+
+    // Sorted by data, the callback cells follow their items.
+    EXPECT_TRUE(SendMessage(view, LVM_SORTITEMS, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(&compare_descending)));
+    EXPECT_EQ(text(0, 0), "9:0");
+    EXPECT_EQ(text(0, 1), "9:1");
+    EXPECT_EQ(text(1, 1), "kept");
+    EXPECT_EQ(text(2, 0), "7:0");
+
+    // The parent hears of a drag before the width changes; columns that do
+    // not exist are not clicked or dragged.
+    g_notes.clear();
+    ControlDragColumn(view, 1, 75);
+    ControlClickColumn(view, 0);
+    ControlDragColumn(view, 2, 10);
+    ControlClickColumn(view, 5);
+    EXPECT_EQ(SendMessage(view, LVM_GETCOLUMNWIDTH, 1, 0), 75);
+    EXPECT_EQ(g_notes, (std::vector<std::string>{"notify 14 -307 column 1 to 75 from 0",
+                                                 "notify 14 -108 column 0"}));
 }
 
 }  // namespace
