@@ -48,6 +48,7 @@ man
 see
 (v,9900,saw,seen)
 = it1:::AFFAIRS:I{見る} [ON]{を}
+= it1:::TECHNICAL:X{参照する} [ON<DOCUMENT,BOOK,MESSAGE,INFORMATION,SOFTWARE,WORK>]{を}
 = it1:::AFFAIRS:W{会う} [ON]{に}
 = it1:::AFFAIRS:W{診てもらう} [ON<MEDIC>]{に}
 location
@@ -438,6 +439,7 @@ appear
 follow
 (v,0000)
 = it1::::W{従う} [ON]{に}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
 = it1::::K{続く} [ON]{に}
 hand
 (n,0)
@@ -908,6 +910,7 @@ possible
 produce
 (v,0000)
 = it1:::MAKING:X{生産する} [ON]{を}
+= it1:::MAKING,TECHNICAL:X{生成する} [ON]{を}
 = it1:::MAKING:S{生み出す} [ON]{を}
 (n)
 =@nouc:::FOOD: {農産物}
@@ -3372,6 +3375,7 @@ effective
 (a)
 = adj::::V{効果的な}
 = adj::::V{有効な}
+= adj:::TECHNICAL:0{実効}
 final
 (a)
 = adj::::O{最後の}
@@ -4761,6 +4765,7 @@ corporation
 device
 (n,0)
 = nous:::MACHINE: {装置}
+= nous:::MACHINE,TECHNICAL: {デバイス}
 = nous:::METHOD: {工夫}
 disappear
 (v,0000)
@@ -5678,6 +5683,7 @@ gaze
 given
 (a)
 = adj::::0{与えられた}
+= adj:::TECHNICAL:0{指定された}
 = adj::::O{一定の}
 instant
 (n,0)
@@ -8678,6 +8684,7 @@ mood
 normally
 (adv)
 = av1:::FREQUENCY: {普通は}
+= av1:::FREQUENCY,TECHNICAL: {通常は}
 observer
 (n,0)
 = nous:::HUMAN: {観察者}

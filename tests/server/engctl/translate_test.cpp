@@ -613,6 +613,19 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Read NUL-terminated file names.", "NUL終端の", "terminated"},
         {"Print the 0-based byte offset.", "0始まりの", "based"},
         {"The file-based cache is slow.", "ファイルベースの", "file"},
+        // References, links, devices and outputs of software.
+        {"See the description of the -f option.", "説明を参照", "見"},
+        {"As you will see below, the list is long.", "見る", "参照"},
+        {"Do not follow symbolic links.", "シンボリックリンクをたど", "従"},
+        {"Follow the instructions of the teacher.", "従", "たど"},
+        {"Print only the effective user ID.", "実効ユーザー", "効果的"},
+        {"Exercise is an effective way to lose weight.", "効果的", "実効"},
+        {"Decompress the given executables.", "指定された実行ファイル", "与え"},
+        {"Read the block device with the -b option.", "デバイス", "装置"},
+        {"The device measures the heat.", "装置", "デバイス"},
+        {"Also produce a header file.", "ファイルも生成", "生産"},
+        {"The farm produces rice.", "生産", "生成"},
+        {"Normally, output is truncated to the terminal width.", "通常は", "普通"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
