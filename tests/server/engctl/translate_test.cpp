@@ -626,6 +626,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Also produce a header file.", "ファイルも生成", "生産"},
         {"The farm produces rice.", "生産", "生成"},
         {"Normally, output is truncated to the terminal width.", "通常は", "普通"},
+        {"Do not trim output to the terminal width.", "端末の幅", "末期"},
+        {"Fold lower case to upper case characters.", "大文字", "場合"},
+        {"The variable is read from the environment.", "変数", "環境変数"},
+        {"Set the environment variable before the build.", "環境変数", "環境の"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
