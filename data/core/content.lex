@@ -452,7 +452,9 @@ help
 = it1:::ASSISTING,OUTCOME:W{手伝う} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {助け}
+=@nouc:::HELP,DIRECTED: {助け} [P(of)N<HUMAN>]{の}
 =@nouc:::HELP,DIRECTED: {援助}
+=@nouc:::HELP,DIRECTED,TECHNICAL: {ヘルプ}
 life
 (n,9,lives)
 = nous:::CONDITION: {生活}
@@ -2297,6 +2299,7 @@ operate
 = it1::::X{操作する} [ON]{を}
 = it1::::X{運営する} [ON]{を}
 = ii1::::X{手術する}
+= ii1:::TECHNICAL:X{操作する} [P(on)N]{を}
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
@@ -8930,7 +8933,7 @@ entry
 = nous:::ACTION: {参加}
 equivalent
 (a)
-= adj::::O{同等の}
+= adj::::O{同等の} ([P(to)N]{と})
 (n,0)
 =@nous:::THING: {同等物}
 everywhere
@@ -9154,6 +9157,7 @@ target
 (n,0)
 = nous:::PURPOSE: {目標}
 = nous:::PURPOSE: {標的}
+= nous:::PURPOSE,TECHNICAL: {対象}
 tension
 (n,0)
 = nouc:::CONDITION: {緊張}

@@ -630,6 +630,13 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Fold lower case to upper case characters.", "大文字", "場合"},
         {"The variable is read from the environment.", "変数", "環境変数"},
         {"Set the environment variable before the build.", "環境変数", "環境の"},
+        {"display this help and exit", "ヘルプを表示", "助け"},
+        {"The program was written with the help of many users.", "助け", "ヘルプ"},
+        {"set role ROLE in the target security context", "対象", "目標"},
+        {"The arrow hit the target.", "目標", "対象"},
+        {"operate on files and directories recursively", "ディレクトリを再帰的に操作", "手術"},
+        {"The doctor will operate tomorrow.", "手術", "操作"},
+        {"This option is equivalent to -D.", "-Dと同等", "-Dに"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
