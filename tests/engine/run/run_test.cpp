@@ -2949,6 +2949,10 @@ TEST_F(RunUnit, PronounsOfThingsAreNoPeople) {
         {"A pattern includes objects and the spaces between them.", 0, "それらの間"},
         {"The computers are cheap, and their quality is good.", 0, "その質"},
         {"I know the teachers and I trust them.", 0, "彼らを信頼"},
+        // Software's placeholders and terms name things.
+        {"Remove files from disk after adding them to the archive.", 0, "アーカイブに加えた後で"},
+        {"remove directories and their contents recursively", 0, "とその内容"},
+        {"read checksums from the FILEs and check them", 0, "読んで確認する"},
     };
     expect_parts(parts);
 }
