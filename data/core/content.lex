@@ -2429,6 +2429,7 @@ normal
 (a)
 = adj::::O{普通の}
 = adj::::V{正常な}
+= adj:::TECHNICAL:O{通常の}
 religious
 (a)
 = adj::::O{宗教の}
@@ -3873,6 +3874,9 @@ count
 (v,0000)
 = it1::::I{数える} [ON]{を}
 = ii1::::3{重要である}
+(n,0)
+=@nous:::NUMERAL,AMOUNT: {数}
+=@nous:::HUMAN: {伯爵}
 deliver
 (v,0000)
 = it1::::X{配達する} [ON]{を}
@@ -10760,6 +10764,7 @@ uneasy
 variable
 (n,0)
 = nous:::NUMBER,NUMERAL: {変数}
+= nous:::NUMBER,NUMERAL,TECHNICAL: {変数}
 (a)
 =@adj::::A{変わりやすい}
 vehicle
@@ -12702,6 +12707,7 @@ blank
 (n,0)
 =@nous:::LANGUAGE: {空欄}
 =@nous:::LANGUAGE: {余白}
+=@nous:::LANGUAGE,TECHNICAL: {空白}
 detecting
 (n,0)
 = nous:::ACTION: {検出}
@@ -12837,3 +12843,12 @@ recursively
 interactively
 (adv)
 = av1:::: {対話的に}
+suppress
+(v,0000)
+= it1::::I{抑える} [ON]{を}
+= it1::::X{抑圧する} [ON]{を}
+= it1:::TECHNICAL:X{抑制する} [ON]{を}
+append
+(v,0000)
+= it1::::I{付け加える} [ON]{を}
+= it1:::TECHNICAL:X{追加する} [ON]{を}

@@ -637,6 +637,12 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"operate on files and directories recursively", "ディレクトリを再帰的に操作", "手術"},
         {"The doctor will operate tomorrow.", "手術", "操作"},
         {"This option is equivalent to -D.", "-Dと同等", "-Dに"},
+        {"suppress most error messages", "抑制", "抑え"},
+        {"The police suppressed the riot.", "抑", "抑制"},
+        {"remove variable from the environment", "変数を削除", "取り除"},
+        {"do not print counts of output file sizes", "数を表示しない", "伯爵"},
+        {"append / indicator to directories", "追加", "付け"},
+        {"output a normal diff (the default)", "通常の", "普通"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
