@@ -2556,6 +2556,7 @@ size
 (n,0)
 = nous:::DIMENSION: {大きさ}
 = nous:::DIMENSION: {サイズ}
+= nous:::DIMENSION,TECHNICAL: {サイズ}
 swing
 (v,9900,swung,swung)
 = it1::::R{振る} [ON]{を}
@@ -4275,7 +4276,7 @@ completion
 = nouc:::EVENT: {完成}
 display
 (v,0000)
-= it1::::X{展示する} [ON]{を}
+= it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
 = it1::::X{表示する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
@@ -10654,6 +10655,7 @@ priest
 quit
 (v,9909,quit,quit,quitting)
 = it1::::I{やめる} [ON]{を}
+= ii1:::TECHNICAL:X{終了する}
 remarkable
 (a)
 = adj::::0{注目すべき}
@@ -12657,6 +12659,7 @@ layer
 byte
 (n,0)
 = nous:::MEASURE: {バイト}
+= nous:::MEASURE,TECHNICAL: {バイト}
 = nous:::UNIT,MEASURE: {バイト}
 silently
 (adv)

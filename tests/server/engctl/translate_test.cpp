@@ -643,6 +643,11 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"do not print counts of output file sizes", "数を表示しない", "伯爵"},
         {"append / indicator to directories", "追加", "付け"},
         {"output a normal diff (the default)", "通常の", "普通"},
+        {"The museum displays old paintings.", "展示", "表示"},
+        {"The screen displays the time.", "表示", "展示"},
+        {"print sizes in powers of 1024", "サイズを表示", "印刷"},
+        {"Display a help screen and quit.", "終了", "やめ"},
+        {"He quit his job.", "やめ", "終了"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
