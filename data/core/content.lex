@@ -2889,6 +2889,7 @@ sample
 sort
 (n,0)
 = nous:::KIND: {種類}
+= nous:::ACTION,TECHNICAL: {ソート}
 (v,0000)
 =@it1::::X{分類する} [ON]{を}
 =@it1:::TECHNICAL:I{並べ替える} [ON]{を}
@@ -7488,6 +7489,7 @@ expand
 (v,0000)
 = it1::::X{拡大する} [ON]{を}
 = it1::::I{広げる} [ON]{を}
+= it1:::TECHNICAL:X{展開する} [ON]{を}
 fair
 (a,00)
 = adj::::V{公平な}
@@ -12855,3 +12857,6 @@ append
 (v,0000)
 = it1::::I{付け加える} [ON]{を}
 = it1:::TECHNICAL:X{追加する} [ON]{を}
+tab
+(n,0)
+= nous:::SIGN: {タブ}

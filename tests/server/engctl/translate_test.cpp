@@ -648,6 +648,12 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"print sizes in powers of 1024", "サイズを表示", "印刷"},
         {"Display a help screen and quit.", "終了", "やめ"},
         {"He quit his job.", "やめ", "終了"},
+        {"make tabs line up by prepending a tab", "タブ", "付けを"},
+        {"Preprocess with tbl.", "前処理", "Preprocess"},
+        {"expand tabs to spaces in output", "タブを展開", "拡大"},
+        {"The company will expand its business.", "拡大", "展開"},
+        {"stabilize sort by disabling last-resort comparison", "ソート", "種類"},
+        {"This sort of fruit is rare.", "種類", "ソート"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
