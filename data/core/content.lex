@@ -352,6 +352,7 @@ run
 = ii1::::R{走る} ([P(through)N]{を通って})
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
 = ii1::::I{流れる} [SN<LIQUID,WATERS>]
+= ii1:::TECHNICAL:X{動作する}
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
@@ -2170,6 +2171,7 @@ function
 (n,0)
 = nous:::METHOD: {機能}
 = nous:::NUMBER,NUMERAL: {関数}
+= nous:::NUMBER,NUMERAL,TECHNICAL: {関数}
 (v,0000)
 =@ii1::::X{機能する}
 product
@@ -5480,6 +5482,7 @@ component
 (n,0)
 = nous:::OBJECT: {部品}
 = nous:::OBJECT: {成分}
+= nous:::OBJECT,TECHNICAL: {構成要素}
 congregation
 (n,0)
 = nous:::CROWD: {会衆}
@@ -10791,6 +10794,7 @@ absent
 (a)
 = adj::::O{欠席の}
 = adj::::O{不在の}
+= adj:::TECHNICAL:A{存在しない}
 actor
 (n,0)
 = nous:::ARTIST: {俳優}
@@ -12860,3 +12864,7 @@ append
 tab
 (n,0)
 = nous:::SIGN: {タブ}
+missing
+(a)
+= adj::::O{行方不明の}
+= adj:::TECHNICAL:A{存在しない}

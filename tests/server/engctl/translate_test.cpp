@@ -654,6 +654,14 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"The company will expand its business.", "拡大", "展開"},
         {"stabilize sort by disabling last-resort comparison", "ソート", "種類"},
         {"This sort of fruit is rare.", "種類", "ソート"},
+        {"run in compatibility mode", "互換モードで動作", "走"},
+        {"The children run in the park.", "走", "動作"},
+        {"show which C function each change is in", "C関数", "機能"},
+        {"all components of the path must exist", "構成要素", "部品"},
+        {"The factory makes components for cars.", "部品", "構成要素"},
+        {"treat absent files as empty", "存在しないファイル", "欠席"},
+        {"The missing child was found.", "行方不明", "存在しない"},
+        {"produce a grand total", "総計", "壮麗"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
