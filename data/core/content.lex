@@ -161,7 +161,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE>]{を}
+= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
@@ -8985,6 +8985,7 @@ generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
+= it1:::TECHNICAL:X{生成する} [ON<INFORMATION>]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
@@ -12868,3 +12869,7 @@ missing
 (a)
 = adj::::O{行方不明の}
 = adj:::TECHNICAL:A{存在しない}
+omit
+(v,9909,omitted,omitted,omitting)
+= it1::::K{省く} [ON]{を}
+= it1:::TECHNICAL:X{省略する} [ON]{を}

@@ -662,6 +662,12 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"treat absent files as empty", "存在しないファイル", "欠席"},
         {"The missing child was found.", "行方不明", "存在しない"},
         {"produce a grand total", "総計", "壮麗"},
+        {"omit page headers and trailers", "省略", "抜か"},
+        {"Show version string.", "バージョン文字列を表示", "見せ"},
+        {"She showed me her photos.", "見せ", "表示"},
+        {"generate output as TeX directives", "出力を生成", "生み出"},
+        {"Save the file in the home directory.", "ホームディレクトリ", "家"},
+        {"omit the user's plan file in long format", "長形式", "フォーマット"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
