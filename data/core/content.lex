@@ -48,7 +48,7 @@ man
 see
 (v,9900,saw,seen)
 = it1:::AFFAIRS:I{見る} [ON]{を}
-= it1:::TECHNICAL:X{参照する} [ON<DOCUMENT,BOOK,MESSAGE,INFORMATION,SOFTWARE,WORK>]{を}
+= it1:::TECHNICAL:X{参照する} [ON<DOCUMENT,BOOK,MESSAGE,INFORMATION,SOFTWARE,WORK,OPTION>]{を}
 = it1:::AFFAIRS:W{会う} [ON]{に}
 = it1:::AFFAIRS:W{診てもらう} [ON<MEDIC>]{に}
 location

@@ -668,6 +668,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"generate output as TeX directives", "出力を生成", "生み出"},
         {"Save the file in the home directory.", "ホームディレクトリ", "家"},
         {"omit the user's plan file in long format", "長形式", "フォーマット"},
+        // like and see of an option compare with it and refer to it.
+        {"like -l, but do not list owner", "-lと同様", "好き"},
+        {"I like tea, but he likes coffee.", "好き", "同様"},
+        {"sort by time, newest first; see --time", "--timeを参照", "見る"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
