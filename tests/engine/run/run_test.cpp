@@ -827,6 +827,8 @@ TEST_F(RunUnit, TranslatesComparisons) {
         // What a thing is the same as takes と; as of a role stays として.
         {"She wore the same dress as her sister.", 0, "彼女は妹と同じドレスを着ていた。"},
         {"My answer is the same as yours.", 0, "私の答えはあなたのものと同じである。"},
+        {"Same as -r.", 0, "-rと同じ。"},
+        {"same as -T", 0, "-Tと同じ"},
         {"He works as a teacher.", 0, "彼は先生として働く。"},
         // As old as a person is the same age.
         {"He is as old as his father.", 0, "彼は父親と同じ年である。"},
