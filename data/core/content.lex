@@ -1615,6 +1615,7 @@ join
 = it1::::R{加わる} [ON]{に}
 = it1::::R{入る} [ON<ORGANIZATION>]{に}
 = it1::::G{つなぐ} [ON<OBJECT,MACHINE,MATERIAL>]{を}
+= it1:::TECHNICAL:X{結合する} [ON]{を}
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
@@ -2605,6 +2606,7 @@ letter
 (n,0)
 = nous:::LETTER,TOPICAL: {手紙}
 = nous:::WORD: {文字}
+= nous:::WORD,TECHNICAL: {文字}
 =$nous:::LETTER,TOPICAL,POLITE: {お手紙}
 limit
 (n,0)
@@ -4728,6 +4730,7 @@ standard
 (n,0)
 = nous:::QUANTITY: {基準}
 = nous:::QUANTITY: {標準}
+= nous:::QUANTITY,TECHNICAL: {標準}
 (a)
 =@adj::::O{標準の}
 stock
@@ -8155,6 +8158,7 @@ tendency
 tool
 (n,0)
 = nous:::TOOL: {道具}
+= nous:::TOOL,TECHNICAL: {ツール}
 trail
 (n,0)
 = nous:::ROUTE: {小道}
@@ -8985,7 +8989,7 @@ generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
-= it1:::TECHNICAL:X{生成する} [ON<INFORMATION>]{を}
+= it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE>]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
@@ -12873,3 +12877,20 @@ omit
 (v,9909,omitted,omitted,omitting)
 = it1::::K{省く} [ON]{を}
 = it1:::TECHNICAL:X{省略する} [ON]{を}
+code
+(n,0)
+= nous:::LAW: {規約}
+= nous:::SIGN: {暗号}
+= nous:::SOFTWARE,TECHNICAL: {コード}
+integrity
+(n,0)
+= nous:::PROPERTY: {誠実さ}
+= nous:::PROPERTY,TECHNICAL: {整合性}
+verify
+(v,0000)
+= it1::::I{確かめる} [ON]{を}
+= it1:::TECHNICAL:X{検証する} [ON]{を}
+random
+(a)
+= adj::::O{無作為の}
+= adj:::TECHNICAL:V{ランダムな}

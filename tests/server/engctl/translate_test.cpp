@@ -672,6 +672,15 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"like -l, but do not list owner", "-lと同様", "好き"},
         {"I like tea, but he likes coffee.", "好き", "同様"},
         {"sort by time, newest first; see --time", "--timeを参照", "見る"},
+        {"Generate code in K&R C.", "コードを生成", "規約"},
+        {"Test. Check the compressed file integrity then quit.", "整合性", "節"},
+        {"He is a man of integrity.", "誠実", "整合性"},
+        {"Verify the archive after writing it.", "アーカイブを検証", "明か"},
+        {"curl is a tool for transferring data from or to a server.", "ツール", "道具"},
+        {"He bought a tool for the garden.", "道具", "ツール"},
+        {"ignore interrupt signals", "割り込みシグナル", "信号"},
+        {"join on this FIELD of file 1", "結合", "参加"},
+        {"She joined the club.", "クラブに入", "結合"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
