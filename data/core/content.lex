@@ -1472,6 +1472,7 @@ local
 (a)
 = adj::::O{地元の}
 = adj::::O{地方の}
+= adj:::TECHNICAL:O{ローカルの}
 reason
 (n,0)
 = nous:::IDEA,INFINITIVAL: {理由}
@@ -4701,6 +4702,7 @@ preserve
 (v,0000)
 = it1::::X{保存する} [ON]{を}
 = it1::::R{守る} [ON]{を}
+= it1:::TECHNICAL:X{保持する} [ON]{を}
 previous
 (a)
 = adj::::O{前の}
@@ -12894,3 +12896,18 @@ random
 (a)
 = adj::::O{無作為の}
 = adj:::TECHNICAL:V{ランダムな}
+numeric
+(a)
+= adj::::O{数値の}
+leading
+(a)
+= adj::::V{主要な}
+= adj:::TECHNICAL:O{先頭の}
+trailing
+(a)
+= adj::::O{後続の}
+= adj:::TECHNICAL:O{末尾の}
+listing
+(n,0)
+= nous:::DOCUMENT: {リスト}
+= nous:::DOCUMENT,TECHNICAL: {一覧}

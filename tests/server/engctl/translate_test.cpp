@@ -681,6 +681,15 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"ignore interrupt signals", "割り込みシグナル", "信号"},
         {"join on this FIELD of file 1", "結合", "参加"},
         {"She joined the club.", "クラブに入", "結合"},
+        {"ignore leading blanks", "先頭の空白", "屈指"},
+        {"She is a leading scientist.", "主要な", "先頭"},
+        {"do not output the trailing newline", "末尾の改行", "後続"},
+        {"limit listing to local file systems", "ローカルのファイルシステム", "地元"},
+        {"She shops at the local market.", "地元", "ローカル"},
+        {"No user corresponds to file's numeric user ID.", "数値のユーザーID", "数値的"},
+        {"when decoding, ignore non-alphabet characters", "デコード", "解読"},
+        {"don't preserve the specified attributes", "属性を保持", "保存"},
+        {"remove any trailing slashes from each SOURCE argument", "スラッシュ", "斬撃"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
