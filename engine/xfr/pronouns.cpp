@@ -244,7 +244,9 @@ void xfr_thing_pronouns(int root) {
                                 return xfr_word_at(a)->sourceStart == xfr_word_at(b)->sourceStart;
                             }) -
                 nodes);
-    Plural nearest = Plural::None;
+    // In software's documentation they and them without a plural before them
+    // in the sentence stand for the things the text is about.
+    Plural nearest = eng_state().technicalUnit ? Plural::Thing : Plural::None;
     bool people = false;
     for (int n : std::span(nodes, size_t(count))) {
         TransferWord* w = xfr_word_at(n);

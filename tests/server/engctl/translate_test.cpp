@@ -690,6 +690,9 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"when decoding, ignore non-alphabet characters", "デコード", "解読"},
         {"don't preserve the specified attributes", "属性を保持", "保存"},
         {"remove any trailing slashes from each SOURCE argument", "スラッシュ", "斬撃"},
+        // they and them of software's things with nothing plural before them.
+        {"Check integrity of the specified file(s), but don't decompress them.", "展開しない",
+         "彼ら"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
