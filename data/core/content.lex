@@ -11788,6 +11788,7 @@ prompt
 = adj::::O{即座の}
 (v,0000)
 =@it1::::S{促す} [ON]{を}
+=@ii1:::TECHNICAL:X{確認する}
 quarrel
 (n,0)
 = nous:::FIGHT: {けんか}
@@ -12911,3 +12912,7 @@ listing
 (n,0)
 = nous:::DOCUMENT: {リスト}
 = nous:::DOCUMENT,TECHNICAL: {一覧}
+removal
+(n,0)
+= nous:::ACTION: {除去}
+= nous:::ACTION,TECHNICAL: {削除}

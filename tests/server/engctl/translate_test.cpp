@@ -690,6 +690,8 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"when decoding, ignore non-alphabet characters", "デコード", "解読"},
         {"don't preserve the specified attributes", "属性を保持", "保存"},
         {"remove any trailing slashes from each SOURCE argument", "スラッシュ", "斬撃"},
+        {"do not prompt before overwriting", "上書きする前に確認しない", "促"},
+        {"remove the file after the removal of its links", "削除", "左遷"},
         // they and them of software's things with nothing plural before them.
         {"Check integrity of the specified file(s), but don't decompress them.", "展開しない",
          "彼ら"},
