@@ -613,6 +613,9 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Read NUL-terminated file names.", "NUL終端の", "terminated"},
         {"Print the 0-based byte offset.", "0始まりの", "based"},
         {"The file-based cache is slow.", "ファイルベースの", "file"},
+        {"output directory containing locale-dependent data", "依存の", "dependent"},
+        {"print all current settings in a stty-readable form", "sttyで読める", "readable"},
+        {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
         // References, links, devices and outputs of software.
         {"See the description of the -f option.", "説明を参照", "見"},
         {"As you will see below, the list is long.", "見る", "参照"},
