@@ -616,6 +616,8 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"output directory containing locale-dependent data", "依存の", "dependent"},
         {"print all current settings in a stty-readable form", "sttyで読める", "readable"},
         {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
+        {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
+        {"Do not use any personal configuration (vimrc, plugins, etc.).", "など", "etc"},
         // References, links, devices and outputs of software.
         {"See the description of the -f option.", "説明を参照", "見"},
         {"As you will see below, the list is long.", "見る", "参照"},
