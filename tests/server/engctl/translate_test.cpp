@@ -475,6 +475,11 @@ TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
         {"K", "copy the file to the directory", "ファイルをコピーする"},
         {"KD", "copy the file to the directory", "ファイルをコピーしてください"},
         {"K", "please copy the file to the directory", "ファイルをコピーしてください"},
+        // A technical sentence that opens with a verb in its technical sense
+        // says what is done, with a final stop too.
+        {"K", "Display a summary of command-line options and arguments and exit.",
+         "表示して終了する。"},
+        {"K", "Verify the archive after writing it.", "アーカイブを検証する。"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
