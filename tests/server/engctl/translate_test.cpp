@@ -622,6 +622,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"print all current settings in a stty-readable form", "sttyで読める", "readable"},
         {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
         {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
+        {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Do not use any personal configuration (vimrc, plugins, etc.).", "など", "etc"},
         // References, links, devices and outputs of software.
         {"See the description of the -f option.", "説明を参照", "見"},
