@@ -4799,6 +4799,7 @@ hurt
 ignore
 (v,0000)
 = it1::::X{無視する} [ON]{を}
+= it1:::TECHNICAL:X{無視する} [ON]{を}
 lean
 (v,0000)
 = ii1::::K{傾く}
@@ -5710,6 +5711,7 @@ instant
 interpret
 (v,0000)
 = it1::::X{解釈する} [ON]{を}
+= it1:::TECHNICAL:X{解釈する} [ON]{を}
 = it1::::X{通訳する} [ON]{を}
 main
 (a)

@@ -480,6 +480,7 @@ TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
         {"K", "Display a summary of command-line options and arguments and exit.",
          "表示して終了する。"},
         {"K", "Verify the archive after writing it.", "アーカイブを検証する。"},
+        {"K", "Ignore case when searching for manual pages.", "無視する。"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
