@@ -9498,6 +9498,7 @@ respectively
 routine
 (n,0)
 = nous:::ACTION: {日課}
+= nous:::SOFTWARE,TECHNICAL: {ルーチン}
 (a)
 =@adj::::0{決まりきった}
 seed
@@ -11808,6 +11809,7 @@ remote
 (a)
 = adj::::A{遠い}
 = adj::::O{遠隔の}
+= adj:::TECHNICAL:O{リモートの}
 resistance
 (n,0)
 = nouc:::FIGHT: {抵抗}
@@ -12918,3 +12920,7 @@ removal
 (n,0)
 = nous:::ACTION: {除去}
 = nous:::ACTION,TECHNICAL: {削除}
+client
+(n,0)
+= nous:::HUMAN: {顧客}
+= nous:::SOFTWARE,TECHNICAL: {クライアント}

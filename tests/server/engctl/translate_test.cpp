@@ -624,6 +624,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
         {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
+        {"Compile into XDR routines.", "ルーチン", "日課"},
+        {"Walking is part of his daily routine.", "日課", "ルーチン"},
+        {"Use COMMAND instead of rsh when accessing remote archives.", "リモートの", "遠い"},
+        {"Generate sample code for client and server side.", "クライアント", "客"},
         {"Do not use any personal configuration (vimrc, plugins, etc.).", "など", "etc"},
         // References, links, devices and outputs of software.
         {"See the description of the -f option.", "説明を参照", "見"},
