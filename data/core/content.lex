@@ -12924,3 +12924,8 @@ client
 (n,0)
 = nous:::HUMAN: {顧客}
 = nous:::SOFTWARE,TECHNICAL: {クライアント}
+access
+(n,0)
+= nouc:::RIGHT: {アクセス}
+(v,0000)
+=@it1::::X{アクセスする} [ON]{に}
