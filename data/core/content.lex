@@ -892,6 +892,7 @@ certain
 = adj::::V{確かな}
 name
 (n,0)
+= nous:::WORD: {名} [AA<DOCUMENT,BOOK,SOFTWARE,ORGANIZATION,WORD,INFORMATION,MACHINE,NATION,CITY>]
 = nous:::WORD,NATIVE: {名前}
 =$nous:::WORD,NATIVE,POLITE: {お名前}
 (v,0000)

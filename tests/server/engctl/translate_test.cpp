@@ -625,6 +625,10 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
+        // A name of a thing a noun names is a compound (項目名), a person's
+        // stays 名前.
+        {"print entry names without quoting", "項目名", "項目の名前"},
+        {"What is his name?", "名前", "名は"},
         {"Walking is part of his daily routine.", "日課", "ルーチン"},
         {"Use COMMAND instead of rsh when accessing remote archives.", "リモートの", "遠い"},
         {"Generate sample code for client and server side.", "クライアント", "客"},
