@@ -8177,6 +8177,7 @@ unique
 (a)
 = adj::::O{唯一の}
 = adj::::V{独特な}
+= adj:::TECHNICAL:O{一意の}
 unknown
 (a)
 = adj::::O{未知の}
@@ -12930,3 +12931,7 @@ access
 = nouc:::RIGHT: {アクセス}
 (v,0000)
 =@it1::::X{アクセスする} [ON]{に}
+directive
+(n,0)
+= nous:::MESSAGE: {指令}
+= nous:::MESSAGE,TECHNICAL: {ディレクティブ}

@@ -625,6 +625,9 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
+        {"generate output as TeX directives", "ディレクティブ", "指示"},
+        {"only print unique lines", "一意の行", "唯一"},
+        {"It was a unique chance.", "唯一の", "一意"},
         // A name of a thing a noun names is a compound (項目名), a person's
         // stays 名前.
         {"print entry names without quoting", "項目名", "項目の名前"},
