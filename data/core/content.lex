@@ -12935,3 +12935,7 @@ directive
 (n,0)
 = nous:::MESSAGE: {指令}
 = nous:::MESSAGE,TECHNICAL: {ディレクティブ}
+diagnostic
+(n,0)
+= nous:::MESSAGE: {診断}
+= nous:::MESSAGE,TECHNICAL: {診断メッセージ}

@@ -626,6 +626,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
         {"generate output as TeX directives", "ディレクティブ", "指示"},
+        {"suppress diagnostics about file/dir-creation failure", "診断メッセージ", "診断学"},
         {"only print unique lines", "一意の行", "唯一"},
         {"It was a unique chance.", "唯一の", "一意"},
         // A name of a thing a noun names is a compound (項目名), a person's
