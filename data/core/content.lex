@@ -2258,6 +2258,7 @@ space
 (n,0)
 = nouc:::LOCATION: {空間}
 = nouc:::SPACE: {宇宙}
+= nouc:::SIGN,TECHNICAL: {空白}
 = nous:::QUANTITY: {余地}
 finally
 (adv)

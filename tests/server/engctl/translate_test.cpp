@@ -626,6 +626,8 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
         {"generate output as TeX directives", "ディレクティブ", "指示"},
+        {"expand tabs to spaces in output", "空白", "空間"},
+        {"The rocket flew into space.", "飛んだ", "空白"},
         {"suppress diagnostics about file/dir-creation failure", "診断メッセージ", "診断学"},
         {"only print unique lines", "一意の行", "唯一"},
         {"It was a unique chance.", "唯一の", "一意"},
