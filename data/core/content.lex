@@ -48,6 +48,7 @@ man
 see
 (v,9900,saw,seen)
 = it1:::AFFAIRS:I{見る} [ON]{を}
+= it1:::TECHNICAL:X{参照する} [ON<DOCUMENT,BOOK,MESSAGE,INFORMATION,SOFTWARE,WORK,OPTION>]{を}
 = it1:::AFFAIRS:W{会う} [ON]{に}
 = it1:::AFFAIRS:W{診てもらう} [ON<MEDIC>]{に}
 location
@@ -160,7 +161,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE>]{を}
+= it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
@@ -351,6 +352,7 @@ run
 = ii1::::R{走る} ([P(through)N]{を通って})
 = ii1::::K{動く} [SN<MACHINE,SOFTWARE>]
 = ii1::::I{流れる} [SN<LIQUID,WATERS>]
+= ii1:::TECHNICAL:X{動作する}
 = it1::::W{行う} [ON]{を}
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
@@ -438,6 +440,7 @@ appear
 follow
 (v,0000)
 = it1::::W{従う} [ON]{に}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
 = it1::::K{続く} [ON]{に}
 hand
 (n,0)
@@ -450,7 +453,9 @@ help
 = it1:::ASSISTING,OUTCOME:W{手伝う} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {助け}
+=@nouc:::HELP,DIRECTED: {助け} [P(of)N<HUMAN>]{の}
 =@nouc:::HELP,DIRECTED: {援助}
+=@nouc:::HELP,DIRECTED,TECHNICAL: {ヘルプ}
 life
 (n,9,lives)
 = nous:::CONDITION: {生活}
@@ -887,6 +892,7 @@ certain
 = adj::::V{確かな}
 name
 (n,0)
+= nous:::WORD: {名} [AA<DOCUMENT,BOOK,SOFTWARE,ORGANIZATION,WORD,INFORMATION,MACHINE,NATION,CITY>]
 = nous:::WORD,NATIVE: {名前}
 =$nous:::WORD,NATIVE,POLITE: {お名前}
 (v,0000)
@@ -908,6 +914,7 @@ possible
 produce
 (v,0000)
 = it1:::MAKING:X{生産する} [ON]{を}
+= it1:::MAKING,TECHNICAL:X{生成する} [ON]{を}
 = it1:::MAKING:S{生み出す} [ON]{を}
 (n)
 =@nouc:::FOOD: {農産物}
@@ -1466,6 +1473,7 @@ local
 (a)
 = adj::::O{地元の}
 = adj::::O{地方の}
+= adj:::TECHNICAL:O{ローカルの}
 reason
 (n,0)
 = nous:::IDEA,INFINITIVAL: {理由}
@@ -1609,6 +1617,7 @@ join
 = it1::::R{加わる} [ON]{に}
 = it1::::R{入る} [ON<ORGANIZATION>]{に}
 = it1::::G{つなぐ} [ON<OBJECT,MACHINE,MATERIAL>]{を}
+= it1:::TECHNICAL:X{結合する} [ON]{を}
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
@@ -2165,6 +2174,7 @@ function
 (n,0)
 = nous:::METHOD: {機能}
 = nous:::NUMBER,NUMERAL: {関数}
+= nous:::NUMBER,NUMERAL,TECHNICAL: {関数}
 (v,0000)
 =@ii1::::X{機能する}
 product
@@ -2248,6 +2258,7 @@ space
 (n,0)
 = nouc:::LOCATION: {空間}
 = nouc:::SPACE: {宇宙}
+= nouc:::SIGN,TECHNICAL: {空白}
 = nous:::QUANTITY: {余地}
 finally
 (adv)
@@ -2294,6 +2305,7 @@ operate
 = it1::::X{操作する} [ON]{を}
 = it1::::X{運営する} [ON]{を}
 = ii1::::X{手術する}
+= ii1:::TECHNICAL:X{操作する} [P(on)N]{を}
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
@@ -2423,6 +2435,7 @@ normal
 (a)
 = adj::::O{普通の}
 = adj::::V{正常な}
+= adj:::TECHNICAL:O{通常の}
 religious
 (a)
 = adj::::O{宗教の}
@@ -2549,6 +2562,7 @@ size
 (n,0)
 = nous:::DIMENSION: {大きさ}
 = nous:::DIMENSION: {サイズ}
+= nous:::DIMENSION,TECHNICAL: {サイズ}
 swing
 (v,9900,swung,swung)
 = it1::::R{振る} [ON]{を}
@@ -2595,6 +2609,7 @@ letter
 (n,0)
 = nous:::LETTER,TOPICAL: {手紙}
 = nous:::WORD: {文字}
+= nous:::WORD,TECHNICAL: {文字}
 =$nous:::LETTER,TOPICAL,POLITE: {お手紙}
 limit
 (n,0)
@@ -2881,6 +2896,7 @@ sample
 sort
 (n,0)
 = nous:::KIND: {種類}
+= nous:::ACTION,TECHNICAL: {ソート}
 (v,0000)
 =@it1::::X{分類する} [ON]{を}
 =@it1:::TECHNICAL:I{並べ替える} [ON]{を}
@@ -3372,6 +3388,7 @@ effective
 (a)
 = adj::::V{効果的な}
 = adj::::V{有効な}
+= adj:::TECHNICAL:0{実効}
 final
 (a)
 = adj::::O{最後の}
@@ -3866,6 +3883,9 @@ count
 (v,0000)
 = it1::::I{数える} [ON]{を}
 = ii1::::3{重要である}
+(n,0)
+=@nous:::NUMERAL,AMOUNT: {数}
+=@nous:::HUMAN: {伯爵}
 deliver
 (v,0000)
 = it1::::X{配達する} [ON]{を}
@@ -4264,7 +4284,7 @@ completion
 = nouc:::EVENT: {完成}
 display
 (v,0000)
-= it1::::X{展示する} [ON]{を}
+= it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
 = it1::::X{表示する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
@@ -4684,6 +4704,7 @@ preserve
 (v,0000)
 = it1::::X{保存する} [ON]{を}
 = it1::::R{守る} [ON]{を}
+= it1:::TECHNICAL:X{保持する} [ON]{を}
 previous
 (a)
 = adj::::O{前の}
@@ -4713,6 +4734,7 @@ standard
 (n,0)
 = nous:::QUANTITY: {基準}
 = nous:::QUANTITY: {標準}
+= nous:::QUANTITY,TECHNICAL: {標準}
 (a)
 =@adj::::O{標準の}
 stock
@@ -4761,6 +4783,7 @@ corporation
 device
 (n,0)
 = nous:::MACHINE: {装置}
+= nous:::MACHINE,TECHNICAL: {デバイス}
 = nous:::METHOD: {工夫}
 disappear
 (v,0000)
@@ -4778,6 +4801,7 @@ hurt
 ignore
 (v,0000)
 = it1::::X{無視する} [ON]{を}
+= it1:::TECHNICAL:X{無視する} [ON]{を}
 lean
 (v,0000)
 = ii1::::K{傾く}
@@ -5466,6 +5490,7 @@ component
 (n,0)
 = nous:::OBJECT: {部品}
 = nous:::OBJECT: {成分}
+= nous:::OBJECT,TECHNICAL: {構成要素}
 congregation
 (n,0)
 = nous:::CROWD: {会衆}
@@ -5678,6 +5703,7 @@ gaze
 given
 (a)
 = adj::::0{与えられた}
+= adj:::TECHNICAL:0{指定された}
 = adj::::O{一定の}
 instant
 (n,0)
@@ -5687,6 +5713,7 @@ instant
 interpret
 (v,0000)
 = it1::::X{解釈する} [ON]{を}
+= it1:::TECHNICAL:X{解釈する} [ON]{を}
 = it1::::X{通訳する} [ON]{を}
 main
 (a)
@@ -7474,6 +7501,7 @@ expand
 (v,0000)
 = it1::::X{拡大する} [ON]{を}
 = it1::::I{広げる} [ON]{を}
+= it1:::TECHNICAL:X{展開する} [ON]{を}
 fair
 (a,00)
 = adj::::V{公平な}
@@ -8136,6 +8164,7 @@ tendency
 tool
 (n,0)
 = nous:::TOOL: {道具}
+= nous:::TOOL,TECHNICAL: {ツール}
 trail
 (n,0)
 = nous:::ROUTE: {小道}
@@ -8149,6 +8178,7 @@ unique
 (a)
 = adj::::O{唯一の}
 = adj::::V{独特な}
+= adj:::TECHNICAL:O{一意の}
 unknown
 (a)
 = adj::::O{未知の}
@@ -8678,6 +8708,7 @@ mood
 normally
 (adv)
 = av1:::FREQUENCY: {普通は}
+= av1:::FREQUENCY,TECHNICAL: {通常は}
 observer
 (n,0)
 = nous:::HUMAN: {観察者}
@@ -8923,7 +8954,7 @@ entry
 = nous:::ACTION: {参加}
 equivalent
 (a)
-= adj::::O{同等の}
+= adj::::O{同等の} ([P(to)N]{と})
 (n,0)
 =@nous:::THING: {同等物}
 everywhere
@@ -8965,6 +8996,7 @@ generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
+= it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE>]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
@@ -9147,6 +9179,7 @@ target
 (n,0)
 = nous:::PURPOSE: {目標}
 = nous:::PURPOSE: {標的}
+= nous:::PURPOSE,TECHNICAL: {対象}
 tension
 (n,0)
 = nouc:::CONDITION: {緊張}
@@ -9468,6 +9501,7 @@ respectively
 routine
 (n,0)
 = nous:::ACTION: {日課}
+= nous:::SOFTWARE,TECHNICAL: {ルーチン}
 (a)
 =@adj::::0{決まりきった}
 seed
@@ -10639,6 +10673,7 @@ priest
 quit
 (v,9909,quit,quit,quitting)
 = it1::::I{やめる} [ON]{を}
+= ii1:::TECHNICAL:X{終了する}
 remarkable
 (a)
 = adj::::0{注目すべき}
@@ -10749,6 +10784,7 @@ uneasy
 variable
 (n,0)
 = nous:::NUMBER,NUMERAL: {変数}
+= nous:::NUMBER,NUMERAL,TECHNICAL: {変数}
 (a)
 =@adj::::A{変わりやすい}
 vehicle
@@ -10771,6 +10807,7 @@ absent
 (a)
 = adj::::O{欠席の}
 = adj::::O{不在の}
+= adj:::TECHNICAL:A{存在しない}
 actor
 (n,0)
 = nous:::ARTIST: {俳優}
@@ -11757,6 +11794,7 @@ prompt
 = adj::::O{即座の}
 (v,0000)
 =@it1::::S{促す} [ON]{を}
+=@ii1:::TECHNICAL:X{確認する}
 quarrel
 (n,0)
 = nous:::FIGHT: {けんか}
@@ -11774,6 +11812,7 @@ remote
 (a)
 = adj::::A{遠い}
 = adj::::O{遠隔の}
+= adj:::TECHNICAL:O{リモートの}
 resistance
 (n,0)
 = nouc:::FIGHT: {抵抗}
@@ -12641,6 +12680,7 @@ layer
 byte
 (n,0)
 = nous:::MEASURE: {バイト}
+= nous:::MEASURE,TECHNICAL: {バイト}
 = nous:::UNIT,MEASURE: {バイト}
 silently
 (adv)
@@ -12691,6 +12731,7 @@ blank
 (n,0)
 =@nous:::LANGUAGE: {空欄}
 =@nous:::LANGUAGE: {余白}
+=@nous:::LANGUAGE,TECHNICAL: {空白}
 detecting
 (n,0)
 = nous:::ACTION: {検出}
@@ -12826,3 +12867,76 @@ recursively
 interactively
 (adv)
 = av1:::: {対話的に}
+suppress
+(v,0000)
+= it1::::I{抑える} [ON]{を}
+= it1::::X{抑圧する} [ON]{を}
+= it1:::TECHNICAL:X{抑制する} [ON]{を}
+append
+(v,0000)
+= it1::::I{付け加える} [ON]{を}
+= it1:::TECHNICAL:X{追加する} [ON]{を}
+tab
+(n,0)
+= nous:::SIGN: {タブ}
+missing
+(a)
+= adj::::O{行方不明の}
+= adj:::TECHNICAL:A{存在しない}
+omit
+(v,9909,omitted,omitted,omitting)
+= it1::::K{省く} [ON]{を}
+= it1:::TECHNICAL:X{省略する} [ON]{を}
+code
+(n,0)
+= nous:::LAW: {規約}
+= nous:::SIGN: {暗号}
+= nous:::SOFTWARE,TECHNICAL: {コード}
+integrity
+(n,0)
+= nous:::PROPERTY: {誠実さ}
+= nous:::PROPERTY,TECHNICAL: {整合性}
+verify
+(v,0000)
+= it1::::I{確かめる} [ON]{を}
+= it1:::TECHNICAL:X{検証する} [ON]{を}
+random
+(a)
+= adj::::O{無作為の}
+= adj:::TECHNICAL:V{ランダムな}
+numeric
+(a)
+= adj::::O{数値の}
+leading
+(a)
+= adj::::V{主要な}
+= adj:::TECHNICAL:O{先頭の}
+trailing
+(a)
+= adj::::O{後続の}
+= adj:::TECHNICAL:O{末尾の}
+listing
+(n,0)
+= nous:::DOCUMENT: {リスト}
+= nous:::DOCUMENT,TECHNICAL: {一覧}
+removal
+(n,0)
+= nous:::ACTION: {除去}
+= nous:::ACTION,TECHNICAL: {削除}
+client
+(n,0)
+= nous:::HUMAN: {顧客}
+= nous:::SOFTWARE,TECHNICAL: {クライアント}
+access
+(n,0)
+= nouc:::RIGHT: {アクセス}
+(v,0000)
+=@it1::::X{アクセスする} [ON]{に}
+directive
+(n,0)
+= nous:::MESSAGE: {指令}
+= nous:::MESSAGE,TECHNICAL: {ディレクティブ}
+diagnostic
+(n,0)
+= nous:::MESSAGE: {診断}
+= nous:::MESSAGE,TECHNICAL: {診断メッセージ}

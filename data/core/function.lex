@@ -589,6 +589,7 @@ like
 (prep)
 = pre:::: {のように}
 (v,0000)
+= it1:::IMPRESSION:V{同様な} [ON<OPTION>]{と}
 = it1:::IMPRESSION:V{好きな} [ON]{が}
 = it1:::IMPRESSION:M{好む} [ON]{を}
 near

@@ -763,7 +763,17 @@ bool Chooser::technicalSentence() const {
                     return command_ = true;
         }
     }
-    return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
+    const bool technical =
+        found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
+    // A technical sentence that opens with a verb in its technical sense says
+    // what a program or an option does (Print debugging information.).
+    if (const ParseWord* verb = technical ? openingBareVerb() : nullptr) {
+        const Entries e = entriesOf(verb);
+        for (int i = 0; i < e.count; ++i)
+            if (technicalSense(e, e.entry(i)))
+                return command_ = true;
+    }
+    return technical;
 }
 
 // The unit's first word after a leading do and adverbs (do not, never,

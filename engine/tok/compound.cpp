@@ -184,7 +184,9 @@ std::vector<std::string> modifier(const std::string& japanese) {
 
 // Suffixes after a hyphen that make a modifier of any word, a name or a
 // number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
-// 終端の, 0-based 始まりの, file-based ベースの), the word kept as written.
+// 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
+// comma-separated 区切りの, machine-readable で読める), the word kept as
+// written.
 struct HyphenSuffix {
     const char* english;
     const char* japanese;
@@ -192,10 +194,10 @@ struct HyphenSuffix {
     const char* afterNumber;  // the Japanese after a number, or null
 };
 const HyphenSuffix HYPHEN_SUFFIXES[] = {
-    {"like", "のような", 'V', nullptr},
-    {"style", "形式の", 'O', nullptr},
-    {"terminated", "終端の", 'O', nullptr},
-    {"based", "ベースの", 'O', "始まりの"},
+    {"like", "のような", 'V', nullptr},      {"style", "形式の", 'O', nullptr},
+    {"terminated", "終端の", 'O', nullptr},  {"based", "ベースの", 'O', "始まりの"},
+    {"dependent", "依存の", 'O', nullptr},   {"specific", "固有の", 'O', nullptr},
+    {"separated", "区切りの", 'O', nullptr}, {"readable", "で読める", '0', nullptr},
 };
 
 // The modifier of a word, name or number and one of the suffixes, or "": a

@@ -13,6 +13,7 @@
 namespace {
 
 const char* const NOUN[] = {" nouc:::: {%s}"};
+const char* const OPTION[] = {" nouc:::OPTION: {%s}"};
 const char* const PLURAL[] = {" noup:::: {%s}"};
 const char* const OPTION_NAME[] = {" namc:::: {%s}"};
 
@@ -71,7 +72,7 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
         tok_option_length(text, context->start) != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
-    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
+    return tok_make_entries(OPTION, 1, text, context, tokens, 6);
 }
 
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {

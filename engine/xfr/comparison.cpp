@@ -130,7 +130,7 @@ void degree_words(int n, int than) {
 }
 
 // as tall as Tom: トムと同じくらい背が高い; denied, トムほど背が高くない.
-// The first as writes nothing.
+// The first as writes nothing; the same as is と (-cと同じ).
 void as_phrase(int n, int second) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (c != second && xfr_head_is(xfr_word_at(c), "as"))
@@ -138,6 +138,11 @@ void as_phrase(int n, int second) {
     TransferWord* w = xfr_word_at(n);
     bool denied = w && (w->equivFlags & EQUIV_NEGATION);
     set_text(second, denied ? "ほど" : "と同じくらい");
+    // The same as names what it equals: -cと同じ, not 同じくらい同じ.
+    if (xfr_head_is(w, "same")) {
+        set_text(second, "と");
+        return;
+    }
     // As old as a person is the same age: 母と同じ年である.
     if (!denied && xfr_head_is(w, "old") && w->equivText &&
         std::string_view(w->equivText).starts_with("年")) {

@@ -446,15 +446,20 @@ bool pleaded_command(int n, int verb) {
 // command is written plain (コピーする), as a program's help writes it, not as
 // an order (コピーしなさい).
 bool help_line() {
-    if (eng_state().technicalUnit && eng_state().helpLine)
-        return true;
+    bool stop = false;
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);
-        if (w && w->textBase &&
-            (std::strcmp(w->textBase, ".") == 0 || std::strcmp(w->textBase, "!") == 0))
-            return false;
+        stop = stop || (w && w->textBase &&
+                        (std::strcmp(w->textBase, ".") == 0 || std::strcmp(w->textBase, "!") == 0));
     }
-    return true;
+    if (!stop)
+        return true;
+    // A sentence with its purpose (Run tar -x to extract the files.) tells
+    // the reader what to do: it stays a command.
+    bool purpose = false;
+    for (int n = 0; n < xfr_node_count() && !purpose; ++n)
+        purpose = xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE;
+    return eng_state().technicalUnit && eng_state().helpLine && !purpose;
 }
 
 void category_flags(int n) {

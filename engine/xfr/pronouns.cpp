@@ -2,6 +2,7 @@
 // the reader of a manual or the owner of a body part goes unsaid, and they,
 // them and their that stand for things are no 彼ら of people.
 #include "dict/pos/cname.h"
+#include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 
 #include <strings.h>
@@ -154,10 +155,13 @@ enum class Plural { None, Thing, People, Someone };
 Plural plural_kind(const TransferWord* noun) {
     if (xfr_word_is_kind(noun, {cname_code("ANIMATE"), cname_code("ORGANIZATION")}))
         return Plural::People;
-    return xfr_word_is_kind(noun, {cname_code("MATTER"), cname_code("ABSTRACT"),
-                                   cname_code("LOCATION"), cname_code("TIME")})
-               ? Plural::Thing
-               : Plural::None;
+    if (xfr_word_is_kind(noun, {cname_code("MATTER"), cname_code("ABSTRACT"),
+                                cname_code("LOCATION"), cname_code("TIME")}))
+        return Plural::Thing;
+    // In software's documentation a plural the tree does not place (a
+    // placeholder such as FILEs, a term such as executables) names things:
+    // the users it speaks of carry a category of people.
+    return eng_state().technicalUnit ? Plural::Thing : Plural::None;
 }
 
 // A person or a part of a body has someone, not something, as its owner
@@ -240,7 +244,9 @@ void xfr_thing_pronouns(int root) {
                                 return xfr_word_at(a)->sourceStart == xfr_word_at(b)->sourceStart;
                             }) -
                 nodes);
-    Plural nearest = Plural::None;
+    // In software's documentation they and them without a plural before them
+    // in the sentence stand for the things the text is about.
+    Plural nearest = eng_state().technicalUnit ? Plural::Thing : Plural::None;
     bool people = false;
     for (int n : std::span(nodes, size_t(count))) {
         TransferWord* w = xfr_word_at(n);

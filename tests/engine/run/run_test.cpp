@@ -827,6 +827,8 @@ TEST_F(RunUnit, TranslatesComparisons) {
         // What a thing is the same as takes と; as of a role stays として.
         {"She wore the same dress as her sister.", 0, "彼女は妹と同じドレスを着ていた。"},
         {"My answer is the same as yours.", 0, "私の答えはあなたのものと同じである。"},
+        {"Same as -r.", 0, "-rと同じ。"},
+        {"same as -T", 0, "-Tと同じ"},
         {"He works as a teacher.", 0, "彼は先生として働く。"},
         // As old as a person is the same age.
         {"He is as old as his father.", 0, "彼は父親と同じ年である。"},
@@ -2949,6 +2951,10 @@ TEST_F(RunUnit, PronounsOfThingsAreNoPeople) {
         {"A pattern includes objects and the spaces between them.", 0, "それらの間"},
         {"The computers are cheap, and their quality is good.", 0, "その質"},
         {"I know the teachers and I trust them.", 0, "彼らを信頼"},
+        // Software's placeholders and terms name things.
+        {"Remove files from disk after adding them to the archive.", 0, "アーカイブに加えた後で"},
+        {"remove directories and their contents recursively", 0, "とその内容"},
+        {"read checksums from the FILEs and check them", 0, "読んで確認する"},
     };
     expect_parts(parts);
 }
