@@ -197,11 +197,13 @@ function(suite_test name)
   if(SUITE_PCH)
     suite_test_pch(${name})
   endif()
-  # Tests share a desktop of their build (window slots, registered messages),
-  # never the user's; tests of the desktop itself make their own.
+  # Each test program has a desktop of its own in the build (window slots,
+  # registered messages, the front window), never the user's, so that test
+  # programs run at once never see each other's front window; tests of the
+  # desktop itself make their own.
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
-    ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop")
+    ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop/${name}")
   suite_test_cost(${name})
 endfunction()
 
