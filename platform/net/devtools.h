@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class DevTools {
 public:
@@ -47,6 +48,13 @@ public:
     // The text the page shows: its body's, then each frame's in document
     // order (frames of other origins included), one block a line apart.
     bool Text(std::string* out);
+    // Evaluates `expression` in each frame, the frame before its children,
+    // in a world of its own made in that frame (so a frame of another
+    // origin answers too): the strings the frames gave, in that order. Stops
+    // after a frame that gives `stopAt` when it is not empty. False when
+    // the browser did not answer or a frame gave no string.
+    bool InFrames(const std::string& expression, std::vector<std::string>* values,
+                  const std::string& stopAt = "");
     // Ends the browser: asks it to close, then kills it when it lingers.
     void Stop();
     // Runs on the reading thread for each event of the page: the method's

@@ -48,6 +48,26 @@ inline std::string request(const char* service, const char* topic, const std::st
     return bytes;
 }
 
+// One poke of `data` (a text, its NUL included) in a conversation of its
+// own; true when it was acknowledged.
+inline bool poke(const char* service, const char* topic, const std::string& item,
+                 const std::string& data) {
+    DWORD inst = 0;
+    DdeInitialize(&inst, ignore_callback, APPCMD_CLIENTONLY, 0);
+    HCONV conv = DdeConnect(inst, DdeCreateStringHandle(inst, service, CP_WINANSI),
+                            DdeCreateStringHandle(inst, topic, CP_WINANSI), nullptr);
+    bool acked = false;
+    if (conv != nullptr) {
+        acked = DdeClientTransaction(reinterpret_cast<const BYTE*>(data.c_str()),
+                                     static_cast<DWORD>(data.size() + 1), conv,
+                                     DdeCreateStringHandle(inst, item.c_str(), CP_WINANSI), CF_TEXT,
+                                     XTYP_POKE, 30000, nullptr) != nullptr;
+        DdeDisconnect(conv);
+    }
+    DdeUninitialize(inst);
+    return acked;
+}
+
 // The shown page's "Title" or "Text" (Shift-JIS, the NUL dropped), or
 // "<none>".
 inline std::string shown(const char* item) {
