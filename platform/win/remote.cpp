@@ -238,6 +238,28 @@ uint32_t desktop_slot() {
     return take_slot();
 }
 
+uint32_t handle_slot(HWND hwnd) {
+    return slot_of(hwnd);
+}
+
+bool slot_taken(uint32_t slot) {
+    if (slot == 0 || slot >= kSlots)
+        return false;
+    if (slot == desktop_slot())
+        return true;
+    const std::string dir = win_dir();
+    const int fd = dir.empty() ? -1
+                               : open((dir + "/" + std::to_string(slot) + ".lock").c_str(),
+                                      O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The holder keeps an exclusive lock for its lifetime: a shared one is
+    // refused while it lives.
+    const bool taken = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return taken;
+}
+
 bool remote_handle(HWND hwnd) {
     const uint32_t slot = slot_of(hwnd);
     return slot != 0 && slot != desktop_slot();

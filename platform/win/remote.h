@@ -39,6 +39,10 @@ namespace winstate {
 uint32_t desktop_slot();
 // Whether a handle belongs to another process of the desktop.
 bool remote_handle(HWND hwnd);
+// The desktop slot a handle names.
+uint32_t handle_slot(HWND hwnd);
+// Whether a live process holds the slot (ours counts).
+bool slot_taken(uint32_t slot);
 // Forwards to the window's process. FALSE (or 0) when it cannot be reached.
 BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/foreground.h"
+#include "platform/win/front.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -152,12 +153,19 @@ BOOL GetClassInfo(const char* name, WNDCLASS* out) {
 }
 
 int GetClassName(HWND hwnd, char* buffer, int size) {
-    std::lock_guard lock(desktop().mu);
-    Window* w = find(hwnd);
-    if (w == nullptr || size < 1)
+    if (buffer == nullptr || size < 1)
         return 0;
-    int n = std::min<int>(size - 1, static_cast<int>(w->className.size()));
-    std::memcpy(buffer, w->className.data(), n);
+    std::string name;
+    {
+        std::lock_guard lock(desktop().mu);
+        if (Window* w = find(hwnd))
+            name = w->className;
+    }
+    FrontWindow front;
+    if (name.empty() && front_remote(hwnd, &front))
+        name = front.className;
+    int n = std::min<int>(size - 1, static_cast<int>(name.size()));
+    std::memcpy(buffer, name.data(), n);
     buffer[n] = '\0';
     return n;
 }
@@ -215,6 +223,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
 }
 
 BOOL DestroyWindow(HWND hwnd) {
+    front_forget(hwnd);
     Desktop& d = desktop();
     std::unique_lock lock(d.mu);
     Window* w = find(hwnd);
@@ -342,7 +351,9 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     return nullptr;
 }
 
-BOOL ShowWindow(HWND hwnd, int command) {
+namespace {
+
+BOOL show_window(HWND hwnd, int command) {
     Desktop& d = desktop();
     std::unique_lock lock(d.mu);
     Window* w = find(hwnd);
@@ -375,10 +386,22 @@ BOOL ShowWindow(HWND hwnd, int command) {
     return was;
 }
 
+}  // namespace
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    const BOOL was = show_window(hwnd, command);
+    front_refresh(hwnd);
+    return was;
+}
+
 BOOL IsWindowVisible(HWND hwnd) {
-    std::lock_guard lock(desktop().mu);
-    Window* w = find(hwnd);
-    return w != nullptr && visible_chain(w);
+    {
+        std::lock_guard lock(desktop().mu);
+        if (Window* w = find(hwnd))
+            return visible_chain(w);
+    }
+    FrontWindow front;
+    return front_remote(hwnd, &front) && (front.style & WS_VISIBLE) != 0;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {

@@ -6,6 +6,7 @@
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/foreground.h"
+#include "platform/win/front.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -91,19 +92,27 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     if (!(beforeClient == client))
         call(lock, hwnd, WM_SIZE, SIZE_RESTORED,
              MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+    lock.unlock();
+    front_refresh(hwnd);
     return TRUE;
 }
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-    std::lock_guard lock(desktop().mu);
-    Window* w = find(hwnd);
-    if (w == nullptr)
-        return FALSE;
-    *rect = w->rect;
-    if (Window* parent = find(w->parent)) {
-        POINT o = client_origin(*parent);
-        OffsetRect(rect, o.x, o.y);
+    {
+        std::lock_guard lock(desktop().mu);
+        if (Window* w = find(hwnd)) {
+            *rect = w->rect;
+            if (Window* parent = find(w->parent)) {
+                POINT o = client_origin(*parent);
+                OffsetRect(rect, o.x, o.y);
+            }
+            return TRUE;
+        }
     }
+    FrontWindow front;  // another process's window is known while it is in front
+    if (!front_remote(hwnd, &front))
+        return FALSE;
+    *rect = front.window;
     return TRUE;
 }
 
@@ -133,11 +142,17 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
-    std::lock_guard lock(desktop().mu);
-    Window* w = find(hwnd);
-    if (w == nullptr)
+    {
+        std::lock_guard lock(desktop().mu);
+        if (Window* w = find(hwnd)) {
+            *rect = client_rect(*w);
+            return TRUE;
+        }
+    }
+    FrontWindow front;
+    if (!front_remote(hwnd, &front))
         return FALSE;
-    *rect = client_rect(*w);
+    *rect = front.client;
     return TRUE;
 }
 
@@ -313,12 +328,18 @@ BOOL SetForegroundWindow(HWND hwnd) {
         d.foreground = top;
         focus = d.focus;
     }
+    front_publish(top);
     if (focus != top && !IsChild(top, focus))
         SetFocus(top);
     return TRUE;
 }
 
 HWND GetForegroundWindow() {
+    FrontWindow front;
+    if (front_read(&front))
+        return front.hwnd;
+    // Without a desktop, or when the window recorded there has gone: the
+    // window this process last brought forward, while it exists.
     Desktop& d = desktop();
     std::lock_guard lock(d.mu);
     return d.foreground != nullptr && find(d.foreground) != nullptr ? d.foreground : nullptr;
