@@ -20,7 +20,8 @@
 #include "platform/win/foreground.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
-#include "support/loopback_site.h"
+#include "support/bridge_suite.h"
+#include "support/clipboard_lines.h"
 #include "support/page_road.h"
 #include "support/staged_editor_test.h"
 #include "web/bar/bwin.h"
@@ -31,46 +32,21 @@ namespace capture_e2e {
 constexpr const char* kSentence = "This version adds a new search window.";
 constexpr DWORD kCtrlCWaitRounds = 1000;  // about a second for the browser to copy
 
-class CaptureE2E : public StagedEditorTest<CEjdeskApp> {
+class CaptureE2E : public EjdeskBridgeTest {
 protected:
-    CaptureE2E() : StagedEditorTest(kEjdeskUnderTest) {}
-
-    static void SetUpTestSuite() {
-        suiteDir = new TempDir;
-        SuiteDesktop();
-        unsetenv("http_proxy");
-        site = new LoopbackSite;
-        bridge = new bridge_control::Bridge(BROWSER_BRIDGE);
-    }
-    static void TearDownTestSuite() {
-        delete bridge;
-        delete site;
-        delete suiteDir;
-    }
-    // The bridge serves the desktop it was started in: the tests share it.
-    static void SuiteDesktop() {
-        setenv("SUITE_DESKTOP", suiteDir->file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", suiteDir->file("profile").c_str(), 1);
-    }
-
     void SetUp() override {
-        StagedEditorTest::SetUp();
-        if (!bridge->Up())
-            GTEST_SKIP() << "Chromium (" << DevTools::kProgram
-                         << ") could not be started: the capture's test needs it";
-        ASSERT_TRUE(site->ok());
-        SuiteDesktop();
+        EjdeskBridgeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         const DWORD on = 1;
-        ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
         ASSERT_TRUE(page_road::set_value("BROWSER", "AutoTran", REG_DWORD, &on, 4));
         ASSERT_TRUE(page_road::set_value("BROWSER", "ClrLoad", REG_DWORD, &on, 4));
         ASSERT_TRUE(page_road::set_value("BROWSER", "BDICFUNC", REG_DWORD, &on, 4));
         ASSERT_TRUE(
             page_road::set_value("SYSTEM", "CtrlCWaitCnt", REG_DWORD, &kCtrlCWaitRounds, 4));
-        page_road::install_web_hooks();
         Start({});
         kept = RegisterClipboardFormat("CaptureTestKept");
-        ASSERT_TRUE(bridge_control::browse(site->Url("/")));
+        ASSERT_TRUE(bridge_control::browse(suite->site.Url("/")));
         ASSERT_NE(bridge_control::shown("Text").find(kSentence), std::string::npos);
     }
 
@@ -94,19 +70,6 @@ protected:
         SetClipboardData(kept, "\x01\x02", 2);
         CloseClipboard();
     }
-    // The clipboard's formats and bytes, "format:bytes" in order.
-    std::vector<std::string> Clipboard() const {
-        std::vector<std::string> out;
-        if (!OpenClipboard(nullptr))
-            return out;
-        for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f)) {
-            std::string bytes;
-            GetClipboardData(f, &bytes);
-            out.push_back(std::to_string(f) + ":" + bytes);
-        }
-        CloseClipboard();
-        return out;
-    }
     std::vector<std::string> UserClipboard() const {
         return {std::to_string(CF_TEXT) + ":" + std::string("user text", 10),
                 std::to_string(kept) + ":\x01\x02"};
@@ -118,21 +81,15 @@ protected:
         return false;
     }
 
-    static TempDir* suiteDir;
-    static LoopbackSite* site;
-    static bridge_control::Bridge* bridge;
     UINT kept = 0;
 };
-TempDir* CaptureE2E::suiteDir = nullptr;
-LoopbackSite* CaptureE2E::site = nullptr;
-bridge_control::Bridge* CaptureE2E::bridge = nullptr;
 
 TEST_F(CaptureE2E, SelectionTranslationPutsTheBrowsersSentenceAndItsJapaneseInTheEditor) {
     ASSERT_TRUE(bridge_control::poke("SuiteBridge", "Control", "Select", kSentence));
     ASSERT_TRUE(BrowserInFront());
     SetUserClipboard();
     app->m_pMainWnd->SendMessage(WM_COMMAND, ID_BROWSER_SELECTION_TRANS);
-    EXPECT_EQ(Clipboard(), UserClipboard());
+    EXPECT_EQ(clipboard_lines(), UserClipboard());
     EXPECT_EQ(GetForegroundWindow(), app->m_pMainWnd->m_hWnd);
     ASSERT_EQ(Text(1, 0), kSentence);
     EXPECT_TRUE(Loop([&] { return HasJapanese(Text(1, 1)); }, 60000)) << Text(1, 1);
@@ -145,7 +102,7 @@ TEST_F(CaptureE2E, LookUpGetsTheSelectedWordAndTheClipboardComesBack) {
     g_dictLookupWord.clear();
     app->m_pMainWnd->SendMessage(WM_COMMAND, ID_BROWSER_DICT_LOOKUP);
     EXPECT_EQ(g_dictLookupWord, "search");
-    EXPECT_EQ(Clipboard(), UserClipboard());
+    EXPECT_EQ(clipboard_lines(), UserClipboard());
     EXPECT_EQ(GetForegroundWindow(), app->m_pMainWnd->m_hWnd);
     Pump();
 }

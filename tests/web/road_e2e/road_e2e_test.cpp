@@ -21,7 +21,7 @@
 #include "ejdesk/web_bar_hooks.h"
 #include "platform/win/queue.h"
 #include "support/bridge_control.h"
-#include "support/loopback_site.h"
+#include "support/bridge_suite.h"
 #include "support/page_road.h"
 #include "support/staged_editor_test.h"
 #include "web/bar/bwin.h"
@@ -38,38 +38,12 @@ constexpr const char* kNotesSentence = "This version adds a new search window.";
 
 using page_road::has_japanese;
 
-class PageRoadE2E : public StagedEditorTest<CEjdeskApp> {
+class PageRoadE2E : public EjdeskBridgeTest {
 protected:
-    PageRoadE2E() : StagedEditorTest(kEjdeskUnderTest) {}
-
-    static void SetUpTestSuite() {
-        suiteDir = new TempDir;
-        SuiteDesktop();
-        unsetenv("http_proxy");
-        site = new LoopbackSite;
-        bridge = new bridge_control::Bridge(BROWSER_BRIDGE);
-    }
-    static void TearDownTestSuite() {
-        delete bridge;
-        delete site;
-        delete suiteDir;
-    }
-    // The bridge serves the desktop it was started in: the tests share it.
-    static void SuiteDesktop() {
-        setenv("SUITE_DESKTOP", suiteDir->file("desk").c_str(), 1);
-        setenv("SUITE_PROFILE", suiteDir->file("profile").c_str(), 1);
-    }
-
     void SetUp() override {
-        StagedEditorTest::SetUp();
-        if (!bridge->Up())
-            GTEST_SKIP() << "Chromium (" << DevTools::kProgram
-                         << ") could not be started: the page road's test needs it";
-        ASSERT_TRUE(site->ok());
-        SuiteDesktop();
-        // Netscape's kind, the cache on, in a folder of this test's own.
-        ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
-        page_road::install_web_hooks();
+        EjdeskBridgeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Start({});
         bar = BarWindowOf(app->Bar());
         ASSERT_NE(bar, nullptr);
@@ -79,7 +53,7 @@ protected:
         page_set_hooks(&CountedTranslate, &CountedInfo);
     }
     void TearDown() override {
-        StagedEditorTest::TearDown();
+        EjdeskBridgeTest::TearDown();
         page_set_hooks(nullptr, nullptr);
         current = nullptr;
     }
@@ -107,7 +81,7 @@ protected:
         EXPECT_FALSE(bar->IsBusy());
     }
     // The pages the site has served (the image is the browser's business).
-    static int PageRequests() { return site->Requests() - site->Requests("/logo.gif"); }
+    static int PageRequests() { return suite->site.Requests() - suite->site.Requests("/logo.gif"); }
     // The shown page's address, from the browser's window information.
     static std::string ShownUrl() {
         const std::string info =
@@ -127,9 +101,6 @@ protected:
         return texts;
     }
 
-    static TempDir* suiteDir;
-    static LoopbackSite* site;
-    static bridge_control::Bridge* bridge;
     static PageRoadE2E* current;
     CBwin* bar = nullptr;
     int calls = 0;
@@ -137,13 +108,10 @@ protected:
     int stopAt = 0;    // the sentence whose translation clicks the stop button
     size_t startBoxes = 0;
 };
-TempDir* PageRoadE2E::suiteDir = nullptr;
-LoopbackSite* PageRoadE2E::site = nullptr;
-bridge_control::Bridge* PageRoadE2E::bridge = nullptr;
 PageRoadE2E* PageRoadE2E::current = nullptr;
 
 TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit) {
-    ASSERT_TRUE(bridge_control::browse(site->Url("/")));
+    ASSERT_TRUE(bridge_control::browse(suite->site.Url("/")));
     ASSERT_NE(shown("Text").find(kNotesSentence), std::string::npos) << shown("Text");
 
     Command(ID_BROWSER_PAGE_TRANS);
@@ -157,8 +125,8 @@ TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit
     EXPECT_TRUE(busy);
 
     // The person goes back to the page and asks again: the cache answers.
-    ASSERT_TRUE(bridge_control::browse(site->Url("/")));
-    ASSERT_EQ(ShownUrl(), "\"" + site->Url("/"));
+    ASSERT_TRUE(bridge_control::browse(suite->site.Url("/")));
+    ASSERT_EQ(ShownUrl(), "\"" + suite->site.Url("/"));
     const int requests = PageRequests();
     Command(ID_BROWSER_PAGE_TRANS);
     const Page again = Shown();
@@ -168,7 +136,7 @@ TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit
     EXPECT_EQ(calls, 0);
 
     // The retranslate command does not take the cache's page.
-    ASSERT_TRUE(bridge_control::browse(site->Url("/")));
+    ASSERT_TRUE(bridge_control::browse(suite->site.Url("/")));
     Command(ID_BROWSER_PAGE_RETRANS);
     EXPECT_GT(calls, 0);
     EXPECT_EQ(Shown().text, translated.text);
@@ -176,7 +144,7 @@ TEST_F(PageRoadE2E, PageCommandShowsTheTranslationAndTheSecondRequestIsACacheHit
 }
 
 TEST_F(PageRoadE2E, StopHalfWayShowsNothingAndALaterRequestTranslatesAgain) {
-    ASSERT_TRUE(bridge_control::browse(site->Url("/")));
+    ASSERT_TRUE(bridge_control::browse(suite->site.Url("/")));
     const Page original = Shown();
     stopAt = 1;
     Command(ID_BROWSER_PAGE_TRANS);
