@@ -193,23 +193,27 @@ BOOL GetClipboardData(UINT format, std::string* out) {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
     Clipboard& c = board();
-    if (OpenClipboard(nullptr)) {
-        BOOL has = FALSE;
+    std::string text;
+    if (system_text(c, &text) && OpenClipboard(nullptr)) {
+        // The system's text becomes the clipboard's, for every process.
         {
             std::lock_guard lock(c.mu);
-            has = c.data.count(format) > 0;
+            c.data.clear();
+            c.data[CF_TEXT] = std::move(text);
+            c.store = true;
         }
         CloseClipboard();
-        return has;
     }
-    // Open elsewhere: this process's data, or what the desktop last stored.
     {
         std::lock_guard lock(c.mu);
         if (c.open)
             return c.data.count(format) > 0;
     }
     const std::string dir = clipstore::folder();
-    return !dir.empty() && clipstore::read(dir).count(format) > 0;
+    if (!dir.empty())
+        return clipstore::holds(dir, format);
+    std::lock_guard lock(c.mu);
+    return c.data.count(format) > 0;
 }
 
 UINT EnumClipboardFormats(UINT format) {

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <random>
+#include <set>
 
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/frame.h"
@@ -30,13 +34,55 @@ std::string name_of(UINT format) {
     return std::string(name, static_cast<size_t>(n));
 }
 
-bool read_file(const std::string& path, std::string* bytes) {
+// Which file a read saw: each write gives its file a new generation.
+struct FileId {
+    std::string path;
+    ino_t inode = 0;
+    off_t size = -1;
+    uint64_t generation = 0;
+    bool operator==(const FileId& o) const = default;
+};
+
+// The file's identity from its descriptor; false when it is no file.
+bool id_of(int fd, const std::string& path, FileId* id) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char head[12];
+    if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) {
+        *id = FileId{path};  // no generation: never taken for another read
+        return true;
+    }
+    WireReader r(std::string_view(head, sizeof head));
+    r.U32();
+    *id = FileId{path, st.st_ino, st.st_size, r.U64()};
+    return true;
+}
+
+uint64_t next_generation() {
+    static std::atomic<uint64_t> next{std::random_device{}() * 0x100000001ULL};
+    return next.fetch_add(1) + 1;
+}
+
+// The formats of the file last read.
+struct LastRead {
+    std::mutex mu;
+    FileId file;
+    std::set<UINT> formats;
+};
+
+LastRead& last_read() {
+    static LastRead last;
+    return last;
+}
+
+bool read_file(const std::string& path, std::string* bytes, FileId* id) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok =
-        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= kFileMax;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<uint64_t>(st.st_size) <= kFileMax && id_of(fd, path, id);
     if (ok) {
         bytes->resize(static_cast<size_t>(st.st_size));
         size_t done = 0;
@@ -74,15 +120,15 @@ int lock(const std::string& dir) {
     return fd;
 }
 
-Formats read(const std::string& dir) {
+namespace {
+
+Formats parse(const std::string& bytes) {
     Formats formats;
-    std::string bytes;
-    if (!read_file(dir + "/clipboard", &bytes))
-        return formats;
     WireReader r(bytes);
     size_t total = 0;
     if (r.U32() != kMagic)
         return formats;
+    r.U64();  // the generation
     for (uint32_t count = r.U32(); r.Ok() && count > 0; --count) {
         UINT format = r.U32();
         const std::string_view name = r.Bytes(kNameMax);
@@ -97,9 +143,44 @@ Formats read(const std::string& dir) {
     return r.Done() ? formats : Formats();
 }
 
+}  // namespace
+
+Formats read(const std::string& dir) {
+    std::string bytes;
+    FileId id;
+    const Formats formats = read_file(dir + "/clipboard", &bytes, &id) ? parse(bytes) : Formats();
+    LastRead& last = last_read();
+    std::lock_guard lock(last.mu);
+    last.file = id;
+    last.formats.clear();
+    for (const auto& entry : formats)
+        last.formats.insert(entry.first);
+    return formats;
+}
+
+bool holds(const std::string& dir, UINT format) {
+    const std::string path = dir + "/clipboard";
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    FileId id;
+    const bool file = id_of(fd, path, &id);
+    close(fd);
+    if (!file)
+        return false;
+    {
+        LastRead& last = last_read();
+        std::lock_guard lock(last.mu);
+        if (last.file == id && id.generation != 0)
+            return last.formats.count(format) > 0;
+    }
+    return read(dir).count(format) > 0;
+}
+
 bool write(const std::string& dir, const Formats& formats) {
     WireWriter w;
     w.U32(kMagic);
+    w.U64(next_generation());
     w.U32(static_cast<uint32_t>(formats.size()));
     for (const auto& [format, data] : formats) {
         w.U32(format);

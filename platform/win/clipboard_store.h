@@ -22,6 +22,9 @@ int lock(const std::string& dir);
 // The stored formats; empty when none are stored or the file is damaged
 // or larger than the clipboard may hold.
 Formats read(const std::string& dir);
+// Whether the stored formats hold `format`; the file is read again only
+// when it changed since the last read.
+bool holds(const std::string& dir, UINT format);
 // Replaces the stored formats, whole or not at all.
 bool write(const std::string& dir, const Formats& formats);
 

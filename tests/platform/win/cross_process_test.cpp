@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ipc/frame.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/foreground.h"
 #include "platform/win/input.h"
@@ -77,13 +78,18 @@ std::string peer_output(std::vector<std::string> args, int* status) {
     return run_for_output(std::move(args), status, 30);
 }
 
+// One desktop for the program: a process numbers a registered name once,
+// and the peers must agree with those numbers.
 class CrossProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir_.path().empty());
-        setenv("SUITE_DESKTOP", dir_.file("desktop").c_str(), 1);
+    static void SetUpTestSuite() {
+        dir_ = new TempDir;
+        setenv("SUITE_DESKTOP", dir_->file("desktop").c_str(), 1);
     }
-    void TearDown() override { unsetenv("SUITE_DESKTOP"); }
+    static void TearDownTestSuite() {
+        unsetenv("SUITE_DESKTOP");
+        delete dir_;
+    }
 
     static void set_text(const std::string& text) {
         ASSERT_TRUE(OpenClipboard(nullptr));
@@ -101,8 +107,9 @@ protected:
         return bytes.c_str();
     }
 
-    TempDir dir_;
+    static TempDir* dir_;
 };
+TempDir* CrossProcessTest::dir_ = nullptr;
 
 TEST_F(CrossProcessTest, WhatOneProcessSetsAnotherReadsWithFormatsByName) {
     // Ours to the peer: the text and a registered format, told by its name.
@@ -164,21 +171,40 @@ TEST_F(CrossProcessTest, DataBeyondTheCapIsRefusedAndADamagedStoreReadsEmpty) {
     CloseClipboard();
     EXPECT_EQ(text(), "1234");
 
+    // Stored files as another process might leave them: the magic, a
+    // generation, the count, then each format's number, name and bytes.
+    auto stored = [](uint32_t count, const std::vector<std::string>& data, const char* tail) {
+        WireWriter w;
+        w.U32(0x50494C43);
+        w.U64(7);
+        w.U32(count);
+        for (const std::string& bytes : data) {
+            w.U32(CF_TEXT + static_cast<UINT>(&bytes - data.data()));
+            w.Bytes("");
+            w.Bytes(bytes);
+        }
+        return w.Out() + tail;
+    };
+    const std::string half(kClipboardMaxBytes / 2, 'h');
     struct Case {
         const char* what;
         std::string bytes;
+        bool text;
     };
-    const Case damaged[] = {
-        {"not a clipboard", "garbage"},
-        {"a length past the end", std::string("CLIP\x01\0\0\0\x01\0\0\0\0\0\0\0\xFF\xFF\0\0", 20)},
-        {"bytes after the last format", std::string("CLIP\0\0\0\0extra", 13)},
+    const Case cases[] = {
+        {"whole", stored(1, {"ok"}, ""), true},
+        {"not a clipboard", "garbage", false},
+        {"a length past the end", stored(1, {"ok"}, "").substr(0, 25), false},
+        {"a format fewer than counted", stored(2, {"ok"}, ""), false},
+        {"bytes after the last format", stored(1, {"ok"}, "extra"), false},
+        {"more than the clipboard holds", stored(2, {half, half + "+"}, ""), false},
+        {"whole again", stored(1, {"ok"}, ""), true},
     };
-    for (const Case& c : damaged) {
-        std::ofstream(dir_.file("desktop/clipboard"), std::ios::binary) << c.bytes;
-        EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT)) << c.what;
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EXPECT_EQ(EnumClipboardFormats(0), 0u) << c.what;
-        CloseClipboard();
+    for (const Case& c : cases) {
+        std::ofstream(dir_->file("desktop/clipboard"), std::ios::binary | std::ios::trunc)
+            << c.bytes;
+        EXPECT_EQ(IsClipboardFormatAvailable(CF_TEXT), c.text) << c.what;
+        EXPECT_EQ(text(), c.text ? "ok" : "(none)") << c.what;
     }
 }
 
