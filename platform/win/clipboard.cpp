@@ -138,16 +138,17 @@ BOOL CloseClipboard() {
     std::unique_lock lock(c.mu);
     if (!opened_here(c))
         return FALSE;
+    bool stored = true;
     if (c.lock >= 0) {
         if (c.changed || c.store)
-            clipstore::write(c.dir, c.data);
+            stored = clipstore::write(c.dir, c.data);
         close(c.lock);
         c.lock = -1;
     }
     c.open = false;
-    ClipboardBridge* bridge = c.changed ? c.bridge : nullptr;
+    ClipboardBridge* bridge = c.changed && stored ? c.bridge : nullptr;
     if (bridge == nullptr)
-        return TRUE;
+        return stored ? TRUE : FALSE;
     auto it = c.data.find(CF_TEXT);
     std::optional<std::string> text;
     if (it != c.data.end())

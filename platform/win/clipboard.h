@@ -28,6 +28,8 @@ UINT RegisterClipboardFormat(const char* name);
 int GetClipboardFormatName(UINT format, char* buffer, int size);
 
 BOOL OpenClipboard(HWND owner);
+// FALSE when the clipboard was not open on this thread, or when what it
+// set could not be stored for the desktop (the others keep the last data).
 BOOL CloseClipboard();
 // Removes every format; the clipboard must be open.
 BOOL EmptyClipboard();

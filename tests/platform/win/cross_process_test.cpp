@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -159,7 +160,7 @@ TEST_F(CrossProcessTest, OpenInAnotherProcessLocksAndShowsOnlyWhatWasClosed) {
     EXPECT_EQ(text(), "half done");
 }
 
-TEST_F(CrossProcessTest, DataBeyondTheCapIsRefusedAndADamagedStoreReadsEmpty) {
+TEST_F(CrossProcessTest, DataBeyondTheCapOrADamagedStoreReadsEmptyAndAnUnstoredCloseFails) {
     set_text("kept");
     ASSERT_TRUE(OpenClipboard(nullptr));
     const std::string big(kClipboardMaxBytes, 'x');
@@ -206,6 +207,16 @@ TEST_F(CrossProcessTest, DataBeyondTheCapIsRefusedAndADamagedStoreReadsEmpty) {
         EXPECT_EQ(IsClipboardFormatAvailable(CF_TEXT), c.text) << c.what;
         EXPECT_EQ(text(), c.text ? "ok" : "(none)") << c.what;
     }
+
+    // A close whose data cannot be stored says so; the stored data stays.
+    set_text("stored");
+    std::filesystem::create_directory(dir_->file("desktop/clipboard.new"));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, "lost", 5);
+    EXPECT_FALSE(CloseClipboard());
+    std::filesystem::remove(dir_->file("desktop/clipboard.new"));
+    EXPECT_EQ(text(), "stored");
 }
 
 TEST_F(CrossProcessTest, KeysForAnotherProcessWindowArriveAsItsKeyboardsWithModifiers) {
