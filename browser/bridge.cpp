@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "browser/bounds.h"
 #include "browser/cache_pages.h"
 #include "browser/items.h"
 #include "platform/fs/path.h"
@@ -68,6 +69,8 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         b.BringToFront();  // a client made the frame the foreground window
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
+    if (msg == WM_NCCALCSIZE)
+        return frame_client_area(lParam);
     if (msg == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
         b.CopySelection();
         return 0;
@@ -174,6 +177,7 @@ int Bridge::Start(bool headless, bool serveDde, bool control) {
     frame_ = CreateWindowEx(0, "SuiteBrowserFrame", "", 0, 0, 0, 800, 600, nullptr, 0, nullptr);
     if ((st = browser_.Start(profile, headless)) != ST_OK)
         return st;
+    frame_follow_browser(frame_, browser_);
     std::string desktop;
     if (desktop_dir(&desktop) == ST_OK)
         if (FILE* f = std::fopen((desktop + "/browser.pid").c_str(), "w")) {
@@ -236,6 +240,8 @@ void Bridge::BringToFront() {
     ++foregrounds_;
     std::string ignored;
     browser_.Call("Page.bringToFront", "{}", &ignored);
+    frame_follow_browser(frame_, browser_);
+    SetForegroundWindow(frame_);  // the desktop's front window is the browser's
 }
 
 int Bridge::Show(const std::string& url) {
@@ -288,6 +294,7 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
             return nullptr;
         if (b.script_.answerDelayMs > 0)
             usleep(b.script_.answerDelayMs * 1000);
+        frame_follow_browser(b.frame_, b.browser_);  // the person may have moved it
     }
     if (type == XTYP_REQUEST)
         return b.Request(t, text_of(item));
@@ -357,6 +364,11 @@ HDDEDATA Bridge::Control(const std::string& item, HDDEDATA data) {
         return Select(data);
     char text[32] = {};
     DdeGetData(data, reinterpret_cast<BYTE*>(text), sizeof text - 1, 0);
+    RECT bounds;
+    if (same_name(item, "Bounds"))
+        return parse_bounds_text(text, &bounds) && move_browser_window(frame_, browser_, bounds)
+                   ? reinterpret_cast<HDDEDATA>(static_cast<uintptr_t>(DDE_FACK))
+                   : nullptr;
     char* end = nullptr;
     const unsigned long value = std::strtoul(text, &end, 10);
     if (end == text || value > kScriptMaxMs)

@@ -3,7 +3,11 @@
 // carries them out on a Chromium it starts and drives (platform/net's
 // DevTools). One page stands for the browser's one window, window id 1;
 // a top-level window of the bridge stands for its frame (its handle is
-// the automation object's HWND, its caption the page's title).
+// the automation object's HWND, its caption the page's title, its place
+// Chromium's window's and its client area the page's: bounds.h). The frame
+// follows the browser's window when the bridge starts, is brought to the
+// front and answers a verb; brought to the front it is the desktop's
+// foreground window.
 //
 // A page save (WWW_OpenURL with a file) is answered at once and done from
 // the message loop: it reports its progress to the service the item names
@@ -32,6 +36,7 @@
 //   Select       the data is a text (Shift-JIS): its first occurrence in
 //                the page (frames included) becomes the selection, its frame
 //                focused; no acknowledgement when the page has none
+//   Bounds       "left,top,width,height": moves the browser's window
 // and answers the requests "Foregrounds": how many times the browser was
 // brought to the front, and "Transactions": how many requests and pokes
 // its verbs were sent, and "Frame": the frame window's handle (four bytes

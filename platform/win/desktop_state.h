@@ -87,7 +87,8 @@ struct Window {
     UINT id = 0;
     HWND parent = nullptr;
     std::vector<HWND> children;
-    RECT rect;  // in the parent's client area, or on the desktop
+    RECT rect;     // in the parent's client area, or on the desktop
+    RECT margins;  // of a top-level window: its sides outside the client area
     std::string text;
     LONG_PTR userData = 0;
     Region update;

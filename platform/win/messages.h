@@ -29,6 +29,7 @@ constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCCALCSIZE = 0x0083;
 // A double click outside the client area; wParam the part hit (HTCAPTION).
 constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
 constexpr UINT HTCAPTION = 2;

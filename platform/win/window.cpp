@@ -96,8 +96,8 @@ std::string fold_case(const char* name) {
 }
 
 RECT client_rect(const Window& w) {
-    int width = w.rect.right - w.rect.left;
-    int height = w.rect.bottom - w.rect.top;
+    int width = w.rect.right - w.rect.left - w.margins.left - w.margins.right;
+    int height = w.rect.bottom - w.rect.top - w.margins.top - w.margins.bottom;
     if ((w.style & WS_CHILD) != 0) {
         if ((w.style & WS_BORDER) != 0) {
             width -= 2;
@@ -112,7 +112,7 @@ RECT client_rect(const Window& w) {
 }
 
 POINT client_origin(const Window& w) {
-    POINT p{w.rect.left, w.rect.top};
+    POINT p{w.rect.left + w.margins.left, w.rect.top + w.margins.top};
     if ((w.style & WS_CHILD) != 0 && (w.style & WS_BORDER) != 0) {
         p.x += 1;
         p.y += 1;

@@ -12,7 +12,10 @@
 //            WM_DESTROY and WM_NCDESTROY; the creator gets null.
 //   show     WM_SHOWWINDOW (TRUE or FALSE) when visibility changes; a window
 //            hidden while it or a child holds the focus loses it.
-//   move     WM_MOVE when the position changed, then WM_SIZE when the size
+//   move     WM_NCCALCSIZE to a top-level window (wParam FALSE, lParam: a
+//            RECT holding the new window rectangle, which the procedure
+//            may shrink to the client area; DefWindowProc leaves it whole),
+//            WM_MOVE when the position changed, then WM_SIZE when the size
 //            changed (lParam: the new client width and height).
 //   focus    the window losing it WM_KILLFOCUS (wParam: the new one), then
 //            the window gaining it WM_SETFOCUS (wParam: the old one).

@@ -33,6 +33,25 @@ HWND child_at(HWND hwnd, POINT at) {
 
 std::atomic<int> g_screenWidth{1920}, g_screenHeight{1080};
 
+// Asks a top-level window for its client area within its rectangle
+// (WM_NCCALCSIZE) and keeps the sides outside it. False when the window
+// went meanwhile. Lock held.
+bool set_margins(std::unique_lock<std::mutex>& lock, HWND hwnd) {
+    RECT area = find(hwnd)->rect;
+    call(lock, hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&area));
+    Window* w = find(hwnd);
+    if (w == nullptr)
+        return false;
+    const RECT& r = w->rect;
+    // A client area that does not lie inside the window counts as none given.
+    if (area.left < r.left || area.top < r.top || area.right > r.right || area.bottom > r.bottom ||
+        area.left > area.right || area.top > area.bottom)
+        area = r;
+    w->margins =
+        RECT{area.left - r.left, area.top - r.top, r.right - area.right, r.bottom - area.bottom};
+    return true;
+}
+
 }  // namespace
 
 void SetScreenSize(int width, int height) {
@@ -79,6 +98,10 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     RECT before = w->rect;
     RECT beforeClient = client_rect(*w);
     w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    if (w->parent == nullptr && !set_margins(lock, hwnd))
+        return FALSE;
+    if ((w = find(hwnd)) == nullptr)
+        return FALSE;
     RECT client = client_rect(*w);
     if (repaint) {
         w->update.Add(client);

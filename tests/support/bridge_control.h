@@ -48,24 +48,24 @@ inline std::string request(const char* service, const char* topic, const std::st
     return bytes;
 }
 
-// One poke of `data` (a text, its NUL included) in a conversation of its
-// own; true when it was acknowledged.
+// One poke of a service and topic in a conversation of its own: true when
+// it was acknowledged. The value goes with its NUL.
 inline bool poke(const char* service, const char* topic, const std::string& item,
-                 const std::string& data) {
+                 const std::string& value, DWORD waitMs = 30000) {
     DWORD inst = 0;
     DdeInitialize(&inst, ignore_callback, APPCMD_CLIENTONLY, 0);
     HCONV conv = DdeConnect(inst, DdeCreateStringHandle(inst, service, CP_WINANSI),
                             DdeCreateStringHandle(inst, topic, CP_WINANSI), nullptr);
-    bool acked = false;
+    bool acknowledged = false;
     if (conv != nullptr) {
-        acked = DdeClientTransaction(reinterpret_cast<const BYTE*>(data.c_str()),
-                                     static_cast<DWORD>(data.size() + 1), conv,
-                                     DdeCreateStringHandle(inst, item.c_str(), CP_WINANSI), CF_TEXT,
-                                     XTYP_POKE, 30000, nullptr) != nullptr;
+        acknowledged = DdeClientTransaction(reinterpret_cast<const BYTE*>(value.c_str()),
+                                            static_cast<DWORD>(value.size() + 1), conv,
+                                            DdeCreateStringHandle(inst, item.c_str(), CP_WINANSI),
+                                            CF_TEXT, XTYP_POKE, waitMs, nullptr) != nullptr;
         DdeDisconnect(conv);
     }
     DdeUninitialize(inst);
-    return acked;
+    return acknowledged;
 }
 
 // The shown page's "Title" or "Text" (Shift-JIS, the NUL dropped), or

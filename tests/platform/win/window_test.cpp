@@ -252,6 +252,52 @@ TEST_F(WindowTest, ChildGeometryFollowsBorderAndScrollBars) {
     EXPECT_EQ(WindowFromPoint(POINT{450, 300}), top);
 }
 
+// A top-level window answering WM_NCCALCSIZE has the client area it gives
+// inside its rectangle; one outside the rectangle counts as none given.
+TEST_F(WindowTest, TopLevelClientAreaIsTheOneItsProcedureGives) {
+    struct Case {
+        const char* name;
+        RECT inset;  // taken from each side of the proposed rectangle
+        RECT client;
+        POINT origin;
+    };
+    const Case cases[] = {
+        {"bars above", {0, 60, 0, 0}, {0, 0, 400, 240}, {100, 110}},
+        {"frame all round", {4, 30, 4, 4}, {0, 0, 392, 266}, {104, 80}},
+        {"outside the window", {-10, 0, 0, 0}, {0, 0, 400, 300}, {100, 50}},
+        {"upside down", {0, 200, 0, 200}, {0, 0, 400, 300}, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = Make("top", WS_OVERLAPPEDWINDOW);
+        g_hook = [&](HWND, UINT msg, WPARAM, LPARAM l) -> LRESULT {
+            if (msg == WM_NCCALCSIZE) {
+                RECT* r = reinterpret_cast<RECT*>(l);
+                *r = RECT{r->left + c.inset.left, r->top + c.inset.top, r->right - c.inset.right,
+                          r->bottom - c.inset.bottom};
+            }
+            return 0;
+        };
+        Take();
+        ASSERT_TRUE(MoveWindow(top, 100, 50, 400, 300, FALSE));
+        g_hook = nullptr;
+        const std::vector<Seen> seen = Take();
+        const std::vector<Seen> move = {{"top", WM_GETMINMAXINFO},
+                                        {"top", WM_NCCALCSIZE},
+                                        {"top", WM_MOVE},
+                                        {"top", WM_SIZE}};
+        EXPECT_EQ(seen, move);
+        RECT r;
+        GetClientRect(top, &r);
+        EXPECT_EQ(r, c.client);
+        GetWindowRect(top, &r);
+        EXPECT_EQ(r, (RECT{100, 50, 500, 350}));
+        POINT p{0, 0};
+        ClientToScreen(top, &p);
+        EXPECT_EQ(p, c.origin);
+    }
+}
+
 TEST_F(WindowTest, HandlesCarryTheDesktopSlotInThirtyTwoBits) {
     HWND a = Make("a", 0);
     HWND b = Make("b", 0);
