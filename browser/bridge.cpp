@@ -19,6 +19,7 @@
 #include "platform/status.h"
 #include "platform/text/convert.h"
 #include "platform/win/foreground.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
@@ -70,6 +71,10 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     if (msg == WM_NCCALCSIZE)
         return frame_client_area(lParam);
+    if (msg == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+        b.CopySelection();
+        return 0;
+    }
     if (msg == WM_TIMER && wParam == kStepTimer) {
         b.WriteStep();
         return 0;
@@ -277,6 +282,8 @@ HDDEDATA Bridge::Callback(UINT type, UINT, HCONV, HSZ topic, HSZ item, HDDEDATA 
             return b.AnswerId(b.foregrounds_);
         if (type == XTYP_REQUEST && same_name(text_of(item), "Transactions"))
             return b.AnswerId(b.transactions_);
+        if (type == XTYP_REQUEST && same_name(text_of(item), "Frame"))
+            return b.AnswerId(static_cast<DWORD>(reinterpret_cast<uintptr_t>(b.frame_)));
         if (type == XTYP_REQUEST)
             return b.Shown(text_of(item));
         return type == XTYP_POKE ? b.Control(text_of(item), data) : nullptr;
@@ -356,6 +363,8 @@ HDDEDATA Bridge::Shown(const std::string& item) {
 }
 
 HDDEDATA Bridge::Control(const std::string& item, HDDEDATA data) {
+    if (same_name(item, "Select"))
+        return Select(data);
     char text[32] = {};
     DdeGetData(data, reinterpret_cast<BYTE*>(text), sizeof text - 1, 0);
     RECT bounds;

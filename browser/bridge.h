@@ -18,6 +18,12 @@
 // recorded in the URL cache), which "about:" + URL and "about:cache" describe
 // as Netscape's pages did (cache_pages.h).
 //
+// Ctrl+C on the frame (a key from the foreground window's keyboard, which
+// may be another process's) copies the page's selection to the desktop's
+// clipboard as text: the focused frame's, or a focused text field's, cut
+// at 1 MiB; a character with no Shift-JIS form becomes "?". Without a
+// selection the clipboard keeps what it had.
+//
 // Started with -Control, the bridge also serves "SuiteBridge" with the topic
 // "Control", whose pokes (item = setting, data = decimal text) script how it
 // answers, so clients can be tried against a slow or silent browser and a
@@ -27,10 +33,14 @@
 //   SaveSteps    a save writes its file in this many pieces (1 to 100)
 //   SaveStepMs   the time between two pieces (at most 60000)
 //   SaveEnd      0: a save does not report WWW_EndProgress
+//   Select       the data is a text (Shift-JIS): its first occurrence in
+//                the page (frames included) becomes the selection, its frame
+//                focused; no acknowledgement when the page has none
 //   Bounds       "left,top,width,height": moves the browser's window
 // and answers the requests "Foregrounds": how many times the browser was
 // brought to the front, and "Transactions": how many requests and pokes
-// its verbs were sent (four bytes each); "Title" and "Text": the shown
+// its verbs were sent, and "Frame": the frame window's handle (four bytes
+// each); "Title" and "Text": the shown
 // page's title and the text it shows, its frames' included (Shift-JIS with
 // a NUL; no answer when a character has no Shift-JIS form), so a test can
 // read back what the user would see; "Links": the HREF values of the shown
@@ -84,6 +94,9 @@ public:
     void BringToFront();
     // Writes the next piece of a save written in pieces.
     void WriteStep();
+    // Puts the page's selection on the clipboard (selection.cpp); false
+    // when there is none or the clipboard could not be set.
+    bool CopySelection();
 
 private:
     static HDDEDATA Callback(UINT type, UINT format, HCONV conv, HSZ topic, HSZ item, HDDEDATA data,
@@ -91,6 +104,7 @@ private:
     HDDEDATA Request(const std::string& topic, const std::string& item);
     HDDEDATA OpenUrl(const std::string& item);
     HDDEDATA Control(const std::string& item, HDDEDATA data);
+    HDDEDATA Select(HDDEDATA data);
     HDDEDATA Shown(const std::string& item);
     int StartCache();
     void Save(const SaveJob& job);

@@ -198,9 +198,9 @@ function(suite_test name)
     suite_test_pch(${name})
   endif()
   # Each test program has a desktop of its own in the build (window slots,
-  # registered messages, the front window), never the user's, so that test
-  # programs run at once never see each other's front window; tests of the
-  # desktop itself make their own.
+  # registered messages, the front window, the clipboard), never the user's,
+  # so that test programs run at once never see each other's front window or
+  # clipboard; tests of the desktop itself make their own.
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_STAGE_DIR=${SUITE_STAGE_DIR}"
     ENVIRONMENT_MODIFICATION "SUITE_DESKTOP=set:${CMAKE_BINARY_DIR}/desktop/${name}")

@@ -259,9 +259,8 @@ void frame_ids(const json& tree, std::vector<std::string>* ids) {
 
 }  // namespace
 
-// Each frame is read in a world of its own made in that frame, so a frame
-// of another origin (every file: page is one) answers as well as the top.
-bool DevTools::Text(std::string* out) {
+bool DevTools::InFrames(const std::string& expression, std::vector<std::string>* values,
+                        const std::string& stopAt) {
     std::string tree;
     if (!Call("Page.getFrameTree", "{}", &tree))
         return false;
@@ -271,20 +270,31 @@ bool DevTools::Text(std::string* out) {
         frame_ids(t.value("frameTree", json()), &ids);
     if (ids.empty())
         return false;
-    out->clear();
+    values->clear();
     for (const std::string& id : ids) {
-        std::string world, text;
-        const json params = {{"frameId", id}, {"worldName", "suite-text"}};
+        std::string world, value;
+        const json params = {{"frameId", id}, {"worldName", "suite-frames"}};
         if (!Call("Page.createIsolatedWorld", params.dump(), &world))
             return false;
         const json w = json::parse(world, nullptr, false);
         const int context = w.is_object() ? w.value("executionContextId", 0) : 0;
-        if (context == 0 ||
-            !Evaluate("document.body ? document.body.innerText : ''", &text, context))
+        if (context == 0 || !Evaluate(expression, &value, context))
             return false;
+        values->push_back(std::move(value));
+        if (!stopAt.empty() && values->back() == stopAt)
+            break;
+    }
+    return true;
+}
+
+bool DevTools::Text(std::string* out) {
+    std::vector<std::string> texts;
+    if (!InFrames("document.body ? document.body.innerText : ''", &texts))
+        return false;
+    out->clear();
+    for (const std::string& text : texts)
         if (!text.empty())
             *out += (out->empty() ? "" : "\n") + text;
-    }
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class DevTools {
 public:
@@ -49,6 +50,13 @@ public:
     bool Text(std::string* out);
     // The HREF values of the page's links as written, one a line.
     bool Links(std::string* out);
+    // Evaluates `expression` in each frame, the frame before its children,
+    // in a world of its own made in that frame (so a frame of another
+    // origin answers too): the strings the frames gave, in that order. Stops
+    // after a frame that gives `stopAt` when it is not empty. False when
+    // the browser did not answer or a frame gave no string.
+    bool InFrames(const std::string& expression, std::vector<std::string>* values,
+                  const std::string& stopAt = "");
     // Ends the browser: asks it to close, then kills it when it lingers.
     void Stop();
     // Runs on the reading thread for each event of the page: the method's

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/win/desktop_state.h"
 #include "platform/win/dialog_keys.h"
 #include "platform/win/foreground.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/remote.h"
 
 using namespace winstate;
 
@@ -174,14 +176,45 @@ HWND DeliverKey(UINT message, int vk) {
     return focus;
 }
 
-void keybd_event(BYTE vk, BYTE, DWORD flags, uintptr_t) {
-    const UINT message = (flags & KEYEVENTF_KEYUP) != 0 ? WM_KEYUP : WM_KEYDOWN;
-    const HWND front = GetForegroundWindow();
+namespace {
+
+// A key for the focus window when it lies in `top`; else only its state.
+void key_for(HWND top, UINT message, int vk) {
     const HWND focus = GetFocus();
-    if (front != nullptr && focus != nullptr && (focus == front || IsChild(front, focus)))
+    if (top != nullptr && focus != nullptr && (focus == top || IsChild(top, focus)))
         DeliverKey(message, vk);
     else
         SetKeyDown(vk, message == WM_KEYDOWN);
+}
+
+constexpr std::pair<BYTE, LPARAM> kModifierBits[] = {
+    {VK_SHIFT, KEYEVENT_SHIFT}, {VK_CONTROL, KEYEVENT_CONTROL}, {VK_MENU, KEYEVENT_ALT}};
+
+}  // namespace
+
+void keybd_event(BYTE vk, BYTE, DWORD flags, uintptr_t) {
+    const bool up = (flags & KEYEVENTF_KEYUP) != 0;
+    const HWND front = GetForegroundWindow();
+    if (front == nullptr || !remote_handle(front)) {
+        key_for(front, up ? WM_KEYUP : WM_KEYDOWN, vk);
+        return;
+    }
+    SetKeyDown(vk, !up);
+    LPARAM bits = up ? KEYEVENT_UP : 0;
+    for (const auto& [key, bit] : kModifierBits)
+        bits |= g_keys[key] ? bit : 0;
+    remote_post(front, RegisterWindowMessage(kKeyEventMessage), vk, bits);
+}
+
+void ReceiveKeyEvent(HWND hwnd, WPARAM vk, LPARAM bits) {
+    if (vk == 0 || vk > 0xFF)
+        return;
+    for (const auto& [key, bit] : kModifierBits)
+        SetKeyDown(key, (bits & bit) != 0);
+    HWND top = IsWindow(hwnd) ? hwnd : nullptr;
+    for (HWND parent; top != nullptr && (parent = GetParent(top)) != nullptr;)
+        top = parent;
+    key_for(top, (bits & KEYEVENT_UP) != 0 ? WM_KEYUP : WM_KEYDOWN, static_cast<int>(vk));
 }
 
 HWND DeliverChar(BYTE byte) {

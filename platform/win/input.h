@@ -42,9 +42,22 @@ HWND DeliverKey(UINT message, int vk);
 // A synthesized key press or release (KEYEVENTF_KEYUP), as the keyboard
 // gives it: the key state follows, and WM_KEYDOWN or WM_KEYUP goes as by
 // DeliverKey to the focus window when it lies in the foreground window.
-// Without a foreground window only the key state changes.
+// Without a foreground window only the key state changes. When the
+// foreground window is another process's, the key goes to it posted as
+// kKeyEventMessage: wParam the virtual key, lParam the KEYEVENT_ bits (the
+// release and the modifiers held), values only.
 constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
 void keybd_event(BYTE vk, BYTE scan, DWORD flags, uintptr_t extra);
+constexpr const char* kKeyEventMessage = "SuiteKeyEvent";
+constexpr LPARAM KEYEVENT_UP = 0x1;
+constexpr LPARAM KEYEVENT_SHIFT = 0x2;
+constexpr LPARAM KEYEVENT_CONTROL = 0x4;
+constexpr LPARAM KEYEVENT_ALT = 0x8;
+// A key that came from another process for `hwnd` (DefWindowProc calls it):
+// the modifiers take the sender's state, and the key goes as by DeliverKey
+// to the focus window when it lies in hwnd's top-level window; otherwise
+// only the key state changes.
+void ReceiveKeyEvent(HWND hwnd, WPARAM vk, LPARAM bits);
 // The thread's key filter (null: none): true when it took the key. Returns
 // the filter it replaces.
 struct MSG;

@@ -4,6 +4,7 @@
 #include "platform/win/desktop_state.h"
 #include "platform/win/foreground.h"
 #include "platform/win/front.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/remote.h"
@@ -261,6 +262,10 @@ BOOL IsWindow(HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg >= WM_REGISTERED_FIRST && msg == RegisterWindowMessage(kForegroundMessage)) {
         SetForegroundWindow(hwnd);  // asked by another process
+        return 0;
+    }
+    if (msg >= WM_REGISTERED_FIRST && msg == RegisterWindowMessage(kKeyEventMessage)) {
+        ReceiveKeyEvent(hwnd, wParam, lParam);  // typed for another process's window
         return 0;
     }
     switch (msg) {

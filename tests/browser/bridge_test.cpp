@@ -22,7 +22,10 @@
 #include "platform/net/urlcache.h"
 #include "platform/ole/driver.h"
 #include "platform/reg/registry.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/foreground.h"
+#include "platform/win/input.h"
+#include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
 #include "support/bridge_control.h"
@@ -424,6 +427,54 @@ TEST_F(BridgeTest, ControlChannelReadsTheShownPageBack) {
     EXPECT_EQ(bridge_control::request("SuiteBridge", "Control", "Title"),
               std::string("お知らせ") + '\0');
     EXPECT_EQ(bridge_control::shown("Source"), "<none>");
+}
+
+// The clipboard's text before its NUL, or "<none>".
+std::string clipboard_text() {
+    std::string bytes = "<none>";
+    if (OpenClipboard(nullptr)) {
+        if (!GetClipboardData(CF_TEXT, &bytes))
+            bytes = "<none>";
+        CloseClipboard();
+    }
+    return bytes.c_str();
+}
+
+TEST_F(BridgeTest, CtrlCOnTheFrameCopiesThePagesOrTheFocusedFramesSelection) {
+    TempDir dir;
+    std::ofstream(dir.file("inner.htm"), std::ios::binary)
+        << "<html><body><p>Inner frame words here.</p></body></html>";
+    // The inner page is a file: page, an origin of its own.
+    std::ofstream(dir.file("outer.htm"), std::ios::binary)
+        << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">"
+           "<title>Selection</title></head><body><p>Outer line one.</p><p>外の行です。</p>"
+           "<iframe src=\"inner.htm\"></iframe></body></html>";
+    ASSERT_EQ(Request("WWW_ShowFile", "\"" + dir.file("outer.htm") + "\",,4294967295,"), kWindow1);
+    const std::string handle = bridge_control::request("SuiteBridge", "Control", "Frame");
+    ASSERT_EQ(handle.size(), 4u);
+    uint32_t id = 0;
+    std::memcpy(&id, handle.data(), 4);
+    const HWND frame = reinterpret_cast<HWND>(static_cast<uintptr_t>(id));
+    ASSERT_TRUE(SetForegroundWindow(frame));  // the frame takes the keyboard's keys
+    const UINT keyEvent = RegisterWindowMessage(kKeyEventMessage);
+    auto ctrl_c = [&] {
+        PostMessage(frame, keyEvent, VK_CONTROL, KEYEVENT_CONTROL);
+        PostMessage(frame, keyEvent, 'C', KEYEVENT_CONTROL);
+        PostMessage(frame, keyEvent, 'C', KEYEVENT_CONTROL | KEYEVENT_UP);
+        PostMessage(frame, keyEvent, VK_CONTROL, KEYEVENT_UP);
+    };
+    const char* const selections[] = {"Outer line", "外の行", "Inner frame words"};
+    for (const char* selection : selections) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+        ASSERT_TRUE(bridge_control::poke("SuiteBridge", "Control", "Select", selection))
+            << selection;
+        ctrl_c();
+        EXPECT_TRUE(pump_until([&] { return clipboard_text() == selection; }, 10000))
+            << selection << ": " << clipboard_text();
+    }
+    EXPECT_FALSE(bridge_control::poke("SuiteBridge", "Control", "Select", "Not in the page"));
 }
 
 // Last: the browser is killed.

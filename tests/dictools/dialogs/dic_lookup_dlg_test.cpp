@@ -124,6 +124,10 @@ TEST_F(DicLookupDialog, ResultMenuActsOnTheSelection) {
     CDicLookupDlg dlg(&owner_, &history_);
     ASSERT_TRUE(dlg.Create(nullptr));
     dlg.LookUp("食べる");
+    // The desktop's clipboard outlives a run: it starts empty here.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     // Without a selection copy is greyed: choosing it does nothing.
     responder_.ScriptMenu(1042);
     dlg.Result().ShowMenu(POINT{10, 10});

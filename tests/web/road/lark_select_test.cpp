@@ -23,6 +23,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/foreground.h"
 #include "platform/win/input.h"
+#include "support/clipboard_lines.h"
 #include "support/nntp_server.h"
 #include "tests/ejdesk/ejdesk_fixture.h"
 #include "web/cache/cache_settings.h"
@@ -152,18 +153,7 @@ protected:
         CloseClipboard();
     }
     // The clipboard's formats and bytes, "format:bytes" in order.
-    std::vector<std::string> Clipboard() {
-        std::vector<std::string> out;
-        if (!OpenClipboard(app_->m_pMainWnd->m_hWnd))
-            return out;
-        for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f)) {
-            std::string bytes;
-            GetClipboardData(f, &bytes);
-            out.push_back(std::to_string(f) + ":" + bytes);
-        }
-        CloseClipboard();
-        return out;
-    }
+    std::vector<std::string> Clipboard() { return clipboard_lines(app_->m_pMainWnd->m_hWnd); }
     std::vector<std::string> UserClipboard() const {
         return {std::to_string(CF_TEXT) + ":" + std::string("user text", 10),
                 std::to_string(kept_) + ":\x01\x02"};
