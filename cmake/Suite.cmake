@@ -205,6 +205,14 @@ function(suite_test name)
   suite_test_cost(${name})
 endfunction()
 
+# suite_test_alone(name): the test runs with no other test beside it (its
+# cases time other processes or compare memory), and is labelled "alone" so
+# that a run beside other work (scripts/test.sh) can leave it for later.
+function(suite_test_alone name)
+  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  set_property(TEST ${name} APPEND PROPERTY LABELS alone)
+endfunction()
+
 # suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.
 function(suite_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
