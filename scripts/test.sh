@@ -67,10 +67,10 @@ configure build-test -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCH=
   -DSUITE_DATA_FROM="$PWD/build-release"
 # The optimised build's tests mostly wait on processes, windows and the
 # browser: those that may share the cores run beside the sanitized build,
-# which runs at the lowest priority and so takes only the time they leave.
-# Tests labelled "alone" run after, with nothing beside them.
+# which takes the time they leave. Tests labelled "alone" run after, with
+# nothing beside them.
 beside build-release/ci-tests.log run_tests build-release -LE alone
-timed "build build-test" nice -n 19 cmake --build build-test -j"$jobs"
+timed "build build-test" cmake --build build-test -j"$jobs"
 settle || status=1
 # The real-window suite, the longest test of the optimised build, mostly waits
 # on windows, and the sanitized tests leave about half of the cores idle: both
