@@ -207,10 +207,26 @@ function(suite_test name)
   suite_test_cost(${name})
 endfunction()
 
+# suite_test_alone(name): the test runs with no other test beside it (its
+# cases time other processes or compare memory), and is labelled "alone" so
+# that a run beside other work (scripts/test.sh) can leave it for later.
+function(suite_test_alone name)
+  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  set_property(TEST ${name} APPEND PROPERTY LABELS alone)
+endfunction()
+
+# The benchmarks are part of a full build unless SUITE_BENCH_IN_ALL is off;
+# target "benches" builds them all either way.
+option(SUITE_BENCH_IN_ALL "Build the benchmarks with everything else" ON)
+
 # suite_bench(name SOURCES ... [DEPS ...]): a benchmark program that prints figures.
 function(suite_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  if(NOT SUITE_BENCH_IN_ALL)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+  add_dependencies(benches ${name})
   suite_unity_check(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
