@@ -283,10 +283,8 @@ TEST_F(WindowTest, TopLevelClientAreaIsTheOneItsProcedureGives) {
         ASSERT_TRUE(MoveWindow(top, 100, 50, 400, 300, FALSE));
         g_hook = nullptr;
         const std::vector<Seen> seen = Take();
-        const std::vector<Seen> move = {{"top", WM_GETMINMAXINFO},
-                                        {"top", WM_NCCALCSIZE},
-                                        {"top", WM_MOVE},
-                                        {"top", WM_SIZE}};
+        const std::vector<Seen> move = {
+            {"top", WM_GETMINMAXINFO}, {"top", WM_NCCALCSIZE}, {"top", WM_MOVE}, {"top", WM_SIZE}};
         EXPECT_EQ(seen, move);
         RECT r;
         GetClientRect(top, &r);
