@@ -4,8 +4,9 @@
 // loopback site and the browser bridge on a headless Chromium, without a
 // proxy. BrowserEditorTest: the fixture of such a suite, ejdesk from the
 // stage linked as Netscape to the bridge with the translated-page cache in
-// the test's own folder; `Fixture::kSiteFolder` names the site's folder. A
-// test is skipped when Chromium cannot start.
+// the test's own folder and ejdesk's web parts installed;
+// `Fixture::kSiteFolder` names the site's folder. A test is skipped when
+// Chromium cannot start.
 #pragma once
 
 #include <stdlib.h>
@@ -64,6 +65,7 @@ protected:
         ASSERT_TRUE(site->ok());
         suite->UseDesktop();
         ASSERT_TRUE(page_road::write_settings(dir.file("cache")));
+        page_road::install_web_hooks();
     }
     bool SetUpStopped() const { return IsSkipped() || HasFatalFailure(); }
 

@@ -41,7 +41,6 @@ protected:
         BrowserEditorTest::SetUp();
         if (SetUpStopped())
             return;
-        page_road::install_web_hooks();
         const DWORD on = 1;
         ASSERT_TRUE(page_road::set_value("BROWSER", "AutoTran", REG_DWORD, &on, 4));
         ASSERT_TRUE(page_road::set_value("BROWSER", "ClrLoad", REG_DWORD, &on, 4));

@@ -48,7 +48,6 @@ protected:
         BrowserEditorTest::SetUp();
         if (SetUpStopped())
             return;
-        page_road::install_web_hooks();
         Start({});
         bar = BarWindowOf(app->Bar());
         ASSERT_NE(bar, nullptr);

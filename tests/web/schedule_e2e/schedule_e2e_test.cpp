@@ -101,7 +101,6 @@ protected:
                     set_number("kDMin0", 0) && set_text("URL0", site->Url("/guide/index.html")) &&
                     set_number("UseBrwsCahceOnly0", 0) && set_number("Depth0", 2) &&
                     set_number("kUpdate1", 0xFFFFFFFF));
-        page_road::install_web_hooks();
         InstallWebScheduleHooks();
         previousClock = SetClock(&clock);
         clock.SetWallTime(today_at(8, 58));
