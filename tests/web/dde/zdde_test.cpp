@@ -97,17 +97,20 @@ private:
                 std::strncmp(text(b.inst_, topic).c_str(), "WWW_", 4) == 0);
         if (type != XTYP_REQUEST && type != XTYP_POKE)
             return nullptr;
+        // The transaction counts as held from its start, so that a Release
+        // that comes while `inside` runs waits for it, and a Hold for the
+        // next transaction never catches this one.
         Inside inside;
         {
             std::lock_guard lock(b.mu_);
             b.items_.push_back(text(b.inst_, item));
             b.topics_.push_back(text(b.inst_, topic));
             inside = b.inside_;
+            ++b.inside_count_;
         }
         if (inside)
             inside();
         std::unique_lock lock(b.mu_);
-        ++b.inside_count_;
         b.cv_.wait(lock, [&] { return !b.held_; });
         --b.inside_count_;
         b.cv_.notify_all();
