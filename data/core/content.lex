@@ -6134,6 +6134,7 @@ usual
 (a)
 = adj::::O{いつもの}
 = adj::::O{普通の}
+= adj:::TECHNICAL:O{通常の}
 vision
 (n,0)
 = nouc:::SENSATION: {視力}
@@ -12940,3 +12941,11 @@ diagnostic
 (n,0)
 = nous:::MESSAGE: {診断}
 = nous:::MESSAGE,TECHNICAL: {診断メッセージ}
+verbose
+(a)
+= adj::::V{冗長な}
+= adj:::TECHNICAL:V{詳細な}
+override
+(v,9900,overrode,overridden)
+= it1::::S{覆す} [ON]{を}
+= it1:::TECHNICAL:X{上書きする} [ON]{を}

@@ -126,6 +126,12 @@ see you soon
 see you next week
 (n)
 = prv:::: {また来週}
+see below
+(n)
+= prv:::: {下記を参照}
+see above
+(n)
+= prv:::: {上記を参照}
 long time no see
 (n)
 = prv:::: {久しぶり}

@@ -454,6 +454,10 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Print the first column of the file.", "最初の列", "柱"},
         {"The column of the old temple fell.", "柱", "列"},
         {"The kernel of the operating system reads the file.", "カーネル", "核心"},
+        {"Print verbose messages to the log file.", "詳細な", "冗長な"},
+        {"His speech was verbose.", "冗長", "詳細"},
+        {"This option overrides the default suffix.", "上書きする", "覆す"},
+        {"The compiler writes the usual output.", "通常の", "いつもの"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -481,6 +485,9 @@ TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
          "表示して終了する。"},
         {"K", "Verify the archive after writing it.", "アーカイブを検証する。"},
         {"K", "Ignore case when searching for manual pages.", "無視する。"},
+        // Verbs only software's documentation writes are technical themselves.
+        {"K", "Decompress the archive before reading it.", "展開する。"},
+        {"K", "Preprocess the source with the macro processor.", "前処理する。"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
