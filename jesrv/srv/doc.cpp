@@ -8,6 +8,18 @@
 #include "platform/win/queue.h"
 #include "server/trnproto/trn_dispatch.h"
 
+namespace {
+
+// The completion of an asynchronous translation: WM_COMMAND with its command
+// id to the client's window. Posted with mu_ released, so that the calls the
+// reading thread answers meanwhile do not wait for the post.
+void post_completion(int32_t window, long command) {
+    PostMessage(reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(window))),
+                WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+}  // namespace
+
 bool je_put(BSTR* out, const char* data, size_t bytes, long room) {
     if (out == nullptr || *out == nullptr || bytes > SysStringLen(*out) ||
         (room >= 0 && bytes > static_cast<size_t>(room)))
@@ -39,7 +51,7 @@ CJeSrvDoc::~CJeSrvDoc() {
 
 void CJeSrvDoc::WaitIdle() {
     std::unique_lock lock(mu_);
-    idle_.wait(lock, [this] { return !running_; });
+    idle_.wait(lock, [this] { return !running_ && !posting_; });
 }
 
 JeSlot* CJeSrvDoc::Own(long client) {
@@ -221,6 +233,8 @@ void CJeSrvDoc::RunJob(Job& job) {
     JeSentence out;
     long st = tr_.Translate(
         job.text, out, [this] { return Probe(); }, job.keep, &job.discourse);
+    int32_t window = 0;
+    long command = 0;
     {
         std::lock_guard guard(mu_);
         JeSlot& s = slots_[static_cast<size_t>(job.client - 1)];
@@ -230,14 +244,16 @@ void CJeSrvDoc::RunJob(Job& job) {
         s.jobSentence = std::move(out);
         s.pending = true;
         running_ = false;
-        Post(s);
+        posting_ = true;
+        window = s.window;
+        command = s.command;
+    }
+    post_completion(window, command);
+    {
+        std::lock_guard guard(mu_);
+        posting_ = false;
     }
     idle_.notify_all();
-}
-
-void CJeSrvDoc::Post(const JeSlot& slot) {
-    PostMessage(reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(slot.window))),
-                WM_COMMAND, static_cast<WPARAM>(slot.command), 0);
 }
 
 long CJeSrvDoc::TranStop(long client) {
@@ -248,11 +264,13 @@ long CJeSrvDoc::TranStop(long client) {
         stop_ = true;  // the worker posts the completion
         return ST_OK;
     }
-    std::lock_guard guard(mu_);
-    s->pending = true;
-    s->jobStatus = ST_STOPPED;
-    s->jobSentence = JeSentence();
-    Post(*s);
+    {
+        std::lock_guard guard(mu_);
+        s->pending = true;
+        s->jobStatus = ST_STOPPED;
+        s->jobSentence = JeSentence();
+    }
+    post_completion(s->window, s->command);
     return ST_OK;
 }
 

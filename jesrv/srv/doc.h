@@ -181,8 +181,7 @@ private:
     // time-out (milliseconds of the layer's clock, compared signed),
     // ST_STOPPED after TranStop, else ST_OK.
     int Probe() const;
-    void Post(const JeSlot& slot);
-    // Waits until no job runs.
+    // Waits until no job runs and its completion is posted.
     void WaitIdle();
     void Release(long client, JeSlot& slot);  // ends a client's work and frees its slot
     // The client's current sentence after the switch, or a status.
@@ -200,6 +199,7 @@ private:
     };
     std::optional<Job> job_;  // handed to the worker, not yet taken
     bool quit_ = false;
+    bool posting_ = false;  // the worker posts a completion outside mu_
     std::condition_variable wake_, idle_;
     std::thread worker_;
     std::atomic<bool> running_{false}, stop_{false};

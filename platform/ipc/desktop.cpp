@@ -33,13 +33,18 @@ int private_dir(const std::string& path) {
     return ST_OK;
 }
 
-int desktop_dir(std::string* out) {
+std::string desktop_path() {
     std::string dir = env("SUITE_DESKTOP");
     if (dir.empty()) {
         const std::string runtime = env("XDG_RUNTIME_DIR");
         dir = !runtime.empty() ? runtime + "/suite-desktop"
                                : "/tmp/suite-desktop-" + std::to_string(geteuid());
     }
+    return dir;
+}
+
+int desktop_dir(std::string* out) {
+    const std::string dir = desktop_path();
     int st = private_dir(dir);
     *out = st == ST_OK ? dir : std::string();
     return st;

@@ -19,6 +19,9 @@
 
 // Linux paths of the two folders, made when missing. ST_OK or ST_FILE_OPEN.
 int desktop_dir(std::string* out);
+// The path desktop_dir gives, neither made nor checked: a key for what a
+// caller keeps per desktop.
+std::string desktop_path();
 int profile_dir(std::string* out);
 
 // Makes `path` (and missing parents) with mode 0700 and checks that it is a

@@ -1,6 +1,7 @@
 #include "platform/win/remote.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -38,12 +39,74 @@ int g_slotLock = -1;
 int g_listener = 0;  // the hub's id of the endpoint, 0 before it is opened
 std::map<uint32_t, std::unique_ptr<Channel>> g_channels;  // posting, by slot
 
+// The desktop's "win" folder is made and checked once per desktop, not on
+// every post; when an open in it fails it is made again (remake_win_dir),
+// so that a folder removed under a running process comes back.
+std::mutex g_dir_mu;       // guards the two below
+std::string g_dirDesktop;  // the desktop g_dir was made in
+std::string g_dir;         // "" until made
+
+std::string make_win_dir(const std::string& desktop) {
+    const std::string dir = desktop + "/win";
+    return private_dir(desktop) == ST_OK && private_dir(dir) == ST_OK ? dir : "";
+}
+
 std::string win_dir() {
-    std::string dir;
-    if (desktop_dir(&dir) != ST_OK)
-        return "";
-    dir += "/win";
-    return private_dir(dir) == ST_OK ? dir : "";
+    const std::string desktop = desktop_path();
+    std::lock_guard lock(g_dir_mu);
+    if (g_dir.empty() || g_dirDesktop != desktop) {
+        g_dir = make_win_dir(desktop);
+        g_dirDesktop = desktop;
+    }
+    return g_dir;
+}
+
+int open_lock(const std::string& path, int* fd) {
+    *fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return *fd >= 0 ? ST_OK : ST_FILE_OPEN;
+}
+
+// After the folder was made again: our slot's lock file went with the old
+// one, so it is made and locked again, lest another process take the slot.
+// Lock held.
+void relock_slot(const std::string& dir) {
+    struct stat st;
+    if (g_slotOwner != getpid() || g_slotDir != dir || g_slotLock < 0 ||
+        fstat(g_slotLock, &st) != 0 || st.st_nlink != 0)
+        return;
+    int fd = -1;
+    if (open_lock(dir + "/" + std::to_string(g_slot) + ".lock", &fd) != ST_OK)
+        return;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return;
+    }
+    close(g_slotLock);
+    g_slotLock = fd;
+}
+
+std::string remake_win_dir() {
+    const std::string desktop = desktop_path();
+    std::string dir = make_win_dir(desktop);
+    {
+        std::lock_guard lock(g_dir_mu);
+        g_dir = dir;
+        g_dirDesktop = desktop;
+    }
+    if (!dir.empty())
+        relock_slot(dir);
+    return dir;
+}
+
+// Runs `use` (a listen, connect or open) on `name` in the folder; when it
+// fails the folder is made again and `use` runs once more. Lock held.
+int in_win_dir(const std::string& name, int (*use)(const std::string&, int*), int* fd) {
+    const std::string dir = win_dir();
+    int st = dir.empty() ? ST_FILE_OPEN : use(dir + "/" + name, fd);
+    if (st == ST_OK)
+        return st;
+    const std::string again = remake_win_dir();
+    return again.empty() ? st : use(again + "/" + name, fd);
 }
 
 uint32_t slot_of(HWND hwnd) {
@@ -69,9 +132,8 @@ uint32_t take_slot() {
     g_listener = 0;
     g_channels.clear();
     for (uint32_t k = 1; k < kSlots && !dir.empty(); ++k) {
-        const int fd = open((dir + "/" + std::to_string(k) + ".lock").c_str(),
-                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
+        int fd = -1;
+        if (in_win_dir(std::to_string(k) + ".lock", open_lock, &fd) != ST_OK)
             break;
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
             g_slot = k;  // held until exit: the slot is ours
@@ -206,9 +268,9 @@ void serve_frame(ConnId conn, Frame&& f) {
         reply_send(conn, f.id, 0);
 }
 
+// Lock held.
 int connect_slot(uint32_t slot, int* fd) {
-    const std::string dir = win_dir();
-    return dir.empty() ? ST_SOCK_CONNECT : endpoint_connect(dir + "/" + std::to_string(slot), fd);
+    return in_win_dir(std::to_string(slot), endpoint_connect, fd);
 }
 
 }  // namespace
@@ -221,7 +283,7 @@ int StartWindowEndpoint() {
     if (slot == 0)
         return ST_FILE_OPEN;
     int fd = -1;
-    const int st = endpoint_listen(win_dir() + "/" + std::to_string(slot), &fd);
+    const int st = in_win_dir(std::to_string(slot), endpoint_listen, &fd);
     if (st != ST_OK)
         return st;
     return Hub::Get().Listen(fd, HubHandlers{serve_frame, nullptr, nullptr}, &g_listener);
@@ -288,8 +350,11 @@ BOOL remote_post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT remote_send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     int fd = -1;
-    if (connect_slot(slot_of(hwnd), &fd) != ST_OK)
-        return 0;
+    {
+        std::lock_guard lock(g_remote_mu);
+        if (connect_slot(slot_of(hwnd), &fd) != ST_OK)
+            return 0;
+    }
     Channel c(fd);
     if (c.Send(Frame{FRAME_SEND, 1, remote_message_body(hwnd, msg, wParam, lParam)}) != ST_OK)
         return 0;

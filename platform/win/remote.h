@@ -5,7 +5,9 @@
 // window on the whole desktop and survives a 32-bit field. A process takes
 // its slot on its first window, by locking "<desktop>/win/<slot>.lock" for
 // its lifetime; without a usable desktop it takes slot 0 and its windows
-// are its own.
+// are its own. The folder is made once per desktop; when it is removed
+// under a running process, the next listen, connect or lock that fails in it
+// makes it again, and the slot's lock file with it.
 //
 // PostMessage and SendMessage to a window of another process travel to
 // that process's endpoint "<desktop>/win/<slot>" and reach the window's

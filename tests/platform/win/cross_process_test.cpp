@@ -258,4 +258,42 @@ TEST_F(CrossProcessTest, OnlyTheKeyEventCrossesNeverTheKeyboardsOwnMessages) {
     EXPECT_EQ(peer.Wait(), 0);
 }
 
+TEST_F(CrossProcessTest, AWindowFolderRemovedUnderARunningProcessIsMadeAgain) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "FolderRemoved";
+    RegisterClass(&wc);
+    const HWND ours = CreateWindowEx(0, "FolderRemoved", "", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(ours, nullptr);
+    const uint32_t slot = winstate::desktop_slot();
+    ASSERT_NE(slot, 0u);
+    std::filesystem::remove_all(dir_->file("desktop/win"));
+
+    // Our endpoint opens in the folder made again, our slot locked again,
+    // so a process started now takes another slot.
+    ASSERT_EQ(StartWindowEndpoint(), 0);
+    Peer peer({"keys"});
+    const std::string handle = peer.Line();
+    ASSERT_FALSE(handle.empty());
+    const HWND remote = reinterpret_cast<HWND>(std::stoul(handle));
+    EXPECT_NE(winstate::handle_slot(remote), slot);
+
+    // Posts reach the other process and come back from a third.
+    EXPECT_TRUE(PostMessage(remote, RegisterWindowMessage(kKeyEventMessage), 'V', 0));
+    EXPECT_EQ(peer.Line(), "down 86 0");
+    int status = -1;
+    const std::string ourHandle = std::to_string(reinterpret_cast<uintptr_t>(ours));
+    peer_output({"post", ourHandle, std::to_string(WM_USER + 3), "42"}, &status);
+    EXPECT_EQ(status, 0);
+    MSG m{};
+    bool arrived = false;
+    for (int tries = 0; tries < 1000 && !arrived; ++tries, usleep(10000))
+        arrived = PeekMessage(&m, ours, WM_USER + 3, WM_USER + 3, PM_REMOVE);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(m.wParam, 42u);
+    PostMessage(remote, WM_CLOSE, 0, 0);
+    EXPECT_EQ(peer.Wait(), 0);
+    DestroyWindow(ours);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 //                                      the foreground window and prints each
 //                                      key it gets ("down VK ctrl" or
 //                                      "up VK ctrl") until WM_CLOSE
+//   win_peer post HANDLE MSG WPARAM    posts MSG with WPARAM to the window
+//                                      HANDLE; exit 0 when the post was taken
 #include <unistd.h>
 
 #include <cstdio>
@@ -113,5 +115,12 @@ int main(int argc, char** argv) {
         return clip_hold(std::atoi(argv[2]), argv[3]);
     if (mode == "keys")
         return keys();
+    if (mode == "post" && argc == 5) {
+        const auto hwnd = reinterpret_cast<HWND>(std::strtoul(argv[2], nullptr, 10));
+        return PostMessage(hwnd, static_cast<UINT>(std::atoi(argv[3])),
+                           static_cast<WPARAM>(std::atoi(argv[4])), 0)
+                   ? 0
+                   : 1;
+    }
     return 2;
 }
