@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/bytes.h"
+#include "platform/copy.h"
 #include "platform/status.h"
 
 std::string frame_encode(const Frame& frame) {
@@ -99,7 +100,7 @@ int FrameDecoder::Next(Frame* out) {
     if (got == 1) {
         out->kind = view.kind;
         out->id = view.id;
-        out->body.assign(view.body);
+        assign_bytes(out->body, view.body);
     }
     return got;
 }
@@ -116,7 +117,7 @@ void WireWriter::U64(uint64_t v) {
 }
 void WireWriter::Bytes(std::string_view s) {
     U32(static_cast<uint32_t>(s.size()));
-    out_.append(s);
+    append_bytes(out_, s);
 }
 
 std::string_view WireReader::Raw(size_t n) {
