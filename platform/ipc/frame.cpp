@@ -30,27 +30,50 @@ void FrameDecoder::Reclaim() {
 
 char* FrameDecoder::Space(size_t want, size_t* room) {
     Reclaim();
-    if (capacity_ - end_ >= want) {
-        *room = capacity_ - end_;
-        return buffer_.get() + end_;
+    const size_t large = LargeFrameSize();
+    if (large != 0)
+        want += kAlign;  // room to place it
+    if (capacity_ - end_ < want) {
+        const size_t pending = end_ - start_;
+        if (start_ > 0 && capacity_ - pending >= want) {
+            std::memmove(buffer_.get(), buffer_.get() + start_, pending);
+        } else {
+            const size_t capacity = std::max(pending + want, 2 * capacity_);
+            std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity]);
+            if (grown == nullptr)
+                return nullptr;
+            if (pending > 0)
+                std::memcpy(grown.get(), buffer_.get() + start_, pending);
+            buffer_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        start_ = 0;
+        end_ = pending;
     }
-    const size_t pending = end_ - start_;
-    if (start_ > 0 && capacity_ - pending >= want) {
-        std::memmove(buffer_.get(), buffer_.get() + start_, pending);
-    } else {
-        const size_t capacity = std::max(pending + want, 2 * capacity_);
-        std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity]);
-        if (grown == nullptr)
-            return nullptr;
-        if (pending > 0)
-            std::memcpy(grown.get(), buffer_.get() + start_, pending);
-        buffer_ = std::move(grown);
-        capacity_ = capacity;
-    }
-    start_ = 0;
-    end_ = pending;
-    *room = capacity_ - end_;
+    if (large != 0)
+        Place(large);
+    // Before a frame's size is known no more than asked is read, so that a
+    // large frame can still be placed before most of it arrives.
+    *room = Pending() < 4 ? std::min(want, capacity_ - end_) : capacity_ - end_;
     return buffer_.get() + end_;
+}
+
+size_t FrameDecoder::LargeFrameSize() const {
+    if (Pending() < 4)
+        return 0;
+    const size_t size = le_get32(buffer_.get() + start_);
+    return size >= kAlignFrom && size <= kFrameMaxSize && 4 + size > Pending() ? size : 0;
+}
+
+void FrameDecoder::Place(size_t size) {
+    const auto end = reinterpret_cast<uintptr_t>(buffer_.get()) + 4 + size;
+    const size_t at = (kAlign - end % kAlign) % kAlign;
+    if (at == start_)
+        return;
+    const size_t pending = Pending();
+    std::memmove(buffer_.get() + at, buffer_.get() + start_, pending);
+    start_ = at;
+    end_ = at + pending;
 }
 
 size_t FrameDecoder::Wanted() const {
