@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/bytes.h"
+#include "platform/copy.h"
 #include "platform/status.h"
 
 std::string frame_encode(const Frame& frame) {
@@ -29,27 +30,50 @@ void FrameDecoder::Reclaim() {
 
 char* FrameDecoder::Space(size_t want, size_t* room) {
     Reclaim();
-    if (capacity_ - end_ >= want) {
-        *room = capacity_ - end_;
-        return buffer_.get() + end_;
+    const size_t large = LargeFrameSize();
+    if (large != 0)
+        want += kAlign;  // room to place it
+    if (capacity_ - end_ < want) {
+        const size_t pending = end_ - start_;
+        if (start_ > 0 && capacity_ - pending >= want) {
+            std::memmove(buffer_.get(), buffer_.get() + start_, pending);
+        } else {
+            const size_t capacity = std::max(pending + want, 2 * capacity_);
+            std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity]);
+            if (grown == nullptr)
+                return nullptr;
+            if (pending > 0)
+                std::memcpy(grown.get(), buffer_.get() + start_, pending);
+            buffer_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        start_ = 0;
+        end_ = pending;
     }
-    const size_t pending = end_ - start_;
-    if (start_ > 0 && capacity_ - pending >= want) {
-        std::memmove(buffer_.get(), buffer_.get() + start_, pending);
-    } else {
-        const size_t capacity = std::max(pending + want, 2 * capacity_);
-        std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity]);
-        if (grown == nullptr)
-            return nullptr;
-        if (pending > 0)
-            std::memcpy(grown.get(), buffer_.get() + start_, pending);
-        buffer_ = std::move(grown);
-        capacity_ = capacity;
-    }
-    start_ = 0;
-    end_ = pending;
-    *room = capacity_ - end_;
+    if (large != 0)
+        Place(large);
+    // Before a frame's size is known no more than asked is read, so that a
+    // large frame can still be placed before most of it arrives.
+    *room = Pending() < 4 ? std::min(want, capacity_ - end_) : capacity_ - end_;
     return buffer_.get() + end_;
+}
+
+size_t FrameDecoder::LargeFrameSize() const {
+    if (Pending() < 4)
+        return 0;
+    const size_t size = le_get32(buffer_.get() + start_);
+    return size >= kAlignFrom && size <= kFrameMaxSize && 4 + size > Pending() ? size : 0;
+}
+
+void FrameDecoder::Place(size_t size) {
+    const auto end = reinterpret_cast<uintptr_t>(buffer_.get()) + 4 + size;
+    const size_t at = (kAlign - end % kAlign) % kAlign;
+    if (at == start_)
+        return;
+    const size_t pending = Pending();
+    std::memmove(buffer_.get() + at, buffer_.get() + start_, pending);
+    start_ = at;
+    end_ = at + pending;
 }
 
 size_t FrameDecoder::Wanted() const {
@@ -99,7 +123,7 @@ int FrameDecoder::Next(Frame* out) {
     if (got == 1) {
         out->kind = view.kind;
         out->id = view.id;
-        out->body.assign(view.body);
+        assign_bytes(out->body, view.body);
     }
     return got;
 }
@@ -116,7 +140,7 @@ void WireWriter::U64(uint64_t v) {
 }
 void WireWriter::Bytes(std::string_view s) {
     U32(static_cast<uint32_t>(s.size()));
-    out_.append(s);
+    append_bytes(out_, s);
 }
 
 std::string_view WireReader::Raw(size_t n) {

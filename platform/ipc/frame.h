@@ -76,6 +76,15 @@ private:
     // Forgets the frames taken: the bytes left move to the front, and a
     // buffer grown past kKeptBytes goes back when nothing is left in it.
     void Reclaim();
+    // A large frame whose size has arrived but not all of its bytes is
+    // placed so that it ends on a kAlign boundary: the kernel keeps a large
+    // message's bytes in pages filled up to its end, and copies them many
+    // times slower into memory a few bytes past that alignment.
+    static constexpr size_t kAlignFrom = 16 * 1024;
+    static constexpr size_t kAlign = 64;
+    // The size of such a frame, or 0.
+    size_t LargeFrameSize() const;
+    void Place(size_t size);
 
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;

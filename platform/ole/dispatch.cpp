@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/copy.h"
+
 namespace {
 
 thread_local ConnId t_client = 0;
@@ -23,7 +25,8 @@ void Param<BSTR*>::Store(WireArg& a) {
     // A method that replaced the buffer gives back the new one; the client
     // takes no more of it than its own buffer holds.
     a.null = value == nullptr;
-    a.bytes.assign(reinterpret_cast<const char*>(value), SysStringByteLen(value));
+    assign_bytes(a.bytes,
+                 std::string_view(reinterpret_cast<const char*>(value), SysStringByteLen(value)));
 }
 
 void store_result(long value, WireReply* reply) {
@@ -34,7 +37,8 @@ void store_result(long value, WireReply* reply) {
 void store_result(BSTR value, WireReply* reply) {
     reply->result.vt = VT_BSTR;
     reply->result.null = value == nullptr;
-    reply->result.bytes.assign(reinterpret_cast<const char*>(value), SysStringByteLen(value));
+    assign_bytes(reply->result.bytes,
+                 std::string_view(reinterpret_cast<const char*>(value), SysStringByteLen(value)));
     SysFreeString(value);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/copy.h"
 #include "platform/ole/server.h"
 #include "platform/reg/registry.h"
 #include "platform/status.h"
@@ -359,8 +360,8 @@ void copy_back(const WireReplyView& reply, const std::vector<OutSlot>& outs) {
             if (b == nullptr && !back.null)
                 b = SysAllocStringByteLen(back.bytes.data(), static_cast<UINT>(back.bytes.size()));
             else if (b != nullptr)  // never beyond the caller's buffer
-                std::memcpy(b, back.bytes.data(),
-                            std::min<size_t>(back.bytes.size(), SysStringByteLen(b)));
+                copy_bytes(b, back.bytes.data(),
+                           std::min<size_t>(back.bytes.size(), SysStringByteLen(b)));
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/copy.h"
+
 namespace {
 
 // The byte length in front of the characters, as the system keeps it.
@@ -22,7 +24,7 @@ BSTR SysAllocStringByteLen(const char* src, UINT len) {
     const uint32_t bytes = static_cast<uint32_t>(chars * 2);
     std::memcpy(block, &bytes, kPrefix);
     if (src != nullptr) {
-        std::memcpy(block + kPrefix, src, len);
+        copy_bytes(block + kPrefix, src, len);
         std::memset(block + kPrefix + len, 0, size - kPrefix - len);
     }
     return reinterpret_cast<BSTR>(block + kPrefix);

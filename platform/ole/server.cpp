@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/endpoint.h"
@@ -57,7 +59,15 @@ struct Registration {
     std::set<ConnId> connections;      // every open connection
     std::set<ConnId> clients;          // those that made a call
     std::map<ConnId, size_t> waiting;  // calls in `events`, by connection
+    std::vector<std::string> spare;    // bodies of answered calls, for the next ones
 };
+
+// Answered calls' bodies kept for reuse, so that the reading thread fills
+// memory it had before instead of taking a frame's size from the heap and
+// the loop's thread giving it back on every call. Small: one call is
+// usually under way; never a body of a large frame.
+constexpr size_t kSpareBodies = 2;
+constexpr size_t kSpareBodyMax = FrameDecoder::kKeptBytes;
 
 std::mutex g_mu;  // guards the registrations
 std::map<DWORD, Registration> g_registrations;
@@ -82,6 +92,10 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
             return;
         }
         r.events.push_back(Event{conn, closed, std::move(frame)});
+        if (!closed && !r.spare.empty()) {
+            frame.body = std::move(r.spare.back());  // the next frame is read into it
+            r.spare.pop_back();
+        }
         if (!r.rung) {
             r.rung = true;
             ring = r.window;
@@ -171,6 +185,17 @@ void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame) {
     answer(*r, conn, frame);
 }
 
+void keep_spare(DWORD id, std::string&& body) {
+    if (body.capacity() > kSpareBodyMax)
+        return;
+    std::lock_guard lock(g_mu);
+    auto it = g_registrations.find(id);  // the call may have revoked it
+    if (it != g_registrations.end() && it->second.spare.size() < kSpareBodies) {
+        body.clear();
+        it->second.spare.push_back(std::move(body));
+    }
+}
+
 // Serves the waiting events of a registration one by one, a few at a time,
 // so that the thread's own messages (painting, timers) are not starved by
 // a stream of calls. A call that runs a message loop of its own does not
@@ -205,10 +230,12 @@ void serve(DWORD id) {
             if (!e.closed && w != r->waiting.end() && --w->second == 0)
                 r->waiting.erase(w);
         }
-        if (e.closed)
+        if (e.closed) {
             client_gone(id, *r, e.conn);
-        else
-            answer(*r, e.conn, e.frame);
+            continue;
+        }
+        answer(*r, e.conn, e.frame);
+        keep_spare(id, std::move(e.frame.body));
     }
     serving = false;
 }

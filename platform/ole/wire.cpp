@@ -1,5 +1,6 @@
 #include "platform/ole/wire.h"
 
+#include "platform/copy.h"
 #include "platform/ipc/frame.h"
 
 namespace {
@@ -20,7 +21,7 @@ WireValue view_of(const WireArg& a) {
 void own(const WireValue& v, WireArg* a) {
     a->vt = v.vt;
     a->number = v.number;
-    a->bytes.assign(v.bytes);
+    assign_bytes(a->bytes, v.bytes);
     a->null = v.null;
 }
 

@@ -68,6 +68,15 @@ inline void wake_queue(Queue& q) {
         q.pump->Wake();
 }
 
+// The same, the lock released before the waiting thread is woken, so that
+// it does not wake only to wait for the lock. The caller keeps `q` alive.
+inline void wake_queue_unlocking(std::unique_lock<std::mutex>& lock, Queue& q) {
+    if (q.pump != nullptr)
+        q.pump->Wake();
+    lock.unlock();
+    q.wake.notify_all();
+}
+
 struct ScrollBar {
     int min = 0;
     int max = 0;

@@ -210,7 +210,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         q = w->queue;
     }
     q->posted.push_back(MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(now_ms())});
-    wake_queue(*q);
+    wake_queue_unlocking(lock, *q);
     return TRUE;
 }
 

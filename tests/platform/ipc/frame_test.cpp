@@ -66,6 +66,31 @@ TEST(FrameTest, FramesArriveWholeWhateverTheCuts) {
         }
 }
 
+TEST(FrameTest, LargeFramesEndOnTheBoundaryTheKernelCopiesFastTo) {
+    // A frame's end, once its size has arrived, lies on a 64-byte boundary
+    // whatever the first read took; the first read never takes more than asked.
+    const Frame big{FRAME_REPLY, 9, std::string(65536 + 20, 'b')};
+    const std::string stream = frame_encode(big) + frame_encode(Frame{FRAME_CALL, 1, "next"});
+    for (size_t first : {size_t(4), size_t(100), size_t(4096)}) {
+        FrameDecoder decoder;
+        size_t at = 0;
+        FrameView v;
+        for (size_t cut = first; decoder.Next(&v) == 0; cut = stream.size()) {
+            size_t room = 0;
+            char* to = decoder.Space(decoder.Wanted(), &room);
+            if (at == 0) {
+                EXPECT_LE(room, decoder.Wanted() + 64);
+            }
+            const size_t n = std::min({cut, room, stream.size() - at});
+            std::memcpy(to, stream.data() + at, n);
+            decoder.Commit(n);
+            at += n;
+        }
+        EXPECT_EQ(v.body, big.body);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(v.body.data() + v.body.size()) % 64, 0u) << first;
+    }
+}
+
 TEST(FrameTest, SizesOutsideTheBoundsBreakTheStream) {
     const std::string cases[] = {
         std::string("\x04\x00\x00\x00\x01\x00\x00\x00", 8),  // shorter than kind and id
