@@ -83,3 +83,21 @@ int safe_save(const std::string& native, const std::function<int(std::FILE*)>& w
     }
     return safe_save_commit(&save);
 }
+
+bool replace_file(const std::string& native, const std::string& bytes) {
+    const std::string temp = native + "." + std::to_string(getpid());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        done += ok ? static_cast<size_t>(n) : 0;
+    }
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(temp.c_str(), native.c_str()) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}

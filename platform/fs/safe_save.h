@@ -31,3 +31,11 @@ struct SafeSaveFile {
 int safe_save_begin(const std::string& native, SafeSaveFile* save);
 int safe_save_commit(SafeSaveFile* save);
 void safe_save_abort(SafeSaveFile* save);
+
+// Replaces the file at `native` by `bytes` whole: written to "<native>.<pid>"
+// beside it (owner only, never through a link) and renamed over it, so a
+// reader sees the old content or the new, never a part. Not flushed to the
+// disk: for state that lives no longer than the programs that share it. The
+// caller serialises writers of one file. False (the target untouched) on
+// any failure.
+bool replace_file(const std::string& native, const std::string& bytes);

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "platform/fs/safe_save.h"
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/frame.h"
 #include "platform/status.h"
@@ -187,23 +188,7 @@ bool write(const std::string& dir, const Formats& formats) {
         w.Bytes(name_of(format));
         w.Bytes(data);
     }
-    const std::string path = dir + "/clipboard";
-    const std::string temp = path + ".new";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const std::string& bytes = w.Out();
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        ok = n > 0;
-        done += ok ? static_cast<size_t>(n) : 0;
-    }
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        unlink(temp.c_str());
-    return ok;
+    return replace_file(dir + "/clipboard", w.Out());
 }
 
 }  // namespace clipstore

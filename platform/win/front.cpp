@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/fs/safe_save.h"
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/status.h"
@@ -85,17 +86,7 @@ bool describe(HWND hwnd, FrontWindow* f) {
 
 // Replaces the record whole: readers never see a part of one.
 bool write_record(const std::string& path, const Record& r) {
-    const std::string temp = path + "." + std::to_string(getpid());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const std::string line = encode(r);
-    const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return replace_file(path, encode(r));
 }
 
 // A record of another process counts while that process lives in the slot

@@ -210,12 +210,13 @@ TEST_F(CrossProcessTest, DataBeyondTheCapOrADamagedStoreReadsEmptyAndAnUnstoredC
 
     // A close whose data cannot be stored says so; the stored data stays.
     set_text("stored");
-    std::filesystem::create_directory(dir_->file("desktop/clipboard.new"));
+    const std::string temp = dir_->file("desktop/clipboard." + std::to_string(getpid()));
+    std::filesystem::create_directory(temp);
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     SetClipboardData(CF_TEXT, "lost", 5);
     EXPECT_FALSE(CloseClipboard());
-    std::filesystem::remove(dir_->file("desktop/clipboard.new"));
+    std::filesystem::remove(temp);
     EXPECT_EQ(text(), "stored");
 }
 
