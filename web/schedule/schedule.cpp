@@ -32,22 +32,22 @@ ON_UPDATE_COMMAND_UI(ID_SCHEDULE_ADD_PAGE, OnUpdateScheduleCommand)
 ON_COMMAND(ID_SCHEDULE_TRANS_ALL_NOW, OnTranslateAllNow)
 END_MESSAGE_MAP()
 
+void ScheduleDialogHooks::Refill() const {
+    if (g_scheduleDlg != nullptr && refill != nullptr)
+        refill(g_scheduleDlg);
+}
+
+void ScheduleDialogHooks::Select(int index) const {
+    if (g_scheduleDlg != nullptr && select != nullptr)
+        select(g_scheduleDlg, index);
+}
+
+void ScheduleDialogHooks::Redraw() const {
+    if (g_scheduleDlg != nullptr && redraw != nullptr)
+        redraw(g_scheduleDlg);
+}
+
 namespace schedule_cmd {
-
-void refill_dialog() {
-    if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.refill != nullptr)
-        g_scheduleDialogHooks.refill(g_scheduleDlg);
-}
-
-void select_in_dialog(int index) {
-    if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.select != nullptr)
-        g_scheduleDialogHooks.select(g_scheduleDlg, index);
-}
-
-void redraw_dialog() {
-    if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.redraw != nullptr)
-        g_scheduleDialogHooks.redraw(g_scheduleDlg);
-}
 
 void load_weekday_names() {
     for (int day = 0; day < 7; ++day)
@@ -163,7 +163,7 @@ int CScheduleCmd::AddPage(const std::string& url, const std::string& title) {
     ShowDialog();
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i]->title == title && entries_[i]->url == url) {
-            schedule_cmd::select_in_dialog(static_cast<int>(i));
+            g_scheduleDialogHooks.Select(static_cast<int>(i));
             return static_cast<int>(i);
         }
     if (!CanAdd())
@@ -173,8 +173,8 @@ int CScheduleCmd::AddPage(const std::string& url, const std::string& title) {
     entry->url = url;
     entry->lastCheck = GetWallTime();
     const int index = Append(std::move(entry));
-    schedule_cmd::refill_dialog();
-    schedule_cmd::select_in_dialog(index);
+    g_scheduleDialogHooks.Refill();
+    g_scheduleDialogHooks.Select(index);
     modified_ = 1;
     if (autoSave_ != 0)
         Save();
@@ -220,7 +220,7 @@ void CScheduleCmd::ForgetResult(const std::string& file) {
     // person's to save.
     if (modified_ == 0)
         Save();
-    schedule_cmd::redraw_dialog();
+    g_scheduleDialogHooks.Redraw();
 }
 
 void CScheduleCmd::ForgetAllResults() {
@@ -232,7 +232,7 @@ void CScheduleCmd::ForgetAllResults() {
         return;
     if (modified_ == 0)
         Save();
-    schedule_cmd::redraw_dialog();
+    g_scheduleDialogHooks.Redraw();
 }
 
 void CScheduleCmd::OnTick() {

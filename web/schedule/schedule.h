@@ -72,6 +72,12 @@ struct ScheduleDialogHooks {
     void (*select)(CScheduleDlg* dialog, int index) = nullptr;
     // Redraws the list after entries' texts changed.
     void (*redraw)(CScheduleDlg* dialog) = nullptr;
+
+    // The calls the schedule makes: each does nothing while no dialog is
+    // open or its function is null.
+    void Refill() const;
+    void Select(int index) const;
+    void Redraw() const;
 };
 extern ScheduleDialogHooks g_scheduleDialogHooks;
 // The trace of the runs: off unless a developer sets it; appended to

@@ -89,8 +89,7 @@ void CScheduleCmd::RunOne(ScheduleEntry* entry) {
     const int ok = RunEntry(entry);
     if (schedule_run::listed(entries_, entry))
         entry->SetStatus(ok != 0 ? 0 : 1);
-    if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.redraw != nullptr)
-        g_scheduleDialogHooks.redraw(g_scheduleDlg);
+    g_scheduleDialogHooks.Redraw();
     Save();
     g_scheduleRunning = 0;
 }

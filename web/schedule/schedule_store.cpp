@@ -105,8 +105,7 @@ BOOL CScheduleCmd::Load(BOOL resetTimes) {
     if (!whole)
         loaded.clear();
     entries_ = std::move(loaded);
-    if (g_scheduleDlg != nullptr && g_scheduleDialogHooks.refill != nullptr)
-        g_scheduleDialogHooks.refill(g_scheduleDlg);
+    g_scheduleDialogHooks.Refill();
     modified_ = 0;
     return whole ? TRUE : FALSE;
 }
