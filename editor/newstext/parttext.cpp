@@ -103,23 +103,6 @@ int whole_prefix(const char* text, int n, Source source, uint8_t kanjiMode) {
     return n;
 }
 
-// UTF-8 to Shift-JIS, a character at a time where the whole does not go.
-void utf8_to_sjis(std::string_view text, std::string& out) {
-    if (text_to_sjis(text, out) == ST_OK)
-        return;
-    out.clear();
-    std::string one;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t len = std::min<std::size_t>(
-            utf8_length(static_cast<unsigned char>(text[i])), text.size() - i);
-        if (text_to_sjis(text.substr(i, len), one) == ST_OK)
-            out += one;
-        else
-            out += kGeta;
-        i += len;
-    }
-}
-
 }  // namespace
 
 bool source_of_charset(std::string_view charset, Source* source) {
@@ -192,7 +175,7 @@ void PartText::convert(const char* bytes, int length) {
     }
     if (source_ == Source::Utf8) {
         std::string sjis;
-        utf8_to_sjis(std::string_view(bytes, length), sjis);
+        text_to_sjis_marked(std::string_view(bytes, length), kGeta, sjis);
         write_sjis(sjis);
         return;
     }

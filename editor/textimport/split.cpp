@@ -100,23 +100,9 @@ std::string normalise(const char* text, int n) {
 // (or a broken sequence) becomes 〓 and counts in `replaced`.
 int append_utf8(std::string_view text, StrBuf* out, uint32_t* replaced) {
     std::string sjis;
-    if (text_to_sjis(text, sjis) != ST_OK) {
-        sjis.clear();
-        for (size_t i = 0; i < text.size();) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            len = std::min(len, text.size() - i);
-            std::string one;
-            if (text_to_sjis(text.substr(i, len), one) == ST_OK) {
-                sjis += one;
-            } else {
-                sjis += kUnheldMark;
-                if (replaced != nullptr)
-                    ++*replaced;
-            }
-            i += len;
-        }
-    }
+    const std::size_t marks = text_to_sjis_marked(text, kUnheldMark, sjis);
+    if (replaced != nullptr)
+        *replaced += uint32_t(marks);
     return strbuf_append(out, sjis.data(), int(sjis.size()));
 }
 

@@ -57,6 +57,40 @@ int text_to_utf8(std::string_view sjis, std::string& out) {
     return conv.run(sjis, out);
 }
 
+std::size_t utf8_char_bytes(std::string_view s, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (n == 0 || i + n > s.size())
+        return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
+std::size_t text_to_sjis_marked(std::string_view utf8, std::string_view mark, std::string& out) {
+    if (text_to_sjis(utf8, out) == ST_OK)
+        return 0;
+    out.clear();
+    std::size_t replaced = 0;
+    std::string one;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = utf8_char_bytes(utf8, i);
+        if (text_to_sjis(utf8.substr(i, n), one) == ST_OK) {
+            out += one;
+        } else {
+            out += mark;
+            ++replaced;
+        }
+        i += n;
+    }
+    return replaced;
+}
+
 std::size_t text_copy(char* out, std::size_t size, std::string_view sjis) {
     const std::size_t n = text_fit(sjis, size - 1);
     sjis.copy(out, n);

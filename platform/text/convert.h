@@ -32,6 +32,15 @@ constexpr int text_char_bytes(const char* p) {
 // `out` is then empty.
 int text_to_sjis(std::string_view utf8, std::string& out);
 
+// Bytes of the UTF-8 character at s[i] when a lead byte and its
+// continuation bytes form one there, else 1 (a stray or cut byte alone).
+std::size_t utf8_char_bytes(std::string_view s, std::size_t i);
+
+// Converts UTF-8 to Shift-JIS keeping what converts: a character with no
+// Shift-JIS form, or a byte that is not part of a UTF-8 character, becomes
+// `mark`. Returns how many were replaced; `out` holds the text either way.
+std::size_t text_to_sjis_marked(std::string_view utf8, std::string_view mark, std::string& out);
+
 // Converts Shift-JIS to UTF-8. Returns ST_OK, or ST_BAD_ARG when the input
 // holds a byte sequence that is not a code page 932 character (a lone lead
 // byte at the end included); `out` is then empty.

@@ -91,6 +91,43 @@ TEST(TextConvert, LeadBytesAndCharacterLengths) {
     }
 }
 
+// Each UTF-8 character converts or becomes the mark on its own: a broken
+// sequence marks its lead byte only, so the ASCII after it survives.
+TEST(TextConvert, MarkedConversionKeepsWhatConverts) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string sjis;
+        std::size_t replaced;
+    };
+    const Case cases[] = {
+        {"all converts", utf8(u8"aソ"), "aソ", 0},
+        {"no Shift-JIS form", utf8(u8"a\U0001F600b"), "a?b", 1},
+        {"lead without continuation",
+         "\xE3"
+         "AB",
+         "?AB", 1},
+        {"cut at the end", "a\xE3\x81", "a??", 2},
+        {"stray continuation byte",
+         "\x81"
+         "a",
+         "?a", 1},
+        {"overlong lead byte",
+         "\xF8\x88"
+         "a",
+         "??a", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out = "old";
+        EXPECT_EQ(text_to_sjis_marked(c.utf8, "?", out), c.replaced);
+        EXPECT_EQ(out, c.sjis);
+    }
+    EXPECT_EQ(utf8_char_bytes(utf8(u8"aソ"), 1), 3u);
+    EXPECT_EQ(utf8_char_bytes(utf8(u8"\U0001F600"), 0), 4u);
+    EXPECT_EQ(utf8_char_bytes("\xC3(", 0), 1u);
+}
+
 TEST(TextConvert, CopyEndsWithNulAndNeverSplitsACharacter) {
     struct Case {
         std::string text;
