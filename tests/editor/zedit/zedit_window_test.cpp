@@ -381,12 +381,9 @@ TEST_F(ZEditWindow, ScrollToPositionMovesTheLeastNeeded) {
 // old one stays), a one-sided text at most 2047 characters (the rest is cut).
 TEST_F(ZEditWindow, SetSentenceTextKeepsTheModelsLimits) {
     constexpr uint16_t kOneSided = 0x42B6;  // marked text, neither paired nor side by side
-    const std::string wide2047 = [] {
-        std::string s;
-        for (int i = 0; i < 2047; ++i)
-            s += "あ";
-        return s;
-    }();
+    std::string wide2047;                   // 2047 double-byte characters
+    while (wide2047.size() < 2 * 2047)
+        wide2047 += "あ";
     struct Case {
         const char* name;
         uint16_t style;
