@@ -132,8 +132,8 @@ UINT Transrv::StartServerProgram() {
     return 0;
 }
 
-void Transrv::ClearTransfer() {
-    std::memset(transfer_, 0, kTrnTransferRoom);
+void Transrv::ClearTransfer(long bytes) {
+    std::memset(transfer_, 0, static_cast<size_t>(std::clamp(bytes, 0L, kTrnTransferRoom)));
 }
 
 template <class F>
@@ -232,9 +232,11 @@ long Transrv::TranslateSimple(long kind, const char* text, long* length, char* o
     CallString info(kInfoBlockBytes);
     CallString dumy(4, u"dumy");
     put_phrases(phrases, info.p);
-    ClearTransfer();
     const long room = *length;
     BSTR* result = handle_ == 0 || notifyCmd == 0 ? &transfer_ : &dumy.p;
+    // The transfer string goes out whole only as the result; otherwise what
+    // is read from it (within the caller's room) is all that must be zero.
+    ClearTransfer(result == &transfer_ ? kTrnTransferRoom : room);
     const long st = Guard([&] {
         return srv_->TranslateSimple(handle_, kind, text, length, result, &info.p,
                                      handle_ == 0 ? 0 : notifyCmd);

@@ -161,7 +161,8 @@ public:
 private:
     void Connect();
     UINT StartServerProgram();
-    void ClearTransfer();
+    // Zeroes the transfer string, or only its first `bytes` (at most all).
+    void ClearTransfer(long bytes = kTrnTransferRoom);
     template <class F>
     long Guard(F call);
     // call(long* length, BSTR* text): the transfer string as the text.

@@ -149,23 +149,41 @@ int GapArray::DeleteItem(uint32_t k) {
     return 0;
 }
 
-int GapArray::ReplaceItem(uint32_t k, const uint16_t* data, uint32_t n) {
-    // Room is made before the old item goes, so a failure keeps it.
+uint16_t* GapArray::ResizeItem(uint32_t k, uint32_t n, int* status) {
+    *status = -1;
     if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords)
-        return -1;
-    if (int status = EnsureRoom(n); status < 0)
+        return nullptr;
+    // Room is made before the old item goes, so a failure keeps it.
+    if ((*status = EnsureRoom(n)) < 0)
+        return nullptr;
+    // With the gap right after the item, the item ends where the gap
+    // begins: moving that one bound resizes it, and the bounds of the other
+    // items stay where they are.
+    MoveGap(k);
+    bounds_[k] = bounds_[k - 1] + n;
+    return words_ + bounds_[k - 1];
+}
+
+int GapArray::ReplaceItem(uint32_t k, const uint16_t* data, uint32_t n) {
+    int status;
+    uint16_t* item = ResizeItem(k, n, &status);
+    if (!item)
         return status;
-    DeleteItem(k);
-    return InsertItem(k - 1, data, n);
+    if (n)
+        std::memmove(item, data, n * sizeof(uint16_t));
+    return 0;
 }
 
 int GapArray::ReplaceFilled(uint32_t k, uint16_t first, uint16_t fill, uint32_t n) {
-    if (!IsUsable() || k == 0 || k > count_ || n > kMaxItemWords)
-        return -1;
-    if (int status = EnsureRoom(n); status < 0)
+    int status;
+    uint16_t* item = ResizeItem(k, n, &status);
+    if (!item)
         return status;
-    DeleteItem(k);
-    return InsertFilled(k - 1, first, fill, n);
+    if (n) {
+        item[0] = first;
+        std::fill(item + 1, item + n, fill);
+    }
+    return 0;
 }
 
 uint16_t GapArray::GetItem(uint32_t k, uint16_t** words) const {

@@ -42,6 +42,9 @@ public:
 private:
     // Opens an item of n words after item k and returns its first word.
     uint16_t* OpenItem(uint32_t k, uint32_t n, int* status);
+    // Makes item k n words long in place (its first words kept up to the
+    // shorter length) and returns its first word.
+    uint16_t* ResizeItem(uint32_t k, uint32_t n, int* status);
     uint32_t Interval(uint32_t k) const { return k <= gapAfter_ ? k - 1 : k; }
     uint32_t GapSize() const { return bounds_[gapAfter_ + 1] - bounds_[gapAfter_]; }
 

@@ -112,8 +112,13 @@ int ZEdit::DeleteChars(uint32_t sentence, int position, int count, int side) {
 int ZEdit::SetSentenceText(uint32_t sentence, const char* text, int side) {
     if (!model_)
         return -1;
-    SentenceBuffer buffer(SB_WORK_MAX, model_->bufferFlags);
-    buffer.SetString(text != nullptr ? text : "");
+    // Sized to the text (at most SB_WORK_MAX characters, as always): no
+    // arrays of the largest capacity are made and filled for every sentence.
+    if (text == nullptr)
+        text = "";
+    SentenceBuffer buffer(static_cast<uint16_t>(std::min<size_t>(std::strlen(text), SB_WORK_MAX)),
+                          model_->bufferFlags);
+    buffer.SetString(text);
     int result = model_->SetSentenceText(sentence, buffer, side, 1);
     if (result >= 0) {
         SetModified(sentence);
@@ -199,7 +204,8 @@ int ZEdit::GetSentenceText(uint32_t sentence, char* out, int size, int side, int
     out[0] = 0;
     if (!model_)
         return -1;
-    SentenceBuffer text(SB_WORK_MAX, SB_FLAGS);
+    // Reading grows the buffer to the sentence.
+    SentenceBuffer text(SB_READ_START, SB_FLAGS);
     if (int r = model_->GetSentence(sentence, text, side); r < 0)
         return r;
     if (withTags == 1 && phrases_) {

@@ -2,6 +2,7 @@
 // the wrappers' dispids, the copy rules, completions and transport failures.
 #include "app/trnsrv/transrv.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -236,6 +237,30 @@ TEST_F(TransrvTest, AsynchronousResultsTakeOneOrTwoCalls) {
         } else {
             EXPECT_EQ(out[0], '#') << c.bytes;
         }
+    }
+}
+
+// An asynchronous call gives the caller's buffer back empty across its whole
+// room, whatever an earlier synchronous translation left in the transfer
+// string.
+TEST_F(TransrvTest, AsynchronousCallsLeaveTheRoomEmpty) {
+    const std::string earlier = fake_text(8000);
+    Script([&](CFakeTrnSrv& f) { f.sentences["long"] = {0, earlier}; });
+    for (long room : {4L, 2047L, 10240L}) {
+        std::vector<char> out(16384, '#');
+        long length = static_cast<long>(out.size());
+        ASSERT_EQ(trn_->TranslateSimple(0, "long", &length, out.data(), nullptr, 0), 0);
+        ASSERT_EQ(out[0], earlier[0]);
+        out.assign(out.size(), '#');
+        length = room;
+        ASSERT_EQ(trn_->TranslateSimple(0, "s", &length, out.data(), nullptr, TRN_CMD_TRANSLATED),
+                  0)
+            << room;
+        ASSERT_TRUE(WaitCommand(TRN_CMD_TRANSLATED)) << room;
+        const auto zeros = static_cast<size_t>(std::count(out.begin(), out.begin() + room, 0));
+        EXPECT_EQ(zeros, static_cast<size_t>(room)) << room;
+        EXPECT_EQ(out[static_cast<size_t>(room)], '#') << room;
+        commands().clear();
     }
 }
 

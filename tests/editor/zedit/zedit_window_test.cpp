@@ -376,6 +376,46 @@ TEST_F(ZEditWindow, ScrollToPositionMovesTheLeastNeeded) {
     }
 }
 
+// A sentence's text set whole is stored as given up to the model's limits:
+// a pair keeps at most 1024 bytes a side (a longer text is refused and the
+// old one stays), a one-sided text at most 2047 characters (the rest is cut).
+TEST_F(ZEditWindow, SetSentenceTextKeepsTheModelsLimits) {
+    constexpr uint16_t kOneSided = 0x42B6;  // marked text, neither paired nor side by side
+    std::string wide2047;                   // 2047 double-byte characters
+    while (wide2047.size() < 2 * 2047)
+        wide2047 += "あ";
+    struct Case {
+        const char* name;
+        uint16_t style;
+        int side;
+        std::string text;
+        bool stored;
+        std::string expected;
+    } cases[] = {
+        {"pair, 1024 bytes", kPaneStyle, 1, std::string(1024, 'a'), true, std::string(1024, 'a')},
+        {"pair, 1025 bytes", kPaneStyle, 1, std::string(1025, 'a'), false, "old"},
+        {"pair, 512 wide", kPaneStyle, 0, wide2047.substr(0, 1024), true, wide2047.substr(0, 1024)},
+        {"pair, empty", kPaneStyle, 1, "", true, ""},
+        {"one side, 3000 bytes", kOneSided, 0, std::string(3000, 'b'), true,
+         std::string(2047, 'b')},
+        {"one side, 2047 wide", kOneSided, 0, wide2047, true, wide2047},
+        {"one side, 2100 wide", kOneSided, 0, wide2047 + "いいいいい", true, wide2047},
+    };
+    for (const Case& c : cases) {
+        Make({}, c.style);
+        ASSERT_GE(edit->InsertSentence(0, "old", c.style == kPaneStyle ? "old" : nullptr), 0)
+            << c.name;
+        const int status = edit->SetSentenceText(1, c.text.c_str(), c.side);
+        EXPECT_EQ(status >= 0, c.stored) << c.name;
+        std::vector<char> out(8192, '#');
+        EXPECT_GE(edit->GetSentenceText(1, out.data(), static_cast<int>(out.size()), c.side, 0), 0)
+            << c.name;
+        const std::string stored(out.data());
+        EXPECT_EQ(stored.size(), c.expected.size()) << c.name;
+        EXPECT_TRUE(stored == c.expected) << c.name;
+    }
+}
+
 // With nothing to draw on (no display) the window still lays out, scrolls
 // and follows edits; given a surface again it paints what it laid out.
 TEST_F(ZEditWindow, WithoutASurfaceRowsAreLaidOutButNotPainted) {
