@@ -37,6 +37,12 @@ protected:
         int r = ixf_next(h, key, &len, &pos);
         return r == 1 || r == ST_CAPACITY ? std::string(key) : "<" + std::to_string(r) + ">";
     }
+    // Keys k0000, k0001, ... in key order.
+    static std::string key_of(int i) {
+        char k[8];
+        std::snprintf(k, sizeof k, "k%04d", i);
+        return k;
+    }
     static int find(int h, const std::string& key, int32_t* pos = nullptr) {
         std::vector<char> k(key.begin(), key.end());
         k.push_back(0);
@@ -99,11 +105,6 @@ TEST_F(IxfFaultTest, AFileCutShortUnderAReaderGivesAStatus) {
 TEST_F(IxfFaultTest, AReaderGoingBackAndForthOverManyBlocksFindsEachRecord) {
     constexpr int kBlock = 64, kKeys = 800;
     int h = open(kDict, kBlock);
-    auto key_of = [](int i) {
-        char k[8];
-        std::snprintf(k, sizeof k, "k%04d", i);
-        return std::string(k);
-    };
     for (int i = 0; i < kKeys; ++i)
         ASSERT_EQ(put(h, key_of(i), "v" + std::to_string(i)), ST_OK);
     ASSERT_EQ(ixf_close(h), ST_OK);
@@ -147,11 +148,6 @@ TEST_F(IxfFaultTest, AReaderGoingBackAndForthOverManyBlocksFindsEachRecord) {
 TEST_F(IxfFaultTest, SearchesAskedAgainAnswerAsTheFirstTime) {
     constexpr int kBlock = 64, kKeys = 700;
     int h = open(kDict, kBlock);
-    auto key_of = [](int i) {
-        char k[8];
-        std::snprintf(k, sizeof k, "k%04d", i);
-        return std::string(k);
-    };
     for (int i = 0; i < kKeys; i += 2)  // the odd keys are missing
         ASSERT_EQ(put(h, key_of(i), "v"), ST_OK);
     auto prefix = [](const void* key, const void* stored) {
