@@ -1,7 +1,9 @@
 // Start-up of the engine from the staged program folder, against its floor:
 // a process that starts the engine (eng_init) and ends, beside a process of
 // the same program that opens and maps the files the engine held open after
-// its start and ends without reading them. The same for the Japanese-to-
+// its start and ends without reading them. The files are listed by one
+// untimed start before the rounds, so that a timed start does nothing but
+// start. The same for the Japanese-to-
 // English translator of jedesk.srv: opened and its first sentence translated,
 // beside mapping the files it has mapped then (its lexicon, MeCab's
 // dictionary). Each is the best of several rounds,
@@ -52,10 +54,13 @@ void print_open_files(std::FILE* out) {
     closedir(d);
 }
 
+// Starts the engine; lists the files it holds open when listPath is given.
 int start_engine(const char* listPath) {
     std::string root;
     if (path_from_native(SUITE_STAGE_DIR, root) != 0 || eng_init(root.c_str()) != 0)
         return 1;
+    if (!listPath)
+        return 0;
     if (std::FILE* out = std::fopen(listPath, "w")) {
         print_open_files(out);
         std::fclose(out);
@@ -86,11 +91,15 @@ void print_mapped_files(std::FILE* out) {
     std::fclose(maps);
 }
 
+// Opens the translator and translates a sentence; lists the files mapped then
+// when listPath is given.
 int start_translator(const char* listPath) {
     JeTranslator tr;
     JeSentence s;
     if (tr.Open(SUITE_STAGE_DIR) != 0 || tr.Translate("猫が寝る。", s) != 0)
         return 1;
+    if (!listPath)
+        return 0;
     if (std::FILE* out = std::fopen(listPath, "w")) {
         print_mapped_files(out);
         std::fclose(out);
@@ -127,8 +136,12 @@ bool run(const char* self, const char* mode, const char* listPath, Figure& best)
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--engine") == 0)
         return start_engine(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
+        return start_engine(nullptr);
     if (argc == 3 && std::strcmp(argv[1], "--jesrv") == 0)
         return start_translator(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--jesrv-start") == 0)
+        return start_translator(nullptr);
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
         return bench_map_files(argv[2], false);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
@@ -137,10 +150,10 @@ int main(int argc, char** argv) {
     if (fd < 0)
         return 1;
     close(fd);
-    Figure engine, floor;
-    bool ok = true;
+    Figure engine, floor, listing;
+    bool ok = run("/proc/self/exe", "--engine", listPath, listing);
     for (int i = 0; ok && i < rounds; ++i)
-        ok = run("/proc/self/exe", "--engine", listPath, engine) &&
+        ok = run("/proc/self/exe", "--start", listPath, engine) &&
              run("/proc/self/exe", "--floor", listPath, floor);
     unlink(listPath);
     if (!ok) {
@@ -154,8 +167,9 @@ int main(int argc, char** argv) {
     std::printf("ratio: %.2f\n", engine.seconds / floor.seconds);
 
     Figure translator, translatorFloor;
+    ok = run("/proc/self/exe", "--jesrv", listPath, listing);
     for (int i = 0; ok && i < rounds; ++i)
-        ok = run("/proc/self/exe", "--jesrv", listPath, translator) &&
+        ok = run("/proc/self/exe", "--jesrv-start", listPath, translator) &&
              run("/proc/self/exe", "--floor", listPath, translatorFloor);
     unlink(listPath);
     if (!ok) {

@@ -139,6 +139,10 @@ void ent_unescape(const char* text, char* out);
 // ent_key_compare orders whole headwords (the order of user-dictionary keys):
 // below, equal or above zero.
 int ent_key_compare(const char* a, const char* b, int mode);
+// Compares word with text's first strlen(word) bytes in mode 2 (as
+// ent_key_compare with text cut to that length): 0 when text begins with the
+// word.
+int ent_key_compare_start(const char* word, const char* text);
 // Compares n bytes of key a (behind its leading separators, which b must
 // repeat exactly) with text b, case-folded with the exact difference as
 // tie-break: 0 on agreement when a goes on with a separator, 1 when it goes

@@ -71,6 +71,20 @@ int ent_key_compare(const char* a, const char* b, int mode) {
     }
 }
 
+int ent_key_compare_start(const char* word, const char* text) {
+    const auto* p = reinterpret_cast<const Byte*>(word);
+    const auto* q = reinterpret_cast<const Byte*>(text);
+    bool trail = false;
+    for (size_t i = 0; p[i] != 0; ++i) {
+        int fa = fold(p[i], trail);
+        int fb = fold(q[i], trail);
+        if (fa != fb)
+            return i == 0 ? first_char_order(p[0], q[0], fa - fb) : fa - fb;
+        trail = next_is_trail(p[i], trail);
+    }
+    return 0;
+}
+
 namespace {
 
 // The common part of the prefix comparisons: the leading separators of a

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dict/entrycomp/record.h"
@@ -165,5 +166,8 @@ struct EntKeyItem {
 };
 // Builds a key; reads one (false when malformed).
 std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items);
+// The same into key, whose room is kept.
+void ent_key_make_into(std::vector<char>& key, std::string_view headword,
+                       const std::vector<EntKeyItem>& items);
 bool ent_key_parse(const char* key, int room, std::string& headword,
                    std::vector<EntKeyItem>& items);

@@ -12,6 +12,13 @@ int g_caseMode = 0;
 
 std::vector<char> ent_key_make(const std::string& headword, const std::vector<EntKeyItem>& items) {
     std::vector<char> key;
+    ent_key_make_into(key, headword, items);
+    return key;
+}
+
+void ent_key_make_into(std::vector<char>& key, std::string_view headword,
+                       const std::vector<EntKeyItem>& items) {
+    key.clear();
     le_append16(key, static_cast<uint32_t>(4 + 8 * items.size()));
     le_append16(key, static_cast<uint32_t>(items.size()));
     for (const EntKeyItem& item : items) {
@@ -24,7 +31,6 @@ std::vector<char> ent_key_make(const std::string& headword, const std::vector<En
     do
         key.push_back('\0');
     while (key.size() % 4 != 0);
-    return key;
 }
 
 bool ent_key_parse(const char* key, int room, std::string& headword,

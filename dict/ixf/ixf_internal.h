@@ -92,6 +92,19 @@ struct File {
     static constexpr int kKeptBlocks = 256;
     std::vector<std::vector<uint8_t>> kept;
     int keptCount = 0;
+    // A read-only file's recent searches, by key bytes and comparison (one
+    // place per hash of them): where each left the cursor. A search asked
+    // again takes the cursor from here instead of searching the blocks. Made
+    // at the first search.
+    struct Remembered {
+        ixf_compare_fn compare = nullptr;
+        std::string key;
+        int block = -1;
+        int cursor = -1;
+        int found = 0;
+    };
+    static constexpr int kRemembered = 1024;
+    std::vector<Remembered> remembered;
 
     bool has(uint32_t flag) const { return (flags & flag) != 0; }
     bool read_only() const { return has(IXF_READ_ONLY) || has(IXF_READ_ONLY_SIZED); }

@@ -6,6 +6,8 @@
 // over the end of a block into the next one, so a repeated key belongs to the
 // last block whose lower bound is smaller: that is where the first of the
 // equal keys lies, and where a new one goes in front of them.
+#include <string_view>
+
 #include "dict/ixf/ixf_internal.h"
 
 namespace ixf {
@@ -79,11 +81,10 @@ static int step(File& f, bool* moved) {
     return ST_OK;
 }
 
-int search(File& f, const void* key, ixf_compare_fn compare, Found* found) {
-    *found = Found::miss;
-    f.hasCursor = false;
-    if (f.dir.empty())
-        return ST_OK;
+namespace {
+
+// The search itself: the block of the key, then the key in it.
+int search_blocks(File& f, const void* key, ixf_compare_fn compare, Found* found) {
     int d = choose_block(f, key, compare);
     int status = load_block(f, d < 0 ? 0 : d);
     if (status < 0)
@@ -116,6 +117,43 @@ int search(File& f, const void* key, ixf_compare_fn compare, Found* found) {
         }
         *found = Found::deleted;
     }
+}
+
+// The place of a read-only file's memory of the search for the key.
+File::Remembered& remembered(File& f, std::string_view key, ixf_compare_fn compare) {
+    if (f.remembered.empty())
+        f.remembered.resize(File::kRemembered);
+    uint64_t h = 14695981039346656037ull ^ reinterpret_cast<uintptr_t>(compare);
+    for (char c : key)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return f.remembered[(h ^ (h >> 29)) % File::kRemembered];
+}
+
+}  // namespace
+
+int search(File& f, const void* key, ixf_compare_fn compare, Found* found) {
+    *found = Found::miss;
+    f.hasCursor = false;
+    if (f.dir.empty())
+        return ST_OK;
+    const int size = f.read_only() ? caller_key_size(f, key) : -1;
+    if (size < 0)
+        return search_blocks(f, key, compare, found);
+    const std::string_view bytes(static_cast<const char*>(key), static_cast<size_t>(size));
+    File::Remembered& r = remembered(f, bytes, compare);
+    if (r.compare == compare && r.key == bytes) {
+        const int status = load_block(f, r.block);
+        if (status < 0)
+            return status;
+        f.hasCursor = true;
+        f.cursor = r.cursor;
+        *found = static_cast<Found>(r.found);
+        return ST_OK;
+    }
+    const int status = search_blocks(f, key, compare, found);
+    if (status == ST_OK && f.hasCursor && f.loaded >= 0)
+        r = {compare, std::string(bytes), f.loaded, f.cursor, static_cast<int>(*found)};
+    return status;
 }
 
 namespace {

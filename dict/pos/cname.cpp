@@ -1,5 +1,6 @@
-// The code-name table: sys.ft read into entries in file order (names found by
-// binary search) and a hash table of 977 buckets (codes found by hashing).
+// The code-name table: sys.ft read whole into entries in file order (names
+// found by binary search) and a hash table of 977 buckets held in one array
+// (codes found by hashing).
 #include "dict/pos/cname.h"
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -27,7 +27,10 @@ struct Entry {
 };
 
 std::vector<Entry> g_entries;
-std::vector<std::vector<int>> g_buckets;  // entry indices, file order
+// Entry indices by bucket, file order within each: bucket b's are
+// g_bucketed[g_bucketStart[b]] up to g_bucketed[g_bucketStart[b + 1]].
+std::vector<int> g_bucketStart;
+std::vector<int> g_bucketed;
 
 // The engine asks for the same few names (written as literals) for every
 // word it scores: each thread remembers, by the name's address, the entry a
@@ -80,9 +83,31 @@ bool parseLine(const std::string& line, Entry& e) {
     return true;
 }
 
-struct NamesFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// The whole file into text; false when it cannot be read.
+bool readWhole(const char* path, std::string& text) {
+    std::FILE* f = path_fopen(path, "r");
+    if (!f)
+        return false;
+    char chunk[8192];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+        text.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+// The buckets of the entries read, by a stable counting sort.
+void buildBuckets() {
+    g_bucketStart.assign(kBuckets + 1, 0);
+    for (const Entry& e : g_entries)
+        ++g_bucketStart[bucketOf(e.code) + 1];
+    for (int b = 0; b < kBuckets; ++b)
+        g_bucketStart[b + 1] += g_bucketStart[b];
+    std::vector<int> next(g_bucketStart.begin(), g_bucketStart.end() - 1);
+    g_bucketed.resize(g_entries.size());
+    for (std::size_t i = 0; i < g_entries.size(); ++i)
+        g_bucketed[next[bucketOf(g_entries[i].code)]++] = static_cast<int>(i);
+}
 
 }  // namespace
 
@@ -90,16 +115,18 @@ int cname_load(const char* path) {
     if (!g_entries.empty())
         return ST_OK;
     g_generation.fetch_add(1, std::memory_order_relaxed);
-    std::unique_ptr<std::FILE, NamesFileCloser> f(path_fopen(path, "r"));
-    if (!f)
-        return ST_FILE_OPEN;
     try {
+        std::string text;
+        if (!readWhole(path, text))
+            return ST_FILE_OPEN;
         std::string line;
         Entry e;
-        for (int c = 0; c != EOF;) {
-            line.clear();
-            while ((c = std::fgetc(f.get())) != EOF && c != '\n')
-                line.push_back(static_cast<char>(c));
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos)
+                end = text.size();
+            line.assign(text, at, end - at);
+            at = end + 1;
             if (!parseLine(line, e))
                 continue;
             if (g_entries.size() == static_cast<std::size_t>(CNAME_MAX_ENTRIES)) {
@@ -110,9 +137,7 @@ int cname_load(const char* path) {
         }
         if (g_entries.empty())
             return ST_OK;
-        g_buckets.assign(kBuckets, {});
-        for (std::size_t i = 0; i < g_entries.size(); ++i)
-            g_buckets[bucketOf(g_entries[i].code)].push_back(static_cast<int>(i));
+        buildBuckets();
     } catch (const std::bad_alloc&) {
         cname_free();
         return ST_NO_MEMORY;
@@ -124,8 +149,10 @@ void cname_free() {
     g_generation.fetch_add(1, std::memory_order_relaxed);
     g_entries.clear();
     g_entries.shrink_to_fit();
-    g_buckets.clear();
-    g_buckets.shrink_to_fit();
+    g_bucketStart.clear();
+    g_bucketStart.shrink_to_fit();
+    g_bucketed.clear();
+    g_bucketed.shrink_to_fit();
 }
 
 int cname_code(const char* name) {
@@ -156,11 +183,12 @@ int cname_code(const char* name) {
 }
 
 const char* cname_name(int code) {
-    if (code == 0 || g_buckets.empty())
+    if (code == 0 || g_bucketStart.empty())
         return "";
-    for (int i : g_buckets[bucketOf(code)])
-        if (g_entries[i].code == code)
-            return g_entries[i].name.c_str();
+    const int b = bucketOf(code);
+    for (int k = g_bucketStart[b]; k < g_bucketStart[b + 1]; ++k)
+        if (const Entry& e = g_entries[g_bucketed[k]]; e.code == code)
+            return e.name.c_str();
     return "";
 }
 

@@ -1,9 +1,12 @@
-// Key dictionary reader: a page bisection over the in-memory page table, then
-// a walk over the key records of the key file, which is mapped whole. Every
-// record is copied out of the file and checked before it is used (and must fit
-// the 2048-byte window that bounds a record), so a damaged file, or one cut
-// short or changed while it is mapped, ends a search with a status instead of
-// a read outside the file.
+// Key dictionary reader: a page bisection over the page table, then a walk
+// over the key records of the key file. Both files are mapped whole. The page
+// table's offsets are checked and copied when the dictionary opens; its
+// prefixes are read where they are mapped, each copied before it is compared,
+// and a table cut short under the reader ends the search with a status. Every
+// record is copied out of the key file and checked before it is used (and
+// must fit the 2048-byte window that bounds a record), so a damaged file, or
+// one cut short or changed while it is mapped, ends a search with a status
+// instead of a read outside the file.
 #include "dict/records/keydict.h"
 
 #include <algorithm>
@@ -20,17 +23,15 @@
 
 namespace {
 
-struct PageEntry {
-    int offset;                        // -1: no record starts in the page
-    int length;                        // of the prefix
-    char prefix[DKY_PREFIX_SIZE + 1];  // NUL-terminated copy of the prefix
-};
+constexpr size_t kTableHead = 4;    // u32 count of the page table
+constexpr size_t kTableEntry = 16;  // i16 offset, 14 bytes of prefix
 
 }  // namespace
 
 struct KeyDict {
     std::string path;
-    std::vector<PageEntry> pages;
+    FileImage table;                  // the page table file, mapped
+    std::vector<int16_t> offsets;     // of each page's first record, -1 for none
     FileImage image;                  // the whole key file, mapped
     long recPos = -1;                 // file position of the current record, -1 for none
     uint8_t record[DKY_WINDOW_SIZE];  // a copy of the current record
@@ -101,9 +102,17 @@ int compare_key(const char* key, int keyLength, const KeyDict* kd) {
     return dic_key_compare(key, headword_of(current(kd)), n);
 }
 
+// The page's prefix copied out of the table, NUL-terminated; its length.
+int page_prefix(const KeyDict* kd, int page, char (&prefix)[DKY_PREFIX_SIZE + 1]) {
+    std::memcpy(prefix, kd->table.data() + kTableHead + size_t(page) * kTableEntry + 2,
+                DKY_PREFIX_SIZE);
+    prefix[DKY_PREFIX_SIZE] = 0;
+    return int(std::strlen(prefix));
+}
+
 // The page whose first record starts the search for the key.
 int page_search(const KeyDict* kd, const char* key, int keyLength) {
-    if (kd->pages.empty())
+    if (kd->offsets.empty())
         return 0;
     char cut[DKY_PREFIX_SIZE + 1] = {};
     int len = 0;
@@ -111,11 +120,12 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
         cut[len] = key[len];
         ++len;
     }
-    int low = 0, high = int(kd->pages.size()) - 1, page = 0, c = 0;
+    int low = 0, high = int(kd->offsets.size()) - 1, page = 0, c = 0;
     while (low <= high) {
         page = (low + high) / 2;
-        const PageEntry& e = kd->pages[size_t(page)];
-        c = dic_key_compare(cut, e.prefix, std::max(e.length, len));
+        char prefix[DKY_PREFIX_SIZE + 1];
+        const int length = page_prefix(kd, page, prefix);
+        c = dic_key_compare(cut, prefix, std::max(length, len));
         if (c == 0)
             break;
         if (c < 0)
@@ -134,7 +144,7 @@ int page_search(const KeyDict* kd, const char* key, int keyLength) {
 // The nearest page at or before the given one in which a record starts; -1
 // when there is none.
 int starting_page(const KeyDict* kd, int page) {
-    while (page >= 0 && kd->pages[size_t(page)].offset < 0)
+    while (page >= 0 && kd->offsets[size_t(page)] < 0)
         --page;
     return page;
 }
@@ -143,14 +153,16 @@ int starting_page(const KeyDict* kd, int page) {
 // where the walk stopped current (none when the file ended), or a status.
 int dky_search(KeyDict* kd, const char* key, int keyLength) {
     kd->recPos = -1;
-    if (kd->pages.empty())
+    if (kd->offsets.empty())
         return 0;
     int page = starting_page(kd, page_search(kd, key, keyLength));
+    if (!kd->table.intact())
+        return ST_FILE_READ;
     int c = 0;
     for (;;) {
         if (page < 0)
             return 0;
-        int st = load(kd, long(page) * DKY_PAGE_SIZE + kd->pages[size_t(page)].offset);
+        int st = load(kd, long(page) * DKY_PAGE_SIZE + kd->offsets[size_t(page)]);
         if (st <= 0)
             return st;
         c = compare_key(key, keyLength, kd);
@@ -248,46 +260,40 @@ int advance(Side& s) {
 
 }  // namespace
 
+namespace {
+
+// Maps the page table and checks and copies its offsets: the count must be
+// what the file holds, each offset -1 or within its page.
+bool open_table(KeyDict* kd) {
+    FILE* f = path_fopen(kd->path + ".dkp", "rb");
+    bool ok = f != nullptr && kd->table.load(f) == ST_OK && kd->table.size() >= kTableHead;
+    if (f)
+        std::fclose(f);
+    const uint8_t* t = kd->table.data();
+    const uint32_t n = ok ? le_get32(t) : 0;
+    ok = ok && (kd->table.size() - kTableHead) / kTableEntry >= n;
+    if (ok)
+        kd->offsets.resize(n);
+    for (uint32_t i = 0; ok && i < n; ++i) {
+        const int off = int16_t(le_get16(t + kTableHead + size_t(i) * kTableEntry));
+        ok = off == -1 || (off >= 0 && off < DKY_PAGE_SIZE);
+        kd->offsets[i] = int16_t(off);
+    }
+    return ok && kd->table.intact();
+}
+
+}  // namespace
+
 KeyDict* dky_open_file(const char* path) {
     if (!path || !*path)
         return nullptr;
     auto* kd = new KeyDict;
     kd->path = path;
-    std::string dkp = kd->path + ".dkp";
-    FILE* f = path_fopen(dkp, "rb");
-    bool ok = f != nullptr;
-    uint8_t buf[16];
-    if (ok)
-        ok = std::fread(buf, 1, 4, f) == 4;
+    bool ok = open_table(kd);
+    uint8_t head[DKY_HEAD_SIZE];
     if (ok) {
-        uint32_t n = le_get32(buf);
-        // The count must be what the file holds; nothing is allocated before.
-        // The entries are read in one piece.
-        ok = std::fseek(f, 0, SEEK_END) == 0 && (uint64_t(std::ftell(f)) - 4) / 16 >= n &&
-             std::fseek(f, 4, SEEK_SET) == 0;
-        std::vector<uint8_t> entries;
-        if (ok) {
-            kd->pages.resize(n);
-            entries.resize(size_t(n) * 16);
-            ok = std::fread(entries.data(), 1, entries.size(), f) == entries.size();
-        }
-        for (uint32_t i = 0; ok && i < n; ++i) {
-            const uint8_t* entry = &entries[size_t(i) * 16];
-            int off = int16_t(le_get16(entry));
-            ok = off == -1 || (off >= 0 && off < DKY_PAGE_SIZE);
-            PageEntry& e = kd->pages[i];
-            e.offset = off;
-            std::memcpy(e.prefix, entry + 2, DKY_PREFIX_SIZE);
-            e.prefix[DKY_PREFIX_SIZE] = 0;
-            e.length = int(std::strlen(e.prefix));
-        }
-    }
-    if (f)
-        std::fclose(f);
-    if (ok) {
-        std::string dky = kd->path + ".dky";
-        kd->file = path_fopen(dky, "rb");
-        ok = kd->file && std::fread(buf, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
+        kd->file = path_fopen(kd->path + ".dky", "rb");
+        ok = kd->file && std::fread(head, 1, DKY_HEAD_SIZE, kd->file) == size_t(DKY_HEAD_SIZE);
     }
     if (ok)
         ok = kd->image.load(kd->file) == ST_OK && kd->image.size() >= size_t(DKY_HEAD_SIZE);

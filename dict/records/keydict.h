@@ -44,9 +44,9 @@ struct KeyItem {
 struct KeyDict;
 
 // Opens path.dkp and path.dky, path being the programs' (either separator, any
-// letter case), and reads both whole into memory; nullptr when either cannot
-// be opened or read, the key file is shorter than its head or the page table
-// is damaged.
+// letter case), and maps both whole (or reads them where they cannot be
+// mapped); nullptr when either cannot be opened or read, the key file is
+// shorter than its head or the page table is damaged.
 KeyDict* dky_open_file(const char* path);
 void dky_close_file(KeyDict* dict);
 

@@ -31,14 +31,9 @@ const char* headword_of(const void* key) {
 }
 
 // Compares the search word with the stored headword's first bytes, case
-// folded: 0 when the headword begins with the word. The copy of those bytes
-// keeps its room between calls (this runs for every key of a walk).
+// folded: 0 when the headword begins with the word.
 int range_compare(const void* key, const void* stored) {
-    const char* word = headword_of(key);
-    const char* headword = headword_of(stored);
-    thread_local std::string start;
-    start.assign(headword, strnlen(headword, std::strlen(word)));
-    return ent_key_compare(word, start.c_str(), 2);
+    return ent_key_compare_start(headword_of(key), headword_of(stored));
 }
 
 // Whether a headword orders after every case-folded prefix of the text's
@@ -76,9 +71,12 @@ bool accepted(const char* text, int first, int rest, const char* key, int n) {
     return separator(text[n]) || (n == 1 && separator(text[0]));
 }
 
-// The search key of the text's first word.
-std::vector<char> first_word_key(const char* text, int first) {
-    return ent_key_make(std::string(text, static_cast<size_t>(first)), {});
+// The search key of the text's first word, built in room the thread keeps
+// (a key is made for every search at every word of a sentence).
+const std::vector<char>& first_word_key(const char* text, int first) {
+    thread_local std::vector<char> key;
+    ent_key_make_into(key, std::string_view(text, static_cast<size_t>(first)), {});
+    return key;
 }
 
 // Walks the run of `key` (the first word's) from the cursor to the next
@@ -123,7 +121,7 @@ int dic_prefix_first_noted(int handle, const char* text, int first, int rest, ch
                            int32_t* id, int kind, bool note) {
     if (first < 1 || rest < first)
         return 0;
-    const std::vector<char> key = first_word_key(text, first);
+    const std::vector<char>& key = first_word_key(text, first);
     int length = INT_MAX;
     int32_t position = 0;
     const int r = ixf_find_with(handle, key.data(), nullptr, before_range, &length, &position);

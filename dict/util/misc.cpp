@@ -23,14 +23,6 @@ char* utl_radix_text(int32_t value, char* buffer, int radix) {
     return buffer;
 }
 
-int utl_tolower(int c) {
-    return c >= 'A' && c <= 'Z' ? c + 32 : c;
-}
-
-int utl_toupper(int c) {
-    return c >= 'a' && c <= 'z' ? c - 32 : c;
-}
-
 int utl_strcmp(const char* a, const char* b) {
     const auto* p = reinterpret_cast<const unsigned char*>(a);
     const auto* q = reinterpret_cast<const unsigned char*>(b);

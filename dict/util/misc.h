@@ -14,9 +14,13 @@ constexpr int UTL_RADIX_TEXT_MAX = 34;
 char* utl_radix_text(int32_t value, char* buffer, int radix);
 
 // Maps A-Z to a-z (utl_tolower) or a-z to A-Z (utl_toupper); every other
-// value comes back unchanged.
-int utl_tolower(int c);
-int utl_toupper(int c);
+// value comes back unchanged. Inline: the key comparisons fold every byte.
+inline int utl_tolower(int c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+inline int utl_toupper(int c) {
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
 
 // Compares two NUL-terminated byte strings as unsigned bytes: -1, 0 or 1.
 int utl_strcmp(const char* a, const char* b);

@@ -18,6 +18,8 @@ namespace {
 
 struct Loaded {
     bool lexical = false, tags = false, records = false, parser = false;
+    bool ready = false;  // every part loaded
+    // Work areas of a unit's analysis, made at the first unit.
     std::vector<TokenRecord> tokens;
     std::vector<uint8_t> parseArea;
     const char* text = nullptr;  // the analysed text and its parses in parseArea
@@ -54,8 +56,7 @@ int eng_load(const char* dataDir) {
     gen_init_subst((dir + "chdb.tbl").c_str());
     tok_init_loans((dir + "loans.txt").c_str());
     dic_init_caches();
-    g_engine.tokens.assign(TOKEN_MAX, TokenRecord{});
-    g_engine.parseArea.assign(PARSE_AREA_SIZE, 0);
+    g_engine.ready = true;
     return 0;
 }
 
@@ -78,8 +79,12 @@ void eng_unload() {
 int eng_analyse_unit(const char* text, uint32_t options, int kind, int flags, int maxParses) {
     g_engine.parses = 0;
     g_engine.text = text;
-    if (g_engine.tokens.empty())
+    if (!g_engine.ready)
         return ST_NO_MEMORY;
+    if (g_engine.tokens.empty()) {
+        g_engine.tokens.assign(TOKEN_MAX, TokenRecord{});
+        g_engine.parseArea.assign(PARSE_AREA_SIZE, 0);
+    }
     TokenRecord* tokens = g_engine.tokens.data();
     int from = 0, to = int(std::char_traits<char>::length(text));
     int count = tok_analyse(text, tokens, int(TOKEN_BUFFER_SIZE), &from, &to, options, 1);

@@ -160,9 +160,12 @@ int path_find_case(std::string_view native, std::string& found) {
     std::vector<std::string> parts = split_native(native);
     std::string dir = absolute ? "/" : "";
     bool missing = parts.empty();
+    // A path that names an entry as written is resolved by the system in one
+    // call; only a path that does not is searched a component at a time.
+    const bool whole = !missing && exists(std::string(native));
     for (const std::string& part : parts) {
         std::string name = part;
-        if (!missing && !exists(join_native(dir, part))) {
+        if (!missing && !whole && !exists(join_native(dir, part))) {
             name = find_entry(dir, part);
             if (name.empty()) {
                 missing = true;

@@ -45,14 +45,30 @@ private:
     iconv_t cd_;
 };
 
+// Text of 7-bit bytes alone reads the same in both encodings (code page 932
+// keeps 0x5C and 0x7E as ASCII has them): it is copied as it is, and a
+// program that converts only such text (its folder's paths, most often)
+// never loads the converter.
+bool copied_as_ascii(std::string_view in, std::string& out) {
+    for (char c : in)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    out.assign(in);
+    return true;
+}
+
 }  // namespace
 
 int text_to_sjis(std::string_view utf8, std::string& out) {
+    if (copied_as_ascii(utf8, out))
+        return ST_OK;
     thread_local Converter conv("CP932", "UTF-8");
     return conv.run(utf8, out);
 }
 
 int text_to_utf8(std::string_view sjis, std::string& out) {
+    if (copied_as_ascii(sjis, out))
+        return ST_OK;
     thread_local Converter conv("UTF-8", "CP932");
     return conv.run(sjis, out);
 }

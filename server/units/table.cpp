@@ -66,7 +66,11 @@ UnitState& unit_state() {
 }
 
 void unit_reset() {
-    UnitState& s = unit_state();
+    // A table not made yet is already empty: the engine's start and stop do
+    // not build (and clear) the whole table only to reset it.
+    if (!g_state)
+        return;
+    UnitState& s = *g_state;
     s.count = 0;
     s.root = s.current = -1;
     s.usedWords = s.usedSpans = s.usedLinks = s.usedExtra = 0;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 int sign(int v) {
@@ -52,6 +55,29 @@ TEST(KeyCompare, OrderUnderEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " / " << c.b << " mode " << c.mode);
         EXPECT_EQ(sign(ent_key_compare(c.a, c.b, c.mode)), c.sign);
+    }
+}
+
+// The start of a text against a word: the order of the word against the
+// text cut to the word's length in mode 2.
+TEST(KeyCompare, WordAgainstTheStartOfAText) {
+    struct Case {
+        const char* word;
+        const char* text;
+        int sign;
+    } cases[] = {
+        {"file", "file system", 0}, {"File", "fILEs", 0},
+        {"file", "fil", 1},  // the text ends first
+        {"file", "fild", 1},        {"file", "filf", -1},
+        {"", "anything", 0},        {"#a", "\"a", -1},  // '#' before the double quote
+        {"\"a", "#a", 1},           {"ア", "ヂx", -1},  // a trail byte is never folded
+        {"ア", "アx", 0},           {"a", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.word << " / " << c.text);
+        EXPECT_EQ(sign(ent_key_compare_start(c.word, c.text)), c.sign);
+        const std::string cut = std::string(c.text).substr(0, std::strlen(c.word));
+        EXPECT_EQ(ent_key_compare_start(c.word, c.text), ent_key_compare(c.word, cut.c_str(), 2));
     }
 }
 

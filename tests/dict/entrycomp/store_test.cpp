@@ -14,6 +14,26 @@ namespace {
 
 class EntKeys : public EntryFile {};
 
+// A key made into room that held another key is the key made anew.
+TEST(EntKeyMake, IntoUsedRoom) {
+    struct Case {
+        std::string headword;
+        std::vector<EntKeyItem> items;
+    } cases[] = {
+        {"take care of", {{0x123, 1, 77}, {0x456, 0xFFFF, -2}}},
+        {"a", {}},
+        {"abc", {}},
+        {"", {{1, 2, 3}}},
+    };
+    std::vector<char> room;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headword);
+        ent_key_make_into(room, c.headword, c.items);
+        EXPECT_EQ(room, ent_key_make(c.headword, c.items));
+        EXPECT_EQ(room.size() % 4, 0u);
+    }
+}
+
 TEST_F(EntKeys, HeadwordKeyHasAnItemPerVariantGroup) {
     ASSERT_EQ(register_text("run(v):走る"), ST_OK);
     int32_t ref = 0;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ protected:
         int32_t pos;
         int r = ixf_next(h, key, &len, &pos);
         return r == 1 || r == ST_CAPACITY ? std::string(key) : "<" + std::to_string(r) + ">";
+    }
+    // Keys k0000, k0001, ... in key order.
+    static std::string key_of(int i) {
+        char k[8];
+        std::snprintf(k, sizeof k, "k%04d", i);
+        return k;
     }
     static int find(int h, const std::string& key, int32_t* pos = nullptr) {
         std::vector<char> k(key.begin(), key.end());
@@ -98,11 +105,6 @@ TEST_F(IxfFaultTest, AFileCutShortUnderAReaderGivesAStatus) {
 TEST_F(IxfFaultTest, AReaderGoingBackAndForthOverManyBlocksFindsEachRecord) {
     constexpr int kBlock = 64, kKeys = 800;
     int h = open(kDict, kBlock);
-    auto key_of = [](int i) {
-        char k[8];
-        std::snprintf(k, sizeof k, "k%04d", i);
-        return std::string(k);
-    };
     for (int i = 0; i < kKeys; ++i)
         ASSERT_EQ(put(h, key_of(i), "v" + std::to_string(i)), ST_OK);
     ASSERT_EQ(ixf_close(h), ST_OK);
@@ -134,6 +136,53 @@ TEST_F(IxfFaultTest, AReaderGoingBackAndForthOverManyBlocksFindsEachRecord) {
                 EXPECT_EQ(std::string(value, size_t(length)), "v" + std::to_string(j * 337 % kKeys))
                     << k;
             }
+        }
+    }
+    EXPECT_EQ(ixf_close(reader), ST_OK);
+}
+
+// A reader remembers where its searches ended: the same searches asked again,
+// in another order and with another comparison between them, give the answers
+// and the following entries a writer's searches give, over more keys than it
+// remembers.
+TEST_F(IxfFaultTest, SearchesAskedAgainAnswerAsTheFirstTime) {
+    constexpr int kBlock = 64, kKeys = 700;
+    int h = open(kDict, kBlock);
+    for (int i = 0; i < kKeys; i += 2)  // the odd keys are missing
+        ASSERT_EQ(put(h, key_of(i), "v"), ST_OK);
+    auto prefix = [](const void* key, const void* stored) {
+        const char* k = static_cast<const char*>(key);
+        return std::strncmp(k, static_cast<const char*>(stored), std::strlen(k));
+    };
+    // A search's answer and the two entries that follow it.
+    auto ask = [&](int handle, const std::string& k, bool byPrefix) {
+        int len = 1 << 20;
+        int32_t pos;
+        char out[16] = "";
+        const int r =
+            byPrefix ? ixf_find_with(handle, k.c_str(), out, prefix, &len, &pos) : find(handle, k);
+        std::string answer = std::to_string(r) + " ";
+        answer += next(handle);
+        return answer + " " + next(handle);
+    };
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i)
+        keys.push_back(key_of(i));
+    for (int i = 0; i < kKeys / 10; ++i)
+        keys.push_back(key_of(i * 10).substr(0, 4));  // a prefix of ten keys, itself no key
+    std::vector<std::string> expected[2];
+    for (const std::string& k : keys)
+        for (bool byPrefix : {false, true})
+            expected[byPrefix].push_back(ask(h, k, byPrefix));
+    ASSERT_EQ(ixf_close(h), ST_OK);
+    const int reader = open(kDict | IXF_READ_ONLY, kBlock);
+    ASSERT_GE(reader, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t j = 0; j < keys.size(); ++j) {
+            const size_t i = pass == 1 ? keys.size() - 1 - j : j * 337 % keys.size();
+            for (bool byPrefix : {pass == 2, pass != 2})
+                EXPECT_EQ(ask(reader, keys[i], byPrefix), expected[byPrefix][i])
+                    << keys[i] << (byPrefix ? " by prefix" : "") << " pass " << pass;
         }
     }
     EXPECT_EQ(ixf_close(reader), ST_OK);

@@ -124,6 +124,16 @@ TEST_F(CnameTest, NegativeCodes) {
     EXPECT_STREQ(cname_name(972), "PLUS");
 }
 
+// The last line needs no line end; a code named twice gives the name written
+// first, also among other codes of its bucket.
+TEST_F(CnameTest, LastLineAndCodesNamedTwice) {
+    ASSERT_EQ(cname_load(write("A 5\nB 982\nC 5\nD 7").c_str()), ST_OK);
+    EXPECT_EQ(cname_code("D"), 7);
+    EXPECT_EQ(cname_code("C"), 5);
+    EXPECT_STREQ(cname_name(5), "A");
+    EXPECT_STREQ(cname_name(982), "B");
+}
+
 TEST_F(CnameTest, MissingFile) {
     EXPECT_EQ(cname_load("/nonexistent/sys.ft"), ST_FILE_OPEN);
 }

@@ -345,6 +345,20 @@ TEST_F(KeyDictTest, KeyFileCutShortWhileOpen) {
     EXPECT_EQ(dky_find("word299", 7), nullptr);
 }
 
+// The page table cut short while the dictionary is open: the search reads
+// it no further and finds nothing, and the dictionary no longer opens.
+TEST_F(KeyDictTest, PageTableCutShortWhileOpen) {
+    std::string stem = write("main", sample_entries());
+    ASSERT_EQ(dky_open(stem.c_str(), nullptr), 0);
+    ASSERT_NE(dky_find("word299", 7), nullptr);
+    ASSERT_EQ(truncate((stem + ".dkp").c_str(), 0), 0);
+    EXPECT_EQ(dky_find("word299", 7), nullptr);
+    EXPECT_EQ(dky_find("word001", 7), nullptr);
+    KeyItem items[DKY_MAX_ITEMS];
+    EXPECT_EQ(dky_items(items), ST_FILE_READ);
+    EXPECT_EQ(dky_open(stem.c_str(), nullptr), ST_FILE_OPEN);
+}
+
 TEST_F(KeyDictTest, WithoutSecondPathTheMainAnswersAlone) {
     std::vector<DkyEntry> main = {entry("apple", 24), entry("book", 64)};
     std::string m = write("sys", main);

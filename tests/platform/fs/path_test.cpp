@@ -103,6 +103,7 @@ TEST_F(PathCase, FindsAFileThatDiffersInLetterCase) {
         {"WORK/SUB/", "Work/Sub/"},
         {"Work/a.txt", "Work/a.txt"},  // the exact spelling wins
         {"Work/A.TXT", "Work/A.TXT"},
+        {"Work//Sub//", "Work/Sub/"},  // found as written: separators still made single
         {"work/b.txt", "Work/B.txt"},  // else the smallest name
         {utf8(u8"ソ表/name.txt"), utf8(u8"ソ表/Name.Txt")},
     };

@@ -19,8 +19,19 @@ struct RoundTrip {
     std::string sjis;
 };
 
+// Every 7-bit byte, NUL and the controls included.
+std::string seven_bit_bytes() {
+    std::string s;
+    for (int c = 0; c < 0x80; ++c)
+        s += char(c);
+    return s;
+}
+
 TEST(TextConvert, RoundTripsBothWays) {
+    const std::string ascii = seven_bit_bytes();
     const RoundTrip cases[] = {
+        {"every 7-bit byte", ascii, ascii},
+        {"every 7-bit byte before a kanji", ascii + utf8(u8"表"), ascii + "\x95\x5C"},
         {"empty", "", ""},
         {"ascii with backslash and tilde", "a\\b~c", "a\\b~c"},
         {"trail byte 0x5C", utf8(u8"ソ表―"), "\x83\x5C\x95\x5C\x81\x5C"},
