@@ -835,6 +835,7 @@ field
 = nous:::INFORMATION,TECHNICAL,TOPICAL: {フィールド}
 read
 (v,9900,read,read)
+= it1::::M{読み込む} [ON]{を}[P(from)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{から}
 = it1:::SKILL:M{読む} [ON]{を}
 =@ii1:::SKILL:M{読む}
 =@ii1:::ACTIVITY,SKILL:X{読書をする}
@@ -3809,8 +3810,10 @@ emotion
 escape
 (v,0000)
 = ii1::::I{逃げる}
+= it1:::TECHNICAL:X{エスケープする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {逃亡}
+=@nous:::ACTION,TECHNICAL: {エスケープ}
 generally
 (adv)
 = av1:::FREQUENCY: {一般に}
@@ -3921,8 +3924,8 @@ match
 = nous:::TOOL: {マッチ}
 = nous:::ACTION,TECHNICAL: {一致}
 (v,0000)
-=@it1::::X{調和する} [ON]{を}
-=@it1:::TECHNICAL:X{一致する} [ON]{に}
+=@it1::::X{調和する} [ON<COLOR,CLOTHING,FURNITURE>]{と}
+=@it1::::X{一致する} [ON]{に}
 nation
 (n,0)
 = nous:::NATION: {国家}
@@ -4085,8 +4088,9 @@ column
 (n,0)
 = nous:::FIXTURE: {柱}
 = nous:::PORTION,TECHNICAL: {列}
-= nous:::BOOK,TOPICAL: {欄}
-= nous:::BOOK,TOPICAL: {コラム}
+= nous:::UNIT,PORTION,TECHNICAL: {列}
+= nous:::DOCUMENT,TOPICAL: {欄}
+= nous:::DOCUMENT,TOPICAL: {コラム}
 completely
 (adv)
 = av1:::: {完全に}
@@ -6800,8 +6804,8 @@ debate
 =@it1::::X{討論する} [ON]{を}
 description
 (n,0)
-= nous:::MESSAGE,TOPICAL: {描写}
 = nous:::MESSAGE,TOPICAL: {説明}
+= nous:::MESSAGE,TOPICAL: {描写}
 = nous:::MESSAGE,TECHNICAL,TOPICAL: {説明}
 drill
 (n,0)
@@ -8052,6 +8056,7 @@ instance
 (n,0)
 = nous:::IDEA: {例}
 = nous:::IDEA: {場合}
+= nous:::SOFTWARE,TECHNICAL: {インスタンス}
 interrupt
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}
@@ -11193,6 +11198,7 @@ profile
 (n,0)
 = nous:::PICTURE: {横顔}
 = nous:::DOCUMENT,TOPICAL: {人物紹介}
+= nous:::INFORMATION,TECHNICAL: {プロファイル}
 projection
 (n,0)
 = nous:::PICTURE: {投影}
@@ -12861,6 +12867,30 @@ logging
 (n,0)
 = nous:::ACTION: {伐採}
 = nous:::ACTION,TECHNICAL: {ログ記録}
+destination
+(n,0)
+= nous:::LOCATION: {目的地}
+= nous:::LOCATION,TECHNICAL: {コピー先}
+wrap
+(v,9909,wrapped,wrapped,wrapping)
+= it1::::M{包む} [ON]{を}
+= it1::::X{包装する} [ON]{を}
+= it1:::TECHNICAL:S{折り返す} [ON]{を}
+= ii1:::TECHNICAL:S{折り返す}
+(n,0)
+=@nous:::GARMENT: {外とう}
+=@nous:::ACTION,TECHNICAL: {折り返し}
+trim
+(v,9909,trimmed,trimmed,trimming)
+= it1::::M{刈り込む} [ON]{を}
+= it1::::R{刈る} [ON]{を}
+= it1:::TECHNICAL:I{切り詰める} [ON]{を}
+(a,00)
+=@adj::::V{小ぎれいな}
+extended
+(a)
+= adj::::O{長期の}
+= adj:::TECHNICAL:0{拡張}
 # Adverbs of documentation with one sense in prose of any kind.
 recursively
 (adv)

@@ -458,6 +458,26 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"His speech was verbose.", "冗長", "詳細"},
         {"This option overrides the default suffix.", "上書きする", "覆す"},
         {"The compiler writes the usual output.", "通常の", "いつもの"},
+        {"Print the version information for this instance of bash.", "bashのこのインスタンス",
+         "ばたん"},
+        {"The road was covered with tar.", "タール", "tar"},
+        {"Generate a profile of the functions in the program.", "プロファイル", "横顔"},
+        {"Wrap long lines at the terminal width.", "行を折り返す", "包"},
+        {"She wrapped the present in paper.", "包んだ", "折り返"},
+        {"Do not trim output to the terminal width.", "切り詰めない", "刈り込"},
+        {"He trimmed the hedge.", "刈り込んだ", "切り詰め"},
+        {"Remove each existing destination file.", "コピー先ファイル", "目的地"},
+        {"We reached our destination.", "目的地", "コピー先"},
+        {"Enable the interpretation of backslash escapes.", "エスケープ", "逃亡"},
+        {"The prisoner tried to escape.", "逃げ", "エスケープ"},
+        {"Use extended regular expressions.", "拡張正規表現", "延ば"},
+        {"Set the line width to 75 columns.", "75列", "冊"},
+        // Reading from a source of data is 読み込む; a person reads a text.
+        {"Read the names from standard input.", "標準入力から名前を読み込", "読みなさい"},
+        {"He read a story from the book.", "本から物語を読んだ", "読み込"},
+        {"Each keyword is matched against the page names.", "一致", "調和"},
+        {"Her shoes match her dress.", "調和", "一致"},
+        {"He gave a description of the thief.", "説明", "描写"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -515,6 +535,12 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Save the changes to the file before you quit the editor.", "変更を保存", "変化"},
         {"Remove the file from the directory.", "削除", "取り除"},
         {"The bug tracker lists the open issues of the package.", "バグ管理システム", "追跡"},
+        // Number bases and their abbreviations in single-byte figures.
+        {"Use upper case hex letters.", "16進", "１６"},
+        {"Print the numbers in octal.", "8進", "オクタル"},
+        {"Messages about I/O errors are not suppressed.", "入出力エラー", "私"},
+        {"bit string with most significant bit (msb) first", "MSB", "msb"},
+        {"Ignore lines that contain only nonblanks.", "空白以外の文字", "nonblanks"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
