@@ -1858,6 +1858,7 @@ true
 (a,00)
 = adj::::O{本当の}
 = adj::::O{真実の}
+= adj:::TECHNICAL:O{真の}
 effort
 (n,0)
 = nous:::ACTION,EXERTION,INFINITIVAL: {努力}
@@ -3495,6 +3496,7 @@ comment
 (n,0)
 = nous:::MESSAGE,TOPICAL: {論評}
 = nous:::MESSAGE,TOPICAL: {コメント}
+= nous:::MESSAGE,TECHNICAL: {コメント}
 (v,0000)
 =@ii1::::X{論評する}
 demonstrate
@@ -5070,6 +5072,7 @@ hide
 machine
 (n,0)
 = nous:::MACHINE: {機械}
+= nous:::COMPUTER,TECHNICAL: {マシン}
 marriage
 (n,0)
 = nous:::EVENT: {結婚}
@@ -5852,6 +5855,7 @@ grab
 = it1::::M{つかむ} [ON]{を}
 imply
 (v,0000)
+= it1::::X{暗黙に指定する} [ON<OPTION>]{を}
 = it1::::X{暗示する} [ON]{を}
 = it1::::X{意味する} [ON]{を}
 invite
@@ -6057,6 +6061,7 @@ load
 = nous:::QUANTITY: {負担}
 (v,0000)
 =@it1::::M{積む} [ON]{を}
+=@it1:::TECHNICAL:M{読み込む} [ON]{を}
 mad
 (a,99,madder,maddest)
 = adj::::I{狂っている}
@@ -12317,6 +12322,7 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+= nous:::METHOD,TECHNICAL: {設定}
 #
 # Words of letters, product descriptions, manuals and news.
 leather
@@ -12871,6 +12877,39 @@ destination
 (n,0)
 = nous:::LOCATION: {目的地}
 = nous:::LOCATION,TECHNICAL: {コピー先}
+startup
+(n,0)
+= nous:::COMPANY: {新興企業}
+= nous:::ACTION,TECHNICAL: {起動時}
+usage
+(n,0)
+= nous:::ACTION: {使い方}
+= nous:::ACTION: {用法}
+= nous:::ACTION,TECHNICAL: {使用方法}
+ancestor
+(n,0)
+= nous:::RELATIVE: {祖先}
+= nous:::RELATIVE: {先祖}
+highlight
+(n,0)
+= nous:::EVENT: {ハイライト}
+(v,0000)
+=@it1::::X{強調する} [ON]{を}
+=@it1:::TECHNICAL:X{強調表示する} [ON]{を}
+highlighting
+(n,0)
+= nous:::ACTION: {強調}
+= nous:::ACTION,TECHNICAL: {強調表示}
+terse
+(a)
+= adj::::V{ぶっきらぼうな}
+= adj:::TECHNICAL:V{簡潔な}
+offset
+(n,0)
+= nous:::QUANTITY: {相殺}
+= nous:::NUMERAL,TECHNICAL: {オフセット}
+(v,9909,offset,offset,offsetting)
+=@it1::::X{相殺する} [ON]{を}
 wrap
 (v,9909,wrapped,wrapped,wrapping)
 = it1::::M{包む} [ON]{を}

@@ -478,6 +478,15 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Each keyword is matched against the page names.", "一致", "調和"},
         {"Her shoes match her dress.", "調和", "一致"},
         {"He gave a description of the thief.", "説明", "描写"},
+        {"Load the configuration file at startup.", "起動時に設定ファイルを読み込", "積"},
+        {"Load the boxes onto the truck.", "積", "読み込"},
+        {"His silence implied consent.", "暗示", "指定"},
+        {"Print the offset of the matching part.", "オフセット", "相殺"},
+        {"Highlight the current process and its ancestors.", "祖先を強調表示", "語源"},
+        {"Print the usage and exit.", "使用方法を表示", "使い方"},
+        {"The usage of this word is rare.", "使い方", "使用方法"},
+        {"Print the information in a terse form to standard output.", "簡潔な", "ぶっきらぼう"},
+        {"True if the file exists and is a socket.", "ソケット", "コンセント"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -643,7 +652,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"The accident disabled him.", "使えなく", "無効"},
         // A finite verb before an option takes it; words only documentation
         // writes are translated.
-        {"This option implies -t.", "-tを暗示する", "implies"},
+        {"This option implies -t.", "-tを暗黙に指定する", "implies"},
         {"For details, see -v.", "-vを見", "see"},
         {"Dereference all symbolic links.", "逆参照", "ereference"},
         {"Errors are written to stderr.", "標準エラー出力", "stderr"},
