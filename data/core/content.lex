@@ -12881,6 +12881,12 @@ startup
 (n,0)
 = nous:::COMPANY: {新興企業}
 = nous:::ACTION,TECHNICAL: {起動時}
+poorly
+(adv)
+= av1:::: {不十分に}
+= av1:::: {悪く}
+(a)
+=@adj::::A{具合が悪い}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -84,6 +84,12 @@ bool is_adverb(const Reading& r) {
     return has_prefix(r.name, "av");
 }
 
+// A past participle's reading (pt1, pi1): the irregular ones (written,
+// known) end in no -ed.
+bool is_participle(const Reading& r) {
+    return has_prefix(r.name, "pt") || has_prefix(r.name, "pi");
+}
+
 // The dictionary readings of a word standing alone (no on-the-fly
 // readings), the token buffer left as it was.
 std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
@@ -274,7 +280,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
             lines = modifier(adjective + noun);
         // A participle after an adverb (long-lost 長く失われた) or a noun
         // (smoke-filled 煙で満たされた, tree-killing 木を殺す).
-        const bool past = parts[1].ends_with("ed"), ing = parts[1].ends_with("ing");
+        const bool past = parts[1].ends_with("ed") || !first_form(head, is_participle).empty();
+        const bool ing = parts[1].ends_with("ing");
         std::string before = first_form(modifiers, is_adverb);
         if (before.empty() && (past || ing) && !first_form(modifiers, is_noun).empty())
             before = first_form(modifiers, is_noun) + (past ? "で" : "を");

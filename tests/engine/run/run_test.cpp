@@ -1676,7 +1676,8 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
 
 // A hyphenated word no dictionary knows reads through its parts: a
 // productive prefix before a known word, an adjective with the noun of a
-// noun + -ed word, a noun before a participle, and loanwords in katakana.
+// noun + -ed word, an adverb or a noun before a participle, and loanwords in
+// katakana.
 // Attributive certain is 一部の (ある after a), predicative certain 確か.
 TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     const Case cases[] = {
@@ -1686,6 +1687,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"She has long-haired cats.", 0, "長い髪の猫"},
         {"He is a broad-shouldered man.", 0, "広い肩の男"},
         {"Air out the smoke-filled rooms.", 0, "煙で満たされた部屋"},
+        // An irregular participle after an adverb, not one loanword.
+        {"Avoid poorly-written sections.", 0, "不十分に書かれた部分"},
+        {"The story of the long-forgotten king.", 0, "長く忘れられた王"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
