@@ -162,6 +162,7 @@ show
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
@@ -400,6 +401,7 @@ eye
 write
 (v,9900,wrote,written)
 = it1:::SKILL,MAKING:K{書く} [ON]{を}
+= it1:::MAKING:M{書き込む} [ON]{を}[P(to)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{に}
 long
 (a,00)
 = adj::::A{長い}
@@ -835,8 +837,8 @@ field
 = nous:::INFORMATION,TECHNICAL,TOPICAL: {フィールド}
 read
 (v,9900,read,read)
-= it1::::M{読み込む} [ON]{を}[P(from)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{から}
 = it1:::SKILL:M{読む} [ON]{を}
+= it1::::M{読み込む} [ON]{を}[P(from)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{から}
 =@ii1:::SKILL:M{読む}
 =@ii1:::ACTIVITY,SKILL:X{読書をする}
 experience
@@ -12887,6 +12889,17 @@ poorly
 = av1:::: {悪く}
 (a)
 =@adj::::A{具合が悪い}
+skip
+(v,9909,skipped,skipped,skipping)
+= it1::::S{飛ばす} [ON]{を}
+= it1:::TECHNICAL:X{スキップする} [ON]{を}
+= ii1::::I{跳ねる}
+(n,0)
+=@nous:::ACTION: {跳躍}
+handling
+(n,0)
+= nous:::ACTION: {取り扱い}
+= nous:::ACTION,TECHNICAL: {処理}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -487,6 +487,17 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The usage of this word is rare.", "使い方", "使用方法"},
         {"Print the information in a terse form to standard output.", "簡潔な", "ぶっきらぼう"},
         {"True if the file exists and is a socket.", "ソケット", "コンセント"},
+        {"Skip directories on other file systems.", "スキップ", "飛ば"},
+        {"He skipped breakfast.", "飛ばした", "スキップ"},
+        // Writing to a sink of data is 書き込む; a person writes a letter.
+        {"Write the output to standard output.", "標準出力に出力を書き込", "書きなさい"},
+        {"Write a letter to your mother.", "手紙を書き", "書き込"},
+        {"Display the last modification time of the file.", "最終更新時刻", "時間"},
+        {"Change the handling of the TERM signal in the shell script.", "シグナルの処理",
+         "取り扱い"},
+        {"The handling of the package was careful.", "取り扱い", "処理"},
+        {"Show the differences between the files.", "違いを表示", "見せ"},
+        {"Define the standard math library.", "標準数学ライブラリ", "図書館"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -840,7 +851,7 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         {"K", "output version information and exit", "バージョン情報を出力して終了する"},
         {"K", "set the book on the desk", "机の上に本を置く"},
         {"K", "run the meeting", "会議を行う"},
-        {"K", "display the last modification time of FILE", "FILEの最後の変更時間を表示する"},
+        {"K", "display the last modification time of FILE", "FILEの最終更新時刻を表示する"},
         {"K", "Do not touch the screen.", "画面を触ってはいけない。"},  // accepted
         // need to in the polite style.
         {"KD", "We needed to wait.", "私たちは待つ必要がありました。"},
