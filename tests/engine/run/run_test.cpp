@@ -1690,6 +1690,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         // An irregular participle after an adverb, not one loanword.
         {"Avoid poorly-written sections.", 0, "不十分に書かれた部分"},
         {"The story of the long-forgotten king.", 0, "長く忘れられた王"},
+        // A prefix before a name or a capitalised word.
+        {"This works only on non-Unix systems.", 0, "非ユニックス"},
+        {"It was an anti-American protest.", 0, "反アメリカの抗議"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
