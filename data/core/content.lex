@@ -10385,6 +10385,9 @@ wooden
 zero
 (n,0)
 = nous:::NUMBER,NUMERAL: {ゼロ}
+zeros
+(n,p)
+=+noup:::NUMBER,NUMERAL: {ゼロ}
 accommodate
 (v,0000)
 = it1::::X{収容する} [ON]{を}
@@ -12900,6 +12903,10 @@ handling
 (n,0)
 = nous:::ACTION: {取り扱い}
 = nous:::ACTION,TECHNICAL: {処理}
+contiguous
+(a)
+= adj::::V{連続的な}
+= adj::::O{隣接の}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

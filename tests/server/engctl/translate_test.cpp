@@ -524,7 +524,7 @@ TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
         {"K", "Display a summary of command-line options and arguments and exit.",
          "表示して終了する。"},
         {"K", "Verify the archive after writing it.", "アーカイブを検証する。"},
-        {"K", "Ignore case when searching for manual pages.", "無視する。"},
+        {"K", "Ignore case when searching for manual pages.", "区別しない。"},
         // Verbs only software's documentation writes are technical themselves.
         {"K", "Decompress the archive before reading it.", "展開する。"},
         {"K", "Preprocess the source with the macro processor.", "前処理する。"},
@@ -561,6 +561,12 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Messages about I/O errors are not suppressed.", "入出力エラー", "私"},
         {"bit string with most significant bit (msb) first", "MSB", "msb"},
         {"Ignore lines that contain only nonblanks.", "空白以外の文字", "nonblanks"},
+        {"ignore case when comparing file names", "大文字と小文字を区別しない", "場合"},
+        {"ignore case differences in file contents", "大文字と小文字の違いを無視", "場合"},
+        {"Display a list of all available locales.", "ロケール", "ロカール"},
+        {"Shorten references to undefined symbols.", "未定義シンボル", "象徴"},
+        {"print sizes in human readable format", "人間が読みやすい", "可読"},
+        {"add a final overwrite with zeros", "ゼロで", "ゼロー"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
