@@ -1384,6 +1384,7 @@ officer
 power
 (n,0)
 = nous:::QUANTITY: {力}
+= nous:::NUMERAL,TECHNICAL: {累乗}
 = nous:::RIGHT: {権力}
 = nouc:::ENERGY: {電力}
 control
@@ -6130,6 +6131,7 @@ strip
 (v,9909,stripped,stripped,stripping)
 = it1::::G{はぐ} [ON]{を}
 = it1::::G{脱ぐ} [ON]{を}
+= it1:::TECHNICAL:K{取り除く} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {細長い切れ}
 swear
@@ -12907,6 +12909,13 @@ contiguous
 (a)
 = adj::::V{連続的な}
 = adj::::O{隣接の}
+pseudo
+(a)
+= adj::::V{疑似的な}
+inaccessible
+(a)
+= adj::::A{近づきがたい}
+= adj:::TECHNICAL:A{アクセスできない}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

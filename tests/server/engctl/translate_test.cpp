@@ -498,6 +498,10 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The handling of the package was careful.", "取り扱い", "処理"},
         {"Show the differences between the files.", "違いを表示", "見せ"},
         {"Define the standard math library.", "標準数学ライブラリ", "図書館"},
+        {"Print the sizes in powers of 1024.", "1024の累乗", "力"},
+        {"The power of the king was great.", "力", "累乗"},
+        {"Strip the trailing slashes from each file name.", "スラッシュを取り除く", "はぐ"},
+        {"She stripped the bed.", "はいだ", "取り除"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -567,6 +571,9 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Shorten references to undefined symbols.", "未定義シンボル", "象徴"},
         {"print sizes in human readable format", "人間が読みやすい", "可読"},
         {"add a final overwrite with zeros", "ゼロで", "ゼロー"},
+        {"consider case when comparing file names", "大文字と小文字を区別する", "場合"},
+        {"Sort the files by file extension.", "拡張子", "内線"},
+        {"This option is a GNU extension.", "GNU拡張", "extension"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
