@@ -1625,6 +1625,7 @@ join
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
+= it1:::TECHNICAL:X{強制終了する} [ON]{を}
 order
 (n,0)
 = nous:::TRADE: {注文}
@@ -12916,6 +12917,21 @@ inaccessible
 (a)
 = adj::::A{近づきがたい}
 = adj:::TECHNICAL:A{アクセスできない}
+binary
+(a)
+= adj::::O{2進の}
+= adj:::TECHNICAL:O{バイナリの}
+(n,0)
+=@nous:::SPACE: {2進法}
+=@nous:::SOFTWARE,TECHNICAL: {バイナリ}
+font
+(n,0)
+= nous:::LANGUAGE: {字体}
+= nous:::LANGUAGE,TECHNICAL: {フォント}
+synchronous
+(a)
+= adj::::O{同時の}
+= adj:::TECHNICAL:O{同期の}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

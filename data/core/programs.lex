@@ -36,6 +36,10 @@ tar
 (n,0)
 = nous:::CHEMICAL: {タール}
 = nous:::SOFTWARE,TECHNICAL: {tar}
+pic
+(n,0)
+= nous:::PICTURE: {写真}
+= nous:::SOFTWARE,TECHNICAL: {pic}
 bash
 (n,0)
 = nous:::EVENT: {ばたん}

@@ -502,6 +502,11 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The power of the king was great.", "力", "累乗"},
         {"Strip the trailing slashes from each file name.", "スラッシュを取り除く", "はぐ"},
         {"She stripped the bed.", "はいだ", "取り除"},
+        {"Preprocess the file with pic.", "picで", "写真"},
+        {"Kill the process group of the shell.", "強制終了", "殺"},
+        {"The soldier killed the enemy.", "殺した", "強制終了"},
+        {"Use the fonts in the font path.", "フォントパスでフォント", "字体"},
+        {"Strip the binaries in the directory.", "バイナリ", "2進法"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
