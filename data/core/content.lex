@@ -12932,6 +12932,14 @@ synchronous
 (a)
 = adj::::O{同時の}
 = adj:::TECHNICAL:O{同期の}
+sorting
+(n,0)
+= nous:::CHANGE: {選別}
+= nous:::ACTION,TECHNICAL: {ソート}
+specially
+(adv)
+= av1:::: {特別に}
+= av1:::: {わざわざ}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

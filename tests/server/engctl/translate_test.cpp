@@ -579,6 +579,10 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"consider case when comparing file names", "大文字と小文字を区別する", "場合"},
         {"Sort the files by file extension.", "拡張子", "内線"},
         {"This option is a GNU extension.", "GNU拡張", "extension"},
+        {"Search for manual pages case-sensitively.", "大文字と小文字を区別して", "ケーズ"},
+        {"Draw a graph of the memory consumption.", "メモリ消費量", "記憶"},
+        {"Under Linux, the console is entered.", "Linux", "リナックス"},
+        {"The project was specially funded.", "特別に", "せっかく"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
