@@ -2792,8 +2792,10 @@ performance
 = nouc:::ABILITY,TECHNICAL: {性能}
 source
 (n,0)
+= nous:::LOCATION: {源} [P(of)N]
 = nous:::LOCATION: {源}
 = nous:::LOCATION: {出所}
+= nous:::SOFTWARE,TECHNICAL: {ソース}
 spread
 (v,9900,spread,spread)
 = it1::::I{広げる} [ON]{を}
@@ -5060,6 +5062,9 @@ fix
 = it1::::X{固定する} [ON]{を}
 = it1::::S{直す} [ON<ACTION,PROBLEM>]{を}
 = it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
+(n,0)
+=@nous:::CONDITION: {羽目}
+=@nous:::CHANGE,TECHNICAL: {修正}
 forest
 (n,0)
 = nous:::LAND: {森林}
@@ -10934,6 +10939,7 @@ creation
 (n,0)
 = nous:::ACTION: {創造}
 = nous:::WORK: {作品}
+= nous:::ACTION,TECHNICAL: {作成}
 December
 (n,0)
 = nous:::MONTH: {12月}
@@ -12940,6 +12946,28 @@ specially
 (adv)
 = av1:::: {特別に}
 = av1:::: {わざわざ}
+hex
+(a)
+= adj::::O{16進の}
+(n,0)
+=@nous:::LANGUAGE: {16進}
+skeleton
+(n,0)
+= nous:::BODY: {骸骨}
+= nous:::IDEA: {骨格}
+= nous:::SOFTWARE,TECHNICAL: {スケルトン}
+traverse
+(v,0000)
+= it1::::R{横切る} [ON]{を}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
+correctly
+(adv)
+= av1:::: {正しく}
+digit
+(n,0)
+= nous:::NUMERAL: {数字}
+= nous:::BODY: {指}
+= nous:::NUMERAL,TECHNICAL: {桁}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

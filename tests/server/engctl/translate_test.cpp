@@ -507,6 +507,13 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The soldier killed the enemy.", "殺した", "強制終了"},
         {"Use the fonts in the font path.", "フォントパスでフォント", "字体"},
         {"Strip the binaries in the directory.", "バイナリ", "2進法"},
+        {"Use the hex encoding of the file.", "16進の", "つまむ"},
+        {"Traverse every symbolic link to a directory.", "たどる", "横切"},
+        {"He traversed the desert.", "横切った", "たど"},
+        {"Apply the fixes to the source file.", "ソースファイルに修正", "羽目"},
+        {"He got into a terrible fix.", "羽目", "修正"},
+        {"Control the creation of sparse files.", "スパースファイルの作成", "創造"},
+        {"The river is the source of the water.", "水の源", "ソース"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
