@@ -1366,6 +1366,7 @@ record
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {記録}
 = nous:::SOUND: {レコード}
+= nous:::INFORMATION,TECHNICAL: {レコード}
 (v,0000)
 =@it1::::X{記録する} [ON]{を}
 rate
@@ -3598,6 +3599,7 @@ identify
 (v,0000)
 = it1::::X{確認する} [ON]{を}
 = it1::::X{特定する} [ON]{を}
+= it1:::TECHNICAL:X{識別する} [ON]{を}
 military
 (a)
 = adj::::O{軍の}
@@ -3782,6 +3784,7 @@ volume
 = nous:::QUANTITY: {量}
 = nous:::QUANTITY: {音量}
 = nous:::BOOK,TOPICAL: {巻}
+= nous:::COMPUTER,TECHNICAL: {ボリューム}
 active
 (a)
 = adj::::V{活動的な}
@@ -3845,6 +3848,7 @@ progress
 (n)
 = nouc:::CHANGE: {進歩}
 = nouc:::CHANGE: {前進}
+= nouc:::CONDITION,TECHNICAL: {進行状況}
 (v,0000)
 =@ii1::::X{進歩する}
 # Word senses in real text: a service offered is サービス; 奉仕 is the rarer
@@ -9348,6 +9352,7 @@ filter
 = nous:::TOOL: {フィルター}
 (v,0000)
 =@it1::::X{ろ過する} [ON]{を}
+=@it1:::TECHNICAL:X{フィルタする} [ON]{を}
 firmly
 (adv)
 = av1:::: {しっかりと}
@@ -12968,6 +12973,24 @@ digit
 = nous:::NUMERAL: {数字}
 = nous:::BODY: {指}
 = nous:::NUMERAL,TECHNICAL: {桁}
+monitor
+(n,0)
+= nous:::MACHINE: {モニター}
+(v,0000)
+=@it1::::X{監視する} [ON]{を}
+tick
+(n,0)
+= nous:::SOUND: {カチカチという音}
+= nous:::SIGN: {チェックマーク}
+= nous:::SMALL_ANIMAL: {だに}
+= nous:::MOMENT,TECHNICAL: {ティック}
+(v,0000)
+=@it1::::X{チェックする} [ON]{を}
+transformation
+(n,0)
+= nous:::CHANGE: {変形}
+= nous:::CHANGE: {変態}
+= nous:::CHANGE,TECHNICAL: {変換}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -514,6 +514,11 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"He got into a terrible fix.", "羽目", "修正"},
         {"Control the creation of sparse files.", "スパースファイルの作成", "創造"},
         {"The river is the source of the water.", "水の源", "ソース"},
+        {"Filter the archive through the compression program.", "フィルタする", "ろ過"},
+        {"Filter the water before you drink it.", "ろ過", "フィルタする"},
+        {"Show the file names after the transformation by the option.", "変換", "変態"},
+        {"The file exists and the user has read access.", "読み込み権限", "読まれた"},
+        {"The file exists and is block special.", "ブロック型特殊ファイル", "特別"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
