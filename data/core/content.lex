@@ -10487,6 +10487,7 @@ conversion
 (n,0)
 = nouc:::ACTION: {転換}
 = nouc:::ACTION: {変換}
+= nouc:::ACTION,TECHNICAL: {変換}
 convince
 (v,0000)
 = it1::::I{納得させる} [ON]{を}
@@ -12991,6 +12992,10 @@ transformation
 = nous:::CHANGE: {変形}
 = nous:::CHANGE: {変態}
 = nous:::CHANGE,TECHNICAL: {変換}
+foreground
+(n,0)
+= nous:::POSITION: {前景}
+= nous:::POSITION,TECHNICAL: {フォアグラウンド}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -595,6 +595,11 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Draw a graph of the memory consumption.", "メモリ消費量", "記憶"},
         {"Under Linux, the console is entered.", "Linux", "リナックス"},
         {"The project was specially funded.", "特別に", "せっかく"},
+        {"See the docs for details.", "ドキュメント", "医者"},
+        {"Start Vim in Lisp mode.", "Lispモード", "構音障害"},
+        {"Open one tab page for each file.", "タブページを1つ", "冊"},
+        {"Capitalize the variable names.", "大文字にし", "Capitalize"},
+        {"Print the kernel release.", "カーネルリリース", "解放"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
