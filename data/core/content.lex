@@ -2889,6 +2889,7 @@ handle
 = it1::::X{処理する} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {取っ手}
+=@nous:::INFORMATION,TECHNICAL: {ハンドル}
 husband
 (n,0)
 = nous:::SPOUSE: {夫}
@@ -4041,6 +4042,7 @@ release
 (n,0)
 =@nous:::ACTION: {解放}
 =@nous:::ACTION: {発売}
+=@nous:::ACTION,TECHNICAL: {リリース}
 requirement
 (n,0)
 = nous:::CONDITION: {必要条件}
@@ -6848,6 +6850,7 @@ extension
 = nous:::ACTION: {延長}
 = nous:::ACTION: {拡張}
 = nous:::PHONE: {内線}
+= nous:::ACTION,TECHNICAL: {拡張}
 fat
 (n,0)
 = nouc:::FOOD: {脂肪}
@@ -9717,6 +9720,7 @@ driver
 (n,0)
 = nous:::LABORER: {運転手}
 = nous:::SOFTWARE: {ドライバー}
+= nous:::SOFTWARE,TECHNICAL: {ドライバ}
 duck
 (n,0)
 = nous:::BIRD: {あひる}
@@ -11751,6 +11755,7 @@ minister
 mirror
 (n,0)
 = nous:::OBJECT: {鏡}
+= nous:::SOFTWARE,TECHNICAL: {ミラー}
 ml
 (n,0)
 = nous:::UNIT,MEASURE: {ミリリットル}
@@ -12996,6 +13001,131 @@ foreground
 (n,0)
 = nous:::POSITION: {前景}
 = nous:::POSITION,TECHNICAL: {フォアグラウンド}
+separator
+(n,0)
+= nous:::SIGN: {仕切り}
+= nous:::MACHINE: {分離器}
+= nous:::SIGN,TECHNICAL: {区切り文字}
+padding
+(n,0)
+=$nous:::THING: {詰め物}
+=$nous:::THING: {水増し}
+=$nous:::INFORMATION,TECHNICAL: {パディング}
+alignment
+(n,0)
+= nous:::ORGANIZATION: {照準}
+= nous:::ORGANIZATION: {整列}
+= nous:::ORGANIZATION: {同調}
+= nous:::CONDITION,TECHNICAL: {整列}
+truncation
+(n,0)
+= nous:::PROPERTY: {短縮}
+= nous:::ACTION,TECHNICAL: {切り詰め}
+queue
+(n,0)
+= nous:::ORGANIZATION: {列}
+= nous:::ORGANIZATION: {行列}
+= nous:::ORGANIZATION: {辮髪}
+= nous:::ORGANIZATION: {待ち行列}
+= nous:::SOFTWARE,TECHNICAL: {キュー}
+(v,0000)
+=@ii1::::B{並ぶ}
+heap
+(n,0)
+= nous:::ORGANIZATION: {堆積}
+= nous:::ORGANIZATION: {塚}
+= nous:::ORGANIZATION: {山}
+= nous:::ORGANIZATION: {積み重ね}
+= nous:::ORGANIZATION: {重ね}
+= nous:::ORGANIZATION: {ヒープ}
+= nous:::SOFTWARE,TECHNICAL: {ヒープ}
+(v,0000)
+=@it1::::I{浴びせかける} [ON]{を}
+=@it1::::I{浴びせ掛ける} [ON]{を}
+pointer
+(n,0)
+= nous:::LANGUAGE: {指針}
+= nous:::LANGUAGE: {指し棒}
+= nous:::LANGUAGE: {教鞭}
+= nous:::LANGUAGE: {文字さし}
+= nous:::LANGUAGE: {ポインタ}
+= nous:::INFORMATION,TECHNICAL: {ポインタ}
+descriptor
+(n,0)
+= nous:::WORD: {記述語}
+= nous:::INFORMATION,TECHNICAL: {記述子}
+port
+(n,0)
+= nous:::LOCATION: {港}
+= nous:::LOCATION: {ポート}
+= nous:::LOCATION: {左舷}
+= nous:::LOCATION: {ポートワイン}
+= nous:::LOCATION,TECHNICAL: {ポート}
+(a)
+=@adj::::O{左舷の}
+protocol
+(n,0)
+= nous:::LANGUAGE: {議定書}
+= nous:::LANGUAGE: {プロトコル}
+= nous:::METHOD,TECHNICAL: {プロトコル}
+packet
+(n,0)
+= nous:::ORGANIZATION: {包み}
+= nous:::ORGANIZATION: {小包}
+= nous:::ORGANIZATION: {パケット}
+= nous:::INFORMATION,TECHNICAL: {パケット}
+payload
+(n,0)
+= nous:::OBJECT: {積み荷}
+= nous:::INFORMATION,TECHNICAL: {ペイロード}
+hash
+(n,0)
+= nous:::DISH: {ハッシュドビーフ}
+= nous:::SIGN: {井桁}
+= nous:::INFORMATION,TECHNICAL: {ハッシュ}
+(v,0000)
+=@it1::::M{刻む} [ON]{を}
+signature
+(n,0)
+= nous:::LANGUAGE: {サイン}
+= nous:::LANGUAGE: {署名}
+= nous:::INFORMATION,TECHNICAL: {署名}
+proxy
+(n,0)
+= nous:::HUMAN: {代理}
+= nous:::HUMAN: {プロキシ}
+= nous:::HUMAN: {プロクシ}
+= nous:::SOFTWARE,TECHNICAL: {プロキシ}
+gateway
+(n,0)
+= nous:::LOCATION: {入り口}
+= nous:::COMPUTER,TECHNICAL: {ゲートウェイ}
+partition
+(n,0)
+= nous:::ACTION: {分割}
+= nous:::FIXTURE: {間仕切り}
+= nous:::PORTION,TECHNICAL: {パーティション}
+(v,0000)
+=@it1::::I{隔てる} [ON]{を}
+=@it1::::R{仕切る} [ON]{を}
+=@it1::::I{距てる} [ON]{を}
+hunk
+(n,0)
+= nous:::HUMAN: {色男}
+= nous:::PORTION,TECHNICAL: {ハンク}
+dependency
+(n,0)
+= nous:::CONDITION: {属国}
+= nous:::CONDITION: {属領}
+= nous:::CONDITION: {付属品}
+= nous:::CONDITION,TECHNICAL: {依存関係}
+preference
+(n,0)
+= nous:::FEELING: {好み}
+= nous:::FEELING: {選択}
+= nous:::FEELING: {優先}
+= nous:::FEELING: {依怙贔屓}
+= nous:::METHOD,TECHNICAL: {設定}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

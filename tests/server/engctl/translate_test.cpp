@@ -519,6 +519,16 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Show the file names after the transformation by the option.", "変換", "変態"},
         {"The file exists and the user has read access.", "読み込み権限", "読まれた"},
         {"The file exists and is block special.", "ブロック型特殊ファイル", "特別"},
+        // Nouns of systems and networks beside their everyday senses.
+        {"Print the port of the file.", "ポート", "港"},
+        {"The ship left the port.", "港", "ポート"},
+        {"Print the handle of the file.", "ハンドル", "取っ手"},
+        {"She held the handle of the door.", "取っ手", "ハンドル"},
+        {"Print the hash of the file.", "ハッシュ", "ハッシュドビーフ"},
+        {"Print the driver of the file.", "ドライバ", "運転手"},
+        {"The driver stopped the car.", "運転手", "ドライバ"},
+        {"Print the separator of the file.", "区切り文字", "仕切り"},
+        {"Print the pid of the file.", "PID", "骨盤"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
