@@ -1098,6 +1098,7 @@ build
 (v,9900,built,built)
 = it1:::MAKING:I{建てる} [ON]{を}
 = it1:::MAKING:K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
+= it1:::TECHNICAL:X{ビルドする} [ON]{を}
 large
 (a,00)
 = adj::::A{大きい}
@@ -5591,6 +5592,7 @@ lock
 = nous:::TOOL: {錠}
 (v,0000)
 =@it1::::I{鍵をかける} [ON]{を}
+=@it1:::TECHNICAL:X{ロックする} [ON]{を}
 medical
 (a)
 = adj::::O{医学の}
@@ -6437,6 +6439,7 @@ commit
 (v,9909,committed,committed,committing)
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
+= it1:::TECHNICAL:X{コミットする} [ON]{を}
 communist
 (n,0)
 = nous:::CITIZEN: {共産主義者}
@@ -6561,6 +6564,7 @@ substitute
 = nous:::HUMAN: {代理人}
 (v,0000)
 =@it1::::X{代用する} [ON]{を}
+=@it1:::TECHNICAL:X{置換する} [ON]{を}
 thyroid
 (n,0)
 = nous:::ORGAN: {甲状腺}
@@ -6624,6 +6628,7 @@ convert
 (v,0000)
 = it1::::I{変える} [ON]{を}
 = it1::::X{転換する} [ON]{を}
+= it1:::TECHNICAL:X{変換する} [ON]{を}
 department
 (n,0)
 = nous:::ORGANIZATION: {部門}
@@ -6746,6 +6751,7 @@ trace
 = nous:::OBJECT: {跡}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
+=@it1:::TECHNICAL:X{トレースする} [ON]{を}
 typical
 (a)
 = adj::::V{典型的な}
@@ -8252,6 +8258,7 @@ bench
 bind
 (v,9900,bound,bound)
 = it1::::R{縛る} [ON]{を}
+= it1:::TECHNICAL:X{バインドする} [ON]{を}
 borrow
 (v,0000)
 = it1::::I{借りる} [ON]{を}
@@ -8597,6 +8604,7 @@ collapse
 (v,0000)
 = ii1::::X{崩壊する}
 = ii1::::I{倒れる}
+= it1:::TECHNICAL:M{折りたたむ} [ON]{を}
 (n,0)
 =@nous:::EVENT: {崩壊}
 comedy
@@ -11110,6 +11118,7 @@ inherit
 (v,0000)
 = it1::::X{相続する} [ON]{を}
 = it1::::G{受け継ぐ} [ON]{を}
+= it1:::TECHNICAL:X{継承する} [ON]{を}
 initiate
 (v,0000)
 = it1::::I{始める} [ON]{を}
@@ -11604,6 +11613,7 @@ due
 dump
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
+= it1:::TECHNICAL:X{ダンプする} [ON]{を}
 (n,0)
 =@nous:::GROUNDS: {ごみ捨て場}
 ease
@@ -11748,6 +11758,7 @@ merge
 (v,0000)
 = ii1::::X{合併する}
 = ii1::::X{融合する}
+= it1:::TECHNICAL:X{マージする} [ON]{を}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}
@@ -13126,6 +13137,158 @@ preference
 = nous:::FEELING: {優先}
 = nous:::FEELING: {依怙贔屓}
 = nous:::METHOD,TECHNICAL: {設定}
+rename
+(v,0000)
+= it1::::X{改名する} [ON]{を}
+= it1::::X{改称する} [ON]{を}
+= it1:::TECHNICAL:X{名前を変更する} [ON]{を}
+reload
+(v,0000)
+= it1::::S{入れ直す} [ON]{を}
+= it1::::X{リロードする} [ON]{を}
+= it1:::TECHNICAL:X{再読み込みする} [ON]{を}
+terminate
+(v,0000)
+= it1::::R{打ち切る} [ON]{を}
+= it1::::I{止める} [ON]{を}
+= it1::::S{消す} [ON]{を}
+= it1::::X{解約する} [ON]{を}
+= it1::::X{解雇する} [ON]{を}
+= it1:::TECHNICAL:X{終了する} [ON]{を}
+indent
+(v,0000)
+= it1::::S{凹ます} [ON]{を}
+= it1::::I{凹ませる} [ON]{を}
+= it1:::TECHNICAL:X{インデントする} [ON]{を}
+(n,0)
+=@nous:::DOCUMENT,TOPICAL: {インデント}
+flush
+(n,0)
+= nous:::TIME: {フラッシュ}
+(v,0000)
+=@ii1::::R{火照る}
+=@it1:::TECHNICAL:X{フラッシュする} [ON]{を}
+(a)
+=@adj::::O{同一平面上の}
+=@adj::::O{同一平面の}
+echo
+(n,1)
+= nous:::PROPERTY: {反響}
+= nous:::PROPERTY: {エコー}
+= nous:::PROPERTY: {こだま}
+= nous:::PROPERTY: {やまびこ}
+(v,0000)
+=@ii1::::K{響く}
+=@it1:::TECHNICAL:X{エコーする} [ON]{を}
+decrypt
+(v,0000)
+= it1::::X{解読する} [ON]{を}
+= it1:::TECHNICAL:X{復号する} [ON]{を}
+pad
+(n,0)
+= nous:::PAPER: {パッド}
+= nous:::PAPER: {肉球}
+(v,0000)
+=@it1::::X{刺繍する} [ON]{を}
+=@it1:::TECHNICAL:I{埋める} [ON]{を}
+chop
+(v,0000)
+= it1::::R{ぶっ切る} [ON]{を}
+= it1::::R{打っ切る} [ON]{を}
+= it1::::R{ぶった切る} [ON]{を}
+= it1:::TECHNICAL:I{切り詰める} [ON]{を}
+(n,0)
+=@nous:::CONDITION: {コートレット}
+=@nous:::CONDITION: {チョップ}
+spawn
+(v,0000)
+= it1::::I{産みつける} [ON]{を}
+= it1::::I{産み付ける} [ON]{を}
+= it1::::I{生みつける} [ON]{を}
+= it1:::TECHNICAL:X{生成する} [ON]{を}
+(n,0)
+=@nous:::ANIMAL: {卵}
+upgrade
+(n,0)
+= nous:::LAND: {改善}
+= nous:::LAND: {改良}
+= nous:::LAND: {アップグレード}
+(v,0000)
+=@it1::::X{改善する} [ON]{を}
+=@it1::::X{改良する} [ON]{を}
+=@it1:::TECHNICAL:X{アップグレードする} [ON]{を}
+fetch
+(v,0000)
+= it1::::R{持ち帰る} [ON]{を}
+= it1:::TECHNICAL:X{取得する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {参照アクセス}
+=@nous:::ACTION: {フェッチ}
+tag
+(n,0)
+= nous:::LANGUAGE: {タグ}
+= nous:::LANGUAGE: {鬼ごっこ}
+= nous:::LANGUAGE: {おにごっこ}
+= nous:::LANGUAGE: {鬼事}
+= nous:::LANGUAGE: {鬼遊び}
+(v,0000)
+=@it1::::R{ラベルを貼る} [ON]{を}
+=@it1:::TECHNICAL:I{タグを付ける} [ON]{を}
+revert
+(v,0000)
+= ii1:::move:R{戻る}
+= ii1:::move:R{帰る}
+= it1:::TECHNICAL:S{元に戻す} [ON]{を}
+reset
+(v,0004)
+= it1::::X{リセットする} [ON]{を}
+= it1::::S{設定し直す} [ON]{を}
+(n,0)
+=@nous:::ACTION: {リセット}
+export
+(v,0000)
+= it1::::X{輸出する} [ON]{を}
+= it1:::TECHNICAL:X{エクスポートする} [ON]{を}
+(n,0)
+=@nous:::ACTION: {輸出}
+=@nous:::OBJECT: {輸出品}
+import
+(n,0)
+= nous:::ACTION: {輸入}
+= nous:::OBJECT: {輸入品}
+(v,0000)
+=@it1::::X{輸入する} [ON]{を}
+=@it1:::TECHNICAL:X{インポートする} [ON]{を}
+purge
+(v,0000)
+= it1::::I{浄める} [ON]{を}
+= it1::::I{清める} [ON]{を}
+= it1:::TECHNICAL:X{完全に削除する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {パージ}
+=@nous:::ACTION: {粛清}
+poll
+(n,0)
+= nous:::IDEA: {ポール}
+= nous:::IDEA: {投票}
+= nous:::IDEA: {ポル}
+(v,0000)
+=@it1::::X{投票する} [ON]{を}
+=@it1:::TECHNICAL:X{ポーリングする} [ON]{を}
+redirect
+(v,0000)
+= it1::::X{再指示する} [ON]{を}
+= it1:::TECHNICAL:X{リダイレクトする} [ON]{を}
+allocate
+(v,0000)
+= it1::::X{配置する} [ON]{を}
+= it1::::K{取り置く} [ON]{を}
+= it1:::TECHNICAL:I{割り当てる} [ON]{を}
+sync
+(v,1101)
+= it1::::X{シンクロナイズする} [ON]{を}
+= it1::::X{同期する} [ON]{を}
+= it1:::TECHNICAL:X{同期する} [ON]{を}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -529,6 +529,15 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The driver stopped the car.", "運転手", "ドライバ"},
         {"Print the separator of the file.", "区切り文字", "仕切り"},
         {"Print the pid of the file.", "PID", "骨盤"},
+        // Verbs of software beside their everyday senses.
+        {"Merge the changes into the file.", "マージ", "合併"},
+        {"Build the program from the source files.", "ビルド", "建て"},
+        {"They built a house.", "建てた", "ビルド"},
+        {"Commit the changes to the repository.", "コミット", "犯"},
+        {"He committed a crime.", "犯した", "コミット"},
+        {"Reset the line numbers for each section.", "リセット", "払"},
+        {"Write to standard output.", "標準出力に書き込", "手紙"},
+        {"He wrote to her every week.", "手紙を書いた", "書き込"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
