@@ -8108,6 +8108,7 @@ negative
 (a)
 = adj::::V{否定的な}
 = adj::::O{負の}
+= adj:::TECHNICAL:O{負の}
 northern
 (a)
 = adj::::O{北の}
@@ -11183,6 +11184,7 @@ native
 (a)
 = adj::::0{生まれた}
 = adj::::O{土着の}
+= adj:::TECHNICAL:O{ネイティブの}
 (n,0)
 =@nous:::CITIZEN: {先住民}
 net
@@ -13289,6 +13291,59 @@ sync
 = it1::::X{シンクロナイズする} [ON]{を}
 = it1::::X{同期する} [ON]{を}
 = it1:::TECHNICAL:X{同期する} [ON]{を}
+optional
+(a)
+= adj::::V{任意な}
+= adj::::V{随意な}
+= adj::::V{随意的な}
+= adj:::TECHNICAL:O{任意の}
+global
+(a)
+= adj::::V{世界的な}
+= adj::::V{グローバルな}
+= adj::::O{万国の}
+= adj::::O{地球規模の}
+= adj:::TECHNICAL:V{グローバルな}
+static
+(a)
+= adj::::V{スタチックな}
+= adj::::V{スタティックな}
+= adj::::O{空電の}
+= adj:::TECHNICAL:V{静的な}
+(n,0)
+=@nous:::EVENT: {雑音}
+=@nous:::EVENT: {スタチック}
+=@nous:::EVENT: {スタティック}
+dynamic
+(a)
+= adj::::V{ダイナミックな}
+= adj::::V{力動的な}
+= adj::::V{動的な}
+= adj:::TECHNICAL:V{動的な}
+(n,0)
+=@nous:::PURPOSE: {ダイナミック}
+graphical
+(a)
+= adj::::V{グラフィカな}
+= adj::::V{グラフィカルな}
+= adj:::TECHNICAL:V{グラフィカルな}
+unsigned
+(a)
+= adj::::O{無名の}
+= adj::::O{無署名の}
+= adj::::O{無銘の}
+= adj:::TECHNICAL:O{符号なしの}
+obsolete
+(a)
+= adj::::A{古臭い}
+= adj::::A{古くさい}
+= adj:::TECHNICAL:0{廃止された}
+(v,0000)
+=@it1::::X{廃止する} [ON]{を}
+canonical
+(a)
+= adj::::V{規範的な}
+= adj:::TECHNICAL:O{正規の}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

@@ -538,6 +538,9 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"Reset the line numbers for each section.", "リセット", "払"},
         {"Write to standard output.", "標準出力に書き込", "手紙"},
         {"He wrote to her every week.", "手紙を書いた", "書き込"},
+        {"Link the program with the static libraries.", "静的ライブラリ", "図書館"},
+        {"Print the canonical name of the file.", "正規の名前", "聖人録"},
+        {"The file is not writable.", "書き込み可能でない", "writable"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
