@@ -12878,6 +12878,36 @@ hinder
 (v,0000)
 = it1:::HINDERING:I{妨げる} [ON]{を}
 # Words the import gives a loanword or a rare sense first.
+poorly
+(adv)
+= av1:::: {不十分に}
+= av1:::: {悪く}
+(a)
+=@adj::::A{具合が悪い}
+contiguous
+(a)
+= adj::::V{連続的な}
+= adj::::O{隣接の}
+pseudo
+(a)
+= adj::::V{疑似的な}
+specially
+(adv)
+= av1:::: {特別に}
+= av1:::: {わざわざ}
+correctly
+(adv)
+= av1:::: {正しく}
+reset
+(v,0004)
+= it1::::X{リセットする} [ON]{を}
+= it1::::S{設定し直す} [ON]{を}
+(n,0)
+=@nous:::ACTION: {リセット}
+ancestor
+(n,0)
+= nous:::RELATIVE: {祖先}
+= nous:::RELATIVE: {先祖}
 beginner
 (n,0)
 = nous:::LEARNER: {初心者}
@@ -12919,12 +12949,6 @@ startup
 (n,0)
 = nous:::COMPANY: {新興企業}
 = nous:::ACTION,TECHNICAL: {起動時}
-poorly
-(adv)
-= av1:::: {不十分に}
-= av1:::: {悪く}
-(a)
-=@adj::::A{具合が悪い}
 skip
 (v,9909,skipped,skipped,skipping)
 = it1::::S{飛ばす} [ON]{を}
@@ -12936,13 +12960,6 @@ handling
 (n,0)
 = nous:::ACTION: {取り扱い}
 = nous:::ACTION,TECHNICAL: {処理}
-contiguous
-(a)
-= adj::::V{連続的な}
-= adj::::O{隣接の}
-pseudo
-(a)
-= adj::::V{疑似的な}
 inaccessible
 (a)
 = adj::::A{近づきがたい}
@@ -12966,10 +12983,6 @@ sorting
 (n,0)
 = nous:::CHANGE: {選別}
 = nous:::ACTION,TECHNICAL: {ソート}
-specially
-(adv)
-= av1:::: {特別に}
-= av1:::: {わざわざ}
 hex
 (a)
 = adj::::O{16進の}
@@ -12984,9 +12997,6 @@ traverse
 (v,0000)
 = it1::::R{横切る} [ON]{を}
 = it1:::TECHNICAL:R{たどる} [ON]{を}
-correctly
-(adv)
-= av1:::: {正しく}
 digit
 (n,0)
 = nous:::NUMERAL: {数字}
@@ -13241,12 +13251,6 @@ revert
 = ii1:::move:R{戻る}
 = ii1:::move:R{帰る}
 = it1:::TECHNICAL:S{元に戻す} [ON]{を}
-reset
-(v,0004)
-= it1::::X{リセットする} [ON]{を}
-= it1::::S{設定し直す} [ON]{を}
-(n,0)
-=@nous:::ACTION: {リセット}
 export
 (v,0000)
 = it1::::X{輸出する} [ON]{を}
@@ -13349,10 +13353,6 @@ usage
 = nous:::ACTION: {使い方}
 = nous:::ACTION: {用法}
 = nous:::ACTION,TECHNICAL: {使用方法}
-ancestor
-(n,0)
-= nous:::RELATIVE: {祖先}
-= nous:::RELATIVE: {先祖}
 highlight
 (n,0)
 = nous:::EVENT: {ハイライト}
