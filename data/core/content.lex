@@ -2623,6 +2623,7 @@ limit
 (n,0)
 = nous:::QUANTITY: {限界}
 = nous:::QUANTITY: {制限}
+= nous:::QUANTITY,TECHNICAL: {制限}
 (v,0000)
 =@it1::::X{制限する} [ON]{を}
 literature
@@ -9652,6 +9653,7 @@ cluster
 (n,0)
 = nous:::THING: {集団}
 = nous:::OBJECT: {房}
+= nous:::COMPUTER,TECHNICAL: {クラスタ}
 collage
 (n,0)
 = nous:::PAINTING: {コラージュ}
@@ -11326,6 +11328,7 @@ theme
 (n,0)
 = nous:::IDEA: {主題}
 = nous:::IDEA: {テーマ}
+= nous:::SOFTWARE,TECHNICAL: {テーマ}
 theorem
 (n,0)
 = nous:::KNOWLEDGE,TOPICAL: {定理}
@@ -11347,6 +11350,7 @@ transition
 trap
 (n,0)
 = nous:::TOOL: {わな}
+= nous:::SOFTWARE,TECHNICAL: {トラップ}
 (v,9909,trapped,trapped,trapping)
 =@it1::::I{わなで捕らえる} [ON]{を}
 unite
@@ -11889,6 +11893,7 @@ route
 (n,0)
 = nous:::ROUTE: {道筋}
 = nous:::ROUTE: {ルート}
+= nous:::ROUTE,TECHNICAL: {経路}
 scatter
 (v,0000)
 = it1::::S{まき散らす} [ON]{を}
@@ -13348,6 +13353,73 @@ canonical
 (a)
 = adj::::V{規範的な}
 = adj:::TECHNICAL:O{正規の}
+banner
+(n,0)
+= nous:::SIGN: {旗}
+= nous:::SIGN: {横断幕}
+threshold
+(n,0)
+= nous:::TIME: {敷居}
+= nous:::TIME: {閾値}
+= nous:::NUMERAL,TECHNICAL: {しきい値}
+priority
+(n,0)
+= nous:::CONDITION: {優先}
+= nous:::CONDITION: {優先権}
+= nous:::RANK,TECHNICAL: {優先度}
+thread
+(v,0000)
+= it1::::R{織る} [ON]{を}
+= it1::::M{編む} [ON]{を}
+(n,0)
+=@nous:::MATERIAL: {糸}
+=@nous:::SOFTWARE,TECHNICAL: {スレッド}
+domain
+(n,0)
+= nous:::CONDITION: {領域}
+= nous:::CONDITION: {始域}
+= nous:::CONDITION: {定義域}
+= nous:::CONDITION: {ドメイン}
+= nous:::SOFTWARE,TECHNICAL: {ドメイン}
+mask
+(v,0000)
+= it1::::S{おおい隠す} [ON]{を}
+= it1::::S{覆いかくす} [ON]{を}
+= it1::::S{覆い隠す} [ON]{を}
+(n,0)
+=@nous:::CLOTHING: {仮面}
+=@nous:::CLOTHING: {マスク}
+=@nous:::CLOTHING: {覆面}
+=@nous:::CLOTHING: {お面}
+=@nous:::CLOTHING: {面形}
+=@nous:::INFORMATION,TECHNICAL: {マスク}
+pane
+(n,0)
+= nous:::MATERIAL: {窓ガラス}
+= nous:::PORTION,TECHNICAL: {ペイン}
+icon
+(n,0)
+= nous:::LANGUAGE: {偶像}
+= nous:::LANGUAGE: {アイコン}
+= nous:::LANGUAGE: {聖像}
+= nous:::LANGUAGE: {イコン}
+= nous:::SIGN,TECHNICAL: {アイコン}
+border
+(n,0)
+= nous:::LOCATION: {国境}
+= nous:::LOCATION: {境界}
+= nous:::LOCATION: {国界}
+= nous:::LOCATION: {地境}
+= nous:::SHAPE,TECHNICAL: {枠線}
+(v,0000)
+=@it1::::M{囲む} [ON]{を}
+console
+(n,0)
+= nous:::FURNITURE: {ゲーム機}
+= nous:::COMPUTER,TECHNICAL: {コンソール}
+(v,0000)
+=@it1::::I{慰める} [ON]{を}
+=@it1::::R{労る} [ON]{を}
 usage
 (n,0)
 = nous:::ACTION: {使い方}

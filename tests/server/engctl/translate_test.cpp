@@ -529,6 +529,8 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
         {"The driver stopped the car.", "運転手", "ドライバ"},
         {"Print the separator of the file.", "区切り文字", "仕切り"},
         {"Print the pid of the file.", "PID", "骨盤"},
+        {"Print the priority of each process.", "優先度", "優先を"},
+        {"Run the threads of the program in the console.", "コンソール", "ゲーム機"},
         // Verbs of software beside their everyday senses.
         {"Merge the changes into the file.", "マージ", "合併"},
         {"Build the program from the source files.", "ビルド", "建て"},
