@@ -2991,6 +2991,10 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
         // only before a predicate noun: no more than that.
         {"He is only a child.", 0, "ただの子供"},
+        // only before a clause of its verb, with no complement of the verb to
+        // stress.
+        {"report only when files differ", 0, "異なる"},
+        {"like verbose but report only when a change is made", 0, "変化"},
         // A word of degree stays next to the adjective it grades.
         {"This book is very useful for students.", 0, "とても役に立つ"},
         {"He is very good at tennis.", 0, "テニスがとても得意"},
