@@ -12883,6 +12883,20 @@ hinder
 (v,0000)
 = it1:::HINDERING:I{妨げる} [ON]{を}
 # Words the import gives a loanword or a rare sense first.
+temporarily
+(adv)
+= av1:::: {一時的に}
+explicitly
+(adv)
+= av1:::: {明示的に}
+= av1:::: {はっきりと}
+implicitly
+(adv)
+= av1:::: {暗黙的に}
+= av1:::: {暗に}
+dynamically
+(adv)
+= av1:::: {動的に}
 poorly
 (adv)
 = av1:::: {不十分に}
