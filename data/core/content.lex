@@ -10413,6 +10413,8 @@ wooden
 zero
 (n,0)
 = nous:::NUMBER,NUMERAL: {ゼロ}
+(v,0000)
+=@it1::::X{ゼロにする} [ON]{を}
 zeros
 (n,p)
 =+noup:::NUMBER,NUMERAL: {ゼロ}

@@ -2924,6 +2924,9 @@ take steps
 in parallel
 (adv)
 = av1:::: {並行して}
+at startup
+(adv)
+= av1:::: {起動時に}
 # One after another, of turns taken and of steps in a chain.
 in turn
 (adv)

@@ -622,6 +622,7 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Sort the lines of the file lexicographically.", "辞書順に", "lexicographically"},
         {"The file is saved temporarily.", "一時的に保存", "一時的保存"},
         {"Specify the option explicitly.", "明示的に", "明らかに"},
+        {"The counter is zeroed at startup.", "起動時にゼロにされ", "新興企業"},
         {"See the docs for details.", "ドキュメント", "医者"},
         {"Start Vim in Lisp mode.", "Lispモード", "構音障害"},
         {"Open one tab page for each file.", "タブページを1つ", "冊"},
