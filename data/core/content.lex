@@ -162,6 +162,7 @@ show
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
+= it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
 =@nous:::FILM: {ショー}
 work
@@ -400,6 +401,7 @@ eye
 write
 (v,9900,wrote,written)
 = it1:::SKILL,MAKING:K{書く} [ON]{を}
+= it1:::MAKING:M{書き込む} [ON]{を}[P(to)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{に}
 long
 (a,00)
 = adj::::A{長い}
@@ -836,6 +838,7 @@ field
 read
 (v,9900,read,read)
 = it1:::SKILL:M{読む} [ON]{を}
+= it1::::M{読み込む} [ON]{を}[P(from)N<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{から}
 =@ii1:::SKILL:M{読む}
 =@ii1:::ACTIVITY,SKILL:X{読書をする}
 experience
@@ -1095,6 +1098,7 @@ build
 (v,9900,built,built)
 = it1:::MAKING:I{建てる} [ON]{を}
 = it1:::MAKING:K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
+= it1:::TECHNICAL:X{ビルドする} [ON]{を}
 large
 (a,00)
 = adj::::A{大きい}
@@ -1363,6 +1367,7 @@ record
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {記録}
 = nous:::SOUND: {レコード}
+= nous:::INFORMATION,TECHNICAL: {レコード}
 (v,0000)
 =@it1::::X{記録する} [ON]{を}
 rate
@@ -1381,6 +1386,7 @@ officer
 power
 (n,0)
 = nous:::QUANTITY: {力}
+= nous:::NUMERAL,TECHNICAL: {累乗}
 = nous:::RIGHT: {権力}
 = nouc:::ENERGY: {電力}
 control
@@ -1621,6 +1627,7 @@ join
 kill
 (v,0000)
 = it1::::S{殺す} [ON]{を}
+= it1:::TECHNICAL:X{強制終了する} [ON]{を}
 order
 (n,0)
 = nous:::TRADE: {注文}
@@ -1857,6 +1864,7 @@ true
 (a,00)
 = adj::::O{本当の}
 = adj::::O{真実の}
+= adj:::TECHNICAL:O{真の}
 effort
 (n,0)
 = nous:::ACTION,EXERTION,INFINITIVAL: {努力}
@@ -2615,6 +2623,7 @@ limit
 (n,0)
 = nous:::QUANTITY: {限界}
 = nous:::QUANTITY: {制限}
+= nous:::QUANTITY,TECHNICAL: {制限}
 (v,0000)
 =@it1::::X{制限する} [ON]{を}
 literature
@@ -2786,8 +2795,10 @@ performance
 = nouc:::ABILITY,TECHNICAL: {性能}
 source
 (n,0)
+= nous:::LOCATION: {源} [P(of)N]
 = nous:::LOCATION: {源}
 = nous:::LOCATION: {出所}
+= nous:::SOFTWARE,TECHNICAL: {ソース}
 spread
 (v,9900,spread,spread)
 = it1::::I{広げる} [ON]{を}
@@ -2880,6 +2891,7 @@ handle
 = it1::::X{処理する} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {取っ手}
+=@nous:::INFORMATION,TECHNICAL: {ハンドル}
 husband
 (n,0)
 = nous:::SPOUSE: {夫}
@@ -3494,6 +3506,7 @@ comment
 (n,0)
 = nous:::MESSAGE,TOPICAL: {論評}
 = nous:::MESSAGE,TOPICAL: {コメント}
+= nous:::MESSAGE,TECHNICAL: {コメント}
 (v,0000)
 =@ii1::::X{論評する}
 demonstrate
@@ -3589,6 +3602,7 @@ identify
 (v,0000)
 = it1::::X{確認する} [ON]{を}
 = it1::::X{特定する} [ON]{を}
+= it1:::TECHNICAL:X{識別する} [ON]{を}
 military
 (a)
 = adj::::O{軍の}
@@ -3773,6 +3787,7 @@ volume
 = nous:::QUANTITY: {量}
 = nous:::QUANTITY: {音量}
 = nous:::BOOK,TOPICAL: {巻}
+= nous:::COMPUTER,TECHNICAL: {ボリューム}
 active
 (a)
 = adj::::V{活動的な}
@@ -3809,8 +3824,10 @@ emotion
 escape
 (v,0000)
 = ii1::::I{逃げる}
+= it1:::TECHNICAL:X{エスケープする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {逃亡}
+=@nous:::ACTION,TECHNICAL: {エスケープ}
 generally
 (adv)
 = av1:::FREQUENCY: {一般に}
@@ -3834,6 +3851,7 @@ progress
 (n)
 = nouc:::CHANGE: {進歩}
 = nouc:::CHANGE: {前進}
+= nouc:::CONDITION,TECHNICAL: {進行状況}
 (v,0000)
 =@ii1::::X{進歩する}
 # Word senses in real text: a service offered is サービス; 奉仕 is the rarer
@@ -3921,8 +3939,8 @@ match
 = nous:::TOOL: {マッチ}
 = nous:::ACTION,TECHNICAL: {一致}
 (v,0000)
-=@it1::::X{調和する} [ON]{を}
-=@it1:::TECHNICAL:X{一致する} [ON]{に}
+=@it1::::X{調和する} [ON<COLOR,CLOTHING,FURNITURE>]{と}
+=@it1::::X{一致する} [ON]{に}
 nation
 (n,0)
 = nous:::NATION: {国家}
@@ -4026,6 +4044,7 @@ release
 (n,0)
 =@nous:::ACTION: {解放}
 =@nous:::ACTION: {発売}
+=@nous:::ACTION,TECHNICAL: {リリース}
 requirement
 (n,0)
 = nous:::CONDITION: {必要条件}
@@ -4085,8 +4104,9 @@ column
 (n,0)
 = nous:::FIXTURE: {柱}
 = nous:::PORTION,TECHNICAL: {列}
-= nous:::BOOK,TOPICAL: {欄}
-= nous:::BOOK,TOPICAL: {コラム}
+= nous:::UNIT,PORTION,TECHNICAL: {列}
+= nous:::DOCUMENT,TOPICAL: {欄}
+= nous:::DOCUMENT,TOPICAL: {コラム}
 completely
 (adv)
 = av1:::: {完全に}
@@ -5050,6 +5070,9 @@ fix
 = it1::::X{固定する} [ON]{を}
 = it1::::S{直す} [ON<ACTION,PROBLEM>]{を}
 = it1::::I{決める} [ON<DAY,MONTH,PLAN>]{を}
+(n,0)
+=@nous:::CONDITION: {羽目}
+=@nous:::CHANGE,TECHNICAL: {修正}
 forest
 (n,0)
 = nous:::LAND: {森林}
@@ -5066,6 +5089,7 @@ hide
 machine
 (n,0)
 = nous:::MACHINE: {機械}
+= nous:::COMPUTER,TECHNICAL: {マシン}
 marriage
 (n,0)
 = nous:::EVENT: {結婚}
@@ -5569,6 +5593,7 @@ lock
 = nous:::TOOL: {錠}
 (v,0000)
 =@it1::::I{鍵をかける} [ON]{を}
+=@it1:::TECHNICAL:X{ロックする} [ON]{を}
 medical
 (a)
 = adj::::O{医学の}
@@ -5848,6 +5873,7 @@ grab
 = it1::::M{つかむ} [ON]{を}
 imply
 (v,0000)
+= it1::::X{暗黙に指定する} [ON<OPTION>]{を}
 = it1::::X{暗示する} [ON]{を}
 = it1::::X{意味する} [ON]{を}
 invite
@@ -6053,6 +6079,7 @@ load
 = nous:::QUANTITY: {負担}
 (v,0000)
 =@it1::::M{積む} [ON]{を}
+=@it1:::TECHNICAL:M{読み込む} [ON]{を}
 mad
 (a,99,madder,maddest)
 = adj::::I{狂っている}
@@ -6119,6 +6146,7 @@ strip
 (v,9909,stripped,stripped,stripping)
 = it1::::G{はぐ} [ON]{を}
 = it1::::G{脱ぐ} [ON]{を}
+= it1:::TECHNICAL:K{取り除く} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {細長い切れ}
 swear
@@ -6412,6 +6440,7 @@ commit
 (v,9909,committed,committed,committing)
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
+= it1:::TECHNICAL:X{コミットする} [ON]{を}
 communist
 (n,0)
 = nous:::CITIZEN: {共産主義者}
@@ -6536,6 +6565,7 @@ substitute
 = nous:::HUMAN: {代理人}
 (v,0000)
 =@it1::::X{代用する} [ON]{を}
+=@it1:::TECHNICAL:X{置換する} [ON]{を}
 thyroid
 (n,0)
 = nous:::ORGAN: {甲状腺}
@@ -6599,6 +6629,7 @@ convert
 (v,0000)
 = it1::::I{変える} [ON]{を}
 = it1::::X{転換する} [ON]{を}
+= it1:::TECHNICAL:X{変換する} [ON]{を}
 department
 (n,0)
 = nous:::ORGANIZATION: {部門}
@@ -6721,6 +6752,7 @@ trace
 = nous:::OBJECT: {跡}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
+=@it1:::TECHNICAL:X{トレースする} [ON]{を}
 typical
 (a)
 = adj::::V{典型的な}
@@ -6800,8 +6832,8 @@ debate
 =@it1::::X{討論する} [ON]{を}
 description
 (n,0)
-= nous:::MESSAGE,TOPICAL: {描写}
 = nous:::MESSAGE,TOPICAL: {説明}
+= nous:::MESSAGE,TOPICAL: {描写}
 = nous:::MESSAGE,TECHNICAL,TOPICAL: {説明}
 drill
 (n,0)
@@ -6825,6 +6857,7 @@ extension
 = nous:::ACTION: {延長}
 = nous:::ACTION: {拡張}
 = nous:::PHONE: {内線}
+= nous:::ACTION,TECHNICAL: {拡張}
 fat
 (n,0)
 = nouc:::FOOD: {脂肪}
@@ -8052,6 +8085,7 @@ instance
 (n,0)
 = nous:::IDEA: {例}
 = nous:::IDEA: {場合}
+= nous:::SOFTWARE,TECHNICAL: {インスタンス}
 interrupt
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}
@@ -8075,6 +8109,7 @@ negative
 (a)
 = adj::::V{否定的な}
 = adj::::O{負の}
+= adj:::TECHNICAL:O{負の}
 northern
 (a)
 = adj::::O{北の}
@@ -8225,6 +8260,7 @@ bench
 bind
 (v,9900,bound,bound)
 = it1::::R{縛る} [ON]{を}
+= it1:::TECHNICAL:X{バインドする} [ON]{を}
 borrow
 (v,0000)
 = it1::::I{借りる} [ON]{を}
@@ -8570,6 +8606,7 @@ collapse
 (v,0000)
 = ii1::::X{崩壊する}
 = ii1::::I{倒れる}
+= it1:::TECHNICAL:M{折りたたむ} [ON]{を}
 (n,0)
 =@nous:::EVENT: {崩壊}
 comedy
@@ -9328,6 +9365,7 @@ filter
 = nous:::TOOL: {フィルター}
 (v,0000)
 =@it1::::X{ろ過する} [ON]{を}
+=@it1:::TECHNICAL:X{フィルタする} [ON]{を}
 firmly
 (adv)
 = av1:::: {しっかりと}
@@ -9615,6 +9653,7 @@ cluster
 (n,0)
 = nous:::THING: {集団}
 = nous:::OBJECT: {房}
+= nous:::COMPUTER,TECHNICAL: {クラスタ}
 collage
 (n,0)
 = nous:::PAINTING: {コラージュ}
@@ -9692,6 +9731,7 @@ driver
 (n,0)
 = nous:::LABORER: {運転手}
 = nous:::SOFTWARE: {ドライバー}
+= nous:::SOFTWARE,TECHNICAL: {ドライバ}
 duck
 (n,0)
 = nous:::BIRD: {あひる}
@@ -10373,6 +10413,11 @@ wooden
 zero
 (n,0)
 = nous:::NUMBER,NUMERAL: {ゼロ}
+(v,0000)
+=@it1::::X{ゼロにする} [ON]{を}
+zeros
+(n,p)
+=+noup:::NUMBER,NUMERAL: {ゼロ}
 accommodate
 (v,0000)
 = it1::::X{収容する} [ON]{を}
@@ -10459,6 +10504,7 @@ conversion
 (n,0)
 = nouc:::ACTION: {転換}
 = nouc:::ACTION: {変換}
+= nouc:::ACTION,TECHNICAL: {変換}
 convince
 (v,0000)
 = it1::::I{納得させる} [ON]{を}
@@ -10916,6 +10962,7 @@ creation
 (n,0)
 = nous:::ACTION: {創造}
 = nous:::WORK: {作品}
+= nous:::ACTION,TECHNICAL: {作成}
 December
 (n,0)
 = nous:::MONTH: {12月}
@@ -11076,6 +11123,7 @@ inherit
 (v,0000)
 = it1::::X{相続する} [ON]{を}
 = it1::::G{受け継ぐ} [ON]{を}
+= it1:::TECHNICAL:X{継承する} [ON]{を}
 initiate
 (v,0000)
 = it1::::I{始める} [ON]{を}
@@ -11140,6 +11188,7 @@ native
 (a)
 = adj::::0{生まれた}
 = adj::::O{土着の}
+= adj:::TECHNICAL:O{ネイティブの}
 (n,0)
 =@nous:::CITIZEN: {先住民}
 net
@@ -11193,6 +11242,7 @@ profile
 (n,0)
 = nous:::PICTURE: {横顔}
 = nous:::DOCUMENT,TOPICAL: {人物紹介}
+= nous:::INFORMATION,TECHNICAL: {プロファイル}
 projection
 (n,0)
 = nous:::PICTURE: {投影}
@@ -11280,6 +11330,7 @@ theme
 (n,0)
 = nous:::IDEA: {主題}
 = nous:::IDEA: {テーマ}
+= nous:::SOFTWARE,TECHNICAL: {テーマ}
 theorem
 (n,0)
 = nous:::KNOWLEDGE,TOPICAL: {定理}
@@ -11301,6 +11352,7 @@ transition
 trap
 (n,0)
 = nous:::TOOL: {わな}
+= nous:::SOFTWARE,TECHNICAL: {トラップ}
 (v,9909,trapped,trapped,trapping)
 =@it1::::I{わなで捕らえる} [ON]{を}
 unite
@@ -11569,6 +11621,7 @@ due
 dump
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
+= it1:::TECHNICAL:X{ダンプする} [ON]{を}
 (n,0)
 =@nous:::GROUNDS: {ごみ捨て場}
 ease
@@ -11713,6 +11766,7 @@ merge
 (v,0000)
 = ii1::::X{合併する}
 = ii1::::X{融合する}
+= it1:::TECHNICAL:X{マージする} [ON]{を}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}
@@ -11720,6 +11774,7 @@ minister
 mirror
 (n,0)
 = nous:::OBJECT: {鏡}
+= nous:::SOFTWARE,TECHNICAL: {ミラー}
 ml
 (n,0)
 = nous:::UNIT,MEASURE: {ミリリットル}
@@ -11840,6 +11895,7 @@ route
 (n,0)
 = nous:::ROUTE: {道筋}
 = nous:::ROUTE: {ルート}
+= nous:::ROUTE,TECHNICAL: {経路}
 scatter
 (v,0000)
 = it1::::S{まき散らす} [ON]{を}
@@ -12311,6 +12367,7 @@ setting
 (n,0)
 = nous:::METHOD: {設定}
 = nous:::SCENERY: {舞台}
+= nous:::METHOD,TECHNICAL: {設定}
 #
 # Words of letters, product descriptions, manuals and news.
 leather
@@ -12828,6 +12885,50 @@ hinder
 (v,0000)
 = it1:::HINDERING:I{妨げる} [ON]{を}
 # Words the import gives a loanword or a rare sense first.
+temporarily
+(adv)
+= av1:::: {一時的に}
+explicitly
+(adv)
+= av1:::: {明示的に}
+= av1:::: {はっきりと}
+implicitly
+(adv)
+= av1:::: {暗黙的に}
+= av1:::: {暗に}
+dynamically
+(adv)
+= av1:::: {動的に}
+poorly
+(adv)
+= av1:::: {不十分に}
+= av1:::: {悪く}
+(a)
+=@adj::::A{具合が悪い}
+contiguous
+(a)
+= adj::::V{連続的な}
+= adj::::O{隣接の}
+pseudo
+(a)
+= adj::::V{疑似的な}
+specially
+(adv)
+= av1:::: {特別に}
+= av1:::: {わざわざ}
+correctly
+(adv)
+= av1:::: {正しく}
+reset
+(v,0004)
+= it1::::X{リセットする} [ON]{を}
+= it1::::S{設定し直す} [ON]{を}
+(n,0)
+=@nous:::ACTION: {リセット}
+ancestor
+(n,0)
+= nous:::RELATIVE: {祖先}
+= nous:::RELATIVE: {先祖}
 beginner
 (n,0)
 = nous:::LEARNER: {初心者}
@@ -12861,6 +12962,525 @@ logging
 (n,0)
 = nous:::ACTION: {伐採}
 = nous:::ACTION,TECHNICAL: {ログ記録}
+destination
+(n,0)
+= nous:::LOCATION: {目的地}
+= nous:::LOCATION,TECHNICAL: {コピー先}
+startup
+(n,0)
+= nous:::COMPANY: {新興企業}
+= nous:::ACTION,TECHNICAL: {起動時}
+skip
+(v,9909,skipped,skipped,skipping)
+= it1::::S{飛ばす} [ON]{を}
+= it1:::TECHNICAL:X{スキップする} [ON]{を}
+= ii1::::I{跳ねる}
+(n,0)
+=@nous:::ACTION: {跳躍}
+handling
+(n,0)
+= nous:::ACTION: {取り扱い}
+= nous:::ACTION,TECHNICAL: {処理}
+inaccessible
+(a)
+= adj::::A{近づきがたい}
+= adj:::TECHNICAL:A{アクセスできない}
+binary
+(a)
+= adj::::O{2進の}
+= adj:::TECHNICAL:O{バイナリの}
+(n,0)
+=@nous:::SPACE: {2進法}
+=@nous:::SOFTWARE,TECHNICAL: {バイナリ}
+font
+(n,0)
+= nous:::LANGUAGE: {字体}
+= nous:::LANGUAGE,TECHNICAL: {フォント}
+synchronous
+(a)
+= adj::::O{同時の}
+= adj:::TECHNICAL:O{同期の}
+sorting
+(n,0)
+= nous:::CHANGE: {選別}
+= nous:::ACTION,TECHNICAL: {ソート}
+hex
+(a)
+= adj::::O{16進の}
+(n,0)
+=@nous:::LANGUAGE: {16進}
+skeleton
+(n,0)
+= nous:::BODY: {骸骨}
+= nous:::IDEA: {骨格}
+= nous:::SOFTWARE,TECHNICAL: {スケルトン}
+traverse
+(v,0000)
+= it1::::R{横切る} [ON]{を}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
+digit
+(n,0)
+= nous:::NUMERAL: {数字}
+= nous:::BODY: {指}
+= nous:::NUMERAL,TECHNICAL: {桁}
+monitor
+(n,0)
+= nous:::MACHINE: {モニター}
+(v,0000)
+=@it1::::X{監視する} [ON]{を}
+tick
+(n,0)
+= nous:::SOUND: {カチカチという音}
+= nous:::SIGN: {チェックマーク}
+= nous:::SMALL_ANIMAL: {だに}
+= nous:::MOMENT,TECHNICAL: {ティック}
+(v,0000)
+=@it1::::X{チェックする} [ON]{を}
+transformation
+(n,0)
+= nous:::CHANGE: {変形}
+= nous:::CHANGE: {変態}
+= nous:::CHANGE,TECHNICAL: {変換}
+foreground
+(n,0)
+= nous:::POSITION: {前景}
+= nous:::POSITION,TECHNICAL: {フォアグラウンド}
+separator
+(n,0)
+= nous:::SIGN: {仕切り}
+= nous:::MACHINE: {分離器}
+= nous:::SIGN,TECHNICAL: {区切り文字}
+padding
+(n,0)
+=$nous:::THING: {詰め物}
+=$nous:::THING: {水増し}
+=$nous:::INFORMATION,TECHNICAL: {パディング}
+alignment
+(n,0)
+= nous:::ORGANIZATION: {照準}
+= nous:::ORGANIZATION: {整列}
+= nous:::ORGANIZATION: {同調}
+= nous:::CONDITION,TECHNICAL: {整列}
+truncation
+(n,0)
+= nous:::PROPERTY: {短縮}
+= nous:::ACTION,TECHNICAL: {切り詰め}
+queue
+(n,0)
+= nous:::ORGANIZATION: {列}
+= nous:::ORGANIZATION: {行列}
+= nous:::ORGANIZATION: {辮髪}
+= nous:::ORGANIZATION: {待ち行列}
+= nous:::SOFTWARE,TECHNICAL: {キュー}
+(v,0000)
+=@ii1::::B{並ぶ}
+heap
+(n,0)
+= nous:::ORGANIZATION: {堆積}
+= nous:::ORGANIZATION: {塚}
+= nous:::ORGANIZATION: {山}
+= nous:::ORGANIZATION: {積み重ね}
+= nous:::ORGANIZATION: {重ね}
+= nous:::ORGANIZATION: {ヒープ}
+= nous:::SOFTWARE,TECHNICAL: {ヒープ}
+(v,0000)
+=@it1::::I{浴びせかける} [ON]{を}
+=@it1::::I{浴びせ掛ける} [ON]{を}
+pointer
+(n,0)
+= nous:::LANGUAGE: {指針}
+= nous:::LANGUAGE: {指し棒}
+= nous:::LANGUAGE: {教鞭}
+= nous:::LANGUAGE: {文字さし}
+= nous:::LANGUAGE: {ポインタ}
+= nous:::INFORMATION,TECHNICAL: {ポインタ}
+descriptor
+(n,0)
+= nous:::WORD: {記述語}
+= nous:::INFORMATION,TECHNICAL: {記述子}
+port
+(n,0)
+= nous:::LOCATION: {港}
+= nous:::LOCATION: {ポート}
+= nous:::LOCATION: {左舷}
+= nous:::LOCATION: {ポートワイン}
+= nous:::LOCATION,TECHNICAL: {ポート}
+(a)
+=@adj::::O{左舷の}
+protocol
+(n,0)
+= nous:::LANGUAGE: {議定書}
+= nous:::LANGUAGE: {プロトコル}
+= nous:::METHOD,TECHNICAL: {プロトコル}
+packet
+(n,0)
+= nous:::ORGANIZATION: {包み}
+= nous:::ORGANIZATION: {小包}
+= nous:::ORGANIZATION: {パケット}
+= nous:::INFORMATION,TECHNICAL: {パケット}
+payload
+(n,0)
+= nous:::OBJECT: {積み荷}
+= nous:::INFORMATION,TECHNICAL: {ペイロード}
+hash
+(n,0)
+= nous:::DISH: {ハッシュドビーフ}
+= nous:::SIGN: {井桁}
+= nous:::INFORMATION,TECHNICAL: {ハッシュ}
+(v,0000)
+=@it1::::M{刻む} [ON]{を}
+signature
+(n,0)
+= nous:::LANGUAGE: {サイン}
+= nous:::LANGUAGE: {署名}
+= nous:::INFORMATION,TECHNICAL: {署名}
+proxy
+(n,0)
+= nous:::HUMAN: {代理}
+= nous:::HUMAN: {プロキシ}
+= nous:::HUMAN: {プロクシ}
+= nous:::SOFTWARE,TECHNICAL: {プロキシ}
+gateway
+(n,0)
+= nous:::LOCATION: {入り口}
+= nous:::COMPUTER,TECHNICAL: {ゲートウェイ}
+partition
+(n,0)
+= nous:::ACTION: {分割}
+= nous:::FIXTURE: {間仕切り}
+= nous:::PORTION,TECHNICAL: {パーティション}
+(v,0000)
+=@it1::::I{隔てる} [ON]{を}
+=@it1::::R{仕切る} [ON]{を}
+=@it1::::I{距てる} [ON]{を}
+hunk
+(n,0)
+= nous:::HUMAN: {色男}
+= nous:::PORTION,TECHNICAL: {ハンク}
+dependency
+(n,0)
+= nous:::CONDITION: {属国}
+= nous:::CONDITION: {属領}
+= nous:::CONDITION: {付属品}
+= nous:::CONDITION,TECHNICAL: {依存関係}
+preference
+(n,0)
+= nous:::FEELING: {好み}
+= nous:::FEELING: {選択}
+= nous:::FEELING: {優先}
+= nous:::FEELING: {依怙贔屓}
+= nous:::METHOD,TECHNICAL: {設定}
+rename
+(v,0000)
+= it1::::X{改名する} [ON]{を}
+= it1::::X{改称する} [ON]{を}
+= it1:::TECHNICAL:X{名前を変更する} [ON]{を}
+reload
+(v,0000)
+= it1::::S{入れ直す} [ON]{を}
+= it1::::X{リロードする} [ON]{を}
+= it1:::TECHNICAL:X{再読み込みする} [ON]{を}
+terminate
+(v,0000)
+= it1::::R{打ち切る} [ON]{を}
+= it1::::I{止める} [ON]{を}
+= it1::::S{消す} [ON]{を}
+= it1::::X{解約する} [ON]{を}
+= it1::::X{解雇する} [ON]{を}
+= it1:::TECHNICAL:X{終了する} [ON]{を}
+indent
+(v,0000)
+= it1::::S{凹ます} [ON]{を}
+= it1::::I{凹ませる} [ON]{を}
+= it1:::TECHNICAL:X{インデントする} [ON]{を}
+(n,0)
+=@nous:::DOCUMENT,TOPICAL: {インデント}
+flush
+(n,0)
+= nous:::TIME: {フラッシュ}
+(v,0000)
+=@ii1::::R{火照る}
+=@it1:::TECHNICAL:X{フラッシュする} [ON]{を}
+(a)
+=@adj::::O{同一平面上の}
+=@adj::::O{同一平面の}
+echo
+(n,1)
+= nous:::PROPERTY: {反響}
+= nous:::PROPERTY: {エコー}
+= nous:::PROPERTY: {こだま}
+= nous:::PROPERTY: {やまびこ}
+(v,0000)
+=@ii1::::K{響く}
+=@it1:::TECHNICAL:X{エコーする} [ON]{を}
+decrypt
+(v,0000)
+= it1::::X{解読する} [ON]{を}
+= it1:::TECHNICAL:X{復号する} [ON]{を}
+pad
+(n,0)
+= nous:::PAPER: {パッド}
+= nous:::PAPER: {肉球}
+(v,0000)
+=@it1::::X{刺繍する} [ON]{を}
+=@it1:::TECHNICAL:I{埋める} [ON]{を}
+chop
+(v,0000)
+= it1::::R{ぶっ切る} [ON]{を}
+= it1::::R{打っ切る} [ON]{を}
+= it1::::R{ぶった切る} [ON]{を}
+= it1:::TECHNICAL:I{切り詰める} [ON]{を}
+(n,0)
+=@nous:::CONDITION: {コートレット}
+=@nous:::CONDITION: {チョップ}
+spawn
+(v,0000)
+= it1::::I{産みつける} [ON]{を}
+= it1::::I{産み付ける} [ON]{を}
+= it1::::I{生みつける} [ON]{を}
+= it1:::TECHNICAL:X{生成する} [ON]{を}
+(n,0)
+=@nous:::ANIMAL: {卵}
+upgrade
+(n,0)
+= nous:::LAND: {改善}
+= nous:::LAND: {改良}
+= nous:::LAND: {アップグレード}
+(v,0000)
+=@it1::::X{改善する} [ON]{を}
+=@it1::::X{改良する} [ON]{を}
+=@it1:::TECHNICAL:X{アップグレードする} [ON]{を}
+fetch
+(v,0000)
+= it1::::R{持ち帰る} [ON]{を}
+= it1:::TECHNICAL:X{取得する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {参照アクセス}
+=@nous:::ACTION: {フェッチ}
+tag
+(n,0)
+= nous:::LANGUAGE: {タグ}
+= nous:::LANGUAGE: {鬼ごっこ}
+= nous:::LANGUAGE: {おにごっこ}
+= nous:::LANGUAGE: {鬼事}
+= nous:::LANGUAGE: {鬼遊び}
+(v,0000)
+=@it1::::R{ラベルを貼る} [ON]{を}
+=@it1:::TECHNICAL:I{タグを付ける} [ON]{を}
+revert
+(v,0000)
+= ii1:::move:R{戻る}
+= ii1:::move:R{帰る}
+= it1:::TECHNICAL:S{元に戻す} [ON]{を}
+export
+(v,0000)
+= it1::::X{輸出する} [ON]{を}
+= it1:::TECHNICAL:X{エクスポートする} [ON]{を}
+(n,0)
+=@nous:::ACTION: {輸出}
+=@nous:::OBJECT: {輸出品}
+import
+(n,0)
+= nous:::ACTION: {輸入}
+= nous:::OBJECT: {輸入品}
+(v,0000)
+=@it1::::X{輸入する} [ON]{を}
+=@it1:::TECHNICAL:X{インポートする} [ON]{を}
+purge
+(v,0000)
+= it1::::I{浄める} [ON]{を}
+= it1::::I{清める} [ON]{を}
+= it1:::TECHNICAL:X{完全に削除する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {パージ}
+=@nous:::ACTION: {粛清}
+poll
+(n,0)
+= nous:::IDEA: {ポール}
+= nous:::IDEA: {投票}
+= nous:::IDEA: {ポル}
+(v,0000)
+=@it1::::X{投票する} [ON]{を}
+=@it1:::TECHNICAL:X{ポーリングする} [ON]{を}
+redirect
+(v,0000)
+= it1::::X{再指示する} [ON]{を}
+= it1:::TECHNICAL:X{リダイレクトする} [ON]{を}
+allocate
+(v,0000)
+= it1::::X{配置する} [ON]{を}
+= it1::::K{取り置く} [ON]{を}
+= it1:::TECHNICAL:I{割り当てる} [ON]{を}
+sync
+(v,1101)
+= it1::::X{シンクロナイズする} [ON]{を}
+= it1::::X{同期する} [ON]{を}
+= it1:::TECHNICAL:X{同期する} [ON]{を}
+optional
+(a)
+= adj::::V{任意な}
+= adj::::V{随意な}
+= adj::::V{随意的な}
+= adj:::TECHNICAL:O{任意の}
+global
+(a)
+= adj::::V{世界的な}
+= adj::::V{グローバルな}
+= adj::::O{万国の}
+= adj::::O{地球規模の}
+= adj:::TECHNICAL:V{グローバルな}
+static
+(a)
+= adj::::V{スタチックな}
+= adj::::V{スタティックな}
+= adj::::O{空電の}
+= adj:::TECHNICAL:V{静的な}
+(n,0)
+=@nous:::EVENT: {雑音}
+=@nous:::EVENT: {スタチック}
+=@nous:::EVENT: {スタティック}
+dynamic
+(a)
+= adj::::V{ダイナミックな}
+= adj::::V{力動的な}
+= adj::::V{動的な}
+= adj:::TECHNICAL:V{動的な}
+(n,0)
+=@nous:::PURPOSE: {ダイナミック}
+graphical
+(a)
+= adj::::V{グラフィカな}
+= adj::::V{グラフィカルな}
+= adj:::TECHNICAL:V{グラフィカルな}
+unsigned
+(a)
+= adj::::O{無名の}
+= adj::::O{無署名の}
+= adj::::O{無銘の}
+= adj:::TECHNICAL:O{符号なしの}
+obsolete
+(a)
+= adj::::A{古臭い}
+= adj::::A{古くさい}
+= adj:::TECHNICAL:0{廃止された}
+(v,0000)
+=@it1::::X{廃止する} [ON]{を}
+canonical
+(a)
+= adj::::V{規範的な}
+= adj:::TECHNICAL:O{正規の}
+banner
+(n,0)
+= nous:::SIGN: {旗}
+= nous:::SIGN: {横断幕}
+threshold
+(n,0)
+= nous:::TIME: {敷居}
+= nous:::TIME: {閾値}
+= nous:::NUMERAL,TECHNICAL: {しきい値}
+priority
+(n,0)
+= nous:::CONDITION: {優先}
+= nous:::CONDITION: {優先権}
+= nous:::RANK,TECHNICAL: {優先度}
+thread
+(v,0000)
+= it1::::R{織る} [ON]{を}
+= it1::::M{編む} [ON]{を}
+(n,0)
+=@nous:::MATERIAL: {糸}
+=@nous:::SOFTWARE,TECHNICAL: {スレッド}
+domain
+(n,0)
+= nous:::CONDITION: {領域}
+= nous:::CONDITION: {始域}
+= nous:::CONDITION: {定義域}
+= nous:::CONDITION: {ドメイン}
+= nous:::SOFTWARE,TECHNICAL: {ドメイン}
+mask
+(v,0000)
+= it1::::S{おおい隠す} [ON]{を}
+= it1::::S{覆いかくす} [ON]{を}
+= it1::::S{覆い隠す} [ON]{を}
+(n,0)
+=@nous:::CLOTHING: {仮面}
+=@nous:::CLOTHING: {マスク}
+=@nous:::CLOTHING: {覆面}
+=@nous:::CLOTHING: {お面}
+=@nous:::CLOTHING: {面形}
+=@nous:::INFORMATION,TECHNICAL: {マスク}
+pane
+(n,0)
+= nous:::MATERIAL: {窓ガラス}
+= nous:::PORTION,TECHNICAL: {ペイン}
+icon
+(n,0)
+= nous:::LANGUAGE: {偶像}
+= nous:::LANGUAGE: {アイコン}
+= nous:::LANGUAGE: {聖像}
+= nous:::LANGUAGE: {イコン}
+= nous:::SIGN,TECHNICAL: {アイコン}
+border
+(n,0)
+= nous:::LOCATION: {国境}
+= nous:::LOCATION: {境界}
+= nous:::LOCATION: {国界}
+= nous:::LOCATION: {地境}
+= nous:::SHAPE,TECHNICAL: {枠線}
+(v,0000)
+=@it1::::M{囲む} [ON]{を}
+console
+(n,0)
+= nous:::FURNITURE: {ゲーム機}
+= nous:::COMPUTER,TECHNICAL: {コンソール}
+(v,0000)
+=@it1::::I{慰める} [ON]{を}
+=@it1::::R{労る} [ON]{を}
+usage
+(n,0)
+= nous:::ACTION: {使い方}
+= nous:::ACTION: {用法}
+= nous:::ACTION,TECHNICAL: {使用方法}
+highlight
+(n,0)
+= nous:::EVENT: {ハイライト}
+(v,0000)
+=@it1::::X{強調する} [ON]{を}
+=@it1:::TECHNICAL:X{強調表示する} [ON]{を}
+highlighting
+(n,0)
+= nous:::ACTION: {強調}
+= nous:::ACTION,TECHNICAL: {強調表示}
+terse
+(a)
+= adj::::V{ぶっきらぼうな}
+= adj:::TECHNICAL:V{簡潔な}
+offset
+(n,0)
+= nous:::QUANTITY: {相殺}
+= nous:::NUMERAL,TECHNICAL: {オフセット}
+(v,9909,offset,offset,offsetting)
+=@it1::::X{相殺する} [ON]{を}
+wrap
+(v,9909,wrapped,wrapped,wrapping)
+= it1::::M{包む} [ON]{を}
+= it1::::X{包装する} [ON]{を}
+= it1:::TECHNICAL:S{折り返す} [ON]{を}
+= ii1:::TECHNICAL:S{折り返す}
+(n,0)
+=@nous:::GARMENT: {外とう}
+=@nous:::ACTION,TECHNICAL: {折り返し}
+trim
+(v,9909,trimmed,trimmed,trimming)
+= it1::::M{刈り込む} [ON]{を}
+= it1::::R{刈る} [ON]{を}
+= it1:::TECHNICAL:I{切り詰める} [ON]{を}
+(a,00)
+=@adj::::V{小ぎれいな}
+extended
+(a)
+= adj::::O{長期の}
+= adj:::TECHNICAL:0{拡張}
 # Adverbs of documentation with one sense in prose of any kind.
 recursively
 (adv)

@@ -824,6 +824,7 @@ ask about
 = it1::::I{尋ねる} [ON]{について}
 write to
 (v,9999,wrote to,written to,writes to,writing to)
+= it1::::M{書き込む} [ON<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{に}
 = it1::::K{手紙を書く} [ON]{に}
 talk to
 (v,9999,talked to,talked to,talks to,talking to)
@@ -2923,6 +2924,9 @@ take steps
 in parallel
 (adv)
 = av1:::: {並行して}
+at startup
+(adv)
+= av1:::: {起動時に}
 # One after another, of turns taken and of steps in a chain.
 in turn
 (adv)

@@ -29,3 +29,21 @@ Perl
 (n)
 = namc:::SOFTWARE: {Perl}
 ==nouc:::SOFTWARE: {Perl}
+# Names written in lower case that also spell an everyday word: the word's
+# own senses come first, and the name is the technical sense a unit about
+# software chooses (tar stops reading: tar; coal tar: タール).
+tar
+(n,0)
+= nous:::CHEMICAL: {タール}
+= nous:::SOFTWARE,TECHNICAL: {tar}
+pic
+(n,0)
+= nous:::PICTURE: {写真}
+= nous:::SOFTWARE,TECHNICAL: {pic}
+bash
+(n,0)
+= nous:::EVENT: {ばたん}
+= nous:::SOFTWARE,TECHNICAL: {bash}
+(v,0000)
+=@it1::::K{叩く} [ON]{を}
+=@it1::::I{殴りつける} [ON]{を}

@@ -43,6 +43,14 @@ const Prefix PREFIXES[] = {
     {"ultra", "超", nullptr},
 };
 
+// The prefix the word is, or null.
+const Prefix* prefix_of(std::string_view word) {
+    for (const Prefix& p : PREFIXES)
+        if (word == p.english)
+            return &p;
+    return nullptr;
+}
+
 // A cardinal number word in the kanji of compounds (three 三, twelve 十二,
 // hundred 百), read by the engine's numeral reader; empty for anything else.
 // A bare multiplier counts one of it.
@@ -82,6 +90,12 @@ bool is_adjective(const Reading& r) {
 }
 bool is_adverb(const Reading& r) {
     return has_prefix(r.name, "av");
+}
+
+// A past participle's reading (pt1, pi1): the irregular ones (written,
+// known) end in no -ed.
+bool is_participle(const Reading& r) {
+    return has_prefix(r.name, "pt") || has_prefix(r.name, "pi");
 }
 
 // The dictionary readings of a word standing alone (no on-the-fly
@@ -237,7 +251,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         return tok_make_entries(&pointer, 1, text, ctx, tokens, 6);
     }
     // Parts: letters only, joined by single hyphens, lowercase but for a
-    // capital that begins the sentence.
+    // capital that begins the sentence and the capitals of a name after a
+    // prefix (non-Unix 非Unix).
     std::string word(text + ctx->start, size_t(length));
     if ((ctx->tokenFlags & TOKEN_SENTENCE_START) &&
         std::isupper(static_cast<unsigned char>(word[0])))
@@ -245,7 +260,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     std::vector<std::string_view> parts;
     int from = 0;
     for (int i = 0; i <= length; ++i) {
-        if (i < length && std::islower(static_cast<unsigned char>(word[size_t(i)])))
+        const unsigned char c = i < length ? static_cast<unsigned char>(word[size_t(i)]) : 0;
+        if (std::islower(c) || (std::isupper(c) && parts.size() == 1 && prefix_of(parts[0])))
             continue;
         if ((i < length && word[size_t(i)] != '-') || i == from)
             return 0;
@@ -261,9 +277,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         std::string noun = first_form(head, is_noun);
         if (noun.empty())
             noun = noun_of_ed(parts[1], ctx, tokens);
-        for (const Prefix& p : PREFIXES)
-            if (parts[0] == p.english && !head.empty())
-                lines = prefixed_head(p, head);
+        if (const Prefix* p = prefix_of(parts[0]); p && !head.empty())
+            lines = prefixed_head(*p, head);
         const std::string number = lines.empty() ? numeral_kanji(parts[0]) : std::string{};
         if (!number.empty() && !noun.empty())
             lines = modifier(number + noun);
@@ -274,7 +289,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
             lines = modifier(adjective + noun);
         // A participle after an adverb (long-lost 長く失われた) or a noun
         // (smoke-filled 煙で満たされた, tree-killing 木を殺す).
-        const bool past = parts[1].ends_with("ed"), ing = parts[1].ends_with("ing");
+        const bool past = parts[1].ends_with("ed") || !first_form(head, is_participle).empty();
+        const bool ing = parts[1].ends_with("ing");
         std::string before = first_form(modifiers, is_adverb);
         if (before.empty() && (past || ing) && !first_form(modifiers, is_noun).empty())
             before = first_form(modifiers, is_noun) + (past ? "で" : "を");

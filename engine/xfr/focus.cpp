@@ -49,10 +49,12 @@ int next_word_start(int from) {
 }
 
 // The child of n that comes first after the source position from, leaving
-// out auxiliaries and the final stop.
+// out auxiliaries and the final stop; none when n is none (an infinitive
+// clause without its verb).
 int first_child_after(int n, int from) {
     int first = XFR_NONE, firstStart = 0xFFFF;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
         int start = node_first_word_start(c);
         if (!xfr_is(c, "XY") && start > from && start < firstStart) {
             first = c;

@@ -1,6 +1,7 @@
 #include "server/segment/segment.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -154,10 +155,12 @@ int Scanner::MarkLength(const char* mark, int i) const {
     return end - i >= 2 ? end - i : 0;
 }
 
-// Two hyphens after a blank (or at the start) and before a letter begin a
-// command's long option (ls --all), not a dash.
+// Two hyphens after a blank, an opening bracket or quote (or at the start)
+// and before a letter begin a command's long option (ls --all, -o
+// (--only-matching)), not a dash.
 bool Scanner::LongOption(int i) const {
-    return (i == 0 || at(i - 1) == ' ') && at(i + 1) == '-' && is_letter(at(i + 2));
+    const bool after = i == 0 || (at(i - 1) && std::strchr(" ([{\"'`", at(i - 1)));
+    return after && at(i + 1) == '-' && is_letter(at(i + 2));
 }
 
 int Scanner::Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,

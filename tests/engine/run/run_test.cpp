@@ -1676,7 +1676,8 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
 
 // A hyphenated word no dictionary knows reads through its parts: a
 // productive prefix before a known word, an adjective with the noun of a
-// noun + -ed word, a noun before a participle, and loanwords in katakana.
+// noun + -ed word, an adverb or a noun before a participle, and loanwords in
+// katakana.
 // Attributive certain is 一部の (ある after a), predicative certain 確か.
 TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     const Case cases[] = {
@@ -1686,6 +1687,12 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"She has long-haired cats.", 0, "長い髪の猫"},
         {"He is a broad-shouldered man.", 0, "広い肩の男"},
         {"Air out the smoke-filled rooms.", 0, "煙で満たされた部屋"},
+        // An irregular participle after an adverb, not one loanword.
+        {"Avoid poorly-written sections.", 0, "不十分に書かれた部分"},
+        {"The story of the long-forgotten king.", 0, "長く忘れられた王"},
+        // A prefix before a name or a capitalised word.
+        {"This works only on non-Unix systems.", 0, "非ユニックス"},
+        {"It was an anti-American protest.", 0, "反アメリカの抗議"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
@@ -2984,6 +2991,10 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
         // only before a predicate noun: no more than that.
         {"He is only a child.", 0, "ただの子供"},
+        // only before a clause of its verb, with no complement of the verb to
+        // stress.
+        {"report only when files differ", 0, "異なる"},
+        {"like verbose but report only when a change is made", 0, "変化"},
         // A word of degree stays next to the adjective it grades.
         {"This book is very useful for students.", 0, "とても役に立つ"},
         {"He is very good at tennis.", 0, "テニスがとても得意"},

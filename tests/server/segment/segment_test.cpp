@@ -220,6 +220,10 @@ TEST(SegSegment, BracketsAndDashes) {
         {"Use ls --all or --color=WHEN here.", {}},
         {"Use --all (the --almost-all is shorter).",
          {{"the --almost-all is shorter", 5, 0x8000, 0, -1}}},
+        // So are they after an opening bracket or quote.
+        {"Use -o (--only-matching) here.", {{"--only-matching", 5, 0x8000, 0, -1}}},
+        {"Use -e [--regexp] or '--color' here.",
+         {{"--regexp", 5, 0x8000, 0, -1}, {"--color", 5, 0x8001, 0, -1}}},
         // Nothing opens inside a protected span; an escaped span holds passages.
         {"\\[f (x) \"y\"\\] z", {{"f (x) \"y\"", 4, 0x1000, 0, -1}}},
         // (a bracket's closer may stand before an escape's closing mark).
