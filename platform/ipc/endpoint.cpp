@@ -186,20 +186,28 @@ int Channel::Receive(FrameView* out, int timeoutMs) {
     // Unix socket is also woken each time the peer takes what we sent (the
     // socket's "write space" wake-up), which on every call would cost two
     // context switches while the peer works on the call. poll filters that
-    // wake-up out. What arrives goes straight into the decoder's buffer.
+    // wake-up out. What arrives goes straight into the decoder's buffer;
+    // while bytes keep coming the rest of a frame is taken without a poll
+    // between the reads.
+    bool flowing = false;
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)
             return got > 0 ? 1 : ST_SOCK_CONNECT;
-        pollfd p{fd_, POLLIN, 0};
-        const int ready = poll(&p, 1, timeoutMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0)
-            return 0;
+        if (!flowing) {
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = poll(&p, 1, timeoutMs);
+            if (ready == 0)
+                return 0;
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return ST_SOCK_CONNECT;
+        }
         size_t room = 0;
-        char* to = ready < 0 ? nullptr : decoder_.Space(decoder_.Wanted(), &room);
+        char* to = decoder_.Space(decoder_.Wanted(), &room);
         const ssize_t n = to == nullptr ? -1 : recv(fd_, to, room, MSG_DONTWAIT);
+        flowing = n > 0;
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (n <= 0)

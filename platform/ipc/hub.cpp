@@ -194,23 +194,32 @@ void Hub::State::Accept(const Listener& l) {
 }
 
 bool Hub::State::Read(ConnId id, Conn& c) {
-    size_t room = 0;
-    char* to = c.decoder.Space(c.decoder.Wanted(), &room);
-    if (to == nullptr)
-        return false;
-    const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
-    if (n < 0)
-        return errno == EINTR || errno == EAGAIN;
-    if (n == 0)
-        return false;
-    c.decoder.Commit(static_cast<size_t>(n));
-    int got;
-    while ((got = c.decoder.Next(&c.frame)) > 0)
-        c.handlers->frame(id, std::move(c.frame));
-    if (c.decoder.Pending() == 0)
-        c.partialSince = 0;
-    else if (c.partialSince == 0 || got > 0)
-        c.partialSince = monotonic_ms();
+    // A frame under way is read on while its bytes keep coming, without a
+    // poll between the reads; once one is handed on the others wait their
+    // turn, so a busy peer cannot hold the hub.
+    int got = 0;
+    bool took = false;
+    do {
+        size_t room = 0;
+        char* to = c.decoder.Space(c.decoder.Wanted(), &room);
+        if (to == nullptr)
+            return false;
+        const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
+        if (n < 0)
+            return errno == EINTR || errno == EAGAIN;
+        if (n == 0)
+            return false;
+        c.decoder.Commit(static_cast<size_t>(n));
+        while ((got = c.decoder.Next(&c.frame)) > 0) {
+            took = true;
+            c.handlers->frame(id, std::move(c.frame));
+        }
+        // A frame still arriving is timed from the last frame taken.
+        if (c.decoder.Pending() == 0)
+            c.partialSince = 0;
+        else if (c.partialSince == 0 || took)
+            c.partialSince = monotonic_ms();
+    } while (got == 0 && !took && c.decoder.Pending() != 0);
     return got == 0;
 }
 
