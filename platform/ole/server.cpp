@@ -190,10 +190,10 @@ void keep_spare(DWORD id, std::string&& body) {
         return;
     std::lock_guard lock(g_mu);
     auto it = g_registrations.find(id);  // the call may have revoked it
-    if (it != g_registrations.end() && it->second.spare.size() < kSpareBodies) {
-        body.clear();
+    // Its bytes stay: the next frame of the same size overwrites them
+    // instead of the string zeroing its memory first.
+    if (it != g_registrations.end() && it->second.spare.size() < kSpareBodies)
         it->second.spare.push_back(std::move(body));
-    }
 }
 
 // Serves the waiting events of a registration one by one, a few at a time,
