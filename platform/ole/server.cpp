@@ -122,7 +122,13 @@ void answer(Registration& r, ConnId conn, Frame& frame) {
     WireReply reply;
     if (call.dispid != 0 || !call.args.empty())  // dispid 0 without arguments: a ping
         r.object->Invoke(conn, call, &reply);
-    Hub::Get().Send(conn, Frame{FRAME_REPLY, frame.id, wire_encode_reply(reply)});
+    // The answer's strings go to the socket from where they are.
+    static thread_local WireWriter body;
+    static thread_local std::vector<std::string_view> pieces;
+    wire_write_reply(reply, &body);
+    body.Pieces(&pieces);
+    Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces);
+    body.Clear();  // it no longer points into the answer
 }
 
 // Whether a weak registration has lost its last client in a program that
