@@ -123,12 +123,11 @@ void answer(Registration& r, ConnId conn, Frame& frame) {
     if (call.dispid != 0 || !call.args.empty())  // dispid 0 without arguments: a ping
         r.object->Invoke(conn, call, &reply);
     // The answer's strings go to the socket from where they are.
-    static thread_local WireWriter body;
-    static thread_local std::vector<std::string_view> pieces;
+    WireWriter body;
+    std::vector<std::string_view> pieces;
     wire_write_reply(reply, &body);
     body.Pieces(&pieces);
     Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces);
-    body.Clear();  // it no longer points into the answer
 }
 
 // Whether a weak registration has lost its last client in a program that
