@@ -109,8 +109,24 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
 // thread, there and then.
 void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame);
 
+// The call's strings stay for the thread's next call, the by-reference ones
+// taken back from the answer that they were moved to (in order), so that a
+// call of the same shape is decoded without the heap or zeroed memory;
+// large ones are let go.
+void keep_strings(WireCall& call, WireReply& reply) {
+    size_t out = 0;
+    for (WireArg& a : call.args) {
+        if ((a.vt & VT_BYREF) != 0 && out < reply.outs.size())
+            a.bytes.swap(reply.outs[out++].bytes);
+        if (a.bytes.capacity() > kSpareBodyMax)
+            std::string().swap(a.bytes);
+    }
+}
+
+// Never entered again on a thread while it runs (serve and the hub's reading
+// thread take one call at a time), so its call is the thread's own.
 void answer(Registration& r, ConnId conn, Frame& frame) {
-    WireCall call;
+    static thread_local WireCall call;
     if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
         Hub::Get().Close(conn);  // a malformed or foreign frame ends that client only
         return;
@@ -128,6 +144,7 @@ void answer(Registration& r, ConnId conn, Frame& frame) {
     wire_write_reply(reply, &body);
     body.Pieces(&pieces);
     Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces);
+    keep_strings(call, reply);
 }
 
 // Whether a weak registration has lost its last client in a program that
