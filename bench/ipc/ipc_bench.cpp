@@ -5,8 +5,9 @@
 // thread's message loop and to one answered on the reading thread. Prints
 // the median round of each: calls a second (wall time) and the processor
 // time of one call in both processes together, and the layer's share of the
-// plain exchange in each (1.0: as fast as the bare exchange).
-//   ipc_bench [rounds]
+// plain exchange (1.0: as fast as the bare exchange), the median of the
+// rounds' shares.
+//   ipc_bench [rounds] [text]   (only the figures whose name holds the text)
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,21 +120,20 @@ double cpu_seconds(clockid_t clock) {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// One timed round: calls a second and processor microseconds a call, both
-// processes counted.
-struct Round {
-    double rate = 0, cpu_us = 0;
+// The time of some calls: wall seconds and processor seconds of both
+// processes together.
+struct Spent {
+    double wall = 0, cpu = 0;
 };
 
 template <typename Op>
-Round time_round(int n, clockid_t peer, Op op) {
+void time_calls(int n, clockid_t peer, Spent* spent, Op op) {
     const double wall = bench_now_seconds();
     const double cpu = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) + cpu_seconds(peer);
     for (int i = 0; i < n; ++i)
         op();
-    const double seconds = bench_now_seconds() - wall;
-    const double used = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) + cpu_seconds(peer) - cpu;
-    return Round{n / seconds, used * 1e6 / n};
+    spent->wall += bench_now_seconds() - wall;
+    spent->cpu += cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) + cpu_seconds(peer) - cpu;
 }
 
 double median(std::vector<double> v) {
@@ -147,45 +148,54 @@ struct Figure {
     LPDISPATCH dispatch = nullptr;
     int echoFd = -1;
     clockid_t echoClock{};
-    std::vector<double> layerRate{}, layerCpu{}, plainRate{}, plainCpu{};
+    std::vector<double> layerRate{}, layerCpu{}, plainRate{}, plainCpu{}, share{};
 };
 
+// One round: the layer's calls and the plain exchange's in alternate slices,
+// so that both meet the same load on a shared machine.
 void run_round(Figure& f, BSTR* buffer, clockid_t serverClock) {
+    constexpr int kSlices = 10;
     COleDispatchDriver driver(f.dispatch, FALSE);
     static const BYTE byRef[] = VTS_PBSTR;
     long result = 0;
-    const Round layer = time_round(f.calls, serverClock, [&] {
-        if (f.buffer)
-            driver.InvokeHelper(2, DISPATCH_METHOD, VT_I4, &result, byRef, buffer);
-        else
-            driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
-    });
     const std::string out(wire_size(true, f.buffer), 'c');
     std::string in(wire_size(false, f.buffer), '\0');
-    const Round plain = time_round(f.calls, f.echoClock, [&] {
-        if (fd_write_all(f.echoFd, out) != 0 || !read_exactly(f.echoFd, in))
-            std::abort();
-    });
-    f.layerRate.push_back(layer.rate);
-    f.layerCpu.push_back(layer.cpu_us);
-    f.plainRate.push_back(plain.rate);
-    f.plainCpu.push_back(plain.cpu_us);
+    Spent layer, plain;
+    const int n = f.calls / kSlices;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        time_calls(n, serverClock, &layer, [&] {
+            if (f.buffer)
+                driver.InvokeHelper(2, DISPATCH_METHOD, VT_I4, &result, byRef, buffer);
+            else
+                driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
+        });
+        time_calls(n, f.echoClock, &plain, [&] {
+            if (fd_write_all(f.echoFd, out) != 0 || !read_exactly(f.echoFd, in))
+                std::abort();
+        });
+    }
+    const int calls = n * kSlices;
+    f.layerRate.push_back(calls / layer.wall);
+    f.layerCpu.push_back(layer.cpu * 1e6 / calls);
+    f.plainRate.push_back(calls / plain.wall);
+    f.plainCpu.push_back(plain.cpu * 1e6 / calls);
+    f.share.push_back(plain.wall / layer.wall);
 }
 
+// The share is the median of the rounds' own shares.
 void report(const Figure& f) {
-    const double layer = median(f.layerRate), plain = median(f.plainRate);
     const double layerCpu = median(f.layerCpu), plainCpu = median(f.plainCpu);
     std::printf(
-        "%-36s layer %8.0f/s %7.1f us cpu   plain %8.0f/s %7.1f us cpu   "
+        "%-40s layer %8.0f/s %7.1f us cpu   plain %8.0f/s %7.1f us cpu   "
         "share %.2f (cpu %.2f)\n",
-        f.name, layer, layerCpu, plain, plainCpu, plain > 0 ? layer / plain : 0.0,
+        f.name, median(f.layerRate), layerCpu, median(f.plainRate), plainCpu, median(f.share),
         layerCpu > 0 ? plainCpu / layerCpu : 0.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     std::string desktop = (std::filesystem::temp_directory_path() / "ipc-bench-XXXXXX").string();
     if (mkdtemp(desktop.data()) == nullptr)
         return 1;
@@ -219,14 +229,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const char* only = argc > 2 ? argv[2] : "";
     BSTR buffer = SysAllocStringLen(nullptr, kBufferChars);
     for (int round = 0; round < rounds; ++round)
         for (Figure& f : figures)
-            run_round(f, &buffer, serverClock);
+            if (std::strstr(f.name, only) != nullptr)
+                run_round(f, &buffer, serverClock);
     std::printf("medians of %d rounds; the server and the plain exchange's peer are processes\n",
                 rounds);
     for (const Figure& f : figures)
-        report(f);
+        if (std::strstr(f.name, only) != nullptr)
+            report(f);
     SysFreeString(buffer);
     for (Figure& f : figures)
         close(f.echoFd);

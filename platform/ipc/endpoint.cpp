@@ -9,11 +9,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <mutex>
 
 #include "platform/bytes.h"
+#include "platform/copy.h"
 #include "platform/status.h"
 
 namespace {
@@ -118,26 +121,61 @@ int endpoint_lock(const std::string& path) {
     return fd;
 }
 
-int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body) {
-    char header[9];
-    le_put32(header, static_cast<uint32_t>(5 + body.size()));
-    header[4] = static_cast<char>(kind);
-    le_put32(header + 5, id);
-    iovec parts[2] = {{header, sizeof header}, {const_cast<char*>(body.data()), body.size()}};
+FrameGather::FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces) {
+    size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    le_put32(header_, static_cast<uint32_t>(5 + size));
+    header_[4] = static_cast<char>(kind);
+    le_put32(header_ + 5, id);
+    iov_.reserve(1 + pieces.size());
+    iov_.push_back(iovec{header_, sizeof header_});
+    for (std::string_view p : pieces)
+        if (!p.empty())
+            iov_.push_back(iovec{const_cast<char*>(p.data()), p.size()});
+    left_ = sizeof header_ + size;
+}
+
+ssize_t FrameGather::Send(int fd, int flags) {
     msghdr msg{};
-    msg.msg_iov = parts;
-    msg.msg_iovlen = 2;
-    const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
-    if (n == static_cast<ssize_t>(sizeof header + body.size()))
-        return ST_OK;
-    if (n < 0 && errno != EINTR)
-        return ST_SOCK_CONNECT;
-    // A short write (a large frame meeting a full buffer): the rest plainly.
-    const size_t sent = n > 0 ? static_cast<size_t>(n) : 0;
-    if (sent < sizeof header &&
-        fd_write_all(fd, std::string_view(header + sent, sizeof header - sent)) != ST_OK)
-        return ST_SOCK_CONNECT;
-    return fd_write_all(fd, body.substr(sent > sizeof header ? sent - sizeof header : 0));
+    msg.msg_iov = iov_.data() + first_;
+    msg.msg_iovlen = std::min<size_t>(iov_.size() - first_, IOV_MAX);
+    const ssize_t n = left_ == 0 ? 0 : sendmsg(fd, &msg, flags | MSG_NOSIGNAL);
+    for (size_t sent = n > 0 ? static_cast<size_t>(n) : 0; sent > 0;) {
+        iovec& v = iov_[first_];
+        const size_t step = std::min(sent, v.iov_len);
+        v.iov_base = static_cast<char*>(v.iov_base) + step;
+        v.iov_len -= step;
+        left_ -= step;
+        sent -= step;
+        if (v.iov_len == 0)
+            ++first_;
+    }
+    return n;
+}
+
+void FrameGather::AppendLeft(std::string* out) const {
+    out->reserve(out->size() + left_);
+    for (size_t i = first_; i < iov_.size(); ++i)
+        append_bytes(*out,
+                     std::string_view(static_cast<const char*>(iov_[i].iov_base), iov_[i].iov_len));
+}
+
+int fd_write_pieces(int fd, uint8_t kind, uint32_t id,
+                    const std::vector<std::string_view>& pieces) {
+    FrameGather frame(kind, id, pieces);
+    while (frame.Left() > 0) {
+        const ssize_t n = frame.Send(fd, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return ST_SOCK_CONNECT;
+    }
+    return ST_OK;
+}
+
+int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body) {
+    return fd_write_pieces(fd, kind, id, {body});
 }
 
 int fd_write_frame(int fd, const Frame& frame) {
@@ -186,20 +224,28 @@ int Channel::Receive(FrameView* out, int timeoutMs) {
     // Unix socket is also woken each time the peer takes what we sent (the
     // socket's "write space" wake-up), which on every call would cost two
     // context switches while the peer works on the call. poll filters that
-    // wake-up out. What arrives goes straight into the decoder's buffer.
+    // wake-up out. What arrives goes straight into the decoder's buffer;
+    // while bytes keep coming the rest of a frame is taken without a poll
+    // between the reads.
+    bool flowing = false;
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)
             return got > 0 ? 1 : ST_SOCK_CONNECT;
-        pollfd p{fd_, POLLIN, 0};
-        const int ready = poll(&p, 1, timeoutMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0)
-            return 0;
+        if (!flowing) {
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = poll(&p, 1, timeoutMs);
+            if (ready == 0)
+                return 0;
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return ST_SOCK_CONNECT;
+        }
         size_t room = 0;
-        char* to = ready < 0 ? nullptr : decoder_.Space(decoder_.Wanted(), &room);
+        char* to = decoder_.Space(decoder_.Wanted(), &room);
         const ssize_t n = to == nullptr ? -1 : recv(fd_, to, room, MSG_DONTWAIT);
+        flowing = n > 0;
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (n <= 0)

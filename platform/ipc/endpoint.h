@@ -3,9 +3,11 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ipc/frame.h"
 
@@ -32,9 +34,34 @@ int endpoint_lock(const std::string& path);
 
 // Writes every byte (never raising SIGPIPE). ST_OK or ST_SOCK_CONNECT.
 int fd_write_all(int fd, std::string_view bytes);
-// Writes a whole frame, its body without a copy. ST_OK or ST_SOCK_CONNECT.
+// Writes a whole frame, its body without a copy: one string, or pieces in
+// order (WireWriter::Pieces). ST_OK or ST_SOCK_CONNECT.
 int fd_write_frame(int fd, const Frame& frame);
 int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body);
+int fd_write_pieces(int fd, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
+
+// A frame laid out for gathered writes: its header, then its body's pieces
+// where they lie (they must outlive it). Each Send writes what is left with
+// one sendmsg (never raising SIGPIPE) and drops what went.
+class FrameGather {
+public:
+    FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
+    FrameGather(const FrameGather&) = delete;
+    FrameGather& operator=(const FrameGather&) = delete;
+
+    // As sendmsg, `flags` added to MSG_NOSIGNAL.
+    ssize_t Send(int fd, int flags);
+    // The frame's bytes not yet sent.
+    size_t Left() const { return left_; }
+    // Adds them to *out.
+    void AppendLeft(std::string* out) const;
+
+private:
+    char header_[9];
+    std::vector<iovec> iov_;
+    size_t first_ = 0;  // the first piece not wholly sent
+    size_t left_ = 0;
+};
 
 // Keeps freed memory of the size of frames in the process instead of giving
 // it back to the system after every call: glibc would otherwise trim the

@@ -142,6 +142,44 @@ void WireWriter::Bytes(std::string_view s) {
     U32(static_cast<uint32_t>(s.size()));
     append_bytes(out_, s);
 }
+void WireWriter::BytesInPlace(std::string_view s) {
+    if (s.size() < kInPlaceFrom)
+        return Bytes(s);
+    U32(static_cast<uint32_t>(s.size()));
+    runs_.push_back(Run{out_.size(), s});
+}
+
+void WireWriter::Pieces(std::vector<std::string_view>* pieces) const {
+    pieces->clear();
+    const std::string_view own = out_;
+    size_t from = 0;
+    for (const Run& run : runs_) {
+        if (run.at > from)
+            pieces->push_back(own.substr(from, run.at - from));
+        pieces->push_back(run.bytes);
+        from = run.at;
+    }
+    if (from < own.size() || pieces->empty())
+        pieces->push_back(own.substr(from));
+}
+
+std::string WireWriter::Join() const {
+    std::vector<std::string_view> pieces;
+    Pieces(&pieces);
+    size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    std::string body;
+    body.reserve(size);
+    for (std::string_view p : pieces)
+        append_bytes(body, p);
+    return body;
+}
+
+void WireWriter::Clear() {
+    out_.clear();
+    runs_.clear();
+}
 
 std::string_view WireReader::Raw(size_t n) {
     if (!ok_ || in_.size() < n) {

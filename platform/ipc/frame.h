@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr uint32_t kFrameMaxSize = 4u << 20;
 
@@ -93,7 +94,10 @@ private:
     bool broken_ = false;
 };
 
-// Builds a body field by field.
+// Builds a body field by field. A large run of bytes given to BytesInPlace
+// is not copied: the body is then the writer's own bytes with views of such
+// runs between them (Pieces), written to a socket as they lie; the runs must
+// stay unchanged until then.
 class WireWriter {
 public:
     void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
@@ -102,10 +106,27 @@ public:
     void U64(uint64_t v);
     // A 32-bit length, then the bytes.
     void Bytes(std::string_view s);
+    // The same, a run of kInPlaceFrom bytes or more left where it is.
+    void BytesInPlace(std::string_view s);
+    // The writer's own bytes: the whole body unless runs were left in place.
     std::string& Out() { return out_; }
+    // The body's pieces in order (views of the writer and of the runs),
+    // valid while neither changes.
+    void Pieces(std::vector<std::string_view>* pieces) const;
+    // The body in one string.
+    std::string Join() const;
+    // Empties the writer; its memory is kept for the next body.
+    void Clear();
+
+    static constexpr size_t kInPlaceFrom = 4096;
 
 private:
+    struct Run {
+        size_t at;  // where in out_ it belongs
+        std::string_view bytes;
+    };
     std::string out_;
+    std::vector<Run> runs_;
 };
 
 // Reads a body field by field. A read past the end fails, leaves the value

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/status.h"
@@ -29,27 +27,6 @@ constexpr size_t kMaxConnections = 256;
 constexpr uint64_t kPartialFrameMs = 5000;
 constexpr uint64_t kStalledWriteMs = 10000;
 constexpr size_t kMaxUnsent = 2 * (size_t{kFrameMaxSize} + 9);
-
-// Writes as much of a frame as the socket takes now; *sent gets how much.
-// ST_OK, or ST_SOCK_CONNECT (the connection shut) when the socket failed.
-int send_now(int fd, const Frame& frame, size_t* sent) {
-    char header[9];
-    le_put32(header, static_cast<uint32_t>(5 + frame.body.size()));
-    header[4] = static_cast<char>(frame.kind);
-    le_put32(header + 5, frame.id);
-    iovec parts[2] = {{header, sizeof header},
-                      {const_cast<char*>(frame.body.data()), frame.body.size()}};
-    msghdr msg{};
-    msg.msg_iov = parts;
-    msg.msg_iovlen = 2;
-    const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
-    *sent = n > 0 ? static_cast<size_t>(n) : 0;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-        shutdown(fd, SHUT_RDWR);
-        return ST_SOCK_CONNECT;
-    }
-    return ST_OK;
-}
 
 struct Listener {
     int fd;
@@ -128,6 +105,10 @@ void Hub::StopListening(int id) {
 }
 
 int Hub::Send(ConnId conn, const Frame& frame) {
+    return Send(conn, frame.kind, frame.id, {frame.body});
+}
+
+int Hub::Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces) {
     std::shared_ptr<Conn> c;
     {
         std::lock_guard lock(state_->mu);
@@ -142,19 +123,23 @@ int Hub::Send(ConnId conn, const Frame& frame) {
         std::lock_guard writing(c->writing);
         if (c->fd < 0)
             return ST_SOCK_CONNECT;
-        size_t sent = 0;
+        FrameGather frame(kind, id, pieces);
         if (c->unsent.empty()) {
-            const int st = send_now(c->fd, frame, &sent);
-            if (st != ST_OK || sent == 9 + frame.body.size())
-                return st;
+            const ssize_t n = frame.Send(c->fd, MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                shutdown(c->fd, SHUT_RDWR);
+                return ST_SOCK_CONNECT;
+            }
+            if (frame.Left() == 0)
+                return ST_OK;
             c->writeSince = monotonic_ms();
         }
-        if (c->unsent.size() + 9 + frame.body.size() - sent > kMaxUnsent) {
+        if (c->unsent.size() + frame.Left() > kMaxUnsent) {
             shutdown(c->fd, SHUT_RDWR);  // a peer that does not read is let go
             return ST_SOCK_CONNECT;
         }
         const bool was_empty = c->unsent.empty();
-        c->unsent += frame_encode(frame).substr(sent);
+        frame.AppendLeft(&c->unsent);
         if (!was_empty)
             return ST_OK;
     }
@@ -194,23 +179,32 @@ void Hub::State::Accept(const Listener& l) {
 }
 
 bool Hub::State::Read(ConnId id, Conn& c) {
-    size_t room = 0;
-    char* to = c.decoder.Space(c.decoder.Wanted(), &room);
-    if (to == nullptr)
-        return false;
-    const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
-    if (n < 0)
-        return errno == EINTR || errno == EAGAIN;
-    if (n == 0)
-        return false;
-    c.decoder.Commit(static_cast<size_t>(n));
-    int got;
-    while ((got = c.decoder.Next(&c.frame)) > 0)
-        c.handlers->frame(id, std::move(c.frame));
-    if (c.decoder.Pending() == 0)
-        c.partialSince = 0;
-    else if (c.partialSince == 0 || got > 0)
-        c.partialSince = monotonic_ms();
+    // A frame under way is read on while its bytes keep coming, without a
+    // poll between the reads; once one is handed on the others wait their
+    // turn, so a busy peer cannot hold the hub.
+    int got = 0;
+    bool took = false;
+    do {
+        size_t room = 0;
+        char* to = c.decoder.Space(c.decoder.Wanted(), &room);
+        if (to == nullptr)
+            return false;
+        const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
+        if (n < 0)
+            return errno == EINTR || errno == EAGAIN;
+        if (n == 0)
+            return false;
+        c.decoder.Commit(static_cast<size_t>(n));
+        while ((got = c.decoder.Next(&c.frame)) > 0) {
+            took = true;
+            c.handlers->frame(id, std::move(c.frame));
+        }
+        // A frame still arriving is timed from the last frame taken.
+        if (c.decoder.Pending() == 0)
+            c.partialSince = 0;
+        else if (c.partialSince == 0 || took)
+            c.partialSince = monotonic_ms();
+    } while (got == 0 && !took && c.decoder.Pending() != 0);
     return got == 0;
 }
 

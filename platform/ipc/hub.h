@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "platform/ipc/frame.h"
 
@@ -32,8 +34,10 @@ public:
     // Stops accepting at endpoint `id`; its connections stay.
     void StopListening(int id);
     // Writes a frame to a connection. ST_OK, or ST_SOCK_CONNECT when it is
-    // gone.
+    // gone. Its body may be given in pieces (WireWriter::Pieces), written
+    // as they lie.
     int Send(ConnId conn, const Frame& frame);
+    int Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
     // Ends a connection; its `closed` handler runs on the hub's thread.
     void Close(ConnId conn);
 

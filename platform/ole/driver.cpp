@@ -140,7 +140,8 @@ void IDispatch::Exchange(WireReplyView* reply) {
     if (dead_)
         throw transport_error(RPC_E_DISCONNECTED);
     const uint32_t id = ++nextCall_;
-    if (fd_write_body(channel_.fd(), FRAME_CALL, id, sendBody_) != ST_OK) {
+    send_.Pieces(&sendPieces_);
+    if (fd_write_pieces(channel_.fd(), FRAME_CALL, id, sendPieces_) != ST_OK) {
         dead_ = true;
         throw transport_error(RPC_E_DISCONNECTED);
     }
@@ -171,7 +172,7 @@ void IDispatch::Exchange(WireReplyView* reply) {
 void IDispatch::Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector<WireValue>& args,
                      const std::function<void(const WireReplyView&)>& take) {
     std::lock_guard lock(mu_);
-    wire_encode_call(dispid, flags, vtRet, args, &sendBody_);
+    wire_write_call(dispid, flags, vtRet, args, &send_);
     WireReplyView reply;
     Exchange(&reply);
     take(reply);
@@ -179,7 +180,10 @@ void IDispatch::Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector
 
 void IDispatch::Call(const WireCall& call, WireReply* reply) {
     std::lock_guard lock(mu_);
-    sendBody_ = wire_encode_call(call);
+    std::vector<WireValue> args;
+    for (const WireArg& a : call.args)
+        args.push_back(WireValue{a.vt, a.number, a.bytes, a.null});
+    wire_write_call(call.dispid, call.flags, call.vtRet, args, &send_);
     WireReplyView view;
     Exchange(&view);
     reply->hr = view.hr;

@@ -47,12 +47,14 @@ public:
 private:
     friend HRESULT ole_connect(REFCLSID clsid, IDispatch** out);
     explicit IDispatch(int fd) : channel_(fd) {}
-    // Sends sendBody_ and waits for its answer, read into *reply. Lock held.
+    // Sends the call in send_ and waits for its answer, read into *reply.
+    // Lock held.
     void Exchange(WireReplyView* reply);
     std::atomic<ULONG> refs_{1};
     std::mutex mu_;
     Channel channel_;
-    std::string sendBody_;
+    WireWriter send_;
+    std::vector<std::string_view> sendPieces_;
     uint32_t nextCall_ = 0;
     bool dead_ = false;
 };

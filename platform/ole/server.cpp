@@ -109,8 +109,24 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
 // thread, there and then.
 void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame);
 
+// The call's strings stay for the thread's next call, the by-reference ones
+// taken back from the answer that they were moved to (in order), so that a
+// call of the same shape is decoded without the heap or zeroed memory;
+// large ones are let go.
+void keep_strings(WireCall& call, WireReply& reply) {
+    size_t out = 0;
+    for (WireArg& a : call.args) {
+        if ((a.vt & VT_BYREF) != 0 && out < reply.outs.size())
+            a.bytes.swap(reply.outs[out++].bytes);
+        if (a.bytes.capacity() > kSpareBodyMax)
+            std::string().swap(a.bytes);
+    }
+}
+
+// Never entered again on a thread while it runs (serve and the hub's reading
+// thread take one call at a time), so its call is the thread's own.
 void answer(Registration& r, ConnId conn, Frame& frame) {
-    WireCall call;
+    static thread_local WireCall call;
     if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
         Hub::Get().Close(conn);  // a malformed or foreign frame ends that client only
         return;
@@ -122,7 +138,13 @@ void answer(Registration& r, ConnId conn, Frame& frame) {
     WireReply reply;
     if (call.dispid != 0 || !call.args.empty())  // dispid 0 without arguments: a ping
         r.object->Invoke(conn, call, &reply);
-    Hub::Get().Send(conn, Frame{FRAME_REPLY, frame.id, wire_encode_reply(reply)});
+    // The answer's strings go to the socket from where they are.
+    WireWriter body;
+    std::vector<std::string_view> pieces;
+    wire_write_reply(reply, &body);
+    body.Pieces(&pieces);
+    Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces);
+    keep_strings(call, reply);
 }
 
 // Whether a weak registration has lost its last client in a program that
@@ -190,10 +212,10 @@ void keep_spare(DWORD id, std::string&& body) {
         return;
     std::lock_guard lock(g_mu);
     auto it = g_registrations.find(id);  // the call may have revoked it
-    if (it != g_registrations.end() && it->second.spare.size() < kSpareBodies) {
-        body.clear();
+    // Its bytes stay: the next frame of the same size overwrites them
+    // instead of the string zeroing its memory first.
+    if (it != g_registrations.end() && it->second.spare.size() < kSpareBodies)
         it->second.spare.push_back(std::move(body));
-    }
 }
 
 // Serves the waiting events of a registration one by one, a few at a time,

@@ -25,15 +25,13 @@ void own(const WireValue& v, WireArg* a) {
     a->null = v.null;
 }
 
-size_t arg_size(const WireValue& a) {
-    return 2 + (is_bstr(a.vt) ? 5 + (a.null ? 0 : a.bytes.size()) : 4);
-}
-
+// A string's bytes are left in place when large: they go to the socket
+// from where they are.
 void put_arg(WireWriter& w, const WireValue& a) {
     w.U16(a.vt);
     if (is_bstr(a.vt)) {
         w.U8(a.null ? 1 : 0);
-        w.Bytes(a.null ? std::string_view() : a.bytes);
+        w.BytesInPlace(a.null ? std::string_view() : a.bytes);
     } else {
         w.U32(static_cast<uint32_t>(a.number));
     }
@@ -78,22 +76,15 @@ bool own_args(WireReader& r, std::vector<WireArg>* args) {
 
 }  // namespace
 
-void wire_encode_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
-                      const std::vector<WireValue>& args, std::string* body) {
-    size_t size = 4 + 2 + 2 + 1;
+void wire_write_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
+                     const std::vector<WireValue>& args, WireWriter* w) {
+    w->Clear();
+    w->U32(static_cast<uint32_t>(dispid));
+    w->U16(flags);
+    w->U16(vtRet);
+    w->U8(static_cast<uint8_t>(args.size()));
     for (const WireValue& a : args)
-        size += arg_size(a);
-    WireWriter w;
-    w.Out().swap(*body);  // the caller's buffer, kept from call to call
-    w.Out().clear();
-    w.Out().reserve(size);
-    w.U32(static_cast<uint32_t>(dispid));
-    w.U16(flags);
-    w.U16(vtRet);
-    w.U8(static_cast<uint8_t>(args.size()));
-    for (const WireValue& a : args)
-        put_arg(w, a);
-    w.Out().swap(*body);
+        put_arg(*w, a);
 }
 
 std::string wire_encode_call(const WireCall& call) {
@@ -101,9 +92,9 @@ std::string wire_encode_call(const WireCall& call) {
     views.reserve(call.args.size());
     for (const WireArg& a : call.args)
         views.push_back(view_of(a));
-    std::string body;
-    wire_encode_call(call.dispid, call.flags, call.vtRet, views, &body);
-    return body;
+    WireWriter w;
+    wire_write_call(call.dispid, call.flags, call.vtRet, views, &w);
+    return w.Join();
 }
 
 bool wire_decode_call(std::string_view body, WireCall* call) {
@@ -115,18 +106,19 @@ bool wire_decode_call(std::string_view body, WireCall* call) {
            r.Done();
 }
 
+void wire_write_reply(const WireReply& reply, WireWriter* w) {
+    w->Clear();
+    w->U32(static_cast<uint32_t>(reply.hr));
+    put_arg(*w, view_of(reply.result));
+    w->U8(static_cast<uint8_t>(reply.outs.size()));
+    for (const WireArg& a : reply.outs)
+        put_arg(*w, view_of(a));
+}
+
 std::string wire_encode_reply(const WireReply& reply) {
-    size_t size = 4 + arg_size(view_of(reply.result)) + 1;
-    for (const WireArg& a : reply.outs)
-        size += arg_size(view_of(a));
     WireWriter w;
-    w.Out().reserve(size);
-    w.U32(static_cast<uint32_t>(reply.hr));
-    put_arg(w, view_of(reply.result));
-    w.U8(static_cast<uint8_t>(reply.outs.size()));
-    for (const WireArg& a : reply.outs)
-        put_arg(w, view_of(a));
-    return std::move(w.Out());
+    wire_write_reply(reply, &w);
+    return w.Join();
 }
 
 bool wire_decode_reply(std::string_view body, WireReplyView* reply) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ipc/frame.h"
 #include "platform/ole/oleauto.h"
 
 // An argument or result as it is written or read in place: its bytes are a
@@ -57,11 +58,13 @@ struct WireReplyView {
 };
 
 std::string wire_encode_call(const WireCall& call);
-// The same call written into *body (its memory reused), the arguments' bytes
-// copied straight from where they are.
-void wire_encode_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
-                      const std::vector<WireValue>& args, std::string* body);
 std::string wire_encode_reply(const WireReply& reply);
+// The same written into *w (emptied first, its memory reused), large
+// strings left where they are (WireWriter::BytesInPlace): they must stay
+// unchanged until the body is sent.
+void wire_write_call(DISPID dispid, uint16_t flags, VARTYPE vtRet,
+                     const std::vector<WireValue>& args, WireWriter* w);
+void wire_write_reply(const WireReply& reply, WireWriter* w);
 // False for a body that is malformed: cut short, too long, an unknown
 // variant type, a by-reference buffer of an odd length.
 bool wire_decode_call(std::string_view body, WireCall* call);

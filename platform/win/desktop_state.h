@@ -3,7 +3,8 @@
 // timer callbacks are always called with it released.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -52,7 +53,11 @@ struct Queue {
     std::thread::id thread;
     std::deque<MSG> posted;
     std::deque<std::shared_ptr<SentMessage>> sent;
-    std::condition_variable wake;
+    // Bumped by every wake. The queue's thread sleeps on it (a futex) when
+    // it waits, and says so in `sleeping`, so that a wake makes a system
+    // call only for a thread that sleeps.
+    std::atomic<uint32_t> wakes{0};
+    bool sleeping = false;
     bool quit = false;
     int quitCode = 0;
     std::vector<Timer> timers;
@@ -61,9 +66,14 @@ struct Queue {
     DisplayPump* pump = nullptr;  // waits for the thread when a display is up
 };
 
+// Wakes the thread asleep on the queue's futex.
+void futex_wake_queue(Queue& q);
+
 // Wakes the thread of a queue from its wait. Lock held.
 inline void wake_queue(Queue& q) {
-    q.wake.notify_all();
+    q.wakes.fetch_add(1);
+    if (q.sleeping)
+        futex_wake_queue(q);
     if (q.pump != nullptr)
         q.pump->Wake();
 }
@@ -73,9 +83,16 @@ inline void wake_queue(Queue& q) {
 inline void wake_queue_unlocking(std::unique_lock<std::mutex>& lock, Queue& q) {
     if (q.pump != nullptr)
         q.pump->Wake();
+    q.wakes.fetch_add(1);
+    const bool asleep = q.sleeping;
     lock.unlock();
-    q.wake.notify_all();
+    if (asleep)
+        futex_wake_queue(q);
 }
+
+// The calling thread's wait for a wake of its own queue, at most timeoutMs
+// (-1: no limit); it may also end early. Lock held on entry and exit.
+void wait_queue(std::unique_lock<std::mutex>& lock, Queue& q, int64_t timeoutMs);
 
 struct ScrollBar {
     int min = 0;

@@ -1,4 +1,7 @@
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -113,10 +116,8 @@ bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool w
             lock.unlock();
             pump->Wait(untimed ? -1 : static_cast<int>(limit));
             lock.lock();
-        } else if (untimed) {
-            q->wake.wait(lock);
         } else {
-            q->wake.wait_for(lock, std::chrono::milliseconds(nextDue - now));
+            wait_queue(lock, *q, untimed ? -1 : static_cast<int64_t>(nextDue - now));
         }
     }
 }
@@ -124,6 +125,23 @@ bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool w
 }  // namespace
 
 namespace winstate {
+
+void futex_wake_queue(Queue& q) {
+    syscall(SYS_futex, &q.wakes, FUTEX_WAKE_PRIVATE, INT32_MAX, nullptr, nullptr, 0);
+}
+
+void wait_queue(std::unique_lock<std::mutex>& lock, Queue& q, int64_t timeoutMs) {
+    static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t));
+    const uint32_t seen = q.wakes.load();
+    timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000};
+    q.sleeping = true;
+    lock.unlock();
+    // Returns at once when a wake came after `seen` was read.
+    syscall(SYS_futex, &q.wakes, FUTEX_WAIT_PRIVATE, seen, timeoutMs < 0 ? nullptr : &limit,
+            nullptr, 0);
+    lock.lock();
+    q.sleeping = false;
+}
 
 Desktop& desktop() {
     static Desktop d;
@@ -188,7 +206,7 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!me->sent.empty())
             run_sent(lock, *me);
         else
-            me->wake.wait(lock);
+            wait_queue(lock, *me, -1);
     }
     return s->result;
 }

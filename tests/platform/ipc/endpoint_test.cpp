@@ -74,10 +74,21 @@ TEST(EndpointTest, FramesLargerThanTheSocketTakesArriveWhole) {
         for (size_t i = 0; i < body.size(); ++i)
             body[i] = char(i * 7 + i / 251);
         Channel writer(pair[0]), reader(pair[1]);
-        const Frame sent[] = {{FRAME_CALL, 1, body}, {FRAME_REPLY, 2, "x"}, {FRAME_POST, 3, body}};
+        // The last is written from pieces: the body cut where a gathered
+        // write's pieces end, empty ones among them.
+        const std::string_view b = body;
+        const std::vector<std::string_view> pieces = {b.substr(0, 3), b.substr(3, 0),
+                                                      b.substr(3, 70000), b.substr(70003, 1),
+                                                      b.substr(70004)};
+        const Frame sent[] = {{FRAME_CALL, 1, body},
+                              {FRAME_REPLY, 2, "x"},
+                              {FRAME_POST, 3, body},
+                              {FRAME_REPLY, 4, body}};
         std::thread writing([&] {
             for (const Frame& f : sent)
-                EXPECT_EQ(writer.Send(f), ST_OK);
+                EXPECT_EQ(
+                    f.id == 4 ? fd_write_pieces(pair[0], f.kind, f.id, pieces) : writer.Send(f),
+                    ST_OK);
         });
         for (const Frame& expected : sent) {
             FrameView got;
@@ -86,6 +97,45 @@ TEST(EndpointTest, FramesLargerThanTheSocketTakesArriveWhole) {
             EXPECT_TRUE(got.body == expected.body) << sendBuffer << " " << expected.id;
         }
         writing.join();
+    }
+}
+
+TEST(EndpointTest, AGatheredFrameCutShortLeavesExactlyItsRest) {
+    // A socket with no room for the whole frame takes part of it; what is
+    // left, added to a string, completes the frame byte for byte, wherever
+    // the cut falls (in the header, in a piece, between pieces).
+    std::string large(200000, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = char(i * 13 + i / 509);
+    const std::vector<std::string_view> pieces = {"head", large, "", "tail"};
+    std::string body;
+    for (std::string_view p : pieces)
+        body += p;
+    const std::string whole = frame_encode(Frame{FRAME_REPLY, 77, body});
+    for (size_t already : {size_t{0}, size_t{5}, size_t{4000}}) {
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        const int small = 4096;
+        setsockopt(pair[0], SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+        // Room taken beforehand moves where the gathered write is cut.
+        ASSERT_EQ(fd_write_all(pair[0], std::string(already, 'p')), ST_OK);
+        FrameGather frame(FRAME_REPLY, 77, pieces);
+        ASSERT_EQ(frame.Left(), whole.size());
+        const ssize_t n = frame.Send(pair[0], MSG_DONTWAIT);
+        ASSERT_GT(n, 0) << already;
+        ASSERT_LT(static_cast<size_t>(n), whole.size());
+        EXPECT_EQ(frame.Left(), whole.size() - static_cast<size_t>(n));
+        std::string rest;
+        frame.AppendLeft(&rest);
+        std::string got(already + static_cast<size_t>(n), '\0');
+        for (size_t at = 0; at < got.size();) {
+            const ssize_t r = read(pair[1], got.data() + at, got.size() - at);
+            ASSERT_GT(r, 0);
+            at += static_cast<size_t>(r);
+        }
+        EXPECT_TRUE(got.substr(already) + rest == whole) << already;
+        close(pair[0]);
+        close(pair[1]);
     }
 }
 

@@ -91,6 +91,42 @@ TEST(FrameTest, LargeFramesEndOnTheBoundaryTheKernelCopiesFastTo) {
     }
 }
 
+TEST(FrameTest, BytesLeftInPlaceMakeTheSameBody) {
+    // Runs from the threshold up stay where they are; the pieces in order
+    // are the body a writer copying every run makes.
+    const std::string big(WireWriter::kInPlaceFrom, 'b'), bigger(70000, 'c');
+    const std::string small(WireWriter::kInPlaceFrom - 1, 's');
+    const std::vector<std::vector<std::string_view>> cases = {
+        {}, {""}, {small}, {big}, {big, bigger}, {"a", big, small, bigger, ""},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        WireWriter copied, inPlace;
+        for (WireWriter* w : {&copied, &inPlace})
+            w->U8(9);
+        for (std::string_view run : cases[c]) {
+            copied.Bytes(run);
+            inPlace.BytesInPlace(run);
+            copied.U16(0x1234);
+            inPlace.U16(0x1234);
+        }
+        EXPECT_EQ(inPlace.Join(), copied.Out()) << c;
+        std::vector<std::string_view> pieces;
+        inPlace.Pieces(&pieces);
+        size_t kept = 0;
+        for (std::string_view p : pieces)
+            for (std::string_view run : cases[c])
+                kept += run.size() >= WireWriter::kInPlaceFrom && p.data() == run.data();
+        size_t large = 0;
+        for (std::string_view run : cases[c])
+            large += run.size() >= WireWriter::kInPlaceFrom;
+        EXPECT_EQ(kept, large) << c;
+        // Emptied, it writes a new body in the same memory.
+        inPlace.Clear();
+        inPlace.U8(1);
+        EXPECT_EQ(inPlace.Join(), std::string(1, '\1')) << c;
+    }
+}
+
 TEST(FrameTest, SizesOutsideTheBoundsBreakTheStream) {
     const std::string cases[] = {
         std::string("\x04\x00\x00\x00\x01\x00\x00\x00", 8),  // shorter than kind and id

@@ -337,6 +337,42 @@ TEST_F(ProcessTest, ArgumentsAndBuffersComeBack) {
               DISP_E_TYPEMISMATCH);
 }
 
+TEST_F(ProcessTest, CallsOfChangingShapesEachGetTheirOwnBuffers) {
+    // Buffers of different sizes one after another, large and small, with a
+    // call of other arguments between them: each comes back as the server
+    // left it, with nothing of an earlier call's buffer in it.
+    COleDispatchDriver d;
+    attach(d);
+    static const BYTE write[] = VTS_PBSTR VTS_BSTR;
+    static const BYTE text[] = VTS_BSTR;
+    const struct {
+        UINT chars;
+        char fill;
+        const char* text;
+    } cases[] = {{40000, 'a', "first"}, {3, 'b', "xy"},    {70000, 'c', "third"},
+                 {3, 'd', "too long"},  {100000, 'e', ""}, {2, 'f', "z"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chars << " chars, " << c.text);
+        BSTR buffer = SysAllocStringLen(nullptr, c.chars);
+        std::string expected(2 * c.chars, c.fill);
+        std::memcpy(buffer, expected.data(), expected.size());
+        const size_t need = std::strlen(c.text) + 1;
+        const bool fits = need <= c.chars;
+        if (fits)
+            expected.replace(0, need, std::string(c.text, need));
+        long result = 0;
+        d.InvokeHelper(TS_WRITE, DISPATCH_METHOD, VT_I4, &result, write, &buffer, c.text);
+        EXPECT_EQ(result, fits ? static_cast<long>(need) : -4000);
+        EXPECT_TRUE(std::string(reinterpret_cast<char*>(buffer), expected.size()) == expected);
+        SysFreeString(buffer);
+        BSTR echo = nullptr;
+        d.InvokeHelper(TS_ECHO, DISPATCH_METHOD, VT_BSTR, &echo, text, c.text);
+        ASSERT_NE(echo, nullptr);
+        EXPECT_STREQ(reinterpret_cast<char*>(echo), c.text);
+        SysFreeString(echo);
+    }
+}
+
 // A server that answers every call with a by-reference string of `bytes`
 // bytes, whatever the caller's capacity: the driver copies back only what
 // fits the caller's string.

@@ -10,8 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
+#include "platform/ole/wire.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -95,6 +97,42 @@ TEST(ReadingThread, CallsAreAnsweredOneAtATimeWithoutTheRegisteringThreadsLoop) 
     EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
     LPDISPATCH gone = nullptr;
     EXPECT_NE(GetActiveObject(kReadingClass, nullptr, &gone), S_OK);
+    unsetenv("SUITE_DESKTOP");
+}
+
+TEST(ReadingThread, APeerWhoseFramesKeepComingIsNotCutOffAsHalfSent) {
+    // Each write finishes one call and begins the next, so a frame is always
+    // under way when the server reads; calls are still answered, so the
+    // connection stays past the time a frame left half sent may take.
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    CReadingServer server;
+    DWORD registration = 0;
+    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
+              S_OK);
+    std::string rot;
+    ASSERT_EQ(ole_rot_dir(&rot), 0);
+    int fd = -1;
+    ASSERT_EQ(endpoint_connect(rot + "/" + StringFromCLSID(kReadingClass), &fd), 0);
+    Channel peer(fd);
+    WireCall call;
+    call.dispid = 1;
+    call.vtRet = VT_I4;
+    const std::string body = wire_encode_call(call);
+    auto frame = [&](uint32_t id) { return frame_encode(Frame{FRAME_CALL, id, body}); };
+    const size_t half = frame(0).size() / 2;
+    ASSERT_EQ(fd_write_all(fd, frame(0).substr(0, half)), 0);
+    constexpr uint32_t kCalls = 32;  // 200 ms apart: beyond the five seconds allowed
+    for (uint32_t id = 0; id < kCalls; ++id) {
+        usleep(200000);
+        ASSERT_EQ(fd_write_all(fd, frame(id).substr(half) + frame(id + 1).substr(0, half)), 0);
+        Frame answer;
+        ASSERT_EQ(peer.Receive(&answer, 5000), 1) << "call " << id;
+        EXPECT_EQ(answer.id, id);
+    }
+    EXPECT_EQ(server.calls, static_cast<int>(kCalls));
+    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
     unsetenv("SUITE_DESKTOP");
 }
 

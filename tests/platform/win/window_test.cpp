@@ -434,6 +434,61 @@ TEST_F(WindowTest, SendToAnotherThreadWaitsAndServesMessagesSentBack) {
     g_hook = nullptr;
 }
 
+TEST_F(WindowTest, AWaitingLoopIsWokenByEveryPostFromAnotherThread) {
+    // One message at a time, each posted once the loop has taken the one
+    // before and gone back to wait: a wake lost between the loop's look at
+    // its queue and its sleep leaves a message unseen for a second, until
+    // the loop's slow timer ends the test.
+    HWND w = Make("w", 0);
+    constexpr int kPosts = 2000;
+    std::atomic<int> taken{0};
+    std::atomic<int> lost{0};
+    SetTimer(w, 1, 3000, nullptr);
+    std::thread poster([&] {
+        for (int i = 0; i < kPosts; ++i) {
+            PostMessage(w, WM_USER, static_cast<WPARAM>(i), 0);
+            const uint64_t deadline = GetTickCount() + 1000;
+            while (taken.load() <= i && GetTickCount() < deadline)
+                std::this_thread::yield();
+            if (taken.load() <= i) {
+                ++lost;
+                return;
+            }
+        }
+    });
+    MSG m;
+    while (taken < kPosts && lost == 0 && GetMessage(&m, nullptr, 0, 0)) {
+        if (m.message == WM_USER)
+            ++taken;
+    }
+    poster.join();
+    KillTimer(w, 1);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(taken, kPosts);
+}
+
+TEST_F(WindowTest, AWaitingLoopWakesForItsTimerOnTheSystemClock) {
+    HWND w = Make("w", 0);
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !done; ++i)
+            usleep(10000);
+        PostMessage(w, WM_USER + 9, 0, 0);  // ends the wait if the timer never comes
+    });
+    const DWORD start = GetTickCount();
+    SetTimer(w, 7, 30, nullptr);
+    MSG m;
+    ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(m.wParam, 7u);
+    EXPECT_GE(GetTickCount() - start, 30u);  // never before it is due
+    KillTimer(w, 7);
+    done = true;
+    watchdog.join();
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 TEST_F(WindowTest, TimersFireInOrderOnTheManualClock) {
     ManualClock clock;
     Clock* previous = SetClock(&clock);
