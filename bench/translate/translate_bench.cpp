@@ -7,8 +7,9 @@
 // slowest sentences), the known gaps (tests/data/translation/known: sentences
 // tests once pinned wrong, counted apart), the construction rows
 // (tests/data/translation/shapes: message shapes and idioms, by file), the manual-page set
-// (tests/data/translation/manpages: development and held out reported apart, after the figures of
-// the engine before its software-text rules) and the example sentences of WordNet's glosses (read
+// (tests/data/translation/manpages: development and held out reported apart, each row in the style
+// its page's translator chose and again all plain, after the figures of the engine before its
+// software-text rules) and the example sentences of WordNet's glosses (read
 // from the installed wordnet-base package, without references). For the whole and each group it
 // prints the translations, the exact matches, chrF against the references, the share analysed
 // without fallback (a phrase spanned the unit), the share that leaves no English word untranslated
@@ -83,10 +84,15 @@ const char* const kKnownPrefix = "known-";
 // Construction rows (tests/data/translation/shapes): the shapes of software
 // messages and help lines, and idioms, each with a translator's Japanese.
 const char* const kShapePrefix = "shape-";
+// The manual-page set again with every row in the plain style, as a group of
+// this suffix, so that the figures of both ways are seen.
+const char* const kPlainSuffix = "-plain";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
-// left): the figures later ones are compared with.
-const double kManBefore[] = {26.7, 23.0, 86.3, 83.8};
+// left), each row in its page's style and all plain: the figures later ones
+// are compared with.
+const double kManBefore[] = {27.5, 24.1, 86.6, 83.8};
+const double kManBeforePlain[] = {26.7, 23.0, 86.6, 83.8};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -153,8 +159,25 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
     return items;
 }
 
-// The manual-page set's rows (page, English, Japanese) of one file.
-std::vector<Item> read_manpages(const fs::path& file, const std::string& group) {
+// The style each manual page's translator chose (manpages/styles.tsv:
+// page, "polite" or "plain"), by page; a page it does not name is plain.
+std::map<std::string, bool> read_styles(const fs::path& file) {
+    std::map<std::string, bool> polite;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f = split_tabs(line);
+        if (!line.empty() && line[0] != '#' && f.size() == 2)
+            polite[f[0]] = f[1] == "polite";
+    }
+    return polite;
+}
+
+// The manual-page set's rows (page, English, Japanese) of one file, each in
+// its page's style, the polite pages' rows after the plain ones (changing the
+// style empties the engine's look-up caches).
+std::vector<Item> read_manpages(const fs::path& file, const std::string& group,
+                                const std::map<std::string, bool>& styles) {
     std::vector<Item> items;
     std::ifstream in(file, std::ios::binary);
     std::string line;
@@ -166,8 +189,11 @@ std::vector<Item> read_manpages(const fs::path& file, const std::string& group) 
             text_to_sjis(f[2], item.reference) != ST_OK)
             continue;
         item.command = f[0].substr(0, f[0].find('('));
+        const auto style = styles.find(f[0]);
+        item.polite = style != styles.end() && style->second;
         items.push_back(item);
     }
+    std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.polite; });
     return items;
 }
 
@@ -323,7 +349,7 @@ double percent(long part, long whole) {
 }
 
 void print_figures(const std::string& name, const Figures& f, bool referenced) {
-    std::printf("%-14s %6ld", name.c_str(), f.count);
+    std::printf("%-21s %6ld", name.c_str(), f.count);
     if (referenced)
         std::printf(" %6ld %6.1f", f.exact, chrf_score(f.chrf));
     else
@@ -606,13 +632,22 @@ int main(int argc, char** argv) {
     std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
     items.insert(items.end(), real.begin(), real.end());
     const std::size_t realSize = items.size();
+    const std::map<std::string, bool> styles = read_styles(corpusDir / "manpages" / "styles.tsv");
+    std::vector<Item> manPlain;
     for (const char* group : {"development", "heldout"}) {
         std::vector<Item> man =
             read_manpages(corpusDir / "manpages" / (group + std::string(".tsv")),
-                          kManPrefix + std::string(group));
+                          kManPrefix + std::string(group), styles);
         items.insert(items.end(), man.begin(), man.end());
+        for (Item item : man) {
+            item.group += kPlainSuffix;
+            item.polite = false;
+            manPlain.push_back(item);
+        }
     }
     const std::size_t manSize = items.size();
+    items.insert(items.end(), manPlain.begin(), manPlain.end());
+    const std::size_t manPlainSize = items.size();
     std::vector<Item> known = read_corpus(corpusDir / "known", kKnownPrefix);
     items.insert(items.end(), known.begin(), known.end());
     const std::size_t knownSize = items.size();
@@ -629,7 +664,7 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, manPages, knownGaps, shapeRows, wordnet;
+    Figures corpus, realText, manPages, manAllPlain, knownGaps, shapeRows, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_cpu_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
@@ -638,18 +673,19 @@ int main(int argc, char** argv) {
         (i < corpusSize       ? corpus
          : i < realSize       ? realText
          : i < manSize        ? manPages
+         : i < manPlainSize   ? manAllPlain
          : i < knownSize      ? knownGaps
          : i < referencedSize ? shapeRows
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
 
-    std::printf(
-        "manual pages before software-text rules: development chrF %.1f, held out %.1f; no English "
-        "%.1f%%, "
-        "%.1f%%\n\n",
-        kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
-    std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
+    std::printf("manual pages before software-text rules (development, held out):\n");
+    for (const double* before : {kManBefore, kManBeforePlain})
+        std::printf("  %-18s chrF %.1f, %.1f; no English %.1f%%, %.1f%%\n",
+                    before == kManBefore ? "each page's style" : "all plain", before[0], before[1],
+                    before[2], before[3]);
+    std::printf("\n%-21s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     std::printf(
         "(times are this thread's CPU time; with --isolate the children's are not counted)\n");
@@ -666,8 +702,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, f] : groups)
         if (name.rfind(kManPrefix, 0) == 0)
             print_figures(name, f, true);
-    if (manPages.count)
+    if (manPages.count) {
         print_figures("manual pages", manPages, true);
+        print_figures("manual pages, plain", manAllPlain, true);
+    }
     if (knownGaps.count)
         print_figures("known gaps", knownGaps, true);
     for (const auto& [name, f] : groups)
@@ -691,8 +729,8 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults = corpus.faults + realText.faults + manPages.faults + knownGaps.faults +
-                  shapeRows.faults + wordnet.faults;
+    long faults = corpus.faults + realText.faults + manPages.faults + manAllPlain.faults +
+                  knownGaps.faults + shapeRows.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)
