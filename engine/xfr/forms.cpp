@@ -532,7 +532,10 @@ void category_flags(int n) {
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
         const bool pleaded = pleaded_command(n, target);
-        const bool help = !pleaded && (flags_of(target) & EQUIV_IMPERATIVE) && help_line();
+        // A polite sentence that sends the reader elsewhere (See the
+        // description of -f.) asks: 参照してください.
+        const bool asks = polite && final_stop() && xfr_sense_has(xfr_word_at(target), {"READER"});
+        const bool help = !pleaded && !asks && (flags_of(target) & EQUIV_IMPERATIVE) && help_line();
         if (help)
             flags_clear_down(target, EQUIV_IMPERATIVE);
         if (pleaded || (polite && !xfr_partially_denied(n) && (!help || final_stop())))

@@ -496,6 +496,9 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"K", "Ignore case when searching for manual pages.", "無視する。", "なさい"},
         {"K", "Do not follow symbolic links.", "たどらない。", "いけない"},
         {"KD", "Do not follow symbolic links.", "たどりません。", "ください"},
+        // A polite sentence that sends the reader elsewhere asks.
+        {"KD", "See the description of the -f option.", "説明を参照してください。", "します"},
+        {"K", "See the description of the -f option.", "説明を参照する。", "なさい"},
         // Verbs only software's documentation writes are technical themselves.
         {"K", "Decompress the archive before reading it.", "展開する。", "なさい"},
         {"KD", "Decompress the archive before reading it.", "展開します。", "ください"},
