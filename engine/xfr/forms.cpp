@@ -476,9 +476,9 @@ bool final_stop() {
 // A help line: a command without a final stop (copy directories
 // recursively: a help line, a label or a list item), or a command of a verb
 // in its technical sense beside a noun in one (Print a usage message.). Its
-// command says what is done (コピーする; in the polite style, with its stop,
-// 表示します), as a program's help and its manual write it, not as an order
-// (コピーしなさい, コピーしてください).
+// command says what is done (コピーする; in the polite style 表示します), as a
+// program's help and its manual write it, not as an order (コピーしなさい,
+// コピーしてください).
 bool help_line() {
     if (!final_stop())
         return true;
@@ -527,7 +527,7 @@ void category_flags(int n) {
     }
     // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
     // Verbs joined under a node without a word (reads and writes): the last.
-    // A help line without a final stop stays plain in either style.
+    // A help line takes the style as a description does (コピーします).
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
@@ -538,7 +538,7 @@ void category_flags(int n) {
         const bool help = !pleaded && !asks && (flags_of(target) & EQUIV_IMPERATIVE) && help_line();
         if (help)
             flags_clear_down(target, EQUIV_IMPERATIVE);
-        if (pleaded || (polite && !xfr_partially_denied(n) && (!help || final_stop())))
+        if (pleaded || (polite && !xfr_partially_denied(n)))
             flags_push_down(target, EQUIV_POLITE);
     } else if (polite && (verb_piece(n) || verbless_sentence(n)))
         flags_push_down(n, EQUIV_POLITE);

@@ -467,9 +467,9 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
     }
 }
 
-// A help line (a technical command without a final stop) states its act
-// plainly in either style; a technical command with its stop says what is
-// done, politely (ます, ません) in the polite style. A command with please
+// A help line (a technical command without a final stop) states its act in
+// the style, plain (コピーする) or polite (コピーします); a technical command with
+// its stop says what is done, politely (ます, ません) in the polite style. A command with please
 // asks in either style, and an everyday command in the polite style asks too.
 // A sentence without a verb ends in the polite copula with its stop.
 TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
@@ -480,8 +480,8 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         const char* absent;
     } rows[] = {
         {"K", "copy the file to the directory", "ファイルをコピーする", "ください"},
-        {"KD", "copy the file to the directory", "ファイルをコピーする", "ください"},
-        {"KD", "do not follow symbolic links", "たどらない", "ください"},
+        {"KD", "copy the file to the directory", "ファイルをコピーします", "ください"},
+        {"KD", "do not follow symbolic links", "たどりません", "ください"},
         {"K", "please copy the file to the directory", "ファイルをコピーしてください", "なさい"},
         {"KD", "Please open the window.", "窓を開けてください。", "なさい"},
         {"KD", "Open the window.", "窓を開けてください。", "なさい"},
