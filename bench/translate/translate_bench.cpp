@@ -1,6 +1,9 @@
 // Translation quality and speed over the staged program folder, through
 // engine control's normal translation as the editors and the translate tool
-// ask for it (mode K, KD for the polite style): the reference corpus
+// ask for it (mode K, KD for the polite style, T added for a technical
+// document; each corpus file, real-text file and manual page is one document,
+// judged from its sentences before the timed translations as an editor judges
+// a user's document whose text type is automatic): the reference corpus
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
@@ -100,6 +103,11 @@ struct Item {
     std::string group, english, reference;
     bool polite = false;
     std::string command;  // a manual page's command, which a translation keeps as written
+    // The document the row belongs to (a corpus file, a manual page), whose
+    // sentences are judged together as a user's document is, and the
+    // judgement: technical or general.
+    std::string document;
+    bool technical = false;
 };
 
 // The words an output may keep in Latin letters: the reference's and the
@@ -146,7 +154,8 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{prefix + file.stem().string(), "", "", false, ""};
+            Item item{prefix + file.stem().string(), "", "", false, "", "", false};
+            item.document = (prefix.empty() ? "corpus-" : prefix) + file.stem().string();
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
@@ -183,12 +192,13 @@ std::vector<Item> read_manpages(const fs::path& file, const std::string& group,
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f = split_tabs(line);
-        Item item{group, "", "", false, ""};
+        Item item{group, "", "", false, "", "", false};
         if (line.empty() || line[0] == '#' || f.size() != 3 ||
             text_to_sjis(f[1], item.english) != ST_OK ||
             text_to_sjis(f[2], item.reference) != ST_OK)
             continue;
         item.command = f[0].substr(0, f[0].find('('));
+        item.document = "man " + f[0];
         const auto style = styles.find(f[0]);
         item.polite = style != styles.end() && style->second;
         items.push_back(item);
@@ -224,20 +234,22 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
     long take = limit < 0 || limit > total ? total : limit;
     std::vector<Item> items;
     for (long i = 0; i < take; ++i) {
-        Item item{kWordnet, "", "", false, ""};
+        Item item{kWordnet, "", "", false, "", "", false};
+        item.document = kWordnet;
         if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
             items.push_back(item);
     }
     return items;
 }
 
-// The style's mode, set when it changes (setting it empties the look-up
-// caches).
-void use_style(bool polite) {
+// The mode of the style and the text type, set when it changes (setting it
+// empties the look-up caches).
+void use_style(bool polite, bool technical) {
     static int current = -1;
-    if (current != int(polite))
-        eng_set_mode(polite ? "KD" : "K");
-    current = int(polite);
+    const int mode = int(polite) * 2 + int(technical);
+    if (current != mode)
+        eng_set_mode(polite ? (technical ? "KDT" : "KD") : (technical ? "KT" : "K"));
+    current = mode;
 }
 
 // The sentences of a row, cut as the editors cut text before they translate
@@ -264,6 +276,35 @@ std::vector<std::string> sentences(const std::string& text) {
     return out;
 }
 
+// Judges each document from its sentences (each English once) as the
+// editors judge a user's document whose text type is automatic, marks its
+// rows and prints how many documents of each kind were judged technical.
+void judge_documents(std::vector<Item>& items) {
+    std::map<std::string, std::set<std::string>> texts;
+    for (const Item& item : items)
+        for (const std::string& sentence : sentences(item.english))
+            texts[item.document].insert(sentence);
+    std::map<std::string, bool> technical;
+    std::map<std::string, std::pair<int, int>> kinds;  // technical, all
+    const double start = bench_cpu_seconds();
+    for (const auto& [document, set] : texts) {
+        std::vector<const char*> list;
+        for (const std::string& sentence : set)
+            list.push_back(sentence.c_str());
+        technical[document] =
+            eng_text_type(ENG_TEXT_AUTOMATIC, list.data(), int(list.size())) == ENG_TEXT_TECHNICAL;
+        auto& kind = kinds[document.substr(0, document.find_first_of(" -"))];
+        kind.first += technical[document] ? 1 : 0;
+        ++kind.second;
+    }
+    for (Item& item : items)
+        item.technical = technical[item.document];
+    std::printf("documents judged technical (%.1f s of CPU time):", bench_cpu_seconds() - start);
+    for (const auto& [kind, n] : kinds)
+        std::printf(" %s %d/%d", kind.c_str(), n.first, n.second);
+    std::printf("\n");
+}
+
 // A sentence falls back when the root unit has no parse (the source stands
 // as its translation) or its analysis took the fallback; the forest is the
 // root's, translated after its children. A row of several sentences is
@@ -272,7 +313,7 @@ std::vector<std::string> sentences(const std::string& text) {
 Outcome translate(const Item& item) {
     Outcome o;
     o.fallback = false;
-    use_style(item.polite);
+    use_style(item.polite, item.technical);
     for (const std::string& sentence : sentences(item.english)) {
         std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
         const int st = eng_translate_simple(ENG_KIND_PLAIN, sentence.c_str(), int(out.size()),
@@ -459,7 +500,7 @@ int trace(const std::string& english) {
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
     g_traceText = text;
     prs_set_completion(trace_completion);
-    Outcome o = translate(Item{"", text, "", false, ""});
+    Outcome o = translate(Item{"", text, "", false, "", "", false});
     prs_set_completion(nullptr);
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
@@ -545,7 +586,7 @@ std::vector<LongUnit> long_units() {
 void print_long_units() {
     std::printf("\n%-12s %6s %6s %9s %7s %s\n", "long unit", "words", "bytes", "ms", "status",
                 "analysed");
-    use_style(false);
+    use_style(false, false);
     double slowest = 0;
     for (const LongUnit& u : long_units()) {
         std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
@@ -660,6 +701,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "translate_bench: no WordNet examples (install wordnet-base)\n");
         items.insert(items.end(), examples.begin(), examples.end());
     }
+    judge_documents(items);
+    // The manual pages' rows by mode, each style's and text type's together.
+    for (auto [from, to] : {std::pair{realSize, manSize}, std::pair{manSize, manPlainSize}})
+        std::stable_sort(
+            items.begin() + long(from), items.begin() + long(to), [](const Item& a, const Item& b) {
+                return std::pair{a.polite, a.technical} < std::pair{b.polite, b.technical};
+            });
 
     std::vector<Outcome> outcomes;
     std::vector<double> times;

@@ -473,12 +473,39 @@ bool final_stop() {
     return stop;
 }
 
+// Whether the unit speaks to the reader (you, your, yourself), exclaims or
+// opens with a step's word (now, then, next, first, finally): a command in it
+// (Make sure you have a copy., Read this first!, Now save the file.) tells
+// the reader what to do.
+bool addresses_reader() {
+    const TransferWord* first = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && w->sourceStart != 0xFFFF &&
+            (!first || w->sourceStart < first->sourceStart))
+            first = w;
+    }
+    for (const char* step : {"now", "now that", "then", "next", "first", "finally"})
+        if (first && strcasecmp(first->textBase, step) == 0)
+            return true;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (!w || !w->textBase)
+            continue;
+        for (const char* you : {"you", "your", "yourself", "yours", "!"})
+            if (strcasecmp(w->textBase, you) == 0)
+                return true;
+    }
+    return false;
+}
+
 // A help line: a command without a final stop (copy directories
 // recursively: a help line, a label or a list item), or a command of a verb
-// in its technical sense beside a noun in one (Print a usage message.). Its
-// command says what is done (コピーする; in the polite style 表示します), as a
-// program's help and its manual write it, not as an order (コピーしなさい,
-// コピーしてください).
+// in its technical sense beside a noun in one (Print a usage message.), or
+// in a technical document any command with its stop that does not speak to
+// the reader (Use this file rather than the default.). Its command says what
+// is done (コピーする; in the polite style 表示します), as a program's help and
+// its manual write it, not as an order (コピーしなさい, コピーしてください).
 bool help_line() {
     if (!final_stop())
         return true;
@@ -487,7 +514,9 @@ bool help_line() {
     bool purpose = false;
     for (int n = 0; n < xfr_node_count() && !purpose; ++n)
         purpose = xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE;
-    return eng_state().technicalUnit && eng_state().helpLine && !purpose;
+    const EngineState& s = eng_state();
+    return !purpose &&
+           ((s.technicalUnit && s.helpLine) || (s.technicalDocument && !addresses_reader()));
 }
 
 void category_flags(int n) {

@@ -510,6 +510,26 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KD", "same as -D", "-Dと同じ", "です"},
         {"KD", "Very useful.", "役に立ちます。", "役に立つ"},
         {"KD", "Ready.", "準備ができています。", "ている。"},
+        // In a technical document (mode letter T) a command with its stop
+        // says what is done, with everyday verbs too; one that asks, has its
+        // purpose, speaks to the reader, exclaims or opens with a step's word
+        // stays a command. A general document keeps its commands.
+        {"K", "Use this configuration file rather than the default.", "使いなさい。", "使う。"},
+        {"KT", "Use this configuration file rather than the default.", "使う。", "なさい"},
+        {"KDT", "Use this configuration file rather than the default.", "使います。", "ください"},
+        {"KD", "Use this configuration file rather than the default.", "使ってください。",
+         "使います"},
+        {"KT", "Treat all files as text.", "扱う。", "なさい"},
+        {"KT", "Suppress warnings.", "抑える。", "なさい"},
+        {"KDT", "Do not overwrite existing files.", "上書きしません。", "ください"},
+        {"KT", "Run tar -x to extract the files.", "実行しなさい。", "実行する。"},
+        {"KT", "Please open the window.", "開けてください。", "開ける。"},
+        {"KT", "Make sure you have a copy of the file.", "なさい。", "する。"},
+        {"KT", "Read the whole lesson first!", "読みなさい！", "読む！"},
+        {"KT", "Now save the file.", "保存しなさい。", "保存する。"},
+        {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
+        {"KT", "Save the file.", "保存する。", "なさい"},
+        {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {

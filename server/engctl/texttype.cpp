@@ -1,0 +1,101 @@
+// The text type of a document: the share of its sentences that are technical
+// and the judgement against the program folder's threshold.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/stages/services.h"
+#include "platform/fs/path.h"
+#include "server/engctl/internal.h"
+
+namespace {
+
+// Whether the word from at on (up to a blank) names an option (-l, --time),
+// a placeholder (<file>, FILE, NAME_MAX: four or more capitals, digits or
+// underscores, so that short acronyms do not count) or a path (/etc,
+// ~/.profile).
+bool marks_software(const char* at) {
+    const char* end = at;
+    while (*end != '\0' && *end != ' ')
+        ++end;
+    const std::string word(at, end);
+    const unsigned char second = word.size() > 1 ? static_cast<unsigned char>(word[1]) : 0;
+    if (word[0] == '-' && (std::isalpha(second) || (second == '-' && word.size() > 2)))
+        return true;
+    if (word[0] == '<' && word.find('>') != std::string::npos)
+        return true;
+    if ((word[0] == '/' && (std::isalnum(second) || second == '.')) || word.rfind("~/", 0) == 0)
+        return true;
+    std::size_t capitals = 0;
+    bool lower = false;
+    for (char c : word) {
+        capitals += std::isupper(static_cast<unsigned char>(c)) || c == '_' ? 1 : 0;
+        lower = lower || std::islower(static_cast<unsigned char>(c));
+    }
+    return capitals >= 4 && !lower;
+}
+
+bool holds_software_marks(const char* text) {
+    for (const char* p = text; *p != '\0'; ++p)
+        if ((p == text || p[-1] == ' ' || p[-1] == '(') && *p != ' ' && marks_software(p))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int eng_read_text_threshold(const std::string& path) {
+    std::FILE* f = path_fopen(path, "rb");
+    if (f == nullptr)
+        return -1;
+    int share = -1;
+    char line[256];
+    const char kKey[] = "technical-share ";
+    while (share < 0 && std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, kKey, sizeof kKey - 1) != 0)
+            continue;
+        char* end = nullptr;
+        const long n = std::strtol(line + sizeof kKey - 1, &end, 10);
+        if (end != line + sizeof kKey - 1 && n >= 0 && n <= 100)
+            share = int(n);
+    }
+    std::fclose(f);
+    return share;
+}
+
+int eng_technical_share(const char* const* sentences, int count) {
+    if (!eng_control().loaded || sentences == nullptr)
+        return -1;
+    int judged = 0, technical = 0;
+    for (int i = 0; i < count; ++i) {
+        if (sentences[i] == nullptr)
+            continue;
+        ++judged;
+        if (holds_software_marks(sentences[i])) {
+            ++technical;
+            continue;
+        }
+        unsigned char info[ENG_INFO_BYTES] = {};
+        if (eng_translate_text(sentences[i], ENG_KIND_PLAIN, 1, info) >= 0 &&
+            eng_state().technicalUnit)
+            ++technical;
+    }
+    eng_forget_sentence();
+    return judged == 0 ? -1 : technical * 100 / judged;
+}
+
+int eng_judge_text(const char* const* sentences, int count) {
+    const int threshold = eng_control().technicalShare;
+    if (threshold < 0)
+        return ENG_TEXT_GENERAL;
+    const int share = eng_technical_share(sentences, count);
+    return share >= 0 && share >= threshold ? ENG_TEXT_TECHNICAL : ENG_TEXT_GENERAL;
+}
+
+int eng_text_type(int setting, const char* const* sentences, int count) {
+    if (setting == ENG_TEXT_AUTOMATIC)
+        return eng_judge_text(sentences, count);
+    return setting == ENG_TEXT_TECHNICAL ? ENG_TEXT_TECHNICAL : ENG_TEXT_GENERAL;
+}
