@@ -13,9 +13,9 @@
 namespace {
 
 // Whether the word from at on (up to a blank) names an option (-l, --time),
-// a placeholder (<file>, FILE, NAME_MAX: four or more capitals, digits or
-// underscores, so that short acronyms do not count) or a path (/etc,
-// ~/.profile).
+// a placeholder (<file>, FILE, NAME_MAX: four or more capitals or
+// underscores and no lower-case letter, so that short acronyms do not count)
+// or a path (/etc, ~/.profile).
 bool marks_software(const char* at) {
     const char* end = at;
     while (*end != '\0' && *end != ' ')
@@ -28,9 +28,13 @@ bool marks_software(const char* at) {
         return true;
     if ((word[0] == '/' && (std::isalnum(second) || second == '.')) || word.rfind("~/", 0) == 0)
         return true;
+    // Bytes of a double-byte character (whose second byte may be a capital)
+    // make no placeholder.
     std::size_t capitals = 0;
     bool lower = false;
     for (char c : word) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
         capitals += std::isupper(static_cast<unsigned char>(c)) || c == '_' ? 1 : 0;
         lower = lower || std::islower(static_cast<unsigned char>(c));
     }

@@ -68,6 +68,8 @@ TEST_F(TextType, OptionsPlaceholdersAndPathsMakeASentenceTechnical) {
         {"We met at the end of -- the day.", 0},
         {"He owes me -5 dollars.", 0},
         {"We watched a TV show.", 0},
+        // Katakana whose second bytes are capitals in Shift-JIS.
+        {"We met アイウエ today.", 0},
     };
     for (const auto& r : rows)
         EXPECT_EQ(share({r.sentence}), r.share) << r.sentence;
