@@ -510,10 +510,12 @@ bool help_line() {
     if (!final_stop())
         return true;
     // A sentence with its purpose (Run tar -x to extract the files.) tells
-    // the reader what to do: it stays a command.
+    // the reader what to do: it stays a command. An infinitive that
+    // qualifies a noun (an alternate manpath to use) is no purpose.
     bool purpose = false;
     for (int n = 0; n < xfr_node_count() && !purpose; ++n)
-        purpose = xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE;
+        purpose =
+            xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE && xfr_is(xfr_at(n).parent, "V1");
     const EngineState& s = eng_state();
     return !purpose &&
            ((s.technicalUnit && s.helpLine) || (s.technicalDocument && !addresses_reader()));

@@ -523,6 +523,8 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KT", "Suppress warnings.", "抑える。", "なさい"},
         {"KDT", "Do not overwrite existing files.", "上書きしません。", "ください"},
         {"KT", "Run tar -x to extract the files.", "実行しなさい。", "実行する。"},
+        // An infinitive that qualifies a noun is no purpose.
+        {"KT", "Specify an alternate manpath to use.", "指定する。", "なさい"},
         {"KT", "Please open the window.", "開けてください。", "開ける。"},
         {"KT", "Make sure you have a copy of the file.", "なさい。", "する。"},
         {"KT", "Read the whole lesson first!", "読みなさい！", "読む！"},
