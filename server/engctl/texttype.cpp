@@ -48,6 +48,15 @@ bool holds_software_marks(const char* text) {
     return false;
 }
 
+// Whether the engine finds the sentence technical or it holds a mark of
+// software.
+bool technical_sentence(const char* sentence) {
+    if (holds_software_marks(sentence))
+        return true;
+    unsigned char info[ENG_INFO_BYTES] = {};
+    return eng_translate_text(sentence, ENG_KIND_PLAIN, 1, info) >= 0 && eng_state().technicalUnit;
+}
+
 }  // namespace
 
 int eng_read_text_threshold(const std::string& path) {
@@ -72,30 +81,39 @@ int eng_read_text_threshold(const std::string& path) {
 int eng_technical_share(const char* const* sentences, int count) {
     if (!eng_control().loaded || sentences == nullptr)
         return -1;
-    int judged = 0, technical = 0;
+    long long judged = 0, technical = 0;
     for (int i = 0; i < count; ++i) {
         if (sentences[i] == nullptr)
             continue;
         ++judged;
-        if (holds_software_marks(sentences[i])) {
-            ++technical;
-            continue;
-        }
-        unsigned char info[ENG_INFO_BYTES] = {};
-        if (eng_translate_text(sentences[i], ENG_KIND_PLAIN, 1, info) >= 0 &&
-            eng_state().technicalUnit)
-            ++technical;
+        technical += technical_sentence(sentences[i]) ? 1 : 0;
     }
     eng_forget_sentence();
-    return judged == 0 ? -1 : technical * 100 / judged;
+    return judged == 0 ? -1 : int(technical * 100 / judged);
 }
 
+// The sentences are analysed only until the share is sure to reach the
+// threshold or to miss it.
 int eng_judge_text(const char* const* sentences, int count) {
-    const int threshold = eng_control().technicalShare;
-    if (threshold < 0)
+    const long long threshold = eng_control().technicalShare;
+    if (threshold < 0 || !eng_control().loaded || sentences == nullptr)
         return ENG_TEXT_GENERAL;
-    const int share = eng_technical_share(sentences, count);
-    return share >= 0 && share >= threshold ? ENG_TEXT_TECHNICAL : ENG_TEXT_GENERAL;
+    long long all = 0;
+    for (int i = 0; i < count; ++i)
+        all += sentences[i] != nullptr ? 1 : 0;
+    long long technical = 0, left = all;
+    bool reached = false;
+    for (int i = 0; i < count && all > 0; ++i) {
+        if (sentences[i] == nullptr)
+            continue;
+        --left;
+        technical += technical_sentence(sentences[i]) ? 1 : 0;
+        reached = technical * 100 >= threshold * all;
+        if (reached || (technical + left) * 100 < threshold * all)
+            break;
+    }
+    eng_forget_sentence();
+    return reached ? ENG_TEXT_TECHNICAL : ENG_TEXT_GENERAL;
 }
 
 int eng_text_type(int setting, const char* const* sentences, int count) {

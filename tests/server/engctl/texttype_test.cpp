@@ -107,6 +107,28 @@ TEST_F(TextType, JudgesADocumentByTheShareOfItsTechnicalSentences) {
             << r.setting;
 }
 
+// The judgement stops analysing once the share is sure to reach the
+// threshold or miss it; it agrees with the whole share, whatever the order.
+TEST_F(TextType, AJudgementCutShortAgreesWithTheWholeShare) {
+    const int threshold = eng_control().technicalShare;
+    ASSERT_GE(threshold, 0) << "sys/texttype.txt holds no threshold";
+    const std::vector<std::vector<const char*>> documents = {
+        {"Use --time to sort.", "She went home."},
+        {"She went home.", "Use --time to sort."},
+        {"She went home.", "It is cold today.", "Use --time to sort."},
+        {"Use --time to sort.", "Same as -l.", "She went home."},
+        {"She went home.", nullptr, "Same as -l.", nullptr},
+        {"Same as -l."},
+        {"She went home."},
+    };
+    for (const auto& d : documents) {
+        const int share = eng_technical_share(d.data(), int(d.size()));
+        EXPECT_EQ(eng_judge_text(d.data(), int(d.size())),
+                  share >= threshold ? ENG_TEXT_TECHNICAL : ENG_TEXT_GENERAL)
+            << d[0] << " ... share " << share;
+    }
+}
+
 // Judging analyses the sentences; a translation afterwards is its own.
 TEST_F(TextType, JudgingLeavesTheNextTranslationAlone) {
     char before[512], after[512];
