@@ -1,14 +1,18 @@
 // Translation quality and speed over the staged program folder, through
 // engine control's normal translation as the editors and the translate tool
-// ask for it (mode K, KD for the polite style): the reference corpus
+// ask for it (mode K, KD for the polite style, T added for a technical
+// document; each corpus file, real-text file and manual page is one document,
+// judged from its sentences before the timed translations as an editor judges
+// a user's document whose text type is automatic): the reference corpus
 // (tests/data/translation, the plain reference and the polite one in the
 // polite style where given), the real-text corpus (tests/data/translation/real:
 // sentences of the machine's own documentation, reported apart, with its five
 // slowest sentences), the known gaps (tests/data/translation/known: sentences
 // tests once pinned wrong, counted apart), the construction rows
 // (tests/data/translation/shapes: message shapes and idioms, by file), the manual-page set
-// (tests/data/translation/manpages: development and held out reported apart, after the figures of
-// the engine before its software-text rules) and the example sentences of WordNet's glosses (read
+// (tests/data/translation/manpages: development and held out reported apart, each row in the style
+// its page's translator chose and again all plain, after the figures of the engine before its
+// software-text rules) and the example sentences of WordNet's glosses (read
 // from the installed wordnet-base package, without references). For the whole and each group it
 // prints the translations, the exact matches, chrF against the references, the share analysed
 // without fallback (a phrase spanned the unit), the share that leaves no English word untranslated
@@ -83,10 +87,15 @@ const char* const kKnownPrefix = "known-";
 // Construction rows (tests/data/translation/shapes): the shapes of software
 // messages and help lines, and idioms, each with a translator's Japanese.
 const char* const kShapePrefix = "shape-";
+// The manual-page set again with every row in the plain style, as a group of
+// this suffix, so that the figures of both ways are seen.
+const char* const kPlainSuffix = "-plain";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
-// left): the figures later ones are compared with.
-const double kManBefore[] = {26.7, 23.0, 86.3, 83.8};
+// left), each row in its page's style and all plain: the figures later ones
+// are compared with.
+const double kManBefore[] = {27.5, 24.1, 86.6, 83.8};
+const double kManBeforePlain[] = {26.7, 23.0, 86.6, 83.8};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -94,6 +103,11 @@ struct Item {
     std::string group, english, reference;
     bool polite = false;
     std::string command;  // a manual page's command, which a translation keeps as written
+    // The document the row belongs to (a corpus file, a manual page), whose
+    // sentences are judged together as a user's document is, and the
+    // judgement: technical or general.
+    std::string document;
+    bool technical = false;
 };
 
 // The words an output may keep in Latin letters: the reference's and the
@@ -140,7 +154,8 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
             std::vector<std::string> f = split_tabs(line);
             if (line.empty() || line[0] == '#' || f.size() < 2)
                 continue;
-            Item item{prefix + file.stem().string(), "", "", false, ""};
+            Item item{prefix + file.stem().string(), "", "", false, "", "", false};
+            item.document = (prefix.empty() ? "corpus-" : prefix) + file.stem().string();
             if (text_to_sjis(f[0], item.english) != ST_OK)
                 continue;
             for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
@@ -153,21 +168,42 @@ std::vector<Item> read_corpus(const fs::path& dir, const std::string& prefix) {
     return items;
 }
 
-// The manual-page set's rows (page, English, Japanese) of one file.
-std::vector<Item> read_manpages(const fs::path& file, const std::string& group) {
+// The style each manual page's translator chose (manpages/styles.tsv:
+// page, "polite" or "plain"), by page; a page it does not name is plain.
+std::map<std::string, bool> read_styles(const fs::path& file) {
+    std::map<std::string, bool> polite;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f = split_tabs(line);
+        if (!line.empty() && line[0] != '#' && f.size() == 2)
+            polite[f[0]] = f[1] == "polite";
+    }
+    return polite;
+}
+
+// The manual-page set's rows (page, English, Japanese) of one file, each in
+// its page's style, the polite pages' rows after the plain ones (changing the
+// style empties the engine's look-up caches).
+std::vector<Item> read_manpages(const fs::path& file, const std::string& group,
+                                const std::map<std::string, bool>& styles) {
     std::vector<Item> items;
     std::ifstream in(file, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f = split_tabs(line);
-        Item item{group, "", "", false, ""};
+        Item item{group, "", "", false, "", "", false};
         if (line.empty() || line[0] == '#' || f.size() != 3 ||
             text_to_sjis(f[1], item.english) != ST_OK ||
             text_to_sjis(f[2], item.reference) != ST_OK)
             continue;
         item.command = f[0].substr(0, f[0].find('('));
+        item.document = "man " + f[0];
+        const auto style = styles.find(f[0]);
+        item.polite = style != styles.end() && style->second;
         items.push_back(item);
     }
+    std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.polite; });
     return items;
 }
 
@@ -198,20 +234,22 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
     long take = limit < 0 || limit > total ? total : limit;
     std::vector<Item> items;
     for (long i = 0; i < take; ++i) {
-        Item item{kWordnet, "", "", false, ""};
+        Item item{kWordnet, "", "", false, "", "", false};
+        item.document = kWordnet;
         if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
             items.push_back(item);
     }
     return items;
 }
 
-// The style's mode, set when it changes (setting it empties the look-up
-// caches).
-void use_style(bool polite) {
+// The mode of the style and the text type, set when it changes (setting it
+// empties the look-up caches).
+void use_style(bool polite, bool technical) {
     static int current = -1;
-    if (current != int(polite))
-        eng_set_mode(polite ? "KD" : "K");
-    current = int(polite);
+    const int mode = int(polite) * 2 + int(technical);
+    if (current != mode)
+        eng_set_mode(polite ? (technical ? "KDT" : "KD") : (technical ? "KT" : "K"));
+    current = mode;
 }
 
 // The sentences of a row, cut as the editors cut text before they translate
@@ -238,6 +276,35 @@ std::vector<std::string> sentences(const std::string& text) {
     return out;
 }
 
+// Judges each document from its sentences (each English once) as the
+// editors judge a user's document whose text type is automatic, marks its
+// rows and prints how many documents of each kind were judged technical.
+void judge_documents(std::vector<Item>& items) {
+    std::map<std::string, std::set<std::string>> texts;
+    for (const Item& item : items)
+        for (const std::string& sentence : sentences(item.english))
+            texts[item.document].insert(sentence);
+    std::map<std::string, bool> technical;
+    std::map<std::string, std::pair<int, int>> kinds;  // technical, all
+    const double start = bench_cpu_seconds();
+    for (const auto& [document, set] : texts) {
+        std::vector<const char*> list;
+        for (const std::string& sentence : set)
+            list.push_back(sentence.c_str());
+        technical[document] =
+            eng_text_type(ENG_TEXT_AUTOMATIC, list.data(), int(list.size())) == ENG_TEXT_TECHNICAL;
+        auto& kind = kinds[document.substr(0, document.find_first_of(" -"))];
+        kind.first += technical[document] ? 1 : 0;
+        ++kind.second;
+    }
+    for (Item& item : items)
+        item.technical = technical[item.document];
+    std::printf("documents judged technical (%.1f s of CPU time):", bench_cpu_seconds() - start);
+    for (const auto& [kind, n] : kinds)
+        std::printf(" %s %d/%d", kind.c_str(), n.first, n.second);
+    std::printf("\n");
+}
+
 // A sentence falls back when the root unit has no parse (the source stands
 // as its translation) or its analysis took the fallback; the forest is the
 // root's, translated after its children. A row of several sentences is
@@ -246,7 +313,7 @@ std::vector<std::string> sentences(const std::string& text) {
 Outcome translate(const Item& item) {
     Outcome o;
     o.fallback = false;
-    use_style(item.polite);
+    use_style(item.polite, item.technical);
     for (const std::string& sentence : sentences(item.english)) {
         std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
         const int st = eng_translate_simple(ENG_KIND_PLAIN, sentence.c_str(), int(out.size()),
@@ -323,7 +390,7 @@ double percent(long part, long whole) {
 }
 
 void print_figures(const std::string& name, const Figures& f, bool referenced) {
-    std::printf("%-14s %6ld", name.c_str(), f.count);
+    std::printf("%-21s %6ld", name.c_str(), f.count);
     if (referenced)
         std::printf(" %6ld %6.1f", f.exact, chrf_score(f.chrf));
     else
@@ -433,7 +500,7 @@ int trace(const std::string& english) {
     std::printf("readings: %s\n", n > 0 ? readings.c_str() : "(none)");
     g_traceText = text;
     prs_set_completion(trace_completion);
-    Outcome o = translate(Item{"", text, "", false, ""});
+    Outcome o = translate(Item{"", text, "", false, "", "", false});
     prs_set_completion(nullptr);
     // The forest is the one of this unit once the tokenizer has read it; its
     // readings are numbered as the tokens above.
@@ -519,7 +586,7 @@ std::vector<LongUnit> long_units() {
 void print_long_units() {
     std::printf("\n%-12s %6s %6s %9s %7s %s\n", "long unit", "words", "bytes", "ms", "status",
                 "analysed");
-    use_style(false);
+    use_style(false, false);
     double slowest = 0;
     for (const LongUnit& u : long_units()) {
         std::string out(2 * UNIT_AFFIX_SIZE + RESULT_OUTPUT_SIZE, '\0');
@@ -606,13 +673,22 @@ int main(int argc, char** argv) {
     std::vector<Item> real = read_corpus(corpusDir / "real", kRealPrefix);
     items.insert(items.end(), real.begin(), real.end());
     const std::size_t realSize = items.size();
+    const std::map<std::string, bool> styles = read_styles(corpusDir / "manpages" / "styles.tsv");
+    std::vector<Item> manPlain;
     for (const char* group : {"development", "heldout"}) {
         std::vector<Item> man =
             read_manpages(corpusDir / "manpages" / (group + std::string(".tsv")),
-                          kManPrefix + std::string(group));
+                          kManPrefix + std::string(group), styles);
         items.insert(items.end(), man.begin(), man.end());
+        for (Item item : man) {
+            item.group += kPlainSuffix;
+            item.polite = false;
+            manPlain.push_back(item);
+        }
     }
     const std::size_t manSize = items.size();
+    items.insert(items.end(), manPlain.begin(), manPlain.end());
+    const std::size_t manPlainSize = items.size();
     std::vector<Item> known = read_corpus(corpusDir / "known", kKnownPrefix);
     items.insert(items.end(), known.begin(), known.end());
     const std::size_t knownSize = items.size();
@@ -625,11 +701,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "translate_bench: no WordNet examples (install wordnet-base)\n");
         items.insert(items.end(), examples.begin(), examples.end());
     }
+    judge_documents(items);
+    // The manual pages' rows by mode, each style's and text type's together.
+    for (auto [from, to] : {std::pair{realSize, manSize}, std::pair{manSize, manPlainSize}})
+        std::stable_sort(
+            items.begin() + long(from), items.begin() + long(to), [](const Item& a, const Item& b) {
+                return std::pair{a.polite, a.technical} < std::pair{b.polite, b.technical};
+            });
 
     std::vector<Outcome> outcomes;
     std::vector<double> times;
     std::map<std::string, Figures> groups;
-    Figures corpus, realText, manPages, knownGaps, shapeRows, wordnet;
+    Figures corpus, realText, manPages, manAllPlain, knownGaps, shapeRows, wordnet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double start = bench_cpu_seconds();
         outcomes.push_back(opt.isolate ? translate_isolated(items[i]) : translate(items[i]));
@@ -638,18 +721,19 @@ int main(int argc, char** argv) {
         (i < corpusSize       ? corpus
          : i < realSize       ? realText
          : i < manSize        ? manPages
+         : i < manPlainSize   ? manAllPlain
          : i < knownSize      ? knownGaps
          : i < referencedSize ? shapeRows
                               : wordnet)
             .add(items[i], outcomes.back(), times.back());
     }
 
-    std::printf(
-        "manual pages before software-text rules: development chrF %.1f, held out %.1f; no English "
-        "%.1f%%, "
-        "%.1f%%\n\n",
-        kManBefore[0], kManBefore[1], kManBefore[2], kManBefore[3]);
-    std::printf("%-14s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
+    std::printf("manual pages before software-text rules (development, held out):\n");
+    for (const double* before : {kManBefore, kManBeforePlain})
+        std::printf("  %-18s chrF %.1f, %.1f; no English %.1f%%, %.1f%%\n",
+                    before == kManBefore ? "each page's style" : "all plain", before[0], before[1],
+                    before[2], before[3]);
+    std::printf("\n%-21s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
                 "analysed", "no-Engl.", "faults", "transl/s");
     std::printf(
         "(times are this thread's CPU time; with --isolate the children's are not counted)\n");
@@ -666,8 +750,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, f] : groups)
         if (name.rfind(kManPrefix, 0) == 0)
             print_figures(name, f, true);
-    if (manPages.count)
+    if (manPages.count) {
         print_figures("manual pages", manPages, true);
+        print_figures("manual pages, plain", manAllPlain, true);
+    }
     if (knownGaps.count)
         print_figures("known gaps", knownGaps, true);
     for (const auto& [name, f] : groups)
@@ -691,8 +777,8 @@ int main(int argc, char** argv) {
         "entry, %ld without\n",
         corpus.exact, phrased, corpus.exact - phrased);
 
-    long faults = corpus.faults + realText.faults + manPages.faults + knownGaps.faults +
-                  shapeRows.faults + wordnet.faults;
+    long faults = corpus.faults + realText.faults + manPages.faults + manAllPlain.faults +
+                  knownGaps.faults + shapeRows.faults + wordnet.faults;
     if (faults)
         std::printf("\nfaults: %ld\n", faults);
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -86,6 +86,10 @@ struct EngineState {
     // It was technical as a command whose verb has a technical sense: a help
     // line, whose bare imperative says what a program does.
     bool helpLine = false;
+    // The document is technical (mode letter T, set by its caller, which
+    // judges the document or takes the user's choice): a sentence that opens
+    // with a bare verb and has its final stop says what is done.
+    bool technicalDocument = false;
 };
 
 // The engine's state, and its reset to the start-up values (hooks removed).

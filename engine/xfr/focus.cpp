@@ -82,8 +82,11 @@ int last_child_before(int n, int to, int skip) {
 // The complement of verb n that a focus word at source position from stresses:
 // the first child after it, unless that is an adverb (only recently) or
 // keeps the focus off; in an infinitive clause (will only attempt to compress
-// files) its verb's. XFR_NONE when none.
+// files) its verb's. XFR_NONE when none, as in a clause that holds no
+// infinitive (report only when files differ).
 int complement_after(int n, int from) {
+    if (!xfr_valid(n))
+        return XFR_NONE;
     int first = first_child_after(n, from);
     if (xfr_is(first, "5"))
         return complement_after(node_child(first, 'M'), from);

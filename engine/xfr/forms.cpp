@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -310,6 +311,27 @@ void request(int n) {
 }
 
 bool help_line();
+bool final_stop();
+
+// A sentence without a verb said by its adjective or predicate alone
+// (Equivalent to -D., Ready.): in the polite style, with its final stop, it
+// ends in です or ます (-Dと同等です, 準備ができています) as a sentence with its
+// verb does; a line without a stop stays plain. An adjective that does not
+// conjugate and does not end as a verb does (同じ) takes the copula
+// (-Dと同じです).
+bool verbless_sentence(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!xfr_is(n, "12") || !xfr_is(xfr_at(n).parent, "z") || !w || !w->equivText || !final_stop())
+        return false;
+    if (w->conjType == 0 && xfr_pos_is(w, "adj")) {
+        const std::string_view text(w->equivText);
+        const bool verbal = text.empty() || text.ends_with("た") || text.ends_with("る") ||
+                            text.ends_with("い") || text.ends_with("だ");
+        if (!verbal)
+            w->conjType = uint8_t(rec_conj_type_of_letter('U'));
+    }
+    return w->conjType > 0;
+}
 
 // A command not to do something says in the plain style that it must not be
 // done (画面に触れてはいけない, 決して開けてはいけない), as instructions and
@@ -440,26 +462,63 @@ bool pleaded_command(int n, int verb) {
     return pleaded;
 }
 
-// A help line: a command without a final stop (copy directories
-// recursively: a help line, a label or a list item), or a command of a verb
-// in its technical sense beside a noun in one (Print a usage message.). Its
-// command is written plain (コピーする), as a program's help writes it, not as
-// an order (コピーしなさい).
-bool help_line() {
+// Whether the unit ends its sentence with a stop or an exclamation mark.
+bool final_stop() {
     bool stop = false;
     for (int i = 0; i < xfr_word_count(); ++i) {
         const TransferWord* w = xfr_word(i);
         stop = stop || (w && w->textBase &&
                         (std::strcmp(w->textBase, ".") == 0 || std::strcmp(w->textBase, "!") == 0));
     }
-    if (!stop)
+    return stop;
+}
+
+// Whether the unit speaks to the reader (you, your, yourself), exclaims or
+// opens with a step's word (now, then, next, first, finally): a command in it
+// (Make sure you have a copy., Read this first!, Now save the file.) tells
+// the reader what to do.
+bool addresses_reader() {
+    const TransferWord* first = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && w->sourceStart != 0xFFFF &&
+            (!first || w->sourceStart < first->sourceStart))
+            first = w;
+    }
+    for (const char* step : {"now", "now that", "then", "next", "first", "finally"})
+        if (first && strcasecmp(first->textBase, step) == 0)
+            return true;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (!w || !w->textBase)
+            continue;
+        for (const char* you : {"you", "your", "yourself", "yours", "!"})
+            if (strcasecmp(w->textBase, you) == 0)
+                return true;
+    }
+    return false;
+}
+
+// A help line: a command without a final stop (copy directories
+// recursively: a help line, a label or a list item), or a command of a verb
+// in its technical sense beside a noun in one (Print a usage message.), or
+// in a technical document any command with its stop that does not speak to
+// the reader (Use this file rather than the default.). Its command says what
+// is done (コピーする; in the polite style 表示します), as a program's help and
+// its manual write it, not as an order (コピーしなさい, コピーしてください).
+bool help_line() {
+    if (!final_stop())
         return true;
     // A sentence with its purpose (Run tar -x to extract the files.) tells
-    // the reader what to do: it stays a command.
+    // the reader what to do: it stays a command. An infinitive that
+    // qualifies a noun (an alternate manpath to use) is no purpose.
     bool purpose = false;
     for (int n = 0; n < xfr_node_count() && !purpose; ++n)
-        purpose = xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE;
-    return eng_state().technicalUnit && eng_state().helpLine && !purpose;
+        purpose =
+            xfr_is(n, "6") && node_child(n, 'M') != XFR_NONE && xfr_is(xfr_at(n).parent, "V1");
+    const EngineState& s = eng_state();
+    return !purpose &&
+           ((s.technicalUnit && s.helpLine) || (s.technicalDocument && !addresses_reader()));
 }
 
 void category_flags(int n) {
@@ -499,14 +558,20 @@ void category_flags(int n) {
     }
     // Adverbial clauses (3) stay plain: 若かったとき、…住んでいました.
     // Verbs joined under a node without a word (reads and writes): the last.
+    // A help line takes the style as a description does (コピーします).
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
-        if (pleaded_command(n, target) || (polite && !xfr_partially_denied(n)))
-            flags_push_down(target, EQUIV_POLITE);
-        else if ((flags_of(target) & EQUIV_IMPERATIVE) && help_line())
+        const bool pleaded = pleaded_command(n, target);
+        // A polite sentence that sends the reader elsewhere (See the
+        // description of -f.) asks: 参照してください.
+        const bool asks = polite && final_stop() && xfr_sense_has(xfr_word_at(target), {"READER"});
+        const bool help = !pleaded && !asks && (flags_of(target) & EQUIV_IMPERATIVE) && help_line();
+        if (help)
             flags_clear_down(target, EQUIV_IMPERATIVE);
-    } else if (polite && verb_piece(n))
+        if (pleaded || (polite && !xfr_partially_denied(n)))
+            flags_push_down(target, EQUIV_POLITE);
+    } else if (polite && (verb_piece(n) || verbless_sentence(n)))
         flags_push_down(n, EQUIV_POLITE);
 }
 

@@ -45,6 +45,7 @@ struct EngControlValues {
     int defaultCaseMode = 0;   // 2 with C
     bool learn = false;        // SetLearn
     bool canLearn = false;     // set by a word's part-of-speech list
+    int technicalShare = -1;   // sys/texttype.txt's threshold; -1: none
 };
 const EngControlValues& eng_control();
 
@@ -70,11 +71,36 @@ void eng_version(char* out);
 void eng_version_stamp(const char* text, char* out);
 
 // --- Mode ------------------------------------------------------------------
-// Applies the mode string (letters C O I D K W P N S; every other character
-// is ignored; an empty string turns every option off): the learning bits,
-// the default case mode, the unit options and flags, the S switch; the
-// look-up caches are emptied. 0.
+// Applies the mode string (letters C O I D K W P N S T; every other
+// character is ignored; an empty string turns every option off): the
+// learning bits, the default case mode, the unit options and flags, the S
+// switch, the document's text type (T technical, else general); the look-up
+// caches are emptied, unless only the text type changed. 0.
 int eng_set_mode(const char* mode);
+
+// --- Text type ---------------------------------------------------------------
+// The text type of the document a caller translates, the user's setting: in a
+// technical one (documentation) a sentence that opens with a bare verb and
+// has its stop says what is done; in a general one it stays a command. With
+// the automatic setting the caller judges the document's sentences with
+// eng_judge_text and adds the mode letter T when it is technical.
+constexpr int ENG_TEXT_GENERAL = 0;
+constexpr int ENG_TEXT_TECHNICAL = 1;
+constexpr int ENG_TEXT_AUTOMATIC = 2;
+// The percentage (0..100) of count sentences (Shift-JIS, NUL-terminated,
+// null ones skipped) that are technical: the engine finds one technical (a
+// term of the term dictionary, a word only documentation writes) or it holds
+// an option (-l, --time), a placeholder (<file>, FILE) or a path. Each is
+// analysed, so the current sentence is forgotten. -1 when there is none or the
+// engine is not started.
+int eng_technical_share(const char* const* sentences, int count);
+// ENG_TEXT_TECHNICAL when that share reaches the threshold of the program
+// folder's sys/texttype.txt ("technical-share N"), else ENG_TEXT_GENERAL (also
+// when the file is missing or holds no threshold).
+int eng_judge_text(const char* const* sentences, int count);
+// The setting resolved for a document: technical or general as given, the
+// judgement of its sentences when automatic.
+int eng_text_type(int setting, const char* const* sentences, int count);
 
 // --- Translation -------------------------------------------------------------
 // The server's time-out of one request (its default, 30 s), which engine

@@ -13,3 +13,6 @@ void eng_phrase_positions(unsigned char* info, unsigned char* info2);
 // Translates the current sentence again after a choice of the user: 0 or a
 // status.
 int eng_retranslate();
+// The threshold of a text-type file ("technical-share N", N 0..100; lines
+// with # are comments): N, or -1 when the file or the line is missing.
+int eng_read_text_threshold(const std::string& path);

@@ -90,6 +90,7 @@ int eng_init(const char* root) {
         eng_term();
         return st;
     }
+    g.technicalShare = eng_read_text_threshold(path_join(sys, "texttype.txt"));
     g.loaded = true;
     return 0;
 }
@@ -144,6 +145,7 @@ void eng_version(char* out) {
 int eng_set_mode(const char* mode) {
     EngModeRecord r{};
     bool s = false;
+    bool technical = false;
     for (const char* p = mode ? mode : ""; *p != '\0'; ++p) {
         if (const char* at = std::strchr(kLetters, *p))
             r.bytes[at - kLetters] = 1;
@@ -155,7 +157,12 @@ int eng_set_mode(const char* mode) {
             r.bytes[7] |= 1;
         else if (*p == 'S')
             s = true;
+        else if (*p == 'T')
+            technical = true;
     }
+    // The text type touches no look-up: a change of T alone keeps the caches.
+    const bool onlyTextType = std::memcmp(&r, &g.mode, sizeof r) == 0 && s == eng_state().sSwitch &&
+                              technical != eng_state().technicalDocument;
     const bool c = r.bytes[0] != 0;
     g.mode = r;
     g.learnFlags = r.bytes[5];
@@ -165,7 +172,9 @@ int eng_set_mode(const char* mode) {
     g.unitFlags = c ? 10 : 8;
     lrn_set_switches(g.learnFlags);
     dic_set_default_case(c);
-    dic_clear_cache();
+    if (!onlyTextType)
+        dic_clear_cache();
     eng_state().sSwitch = s;
+    eng_state().technicalDocument = technical;
     return 0;
 }

@@ -1,13 +1,13 @@
-// translate [--polite] [--no-terms] [--stage DIR] [FILE...]
+// translate [--polite] [--technical] [--no-terms] [--stage DIR] [FILE...]
 //
 // Starts the engine from a program folder (the build's stage folder unless
 // --stage names another), opens its technical-term dictionary before the
 // system dictionary (unless --no-terms) and translates standard input, or the files named,
 // line by line: each line is cut into sentences, each sentence translated,
-// and the line's Japanese written as one line. Text is UTF-8 on both sides.
-// Statuses go to standard error with their message; the exit code is 1 when
-// a line could not be translated, 2 when the engine could not start or a
-// file could not be read.
+// and the line's Japanese written as one line. --technical translates the
+// text as a technical document (commands with their stop say what is done). Text is UTF-8 on both
+// sides. Statuses go to standard error with their message; the exit code is 1 when a line could not
+// be translated, 2 when the engine could not start or a file could not be read.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -143,7 +143,8 @@ bool translate_stream(std::istream& in, const std::string& name) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: translate [--polite] [--no-terms] [--stage DIR] [FILE...]\n");
+    std::fprintf(
+        stderr, "usage: translate [--polite] [--technical] [--no-terms] [--stage DIR] [FILE...]\n");
     return 2;
 }
 
@@ -151,11 +152,13 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string stage = SUITE_STAGE_DIR;
-    bool polite = false, terms = true;
+    bool polite = false, technical = false, terms = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--polite") == 0)
             polite = true;
+        else if (std::strcmp(argv[i], "--technical") == 0)
+            technical = true;
         else if (std::strcmp(argv[i], "--no-terms") == 0)
             terms = false;
         else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc)
@@ -175,7 +178,7 @@ int main(int argc, char** argv) {
     }
     if (terms && (st = eng_use_terms()) != 0)
         report("the technical-term dictionary is not used", st);
-    eng_set_mode(polite ? "KD" : "K");
+    eng_set_mode((std::string(polite ? "KD" : "K") + (technical ? "T" : "")).c_str());
     sep_reset();
     bool ok = true, readable = true;
     if (files.empty())

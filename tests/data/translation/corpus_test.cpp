@@ -304,3 +304,32 @@ TEST(ManualPageSet, RowsNameTheirPageAndTheHeldOutPagesStayApart) {
         EXPECT_FALSE(developmentPages.count(r.page))
             << r.where << ": " << r.page << " is a development page";
 }
+
+// styles.tsv names one style, polite or plain, for each page of the set and
+// for no other page, once; the bench translates each row in its page's style.
+TEST(ManualPageSet, EveryPageHasOneStyle) {
+    std::set<std::string> pages;
+    for (const char* group : {"development", "heldout"})
+        for (const ManRow& r : readManPages(group))
+            pages.insert(r.page + "(1)");
+
+    std::ifstream in(corpusDir() / "manpages" / "styles.tsv", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::map<std::string, std::string> styles;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string where = "styles.tsv:" + std::to_string(number);
+        const std::vector<std::string> f = splitTabs(line);
+        if (f.size() != 2) {
+            ADD_FAILURE() << where << ": " << f.size() << " fields";
+            continue;
+        }
+        EXPECT_TRUE(f[1] == "polite" || f[1] == "plain") << where << ": style " << f[1];
+        EXPECT_TRUE(pages.count(f[0])) << where << ": " << f[0] << " is no page of the set";
+        EXPECT_TRUE(styles.emplace(f[0], f[1]).second) << where << ": " << f[0] << " again";
+    }
+    for (const std::string& page : pages)
+        EXPECT_TRUE(styles.count(page)) << page << " has no style";
+}

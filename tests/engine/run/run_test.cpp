@@ -2988,6 +2988,8 @@ TEST_F(RunUnit, FocusAdverbsOnThePhraseTheyStress) {
         {"Only he knows the answer.", 0, "彼だけが答えを知っている"},
         {"Even a child can do it.", 0, "子供さえ"},
         {"He reads books only.", 0, "本だけを読む"},
+        // Before a clause that holds no infinitive: translated, not a fault.
+        {"report only when files differ", 0, "報告する"},
         {"Even before noon there was a crowd.", 0, "正午の前にさえ"},
         // only before a predicate noun: no more than that.
         {"He is only a child.", 0, "ただの子供"},

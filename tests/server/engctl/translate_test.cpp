@@ -552,27 +552,71 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
     }
 }
 
-// A help line (a technical command without a final stop) states its act
-// plainly in the plain style and asks politely in the polite style; a
-// command with please asks in either.
-TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
+// A help line (a technical command without a final stop) states its act in
+// the style, plain (コピーする) or polite (コピーします); a technical command with
+// its stop says what is done, politely (ます, ません) in the polite style. A command with please
+// asks in either style, and an everyday command in the polite style asks too.
+// A sentence without a verb ends in the polite copula with its stop.
+TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
     const struct {
         const char* mode;
         const char* english;
         const char* present;
+        const char* absent;
     } rows[] = {
-        {"K", "copy the file to the directory", "ファイルをコピーする"},
-        {"KD", "copy the file to the directory", "ファイルをコピーしてください"},
-        {"K", "please copy the file to the directory", "ファイルをコピーしてください"},
+        {"K", "copy the file to the directory", "ファイルをコピーする", "ください"},
+        {"KD", "copy the file to the directory", "ファイルをコピーします", "ください"},
+        {"KD", "do not follow symbolic links", "たどりません", "ください"},
+        {"K", "please copy the file to the directory", "ファイルをコピーしてください", "なさい"},
+        {"KD", "Please open the window.", "窓を開けてください。", "なさい"},
+        {"KD", "Open the window.", "窓を開けてください。", "なさい"},
         // A technical sentence that opens with a verb in its technical sense
         // says what is done, with a final stop too.
         {"K", "Display a summary of command-line options and arguments and exit.",
-         "表示して終了する。"},
-        {"K", "Verify the archive after writing it.", "アーカイブを検証する。"},
-        {"K", "Ignore case when searching for manual pages.", "区別しない。"},
+         "表示して終了する。", "なさい"},
+        {"KD", "Display a summary of command-line options and arguments and exit.",
+         "表示して終了します。", "ください"},
+        {"K", "Verify the archive after writing it.", "アーカイブを検証する。", "なさい"},
+        {"KD", "Verify the archive after writing it.", "アーカイブを検証します。", "ください"},
+        {"K", "Ignore case when searching for manual pages.", "区別しない。", "なさい"},
+        {"K", "Do not follow symbolic links.", "たどらない。", "いけない"},
+        {"KD", "Do not follow symbolic links.", "たどりません。", "ください"},
+        // A polite sentence that sends the reader elsewhere asks.
+        {"KD", "See the description of the -f option.", "説明を参照してください。", "します"},
+        {"K", "See the description of the -f option.", "説明を参照する。", "なさい"},
         // Verbs only software's documentation writes are technical themselves.
-        {"K", "Decompress the archive before reading it.", "展開する。"},
-        {"K", "Preprocess the source with the macro processor.", "前処理する。"},
+        {"K", "Decompress the archive before reading it.", "展開する。", "なさい"},
+        {"KD", "Decompress the archive before reading it.", "展開します。", "ください"},
+        {"K", "Preprocess the source with the macro processor.", "前処理する。", "なさい"},
+        // Without a verb: the adjective alone, or with the copula when it
+        // does not conjugate.
+        {"K", "Same as -D.", "-Dと同じ。", "です"},
+        {"KD", "Same as -D.", "-Dと同じです。", "である"},
+        {"KD", "same as -D", "-Dと同じ", "です"},
+        {"KD", "Very useful.", "役に立ちます。", "役に立つ"},
+        {"KD", "Ready.", "準備ができています。", "ている。"},
+        // In a technical document (mode letter T) a command with its stop
+        // says what is done, with everyday verbs too; one that asks, has its
+        // purpose, speaks to the reader, exclaims or opens with a step's word
+        // stays a command. A general document keeps its commands.
+        {"K", "Use this configuration file rather than the default.", "使いなさい。", "使う。"},
+        {"KT", "Use this configuration file rather than the default.", "使う。", "なさい"},
+        {"KDT", "Use this configuration file rather than the default.", "使います。", "ください"},
+        {"KD", "Use this configuration file rather than the default.", "使ってください。",
+         "使います"},
+        {"KT", "Treat all files as text.", "扱う。", "なさい"},
+        {"KT", "Suppress warnings.", "抑える。", "なさい"},
+        {"KDT", "Do not overwrite existing files.", "上書きしません。", "ください"},
+        {"KT", "Run tar -x to extract the files.", "実行しなさい。", "実行する。"},
+        // An infinitive that qualifies a noun is no purpose.
+        {"KT", "Specify an alternate manpath to use.", "指定する。", "なさい"},
+        {"KT", "Please open the window.", "開けてください。", "開ける。"},
+        {"KT", "Make sure you have a copy of the file.", "なさい。", "する。"},
+        {"KT", "Read the whole lesson first!", "読みなさい！", "読む！"},
+        {"KT", "Now save the file.", "保存しなさい。", "保存する。"},
+        {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
+        {"KT", "Save the file.", "保存する。", "なさい"},
+        {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -580,7 +624,8 @@ TEST_F(EngTranslate, AHelpLineIsWrittenPlainOrAsARequest) {
         std::string out = simple(ENG_KIND_PLAIN, r.english);
         EXPECT_NE(out.find(r.present), std::string::npos)
             << r.mode << " " << r.english << ": " << out;
-        EXPECT_EQ(out.find("なさい"), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
     }
     eng_set_mode("K");
 }

@@ -78,12 +78,16 @@ TEST_F(CallLayer, ModeStrings) {
         unsigned options, flags;
         int caseMode;
         bool s;
+        bool technical = false;  // T: a technical document
     };
     const std::vector<Case> cases = {
         {"WPIK/0000000000000000000000060", {0, 0, 1, 0, 1, 3, 0, 0}, 5, 8, 0, false},
         {"c", {0, 0, 0, 0, 0, 0, 0, 0}, 0, 8, 0, false},
         {"", {0, 0, 0, 0, 0, 0, 0, 0}, 0, 8, 0, false},
         {"CODKNS", {1, 1, 0, 1, 1, 0, 0, 1}, 11, 10, 2, true},
+        {"KT", {0, 0, 0, 0, 1, 0, 0, 0}, 1, 8, 0, false, true},
+        {"DKTN/0ab", {0, 0, 0, 1, 1, 0, 0, 1}, 9, 8, 0, false, true},
+        {"t", {0, 0, 0, 0, 0, 0, 0, 0}, 0, 8, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -95,6 +99,7 @@ TEST_F(CallLayer, ModeStrings) {
         EXPECT_EQ(v.defaultCaseMode, c.caseMode);
         EXPECT_EQ(v.learnFlags, c.bytes[5]);
         EXPECT_EQ(eng_state().sSwitch, c.s);
+        EXPECT_EQ(eng_state().technicalDocument, c.technical);
     }
     TS_setmode(kClient, "K");
 }
