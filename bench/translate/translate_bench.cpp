@@ -25,7 +25,8 @@
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
-// lowest chrF; --left the N English words most often left; --isolate
+// lowest chrF; --left the N English words most often left. No listing shows
+// the sentences of a held-out group, only their group, time and notes; --isolate
 // translates each sentence in a child process; --no-terms leaves the
 // technical-term dictionary closed, as the command-line translator does with
 // the same option; --trace prints one sentence's
@@ -399,10 +400,18 @@ void print_figures(const std::string& name, const Figures& f, bool referenced) {
                 percent(f.clean, f.count), f.faults, f.seconds > 0 ? f.count / f.seconds : 0.0);
 }
 
+// Whether the item belongs to a held-out group, whose sentences no listing
+// shows: rules are written from development text only.
+bool held_out(const Item& item) {
+    return item.group.find("heldout") != std::string::npos;
+}
+
 void print_item(const Item& item, const Outcome& o) {
-    std::printf("  EN  %s%s\n", utf8(item.english).c_str(), item.polite ? "  (polite)" : "");
-    if (!item.reference.empty())
-        std::printf("  REF %s\n", utf8(item.reference).c_str());
+    if (!held_out(item)) {
+        std::printf("  EN  %s%s\n", utf8(item.english).c_str(), item.polite ? "  (polite)" : "");
+        if (!item.reference.empty())
+            std::printf("  REF %s\n", utf8(item.reference).c_str());
+    }
     std::string notes;
     if (o.crashed)
         notes += "  [crashed]";
@@ -410,6 +419,10 @@ void print_item(const Item& item, const Outcome& o) {
         notes += "  [status " + std::to_string(o.status) + "]";
     else if (o.fallback)
         notes += "  [fallback]";
+    if (held_out(item)) {
+        std::printf("  (held out: not shown)%s\n\n", notes.c_str());
+        return;
+    }
     std::string_view left = english_left(o.output, kept_words(item));
     if (!left.empty())
         notes += "  [left: " + std::string(left) + "]";
@@ -810,7 +823,7 @@ int main(int argc, char** argv) {
         std::map<std::string, long> words;
         for (std::size_t i = 0; i < items.size(); ++i)
             if (std::string_view w = english_left(outcomes[i].output, kept_words(items[i]));
-                !w.empty())
+                !w.empty() && !held_out(items[i]))
                 ++words[std::string(w)];
         std::vector<std::pair<long, std::string>> ranked;
         for (const auto& [w, n] : words)
