@@ -741,10 +741,20 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    // A bare verb opening the unit in a sense of software's documentation
+    // (Print debugging information.) is a command that says what a program or
+    // an option does wherever the unit is technical, by this parse's words or
+    // another's: the help line is this parse's, the text type the unit's.
+    const ParseWord* verb = openingBareVerb();
+    if (verb) {
+        const Entries e = entriesOf(verb);
+        for (int i = 0; i < e.count && !command_; ++i)
+            command_ = technicalSense(e, e.entry(i));
+    }
     // A command without a final stop is a help line (copy directories
     // recursively): what a program or an option does, technical beside a
     // word of software; alone it keeps everyday senses (set the table).
-    if (found < kTechnicalWords && !stop && nouns + strong > 0 && openingBareVerb())
+    if (found < kTechnicalWords && !stop && nouns + strong > 0 && verb)
         return command_ = true;
     // A line without a final stop that names two things in their technical
     // senses is a help line's fragment (maximum line width, in columns).
@@ -755,25 +765,9 @@ bool Chooser::technicalSentence() const {
     // such a sense, a compound of a user dictionary (print warning messages)
     // or a word only documentation writes but a short acronym (remove each
     // FILE); an everyday verb is not enough (open the window).
-    if (found < kTechnicalWords && nouns + strong > 0) {
-        if (const ParseWord* verb = openingBareVerb()) {
-            const Entries e = entriesOf(verb);
-            for (int i = 0; i < e.count; ++i)
-                if (technicalSense(e, e.entry(i)))
-                    return command_ = true;
-        }
-    }
-    const bool technical =
-        found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
-    // A technical sentence that opens with a verb in its technical sense says
-    // what a program or an option does (Print debugging information.).
-    if (const ParseWord* verb = technical ? openingBareVerb() : nullptr) {
-        const Entries e = entriesOf(verb);
-        for (int i = 0; i < e.count; ++i)
-            if (technicalSense(e, e.entry(i)))
-                return command_ = true;
-    }
-    return technical;
+    if (found < kTechnicalWords && nouns + strong > 0 && command_)
+        return true;
+    return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
 }
 
 // The unit's first word after a leading do and adverbs (do not, never,
@@ -864,8 +858,8 @@ int Chooser::run(int* score) {
     technicalCode_ = cname_code("TECHNICAL");
     if (p_.technical < 0) {
         p_.technical = technicalCode_ > 0 && technicalSentence();
-        eng_state().technicalUnit = eng_state().technicalUnit || p_.technical == 1;
-        eng_state().helpLine = eng_state().helpLine || (p_.technical == 1 && command_);
+        p_.command = technicalCode_ > 0 && command_;
+        p_.opensWithVerb = openingBareVerb() != nullptr;
     }
     technical_ = p_.technical == 1;
     if (!collect())
