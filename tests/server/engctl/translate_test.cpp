@@ -737,6 +737,40 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
     }
 }
 
+// The shapes of option descriptions: a subjectless singular present with its
+// condition, a value and its condition, an adjective and its complement
+// without be, a participle with its adverb before a bare object, and a
+// command joined to a clause by but (the command first, a predicate that is
+// no verb in Japanese without an imperative).
+TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"Returns TRUE if the operation succeeded.", "TRUEを返す", "もし"},
+        {"Prints the file if it exists.", "ファイルを表示する", "もし"},
+        {"TRUE if the file exists.", "ファイルが存在すれば、TRUE", "もし"},
+        {"True if file exists and is a symbolic link.", "シンボリックリンクならば", "もし"},
+        {"Equivalent to -D.", "-Dと同等", "-Dに"},
+        {"Same as -r.", "-rと同じ", "として"},
+        {"He works as a teacher.", "先生として", "と同じ"},
+        {"warn about improperly formatted checksum lines",
+         "不適切にフォーマットされたチェックサム行について警告する", "約"},
+        {"Since you have just started Vim it will be in Normal mode.", "始めた", "始められた"},
+        {"Like -w, but an existing file is overwritten.", "-wと同様である、しかし既存のファイル",
+         "なさい"},
+        {"Open the door, but the window is closed.", "ドアを開けなさい、しかし窓", "かしかし"},
+        {"Hurry up, or you will miss the bus.", "急ぎなさい、さもないと", "しかし"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
+
 // The shapes of software messages and a few idioms, whole: each output is
 // the construction row's reference (tests/data/translation/shapes) or, where
 // marked, a reading a translator accepts. The other rows pin that the
