@@ -49,10 +49,11 @@ int next_word_start(int from) {
 }
 
 // The child of n that comes first after the source position from, leaving
-// out auxiliaries and the final stop.
+// out auxiliaries and the final stop; XFR_NONE when there is none or no n.
 int first_child_after(int n, int from) {
     int first = XFR_NONE, firstStart = 0xFFFF;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling) {
         int start = node_first_word_start(c);
         if (!xfr_is(c, "XY") && start > from && start < firstStart) {
             first = c;
@@ -80,7 +81,8 @@ int last_child_before(int n, int to, int skip) {
 // The complement of verb n that a focus word at source position from stresses:
 // the first child after it, unless that is an adverb (only recently) or
 // keeps the focus off; in an infinitive clause (will only attempt to compress
-// files) its verb's. XFR_NONE when none.
+// files) its verb's. XFR_NONE when none (a clause of when or whether without
+// an infinitive: report only when files differ).
 int complement_after(int n, int from) {
     int first = first_child_after(n, from);
     if (xfr_is(first, "5"))

@@ -762,6 +762,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
          "なさい"},
         {"Open the door, but the window is closed.", "ドアを開けなさい、しかし窓", "かしかし"},
         {"Hurry up, or you will miss the bus.", "急ぎなさい、さもないと", "しかし"},
+        // only before a clause of when: no complement to stress, and no
+        // infinitive to look into.
+        {"report only when files differ", "報告", "唯一"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
