@@ -741,7 +741,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
 // condition, a value and its condition, an adjective and its complement
 // without be, a participle with its adverb before a bare object, and a
 // command joined to a clause by but (the command first, a predicate that is
-// no verb in Japanese without an imperative).
+// no verb in Japanese without an imperative), and what must be.
 TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
     const struct {
         const char* english;
@@ -765,6 +765,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // only before a clause of when: no complement to stress, and no
         // infinitive to look into.
         {"report only when files differ", "報告", "唯一"},
+        // must over be: a requirement in documentation, a judgement elsewhere.
+        {"when encoding, input length must be a multiple of 4", "4の倍数でなければならない",
+         "ちがいない"},
+        {"He must be tired.", "疲れているにちがいない", "なければ"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
