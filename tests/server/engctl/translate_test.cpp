@@ -741,7 +741,8 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
 // condition, a value and its condition, an adjective and its complement
 // without be, a participle with its adverb before a bare object, and a
 // command joined to a clause by but (the command first, a predicate that is
-// no verb in Japanese without an imperative), and what must be.
+// no verb in Japanese without an imperative), what must be, and what is done
+// instead of something else.
 TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
     const struct {
         const char* english;
@@ -769,6 +770,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"when encoding, input length must be a multiple of 4", "4の倍数でなければならない",
          "ちがいない"},
         {"He must be tired.", "疲れているにちがいない", "なければ"},
+        // A gerund after instead of is what is not done.
+        {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
+         "ことの"},
+        {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
