@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,21 @@ protected:
         EXPECT_EQ(int(texts.size()), n < 0 ? 0 : n);
         EXPECT_EQ(out[size_t(written)], '#') << "written past the bytes reported";
         return texts;
+    }
+    // A sentence whose plain translation, with the technical-term dictionary
+    // open, holds present and not absent.
+    struct Holds {
+        const char* english;
+        const char* present;
+        const char* absent;
+    };
+    static void expectHolds(std::initializer_list<Holds> rows) {
+        ASSERT_EQ(eng_use_terms(), 0);
+        for (const Holds& r : rows) {
+            std::string out = simple(ENG_KIND_PLAIN, r.english);
+            EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+            EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+        }
     }
 };
 
@@ -744,11 +760,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
 // no verb in Japanese without an imperative), what must be, and what is done
 // instead of something else.
 TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
-    const struct {
-        const char* english;
-        const char* present;
-        const char* absent;
-    } rows[] = {
+    expectHolds({
         {"Returns TRUE if the operation succeeded.", "TRUEを返す", "もし"},
         {"Prints the file if it exists.", "ファイルを表示する", "もし"},
         {"TRUE if the file exists.", "ファイルが存在すれば、TRUE", "もし"},
@@ -774,13 +786,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
          "ことの"},
         {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
-    };
-    ASSERT_EQ(eng_use_terms(), 0);
-    for (const auto& r : rows) {
-        std::string out = simple(ENG_KIND_PLAIN, r.english);
-        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
-        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
-    }
+    });
 }
 
 // The shapes of software messages and a few idioms, whole: each output is
