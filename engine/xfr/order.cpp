@@ -839,6 +839,15 @@ bool range_adjuncts(int p) {
     return true;
 }
 
+// The note on a command goes before its final stop once the command's words
+// are in order: 上書きする（デフォルト）。
+void note_before_stop(int n) {
+    int stop = xfr_is(n, "V") ? node_child(n, 'Y') : XFR_NONE;
+    int note = stop != XFR_NONE ? node_child(n, '`') : XFR_NONE;
+    if (note != XFR_NONE && start_of(stop) > start_of(note))
+        xfr_move(note, n, node_prev_sibling(stop));
+}
+
 }  // namespace
 
 void xfr_range_adjuncts(int n) {
@@ -972,6 +981,22 @@ void xfr_coordinated_verbs(int n) {
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, purpose_of_command);
+    xfr_post_order(n, note_before_stop);
+}
+
+// A note in brackets on a whole predicate (do not treat '/' specially (the
+// default)) is written after it in its brackets, as a bracketed note after
+// a sentence is, before the final stop: 特別扱いしない（デフォルト）. An
+// adjective in brackets keeps its place after the adjective's form.
+void xfr_predicate_notes(int n) {
+    xfr_post_order(n, [](int k) {
+        const TransferWord* w = xfr_word_at(k);
+        int v = xfr_at(k).parent;
+        // A verb's node, or a piece of a unit no phrase spanned that the verb heads.
+        if (!xfr_is(k, "$") || !xfr_is(v, "V1") || !xfr_word_at(v) || (w && xfr_pos_is(w, "adj")))
+            return;
+        xfr_at(k).category = '`';
+    });
 }
 
 void xfr_ranges(int n) {

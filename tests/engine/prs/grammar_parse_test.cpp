@@ -278,6 +278,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
     {"adjective and its complement without be", "z(1(V(Equivalent P(to O(-D)) Y(.))))"},
+    {"note in brackets after a command",
+     "z(1(V(resolve O(symlinks) 3(&(as) V(encountered)) ( $(default) ))))"},
     {"adverb and participle before a bare object",
      "z(1(V(warn P(about O(A(D(improperly) formatted) lines)))))"},
 };

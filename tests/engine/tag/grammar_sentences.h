@@ -527,6 +527,11 @@ inline const Sentence kSentences[] = {
      "TP(SC(AP(True) - if CL(NP(DT(the) NN(file)) VP(IF(exists))) .))"},
     {"adjective and its complement without be", "Equivalent/adj to/pre -D/nouc ./prd",
      "TP(SC(Equivalent PP(to NP(NN(-D))) .))"},
+    {"note in brackets after a command",
+     "resolve/it1|vt1p symlinks/noup as/co3|pre encountered/vt1c|pt1 (/prl default/nous )/prr",
+     "TP(SC(VB(VB(VB(TB(resolve) NP(NN(symlinks))) SB(as VS(TD(encountered)))) ( NP(NN(default)) "
+     ")) "
+     "-))"},
     {"adverb and participle before a bare object",
      "warn/it1|vt1p about/pre|av1 improperly/av1 formatted/vt1c|pt1 lines/noup",
      "TP(SC(VB(VB(TB(warn)) PP(about improperly TD(formatted) NN(lines))) -))"},

@@ -757,8 +757,8 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
 // condition, a value and its condition, an adjective and its complement
 // without be, a participle with its adverb before a bare object, and a
 // command joined to a clause by but (the command first, a predicate that is
-// no verb in Japanese without an imperative), what must be, and what is done
-// instead of something else.
+// no verb in Japanese without an imperative), what must be, what is done
+// instead of something else, and a note in brackets on the whole line.
 TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
     expectHolds({
         {"Returns TRUE if the operation succeeded.", "TRUEを返す", "もし"},
@@ -786,6 +786,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
          "ことの"},
         {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
+        // A note in brackets on a whole command or piece follows it, in its
+        // brackets and before the stop.
+        {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
+        {"Overwrite metadata of existing directories when extracting (default).",
+         "上書きする（デフォルト）。", "。（"},
+        {"maximum line width (default of 75 columns)", "最大線幅（", "デフォルト最大"},
     });
 }
 
