@@ -282,6 +282,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"adjective and its complement without be", "z(1(V(Equivalent P(to O(-D)) Y(.))))"},
     {"note in brackets after a command",
      "z(1(V(resolve O(symlinks) 3(&(as) V(encountered)) ( $(default) ))))"},
+    {"prepositional phrase after a comma ending a command",
+     "z(1(V(use O(A(the) notation) ,(,) P(except_for O(TAB)))))"},
     {"adverb and participle before a bare object",
      "z(1(V(warn P(about O(A(D(improperly) formatted) lines)))))"},
 };

@@ -536,6 +536,9 @@ inline const Sentence kSentences[] = {
      "TP(SC(VB(VB(VB(TB(resolve) NP(NN(symlinks))) SB(as VS(TD(encountered)))) ( NP(NN(default)) "
      ")) "
      "-))"},
+    {"prepositional phrase after a comma ending a command",
+     "use/it1|vt1p|@nous the/ar2 notation/nous ,/cma except_for/pre TAB/namc|=nouc",
+     "TP(SC(VB(VB(TB(use) NP(DT(the) NN(notation))) , PP(except_for NP(NN(TAB)))) -))"},
     {"adverb and participle before a bare object",
      "warn/it1|vt1p about/pre|av1 improperly/av1 formatted/vt1c|pt1 lines/noup",
      "TP(SC(VB(VB(TB(warn)) PP(about improperly TD(formatted) NN(lines))) -))"},
