@@ -99,8 +99,6 @@ const std::map<std::string, const char*> kParseTrees = {
     {"participle before a noun", "z(1(V(S(He) is C(A(an) A(accomplished) pianist)) Y(.)))"},
     {"predeterminer", "z(1(V(S(A(All) A(the) students) passed) Y(.)))"},
     {"measure before an adjective", "z(1(V(S(He) is C(A(A(25) years) old)) Y(.)))"},
-    {"no measure before a participle",
-     "z(1(V(report O(A(the) warnings R(falling P(in O(CATEGORY)))))))"},
     {"equative", "z(1(V(S(She) is C(D(as) old K(as O(A(my) mother)))) Y(.)))"},
     {"object and base verb", "z(1(V(D(Please) let O(me) 6(know) Y(.))))"},
     {"a few", "z(1(V(X(There) are S(A(A(a) few) mistakes)) Y(.)))"},

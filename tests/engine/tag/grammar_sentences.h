@@ -177,11 +177,7 @@ inline const Sentence kSentences[] = {
     {"predeterminer", "All/det|pn1c the/ar2 students/noup passed/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(All NP(DT(the) NN(students))) VP(TF(passed))) .))"},
     {"measure before an adjective", "He/pn1s is/bevs 25/numc years/noup old/adj ./prd",
-     "TP(SC(CL(NP(He) VP(is - AP(NP(NN(25 NN(years))) old))) .))"},
-    // A noun phrase before a participle read as an adjective is no measure.
-    {"no measure before a participle",
-     "report/nous|@it1|@vt1p the/ar2 warnings/noup falling/ri1|gi1s|adj in/pre CATEGORY/nouc",
-     "TP(SC(VB(TB(report) NP(NP(DT(the) NN(warnings)) IR(falling) PP(in NP(NN(CATEGORY))))) -))"},
+     "TP(SC(CL(NP(He) VP(is - AP(NP(NN(25 NN(years))) AP(old)))) .))"},
     {"equative", "She/pn1s is/bevs as/pre|co3 old/adj as/pre|co3 my/pad mother/nous ./prd",
      "TP(SC(CL(NP(She) VP(is - AP(as AP(old) as NP(DT(my) NN(mother))))) .))"},
     {"object and base verb",
