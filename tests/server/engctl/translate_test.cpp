@@ -416,6 +416,34 @@ TEST_F(EngTranslate, TechnicalTermDictionaryWinsWhereOpened) {
     }
 }
 
+// A unit's translation depends on the unit and the settings alone: after
+// units that spell one of its words in another letter case, or that fill
+// the look-up caches, it is what it is with the caches empty.
+TEST_F(EngTranslate, AUnitTranslatesAfterOthersAsAlone) {
+    const struct {
+        std::vector<const char*> before;
+        const char* unit;
+    } rows[] = {
+        {{"Run COMMAND at the end of each tape."}, "The command can include arguments."},
+        {{"Use COMMAND."}, "The command can include arguments."},
+        {{"Read FILE."}, "The file can contain comments."},
+        {{"Print the NAME."}, "Set the name of the archive."},
+        {{"The command can include arguments."}, "Run COMMAND at the end of each tape."},
+        {{"ignore leading blanks", "use printf style floating-point FORMAT",
+          "Display version information and exit.", "Verify the archive after writing it."},
+         "Remove files from disk after adding them to the archive."},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_clear_cache(), 0);
+        std::string alone = simple(ENG_KIND_PLAIN, r.unit);
+        ASSERT_EQ(eng_clear_cache(), 0);
+        for (const char* b : r.before)
+            simple(ENG_KIND_PLAIN, b);
+        EXPECT_EQ(simple(ENG_KIND_PLAIN, r.unit), alone) << r.before.front() << " / " << r.unit;
+    }
+}
+
 // A word with a sense of software's documentation takes it in a sentence
 // with words of the technical-term dictionary, and its everyday sense in
 // other sentences with the dictionary open; a compound of the dictionary
