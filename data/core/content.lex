@@ -1857,6 +1857,7 @@ true
 (a,00)
 = adj::::O{本当の}
 = adj::::O{真実の}
+= adj:::TECHNICAL:O{真の}
 effort
 (n,0)
 = nous:::ACTION,EXERTION,INFINITIVAL: {努力}
