@@ -793,6 +793,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Prints the file if it exists.", "ファイルを表示する", "もし"},
         {"TRUE if the file exists.", "ファイルが存在すれば、TRUE", "もし"},
         {"True if file exists and is a symbolic link.", "シンボリックリンクならば", "もし"},
+        // A test's result is a truth value: 真, 偽.
+        {"True if the file exists.", "存在すれば、真", "本当"},
+        {"False if FILE is a directory.", "偽", "本当"},
         {"Equivalent to -D.", "-Dと同等", "-Dに"},
         {"Same as -r.", "-rと同じ", "として"},
         {"He works as a teacher.", "先生として", "と同じ"},
