@@ -178,6 +178,7 @@ private:
     int makeArguments(int winner);
     bool technicalSentence() const;
     const ParseWord* openingBareVerb() const;
+    bool opensWithValueCondition() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
     bool technicalNoun(const Entries& e) const;
     bool hasFeature(const Entries& e, int i, int code) const;
@@ -760,6 +761,10 @@ bool Chooser::technicalSentence() const {
     // senses is a help line's fragment (maximum line width, in columns).
     if (!stop && nouns >= kTechnicalWords)
         return true;
+    // A value and the condition it holds under (True if FILE exists) states
+    // what a test or a function gives: technical beside a word of software.
+    if (nouns + strong > 0 && opensWithValueCondition())
+        return true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
     // such a sense, a compound of a user dictionary (print warning messages)
@@ -796,6 +801,35 @@ const ParseWord* Chooser::openingBareVerb() const {
         nameOf(first, name);
     const bool bare = name[0] == 'i' && (name[1] == 'i' || name[1] == 't') && name[2] && !name[3];
     return bare ? first : nullptr;
+}
+
+// Whether the unit's first two words are an adjective and if: the shape of a
+// value and its condition.
+bool Chooser::opensWithValueCondition() const {
+    const ParseWord* words[2] = {};
+    int starts[2] = {};
+    for (int i = 0; i < p_.wordCount; ++i) {
+        const ParseWord& w = p_.words[i];
+        if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX ||
+            !p_.readings[w.reading].token)
+            continue;
+        const int at = p_.readings[w.reading].token->start;
+        if (!words[0] || at < starts[0]) {
+            words[1] = words[0];
+            starts[1] = starts[0];
+            words[0] = &w;
+            starts[0] = at;
+        } else if (!words[1] || at < starts[1]) {
+            words[1] = &w;
+            starts[1] = at;
+        }
+    }
+    char first[POS_NAME_SIZE] = {}, second[POS_NAME_SIZE] = {};
+    if (!words[1])
+        return false;
+    nameOf(words[0], first);
+    nameOf(words[1], second);
+    return std::strcmp(first, "adj") == 0 && std::strcmp(second, "cif") == 0;
 }
 
 // A noun with a sense of software's documentation (kernel: カーネル, string:

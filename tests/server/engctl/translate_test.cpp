@@ -796,6 +796,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // A test's result is a truth value: 真, 偽.
         {"True if the file exists.", "存在すれば、真", "本当"},
         {"False if FILE is a directory.", "偽", "本当"},
+        {"True if FILE is empty.", "空ならば、真", "本当"},
+        {"True if he comes.", "本当", "真"},  // no word of software: everyday truth
         {"Equivalent to -D.", "-Dと同等", "-Dに"},
         {"Same as -r.", "-rと同じ", "として"},
         {"He works as a teacher.", "先生として", "と同じ"},
